@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs everything the build, the tests and the application need (Debian packages by name,
+# then the icon fonts pinned in package.json).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config python3 git
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n
+  libgl-dev libxkbcommon-dev
+  libgtest-dev libgmock-dev
+  libtesseract-dev libleptonica-dev tesseract-ocr-eng
+  poppler-utils
+  fonts-open-sans fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-roboto
+  fonts-material-design-icons-iconfont
+  xvfb xauth
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+# Node.js with npm may come from another source; take Debian's only where none is there.
+command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
+if [ "${#missing[@]}" -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Outlined and Round Material icons and Font Awesome Free Solid (not in Debian).
+if [ ! -d node_modules/material-icons ] || [ ! -d node_modules/@fortawesome/fontawesome-free ]; then
+  npm ci --no-audit --no-fund --ignore-scripts
+fi

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStackedWidget>
+
+#include <vector>
+
+namespace ui {
+class ToolScreen;
+}
+
+// The page stack: a pushed page is shown on top; Back pops and destroys it.
+class Navigator : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Navigator(QWidget *parent = nullptr);
+
+    void push(ui::ToolScreen *page);
+    // Pops the top page; the root page stays.
+    void pop();
+
+    int depth() const { return count(); }
+    ui::ToolScreen *top() const;
+    ui::ToolScreen *page(int index) const;
+
+    // Every page of the stack, the hidden ones below the top included.
+    void retranslateAll();
+
+signals:
+    void topChanged(ui::ToolScreen *page);
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace theme {
+
+// Colours are 0xAARRGGBB.
+struct ColorScheme
+{
+    bool dark;
+    uint32_t primary, onPrimary, primaryContainer, onPrimaryContainer,
+        secondary, onSecondary, secondaryContainer, onSecondaryContainer,
+        tertiary, onTertiary, tertiaryContainer, onTertiaryContainer,
+        error, onError, errorContainer, onErrorContainer,
+        background, onBackground, surface, onSurface, surfaceVariant, onSurfaceVariant,
+        outline, outlineVariant, shadow, scrim, inverseSurface, inverseOnSurface, inversePrimary,
+        surfaceTint;
+};
+
+// The full set of roles derived from one seed colour (its alpha is ignored).
+ColorScheme colorSchemeFromSeed(uint32_t seedArgb, bool dark);
+
+// Hue in degrees [0, 360), colourfulness, and tone as L* in [0, 100].
+struct Hct
+{
+    double hue, chroma, tone;
+};
+
+Hct hctFromArgb(uint32_t argb);
+// The opaque sRGB colour of exactly this hue and tone whose chroma is the
+// closest reachable to the one requested.
+uint32_t argbFromHct(double hue, double chroma, double tone);
+
+} // namespace theme

@@ -1,0 +1,56 @@
+#include "app/velmora_app.h"
+
+#include "app/localization_controller.h"
+#include "app/navigator.h"
+#include "app/theme/theme.h"
+#include "app/toolkit_translations.h"
+#include "l10n/loader.h"
+#include "screens/main_menu_screen.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QVBoxLayout>
+
+VelmoraApp::VelmoraApp(QWidget *parent)
+    : QWidget(parent)
+    , m_navigator(new Navigator(this))
+    , m_toolkit(new ToolkitTranslations(this))
+{
+    setWindowTitle(u"Velmora"_qs);
+    setObjectName(u"velmoraApp"_qs);
+    resize(1000, 760);
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        theme::applyTheme(*app);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_navigator);
+
+    // The locale must be in place before the home page reads its texts.
+    updateLocale(localizationController().locale());
+    m_navigator->push(new MainMenuScreen);
+    connect(&localizationController(), &LocalizationController::localeChanged, this, &VelmoraApp::updateLocale);
+}
+
+VelmoraApp::~VelmoraApp() = default;
+
+Qt::LayoutDirection VelmoraApp::layoutDirectionFor(const QString &languageCode)
+{
+    return languageCode == u"ar" ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+void VelmoraApp::updateLocale(const Locale &locale)
+{
+    // A notification that keeps the language changes nothing visible.
+    if (locale.languageCode == m_language)
+        return;
+    const AppLocalizationsDelegate delegate;
+    if (!delegate.isSupported(locale))
+        return;
+    m_language = locale.languageCode;
+    l10n::installCatalogue(delegate.load(locale));
+    m_toolkit->install(m_language);
+    QLocale::setDefault(QLocale(m_language));
+    QApplication::setLayoutDirection(layoutDirectionFor(m_language));
+    m_navigator->retranslateAll();
+}

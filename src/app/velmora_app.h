@@ -1,0 +1,32 @@
+#pragma once
+
+#include "l10n/locale.h"
+
+#include <QWidget>
+
+class Navigator;
+class ToolkitTranslations;
+
+// The root: the application window with its page stack, theme and languages. It follows the
+// locale holder: on every change it installs the new catalogue, the toolkit's own texts and the
+// layout direction, then every page of the stack reads its texts again.
+class VelmoraApp : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The home page is the main menu.
+    explicit VelmoraApp(QWidget *parent = nullptr);
+    ~VelmoraApp() override;
+
+    Navigator *navigator() const { return m_navigator; }
+
+    static Qt::LayoutDirection layoutDirectionFor(const QString &languageCode);
+
+private:
+    void updateLocale(const Locale &locale);
+
+    Navigator *m_navigator = nullptr;
+    ToolkitTranslations *m_toolkit = nullptr;
+    QString m_language;
+};

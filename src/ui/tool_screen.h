@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+// The base of every page on the navigation stack. A screen builds its page in its constructor,
+// reads every text through AppLocalizations::of() in retranslate(), and asks the navigator to
+// push a new page or to pop itself.
+class ToolScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ToolScreen(QWidget *parent = nullptr);
+
+    // Reads every visible text again in the current language. Typed input, choices and
+    // computed numbers stay; a result text composed earlier keeps its language.
+    virtual void retranslate() = 0;
+
+signals:
+    // The navigator takes ownership of the page and shows it on top.
+    void pushRequested(ui::ToolScreen *page);
+    // The navigator pops this page and destroys it.
+    void popRequested();
+
+protected:
+    void push(ToolScreen *page);
+    void pop();
+};
+
+} // namespace ui

@@ -1,0 +1,161 @@
+#include "app/localization_controller.h"
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "l10n/app_localizations.h"
+#include "support/ui_driver.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A page with one typed field and one text from the catalogue.
+class ProbeScreen : public ui::ToolScreen
+{
+public:
+    ProbeScreen()
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(m_label);
+        layout->addWidget(m_edit);
+        retranslate();
+    }
+    void retranslate() override
+    {
+        m_label->setText(AppLocalizations::of().menuMeasurement());
+        ++retranslations;
+    }
+    QLabel *m_label = new QLabel(this);
+    QLineEdit *m_edit = new QLineEdit(this);
+    int retranslations = 0;
+};
+
+class VelmoraAppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { localizationController().setLocale(Locale(u"tr"_qs)); }
+    void TearDown() override { localizationController().setLocale(Locale(u"tr"_qs)); }
+};
+
+} // namespace
+
+TEST_F(VelmoraAppTest, StartsInTurkishWithTheHomePage)
+{
+    VelmoraApp app;
+    EXPECT_EQ(app.windowTitle(), u"Velmora"_qs);
+    EXPECT_EQ(localizationController().locale().languageCode, u"tr"_qs);
+    EXPECT_EQ(app.navigator()->depth(), 1);
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+TEST_F(VelmoraAppTest, LanguageSwitchKeepsInputAndStackAndReachesHiddenPages)
+{
+    VelmoraApp app;
+    auto *lower = new ProbeScreen;
+    auto *upper = new ProbeScreen;
+    app.navigator()->push(lower);
+    app.navigator()->push(upper);
+    QTest::keyClicks(upper->m_edit, u"12,5"_qs);
+    QTest::keyClicks(lower->m_edit, u"7"_qs);
+
+    localizationController().setLocale(Locale(u"en"_qs));
+    EXPECT_EQ(app.navigator()->depth(), 3);
+    EXPECT_EQ(app.navigator()->top(), upper);
+    EXPECT_EQ(upper->m_label->text(), u"Measurement & Calculation Tools"_qs);
+    EXPECT_EQ(lower->m_label->text(), u"Measurement & Calculation Tools"_qs);
+    EXPECT_EQ(upper->m_edit->text(), u"12,5"_qs);
+    EXPECT_EQ(lower->m_edit->text(), u"7"_qs);
+
+    localizationController().setLocale(Locale(u"de"_qs));
+    EXPECT_EQ(lower->m_label->text(), AppLocalizations::of().menuMeasurement());
+    EXPECT_NE(lower->m_label->text(), u"Measurement & Calculation Tools"_qs);
+}
+
+TEST_F(VelmoraAppTest, PickingTheActiveLanguageNotifiesAndChangesNothing)
+{
+    VelmoraApp app;
+    auto *page = new ProbeScreen;
+    app.navigator()->push(page);
+    const int before = page->retranslations;
+    const QString text = page->m_label->text();
+    QSignalSpy spy(&localizationController(), &LocalizationController::localeChanged);
+    localizationController().setLocale(Locale(u"tr"_qs));
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(page->retranslations, before);
+    EXPECT_EQ(page->m_label->text(), text);
+}
+
+TEST_F(VelmoraAppTest, ArabicMirrorsTheWindowAndBack)
+{
+    VelmoraApp app;
+    app.show();
+    localizationController().setLocale(Locale(u"ar"_qs));
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(app.isRightToLeft());
+    EXPECT_TRUE(app.navigator()->top()->isRightToLeft());
+    for (const char *lang : {"az", "de", "en", "es", "fr", "hi", "it", "ru", "tr", "uk", "zh"}) {
+        localizationController().setLocale(Locale(QString::fromLatin1(lang)));
+        EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight) << lang;
+        localizationController().setLocale(Locale(u"ar"_qs));
+    }
+    localizationController().setLocale(Locale(u"uk"_qs));
+    EXPECT_TRUE(app.isLeftToRight());
+}
+
+TEST_F(VelmoraAppTest, ToolkitTextsFollowTheLanguage)
+{
+    VelmoraApp app;
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const std::pair<const char *, const char16_t *> cases[] = {
+        {"de", u"Abbrechen"}, {"hi", u"रद्द करें"}, {"az", u"Ləğv et"}, {"fr", u"Annuler"}, {"en", u"Cancel"},
+    };
+    for (const auto &[lang, text] : cases) {
+        localizationController().setLocale(Locale(QString::fromLatin1(lang)));
+        EXPECT_EQ(cancel(), QString::fromUtf16(text)) << lang;
+    }
+}
+
+TEST(Navigator, BackPopsAndDestroysThePage)
+{
+    Navigator nav;
+    auto *root = new ProbeScreen;
+    nav.push(root);
+    QPointer<ProbeScreen> page = new ProbeScreen;
+    nav.push(page);
+    EXPECT_EQ(nav.depth(), 2);
+    emit page->popRequested();
+    testing_ui::settle();
+    EXPECT_EQ(nav.depth(), 1);
+    EXPECT_TRUE(page.isNull());
+    EXPECT_EQ(nav.top(), root);
+    nav.pop();
+    EXPECT_EQ(nav.depth(), 1);
+}
+
+// The system's language plays no role: a start under German still shows Turkish.
+TEST(Startup, IgnoresTheSystemLanguage)
+{
+    if (qEnvironmentVariableIsSet("VELMORA_STARTUP_CHILD")) {
+        VelmoraApp app;
+        EXPECT_EQ(localizationController().locale().languageCode, u"tr"_qs);
+        EXPECT_EQ(AppLocalizations::of().menuMeasurement(), u"Ölçüm ve Hesaplama Araçları"_qs);
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"VELMORA_STARTUP_CHILD"_qs, u"1"_qs);
+    env.insert(u"LANG"_qs, u"de_DE.UTF-8"_qs);
+    env.insert(u"LC_ALL"_qs, u"de_DE.UTF-8"_qs);
+    env.insert(u"LANGUAGE"_qs, u"de"_qs);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=Startup.IgnoresTheSystemLanguage"_qs});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+}

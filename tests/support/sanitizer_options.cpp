@@ -1,0 +1,21 @@
+// Default sanitizer settings of the test executables: any report fails the run.
+extern "C" {
+const char *__asan_default_options()
+{
+    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0";
+}
+
+const char *__ubsan_default_options()
+{
+    return "halt_on_error=1:print_stacktrace=1";
+}
+
+// Leaks inside system libraries that Qt loads (fontconfig caches, the platform plugin).
+const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n"
+           "leak:libdbus\n"
+           "leak:libglib\n"
+           "leak:FcPattern\n";
+}
+}

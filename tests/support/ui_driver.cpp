@@ -1,0 +1,101 @@
+#include "support/ui_driver.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+
+namespace testing_ui {
+
+QString accessibleName(const QWidget *w)
+{
+    if (!w)
+        return {};
+    if (!w->accessibleName().isEmpty())
+        return w->accessibleName();
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w))) {
+        const QString name = iface->text(QAccessible::Name);
+        if (!name.isEmpty())
+            return name;
+    }
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        return QString(b->text()).remove(u'&');
+    return {};
+}
+
+QWidget *findNamed(QWidget *root, const QString &name, const char *className)
+{
+    QWidget *hidden = nullptr;
+    const auto all = root->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (!w->inherits(className) || accessibleName(w) != name)
+            continue;
+        if (w->isVisibleTo(root))
+            return w;
+        if (!hidden)
+            hidden = w;
+    }
+    return hidden;
+}
+
+bool typeInto(QWidget *root, const QString &fieldName, const QString &text)
+{
+    auto *edit = find<QLineEdit>(root, fieldName);
+    if (!edit)
+        return false;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    return true;
+}
+
+bool press(QWidget *root, const QString &buttonName)
+{
+    auto *button = find<QAbstractButton>(root, buttonName);
+    if (!button)
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+bool choose(QWidget *root, const QString &dropDownName, const QString &entry)
+{
+    auto *combo = find<QComboBox>(root, dropDownName);
+    if (!combo)
+        return false;
+    const int index = combo->findText(entry);
+    if (index < 0)
+        return false;
+    combo->setCurrentIndex(index);
+    return true;
+}
+
+QStringList visibleTexts(QWidget *root)
+{
+    QStringList out;
+    const auto labels = root->findChildren<QLabel *>();
+    for (QLabel *l : labels)
+        if (l->isVisibleTo(root) && !l->text().isEmpty())
+            out << l->text();
+    return out;
+}
+
+bool showsText(QWidget *root, const QString &text)
+{
+    return visibleTexts(root).contains(text);
+}
+
+void settle(int ms)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (timer.elapsed() < ms);
+}
+
+} // namespace testing_ui

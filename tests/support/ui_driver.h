@@ -1,0 +1,44 @@
+#pragma once
+
+// Helpers that drive the real widgets as a user would: find a field by its accessible name
+// (its visible label), type into it, press a button, read what the page shows.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace testing_ui {
+
+// The accessible name a screen reader would announce (own name, else the buddy label's text,
+// else the button's text).
+QString accessibleName(const QWidget *w);
+
+// The first widget of type T below root whose accessible name equals name (visible ones first).
+QWidget *findNamed(QWidget *root, const QString &name, const char *className);
+
+template<class T>
+T *find(QWidget *root, const QString &name)
+{
+    return static_cast<T *>(findNamed(root, name, T::staticMetaObject.className()));
+}
+
+// Clears the field and types the text key by key. Returns false when no such field exists.
+bool typeInto(QWidget *root, const QString &fieldName, const QString &text);
+
+// Clicks the button with this text or accessible name. Returns false when none is there.
+bool press(QWidget *root, const QString &buttonName);
+
+// Picks the entry with this text in the drop-down. Returns false when none is there.
+bool choose(QWidget *root, const QString &dropDownName, const QString &entry);
+
+// Texts of every visible label below root, in creation order.
+QStringList visibleTexts(QWidget *root);
+bool showsText(QWidget *root, const QString &text);
+
+// Lets posted events (deferred deletes, layout requests, timers due) run.
+void settle(int ms = 0);
+
+} // namespace testing_ui

@@ -1,0 +1,47 @@
+// Renders a screen offscreen at a given width and language to a PNG:
+//   screenshot <ScreenName> <width> <language> <out.png> [height]
+// The screen is pushed on the main menu as a user would open it.
+#include "app/localization_controller.h"
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "support/screen_registry.h"
+#include "support/ui_driver.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 5) {
+        std::fprintf(stderr, "usage: screenshot <ScreenName> <width> <language> <out.png> [height]\nscreens: %s\n",
+                     qPrintable(testing_ui::screenNames().join(u", ")));
+        return 2;
+    }
+    const QString name = args[1];
+    const int width = args[2].toInt();
+    const int height = args.size() > 5 ? args[5].toInt() : 800;
+    VelmoraApp root;
+    root.resize(width > 0 ? width : 800, height > 0 ? height : 800);
+    root.show();
+    if (name != u"MainMenuScreen") {
+        ui::ToolScreen *screen = testing_ui::createScreen(name);
+        if (!screen) {
+            std::fprintf(stderr, "unknown screen %s; screens: %s\n", qPrintable(name),
+                         qPrintable(testing_ui::screenNames().join(u", ")));
+            return 2;
+        }
+        root.navigator()->push(screen);
+    }
+    localizationController().setLocale(Locale(args[3]));
+    testing_ui::settle(300);
+    if (!root.grab().save(args[4])) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(args[4]));
+        return 1;
+    }
+    return 0;
+}
