@@ -7,8 +7,7 @@ Output (into --out): app_localizations.h (the interface with one accessor per ke
 app_localizations_keys.cpp (the accessors and the key index) and, per language,
 app_localizations_<lang>.h/.cpp (the class and its compiled-in text table).
 
-English is the reference key set. A key that another language lacks takes the English text; with
---strict a missing text is an error.
+English is the reference key set; every language must have a text for every key.
 """
 import argparse
 import json
@@ -77,7 +76,6 @@ def main():
     ap.add_argument("--catalogue", required=True)
     ap.add_argument("--args", required=True)
     ap.add_argument("--out", required=True)
-    ap.add_argument("--strict", action="store_true")
     opts = ap.parse_args()
 
     cat = load(opts.catalogue)
@@ -89,10 +87,9 @@ def main():
         extra = sorted(set(cat[lang]) - set(keys))
         if extra:
             errors.append("%s: keys unknown in English: %s" % (lang, ", ".join(extra[:5])))
-        if opts.strict:
-            lacking = [k for k in keys if k not in cat[lang]]
-            if lacking:
-                errors.append("%s: %d keys have no text (%s ...)" % (lang, len(lacking), lacking[0]))
+        lacking = [k for k in keys if k not in cat[lang]]
+        if lacking:
+            errors.append("%s: %d keys have no text (%s ...)" % (lang, len(lacking), lacking[0]))
     for key in msg_args:
         if key not in cat["en"]:
             errors.append("message_args.json: unknown key %s" % key)
@@ -171,7 +168,7 @@ def main():
               "#include \"l10n/app_localizations_%s.h\"" % lang, "", "namespace {",
               "constinit const l10n::TextEntry kTable[AppLocalizations::keyCount] = {"]
         for key in keys:
-            text = cat[lang].get(key, cat["en"][key])
+            text = cat[lang][key]
             lc.append("    {%s, %d}," % (cpp_literal(text), utf16_len(text)))
         lc += ["};", "} // namespace", "",
                "const l10n::TextEntry *%s::table() const" % cls, "{", "    return kTable;", "}", ""]

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <string>
 #include <vector>
 
 namespace l10n {
@@ -24,33 +23,30 @@ QString formatReal(double value)
     // Shortest round-trip digits and the decimal exponent of the first digit.
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
-    const std::string sci(buf, res.ptr);
-    const auto ePos = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, ePos))
-        if (c != '.')
-            digits += c;
-    const int exponent = std::stoi(sci.substr(ePos + 1));
+    const QByteArray sci(buf, res.ptr - buf);
+    const qsizetype ePos = sci.indexOf('e');
+    QByteArray digits = sci.left(ePos);
+    digits.replace(".", "");
+    const int exponent = sci.mid(ePos + 1).toInt();
 
-    std::string out = std::signbit(value) ? "-" : "";
+    QByteArray out = std::signbit(value) ? "-" : "";
     const double magnitude = std::fabs(value);
     if (magnitude >= 1e21 || magnitude < 1e-6) {
-        out += digits[0];
+        out += digits.left(1);
         if (digits.size() > 1)
-            out += "." + digits.substr(1);
+            out += '.' + digits.mid(1);
         out += exponent >= 0 ? "e+" : "e-";
-        out += std::to_string(std::abs(exponent));
+        out += QByteArray::number(std::abs(exponent));
     } else if (exponent >= 0) {
-        const auto intDigits = std::size_t(exponent) + 1;
-        if (digits.size() <= intDigits) {
-            out += digits + std::string(intDigits - digits.size(), '0') + ".0";
-        } else {
-            out += digits.substr(0, intDigits) + "." + digits.substr(intDigits);
-        }
+        const qsizetype intDigits = exponent + 1;
+        if (digits.size() <= intDigits)
+            out += digits + QByteArray(intDigits - digits.size(), '0') + ".0";
+        else
+            out += digits.left(intDigits) + '.' + digits.mid(intDigits);
     } else {
-        out += "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+        out += "0." + QByteArray(-exponent - 1, '0') + digits;
     }
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+    return QString::fromLatin1(out);
 }
 
 QString composeMessage(QStringView templ, std::initializer_list<QString> args)

@@ -148,6 +148,7 @@ TEST(Catalogue, FilesAgreeWithEnglish)
         EXPECT_TRUE(en.contains(it.key())) << it.key().toStdString();
     for (const QString &lang : kLanguages) {
         const QJsonObject texts = catalogueFile(u"catalogue/app_"_qs + lang + u".json"_qs);
+        EXPECT_EQ(texts.size(), en.size()) << lang.toStdString();
         for (auto it = texts.begin(); it != texts.end(); ++it) {
             const QString key = it.key();
             ASSERT_TRUE(en.contains(key)) << lang.toStdString() << ": unknown key " << key.toStdString();
