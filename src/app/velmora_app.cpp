@@ -50,7 +50,10 @@ void VelmoraApp::updateLocale(const Locale &locale)
     m_language = locale.languageCode;
     l10n::installCatalogue(delegate.load(locale));
     m_toolkit->install(m_language);
+    // Pickers and other locale-aware toolkit widgets: new ones take the default, open ones the
+    // window's locale, which reaches every child without a locale of its own.
     QLocale::setDefault(QLocale(m_language));
+    setLocale(QLocale(m_language));
     QApplication::setLayoutDirection(layoutDirectionFor(m_language));
     m_navigator->retranslateAll();
 }

@@ -3,6 +3,7 @@
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
 #include "support/ui_driver.h"
+#include "ui/tool_screen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -120,6 +121,12 @@ TEST_F(VelmoraAppTest, ToolkitTextsFollowTheLanguage)
         localizationController().setLocale(Locale(QString::fromLatin1(lang)));
         EXPECT_EQ(cancel(), QString::fromUtf16(text)) << lang;
     }
+    // Pickers read the page's locale.
+    auto *page = new ProbeScreen;
+    app.navigator()->push(page);
+    localizationController().setLocale(Locale(u"de"_qs));
+    EXPECT_EQ(page->locale().language(), QLocale::German);
+    EXPECT_EQ(QLocale().language(), QLocale::German);
 }
 
 TEST(Navigator, BackPopsAndDestroysThePage)

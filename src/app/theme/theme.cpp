@@ -1,0 +1,385 @@
+#include "app/theme/theme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace theme {
+namespace {
+
+QColor withAlpha(QColor c, qreal alpha)
+{
+    c.setAlphaF(float(alpha));
+    return c;
+}
+
+// `over` laid on `base` at the given opacity: the state layers of buttons.
+QColor blend(const QColor &base, const QColor &over, qreal opacity)
+{
+    const auto mix = [opacity](int a, int b) { return int(a + (b - a) * opacity + 0.5); };
+    return QColor(mix(base.red(), over.red()), mix(base.green(), over.green()), mix(base.blue(), over.blue()));
+}
+
+QString css(const QColor &c)
+{
+    if (c.alpha() == 255)
+        return c.name(QColor::HexRgb);
+    return u"rgba(%1, %2, %3, %4)"_qs.arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF(), 0, 'f', 2);
+}
+
+Colors makeColors()
+{
+    const ColorScheme &s = lightScheme();
+    Colors c;
+    c.pageBackground = QColor(0xF5, 0xF5, 0xF5);
+    c.hubBackground = QColor(0xF6, 0xF7, 0xF9);
+    c.appBar = QColor(0x1F, 0x29, 0x37);
+    c.appBarDark = QColor(0x11, 0x18, 0x27);
+    c.onAppBar = Qt::white;
+    c.card = Qt::white;
+    c.tile = QColor(0xFA, 0xFA, 0xFA);
+    c.text = QColor(0x21, 0x21, 0x21);
+
+    c.primary = toColor(s.primary);
+    c.onPrimary = toColor(s.onPrimary);
+    c.primaryContainer = toColor(s.primaryContainer);
+    c.onPrimaryContainer = toColor(s.onPrimaryContainer);
+    c.secondaryContainer = toColor(s.secondaryContainer);
+    c.onSecondaryContainer = toColor(s.onSecondaryContainer);
+    c.surface = toColor(s.surface);
+    c.onSurface = toColor(s.onSurface);
+    c.surfaceVariant = toColor(s.surfaceVariant);
+    c.onSurfaceVariant = toColor(s.onSurfaceVariant);
+    c.outline = toColor(s.outline);
+    c.outlineVariant = toColor(s.outlineVariant);
+    c.error = toColor(s.error);
+    c.onError = toColor(s.onError);
+    c.errorContainer = toColor(s.errorContainer);
+    c.onErrorContainer = toColor(s.onErrorContainer);
+    c.inverseSurface = toColor(s.inverseSurface);
+    c.inverseOnSurface = toColor(s.inverseOnSurface);
+    c.inversePrimary = toColor(s.inversePrimary);
+    c.shadow = toColor(s.shadow);
+
+    c.pass = QColor(0x2E, 0x7D, 0x32);
+    c.passContainer = QColor(0xE8, 0xF5, 0xE9);
+    c.fail = QColor(0xC6, 0x28, 0x28);
+    c.failContainer = QColor(0xFF, 0xEB, 0xEE);
+    c.warning = QColor(0xB2, 0x5E, 0x00);
+    c.warningContainer = QColor(0xFF, 0xF3, 0xE0);
+    c.info = QColor(0x15, 0x65, 0xC0);
+    c.infoContainer = QColor(0xE3, 0xF2, 0xFD);
+    return c;
+}
+
+QPalette makePalette(const Colors &c)
+{
+    QPalette p;
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, c.pageBackground);
+        p.setColor(group, QPalette::WindowText, c.onSurface);
+        p.setColor(group, QPalette::Base, c.surface);
+        p.setColor(group, QPalette::AlternateBase, c.surfaceVariant);
+        p.setColor(group, QPalette::Text, c.onSurface);
+        p.setColor(group, QPalette::PlaceholderText, c.onSurfaceVariant);
+        p.setColor(group, QPalette::Button, c.surface);
+        p.setColor(group, QPalette::ButtonText, c.onSurface);
+        p.setColor(group, QPalette::BrightText, c.onPrimary);
+        p.setColor(group, QPalette::Highlight, c.primary);
+        p.setColor(group, QPalette::HighlightedText, c.onPrimary);
+        p.setColor(group, QPalette::Link, c.primary);
+        p.setColor(group, QPalette::LinkVisited, c.primary);
+        p.setColor(group, QPalette::ToolTipBase, c.inverseSurface);
+        p.setColor(group, QPalette::ToolTipText, c.inverseOnSurface);
+        p.setColor(group, QPalette::Light, Qt::white);
+        p.setColor(group, QPalette::Midlight, c.outlineVariant);
+        p.setColor(group, QPalette::Mid, c.outline);
+        p.setColor(group, QPalette::Dark, c.onSurfaceVariant);
+        p.setColor(group, QPalette::Shadow, c.shadow);
+    }
+    const QColor disabledText = withAlpha(c.onSurface, 0.38);
+    p.setColor(QPalette::Disabled, QPalette::Window, c.pageBackground);
+    p.setColor(QPalette::Disabled, QPalette::Base, c.surface);
+    p.setColor(QPalette::Disabled, QPalette::Button, c.surface);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText})
+        p.setColor(QPalette::Disabled, role, disabledText);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, withAlpha(c.onSurface, 0.12));
+    p.setColor(QPalette::Disabled, QPalette::HighlightedText, disabledText);
+    return p;
+}
+
+// Loads one bundled font file; returns its first family or an empty string.
+QString addFont(const QString &file)
+{
+    const int id = QFontDatabase::addApplicationFont(u":/fonts/"_qs + file);
+    if (id < 0) {
+        qWarning("theme: the bundled font %s could not be loaded", qPrintable(file));
+        return {};
+    }
+    return QFontDatabase::applicationFontFamilies(id).value(0);
+}
+
+const char *const kStyleSheet = R"(
+QWidget#page { background-color: @pageBackground; }
+QWidget#page[surface="hub"] { background-color: @hubBackground; }
+QScrollArea { background: transparent; border: none; }
+QScrollArea > QWidget#qt_scrollarea_viewport { background: transparent; }
+QWidget#scrollContent { background: transparent; }
+
+QLabel#appBarTitle { color: @onAppBar; font-size: 20px; font-weight: 700; background: transparent; }
+ui--AppBar QToolButton {
+    background: transparent; color: @onAppBar; border: none; border-radius: 20px; padding: 8px;
+}
+ui--AppBar QToolButton:hover { background-color: rgba(255, 255, 255, 0.10); }
+ui--AppBar QToolButton:pressed, ui--AppBar QToolButton:open { background-color: rgba(255, 255, 255, 0.18); }
+ui--LanguageMenuAction::menu-indicator { image: none; width: 0px; }
+
+QLabel[textRole="titleLarge"] { font-size: 22px; font-weight: 700; }
+QLabel[textRole="titleMedium"] { font-size: 16px; font-weight: 600; }
+QLabel[textRole="titleSmall"] { font-size: 14px; font-weight: 600; }
+QLabel[textRole="bodyMedium"] { font-size: 16px; }
+QLabel[textRole="bodySmall"] { font-size: 13px; color: @onSurfaceVariant; }
+QLabel[textRole="labelLarge"] { font-size: 14px; font-weight: 600; }
+QLabel[textRole="labelMedium"] { font-size: 12px; font-weight: 500; color: @onSurfaceVariant; }
+
+QLabel#fieldLabel { font-size: 13px; font-weight: 500; color: @onSurfaceVariant; }
+QLabel#fieldLabel[focused="true"] { color: @primary; }
+QLabel#fieldLabel[error="true"] { color: @error; }
+QLabel#fieldSupport { font-size: 12px; color: @onSurfaceVariant; }
+QLabel#fieldSupport[error="true"] { color: @error; }
+QLabel#fieldAffix { font-size: 16px; color: @onSurfaceVariant; background: transparent; }
+
+QLineEdit, QComboBox, QAbstractSpinBox, QPlainTextEdit, QTextEdit {
+    background-color: transparent; color: @onSurface;
+    border: 1px solid @outline; border-radius: 4px;
+    padding: 10px 12px; font-size: 16px;
+    selection-background-color: @primaryContainer; selection-color: @onPrimaryContainer;
+}
+QPlainTextEdit, QTextEdit { padding: 4px; }
+QLineEdit:hover, QComboBox:hover, QAbstractSpinBox:hover, QPlainTextEdit:hover, QTextEdit:hover {
+    border-color: @onSurface;
+}
+QLineEdit:focus, QComboBox:focus, QAbstractSpinBox:focus {
+    border: 2px solid @primary; padding: 9px 11px;
+}
+QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid @primary; padding: 3px; }
+QLineEdit[error="true"], QComboBox[error="true"] { border-color: @error; }
+QLineEdit[error="true"]:focus, QComboBox[error="true"]:focus { border: 2px solid @error; padding: 9px 11px; }
+QLineEdit:read-only { background-color: @readOnlyFill; }
+QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled {
+    color: @disabledText; border-color: @disabledBorder;
+}
+QComboBox { combobox-popup: 0; }
+QComboBox::drop-down {
+    subcontrol-origin: padding; subcontrol-position: center right; width: 24px; border: none;
+}
+QComboBox QAbstractItemView {
+    background-color: @surface; color: @onSurface; border: 1px solid @outlineVariant; outline: 0;
+    padding: 4px 0px; selection-background-color: @secondaryContainer; selection-color: @onSecondaryContainer;
+}
+QComboBox QAbstractItemView::item { min-height: 40px; padding: 0px 12px; }
+
+QPushButton {
+    background-color: @primary; color: @onPrimary; border: none; border-radius: 20px;
+    padding: 10px 24px; font-size: 14px; font-weight: 600; min-height: 20px;
+}
+QPushButton:hover { background-color: @primaryHover; }
+QPushButton:pressed { background-color: @primaryPressed; }
+QPushButton:disabled { background-color: @disabledFill; color: @disabledText; }
+QPushButton[variant="tonal"] { background-color: @secondaryContainer; color: @onSecondaryContainer; }
+QPushButton[variant="tonal"]:hover { background-color: @tonalHover; }
+QPushButton[variant="outlined"] {
+    background-color: transparent; color: @primary; border: 1px solid @outline; padding: 9px 23px;
+}
+QPushButton[variant="text"] { background-color: transparent; color: @primary; padding: 10px 12px; }
+QPushButton[variant="outlined"]:hover, QPushButton[variant="text"]:hover { background-color: @primaryVeil; }
+QPushButton[variant="outlined"]:disabled, QPushButton[variant="text"]:disabled { background-color: transparent; }
+QPushButton[variant="tile"] {
+    background-color: transparent; color: @onSurface; border-radius: 0px; text-align: left;
+    padding: 4px 12px; min-height: 40px; font-size: 16px; font-weight: 400;
+}
+QPushButton[variant="tile"]:hover { background-color: @surfaceVeil; }
+QToolButton[variant="icon"] { background: transparent; border: none; border-radius: 20px; padding: 8px; }
+QToolButton[variant="icon"]:hover { background-color: @surfaceVeil; }
+
+QListView, QTreeView, QTableView {
+    background-color: @surface; color: @onSurface; border: none; outline: 0;
+    selection-background-color: @secondaryContainer; selection-color: @onSecondaryContainer;
+}
+QListView::item, QTreeView::item { padding: 4px 12px; min-height: 40px; }
+QListView::item:hover, QTreeView::item:hover { background-color: @surfaceVeil; }
+QListView::item:selected, QTreeView::item:selected { background-color: @secondaryContainer; color: @onSecondaryContainer; }
+QHeaderView::section {
+    background-color: @surfaceVariant; color: @onSurfaceVariant; border: none; padding: 6px 12px; font-weight: 600;
+}
+
+QMenu { background-color: @surface; border: 1px solid @outlineVariant; padding: 6px 0px; }
+QMenu::item { padding: 10px 24px 10px 16px; color: @onSurface; background: transparent; }
+QMenu::item:selected { background-color: @surfaceVeil; }
+QMenu::separator { height: 1px; background: @outlineVariant; margin: 4px 0px; }
+QToolTip {
+    background-color: @inverseSurface; color: @inverseOnSurface; border: none; padding: 4px 8px; font-size: 12px;
+}
+
+QTabBar::tab {
+    background: transparent; color: @onSurfaceVariant; padding: 10px 16px; border: none;
+    border-bottom: 3px solid transparent; font-size: 14px; font-weight: 600;
+}
+QTabBar::tab:selected { color: @primary; border-bottom: 3px solid @primary; }
+QTabBar::tab:hover { background-color: @surfaceVeil; }
+
+QLabel#resultLabel { color: @onSurfaceVariant; font-size: 15px; }
+QLabel#resultValue { color: @onSurface; font-size: 16px; font-weight: 700; }
+QLabel#resultUnit { color: @onSurfaceVariant; font-size: 15px; }
+ui--ResultRow[emphasis="true"] QLabel#resultValue { color: @primary; font-size: 18px; }
+
+QLabel#statusTitle { font-size: 15px; font-weight: 700; background: transparent; }
+QLabel#statusText { font-size: 14px; background: transparent; }
+ui--StatusBox[kind="pass"] QLabel { color: @pass; }
+ui--StatusBox[kind="fail"] QLabel { color: @fail; }
+ui--StatusBox[kind="warning"] QLabel { color: @warning; }
+ui--StatusBox[kind="info"] QLabel { color: @info; }
+
+ui--SnackBar QLabel { color: @inverseOnSurface; font-size: 14px; background: transparent; }
+ui--SnackBar QPushButton {
+    background-color: transparent; color: @inversePrimary; padding: 6px 8px; border-radius: 4px; min-height: 0px;
+}
+ui--SnackBar QPushButton:hover { background-color: rgba(255, 255, 255, 0.10); }
+)";
+
+} // namespace
+
+QColor toColor(uint32_t argb)
+{
+    return QColor::fromRgba(argb);
+}
+
+const ColorScheme &lightScheme()
+{
+    static const ColorScheme scheme = colorSchemeFromSeed(kSeedColor, false);
+    return scheme;
+}
+
+const ColorScheme &darkScheme()
+{
+    static const ColorScheme scheme = colorSchemeFromSeed(kSeedColor, true);
+    return scheme;
+}
+
+const Colors &colors()
+{
+    static const Colors c = makeColors();
+    return c;
+}
+
+const FontFamilies &registerFonts()
+{
+    static const FontFamilies families = [] {
+        FontFamilies f;
+        f.openSans = addFont(u"OpenSans-Regular.ttf"_qs);
+        addFont(u"OpenSans-Bold.ttf"_qs);
+        f.notoSans = addFont(u"NotoSans-Regular.ttf"_qs);
+        addFont(u"NotoSans-Bold.ttf"_qs);
+        f.notoSansArabic = addFont(u"NotoSansArabic-Regular.ttf"_qs);
+        addFont(u"NotoSansArabic-Bold.ttf"_qs);
+        f.notoSansDevanagari = addFont(u"NotoSansDevanagari-Regular.ttf"_qs);
+        addFont(u"NotoSansDevanagari-Bold.ttf"_qs);
+        f.notoSansSymbols2 = addFont(u"NotoSansSymbols2-Regular.ttf"_qs);
+        f.roboto = addFont(u"Roboto-Regular.ttf"_qs);
+        addFont(u"Roboto-Bold.ttf"_qs);
+        f.materialIcons = addFont(u"MaterialIcons-Regular.ttf"_qs);
+        f.materialIconsOutlined = addFont(u"material-icons-outlined.woff2"_qs);
+        f.materialIconsRound = addFont(u"material-icons-round.woff2"_qs);
+        f.fontAwesomeSolid = addFont(u"fa-solid-900.ttf"_qs);
+        return f;
+    }();
+    return families;
+}
+
+QStringList fallbackFamilies()
+{
+    const FontFamilies &f = registerFonts();
+    const auto orDefault = [](const QString &registered, const char16_t *name) {
+        return registered.isEmpty() ? QString::fromUtf16(name) : registered;
+    };
+    // CJK and colour emoji come from the system's Noto packages.
+    return {orDefault(f.notoSans, u"Noto Sans"),
+            orDefault(f.notoSansArabic, u"Noto Sans Arabic"),
+            orDefault(f.notoSansDevanagari, u"Noto Sans Devanagari"),
+            u"Noto Sans CJK SC"_qs,
+            u"Noto Color Emoji"_qs,
+            orDefault(f.notoSansSymbols2, u"Noto Sans Symbols2")};
+}
+
+QFont bodyFont()
+{
+    const FontFamilies &f = registerFonts();
+    const QString main = f.roboto.isEmpty() ? u"Roboto"_qs : f.roboto;
+    QFont font(main);
+    font.setFamilies(QStringList{main} + fallbackFamilies());
+    font.setPixelSize(metrics::bodySize);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QString styleSheet()
+{
+    const Colors &c = colors();
+    // Longer names first, so that no name replaces the start of another.
+    std::vector<std::pair<QString, QColor>> vars = {
+        {u"pageBackground"_qs, c.pageBackground},
+        {u"hubBackground"_qs, c.hubBackground},
+        {u"onAppBar"_qs, c.onAppBar},
+        {u"primaryHover"_qs, blend(c.primary, c.onPrimary, 0.08)},
+        {u"primaryPressed"_qs, blend(c.primary, c.onPrimary, 0.12)},
+        {u"primaryVeil"_qs, withAlpha(c.primary, 0.08)},
+        {u"tonalHover"_qs, blend(c.secondaryContainer, c.onSecondaryContainer, 0.08)},
+        {u"surfaceVeil"_qs, withAlpha(c.onSurface, 0.08)},
+        {u"readOnlyFill"_qs, withAlpha(c.surfaceVariant, 0.35)},
+        {u"disabledText"_qs, withAlpha(c.onSurface, 0.38)},
+        {u"disabledBorder"_qs, withAlpha(c.onSurface, 0.12)},
+        {u"disabledFill"_qs, withAlpha(c.onSurface, 0.12)},
+        {u"primaryContainer"_qs, c.primaryContainer},
+        {u"onPrimaryContainer"_qs, c.onPrimaryContainer},
+        {u"secondaryContainer"_qs, c.secondaryContainer},
+        {u"onSecondaryContainer"_qs, c.onSecondaryContainer},
+        {u"onPrimary"_qs, c.onPrimary},
+        {u"primary"_qs, c.primary},
+        {u"surfaceVariant"_qs, c.surfaceVariant},
+        {u"onSurfaceVariant"_qs, c.onSurfaceVariant},
+        {u"onSurface"_qs, c.onSurface},
+        {u"surface"_qs, c.surface},
+        {u"outlineVariant"_qs, c.outlineVariant},
+        {u"outline"_qs, c.outline},
+        {u"error"_qs, c.error},
+        {u"inverseSurface"_qs, c.inverseSurface},
+        {u"inverseOnSurface"_qs, c.inverseOnSurface},
+        {u"inversePrimary"_qs, c.inversePrimary},
+        {u"pass"_qs, c.pass},
+        {u"fail"_qs, c.fail},
+        {u"warning"_qs, c.warning},
+        {u"info"_qs, c.info},
+    };
+    std::sort(vars.begin(), vars.end(), [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    QString sheet = QString::fromUtf8(kStyleSheet);
+    for (const auto &[name, color] : vars)
+        sheet.replace(u'@' + name, css(color));
+    return sheet;
+}
+
+void applyTheme(QApplication &app)
+{
+    registerFonts();
+    if (QStyle *fusion = QStyleFactory::create(u"Fusion"_qs))
+        QApplication::setStyle(fusion);
+    QApplication::setPalette(makePalette(colors()));
+    QApplication::setFont(bodyFont());
+    app.setStyleSheet(styleSheet());
+}
+
+} // namespace theme

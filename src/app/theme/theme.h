@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/theme/color_scheme.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QApplication;
+
+namespace theme {
+
+// The seed of both colour schemes (blue grey).
+inline constexpr uint32_t kSeedColor = 0xFF607D8B;
+
+// Schemes generated from the seed. The light one is in use; the dark one is data only.
+const ColorScheme &lightScheme();
+const ColorScheme &darkScheme();
+
+// Named colours for painted widgets, resolved from the light scheme and the fixed shell colours.
+struct Colors
+{
+    QColor pageBackground;   // every page
+    QColor hubBackground;    // the category hubs
+    QColor appBar;           // app bar background
+    QColor appBarDark;       // app bar of the dark theme (never shown)
+    QColor onAppBar;         // app bar title and icons
+    QColor card;             // card surface
+    QColor tile;             // main menu tiles
+    QColor text;             // primary text on light surfaces
+
+    QColor primary, onPrimary, primaryContainer, onPrimaryContainer;
+    QColor secondaryContainer, onSecondaryContainer;
+    QColor surface, onSurface, surfaceVariant, onSurfaceVariant;
+    QColor outline, outlineVariant;
+    QColor error, onError, errorContainer, onErrorContainer;
+    QColor inverseSurface, inverseOnSurface, inversePrimary;
+    QColor shadow;
+
+    // Verdict colours: foreground, container.
+    QColor pass, passContainer;
+    QColor fail, failContainer;
+    QColor warning, warningContainer;
+    QColor info, infoContainer;
+};
+
+const Colors &colors();
+
+QColor toColor(uint32_t argb);
+
+// Sizes of the shell, in device-independent pixels.
+namespace metrics {
+inline constexpr int appBarHeight = 56;
+inline constexpr int hubAppBarHeight = 52;
+inline constexpr int appBarTitleSize = 20;
+inline constexpr int appBarIconSize = 24;
+inline constexpr int appBarElevation = 2;
+inline constexpr int bodySize = 16;
+inline constexpr int titleLargeSize = 22;
+inline constexpr int cardRadius = 18;
+inline constexpr int cardElevation = 2;
+inline constexpr int fieldRadius = 4;
+inline constexpr int fieldInsetH = 12;
+inline constexpr int fieldInsetV = 10;
+inline constexpr int tileInsetH = 12;
+inline constexpr int tileInsetV = 4;
+} // namespace metrics
+
+// Family names of the bundled fonts as the font database registered them; empty when a file
+// could not be loaded.
+struct FontFamilies
+{
+    QString roboto;
+    QString openSans;
+    QString notoSans;
+    QString notoSansArabic;
+    QString notoSansDevanagari;
+    QString notoSansSymbols2;
+    QString materialIcons;
+    QString materialIconsOutlined;
+    QString materialIconsRound;
+    QString fontAwesomeSolid;
+};
+
+// Registers the bundled fonts once (later calls return the same result).
+const FontFamilies &registerFonts();
+
+// The text fallback chain after the application font: Noto Sans, Arabic, Devanagari, CJK,
+// colour emoji, Symbols 2.
+QStringList fallbackFamilies();
+
+// The body font (Roboto 16 px with the fallback chain).
+QFont bodyFont();
+
+// The single application style sheet.
+QString styleSheet();
+
+// Forces the light theme: the palette, the bundled fonts, the application font and the style sheet.
+void applyTheme(QApplication &app);
+
+} // namespace theme
