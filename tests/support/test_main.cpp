@@ -2,6 +2,7 @@
 #include "app/theme/theme.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -10,6 +11,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // Never read or write the user's own settings.
+    QStandardPaths::setTestModeEnabled(true);
     theme::applyTheme(app);
     return RUN_ALL_TESTS();
 }

@@ -14,6 +14,14 @@ QString accessibleName(const QWidget *w)
         return {};
     if (!w->accessibleName().isEmpty())
         return w->accessibleName();
+    // A field or drop-down is named by its buddy label (a combo box reports its current text
+    // on some platforms, so ask the label first).
+    if (const QWidget *top = w->window()) {
+        const auto labels = top->findChildren<QLabel *>();
+        for (const QLabel *l : labels)
+            if (l->buddy() == w && !l->text().isEmpty())
+                return QString(l->text()).remove(u'&');
+    }
     if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w))) {
         const QString name = iface->text(QAccessible::Name);
         if (!name.isEmpty())

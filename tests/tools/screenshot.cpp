@@ -8,6 +8,7 @@
 #include "support/ui_driver.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QPixmap>
 #include <cstdio>
 
@@ -16,6 +17,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Never read or write the user's own settings.
+    QStandardPaths::setTestModeEnabled(true);
     const QStringList args = QApplication::arguments();
     if (args.size() < 5) {
         std::fprintf(stderr, "usage: screenshot <ScreenName> <width> <language> <out.png> [height]\nscreens: %s\n",

@@ -233,6 +233,40 @@ QTabBar::tab {
 QTabBar::tab:selected { color: @primary; border-bottom: 3px solid @primary; }
 QTabBar::tab:hover { background-color: @surfaceVeil; }
 
+QPushButton[variant="chip"] {
+    background-color: transparent; color: @onSurfaceVariant; border: 1px solid @outline; border-radius: 8px;
+    padding: 6px 12px; font-size: 14px; font-weight: 500; min-height: 20px;
+}
+QPushButton[variant="chip"]:hover { background-color: @surfaceVeil; }
+QPushButton[variant="chip"]:checked {
+    background-color: @secondaryContainer; color: @onSecondaryContainer; border-color: @secondaryContainer;
+}
+QPushButton[segment] {
+    background-color: transparent; color: @onSurface; border: 1px solid @outline; border-radius: 0px;
+    padding: 8px 12px; font-size: 14px; font-weight: 500; min-height: 20px;
+}
+QPushButton[segment="middle"], QPushButton[segment="right"] { border-left: none; }
+QPushButton[segment="left"] { border-top-left-radius: 18px; border-bottom-left-radius: 18px; }
+QPushButton[segment="right"] { border-top-right-radius: 18px; border-bottom-right-radius: 18px; }
+QPushButton[segment="only"] { border-radius: 18px; }
+QPushButton[segment]:hover { background-color: @surfaceVeil; }
+QPushButton[segment]:checked { background-color: @secondaryContainer; color: @onSecondaryContainer; }
+QPushButton[segment]:disabled { color: @disabledText; background-color: transparent; }
+
+QLabel#tileTitle { font-size: 16px; color: @onSurface; background: transparent; }
+QLabel#tileSubtitle { font-size: 13px; color: @onSurfaceVariant; background: transparent; }
+
+QCheckBox, QRadioButton { spacing: 10px; font-size: 16px; }
+QCheckBox::indicator, QRadioButton::indicator { width: 18px; height: 18px; }
+
+QScrollBar:vertical { background: transparent; width: 10px; margin: 0px; }
+QScrollBar:horizontal { background: transparent; height: 10px; margin: 0px; }
+QScrollBar::handle:vertical { background-color: @scrollHandle; border-radius: 3px; min-height: 32px; margin: 2px; }
+QScrollBar::handle:horizontal { background-color: @scrollHandle; border-radius: 3px; min-width: 32px; margin: 2px; }
+QScrollBar::handle:hover { background-color: @scrollHandleHover; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; border: none; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+
 QLabel#resultLabel { color: @onSurfaceVariant; font-size: 15px; }
 QLabel#resultValue { color: @onSurface; font-size: 16px; font-weight: 700; }
 QLabel#resultUnit { color: @onSurfaceVariant; font-size: 15px; }
@@ -340,6 +374,8 @@ QString styleSheet()
         {u"primaryVeil"_qs, withAlpha(c.primary, 0.08)},
         {u"tonalHover"_qs, blend(c.secondaryContainer, c.onSecondaryContainer, 0.08)},
         {u"surfaceVeil"_qs, withAlpha(c.onSurface, 0.08)},
+        {u"scrollHandle"_qs, withAlpha(c.onSurface, 0.28)},
+        {u"scrollHandleHover"_qs, withAlpha(c.onSurface, 0.45)},
         {u"readOnlyFill"_qs, withAlpha(c.surfaceVariant, 0.35)},
         {u"disabledText"_qs, withAlpha(c.onSurface, 0.38)},
         {u"disabledBorder"_qs, withAlpha(c.onSurface, 0.12)},
@@ -374,7 +410,20 @@ QString styleSheet()
 
 void applyTheme(QApplication &app)
 {
-    registerFonts();
+    // Once per application object: a second call would only re-polish every widget.
+    if (app.property("velmoraTheme").toBool())
+        return;
+    app.setProperty("velmoraTheme", true);
+
+    const FontFamilies &f = registerFonts();
+    // Fonts asked for by name (also "OpenSans" as some screens spell it) fall back alike.
+    const QStringList fallbacks = fallbackFamilies();
+    for (const QString &family : {f.roboto, f.openSans})
+        if (!family.isEmpty())
+            QFont::insertSubstitutions(family, fallbacks);
+    if (!f.openSans.isEmpty())
+        QFont::insertSubstitutions(u"OpenSans"_qs, QStringList{f.openSans} + fallbacks);
+
     if (QStyle *fusion = QStyleFactory::create(u"Fusion"_qs))
         QApplication::setStyle(fusion);
     QApplication::setPalette(makePalette(colors()));

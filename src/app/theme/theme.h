@@ -96,7 +96,8 @@ QFont bodyFont();
 // The single application style sheet.
 QString styleSheet();
 
-// Forces the light theme: the palette, the bundled fonts, the application font and the style sheet.
+// Forces the light theme: the palette, the bundled fonts, the application font with its fallbacks
+// and the style sheet. Later calls for the same application change nothing.
 void applyTheme(QApplication &app);
 
 } // namespace theme

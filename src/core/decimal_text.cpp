@@ -1,0 +1,184 @@
+#include "core/decimal_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace core {
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The decimal exponent of the mantissa's first non-zero digit plus one, with the written
+// exponent added: above 0 the number is at least 1.
+long long magnitude(const std::string &mantissa, long long exponent)
+{
+    const auto point = mantissa.find('.');
+    const long long intDigits = point == std::string::npos ? qsizetype(mantissa.size()) : qsizetype(point);
+    long long position = 0; // digits seen, point excluded
+    for (char c : mantissa) {
+        if (c == '.')
+            continue;
+        if (c != '0')
+            return intDigits - position + exponent;
+        ++position;
+    }
+    return std::numeric_limits<long long>::min();
+}
+
+} // namespace
+
+std::optional<double> parseDecimal(QStringView text)
+{
+    const QStringView s = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+        negative = s[i] == u'-';
+        ++i;
+    }
+    const QStringView rest = s.mid(i);
+    if (rest == u"NaN")
+        return std::numeric_limits<double>::quiet_NaN();
+    if (rest == u"Infinity")
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+
+    std::string mantissa;
+    qsizetype digits = 0;
+    while (i < s.size() && isDigit(s[i])) {
+        mantissa += char(s[i].unicode());
+        ++digits;
+        ++i;
+    }
+    if (i < s.size() && s[i] == u'.') {
+        mantissa += '.';
+        ++i;
+        while (i < s.size() && isDigit(s[i])) {
+            mantissa += char(s[i].unicode());
+            ++digits;
+            ++i;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    long long exponent = 0;
+    std::string exponentText;
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+            negativeExponent = s[i] == u'-';
+            ++i;
+        }
+        qsizetype expDigits = 0;
+        while (i < s.size() && isDigit(s[i])) {
+            // Clamped: anything this far out is an infinity or a zero.
+            exponent = qMin<long long>(exponent * 10 + (s[i].unicode() - u'0'), 1'000'000'000LL);
+            ++expDigits;
+            ++i;
+        }
+        if (expDigits == 0)
+            return std::nullopt;
+        if (negativeExponent)
+            exponent = -exponent;
+        exponentText = 'e' + std::to_string(exponent);
+    }
+    if (i != s.size())
+        return std::nullopt;
+
+    const std::string number = mantissa + exponentText;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range)
+        value = magnitude(mantissa, exponent) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (ec != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+QString toFixed(double value, int decimals)
+{
+    if (std::isnan(value))
+        return u"NaN"_qs;
+    if (std::isinf(value))
+        return value < 0 ? u"-Infinity"_qs : u"Infinity"_qs;
+    if (std::fabs(value) >= 1e21)
+        return shortestDecimal(value);
+    decimals = qBound(0, decimals, 20);
+
+    // The exact decimal expansion of the double: it has at most 1074 fraction digits.
+    char buffer[1200];
+    std::snprintf(buffer, sizeof buffer, "%.1100f", std::fabs(value));
+    std::string all(buffer);
+    const auto point = all.find('.');
+    std::string digits = all.substr(0, point) + all.substr(point + 1, std::size_t(decimals));
+    const bool roundUp = all[point + 1 + std::size_t(decimals)] >= '5';
+    if (roundUp) {
+        std::size_t k = digits.size();
+        while (k > 0) {
+            --k;
+            if (digits[k] == '9') {
+                digits[k] = '0';
+            } else {
+                ++digits[k];
+                break;
+            }
+            if (k == 0)
+                digits.insert(digits.begin(), '1');
+        }
+    }
+    const std::size_t intLength = digits.size() - std::size_t(decimals);
+    std::string out = std::signbit(value) ? "-" : "";
+    out += digits.substr(0, intLength);
+    if (decimals > 0)
+        out += '.' + digits.substr(intLength);
+    return QString::fromLatin1(out);
+}
+
+QString shortestDecimal(double value)
+{
+    if (std::isnan(value))
+        return u"NaN"_qs;
+    if (std::isinf(value))
+        return value < 0 ? u"-Infinity"_qs : u"Infinity"_qs;
+    const std::string sign = std::signbit(value) ? "-" : "";
+    if (value == 0)
+        return QString::fromLatin1(sign + "0.0");
+
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const std::string sci(buffer, result.ptr);
+    const auto e = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, e))
+        if (c != '.')
+            digits += c;
+    const int exponent = std::stoi(sci.substr(e + 1));
+    const int k = int(digits.size());
+    const int n = exponent + 1; // position of the decimal point
+
+    std::string out;
+    if (k <= n && n <= 21) {
+        out = digits + std::string(std::size_t(n - k), '0') + ".0";
+    } else if (0 < n && n <= 21) {
+        out = digits.substr(0, std::size_t(n)) + '.' + digits.substr(std::size_t(n));
+    } else if (-6 < n && n <= 0) {
+        out = "0." + std::string(std::size_t(-n), '0') + digits;
+    } else {
+        out = digits.substr(0, 1);
+        if (k > 1)
+            out += '.' + digits.substr(1);
+        out += 'e';
+        out += n - 1 >= 0 ? '+' : '-';
+        out += std::to_string(std::abs(n - 1));
+    }
+    return QString::fromLatin1(sign + out);
+}
+
+} // namespace core

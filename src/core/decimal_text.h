@@ -1,0 +1,30 @@
+#pragma once
+
+// Reading and writing decimal numbers the way the tools show them.
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace core {
+
+// Reads a decimal number: blanks around it are ignored; an optional sign, then digits with an
+// optional point (".5" and "5." both read) and an optional exponent ("1e3", "2.5E-4"), or the
+// words "NaN" and "Infinity" with an optional sign. A value too large for a double reads as an
+// infinity, one too small as zero. Commas are not touched: "2,5" is unreadable. Empty, blank
+// and anything else: nothing.
+std::optional<double> parseDecimal(QStringView text);
+
+// The value with exactly `decimals` decimals (0 to 20), rounded from its exact binary value
+// with an exact half going away from zero; "NaN", "Infinity", "-Infinity"; from a magnitude of
+// 1e21 on the shortest form (shortestDecimal). A negative value keeps its sign even when it
+// rounds to zero ("-0.00").
+QString toFixed(double value, int decimals);
+
+// The shortest text that reads back as the same double: plain decimals from 1e-6 up to below
+// 1e21, whole numbers with ".0" ("250.0", "0.4"), otherwise the exponent form ("1e+21",
+// "1.5e-7"); "NaN", "Infinity", "-Infinity".
+QString shortestDecimal(double value);
+
+} // namespace core

@@ -1,0 +1,263 @@
+#include "pdf/document.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <cmath>
+#include <deque>
+
+namespace pdf {
+
+namespace {
+
+constexpr double kFitTolerance = 0.01;
+
+QPageLayout pageLayoutOf(const PageFormat &format)
+{
+    const bool landscape = format.width > format.height;
+    return QPageLayout(format.pageSize(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       QPageLayout::Point);
+}
+
+} // namespace
+
+PageFormat PageFormat::fromPageLayout(const QPageLayout &layout)
+{
+    const QSizeF size = layout.fullRectPoints().size();
+    const QMarginsF m = layout.marginsPoints();
+    return {size.width(), size.height(), Insets{m.left(), m.top(), m.right(), m.bottom()}};
+}
+
+PageFormat PageFormat::landscape() const
+{
+    return width >= height ? *this : PageFormat{height, width, margins};
+}
+
+PageFormat PageFormat::portrait() const
+{
+    return height >= width ? *this : PageFormat{height, width, margins};
+}
+
+QPageSize PageFormat::pageSize() const
+{
+    // Always given upright; the layout's orientation turns it.
+    return QPageSize(QSizeF(std::min(width, height), std::max(width, height)), QPageSize::Point, QString(),
+                     QPageSize::FuzzyMatch);
+}
+
+struct Document::Laid
+{
+    struct PageLaid
+    {
+        PageFormat format;
+        std::vector<std::pair<QPointF, LaidPtr>> items;
+    };
+    std::vector<PageLaid> pages;
+};
+
+Document::Document(Theme theme, Qt::LayoutDirection direction)
+    : m_theme(std::move(theme)), m_direction(direction == Qt::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+{
+}
+
+Document::~Document() = default;
+Document::Document(Document &&) noexcept = default;
+Document &Document::operator=(Document &&) noexcept = default;
+
+void Document::addPage(Page page)
+{
+    m_sections.emplace_back(std::move(page));
+    m_laid.reset();
+}
+
+void Document::addPage(MultiPage pages)
+{
+    m_sections.emplace_back(std::move(pages));
+    m_laid.reset();
+}
+
+const Document::Laid &Document::laidOut() const
+{
+    if (m_laid)
+        return *m_laid;
+    const Context ctx(m_theme, m_direction);
+    const bool rtl = m_direction == Qt::RightToLeft;
+
+    const auto layoutAll = [&](int count) {
+        std::vector<Laid::PageLaid> pages;
+        // Left edge of a piece placed at the start of the content area.
+        const auto startX = [&](const PageFormat &f, double width) {
+            return rtl ? f.width - f.margins.right - width : f.margins.left;
+        };
+        for (const auto &section : m_sections) {
+            if (const Page *page = std::get_if<Page>(&section)) {
+                const PageFormat &f = page->format;
+                Laid::PageLaid laid{f, {}};
+                const PageContext pc{int(pages.size()) + 1, count, f};
+                if (WidgetPtr w = page->build ? page->build(pc) : nullptr) {
+                    LaidPtr l = w->layout(ctx, {0, f.availableWidth(), f.availableHeight()});
+                    laid.items.emplace_back(QPointF(startX(f, l->size.width()), f.margins.top), l);
+                }
+                pages.push_back(std::move(laid));
+                continue;
+            }
+            const MultiPage &multi = std::get<MultiPage>(section);
+            const PageFormat &f = multi.format;
+            const double width = f.availableWidth();
+            PageContext first{int(pages.size()) + 1, count, f};
+            std::vector<WidgetPtr> content = multi.build ? multi.build(first) : std::vector<WidgetPtr>();
+            std::erase(content, nullptr);
+            std::deque<WidgetPtr> queue(content.begin(), content.end());
+            int made = 0;
+            do {
+                Laid::PageLaid laid{f, {}};
+                const PageContext pc{int(pages.size()) + 1, count, f};
+                double top = f.margins.top;
+                double bottom = f.height - f.margins.bottom;
+                if (WidgetPtr h = multi.header ? multi.header(pc) : nullptr) {
+                    LaidPtr l = h->layout(ctx, {0, width, kUnbounded});
+                    laid.items.emplace_back(QPointF(startX(f, l->size.width()), top), l);
+                    top += l->size.height();
+                }
+                if (WidgetPtr foot = multi.footer ? multi.footer(pc) : nullptr) {
+                    LaidPtr l = foot->layout(ctx, {0, width, kUnbounded});
+                    bottom -= l->size.height();
+                    laid.items.emplace_back(QPointF(startX(f, l->size.width()), bottom), l);
+                }
+                const double room = std::max(0.0, bottom - top);
+                double y = 0;
+                while (!queue.empty()) {
+                    const WidgetPtr w = queue.front();
+                    LaidPtr whole = w->layout(ctx, {0, width, kUnbounded});
+                    if (y + whole->size.height() <= room + kFitTolerance) {
+                        laid.items.emplace_back(QPointF(startX(f, whole->size.width()), top + y), whole);
+                        y += whole->size.height();
+                        queue.pop_front();
+                        continue;
+                    }
+                    const auto part = w->split(ctx, width, room - y);
+                    if (part && part->head) {
+                        laid.items.emplace_back(QPointF(startX(f, part->head->size.width()), top + y), part->head);
+                        if (part->rest)
+                            queue.front() = part->rest;
+                        else
+                            queue.pop_front();
+                    } else if (y == 0) {
+                        // Taller than a page and not divisible: it goes on alone and is cut off.
+                        laid.items.emplace_back(QPointF(startX(f, whole->size.width()), top), whole);
+                        queue.pop_front();
+                    }
+                    break;
+                }
+                pages.push_back(std::move(laid));
+            } while (!queue.empty() && ++made < multi.maxPages);
+        }
+        return pages;
+    };
+
+    const bool flows = std::any_of(m_sections.begin(), m_sections.end(),
+                                   [](const auto &s) { return std::holds_alternative<MultiPage>(s); });
+    auto laid = std::make_unique<Laid>();
+    laid->pages = layoutAll(flows ? 0 : int(m_sections.size()));
+    // Page numbers "n of m" need the count: lay out again with it.
+    if (flows)
+        laid->pages = layoutAll(int(laid->pages.size()));
+    m_laid = std::move(laid);
+    return *m_laid;
+}
+
+int Document::pageCount() const
+{
+    return int(laidOut().pages.size());
+}
+
+PageFormat Document::pageFormat(int index) const
+{
+    const auto &pages = laidOut().pages;
+    return index >= 0 && size_t(index) < pages.size() ? pages[size_t(index)].format : PageFormat::a4();
+}
+
+void Document::paintPage(int index, QPainter &painter) const
+{
+    const auto &pages = laidOut().pages;
+    if (index < 0 || size_t(index) >= pages.size())
+        return;
+    const auto &page = pages[size_t(index)];
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, page.format.width, page.format.height));
+    for (const auto &[at, laid] : page.items)
+        if (laid->paint)
+            laid->paint(painter, at);
+    painter.restore();
+}
+
+QByteArray Document::save() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setTitle(m_title);
+        writer.setCreator(m_creator);
+        const int count = pageCount();
+        writer.setPageLayout(pageLayoutOf(pageFormat(0)));
+        QPainter painter(&writer);
+        const double scale = writer.logicalDpiX() / 72.0;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) {
+                writer.setPageLayout(pageLayoutOf(pageFormat(i)));
+                writer.newPage();
+            }
+            painter.save();
+            painter.scale(scale, scale);
+            paintPage(i, painter);
+            painter.restore();
+        }
+    }
+    return bytes;
+}
+
+bool Document::print(QPrinter &printer) const
+{
+    const int count = pageCount();
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayoutOf(pageFormat(0)));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            printer.setPageLayout(pageLayoutOf(pageFormat(i)));
+            if (!printer.newPage())
+                return false;
+        }
+        painter.save();
+        painter.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);
+        paintPage(i, painter);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+QImage Document::renderPage(int index, double dpi) const
+{
+    const PageFormat f = pageFormat(index);
+    const double scale = dpi / 72.0;
+    QImage image(std::max(1, int(std::ceil(f.width * scale))), std::max(1, int(std::ceil(f.height * scale))),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
+    paintPage(index, painter);
+    return image;
+}
+
+} // namespace pdf

@@ -1,0 +1,138 @@
+#include "platform/pdf_preview.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace platform {
+
+namespace {
+
+constexpr int kPageGap = 12;
+
+} // namespace
+
+PdfPreview::PdfPreview(DocumentBuilder build, QString name, QWidget *parent)
+    : QWidget(parent), m_build(std::move(build)), m_name(std::move(name))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setObjectName(u"pdfPreviewPages"_qs);
+    m_pages = new QWidget(m_scroll);
+    m_pagesLayout = new QVBoxLayout(m_pages);
+    m_pagesLayout->setSpacing(kPageGap);
+    m_pagesLayout->setContentsMargins(kPageGap, kPageGap, kPageGap, kPageGap);
+    m_scroll->setWidget(m_pages);
+    layout->addWidget(m_scroll, 1);
+
+    auto *bar = new QWidget(this);
+    bar->setObjectName(u"pdfPreviewBar"_qs);
+    auto *barLayout = new QHBoxLayout(bar);
+    m_format = new QComboBox(bar);
+    // Paper names are the same in every language.
+    m_format->addItem(u"A4"_qs);
+    m_format->addItem(u"Letter"_qs);
+    m_format->setAccessibleName(u"A4 / Letter"_qs);
+    m_print = new QPushButton(bar);
+    m_share = new QPushButton(bar);
+    barLayout->addWidget(m_format);
+    barLayout->addStretch(1);
+    barLayout->addWidget(m_share);
+    barLayout->addWidget(m_print);
+    layout->addWidget(bar);
+
+    connect(m_format, &QComboBox::currentIndexChanged, this, [this] { rebuild(); });
+    connect(m_print, &QPushButton::clicked, this, [this] { print(); });
+    connect(m_share, &QPushButton::clicked, this, [this] { share(); });
+    rebuild();
+}
+
+void PdfPreview::setLabels(const PreviewLabels &labels)
+{
+    m_print->setText(labels.print);
+    m_share->setText(labels.share);
+}
+
+pdf::PageFormat PdfPreview::format() const
+{
+    return m_format->currentIndex() == 1 ? pdf::PageFormat::letter() : pdf::PageFormat::a4();
+}
+
+int PdfPreview::pageCount() const
+{
+    return m_document ? m_document->pageCount() : 0;
+}
+
+void PdfPreview::print()
+{
+    const pdf::PageFormat chosen = format();
+    const DocumentBuilder build = m_build;
+    // The print dialog may offer other paper; the preview's choice is the one kept.
+    printService().layoutPdf([build, chosen](const pdf::PageFormat &) { return build(chosen); }, m_name);
+}
+
+ShareResult PdfPreview::share()
+{
+    if (!m_document)
+        return {ShareResult::Status::Failed, {}};
+    return printService().sharePdf(m_document->save(), PrintService::pdfFileName(m_name));
+}
+
+void PdfPreview::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    render();
+}
+
+void PdfPreview::rebuild()
+{
+    try {
+        m_document = std::make_unique<pdf::Document>(m_build(format()));
+    } catch (const std::exception &) {
+        m_document.reset();
+    }
+    m_share->setEnabled(m_document != nullptr);
+    m_print->setEnabled(m_document != nullptr);
+    m_renderedWidth = -1;
+    render();
+}
+
+void PdfPreview::render()
+{
+    const int width = m_scroll->viewport()->width() - 2 * kPageGap;
+    if (width <= 0 || width == m_renderedWidth)
+        return;
+    m_renderedWidth = width;
+    while (QLayoutItem *item = m_pagesLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!m_document)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    for (int i = 0; i < m_document->pageCount(); ++i) {
+        const double dpi = 72.0 * width / m_document->pageFormat(i).width * ratio;
+        QPixmap page = QPixmap::fromImage(m_document->renderPage(i, dpi));
+        page.setDevicePixelRatio(ratio);
+        auto *label = new QLabel(m_pages);
+        label->setPixmap(page);
+        label->setAlignment(Qt::AlignHCenter);
+        m_pagesLayout->addWidget(label);
+    }
+    m_pagesLayout->addStretch(1);
+}
+
+} // namespace platform

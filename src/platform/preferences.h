@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// The fixed keys of the store. Each holds one kind of value.
+enum class PrefKey {
+    PartFinderHistory,  // "pf_history", a JSON text
+    WeldFavourites,     // "weld_favs_v1", a list of texts
+    WeldRecent,         // "weld_recent_v1", a list of texts
+    FlangeRecords,      // "flange_bji_records_v1", a JSON text
+    AtexSubstances,     // "atex_substances_v2", a JSON text
+};
+
+enum class PrefKind { String, StringList };
+
+QString prefKeyName(PrefKey key);
+PrefKind prefKind(PrefKey key);
+
+// The key-value store that keeps a few lists between runs. Reads and writes complete at once on
+// the calling thread. A value of the wrong kind under a key reads as unreadable (nullopt), never
+// as an empty value, so that a caller can leave it alone.
+class Preferences
+{
+public:
+    virtual ~Preferences() = default;
+
+    virtual bool contains(PrefKey key) const = 0;
+    // nullopt when the key is absent or holds something that is not a text.
+    virtual std::optional<QString> getString(PrefKey key) const = 0;
+    // nullopt when the key is absent or holds something that is not a list of texts.
+    virtual std::optional<QStringList> getStringList(PrefKey key) const = 0;
+
+    // Return whether the store accepted the write.
+    virtual bool setString(PrefKey key, const QString &value) = 0;
+    virtual bool setStringList(PrefKey key, const QStringList &value) = 0;
+    virtual bool remove(PrefKey key) = 0;
+};
+
+// The user's settings through QSettings: the registry on Windows, an INI file elsewhere. Every
+// write is flushed at once.
+class SettingsPreferences : public Preferences
+{
+public:
+    // The application's own user settings.
+    SettingsPreferences();
+    // A settings file of its own (INI), for tests and tools.
+    explicit SettingsPreferences(const QString &iniFile);
+
+    bool contains(PrefKey key) const override;
+    std::optional<QString> getString(PrefKey key) const override;
+    std::optional<QStringList> getStringList(PrefKey key) const override;
+    bool setString(PrefKey key, const QString &value) override;
+    bool setStringList(PrefKey key, const QStringList &value) override;
+    bool remove(PrefKey key) override;
+
+    QSettings &settings() { return *m_settings; }
+
+private:
+    bool flush();
+
+    std::unique_ptr<QSettings> m_settings;
+};
+
+// A store in memory for tests. Any value can be planted under a key, also one of the wrong kind.
+class MemoryPreferences : public Preferences
+{
+public:
+    bool contains(PrefKey key) const override;
+    std::optional<QString> getString(PrefKey key) const override;
+    std::optional<QStringList> getStringList(PrefKey key) const override;
+    bool setString(PrefKey key, const QString &value) override;
+    bool setStringList(PrefKey key, const QStringList &value) override;
+    bool remove(PrefKey key) override;
+
+    void plant(PrefKey key, const QVariant &value) { m_values[key] = value; }
+    // What the key holds; an invalid variant when it is absent.
+    QVariant raw(PrefKey key) const;
+    // Writes and removals so far.
+    int writeCount() const { return m_writes; }
+
+private:
+    std::map<PrefKey, QVariant> m_values;
+    int m_writes = 0;
+};
+
+// The application's store: the user's settings unless another is installed.
+Preferences &preferences();
+
+// Installs a store (a test double) for the scope's lifetime; the previous one comes back
+// afterwards.
+class ScopedPreferences
+{
+public:
+    explicit ScopedPreferences(Preferences &store);
+    ~ScopedPreferences();
+    ScopedPreferences(const ScopedPreferences &) = delete;
+    ScopedPreferences &operator=(const ScopedPreferences &) = delete;
+
+private:
+    Preferences *m_previous;
+};
+
+} // namespace platform

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "pdf/document.h"
+#include "platform/share_service.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+// Builds a document for a paper size and margins (a builder may ignore them and keep its own).
+using DocumentBuilder = std::function<pdf::Document(const pdf::PageFormat &format)>;
+
+// Texts of the preview's actions, in the caller's language.
+struct PreviewLabels
+{
+    QString print;
+    QString share;
+};
+
+class PrintService
+{
+public:
+    virtual ~PrintService() = default;
+
+    // The system print dialog; once the user accepts, the document is built for the paper
+    // chosen there and printed as a job of this name ("Document" when empty). False when the
+    // dialog was cancelled or the document could not be built or printed.
+    virtual bool layoutPdf(const DocumentBuilder &build, const QString &name = {}) = 0;
+    // Finished PDF bytes under a file name, through the share service.
+    virtual ShareResult sharePdf(const QByteArray &bytes, const QString &fileName) = 0;
+    // A preview window of the document's pages with print and share actions.
+    virtual void showPreview(const DocumentBuilder &build, const QString &name, const PreviewLabels &labels) = 0;
+
+    // The file name a document of this name is shared under.
+    static QString pdfFileName(const QString &name);
+};
+
+// QPrintDialog and QPrinter; the preview is a dialog with a PdfPreview.
+class SystemPrintService : public PrintService
+{
+public:
+    bool layoutPdf(const DocumentBuilder &build, const QString &name = {}) override;
+    ShareResult sharePdf(const QByteArray &bytes, const QString &fileName) override;
+    void showPreview(const DocumentBuilder &build, const QString &name, const PreviewLabels &labels) override;
+};
+
+// A print service for tests. The print dialog is taken as accepted with the offered format (A4
+// without margins unless set) or as cancelled; each accepted job keeps the document's bytes.
+class FakePrintService : public PrintService
+{
+public:
+    struct Job
+    {
+        QString name;
+        pdf::PageFormat format;
+        QByteArray bytes;
+        int pages = 0;
+    };
+    struct Shared
+    {
+        QByteArray bytes;
+        QString fileName;
+    };
+
+    bool layoutPdf(const DocumentBuilder &build, const QString &name = {}) override;
+    ShareResult sharePdf(const QByteArray &bytes, const QString &fileName) override;
+    void showPreview(const DocumentBuilder &build, const QString &name, const PreviewLabels &labels) override;
+
+    void setOfferedFormat(const pdf::PageFormat &format) { m_format = format; }
+    void setCancelled(bool cancelled) { m_cancelled = cancelled; }
+    void setShareResult(ShareResult result) { m_shareResult = result; }
+
+    // Names of every dialog opened, accepted or not.
+    const QStringList &dialogs() const { return m_dialogs; }
+    const QList<Job> &jobs() const { return m_jobs; }
+    const QList<Shared> &shared() const { return m_shared; }
+    const QList<Job> &previews() const { return m_previews; }
+
+private:
+    pdf::PageFormat m_format = pdf::PageFormat::a4();
+    bool m_cancelled = false;
+    ShareResult m_shareResult;
+    QStringList m_dialogs;
+    QList<Job> m_jobs;
+    QList<Shared> m_shared;
+    QList<Job> m_previews;
+};
+
+PrintService &printService();
+
+// Installs a print service (a test double) for the scope's lifetime.
+class ScopedPrintService
+{
+public:
+    explicit ScopedPrintService(PrintService &service);
+    ~ScopedPrintService();
+    ScopedPrintService(const ScopedPrintService &) = delete;
+    ScopedPrintService &operator=(const ScopedPrintService &) = delete;
+
+private:
+    PrintService *m_previous;
+};
+
+} // namespace platform

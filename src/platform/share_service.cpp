@@ -1,0 +1,83 @@
+#include "platform/share_service.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+
+ShareService *&current()
+{
+    static DesktopShareService desktop;
+    static ShareService *installed = &desktop;
+    return installed;
+}
+
+} // namespace
+
+QString DesktopShareService::fileNameFor(const QString &subject, const QString &extension)
+{
+    QString name = subject.trimmed();
+    static const QString refused = u"<>:\"/\\|?*"_qs;
+    for (QChar &c : name)
+        if (refused.contains(c) || c.unicode() < 0x20)
+            c = u'_';
+    if (name.isEmpty())
+        name = u"report"_qs;
+    return name + u'.' + extension;
+}
+
+ShareResult DesktopShareService::write(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {ShareResult::Status::Failed, file.errorString()};
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return {ShareResult::Status::Failed, file.errorString()};
+    return {};
+}
+
+ShareResult DesktopShareService::save(const QByteArray &bytes, const QString &fileName, const QString &filter)
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dir.isEmpty())
+        dir = QDir::homePath();
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
+                                                      QDir(dir).filePath(fileName), filter);
+    if (path.isEmpty())
+        return {ShareResult::Status::Cancelled, {}};
+    return write(path, bytes);
+}
+
+ShareResult DesktopShareService::shareText(const QString &text, const QString &subject)
+{
+    return save(text.toUtf8(), fileNameFor(subject, u"txt"_qs), u"*.txt"_qs);
+}
+
+ShareResult DesktopShareService::shareFile(const QByteArray &bytes, const QString &fileName, const QString &)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    return save(bytes, fileName, suffix.isEmpty() ? QString() : u"*."_qs + suffix);
+}
+
+ShareService &shareService()
+{
+    return *current();
+}
+
+ScopedShareService::ScopedShareService(ShareService &service) : m_previous(current())
+{
+    current() = &service;
+}
+
+ScopedShareService::~ScopedShareService()
+{
+    current() = m_previous;
+}
+
+} // namespace platform

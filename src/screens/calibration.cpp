@@ -1,0 +1,49 @@
+#include "screens/calibration.h"
+
+#include "app/theme/theme.h"
+#include "l10n/app_localizations.h"
+
+namespace {
+
+HubScreen::Style hubStyle()
+{
+    HubScreen::Style s;
+    s.form = ui::HubButton::Form::Pill;
+    s.appBarColor = theme::toColor(0xFF212121);
+    s.labelSize = 16;
+    s.labelWeight = 700;
+    s.elevation = 2;
+    return s;
+}
+
+std::vector<HubScreen::Entry> hubEntries()
+{
+    return {
+        {&AppLocalizations::calib_msg_2, ui::Icon::material(u"calculate_outlined"), theme::toColor(0xFF212121), {}},
+        {&AppLocalizations::calib_msg_3, ui::Icon::material(u"straighten"), theme::toColor(0xFF283593), {}},
+        {&AppLocalizations::calib_msg_4, ui::Icon::material(u"water_drop"), theme::toColor(0xFF283593), {}},
+        {&AppLocalizations::calib_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB), {}},
+        {&AppLocalizations::calib_msg_6, ui::Icon::material(u"sensors"), theme::toColor(0xFF00695C), {}},
+        {&AppLocalizations::calib_msg_7, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF00796B), {}},
+        {&AppLocalizations::calib_msg_8, ui::Icon::material(u"thermostat_outlined"), theme::toColor(0xFFD32F2F), {}},
+        {&AppLocalizations::calib_msg_9, ui::Icon::fontAwesome(0xF7D9), theme::toColor(0xFF1976D2), {}},
+        {&AppLocalizations::calib_msg_10, ui::Icon::fontAwesome(0xF7B9), theme::toColor(0xFF3949AB), {}},
+        {&AppLocalizations::calib_msg_11, ui::Icon::material(u"notification_important_outlined"), theme::toColor(0xFFC62828), {}},
+        {&AppLocalizations::calib_msg_12, ui::Icon::material(u"water_drop"), theme::toColor(0xFF388E3C), {}},
+        {&AppLocalizations::calib_msg_13, ui::Icon::material(u"science"), theme::toColor(0xFFF57C00), {}},
+        {&AppLocalizations::calib_msg_14, ui::Icon::material(u"scale"), theme::toColor(0xFF5D4037), {}},
+        {&AppLocalizations::calib_msg_15, ui::Icon::material(u"speed"), theme::toColor(0xFF5E35B1), {}},
+        {&AppLocalizations::calib_msg_16, ui::Icon::material(u"balance"), theme::toColor(0xFF455A64), {}},
+        {&AppLocalizations::calib_msg_17, ui::Icon::material(u"warning_amber_outlined"), theme::toColor(0xFF212121), {}},
+        {&AppLocalizations::calib_msg_18, ui::Icon::material(u"swap_calls"), theme::toColor(0xFF283593), {}},
+        {&AppLocalizations::calib_msg_20, ui::Icon::material(u"shield_outlined"), theme::toColor(0xFFD84315), {}},
+        {&AppLocalizations::calib_msg_19, ui::Icon::material(u"show_chart"), theme::toColor(0xFF004D40), {}},
+    };
+}
+
+} // namespace
+
+CalibrationScreen::CalibrationScreen(QWidget *parent)
+    : HubScreen(&AppLocalizations::calib_msg_1, hubStyle(), hubEntries(), parent)
+{
+}

@@ -1,0 +1,43 @@
+#include "screens/electric_calculators_screen.h"
+
+#include "app/theme/theme.h"
+#include "l10n/app_localizations.h"
+
+namespace {
+
+HubScreen::Style hubStyle()
+{
+    HubScreen::Style s;
+    s.form = ui::HubButton::Form::Row;
+    s.appBarColor = theme::toColor(0xFF212121);
+    s.labelSize = 16;
+    s.labelWeight = 600;
+    s.elevation = 2;
+    s.chevronOpacity = 0.7;
+    s.trailingSpace = 22;
+    return s;
+}
+
+std::vector<HubScreen::Entry> hubEntries()
+{
+    return {
+        {&AppLocalizations::elec_msg_2, ui::Icon::material(u"calculate_outlined"), theme::toColor(0xFF212121), {}},
+        {&AppLocalizations::elec_msg_3, ui::Icon::material(u"straighten"), theme::toColor(0xFF283593), {}},
+        {&AppLocalizations::comp_title, ui::Icon::material(u"battery_charging_full"), theme::toColor(0xFF3F51B5), {}},
+        {&AppLocalizations::harm_title, ui::Icon::material(u"multiline_chart"), theme::toColor(0xFF009688), {}},
+        {&AppLocalizations::elec_msg_4, ui::Icon::material(u"cable"), theme::toColor(0xFF5D4037), {}},
+        {&AppLocalizations::elec_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB), {}},
+        {&AppLocalizations::elec_msg_6, ui::Icon::material(u"electrical_services"), theme::toColor(0xFFF57C00), {}},
+        {&AppLocalizations::elec_msg_7, ui::Icon::text(u"⏚"_qs, QFont::Bold), theme::toColor(0xFF00796B), {}},
+        {&AppLocalizations::elec_msg_8, ui::Icon::material(u"speed"), theme::toColor(0xFF455A64), {}},
+        {&AppLocalizations::elec_msg_9, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF00796B), {}},
+        {&AppLocalizations::menuElectronics, ui::Icon::material(u"memory"), theme::toColor(0xFF3F51B5), {}},
+    };
+}
+
+} // namespace
+
+ElectricCalculatorsScreen::ElectricCalculatorsScreen(QWidget *parent)
+    : HubScreen(&AppLocalizations::elec_msg_1, hubStyle(), hubEntries(), parent)
+{
+}

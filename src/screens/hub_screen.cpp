@@ -1,0 +1,142 @@
+#include "screens/hub_screen.h"
+
+#include "l10n/app_localizations.h"
+#include "screens/placeholder_screen.h"
+#include "ui/app_bar.h"
+#include "ui/language_menu_action.h"
+#include "ui/shadow.h"
+#include "ui/style.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+// The scroll area's content: it places the column, at most MaxColumnWidth wide, in the middle
+// of its width and, while the column is shorter, of its height.
+class CenteredPane : public QWidget
+{
+public:
+    CenteredPane(QWidget *column, int maxWidth)
+        : m_column(column)
+        , m_maxWidth(maxWidth)
+    {
+        setObjectName(u"scrollContent"_qs);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        column->setParent(this);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return columnHeight(columnWidth(width)); }
+    QSize sizeHint() const override { return {m_maxWidth, heightForWidth(m_maxWidth)}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) {
+            place();
+            updateGeometry();
+        }
+        return QWidget::event(event);
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        place();
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    int columnWidth(int width) const { return qMin(m_maxWidth, qMax(0, width)); }
+
+    int columnHeight(int width) const
+    {
+        if (m_column->hasHeightForWidth())
+            return m_column->heightForWidth(width);
+        return m_column->sizeHint().height();
+    }
+
+    void place()
+    {
+        const int w = columnWidth(width());
+        const int h = columnHeight(w);
+        m_column->setGeometry((width() - w) / 2, qMax(0, (height() - h) / 2), w, h);
+    }
+
+    QWidget *m_column;
+    int m_maxWidth;
+};
+
+} // namespace
+
+HubScreen::HubScreen(CatalogueText title, const Style &style, std::vector<Entry> entries, QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_title(title)
+    , m_entries(std::move(entries))
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Hub, this))
+    , m_scroll(new QScrollArea(this))
+    , m_column(new QWidget)
+{
+    ui::setStyleProperty(this, "surface", u"hub"_qs);
+
+    m_appBar->setBackgroundColor(style.appBarColor);
+    m_appBar->setElevation(2);
+    m_appBar->setBackButtonVisible(true);
+    if (style.smallCapsTitle)
+        m_appBar->setTitleCapitalization(QFont::SmallCaps);
+    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    connect(m_appBar, &ui::AppBar::backRequested, this, &HubScreen::pop);
+
+    // The buttons paint their shadows inside their own rectangles: the layout's margins and
+    // spacing leave that room out, so that the button shapes stand at the given distances.
+    const QMargins shadow = ui::shadowMargins(style.elevation);
+    m_column->setObjectName(u"hubColumn"_qs);
+    auto *column = new QVBoxLayout(m_column);
+    column->setContentsMargins(16 - shadow.left(), 20 - shadow.top(), 16 - shadow.right(),
+                               28 + style.trailingSpace - shadow.bottom());
+    column->setSpacing(qMax(0, 12 - shadow.top() - shadow.bottom()));
+    for (const Entry &entry : m_entries) {
+        auto *button = new ui::HubButton(style.form, entry.icon, QString(), entry.color);
+        button->setLabelStyle(style.labelSize, style.labelWeight);
+        button->setElevation(style.elevation);
+        button->setChevronOpacity(style.chevronOpacity);
+        // A fixed vertical policy would cap a wrapping label's button at its one-line height.
+        QSizePolicy policy = button->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Preferred);
+        button->setSizePolicy(policy);
+        const Factory open = entry.open;
+        const CatalogueText label = entry.label;
+        connect(button, &QAbstractButton::clicked, this, [this, open, label] {
+            push(open ? open() : new PlaceholderScreen(label));
+        });
+        column->addWidget(button);
+        m_buttons << button;
+    }
+
+    m_scroll->setObjectName(u"hubScroll"_qs);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(new CenteredPane(m_column, MaxColumnWidth));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(m_scroll, 1);
+    retranslate();
+}
+
+void HubScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle((l10n.*m_title)());
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        m_buttons[qsizetype(i)]->setLabel((l10n.*m_entries[i].label)());
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ui/hub_button.h"
+#include "ui/icon.h"
+#include "ui/tool_screen.h"
+
+#include <QColor>
+#include <QList>
+
+#include <functional>
+#include <vector>
+
+class AppLocalizations;
+class QScrollArea;
+
+namespace ui {
+class AppBar;
+}
+
+// The page of a category hub: an app bar with the hub's title at the leading edge (scaled down
+// as a whole when too wide) and the language menu, and one column of coloured buttons, at most
+// 500 wide with its padding, centred both ways while it fits and scrolling when it is taller
+// than the window. Each button pushes a new page of its tool; every text comes from the catalogue.
+class HubScreen : public ui::ToolScreen
+{
+    Q_OBJECT
+
+public:
+    using CatalogueText = QString (AppLocalizations::*)() const;
+    using Factory = std::function<ui::ToolScreen *()>;
+
+    struct Entry
+    {
+        CatalogueText label;
+        ui::Icon icon;
+        QColor color;
+        // The tool's page; without one the entry opens the placeholder page under its label.
+        Factory open;
+    };
+
+    struct Style
+    {
+        ui::HubButton::Form form = ui::HubButton::Form::Pill;
+        QColor appBarColor;
+        bool smallCapsTitle = false;
+        int labelSize = 15;
+        int labelWeight = 600;
+        int elevation = 2;
+        qreal chevronOpacity = 1.0;
+        int trailingSpace = 40; // empty space after the last button
+    };
+
+    static constexpr int MaxColumnWidth = 500;
+
+    void retranslate() override;
+
+    ui::AppBar *appBar() const { return m_appBar; }
+    const QList<ui::HubButton *> &buttons() const { return m_buttons; }
+    // The column of buttons with its padding.
+    QWidget *column() const { return m_column; }
+    QScrollArea *scrollArea() const { return m_scroll; }
+
+protected:
+    HubScreen(CatalogueText title, const Style &style, std::vector<Entry> entries, QWidget *parent = nullptr);
+
+private:
+    CatalogueText m_title;
+    std::vector<Entry> m_entries;
+    ui::AppBar *m_appBar = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_column = nullptr;
+    QList<ui::HubButton *> m_buttons;
+};

@@ -1,0 +1,140 @@
+#include "screens/measurement/address_converter_screen.h"
+
+#include "app/theme/theme.h"
+#include "l10n/app_localizations.h"
+#include "screens/measurement/address_converter.h"
+#include "ui/app_bar.h"
+#include "ui/drop_down.h"
+#include "ui/language_menu_action.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace fieldbus_address;
+
+namespace {
+
+const QColor kAppBarColor = theme::toColor(0xFF607D8B);
+
+} // namespace
+
+AddressConverterScreen::AddressConverterScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    m_appBar->setBackgroundColor(kAppBarColor);
+    m_appBar->setBackButtonVisible(true);
+    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    connect(m_appBar, &ui::AppBar::backRequested, this, &AddressConverterScreen::pop);
+
+    auto *content = new QWidget;
+    content->setObjectName(u"scrollContent"_qs);
+    auto *body = new QVBoxLayout(content);
+    body->setContentsMargins(16, 16, 16, 16);
+    body->setSpacing(12);
+
+    m_protocolDropDown = new ui::DropDown;
+    for (const Protocol &p : protocols())
+        m_protocolDropDown->addItem(p.name, p.name);
+    connect(m_protocolDropDown, &ui::DropDown::currentIndexChanged, this, &AddressConverterScreen::selectProtocol);
+    body->addWidget(m_protocolDropDown);
+
+    m_addressCtrl = new ui::NumberField(ui::NumberField::Filter::None);
+    connect(m_addressCtrl, &ui::TextField::returnPressed, this, &AddressConverterScreen::calculate);
+    body->addWidget(m_addressCtrl);
+
+    m_convertButton = new QPushButton;
+    connect(m_convertButton, &QPushButton::clicked, this, &AddressConverterScreen::calculate);
+    body->addWidget(m_convertButton);
+
+    m_resultLabel = new QLabel;
+    m_resultLabel->setTextFormat(Qt::PlainText);
+    m_resultLabel->setWordWrap(true);
+    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ui::setTextRole(m_resultLabel, ui::TextRole::BodyMedium);
+    body->addWidget(m_resultLabel);
+
+    m_note = new QLabel;
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setWordWrap(true);
+    m_note->setAlignment(Qt::AlignHCenter);
+    ui::setTextRole(m_note, ui::TextRole::BodySmall);
+    body->addSpacing(8);
+    body->addWidget(m_note);
+    body->addStretch(1);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(scroll, 1);
+    retranslate();
+    showResult();
+}
+
+void AddressConverterScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.addr_msg_1());
+    m_addressCtrl->setLabel(l10n.addr_msg_7(m_protocol));
+    m_convertButton->setText(ui::escapeMnemonic(l10n.addr_msg_8()));
+    m_note->setText(l10n.addr_msg_9());
+}
+
+void AddressConverterScreen::selectProtocol(int index)
+{
+    // The protocol only names the field; the check covers every protocol.
+    m_protocol = m_protocolDropDown->combo()->itemData(index).toString();
+    m_result.clear();
+    retranslate();
+    showResult();
+}
+
+void AddressConverterScreen::calculate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    const Result r = check(m_addressCtrl->text());
+    if (!r.readable) {
+        m_result = l10n.addr_msg_2();
+        showResult();
+        return;
+    }
+    QString text;
+    for (const ProtocolCheck &c : r.checks) {
+        text += c.valid ? l10n.addr_msg_4(c.protocol->name, r.address)
+                        : l10n.addr_msg_3(c.protocol->name, c.protocol->lowest, c.protocol->highest);
+        text += u'\n';
+    }
+    text += u'\n';
+    text += l10n.addr_msg_5(r.hex) + u'\n';
+    text += l10n.addr_msg_6(r.binary) + u'\n';
+    m_result = text;
+    showResult();
+}
+
+void AddressConverterScreen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        showResult();
+    ui::ToolScreen::changeEvent(event);
+}
+
+void AddressConverterScreen::showResult()
+{
+    // Every line starts at the page's leading edge, also the lines that read left to right.
+    m_resultLabel->setAlignment((isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+    // The text's last line break would show as an empty line.
+    m_resultLabel->setText(m_result.endsWith(u'\n') ? m_result.chopped(1) : m_result);
+    m_resultLabel->setVisible(!m_result.isEmpty());
+}

@@ -1,0 +1,189 @@
+#include "screens/measurement/analog_signal_simulator_screen.h"
+
+#include "app/theme/theme.h"
+#include "l10n/app_localizations.h"
+#include "screens/measurement/analog_signal_simulator.h"
+#include "ui/app_bar.h"
+#include "ui/drop_down.h"
+#include "ui/hub_button.h"
+#include "ui/language_menu_action.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace analog_signal;
+
+namespace {
+
+constexpr int kMaxColumnWidth = 760;
+const QColor kAppBarColor = theme::toColor(0xFF546E7A);
+const QColor kConvertColor = theme::toColor(0xFF2E7D32);
+
+ui::NumberField *numberField()
+{
+    return new ui::NumberField(ui::NumberField::Filter::None);
+}
+
+QScrollArea *scrollPage(QWidget *parent, QWidget *column)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    content->setObjectName(u"scrollContent"_qs);
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    column->setMaximumWidth(kMaxColumnWidth);
+    row->addStretch(1);
+    row->addWidget(column, 1000);
+    row->addStretch(1);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+} // namespace
+
+AnalogSignalSimulatorScreen::AnalogSignalSimulatorScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    m_appBar->setBackgroundColor(kAppBarColor);
+    m_appBar->setBackButtonVisible(true);
+    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    connect(m_appBar, &ui::AppBar::backRequested, this, &AnalogSignalSimulatorScreen::pop);
+
+    auto *column = new QWidget;
+    auto *body = new QVBoxLayout(column);
+    body->setContentsMargins(18, 18, 18, 18);
+    body->setSpacing(12);
+
+    m_rangeDropDown = new ui::DropDown;
+    for (int i = 0; i < int(ranges().size()); ++i)
+        m_rangeDropDown->addItem(ranges()[std::size_t(i)].label, i);
+    connect(m_rangeDropDown, &ui::DropDown::currentIndexChanged, this, &AnalogSignalSimulatorScreen::select);
+    body->addWidget(m_rangeDropDown);
+
+    m_customRow = new QWidget;
+    auto *customLayout = new QHBoxLayout(m_customRow);
+    customLayout->setContentsMargins(0, 0, 0, 0);
+    customLayout->setSpacing(12);
+    m_customMinCtrl = numberField();
+    m_customMaxCtrl = numberField();
+    customLayout->addWidget(m_customMinCtrl, 1, Qt::AlignTop);
+    customLayout->addWidget(m_customMaxCtrl, 1, Qt::AlignTop);
+    connect(m_customMinCtrl, &ui::TextField::textChanged, this,
+            [this](const QString &text) { m_customMin = parseValue(text); });
+    connect(m_customMaxCtrl, &ui::TextField::textChanged, this,
+            [this](const QString &text) { m_customMax = parseValue(text); });
+    m_customRow->hide();
+    body->addWidget(m_customRow);
+
+    m_valueCtrl = numberField();
+    body->addWidget(m_valueCtrl);
+
+    m_convertButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon(), QString(), kConvertColor);
+    m_convertButton->setLabelStyle(16, 700);
+    connect(m_convertButton, &QAbstractButton::clicked, this, &AnalogSignalSimulatorScreen::calculate);
+    body->addWidget(m_convertButton);
+
+    m_resultLabel = new QLabel;
+    m_resultLabel->setTextFormat(Qt::PlainText);
+    m_resultLabel->setWordWrap(true);
+    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont resultFont = m_resultLabel->font();
+    resultFont.setPixelSize(16);
+    resultFont.setWeight(QFont::DemiBold);
+    m_resultLabel->setFont(resultFont);
+    m_resultLabel->hide();
+    body->addWidget(m_resultLabel);
+
+    m_note = new QLabel;
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setWordWrap(true);
+    m_note->setAlignment(Qt::AlignHCenter);
+    ui::setTextRole(m_note, ui::TextRole::BodySmall);
+    body->addWidget(m_note);
+    body->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(scrollPage(this, column), 1);
+    retranslate();
+}
+
+void AnalogSignalSimulatorScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.analog_msg_1());
+    QStringList labels;
+    for (const SignalRange &range : ranges())
+        labels << (range.label.isEmpty() ? l10n.analog_msg_2() : range.label);
+    m_rangeDropDown->setItemTexts(labels);
+    m_customMinCtrl->setLabel(l10n.analog_msg_7());
+    m_customMaxCtrl->setLabel(l10n.analog_msg_8());
+    m_valueCtrl->setLabel(m_selectedIndex == kCustomIndex ? l10n.analog_msg_9()
+                                                          : l10n.analog_msg_10(labels[m_selectedIndex]));
+    m_convertButton->setLabel(l10n.analog_msg_11());
+    m_note->setText(l10n.analog_msg_12());
+}
+
+void AnalogSignalSimulatorScreen::select(int index)
+{
+    m_selectedIndex = qBound(0, index, int(ranges().size()) - 1);
+    m_result.clear();
+    const bool custom = m_selectedIndex == kCustomIndex;
+    if (!custom) {
+        // The custom bounds are forgotten: the fields come back empty.
+        m_customMinCtrl->setText(QString());
+        m_customMaxCtrl->setText(QString());
+        m_customMin.reset();
+        m_customMax.reset();
+    }
+    m_customRow->setVisible(custom);
+    retranslate();
+    showResult();
+}
+
+void AnalogSignalSimulatorScreen::calculate()
+{
+    const Result r = convert(m_selectedIndex, m_valueCtrl->text(), m_customMin, m_customMax);
+    const AppLocalizations &l10n = AppLocalizations::of();
+    switch (r.outcome) {
+    case Outcome::ValueMissing:
+        m_result = l10n.analog_msg_3();
+        break;
+    case Outcome::CustomRangeMissing:
+        m_result = l10n.analog_msg_4();
+        break;
+    case Outcome::OutOfRange:
+        m_result = l10n.analog_msg_5();
+        break;
+    case Outcome::Converted:
+        m_result = l10n.analog_msg_6(r.percent) + u'\n' + r.lines.join(u'\n');
+        break;
+    }
+    showResult();
+}
+
+void AnalogSignalSimulatorScreen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        showResult();
+    ui::ToolScreen::changeEvent(event);
+}
+
+void AnalogSignalSimulatorScreen::showResult()
+{
+    // Every line starts at the page's leading edge, also the lines that read left to right.
+    m_resultLabel->setAlignment((isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+    m_resultLabel->setText(m_result);
+    m_resultLabel->setVisible(!m_result.isEmpty());
+}

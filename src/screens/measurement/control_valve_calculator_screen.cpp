@@ -1,0 +1,316 @@
+#include "screens/measurement/control_valve_calculator_screen.h"
+
+#include "app/theme/theme.h"
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "ui/app_bar.h"
+#include "ui/drop_down.h"
+#include "ui/hub_button.h"
+#include "ui/language_menu_action.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <exception>
+
+using namespace control_valve;
+
+namespace {
+
+constexpr int kMaxColumnWidth = 760;
+
+// The column in a vertical scroll area, centred and at most kMaxColumnWidth wide.
+QScrollArea *scrollPage(QWidget *parent, QWidget *column)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    content->setObjectName(u"scrollContent"_qs);
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    column->setMaximumWidth(kMaxColumnWidth);
+    row->addStretch(1);
+    row->addWidget(column, 1000);
+    row->addStretch(1);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+ui::NumberField *numberField(const QString &defaultText = {})
+{
+    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    field->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    field->setText(defaultText);
+    return field;
+}
+
+// "1,000" for one: three decimals with a decimal comma.
+QString commaDecimals(double v)
+{
+    return core::toFixed(v, 3).replace(u'.', u',');
+}
+
+} // namespace
+
+ControlValveCalculatorScreen::ControlValveCalculatorScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    m_appBar->setBackButtonVisible(true);
+    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    connect(m_appBar, &ui::AppBar::backRequested, this, &ControlValveCalculatorScreen::pop);
+
+    auto *column = new QWidget;
+    auto *body = new QVBoxLayout(column);
+    body->setContentsMargins(16, 16, 16, 24);
+    body->setSpacing(16);
+
+    m_modeDropDown = new ui::DropDown;
+    m_modeDropDown->setObjectName(u"modeDropDown"_qs);
+    for (Mode mode : {Mode::FlowToKv, Mode::KvToFlow, Mode::CvKvConversion})
+        m_modeDropDown->addItem(QString(), modeCode(mode));
+    connect(m_modeDropDown, &ui::DropDown::currentIndexChanged, this,
+            [this](int index) { setMode(Mode(qBound(0, index, 2))); });
+    body->addWidget(m_modeDropDown);
+
+    m_unitDropDown = new ui::DropDown;
+    for (PressureUnit unit : {PressureUnit::Bar, PressureUnit::KPa, PressureUnit::MPa})
+        m_unitDropDown->addItem(pressureUnitCode(unit), pressureUnitCode(unit));
+    connect(m_unitDropDown, &ui::DropDown::currentIndexChanged, this,
+            [this](int index) { m_pressureUnit = PressureUnit(qBound(0, index, 2)); });
+    m_densitySwitch = new QCheckBox;
+    connect(m_densitySwitch, &QCheckBox::toggled, this, [this](bool on) {
+        m_useDensity = on;
+        retranslate();
+    });
+    auto *options = new QGridLayout;
+    options->setHorizontalSpacing(12);
+    options->setColumnStretch(0, 1);
+    options->setColumnStretch(1, 1);
+    options->addWidget(m_unitDropDown, 0, 0);
+    options->addWidget(m_densitySwitch, 0, 1, Qt::AlignBottom);
+    body->addLayout(options);
+
+    m_flowCtrl = numberField();
+    m_flowCtrl->setSuffix(u"m³/h"_qs);
+    m_p1Ctrl = numberField();
+    m_p2Ctrl = numberField();
+    m_densityCtrl = numberField(u"1.0"_qs);
+    m_kvCtrl = numberField();
+    m_cvValueCtrl = numberField();
+    m_openingCtrl = numberField(u"100"_qs);
+    m_openingCtrl->setSuffix(u"%"_qs);
+    m_rangeabilityCtrl = numberField(u"50"_qs);
+    m_characteristicDropDown = new ui::DropDown;
+    m_characteristicDropDown->addItem(QString(), characteristicCode(Characteristic::Linear));
+    m_characteristicDropDown->addItem(QString(), characteristicCode(Characteristic::EqualPercentage));
+    connect(m_characteristicDropDown, &ui::DropDown::currentIndexChanged, this, [this](int index) {
+        m_characteristic = index == 1 ? Characteristic::EqualPercentage : Characteristic::Linear;
+        arrangeFields();
+    });
+    m_fields = new QGridLayout;
+    m_fields->setHorizontalSpacing(12);
+    m_fields->setVerticalSpacing(12);
+    m_fields->setColumnStretch(0, 1);
+    m_fields->setColumnStretch(1, 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_flowCtrl, m_kvCtrl, m_cvValueCtrl, m_openingCtrl,
+                                                       m_characteristicDropDown, m_rangeabilityCtrl, m_p1Ctrl,
+                                                       m_p2Ctrl, m_densityCtrl})
+        w->setParent(column);
+    body->addLayout(m_fields);
+
+    m_calculateButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon(), QString(), theme::toColor(0xFFFF5722));
+    m_calculateButton->setLabelStyle(16, 700);
+    connect(m_calculateButton, &QAbstractButton::clicked, this, &ControlValveCalculatorScreen::calculate);
+    body->addWidget(m_calculateButton);
+
+    m_resultLabel = new QLabel;
+    m_resultLabel->setObjectName(u"kvResult"_qs);
+    m_resultLabel->setTextFormat(Qt::PlainText);
+    m_resultLabel->setWordWrap(true);
+    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont resultFont = m_resultLabel->font();
+    resultFont.setPixelSize(18);
+    resultFont.setWeight(QFont::DemiBold);
+    m_resultLabel->setFont(resultFont);
+    m_resultLabel->hide();
+    body->addWidget(m_resultLabel);
+
+    m_note = new QLabel;
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setWordWrap(true);
+    m_note->setAlignment(Qt::AlignHCenter);
+    ui::setTextRole(m_note, ui::TextRole::BodySmall);
+    body->addWidget(m_note);
+    body->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(scrollPage(this, column), 1);
+
+    arrangeFields();
+    retranslate();
+}
+
+void ControlValveCalculatorScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.val_msg_1());
+    m_modeDropDown->setItemTexts({l10n.val_msg_2(), l10n.val_msg_3(), l10n.val_msg_4()});
+    m_unitDropDown->setLabel(l10n.val_p_unit());
+    m_densitySwitch->setText(ui::escapeMnemonic(m_useDensity ? l10n.val_density_rho() : l10n.val_density_sg()));
+    m_flowCtrl->setLabel(l10n.val_msg_20());
+    m_p1Ctrl->setLabel(l10n.val_msg_21());
+    m_p2Ctrl->setLabel(l10n.val_msg_22());
+    m_densityCtrl->setLabel(m_useDensity ? l10n.val_density_label_rho() : l10n.val_density_label_sg());
+    m_densityCtrl->setSuffix(m_useDensity ? l10n.val_unit_kg_m3() : l10n.val_unit_sg_water1());
+    const bool conversion = m_mode == Mode::CvKvConversion;
+    m_kvCtrl->setLabel(conversion ? l10n.val_msg_28() : l10n.val_msg_24());
+    m_cvValueCtrl->setLabel(conversion ? l10n.val_msg_29() : l10n.val_msg_25());
+    m_openingCtrl->setLabel(l10n.val_msg_26());
+    m_characteristicDropDown->setLabel(l10n.val_msg_27());
+    m_characteristicDropDown->setItemTexts({l10n.val_msg_5(), l10n.val_msg_6()});
+    m_rangeabilityCtrl->setLabel(l10n.val_rangeability_r());
+    m_rangeabilityCtrl->setSuffix(l10n.val_rangeability_hint());
+    m_calculateButton->setLabel(l10n.val_msg_30());
+    m_note->setText(l10n.val_msg_31());
+}
+
+void ControlValveCalculatorScreen::setMode(Mode mode)
+{
+    m_mode = mode;
+    setResult(QString());
+    arrangeFields();
+    retranslate();
+}
+
+void ControlValveCalculatorScreen::arrangeFields()
+{
+    const QList<QWidget *> all = {m_flowCtrl, m_kvCtrl, m_cvValueCtrl, m_openingCtrl, m_characteristicDropDown,
+                                  m_rangeabilityCtrl, m_p1Ctrl, m_p2Ctrl, m_densityCtrl};
+    for (QWidget *w : all) {
+        m_fields->removeWidget(w);
+        w->hide();
+    }
+    int row = 0;
+    const auto place = [&](QWidget *w, int column, int span) {
+        m_fields->addWidget(w, row, column, 1, span, Qt::AlignTop);
+        w->show();
+    };
+    const auto pair = [&](QWidget *a, QWidget *b) {
+        place(a, 0, 1);
+        place(b, 1, 1);
+        ++row;
+    };
+    const auto single = [&](QWidget *w) {
+        place(w, 0, 2);
+        ++row;
+    };
+    switch (m_mode) {
+    case Mode::FlowToKv:
+        single(m_flowCtrl);
+        pair(m_p1Ctrl, m_p2Ctrl);
+        single(m_densityCtrl);
+        break;
+    case Mode::KvToFlow:
+        pair(m_kvCtrl, m_cvValueCtrl);
+        pair(m_openingCtrl, m_characteristicDropDown);
+        if (m_characteristic == Characteristic::EqualPercentage)
+            single(m_rangeabilityCtrl);
+        pair(m_p1Ctrl, m_p2Ctrl);
+        single(m_densityCtrl);
+        break;
+    case Mode::CvKvConversion:
+        single(m_kvCtrl);
+        single(m_cvValueCtrl);
+        break;
+    }
+}
+
+Inputs ControlValveCalculatorScreen::inputs() const
+{
+    Inputs in;
+    in.flow = m_flowCtrl->text();
+    in.p1 = m_p1Ctrl->text();
+    in.p2 = m_p2Ctrl->text();
+    in.density = m_densityCtrl->text();
+    in.kv = m_kvCtrl->text();
+    in.cv = m_cvValueCtrl->text();
+    in.opening = m_openingCtrl->text();
+    in.rangeability = m_rangeabilityCtrl->text();
+    in.pressureUnit = m_pressureUnit;
+    in.characteristic = m_characteristic;
+    in.useDensity = m_useDensity;
+    return in;
+}
+
+void ControlValveCalculatorScreen::setResult(const QString &text)
+{
+    m_result = text;
+    m_resultLabel->setText(text);
+    m_resultLabel->setVisible(!text.isEmpty());
+}
+
+void ControlValveCalculatorScreen::calculate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    setResult(QString());
+    try {
+        const Outcome outcome = control_valve::calculate(m_mode, inputs());
+        QString text;
+        if (const auto *failure = std::get_if<Failure>(&outcome)) {
+            switch (*failure) {
+            case Failure::MissingFlowInputs:
+                text = l10n.val_msg_7();
+                break;
+            case Failure::PressuresNotFalling:
+                text = l10n.val_msg_8();
+                break;
+            case Failure::BothKvsAndCv:
+                text = l10n.val_msg_13();
+                break;
+            case Failure::MissingValveInputs:
+                text = l10n.val_msg_14();
+                break;
+            case Failure::BothKvAndCv:
+                text = l10n.val_msg_33();
+                break;
+            case Failure::NoKvOrCv:
+                text = l10n.val_msg_19();
+                break;
+            }
+        } else if (const auto *r = std::get_if<FlowToKvResult>(&outcome)) {
+            QStringList lines = {l10n.val_msg_9(core::toFixed(r->kv, 2)),
+                                 l10n.val_dp_sg_line(commaDecimals(r->dpBar), commaDecimals(r->sg))};
+            if (r->bounds.lower)
+                lines << l10n.val_std_low(core::shortestDecimal(*r->bounds.lower));
+            if (r->bounds.upper)
+                lines << l10n.val_std_high(core::shortestDecimal(*r->bounds.upper));
+            lines << (r->tooLarge ? l10n.val_msg_11() : l10n.val_msg_12());
+            text = lines.join(u'\n').trimmed();
+        } else if (const auto *r = std::get_if<KvToFlowResult>(&outcome)) {
+            text = l10n.val_msg_15(core::toFixed(r->kv, 2)) + u'\n' + l10n.val_msg_16(core::toFixed(r->flow, 2));
+        } else if (const auto *r = std::get_if<ConversionResult>(&outcome)) {
+            if (r->cv)
+                text += l10n.val_msg_17(core::toFixed(*r->cv, 2)) + u'\n';
+            if (r->kv)
+                text += l10n.val_msg_18(core::toFixed(*r->kv, 2)) + u'\n';
+            text = text.trimmed();
+        }
+        setResult(text);
+    } catch (const std::exception &e) {
+        setResult(l10n.val_msg_32(QString::fromLocal8Bit(e.what())));
+    }
+}

@@ -1,0 +1,587 @@
+#include "screens/measurement/instrument_error_uncertainty_screen.h"
+
+#include "app/theme/theme.h"
+#include "l10n/app_localizations.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
+#include "ui/language_menu_action.h"
+#include "ui/result_row.h"
+#include "ui/shadow.h"
+#include "ui/status_box.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace instrument_error;
+
+namespace {
+
+constexpr int kMaxColumnWidth = 820;
+constexpr int kSideMarginsFrom = 900;
+
+ui::NumberField *numberField(const QString &text)
+{
+    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    field->setText(text);
+    return field;
+}
+
+QLabel *textLabel(ui::TextRole role)
+{
+    auto *label = new QLabel;
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    ui::setTextRole(label, role);
+    return label;
+}
+
+ui::Card *card()
+{
+    auto *c = new ui::Card;
+    c->setPadding(16);
+    c->contentLayout()->setSpacing(12);
+    return c;
+}
+
+QFrame *divider()
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    QPalette p = line->palette();
+    p.setColor(QPalette::WindowText, theme::colors().outlineVariant);
+    line->setPalette(p);
+    return line;
+}
+
+void fillTypes(ui::DropDown *dropDown)
+{
+    for (ErrorUnitType type : kErrorUnitTypes)
+        dropDown->addItem(QString(), int(type));
+}
+
+// A scroll area that scrolls its content sideways only and is as tall as the content (and the
+// scroll bar when the width needs one).
+class SidewaysScroll : public QScrollArea
+{
+public:
+    SidewaysScroll()
+    {
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setWidgetResizable(true);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int width) const override
+    {
+        if (!widget())
+            return 0;
+        const bool bar = widget()->minimumSizeHint().width() > width;
+        return widget()->sizeHint().height() + (bar ? horizontalScrollBar()->sizeHint().height() : 0);
+    }
+
+    QSize sizeHint() const override
+    {
+        const int w = widget() ? widget()->sizeHint().width() : 0;
+        return {w, heightForWidth(w)};
+    }
+
+    QSize minimumSizeHint() const override { return {0, heightForWidth(0)}; }
+};
+
+} // namespace
+
+// One error source: its label, type and magnitude, and a delete button; on one line from
+// WideRowsFrom on, else the label on a line of its own.
+class InstrumentErrorUncertaintyScreen::ErrorRow : public QWidget
+{
+public:
+    ErrorRow(const QString &label, const QString &magnitude, ErrorUnitType type, std::function<void(ErrorRow *)> onDelete)
+        : m_label(new ui::TextField)
+        , m_type(new ui::DropDown)
+        , m_magnitude(numberField(magnitude))
+        , m_delete(new ui::IconButton(ui::Icon::material(u"delete_outline")))
+        , m_grid(new QGridLayout(this))
+    {
+        m_label->setText(label);
+        fillTypes(m_type);
+        m_type->setCurrentData(int(type));
+        m_grid->setContentsMargins(0, 0, 0, 0);
+        m_grid->setHorizontalSpacing(8);
+        m_grid->setVerticalSpacing(8);
+        connect(m_delete, &QAbstractButton::clicked, this, [this, onDelete] { onDelete(this); });
+        setWide(true);
+    }
+
+    QString label() const { return m_label->text(); }
+    QString magnitude() const { return m_magnitude->text(); }
+    ErrorUnitType type() const { return ErrorUnitType(m_type->currentData().toInt()); }
+
+    void setWide(bool wide)
+    {
+        if (m_placed && wide == m_wide)
+            return;
+        m_placed = true;
+        m_wide = wide;
+        for (QWidget *w : {static_cast<QWidget *>(m_label), static_cast<QWidget *>(m_type),
+                           static_cast<QWidget *>(m_magnitude), static_cast<QWidget *>(m_delete)})
+            m_grid->removeWidget(w);
+        for (int c = 0; c < 4; ++c)
+            m_grid->setColumnStretch(c, 0);
+        if (wide) {
+            m_grid->addWidget(m_label, 0, 0);
+            m_grid->addWidget(m_type, 0, 1);
+            m_grid->addWidget(m_magnitude, 0, 2);
+            m_grid->addWidget(m_delete, 0, 3, Qt::AlignBottom);
+            m_grid->setColumnStretch(0, 3);
+            m_grid->setColumnStretch(1, 2);
+            m_grid->setColumnStretch(2, 2);
+            m_delete->setGlyphSize(24);
+        } else {
+            m_grid->addWidget(m_label, 0, 0, 1, 3);
+            m_grid->addWidget(m_type, 1, 0);
+            m_grid->addWidget(m_magnitude, 1, 1);
+            m_grid->addWidget(m_delete, 1, 2, Qt::AlignBottom);
+            m_grid->setColumnStretch(0, 3);
+            m_grid->setColumnStretch(1, 2);
+            m_delete->setGlyphSize(20);
+        }
+        retranslate();
+    }
+
+    void retranslate()
+    {
+        const AppLocalizations &l10n = AppLocalizations::of();
+        m_label->setLabel(l10n.inst_msg_20());
+        m_label->setHint(m_wide ? l10n.inst_msg_21() : QString());
+        m_type->setLabel(l10n.inst_msg_29());
+        m_type->setItemTexts({l10n.inst_msg_53(), l10n.inst_msg_54(), l10n.inst_msg_55(), l10n.inst_msg_56()});
+        m_magnitude->setLabel(l10n.inst_msg_14());
+        // The compact form's icon has no tooltip; its accessible name stays.
+        m_delete->setLabel(l10n.inst_msg_22());
+        if (!m_wide)
+            m_delete->setToolTip(QString());
+    }
+
+private:
+    ui::TextField *m_label;
+    ui::DropDown *m_type;
+    ui::NumberField *m_magnitude;
+    ui::IconButton *m_delete;
+    QGridLayout *m_grid;
+    bool m_wide = true;
+    bool m_placed = false;
+};
+
+InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    m_appBar->setBackButtonVisible(true);
+    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    connect(m_appBar, &ui::AppBar::backRequested, this, &InstrumentErrorUncertaintyScreen::pop);
+
+    auto *columnWidget = new QWidget;
+    columnWidget->setMaximumWidth(kMaxColumnWidth);
+    m_column = new QVBoxLayout(columnWidget);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(12);
+
+    // Intro.
+    auto *intro = card();
+    m_intro = textLabel(ui::TextRole::BodyMedium);
+    intro->contentLayout()->addWidget(m_intro);
+    m_column->addWidget(intro);
+
+    // Span and reading.
+    auto *span = card();
+    m_spanTitle = textLabel(ui::TextRole::TitleMedium);
+    m_lrvCtrl = numberField(u"0.0"_qs);
+    m_urvCtrl = numberField(u"100.0"_qs);
+    m_unitCtrl = new ui::TextField;
+    m_unitCtrl->setText(u"%"_qs);
+    m_unitCtrl->setFixedWidth(80);
+    m_readingCtrl = numberField(u"50.0"_qs);
+    m_outMinCtrl = numberField(u"4.0"_qs);
+    m_outMaxCtrl = numberField(u"20.0"_qs);
+    auto *rangeRow = new QHBoxLayout;
+    rangeRow->setSpacing(8);
+    rangeRow->addWidget(m_lrvCtrl, 1, Qt::AlignTop);
+    rangeRow->addWidget(m_urvCtrl, 1, Qt::AlignTop);
+    rangeRow->addWidget(m_unitCtrl, 0, Qt::AlignTop);
+    auto *outputRow = new QHBoxLayout;
+    outputRow->setSpacing(8);
+    outputRow->addWidget(m_outMinCtrl, 1, Qt::AlignTop);
+    outputRow->addWidget(m_outMaxCtrl, 1, Qt::AlignTop);
+    span->contentLayout()->addWidget(m_spanTitle);
+    span->contentLayout()->addLayout(rangeRow);
+    span->contentLayout()->addWidget(m_readingCtrl);
+    span->contentLayout()->addLayout(outputRow);
+    m_column->addWidget(span);
+    // The unit is a label only: the reading's line and the results follow it.
+    connect(m_unitCtrl, &ui::TextField::textChanged, this, [this] {
+        m_readingCtrl->setHelperText(AppLocalizations::of().inst_msg_9(unitText()));
+        showResults();
+    });
+
+    // Single error.
+    auto *single = card();
+    m_singleTitle = textLabel(ui::TextRole::TitleMedium);
+    m_singleType = new ui::DropDown;
+    fillTypes(m_singleType);
+    m_singleMagnitudeCtrl = numberField(u"0.5"_qs);
+    auto *singleRow = new QHBoxLayout;
+    singleRow->setSpacing(8);
+    singleRow->addWidget(m_singleType, 1, Qt::AlignTop);
+    singleRow->addWidget(m_singleMagnitudeCtrl, 1, Qt::AlignTop);
+    m_singleNote = textLabel(ui::TextRole::BodySmall);
+    single->contentLayout()->addWidget(m_singleTitle);
+    single->contentLayout()->addLayout(singleRow);
+    single->contentLayout()->addWidget(m_singleNote);
+    m_column->addWidget(single);
+
+    // Error sources.
+    auto *sources = card();
+    m_rowsTitle = textLabel(ui::TextRole::TitleMedium);
+    m_rowsLayout = new QVBoxLayout;
+    m_rowsLayout->setSpacing(12);
+    m_addRowButton = new QPushButton;
+    ui::setButtonVariant(m_addRowButton, ui::ButtonVariant::Text);
+    m_addRowButton->setIcon(ui::Icon::material(u"add").toIcon(20, theme::colors().primary));
+    connect(m_addRowButton, &QPushButton::clicked, this,
+            [this] { addRow(QString(), QString(), ErrorUnitType::percentFsSpan); });
+    m_rowsNote = textLabel(ui::TextRole::BodySmall);
+    sources->contentLayout()->addWidget(m_rowsTitle);
+    sources->contentLayout()->addLayout(m_rowsLayout);
+    sources->contentLayout()->addWidget(m_addRowButton, 0, Qt::AlignTrailing);
+    sources->contentLayout()->addWidget(m_rowsNote);
+    m_column->addWidget(sources);
+
+    // Calculate.
+    m_calculateButton = new QPushButton;
+    m_calculateButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
+    connect(m_calculateButton, &QPushButton::clicked, this, &InstrumentErrorUncertaintyScreen::calculate);
+    // As wide as the cards' shapes, inside their shadows.
+    auto *calculateRow = new QHBoxLayout;
+    const QMargins shadow = ui::shadowMargins(theme::metrics::cardElevation);
+    calculateRow->setContentsMargins(shadow.left(), 0, shadow.right(), 0);
+    calculateRow->addWidget(m_calculateButton);
+    m_column->addLayout(calculateRow);
+
+    m_messageBox = new ui::StatusBox(ui::StatusBox::Kind::Fail, QString());
+    m_messageBox->hide();
+    m_column->addWidget(m_messageBox);
+
+    // Single results.
+    m_singleCard = card();
+    m_singleResultTitle = textLabel(ui::TextRole::TitleMedium);
+    m_singleCard->contentLayout()->addWidget(m_singleResultTitle);
+    m_singleCard->contentLayout()->setSpacing(4);
+    for (int i = 0; i < 4; ++i) {
+        auto *line = new ui::ResultRow;
+        m_singleLines << line;
+        m_singleCard->contentLayout()->addWidget(line);
+    }
+    m_singleCard->hide();
+    m_column->addWidget(m_singleCard);
+
+    // Combined results.
+    m_combinedCard = card();
+    m_combinedCard->contentLayout()->setSpacing(4);
+    m_combinedTitle = textLabel(ui::TextRole::TitleMedium);
+    auto *scroll = new SidewaysScroll;
+    m_tableScroll = scroll;
+    m_table = new QWidget;
+    m_table->setObjectName(u"scrollContent"_qs);
+    m_tableGrid = new QGridLayout(m_table);
+    m_tableGrid->setContentsMargins(0, 4, 0, 4);
+    m_tableGrid->setHorizontalSpacing(16);
+    m_tableGrid->setVerticalSpacing(6);
+    m_tableScroll->setWidget(m_table);
+    m_rssHeading = textLabel(ui::TextRole::TitleSmall);
+    m_worstHeading = textLabel(ui::TextRole::TitleSmall);
+    m_combinedCard->contentLayout()->addWidget(m_combinedTitle);
+    m_combinedCard->contentLayout()->addWidget(m_tableScroll);
+    m_combinedCard->contentLayout()->addWidget(divider());
+    m_combinedCard->contentLayout()->addWidget(m_rssHeading);
+    for (int i = 0; i < 3; ++i) {
+        auto *line = new ui::ResultRow;
+        m_rssLines << line;
+        m_combinedCard->contentLayout()->addWidget(line);
+    }
+    m_combinedCard->contentLayout()->addSpacing(8);
+    m_combinedCard->contentLayout()->addWidget(m_worstHeading);
+    for (int i = 0; i < 3; ++i) {
+        auto *line = new ui::ResultRow;
+        m_worstLines << line;
+        m_combinedCard->contentLayout()->addWidget(line);
+    }
+    m_combinedCard->hide();
+    m_column->addWidget(m_combinedCard);
+
+    // Notes.
+    auto *notes = card();
+    m_note = textLabel(ui::TextRole::BodySmall);
+    notes->contentLayout()->addWidget(m_note);
+    m_column->addWidget(notes);
+    m_column->addStretch(1);
+
+    auto *pageScroll = new QScrollArea(this);
+    pageScroll->setFrameShape(QFrame::NoFrame);
+    pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageScroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    content->setObjectName(u"scrollContent"_qs);
+    auto *centred = new QHBoxLayout(content);
+    centred->setContentsMargins(12, 12, 12, 12);
+    centred->setSpacing(0);
+    centred->addStretch(1);
+    centred->addWidget(columnWidget, 1000);
+    centred->addStretch(1);
+    pageScroll->setWidget(content);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(pageScroll, 1);
+
+    initDefaultRows();
+    retranslate();
+}
+
+InstrumentErrorUncertaintyScreen::~InstrumentErrorUncertaintyScreen() = default;
+
+void InstrumentErrorUncertaintyScreen::initDefaultRows()
+{
+    if (m_defaultRowsCreated)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of();
+    addRow(l10n.inst_msg_50(), u"0.5"_qs, ErrorUnitType::percentFsSpan);
+    addRow(l10n.inst_msg_51(), u"0.2"_qs, ErrorUnitType::percentFsSpan);
+    addRow(l10n.inst_msg_52(), u"0.1"_qs, ErrorUnitType::percentReading);
+    m_defaultRowsCreated = true;
+}
+
+void InstrumentErrorUncertaintyScreen::addRow(const QString &label, const QString &magnitude, ErrorUnitType type)
+{
+    auto *row = new ErrorRow(label, magnitude, type, [this](ErrorRow *r) { deleteRow(r); });
+    row->setWide(m_wideRows);
+    m_rows << row;
+    m_rowsLayout->addWidget(row);
+    row->show();
+}
+
+void InstrumentErrorUncertaintyScreen::deleteRow(ErrorRow *row)
+{
+    if (m_rows.size() <= 1 || !m_rows.contains(row))
+        return;
+    m_rows.removeOne(row);
+    row->hide();
+    // The click that asked for this is still being delivered to the row's button.
+    row->deleteLater();
+}
+
+QString InstrumentErrorUncertaintyScreen::unitText() const
+{
+    const QString unit = m_unitCtrl->text().trimmed();
+    return unit.isEmpty() ? AppLocalizations::of().inst_msg_6() : unit;
+}
+
+QString InstrumentErrorUncertaintyScreen::fmtType(ErrorUnitType type) const
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    switch (type) {
+    case ErrorUnitType::percentFsSpan:
+        return l10n.inst_msg_53();
+    case ErrorUnitType::percentReading:
+        return l10n.inst_msg_54();
+    case ErrorUnitType::engUnit:
+        return l10n.inst_msg_55();
+    case ErrorUnitType::mA:
+        return l10n.inst_msg_56();
+    }
+    return {};
+}
+
+void InstrumentErrorUncertaintyScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.inst_msg_1());
+    m_intro->setText(l10n.inst_msg_2());
+    m_spanTitle->setText(l10n.inst_msg_3());
+    m_lrvCtrl->setLabel(u"LRV"_qs);
+    m_lrvCtrl->setHelperText(l10n.inst_msg_4());
+    m_urvCtrl->setLabel(u"URV"_qs);
+    m_urvCtrl->setHelperText(l10n.inst_msg_5());
+    m_unitCtrl->setLabel(l10n.inst_msg_6());
+    m_unitCtrl->setHint(l10n.inst_msg_7());
+    m_readingCtrl->setLabel(l10n.inst_msg_8());
+    m_readingCtrl->setHelperText(l10n.inst_msg_9(unitText()));
+    m_outMinCtrl->setLabel(l10n.inst_msg_10());
+    m_outMaxCtrl->setLabel(l10n.inst_msg_11());
+
+    m_singleTitle->setText(l10n.inst_msg_12());
+    m_singleType->setLabel(l10n.inst_msg_13());
+    m_singleType->setItemTexts({l10n.inst_msg_53(), l10n.inst_msg_54(), l10n.inst_msg_55(), l10n.inst_msg_56()});
+    m_singleMagnitudeCtrl->setLabel(l10n.inst_msg_14());
+    m_singleMagnitudeCtrl->setHint(l10n.inst_msg_15());
+    m_singleNote->setText(l10n.inst_msg_16());
+
+    m_rowsTitle->setText(l10n.inst_msg_17());
+    for (ErrorRow *row : std::as_const(m_rows))
+        row->retranslate();
+    m_addRowButton->setText(ui::escapeMnemonic(l10n.inst_msg_18()));
+    m_rowsNote->setText(l10n.inst_msg_19());
+    m_calculateButton->setText(ui::escapeMnemonic(l10n.inst_msg_44()));
+
+    m_singleResultTitle->setText(l10n.inst_msg_23());
+    m_combinedTitle->setText(l10n.inst_msg_28());
+    m_rssHeading->setText(l10n.inst_msg_35());
+    m_worstHeading->setText(l10n.inst_msg_36());
+    m_note->setText(l10n.inst_msg_43());
+    // The results are numbers: they are written again in the new language; the message keeps its own.
+    showResults();
+}
+
+void InstrumentErrorUncertaintyScreen::calculate()
+{
+    Input input;
+    input.lrv = m_lrvCtrl->text();
+    input.urv = m_urvCtrl->text();
+    input.reading = m_readingCtrl->text();
+    input.outputMin = m_outMinCtrl->text();
+    input.outputMax = m_outMaxCtrl->text();
+    input.singleMagnitude = m_singleMagnitudeCtrl->text();
+    input.singleType = ErrorUnitType(m_singleType->currentData().toInt());
+    for (const ErrorRow *row : std::as_const(m_rows))
+        input.rows.append({row->label(), row->magnitude(), row->type()});
+    m_result = instrument_error::calculate(input);
+
+    const AppLocalizations &l10n = AppLocalizations::of();
+    switch (m_result.message) {
+    case Message::None:
+        m_message.clear();
+        break;
+    case Message::RangeMissing:
+        m_message = l10n.inst_msg_45();
+        break;
+    case Message::SpanNotPositive:
+        m_message = l10n.inst_msg_46();
+        break;
+    case Message::ReadingMissing:
+        m_message = l10n.inst_msg_47();
+        break;
+    case Message::OutputInvalid:
+        m_message = l10n.inst_msg_48();
+        break;
+    case Message::NothingToCombine:
+        m_message = l10n.inst_msg_49();
+        break;
+    }
+    showResults();
+}
+
+void InstrumentErrorUncertaintyScreen::showResults()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    const QString unit = unitText();
+    const auto plusMinus = [](const QString &number) { return u"±"_qs + number; };
+
+    m_messageBox->setText(m_message);
+    m_messageBox->setVisible(!m_message.isEmpty());
+
+    m_singleCard->setVisible(m_result.single.has_value());
+    if (m_result.single) {
+        const ConvertedError &c = *m_result.single;
+        m_singleLines[0]->set(l10n.inst_msg_24(), plusMinus(fmt(c.eng)) + u' ' + unit);
+        m_singleLines[1]->set(l10n.inst_msg_25(), plusMinus(fmt(c.percentSpan)) + u" %"_qs);
+        m_singleLines[2]->set(l10n.inst_msg_26(),
+                              c.percentReading ? plusMinus(fmt(c.percentReading)) + u" %"_qs : u"-"_qs);
+        m_singleLines[3]->set(l10n.inst_msg_27(), plusMinus(fmt(c.mA)) + u" mA"_qs);
+    }
+
+    m_combinedCard->setVisible(m_result.combined);
+    // The table is built anew each time.
+    while (QLayoutItem *item = m_tableGrid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!m_result.combined)
+        return;
+    const QStringList headers = {l10n.inst_msg_20(), l10n.inst_msg_29(), l10n.inst_msg_30(), l10n.inst_msg_31(),
+                                 l10n.inst_msg_32(), l10n.inst_msg_33(), l10n.inst_msg_34()};
+    const auto cell = [this](const QString &text, int row, int column, bool header) {
+        auto *label = new QLabel(text);
+        label->setTextFormat(Qt::PlainText);
+        ui::setTextRole(label, header ? ui::TextRole::LabelLarge : ui::TextRole::BodyMedium);
+        m_tableGrid->addWidget(label, row, column, column >= 2 ? Qt::AlignTrailing : Qt::AlignLeading);
+        label->show();
+    };
+    for (int c = 0; c < headers.size(); ++c)
+        cell(headers[c], 0, c, true);
+    int r = 1;
+    for (const RowResult &row : std::as_const(m_result.rows)) {
+        cell(row.label, r, 0, false);
+        cell(fmtType(row.type), r, 1, false);
+        cell(fmt(row.magnitude), r, 2, false);
+        cell(fmt(row.converted.eng), r, 3, false);
+        cell(fmt(row.converted.percentSpan), r, 4, false);
+        cell(fmt(row.converted.percentReading), r, 5, false);
+        cell(fmt(row.converted.mA), r, 6, false);
+        ++r;
+    }
+    m_tableScroll->updateGeometry();
+
+    const auto readingText = [&](const std::optional<double> &v) {
+        return v ? plusMinus(fmt(v)) + u" %"_qs : u"-"_qs;
+    };
+    m_rssLines[0]->set(l10n.inst_msg_37(), plusMinus(fmt(m_result.rss.eng)) + u' ' + unit);
+    m_rssLines[1]->set(l10n.inst_msg_38(), plusMinus(fmt(m_result.rss.percentSpan)) + u" %"_qs);
+    m_rssLines[2]->set(l10n.inst_msg_39(), readingText(m_result.rss.percentReading));
+    m_worstLines[0]->set(l10n.inst_msg_40(), plusMinus(fmt(m_result.worstCase.eng)) + u' ' + unit);
+    m_worstLines[1]->set(l10n.inst_msg_41(), plusMinus(fmt(m_result.worstCase.percentSpan)) + u" %"_qs);
+    m_worstLines[2]->set(l10n.inst_msg_42(), readingText(m_result.worstCase.percentReading));
+}
+
+void InstrumentErrorUncertaintyScreen::resizeEvent(QResizeEvent *event)
+{
+    ui::ToolScreen::resizeEvent(event);
+    arrangeForWidth();
+}
+
+void InstrumentErrorUncertaintyScreen::arrangeForWidth()
+{
+    const bool wide = width() >= WideRowsFrom;
+    if (wide != m_wideRows) {
+        m_wideRows = wide;
+        for (ErrorRow *row : std::as_const(m_rows))
+            row->setWide(wide);
+    }
+    if (auto *content = m_column->parentWidget()->parentWidget()) {
+        const int side = 12 + (width() > kSideMarginsFrom ? 48 : 0);
+        if (QLayout *l = content->layout())
+            l->setContentsMargins(side, 12, side, 12);
+    }
+}

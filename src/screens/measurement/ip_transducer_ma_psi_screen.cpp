@@ -1,0 +1,491 @@
+#include "screens/measurement/ip_transducer_ma_psi_screen.h"
+
+#include "app/theme/theme.h"
+#include "l10n/app_localizations.h"
+#include "platform/clipboard.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
+#include "ui/language_menu_action.h"
+#include "ui/snack_bar.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
+
+using namespace ip_transducer;
+
+namespace {
+
+constexpr int kMaxColumnWidth = 760;
+const QColor kDeepOrange = QColor(0xFF, 0x57, 0x22);
+
+ui::NumberField *numberField(const QString &text, const QString &suffix)
+{
+    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    field->setText(text);
+    field->setSuffix(suffix);
+    return field;
+}
+
+QLabel *plainLabel()
+{
+    auto *label = new QLabel;
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+ui::Card *flatCard()
+{
+    auto *card = new ui::Card;
+    card->setElevation(0);
+    card->setBorderColor(theme::colors().outlineVariant);
+    card->setRadius(12);
+    card->setPadding(12);
+    card->contentLayout()->setSpacing(10);
+    return card;
+}
+
+void setColor(QLabel *label, const QColor &color)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+}
+
+// One tab of the strip under the app bar: its label wraps rather than being cut, and the chosen
+// tab stands on a light pill.
+class PillTab : public QAbstractButton
+{
+public:
+    PillTab()
+    {
+        setCheckable(true);
+        setAutoExclusive(true);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        QFont f = font();
+        f.setPixelSize(14);
+        f.setWeight(QFont::DemiBold);
+        setFont(f);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const QRect box = fontMetrics().boundingRect(QRect(0, 0, qMax(1, width - 2 * kInsetH), 1000),
+                                                      Qt::AlignCenter | Qt::TextWordWrap, text());
+        return box.height() + 2 * kInsetV + 2 * kMargin;
+    }
+    QSize sizeHint() const override
+    {
+        const int w = fontMetrics().horizontalAdvance(text()) + 2 * kInsetH + 2 * kMargin;
+        return {w, heightForWidth(w)};
+    }
+    QSize minimumSizeHint() const override { return {48, heightForWidth(48)}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF pill = QRectF(rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        const qreal radius = qMin<qreal>(pill.height() / 2, 20);
+        if (isChecked())
+            p.setBrush(QColor(255, 255, 255, 46));
+        else if (underMouse())
+            p.setBrush(QColor(255, 255, 255, 20));
+        else
+            p.setBrush(Qt::NoBrush);
+        p.setPen(hasFocus() ? QPen(QColor(255, 255, 255, 160), 1.5) : Qt::NoPen);
+        p.drawRoundedRect(pill, radius, radius);
+        QColor fg = theme::colors().onAppBar;
+        if (!isChecked())
+            fg.setAlphaF(0.72f);
+        p.setPen(fg);
+        p.drawText(pill.adjusted(kInsetH - kMargin, 0, -(kInsetH - kMargin), 0), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+    void enterEvent(QEnterEvent *event) override
+    {
+        update();
+        QAbstractButton::enterEvent(event);
+    }
+    void leaveEvent(QEvent *event) override
+    {
+        update();
+        QAbstractButton::leaveEvent(event);
+    }
+
+private:
+    static constexpr int kMargin = 6;
+    static constexpr int kInsetH = 16;
+    static constexpr int kInsetV = 6;
+};
+
+} // namespace
+
+// The two tabs on the app bar's colour.
+class IpTransducerMaPsiScreen::TabStrip : public QWidget
+{
+public:
+    TabStrip()
+    {
+        setAttribute(Qt::WA_StyledBackground, false);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(8, 0, 8, 6);
+        row->setSpacing(8);
+        for (int i = 0; i < 2; ++i) {
+            auto *tab = new PillTab;
+            m_tabs << tab;
+            row->addWidget(tab);
+            connect(tab, &QAbstractButton::toggled, this, [this, i](bool on) {
+                if (on && m_onChange)
+                    m_onChange(i);
+            });
+        }
+        m_tabs[0]->setChecked(true);
+    }
+
+    void setOnChange(std::function<void(int)> onChange) { m_onChange = std::move(onChange); }
+    void setText(int index, const QString &text) { m_tabs[index]->setText(text); }
+    int currentIndex() const { return m_tabs[1]->isChecked() ? 1 : 0; }
+    void setCurrentIndex(int index) { m_tabs[qBound(0, index, 1)]->setChecked(true); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), theme::colors().appBar);
+    }
+
+private:
+    QList<PillTab *> m_tabs;
+    std::function<void(int)> m_onChange;
+};
+
+// A result line: a rounded box with the title, the value in large type, an optional grey line
+// and the warning, and beside it the copy button, usable only while there is something to copy.
+class IpTransducerMaPsiScreen::OutBox : public QWidget
+{
+public:
+    explicit OutBox(std::function<void()> onCopy)
+        : m_title(plainLabel())
+        , m_value(plainLabel())
+        , m_sub(plainLabel())
+        , m_warning(plainLabel())
+        , m_copy(new ui::IconButton(ui::Icon::material(u"content_copy"), u"Copy"_qs))
+    {
+        auto *box = new ui::Card;
+        box->setElevation(0);
+        box->setRadius(12);
+        box->setBorderColor(theme::colors().outlineVariant);
+        box->setPadding(12);
+        box->contentLayout()->setSpacing(4);
+        ui::setTextRole(m_title, ui::TextRole::TitleSmall);
+        QFont valueFont = m_value->font();
+        valueFont.setPixelSize(28);
+        valueFont.setWeight(QFont::ExtraBold);
+        m_value->setFont(valueFont);
+        m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        ui::setTextRole(m_sub, ui::TextRole::BodySmall);
+        QFont warningFont = m_warning->font();
+        warningFont.setBold(true);
+        m_warning->setFont(warningFont);
+        setColor(m_warning, kDeepOrange);
+        for (QLabel *l : {m_title, m_value, m_sub, m_warning})
+            box->contentLayout()->addWidget(l);
+        connect(m_copy, &QAbstractButton::clicked, this, [onCopy] { onCopy(); });
+
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        row->addWidget(box, 1);
+        row->addWidget(m_copy, 0, Qt::AlignVCenter);
+    }
+
+    void show(const QString &title, const QString &value, const QString &sub, const QString &warning, bool copyable)
+    {
+        m_title->setText(title);
+        m_value->setText(value);
+        m_sub->setText(sub);
+        m_sub->setVisible(!sub.isEmpty());
+        m_warning->setText(warning);
+        m_warning->setVisible(!warning.isEmpty());
+        m_copy->setEnabled(copyable);
+    }
+
+private:
+    QLabel *m_title;
+    QLabel *m_value;
+    QLabel *m_sub;
+    QLabel *m_warning;
+    ui::IconButton *m_copy;
+};
+
+IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    , m_tabs(new TabStrip)
+    , m_pages(new QStackedWidget)
+{
+    m_appBar->setBackButtonVisible(true);
+    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    connect(m_appBar, &ui::AppBar::backRequested, this, &IpTransducerMaPsiScreen::pop);
+
+    // The tabs continue the app bar.
+    m_appBar->setElevation(0);
+    m_tabs->setOnChange([this](int index) { m_pages->setCurrentIndex(index); });
+
+    auto *column = new QWidget;
+    column->setMaximumWidth(kMaxColumnWidth);
+    auto *body = new QVBoxLayout(column);
+    body->setContentsMargins(12, 12, 12, 12);
+    body->setSpacing(12);
+
+    // The output range.
+    auto *range = flatCard();
+    m_rangeTitle = plainLabel();
+    QFont titleFont = m_rangeTitle->font();
+    titleFont.setPixelSize(16);
+    titleFont.setBold(true);
+    m_rangeTitle->setFont(titleFont);
+    m_fixedHint = plainLabel();
+    ui::setTextRole(m_fixedHint, ui::TextRole::BodySmall);
+    m_lrvCtrl = numberField(u"3"_qs, u"psi"_qs);
+    m_urvCtrl = numberField(u"15"_qs, u"psi"_qs);
+    auto *rangeRow = new QHBoxLayout;
+    rangeRow->setSpacing(12);
+    rangeRow->addWidget(m_lrvCtrl, 1, Qt::AlignTop);
+    rangeRow->addWidget(m_urvCtrl, 1, Qt::AlignTop);
+    m_rangeErrorLabel = plainLabel();
+    QFont errorFont = m_rangeErrorLabel->font();
+    errorFont.setBold(true);
+    m_rangeErrorLabel->setFont(errorFont);
+    setColor(m_rangeErrorLabel, theme::colors().error);
+    m_rangeErrorLabel->hide();
+    m_calculateButton = new QPushButton;
+    m_calculateButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
+    m_resetButton = new QPushButton;
+    ui::setButtonVariant(m_resetButton, ui::ButtonVariant::Outlined);
+    m_resetButton->setIcon(ui::Icon::material(u"refresh").toIcon(20, theme::colors().primary));
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addWidget(m_calculateButton, 1);
+    buttons->addWidget(m_resetButton, 0);
+    connect(m_calculateButton, &QPushButton::clicked, this, &IpTransducerMaPsiScreen::calculate);
+    connect(m_resetButton, &QPushButton::clicked, this, &IpTransducerMaPsiScreen::reset);
+    range->contentLayout()->addWidget(m_rangeTitle);
+    range->contentLayout()->addWidget(m_fixedHint);
+    range->contentLayout()->addLayout(rangeRow);
+    range->contentLayout()->addWidget(m_rangeErrorLabel);
+    range->contentLayout()->addLayout(buttons);
+    body->addWidget(range);
+
+    // mA to psi.
+    auto *maPage = flatCard();
+    m_currentCtrl = numberField(u"4"_qs, u"mA"_qs);
+    m_pressureBox = new OutBox([this] { copy(m_pressureResult); });
+    m_formulaMaToPsi = plainLabel();
+    ui::setTextRole(m_formulaMaToPsi, ui::TextRole::BodySmall);
+    maPage->contentLayout()->addWidget(m_currentCtrl);
+    maPage->contentLayout()->addWidget(m_pressureBox);
+    maPage->contentLayout()->addWidget(m_formulaMaToPsi);
+    maPage->contentLayout()->addStretch(1);
+
+    // psi to mA.
+    auto *psiPage = flatCard();
+    m_pressureCtrl = numberField(u"3"_qs, u"psi"_qs);
+    m_currentBox = new OutBox([this] { copy(m_currentResult); });
+    m_formulaPsiToMa = plainLabel();
+    ui::setTextRole(m_formulaPsiToMa, ui::TextRole::BodySmall);
+    psiPage->contentLayout()->addWidget(m_pressureCtrl);
+    psiPage->contentLayout()->addWidget(m_currentBox);
+    psiPage->contentLayout()->addWidget(m_formulaPsiToMa);
+    psiPage->contentLayout()->addStretch(1);
+
+    m_pages->addWidget(maPage);
+    m_pages->addWidget(psiPage);
+    body->addWidget(m_pages);
+    body->addStretch(1);
+
+    // Edits by the user convert at once; texts set by Reset do not.
+    connect(m_lrvCtrl, &ui::TextField::textEdited, this, [this] {
+        calcMaToPsi();
+        calcPsiToMa();
+    });
+    connect(m_urvCtrl, &ui::TextField::textEdited, this, [this] {
+        calcMaToPsi();
+        calcPsiToMa();
+    });
+    connect(m_currentCtrl, &ui::TextField::textEdited, this, &IpTransducerMaPsiScreen::calcMaToPsi);
+    connect(m_pressureCtrl, &ui::TextField::textEdited, this, &IpTransducerMaPsiScreen::calcPsiToMa);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    content->setObjectName(u"scrollContent"_qs);
+    auto *centred = new QHBoxLayout(content);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addStretch(1);
+    centred->addWidget(column, 1000);
+    centred->addStretch(1);
+    scroll->setWidget(content);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(m_tabs);
+    layout->addWidget(scroll, 1);
+    retranslate();
+}
+
+IpTransducerMaPsiScreen::~IpTransducerMaPsiScreen() = default;
+
+int IpTransducerMaPsiScreen::currentTab() const
+{
+    return m_tabs->currentIndex();
+}
+
+void IpTransducerMaPsiScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.ip_title());
+    m_tabs->setText(0, l10n.ip_tab_ma_to_psi());
+    m_tabs->setText(1, l10n.ip_tab_psi_to_ma());
+    m_rangeTitle->setText(l10n.ip_pressure_range_title());
+    m_fixedHint->setText(l10n.ip_input_fixed_hint());
+    m_lrvCtrl->setLabel(l10n.ip_p_lrv());
+    m_urvCtrl->setLabel(l10n.ip_p_urv());
+    m_calculateButton->setText(ui::escapeMnemonic(l10n.ip_calc()));
+    m_resetButton->setText(ui::escapeMnemonic(l10n.ip_reset()));
+    m_currentCtrl->setLabel(l10n.ip_ma_input());
+    m_pressureCtrl->setLabel(l10n.ip_psi_input());
+    m_formulaMaToPsi->setText(l10n.ip_formula_hint_ma_to_psi());
+    m_formulaPsiToMa->setText(l10n.ip_formula_hint_psi_to_ma());
+    // Warnings and the range error keep the language they were set in.
+    showState();
+}
+
+QString IpTransducerMaPsiScreen::warningText(Warning warning) const
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    switch (warning) {
+    case Warning::None:
+        return {};
+    case Warning::UnderRangeCurrent:
+        return l10n.ip_under_range_current();
+    case Warning::OverRangeCurrent:
+        return l10n.ip_over_range_current();
+    case Warning::UnderRangePressure:
+        return l10n.ip_under_range_pressure();
+    case Warning::OverRangePressure:
+        return l10n.ip_over_range_pressure();
+    }
+    return {};
+}
+
+bool IpTransducerMaPsiScreen::validatePressureRange()
+{
+    const bool valid = isValidRange(parseNum(m_lrvCtrl->text()), parseNum(m_urvCtrl->text()));
+    m_rangeError = valid ? QString() : AppLocalizations::of().ip_invalid_range();
+    showState();
+    return valid;
+}
+
+void IpTransducerMaPsiScreen::calcMaToPsi()
+{
+    if (!validatePressureRange())
+        return;
+    const auto current = parseNum(m_currentCtrl->text());
+    if (!current) {
+        m_pressureResult = u"-"_qs;
+        m_pressureWarning.clear();
+    } else {
+        const Conversion c = maToPsi(*current, *parseNum(m_lrvCtrl->text()), *parseNum(m_urvCtrl->text()));
+        m_pressureResult = fmt3(c.value);
+        m_pressureWarning = warningText(c.warning);
+    }
+    showState();
+}
+
+void IpTransducerMaPsiScreen::calcPsiToMa()
+{
+    if (!validatePressureRange())
+        return;
+    const auto pressure = parseNum(m_pressureCtrl->text());
+    if (!pressure) {
+        m_currentResult = u"-"_qs;
+        m_currentWarning.clear();
+    } else {
+        const Conversion c = psiToMa(*pressure, *parseNum(m_lrvCtrl->text()), *parseNum(m_urvCtrl->text()));
+        m_currentResult = fmt3(c.value);
+        m_currentWarning = warningText(c.warning);
+    }
+    showState();
+}
+
+void IpTransducerMaPsiScreen::calculate()
+{
+    if (m_tabs->currentIndex() == 0)
+        calcMaToPsi();
+    else
+        calcPsiToMa();
+}
+
+void IpTransducerMaPsiScreen::reset()
+{
+    m_lrvCtrl->setText(u"3"_qs);
+    m_urvCtrl->setText(u"15"_qs);
+    m_currentCtrl->setText(u"4"_qs);
+    m_pressureCtrl->setText(u"3"_qs);
+    m_pressureResult = u"-"_qs;
+    m_currentResult = u"-"_qs;
+    m_pressureWarning.clear();
+    m_currentWarning.clear();
+    m_rangeError.clear();
+    showState();
+}
+
+void IpTransducerMaPsiScreen::copy(const QString &text)
+{
+    platform::clipboard().setText(text);
+    if (isVisible())
+        ui::SnackBar::show(this, AppLocalizations::of().ip_clipboard_copied());
+}
+
+void IpTransducerMaPsiScreen::showState()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_rangeErrorLabel->setText(m_rangeError);
+    m_rangeErrorLabel->setVisible(!m_rangeError.isEmpty());
+    if (m_pressureResult == u"-")
+        m_pressureBox->show(l10n.ip_pressure_output(), u"-"_qs, QString(), m_pressureWarning, false);
+    else
+        m_pressureBox->show(l10n.ip_pressure_output(), m_pressureResult + u" psi"_qs,
+                            pressureSubText(m_pressureResult), m_pressureWarning, true);
+    const bool hasCurrent = m_currentResult != u"-";
+    m_currentBox->show(l10n.ip_current_output(), hasCurrent ? m_currentResult + u" mA"_qs : u"-"_qs, QString(),
+                       m_currentWarning, hasCurrent);
+}
+
+void IpTransducerMaPsiScreen::setCurrentTab(int index)
+{
+    m_tabs->setCurrentIndex(index);
+}

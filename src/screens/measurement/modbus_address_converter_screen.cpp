@@ -1,0 +1,215 @@
+#include "screens/measurement/modbus_address_converter_screen.h"
+
+#include "app/theme/theme.h"
+#include "l10n/app_localizations.h"
+#include "screens/measurement/modbus_address_converter.h"
+#include "ui/app_bar.h"
+#include "ui/language_menu_action.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace modbus;
+
+namespace {
+
+const QColor kAppBarColor = theme::toColor(0xFF607D8B);
+
+QLabel *resultLabel()
+{
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ui::setTextRole(label, ui::TextRole::BodyMedium);
+    return label;
+}
+
+QLabel *heading()
+{
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    ui::setTextRole(label, ui::TextRole::TitleMedium);
+    return label;
+}
+
+// A field with its Convert button, level with the field's box.
+QHBoxLayout *fieldRow(QWidget *field, QPushButton *button)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(field, 1, Qt::AlignBottom);
+    row->addWidget(button, 0, Qt::AlignBottom);
+    return row;
+}
+
+} // namespace
+
+ModbusAddressConverterScreen::ModbusAddressConverterScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    m_appBar->setBackgroundColor(kAppBarColor);
+    m_appBar->setBackButtonVisible(true);
+    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    connect(m_appBar, &ui::AppBar::backRequested, this, &ModbusAddressConverterScreen::pop);
+
+    auto *content = new QWidget;
+    content->setObjectName(u"scrollContent"_qs);
+    auto *body = new QVBoxLayout(content);
+    body->setContentsMargins(16, 16, 16, 16);
+    body->setSpacing(12);
+
+    m_slaveHeading = heading();
+    m_slaveCtrl = new ui::NumberField(ui::NumberField::Filter::None);
+    m_slaveButton = new QPushButton;
+    m_slaveLabel = resultLabel();
+    connect(m_slaveButton, &QPushButton::clicked, this, &ModbusAddressConverterScreen::calculateSlave);
+    connect(m_slaveCtrl, &ui::TextField::returnPressed, this, &ModbusAddressConverterScreen::calculateSlave);
+    body->addWidget(m_slaveHeading);
+    body->addLayout(fieldRow(m_slaveCtrl, m_slaveButton));
+    body->addWidget(m_slaveLabel);
+
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    QPalette p = line->palette();
+    p.setColor(QPalette::WindowText, theme::colors().outlineVariant);
+    line->setPalette(p);
+    body->addWidget(line);
+
+    m_registerHeading = heading();
+    m_registerCtrl = new ui::NumberField(ui::NumberField::Filter::None);
+    m_registerButton = new QPushButton;
+    m_registerLabel = resultLabel();
+    connect(m_registerButton, &QPushButton::clicked, this, &ModbusAddressConverterScreen::calculateRegister);
+    connect(m_registerCtrl, &ui::TextField::returnPressed, this, &ModbusAddressConverterScreen::calculateRegister);
+    body->addWidget(m_registerHeading);
+    body->addLayout(fieldRow(m_registerCtrl, m_registerButton));
+    body->addWidget(m_registerLabel);
+
+    m_note = new QLabel;
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setWordWrap(true);
+    m_note->setAlignment(Qt::AlignHCenter);
+    ui::setTextRole(m_note, ui::TextRole::BodySmall);
+    body->addSpacing(8);
+    body->addWidget(m_note);
+    body->addStretch(1);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(scroll, 1);
+    retranslate();
+    showResults();
+}
+
+void ModbusAddressConverterScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.modbus_msg_1());
+    m_slaveHeading->setText(l10n.modbus_msg_2());
+    m_slaveCtrl->setLabel(l10n.modbus_msg_3());
+    m_slaveButton->setText(ui::escapeMnemonic(l10n.modbus_msg_4()));
+    m_registerHeading->setText(l10n.modbus_msg_10());
+    m_registerCtrl->setLabel(l10n.modbus_msg_11());
+    m_registerButton->setText(ui::escapeMnemonic(l10n.modbus_msg_4()));
+    m_note->setText(l10n.modbus_msg_21());
+}
+
+void ModbusAddressConverterScreen::calculateSlave()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    const SlaveResult r = convertSlave(m_slaveCtrl->text());
+    switch (r.outcome) {
+    case SlaveOutcome::Missing:
+        m_slaveResult = l10n.modbus_msg_5();
+        break;
+    case SlaveOutcome::OutOfRange:
+        m_slaveResult = l10n.modbus_msg_6() + u'\n';
+        break;
+    case SlaveOutcome::Valid: {
+        const QStringList lines = {l10n.modbus_msg_7(r.decimal), l10n.modbus_msg_8(r.hex), l10n.modbus_msg_9(r.binary),
+                                   QString(),
+                                   l10n.modbus_msg_22(r.decimal), l10n.modbus_msg_23(r.decimal),
+                                   l10n.modbus_msg_24(r.decimal)};
+        m_slaveResult = lines.join(u'\n') + u'\n';
+        break;
+    }
+    }
+    showResults();
+}
+
+void ModbusAddressConverterScreen::calculateRegister()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    const RegisterResult r = convertRegister(m_registerCtrl->text());
+    switch (r.outcome) {
+    case RegisterOutcome::Missing:
+        m_registerResult = l10n.modbus_msg_12();
+        break;
+    case RegisterOutcome::Unreadable:
+        m_registerResult = l10n.modbus_msg_13();
+        break;
+    case RegisterOutcome::NoType:
+        m_registerResult = l10n.modbus_msg_14();
+        break;
+    case RegisterOutcome::Valid: {
+        QString type;
+        switch (r.type) {
+        case RegisterType::Coil:
+            type = l10n.modbus_msg_15();
+            break;
+        case RegisterType::InputStatus:
+            type = l10n.modbus_msg_16();
+            break;
+        case RegisterType::InputRegister:
+            type = l10n.modbus_msg_17();
+            break;
+        case RegisterType::HoldingRegister:
+            type = l10n.modbus_msg_18();
+            break;
+        }
+        m_registerResult = QStringList{type, l10n.modbus_msg_19(QString::number(r.number)),
+                                       l10n.modbus_msg_20(QString::number(r.offset)), l10n.modbus_msg_8(r.hexOffset)}
+                               .join(u'\n');
+        break;
+    }
+    }
+    showResults();
+}
+
+void ModbusAddressConverterScreen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        showResults();
+    ui::ToolScreen::changeEvent(event);
+}
+
+void ModbusAddressConverterScreen::showResults()
+{
+    // Every line starts at the page's leading edge, also the lines that read left to right.
+    const Qt::Alignment align = (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+    // A line break ends the slave result; the label shows the text without that last empty line.
+    for (auto [label, text] : {std::pair{m_slaveLabel, m_slaveResult}, std::pair{m_registerLabel, m_registerResult}}) {
+        label->setAlignment(align);
+        label->setText(text.endsWith(u'\n') ? text.chopped(1) : text);
+        label->setVisible(!text.isEmpty());
+    }
+}

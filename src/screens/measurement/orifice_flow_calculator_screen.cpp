@@ -1,0 +1,353 @@
+#include "screens/measurement/orifice_flow_calculator_screen.h"
+
+#include "app/theme/theme.h"
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/icon.h"
+#include "ui/language_menu_action.h"
+#include "ui/shadow.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace orifice;
+
+namespace {
+
+constexpr int kMaxColumnWidth = 760;
+constexpr int kDiagramHeight = 280;
+constexpr int kMissingIconSize = 50;
+// The Material glyph of a crossed-out picture (image_not_supported).
+constexpr char16_t kMissingPictureGlyph = 0xF116;
+
+QScrollArea *scrollPage(QWidget *parent, QWidget *column)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    content->setObjectName(u"scrollContent"_qs);
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    column->setMaximumWidth(kMaxColumnWidth);
+    row->addStretch(1);
+    row->addWidget(column, 1000);
+    row->addStretch(1);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+// A raised full-width button in a colour of its own with dark text (the kit's coloured buttons
+// write white, which bright cyan cannot carry).
+class AccentButton : public QAbstractButton
+{
+public:
+    AccentButton(const QColor &color, const QColor &textColor)
+        : m_color(color)
+        , m_textColor(textColor)
+    {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_Hover);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+    void setLabel(const QString &label)
+    {
+        m_label = label;
+        setAccessibleName(label);
+        updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override
+    {
+        const QMargins shadow = ui::shadowMargins(kElevation);
+        const QFontMetricsF fm(labelFont());
+        return {int(fm.horizontalAdvance(m_label)) + 48 + shadow.left() + shadow.right(),
+                int(fm.height()) + 28 + shadow.top() + shadow.bottom()};
+    }
+    QSize minimumSizeHint() const override { return {80, sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF shape = QRectF(rect()).marginsRemoved(ui::shadowMargins(kElevation).toMarginsF());
+        const qreal radius = 20;
+        ui::paintShadow(p, shape, radius, isDown() || underMouse() ? kElevation + 1 : kElevation);
+        QPainterPath path;
+        path.addRoundedRect(shape, radius, radius);
+        p.fillPath(path, m_color);
+        if (isDown())
+            p.fillPath(path, QColor(0, 0, 0, 30));
+        else if (underMouse())
+            p.fillPath(path, QColor(0, 0, 0, 15));
+        if (hasFocus()) {
+            p.setPen(QPen(QColor(0, 0, 0, 120), 2));
+            p.drawRoundedRect(shape.adjusted(3, 3, -3, -3), radius - 3, radius - 3);
+        }
+        p.setFont(labelFont());
+        p.setPen(m_textColor);
+        const QRectF text = shape.adjusted(16, 0, -16, 0);
+        p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine,
+                   QFontMetricsF(labelFont()).elidedText(m_label, Qt::ElideRight, text.width()));
+    }
+
+private:
+    static constexpr int kElevation = 2;
+
+    QFont labelFont() const
+    {
+        QFont f = font();
+        f.setPixelSize(18);
+        f.setWeight(QFont::Bold);
+        return f;
+    }
+
+    QColor m_color;
+    QColor m_textColor;
+    QString m_label;
+};
+
+// The diagram picture, scaled into its box; a grey crossed-out picture icon when the file
+// could not be read.
+class DiagramView : public QWidget
+{
+public:
+    explicit DiagramView(const QString &file)
+        : m_picture(file)
+    {
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        policy.setHeightForWidth(!m_picture.isNull());
+        setSizePolicy(policy);
+        if (m_picture.isNull())
+            setFixedHeight(kMissingIconSize);
+    }
+
+    bool hasPicture() const { return !m_picture.isNull(); }
+
+    // The picture's height, less where the width is too narrow for it.
+    bool hasHeightForWidth() const override { return !m_picture.isNull(); }
+    int heightForWidth(int width) const override
+    {
+        if (m_picture.isNull())
+            return kMissingIconSize;
+        const QSizeF size = m_picture.deviceIndependentSize();
+        return qMin(kDiagramHeight, int(std::ceil(width * size.height() / size.width())));
+    }
+    QSize sizeHint() const override
+    {
+        if (m_picture.isNull())
+            return {kMissingIconSize, kMissingIconSize};
+        const QSizeF size = m_picture.deviceIndependentSize();
+        return {int(kDiagramHeight * size.width() / size.height()), kDiagramHeight};
+    }
+    QSize minimumSizeHint() const override { return {kMissingIconSize, kMissingIconSize}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (m_picture.isNull()) {
+            QFont f(ui::Icon::family(ui::Icon::Style::Filled));
+            f.setPixelSize(kMissingIconSize);
+            p.setFont(f);
+            p.setPen(theme::toColor(0xFF9E9E9E));
+            p.drawText(rect(), Qt::AlignCenter, QString(QChar(kMissingPictureGlyph)));
+            return;
+        }
+        QSizeF size = m_picture.deviceIndependentSize();
+        size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
+        const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
+        p.drawPixmap(target, m_picture, QRectF(m_picture.rect()));
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+} // namespace
+
+OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(QWidget *parent)
+    : OrificeFlowCalculatorScreen(QString::fromLatin1(diagramPath), parent)
+{
+}
+
+OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramFile, QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    , m_resultUnit(resultUnits().first())
+{
+    m_appBar->setBackgroundColor(theme::toColor(0xFF424242));
+    m_appBar->setBackButtonVisible(true);
+    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    connect(m_appBar, &ui::AppBar::backRequested, this, &OrificeFlowCalculatorScreen::pop);
+
+    auto *column = new QWidget;
+    auto *body = new QVBoxLayout(column);
+    body->setContentsMargins(16, 16, 16, 24);
+    body->setSpacing(12);
+
+    const auto numberField = [](const QString &text = {}) {
+        auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+        field->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        field->setText(text);
+        return field;
+    };
+
+    m_dpCtrl = numberField();
+    m_dpUnitDropDown = new ui::DropDown;
+    m_dpUnitDropDown->setObjectName(u"dpUnitDropDown"_qs);
+    for (DpUnit unit : {DpUnit::Mbar, DpUnit::MmH2O})
+        m_dpUnitDropDown->addItem(dpUnitCode(unit), dpUnitCode(unit));
+    m_dpUnitDropDown->combo()->setMinimumContentsLength(7);
+    m_dpUnitDropDown->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    connect(m_dpUnitDropDown, &ui::DropDown::currentIndexChanged, this,
+            [this](int index) { m_dpUnit = index == 1 ? DpUnit::MmH2O : DpUnit::Mbar; });
+    auto *dpRow = new QHBoxLayout;
+    dpRow->setSpacing(12);
+    dpRow->addWidget(m_dpCtrl, 1);
+    dpRow->addWidget(m_dpUnitDropDown, 0, Qt::AlignBottom);
+    body->addLayout(dpRow);
+
+    m_pipeDiaCtrl = numberField();
+    m_orificeDiaCtrl = numberField();
+    m_rhoCtrl = numberField(u"1000"_qs);
+    m_coeffCtrl = numberField(u"0.6"_qs);
+    for (QWidget *w : {m_pipeDiaCtrl, m_orificeDiaCtrl, m_rhoCtrl, m_coeffCtrl})
+        body->addWidget(w);
+
+    m_resultUnitLabel = new QLabel;
+    m_resultUnitLabel->setTextFormat(Qt::PlainText);
+    ui::setTextRole(m_resultUnitLabel, ui::TextRole::TitleMedium);
+    m_resultUnitDropDown = new ui::DropDown;
+    for (const QString &unit : resultUnits())
+        m_resultUnitDropDown->addItem(unit, unit);
+    m_resultUnitDropDown->combo()->setMinimumContentsLength(7);
+    m_resultUnitDropDown->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    connect(m_resultUnitDropDown, &ui::DropDown::currentIndexChanged, this,
+            [this](int index) { m_resultUnit = resultUnits().value(index, resultUnits().first()); });
+    auto *unitRow = new QHBoxLayout;
+    // The room of two spaces between the label and its drop-down.
+    unitRow->setSpacing(QFontMetrics(m_resultUnitLabel->font()).horizontalAdvance(u"  "_qs));
+    unitRow->addWidget(m_resultUnitLabel);
+    unitRow->addWidget(m_resultUnitDropDown);
+    unitRow->addStretch(1);
+    body->addLayout(unitRow);
+
+    auto *button = new AccentButton(theme::toColor(0xFF18FFFF), theme::toColor(0xDD000000));
+    m_calculateButton = button;
+    connect(button, &QAbstractButton::clicked, this, &OrificeFlowCalculatorScreen::calculateFlow);
+    body->addWidget(button);
+
+    auto *resultBox = new ui::Card;
+    resultBox->setColor(theme::toColor(0xFFDCEDC8));
+    resultBox->setBorderColor(theme::toColor(0xFF9E9E9E));
+    resultBox->setElevation(0);
+    resultBox->setRadius(12);
+    resultBox->setPadding(16);
+    m_resultLabel = new QLabel(m_resultText);
+    m_resultLabel->setObjectName(u"orificeResult"_qs);
+    m_resultLabel->setTextFormat(Qt::PlainText);
+    m_resultLabel->setWordWrap(true);
+    m_resultLabel->setAlignment(Qt::AlignCenter);
+    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont resultFont = m_resultLabel->font();
+    resultFont.setPixelSize(22);
+    resultFont.setWeight(QFont::Bold);
+    m_resultLabel->setFont(resultFont);
+    resultBox->contentLayout()->addWidget(m_resultLabel);
+    body->addWidget(resultBox);
+
+    auto *diagramCard = new ui::Card;
+    diagramCard->contentLayout()->setSpacing(10);
+    m_diagramTitle = new QLabel;
+    m_diagramTitle->setTextFormat(Qt::PlainText);
+    m_diagramTitle->setWordWrap(true);
+    ui::setTextRole(m_diagramTitle, ui::TextRole::TitleMedium);
+    auto *diagram = new DiagramView(diagramFile);
+    diagram->setObjectName(u"orificeDiagram"_qs);
+    m_diagram = diagram;
+    m_legend = new QLabel;
+    m_legend->setTextFormat(Qt::PlainText);
+    m_legend->setWordWrap(true);
+    m_legend->setAlignment(Qt::AlignHCenter);
+    diagramCard->contentLayout()->addWidget(m_diagramTitle);
+    diagramCard->contentLayout()->addWidget(diagram);
+    diagramCard->contentLayout()->addWidget(m_legend);
+    body->addWidget(diagramCard);
+    body->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(scrollPage(this, column), 1);
+    retranslate();
+}
+
+bool OrificeFlowCalculatorScreen::hasDiagram() const
+{
+    return static_cast<DiagramView *>(m_diagram)->hasPicture();
+}
+
+void OrificeFlowCalculatorScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.orifice_msg_1());
+    m_dpCtrl->setLabel(l10n.orifice_msg_2());
+    m_dpCtrl->setHint(l10n.orifice_msg_3());
+    m_pipeDiaCtrl->setLabel(l10n.orifice_msg_4());
+    m_pipeDiaCtrl->setHint(l10n.orifice_msg_5());
+    m_orificeDiaCtrl->setLabel(l10n.orifice_msg_6());
+    m_orificeDiaCtrl->setHint(l10n.orifice_msg_7());
+    m_rhoCtrl->setLabel(l10n.orifice_msg_8());
+    m_rhoCtrl->setHint(l10n.orifice_msg_9());
+    m_coeffCtrl->setLabel(l10n.orifice_msg_10());
+    m_coeffCtrl->setHint(l10n.orifice_msg_11());
+    m_resultUnitLabel->setText(l10n.orifice_msg_12());
+    // The label stands beside the drop-down; its own label above stays hidden and names it.
+    m_resultUnitDropDown->setLabel(l10n.orifice_msg_12());
+    m_resultUnitDropDown->labelWidget()->hide();
+    static_cast<AccentButton *>(m_calculateButton)->setLabel(l10n.orifice_msg_13());
+    m_diagramTitle->setText(l10n.orifice_msg_16());
+    m_legend->setText(l10n.orifice_msg_17());
+}
+
+void OrificeFlowCalculatorScreen::calculateFlow()
+{
+    Inputs in;
+    in.dp = m_dpCtrl->text();
+    in.pipeDiameter = m_pipeDiaCtrl->text();
+    in.orificeDiameter = m_orificeDiaCtrl->text();
+    in.density = m_rhoCtrl->text();
+    in.coefficient = m_coeffCtrl->text();
+    in.dpUnit = m_dpUnit;
+    in.resultUnit = m_resultUnit;
+    const AppLocalizations &l10n = AppLocalizations::of();
+    const std::optional<double> q = flow(in);
+    m_resultText = q ? l10n.orifice_msg_15(core::toFixed(*q, 3), m_resultUnit) : l10n.orifice_msg_14();
+    m_resultLabel->setText(m_resultText);
+}

@@ -1,0 +1,222 @@
+#include "screens/measurement/raw_to_engineering_converter_screen.h"
+
+#include "app/theme/theme.h"
+#include "l10n/app_localizations.h"
+#include "screens/measurement/raw_to_engineering_converter.h"
+#include "ui/app_bar.h"
+#include "ui/hub_button.h"
+#include "ui/language_menu_action.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+using namespace raw_scaling;
+
+namespace {
+
+constexpr int kMaxColumnWidth = 760;
+const QColor kAppBarColor = theme::toColor(0xFF37474F);
+const QColor kRawToEngColor = theme::toColor(0xFF00695C);
+const QColor kEngToRawColor = theme::toColor(0xFFE65100);
+
+ui::NumberField *numberField(const QString &text = {})
+{
+    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    field->setText(text);
+    return field;
+}
+
+QHBoxLayout *pair(QWidget *a, QWidget *b)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(a, 1, Qt::AlignTop);
+    row->addWidget(b, 1, Qt::AlignTop);
+    return row;
+}
+
+// A row that scrolls sideways when it is wider than the page, as tall as its content and the
+// scroll bar when one is needed.
+class SidewaysRow : public QScrollArea
+{
+public:
+    explicit SidewaysRow(QWidget *content)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        setWidget(content);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const bool bar = widget()->minimumSizeHint().width() > width;
+        return widget()->sizeHint().height() + (bar ? horizontalScrollBar()->sizeHint().height() : 0);
+    }
+    QSize sizeHint() const override { return {widget()->sizeHint().width(), heightForWidth(widget()->sizeHint().width())}; }
+    QSize minimumSizeHint() const override { return {0, heightForWidth(0)}; }
+};
+
+} // namespace
+
+RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    m_appBar->setBackgroundColor(kAppBarColor);
+    m_appBar->setBackButtonVisible(true);
+    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    connect(m_appBar, &ui::AppBar::backRequested, this, &RawToEngineeringConverterScreen::pop);
+
+    auto *column = new QWidget;
+    column->setMaximumWidth(kMaxColumnWidth);
+    auto *body = new QVBoxLayout(column);
+    body->setContentsMargins(18, 18, 18, 18);
+    body->setSpacing(8);
+
+    m_rawMinCtrl = numberField(u"0"_qs);
+    m_rawMaxCtrl = numberField(u"32767"_qs);
+    body->addLayout(pair(m_rawMinCtrl, m_rawMaxCtrl));
+
+    auto *presets = new QWidget;
+    presets->setObjectName(u"scrollContent"_qs);
+    auto *presetRow = new QHBoxLayout(presets);
+    presetRow->setContentsMargins(0, 4, 0, 4);
+    presetRow->setSpacing(8);
+    for (const RawPreset &preset : rawPresets()) {
+        // "-32768-32767" reads left to right on every page (a left-to-right embedding).
+        auto *button = new QPushButton(u"\u202A"_qs + preset.label + u"\u202C"_qs);
+        button->setAccessibleName(preset.label);
+        ui::setButtonVariant(button, ui::ButtonVariant::Outlined);
+        const qint64 lo = preset.rawMin;
+        const qint64 hi = preset.rawMax;
+        connect(button, &QPushButton::clicked, this, [this, lo, hi] {
+            // Only the raw range changes; nothing is computed.
+            m_rawMinCtrl->setText(QString::number(lo));
+            m_rawMaxCtrl->setText(QString::number(hi));
+        });
+        presetRow->addWidget(button);
+        m_presetButtons << button;
+    }
+    presetRow->addStretch(1);
+    body->addWidget(new SidewaysRow(presets));
+
+    m_engMinCtrl = numberField(u"0"_qs);
+    m_engMaxCtrl = numberField(u"100"_qs);
+    body->addLayout(pair(m_engMinCtrl, m_engMaxCtrl));
+
+    m_rawCtrl = numberField();
+    body->addWidget(m_rawCtrl);
+    m_rawToEngButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon(), QString(), kRawToEngColor);
+    m_rawToEngButton->setLabelStyle(15, 700);
+    connect(m_rawToEngButton, &QAbstractButton::clicked, this, &RawToEngineeringConverterScreen::rawToEng);
+    body->addWidget(m_rawToEngButton);
+
+    body->addSpacing(8);
+    m_engCtrl = numberField();
+    body->addWidget(m_engCtrl);
+    m_engToRawButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon(), QString(), kEngToRawColor);
+    m_engToRawButton->setLabelStyle(15, 700);
+    connect(m_engToRawButton, &QAbstractButton::clicked, this, &RawToEngineeringConverterScreen::engToRaw);
+    body->addWidget(m_engToRawButton);
+
+    m_resultLabel = new QLabel;
+    m_resultLabel->setTextFormat(Qt::PlainText);
+    m_resultLabel->setWordWrap(true);
+    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont resultFont = m_resultLabel->font();
+    resultFont.setPixelSize(16);
+    resultFont.setWeight(QFont::DemiBold);
+    m_resultLabel->setFont(resultFont);
+    m_resultLabel->hide();
+    body->addSpacing(8);
+    body->addWidget(m_resultLabel);
+
+    m_note = new QLabel;
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setWordWrap(true);
+    m_note->setAlignment(Qt::AlignHCenter);
+    ui::setTextRole(m_note, ui::TextRole::BodySmall);
+    body->addSpacing(8);
+    body->addWidget(m_note);
+    body->addStretch(1);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    content->setObjectName(u"scrollContent"_qs);
+    auto *centred = new QHBoxLayout(content);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addStretch(1);
+    centred->addWidget(column, 1000);
+    centred->addStretch(1);
+    scroll->setWidget(content);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(scroll, 1);
+    retranslate();
+}
+
+void RawToEngineeringConverterScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.raw_msg_1());
+    m_rawMinCtrl->setLabel(l10n.raw_msg_2());
+    m_rawMaxCtrl->setLabel(l10n.raw_msg_3());
+    m_engMinCtrl->setLabel(l10n.raw_msg_4());
+    m_engMaxCtrl->setLabel(l10n.raw_msg_5());
+    m_rawCtrl->setLabel(l10n.raw_msg_6());
+    m_rawToEngButton->setLabel(l10n.raw_msg_7());
+    m_engCtrl->setLabel(l10n.raw_msg_8());
+    m_engToRawButton->setLabel(l10n.raw_msg_9());
+    m_note->setText(l10n.raw_msg_13());
+}
+
+
+void RawToEngineeringConverterScreen::rawToEng()
+{
+    const Ranges r{m_rawMinCtrl->text(), m_rawMaxCtrl->text(), m_engMinCtrl->text(), m_engMaxCtrl->text()};
+    const auto eng = raw_scaling::rawToEng(r, m_rawCtrl->text());
+    const AppLocalizations &l10n = AppLocalizations::of();
+    if (!eng) {
+        setResult(l10n.raw_msg_10());
+        return;
+    }
+    setResult(l10n.raw_msg_11(*eng));
+    m_engCtrl->setText(*eng);
+}
+
+void RawToEngineeringConverterScreen::engToRaw()
+{
+    const Ranges r{m_rawMinCtrl->text(), m_rawMaxCtrl->text(), m_engMinCtrl->text(), m_engMaxCtrl->text()};
+    const auto raw = raw_scaling::engToRaw(r, m_engCtrl->text());
+    const AppLocalizations &l10n = AppLocalizations::of();
+    if (!raw) {
+        setResult(l10n.raw_msg_10());
+        return;
+    }
+    setResult(l10n.raw_msg_12(*raw));
+    m_rawCtrl->setText(*raw);
+}
+
+void RawToEngineeringConverterScreen::setResult(const QString &text)
+{
+    m_result = text;
+    m_resultLabel->setText(text);
+    m_resultLabel->setVisible(!text.isEmpty());
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "screens/measurement/resistor_calculator.h"
+#include "ui/tool_screen.h"
+
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace ui {
+class AppBar;
+class DropDown;
+class FormGrid;
+class TextField;
+} // namespace ui
+
+// Resistor colour codes of 4, 5 or 6 bands, both ways: the value, tolerance and temperature
+// coefficient of the chosen bands, or the bands of a typed resistance; with a drawing.
+class ResistorColorCodeScreen : public ui::ToolScreen
+{
+    Q_OBJECT
+
+public:
+    enum class ResistorMode { colorsToValue, valueToColors };
+
+    explicit ResistorColorCodeScreen(QWidget *parent = nullptr);
+    ~ResistorColorCodeScreen() override;
+
+    void retranslate() override;
+
+    QString result() const { return m_result; }
+    ResistorMode mode() const { return m_mode; }
+    int bandCount() const { return m_bandCount; }
+    const resistor::Bands &bands() const { return m_bands; }
+
+private:
+    class BandRow;
+    class ResistorVisual;
+
+    void setMode(ResistorMode mode);
+    void setBandCount(int count);
+    void updateResultUsingBands();
+    void recalculateFromValue();
+    void recalculate();
+    void showState();
+    QString colorName(const QString &code) const;
+
+    ui::AppBar *m_appBar = nullptr;
+    QLabel *m_strip = nullptr;
+    QLabel *m_heading = nullptr;
+    QLabel *m_intro = nullptr;
+    QLabel *m_modeLabel = nullptr;
+    QPushButton *m_colorsChip = nullptr;
+    QPushButton *m_valueChip = nullptr;
+    ui::FormGrid *m_chips = nullptr;
+    QWidget *m_valueBox = nullptr;
+    ui::TextField *m_valueCtrl = nullptr;
+    ui::DropDown *m_unitDropDown = nullptr;
+    ui::DropDown *m_bandCountDropDown = nullptr;
+    ResistorVisual *m_visual = nullptr;
+    BandRow *m_digit1Row = nullptr;
+    BandRow *m_digit2Row = nullptr;
+    BandRow *m_digit3Row = nullptr;
+    BandRow *m_multiplierRow = nullptr;
+    BandRow *m_toleranceRow = nullptr;
+    BandRow *m_ppmRow = nullptr;
+    QPushButton *m_calculateButton = nullptr;
+    QLabel *m_resultLabel = nullptr;
+    QLabel *m_note1 = nullptr;
+    QLabel *m_note2 = nullptr;
+
+    int m_bandCount = 4;
+    ResistorMode m_mode = ResistorMode::colorsToValue;
+    resistor::Bands m_bands;
+    QString m_unit = u"Ω"_qs;
+    QString m_result;
+    bool m_syncing = false;
+};

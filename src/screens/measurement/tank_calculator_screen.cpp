@@ -1,0 +1,255 @@
+#include "screens/measurement/tank_calculator_screen.h"
+
+#include "app/theme/theme.h"
+#include "l10n/app_localizations.h"
+#include "ui/app_bar.h"
+#include "ui/drop_down.h"
+#include "ui/hub_button.h"
+#include "ui/language_menu_action.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace tank;
+
+namespace {
+
+constexpr int kMaxColumnWidth = 760;
+const QColor kAppBarColor = theme::toColor(0xFF37474F);
+const QColor kCalculateColor = theme::toColor(0xFF0D47A1);
+
+ui::NumberField *numberField(const QString &text = {})
+{
+    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    field->setText(text);
+    return field;
+}
+
+QHBoxLayout *pair(QWidget *a, QWidget *b)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(a, 1, Qt::AlignTop);
+    row->addWidget(b, 1, Qt::AlignTop);
+    return row;
+}
+
+} // namespace
+
+TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    m_appBar->setBackgroundColor(kAppBarColor);
+    m_appBar->setBackButtonVisible(true);
+    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    connect(m_appBar, &ui::AppBar::backRequested, this, &TankCalculatorScreen::pop);
+
+    auto *column = new QWidget;
+    column->setMaximumWidth(kMaxColumnWidth);
+    auto *body = new QVBoxLayout(column);
+    body->setContentsMargins(18, 18, 18, 18);
+    body->setSpacing(8);
+
+    m_typeDropDown = new ui::DropDown;
+    for (TankType type : kTankTypes)
+        m_typeDropDown->addItem(QString(), int(type));
+    connect(m_typeDropDown, &ui::DropDown::currentIndexChanged, this,
+            [this](int index) { setType(TankType(qBound(0, index, 2))); });
+    body->addWidget(m_typeDropDown);
+
+    m_dim1Ctrl = numberField();
+    m_dim2Ctrl = numberField();
+    m_dim3Ctrl = numberField();
+    body->addWidget(m_dim1Ctrl);
+    body->addWidget(m_dim2Ctrl);
+    body->addWidget(m_dim3Ctrl);
+
+    auto *modeRow = new QHBoxLayout;
+    modeRow->setContentsMargins(0, 4, 0, 4);
+    m_inputTypeLabel = new QLabel;
+    m_inputTypeLabel->setTextFormat(Qt::PlainText);
+    m_inputTypeLabel->setWordWrap(true);
+    ui::setTextRole(m_inputTypeLabel, ui::TextRole::TitleSmall);
+    m_modeSwitch = new QCheckBox;
+    connect(m_modeSwitch, &QCheckBox::toggled, this, &TankCalculatorScreen::setTransmitter);
+    modeRow->addWidget(m_inputTypeLabel, 1);
+    modeRow->addWidget(m_modeSwitch, 0);
+    body->addLayout(modeRow);
+
+    m_levelCtrl = numberField();
+    body->addWidget(m_levelCtrl);
+    m_transmitterBox = new QWidget;
+    auto *tx = new QVBoxLayout(m_transmitterBox);
+    tx->setContentsMargins(0, 0, 0, 0);
+    tx->setSpacing(8);
+    m_signalCtrl = numberField();
+    m_signalMinCtrl = numberField(u"4"_qs);
+    m_signalMaxCtrl = numberField(u"20"_qs);
+    m_levelMinCtrl = numberField(u"0"_qs);
+    m_levelMaxCtrl = numberField();
+    tx->addWidget(m_signalCtrl);
+    tx->addLayout(pair(m_signalMinCtrl, m_signalMaxCtrl));
+    tx->addLayout(pair(m_levelMinCtrl, m_levelMaxCtrl));
+    body->addWidget(m_transmitterBox);
+
+    m_densityCtrl = numberField();
+    body->addWidget(m_densityCtrl);
+
+    m_calculateButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon(), QString(), kCalculateColor);
+    m_calculateButton->setLabelStyle(16, 700);
+    connect(m_calculateButton, &QAbstractButton::clicked, this, &TankCalculatorScreen::calculate);
+    body->addSpacing(4);
+    body->addWidget(m_calculateButton);
+
+    m_resultLabel = new QLabel;
+    m_resultLabel->setTextFormat(Qt::PlainText);
+    m_resultLabel->setWordWrap(true);
+    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont resultFont = m_resultLabel->font();
+    resultFont.setPixelSize(16);
+    resultFont.setWeight(QFont::Medium);
+    m_resultLabel->setFont(resultFont);
+    m_resultLabel->hide();
+    body->addSpacing(8);
+    body->addWidget(m_resultLabel);
+    body->addStretch(1);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    content->setObjectName(u"scrollContent"_qs);
+    auto *centred = new QHBoxLayout(content);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addStretch(1);
+    centred->addWidget(column, 1000);
+    centred->addStretch(1);
+    scroll->setWidget(content);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(scroll, 1);
+    arrangeInputs();
+    retranslate();
+}
+
+void TankCalculatorScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.tank_msg_1());
+    m_typeDropDown->setItemTexts({l10n.tank_msg_2(), l10n.tank_msg_3(), l10n.tank_msg_4()});
+    switch (m_type) {
+    case TankType::dikdortgen:
+        m_dim1Ctrl->setLabel(l10n.tank_msg_15());
+        m_dim2Ctrl->setLabel(l10n.tank_msg_16());
+        m_dim3Ctrl->setLabel(l10n.tank_msg_17());
+        break;
+    case TankType::dikeySilindir:
+        m_dim1Ctrl->setLabel(l10n.tank_msg_18());
+        m_dim3Ctrl->setLabel(l10n.tank_msg_17());
+        break;
+    case TankType::yataySilindir:
+        m_dim1Ctrl->setLabel(l10n.tank_msg_18());
+        m_dim2Ctrl->setLabel(l10n.tank_msg_19());
+        break;
+    }
+    m_inputTypeLabel->setText(l10n.tank_msg_26());
+    m_modeSwitch->setText(ui::escapeMnemonic(m_transmitter ? l10n.tank_msg_27() : l10n.tank_msg_28()));
+    m_levelCtrl->setLabel(l10n.tank_msg_25());
+    m_signalCtrl->setLabel(l10n.tank_msg_20());
+    m_signalMinCtrl->setLabel(l10n.tank_msg_21());
+    m_signalMaxCtrl->setLabel(l10n.tank_msg_22());
+    m_levelMinCtrl->setLabel(l10n.tank_msg_23());
+    m_levelMaxCtrl->setLabel(l10n.tank_msg_24());
+    m_densityCtrl->setLabel(l10n.tank_msg_29());
+    m_calculateButton->setLabel(l10n.tank_msg_30());
+}
+
+void TankCalculatorScreen::arrangeInputs()
+{
+    m_dim2Ctrl->setVisible(m_type != TankType::dikeySilindir);
+    m_dim3Ctrl->setVisible(m_type != TankType::yataySilindir);
+    m_levelCtrl->setVisible(!m_transmitter);
+    m_transmitterBox->setVisible(m_transmitter);
+}
+
+void TankCalculatorScreen::setType(TankType type)
+{
+    m_type = type;
+    // The shapes share the dimension fields: a new shape starts empty, with its level.
+    for (ui::NumberField *field : {m_dim1Ctrl, m_dim2Ctrl, m_dim3Ctrl, m_levelCtrl, m_levelMaxCtrl})
+        field->setText(QString());
+    setResult(QString());
+    arrangeInputs();
+    retranslate();
+}
+
+void TankCalculatorScreen::setTransmitter(bool on)
+{
+    m_transmitter = on;
+    setResult(QString());
+    arrangeInputs();
+    retranslate();
+}
+
+void TankCalculatorScreen::calculate()
+{
+    Input in;
+    in.type = m_type;
+    in.transmitter = m_transmitter;
+    in.dimension1 = m_dim1Ctrl->text();
+    in.dimension2 = m_dim2Ctrl->text();
+    in.dimension3 = m_dim3Ctrl->text();
+    in.level = m_levelCtrl->text();
+    in.signal = m_signalCtrl->text();
+    in.signalMin = m_signalMinCtrl->text();
+    in.signalMax = m_signalMaxCtrl->text();
+    in.levelMin = m_levelMinCtrl->text();
+    in.levelMax = m_levelMaxCtrl->text();
+    in.density = m_densityCtrl->text();
+    const Result r = tank::calculate(in);
+
+    const AppLocalizations &l10n = AppLocalizations::of();
+    switch (r.message) {
+    case Message::RectangularDimensionsMissing:
+        setResult(l10n.tank_msg_5());
+        return;
+    case Message::VerticalDimensionsMissing:
+        setResult(l10n.tank_msg_6());
+        return;
+    case Message::HorizontalDimensionsMissing:
+        setResult(l10n.tank_msg_7());
+        return;
+    case Message::TransmitterMissing:
+        setResult(l10n.tank_msg_8());
+        return;
+    case Message::LevelMissing:
+        setResult(l10n.tank_msg_9());
+        return;
+    case Message::None:
+        break;
+    }
+    QStringList lines = {l10n.tank_msg_10(r.currentVolume), l10n.tank_msg_11(r.totalVolume),
+                         l10n.tank_msg_12(r.fillPercentage)};
+    if (r.mass)
+        lines << l10n.tank_msg_13(*r.mass);
+    lines << l10n.tank_msg_14();
+    setResult(lines.join(u'\n'));
+}
+
+void TankCalculatorScreen::setResult(const QString &text)
+{
+    m_result = text;
+    m_resultLabel->setText(text);
+    m_resultLabel->setVisible(!text.isEmpty());
+}

@@ -1,0 +1,219 @@
+#include "screens/measurement/tx_calculate_screen.h"
+
+#include "app/theme/theme.h"
+#include "l10n/app_localizations.h"
+#include "ui/app_bar.h"
+#include "ui/hub_button.h"
+#include "ui/language_menu_action.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace tx_calculate;
+
+namespace {
+
+constexpr int kMaxColumnWidth = 760;
+
+QScrollArea *scrollPage(QWidget *parent, QWidget *column)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    content->setObjectName(u"scrollContent"_qs);
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    column->setMaximumWidth(kMaxColumnWidth);
+    row->addStretch(1);
+    row->addWidget(column, 1000);
+    row->addStretch(1);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+ui::NumberField *numberField(const QString &text = {})
+{
+    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    field->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    field->setText(text);
+    return field;
+}
+
+// The written text of a derived field; the handlers run on user edits only, so writing it
+// reaches no handler.
+void write(ui::NumberField *field, const QString &text)
+{
+    field->setText(text);
+}
+
+} // namespace
+
+TxCalculateScreen::TxCalculateScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    m_appBar->setBackgroundColor(theme::toColor(0xFF212121));
+    m_appBar->setBackButtonVisible(true);
+    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    connect(m_appBar, &ui::AppBar::backRequested, this, &TxCalculateScreen::pop);
+
+    auto *column = new QWidget;
+    auto *body = new QVBoxLayout(column);
+    body->setContentsMargins(18, 18, 18, 18);
+    body->setSpacing(0);
+
+    m_txMinController = numberField(u"0"_qs);
+    m_txMaxController = numberField(u"2500"_qs);
+    m_dcsMinController = numberField(u"0"_qs);
+    m_dcsMaxController = numberField(u"1000"_qs);
+    const auto pairRow = [](QWidget *a, QWidget *b) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(12);
+        row->addWidget(a, 1, Qt::AlignTop);
+        row->addWidget(b, 1, Qt::AlignTop);
+        return row;
+    };
+    body->addLayout(pairRow(m_txMinController, m_txMaxController));
+    body->addSpacing(14);
+    body->addLayout(pairRow(m_dcsMinController, m_dcsMaxController));
+    body->addSpacing(18);
+    for (ui::NumberField *f : {m_txMinController, m_txMaxController})
+        connect(f, &ui::TextField::textEdited, this, &TxCalculateScreen::onTxRangeChanged);
+    for (ui::NumberField *f : {m_dcsMinController, m_dcsMaxController})
+        connect(f, &ui::TextField::textEdited, this, &TxCalculateScreen::onDcsRangeChanged);
+
+    m_pvController = numberField();
+    m_maController = numberField();
+    m_maController->setSuffix(u"mA"_qs);
+    m_dcsController = numberField();
+    connect(m_pvController, &ui::TextField::textEdited, this, &TxCalculateScreen::onPvChanged);
+    connect(m_maController, &ui::TextField::textEdited, this, &TxCalculateScreen::onMaChanged);
+    connect(m_dcsController, &ui::TextField::textEdited, this, &TxCalculateScreen::onDcsChanged);
+    body->addWidget(m_pvController);
+    body->addSpacing(12);
+    body->addWidget(m_maController);
+    body->addSpacing(12);
+    body->addWidget(m_dcsController);
+    body->addSpacing(18);
+
+    m_sqrtBox = new QCheckBox;
+    m_sqrtBox->setChecked(m_useSqrt);
+    connect(m_sqrtBox, &QCheckBox::toggled, this, &TxCalculateScreen::onSqrtChanged);
+    body->addWidget(m_sqrtBox);
+    body->addSpacing(22);
+
+    m_clearButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon(), QString(), theme::toColor(0xFF2E7D32));
+    m_clearButton->setLabelStyle(17, 700);
+    m_clearButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(m_clearButton, &QAbstractButton::clicked, this, &TxCalculateScreen::clear);
+    body->addWidget(m_clearButton, 0, Qt::AlignHCenter);
+    body->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(scrollPage(this, column), 1);
+    retranslate();
+}
+
+void TxCalculateScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.tx_cal_msg_1());
+    m_txMinController->setLabel(l10n.tx_cal_msg_2());
+    m_txMaxController->setLabel(l10n.tx_cal_msg_3());
+    m_dcsMinController->setLabel(l10n.tx_cal_msg_4());
+    m_dcsMaxController->setLabel(l10n.tx_cal_msg_5());
+    m_pvController->setLabel(l10n.tx_cal_msg_6());
+    m_maController->setLabel(l10n.tx_cal_msg_7());
+    m_dcsController->setLabel(l10n.tx_cal_msg_8());
+    m_sqrtBox->setText(ui::escapeMnemonic(l10n.tx_cal_msg_9()));
+    // The 40 px side padding of the button around its label.
+    m_clearButton->setLabel(l10n.tx_cal_msg_10());
+    m_clearButton->setMinimumWidth(m_clearButton->sizeHint().width() + 2 * (40 - 16));
+}
+
+Ranges TxCalculateScreen::ranges() const
+{
+    const Ranges defaults;
+    return {readRange(m_txMinController->text(), defaults.txMin), readRange(m_txMaxController->text(), defaults.txMax),
+            readRange(m_dcsMinController->text(), defaults.dcsMin),
+            readRange(m_dcsMaxController->text(), defaults.dcsMax)};
+}
+
+void TxCalculateScreen::onPvChanged(const QString &text)
+{
+    if (m_isUpdating)
+        return;
+    m_isUpdating = true;
+    const std::optional<double> pv = readValue(text);
+    const std::optional<Pair> out = pv ? fromPv(*pv, ranges(), m_useSqrt) : std::nullopt;
+    write(m_maController, out ? fieldText(out->first) : QString());
+    write(m_dcsController, out ? fieldText(out->second) : QString());
+    m_isUpdating = false;
+}
+
+void TxCalculateScreen::onMaChanged(const QString &text)
+{
+    if (m_isUpdating)
+        return;
+    m_isUpdating = true;
+    const std::optional<double> ma = readValue(text);
+    const std::optional<Pair> out = ma ? fromMa(*ma, ranges(), m_useSqrt) : std::nullopt;
+    write(m_pvController, out ? fieldText(out->first) : QString());
+    write(m_dcsController, out ? fieldText(out->second) : QString());
+    m_isUpdating = false;
+}
+
+void TxCalculateScreen::onDcsChanged(const QString &text)
+{
+    if (m_isUpdating)
+        return;
+    m_isUpdating = true;
+    const std::optional<double> v = readValue(text);
+    const std::optional<Pair> out = v ? fromDcs(*v, ranges(), m_useSqrt) : std::nullopt;
+    write(m_pvController, out ? fieldText(out->first) : QString());
+    write(m_maController, out ? fieldText(out->second) : QString());
+    m_isUpdating = false;
+}
+
+void TxCalculateScreen::recompute()
+{
+    if (!m_pvController->text().isEmpty())
+        onPvChanged(m_pvController->text());
+    else if (!m_maController->text().isEmpty())
+        onMaChanged(m_maController->text());
+    else if (!m_dcsController->text().isEmpty())
+        onDcsChanged(m_dcsController->text());
+}
+
+void TxCalculateScreen::onTxRangeChanged(const QString &)
+{
+    recompute();
+}
+
+void TxCalculateScreen::onDcsRangeChanged(const QString &)
+{
+    recompute();
+}
+
+void TxCalculateScreen::onSqrtChanged(bool on)
+{
+    m_useSqrt = on;
+    recompute();
+}
+
+void TxCalculateScreen::clear()
+{
+    for (ui::NumberField *f : {m_pvController, m_maController, m_dcsController})
+        f->setText(QString());
+}

@@ -1,0 +1,37 @@
+#include "screens/metal_mekanik_screen.h"
+
+#include "app/theme/theme.h"
+#include "l10n/app_localizations.h"
+
+namespace {
+
+HubScreen::Style hubStyle()
+{
+    HubScreen::Style s;
+    s.form = ui::HubButton::Form::Row;
+    s.appBarColor = theme::toColor(0xFF212121);
+    s.smallCapsTitle = true;
+    s.labelSize = 16;
+    s.labelWeight = 600;
+    s.elevation = 1;
+    return s;
+}
+
+std::vector<HubScreen::Entry> hubEntries()
+{
+    return {
+        {&AppLocalizations::metal_msg_2, ui::Icon::material(u"construction"), theme::toColor(0xFFFFB300), {}},
+        {&AppLocalizations::metal_msg_3, ui::Icon::material(u"speed"), theme::toColor(0xFFF57C00), {}},
+        {&AppLocalizations::metal_msg_4, ui::Icon::material(u"scale"), theme::toColor(0xFF607D8B), {}},
+        {&AppLocalizations::metal_menu_flange_bji, ui::Icon::material(u"bolt"), theme::toColor(0xFFFF5252), {}},
+        {&AppLocalizations::metal_menu_metallurgy, ui::Icon::material(u"shield_outlined"), theme::toColor(0xFFE040FB), {}},
+        {&AppLocalizations::metal_menu_welding_assistant, ui::Icon::material(u"architecture"), theme::toColor(0xFF536DFE), {}},
+    };
+}
+
+} // namespace
+
+MetalMekanikScreen::MetalMekanikScreen(QWidget *parent)
+    : HubScreen(&AppLocalizations::metal_msg_1, hubStyle(), hubEntries(), parent)
+{
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace part_finder {
+
+// One supplier's search page. The address is https://host + path, then either
+// "?" fixedQuery "&" queryKey "=" part number, or, without a query key, the part number as the
+// last path segment. The part number is always encoded as a URI component.
+struct Supplier
+{
+    QString name;       // shown on its button and in the sheet
+    QString host;
+    QString path;
+    QString fixedQuery; // key=value pairs before the part number's key, or empty
+    QString queryKey;   // empty: the part number goes into the path
+};
+
+// The two sets in the order of the strip and the sheet.
+const std::vector<Supplier> &turkishSuppliers();
+const std::vector<Supplier> &globalSuppliers();
+const Supplier *findSupplier(const std::vector<Supplier> &set, const QString &name);
+
+// UTF-8, every byte but A-Z a-z 0-9 - _ . ! ~ * ' ( ) as %XX in upper-case hex.
+QString encodeUriComponent(const QString &text);
+
+// The address of a supplier's search for a trimmed part number.
+QString supplierAddress(const Supplier &supplier, const QString &mpn);
+
+// The shop sites the smart search is restricted to, and the web search it goes to.
+const QStringList &smartSearchSites();
+QString webSearchHost();
+// "site:a OR site:b ... " followed by the part number with its blanks as "+".
+QString smartSearchQuery(const QString &mpn);
+QString smartSearchAddress(const QString &mpn);
+
+// One search of the history.
+struct HistoryItem
+{
+    QString mpn;
+    qint64 ts = 0; // milliseconds since the epoch, UTC
+
+    QJsonObject toJson() const;
+    // An object with a string "mpn" and an integer "ts"; nullopt for anything else.
+    static std::optional<HistoryItem> fromJson(const QJsonValue &value);
+
+    bool operator==(const HistoryItem &) const = default;
+};
+
+using History = QList<HistoryItem>;
+
+inline constexpr int kHistoryLimit = 50;
+
+// The history after a search: entries of the same part number (ignoring letter case) leave, the
+// new one comes first, and the list is cut to its limit. A blank part number changes nothing.
+History withSearch(const History &history, const QString &mpn, qint64 now);
+
+// The stored form: a compact JSON array of {"mpn", "ts"} objects in list order.
+QString historyToJson(const History &history);
+
+// The stored form read back, newest first (equal times keep their stored order). An element
+// that is not a valid entry is skipped; nullopt when the text is not a JSON array at all.
+std::optional<History> historyFromJson(const QString &text);
+
+// "2024-03-07 09:05": the year with its own digits, the rest with two.
+QString formatTime(const QDateTime &time);
+
+// The part number cut to its first 48 characters and "…" when it is longer.
+inline constexpr int kSubtitleMpnLength = 48;
+QString shortMpn(const QString &mpn);
+
+// An entry's second line: its local time, "  •  " and the short part number.
+QString historySubtitle(const HistoryItem &item);
+
+} // namespace part_finder

@@ -1,0 +1,1038 @@
+#include "screens/part_finder_lite_screen.h"
+
+#include "app/theme/theme.h"
+#include "l10n/app_localizations.h"
+#include "platform/clipboard.h"
+#include "platform/preferences.h"
+#include "platform/url_launcher.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
+#include "ui/language_menu_action.h"
+#include "ui/snack_bar.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDateTime>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleHints>
+#include <QTextLayout>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using part_finder::History;
+using part_finder::HistoryItem;
+using part_finder::Supplier;
+
+constexpr int kStripHeight = 44;
+constexpr int kSheetMaxWidth = 640;
+
+QColor withAlpha(QColor c, qreal alpha)
+{
+    c.setAlphaF(float(alpha));
+    return c;
+}
+
+QFont pixelFont(const QFont &base, int pixels, int weight = QFont::Normal)
+{
+    QFont f = base;
+    f.setPixelSize(pixels);
+    f.setWeight(QFont::Weight(weight));
+    return f;
+}
+
+// The fixed-width face for part numbers, with the bundled faces behind it for other scripts.
+QFont monospaceFont(int pixels)
+{
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont f(system.family());
+    f.setStyleHint(QFont::Monospace);
+    f.setFamilies(QStringList{u"Consolas"_qs, u"DejaVu Sans Mono"_qs, u"Noto Sans Mono"_qs, u"Liberation Mono"_qs,
+                              u"Courier New"_qs, system.family()}
+                  + theme::fallbackFamilies());
+    f.setPixelSize(pixels);
+    return f;
+}
+
+// Plain text that wraps at word boundaries and, for a word wider than the line (a long part
+// number), anywhere inside it.
+class WrapLabel : public QLabel
+{
+public:
+    explicit WrapLabel(QWidget *parent = nullptr)
+        : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    void setTextAlignment(Qt::Alignment alignment)
+    {
+        m_alignment = alignment;
+        update();
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        QTextLayout layout;
+        const QMargins m = contentsMargins();
+        return qCeil(doLayout(layout, width - m.left() - m.right())) + m.top() + m.bottom();
+    }
+    QSize sizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        return {fontMetrics().horizontalAdvance(text()) + 1 + m.left() + m.right(),
+                fontMetrics().height() + m.top() + m.bottom()};
+    }
+    QSize minimumSizeHint() const override { return {fontMetrics().averageCharWidth() * 4, fontMetrics().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        QTextLayout layout;
+        const QRect r = contentsRect();
+        doLayout(layout, r.width());
+        layout.draw(&p, r.topLeft());
+    }
+
+private:
+    qreal doLayout(QTextLayout &layout, int width) const
+    {
+        QString shown = text();
+        shown.replace(u'\n', QChar::LineSeparator);
+        layout.setText(shown);
+        layout.setFont(font());
+        QTextOption option(QStyle::visualAlignment(layoutDirection(), m_alignment));
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(layoutDirection());
+        layout.setTextOption(option);
+        qreal y = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(qMax(1, width));
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        return y;
+    }
+
+    Qt::Alignment m_alignment = Qt::AlignLeading;
+};
+
+// An on/off switch painted in the Material way; checked is on.
+class Switch : public QAbstractButton
+{
+public:
+    explicit Switch(QWidget *parent = nullptr)
+        : QAbstractButton(parent)
+    {
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+    QSize sizeHint() const override { return {52, 32}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const theme::Colors &c = theme::colors();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF track = QRectF(QPointF(0, 0), QSizeF(52, 32)).translated((width() - 52) / 2.0, (height() - 32) / 2.0);
+        const bool on = isChecked();
+        // The thumb sits at the end of the reading direction when on.
+        const bool thumbAtRight = on != (layoutDirection() == Qt::RightToLeft);
+        const qreal d = on ? 24 : 16;
+        const QPointF centre(thumbAtRight ? track.right() - 16 : track.left() + 16, track.center().y());
+        if (on) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c.primary);
+        } else {
+            p.setPen(QPen(c.outline, 2));
+            p.setBrush(c.surfaceVariant);
+        }
+        p.drawRoundedRect(on ? track : track.adjusted(1, 1, -1, -1), 16, 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(on ? c.onPrimary : c.outline);
+        p.drawEllipse(centre, d / 2, d / 2);
+        if (hasFocus()) {
+            p.setPen(QPen(c.onAppBar, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(track.adjusted(-3, -3, 3, 3), 19, 19);
+        }
+    }
+};
+
+// The sideways-scrolling row of supplier buttons. A vertical wheel scrolls it sideways; its
+// scroll bar takes room below the row only while the buttons do not fit.
+class SupplierStrip : public QScrollArea
+{
+public:
+    explicit SupplierStrip(QWidget *parent = nullptr)
+        : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setFixedHeight(kStripHeight);
+    }
+
+    void setContent(QWidget *content)
+    {
+        setWidget(content);
+        content->installEventFilter(this);
+        updateHeight();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+            QTimer::singleShot(0, this, [this] { updateHeight(); });
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        updateHeight();
+    }
+
+    void wheelEvent(QWheelEvent *event) override
+    {
+        const QPoint delta = event->angleDelta();
+        if (qAbs(delta.y()) > qAbs(delta.x())) {
+            QScrollBar *bar = horizontalScrollBar();
+            bar->setValue(bar->value() - delta.y());
+            event->accept();
+            return;
+        }
+        QScrollArea::wheelEvent(event);
+    }
+
+private:
+    void updateHeight()
+    {
+        const bool overflow = widget() && widget()->minimumSizeHint().width() > width();
+        setFixedHeight(kStripHeight + (overflow ? horizontalScrollBar()->sizeHint().height() : 0));
+    }
+};
+
+// A list row that acts as one button: a tint under the pointer and while pressed, Enter and
+// Space activate it. It is named by its text.
+class RowButton : public QAbstractButton
+{
+public:
+    explicit RowButton(QWidget *parent = nullptr)
+        : QAbstractButton(parent)
+    {
+        // A button would neither shrink below its text nor grow with wrapped lines.
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (isDown())
+            p.fillRect(rect(), withAlpha(theme::colors().onSurface, 0.12));
+        else if (underMouse())
+            p.fillRect(rect(), withAlpha(theme::colors().onSurface, 0.06));
+        if (hasFocus()) {
+            p.setPen(QPen(theme::colors().primary, 2));
+            p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        }
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
+    }
+};
+
+QLabel *iconLabel(const QString &name, QWidget *parent, const QColor &color)
+{
+    auto *label = new QLabel(parent);
+    label->setFixedSize(24, 24);
+    label->setPixmap(ui::Icon::material(name).toPixmap(24, color, false, parent ? parent->devicePixelRatioF() : 0));
+    return label;
+}
+
+// A row of the supplier sheet: an icon and a name.
+class SheetRow : public RowButton
+{
+public:
+    SheetRow(const QString &icon, const QString &text, QWidget *parent = nullptr)
+        : RowButton(parent)
+    {
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(12, 4, 12, 4);
+        row->setSpacing(16);
+        row->addWidget(iconLabel(icon, this, theme::colors().onSurfaceVariant));
+        auto *label = new WrapLabel(this);
+        label->setText(text);
+        label->setFont(pixelFont(font(), 16));
+        row->addWidget(label, 1, Qt::AlignVCenter);
+        setMinimumHeight(48);
+        setAccessibleName(text);
+    }
+};
+
+// One history entry. A tap opens the supplier sheet; a long press (or the context-menu request
+// of a mouse or keyboard) takes the part number into the field.
+class HistoryRow : public RowButton
+{
+public:
+    HistoryRow(const HistoryItem &item, const QString &deleteLabel, QWidget *parent = nullptr)
+        : RowButton(parent)
+        , m_delete(new ui::IconButton(ui::Icon::material(u"delete_outline"), deleteLabel, this))
+    {
+        setObjectName(u"historyRow"_qs);
+        setAccessibleName(item.mpn);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(12, 4, 4, 4);
+        row->setSpacing(16);
+        row->addWidget(iconLabel(u"history"_qs, this, theme::colors().onSurfaceVariant), 0, Qt::AlignVCenter);
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        auto *title = new WrapLabel(this);
+        title->setObjectName(u"historyMpn"_qs);
+        title->setFont(monospaceFont(16));
+        title->setText(item.mpn);
+        auto *subtitle = new WrapLabel(this);
+        subtitle->setObjectName(u"historySubtitle"_qs);
+        ui::setTextRole(subtitle, ui::TextRole::BodySmall);
+        subtitle->setText(part_finder::historySubtitle(item));
+        texts->addStretch(1);
+        texts->addWidget(title);
+        texts->addWidget(subtitle);
+        texts->addStretch(1);
+        row->addLayout(texts, 1);
+        row->addWidget(m_delete, 0, Qt::AlignVCenter);
+        setMinimumHeight(56);
+
+        m_hold.setSingleShot(true);
+        m_hold.setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+        connect(&m_hold, &QTimer::timeout, this, [this] {
+            m_held = true;
+            setDown(false);
+            if (onLongPress)
+                onLongPress();
+        });
+    }
+
+    ui::IconButton *deleteButton() const { return m_delete; }
+
+    std::function<void()> onLongPress;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_held = false;
+        RowButton::mousePressEvent(event);
+        if (event->button() == Qt::LeftButton && isDown())
+            m_hold.start();
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (m_held)
+            return;
+        RowButton::mouseMoveEvent(event);
+        if (!isDown())
+            m_hold.stop();
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        m_hold.stop();
+        RowButton::mouseReleaseEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        event->accept();
+        if (onLongPress)
+            onLongPress();
+    }
+
+private:
+    ui::IconButton *m_delete;
+    QTimer m_hold;
+    bool m_held = false;
+};
+
+class Divider : public QWidget
+{
+public:
+    explicit Divider(QWidget *parent = nullptr)
+        : QWidget(parent)
+    {
+        setFixedHeight(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), theme::colors().outlineVariant); }
+};
+
+// A modal layer over the whole window: a dimmed backdrop under one panel. A click on the
+// backdrop or Esc dismisses it; it goes away with the page that opened it.
+class ModalLayer : public QWidget
+{
+public:
+    explicit ModalLayer(QWidget *owner)
+        : QWidget(owner->window())
+    {
+        setObjectName(u"modalLayer"_qs);
+        setFocusPolicy(Qt::StrongFocus);
+        parentWidget()->installEventFilter(this);
+        connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+
+    // Runs when the layer is dismissed without an answer.
+    std::function<void()> onDismiss;
+
+    void open()
+    {
+        setGeometry(parentWidget()->rect());
+        placePanel();
+        show();
+        raise();
+        setFocus();
+    }
+
+    // Takes the layer away; the dismissal handler runs only when asked to.
+    void finish(bool dismissed)
+    {
+        auto handler = std::move(onDismiss);
+        onDismiss = nullptr;
+        hide();
+        deleteLater();
+        if (dismissed && handler)
+            handler();
+    }
+
+protected:
+    virtual QWidget *panel() const = 0;
+    virtual void placePanel() = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize) {
+            setGeometry(parentWidget()->rect());
+            placePanel();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(0, 0, 0, 138)); }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (!panel()->geometry().contains(event->position().toPoint()))
+            finish(true);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape) {
+            finish(true);
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+};
+
+// The surface of a bottom sheet: rounded top corners and a drag handle.
+class SheetPanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, 28), 28, 28);
+        p.fillPath(path, theme::colors().surface);
+        const QRectF handle((width() - 32) / 2.0, 22, 32, 4);
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(theme::colors().onSurfaceVariant, 0.4));
+        p.drawRoundedRect(handle, 2, 2);
+    }
+};
+
+// A modal bottom sheet: at most as wide as the sheet standard allows, as high as its body, at
+// most nine sixteenths of the window, scrolling beyond.
+class BottomSheet : public ModalLayer
+{
+public:
+    BottomSheet(QWidget *owner, QWidget *body)
+        : ModalLayer(owner)
+        , m_panel(new SheetPanel(this))
+        , m_scroll(new QScrollArea(m_panel))
+        , m_body(body)
+    {
+        auto *layout = new QVBoxLayout(m_panel);
+        layout->setContentsMargins(0, 48, 0, 0);
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setWidgetResizable(true);
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        body->setObjectName(u"scrollContent"_qs);
+        m_scroll->setWidget(body);
+        layout->addWidget(m_scroll);
+    }
+
+protected:
+    QWidget *panel() const override { return m_panel; }
+
+    void placePanel() override
+    {
+        const int w = qMin(width(), kSheetMaxWidth);
+        const int bodyHeight = m_body->hasHeightForWidth() ? m_body->heightForWidth(w) : m_body->sizeHint().height();
+        const int h = qMin(48 + bodyHeight, height() * 9 / 16);
+        m_panel->setGeometry((width() - w) / 2, height() - h, w, h);
+    }
+
+private:
+    SheetPanel *m_panel;
+    QScrollArea *m_scroll;
+    QWidget *m_body;
+};
+
+// The body of the supplier sheet of one history entry.
+class SupplierSheet : public QWidget
+{
+public:
+    SupplierSheet(const QString &mpn, const std::vector<Supplier> &suppliers, bool isTR,
+                  std::function<void(const QString &)> onPick, std::function<void()> onSmart)
+    {
+        const AppLocalizations &l = AppLocalizations::of();
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(16, 8, 16, 24);
+        layout->setSpacing(0);
+        auto *title = new WrapLabel(this);
+        title->setObjectName(u"sheetTitle"_qs);
+        title->setTextAlignment(Qt::AlignHCenter);
+        title->setFont(pixelFont(font(), 16, QFont::Bold));
+        title->setText(l.part_msg_19() + u"  •  "_qs + mpn);
+        layout->addWidget(title);
+        layout->addSpacing(12);
+        if (isTR) {
+            auto *smart = new SheetRow(u"travel_explore"_qs, l.part_msg_13(), this);
+            connect(smart, &QAbstractButton::clicked, this, [onSmart] { onSmart(); });
+            layout->addWidget(smart);
+        }
+        for (const Supplier &s : suppliers) {
+            auto *row = new SheetRow(u"open_in_new"_qs, s.name, this);
+            const QString name = s.name;
+            connect(row, &QAbstractButton::clicked, this, [onPick, name] { onPick(name); });
+            layout->addWidget(row);
+        }
+    }
+};
+
+// The panel of a confirmation dialog: a title, a question and the no and yes buttons.
+class ConfirmDialog : public ModalLayer
+{
+public:
+    ConfirmDialog(QWidget *owner, const QString &title, const QString &question, const QString &no,
+                  const QString &yes, std::function<void(bool)> onAnswer)
+        : ModalLayer(owner)
+        , m_panel(new ui::Card(this))
+    {
+        setObjectName(u"confirmDialog"_qs);
+        m_panel->setRadius(28);
+        m_panel->setElevation(3);
+        m_panel->setPadding(24);
+        m_panel->contentLayout()->setSpacing(16);
+        auto *heading = new QLabel(title, m_panel);
+        heading->setTextFormat(Qt::PlainText);
+        heading->setWordWrap(true);
+        heading->setFont(pixelFont(font(), 24));
+        auto *text = new QLabel(question, m_panel);
+        text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
+        ui::setTextRole(text, ui::TextRole::BodyMedium);
+        m_panel->contentLayout()->addWidget(heading);
+        m_panel->contentLayout()->addWidget(text);
+
+        auto *actions = new QHBoxLayout;
+        actions->setSpacing(8);
+        actions->addStretch(1);
+        auto *noButton = new QPushButton(ui::escapeMnemonic(no), m_panel);
+        ui::setButtonVariant(noButton, ui::ButtonVariant::Text);
+        auto *yesButton = new QPushButton(ui::escapeMnemonic(yes), m_panel);
+        actions->addWidget(noButton);
+        actions->addWidget(yesButton);
+        m_panel->contentLayout()->addSpacing(8);
+        m_panel->contentLayout()->addLayout(actions);
+
+        onDismiss = [onAnswer] { onAnswer(false); };
+        connect(noButton, &QPushButton::clicked, this, [this, onAnswer] {
+            finish(false);
+            onAnswer(false);
+        });
+        connect(yesButton, &QPushButton::clicked, this, [this, onAnswer] {
+            finish(false);
+            onAnswer(true);
+        });
+    }
+
+protected:
+    QWidget *panel() const override { return m_panel; }
+
+    void placePanel() override
+    {
+        int w = qMin(560, width() - 80);
+        w = qMax(w, qMin(280, width() - 16));
+        const int h = m_panel->heightForWidth(w);
+        m_panel->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    }
+
+private:
+    ui::Card *m_panel;
+};
+
+// The clear-history icon; the sweep glyph where the icon table has it.
+ui::Icon sweepIcon()
+{
+    return ui::Icon::codePoint(u"delete_sweep") ? ui::Icon::material(u"delete_sweep")
+                                                : ui::Icon::material(u"delete_outline");
+}
+
+} // namespace
+
+PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    , m_globalSuppliers(part_finder::globalSuppliers())
+    , m_trSuppliers(part_finder::turkishSuppliers())
+{
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+
+    // App bar: language, the supplier-set switch between its two labels, clear all.
+    m_appBar->setBackButtonVisible(true);
+    connect(m_appBar, &ui::AppBar::backRequested, this, [this] { pop(); });
+    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    auto *setChoice = new QWidget;
+    auto *choiceRow = new QHBoxLayout(setChoice);
+    choiceRow->setContentsMargins(0, 0, 6, 0);
+    choiceRow->setSpacing(0);
+    QPalette onBar = setChoice->palette();
+    onBar.setColor(QPalette::WindowText, theme::colors().onAppBar);
+    m_globalLabel = new QLabel(setChoice);
+    m_trLabel = new QLabel(setChoice);
+    m_switch = new Switch(setChoice);
+    m_switch->setChecked(m_trMode);
+    for (QLabel *label : {m_globalLabel, m_trLabel}) {
+        label->setPalette(onBar);
+        label->setFont(pixelFont(font(), 12));
+        label->setTextFormat(Qt::PlainText);
+    }
+    choiceRow->addWidget(m_globalLabel);
+    choiceRow->addWidget(m_switch);
+    choiceRow->addWidget(m_trLabel);
+    m_appBar->addActionWidget(setChoice);
+    m_clearButton = m_appBar->addIconAction(sweepIcon(), QString());
+    connect(m_clearButton, &QAbstractButton::clicked, this, [this] { confirmClearHistory(); });
+    connect(m_switch, &QAbstractButton::toggled, this, [this](bool on) { setTrMode(on); });
+    page->addWidget(m_appBar);
+
+    auto *body = new QWidget(this);
+    m_body = new QVBoxLayout(body);
+    m_body->setSpacing(0);
+    page->addWidget(body, 1);
+
+    // The part-number field with its paste or clear icon.
+    m_field = new ui::TextField(body);
+    m_clearAction = new QAction(ui::Icon::material(u"close").toIcon(20, theme::colors().onSurfaceVariant), QString(), this);
+    m_pasteAction = new QAction(ui::Icon::material(u"content_paste").toIcon(20, theme::colors().onSurfaceVariant), QString(),
+                                this);
+    m_field->edit()->addAction(m_clearAction, QLineEdit::TrailingPosition);
+    m_field->edit()->addAction(m_pasteAction, QLineEdit::TrailingPosition);
+    connect(m_clearAction, &QAction::triggered, this, [this] { m_field->setText(QString()); });
+    connect(m_pasteAction, &QAction::triggered, this, [this] { paste(); });
+    connect(m_field, &ui::TextField::textChanged, this, [this] { refresh(); });
+    connect(m_field, &ui::TextField::returnPressed, this, [this] { onOpenSupplier(currentSuppliers().front().name); });
+    m_body->addWidget(m_field);
+
+    m_body->addSpacing(10);
+    m_busyRow = new QStackedWidget(body);
+    m_busyRow->setFixedHeight(2);
+    m_busyRow->addWidget(new QWidget);
+    m_busyBar = new QProgressBar;
+    m_busyBar->setRange(0, 0);
+    m_busyBar->setTextVisible(false);
+    m_busyRow->addWidget(m_busyBar);
+    m_body->addWidget(m_busyRow);
+    m_body->addSpacing(10);
+
+    auto *strip = new SupplierStrip(body);
+    m_strip = strip;
+    auto *stripContent = new QWidget;
+    stripContent->setObjectName(u"scrollContent"_qs);
+    m_stripLayout = new QHBoxLayout(stripContent);
+    m_stripLayout->setContentsMargins(0, 0, 0, 0);
+    m_stripLayout->setSpacing(8);
+    strip->setContent(stripContent);
+    m_body->addWidget(m_strip);
+
+    m_body->addSpacing(16);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(0);
+    m_historyTitle = new QLabel(body);
+    m_historyTitle->setFont(pixelFont(font(), 16, QFont::Bold));
+    m_historyCount = new QLabel(body);
+    ui::setTextRole(m_historyCount, ui::TextRole::BodySmall);
+    m_refreshButton = new ui::IconButton(ui::Icon::material(u"refresh"), QString(), body);
+    connect(m_refreshButton, &QAbstractButton::clicked, this, [this] { loadHistory(); });
+    header->addWidget(m_historyTitle);
+    header->addSpacing(8);
+    header->addWidget(m_historyCount);
+    header->addStretch(1);
+    header->addWidget(m_refreshButton);
+    m_body->addLayout(header);
+    m_body->addSpacing(6);
+
+    m_historyArea = new QStackedWidget(body);
+    m_emptyText = new QLabel;
+    m_emptyText->setAlignment(Qt::AlignCenter);
+    m_emptyText->setWordWrap(true);
+    m_emptyText->setTextFormat(Qt::PlainText);
+    m_historyArea->addWidget(m_emptyText);
+    m_list = new QScrollArea;
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setWidgetResizable(true);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *listContent = new QWidget;
+    listContent->setObjectName(u"scrollContent"_qs);
+    m_listLayout = new QVBoxLayout(listContent);
+    m_listLayout->setContentsMargins(0, 0, 0, 0);
+    m_listLayout->setSpacing(0);
+    m_list->setWidget(listContent);
+    m_historyArea->addWidget(m_list);
+    m_body->addWidget(m_historyArea, 1);
+
+    retranslate();
+    refresh();
+    // The stored history arrives after the first frame.
+    QTimer::singleShot(0, this, [this] { loadHistory(); });
+}
+
+PartFinderLiteScreen::~PartFinderLiteScreen() = default;
+
+void PartFinderLiteScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.part_msg_1());
+    m_globalLabel->setText(l.part_msg_2());
+    m_trLabel->setText(l.part_msg_3());
+    m_switch->setAccessibleName(l.part_msg_2() + u" / "_qs + l.part_msg_3());
+    m_clearButton->setLabel(l.part_msg_4());
+    m_field->setLabel(l.part_msg_9());
+    m_pasteAction->setText(l.part_msg_10());
+    m_pasteAction->setToolTip(l.part_msg_10());
+    m_clearAction->setText(l.part_msg_11());
+    m_clearAction->setToolTip(l.part_msg_11());
+    m_historyTitle->setText(l.part_msg_14());
+    m_refreshButton->setLabel(l.part_msg_15());
+    m_emptyText->setText(l.part_msg_16());
+    rebuildStrip();
+    rebuildHistoryList();
+}
+
+void PartFinderLiteScreen::resizeEvent(QResizeEvent *event)
+{
+    const int margin = qRound(width() * 0.04);
+    m_body->setContentsMargins(margin, margin, margin, margin);
+    ui::ToolScreen::resizeEvent(event);
+}
+
+const std::vector<part_finder::Supplier> &PartFinderLiteScreen::currentSuppliers() const
+{
+    return m_trMode ? m_trSuppliers : m_globalSuppliers;
+}
+
+bool PartFinderLiteScreen::validate()
+{
+    if (m_field->text().trimmed().isEmpty()) {
+        m_field->setErrorText(AppLocalizations::of().part_msg_12());
+        return false;
+    }
+    m_field->setErrorText(QString());
+    return true;
+}
+
+void PartFinderLiteScreen::onOpenSupplier(const QString &name)
+{
+    if (!validate())
+        return;
+    const QString mpn = m_field->text().trimmed();
+    const Supplier *supplier = part_finder::findSupplier(currentSuppliers(), name);
+    if (!supplier)
+        return;
+    const QString address = part_finder::supplierAddress(*supplier, mpn);
+    saveToHistory(mpn);
+    openUrl(address);
+}
+
+void PartFinderLiteScreen::smartSearchTR()
+{
+    if (!validate())
+        return;
+    const QString mpn = m_field->text().trimmed();
+    const QString address = part_finder::smartSearchAddress(mpn);
+    saveToHistory(mpn);
+    openUrl(address);
+}
+
+void PartFinderLiteScreen::openUrl(const QString &address)
+{
+    const QUrl url = QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode);
+    if (!platform::urlLauncher().launch(url))
+        ui::SnackBar::show(this, AppLocalizations::of().part_msg_18());
+}
+
+// The store answers at once, so each save starts from the list the previous one left.
+void PartFinderLiteScreen::saveToHistory(const QString &mpn)
+{
+    if (mpn.trimmed().isEmpty())
+        return;
+    m_busy = true;
+    refresh();
+    m_history = part_finder::withSearch(m_history, mpn, QDateTime::currentMSecsSinceEpoch());
+    writeHistory();
+    m_busy = false;
+    refresh();
+    rebuildHistoryList();
+}
+
+void PartFinderLiteScreen::loadHistory()
+{
+    const platform::Preferences &store = platform::preferences();
+    const platform::PrefKey key = platform::PrefKey::PartFinderHistory;
+    QString text = u"[]"_qs;
+    if (store.contains(key)) {
+        const std::optional<QString> stored = store.getString(key);
+        // Not a text: unreadable, left as it is.
+        if (!stored)
+            return;
+        text = *stored;
+    }
+    std::optional<History> loaded = part_finder::historyFromJson(text);
+    if (!loaded)
+        return;
+    m_history = std::move(*loaded);
+    refresh();
+    rebuildHistoryList();
+}
+
+void PartFinderLiteScreen::deleteHistoryItem(int index)
+{
+    if (index < 0 || index >= m_history.size())
+        return;
+    m_history.removeAt(index);
+    writeHistory();
+    refresh();
+    rebuildHistoryList();
+}
+
+void PartFinderLiteScreen::confirmClearHistory()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    QPointer<PartFinderLiteScreen> self(this);
+    auto *dialog = new ConfirmDialog(this, l.part_msg_5(), l.part_msg_6(), l.part_msg_7(), l.part_msg_8(),
+                                     [self](bool yes) {
+                                         if (!yes || !self)
+                                             return;
+                                         platform::preferences().remove(platform::PrefKey::PartFinderHistory);
+                                         self->m_history.clear();
+                                         self->refresh();
+                                         self->rebuildHistoryList();
+                                     });
+    dialog->open();
+}
+
+void PartFinderLiteScreen::writeHistory()
+{
+    platform::preferences().setString(platform::PrefKey::PartFinderHistory, part_finder::historyToJson(m_history));
+}
+
+void PartFinderLiteScreen::showSupplierSheet(int index)
+{
+    if (index < 0 || index >= m_history.size())
+        return;
+    const QString mpn = m_history.at(index).mpn;
+    QPointer<PartFinderLiteScreen> self(this);
+    // The sheet closes before the search starts.
+    auto close = std::make_shared<std::function<void()>>();
+    auto *body = new SupplierSheet(
+        mpn, currentSuppliers(), m_trMode,
+        [self, mpn, close](const QString &name) {
+            (*close)();
+            if (!self)
+                return;
+            self->m_field->setText(mpn);
+            self->onOpenSupplier(name);
+        },
+        [self, mpn, close] {
+            (*close)();
+            if (!self)
+                return;
+            self->m_field->setText(mpn);
+            self->smartSearchTR();
+        });
+    auto *sheet = new BottomSheet(this, body);
+    sheet->setObjectName(u"supplierSheet"_qs);
+    QPointer<BottomSheet> guard(sheet);
+    *close = [guard] {
+        if (guard)
+            guard->finish(false);
+    };
+    sheet->open();
+}
+
+void PartFinderLiteScreen::takeIntoField(int index)
+{
+    if (index < 0 || index >= m_history.size())
+        return;
+    m_field->setText(m_history.at(index).mpn);
+    ui::SnackBar::show(this, AppLocalizations::of().part_msg_17());
+}
+
+void PartFinderLiteScreen::paste()
+{
+    const QString text = platform::clipboard().text();
+    if (text.isEmpty())
+        return;
+    m_field->setText(text.trimmed());
+}
+
+void PartFinderLiteScreen::setTrMode(bool on)
+{
+    m_trMode = on;
+    rebuildStrip();
+    refresh();
+}
+
+void PartFinderLiteScreen::refresh()
+{
+    const QString text = m_field->text();
+    m_clearAction->setVisible(!text.isEmpty());
+    m_pasteAction->setVisible(text.isEmpty());
+    const bool canSearch = !text.trimmed().isEmpty();
+    if (m_smartButton)
+        m_smartButton->setEnabled(canSearch);
+    for (QPushButton *b : std::as_const(m_supplierButtons))
+        b->setEnabled(canSearch);
+    m_busyRow->setCurrentIndex(m_busy ? 1 : 0);
+    m_clearButton->setEnabled(!m_history.isEmpty());
+    m_historyCount->setText(u"(%1)"_qs.arg(m_history.size()));
+}
+
+void PartFinderLiteScreen::rebuildStrip()
+{
+    const auto discard = [](QWidget *w) {
+        w->hide();
+        w->deleteLater();
+    };
+    if (m_smartButton)
+        discard(m_smartButton);
+    m_smartButton = nullptr;
+    for (QPushButton *b : std::as_const(m_supplierButtons))
+        discard(b);
+    m_supplierButtons.clear();
+    while (QLayoutItem *item = m_stripLayout->takeAt(0))
+        delete item;
+
+    QWidget *content = m_strip->widget();
+    if (m_trMode) {
+        m_smartButton = new QPushButton(ui::escapeMnemonic(AppLocalizations::of().part_msg_13()), content);
+        m_smartButton->setIcon(ui::Icon::material(u"travel_explore").toIcon(18, theme::colors().onSecondaryContainer));
+        ui::setButtonVariant(m_smartButton, ui::ButtonVariant::Tonal);
+        connect(m_smartButton, &QPushButton::clicked, this, [this] { smartSearchTR(); });
+        m_stripLayout->addWidget(m_smartButton);
+    }
+    for (const Supplier &s : currentSuppliers()) {
+        auto *button = new QPushButton(ui::escapeMnemonic(s.name), content);
+        ui::setButtonVariant(button, ui::ButtonVariant::Tonal);
+        const QString name = s.name;
+        connect(button, &QPushButton::clicked, this, [this, name] { onOpenSupplier(name); });
+        m_stripLayout->addWidget(button);
+        m_supplierButtons << button;
+    }
+    m_stripLayout->addStretch(1);
+    refresh();
+}
+
+void PartFinderLiteScreen::rebuildHistoryList()
+{
+    while (QLayoutItem *item = m_listLayout->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    QWidget *content = m_list->widget();
+    const QString deleteLabel = AppLocalizations::of().part_msg_8();
+    for (int i = 0; i < m_history.size(); ++i) {
+        if (i > 0)
+            m_listLayout->addWidget(new Divider(content));
+        auto *row = new HistoryRow(m_history.at(i), deleteLabel, content);
+        connect(row, &QAbstractButton::clicked, this, [this, i] { showSupplierSheet(i); });
+        connect(row->deleteButton(), &QAbstractButton::clicked, this, [this, i] { deleteHistoryItem(i); });
+        row->onLongPress = [this, i] { takeIntoField(i); };
+        m_listLayout->addWidget(row);
+    }
+    m_listLayout->addStretch(1);
+    m_historyArea->setCurrentIndex(m_history.isEmpty() ? 0 : 1);
+}

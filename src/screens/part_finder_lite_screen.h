@@ -1,0 +1,95 @@
+#pragma once
+
+#include "screens/part_finder_lite.h"
+#include "ui/tool_screen.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class QAction;
+class QAbstractButton;
+class QHBoxLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace ui {
+class AppBar;
+class IconButton;
+class TextField;
+} // namespace ui
+
+// The part finder: opens a supplier's search page for a part number in the browser and keeps
+// the last searches.
+class PartFinderLiteScreen : public ui::ToolScreen
+{
+    Q_OBJECT
+
+public:
+    explicit PartFinderLiteScreen(QWidget *parent = nullptr);
+    ~PartFinderLiteScreen() override;
+
+    void retranslate() override;
+
+    bool isTrMode() const { return m_trMode; }
+    bool isBusy() const { return m_busy; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    const std::vector<part_finder::Supplier> &currentSuppliers() const;
+    bool validate();
+    void onOpenSupplier(const QString &name);
+    void smartSearchTR();
+    void openUrl(const QString &address);
+    void saveToHistory(const QString &mpn);
+    void loadHistory();
+    void deleteHistoryItem(int index);
+    void confirmClearHistory();
+    void writeHistory();
+    void showSupplierSheet(int index);
+    void takeIntoField(int index);
+    void paste();
+    void setTrMode(bool on);
+
+    // The parts of the page that follow the state.
+    void refresh();
+    void rebuildStrip();
+    void rebuildHistoryList();
+
+    ui::AppBar *m_appBar = nullptr;
+    QLabel *m_globalLabel = nullptr;
+    QAbstractButton *m_switch = nullptr;
+    QLabel *m_trLabel = nullptr;
+    ui::IconButton *m_clearButton = nullptr;
+
+    QVBoxLayout *m_body = nullptr;
+    ui::TextField *m_field = nullptr;
+    QAction *m_clearAction = nullptr;
+    QAction *m_pasteAction = nullptr;
+    QStackedWidget *m_busyRow = nullptr;
+    QProgressBar *m_busyBar = nullptr;
+    QScrollArea *m_strip = nullptr;
+    QHBoxLayout *m_stripLayout = nullptr;
+    QPushButton *m_smartButton = nullptr;
+    QList<QPushButton *> m_supplierButtons;
+    QLabel *m_historyTitle = nullptr;
+    QLabel *m_historyCount = nullptr;
+    ui::IconButton *m_refreshButton = nullptr;
+    QStackedWidget *m_historyArea = nullptr;
+    QLabel *m_emptyText = nullptr;
+    QScrollArea *m_list = nullptr;
+    QVBoxLayout *m_listLayout = nullptr;
+
+    bool m_busy = false;
+    bool m_trMode = true;
+    part_finder::History m_history;
+    const std::vector<part_finder::Supplier> &m_globalSuppliers;
+    const std::vector<part_finder::Supplier> &m_trSuppliers;
+};

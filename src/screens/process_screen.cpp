@@ -1,0 +1,49 @@
+#include "screens/process_screen.h"
+
+#include "app/theme/theme.h"
+#include "l10n/app_localizations.h"
+
+namespace {
+
+HubScreen::Style hubStyle()
+{
+    HubScreen::Style s;
+    s.form = ui::HubButton::Form::Row;
+    s.appBarColor = theme::toColor(0xFF212121);
+    s.smallCapsTitle = true;
+    s.labelSize = 16;
+    s.labelWeight = 600;
+    s.elevation = 1;
+    return s;
+}
+
+std::vector<HubScreen::Entry> hubEntries()
+{
+    return {
+        {&AppLocalizations::proc_msg_2, ui::Icon::material(u"settings_input_component"), theme::toColor(0xFFF57C00), {}},
+        {&AppLocalizations::proc_msg_3, ui::Icon::material(u"timeline"), theme::toColor(0xFF7986CB), {}},
+        {&AppLocalizations::proc_msg_19, ui::Icon::material(u"square_foot"), theme::toColor(0xFF009688), {}},
+        {&AppLocalizations::proc_msg_11, ui::Icon::material(u"timer"), theme::toColor(0xFF3F51B5), {}},
+        {&AppLocalizations::proc_msg_20, ui::Icon::material(u"cloud"), theme::toColor(0xFF673AB7), {}},
+        {&AppLocalizations::proc_msg_4, ui::Icon::material(u"blur_circular"), theme::toColor(0xFF00796B), {}},
+        {&AppLocalizations::proc_msg_21, ui::Icon::material(u"auto_graph"), theme::toColor(0xFF3F51B5), {}},
+        {&AppLocalizations::proc_msg_22, ui::Icon::material(u"schema"), theme::toColor(0xFF009688), {}},
+        {&AppLocalizations::proc_msg_23, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF607D8B), {}},
+        {&AppLocalizations::proc_msg_5, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF5D4037), {}},
+        {&AppLocalizations::proc_msg_6, ui::Icon::material(u"local_fire_department_outlined"), theme::toColor(0xFF5E35B1), {}},
+        {&AppLocalizations::proc_msg_7, ui::Icon::material(u"heat_pump"), theme::toColor(0xFF388E3C), {}},
+        {&AppLocalizations::proc_msg_8, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF7986CB), {}},
+        {&AppLocalizations::proc_msg_9, ui::Icon::material(u"compress"), theme::toColor(0xFF283593), {}},
+        {&AppLocalizations::proc_msg_10, ui::Icon::material(u"flare"), theme::toColor(0xFF455A64), {}},
+        {&AppLocalizations::proc_msg_12, ui::Icon::material(u"shield_outlined"), theme::toColor(0xFF7986CB), {}},
+        {&AppLocalizations::proc_msg_24, ui::Icon::material(u"security"), theme::toColor(0xFFFF5722), {}},
+        {&AppLocalizations::proc_msg_25, ui::Icon::material(u"health_and_safety"), theme::toColor(0xFFFF5252), {}},
+    };
+}
+
+} // namespace
+
+ProcessScreen::ProcessScreen(QWidget *parent)
+    : HubScreen(&AppLocalizations::proc_msg_1, hubStyle(), hubEntries(), parent)
+{
+}

@@ -1,0 +1,596 @@
+#include "screens/unit_converter_screen.h"
+
+#include "app/theme/theme.h"
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
+#include "ui/language_menu_action.h"
+#include "ui/result_row.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr QStringView gasFlowCategory = u"gas_flow";
+constexpr QStringView massConcentrationCategory = u"conc_mass";
+
+// Grey 400 of the Material palette.
+const QColor swapBorderColor(0xBD, 0xBD, 0xBD);
+
+void makeSectionTitle(QLabel *label)
+{
+    label->setObjectName(u"sectionTitle"_qs);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    ui::setTextRole(label, ui::TextRole::TitleSmall);
+}
+
+QLabel *sectionTitle(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    makeSectionTitle(label);
+    return label;
+}
+
+// A field's own label shown as a section title; the field's 4 px below it make 8.
+void useLabelAsSectionTitle(QLabel *label)
+{
+    makeSectionTitle(label);
+    label->setContentsMargins(0, 0, 0, 4);
+}
+
+// Texts in another script than the page's (a symbol, a label computed before a language
+// switch) would otherwise align by their own direction.
+void alignToPage(QLabel *label, Qt::LayoutDirection direction)
+{
+    label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter
+                        | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+}
+
+QString unitLabel(const core::UnitDef &unit)
+{
+    return AppLocalizations::of().textOf(unit.labelKey());
+}
+
+} // namespace
+
+// A note: an information icon and the wrapping text beside it.
+class UnitConverterScreen::Hint : public QWidget
+{
+public:
+    explicit Hint(QWidget *parent)
+        : QWidget(parent)
+        , m_text(new QLabel(this))
+    {
+        auto *icon = new QLabel(this);
+        icon->setPixmap(ui::Icon::pixmap(u"info_outline", 18, theme::colors().onSurfaceVariant));
+        icon->setFixedSize(18, 18);
+        m_text->setWordWrap(true);
+        m_text->setTextFormat(Qt::PlainText);
+        ui::setTextRole(m_text, ui::TextRole::BodySmall);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        row->addWidget(icon, 0, Qt::AlignTop);
+        row->addWidget(m_text, 1);
+    }
+
+    void setText(const QString &text) { m_text->setText(text); }
+
+private:
+    QLabel *m_text;
+};
+
+// The round outlined button that exchanges source and target; its arrows follow the axis of
+// the unit row.
+class UnitConverterScreen::SwapButton : public ui::IconButton
+{
+public:
+    static constexpr int size = 44;
+
+    explicit SwapButton(QWidget *parent)
+        : ui::IconButton({}, {}, parent)
+    {
+        setGlyphSize(20);
+        setIconColor(theme::colors().primary);
+        setFixedSize(size, size);
+        setAxis(Qt::Horizontal);
+    }
+
+    void setAxis(Qt::Orientation axis)
+    {
+        if (axis == m_axis && !glyph().isNull())
+            return;
+        m_axis = axis;
+        setGlyph(ui::Icon::material(axis == Qt::Horizontal ? u"swap_horiz" : u"swap_vert"));
+    }
+
+    QSize sizeHint() const override { return {size, size}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        ui::IconButton::paintEvent(event);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(swapBorderColor, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+private:
+    Qt::Orientation m_axis = Qt::Horizontal;
+};
+
+// Source menu, swap button and target menu: side by side from 360 px of width on, stacked
+// below that.
+class UnitConverterScreen::UnitRow : public QWidget
+{
+public:
+    static constexpr int sideBySideFrom = 360;
+    static constexpr int gap = 8;
+
+    UnitRow(QWidget *from, SwapButton *swap, QWidget *to, QWidget *parent)
+        : QWidget(parent)
+        , m_from(from)
+        , m_swap(swap)
+        , m_to(to)
+    {
+        setObjectName(u"unitRow"_qs);
+        for (QWidget *w : {m_from, static_cast<QWidget *>(m_swap), m_to})
+            w->setParent(this);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int width) const override
+    {
+        const int from = m_from->sizeHint().height();
+        const int to = m_to->sizeHint().height();
+        if (width < sideBySideFrom)
+            return from + gap + SwapButton::size + gap + to;
+        return qMax(qMax(from, to), SwapButton::size);
+    }
+
+    QSize sizeHint() const override { return {sideBySideFrom, heightForWidth(sideBySideFrom)}; }
+
+    QSize minimumSizeHint() const override
+    {
+        const int width = qMax(m_from->minimumSizeHint().width(), m_to->minimumSizeHint().width());
+        return {width, heightForWidth(width)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        place();
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LayoutDirectionChange)
+            place();
+    }
+
+private:
+    void place()
+    {
+        const int w = width();
+        const int fromHeight = m_from->sizeHint().height();
+        const int toHeight = m_to->sizeHint().height();
+        const int button = SwapButton::size;
+        QRect from, swap, to;
+        if (w < sideBySideFrom) {
+            m_swap->setAxis(Qt::Vertical);
+            from = QRect(0, 0, w, fromHeight);
+            swap = QRect((w - button) / 2, from.bottom() + 1 + gap, button, button);
+            to = QRect(0, swap.bottom() + 1 + gap, w, toHeight);
+        } else {
+            m_swap->setAxis(Qt::Horizontal);
+            const int h = height();
+            const int side = (w - button - 2 * gap) / 2;
+            from = QRect(0, (h - fromHeight) / 2, side, fromHeight);
+            swap = QRect(from.right() + 1 + gap, (h - button) / 2, button, button);
+            const int toLeft = swap.right() + 1 + gap;
+            to = QRect(toLeft, (h - toHeight) / 2, w - toLeft, toHeight);
+        }
+        m_from->setGeometry(QStyle::visualRect(layoutDirection(), rect(), from));
+        m_swap->setGeometry(QStyle::visualRect(layoutDirection(), rect(), swap));
+        m_to->setGeometry(QStyle::visualRect(layoutDirection(), rect(), to));
+    }
+
+    QWidget *m_from;
+    SwapButton *m_swap;
+    QWidget *m_to;
+};
+
+UnitConverterScreen::UnitConverterScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_stdPreset(core::stdGasPresets().front().value)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    m_appBar->setBackButtonVisible(true);
+    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    connect(m_appBar, &ui::AppBar::backRequested, this, &UnitConverterScreen::pop);
+
+    auto *content = new QWidget;
+    content->setObjectName(u"scrollContent"_qs);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(0);
+
+    m_categoryMenu = new ui::DropDown(content);
+    m_categoryMenu->setObjectName(u"categoryMenu"_qs);
+    useLabelAsSectionTitle(m_categoryMenu->labelWidget());
+    for (const QString &category : core::unitCategoryKeys())
+        m_categoryMenu->addItem(getCategoryName(category), category);
+    onChoice(m_categoryMenu, &UnitConverterScreen::chooseCategory);
+    column->addWidget(m_categoryMenu);
+    column->addSpacing(12);
+
+    m_gasPanel = stdGasPanel();
+    column->addWidget(m_gasPanel);
+
+    m_concNote = new Hint(content);
+    m_concNote->setContentsMargins(0, 0, 0, 8);
+    column->addWidget(m_concNote);
+
+    m_unitsTitle = sectionTitle(content);
+    column->addWidget(m_unitsTitle);
+    column->addSpacing(8);
+
+    m_fromMenu = new ui::DropDown;
+    m_fromMenu->setObjectName(u"sourceUnitMenu"_qs);
+    m_toMenu = new ui::DropDown;
+    m_toMenu->setObjectName(u"targetUnitMenu"_qs);
+    m_swap = new SwapButton(content);
+    m_swap->setObjectName(u"swapButton"_qs);
+    auto *unitRow = new UnitRow(m_fromMenu, m_swap, m_toMenu, content);
+    onChoice(m_fromMenu, &UnitConverterScreen::chooseFromUnit);
+    onChoice(m_toMenu, &UnitConverterScreen::chooseToUnit);
+    connect(m_swap, &QAbstractButton::clicked, this, &UnitConverterScreen::swapUnits);
+    column->addWidget(unitRow);
+    column->addSpacing(16);
+
+    m_valueField = new ui::NumberField(ui::NumberField::Filter::None, content);
+    m_valueField->setObjectName(u"valueField"_qs);
+    useLabelAsSectionTitle(m_valueField->labelWidget());
+    m_valueField->setText(m_input);
+    m_valueIcon = new QAction(ui::Icon::material(u"calculate").toIcon(24, theme::colors().onSurfaceVariant),
+                              QString(), m_valueField);
+    connect(m_valueField, &ui::TextField::textEdited, this, [this](const QString &text) {
+        m_input = text;
+        recalc();
+    });
+    column->addWidget(m_valueField);
+    column->addSpacing(16);
+
+    m_resultTitle = sectionTitle(content);
+    column->addWidget(m_resultTitle);
+    column->addSpacing(8);
+    auto *resultCard = new ui::Card(content);
+    resultCard->setPadding(16);
+    m_resultText = new QLabel(resultCard);
+    m_resultText->setObjectName(u"conversionResult"_qs);
+    m_resultText->setTextFormat(Qt::PlainText);
+    m_resultText->setWordWrap(true);
+    m_resultText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont resultFont = m_resultText->font();
+    resultFont.setPixelSize(18);
+    resultFont.setWeight(QFont::DemiBold);
+    m_resultText->setFont(resultFont);
+    resultCard->contentLayout()->addWidget(m_resultText);
+    column->addWidget(resultCard);
+    column->addSpacing(16);
+
+    m_allTitle = sectionTitle(content);
+    column->addWidget(m_allTitle);
+    column->addSpacing(8);
+    m_allCard = new ui::Card(content);
+    m_allCard->setObjectName(u"allUnitsCard"_qs);
+    m_allCard->setPadding(16, 8, 16, 8);
+    m_allCard->contentLayout()->setSpacing(0);
+    column->addWidget(m_allCard);
+    column->addStretch(1);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(scroll, 1);
+
+    applyDirection();
+    showStdConditions();
+    retranslate();
+    recalc();
+}
+
+QWidget *UnitConverterScreen::stdGasPanel()
+{
+    // The card with its 12 px below, shown and hidden together.
+    auto *panel = new QWidget;
+    panel->setObjectName(u"stdGasPanel"_qs);
+    auto *outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(0, 0, 0, 12);
+    auto *card = new ui::Card(panel);
+    card->setPadding(12);
+    outer->addWidget(card);
+    QVBoxLayout *column = card->contentLayout();
+    column->setSpacing(0);
+
+    m_presetMenu = new ui::DropDown(card);
+    m_presetMenu->setObjectName(u"presetMenu"_qs);
+    useLabelAsSectionTitle(m_presetMenu->labelWidget());
+    for (const core::StdGasPreset &preset : core::stdGasPresets())
+        m_presetMenu->addItem(preset.value, preset.value);
+    onChoice(m_presetMenu, &UnitConverterScreen::choosePreset);
+    column->addWidget(m_presetMenu);
+    column->addSpacing(8);
+
+    m_tempField = new ui::NumberField(u"T (°C)"_qs, ui::NumberField::Filter::None, card);
+    m_pressureField = new ui::NumberField(u"P (kPa)"_qs, ui::NumberField::Filter::None, card);
+    auto *fields = new QHBoxLayout;
+    fields->setSpacing(8);
+    fields->addWidget(m_tempField, 1);
+    fields->addWidget(m_pressureField, 1);
+    column->addLayout(fields);
+    column->addSpacing(4);
+    for (auto [field, value] : {std::pair{m_tempField, &m_stdTempC}, std::pair{m_pressureField, &m_stdPressureKPa}}) {
+        connect(field, &ui::TextField::textEdited, this,
+                [this, value](const QString &text) { editStdCondition(value, text); });
+        // The typed text stays while it is edited; afterwards the field shows the value in force.
+        connect(field, &ui::TextField::editingFinished, this,
+                [field, value] { field->setText(core::toFixed(*value, 3)); });
+    }
+
+    m_gasNote = new Hint(card);
+    column->addWidget(m_gasNote);
+    column->addSpacing(22);
+    return panel;
+}
+
+void UnitConverterScreen::onChoice(ui::DropDown *menu, void (UnitConverterScreen::*handler)(const QString &))
+{
+    // A change of the current item signals before the user's choice does; a choice that changed
+    // nothing (the item already shown) only comes as the latter.
+    auto changed = std::make_shared<bool>(false);
+    connect(menu, &ui::DropDown::currentIndexChanged, this, [this, menu, handler, changed](int index) {
+        if (index < 0)
+            return;
+        *changed = true;
+        QTimer::singleShot(0, menu, [changed] { *changed = false; });
+        (this->*handler)(menu->combo()->itemData(index).toString());
+    });
+    connect(menu, &ui::DropDown::activated, this, [this, menu, handler, changed](int index) {
+        if (std::exchange(*changed, false) || index < 0)
+            return;
+        (this->*handler)(menu->combo()->itemData(index).toString());
+    });
+}
+
+std::vector<core::UnitDef> UnitConverterScreen::getUnitsForCategory() const
+{
+    return core::unitsForCategory(m_category, m_stdTempC, m_stdPressureKPa);
+}
+
+QString UnitConverterScreen::getCategoryName(const QString &category)
+{
+    const QString key = core::unitCategoryNameKey(category);
+    return key.isEmpty() ? category : AppLocalizations::of().textOf(key);
+}
+
+void UnitConverterScreen::chooseCategory(const QString &category)
+{
+    m_category = category;
+    const auto units = getUnitsForCategory();
+    if (!units.empty()) {
+        m_fromKey = units.front().key();
+        m_toKey = units.size() > 1 ? units[1].key() : units.front().key();
+    }
+    rebuild();
+    recalc();
+}
+
+void UnitConverterScreen::chooseFromUnit(const QString &key)
+{
+    m_fromKey = key;
+    rebuild();
+    recalc();
+}
+
+void UnitConverterScreen::chooseToUnit(const QString &key)
+{
+    m_toKey = key;
+    rebuild();
+    recalc();
+}
+
+void UnitConverterScreen::swapUnits()
+{
+    std::swap(m_fromKey, m_toKey);
+    rebuild();
+    recalc();
+}
+
+void UnitConverterScreen::choosePreset(const QString &preset)
+{
+    m_stdPreset = preset;
+    for (const core::StdGasPreset &p : core::stdGasPresets()) {
+        if (p.value == preset && p.tempC && p.pressureKPa) {
+            m_stdTempC = *p.tempC;
+            m_stdPressureKPa = *p.pressureKPa;
+        }
+    }
+    showStdConditions();
+    rebuild();
+    recalc();
+}
+
+void UnitConverterScreen::editStdCondition(double *target, const QString &text)
+{
+    if (const auto value = core::parseUnitValue(text)) {
+        *target = *value;
+        recalc();
+    }
+}
+
+void UnitConverterScreen::showStdConditions()
+{
+    m_tempField->setText(core::toFixed(m_stdTempC, 3));
+    m_pressureField->setText(core::toFixed(m_stdPressureKPa, 3));
+}
+
+void UnitConverterScreen::applyDirection()
+{
+    // The value's edit runs left to right in every language; its icon goes to the page's
+    // trailing end.
+    QLineEdit *edit = m_valueField->edit();
+    edit->removeAction(m_valueIcon);
+    edit->addAction(m_valueIcon, isRightToLeft() ? QLineEdit::LeadingPosition : QLineEdit::TrailingPosition);
+    alignToPage(m_resultText, layoutDirection());
+    for (ui::ResultRow *row : std::as_const(m_rows))
+        alignToPage(row->labelLabel(), layoutDirection());
+}
+
+void UnitConverterScreen::changeEvent(QEvent *event)
+{
+    ui::ToolScreen::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        applyDirection();
+}
+
+void UnitConverterScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.unit_msg_1());
+    m_categoryMenu->setLabel(l10n.unit_msg_2());
+    QStringList names;
+    for (const QString &category : core::unitCategoryKeys())
+        names << getCategoryName(category);
+    m_categoryMenu->setItemTexts(names);
+
+    m_presetMenu->setLabel(l10n.unit_msg_9());
+    const auto &presets = core::stdGasPresets();
+    for (int i = 0; i < int(presets.size()); ++i)
+        if (!presets[i].labelKey.isEmpty())
+            m_presetMenu->setItemText(i, l10n.textOf(presets[i].labelKey));
+    m_gasNote->setText(l10n.unit_msg_11());
+    m_concNote->setText(l10n.unit_msg_12());
+
+    // The section title names both unit menus and the button between them.
+    m_unitsTitle->setText(l10n.unit_msg_3());
+    m_fromMenu->combo()->setAccessibleName(l10n.unit_msg_3());
+    m_toMenu->combo()->setAccessibleName(l10n.unit_msg_3());
+    m_swap->setAccessibleName(l10n.unit_msg_3());
+
+    m_valueField->setLabel(l10n.unit_msg_4());
+    m_valueField->setHint(l10n.unit_msg_8());
+    m_resultTitle->setText(l10n.unit_msg_5());
+    m_allTitle->setText(l10n.unit_msg_6());
+    rebuild();
+}
+
+void UnitConverterScreen::rebuild()
+{
+    const QSignalBlocker blockCategory(m_categoryMenu);
+    const QSignalBlocker blockFrom(m_fromMenu);
+    const QSignalBlocker blockTo(m_toMenu);
+    const QSignalBlocker blockPreset(m_presetMenu);
+
+    m_categoryMenu->setCurrentData(m_category);
+    m_gasPanel->setVisible(m_category == gasFlowCategory);
+    m_concNote->setVisible(m_category == massConcentrationCategory);
+    m_presetMenu->setCurrentData(m_stdPreset);
+
+    const auto units = getUnitsForCategory();
+    QList<ui::DropDown::Item> items;
+    for (const core::UnitDef &unit : units)
+        items.append({unitLabel(unit), unit.key()});
+    for (auto [menu, key] : {std::pair{m_fromMenu, &m_fromKey}, std::pair{m_toMenu, &m_toKey}}) {
+        // Refilled only when the entries differ, so that a menu is never emptied while it
+        // reports a choice.
+        bool same = menu->count() == items.size();
+        for (int i = 0; same && i < items.size(); ++i)
+            same = menu->combo()->itemText(i) == items[i].first && menu->combo()->itemData(i) == items[i].second;
+        if (!same)
+            menu->setItems(items);
+        if (const core::UnitDef *shown = core::unitOrFirst(units, *key))
+            menu->setCurrentData(shown->key());
+    }
+    showResults();
+}
+
+void UnitConverterScreen::showResults()
+{
+    const auto units = getUnitsForCategory();
+    const core::UnitDef *target = core::unitOrFirst(units, m_toKey);
+    m_resultText->setText(m_result && target ? core::formatUnitValue(*m_result) + u' ' + target->key()
+                                             : AppLocalizations::of().unit_msg_7());
+
+    m_allCard->setVisible(m_allResults.has_value());
+    if (!m_allResults)
+        return;
+    const auto &results = *m_allResults;
+    while (m_rows.size() > qsizetype(results.size()))
+        delete m_rows.takeLast();
+    while (m_rows.size() < qsizetype(results.size())) {
+        auto *row = new ui::ResultRow(m_allCard);
+        alignToPage(row->labelLabel(), layoutDirection());
+        m_allCard->contentLayout()->addWidget(row);
+        m_rows.append(row);
+    }
+    for (size_t i = 0; i < results.size(); ++i)
+        m_rows[qsizetype(i)]->set(results[i].label, core::formatUnitValue(results[i].value), results[i].unit.key());
+}
+
+void UnitConverterScreen::recalc()
+{
+    const auto units = getUnitsForCategory();
+    const std::optional<double> value = units.empty() ? std::nullopt : core::parseUnitValue(m_input);
+    if (!value) {
+        m_result.reset();
+        m_allResults.reset();
+        showResults();
+        return;
+    }
+    const core::UnitDef *from = core::unitOrFirst(units, m_fromKey);
+    const core::UnitDef *to = core::unitOrFirst(units, m_toKey);
+    const double base = from->toBase(*value);
+    m_result = to->fromBase(base);
+    std::vector<UnitResult> results;
+    results.reserve(units.size());
+    for (const core::UnitDef &unit : units)
+        results.push_back({unit, unitLabel(unit), unit.fromBase(base)});
+    m_allResults = std::move(results);
+    showResults();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+namespace ui {
+
+class FitLabel;
+class Icon;
+class IconButton;
+
+// The bar at the top of a page: an optional back button or leading widget, the title and the
+// actions. It paints its own background and the shadow of its elevation below the toolbar.
+class AppBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Form {
+        Centered, // the title centred in the bar (root and tool pages), toolbar 56
+        Hub,      // the title at the leading edge, toolbar 52, title spacing 8
+    };
+
+    explicit AppBar(QWidget *parent = nullptr);
+    explicit AppBar(Form form, QWidget *parent = nullptr);
+    AppBar(const QString &title, Form form, QWidget *parent = nullptr);
+
+    Form form() const { return m_form; }
+
+    // The title is one line; when it is too wide it is scaled down as a whole.
+    void setTitle(const QString &title);
+    QString title() const;
+    FitLabel *titleLabel() const { return m_title; }
+    void setTitleCapitalization(QFont::Capitalization capitalization);
+
+    // The back button (arrow_back, mirrored right-to-left) emits backRequested.
+    void setBackButtonVisible(bool visible);
+    bool isBackButtonVisible() const;
+    IconButton *backButton() const { return m_back; }
+
+    // A widget at the leading edge instead of the back button (the drawer button).
+    void setLeadingWidget(QWidget *widget);
+
+    // Actions at the trailing edge, in reading order.
+    void addActionWidget(QWidget *widget);
+    IconButton *addIconAction(const Icon &icon, const QString &label);
+    QList<QWidget *> actionWidgets() const;
+
+    void setBackgroundColor(const QColor &color);
+    QColor backgroundColor() const { return m_background; }
+    void setToolbarHeight(int height);
+    int toolbarHeight() const { return m_toolbarHeight; }
+    void setTitleSpacing(int spacing);
+    void setElevation(int elevation);
+
+    // The rectangle the title may use in the current width.
+    QRect titleArea() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void backRequested();
+
+protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void retranslate();
+    void relayout();
+    QList<QWidget *> leadingWidgets() const;
+    int shadowHeight() const;
+    int extent(const QList<QWidget *> &widgets) const;
+    int startExtent() const;
+    int endExtent() const;
+
+    Form m_form;
+    FitLabel *m_title = nullptr;
+    IconButton *m_back = nullptr;
+    QPointer<QWidget> m_leading;
+    QList<QPointer<QWidget>> m_actions;
+    QColor m_background;
+    int m_toolbarHeight = 56;
+    int m_titleSpacing = 16;
+    int m_elevation = 2;
+};
+
+} // namespace ui

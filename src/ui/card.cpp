@@ -1,0 +1,148 @@
+#include "ui/card.h"
+
+#include "app/theme/theme.h"
+#include "ui/shadow.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace ui {
+
+Card::Card(QWidget *parent)
+    : QWidget(parent)
+    , m_layout(new QVBoxLayout(this))
+    , m_color(theme::colors().card)
+    , m_radius(theme::metrics::cardRadius)
+    , m_elevation(theme::metrics::cardElevation)
+{
+    m_layout->setSpacing(12);
+    updateMargins();
+}
+
+void Card::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void Card::setRadius(qreal radius)
+{
+    m_radius = radius;
+    update();
+}
+
+void Card::setElevation(int elevation)
+{
+    m_elevation = qMax(0, elevation);
+    updateMargins();
+    update();
+}
+
+void Card::setBorderColor(const QColor &color)
+{
+    m_border = color;
+    update();
+}
+
+void Card::setPadding(int padding)
+{
+    setPadding(padding, padding, padding, padding);
+}
+
+void Card::setPadding(int left, int top, int right, int bottom)
+{
+    m_padding = QMargins(left, top, right, bottom);
+    updateMargins();
+}
+
+void Card::setClickable(bool clickable)
+{
+    m_clickable = clickable;
+    setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
+    setAttribute(Qt::WA_Hover, clickable);
+}
+
+QRectF Card::shapeRect() const
+{
+    return QRectF(rect()).marginsRemoved(shadowMargins(m_elevation).toMarginsF());
+}
+
+void Card::updateMargins()
+{
+    m_layout->setContentsMargins(m_padding + shadowMargins(m_elevation));
+}
+
+void Card::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = shapeRect();
+    paintShadow(p, shape, m_radius, m_elevation);
+    QPainterPath path;
+    path.addRoundedRect(shape, m_radius, m_radius);
+    p.fillPath(path, m_color);
+    if (m_clickable && (m_hovered || m_pressed))
+        p.fillPath(path, QColor(0, 0, 0, m_pressed ? 20 : 10));
+    if (m_border.isValid()) {
+        p.setPen(QPen(m_border, 1));
+        p.drawPath(path);
+    }
+    if (m_clickable && hasFocus()) {
+        p.setPen(QPen(theme::colors().primary, 2));
+        p.drawRoundedRect(shape.adjusted(1, 1, -1, -1), m_radius - 1, m_radius - 1);
+    }
+}
+
+void Card::mousePressEvent(QMouseEvent *event)
+{
+    if (m_clickable && event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        update();
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void Card::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_clickable && m_pressed && event->button() == Qt::LeftButton) {
+        m_pressed = false;
+        update();
+        if (shapeRect().contains(event->position()))
+            emit clicked();
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void Card::keyPressEvent(QKeyEvent *event)
+{
+    if (m_clickable && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Card::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void Card::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    m_pressed = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+} // namespace ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace ui {
+
+// A white rounded surface with its own elevation shadow and a content layout. Clickable cards
+// (tiles) emit clicked() on a mouse release inside or on Space/Enter.
+class Card : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Card(QWidget *parent = nullptr);
+
+    QVBoxLayout *contentLayout() const { return m_layout; }
+
+    void setColor(const QColor &color);
+    QColor color() const { return m_color; }
+    void setRadius(qreal radius);
+    qreal radius() const { return m_radius; }
+    void setElevation(int elevation);
+    int elevation() const { return m_elevation; }
+    void setBorderColor(const QColor &color);
+    // Inner padding around the content; the shadow's room comes on top.
+    void setPadding(int padding);
+    void setPadding(int left, int top, int right, int bottom);
+
+    void setClickable(bool clickable);
+    bool isClickable() const { return m_clickable; }
+
+    // The rounded shape inside the shadow's margins.
+    QRectF shapeRect() const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void updateMargins();
+
+    QVBoxLayout *m_layout = nullptr;
+    QColor m_color;
+    QColor m_border;
+    qreal m_radius = 18;
+    int m_elevation = 2;
+    QMargins m_padding{16, 16, 16, 16};
+    bool m_clickable = false;
+    bool m_pressed = false;
+    bool m_hovered = false;
+};
+
+} // namespace ui

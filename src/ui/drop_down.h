@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QComboBox>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <utility>
+
+class QLabel;
+
+namespace ui {
+
+// A combo box with its label above (the combo's buddy, hence its accessible name) and an
+// optional helper text below. Items carry a data value; their texts can be set again in
+// another language without losing the choice.
+class DropDown : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Item = std::pair<QString, QVariant>; // text, data
+
+    explicit DropDown(QWidget *parent = nullptr);
+    explicit DropDown(const QString &label, QWidget *parent = nullptr);
+
+    QComboBox *combo() const { return m_combo; }
+    QLabel *labelWidget() const { return m_label; }
+
+    void setLabel(const QString &label);
+    QString label() const { return m_labelText; }
+    void setHelperText(const QString &text);
+
+    void addItem(const QString &text, const QVariant &data = {});
+    // Replaces all items. The current choice stays when its data value is among the new items,
+    // and then no change is signalled.
+    void setItems(const QList<Item> &items);
+    // New texts for the items in their order (a retranslation); choice and data stay.
+    void setItemTexts(const QStringList &texts);
+    void setItemText(int index, const QString &text);
+    int count() const { return m_combo->count(); }
+
+    int currentIndex() const { return m_combo->currentIndex(); }
+    void setCurrentIndex(int index);
+    QVariant currentData() const { return m_combo->currentData(); }
+    // Returns false when no item carries the value.
+    bool setCurrentData(const QVariant &data);
+    QString currentText() const { return m_combo->currentText(); }
+
+signals:
+    // A user's or the program's change of the chosen item.
+    void currentIndexChanged(int index);
+    // Only a user's choice.
+    void activated(int index);
+
+private:
+    QLabel *m_label = nullptr;
+    QComboBox *m_combo = nullptr;
+    QLabel *m_helper = nullptr;
+    QString m_labelText;
+};
+
+} // namespace ui

@@ -1,0 +1,173 @@
+#include "ui/form_grid.h"
+
+#include <QEvent>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+int cellHeight(const QWidget *w, int width)
+{
+    const int h = w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
+    return qMax(h, w->minimumSizeHint().height());
+}
+
+} // namespace
+
+FormGrid::FormGrid(int twoColumnsFrom, int threeColumnsFrom, QWidget *parent)
+    : QWidget(parent)
+    , m_two(twoColumnsFrom)
+    , m_three(threeColumnsFrom)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void FormGrid::addCell(QWidget *cell, int span)
+{
+    if (!cell)
+        return;
+    cell->setParent(this);
+    cell->show();
+    m_cells.append({cell, span});
+    updateGeometry();
+    relayout();
+}
+
+QList<QWidget *> FormGrid::cells() const
+{
+    QList<QWidget *> out;
+    for (const Cell &c : m_cells)
+        if (c.widget)
+            out << c.widget.data();
+    return out;
+}
+
+void FormGrid::setThresholds(int twoColumnsFrom, int threeColumnsFrom)
+{
+    m_two = twoColumnsFrom;
+    m_three = threeColumnsFrom;
+    updateGeometry();
+    relayout();
+}
+
+void FormGrid::setSpacing(int horizontal, int vertical)
+{
+    m_hSpacing = horizontal;
+    m_vSpacing = vertical;
+    updateGeometry();
+    relayout();
+}
+
+int FormGrid::columnsForWidth(int width) const
+{
+    if (m_three > 0 && width >= m_three)
+        return 3;
+    if (m_two > 0 && width >= m_two)
+        return 2;
+    return 1;
+}
+
+int FormGrid::arrange(int width, QList<Placed> *out) const
+{
+    const int columns = columnsForWidth(width);
+    const int columnWidth = qMax(0, (width - (columns - 1) * m_hSpacing) / columns);
+    int y = 0;
+    int column = 0;
+    int rowHeight = 0;
+    QList<Placed> row;
+    const auto finishRow = [&] {
+        if (row.isEmpty())
+            return;
+        if (out)
+            out->append(row);
+        y += rowHeight + m_vSpacing;
+        row.clear();
+        rowHeight = 0;
+        column = 0;
+    };
+    for (const Cell &c : m_cells) {
+        if (!c.widget || c.widget->isHidden())
+            continue;
+        const int span = (c.span == FullRow || c.span > columns) ? columns : qMax(1, c.span);
+        if (column + span > columns)
+            finishRow();
+        const int x = column * (columnWidth + m_hSpacing);
+        // The last cell of a row takes the pixels the division left over.
+        const int w = column + span == columns ? width - x : span * columnWidth + (span - 1) * m_hSpacing;
+        // Cells keep their own height, aligned to the top of the row.
+        const int h = cellHeight(c.widget, w);
+        row.append({c.widget.data(), QRect(x, y, w, h)});
+        rowHeight = qMax(rowHeight, h);
+        column += span;
+        if (column >= columns)
+            finishRow();
+    }
+    finishRow();
+    return qMax(0, y - m_vSpacing);
+}
+
+int FormGrid::heightForWidth(int width) const
+{
+    return arrange(width, nullptr);
+}
+
+QSize FormGrid::sizeHint() const
+{
+    int w = 0;
+    for (const Cell &c : m_cells)
+        if (c.widget && !c.widget->isHidden())
+            w = qMax(w, c.widget->sizeHint().width());
+    return {w, heightForWidth(w)};
+}
+
+QSize FormGrid::minimumSizeHint() const
+{
+    // One column is always possible, so the widest cell minimum bounds the grid's width; its
+    // height at that width comes from heightForWidth().
+    int w = 0;
+    for (const Cell &c : m_cells)
+        if (c.widget && !c.widget->isHidden())
+            w = qMax(w, c.widget->minimumSizeHint().width());
+    return {w, heightForWidth(std::max({w, m_two, m_three}))};
+}
+
+void FormGrid::relayout()
+{
+    QList<Placed> placed;
+    arrange(width(), &placed);
+    for (const Placed &p : placed)
+        p.widget->setGeometry(QStyle::visualRect(layoutDirection(), rect(), p.geometry));
+}
+
+bool FormGrid::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::LayoutRequest:
+        // A cell's size hint changed (an error text appeared, a label wrapped).
+        updateGeometry();
+        relayout();
+        break;
+    case QEvent::LayoutDirectionChange:
+        relayout();
+        break;
+    case QEvent::ChildRemoved:
+        updateGeometry();
+        relayout();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void FormGrid::resizeEvent(QResizeEvent *event)
+{
+    relayout();
+    QWidget::resizeEvent(event);
+}
+
+} // namespace ui

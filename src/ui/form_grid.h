@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+namespace ui {
+
+// A grid of form cells (label and field) that takes one, two or three columns by its width:
+// two from twoColumnsFrom on, three from threeColumnsFrom on (0: never three). Cells keep
+// their order row by row; a cell may span the whole row.
+class FormGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int FullRow = -1;
+
+    explicit FormGrid(int twoColumnsFrom = 560, int threeColumnsFrom = 0, QWidget *parent = nullptr);
+
+    // Takes ownership of the cell.
+    void addCell(QWidget *cell, int span = 1);
+    QList<QWidget *> cells() const;
+
+    void setThresholds(int twoColumnsFrom, int threeColumnsFrom);
+    void setSpacing(int horizontal, int vertical);
+
+    int columnCount() const { return columnsForWidth(width()); }
+    int columnsForWidth(int width) const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Cell
+    {
+        QPointer<QWidget> widget;
+        int span;
+    };
+    struct Placed
+    {
+        QWidget *widget;
+        QRect geometry;
+    };
+
+    // Cells placed in the given width; the returned height is the grid's.
+    int arrange(int width, QList<Placed> *out) const;
+    void relayout();
+
+    QList<Cell> m_cells;
+    int m_two;
+    int m_three;
+    int m_hSpacing = 12;
+    int m_vSpacing = 12;
+};
+
+} // namespace ui

@@ -1,0 +1,259 @@
+#include "ui/hub_button.h"
+
+#include "app/theme/theme.h"
+#include "ui/shadow.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace ui {
+namespace {
+
+constexpr int kChevronSize = 24;
+constexpr int kGap = 12;     // between icon and label in the row form
+constexpr int kPillGap = 8;  // between icon and label in the pill form
+
+} // namespace
+
+HubButton::HubButton(Form form, const Icon &icon, const QString &label, const QColor &color, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_form(form)
+    , m_icon(icon)
+    , m_color(color)
+    , m_labelSize(form == Form::Pill ? 15 : 16)
+    , m_labelWeight(600)
+    , m_elevation(form == Form::Pill ? 2 : 1)
+{
+    setObjectName(u"hubButton"_qs);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    // A fixed vertical policy would cap a wrapping row at the height of one line.
+    QSizePolicy policy(QSizePolicy::Expanding, form == Form::Row ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    policy.setHeightForWidth(form == Form::Row);
+    setSizePolicy(policy);
+    setLabel(label);
+}
+
+void HubButton::setLabel(const QString &label)
+{
+    // Kept out of QAbstractButton::setText: an "&" in a label is text, not a mnemonic.
+    m_label = label;
+    setAccessibleName(label);
+    setToolTip(m_form == Form::Pill ? label : QString());
+    updateGeometry();
+    update();
+}
+
+void HubButton::setGlyph(const Icon &icon)
+{
+    m_icon = icon;
+    update();
+}
+
+void HubButton::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void HubButton::setLabelStyle(int pixelSize, int weight)
+{
+    m_labelSize = pixelSize;
+    m_labelWeight = weight;
+    updateGeometry();
+    update();
+}
+
+void HubButton::setElevation(int elevation)
+{
+    m_elevation = qMax(0, elevation);
+    updateGeometry();
+    update();
+}
+
+void HubButton::setChevronOpacity(qreal opacity)
+{
+    m_chevronOpacity = qBound(0.0, opacity, 1.0);
+    update();
+}
+
+QFont HubButton::labelFont() const
+{
+    QFont f = font();
+    f.setPixelSize(m_labelSize);
+    f.setWeight(QFont::Weight(m_labelWeight));
+    return f;
+}
+
+int HubButton::iconSize() const
+{
+    return m_form == Form::Pill ? 20 : 26;
+}
+
+QMargins HubButton::padding() const
+{
+    return m_form == Form::Pill ? QMargins(16, 14, 16, 14) : QMargins(12, 14, 12, 14);
+}
+
+QRectF HubButton::shape() const
+{
+    return QRectF(rect()).marginsRemoved(shadowMargins(m_elevation).toMarginsF());
+}
+
+QRectF HubButton::labelRect(const QRectF &s) const
+{
+    const QRectF inner = s.marginsRemoved(padding().toMarginsF());
+    if (m_form == Form::Row)
+        return inner.adjusted(iconSize() + kGap, 0, -(kChevronSize + kGap), 0);
+    const qreal iconRoom = m_icon.isNull() ? 0 : iconSize() + kPillGap;
+    return inner.adjusted(iconRoom, 0, 0, 0);
+}
+
+bool HubButton::isLabelElided() const
+{
+    if (m_form != Form::Pill)
+        return false;
+    return QFontMetricsF(labelFont()).horizontalAdvance(m_label) > labelRect(shape()).width() + 0.5;
+}
+
+namespace {
+
+// The label wrapped to the width at word boundaries (inside a word only when it alone is too
+// wide), as it is painted. Returns the height of its lines.
+qreal layoutLabel(QTextLayout &layout, qreal width, Qt::LayoutDirection direction)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(direction);
+    option.setAlignment((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(qMax<qreal>(1, width));
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
+} // namespace
+
+bool HubButton::hasHeightForWidth() const
+{
+    return m_form == Form::Row;
+}
+
+int HubButton::heightForWidth(int width) const
+{
+    const QMargins shadow = shadowMargins(m_elevation);
+    const QMargins pad = padding();
+    if (m_form == Form::Pill) {
+        const qreal line = QFontMetricsF(labelFont()).height();
+        return int(std::ceil(qMax<qreal>(line, iconSize()))) + pad.top() + pad.bottom() + shadow.top() + shadow.bottom();
+    }
+    const qreal labelWidth = width - shadow.left() - shadow.right() - pad.left() - pad.right() - iconSize() - kChevronSize - 2 * kGap;
+    QTextLayout layout(m_label, labelFont());
+    const qreal text = layoutLabel(layout, labelWidth, layoutDirection());
+    return int(std::ceil(qMax<qreal>(text, iconSize()))) + pad.top() + pad.bottom() + shadow.top() + shadow.bottom();
+}
+
+QSize HubButton::sizeHint() const
+{
+    const QMargins shadow = shadowMargins(m_elevation);
+    const QMargins pad = padding();
+    const int text = int(std::ceil(QFontMetricsF(labelFont()).horizontalAdvance(m_label)));
+    const int extra = m_form == Form::Pill ? (m_icon.isNull() ? 0 : iconSize() + kPillGap)
+                                           : iconSize() + kChevronSize + 2 * kGap;
+    const int w = text + extra + pad.left() + pad.right() + shadow.left() + shadow.right();
+    return {w, heightForWidth(w)};
+}
+
+QSize HubButton::minimumSizeHint() const
+{
+    const QMargins shadow = shadowMargins(m_elevation);
+    const QMargins pad = padding();
+    const int w = iconSize() + pad.left() + pad.right() + shadow.left() + shadow.right()
+                  + (m_form == Form::Row ? kChevronSize + 2 * kGap + 40 : 40);
+    // The height of one line: a wrapped label's height comes from heightForWidth().
+    return {w, heightForWidth(sizeHint().width())};
+}
+
+void HubButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF s = shape();
+    const qreal radius = m_form == Form::Pill ? 18 : 14;
+
+    const int elevation = isDown() ? m_elevation + 1 : (underMouse() ? m_elevation + 1 : m_elevation);
+    paintShadow(p, s, radius, elevation);
+    QPainterPath path;
+    path.addRoundedRect(s, radius, radius);
+    p.fillPath(path, m_color);
+    const QColor fg = Qt::white;
+    if (isDown())
+        p.fillPath(path, QColor(255, 255, 255, 40));
+    else if (underMouse())
+        p.fillPath(path, QColor(255, 255, 255, 20));
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(255, 255, 255, 200), 2));
+        p.drawRoundedRect(s.adjusted(3, 3, -3, -3), radius - 3, radius - 3);
+    }
+
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const auto visual = [&](const QRectF &logical) {
+        if (!rtl)
+            return logical;
+        return QRectF(s.left() + s.right() - logical.right(), logical.top(), logical.width(), logical.height());
+    };
+    const QFont font = labelFont();
+    const QFontMetricsF fm(font);
+    const QRectF inner = s.marginsRemoved(padding().toMarginsF());
+    p.setFont(font);
+    p.setPen(fg);
+
+    if (m_form == Form::Pill) {
+        // Icon and label centred together; the label is cut with an ellipsis when too long.
+        const QRectF textBox = labelRect(s);
+        const QString shown = fm.elidedText(m_label, Qt::ElideRight, textBox.width());
+        const qreal textWidth = fm.horizontalAdvance(shown);
+        const qreal iconRoom = m_icon.isNull() ? 0 : iconSize() + kPillGap;
+        const qreal total = iconRoom + textWidth;
+        const qreal left = inner.left() + qMax<qreal>(0, (inner.width() - total) / 2);
+        if (!m_icon.isNull())
+            m_icon.paint(p, visual(QRectF(left, inner.center().y() - iconSize() / 2.0, iconSize(), iconSize())), fg);
+        const QRectF textRect(left + iconRoom, inner.top(), textWidth + 1, inner.height());
+        p.drawText(visual(textRect), Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, shown);
+        return;
+    }
+
+    const QRectF iconRect(inner.left(), inner.center().y() - iconSize() / 2.0, iconSize(), iconSize());
+    m_icon.paint(p, visual(iconRect), fg);
+    const QRectF textRect = visual(labelRect(s));
+    QTextLayout layout(m_label, font);
+    const qreal textHeight = layoutLabel(layout, textRect.width(), layoutDirection());
+    layout.draw(&p, QPointF(textRect.left(), textRect.top() + (textRect.height() - textHeight) / 2));
+    QColor chevron = fg;
+    chevron.setAlphaF(float(m_chevronOpacity));
+    const QRectF chevronRect(inner.right() - kChevronSize, inner.center().y() - kChevronSize / 2.0, kChevronSize, kChevronSize);
+    Icon::material(rtl ? u"chevron_left" : u"chevron_right").paint(p, visual(chevronRect), chevron);
+}
+
+void HubButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QAbstractButton::changeEvent(event);
+}
+
+} // namespace ui

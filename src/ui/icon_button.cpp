@@ -1,0 +1,79 @@
+#include "ui/icon_button.h"
+
+#include "app/theme/theme.h"
+
+#include <QEvent>
+
+namespace ui {
+
+IconButton::IconButton(const Icon &icon, const QString &label, QWidget *parent)
+    : QToolButton(parent)
+    , m_icon(icon)
+    , m_color(theme::colors().onSurfaceVariant)
+{
+    setProperty("variant", u"icon"_qs);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setAutoRaise(true);
+    setLabel(label);
+    refreshIcon();
+}
+
+void IconButton::setGlyph(const Icon &icon)
+{
+    m_icon = icon;
+    refreshIcon();
+}
+
+void IconButton::setIconColor(const QColor &color)
+{
+    m_color = color;
+    refreshIcon();
+}
+
+void IconButton::setGlyphSize(int size)
+{
+    m_size = size;
+    refreshIcon();
+    updateGeometry();
+}
+
+void IconButton::setMirroredInRightToLeft(bool mirrored)
+{
+    m_mirrorRtl = mirrored;
+    refreshIcon();
+}
+
+bool IconButton::isMirrored() const
+{
+    return m_mirrorRtl && layoutDirection() == Qt::RightToLeft;
+}
+
+void IconButton::setLabel(const QString &label)
+{
+    m_label = label;
+    setToolTip(label);
+    setAccessibleName(label);
+}
+
+QSize IconButton::sizeHint() const
+{
+    // The Material touch target.
+    return {qMax(48, m_size + 16), qMax(48, m_size + 16)};
+}
+
+void IconButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        refreshIcon();
+    QToolButton::changeEvent(event);
+}
+
+void IconButton::refreshIcon()
+{
+    setIconSize(QSize(m_size, m_size));
+    setIcon(m_icon.toIcon(m_size, m_color, isMirrored()));
+}
+
+} // namespace ui

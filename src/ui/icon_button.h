@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/icon.h"
+
+#include <QToolButton>
+
+namespace ui {
+
+// A round icon-only button. Its label is both its tooltip and its accessible name.
+class IconButton : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    explicit IconButton(const Icon &icon = {}, const QString &label = {}, QWidget *parent = nullptr);
+
+    void setGlyph(const Icon &icon);
+    Icon glyph() const { return m_icon; }
+    void setIconColor(const QColor &color);
+    QColor iconColor() const { return m_color; }
+    void setGlyphSize(int size);
+
+    // Icons that point along the reading direction (arrows) are drawn mirrored right-to-left.
+    void setMirroredInRightToLeft(bool mirrored);
+    bool isMirrored() const;
+
+    void setLabel(const QString &label);
+    QString label() const { return m_label; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void refreshIcon();
+
+    Icon m_icon;
+    QString m_label;
+    QColor m_color;
+    int m_size = 24;
+    bool m_mirrorRtl = false;
+};
+
+} // namespace ui

@@ -1,0 +1,113 @@
+#include "ui/language_menu_action.h"
+
+#include "app/localization_controller.h"
+#include "app/theme/theme.h"
+#include "ui/icon.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+
+namespace ui {
+namespace {
+
+// Qt's own catalogue lacks Azerbaijani and Hindi; the menu tooltip in those two.
+QString ownMenuTooltip(const QString &language)
+{
+    if (language == u"az")
+        return u"Menyunu göstər"_qs;
+    if (language == u"hi")
+        return u"मेनू दिखाएँ"_qs;
+    return {};
+}
+
+} // namespace
+
+const std::vector<LanguageMenuAction::Entry> &LanguageMenuAction::entries()
+{
+    static const std::vector<Entry> list = {
+        {u"tr"_qs, u"🇹🇷 Türkçe"_qs},
+        {u"en"_qs, u"🇺🇸 English"_qs},
+        {u"es"_qs, u"🇪🇸 Español"_qs},
+        {u"fr"_qs, u"🇫🇷 Français"_qs},
+        {u"de"_qs, u"🇩🇪 Deutsch"_qs},
+        {u"it"_qs, u"🇮🇹 Italiano"_qs},
+        {u"uk"_qs, u"🇺🇦 Українська"_qs},
+        {u"az"_qs, u"🇦🇿 Azərbaycanca"_qs},
+        {u"hi"_qs, u"🇮🇳 हिन्दी"_qs},
+        {u"ar"_qs, u"🇸🇦 العربية"_qs},
+        {u"ru"_qs, u"🇷🇺 Русский"_qs},
+        {u"zh"_qs, u"🇨🇳 中文"_qs},
+    };
+    return list;
+}
+
+LanguageMenuAction::LanguageMenuAction(QWidget *parent)
+    : QToolButton(parent)
+    , m_menu(new QMenu(this))
+    , m_color(theme::colors().onAppBar)
+{
+    setObjectName(u"languageMenu"_qs);
+    setPopupMode(QToolButton::InstantPopup);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setAutoRaise(true);
+
+    m_menu->setObjectName(u"languageMenuPopup"_qs);
+    for (const Entry &e : entries()) {
+        QAction *action = m_menu->addAction(e.label);
+        action->setData(e.code);
+        const QString code = e.code;
+        connect(action, &QAction::triggered, this, [code] { localizationController().setLocale(Locale(code)); });
+    }
+    setMenu(m_menu);
+    refreshIcon();
+    retranslate();
+}
+
+void LanguageMenuAction::setIconColor(const QColor &color)
+{
+    m_color = color;
+    refreshIcon();
+}
+
+QString LanguageMenuAction::menuTooltip()
+{
+    static const char *const source = "Shows the menu";
+    const QString text = QCoreApplication::translate("QAccessibleActionInterface", source);
+    if (text == QLatin1String(source)) {
+        const QString own = ownMenuTooltip(localizationController().locale().languageCode);
+        if (!own.isEmpty())
+            return own;
+    }
+    return text;
+}
+
+QSize LanguageMenuAction::sizeHint() const
+{
+    return {48, 48};
+}
+
+void LanguageMenuAction::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QToolButton::changeEvent(event);
+}
+
+void LanguageMenuAction::retranslate()
+{
+    const QString tip = menuTooltip();
+    setToolTip(tip);
+    setAccessibleName(tip);
+}
+
+void LanguageMenuAction::refreshIcon()
+{
+    const int size = theme::metrics::appBarIconSize;
+    setIconSize(QSize(size, size));
+    setIcon(Icon::material(u"language").toIcon(size, m_color));
+}
+
+} // namespace ui

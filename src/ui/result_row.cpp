@@ -1,0 +1,84 @@
+#include "ui/result_row.h"
+
+#include "ui/style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace ui {
+
+ResultRow::ResultRow(QWidget *parent)
+    : ResultRow(QString(), QString(), QString(), parent)
+{
+}
+
+ResultRow::ResultRow(const QString &label, const QString &value, const QString &unit, QWidget *parent)
+    : QWidget(parent)
+    , m_label(new QLabel(this))
+    , m_value(new QLabel(this))
+    , m_unit(new QLabel(this))
+{
+    setObjectName(u"resultRow"_qs);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(6);
+
+    m_label->setObjectName(u"resultLabel"_qs);
+    m_label->setWordWrap(true);
+    m_value->setObjectName(u"resultValue"_qs);
+    m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_value->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    m_unit->setObjectName(u"resultUnit"_qs);
+    for (QLabel *l : {m_label, m_value, m_unit})
+        l->setTextFormat(Qt::PlainText);
+
+    layout->addWidget(m_label, 1);
+    layout->addWidget(m_value, 0, Qt::AlignVCenter);
+    layout->addWidget(m_unit, 0, Qt::AlignVCenter);
+    set(label, value, unit);
+}
+
+void ResultRow::setLabel(const QString &label)
+{
+    m_label->setText(label);
+}
+
+QString ResultRow::label() const
+{
+    return m_label->text();
+}
+
+void ResultRow::setValue(const QString &value)
+{
+    m_value->setText(value);
+}
+
+QString ResultRow::value() const
+{
+    return m_value->text();
+}
+
+void ResultRow::setUnit(const QString &unit)
+{
+    m_unit->setText(unit);
+    m_unit->setVisible(!unit.isEmpty());
+}
+
+QString ResultRow::unit() const
+{
+    return m_unit->text();
+}
+
+void ResultRow::set(const QString &label, const QString &value, const QString &unit)
+{
+    setLabel(label);
+    setValue(value);
+    setUnit(unit);
+}
+
+void ResultRow::setEmphasis(bool emphasis)
+{
+    setStyleProperty(this, "emphasis", emphasis, true);
+}
+
+} // namespace ui

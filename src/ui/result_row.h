@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace ui {
+
+// One result line: the label at the leading edge, the value and its unit at the trailing edge.
+// All three are plain labels that a screen reader reads as they are; the value can be selected
+// and copied.
+class ResultRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ResultRow(QWidget *parent = nullptr);
+    ResultRow(const QString &label, const QString &value = {}, const QString &unit = {}, QWidget *parent = nullptr);
+
+    void setLabel(const QString &label);
+    QString label() const;
+    void setValue(const QString &value);
+    QString value() const;
+    void setUnit(const QString &unit);
+    QString unit() const;
+    void set(const QString &label, const QString &value, const QString &unit = {});
+
+    // A highlighted row (the main result).
+    void setEmphasis(bool emphasis);
+
+    QLabel *labelLabel() const { return m_label; }
+    QLabel *valueLabel() const { return m_value; }
+    QLabel *unitLabel() const { return m_unit; }
+
+private:
+    QLabel *m_label = nullptr;
+    QLabel *m_value = nullptr;
+    QLabel *m_unit = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,154 @@
+#include "ui/segmented_button.h"
+
+#include "app/theme/theme.h"
+#include "ui/style.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+
+namespace ui {
+namespace {
+
+// A segment whose label is elided to its width.
+class Segment : public QPushButton
+{
+public:
+    Segment(const QString &label, QWidget *parent)
+        : QPushButton(parent)
+    {
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setLabel(label);
+    }
+
+    void setLabel(const QString &label)
+    {
+        m_label = label;
+        setAccessibleName(label);
+        setToolTip(label);
+        elide();
+    }
+
+    QSize minimumSizeHint() const override { return {48, sizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QPushButton::resizeEvent(event);
+        elide();
+    }
+
+private:
+    void elide()
+    {
+        const int room = width() - 24 - (icon().isNull() ? 0 : iconSize().width() + 6);
+        const QString shown = room > 0 ? fontMetrics().elidedText(m_label, Qt::ElideRight, room) : m_label;
+        setText(escapeMnemonic(shown));
+    }
+
+    QString m_label;
+};
+
+} // namespace
+
+SegmentedButton::SegmentedButton(QWidget *parent)
+    : QWidget(parent)
+    , m_group(new QButtonGroup(this))
+{
+    setObjectName(u"segmentedButton"_qs);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_group->setExclusive(true);
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            emit currentIndexChanged(id);
+    });
+}
+
+void SegmentedButton::addSegment(const QString &label, const QVariant &data, const Icon &icon)
+{
+    auto *segment = new Segment(label, this);
+    if (!icon.isNull()) {
+        segment->setIcon(icon.toIcon(18, theme::colors().onSurface));
+        segment->setIconSize(QSize(18, 18));
+    }
+    const int index = int(m_segments.size());
+    m_segments.append(segment);
+    m_data.append(data);
+    m_group->addButton(segment, index);
+    static_cast<QHBoxLayout *>(layout())->addWidget(segment, 1);
+    if (index == 0)
+        segment->setChecked(true);
+    updatePositions();
+}
+
+void SegmentedButton::setSegmentLabel(int index, const QString &label)
+{
+    if (index >= 0 && index < count())
+        static_cast<Segment *>(m_segments[index])->setLabel(label);
+}
+
+QPushButton *SegmentedButton::segment(int index) const
+{
+    return index >= 0 && index < count() ? m_segments[index] : nullptr;
+}
+
+int SegmentedButton::currentIndex() const
+{
+    return m_group->checkedId();
+}
+
+void SegmentedButton::setCurrentIndex(int index)
+{
+    if (QPushButton *s = segment(index))
+        s->setChecked(true);
+}
+
+QVariant SegmentedButton::currentData() const
+{
+    const int i = currentIndex();
+    return i >= 0 ? m_data.value(i) : QVariant();
+}
+
+bool SegmentedButton::setCurrentData(const QVariant &data)
+{
+    const int i = int(m_data.indexOf(data));
+    if (i < 0)
+        return false;
+    setCurrentIndex(i);
+    return true;
+}
+
+QSize SegmentedButton::minimumSizeHint() const
+{
+    int h = 0;
+    for (QPushButton *s : m_segments)
+        h = qMax(h, s->sizeHint().height());
+    return {48 * count(), h};
+}
+
+void SegmentedButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        updatePositions();
+    QWidget::changeEvent(event);
+}
+
+void SegmentedButton::updatePositions()
+{
+    // The rounded ends follow the visual order, which mirrors right to left.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const int n = count();
+    for (int i = 0; i < n; ++i) {
+        const int visual = rtl ? n - 1 - i : i;
+        const char *pos = n == 1 ? "only" : visual == 0 ? "left" : visual == n - 1 ? "right" : "middle";
+        setStyleProperty(m_segments[i], "segment", QString::fromLatin1(pos));
+    }
+}
+
+} // namespace ui

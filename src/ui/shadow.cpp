@@ -1,0 +1,138 @@
+#include "ui/shadow.h"
+
+#include <QCache>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <vector>
+
+namespace ui {
+namespace {
+
+struct Layer
+{
+    qreal dy;
+    int blur;
+    qreal alpha;
+};
+
+// A key light close under the shape and a wider ambient one.
+std::vector<Layer> layers(int elevation)
+{
+    if (elevation <= 0)
+        return {};
+    const int e = qMin(elevation, 12);
+    return {{qreal(e) / 2, e, 0.18}, {qreal(e), 2 * e, 0.10}};
+}
+
+// Three box blurs of the alpha channel approximate a Gaussian.
+void blurAlpha(QImage &img, int radius)
+{
+    if (radius <= 0)
+        return;
+    const int w = img.width();
+    const int h = img.height();
+    std::vector<int> line(std::size_t(qMax(w, h)));
+    const int r = qMax(1, radius / 3 + 1);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            auto *px = reinterpret_cast<QRgb *>(img.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                line[std::size_t(x)] = qAlpha(px[x]);
+            int sum = 0;
+            for (int x = -r; x <= r; ++x)
+                sum += line[std::size_t(qBound(0, x, w - 1))];
+            for (int x = 0; x < w; ++x) {
+                px[x] = qRgba(0, 0, 0, sum / (2 * r + 1));
+                sum += line[std::size_t(qMin(x + r + 1, w - 1))] - line[std::size_t(qMax(x - r, 0))];
+            }
+        }
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y)
+                line[std::size_t(y)] = qAlpha(reinterpret_cast<const QRgb *>(img.constScanLine(y))[x]);
+            int sum = 0;
+            for (int y = -r; y <= r; ++y)
+                sum += line[std::size_t(qBound(0, y, h - 1))];
+            for (int y = 0; y < h; ++y) {
+                reinterpret_cast<QRgb *>(img.scanLine(y))[x] = qRgba(0, 0, 0, sum / (2 * r + 1));
+                sum += line[std::size_t(qMin(y + r + 1, h - 1))] - line[std::size_t(qMax(y - r, 0))];
+            }
+        }
+    }
+}
+
+// A blurred rounded square whose corners, edges and centre are stretched as nine slices.
+struct Slices
+{
+    QImage image;
+    int corner = 0;
+};
+
+const Slices &slicesFor(qreal radius, int blur, qreal alpha)
+{
+    static QCache<QString, Slices> cache(64);
+    const QString key = u"%1/%2/%3"_qs.arg(radius).arg(blur).arg(alpha);
+    if (Slices *s = cache.object(key))
+        return *s;
+    auto *s = new Slices;
+    s->corner = blur + qMax(int(std::ceil(radius)), blur) + 1;
+    const int n = 2 * s->corner + 1;
+    QImage img(n, n, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, int(255 * alpha)));
+        p.drawRoundedRect(QRectF(blur, blur, n - 2 * blur, n - 2 * blur), radius, radius);
+    }
+    blurAlpha(img, blur);
+    s->image = img;
+    cache.insert(key, s);
+    return *cache.object(key);
+}
+
+void drawSlices(QPainter &p, const Slices &s, const QRectF &target)
+{
+    const int c = s.corner;
+    const int n = s.image.width();
+    if (target.width() < 2 * c || target.height() < 2 * c) {
+        p.drawImage(target, s.image);
+        return;
+    }
+    const qreal xs[] = {target.left(), target.left() + c, target.right() - c, target.right()};
+    const qreal ys[] = {target.top(), target.top() + c, target.bottom() - c, target.bottom()};
+    const int sx[] = {0, c, c + 1, n};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const QRectF dst(QPointF(xs[col], ys[row]), QPointF(xs[col + 1], ys[row + 1]));
+            const QRect src(QPoint(sx[col], sx[row]), QPoint(sx[col + 1] - 1, sx[row + 1] - 1));
+            p.drawImage(dst, s.image, src);
+        }
+}
+
+} // namespace
+
+void paintShadow(QPainter &painter, const QRectF &shape, qreal radius, int elevation)
+{
+    for (const Layer &l : layers(elevation)) {
+        const Slices &s = slicesFor(radius, l.blur, l.alpha);
+        const QRectF target = shape.translated(0, l.dy).adjusted(-l.blur, -l.blur, l.blur, l.blur);
+        drawSlices(painter, s, target);
+    }
+}
+
+QMargins shadowMargins(int elevation)
+{
+    int left = 0, top = 0, bottom = 0;
+    for (const Layer &l : layers(elevation)) {
+        left = qMax(left, l.blur);
+        top = qMax(top, l.blur - int(l.dy));
+        bottom = qMax(bottom, l.blur + int(std::ceil(l.dy)));
+    }
+    return {left, top, left, bottom};
+}
+
+} // namespace ui

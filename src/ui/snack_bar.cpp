@@ -1,0 +1,140 @@
+#include "ui/snack_bar.h"
+
+#include "app/theme/theme.h"
+#include "ui/shadow.h"
+#include "ui/style.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace ui {
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kMaxWidth = 640;
+constexpr int kElevation = 3;
+
+} // namespace
+
+QPointer<SnackBar> SnackBar::s_current;
+
+SnackBar::SnackBar(QWidget *window, const QString &text, int durationMs)
+    : QWidget(window)
+    , m_label(new QLabel(this))
+    , m_duration(durationMs)
+{
+    setObjectName(u"snackBar"_qs);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(QMargins(16, 6, 8, 6) + shadowMargins(kElevation));
+    layout->setSpacing(8);
+    m_label->setObjectName(u"snackText"_qs);
+    m_label->setWordWrap(true);
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setMinimumHeight(36);
+    layout->addWidget(m_label, 1);
+    setText(text);
+
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &SnackBar::dismiss);
+    window->installEventFilter(this);
+}
+
+SnackBar *SnackBar::show(QWidget *widget, const QString &text, int durationMs)
+{
+    return show(widget, text, QString(), {}, durationMs);
+}
+
+SnackBar *SnackBar::show(QWidget *widget, const QString &text, const QString &actionText,
+                         std::function<void()> action, int durationMs)
+{
+    if (!widget)
+        return nullptr;
+    if (s_current)
+        s_current->dismiss();
+    auto *bar = new SnackBar(widget->window(), text, durationMs);
+    if (!actionText.isEmpty()) {
+        bar->m_action = new QPushButton(escapeMnemonic(actionText), bar);
+        bar->m_action->setObjectName(u"snackAction"_qs);
+        bar->m_action->setCursor(Qt::PointingHandCursor);
+        bar->m_callback = std::move(action);
+        bar->layout()->addWidget(bar->m_action);
+        connect(bar->m_action, &QPushButton::clicked, bar, [bar] {
+            const auto callback = bar->m_callback;
+            bar->dismiss();
+            if (callback)
+                callback();
+        });
+    }
+    s_current = bar;
+    bar->place();
+    bar->QWidget::show();
+    bar->raise();
+    if (durationMs > 0)
+        bar->m_timer.start(durationMs);
+    return bar;
+}
+
+SnackBar *SnackBar::current()
+{
+    return s_current.data();
+}
+
+QString SnackBar::text() const
+{
+    return m_label->text();
+}
+
+void SnackBar::setText(const QString &text)
+{
+    m_label->setText(text);
+    if (isVisible())
+        place();
+}
+
+void SnackBar::dismiss()
+{
+    m_timer.stop();
+    if (s_current == this)
+        s_current = nullptr;
+    hide();
+    deleteLater();
+}
+
+void SnackBar::place()
+{
+    QWidget *window = parentWidget();
+    if (!window)
+        return;
+    const int width = qMin(window->width() - 2 * kMargin + shadowMargins(kElevation).left() * 2, kMaxWidth);
+    const int height = layout()->hasHeightForWidth() ? layout()->heightForWidth(width) : sizeHint().height();
+    const QMargins shadow = shadowMargins(kElevation);
+    const int x = (window->width() - width) / 2;
+    const int y = window->height() - kMargin - height + shadow.bottom();
+    setGeometry(x, y, width, height);
+}
+
+bool SnackBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) {
+        place();
+        raise();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SnackBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = QRectF(rect()).marginsRemoved(shadowMargins(kElevation).toMarginsF());
+    paintShadow(p, shape, 4, kElevation);
+    p.setPen(Qt::NoPen);
+    p.setBrush(theme::colors().inverseSurface);
+    p.drawRoundedRect(shape, 4, 4);
+}
+
+} // namespace ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace ui {
+
+// A short message at the bottom of a window that goes away by itself. One at a time: a new
+// message replaces the one on screen.
+class SnackBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultDurationMs = 4000;
+
+    // Shows the text over the bottom of widget's window and returns the bar (owned by the window).
+    static SnackBar *show(QWidget *widget, const QString &text, int durationMs = DefaultDurationMs);
+    // The same with one action button that runs its callback and closes the bar.
+    static SnackBar *show(QWidget *widget, const QString &text, const QString &actionText,
+                          std::function<void()> action, int durationMs = DefaultDurationMs);
+    using QWidget::show;
+
+    // The bar on screen, if any.
+    static SnackBar *current();
+
+    QString text() const;
+    void setText(const QString &text);
+    int durationMs() const { return m_duration; }
+    QPushButton *actionButton() const { return m_action; }
+
+    // Takes the bar away now.
+    void dismiss();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    SnackBar(QWidget *window, const QString &text, int durationMs);
+    void place();
+
+    QLabel *m_label = nullptr;
+    QPushButton *m_action = nullptr;
+    std::function<void()> m_callback;
+    QTimer m_timer;
+    int m_duration;
+
+    static QPointer<SnackBar> s_current;
+};
+
+} // namespace ui

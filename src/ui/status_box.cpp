@@ -1,0 +1,131 @@
+#include "ui/status_box.h"
+
+#include "app/theme/theme.h"
+#include "ui/icon.h"
+#include "ui/style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace ui {
+
+StatusBox::StatusBox(QWidget *parent)
+    : StatusBox(Kind::Info, QString(), parent)
+{
+}
+
+StatusBox::StatusBox(Kind kind, const QString &text, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_icon(new QLabel(this))
+    , m_title(new QLabel(this))
+    , m_text(new QLabel(this))
+{
+    setObjectName(u"statusBox"_qs);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(10);
+    m_icon->setFixedSize(24, 24);
+    row->addWidget(m_icon, 0, Qt::AlignTop);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
+    m_title->setObjectName(u"statusTitle"_qs);
+    m_text->setObjectName(u"statusText"_qs);
+    for (QLabel *l : {m_title, m_text}) {
+        l->setWordWrap(true);
+        l->setTextFormat(Qt::PlainText);
+        column->addWidget(l);
+    }
+    m_title->hide();
+    row->addLayout(column, 1);
+    setText(text);
+    refresh();
+}
+
+void StatusBox::setKind(Kind kind)
+{
+    if (m_kind == kind)
+        return;
+    m_kind = kind;
+    refresh();
+}
+
+void StatusBox::setText(const QString &text)
+{
+    m_text->setText(text);
+    m_text->setVisible(!text.isEmpty());
+}
+
+QString StatusBox::text() const
+{
+    return m_text->text();
+}
+
+void StatusBox::setTitle(const QString &title)
+{
+    m_title->setText(title);
+    m_title->setVisible(!title.isEmpty());
+}
+
+QString StatusBox::title() const
+{
+    return m_title->text();
+}
+
+QColor StatusBox::foreground() const
+{
+    const theme::Colors &c = theme::colors();
+    switch (m_kind) {
+    case Kind::Pass:
+        return c.pass;
+    case Kind::Fail:
+        return c.fail;
+    case Kind::Warning:
+        return c.warning;
+    case Kind::Info:
+        break;
+    }
+    return c.info;
+}
+
+QColor StatusBox::background() const
+{
+    const theme::Colors &c = theme::colors();
+    switch (m_kind) {
+    case Kind::Pass:
+        return c.passContainer;
+    case Kind::Fail:
+        return c.failContainer;
+    case Kind::Warning:
+        return c.warningContainer;
+    case Kind::Info:
+        break;
+    }
+    return c.infoContainer;
+}
+
+void StatusBox::refresh()
+{
+    static const char *const kinds[] = {"pass", "fail", "warning", "info"};
+    static const char16_t *const icons[] = {u"check_circle", u"cancel", u"warning", u"info"};
+    const int k = int(m_kind);
+    m_icon->setPixmap(Icon::pixmap(icons[k], 24, foreground()));
+    setStyleProperty(this, "kind", QString::fromLatin1(kinds[k]), true);
+    update();
+}
+
+void StatusBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setBrush(background());
+    QColor border = foreground();
+    border.setAlpha(90);
+    p.setPen(QPen(border, 1));
+    p.drawRoundedRect(r, 12, 12);
+}
+
+} // namespace ui

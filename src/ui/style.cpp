@@ -1,0 +1,71 @@
+#include "ui/style.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWidget>
+
+namespace ui {
+
+void repolish(QWidget *widget, bool children)
+{
+    if (!widget)
+        return;
+    QStyle *style = widget->style();
+    style->unpolish(widget);
+    style->polish(widget);
+    if (children) {
+        const auto all = widget->findChildren<QWidget *>();
+        for (QWidget *child : all) {
+            child->style()->unpolish(child);
+            child->style()->polish(child);
+        }
+    }
+    widget->update();
+}
+
+void setStyleProperty(QWidget *widget, const char *name, const QVariant &value, bool children)
+{
+    if (!widget || widget->property(name) == value)
+        return;
+    widget->setProperty(name, value);
+    repolish(widget, children);
+}
+
+void setTextRole(QLabel *label, TextRole role)
+{
+    static const char *const names[] = {"titleLarge", "titleMedium", "titleSmall", "bodyMedium",
+                                        "bodySmall",  "labelLarge",  "labelMedium"};
+    setStyleProperty(label, "textRole", QString::fromLatin1(names[int(role)]));
+}
+
+void setButtonVariant(QAbstractButton *button, ButtonVariant variant)
+{
+    static const char *const names[] = {"", "tonal", "outlined", "text", "tile"};
+    setStyleProperty(button, "variant", QString::fromLatin1(names[int(variant)]));
+}
+
+void setPageSurface(QWidget *page, PageSurface surface)
+{
+    setStyleProperty(page, "surface", surface == PageSurface::Hub ? u"hub"_qs : QString());
+}
+
+QScrollArea *wrapInScrollArea(QWidget *content, QWidget *parent)
+{
+    auto *area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    if (content->objectName().isEmpty())
+        content->setObjectName(u"scrollContent"_qs);
+    area->setWidget(content);
+    return area;
+}
+
+QString escapeMnemonic(const QString &text)
+{
+    QString out = text;
+    return out.replace(u'&', u"&&"_qs);
+}
+
+} // namespace ui

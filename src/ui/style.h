@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QAbstractButton;
+class QLabel;
+class QScrollArea;
+class QWidget;
+
+namespace ui {
+
+// Sets a dynamic property that the style sheet selects on and polishes the widget again, its
+// children too when rules select them through it.
+void setStyleProperty(QWidget *widget, const char *name, const QVariant &value, bool children = false);
+void repolish(QWidget *widget, bool children = false);
+
+// Type roles of the theme's text styles.
+enum class TextRole { TitleLarge, TitleMedium, TitleSmall, BodyMedium, BodySmall, LabelLarge, LabelMedium };
+void setTextRole(QLabel *label, TextRole role);
+
+// Button looks: filled is the default of every QPushButton.
+enum class ButtonVariant { Filled, Tonal, Outlined, Text, Tile };
+void setButtonVariant(QAbstractButton *button, ButtonVariant variant);
+
+// Page backgrounds: the default grey, or the lighter one of the category hubs.
+enum class PageSurface { Default, Hub };
+void setPageSurface(QWidget *page, PageSurface surface);
+
+// A frameless vertical scroll area around the content, which resizes with it and shows the
+// page's background.
+QScrollArea *wrapInScrollArea(QWidget *content, QWidget *parent = nullptr);
+
+// Qt reads "&" in a button text as a mnemonic mark; catalogue texts mean the character itself.
+QString escapeMnemonic(const QString &text);
+
+} // namespace ui

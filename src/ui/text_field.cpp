@@ -1,0 +1,312 @@
+#include "ui/text_field.h"
+
+#include "ui/style.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace ui {
+namespace {
+
+// Drops every character the filter does not allow, so that typing and pasting behave alike.
+class FilterValidator : public QValidator
+{
+public:
+    FilterValidator(NumberField::Filter filter, QObject *parent)
+        : QValidator(parent)
+        , m_filter(filter)
+    {
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        QString out;
+        out.reserve(input.size());
+        int newPos = pos;
+        for (int i = 0; i < input.size(); ++i) {
+            if (allowed(input.at(i), out)) {
+                out.append(input.at(i));
+            } else if (i < pos) {
+                --newPos;
+            }
+        }
+        input = out;
+        pos = qBound(0, newPos, int(out.size()));
+        return Acceptable;
+    }
+
+private:
+    bool allowed(QChar c, const QString &before) const
+    {
+        using F = NumberField::Filter;
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool sign = c == u'-' || c == u'+';
+        switch (m_filter) {
+        case F::DigitsAndPoint:
+            return digit || c == u'.';
+        case F::Decimal:
+            return digit || c == u'.' || c == u',';
+        case F::Signed:
+            return digit || c == u'.' || c == u',' || (sign && before.isEmpty());
+        case F::Integer:
+            return digit;
+        case F::SignedInteger:
+            return digit || (sign && before.isEmpty());
+        case F::Scientific: {
+            const QChar last = before.isEmpty() ? QChar() : before.back();
+            const bool hasExponent = before.contains(u'e', Qt::CaseInsensitive);
+            if (c == u'e' || c == u'E')
+                return !hasExponent && !before.isEmpty();
+            if (sign)
+                return before.isEmpty() || last == u'e' || last == u'E';
+            return digit || c == u'.' || c == u',';
+        }
+        case F::None:
+            return true;
+        }
+        return true;
+    }
+
+    NumberField::Filter m_filter;
+};
+
+} // namespace
+
+TextField::TextField(QWidget *parent)
+    : TextField(QString(), parent)
+{
+}
+
+TextField::TextField(const QString &label, QWidget *parent)
+    : QWidget(parent)
+    , m_label(new QLabel(this))
+    , m_edit(new QLineEdit(this))
+    , m_support(new QLabel(this))
+{
+    setObjectName(u"textField"_qs);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+
+    m_label->setObjectName(u"fieldLabel"_qs);
+    m_label->setWordWrap(true);
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setBuddy(m_edit);
+    m_edit->setObjectName(u"fieldEdit"_qs);
+    m_edit->installEventFilter(this);
+    m_support->setObjectName(u"fieldSupport"_qs);
+    m_support->setWordWrap(true);
+    m_support->setTextFormat(Qt::PlainText);
+    m_support->hide();
+
+    layout->addWidget(m_label);
+    layout->addWidget(m_edit);
+    layout->addWidget(m_support);
+
+    connect(m_edit, &QLineEdit::textChanged, this, &TextField::textChanged);
+    connect(m_edit, &QLineEdit::textEdited, this, &TextField::textEdited);
+    connect(m_edit, &QLineEdit::editingFinished, this, &TextField::editingFinished);
+    connect(m_edit, &QLineEdit::returnPressed, this, &TextField::returnPressed);
+    setLabel(label);
+}
+
+void TextField::setLabel(const QString &label)
+{
+    m_labelText = label;
+    // The buddy label would read "&" as a mnemonic mark.
+    m_label->setText(escapeMnemonic(label));
+    m_label->setVisible(!label.isEmpty());
+    // The buddy relation and the name both tell screen readers what the field is.
+    m_edit->setAccessibleName(label);
+}
+
+void TextField::setHint(const QString &hint)
+{
+    m_edit->setPlaceholderText(hint);
+}
+
+QString TextField::hint() const
+{
+    return m_edit->placeholderText();
+}
+
+void TextField::setHelperText(const QString &text)
+{
+    m_helper = text;
+    updateSupport();
+}
+
+void TextField::setErrorText(const QString &text)
+{
+    const bool had = hasError();
+    m_error = text;
+    updateSupport();
+    if (had != hasError()) {
+        setStyleProperty(m_edit, "error", hasError());
+        setStyleProperty(m_label, "error", hasError());
+        setStyleProperty(m_support, "error", hasError());
+    }
+}
+
+void TextField::updateSupport()
+{
+    const QString shown = hasError() ? m_error : m_helper;
+    m_support->setText(shown);
+    m_support->setVisible(!shown.isEmpty());
+}
+
+void TextField::setSuffix(const QString &suffix)
+{
+    if (!m_suffix) {
+        if (suffix.isEmpty())
+            return;
+        m_suffix = new QLabel(m_edit);
+        m_suffix->setObjectName(u"fieldAffix"_qs);
+        m_suffix->setTextFormat(Qt::PlainText);
+        m_suffix->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_suffix->setText(suffix);
+    m_suffix->setVisible(!suffix.isEmpty());
+    placeSuffix();
+}
+
+QString TextField::suffix() const
+{
+    return m_suffix ? m_suffix->text() : QString();
+}
+
+void TextField::placeSuffix()
+{
+    if (!m_suffix || m_suffix->isHidden()) {
+        m_edit->setTextMargins(0, 0, 0, 0);
+        return;
+    }
+    const QSize s = m_suffix->sizeHint();
+    constexpr int inset = 12;
+    const QRect logical(m_edit->width() - inset - s.width(), (m_edit->height() - s.height()) / 2, s.width(), s.height());
+    // The suffix sits at the page's trailing end, also when the edit itself runs left to right.
+    m_suffix->setGeometry(QStyle::visualRect(layoutDirection(), m_edit->rect(), logical));
+    const int room = s.width() + 6;
+    if (layoutDirection() == Qt::RightToLeft)
+        m_edit->setTextMargins(room, 0, 0, 0);
+    else
+        m_edit->setTextMargins(0, 0, room, 0);
+}
+
+QString TextField::text() const
+{
+    return m_edit->text();
+}
+
+void TextField::setText(const QString &text)
+{
+    m_edit->setText(text);
+}
+
+void TextField::setReadOnly(bool readOnly)
+{
+    m_edit->setReadOnly(readOnly);
+}
+
+bool TextField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            setStyleProperty(m_label, "focused", true);
+            break;
+        case QEvent::FocusOut:
+            setStyleProperty(m_label, "focused", false);
+            break;
+        case QEvent::Resize:
+            placeSuffix();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TextField::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        layoutDirectionChanged();
+        placeSuffix();
+    }
+    QWidget::changeEvent(event);
+}
+
+NumberField::NumberField(Filter filter, QWidget *parent)
+    : NumberField(QString(), filter, parent)
+{
+}
+
+NumberField::NumberField(const QString &label, Filter filter, QWidget *parent)
+    : TextField(label, parent)
+    , m_filter(filter)
+{
+    setObjectName(u"numberField"_qs);
+    // Numbers read left to right in every language; "-5" must not turn into "5-".
+    edit()->setLayoutDirection(Qt::LeftToRight);
+    edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    setFilter(filter);
+    applyAlignment();
+}
+
+void NumberField::setFilter(Filter filter)
+{
+    m_filter = filter;
+    const QValidator *old = edit()->validator();
+    edit()->setValidator(filter == Filter::None ? nullptr : new FilterValidator(filter, edit()));
+    delete old;
+    // Drop what the new filter does not allow.
+    if (!edit()->text().isEmpty())
+        edit()->setText(edit()->text());
+}
+
+void NumberField::setNumberAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment & Qt::AlignHorizontal_Mask;
+    applyAlignment();
+}
+
+void NumberField::applyAlignment()
+{
+    // The edit runs left to right, so the page's direction decides the side explicitly.
+    Qt::Alignment h = QStyle::visualAlignment(layoutDirection(), m_alignment) & Qt::AlignHorizontal_Mask;
+    h &= ~Qt::AlignAbsolute;
+    edit()->setAlignment(h | Qt::AlignAbsolute | Qt::AlignVCenter);
+}
+
+void NumberField::layoutDirectionChanged()
+{
+    applyAlignment();
+}
+
+std::optional<double> NumberField::value() const
+{
+    return parse(text(), m_filter != Filter::DigitsAndPoint);
+}
+
+std::optional<double> NumberField::parse(const QString &text, bool commaIsPoint)
+{
+    QString t = text.trimmed();
+    if (commaIsPoint)
+        t.replace(u',', u'.');
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace ui

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+namespace ui {
+
+// An outlined one-line text field: its label above (the edit's buddy, so the label is also its
+// accessible name), the hint inside, and the helper or error text below.
+class TextField : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TextField(QWidget *parent = nullptr);
+    explicit TextField(const QString &label, QWidget *parent = nullptr);
+
+    QLineEdit *edit() const { return m_edit; }
+    QLabel *labelWidget() const { return m_label; }
+
+    void setLabel(const QString &label);
+    QString label() const { return m_labelText; }
+    void setHint(const QString &hint);
+    QString hint() const;
+    void setHelperText(const QString &text);
+    QString helperText() const { return m_helper; }
+    // A non-empty error replaces the helper text and marks the field; an empty one clears it.
+    void setErrorText(const QString &text);
+    QString errorText() const { return m_error; }
+    bool hasError() const { return !m_error.isEmpty(); }
+    // A unit or other short text shown inside the field at its trailing end.
+    void setSuffix(const QString &suffix);
+    QString suffix() const;
+
+    QString text() const;
+    void setText(const QString &text);
+    void setReadOnly(bool readOnly);
+
+signals:
+    void textChanged(const QString &text);
+    void textEdited(const QString &text);
+    void editingFinished();
+    void returnPressed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    virtual void layoutDirectionChanged() {}
+
+private:
+    void updateSupport();
+    void placeSuffix();
+
+    QLabel *m_label = nullptr;
+    QLineEdit *m_edit = nullptr;
+    QLabel *m_support = nullptr;
+    QLabel *m_suffix = nullptr;
+    QString m_labelText;
+    QString m_helper;
+    QString m_error;
+};
+
+// A text field for numbers: a filter decides which characters may be typed or pasted (others
+// are dropped), the text is always laid out left to right, and its alignment follows the page's
+// direction again whenever that changes.
+class NumberField : public TextField
+{
+    Q_OBJECT
+
+public:
+    enum class Filter {
+        DigitsAndPoint, // 0-9 and "." only
+        Decimal,        // 0-9, "." and ","
+        Signed,         // as Decimal, with one leading "-" or "+"
+        Integer,        // 0-9
+        SignedInteger,  // 0-9 with one leading "-" or "+"
+        Scientific,     // as Signed, with an exponent ("1.5e-3")
+        None,
+    };
+
+    explicit NumberField(Filter filter = Filter::Decimal, QWidget *parent = nullptr);
+    NumberField(const QString &label, Filter filter, QWidget *parent = nullptr);
+
+    void setFilter(Filter filter);
+    Filter filter() const { return m_filter; }
+
+    // Alignment relative to the reading direction: Qt::AlignLeading, Qt::AlignTrailing or
+    // Qt::AlignHCenter.
+    void setNumberAlignment(Qt::Alignment alignment);
+
+    // The trimmed text as a number, a comma read as the decimal point (except under
+    // DigitsAndPoint, which reads the text as typed); nullopt when empty or unreadable.
+    std::optional<double> value() const;
+    double valueOr(double fallback) const { return value().value_or(fallback); }
+
+    static std::optional<double> parse(const QString &text, bool commaIsPoint = true);
+
+protected:
+    void layoutDirectionChanged() override;
+
+private:
+    void applyAlignment();
+
+    Filter m_filter;
+    Qt::Alignment m_alignment = Qt::AlignLeading;
+};
+
+} // namespace ui

@@ -1,0 +1,53 @@
+#include "core/decimal_text.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using core::parseDecimal;
+using core::shortestDecimal;
+using core::toFixed;
+
+TEST(DecimalText, ReadsDecimalNumbersAsTyped)
+{
+    const std::pair<const char16_t *, double> good[] = {
+        {u"2.5", 2.5},     {u" 2.5 ", 2.5}, {u".5", 0.5},      {u"5.", 5.0},        {u"-0.25", -0.25},
+        {u"+7", 7.0},      {u"1e3", 1000},  {u"2.5E-4", 2.5e-4}, {u"-49.9", -49.9}, {u"1e400", INFINITY},
+        {u"-1e400", -INFINITY}, {u"1e-400", 0.0}, {u"Infinity", INFINITY}, {u"-Infinity", -INFINITY},
+    };
+    for (const auto &[text, value] : good) {
+        const auto v = parseDecimal(QString::fromUtf16(text));
+        ASSERT_TRUE(v.has_value()) << QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(*v, value) << QString::fromUtf16(text).toStdString();
+    }
+    EXPECT_TRUE(std::isnan(*parseDecimal(u"NaN")));
+    EXPECT_TRUE(std::isnan(*parseDecimal(u"-NaN")));
+    for (const char16_t *bad : {u"", u"   ", u".", u"2,5", u"1.2.3", u"abc", u"1e", u"e3", u"5 m", u"--1", u"nan",
+                                u"inf", u"0x10", u"1 000"})
+        EXPECT_FALSE(parseDecimal(QString::fromUtf16(bad)).has_value()) << QString::fromUtf16(bad).toStdString();
+}
+
+TEST(DecimalText, FixedDecimalsRoundTheExactValueHalfAwayFromZero)
+{
+    const std::tuple<double, int, const char16_t *> cases[] = {
+        {0.125, 2, u"0.13"},   {-0.125, 2, u"-0.13"}, {2.5, 0, u"3"},        {1.005, 2, u"1.00"},
+        {99.995, 2, u"100.00"}, {9.9996, 3, u"10.000"}, {0, 3, u"0.000"},     {-0.001, 2, u"-0.00"},
+        {97.94516, 3, u"97.945"}, {1e20, 2, u"100000000000000000000.00"}, {1e21, 2, u"1e+21"},
+        {1000, 0, u"1000"},
+    };
+    for (const auto &[value, decimals, text] : cases)
+        EXPECT_EQ(toFixed(value, decimals), QString::fromUtf16(text)) << value;
+    EXPECT_EQ(toFixed(std::numeric_limits<double>::quiet_NaN(), 2), u"NaN"_qs);
+    EXPECT_EQ(toFixed(INFINITY, 2), u"Infinity"_qs);
+    EXPECT_EQ(toFixed(-INFINITY, 2), u"-Infinity"_qs);
+}
+
+TEST(DecimalText, ShortestFormKeepsAPointOnWholeNumbers)
+{
+    const std::pair<double, const char16_t *> cases[] = {
+        {0.4, u"0.4"}, {250, u"250.0"}, {6.3, u"6.3"}, {1e-6, u"0.000001"}, {1.5e-7, u"1.5e-7"},
+        {1e21, u"1e+21"}, {123456789012345680000.0, u"123456789012345680000.0"}, {-2.5, u"-2.5"}, {0, u"0.0"},
+    };
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(shortestDecimal(value), QString::fromUtf16(text)) << value;
+}

@@ -1,0 +1,292 @@
+#include "pdf/document.h"
+#include "pdf/poppler.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace pdf;
+
+namespace {
+
+Document onePage(WidgetPtr content, PageFormat format = PageFormat::a4().withMargins(2 * kCm), Theme theme = {},
+                 Qt::LayoutDirection direction = Qt::LeftToRight)
+{
+    Document doc(std::move(theme), direction);
+    doc.addPage(Page{format, [content](const PageContext &) { return content; }});
+    return doc;
+}
+
+Theme noto()
+{
+    return Theme::withFonts(Font::fromFile(u":/fonts/NotoSans-Regular.ttf"_qs),
+                            Font::fromFile(u":/fonts/NotoSans-Bold.ttf"_qs));
+}
+
+QByteArray png(const QColor &color, int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool near(QRgb a, const QColor &b, int tolerance = 12)
+{
+    return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
+           std::abs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+} // namespace
+
+TEST(PdfDocument, TextReadsBackWithItsPageSize)
+{
+    const Document doc = onePage(column({
+        text(u"Vana sızıntı testi: ğüşiöç İĞÜŞÖÇ"_qs, {.size = 14, .bold = true}),
+        text(u"Leakage test report"_qs, {.color = QColor(0x0D, 0x47, 0xA1)}),
+        text(u"Valve identification, official flow"_qs),
+    }), PageFormat::a4().withMargins(2 * kCm), noto());
+    const QByteArray bytes = doc.save();
+    ASSERT_TRUE(bytes.startsWith("%PDF"));
+    // The file gives the paper in whole points.
+    EXPECT_EQ(poppler::pageSize(bytes), u"595 x 842"_qs);
+    const QStringList lines = poppler::lines(bytes);
+    EXPECT_TRUE(lines.contains(u"Vana sızıntı testi: ğüşiöç İĞÜŞÖÇ"_qs)) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines.contains(u"Leakage test report"_qs));
+    // Letters, not ligatures.
+    EXPECT_TRUE(lines.contains(u"Valve identification, official flow"_qs));
+}
+
+TEST(PdfDocument, MarginsAndAlignmentPlaceTextOnThePage)
+{
+    const PageFormat letter = PageFormat::letter().withMargins(kInch);
+    const auto page = column({
+        row({text(u"Left"_qs), text(u"Right"_qs)}, {.main = MainAxis::SpaceBetween}),
+        row({expanded(text(u"Grows"_qs)), text(u"End"_qs)}),
+        center(text(u"Middle"_qs)),
+    }, {.cross = CrossAxis::Stretch});
+    const QByteArray bytes = onePage(page, letter).save();
+    EXPECT_EQ(poppler::pageSize(bytes), u"612 x 792"_qs);
+    const auto words = poppler::words(bytes);
+    const auto *left = poppler::find(words, u"Left"_qs);
+    const auto *right = poppler::find(words, u"Right"_qs);
+    const auto *end = poppler::find(words, u"End"_qs);
+    const auto *middle = poppler::find(words, u"Middle"_qs);
+    ASSERT_TRUE(left && right && end && middle);
+    EXPECT_NEAR(left->xMin, 72, 2);
+    EXPECT_GE(left->yMin, 71);
+    EXPECT_NEAR(right->xMax, 612 - 72, 2);
+    EXPECT_NEAR(end->xMax, 612 - 72, 2);
+    EXPECT_NEAR((middle->xMin + middle->xMax) / 2, 306, 2);
+
+    // Right to left: the start is on the right.
+    const QByteArray rtl = onePage(page, letter, {}, Qt::RightToLeft).save();
+    const auto mirrored = poppler::words(rtl);
+    ASSERT_TRUE(poppler::find(mirrored, u"Left"_qs) && poppler::find(mirrored, u"Grows"_qs));
+    EXPECT_NEAR(poppler::find(mirrored, u"Left"_qs)->xMax, 612 - 72, 2);
+    EXPECT_NEAR(poppler::find(mirrored, u"Right"_qs)->xMin, 72, 2);
+    EXPECT_NEAR(poppler::find(mirrored, u"Grows"_qs)->xMax, 612 - 72, 2);
+
+    // A table's first column, 100 wide, stands at the right with its border lines.
+    const auto grid = table({{u"first"_qs, u"second"_qs}}, {.columnWidths = {ColumnWidth::fixed(100), ColumnWidth::flex(1)}});
+    const Document mirroredTable = onePage(grid, letter, {}, Qt::RightToLeft);
+    const QImage image = mirroredTable.renderPage(0, 144);
+    const int y = 2 * 80;
+    EXPECT_LT(qGray(image.pixel(2 * (612 - 72 - 100), y)), 80);
+    EXPECT_GT(qGray(image.pixel(2 * (72 + 100), y)), 200);
+    const auto cells = poppler::words(mirroredTable.save());
+    ASSERT_TRUE(poppler::find(cells, u"first"_qs));
+    EXPECT_GT(poppler::find(cells, u"first"_qs)->xMin, 612 - 72 - 100);
+}
+
+TEST(PdfDocument, LongTextWrapsInsideItsRoom)
+{
+    QStringList many;
+    for (int i = 0; i < 60; ++i)
+        many << u"word%1"_qs.arg(i);
+    const auto page = row({sized(200, std::nullopt, text(many.join(u' '))), expanded(text(u"beside"_qs))});
+    const auto words = poppler::words(onePage(page, PageFormat::a4().withMargins(50)).save());
+    std::set<int> lineTops;
+    int found = 0;
+    for (const auto &w : words) {
+        if (!w.text.startsWith(u"word"))
+            continue;
+        ++found;
+        EXPECT_GE(w.xMin, 49);
+        EXPECT_LE(w.xMax, 251) << w.text.toStdString();
+        lineTops.insert(int(w.yMin));
+    }
+    EXPECT_EQ(found, 60);
+    EXPECT_GT(lineTops.size(), 5u);
+}
+
+TEST(PdfDocument, TablesAndTextFlowOverPagesWithHeaderAndFooter)
+{
+    std::vector<QStringList> rows;
+    for (int i = 1; i <= 150; ++i)
+        rows.push_back({u"row%1"_qs.arg(i), u"value %1"_qs.arg(i * 3)});
+    QStringList paragraph;
+    for (int i = 1; i <= 120; ++i)
+        paragraph << u"line%1"_qs.arg(i);
+    MultiPage multi;
+    multi.format = PageFormat::a4().withMargins(40);
+    multi.header = [](const PageContext &) { return padding(text(u"Report header"_qs), {0, 0, 0, 10}); };
+    multi.footer = [](const PageContext &pc) {
+        return align(text(u"Page %1 of %2"_qs.arg(pc.pageNumber).arg(pc.pageCount)), HAlign::End);
+    };
+    multi.build = [&](const PageContext &) {
+        return std::vector<WidgetPtr>{table({u"Name"_qs, u"Value"_qs}, rows, {.headerFill = QColor(0xEE, 0xEE, 0xEE)}),
+                                      vgap(10), text(paragraph.join(u'\n'))};
+    };
+    Document doc(noto());
+    doc.addPage(multi);
+    const QByteArray bytes = doc.save();
+    const int pages = poppler::pageCount(bytes);
+    ASSERT_GT(pages, 2);
+    EXPECT_EQ(pages, doc.pageCount());
+
+    const auto words = poppler::words(bytes);
+    std::map<QString, int> seen;
+    std::map<int, double> footerTop;
+    std::map<int, double> lowest;
+    std::map<int, int> headers, tableHeads;
+    for (const auto &w : words) {
+        if (w.text.startsWith(u"row") || w.text.startsWith(u"line")) {
+            ++seen[w.text];
+            lowest[w.page] = std::max(lowest[w.page], w.yMax);
+        }
+        if (w.text == u"header")
+            ++headers[w.page];
+        if (w.text == u"Name")
+            ++tableHeads[w.page];
+        if (w.text == u"Page")
+            footerTop[w.page] = w.yMin;
+    }
+    for (int i = 1; i <= 150; ++i)
+        EXPECT_EQ(seen[u"row%1"_qs.arg(i)], 1) << i;
+    for (int i = 1; i <= 120; ++i)
+        EXPECT_EQ(seen[u"line%1"_qs.arg(i)], 1) << i;
+    for (int p = 1; p <= pages; ++p) {
+        EXPECT_EQ(headers[p], 1) << "page " << p;
+        ASSERT_TRUE(footerTop.count(p)) << "page " << p;
+        EXPECT_LT(lowest[p], footerTop[p]) << "page " << p;
+    }
+    // The table's header row is repeated on every page the table reaches.
+    EXPECT_EQ(tableHeads[1], 1);
+    EXPECT_EQ(tableHeads[2], 1);
+    EXPECT_TRUE(poppler::lines(bytes, pages).contains(u"Page %1 of %1"_qs.arg(pages)));
+    EXPECT_TRUE(poppler::lines(bytes, 1).contains(u"Page 1 of %1"_qs.arg(pages)));
+}
+
+TEST(PdfDocument, PageLimitsEndTheFlowAndAFixedPageCutsOff)
+{
+    std::vector<WidgetPtr> many;
+    for (int i = 0; i < 500; ++i)
+        many.push_back(text(u"item %1"_qs.arg(i)));
+    MultiPage multi;
+    multi.maxPages = 3;
+    multi.build = [&](const PageContext &) { return many; };
+    Document flowing;
+    flowing.addPage(multi);
+    EXPECT_EQ(flowing.pageCount(), 3);
+
+    const Document fixed = onePage(column(many));
+    EXPECT_EQ(fixed.pageCount(), 1);
+    EXPECT_EQ(poppler::pageCount(fixed.save()), 1);
+
+    // An empty document is one blank page; an empty flow still has its page.
+    EXPECT_EQ(poppler::pageCount(Document().save()), 1);
+    Document empty;
+    empty.addPage(MultiPage{});
+    EXPECT_EQ(empty.pageCount(), 1);
+}
+
+TEST(PdfDocument, ScriptsDrawWithTheBundledFaces)
+{
+    const auto page = column({
+        text(u"تقرير اختبار تسرب الصمام"_qs, {.size = 20}),
+        vgap(20),
+        text(u"परीक्षण सफल"_qs, {.size = 20}),
+        vgap(20),
+        text(u"阀门泄漏试验报告"_qs, {.size = 20}),
+        vgap(20),
+        text(u"✓ ✗ \U0001F6A8"_qs, {.size = 20}),
+    });
+    const QByteArray bytes = onePage(page, PageFormat::a4().withMargins(72), noto()).save();
+    const QStringList fonts = poppler::fonts(bytes);
+    const auto has = [&](const QString &name) {
+        return std::any_of(fonts.begin(), fonts.end(), [&](const QString &f) { return f.contains(name); });
+    };
+    EXPECT_TRUE(has(u"NotoSansArabic"_qs)) << fonts.join(u' ').toStdString();
+    EXPECT_TRUE(has(u"NotoSansDevanagari"_qs));
+    EXPECT_TRUE(has(u"CJK"_qs));
+    EXPECT_TRUE(has(u"Symbols2"_qs));
+
+    // Each line has ink where it stands (one line is about 28 pt high from 72 pt down).
+    const QImage image = poppler::render(bytes, 1, 72);
+    ASSERT_FALSE(image.isNull());
+    for (int line = 0; line < 4; ++line) {
+        const QRect band(72, 72 + line * 48, 300, 30);
+        EXPECT_GT(poppler::inkIn(image, band), 60) << "line " << line;
+    }
+    // The colour pictograph goes in as a picture: red pixels on the last line.
+    int red = 0;
+    const QImage fine = poppler::render(bytes, 1, 144);
+    for (int y = (72 + 3 * 48) * 2; y < (72 + 3 * 48 + 30) * 2; ++y)
+        for (int x = 144; x < 144 + 400; ++x) {
+            const QRgb p = fine.pixel(x, y);
+            if (qRed(p) > 180 && qGreen(p) < 100 && qBlue(p) < 100)
+                ++red;
+        }
+    EXPECT_GT(red, 10);
+}
+
+TEST(PdfDocument, BoxesDividersTablesAndImagesPaintTheirColours)
+{
+    const QColor fill(0xE8, 0xF5, 0xE9), border(0x38, 0x8E, 0x3C), header(0xEE, 0xEE, 0xEE);
+    const auto page = column({
+        box(sized(std::nullopt, 40), {.fill = fill, .border = Border{4, border}, .radius = 8, .fillWidth = true}),
+        vgap(10),
+        divider({.thickness = 4, .color = QColor(0, 0, 255), .height = 4}),
+        vgap(10),
+        table({u"A"_qs, u"B"_qs}, {{u"1"_qs, u"2"_qs}}, {.headerFill = header}),
+        vgap(10),
+        image(png(QColor(255, 0, 0), 20, 10), {.width = 100}),
+        image(QByteArray("not an image")),
+        bullet(u"first point"_qs),
+    }, {.cross = CrossAxis::Stretch});
+    const Document doc = onePage(page, PageFormat::a4().withMargins(50));
+    const QImage img = doc.renderPage(0, 72);
+    EXPECT_TRUE(near(img.pixel(300, 70), fill));       // inside the box
+    EXPECT_TRUE(near(img.pixel(300, 51), border));     // its top edge
+    // The box is 48 high with its border; the divider runs from 108 to 112.
+    EXPECT_TRUE(near(img.pixel(300, 110), QColor(0, 0, 255)));
+    // The table starts at 122; its header row is shaded.
+    EXPECT_TRUE(near(img.pixel(200, 130), header));
+    EXPECT_LT(qGray(doc.renderPage(0, 144).pixel(100, 270)), 60); // its left border
+    const auto words = poppler::words(doc.save());
+    const auto *point = poppler::find(words, u"first"_qs);
+    ASSERT_TRUE(point);
+    // The image is 100 x 50 right above the bullet.
+    const int imageTop = int(point->yMin) - 52;
+    EXPECT_TRUE(near(img.pixel(100, imageTop + 20), QColor(255, 0, 0)));
+    EXPECT_TRUE(near(img.pixel(140, imageTop + 20), QColor(255, 0, 0)));
+    EXPECT_TRUE(near(img.pixel(160, imageTop + 20), QColor(255, 255, 255)));
+    EXPECT_TRUE(poppler::lines(doc.save()).contains(u"• first point"_qs));
+}
+
+TEST(PdfDocument, HelveticaStandsInForMissingFaces)
+{
+    const Document doc = onePage(text(u"Standard font"_qs));
+    const QByteArray bytes = doc.save();
+    EXPECT_TRUE(poppler::lines(bytes).contains(u"Standard font"_qs));
+    EXPECT_TRUE(Font::helvetica().isHelvetica());
+    EXPECT_TRUE(Font::fromTrueType(QByteArray("no font")).isNull());
+    EXPECT_FALSE(poppler::fonts(bytes).isEmpty());
+}

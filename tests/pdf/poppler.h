@@ -1,0 +1,157 @@
+#pragma once
+
+// Reads PDF bytes back with poppler's tools, as a reader of the file would see them.
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace poppler {
+
+inline QByteArray run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000))
+        return {};
+    return p.readAllStandardOutput();
+}
+
+// The bytes in a temporary file that lives as long as the object.
+class PdfFile
+{
+public:
+    explicit PdfFile(const QByteArray &bytes)
+    {
+        QFile f(path());
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+    QString path() const { return m_dir.filePath(u"doc.pdf"_qs); }
+    QString dir() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The text of one page (0: all), in reading layout.
+inline QString text(const QByteArray &pdf, int page = 0)
+{
+    PdfFile file(pdf);
+    QStringList args{u"-layout"_qs, u"-enc"_qs, u"UTF-8"_qs};
+    if (page > 0)
+        args << u"-f"_qs << QString::number(page) << u"-l"_qs << QString::number(page);
+    args << file.path() << u"-"_qs;
+    return QString::fromUtf8(run(u"pdftotext"_qs, args));
+}
+
+// The text's lines with runs of spaces squeezed to one and the ends trimmed.
+inline QStringList lines(const QByteArray &pdf, int page = 0)
+{
+    QStringList out;
+    static const QRegularExpression spaces(u"\\s+"_qs);
+    for (QString l : text(pdf, page).split(u'\n')) {
+        l = l.replace(spaces, u" "_qs).trimmed();
+        if (!l.isEmpty())
+            out << l;
+    }
+    return out;
+}
+
+struct Word
+{
+    QString text;
+    double xMin, yMin, xMax, yMax;
+    int page;
+};
+
+// Every word with its box in points, from the top-left corner of its page.
+inline std::vector<Word> words(const QByteArray &pdf)
+{
+    PdfFile file(pdf);
+    const QString html = QString::fromUtf8(run(u"pdftotext"_qs, {u"-bbox"_qs, file.path(), u"-"_qs}));
+    std::vector<Word> out;
+    int page = 0;
+    static const QRegularExpression tag(
+        uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_qs);
+    auto it = tag.globalMatch(html);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(u"<page"))
+            ++page;
+        else
+            out.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                           m.captured(4).toDouble(), page});
+    }
+    return out;
+}
+
+inline const Word *find(const std::vector<Word> &words, const QString &text)
+{
+    for (const Word &w : words)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
+// One page rendered by poppler at a resolution.
+inline QImage render(const QByteArray &pdf, int page = 1, int dpi = 72)
+{
+    PdfFile file(pdf);
+    const QString prefix = file.dir() + u"/page"_qs;
+    run(u"pdftoppm"_qs, {u"-png"_qs, u"-r"_qs, QString::number(dpi), u"-f"_qs, QString::number(page), u"-l"_qs,
+                         QString::number(page), u"-singlefile"_qs, file.path(), prefix});
+    return QImage(prefix + u".png"_qs);
+}
+
+// pdffonts' names of the embedded fonts.
+inline QStringList fonts(const QByteArray &pdf)
+{
+    PdfFile file(pdf);
+    QStringList names;
+    const QStringList rows = QString::fromUtf8(run(u"pdffonts"_qs, {file.path()})).split(u'\n').mid(2);
+    for (const QString &row : rows)
+        if (!row.trimmed().isEmpty())
+            names << row.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    return names;
+}
+
+// "612 x 792" from pdfinfo's page size.
+inline QString pageSize(const QByteArray &pdf)
+{
+    PdfFile file(pdf);
+    const QString info = QString::fromUtf8(run(u"pdfinfo"_qs, {file.path()}));
+    static const QRegularExpression size(uR"(Page size:\s+([\d.]+) x ([\d.]+))"_qs);
+    const auto m = size.match(info);
+    return m.hasMatch() ? m.captured(1) + u" x "_qs + m.captured(2) : QString();
+}
+
+inline int pageCount(const QByteArray &pdf)
+{
+    PdfFile file(pdf);
+    const QString info = QString::fromUtf8(run(u"pdfinfo"_qs, {file.path()}));
+    static const QRegularExpression pages(uR"(Pages:\s+(\d+))"_qs);
+    const auto m = pages.match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// Pixels in the rectangle that are clearly not white.
+inline int inkIn(const QImage &image, const QRect &rect)
+{
+    int ink = 0;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                ++ink;
+    return ink;
+}
+
+} // namespace poppler

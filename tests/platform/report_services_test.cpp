@@ -1,0 +1,155 @@
+#include "platform/clipboard.h"
+#include "platform/font_source.h"
+#include "platform/pdf_preview.h"
+#include "platform/print_service.h"
+#include "platform/share_service.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace platform;
+
+namespace {
+
+// A document of n pages, each naming the paper it was built for.
+DocumentBuilder pages(int n, QList<pdf::PageFormat> *asked = nullptr)
+{
+    return [n, asked](const pdf::PageFormat &format) {
+        if (asked)
+            asked->append(format);
+        pdf::Document doc;
+        for (int i = 0; i < n; ++i)
+            doc.addPage(pdf::Page{format, [format](const pdf::PageContext &pc) {
+                                      return pdf::text(u"page %1 width %2"_qs.arg(pc.pageNumber).arg(format.width));
+                                  }});
+        return doc;
+    };
+}
+
+} // namespace
+
+TEST(PrintService, FakeDialogBuildsForTheOfferedPaper)
+{
+    FakePrintService printer;
+    printer.setOfferedFormat(pdf::PageFormat::letter());
+    EXPECT_TRUE(printer.layoutPdf(pages(2), u"Report.pdf"_qs));
+    ASSERT_EQ(printer.jobs().size(), 1);
+    EXPECT_EQ(printer.jobs()[0].name, u"Report.pdf"_qs);
+    EXPECT_EQ(printer.jobs()[0].pages, 2);
+    EXPECT_TRUE(printer.jobs()[0].bytes.startsWith("%PDF"));
+
+    printer.setCancelled(true);
+    EXPECT_FALSE(printer.layoutPdf(pages(1)));
+    printer.setCancelled(false);
+    EXPECT_FALSE(printer.layoutPdf([](const pdf::PageFormat &) -> pdf::Document { throw std::runtime_error("x"); }));
+    EXPECT_EQ(printer.dialogs().size(), 3);
+    EXPECT_EQ(printer.jobs().size(), 1);
+
+    EXPECT_EQ(PrintService::pdfFileName(QString()), u"Document.pdf"_qs);
+    EXPECT_EQ(PrintService::pdfFileName(u"a.PDF"_qs), u"a.PDF"_qs);
+    EXPECT_EQ(PrintService::pdfFileName(u"report"_qs), u"report.pdf"_qs);
+}
+
+TEST(PrintService, PreviewShowsPagesAndPrintsOrSharesItsPaper)
+{
+    FakePrintService printer;
+    ScopedPrintService use(printer);
+    printer.setOfferedFormat(pdf::PageFormat::a4());
+    QList<pdf::PageFormat> asked;
+    PdfPreview preview(pages(3, &asked), u"Harmonics"_qs);
+    preview.setLabels({u"Print PDF"_qs, u"Share PDF"_qs});
+    preview.resize(600, 800);
+    preview.show();
+    EXPECT_EQ(preview.pageCount(), 3);
+    EXPECT_EQ(asked.last(), pdf::PageFormat::a4());
+
+    preview.findChild<QComboBox *>()->setCurrentIndex(1);
+    EXPECT_EQ(asked.last(), pdf::PageFormat::letter());
+    preview.print();
+    ASSERT_EQ(printer.jobs().size(), 1);
+    EXPECT_EQ(printer.jobs()[0].format, pdf::PageFormat::a4()); // what the dialog offered
+    EXPECT_EQ(asked.last(), pdf::PageFormat::letter());         // what was built
+    EXPECT_TRUE(preview.share().shared());
+    ASSERT_EQ(printer.shared().size(), 1);
+    EXPECT_EQ(printer.shared()[0].fileName, u"Harmonics.pdf"_qs);
+    EXPECT_TRUE(printer.shared()[0].bytes.startsWith("%PDF"));
+    bool labelled = false;
+    for (QPushButton *b : preview.findChildren<QPushButton *>())
+        labelled |= b->text() == u"Share PDF"_qs;
+    EXPECT_TRUE(labelled);
+}
+
+TEST(ShareService, WritesWholeFilesUnderSafeNames)
+{
+    EXPECT_EQ(DesktopShareService::fileNameFor(u"PV: String / Report?"_qs, u"txt"_qs), u"PV_ String _ Report_.txt"_qs);
+    EXPECT_EQ(DesktopShareService::fileNameFor(u"  "_qs, u"txt"_qs), u"report.txt"_qs);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.pdf"_qs);
+    EXPECT_TRUE(DesktopShareService::write(path, "%PDF-1.4 bytes").shared());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("%PDF-1.4 bytes"));
+    const ShareResult failed = DesktopShareService::write(dir.filePath(u"missing/dir/out.pdf"_qs), "x");
+    EXPECT_EQ(failed.status, ShareResult::Status::Failed);
+    EXPECT_FALSE(failed.error.isEmpty());
+
+    FakeShareService fake;
+    ScopedShareService use(fake);
+    fake.setResult({ShareResult::Status::Cancelled, {}});
+    EXPECT_EQ(shareService().shareText(u"report"_qs, u"Subject"_qs).status, ShareResult::Status::Cancelled);
+    ASSERT_EQ(fake.texts().size(), 1);
+    EXPECT_EQ(fake.texts()[0].subject, u"Subject"_qs);
+    SystemPrintService system;
+    system.sharePdf("%PDF", u"a.pdf"_qs);
+    ASSERT_EQ(fake.files().size(), 1);
+    EXPECT_EQ(fake.files()[0].mimeType, u"application/pdf"_qs);
+}
+
+TEST(FontSource, ServesTheBundledFacesAndHelveticaInPlaceOfMissingOnes)
+{
+    BundledFontSource source;
+    const std::pair<WebFont, const char16_t *> faces[] = {
+        {WebFont::NotoSansRegular, u"Noto Sans"},
+        {WebFont::NotoSansBold, u"Noto Sans"},
+        {WebFont::NotoSansDevanagariRegular, u"Noto Sans Devanagari"},
+        {WebFont::NotoSansDevanagariBold, u"Noto Sans Devanagari"},
+        {WebFont::RobotoRegular, u"Roboto"},
+        {WebFont::RobotoBold, u"Roboto"},
+    };
+    for (const auto &[face, family] : faces) {
+        const pdf::Font f = source.webFont(face);
+        EXPECT_EQ(f.family(), QString::fromUtf16(family));
+        EXPECT_FALSE(f.isHelvetica());
+        EXPECT_EQ(f.weight() >= QFont::Bold, BundledFontSource::isBold(face)) << f.family().toStdString();
+    }
+    EXPECT_EQ(source.webFont(WebFont::NotoSansRegular), source.webFont(WebFont::NotoSansRegular));
+    EXPECT_TRUE(source.assetFont(u"OpenSans-Regular.ttf"_qs).family().startsWith(u"Open Sans"));
+    EXPECT_TRUE(source.assetFont(u"Missing.ttf"_qs).isNull());
+
+    FakeFontSource fake;
+    fake.setMissing(WebFont::RobotoBold);
+    EXPECT_TRUE(fake.webFont(WebFont::RobotoBold).isHelvetica());
+    EXPECT_GE(fake.webFont(WebFont::RobotoBold).weight(), int(QFont::Bold));
+    EXPECT_FALSE(fake.webFont(WebFont::RobotoRegular).isHelvetica());
+    EXPECT_EQ(fake.requested().size(), 3);
+}
+
+TEST(Clipboard, SystemAndInstalledClipboards)
+{
+    SystemClipboard system;
+    system.setText(u"Limit = 0.3 ml/min"_qs);
+    EXPECT_EQ(system.text(), u"Limit = 0.3 ml/min"_qs);
+    FakeClipboard fake;
+    {
+        ScopedClipboard use(fake);
+        clipboard().setText(u"copied"_qs);
+        EXPECT_EQ(fake.text(), u"copied"_qs);
+        EXPECT_EQ(fake.writes(), 1);
+    }
+    EXPECT_EQ(&clipboard() == &fake, false);
+}

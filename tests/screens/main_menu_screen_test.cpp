@@ -1,0 +1,356 @@
+#include "screens/main_menu_screen.h"
+
+#include "app/localization_controller.h"
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "l10n/app_localizations.h"
+#include "platform/share_service.h"
+#include "platform/url_launcher.h"
+#include "screens/placeholder_screen.h"
+#include "support/ui_driver.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/icon_button.h"
+#include "ui/snack_bar.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+using testing_ui::settle;
+using Metrics = MainMenuScreen::GridMetrics;
+
+namespace {
+
+class MainMenuScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        localizationController().setLocale(Locale(u"tr"_qs));
+        m_app = std::make_unique<VelmoraApp>();
+        resize(800, 900);
+        m_app->show();
+        settle();
+    }
+
+    void TearDown() override
+    {
+        m_app.reset();
+        localizationController().setLocale(Locale(u"tr"_qs));
+    }
+
+    void resize(int width, int height)
+    {
+        m_app->resize(width, height);
+        settle();
+    }
+
+    MainMenuScreen *menu() const { return qobject_cast<MainMenuScreen *>(m_app->navigator()->page(0)); }
+
+    // Tile rectangles in page coordinates, shadows left out, in tile order.
+    QList<QRect> tileRects() const
+    {
+        QList<QRect> out;
+        for (ui::Card *tile : menu()->tiles()) {
+            const QRect shape = tile->shapeRect().toAlignedRect();
+            out << QRect(tile->mapTo(menu(), shape.topLeft()), shape.size());
+        }
+        return out;
+    }
+
+    // The rows of tiles: the tops and, per top, how many tiles stand there.
+    std::map<int, int> rows() const
+    {
+        std::map<int, int> r;
+        for (const QRect &rect : tileRects())
+            ++r[rect.top()];
+        return r;
+    }
+
+    // Clicks the drawer's language menu entry with this name.
+    void chooseDrawerLanguage(const QString &name)
+    {
+        menu()->openDrawer();
+        auto *popup = menu()->drawer()->findChild<QMenu *>(u"drawerLanguageMenu"_qs);
+        ASSERT_TRUE(popup);
+        for (QAction *a : popup->actions())
+            if (a->text() == name) {
+                a->trigger();
+                settle();
+                return;
+            }
+        FAIL() << "no language " << name.toStdString();
+    }
+
+    QStringList tileTitles() const
+    {
+        QStringList out;
+        for (ui::Card *tile : menu()->tiles())
+            out << tile->accessibleName();
+        return out;
+    }
+
+    std::unique_ptr<VelmoraApp> m_app;
+};
+
+} // namespace
+
+TEST(MainMenuGrid, ColumnsIconAndLabelSizesFollowStrictThresholds)
+{
+    const struct
+    {
+        qreal width;
+        Metrics metrics;
+    } cases[] = {
+        {1400.5, {7, 38, 15}}, {1400, {6, 36, 14}}, {1100.5, {6, 36, 14}}, {1100, {5, 34, 13}},
+        {900.5, {5, 34, 13}},  {900, {4, 32, 13}},  {700.5, {4, 32, 13}},  {700, {3, 30, 12.5}},
+        {500.5, {3, 30, 12.5}}, {500, {2, 30, 12}}, {0, {2, 30, 12}},      {-36, {2, 30, 12}},
+    };
+    for (const auto &c : cases) {
+        const Metrics m = MainMenuScreen::gridMetricsFor(c.width);
+        EXPECT_EQ(m, c.metrics) << c.width << " -> " << m.columns;
+    }
+}
+
+TEST_F(MainMenuScreenTest, WindowWidthDecidesColumnsAndSizesOfTheTiles)
+{
+    // The available width is the page width less 36; each threshold and one pixel above it.
+    const struct
+    {
+        int available;
+        Metrics metrics;
+    } cases[] = {
+        {1100, {5, 34, 13}}, {1101, {6, 36, 14}}, {900, {4, 32, 13}}, {901, {5, 34, 13}},
+        {700, {3, 30, 12.5}}, {701, {4, 32, 13}}, {500, {2, 30, 12}}, {501, {3, 30, 12.5}},
+    };
+    for (const auto &c : cases) {
+        resize(c.available + 36, 1400);
+        SCOPED_TRACE(c.available);
+        EXPECT_EQ(menu()->gridMetrics(), c.metrics);
+        const std::map<int, int> r = rows();
+        EXPECT_EQ(r.begin()->second, c.metrics.columns);
+        // The label in its size; the icon at its size.
+        ui::Card *tile = menu()->tiles().first();
+        for (QLabel *label : tile->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                EXPECT_DOUBLE_EQ(label->font().pointSizeF() * label->logicalDpiY() / 72.0, c.metrics.labelSize);
+            else
+                EXPECT_EQ(label->height(), c.metrics.iconSize);
+        }
+        // Cells stand 16 apart and keep the 1.08 ratio, inset 18 from the page's edges.
+        const QList<QRect> rects = tileRects();
+        EXPECT_EQ(rects[0].left(), 18);
+        EXPECT_NEAR(rects[1].left() - rects[0].right() - 1, 16, 1);
+        EXPECT_NEAR(rects[0].width() / qreal(rects[0].height()), 1.08, 0.02);
+    }
+}
+
+TEST_F(MainMenuScreenTest, NarrowWindowShowsFiveRowsOfTwoWithTheFooterBelow)
+{
+    resize(536, 900);
+    const std::map<int, int> r = rows();
+    ASSERT_EQ(r.size(), 5u);
+    for (const auto &[top, count] : r)
+        EXPECT_EQ(count, 2) << top;
+    const QRect last = tileRects().last();
+    QPushButton *footer = menu()->footer();
+    EXPECT_GT(footer->mapTo(menu(), QPoint(0, 0)).y(), last.bottom());
+    EXPECT_TRUE(footer->isVisibleTo(menu()));
+
+    // Wider windows put the ten tiles in fewer rows.
+    resize(1536, 900);
+    EXPECT_EQ(rows().size(), 2u);
+}
+
+TEST_F(MainMenuScreenTest, TilesInOrderInTwoLanguages)
+{
+    const QStringList english = {
+        u"Measurement & Calculation Tools"_qs, u"Calibration Tools"_qs, u"Instrumentation Handbook"_qs,
+        u"Process Calculators"_qs, u"Green Energy"_qs, u"Metal & Mechanical Assistant"_qs,
+        u"Electrical Calculators"_qs, u"Electronics"_qs, u"Unit Converter"_qs, u"Part Finder"_qs,
+    };
+    const AppLocalizations &tr = AppLocalizations::of();
+    EXPECT_EQ(tileTitles(), (QStringList{tr.menuMeasurement(), tr.menuCalibration(), tr.menuHandbook(),
+                                         tr.menuProcess(), tr.menuGreenEnergy(), tr.menuMechanic(),
+                                         tr.menuElectric(), tr.menuElectronics(), tr.menuConverter(),
+                                         tr.menuPartfinder()}));
+    EXPECT_EQ(tileTitles().first(), u"Ölçüm ve Hesaplama Araçları"_qs);
+    localizationController().setLocale(Locale(u"en"_qs));
+    EXPECT_EQ(tileTitles(), english);
+    EXPECT_EQ(menu()->appBar()->title(), u"VELMORA"_qs);
+}
+
+TEST_F(MainMenuScreenTest, EveryTilePushesItsPageAndBackReturns)
+{
+    const char *expected[] = {
+        "MeasurementScreen",  "CalibrationScreen",         "InstrumentHandbookScreen", "ProcessScreen",
+        "GreenEnergyHubScreen", "MetalMekanikScreen",      "ElectricCalculatorsScreen", nullptr,
+        "UnitConverterScreen", "PartFinderLiteScreen",
+    };
+    Navigator *nav = m_app->navigator();
+    const QList<ui::Card *> tiles = menu()->tiles();
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        const QString title = tiles[i]->accessibleName();
+        QTest::mouseClick(tiles[i], Qt::LeftButton, {}, tiles[i]->rect().center());
+        settle();
+        ASSERT_EQ(nav->depth(), 2) << i;
+        ui::ToolScreen *page = nav->top();
+        if (expected[i]) {
+            EXPECT_STREQ(page->metaObject()->className(), expected[i]);
+        } else {
+            // The Electronics hub is not built yet: its page says so under the tile's title.
+            auto *placeholder = qobject_cast<PlaceholderScreen *>(page);
+            ASSERT_TRUE(placeholder);
+            EXPECT_EQ(placeholder->title(), title);
+            EXPECT_TRUE(testing_ui::showsText(page, PlaceholderScreen::notAvailableText(u"tr"_qs)));
+        }
+        auto *bar = page->findChild<ui::AppBar *>();
+        ASSERT_TRUE(bar);
+        QTest::mouseClick(bar->backButton(), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(nav->depth(), 1);
+        EXPECT_EQ(nav->top(), menu());
+    }
+}
+
+TEST_F(MainMenuScreenTest, DrawerLanguageSwitchRelabelsTilesDrawerAndFooter)
+{
+    menu()->openDrawer();
+    auto *popup = menu()->drawer()->findChild<QMenu *>(u"drawerLanguageMenu"_qs);
+    ASSERT_TRUE(popup);
+    QStringList names;
+    for (QAction *a : popup->actions())
+        names << a->text();
+    EXPECT_EQ(names, (QStringList{u"Türkçe"_qs, u"English"_qs, u"Español"_qs, u"Français"_qs, u"Deutsch"_qs,
+                                  u"Italiano"_qs, u"Українська"_qs, u"Azərbaycanca"_qs, u"हिन्दी"_qs,
+                                  u"العربية"_qs, u"Русский"_qs, u"中文"_qs}));
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(menu()->drawer(), u"Paylaş"_qs));
+    EXPECT_EQ(menu()->footer()->accessibleName(), u"© 2025"_qs);
+
+    chooseDrawerLanguage(u"العربية"_qs);
+    EXPECT_EQ(localizationController().locale().languageCode, u"ar"_qs);
+    EXPECT_FALSE(menu()->isDrawerOpen());
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+    const AppLocalizations &ar = AppLocalizations::of();
+    EXPECT_EQ(tileTitles().first(), ar.menuMeasurement());
+    EXPECT_EQ(tileTitles().last(), ar.menuPartfinder());
+    EXPECT_EQ(menu()->footer()->accessibleName(), u"© 2026"_qs);
+    QWidget *drawer = menu()->drawer();
+    for (const QString &entry : {ar.drawer_rate_app(), ar.drawer_share(), ar.drawer_other_apps(), ar.drawer_language(),
+                                 ar.drawer_send_email(), ar.drawer_visit_website(), ar.drawer_privacy()})
+        EXPECT_TRUE(testing_ui::find<QWidget>(drawer, entry)) << entry.toStdString();
+    EXPECT_FALSE(testing_ui::find<QAbstractButton>(drawer, u"Paylaş"_qs));
+    EXPECT_TRUE(testing_ui::showsText(drawer, ar.msg_app_subtitle()));
+    // The application's name stays the same in every language.
+    EXPECT_TRUE(testing_ui::showsText(drawer, u"VELMORA"_qs));
+    EXPECT_EQ(menu()->appBar()->title(), u"VELMORA"_qs);
+
+    chooseDrawerLanguage(u"English"_qs);
+    EXPECT_EQ(tileTitles()[4], u"Green Energy"_qs);
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_TRUE(testing_ui::showsText(drawer, u"Handy Engineering Tools"_qs));
+}
+
+TEST_F(MainMenuScreenTest, LanguageEntryOutsideItsButtonDoesNothing)
+{
+    menu()->openDrawer();
+    auto *entry = testing_ui::find<QAbstractButton>(menu()->drawer(), AppLocalizations::of().drawer_language());
+    ASSERT_TRUE(entry);
+    QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(30, entry->height() / 2));
+    settle();
+    EXPECT_TRUE(menu()->isDrawerOpen());
+    EXPECT_EQ(localizationController().locale().languageCode, u"tr"_qs);
+}
+
+TEST_F(MainMenuScreenTest, LinkEntriesCloseTheDrawerAndOpenTheirAddress)
+{
+    platform::FakeUrlLauncher launcher;
+    platform::ScopedUrlLauncher scope(launcher);
+    const AppLocalizations &l = AppLocalizations::of();
+    const struct
+    {
+        QString entry;
+        QString link;
+    } cases[] = {
+        {l.drawer_rate_app(), u"https://store.example/store/apps/details?id=example.velmora.toolbox"_qs},
+        {l.drawer_other_apps(), u"https://store.example/store/apps/developer?id=Velmora%20Tools"_qs},
+        {l.drawer_send_email(), u"mailto:support@velmora.example?subject=Velmora%20Support&body=Merhaba%2C%0A%0A"_qs},
+        {l.drawer_visit_website(), u"https://velmora.example"_qs},
+        {l.drawer_privacy(), u"https://velmora.example/gizlilik.html"_qs},
+    };
+    for (const auto &c : cases) {
+        launcher.clear();
+        menu()->openDrawer();
+        ASSERT_TRUE(testing_ui::press(menu()->drawer(), c.entry)) << c.entry.toStdString();
+        settle();
+        EXPECT_FALSE(menu()->isDrawerOpen());
+        ASSERT_EQ(launcher.launched().size(), 1) << c.entry.toStdString();
+        EXPECT_EQ(launcher.launched().first().toString(QUrl::FullyEncoded), c.link);
+        EXPECT_EQ(m_app->navigator()->depth(), 1);
+    }
+
+    // The footer line opens the website and leaves the page as it is.
+    launcher.clear();
+    QTest::mouseClick(menu()->footer(), Qt::LeftButton);
+    EXPECT_EQ(launcher.launched(), QList<QUrl>{QUrl(app_links::website())});
+}
+
+TEST_F(MainMenuScreenTest, ShareHandsOnTheBareStoreLink)
+{
+    platform::FakeShareService share;
+    platform::ScopedShareService scope(share);
+    menu()->openDrawer();
+    ASSERT_TRUE(testing_ui::press(menu()->drawer(), AppLocalizations::of().drawer_share()));
+    settle();
+    EXPECT_FALSE(menu()->isDrawerOpen());
+    ASSERT_EQ(share.texts().size(), 1);
+    EXPECT_EQ(share.texts().first().text, app_links::storePage());
+    EXPECT_TRUE(share.texts().first().subject.isEmpty());
+    EXPECT_TRUE(app_links::storePage().startsWith(u"https://store.example/store/apps/details?id="));
+}
+
+TEST_F(MainMenuScreenTest, LinkTheSystemCannotOpenDoesNothing)
+{
+    // No mail client and no browser: every link is refused.
+    platform::FakeUrlLauncher launcher;
+    launcher.setAcceptedSchemes({});
+    platform::ScopedUrlLauncher scope(launcher);
+    menu()->openDrawer();
+    ASSERT_TRUE(testing_ui::press(menu()->drawer(), AppLocalizations::of().drawer_send_email()));
+    QTest::mouseClick(menu()->footer(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(launcher.asked().size(), 2);
+    EXPECT_TRUE(launcher.launched().isEmpty());
+    EXPECT_FALSE(menu()->isDrawerOpen());
+    EXPECT_EQ(ui::SnackBar::current(), nullptr);
+    EXPECT_EQ(m_app->navigator()->depth(), 1);
+
+    // A launcher that fails to open after saying it could: still nothing reaches the user.
+    launcher.setAcceptedSchemes({u"https"_qs});
+    launcher.setLaunchResult(false);
+    QTest::mouseClick(menu()->footer(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(launcher.launched().size(), 1);
+    EXPECT_EQ(ui::SnackBar::current(), nullptr);
+}
+
+TEST_F(MainMenuScreenTest, DrawerClosesOnTheDimmedPageAndOnEscape)
+{
+    menu()->openDrawer();
+    QWidget *drawer = menu()->drawer();
+    ASSERT_TRUE(menu()->isDrawerOpen());
+    QTest::mouseClick(drawer, Qt::LeftButton, {}, QPoint(drawer->width() - 10, drawer->height() / 2));
+    EXPECT_FALSE(menu()->isDrawerOpen());
+    // The drawer button opens it; Escape closes it.
+    ASSERT_TRUE(testing_ui::press(menu()->appBar(), QCoreApplication::translate("QShortcut", "Menu")));
+    EXPECT_TRUE(menu()->isDrawerOpen());
+    QTest::keyClick(drawer, Qt::Key_Escape);
+    EXPECT_FALSE(menu()->isDrawerOpen());
+}

@@ -1,0 +1,201 @@
+#include "screens/measurement/capacitor_calculator.h"
+#include "screens/measurement/capacitor_calculator_screen.h"
+
+#include "app/localization_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/loader.h"
+#include "support/ui_driver.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace capacitor;
+using testing_ui::press;
+
+namespace {
+
+void setLanguage(const QString &code)
+{
+    localizationController().setLocale(Locale(code));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(code)));
+}
+
+} // namespace
+
+TEST(CapacitorModel, ColourTableBothWays)
+{
+    for (int d = 0; d <= 9; ++d)
+        EXPECT_EQ(digitOf(*colorForDigit(d)), d);
+    EXPECT_FALSE(colorForDigit(10));
+    EXPECT_FALSE(digitOf(u"none"_qs));
+    const std::pair<const char16_t *, const char16_t *> tolerances[] = {
+        {u"brown", u"1.0"}, {u"red", u"2.0"},   {u"green", u"0.5"}, {u"blue", u"0.25"},  {u"violet", u"0.1"},
+        {u"grey", u"0.05"}, {u"gold", u"5.0"},  {u"silver", u"10.0"}, {u"none", u"20.0"}, {u"black", u"20.0"},
+    };
+    for (const auto &[code, text] : tolerances)
+        EXPECT_EQ(toleranceText(QString::fromUtf16(code)), QString::fromUtf16(text));
+    EXPECT_EQ(displayColor(u"none"_qs) >> 24, 0u);
+    EXPECT_EQ(displayColor(u"gold"_qs), 0xFFFBBF24u);
+    EXPECT_EQ(toleranceCodes().size(), 9);
+}
+
+TEST(CapacitorModel, ValueOfTheBands)
+{
+    EXPECT_EQ(resultFromBands(Bands()), u"100.00 pF  (±20.0%)");
+    Bands b;
+    b.digit1 = u"white"_qs;
+    b.digit2 = u"white"_qs;
+    b.multiplier = u"white"_qs;
+    b.tolerance = u"grey"_qs;
+    EXPECT_EQ(resultFromBands(b), u"99000.00 µF  (±0.05%)");
+    b.digit1 = u"gold"_qs; // no digit counts as 0
+    b.multiplier = u"red"_qs;
+    b.tolerance = u"black"_qs;
+    EXPECT_EQ(resultFromBands(b), u"900.00 pF  (±20.0%)");
+}
+
+TEST(CapacitorModel, ValueToColours)
+{
+    struct Case
+    {
+        QString text;
+        QString unit;
+        ValueOutcome outcome;
+        QString d1, d2, m, result;
+    };
+    const QString any;
+    const Case cases[] = {
+        {u"1.0"_qs, u"nF"_qs, ValueOutcome::Found, u"brown"_qs, u"black"_qs, u"red"_qs, u"1.00 nF  (±20.0%)"_qs},
+        {u"4.7"_qs, u"nF"_qs, ValueOutcome::Found, u"yellow"_qs, u"violet"_qs, u"red"_qs, u"4.70 nF  (±20.0%)"_qs},
+        {u"0.1"_qs, u"µF"_qs, ValueOutcome::Found, u"brown"_qs, u"black"_qs, u"yellow"_qs, u"100.00 nF  (±20.0%)"_qs},
+        {u"1,5"_qs, u"µF"_qs, ValueOutcome::Found, u"brown"_qs, u"green"_qs, u"green"_qs, u"1.50 µF  (±20.0%)"_qs},
+        {u"123"_qs, u"pF"_qs, ValueOutcome::Found, u"brown"_qs, u"red"_qs, u"brown"_qs, u"120.00 pF  (±20.0%)"_qs},
+        {u"125"_qs, u"pF"_qs, ValueOutcome::Found, u"brown"_qs, u"orange"_qs, u"brown"_qs, u"130.00 pF  (±20.0%)"_qs},
+        {u"99000"_qs, u"µF"_qs, ValueOutcome::Found, u"white"_qs, u"white"_qs, u"white"_qs, u"99000.00 µF  (±20.0%)"_qs},
+        {u"10"_qs, u"pF"_qs, ValueOutcome::Found, u"brown"_qs, u"black"_qs, u"black"_qs, u"10.00 pF  (±20.0%)"_qs},
+        {u"5"_qs, u"pF"_qs, ValueOutcome::NotRepresentable, any, any, any, any},
+        {u"99.7"_qs, u"pF"_qs, ValueOutcome::NotRepresentable, any, any, any, any},
+        {u"100000"_qs, u"µF"_qs, ValueOutcome::NotRepresentable, any, any, any, any},
+        {u"Infinity"_qs, u"pF"_qs, ValueOutcome::NotRepresentable, any, any, any, any},
+        {u"0"_qs, u"pF"_qs, ValueOutcome::Cleared, any, any, any, any},
+        {u"-1"_qs, u"pF"_qs, ValueOutcome::Cleared, any, any, any, any},
+        {u"abc"_qs, u"pF"_qs, ValueOutcome::Cleared, any, any, any, any},
+        {u" "_qs, u"pF"_qs, ValueOutcome::Cleared, any, any, any, any},
+    };
+    for (const Case &c : cases) {
+        const ValueResult r = fromValue(c.text, c.unit, Bands());
+        EXPECT_EQ(r.outcome, c.outcome) << c.text.toStdString();
+        if (c.outcome == ValueOutcome::NotRepresentable) {
+            EXPECT_EQ(r.text, u"Bu değer temsil edilemez");
+        }
+        if (c.outcome == ValueOutcome::Cleared) {
+            EXPECT_TRUE(r.text.isEmpty());
+        }
+        if (c.outcome != ValueOutcome::Found) {
+            EXPECT_EQ(r.bands, Bands());
+            continue;
+        }
+        EXPECT_EQ((QStringList{r.bands.digit1, r.bands.digit2, r.bands.multiplier}), (QStringList{c.d1, c.d2, c.m}))
+            << c.text.toStdString();
+        EXPECT_EQ(r.text, c.result) << c.text.toStdString();
+        EXPECT_EQ(r.bands.tolerance, u"none");
+    }
+}
+
+class CapacitorScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setLanguage(u"en"_qs);
+        m_screen = std::make_unique<CapacitorCalculatorScreen>();
+        screen = m_screen.get();
+        screen->resize(600, 1200);
+        screen->show();
+        testing_ui::settle();
+    }
+    void TearDown() override
+    {
+        m_screen.reset();
+        setLanguage(u"tr"_qs);
+    }
+    QComboBox *combo(const QString &name) const { return testing_ui::find<QComboBox>(screen, name); }
+    QComboBox *unitCombo() const
+    {
+        for (QComboBox *c : screen->findChildren<QComboBox *>())
+            if (c->findText(u"nF"_qs) >= 0)
+                return c;
+        return nullptr;
+    }
+
+    std::unique_ptr<CapacitorCalculatorScreen> m_screen;
+    CapacitorCalculatorScreen *screen = nullptr;
+};
+
+TEST_F(CapacitorScreenTest, OpensWithTheInitialBandsAndFollowsTheirChoice)
+{
+    EXPECT_EQ(screen->result(), u"100.00 pF  (±20.0%)");
+    EXPECT_TRUE(testing_ui::showsText(screen, u"100.00 pF  (±20.0%)"_qs));
+    ASSERT_TRUE(testing_ui::choose(screen, u"Multiplier"_qs, u"Red"_qs));
+    EXPECT_EQ(screen->result(), u"1.00 nF  (±20.0%)");
+    ASSERT_TRUE(testing_ui::choose(screen, u"Tolerance"_qs, u"Brown"_qs));
+    EXPECT_EQ(screen->result(), u"1.00 nF  (±1.0%)");
+    testing_ui::choose(screen, u"Tolerance"_qs, u"Grey"_qs);
+    EXPECT_EQ(screen->result(), u"1.00 nF  (±0.05%)");
+}
+
+TEST_F(CapacitorScreenTest, ValueToColoursSearchesAndTheToleranceSearchesAgain)
+{
+    ASSERT_TRUE(press(screen, u"Değer → Renk"_qs));
+    EXPECT_EQ(screen->mode(), CapacitorCalculatorScreen::CapacitorMode::valueToColors);
+    EXPECT_EQ(screen->result(), u"1.00 nF  (±20.0%)");
+    EXPECT_EQ(combo(u"Multiplier"_qs)->currentText(), u"Red");
+    EXPECT_FALSE(combo(u"1st Band"_qs)->isEnabled());
+
+    QLineEdit *value = testing_ui::find<QLineEdit>(screen, u"Kapasite"_qs);
+    ASSERT_TRUE(value);
+    value->setText(u"1.5"_qs);
+    unitCombo()->setCurrentIndex(2);
+    EXPECT_EQ(screen->result(), u"1.50 µF  (±20.0%)");
+    testing_ui::choose(screen, u"Tolerance"_qs, u"Gold"_qs);
+    EXPECT_EQ(screen->result(), u"1.50 µF  (±5.0%)");
+    EXPECT_EQ(combo(u"2nd Band"_qs)->currentText(), u"Green");
+
+    value->setText(u"100000"_qs);
+    EXPECT_EQ(screen->result(), u"Bu değer temsil edilemez");
+    EXPECT_EQ(combo(u"2nd Band"_qs)->currentText(), u"Green");
+    value->setText(u"0"_qs);
+    EXPECT_TRUE(screen->result().isEmpty());
+
+    ASSERT_TRUE(press(screen, u"Renk → Değer"_qs));
+    EXPECT_EQ(screen->result(), u"1.50 µF  (±5.0%)");
+}
+
+// Pictures with a computed result, for looking at by hand:
+//   --gtest_also_run_disabled_tests --gtest_filter='*Shot*' writes /tmp/shots/<name>_<width>_<language>.png
+TEST(CapacitorShot, DISABLED_WithResults)
+{
+    QDir().mkpath(u"/tmp/shots"_qs);
+    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"ru"_qs}) {
+        for (int width : {360, 1200}) {
+            setLanguage(lang);
+            QApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+            CapacitorCalculatorScreen screen;
+            screen.resize(width, 1100);
+            screen.show();
+            testing_ui::settle(50);
+            press(&screen, u"Değer → Renk"_qs);
+            testing_ui::find<QLineEdit>(&screen, u"Kapasite"_qs)->setText(u"4.7"_qs);
+            testing_ui::choose(&screen, AppLocalizations::of().cap_msg_6(), AppLocalizations::of().cap_msg_21());
+            testing_ui::settle(100);
+            screen.grab().save(u"/tmp/shots/Capacitor_%1_%2.png"_qs.arg(width).arg(lang));
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    setLanguage(u"tr"_qs);
+}

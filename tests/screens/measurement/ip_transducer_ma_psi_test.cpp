@@ -1,0 +1,223 @@
+#include "screens/measurement/ip_transducer_ma_psi.h"
+#include "screens/measurement/ip_transducer_ma_psi_screen.h"
+
+#include "app/localization_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/loader.h"
+#include "platform/clipboard.h"
+#include "support/ui_driver.h"
+#include "ui/snack_bar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace ip_transducer;
+using testing_ui::press;
+using testing_ui::typeInto;
+
+namespace {
+
+void setLanguage(const QString &code)
+{
+    localizationController().setLocale(Locale(code));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(code)));
+}
+
+} // namespace
+
+TEST(IpTransducerModel, ConvertsBothWaysWithWarnings)
+{
+    struct Case
+    {
+        double mA;
+        QString psi;
+        QString sub;
+        Warning warning;
+    };
+    const Case cases[] = {
+        {4, u"3.000"_qs, u"0.207 bar  •  20.7 kPa"_qs, Warning::None},
+        {12, u"9.000"_qs, u"0.621 bar  •  62.1 kPa"_qs, Warning::None},
+        {20, u"15.000"_qs, u"1.034 bar  •  103.4 kPa"_qs, Warning::None},
+        {3, u"2.250"_qs, u"0.155 bar  •  15.5 kPa"_qs, Warning::UnderRangeCurrent},
+        {21, u"15.750"_qs, u"1.086 bar  •  108.6 kPa"_qs, Warning::OverRangeCurrent},
+    };
+    for (const Case &c : cases) {
+        const Conversion r = maToPsi(c.mA, 3, 15);
+        EXPECT_EQ(fmt3(r.value), c.psi) << c.mA;
+        EXPECT_EQ(pressureSubText(fmt3(r.value)), c.sub) << c.mA;
+        EXPECT_EQ(r.warning, c.warning) << c.mA;
+    }
+    EXPECT_EQ(fmt3(psiToMa(9, 3, 15).value), u"12.000");
+    EXPECT_EQ(psiToMa(9, 3, 15).warning, Warning::None);
+    EXPECT_EQ(fmt3(psiToMa(2, 3, 15).value), u"2.667");
+    EXPECT_EQ(psiToMa(2, 3, 15).warning, Warning::UnderRangePressure);
+    EXPECT_EQ(fmt3(psiToMa(16, 3, 15).value), u"21.333");
+    EXPECT_EQ(psiToMa(16, 3, 15).warning, Warning::OverRangePressure);
+
+    // A reversed range converts on the same line; above the entered URV wins over below the LRV.
+    EXPECT_EQ(fmt3(maToPsi(12, 15, 3).value), u"9.000");
+    EXPECT_EQ(fmt3(psiToMa(9, 15, 3).value), u"12.000");
+    EXPECT_EQ(psiToMa(9, 15, 3).warning, Warning::OverRangePressure);
+}
+
+TEST(IpTransducerModel, ReadsCommasAndRejectsEqualOrMissingEnds)
+{
+    EXPECT_EQ(parseNum(u" 12,5 "_qs), 12.5);
+    EXPECT_FALSE(parseNum(u"abc"_qs));
+    EXPECT_FALSE(parseNum(QString()));
+    EXPECT_TRUE(isValidRange(15, 3));
+    EXPECT_FALSE(isValidRange(3, 3));
+    EXPECT_FALSE(isValidRange(std::nullopt, 3));
+    EXPECT_EQ(pressureSubText(u"-"_qs), u"0.000 bar  •  0.0 kPa");
+}
+
+class IpTransducerScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setLanguage(u"en"_qs);
+        m_screen = std::make_unique<IpTransducerMaPsiScreen>();
+        screen = m_screen.get();
+        screen->resize(800, 900);
+        screen->show();
+        testing_ui::settle();
+    }
+    void TearDown() override
+    {
+        m_screen.reset();
+        setLanguage(u"tr"_qs);
+    }
+
+    void switchLanguage(const QString &code)
+    {
+        setLanguage(code);
+        screen->retranslate();
+    }
+
+    std::unique_ptr<IpTransducerMaPsiScreen> m_screen;
+    IpTransducerMaPsiScreen *screen = nullptr;
+};
+
+TEST_F(IpTransducerScreenTest, NothingIsComputedAtTheStartAndEditsConvertAtOnce)
+{
+    EXPECT_EQ(screen->pressureResult(), u"-");
+    EXPECT_EQ(screen->currentResult(), u"-");
+    EXPECT_TRUE(testing_ui::showsText(screen, u"-"_qs));
+
+    ASSERT_TRUE(typeInto(screen, u"Input Current"_qs, u"12"_qs));
+    EXPECT_EQ(screen->pressureResult(), u"9.000");
+    EXPECT_TRUE(testing_ui::showsText(screen, u"9.000 psi"_qs));
+    EXPECT_TRUE(testing_ui::showsText(screen, u"0.621 bar  •  62.1 kPa"_qs));
+
+    ASSERT_TRUE(typeInto(screen, u"Input Current"_qs, u"3"_qs));
+    EXPECT_EQ(screen->pressureResult(), u"2.250");
+    EXPECT_EQ(screen->pressureWarning(), u"Under-range (below 4 mA)");
+
+    ASSERT_TRUE(typeInto(screen, u"Input Current"_qs, u"12,5"_qs));
+    EXPECT_EQ(screen->pressureResult(), u"9.375");
+    EXPECT_TRUE(screen->pressureWarning().isEmpty());
+
+    ASSERT_TRUE(typeInto(screen, u"Input Current"_qs, u"abc"_qs));
+    EXPECT_EQ(screen->pressureResult(), u"-");
+}
+
+TEST_F(IpTransducerScreenTest, RangeEditsRunBothConversionsAndAnEqualRangeKeepsTheResults)
+{
+    ASSERT_TRUE(typeInto(screen, u"P URV"_qs, u"27"_qs));
+    EXPECT_EQ(screen->pressureResult(), u"3.000"); // 4 mA
+    EXPECT_EQ(screen->currentResult(), u"4.000");  // 3 psi
+
+    ASSERT_TRUE(typeInto(screen, u"P URV"_qs, u"3"_qs));
+    EXPECT_EQ(screen->rangeError(), u"Invalid pressure range: LRV/URV must be numbers and not equal.");
+    EXPECT_TRUE(testing_ui::showsText(screen, screen->rangeError()));
+    EXPECT_EQ(screen->pressureResult(), u"3.000");
+    EXPECT_EQ(screen->currentResult(), u"4.000");
+
+    ASSERT_TRUE(typeInto(screen, u"P URV"_qs, u"15"_qs));
+    EXPECT_TRUE(screen->rangeError().isEmpty());
+}
+
+TEST_F(IpTransducerScreenTest, CalculateRunsTheSelectedTabAndResetClearsWithoutConverting)
+{
+    press(screen, u"Calculate"_qs);
+    EXPECT_EQ(screen->pressureResult(), u"3.000");
+    EXPECT_EQ(screen->currentResult(), u"-");
+
+    ASSERT_TRUE(press(screen, u"PSI --> mA"_qs));
+    EXPECT_EQ(screen->currentTab(), 1);
+    ASSERT_TRUE(typeInto(screen, u"Pressure (PSI)"_qs, u"16"_qs));
+    EXPECT_EQ(screen->currentResult(), u"21.333");
+    EXPECT_EQ(screen->currentWarning(), u"Over-range (above URV)");
+
+    ASSERT_TRUE(typeInto(screen, u"P LRV"_qs, u"15"_qs));
+    EXPECT_FALSE(screen->rangeError().isEmpty());
+    ASSERT_TRUE(press(screen, u"Reset"_qs));
+    EXPECT_EQ(screen->pressureResult(), u"-");
+    EXPECT_EQ(screen->currentResult(), u"-");
+    EXPECT_TRUE(screen->currentWarning().isEmpty());
+    EXPECT_TRUE(screen->rangeError().isEmpty());
+    EXPECT_EQ(testing_ui::find<QLineEdit>(screen, u"P LRV"_qs)->text(), u"3");
+    EXPECT_EQ(testing_ui::find<QLineEdit>(screen, u"Pressure (PSI)"_qs)->text(), u"3");
+}
+
+TEST_F(IpTransducerScreenTest, CopyPutsTheNumberAloneOnTheClipboard)
+{
+    platform::FakeClipboard clipboard;
+    platform::ScopedClipboard scope(clipboard);
+    auto *copy = testing_ui::find<QAbstractButton>(screen, u"Copy"_qs);
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->isEnabled());
+
+    typeInto(screen, u"Input Current"_qs, u"12"_qs);
+    ASSERT_TRUE(copy->isEnabled());
+    press(screen, u"Copy"_qs);
+    EXPECT_EQ(clipboard.text(), u"9.000");
+    EXPECT_EQ(clipboard.writes(), 1);
+    ASSERT_TRUE(ui::SnackBar::current());
+    EXPECT_EQ(ui::SnackBar::current()->text(), u"Copied to clipboard");
+    ui::SnackBar::current()->dismiss();
+}
+
+TEST_F(IpTransducerScreenTest, WarningsKeepTheirLanguageUntilSetAgain)
+{
+    typeInto(screen, u"Input Current"_qs, u"21"_qs);
+    switchLanguage(u"de"_qs);
+    EXPECT_EQ(screen->pressureWarning(), u"Over-range (above 20 mA)");
+    EXPECT_TRUE(testing_ui::showsText(screen, AppLocalizations::of().ip_pressure_output()));
+    press(screen, AppLocalizations::of().ip_calc());
+    EXPECT_EQ(screen->pressureWarning(), AppLocalizations::of().ip_over_range_current());
+}
+
+// Pictures with a computed result, for looking at by hand:
+//   --gtest_also_run_disabled_tests --gtest_filter='*Shot*' writes /tmp/shots/<name>_<width>_<language>.png
+TEST(IpTransducerShot, DISABLED_WithResults)
+{
+    QDir().mkpath(u"/tmp/shots"_qs);
+    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"ru"_qs}) {
+        for (int width : {360, 1200}) {
+            setLanguage(lang);
+            QApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+            IpTransducerMaPsiScreen screen;
+            screen.resize(width, 800);
+            screen.show();
+            testing_ui::settle(50);
+            const AppLocalizations &l10n = AppLocalizations::of();
+            typeInto(&screen, l10n.ip_ma_input(), u"21"_qs);
+            typeInto(&screen, l10n.ip_p_urv(), u"3"_qs);
+            testing_ui::settle(100);
+            screen.grab().save(u"/tmp/shots/IpTransducer_%1_%2.png"_qs.arg(width).arg(lang));
+            typeInto(&screen, l10n.ip_p_urv(), u"15"_qs);
+            screen.setCurrentTab(1);
+            typeInto(&screen, l10n.ip_psi_input(), u"9"_qs);
+            testing_ui::settle(100);
+            screen.grab().save(u"/tmp/shots/IpTransducer_%1_%2_psi.png"_qs.arg(width).arg(lang));
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    setLanguage(u"tr"_qs);
+}

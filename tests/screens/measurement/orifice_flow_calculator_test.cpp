@@ -1,0 +1,137 @@
+#include "l10n/loader.h"
+#include "screens/measurement/orifice_flow_calculator.h"
+#include "screens/measurement/orifice_flow_calculator_screen.h"
+#include "support/ui_driver.h"
+#include "ui/drop_down.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using testing_ui::press;
+using testing_ui::typeInto;
+
+QT_BEGIN_NAMESPACE
+// Readable QString values in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+class OrificeScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        l10n::installCatalogue(lookupAppLocalizations(Locale(u"en"_qs)));
+        screen = std::make_unique<OrificeFlowCalculatorScreen>();
+        screen->resize(420, 900);
+        screen->show();
+    }
+    void TearDown() override { l10n::installCatalogue(lookupAppLocalizations(Locale(u"tr"_qs))); }
+
+    void typeExample()
+    {
+        typeInto(screen.get(), u"ΔP (P1-P2)"_qs, u"2500"_qs);
+        typeInto(screen.get(), u"Pipe Diameter D1 (mm)"_qs, u"100"_qs);
+        typeInto(screen.get(), u"Orifice Diameter d2 (mm)"_qs, u"50"_qs);
+    }
+    QString calculate()
+    {
+        EXPECT_TRUE(press(screen.get(), u"CALCULATE"_qs));
+        return screen->resultText();
+    }
+    void chooseResultUnit(const QString &unit)
+    {
+        ASSERT_TRUE(testing_ui::choose(screen.get(), u"Result Unit:"_qs, unit));
+    }
+
+    std::unique_ptr<OrificeFlowCalculatorScreen> screen;
+};
+
+} // namespace
+
+TEST_F(OrificeScreenTest, ExampleInEveryResultUnit)
+{
+    EXPECT_EQ(screen->resultText(), u"-"_qs);
+    typeExample();
+    EXPECT_EQ(calculate(), u"Instant Flow Rate: 97.945 m³/h"_qs);
+    const std::pair<const char16_t *, const char16_t *> units[] = {
+        {u"m³/d", u"2350.684"}, {u"L/h", u"97945.166"},  {u"L/d", u"2350683.976"},
+        {u"kg/h", u"97945.166"}, {u"ton/h", u"97.945"}, {u"ton/d", u"2350.684"},
+    };
+    for (const auto &[unit, value] : units) {
+        chooseResultUnit(QString::fromUtf16(unit));
+        EXPECT_EQ(calculate(), u"Instant Flow Rate: %1 %2"_qs.arg(QString::fromUtf16(value), QString::fromUtf16(unit)));
+    }
+    // A new unit alone leaves the shown result as it was.
+    chooseResultUnit(u"m³/h"_qs);
+    EXPECT_EQ(screen->resultText(), u"Instant Flow Rate: 2350.684 ton/d"_qs);
+}
+
+TEST_F(OrificeScreenTest, WaterColumnCommaAndMissingInput)
+{
+    typeExample();
+    screen->findChild<ui::DropDown *>(u"dpUnitDropDown"_qs)->setCurrentIndex(1);
+    EXPECT_EQ(calculate(), u"Instant Flow Rate: 30.672 m³/h"_qs);
+
+    screen->findChild<ui::DropDown *>(u"dpUnitDropDown"_qs)->setCurrentIndex(0);
+    typeInto(screen.get(), u"Flow Coefficient C"_qs, u"0,62"_qs);
+    EXPECT_EQ(calculate(), u"Instant Flow Rate: 101.210 m³/h"_qs);
+
+    typeInto(screen.get(), u"ΔP (P1-P2)"_qs, QString());
+    EXPECT_EQ(calculate(), u"Missing or invalid input!"_qs);
+    typeInto(screen.get(), u"ΔP (P1-P2)"_qs, u"2500"_qs);
+    typeInto(screen.get(), u"Pipe Diameter D1 (mm)"_qs, u"0"_qs);
+    EXPECT_EQ(calculate(), u"Missing or invalid input!"_qs);
+    typeInto(screen.get(), u"Pipe Diameter D1 (mm)"_qs, u"1OO"_qs);
+    EXPECT_EQ(calculate(), u"Missing or invalid input!"_qs);
+}
+
+TEST(OrificeModel, OutOfRangeInputsFollowTheNumbers)
+{
+    orifice::Inputs in;
+    in.dp = u"2500"_qs;
+    in.pipeDiameter = u"100"_qs;
+    in.density = u"1000"_qs;
+    in.coefficient = u"0.6"_qs;
+    in.orificeDiameter = u"0"_qs;
+    EXPECT_EQ(*orifice::flow(in), 0.0);
+    in.orificeDiameter = u"100"_qs;
+    EXPECT_TRUE(std::isinf(*orifice::flow(in)));
+    in.orificeDiameter = u"120"_qs;
+    EXPECT_TRUE(std::isnan(*orifice::flow(in)));
+    in.orificeDiameter = u"50"_qs;
+    in.dp = u"-1"_qs;
+    EXPECT_TRUE(std::isnan(*orifice::flow(in)));
+    in.dp = u"2500"_qs;
+    in.density = u"0"_qs;
+    EXPECT_TRUE(std::isinf(*orifice::flow(in)));
+}
+
+TEST_F(OrificeScreenTest, EdgeResultsAreWrittenAsNumbers)
+{
+    typeExample();
+    typeInto(screen.get(), u"Orifice Diameter d2 (mm)"_qs, u"100"_qs);
+    EXPECT_EQ(calculate(), u"Instant Flow Rate: Infinity m³/h"_qs);
+    typeInto(screen.get(), u"Orifice Diameter d2 (mm)"_qs, u"150"_qs);
+    EXPECT_EQ(calculate(), u"Instant Flow Rate: NaN m³/h"_qs);
+    typeInto(screen.get(), u"Orifice Diameter d2 (mm)"_qs, u"0"_qs);
+    EXPECT_EQ(calculate(), u"Instant Flow Rate: 0.000 m³/h"_qs);
+}
+
+TEST_F(OrificeScreenTest, DiagramAndItsStandIn)
+{
+    EXPECT_TRUE(screen->hasDiagram());
+    OrificeFlowCalculatorScreen missing(u":/assets/images/no_such_diagram.png"_qs);
+    EXPECT_FALSE(missing.hasDiagram());
+    EXPECT_EQ(missing.findChild<QWidget *>(u"orificeDiagram"_qs)->height(), 50);
+    missing.resize(360, 800);
+    missing.show();
+    testing_ui::settle();
+    EXPECT_FALSE(missing.grab().isNull());
+}

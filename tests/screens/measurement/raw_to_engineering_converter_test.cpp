@@ -1,0 +1,160 @@
+#include "screens/measurement/raw_to_engineering_converter.h"
+#include "screens/measurement/raw_to_engineering_converter_screen.h"
+
+#include "app/localization_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/loader.h"
+#include "support/ui_driver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace raw_scaling;
+using testing_ui::press;
+using testing_ui::typeInto;
+
+namespace {
+
+void setLanguage(const QString &code)
+{
+    localizationController().setLocale(Locale(code));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(code)));
+}
+
+Ranges range(const QString &rawMin, const QString &rawMax)
+{
+    return {rawMin, rawMax, u"0"_qs, u"100"_qs};
+}
+
+} // namespace
+
+TEST(RawScalingModel, ScalesBothWaysWithoutClamping)
+{
+    struct Case
+    {
+        Ranges ranges;
+        QString raw;
+        QString eng;
+    };
+    const Case cases[] = {
+        {range(u"0"_qs, u"32767"_qs), u"16384"_qs, u"50.0015"_qs},
+        {range(u"-32768"_qs, u"32767"_qs), u"0"_qs, u"50.0008"_qs},
+        {range(u"0"_qs, u"4095"_qs), u"2048"_qs, u"50.0122"_qs},
+        {range(u"0"_qs, u"32767"_qs), u"40000"_qs, u"122.0740"_qs},
+        {{u"0,0"_qs, u" 32767 "_qs, u"0,0"_qs, u"100,0"_qs}, u"16384,0"_qs, u"50.0015"_qs},
+        {range(u"100"_qs, u"100"_qs), u"200"_qs, u"Infinity"_qs},
+        {range(u"100"_qs, u"100"_qs), u"0"_qs, u"-Infinity"_qs},
+        {range(u"100"_qs, u"100"_qs), u"100"_qs, u"NaN"_qs},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(rawToEng(c.ranges, c.raw), c.eng) << c.raw.toStdString();
+
+    EXPECT_EQ(engToRaw(range(u"0"_qs, u"32767"_qs), u"50"_qs), u"16383.50");
+    EXPECT_EQ(engToRaw(range(u"0"_qs, u"32767"_qs), u"-10"_qs), u"-3276.70");
+    // A zero raw span as multiplier gives the raw minimum.
+    EXPECT_EQ(engToRaw(range(u"100"_qs, u"100"_qs), u"50"_qs), u"100.00");
+    EXPECT_EQ(engToRaw({u"0"_qs, u"10"_qs, u"5"_qs, u"5"_qs}, u"6"_qs), u"Infinity");
+}
+
+TEST(RawScalingModel, AnyMissingFieldGivesNothing)
+{
+    EXPECT_FALSE(rawToEng(range(u"0"_qs, u"32767"_qs), QString()));
+    EXPECT_FALSE(rawToEng(range(u"x"_qs, u"32767"_qs), u"5"_qs));
+    EXPECT_FALSE(engToRaw({u"0"_qs, u"1"_qs, u"0"_qs, u""_qs}, u"5"_qs));
+    EXPECT_EQ(rawPresets().size(), 4u);
+    EXPECT_EQ(rawPresets()[1].label, u"-32768-32767");
+}
+
+class RawScalingScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setLanguage(u"en"_qs);
+        m_screen = std::make_unique<RawToEngineeringConverterScreen>();
+        screen = m_screen.get();
+        screen->resize(600, 900);
+        screen->show();
+        testing_ui::settle();
+    }
+    void TearDown() override
+    {
+        m_screen.reset();
+        setLanguage(u"tr"_qs);
+    }
+    QString field(const QString &name) const { return testing_ui::find<QLineEdit>(screen, name)->text(); }
+
+    std::unique_ptr<RawToEngineeringConverterScreen> m_screen;
+    RawToEngineeringConverterScreen *screen = nullptr;
+};
+
+TEST_F(RawScalingScreenTest, ConvertsAndWritesTheOtherField)
+{
+    ASSERT_TRUE(typeInto(screen, u"Enter RAW Value"_qs, u"16384"_qs));
+    ASSERT_TRUE(press(screen, u"Convert RAW --> Engineering"_qs));
+    EXPECT_EQ(screen->result(), u"Engineering Value: 50.0015");
+    EXPECT_EQ(field(u"Enter Engineering Value"_qs), u"50.0015");
+    EXPECT_TRUE(testing_ui::showsText(screen, u"Engineering Value: 50.0015"_qs));
+
+    typeInto(screen, u"Enter Engineering Value"_qs, u"50"_qs);
+    press(screen, u"Convert Engineering --> RAW"_qs);
+    EXPECT_EQ(screen->result(), u"RAW Value: 16383.50");
+    EXPECT_EQ(field(u"Enter RAW Value"_qs), u"16383.50");
+}
+
+TEST_F(RawScalingScreenTest, PresetsSetTheRawRangeOnly)
+{
+    typeInto(screen, u"Enter RAW Value"_qs, u"0"_qs);
+    press(screen, u"Convert RAW --> Engineering"_qs);
+    ASSERT_TRUE(press(screen, u"-32768-32767"_qs));
+    EXPECT_EQ(field(u"RAW Min"_qs), u"-32768");
+    EXPECT_EQ(field(u"RAW Max"_qs), u"32767");
+    EXPECT_EQ(screen->result(), u"Engineering Value: 0.0000");
+    press(screen, u"Convert RAW --> Engineering"_qs);
+    EXPECT_EQ(screen->result(), u"Engineering Value: 50.0008");
+}
+
+TEST_F(RawScalingScreenTest, AnEmptyFieldStopsOnlyItsOwnDirection)
+{
+    press(screen, u"Convert RAW --> Engineering"_qs);
+    EXPECT_EQ(screen->result(), u"Fill in all fields!");
+    EXPECT_TRUE(field(u"Enter Engineering Value"_qs).isEmpty());
+    typeInto(screen, u"Enter Engineering Value"_qs, u"25"_qs);
+    press(screen, u"Convert Engineering --> RAW"_qs);
+    EXPECT_EQ(screen->result(), u"RAW Value: 8191.75");
+
+    typeInto(screen, u"RAW Min"_qs, u"100"_qs);
+    typeInto(screen, u"RAW Max"_qs, u"100"_qs);
+    typeInto(screen, u"Enter RAW Value"_qs, u"200"_qs);
+    press(screen, u"Convert RAW --> Engineering"_qs);
+    EXPECT_EQ(screen->result(), u"Engineering Value: Infinity");
+    EXPECT_EQ(field(u"Enter Engineering Value"_qs), u"Infinity");
+}
+
+// Pictures with a computed result, for looking at by hand:
+//   --gtest_also_run_disabled_tests --gtest_filter='*Shot*' writes /tmp/shots/<name>_<width>_<language>.png
+TEST(RawScalingShot, DISABLED_WithResults)
+{
+    QDir().mkpath(u"/tmp/shots"_qs);
+    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"ru"_qs}) {
+        for (int width : {360, 1200}) {
+            setLanguage(lang);
+            QApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+            RawToEngineeringConverterScreen screen;
+            screen.resize(width, 800);
+            screen.show();
+            testing_ui::settle(50);
+            const AppLocalizations &l10n = AppLocalizations::of();
+            typeInto(&screen, l10n.raw_msg_6(), u"16384"_qs);
+            press(&screen, l10n.raw_msg_7());
+            testing_ui::settle(100);
+            screen.grab().save(u"/tmp/shots/RawScaling_%1_%2.png"_qs.arg(width).arg(lang));
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    setLanguage(u"tr"_qs);
+}

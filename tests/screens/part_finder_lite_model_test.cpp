@@ -1,0 +1,184 @@
+#include "screens/part_finder_lite.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+using namespace part_finder;
+
+namespace part_finder {
+void PrintTo(const HistoryItem &item, std::ostream *os)
+{
+    *os << '{' << item.mpn.toStdString() << ", " << item.ts << '}';
+}
+} // namespace part_finder
+
+namespace {
+
+QStringList names(const std::vector<Supplier> &set)
+{
+    QStringList out;
+    for (const Supplier &s : set)
+        out << s.name;
+    return out;
+}
+
+QStringList mpns(const History &history)
+{
+    QStringList out;
+    for (const HistoryItem &item : history)
+        out << item.mpn;
+    return out;
+}
+
+} // namespace
+
+TEST(PartFinderModel, EncodesThePartNumberAsAUriComponent)
+{
+    const struct
+    {
+        QString text, encoded;
+    } cases[] = {
+        {u"LM 317"_qs, u"LM%20317"_qs},
+        {u"BC547#B/2+1"_qs, u"BC547%23B%2F2%2B1"_qs},
+        {u"a-_.!~*'()z"_qs, u"a-_.!~*'()z"_qs},
+        {u"ÇİĞ-Ω"_qs, u"%C3%87%C4%B0%C4%9E-%CE%A9"_qs},
+        {u"R&D?=%:,;@$"_qs, u"R%26D%3F%3D%25%3A%2C%3B%40%24"_qs},
+        {u"\U0001F50C"_qs, u"%F0%9F%94%8C"_qs},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(encodeUriComponent(c.text), c.encoded) << c.text.toStdString();
+}
+
+TEST(PartFinderModel, EverySupplierAddressCarriesThePartNumberWhereItBelongs)
+{
+    // Blanks, "#", "/", "+" and letters beyond ASCII.
+    const QString mpn = u"LM 317#T/R+Ö"_qs;
+    const QString enc = u"LM%20317%23T%2FR%2B%C3%96"_qs;
+    const struct
+    {
+        const std::vector<Supplier> &set;
+        QString name, address;
+    } cases[] = {
+        {turkishSuppliers(), u"Karaköy Elektronik"_qs, u"https://www.karakoyelektronik.com/search?controller=search&s="_qs + enc},
+        {turkishSuppliers(), u"direnc.net"_qs, u"https://www.direnc.net/arama?q="_qs + enc},
+        {turkishSuppliers(), u"Robotistan"_qs, u"https://www.robotistan.com/arama?q="_qs + enc},
+        {turkishSuppliers(), u"Robolink"_qs, u"https://www.robolinkmarket.com/arama?q="_qs + enc},
+        {turkishSuppliers(), u"Motorobit"_qs, u"https://www.motorobit.com/arama?q="_qs + enc},
+        {turkishSuppliers(), u"Samm Teknoloji"_qs, u"https://market.samm.com/search?s="_qs + enc},
+        {turkishSuppliers(), u"Farnell/element14 TR"_qs, u"https://tr.farnell.com/search?st="_qs + enc},
+        {turkishSuppliers(), u"RS Türkiye"_qs, u"https://tr.rs-online.com/web/c/?searchTerm="_qs + enc},
+        {turkishSuppliers(), u"TME Türkiye"_qs, u"https://www.tme.eu/tr/katalog/?search="_qs + enc},
+        {globalSuppliers(), u"Mouser"_qs, u"https://www.mouser.com/c/?q="_qs + enc},
+        {globalSuppliers(), u"Digi-Key"_qs, u"https://www.digikey.com/en/products/result?s="_qs + enc},
+        {globalSuppliers(), u"LCSC"_qs, u"https://www.lcsc.com/search?q="_qs + enc},
+        {globalSuppliers(), u"Arrow"_qs, u"https://www.arrow.com/en/products/search?q="_qs + enc},
+        {globalSuppliers(), u"Farnell/element14"_qs, u"https://tr.farnell.com/search?st="_qs + enc},
+        {globalSuppliers(), u"RS"_qs, u"https://tr.rs-online.com/web/c/?searchTerm="_qs + enc},
+        {globalSuppliers(), u"TME"_qs, u"https://www.tme.eu/tr/katalog/?search="_qs + enc},
+        {globalSuppliers(), u"Octopart"_qs, u"https://octopart.com/search?q="_qs + enc},
+        // The one supplier that takes the part number as the last path segment.
+        {globalSuppliers(), u"FindChips"_qs, u"https://www.findchips.com/search/"_qs + enc},
+    };
+    for (const auto &c : cases) {
+        const Supplier *s = findSupplier(c.set, c.name);
+        ASSERT_TRUE(s) << c.name.toStdString();
+        EXPECT_EQ(supplierAddress(*s, mpn), c.address) << c.name.toStdString();
+    }
+    EXPECT_EQ(names(turkishSuppliers()),
+              (QStringList{u"Karaköy Elektronik"_qs, u"direnc.net"_qs, u"Robotistan"_qs, u"Robolink"_qs,
+                           u"Motorobit"_qs, u"Samm Teknoloji"_qs, u"Farnell/element14 TR"_qs, u"RS Türkiye"_qs,
+                           u"TME Türkiye"_qs}));
+    EXPECT_EQ(names(globalSuppliers()),
+              (QStringList{u"Mouser"_qs, u"Digi-Key"_qs, u"LCSC"_qs, u"Arrow"_qs, u"Farnell/element14"_qs, u"RS"_qs,
+                           u"TME"_qs, u"Octopart"_qs, u"FindChips"_qs}));
+    EXPECT_EQ(findSupplier(globalSuppliers(), u"Robotistan"_qs), nullptr);
+}
+
+TEST(PartFinderModel, SmartSearchRestrictsAWebSearchToTheShopSites)
+{
+    const QString sites = u"site:direnc.net OR site:robotistan.com OR site:robolinkmarket.com OR "
+                          u"site:karakoyelektronik.com OR site:f1depo.com OR site:samm.com OR site:tr.farnell.com OR "
+                          u"site:tr.rs-online.com OR site:tme.eu"_qs;
+    EXPECT_EQ(smartSearchQuery(u"LM 317"_qs), sites + u" LM+317"_qs);
+    // Blanks become %20, colons %3A and the plus signs of the part number %2B.
+    const QString encodedSites = QString(sites).replace(u":"_qs, u"%3A"_qs).replace(u" "_qs, u"%20"_qs);
+    EXPECT_EQ(smartSearchAddress(u"LM 317"_qs), u"https://www.google.com/search?q="_qs + encodedSites + u"%20LM%2B317"_qs);
+    EXPECT_TRUE(smartSearchAddress(u"A+B#Ü"_qs).endsWith(u"%20A%2BB%23%C3%9C"_qs));
+}
+
+TEST(PartFinderModel, ASearchMovesItsPartNumberToTheFrontOnce)
+{
+    History h = withSearch({}, u"bc547"_qs, 1);
+    h = withSearch(h, u"2N2222A"_qs, 2);
+    h = withSearch(h, u"BC547"_qs, 3);
+    EXPECT_EQ(h, (History{{u"BC547"_qs, 3}, {u"2N2222A"_qs, 2}}));
+    h = withSearch(h, u"  lm317 \t"_qs, 4);
+    EXPECT_EQ(h.first(), (HistoryItem{u"lm317"_qs, 4}));
+    // Letter case by the Unicode rules, the same in every language.
+    h = withSearch(h, u"ÇAY-ÖĞE"_qs, 5);
+    h = withSearch(h, u"çay-öğe"_qs, 6);
+    EXPECT_EQ(mpns(h), (QStringList{u"çay-öğe"_qs, u"lm317"_qs, u"BC547"_qs, u"2N2222A"_qs}));
+    EXPECT_EQ(withSearch(h, u"   "_qs, 7), h);
+}
+
+TEST(PartFinderModel, HistoryKeepsTheFiftyNewest)
+{
+    History h;
+    for (int i = 1; i <= 50; ++i)
+        h = withSearch(h, u"P%1"_qs.arg(i), i);
+    ASSERT_EQ(h.size(), 50);
+    h = withSearch(h, u"P51"_qs, 51);
+    ASSERT_EQ(h.size(), 50);
+    EXPECT_EQ(h.first().mpn, u"P51"_qs);
+    EXPECT_EQ(h.last().mpn, u"P2"_qs);
+    // Searching one already there does not drop another.
+    h = withSearch(h, u"p10"_qs, 52);
+    EXPECT_EQ(h.size(), 50);
+    EXPECT_EQ(h.last().mpn, u"P2"_qs);
+}
+
+TEST(PartFinderModel, StoredFormRoundTrips)
+{
+    const History h{{u"BC547"_qs, (qint64(1) << 62) + 1}, {u"Ölçü \"x\""_qs, 1700000000123}};
+    const QString json = historyToJson(h);
+    EXPECT_TRUE(json.startsWith(u"[{\"mpn\":\"BC547\",\"ts\":4611686018427387905},{\"mpn\":"_qs)) << json.toStdString();
+    EXPECT_EQ(historyFromJson(json), h);
+    EXPECT_EQ(historyToJson({}), u"[]"_qs);
+}
+
+TEST(PartFinderModel, LoadingSkipsUnreadableEntriesAndSortsNewestFirst)
+{
+    const QString stored = u"[{\"mpn\":\"A\",\"ts\":5},"
+                           u"{\"mpn\":7,\"ts\":1},{\"mpn\":\"no time\"},{\"ts\":3},{\"mpn\":\"real\",\"ts\":2.5},"
+                           u"{\"mpn\":\"text\",\"ts\":\"4\"},{\"mpn\":null,\"ts\":4},\"LM317\",null,[1,2],"
+                           u"{\"mpn\":\"huge\",\"ts\":1e300},"
+                           u"{\"mpn\":\"B\",\"ts\":9,\"extra\":true},{\"mpn\":\"C\",\"ts\":5}]"_qs;
+    const std::optional<History> h = historyFromJson(stored);
+    ASSERT_TRUE(h);
+    // Equal times keep their stored order.
+    EXPECT_EQ(*h, (History{{u"B"_qs, 9}, {u"A"_qs, 5}, {u"C"_qs, 5}}));
+}
+
+TEST(PartFinderModel, AStoredValueThatIsNoArrayIsUnreadable)
+{
+    for (const QString &text : {u""_qs, u"garbage"_qs, u"{\"mpn\":\"A\",\"ts\":1}"_qs, u"42"_qs, u"\"[]\""_qs,
+                                u"[{\"mpn\":\"A\",\"ts\":1}"_qs})
+        EXPECT_EQ(historyFromJson(text), std::nullopt) << text.toStdString();
+    EXPECT_EQ(historyFromJson(u"[]"_qs), History{});
+}
+
+TEST(PartFinderModel, EntryLinesShowTimeAndAShortPartNumber)
+{
+    EXPECT_EQ(formatTime(QDateTime(QDate(2024, 3, 7), QTime(9, 5))), u"2024-03-07 09:05"_qs);
+    EXPECT_EQ(formatTime(QDateTime(QDate(987, 12, 31), QTime(23, 59))), u"987-12-31 23:59"_qs);
+
+    const QString p48 = QString(48, u'X');
+    EXPECT_EQ(shortMpn(p48), p48);
+    EXPECT_EQ(shortMpn(p48 + u'Y'), p48 + u'…');
+    // Characters, not code units: 48 plugs stay whole.
+    const QString plugs = QString(u"\U0001F50C"_qs).repeated(49);
+    EXPECT_EQ(shortMpn(plugs), QString(u"\U0001F50C"_qs).repeated(48) + u'…');
+
+    const HistoryItem item{p48 + u'Y', QDateTime(QDate(2024, 3, 7), QTime(9, 5)).toMSecsSinceEpoch()};
+    EXPECT_EQ(historySubtitle(item), u"2024-03-07 09:05  •  "_qs + p48 + u'…');
+}

@@ -1,0 +1,437 @@
+#include "screens/part_finder_lite_screen.h"
+
+#include "app/localization_controller.h"
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "l10n/app_localizations.h"
+#include "platform/clipboard.h"
+#include "platform/preferences.h"
+#include "platform/url_launcher.h"
+#include "support/ui_driver.h"
+#include "ui/snack_bar.h"
+#include "ui/text_field.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using platform::PrefKey;
+using testing_ui::settle;
+
+namespace {
+
+class PartFinderScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { localizationController().setLocale(Locale(u"en"_qs)); }
+
+    void TearDown() override
+    {
+        m_app.reset();
+        settle();
+        localizationController().setLocale(Locale(u"tr"_qs));
+    }
+
+    // Opens the screen on the app's stack as the main menu would; the stored history loads
+    // after the first frame.
+    void open(int width = 800)
+    {
+        m_app = std::make_unique<VelmoraApp>();
+        m_app->resize(width, 900);
+        m_app->show();
+        m_screen = new PartFinderLiteScreen;
+        m_app->navigator()->push(m_screen);
+        settle(20);
+    }
+
+    const AppLocalizations &l() const { return AppLocalizations::of(); }
+
+    QLineEdit *field() const { return testing_ui::find<QLineEdit>(m_screen, l().part_msg_9()); }
+    ui::TextField *textField() const { return m_screen->findChild<ui::TextField *>(); }
+
+    void type(const QString &text)
+    {
+        ASSERT_TRUE(testing_ui::typeInto(m_screen, l().part_msg_9(), text));
+        settle();
+    }
+
+    void press(const QString &button, QWidget *root = nullptr)
+    {
+        ASSERT_TRUE(testing_ui::press(root ? root : m_screen, button)) << button.toStdString();
+        settle();
+    }
+
+    // The strip's buttons in order.
+    QStringList stripButtons() const
+    {
+        QStringList out;
+        for (QPushButton *b : m_screen->findChildren<QPushButton *>())
+            if (b->isVisibleTo(m_screen) && b->parentWidget()->objectName() == u"scrollContent")
+                out << testing_ui::accessibleName(b);
+        return out;
+    }
+
+    QList<QAbstractButton *> rows() const
+    {
+        QList<QAbstractButton *> out;
+        for (QAbstractButton *b : m_screen->findChildren<QAbstractButton *>(u"historyRow"_qs))
+            if (b->isVisibleTo(m_screen))
+                out << b;
+        return out;
+    }
+
+    QStringList shownMpns() const
+    {
+        QStringList out;
+        for (QAbstractButton *row : rows())
+            out << testing_ui::accessibleName(row);
+        return out;
+    }
+
+    QStringList storedMpns() const
+    {
+        QStringList out;
+        const auto h = part_finder::historyFromJson(m_store.getString(PrefKey::PartFinderHistory).value_or(QString()));
+        for (const auto &item : h.value_or(part_finder::History{}))
+            out << item.mpn;
+        return out;
+    }
+
+    QStringList launched() const
+    {
+        QStringList out;
+        for (const QUrl &url : m_launcher.launched())
+            out << url.toString(QUrl::FullyEncoded);
+        return out;
+    }
+
+    QString snack() const { return ui::SnackBar::current() ? ui::SnackBar::current()->text() : QString(); }
+
+    QWidget *overlay(const char *name) const
+    {
+        auto *w = m_app->findChild<QWidget *>(QString::fromLatin1(name));
+        return w && w->isVisible() ? w : nullptr;
+    }
+
+    QAbstractButton *clearAllButton() const { return testing_ui::find<QAbstractButton>(m_screen, l().part_msg_4()); }
+
+    platform::MemoryPreferences m_store;
+    platform::FakeUrlLauncher m_launcher;
+    platform::FakeClipboard m_clipboard;
+    platform::ScopedPreferences m_useStore{m_store};
+    platform::ScopedUrlLauncher m_useLauncher{m_launcher};
+    platform::ScopedClipboard m_useClipboard{m_clipboard};
+    std::unique_ptr<VelmoraApp> m_app;
+    PartFinderLiteScreen *m_screen = nullptr;
+};
+
+} // namespace
+
+TEST_F(PartFinderScreenTest, SearchSavesFirstThenOpensTheSupplier)
+{
+    open();
+    EXPECT_TRUE(m_screen->isTrMode());
+    EXPECT_TRUE(testing_ui::showsText(m_screen, l().part_msg_16()));
+    EXPECT_FALSE(clearAllButton()->isEnabled());
+
+    type(u"bc547"_qs);
+    press(u"Robotistan"_qs);
+    type(u"BC547"_qs);
+    // The search key opens the first supplier of the set.
+    QTest::keyClick(field(), Qt::Key_Return);
+    settle();
+    type(u"  lm317  "_qs);
+    press(u"Motorobit"_qs);
+
+    EXPECT_EQ(shownMpns(), (QStringList{u"lm317"_qs, u"BC547"_qs}));
+    EXPECT_EQ(storedMpns(), shownMpns());
+    EXPECT_EQ(launched(), (QStringList{u"https://www.robotistan.com/arama?q=bc547"_qs,
+                                       u"https://www.karakoyelektronik.com/search?controller=search&s=BC547"_qs,
+                                       u"https://www.motorobit.com/arama?q=lm317"_qs}));
+    EXPECT_TRUE(testing_ui::showsText(m_screen, u"(2)"_qs));
+    EXPECT_TRUE(clearAllButton()->isEnabled());
+    EXPECT_FALSE(m_screen->isBusy());
+}
+
+TEST_F(PartFinderScreenTest, TheSwitchChangesTheSupplierSet)
+{
+    open();
+    const QStringList turkish = stripButtons();
+    ASSERT_EQ(turkish.size(), 10);
+    EXPECT_EQ(turkish.first(), l().part_msg_13());
+    EXPECT_EQ(turkish[1], u"Karaköy Elektronik"_qs);
+
+    press(l().part_msg_2() + u" / "_qs + l().part_msg_3());
+    EXPECT_FALSE(m_screen->isTrMode());
+    const QStringList global = stripButtons();
+    ASSERT_EQ(global.size(), 9);
+    EXPECT_EQ(global.first(), u"Mouser"_qs);
+    EXPECT_EQ(global.last(), u"FindChips"_qs);
+
+    type(u"LM 317"_qs);
+    QTest::keyClick(field(), Qt::Key_Return);
+    settle();
+    press(u"FindChips"_qs);
+    EXPECT_EQ(launched(), (QStringList{u"https://www.mouser.com/c/?q=LM%20317"_qs,
+                                       u"https://www.findchips.com/search/LM%20317"_qs}));
+}
+
+TEST_F(PartFinderScreenTest, SmartSearchEndsItsQueryWithThePartNumber)
+{
+    open();
+    type(u"LM 317"_qs);
+    press(l().part_msg_13());
+    ASSERT_EQ(launched().size(), 1);
+    EXPECT_EQ(launched().first(), part_finder::smartSearchAddress(u"LM 317"_qs));
+    EXPECT_TRUE(launched().first().endsWith(u"%20LM%2B317"_qs));
+    EXPECT_EQ(storedMpns(), QStringList{u"LM 317"_qs});
+}
+
+TEST_F(PartFinderScreenTest, ABlankPartNumberStartsNothing)
+{
+    open();
+    type(u"   "_qs);
+    for (const QString &name : stripButtons())
+        EXPECT_FALSE(testing_ui::find<QAbstractButton>(m_screen, name)->isEnabled()) << name.toStdString();
+    // Only the search key can start it; the message shows under the field.
+    QTest::keyClick(field(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(textField()->errorText(), l().part_msg_12());
+    EXPECT_TRUE(testing_ui::showsText(m_screen, l().part_msg_12()));
+    EXPECT_TRUE(m_launcher.launched().isEmpty());
+    EXPECT_EQ(m_store.writeCount(), 0);
+
+    type(u"7805"_qs);
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(m_screen, u"Robolink"_qs)->isEnabled());
+    press(u"Robolink"_qs);
+    EXPECT_TRUE(textField()->errorText().isEmpty());
+}
+
+TEST_F(PartFinderScreenTest, ALinkThatCannotBeOpenedIsReportedAndTheSearchKept)
+{
+    open();
+    m_launcher.setLaunchResult(false);
+    type(u"NE555"_qs);
+    press(u"TME Türkiye"_qs);
+    EXPECT_EQ(snack(), l().part_msg_18());
+    EXPECT_EQ(shownMpns(), QStringList{u"NE555"_qs});
+    EXPECT_EQ(launched(), QStringList{u"https://www.tme.eu/tr/katalog/?search=NE555"_qs});
+}
+
+TEST_F(PartFinderScreenTest, TwoSearchesStartedTogetherAreBothKept)
+{
+    m_store.plant(PrefKey::PartFinderHistory, u"[{\"mpn\":\"OLD\",\"ts\":1}]"_qs);
+    open();
+    // Both searches run before the page handles any other event.
+    type(u"AAA"_qs);
+    QTest::mouseClick(testing_ui::find<QAbstractButton>(m_screen, u"Robolink"_qs), Qt::LeftButton);
+    field()->setText(u"BBB"_qs);
+    QTest::keyClick(field(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(shownMpns(), (QStringList{u"BBB"_qs, u"AAA"_qs, u"OLD"_qs}));
+    EXPECT_EQ(storedMpns(), shownMpns());
+    EXPECT_EQ(launched().size(), 2);
+}
+
+TEST_F(PartFinderScreenTest, AMalformedStoredEntryCostsOnlyItself)
+{
+    m_store.plant(PrefKey::PartFinderHistory,
+                  u"[{\"mpn\":\"A\",\"ts\":5},{\"mpn\":7,\"ts\":6},\"x\",{\"mpn\":\"B\",\"ts\":9}]"_qs);
+    open();
+    EXPECT_EQ(shownMpns(), (QStringList{u"B"_qs, u"A"_qs}));
+    // Loading only reads.
+    EXPECT_EQ(m_store.writeCount(), 0);
+}
+
+TEST_F(PartFinderScreenTest, AStoredValueThatIsNoArrayStaysUntilTheNextChange)
+{
+    for (const QVariant &stored : {QVariant(u"{\"mpn\":\"A\",\"ts\":5}"_qs), QVariant(u"not json"_qs),
+                                   QVariant(QStringList{u"A"_qs})}) {
+        m_store.plant(PrefKey::PartFinderHistory, stored);
+        open();
+        EXPECT_TRUE(shownMpns().isEmpty());
+        EXPECT_TRUE(testing_ui::showsText(m_screen, l().part_msg_16()));
+        press(l().part_msg_15());
+        EXPECT_EQ(m_store.raw(PrefKey::PartFinderHistory), stored);
+        EXPECT_EQ(m_store.writeCount(), 0);
+
+        type(u"Z1"_qs);
+        press(u"Robotistan"_qs);
+        EXPECT_TRUE(m_store.getString(PrefKey::PartFinderHistory).value_or(QString()).startsWith(u"[{\"mpn\":\"Z1\",\"ts\":"_qs));
+        EXPECT_EQ(storedMpns(), QStringList{u"Z1"_qs});
+        m_app.reset();
+        settle();
+        m_store = platform::MemoryPreferences();
+    }
+}
+
+TEST_F(PartFinderScreenTest, RefreshReadsTheStoreAgainNewestFirst)
+{
+    open();
+    m_store.plant(PrefKey::PartFinderHistory,
+                  u"[{\"mpn\":\"OLD\",\"ts\":100},{\"mpn\":\"NEW\",\"ts\":300},{\"mpn\":\"MID\",\"ts\":200}]"_qs);
+    EXPECT_TRUE(shownMpns().isEmpty());
+    press(l().part_msg_15());
+    EXPECT_EQ(shownMpns(), (QStringList{u"NEW"_qs, u"MID"_qs, u"OLD"_qs}));
+}
+
+TEST_F(PartFinderScreenTest, DeletingOneEntryAndClearingAll)
+{
+    m_store.plant(PrefKey::PartFinderHistory,
+                  u"[{\"mpn\":\"C\",\"ts\":3},{\"mpn\":\"B\",\"ts\":2},{\"mpn\":\"A\",\"ts\":1}]"_qs);
+    open();
+    // The delete button of the second row, without confirmation.
+    ASSERT_EQ(rows().size(), 3);
+    press(l().part_msg_8(), rows()[1]);
+    EXPECT_EQ(shownMpns(), (QStringList{u"C"_qs, u"A"_qs}));
+    EXPECT_EQ(storedMpns(), shownMpns());
+
+    press(l().part_msg_4());
+    QWidget *dialog = overlay("confirmDialog");
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(testing_ui::showsText(dialog, l().part_msg_5()));
+    EXPECT_TRUE(testing_ui::showsText(dialog, l().part_msg_6()));
+    press(l().part_msg_7(), dialog);
+    EXPECT_FALSE(overlay("confirmDialog"));
+    EXPECT_EQ(shownMpns(), (QStringList{u"C"_qs, u"A"_qs}));
+
+    // A click beside the dialog answers no as well.
+    press(l().part_msg_4());
+    dialog = overlay("confirmDialog");
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_FALSE(overlay("confirmDialog"));
+    EXPECT_EQ(shownMpns().size(), 2);
+
+    press(l().part_msg_4());
+    press(l().part_msg_8(), overlay("confirmDialog"));
+    EXPECT_FALSE(overlay("confirmDialog"));
+    EXPECT_TRUE(shownMpns().isEmpty());
+    EXPECT_FALSE(m_store.contains(PrefKey::PartFinderHistory));
+    EXPECT_TRUE(testing_ui::showsText(m_screen, l().part_msg_16()));
+    EXPECT_FALSE(clearAllButton()->isEnabled());
+}
+
+TEST_F(PartFinderScreenTest, AnEntryShowsItsPartNumberWholeAndCutInTheSubtitle)
+{
+    const QString p49 = QString(48, u'7') + u'X';
+    const QString p48 = QString(48, u'8');
+    m_store.plant(PrefKey::PartFinderHistory,
+                  u"[{\"mpn\":\"%1\",\"ts\":2},{\"mpn\":\"%2\",\"ts\":1}]"_qs.arg(p49, p48));
+    open(360);
+    ASSERT_EQ(rows().size(), 2);
+    const auto lines = [](QWidget *row) {
+        return QStringList{row->findChild<QLabel *>(u"historyMpn"_qs)->text(),
+                           row->findChild<QLabel *>(u"historySubtitle"_qs)->text()};
+    };
+    EXPECT_EQ(lines(rows()[0])[0], p49);
+    EXPECT_TRUE(lines(rows()[0])[1].endsWith(u"  •  "_qs + QString(48, u'7') + u'…'));
+    EXPECT_EQ(lines(rows()[1])[0], p48);
+    EXPECT_TRUE(lines(rows()[1])[1].endsWith(u"  •  "_qs + p48));
+    // Nothing of the row reaches past the page at 360.
+    EXPECT_LE(rows()[0]->mapTo(m_screen, QPoint(rows()[0]->width(), 0)).x(), m_screen->width());
+}
+
+TEST_F(PartFinderScreenTest, TheSupplierSheetSearchesAnEntryAgain)
+{
+    m_store.plant(PrefKey::PartFinderHistory, u"[{\"mpn\":\"B\",\"ts\":2},{\"mpn\":\"2N2222A\",\"ts\":1}]"_qs);
+    open();
+    type(u"other"_qs);
+    QTest::mouseClick(rows()[1], Qt::LeftButton);
+    settle();
+    QWidget *sheet = overlay("supplierSheet");
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(testing_ui::showsText(sheet, l().part_msg_19() + u"  •  2N2222A"_qs));
+    QStringList names;
+    for (QAbstractButton *b : sheet->findChildren<QAbstractButton *>())
+        names << testing_ui::accessibleName(b);
+    EXPECT_EQ(names.size(), 10);
+    EXPECT_EQ(names.first(), l().part_msg_13());
+    EXPECT_EQ(names.last(), u"TME Türkiye"_qs);
+
+    press(u"Samm Teknoloji"_qs, sheet);
+    EXPECT_FALSE(overlay("supplierSheet"));
+    EXPECT_EQ(field()->text(), u"2N2222A"_qs);
+    EXPECT_EQ(launched(), QStringList{u"https://market.samm.com/search?s=2N2222A"_qs});
+    EXPECT_EQ(shownMpns(), (QStringList{u"2N2222A"_qs, u"B"_qs}));
+
+    // The sheet of the global set has no smart search; Esc closes it without a search.
+    press(l().part_msg_2() + u" / "_qs + l().part_msg_3());
+    QTest::mouseClick(rows()[1], Qt::LeftButton);
+    settle();
+    sheet = overlay("supplierSheet");
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(testing_ui::find<QAbstractButton>(sheet, l().part_msg_13()));
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(sheet, u"Octopart"_qs));
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(overlay("supplierSheet"));
+    EXPECT_EQ(launched().size(), 1);
+}
+
+TEST_F(PartFinderScreenTest, ALongPressTakesThePartNumberIntoTheField)
+{
+    m_store.plant(PrefKey::PartFinderHistory, u"[{\"mpn\":\"LM317T\",\"ts\":2}]"_qs);
+    open();
+    QAbstractButton *row = rows().first();
+    QTest::mousePress(row, Qt::LeftButton);
+    settle(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
+    QTest::mouseRelease(row, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(field()->text(), u"LM317T"_qs);
+    EXPECT_EQ(snack(), l().part_msg_17());
+    EXPECT_FALSE(overlay("supplierSheet"));
+    EXPECT_TRUE(m_launcher.launched().isEmpty());
+}
+
+TEST_F(PartFinderScreenTest, PasteAndClearFollowTheFieldText)
+{
+    open();
+    const QString paste = l().part_msg_10();
+    const QString clear = l().part_msg_11();
+    ASSERT_TRUE(testing_ui::find<QAbstractButton>(m_screen, paste));
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(m_screen, paste)->isVisible());
+    EXPECT_FALSE(testing_ui::find<QAbstractButton>(m_screen, clear)->isVisible());
+
+    press(paste);
+    EXPECT_EQ(field()->text(), QString());
+    m_clipboard.setText(u"  LM7805CT \n"_qs);
+    press(paste);
+    EXPECT_EQ(field()->text(), u"LM7805CT"_qs);
+    EXPECT_FALSE(testing_ui::find<QAbstractButton>(m_screen, paste)->isVisible());
+    press(clear);
+    EXPECT_EQ(field()->text(), QString());
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(m_screen, paste)->isVisible());
+}
+
+TEST_F(PartFinderScreenTest, ALanguageChangeRelabelsAndKeepsEverything)
+{
+    m_store.plant(PrefKey::PartFinderHistory, u"[{\"mpn\":\"B\",\"ts\":2}]"_qs);
+    open();
+    press(l().part_msg_2() + u" / "_qs + l().part_msg_3());
+    type(u"   "_qs);
+    QTest::keyClick(field(), Qt::Key_Return);
+    settle();
+    const QString englishError = l().part_msg_12();
+
+    localizationController().setLocale(Locale(u"ru"_qs));
+    settle();
+    EXPECT_EQ(l().part_msg_3(), u"Турция (TR)"_qs);
+    EXPECT_TRUE(testing_ui::showsText(m_screen, l().part_msg_3()));
+    EXPECT_TRUE(testing_ui::showsText(m_screen, l().part_msg_14()));
+    EXPECT_TRUE(field());
+    EXPECT_EQ(field()->text(), u"   "_qs);
+    EXPECT_FALSE(m_screen->isTrMode());
+    EXPECT_EQ(stripButtons().first(), u"Mouser"_qs);
+    EXPECT_EQ(shownMpns(), QStringList{u"B"_qs});
+    // The message shown earlier keeps its language until the next search.
+    EXPECT_EQ(textField()->errorText(), englishError);
+}

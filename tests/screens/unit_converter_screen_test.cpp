@@ -1,0 +1,384 @@
+#include "screens/unit_converter_screen.h"
+
+#include "app/localization_controller.h"
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "l10n/app_localizations.h"
+#include "l10n/loader.h"
+#include "support/ui_driver.h"
+#include "ui/drop_down.h"
+#include "ui/icon_button.h"
+#include "ui/result_row.h"
+#include "ui/text_field.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using testing_ui::settle;
+
+namespace {
+
+class UnitConverterScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        localizationController().setLocale(Locale(u"en"_qs));
+        m_app = std::make_unique<VelmoraApp>();
+        m_app->resize(800, 900);
+        m_app->show();
+        m_screen = new UnitConverterScreen;
+        m_app->navigator()->push(m_screen);
+        settle();
+    }
+
+    void TearDown() override
+    {
+        m_app.reset();
+        localizationController().setLocale(Locale(u"tr"_qs));
+    }
+
+    ui::DropDown *menu(const char *name) const
+    {
+        auto *m = m_screen->findChild<ui::DropDown *>(QString::fromLatin1(name));
+        EXPECT_TRUE(m) << name;
+        return m;
+    }
+
+    // A user's choice in a drop-down: the current item changes (if it does), then the choice.
+    void pick(const char *menuName, const QString &value)
+    {
+        QComboBox *combo = menu(menuName)->combo();
+        const int index = combo->findData(value);
+        ASSERT_GE(index, 0) << menuName << " has no " << value.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        settle();
+    }
+
+    void convert(const QString &category, const QString &from, const QString &to, const QString &input)
+    {
+        pick("categoryMenu", category);
+        pick("sourceUnitMenu", from);
+        pick("targetUnitMenu", to);
+        type(u"Value"_qs, input);
+    }
+
+    void type(const QString &field, const QString &text)
+    {
+        ASSERT_TRUE(testing_ui::typeInto(m_screen, field, text)) << field.toStdString();
+        settle();
+    }
+
+    QLineEdit *edit(const QString &field) const { return testing_ui::find<QLineEdit>(m_screen, field); }
+
+    QString result() const { return m_screen->findChild<QLabel *>(u"conversionResult"_qs)->text(); }
+
+    bool isShown(const char *name) const
+    {
+        const auto *w = m_screen->findChild<QWidget *>(QString::fromLatin1(name));
+        return w && w->isVisibleTo(m_screen);
+    }
+
+    // The rows of the all-units card as "label | value unit".
+    QStringList rows() const
+    {
+        QStringList out;
+        if (!isShown("allUnitsCard"))
+            return out;
+        for (const ui::ResultRow *row : m_screen->findChildren<ui::ResultRow *>())
+            if (row->isVisibleTo(m_screen))
+                out << row->label() + u" | "_qs + row->value() + u' ' + row->unit();
+        return out;
+    }
+
+    QStringList rowValues() const
+    {
+        QStringList out;
+        for (const QString &row : rows())
+            out << row.section(u" | "_qs, 1);
+        return out;
+    }
+
+    ui::IconButton *swapButton() const { return m_screen->findChild<ui::IconButton *>(u"swapButton"_qs); }
+
+    std::unique_ptr<VelmoraApp> m_app;
+    UnitConverterScreen *m_screen = nullptr;
+};
+
+} // namespace
+
+TEST_F(UnitConverterScreenTest, OpensOnPascalToBar)
+{
+    EXPECT_EQ(result(), u"1.000000e-5 bar"_qs);
+    EXPECT_EQ(menu("categoryMenu")->currentText(), u"Pressure"_qs);
+    EXPECT_EQ(menu("sourceUnitMenu")->currentText(), u"pascal (Pa) \u2014 SI"_qs);
+    EXPECT_EQ(menu("targetUnitMenu")->currentText(), u"bar"_qs);
+    EXPECT_EQ(edit(u"Value"_qs)->text(), u"1"_qs);
+    EXPECT_EQ(edit(u"Value"_qs)->placeholderText(), u"Enter number\u2026"_qs);
+    const QStringList all = rows();
+    ASSERT_EQ(all.size(), 16);
+    EXPECT_EQ(all.first(), u"pascal (Pa) \u2014 SI | 1 Pa"_qs);
+    EXPECT_EQ(all[3], u"bar | 1.000000e-5 bar"_qs);
+    EXPECT_EQ(all.last(), u"torr | 0.007501 torr"_qs);
+    EXPECT_EQ(menu("categoryMenu")->count(), 33);
+}
+
+TEST_F(UnitConverterScreenTest, ConvertsInEveryCategory)
+{
+    struct Case
+    {
+        QString category, from, to, input, shown;
+    };
+    const Case cases[] = {
+        {u"length"_qs, u"m"_qs, u"km"_qs, u"1"_qs, u"0.001 km"_qs},
+        {u"area"_qs, u"ha"_qs, u"m\u00B2"_qs, u"1"_qs, u"10000 m\u00B2"_qs},
+        {u"volume"_qs, u"L"_qs, u"mL"_qs, u"2.5"_qs, u"2500 mL"_qs},
+        {u"mass"_qs, u"lb"_qs, u"kg"_qs, u"1"_qs, u"0.453592 kg"_qs},
+        {u"time"_qs, u"h"_qs, u"s"_qs, u"2"_qs, u"7200 s"_qs},
+        {u"speed"_qs, u"km/h"_qs, u"m/s"_qs, u"36"_qs, u"10 m/s"_qs},
+        {u"accel"_qs, u"g"_qs, u"m/s\u00B2"_qs, u"1"_qs, u"9.80665 m/s\u00B2"_qs},
+        {u"angle"_qs, u"deg"_qs, u"rad"_qs, u"180"_qs, u"3.141593 rad"_qs},
+        {u"ang_speed"_qs, u"rpm"_qs, u"rad/s"_qs, u"60"_qs, u"6.283185 rad/s"_qs},
+        {u"temp"_qs, u"\u00B0C"_qs, u"\u00B0F"_qs, u"100"_qs, u"212 \u00B0F"_qs},
+        {u"temp"_qs, u"K"_qs, u"\u00B0F"_qs, u"0"_qs, u"-459.67 \u00B0F"_qs},
+        {u"pressure"_qs, u"bar"_qs, u"psi"_qs, u"1"_qs, u"14.503774 psi"_qs},
+        {u"force"_qs, u"kgf"_qs, u"N"_qs, u"1"_qs, u"9.80665 N"_qs},
+        {u"energy"_qs, u"kWh"_qs, u"J"_qs, u"1"_qs, u"3.600000e+6 J"_qs},
+        {u"power"_qs, u"HP"_qs, u"W"_qs, u"1"_qs, u"745.699872 W"_qs},
+        {u"torque"_qs, u"N\u00B7m"_qs, u"lbf\u00B7ft"_qs, u"1"_qs, u"0.737562 lbf\u00B7ft"_qs},
+        {u"density"_qs, u"g/cm\u00B3"_qs, u"kg/m\u00B3"_qs, u"1"_qs, u"1000 kg/m\u00B3"_qs},
+        {u"flow_vol"_qs, u"m\u00B3/h"_qs, u"L/min"_qs, u"6"_qs, u"100 L/min"_qs},
+        {u"flow_mass"_qs, u"t/h"_qs, u"kg/s"_qs, u"3.6"_qs, u"1 kg/s"_qs},
+        {u"visc_dyn"_qs, u"P"_qs, u"cP"_qs, u"1"_qs, u"100 cP"_qs},
+        {u"visc_kin"_qs, u"St"_qs, u"cSt"_qs, u"1"_qs, u"100 cSt"_qs},
+        {u"voltage"_qs, u"kV"_qs, u"mV"_qs, u"1"_qs, u"1.000000e+6 mV"_qs},
+        {u"current"_qs, u"mA"_qs, u"A"_qs, u"1"_qs, u"0.001 A"_qs},
+        {u"resist"_qs, u"M\u03A9"_qs, u"k\u03A9"_qs, u"4.7"_qs, u"4700 k\u03A9"_qs},
+        {u"capacit"_qs, u"nF"_qs, u"\u00B5F"_qs, u"100"_qs, u"0.1 \u00B5F"_qs},
+        {u"induct"_qs, u"mH"_qs, u"\u00B5H"_qs, u"1"_qs, u"1000 \u00B5H"_qs},
+        {u"freq"_qs, u"MHz"_qs, u"Hz"_qs, u"1"_qs, u"1.000000e+6 Hz"_qs},
+        {u"cond_elec"_qs, u"\u00B5S/cm"_qs, u"S/m"_qs, u"1"_qs, u"1.000000e-4 S/m"_qs},
+        {u"resistivity"_qs, u"\u03A9\u00B7cm"_qs, u"\u03A9\u00B7m"_qs, u"100"_qs, u"1 \u03A9\u00B7m"_qs},
+        {u"cond_therm"_qs, u"W/cm\u00B7K"_qs, u"W/m\u00B7K"_qs, u"1"_qs, u"100 W/m\u00B7K"_qs},
+        {u"spec_heat"_qs, u"BTU/(lb\u00B7\u00B0F)"_qs, u"kJ/(kg\u00B7K)"_qs, u"1"_qs, u"4.1868 kJ/(kg\u00B7K)"_qs},
+        {u"conc_mass"_qs, u"%"_qs, u"ppm"_qs, u"1"_qs, u"10000 ppm"_qs},
+        {u"conc_mol"_qs, u"mmol/L"_qs, u"\u00B5mol/L"_qs, u"1"_qs, u"1000 \u00B5mol/L"_qs},
+        {u"gas_flow"_qs, u"Nm\u00B3/h"_qs, u"SCFM"_qs, u"1"_qs, u"0.588578 SCFM"_qs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.category + u' ' + c.from + u" -> "_qs + c.to).toStdString());
+        convert(c.category, c.from, c.to, c.input);
+        EXPECT_EQ(result(), c.shown);
+        EXPECT_EQ(rows().size(), menu("sourceUnitMenu")->count());
+    }
+}
+
+TEST_F(UnitConverterScreenTest, ReadsAndShowsTheValue)
+{
+    struct Case
+    {
+        QString input, shown; // empty: "Invalid value"
+    };
+    const Case cases[] = {
+        {u"1,5"_qs, u"1.5 Pa"_qs},
+        {u" 2.5 "_qs, u"2.5 Pa"_qs},
+        {u"-3.25"_qs, u"-3.25 Pa"_qs},
+        {u"-0"_qs, u"0 Pa"_qs},
+        {u"NaN"_qs, u"NaN Pa"_qs},
+        {u"Infinity"_qs, u"Infinity Pa"_qs},
+        {u"-Infinity"_qs, u"-Infinity Pa"_qs},
+        {u"1e400"_qs, u"Infinity Pa"_qs},
+        {u"1234567"_qs, u"1.234567e+6 Pa"_qs},
+        {u"999999.9999999"_qs, u"1000000 Pa"_qs},
+        {u"1000000"_qs, u"1.000000e+6 Pa"_qs},
+        {u"0.001"_qs, u"0.001 Pa"_qs},
+        {u"0.0005"_qs, u"5.000000e-4 Pa"_qs},
+        {u"-0.0005"_qs, u"-5.000000e-4 Pa"_qs},
+        {u""_qs, {}},
+        {u"   "_qs, {}},
+        {u"1.000,5"_qs, {}},
+        {u"abc"_qs, {}},
+        {u"1e"_qs, {}},
+    };
+    pick("targetUnitMenu", u"Pa"_qs);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        type(u"Value"_qs, c.input);
+        EXPECT_EQ(edit(u"Value"_qs)->text(), c.input);
+        if (c.shown.isEmpty()) {
+            EXPECT_EQ(result(), u"Invalid value"_qs);
+            EXPECT_FALSE(isShown("allUnitsCard"));
+        } else {
+            EXPECT_EQ(result(), c.shown);
+            EXPECT_EQ(rows().size(), 16);
+        }
+    }
+}
+
+TEST_F(UnitConverterScreenTest, ChoosingACategoryTakesItsFirstTwoUnits)
+{
+    pick("categoryMenu", u"length"_qs);
+    EXPECT_EQ(menu("sourceUnitMenu")->currentData().toString(), u"m"_qs);
+    EXPECT_EQ(menu("targetUnitMenu")->currentData().toString(), u"km"_qs);
+    EXPECT_EQ(result(), u"0.001 km"_qs);
+    EXPECT_EQ(rows().size(), 11);
+    EXPECT_EQ(edit(u"Value"_qs)->text(), u"1"_qs);
+
+    pick("targetUnitMenu", u"mi"_qs);
+    pick("sourceUnitMenu", u"km"_qs);
+    EXPECT_EQ(result(), u"0.621371 mi"_qs);
+    // The category already shown, chosen again.
+    pick("categoryMenu", u"length"_qs);
+    EXPECT_EQ(menu("sourceUnitMenu")->currentData().toString(), u"m"_qs);
+    EXPECT_EQ(menu("targetUnitMenu")->currentData().toString(), u"km"_qs);
+    EXPECT_EQ(result(), u"0.001 km"_qs);
+}
+
+TEST_F(UnitConverterScreenTest, SwapExchangesSourceAndTarget)
+{
+    ASSERT_TRUE(testing_ui::press(m_screen, u"Source --> Target Unit"_qs));
+    settle();
+    EXPECT_EQ(menu("sourceUnitMenu")->currentData().toString(), u"bar"_qs);
+    EXPECT_EQ(menu("targetUnitMenu")->currentData().toString(), u"Pa"_qs);
+    EXPECT_EQ(result(), u"100000 Pa"_qs);
+
+    pick("sourceUnitMenu", u"Pa"_qs);
+    testing_ui::press(m_screen, u"Source --> Target Unit"_qs);
+    settle();
+    EXPECT_EQ(menu("sourceUnitMenu")->currentData().toString(), u"Pa"_qs);
+    EXPECT_EQ(menu("targetUnitMenu")->currentData().toString(), u"Pa"_qs);
+    EXPECT_EQ(result(), u"1 Pa"_qs);
+}
+
+TEST_F(UnitConverterScreenTest, UnitMenusStackBelow360Pixels)
+{
+    const auto *row = m_screen->findChild<QWidget *>(u"unitRow"_qs);
+    ASSERT_TRUE(row);
+    const int margin = m_app->width() - row->width();
+    for (const int available : {359, 360, 391}) {
+        SCOPED_TRACE(available);
+        m_app->resize(available + margin, 900);
+        settle();
+        ASSERT_EQ(row->width(), available);
+        const QRect from = menu("sourceUnitMenu")->geometry();
+        const QRect to = menu("targetUnitMenu")->geometry();
+        const QRect swap = swapButton()->geometry();
+        if (available < 360) {
+            EXPECT_EQ(swapButton()->glyph(), ui::Icon::material(u"swap_vert"));
+            EXPECT_EQ(from.width(), available);
+            EXPECT_EQ(swap.top(), from.bottom() + 1 + 8);
+            EXPECT_EQ(to.top(), swap.bottom() + 1 + 8);
+        } else {
+            EXPECT_EQ(swapButton()->glyph(), ui::Icon::material(u"swap_horiz"));
+            EXPECT_LE(std::abs(from.width() - to.width()), 1);
+            EXPECT_EQ(swap.left(), from.right() + 1 + 8);
+            EXPECT_EQ(to.left(), swap.right() + 1 + 8);
+        }
+        EXPECT_EQ(swap.size(), QSize(44, 44));
+        EXPECT_LE(to.right(), row->width() - 1);
+        EXPECT_LE(row->mapTo(m_app.get(), QPoint(row->width(), 0)).x(), m_app->width());
+    }
+}
+
+TEST_F(UnitConverterScreenTest, NotesAndGasPanelBelongToTheirCategories)
+{
+    EXPECT_FALSE(isShown("stdGasPanel"));
+    EXPECT_FALSE(testing_ui::showsText(m_screen, AppLocalizations::of().unit_msg_12()));
+
+    pick("categoryMenu", u"conc_mass"_qs);
+    EXPECT_TRUE(testing_ui::showsText(m_screen, u"Note: mg/L = ppm assumption valid for water (\u03C1=1 kg/L)."_qs));
+    EXPECT_FALSE(isShown("stdGasPanel"));
+
+    pick("categoryMenu", u"gas_flow"_qs);
+    EXPECT_TRUE(isShown("stdGasPanel"));
+    EXPECT_FALSE(testing_ui::showsText(m_screen, AppLocalizations::of().unit_msg_12()));
+    EXPECT_TRUE(testing_ui::showsText(m_screen, AppLocalizations::of().unit_msg_11()));
+    EXPECT_EQ(menu("presetMenu")->currentText(), u"NTP (0\u00B0C, 1 atm)"_qs);
+    EXPECT_EQ(edit(u"T (\u00B0C)"_qs)->text(), u"0.000"_qs);
+    EXPECT_EQ(edit(u"P (kPa)"_qs)->text(), u"101.325"_qs);
+}
+
+TEST_F(UnitConverterScreenTest, StandardConditions)
+{
+    pick("categoryMenu", u"gas_flow"_qs);
+    EXPECT_EQ(result(), u"3600 Nm\u00B3/h"_qs);
+    const QStringList atNtp = rowValues();
+    ASSERT_EQ(atNtp.size(), 9);
+
+    pick("presetMenu", u"STP-20 (20\u00B0C, 1 atm)"_qs);
+    EXPECT_EQ(edit(u"T (\u00B0C)"_qs)->text(), u"20.000"_qs);
+    EXPECT_EQ(edit(u"P (kPa)"_qs)->text(), u"101.325"_qs);
+    EXPECT_EQ(result(), u"3600 Nm\u00B3/h"_qs);
+    EXPECT_EQ(rowValues(), atNtp);
+
+    pick("presetMenu", u"\u00D6zel"_qs);
+    EXPECT_EQ(menu("presetMenu")->currentText(), u"Custom (manual)"_qs);
+    EXPECT_EQ(edit(u"T (\u00B0C)"_qs)->text(), u"20.000"_qs);
+    EXPECT_EQ(edit(u"P (kPa)"_qs)->text(), u"101.325"_qs);
+
+    pick("presetMenu", u"US-SCF (60\u00B0F, 1 atm)"_qs);
+    EXPECT_EQ(edit(u"T (\u00B0C)"_qs)->text(), u"15.556"_qs);
+
+    // A typed value stays as typed while it is edited and counts at once.
+    type(u"P (kPa)"_qs, u"0"_qs);
+    EXPECT_EQ(edit(u"P (kPa)"_qs)->text(), u"0"_qs);
+    EXPECT_EQ(result(), u"NaN Nm\u00B3/h"_qs);
+    for (const QString &value : rowValues())
+        EXPECT_TRUE(value.startsWith(u"NaN "_qs)) << value.toStdString();
+    type(u"P (kPa)"_qs, u"250,5"_qs);
+    QTest::keyClick(edit(u"P (kPa)"_qs), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(edit(u"P (kPa)"_qs)->text(), u"250.500"_qs);
+    EXPECT_EQ(result(), u"3600 Nm\u00B3/h"_qs);
+    EXPECT_EQ(menu("presetMenu")->currentText(), u"US-SCF (60\u00B0F, 1 atm)"_qs);
+
+    // An unreadable value changes nothing.
+    type(u"T (\u00B0C)"_qs, u"-273.15"_qs);
+    EXPECT_EQ(result(), u"NaN Nm\u00B3/h"_qs);
+    type(u"T (\u00B0C)"_qs, u"abc"_qs);
+    QTest::keyClick(edit(u"T (\u00B0C)"_qs), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(edit(u"T (\u00B0C)"_qs)->text(), u"-273.150"_qs);
+
+    // Choosing the preset already shown restores its conditions.
+    pick("presetMenu", u"US-SCF (60\u00B0F, 1 atm)"_qs);
+    EXPECT_EQ(edit(u"T (\u00B0C)"_qs)->text(), u"15.556"_qs);
+    EXPECT_EQ(edit(u"P (kPa)"_qs)->text(), u"101.325"_qs);
+    EXPECT_EQ(result(), u"3600 Nm\u00B3/h"_qs);
+}
+
+TEST_F(UnitConverterScreenTest, LanguageSwitch)
+{
+    pick("categoryMenu", u"temp"_qs);
+    type(u"Value"_qs, u"100"_qs);
+    EXPECT_EQ(result(), u"373.15 K"_qs);
+    const QStringList english = rows();
+
+    localizationController().setLocale(Locale(u"de"_qs));
+    settle();
+    const auto de = lookupAppLocalizations(Locale(u"de"_qs));
+    EXPECT_EQ(menu("categoryMenu")->currentText(), de->unit_cat_temp());
+    EXPECT_EQ(menu("sourceUnitMenu")->currentText(), de->unit_lbl_C());
+    EXPECT_EQ(menu("targetUnitMenu")->currentText(), de->unit_lbl_K());
+    EXPECT_TRUE(testing_ui::showsText(m_screen, de->unit_msg_5()));
+    // The list keeps the labels it was computed with until the next computation.
+    EXPECT_EQ(rows(), english);
+    EXPECT_EQ(result(), u"373.15 K"_qs);
+    EXPECT_EQ(edit(de->unit_msg_4())->text(), u"100"_qs);
+
+    type(de->unit_msg_4(), u"0"_qs);
+    EXPECT_TRUE(rows().first().startsWith(de->unit_lbl_C() + u" | "_qs));
+    type(de->unit_msg_4(), u"x"_qs);
+    EXPECT_EQ(result(), de->unit_msg_7());
+
+    localizationController().setLocale(Locale(u"ar"_qs));
+    settle();
+    EXPECT_EQ(result(), AppLocalizations::of().unit_msg_7());
+    // Right to left: the source menu at the right.
+    EXPECT_GT(menu("sourceUnitMenu")->geometry().left(), menu("targetUnitMenu")->geometry().left());
+}

@@ -1,0 +1,137 @@
+#include "support/ui_driver.h"
+#include "ui/app_bar.h"
+#include "ui/fit_label.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
+#include "ui/language_menu_action.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using ui::AppBar;
+
+namespace {
+
+// A bar as the pages use it: back button, title, language menu.
+std::unique_ptr<AppBar> makeBar(AppBar::Form form, const QString &title, int width)
+{
+    auto bar = std::make_unique<AppBar>(title, form);
+    bar->setBackButtonVisible(true);
+    bar->addActionWidget(new ui::LanguageMenuAction);
+    bar->resize(width, bar->sizeHint().height());
+    bar->show();
+    testing_ui::settle();
+    return bar;
+}
+
+bool overlaps(const QWidget *a, const QWidget *b)
+{
+    return a->geometry().intersects(b->geometry());
+}
+
+} // namespace
+
+TEST(AppBar, TitleScalesDownToFitWithoutCutting)
+{
+    const struct
+    {
+        AppBar::Form form;
+        const char16_t *title;
+        int width;
+        bool scaled;
+    } cases[] = {
+        {AppBar::Form::Hub, u"Ölçüm / Hesaplama", 360, false},
+        {AppBar::Form::Hub, u"HART/Profibus/Fieldbus Adres Dönüştürücü ve Ölçüm / Hesaplama Araçları", 360, true},
+        {AppBar::Form::Centered, u"Valve Leakage Test", 800, false},
+        {AppBar::Form::Centered, u"Kv/Kvs Kontrol Vanası Hesaplayıcı", 360, true},
+    };
+    for (const auto &c : cases) {
+        const QString title = QString::fromUtf16(c.title);
+        auto bar = makeBar(c.form, title, c.width);
+        const ui::FitLabel *label = bar->titleLabel();
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_EQ(label->text(), title);
+        EXPECT_EQ(label->scale() < 1.0, c.scaled);
+        EXPECT_FALSE(label->isElided());
+        EXPECT_LE(label->naturalWidth() * label->scale(), label->width() + 1);
+        EXPECT_GE(label->x(), 0);
+        EXPECT_LE(label->geometry().right(), bar->width() - 1);
+        EXPECT_FALSE(overlaps(label, bar->backButton()));
+        for (QWidget *action : bar->actionWidgets())
+            EXPECT_FALSE(overlaps(label, action));
+    }
+}
+
+TEST(AppBar, CentredTitleStaysInTheMiddleOfTheBar)
+{
+    // One action on the trailing side, the back button and nothing else on the leading side.
+    auto bar = makeBar(AppBar::Form::Centered, u"VELMORA"_qs, 800);
+    bar->addIconAction(ui::Icon::material(u"share"), u"Share"_qs);
+    testing_ui::settle();
+    const ui::FitLabel *label = bar->titleLabel();
+    EXPECT_NEAR(label->geometry().center().x(), bar->width() / 2, 2);
+    EXPECT_DOUBLE_EQ(label->scale(), 1.0);
+}
+
+TEST(AppBar, HubTitleStartsAtTheLeadingEdgeAndFollowsTheDirection)
+{
+    auto bar = makeBar(AppBar::Form::Hub, u"Kalibrasyon"_qs, 800);
+    const int ltrX = bar->titleLabel()->x();
+    EXPECT_LT(ltrX, 100);
+    EXPECT_LT(bar->backButton()->x(), ltrX);
+
+    bar->setLayoutDirection(Qt::RightToLeft);
+    testing_ui::settle();
+    EXPECT_GT(bar->backButton()->x(), bar->width() - 60);
+    EXPECT_LT(bar->actionWidgets().first()->x(), 60);
+    EXPECT_LE(bar->titleLabel()->geometry().right(), bar->backButton()->x());
+}
+
+TEST(AppBar, BackButtonIsNamedEmitsAndFlipsRightToLeft)
+{
+    auto bar = makeBar(AppBar::Form::Centered, u"Test"_qs, 360);
+    ui::IconButton *back = bar->backButton();
+    EXPECT_EQ(testing_ui::accessibleName(back), QCoreApplication::translate("QShortcut", "Back"));
+    EXPECT_FALSE(back->accessibleName().isEmpty());
+
+    QSignalSpy spy(bar.get(), &AppBar::backRequested);
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 1);
+
+    const QImage ltr = back->icon().pixmap(24).toImage();
+    EXPECT_FALSE(back->isMirrored());
+    bar->setLayoutDirection(Qt::RightToLeft);
+    testing_ui::settle();
+    EXPECT_TRUE(back->isMirrored());
+    EXPECT_EQ(back->icon().pixmap(24).toImage(), ltr.mirrored(true, false));
+    bar->setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(back->icon().pixmap(24).toImage(), ltr);
+}
+
+TEST(AppBar, ToolkitTextsFollowQtsCatalogue)
+{
+    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_de.qm"_qs;
+    QTranslator german;
+    if (!german.load(file))
+        GTEST_SKIP() << "Qt's German translations are not installed";
+    auto bar = makeBar(AppBar::Form::Hub, u"Test"_qs, 360);
+    auto *menu = qobject_cast<ui::LanguageMenuAction *>(bar->actionWidgets().first());
+    ASSERT_TRUE(menu);
+    const QString englishTip = menu->toolTip();
+
+    QCoreApplication::installTranslator(&german);
+    testing_ui::settle();
+    EXPECT_EQ(bar->backButton()->accessibleName(), u"Zurück"_qs);
+    EXPECT_EQ(menu->toolTip(), u"Zeigt das Menü an"_qs);
+    EXPECT_EQ(testing_ui::accessibleName(menu), menu->toolTip());
+
+    QCoreApplication::removeTranslator(&german);
+    testing_ui::settle();
+    EXPECT_EQ(menu->toolTip(), englishTip);
+}

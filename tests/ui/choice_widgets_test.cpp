@@ -1,0 +1,133 @@
+#include "support/ui_driver.h"
+#include "ui/bottom_sheet.h"
+#include "ui/chip.h"
+#include "ui/expansion_tile.h"
+#include "ui/segmented_button.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QWidget> page(QWidget *child, int width = 360)
+{
+    auto root = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(root.get());
+    if (child)
+        layout->addWidget(child);
+    layout->addStretch();
+    root->resize(width, 640);
+    root->show();
+    testing_ui::settle();
+    return root;
+}
+
+} // namespace
+
+TEST(SegmentedButton, ChoosesOneSegmentAndKeepsItAcrossRelabelling)
+{
+    auto *seg = new ui::SegmentedButton;
+    seg->addSegment(u"ANSI/FCI 70-2"_qs, u"fci702"_qs);
+    seg->addSegment(u"IEC 60534-4"_qs, u"iec"_qs);
+    seg->addSegment(u"ISA S75.19.01"_qs, u"isa"_qs);
+    auto root = page(seg);
+    EXPECT_EQ(seg->currentData().toString(), u"fci702"_qs);
+
+    QSignalSpy changed(seg, &ui::SegmentedButton::currentIndexChanged);
+    ASSERT_TRUE(testing_ui::press(root.get(), u"ISA S75.19.01"_qs));
+    EXPECT_EQ(seg->currentIndex(), 2);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(seg->segment(0)->isChecked());
+
+    seg->setSegmentLabel(2, u"ISA (neu)"_qs);
+    EXPECT_EQ(seg->currentData().toString(), u"isa"_qs);
+    EXPECT_EQ(testing_ui::accessibleName(seg->segment(2)), u"ISA (neu)"_qs);
+    EXPECT_TRUE(seg->setCurrentData(u"iec"_qs));
+    EXPECT_FALSE(seg->setCurrentData(u"none"_qs));
+    EXPECT_EQ(seg->currentIndex(), 1);
+
+    // The rounded ends follow the visual order.
+    EXPECT_EQ(seg->segment(0)->property("segment").toString(), u"left"_qs);
+    root->setLayoutDirection(Qt::RightToLeft);
+    testing_ui::settle();
+    EXPECT_EQ(seg->segment(0)->property("segment").toString(), u"right"_qs);
+    EXPECT_GT(seg->segment(0)->x(), seg->segment(2)->x());
+}
+
+TEST(SegmentedButton, LongLabelsFitANarrowRow)
+{
+    auto *seg = new ui::SegmentedButton;
+    for (const char16_t *label : {u"Sıcaklık farkı ölçümü", u"Basınç düşümü hesabı", u"Debi ve yoğunluk"})
+        seg->addSegment(QString::fromUtf16(label));
+    auto root = page(seg);
+    EXPECT_LE(seg->geometry().right(), root->width());
+    for (int i = 0; i < seg->count(); ++i) {
+        QPushButton *s = seg->segment(i);
+        EXPECT_LE(s->fontMetrics().horizontalAdvance(s->text()), s->width()) << i;
+        EXPECT_FALSE(s->accessibleName().contains(QChar(0x2026)));
+    }
+}
+
+TEST(Chip, TogglesAndIsNamedByItsLabel)
+{
+    auto *chip = new ui::Chip(u"Dusts & fibres"_qs);
+    auto root = page(chip);
+    EXPECT_EQ(testing_ui::find<QAbstractButton>(root.get(), u"Dusts & fibres"_qs), chip);
+    EXPECT_FALSE(chip->isChecked());
+    QTest::mouseClick(chip, Qt::LeftButton);
+    EXPECT_TRUE(chip->isChecked());
+}
+
+TEST(ExpansionTile, ShowsItsContentOnlyWhenExpanded)
+{
+    auto *tile = new ui::ExpansionTile(u"Formulas"_qs);
+    tile->setSubtitle(u"Used in this calculation"_qs);
+    tile->contentLayout()->addWidget(new QLabel(u"Q = Kv · √(ΔP / SG)"_qs));
+    auto root = page(tile);
+    EXPECT_FALSE(testing_ui::showsText(root.get(), u"Q = Kv · √(ΔP / SG)"_qs));
+    const int collapsed = tile->height();
+
+    QSignalSpy spy(tile, &ui::ExpansionTile::expandedChanged);
+    ASSERT_TRUE(testing_ui::press(root.get(), u"Formulas"_qs));
+    testing_ui::settle();
+    EXPECT_TRUE(tile->isExpanded());
+    EXPECT_TRUE(testing_ui::showsText(root.get(), u"Q = Kv · √(ΔP / SG)"_qs));
+    EXPECT_GT(tile->height(), collapsed);
+    EXPECT_EQ(spy.count(), 1);
+
+    tile->setTitle(u"Formüller"_qs);
+    ASSERT_TRUE(testing_ui::press(root.get(), u"Formüller"_qs));
+    EXPECT_FALSE(tile->isExpanded());
+}
+
+TEST(BottomSheet, RisesFromTheBottomAndClosesOnEscapeOrOutsideClick)
+{
+    for (const bool byEscape : {true, false}) {
+        auto root = page(nullptr);
+        QPointer<ui::BottomSheet> sheet = ui::BottomSheet::open(root.get());
+        ASSERT_TRUE(sheet);
+        for (int i = 0; i < 4; ++i)
+            sheet->contentLayout()->addWidget(new QPushButton(u"Unit %1"_qs.arg(i)));
+        testing_ui::settle();
+        EXPECT_EQ(sheet->geometry(), root->rect());
+        EXPECT_EQ(sheet->sheet()->geometry().bottom(), root->rect().bottom());
+        EXPECT_GT(sheet->sheet()->height(), 4 * 36);
+        EXPECT_LT(sheet->sheet()->height(), root->height());
+        EXPECT_TRUE(testing_ui::press(root.get(), u"Unit 3"_qs));
+
+        QSignalSpy closed(sheet.data(), &ui::BottomSheet::closed);
+        if (byEscape)
+            QTest::keyClick(sheet.data(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(sheet.data(), Qt::LeftButton, {}, QPoint(root->width() / 2, 10));
+        EXPECT_EQ(closed.count(), 1);
+        testing_ui::settle();
+        EXPECT_TRUE(sheet.isNull());
+    }
+}

@@ -1,0 +1,192 @@
+#include "support/ui_driver.h"
+#include "ui/drop_down.h"
+#include "ui/text_field.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using ui::DropDown;
+using ui::NumberField;
+using ui::TextField;
+
+namespace {
+
+std::unique_ptr<QWidget> host(QWidget *child)
+{
+    auto root = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(root.get());
+    layout->addWidget(child);
+    root->resize(360, 200);
+    root->show();
+    testing_ui::settle();
+    return root;
+}
+
+} // namespace
+
+TEST(Fields, AreNamedByTheirVisibleLabel)
+{
+    auto *text = new TextField(u"Tag & serial"_qs);
+    auto *number = new NumberField(u"Test pressure"_qs, NumberField::Filter::Decimal);
+    auto *choice = new DropDown(u"Leakage class"_qs);
+    auto root = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(root.get());
+    for (QWidget *w : {static_cast<QWidget *>(text), static_cast<QWidget *>(number), static_cast<QWidget *>(choice)})
+        layout->addWidget(w);
+
+    EXPECT_EQ(testing_ui::find<QLineEdit>(root.get(), u"Tag & serial"_qs), text->edit());
+    EXPECT_EQ(testing_ui::find<QLineEdit>(root.get(), u"Test pressure"_qs), number->edit());
+    EXPECT_EQ(testing_ui::find<QComboBox>(root.get(), u"Leakage class"_qs), choice->combo());
+    EXPECT_EQ(text->labelWidget()->buddy(), text->edit());
+
+    // Retranslated labels rename the fields.
+    number->setLabel(u"Prueba de presión"_qs);
+    choice->setLabel(u"Clase"_qs);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(root.get(), u"Prueba de presión"_qs), number->edit());
+    EXPECT_EQ(testing_ui::find<QComboBox>(root.get(), u"Clase"_qs), choice->combo());
+}
+
+TEST(Fields, NumberFiltersDropWhatTheyDoNotAllow)
+{
+    using F = NumberField::Filter;
+    const struct
+    {
+        F filter;
+        const char16_t *typed;
+        const char16_t *shown;
+    } cases[] = {
+        {F::DigitsAndPoint, u"12a.5,x", u"12.5"},
+        {F::DigitsAndPoint, u"-3", u"3"},
+        {F::Decimal, u"1,5", u"1,5"},
+        {F::Decimal, u"+1e5", u"15"},
+        {F::Signed, u"-1,5-", u"-1,5"},
+        {F::Signed, u"2-+3", u"23"},
+        {F::Integer, u"4.7", u"47"},
+        {F::SignedInteger, u"+12-", u"+12"},
+        {F::Scientific, u"-1.5e-3", u"-1.5e-3"},
+        {F::Scientific, u"e5e", u"5e"},
+        {F::None, u"a,b", u"a,b"},
+    };
+    for (const auto &c : cases) {
+        auto *field = new NumberField(u"Value"_qs, c.filter);
+        auto root = host(field);
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_TRUE(testing_ui::typeInto(root.get(), u"Value"_qs, typed));
+        EXPECT_EQ(field->text(), QString::fromUtf16(c.shown));
+        // A paste is filtered the same way.
+        field->edit()->clear();
+        field->edit()->insert(typed);
+        EXPECT_EQ(field->text(), QString::fromUtf16(c.shown));
+    }
+}
+
+TEST(Fields, NumberValuesReadCommaAsPointWhereAllowed)
+{
+    using F = NumberField::Filter;
+    const struct
+    {
+        F filter;
+        const char16_t *text;
+        std::optional<double> value;
+    } cases[] = {
+        {F::Decimal, u"1,5", 1.5},        {F::Signed, u"-0,25", -0.25},   {F::DigitsAndPoint, u"1.5", 1.5},
+        {F::Decimal, u"", std::nullopt},  {F::Decimal, u"1.2.3", std::nullopt},
+        {F::Decimal, u",", std::nullopt}, {F::Scientific, u"2e3", 2000.0}, {F::Signed, u"-", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        NumberField field(c.filter);
+        field.setText(QString::fromUtf16(c.text));
+        EXPECT_EQ(field.value(), c.value) << field.text().toStdString();
+    }
+    EXPECT_EQ(NumberField::parse(u"  7,5 "_qs), 7.5);
+    EXPECT_EQ(NumberField::parse(u"7,5"_qs, false), std::nullopt);
+    EXPECT_EQ(NumberField::parse(u"inf"_qs), std::nullopt);
+}
+
+TEST(Fields, NumberAlignmentFollowsTheDirectionWhileTheTextStaysLeftToRight)
+{
+    auto *field = new NumberField(u"Value"_qs, NumberField::Filter::Signed);
+    auto root = host(field);
+    field->setText(u"-5"_qs);
+    EXPECT_TRUE(field->edit()->alignment() & Qt::AlignLeft);
+
+    root->setLayoutDirection(Qt::RightToLeft);
+    testing_ui::settle();
+    EXPECT_TRUE(field->edit()->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(field->edit()->alignment() & Qt::AlignAbsolute);
+    EXPECT_EQ(field->edit()->layoutDirection(), Qt::LeftToRight);
+
+    field->setNumberAlignment(Qt::AlignTrailing);
+    EXPECT_TRUE(field->edit()->alignment() & Qt::AlignLeft);
+    root->setLayoutDirection(Qt::LeftToRight);
+    testing_ui::settle();
+    EXPECT_TRUE(field->edit()->alignment() & Qt::AlignRight);
+}
+
+TEST(Fields, SuffixSitsAtTheTrailingEndWithoutCoveringText)
+{
+    auto *field = new NumberField(u"Pressure"_qs, NumberField::Filter::Decimal);
+    field->setSuffix(u"bar"_qs);
+    auto root = host(field);
+    const QLabel *suffix = field->edit()->findChild<QLabel *>();
+    ASSERT_TRUE(suffix);
+    EXPECT_GT(suffix->x(), field->edit()->width() / 2);
+    EXPECT_GE(field->edit()->textMargins().right(), suffix->width());
+
+    root->setLayoutDirection(Qt::RightToLeft);
+    testing_ui::settle();
+    EXPECT_LT(suffix->geometry().right(), field->edit()->width() / 2);
+    EXPECT_GE(field->edit()->textMargins().left(), suffix->width());
+}
+
+TEST(Fields, ErrorReplacesHelperAndMarksTheField)
+{
+    auto *field = new TextField(u"Tag"_qs);
+    field->setHelperText(u"As on the name plate"_qs);
+    auto root = host(field);
+    EXPECT_TRUE(testing_ui::showsText(root.get(), u"As on the name plate"_qs));
+
+    field->setErrorText(u"Required"_qs);
+    EXPECT_TRUE(testing_ui::showsText(root.get(), u"Required"_qs));
+    EXPECT_FALSE(testing_ui::showsText(root.get(), u"As on the name plate"_qs));
+    EXPECT_TRUE(field->edit()->property("error").toBool());
+
+    field->setErrorText({});
+    EXPECT_TRUE(testing_ui::showsText(root.get(), u"As on the name plate"_qs));
+    EXPECT_FALSE(field->edit()->property("error").toBool());
+}
+
+TEST(Fields, DropDownKeepsItsChoiceWhenItsTextsChange)
+{
+    auto *choice = new DropDown(u"Class"_qs);
+    for (const char16_t *code : {u"II", u"III", u"IV", u"V", u"VI"})
+        choice->addItem(u"Sınıf "_qs + QString::fromUtf16(code), QString::fromUtf16(code));
+    auto root = host(choice);
+    ASSERT_TRUE(testing_ui::choose(root.get(), u"Class"_qs, u"Sınıf V"_qs));
+    QSignalSpy changed(choice, &DropDown::currentIndexChanged);
+
+    choice->setItemTexts({u"Class II"_qs, u"Class III"_qs, u"Class IV"_qs, u"Class V"_qs, u"Class VI"_qs});
+    EXPECT_EQ(choice->currentData().toString(), u"V"_qs);
+    EXPECT_EQ(choice->currentText(), u"Class V"_qs);
+
+    // New items in another order: the choice follows its data value.
+    choice->setItems({{u"Klasse VI"_qs, u"VI"_qs}, {u"Klasse V"_qs, u"V"_qs}, {u"Klasse IV"_qs, u"IV"_qs}});
+    EXPECT_EQ(choice->currentData().toString(), u"V"_qs);
+    EXPECT_EQ(choice->currentIndex(), 1);
+    EXPECT_EQ(changed.count(), 0);
+
+    // Without its value the choice falls back to the first item, and says so.
+    choice->setItems({{u"A"_qs, u"a"_qs}, {u"B"_qs, u"b"_qs}});
+    EXPECT_EQ(choice->currentData().toString(), u"a"_qs);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(choice->setCurrentData(u"b"_qs));
+    EXPECT_FALSE(choice->setCurrentData(u"zz"_qs));
+    EXPECT_EQ(choice->currentText(), u"B"_qs);
+}

@@ -1,0 +1,106 @@
+#include "support/ui_driver.h"
+#include "ui/form_grid.h"
+#include "ui/text_field.h"
+
+#include <QSet>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using ui::FormGrid;
+
+namespace {
+
+// A page holding a grid of n text fields, laid out at the given width.
+struct Page
+{
+    std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
+    FormGrid *grid = nullptr;
+
+    Page(int two, int three, int cells, int width)
+    {
+        auto *layout = new QVBoxLayout(root.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        grid = new FormGrid(two, three);
+        for (int i = 0; i < cells; ++i)
+            grid->addCell(new ui::TextField(u"Field %1"_qs.arg(i)));
+        layout->addWidget(grid);
+        layout->addStretch();
+        root->resize(width, 800);
+        root->show();
+        testing_ui::settle();
+    }
+
+    QSet<int> distinct(bool xs) const
+    {
+        QSet<int> out;
+        for (QWidget *c : grid->cells())
+            out.insert(xs ? c->x() : c->y());
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(FormGrid, ColumnsFollowTheWidth)
+{
+    const struct
+    {
+        int two, three, width, columns;
+    } cases[] = {
+        {560, 900, 360, 1}, {560, 900, 559, 1}, {560, 900, 560, 2}, {560, 900, 899, 2},
+        {560, 900, 900, 3}, {560, 900, 1400, 3}, {600, 0, 1400, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.two << "/" << c.three << " at " << c.width);
+        Page page(c.two, c.three, 6, c.width);
+        EXPECT_EQ(page.grid->columnCount(), c.columns);
+        EXPECT_EQ(page.distinct(true).size(), c.columns);
+        EXPECT_EQ(page.distinct(false).size(), 6 / c.columns);
+        // Nothing sticks out of the grid and no two cells overlap.
+        const QList<QWidget *> cells = page.grid->cells();
+        for (int i = 0; i < cells.size(); ++i) {
+            EXPECT_TRUE(page.grid->rect().contains(cells[i]->geometry())) << i;
+            for (int j = i + 1; j < cells.size(); ++j)
+                EXPECT_FALSE(cells[i]->geometry().intersects(cells[j]->geometry())) << i << "," << j;
+        }
+    }
+}
+
+TEST(FormGrid, ReflowsOnResizeAndGrowsWhenACellDoes)
+{
+    Page page(560, 900, 4, 1000);
+    const int wideHeight = page.grid->height();
+    page.root->resize(360, 800);
+    testing_ui::settle();
+    EXPECT_EQ(page.grid->columnCount(), 1);
+    EXPECT_GT(page.grid->height(), wideHeight);
+
+    // An error text under the last field makes its row and the grid taller.
+    const int before = page.grid->height();
+    static_cast<ui::TextField *>(page.grid->cells().last())->setErrorText(u"Required"_qs);
+    testing_ui::settle();
+    EXPECT_GT(page.grid->height(), before);
+    EXPECT_TRUE(page.grid->rect().contains(page.grid->cells().last()->geometry()));
+}
+
+TEST(FormGrid, FullRowCellsAndRightToLeftOrder)
+{
+    Page page(560, 0, 0, 800);
+    auto *a = new ui::TextField(u"A"_qs);
+    auto *b = new ui::TextField(u"B"_qs);
+    auto *wide = new ui::TextField(u"Wide"_qs);
+    page.grid->addCell(a);
+    page.grid->addCell(b);
+    page.grid->addCell(wide, FormGrid::FullRow);
+    testing_ui::settle();
+    EXPECT_EQ(a->y(), b->y());
+    EXPECT_LT(a->x(), b->x());
+    EXPECT_GT(wide->y(), a->y());
+    EXPECT_EQ(wide->width(), page.grid->width());
+
+    page.root->setLayoutDirection(Qt::RightToLeft);
+    testing_ui::settle();
+    EXPECT_GT(a->x(), b->x());
+}

@@ -1,0 +1,101 @@
+#include "app/localization_controller.h"
+#include "support/ui_driver.h"
+#include "ui/language_menu_action.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using ui::LanguageMenuAction;
+
+namespace {
+
+// Restores the start language after a test changed it.
+struct LocaleGuard
+{
+    ~LocaleGuard() { localizationController().setLocale(Locale(u"tr"_qs)); }
+};
+
+} // namespace
+
+TEST(LanguageMenuAction, ListsTheTwelveLanguagesInOrderWithFlagAndOwnName)
+{
+    const struct
+    {
+        const char16_t *code;
+        const char16_t *label;
+    } expected[] = {
+        {u"tr", u"🇹🇷 Türkçe"}, {u"en", u"🇺🇸 English"},      {u"es", u"🇪🇸 Español"},
+        {u"fr", u"🇫🇷 Français"}, {u"de", u"🇩🇪 Deutsch"},   {u"it", u"🇮🇹 Italiano"},
+        {u"uk", u"🇺🇦 Українська"}, {u"az", u"🇦🇿 Azərbaycanca"}, {u"hi", u"🇮🇳 हिन्दी"},
+        {u"ar", u"🇸🇦 العربية"}, {u"ru", u"🇷🇺 Русский"},   {u"zh", u"🇨🇳 中文"},
+    };
+    LanguageMenuAction button;
+    const QList<QAction *> actions = button.languageMenu()->actions();
+    ASSERT_EQ(actions.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(actions[i]->text(), QString::fromUtf16(expected[i].label));
+        EXPECT_EQ(actions[i]->data().toString(), QString::fromUtf16(expected[i].code));
+        EXPECT_FALSE(actions[i]->isCheckable());
+    }
+    EXPECT_EQ(button.menu(), button.languageMenu());
+    EXPECT_EQ(button.popupMode(), QToolButton::InstantPopup);
+    EXPECT_FALSE(button.icon().isNull());
+}
+
+TEST(LanguageMenuAction, ChoosingAnEntrySetsItsLocaleEvenTheCurrentOne)
+{
+    LocaleGuard guard;
+    LanguageMenuAction button;
+    QSignalSpy spy(&localizationController(), &LocalizationController::localeChanged);
+    const QList<QAction *> actions = button.languageMenu()->actions();
+    // Turkish first: choosing the active language still notifies.
+    for (QAction *action : actions) {
+        action->trigger();
+        EXPECT_EQ(localizationController().locale(), Locale(action->data().toString()));
+    }
+    EXPECT_EQ(spy.count(), 12);
+    EXPECT_TRUE(localizationController().locale().countryCode.isEmpty());
+}
+
+TEST(LanguageMenuAction, TooltipIsTheAccessibleNameAndCoversLanguagesQtLacks)
+{
+    LocaleGuard guard;
+    LanguageMenuAction button;
+    EXPECT_FALSE(button.toolTip().isEmpty());
+    EXPECT_EQ(testing_ui::accessibleName(&button), button.toolTip());
+
+    localizationController().setLocale(Locale(u"az"_qs));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&button, &change);
+    EXPECT_EQ(button.toolTip(), u"Menyunu göstər"_qs);
+    EXPECT_EQ(button.accessibleName(), u"Menyunu göstər"_qs);
+}
+
+TEST(LanguageMenuAction, FlagsAreDrawnInColour)
+{
+    LanguageMenuAction button;
+    QMenu *menu = button.languageMenu();
+    // The Turkish flag: red with a white crescent, nothing a grey text glyph could give.
+    QImage img(120, 60, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setFont(menu->font());
+        p.setPen(Qt::black);
+        p.drawText(img.rect(), Qt::AlignCenter, u"🇹🇷"_qs);
+    }
+    int red = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_GT(red, 50);
+}

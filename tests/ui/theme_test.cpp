@@ -1,0 +1,83 @@
+#include "app/theme/theme.h"
+#include "support/ui_driver.h"
+#include "ui/app_bar.h"
+#include "ui/fit_label.h"
+#include "ui/text_field.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(Theme, LightSchemeFromTheSeedIsInForce)
+{
+    const QPalette p = QApplication::palette();
+    EXPECT_EQ(p.color(QPalette::Window), QColor(0xF5, 0xF5, 0xF5));
+    EXPECT_EQ(p.color(QPalette::Highlight).rgba(), theme::lightScheme().primary);
+    EXPECT_FALSE(theme::lightScheme().dark);
+    EXPECT_TRUE(theme::darkScheme().dark);
+    EXPECT_NE(theme::darkScheme().surface, theme::lightScheme().surface);
+    EXPECT_EQ(theme::colors().outline.rgba(), theme::lightScheme().outline);
+}
+
+TEST(Theme, BundledFontsAreRegisteredAndTheBodyFontIsRoboto)
+{
+    const theme::FontFamilies &f = theme::registerFonts();
+    for (const QString &family : {f.roboto, f.openSans, f.notoSans, f.notoSansArabic, f.notoSansDevanagari,
+                                  f.notoSansSymbols2, f.materialIcons, f.materialIconsOutlined,
+                                  f.materialIconsRound, f.fontAwesomeSolid})
+        EXPECT_FALSE(family.isEmpty());
+    EXPECT_EQ(f.roboto, u"Roboto"_qs);
+    EXPECT_EQ(f.materialIcons, u"Material Icons"_qs);
+
+    const QFont font = QApplication::font();
+    EXPECT_EQ(font.families().value(0), u"Roboto"_qs);
+    EXPECT_EQ(font.pixelSize(), 16);
+    for (const char16_t *fallback : {u"Noto Sans", u"Noto Sans Arabic", u"Noto Sans Devanagari", u"Noto Sans CJK SC",
+                                     u"Noto Color Emoji"})
+        EXPECT_TRUE(font.families().contains(QString::fromUtf16(fallback))) << QString::fromUtf16(fallback).toStdString();
+}
+
+TEST(Theme, StyleSheetIsCompleteAndPicksStylesByName)
+{
+    const QString sheet = theme::styleSheet();
+    EXPECT_EQ(qApp->styleSheet(), sheet);
+    // Every colour placeholder was filled in.
+    EXPECT_FALSE(sheet.contains(QRegularExpression(u"@[a-zA-Z]"_qs)));
+
+    auto root = std::make_unique<QWidget>();
+    root->setObjectName(u"page"_qs);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *bar = new ui::AppBar(u"Title"_qs, ui::AppBar::Form::Centered);
+    auto *field = new ui::TextField(u"Label"_qs);
+    layout->addWidget(bar);
+    layout->addWidget(field);
+    root->resize(360, 300);
+    root->show();
+    root->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(root.get()));
+    testing_ui::settle();
+
+    const QFont title = bar->titleLabel()->font();
+    EXPECT_EQ(title.pixelSize(), 20);
+    EXPECT_EQ(title.weight(), QFont::Bold);
+    EXPECT_EQ(bar->titleLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(bar->toolbarHeight(), 56);
+
+    // Dense outlined input: 12 / 10 inset inside a 1 px border, 2 px and primary when focused.
+    QLineEdit *edit = field->edit();
+    const int unfocused = edit->height();
+    EXPECT_GE(unfocused, 16 + 2 * 10 + 2);
+    EXPECT_LE(unfocused, 48);
+    edit->setFocus();
+    testing_ui::settle();
+    EXPECT_EQ(edit->height(), unfocused);
+    EXPECT_EQ(field->labelWidget()->palette().color(QPalette::WindowText), theme::colors().primary);
+    const QImage focused = edit->grab().toImage();
+    EXPECT_EQ(focused.pixelColor(edit->width() / 2, 1).rgb(), theme::colors().primary.rgb());
+}

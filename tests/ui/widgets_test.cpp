@@ -1,0 +1,187 @@
+#include "app/theme/theme.h"
+#include "support/ui_driver.h"
+#include "ui/card.h"
+#include "ui/hub_button.h"
+#include "ui/result_row.h"
+#include "ui/snack_bar.h"
+#include "ui/status_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using ui::HubButton;
+
+namespace {
+
+std::unique_ptr<QWidget> window(int width, int height = 640)
+{
+    auto w = std::make_unique<QWidget>();
+    w->resize(width, height);
+    w->show();
+    testing_ui::settle();
+    return w;
+}
+
+} // namespace
+
+TEST(ResultRow, ShowsPlainLabelsWithoutAccessibleNames)
+{
+    auto root = window(360);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *row = new ui::ResultRow(u"Allowed leakage"_qs, u"12.35"_qs, u"ml/min"_qs);
+    layout->addWidget(row);
+    testing_ui::settle();
+    for (const char16_t *text : {u"Allowed leakage", u"12.35", u"ml/min"})
+        EXPECT_TRUE(testing_ui::showsText(root.get(), QString::fromUtf16(text)));
+    for (QLabel *l : row->findChildren<QLabel *>())
+        EXPECT_TRUE(l->accessibleName().isEmpty());
+
+    row->set(u"Zulässige Leckage"_qs, u"1,2"_qs, QString());
+    EXPECT_TRUE(testing_ui::showsText(root.get(), u"Zulässige Leckage"_qs));
+    EXPECT_TRUE(row->unitLabel()->isHidden());
+    // Label and value share the width without overlapping.
+    EXPECT_LE(row->labelLabel()->geometry().right(), row->valueLabel()->x());
+}
+
+TEST(StatusBox, EachKindHasItsOwnColourAndIcon)
+{
+    using K = ui::StatusBox::Kind;
+    auto root = window(360);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *box = new ui::StatusBox(K::Info, u"Note"_qs);
+    layout->addWidget(box);
+    testing_ui::settle();
+    QList<QRgb> colours;
+    QList<QImage> icons;
+    for (K kind : {K::Pass, K::Fail, K::Warning, K::Info}) {
+        box->setKind(kind);
+        QLabel *text = box->findChild<QLabel *>(u"statusText"_qs);
+        // The style sheet colours the text through the kind property.
+        EXPECT_EQ(text->palette().color(QPalette::WindowText).rgb(), box->foreground().rgb());
+        colours << box->foreground().rgb();
+        const QLabel *icon = box->findChildren<QLabel *>().first();
+        icons << icon->pixmap().toImage();
+    }
+    EXPECT_EQ(QSet<QRgb>(colours.begin(), colours.end()).size(), 4);
+    for (int i = 1; i < icons.size(); ++i)
+        EXPECT_NE(icons[i], icons[0]);
+    box->setTitle(u"PASS"_qs);
+    box->setText(u"Within limit"_qs);
+    EXPECT_TRUE(testing_ui::showsText(root.get(), u"PASS"_qs));
+    EXPECT_TRUE(testing_ui::showsText(root.get(), u"Within limit"_qs));
+}
+
+TEST(HubButton, IsNamedByItsLabelAndClicks)
+{
+    const QString label = u"Tx & DCS Range Calculator"_qs;
+    auto root = window(360);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *button = new HubButton(HubButton::Form::Pill, ui::Icon::material(u"calculate_outlined"), label,
+                                 theme::toColor(0xFF212121));
+    layout->addWidget(button);
+    layout->addStretch();
+    testing_ui::settle();
+    EXPECT_EQ(testing_ui::find<QAbstractButton>(root.get(), label), button);
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    ASSERT_TRUE(testing_ui::press(root.get(), label));
+    EXPECT_EQ(clicked.count(), 1);
+    button->setLabel(u"Tx ve DCS Aralık Hesaplayıcı"_qs);
+    EXPECT_EQ(testing_ui::accessibleName(button), u"Tx ve DCS Aralık Hesaplayıcı"_qs);
+}
+
+TEST(HubButton, PillStaysOneLineAndRowWraps)
+{
+    const QString longLabel = u"HART/Profibus/Fieldbus Address Converter for every bus in the plant"_qs;
+    const struct
+    {
+        HubButton::Form form;
+        bool grows;
+        bool elides;
+    } cases[] = {{HubButton::Form::Pill, false, true}, {HubButton::Form::Row, true, false}};
+    for (const auto &c : cases) {
+        // A column sized to its height for its width, as the content of a scroll area is.
+        auto column = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(column.get());
+        layout->setContentsMargins(16, 20, 16, 28);
+        auto *shortButton = new HubButton(c.form, ui::Icon::material(u"dns"), u"Dead Time"_qs, Qt::darkBlue);
+        auto *longButton = new HubButton(c.form, ui::Icon::material(u"dns"), longLabel, Qt::darkBlue);
+        layout->addWidget(shortButton);
+        layout->addWidget(longButton);
+        column->show();
+        column->setGeometry(0, 0, 360, column->heightForWidth(360));
+        testing_ui::settle();
+        SCOPED_TRACE(int(c.form));
+        EXPECT_EQ(longButton->width(), 360 - 32);
+        EXPECT_EQ(longButton->height() > shortButton->height(), c.grows);
+        EXPECT_EQ(longButton->isLabelElided(), c.elides);
+        EXPECT_FALSE(shortButton->isLabelElided());
+        for (const HubButton *b : {shortButton, longButton}) {
+            const int wanted = b->hasHeightForWidth() ? b->heightForWidth(b->width()) : b->sizeHint().height();
+            EXPECT_EQ(b->height(), wanted) << b->label().toStdString();
+        }
+    }
+}
+
+TEST(Card, PaintsItsOwnShadowAndBody)
+{
+    auto root = window(360, 200);
+    root->setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *card = new ui::Card;
+    card->contentLayout()->addWidget(new QLabel(u"Body"_qs));
+    layout->addWidget(card);
+    testing_ui::settle();
+    EXPECT_EQ(card->graphicsEffect(), nullptr);
+
+    const QImage img = card->grab().toImage();
+    const QRectF shape = card->shapeRect();
+    const QColor centre = img.pixelColor(int(shape.center().x()), int(shape.top()) + 4);
+    const QColor below = img.pixelColor(int(shape.center().x()), int(shape.bottom()) + 2);
+    EXPECT_EQ(centre.rgb(), theme::colors().card.rgb());
+    EXPECT_GT(below.alpha(), 0);
+    EXPECT_GE(card->contentLayout()->contentsMargins().bottom(), int(card->height() - shape.bottom() - 1));
+}
+
+TEST(SnackBar, AppearsAtTheBottomAndGoesAway)
+{
+    auto root = window(360);
+    ui::SnackBar *bar = ui::SnackBar::show(root.get(), u"Copied"_qs, 60);
+    ASSERT_TRUE(bar);
+    testing_ui::settle();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(ui::SnackBar::current(), bar);
+    EXPECT_TRUE(testing_ui::showsText(root.get(), u"Copied"_qs));
+    EXPECT_TRUE(root->rect().contains(bar->geometry()));
+    EXPECT_GT(bar->y(), root->height() / 2);
+
+    QPointer<ui::SnackBar> gone = bar;
+    testing_ui::settle(150);
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_EQ(ui::SnackBar::current(), nullptr);
+}
+
+TEST(SnackBar, OneAtATimeAndItsActionRuns)
+{
+    auto root = window(800);
+    QPointer<ui::SnackBar> first = ui::SnackBar::show(root.get(), u"First"_qs);
+    EXPECT_GE(first->durationMs(), 3000);
+    EXPECT_LE(first->durationMs(), 5000);
+    int undone = 0;
+    ui::SnackBar *second = ui::SnackBar::show(root.get(), u"Second"_qs, u"Undo"_qs, [&undone] { ++undone; });
+    testing_ui::settle();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(ui::SnackBar::current(), second);
+    EXPECT_LE(second->width(), 800);
+
+    QPointer<ui::SnackBar> guard = second;
+    QTest::mouseClick(second->actionButton(), Qt::LeftButton);
+    testing_ui::settle();
+    EXPECT_EQ(undone, 1);
+    EXPECT_TRUE(guard.isNull());
+}
