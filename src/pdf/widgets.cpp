@@ -881,6 +881,8 @@ private:
         auto laid = std::make_shared<Laid>();
         laid->size = QSizeF(tableW, tableH);
         laid->paint = [style = m_style, rows = std::move(rows), widths, lefts, tableW, tableH](QPainter &painter, QPointF at) {
+            if (rows.empty())
+                return;
             double y = at.y();
             for (const RowLaid &row : rows) {
                 const std::optional<QColor> fill = row.header ? style.headerFill : row.odd ? style.oddRowFill : std::nullopt;

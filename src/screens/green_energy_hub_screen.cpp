@@ -120,10 +120,10 @@ protected:
 };
 
 // One card: the icon, the title, the subtitle and, at the bottom, the open label with a chevron.
-class GeCard : public ui::Card
+class GECard : public ui::Card
 {
 public:
-    GeCard(const QString &iconName, Text title, Text subtitle, QWidget *parent = nullptr)
+    GECard(const QString &iconName, Text title, Text subtitle, QWidget *parent = nullptr)
         : ui::Card(parent)
         , m_titleText(title)
         , m_subtitleText(subtitle)
@@ -277,22 +277,22 @@ GreenEnergyHubScreen::GreenEnergyHubScreen(QWidget *parent)
     m_appBar->addActionWidget(new ui::LanguageMenuAction);
     connect(m_appBar, &ui::AppBar::backRequested, this, &GreenEnergyHubScreen::pop);
 
-    struct Item
+    struct GEItem
     {
         const char16_t *icon;
         Text title;
         Text subtitle;
     };
     // The photovoltaic tool menu, the wind and hydro tools and the battery menu.
-    static const Item items[] = {
+    static const GEItem items[] = {
         {u"solar_power", Text::PvTitle, Text::PvSubtitle},
         {u"air", Text::WindTitle, Text::WindSubtitle},
         {u"water", Text::HydroTitle, Text::HydroSubtitle},
         {u"battery_saver", Text::BatteryTitle, Text::BatterySubtitle},
     };
     auto *grid = new CardGrid;
-    for (const Item &item : items) {
-        auto *card = new GeCard(QString::fromUtf16(item.icon), item.title, item.subtitle);
+    for (const GEItem &item : items) {
+        auto *card = new GECard(QString::fromUtf16(item.icon), item.title, item.subtitle);
         const Text title = item.title;
         connect(card, &ui::Card::clicked, this, [this, title] {
             push(new PlaceholderScreen(PlaceholderScreen::Title([title] { return currentText(title); })));
@@ -320,7 +320,7 @@ void GreenEnergyHubScreen::retranslate()
 {
     m_appBar->setTitle(currentText(Text::PageTitle));
     for (ui::Card *card : std::as_const(m_cards))
-        static_cast<GeCard *>(card)->retranslate();
+        static_cast<GECard *>(card)->retranslate();
 }
 
 QString GreenEnergyHubScreen::text(Text text, const QString &languageCode)

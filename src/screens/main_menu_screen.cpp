@@ -225,6 +225,7 @@ public:
         m_label->setFont(fontOf(labelSize, 600, this));
         updateGeometry();
     }
+
     // The height the tile's shape needs at this width and these sizes.
     int neededHeight(int shapeWidth, int iconSize, qreal labelSize) const
     {
@@ -434,7 +435,8 @@ protected:
                                             -theme::metrics::tileInsetH - m_trailing, -theme::metrics::tileInsetV);
         const QRect iconRect(inner.left(), inner.center().y() - 12, 24, 24);
         m_icon.paint(p, QStyle::visualRect(layoutDirection(), rect(), iconRect), c.onSurfaceVariant);
-        const QRect textRect(iconRect.right() + 1 + 16, inner.top(), inner.right() - iconRect.right() - 16, inner.height());
+        const int textLeft = iconRect.right() + 1 + 16;
+        const QRect textRect(textLeft, inner.top(), inner.right() + 1 - textLeft, inner.height());
         QFont f = font();
         f.setPixelSize(16);
         p.setFont(f);
@@ -647,20 +649,21 @@ MainMenuScreen::MainMenuScreen(QWidget *parent)
     connect(m_drawerButton, &QToolButton::clicked, this, &MainMenuScreen::openDrawer);
 
     // The tiles in their order: label, icon, colour and the page a tap opens.
-    struct TileDef
+    struct MenuItem
     {
         MenuTile::CatalogueText title;
         const char16_t *icon;
         uint32_t color;
         Factory open;
     };
-    const std::vector<TileDef> defs = {
+    const std::vector<MenuItem> items = {
         {&AppLocalizations::menuMeasurement, u"calculate", 0xFF607D8B, [] { return new MeasurementScreen; }},
         {&AppLocalizations::menuCalibration, u"tune", 0xFFFF5722, [] { return new CalibrationScreen; }},
         {&AppLocalizations::menuHandbook, u"menu_book", 0xFF795548, [] { return new InstrumentHandbookScreen; }},
         {&AppLocalizations::menuProcess, u"settings_input_component", 0xFFFFAB40, [] { return new ProcessScreen; }},
         {&AppLocalizations::menuGreenEnergy, u"flash_on", 0xFF4CAF50, [] { return new GreenEnergyHubScreen; }},
-        {&AppLocalizations::menuMechanic, u"precision_manufacturing", 0xFFFFAB40, [] { return new MetalMekanikScreen; }},
+        {&AppLocalizations::menuMechanic, u"precision_manufacturing", 0xFFFFAB40,
+         [] { return new MetalMekanikScreen; }},
         {&AppLocalizations::menuElectric, u"cable", 0xFF4CAF50, [] { return new ElectricCalculatorsScreen; }},
         {&AppLocalizations::menuElectronics, u"memory", 0xFF3F51B5,
          [] { return new PlaceholderScreen(&AppLocalizations::menuElectronics); }},
@@ -668,9 +671,9 @@ MainMenuScreen::MainMenuScreen(QWidget *parent)
         {&AppLocalizations::menuPartfinder, u"search", 0xFFFFEB3B, [] { return new PartFinderLiteScreen; }},
     };
     auto *grid = new MenuGrid;
-    for (const TileDef &def : defs) {
-        auto *tile = new MenuTile(def.title, QString::fromUtf16(def.icon), theme::toColor(def.color));
-        const Factory open = def.open;
+    for (const MenuItem &item : items) {
+        auto *tile = new MenuTile(item.title, QString::fromUtf16(item.icon), theme::toColor(item.color));
+        const Factory open = item.open;
         connect(tile, &ui::Card::clicked, this, [this, open] { push(open()); });
         grid->addTile(tile);
     }

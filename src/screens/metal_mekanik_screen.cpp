@@ -24,8 +24,10 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::metal_msg_3, ui::Icon::material(u"speed"), theme::toColor(0xFFF57C00), {}},
         {&AppLocalizations::metal_msg_4, ui::Icon::material(u"scale"), theme::toColor(0xFF607D8B), {}},
         {&AppLocalizations::metal_menu_flange_bji, ui::Icon::material(u"bolt"), theme::toColor(0xFFFF5252), {}},
-        {&AppLocalizations::metal_menu_metallurgy, ui::Icon::material(u"shield_outlined"), theme::toColor(0xFFE040FB), {}},
-        {&AppLocalizations::metal_menu_welding_assistant, ui::Icon::material(u"architecture"), theme::toColor(0xFF536DFE), {}},
+        {&AppLocalizations::metal_menu_metallurgy, ui::Icon::material(u"shield_outlined"),
+         theme::toColor(0xFFE040FB), {}},
+        {&AppLocalizations::metal_menu_welding_assistant, ui::Icon::material(u"architecture"),
+         theme::toColor(0xFF536DFE), {}},
     };
 }
 

@@ -20,7 +20,8 @@ HubScreen::Style hubStyle()
 std::vector<HubScreen::Entry> hubEntries()
 {
     return {
-        {&AppLocalizations::proc_msg_2, ui::Icon::material(u"settings_input_component"), theme::toColor(0xFFF57C00), {}},
+        {&AppLocalizations::proc_msg_2, ui::Icon::material(u"settings_input_component"),
+         theme::toColor(0xFFF57C00), {}},
         {&AppLocalizations::proc_msg_3, ui::Icon::material(u"timeline"), theme::toColor(0xFF7986CB), {}},
         {&AppLocalizations::proc_msg_19, ui::Icon::material(u"square_foot"), theme::toColor(0xFF009688), {}},
         {&AppLocalizations::proc_msg_11, ui::Icon::material(u"timer"), theme::toColor(0xFF3F51B5), {}},
@@ -30,7 +31,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::proc_msg_22, ui::Icon::material(u"schema"), theme::toColor(0xFF009688), {}},
         {&AppLocalizations::proc_msg_23, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF607D8B), {}},
         {&AppLocalizations::proc_msg_5, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF5D4037), {}},
-        {&AppLocalizations::proc_msg_6, ui::Icon::material(u"local_fire_department_outlined"), theme::toColor(0xFF5E35B1), {}},
+        {&AppLocalizations::proc_msg_6, ui::Icon::material(u"local_fire_department_outlined"),
+         theme::toColor(0xFF5E35B1), {}},
         {&AppLocalizations::proc_msg_7, ui::Icon::material(u"heat_pump"), theme::toColor(0xFF388E3C), {}},
         {&AppLocalizations::proc_msg_8, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF7986CB), {}},
         {&AppLocalizations::proc_msg_9, ui::Icon::material(u"compress"), theme::toColor(0xFF283593), {}},

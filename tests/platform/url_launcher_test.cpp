@@ -23,8 +23,10 @@ TEST(UrlLauncher, RefusesLinksThatNameNothingToOpen)
         {u"http://velmora.example/gizlilik.html", true},
     };
     DesktopUrlLauncher desktop;
-    for (const auto &c : cases)
-        EXPECT_EQ(desktop.canLaunch(QUrl(QString::fromUtf16(c.link))), c.openable) << QString::fromUtf16(c.link).toStdString();
+    for (const auto &c : cases) {
+        const QString link = QString::fromUtf16(c.link);
+        EXPECT_EQ(desktop.canLaunch(QUrl(link)), c.openable) << link.toStdString();
+    }
     EXPECT_FALSE(desktop.launch(QUrl()));
 }
 

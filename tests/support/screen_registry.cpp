@@ -7,6 +7,7 @@
 #include "screens/instrument_handbook_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/part_finder_lite_screen.h"
+#include "screens/measurement/address_converter_screen.h"
 #include "screens/measurement/analog_signal_simulator_screen.h"
 #include "screens/measurement/capacitor_calculator_screen.h"
 #include "screens/measurement/control_valve_calculator_screen.h"
@@ -63,6 +64,7 @@ const std::map<QString, Factory> &registry()
         {u"ResistorColorCodeScreen"_qs, [] { return new ResistorColorCodeScreen; }},
         {u"CapacitorCalculatorScreen"_qs, [] { return new CapacitorCalculatorScreen; }},
         {u"ModbusAddressConverterScreen"_qs, [] { return new ModbusAddressConverterScreen; }},
+        {u"AddressConverterScreen"_qs, [] { return new AddressConverterScreen; }},
     };
     return screens;
 }

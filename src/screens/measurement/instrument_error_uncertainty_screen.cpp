@@ -437,6 +437,14 @@ void InstrumentErrorUncertaintyScreen::retranslate()
     m_urvCtrl->setHelperText(l10n.inst_msg_5());
     m_unitCtrl->setLabel(l10n.inst_msg_6());
     m_unitCtrl->setHint(l10n.inst_msg_7());
+    // The three boxes of the row stand level even when one label's script is taller.
+    int labelHeight = 0;
+    for (ui::TextField *f : {static_cast<ui::TextField *>(m_lrvCtrl), static_cast<ui::TextField *>(m_urvCtrl), m_unitCtrl}) {
+        f->labelWidget()->setMinimumHeight(0);
+        labelHeight = qMax(labelHeight, f->labelWidget()->sizeHint().height());
+    }
+    for (ui::TextField *f : {static_cast<ui::TextField *>(m_lrvCtrl), static_cast<ui::TextField *>(m_urvCtrl), m_unitCtrl})
+        f->labelWidget()->setMinimumHeight(labelHeight);
     m_readingCtrl->setLabel(l10n.inst_msg_8());
     m_readingCtrl->setHelperText(l10n.inst_msg_9(unitText()));
     m_outMinCtrl->setLabel(l10n.inst_msg_10());

@@ -19,9 +19,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -606,11 +604,15 @@ ReportData ValveLeakageScreen::reportData() const
     d.tag = m_tagCtrl->text();
     d.manufacturer = m_manufacturerCtrl->text();
     d.serial = m_serialCtrl->text();
-    d.cv = m_cvCtrl->text();
-    d.size = m_sizeCtrl->text();
-    d.seat = m_seatCtrl->text();
-    d.pressure = m_pressureCtrl->text();
-    d.measured = m_measuredValueCtrl->text();
+    // With a result, the values it was computed from: a value typed since then must not be
+    // printed beside a verdict that did not judge it.
+    const Readings typed = readings();
+    const Readings &used = m_limit ? m_calculated : typed;
+    d.cv = used.cv;
+    d.size = used.size;
+    d.seat = used.seat;
+    d.pressure = used.pressure;
+    d.measured = used.measured;
     d.choices = m_choices;
     d.limit = m_limit;
     d.pass = m_pass;
@@ -618,10 +620,16 @@ ReportData ValveLeakageScreen::reportData() const
     return d;
 }
 
+Readings ValveLeakageScreen::readings() const
+{
+    return {m_cvCtrl->text(), m_sizeCtrl->text(), m_seatCtrl->text(), m_pressureCtrl->text(),
+            m_measuredValueCtrl->text()};
+}
+
 void ValveLeakageScreen::calculate()
 {
-    const Outcome out = valve_leakage::calculate(m_choices, {m_cvCtrl->text(), m_sizeCtrl->text(), m_seatCtrl->text(),
-                                                             m_pressureCtrl->text(), m_measuredValueCtrl->text()});
+    m_calculated = readings();
+    const Outcome out = valve_leakage::calculate(m_choices, m_calculated);
     m_limit = out.limit;
     m_pass = out.pass;
     refresh();

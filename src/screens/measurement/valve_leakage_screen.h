@@ -96,7 +96,8 @@ public:
     std::optional<double> limit() const { return m_limit; }
     std::optional<bool> pass() const { return m_pass; }
     std::optional<double> roundedLimit() const;
-    // The state the report reads now.
+    // What the report prints now: the identity as typed, the calculation inputs of the result
+    // shown (as typed while there is none).
     valve_leakage::ReportData reportData() const;
 
     void calculate();
@@ -120,10 +121,13 @@ private:
     void updateColumns();
     void alignTexts();
     QString formulaText() const;
+    valve_leakage::Readings readings() const;
 
     valve_leakage::Choices m_choices;
     std::optional<double> m_limit;
     std::optional<bool> m_pass;
+    // The field texts of the last Calculate.
+    valve_leakage::Readings m_calculated;
 
     ui::AppBar *m_appBar = nullptr;
     valve_leakage_detail::TopBarTitle *m_topTitle = nullptr;

@@ -1,3 +1,4 @@
+#include "l10n/app_localizations.h"
 #include "l10n/loader.h"
 #include "screens/measurement/control_valve_calculator.h"
 #include "screens/measurement/control_valve_calculator_screen.h"
@@ -202,4 +203,17 @@ TEST_F(ControlValveScreenTest, CvKvConversion)
     chooseMode(1);
     EXPECT_EQ(screen.result(), QString());
     EXPECT_EQ(testing_ui::find<QLineEdit>(&screen, u"Kvs (optional)"_qs)->text(), u"abc"_qs);
+}
+
+TEST_F(ControlValveScreenTest, LanguageSwitchKeepsModeInputAndTheComposedResult)
+{
+    chooseMode(2);
+    typeInto(&screen, u"Enter Kv"_qs, u"10"_qs);
+    EXPECT_EQ(calculate(), u"Cv: 11.56"_qs);
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"de"_qs)));
+    screen.retranslate();
+    EXPECT_EQ(screen.result(), u"Cv: 11.56"_qs);
+    EXPECT_EQ(screen.findChild<ui::DropDown *>(u"modeDropDown"_qs)->currentIndex(), 2);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(&screen, AppLocalizations::of().val_msg_28())->text(), u"10"_qs);
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(&screen, AppLocalizations::of().val_msg_30()));
 }

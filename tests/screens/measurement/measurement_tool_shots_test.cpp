@@ -96,6 +96,10 @@ TEST(MeasurementToolShots, DISABLED_OrificeFlowWithoutDiagram)
     testing_ui::settle(200);
     QDir().mkpath(u"/tmp/shots"_qs);
     root.grab().save(u"/tmp/shots/OrificeFlowMissing_360_tr.png"_qs);
+    root.navigator()->pop();
+    root.navigator()->push(new OrificeFlowCalculatorScreen);
+    testing_ui::settle(200);
+    root.grab().save(u"/tmp/shots/OrificeFlowTall_360_tr.png"_qs);
 }
 
 TEST(MeasurementToolShots, DISABLED_Thermocouple)

@@ -417,20 +417,34 @@ TEST_F(ValveLeakageReportTest, ParameterRowsFollowStandardAndClass)
     EXPECT_TRUE(hasLine(lines, u"Measured Leakage 0.2 Nl/min"_qs));
 }
 
-TEST_F(ValveLeakageReportTest, ReadsTheFieldsAsTypedAtExport)
+TEST_F(ValveLeakageReportTest, PrintsTheValuesTheVerdictJudged)
 {
     type(u"Cv Value"_qs, u"10"_qs);
     type(u"Measured Leakage"_qs, u"0.5"_qs);
     calculate();
-    // Typed after Calculate: printed, while the verdict stays the last one.
-    type(u"Measured Leakage"_qs, u"7.25"_qs);
+    // Typed after Calculate: the verdict still belongs to 0.5, so 0.5 is what the report shows
+    // beside it; the identity is read as typed.
+    type(u"Measured Leakage"_qs, u"9.25"_qs);
+    type(u"Cv Value"_qs, u"99"_qs);
     type(u"Tag No"_qs, u"   "_qs);
     type(u"Manufacturer"_qs, u"Q.V.R. Valve"_qs);
-    const QStringList lines = exportLines();
+    QStringList lines = exportLines();
     EXPECT_EQ(printer.jobs().last().name, u"Vana_Test_   .pdf"_qs);
-    EXPECT_TRUE(hasLine(lines, u"Measured Leakage 7.25 Nl/min"_qs));
+    EXPECT_TRUE(hasLine(lines, u"Measured Leakage 0.5 Nl/min"_qs));
+    EXPECT_TRUE(hasLine(lines, u"Cv Value 10"_qs));
     EXPECT_TRUE(hasLine(lines, u"FINAL STATUS: ✓ TEST PASSED"_qs));
     EXPECT_TRUE(hasLine(lines, u"Manufacturer Q.V.R. Valve Rating CL150"_qs));
+    EXPECT_TRUE(showsText(page(), kPassed));
+
+    calculate();
+    lines = exportLines();
+    EXPECT_TRUE(hasLine(lines, u"Measured Leakage 9.25 Nl/min"_qs));
+    EXPECT_TRUE(hasLine(lines, u"FINAL STATUS: ✗ TEST FAILED"_qs));
+    // Without a result the fields are printed as typed.
+    choose(u"Leakage Class"_qs, u"Class III"_qs);
+    lines = exportLines();
+    EXPECT_TRUE(hasLine(lines, u"Cv Value 99"_qs));
+    EXPECT_TRUE(hasLine(lines, u"FINAL STATUS: WAITING FOR MEASUREMENT"_qs));
 }
 
 TEST_F(ValveLeakageReportTest, StaysA4AndSurvivesMissingFontsAndACancel)
