@@ -70,6 +70,7 @@ TEST(PdfDocument, MarginsAndAlignmentPlaceTextOnThePage)
         row({text(u"Left"_qs), text(u"Right"_qs)}, {.main = MainAxis::SpaceBetween}),
         row({expanded(text(u"Grows"_qs)), text(u"End"_qs)}),
         center(text(u"Middle"_qs)),
+        box(text(u"Boxed"_qs, {}, HAlign::Center), {.padding = Insets::all(5), .fillWidth = true, .alignH = HAlign::Center}),
     }, {.cross = CrossAxis::Stretch});
     const QByteArray bytes = onePage(page, letter).save();
     EXPECT_EQ(poppler::pageSize(bytes), u"612 x 792"_qs);
@@ -84,6 +85,9 @@ TEST(PdfDocument, MarginsAndAlignmentPlaceTextOnThePage)
     EXPECT_NEAR(right->xMax, 612 - 72, 2);
     EXPECT_NEAR(end->xMax, 612 - 72, 2);
     EXPECT_NEAR((middle->xMin + middle->xMax) / 2, 306, 2);
+    const auto *boxed = poppler::find(words, u"Boxed"_qs);
+    ASSERT_TRUE(boxed);
+    EXPECT_NEAR((boxed->xMin + boxed->xMax) / 2, 306, 2);
 
     // Right to left: the start is on the right.
     const QByteArray rtl = onePage(page, letter, {}, Qt::RightToLeft).save();

@@ -7,6 +7,7 @@
 #include "platform/print_service.h"
 #include "screens/measurement/valve_leakage_screen.h"
 #include "support/ui_driver.h"
+#include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/result_row.h"
 #include "ui/text_field.h"
@@ -487,6 +488,34 @@ TEST_F(ValveLeakageReportTest, ArabicAndHindiReportsDrawTheirScripts)
         ASSERT_TRUE(date);
         EXPECT_GT(poppler::inkIn(image, QRect(57, int(date->yMax) + 20, 480, 45)), 60);
     }
+}
+
+TEST(ValveLeakageRoad, MainMenuMeasurementTestAndReport)
+{
+    platform::FakePrintService printer;
+    platform::ScopedPrintService usePrinter(printer);
+    VelmoraApp root;
+    root.resize(800, 900);
+    root.show();
+    localizationController().setLocale(Locale(u"en"_qs));
+    testing_ui::settle(20);
+    const AppLocalizations &l10n = AppLocalizations::of();
+    auto *tile = testing_ui::find<ui::Card>(root.navigator()->top(), l10n.menuMeasurement());
+    ASSERT_TRUE(tile);
+    QTest::mouseClick(tile, Qt::LeftButton);
+    testing_ui::settle(20);
+    ASSERT_TRUE(press(root.navigator()->top(), l10n.meas_msg_15()));
+    testing_ui::settle(20);
+    auto *screen = qobject_cast<ValveLeakageScreen *>(root.navigator()->top());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(typeInto(screen, l10n.cv_value(), u"10"_qs));
+    ASSERT_TRUE(typeInto(screen, l10n.measured_leakage(), u"0.9"_qs));
+    ASSERT_TRUE(press(screen, l10n.calculate()));
+    EXPECT_TRUE(showsText(screen, l10n.test_pass()));
+    ASSERT_TRUE(press(screen, l10n.pdf_print()));
+    ASSERT_EQ(printer.jobs().size(), 1);
+    EXPECT_TRUE(poppler::lines(printer.jobs()[0].bytes).contains(u"FINAL STATUS: ✓ TEST PASSED"_qs));
+    localizationController().setLocale(Locale(u"tr"_qs));
 }
 
 // Pictures of the screen after Calculate and of the report, for looking at by hand:
