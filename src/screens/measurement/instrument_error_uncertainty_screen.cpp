@@ -75,8 +75,8 @@ void fillTypes(ui::DropDown *dropDown)
         dropDown->addItem(QString(), int(type));
 }
 
-// A scroll area that scrolls its content sideways only and is as tall as the content (and the
-// scroll bar when the width needs one).
+// A scroll area that scrolls its content sideways only; fit() makes it as tall as the content
+// with room for the scroll bar below.
 class SidewaysScroll : public QScrollArea
 {
 public:
@@ -86,28 +86,14 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setWidgetResizable(true);
-        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
-    bool hasHeightForWidth() const override { return true; }
-
-    int heightForWidth(int width) const override
+    void fit()
     {
-        if (!widget())
-            return 0;
-        const bool bar = widget()->minimumSizeHint().width() > width;
-        return widget()->sizeHint().height() + (bar ? horizontalScrollBar()->sizeHint().height() : 0);
+        if (widget() && widget()->layout())
+            setFixedHeight(widget()->layout()->sizeHint().height() + horizontalScrollBar()->sizeHint().height());
     }
-
-    QSize sizeHint() const override
-    {
-        const int w = widget() ? widget()->sizeHint().width() : 0;
-        return {w, heightForWidth(w)};
-    }
-
-    QSize minimumSizeHint() const override { return {0, heightForWidth(0)}; }
 };
 
 } // namespace
@@ -125,6 +111,8 @@ public:
         , m_grid(new QGridLayout(this))
     {
         m_label->setText(label);
+        // A long label shows its beginning.
+        m_label->edit()->setCursorPosition(0);
         fillTypes(m_type);
         m_type->setCurrentData(int(type));
         m_grid->setContentsMargins(0, 0, 0, 0);
@@ -437,14 +425,14 @@ void InstrumentErrorUncertaintyScreen::retranslate()
     m_urvCtrl->setHelperText(l10n.inst_msg_5());
     m_unitCtrl->setLabel(l10n.inst_msg_6());
     m_unitCtrl->setHint(l10n.inst_msg_7());
-    // The three boxes of the row stand level even when one label's script is taller.
-    int labelHeight = 0;
+    // The three boxes of the row stand level even when one label wraps or its script is taller.
+    int labelHeight = m_unitCtrl->labelWidget()->heightForWidth(m_unitCtrl->width());
+    for (ui::TextField *f : {static_cast<ui::TextField *>(m_lrvCtrl), static_cast<ui::TextField *>(m_urvCtrl)})
+        labelHeight = qMax(labelHeight, f->labelWidget()->heightForWidth(f->labelWidget()->sizeHint().width()));
     for (ui::TextField *f : {static_cast<ui::TextField *>(m_lrvCtrl), static_cast<ui::TextField *>(m_urvCtrl), m_unitCtrl}) {
-        f->labelWidget()->setMinimumHeight(0);
-        labelHeight = qMax(labelHeight, f->labelWidget()->sizeHint().height());
-    }
-    for (ui::TextField *f : {static_cast<ui::TextField *>(m_lrvCtrl), static_cast<ui::TextField *>(m_urvCtrl), m_unitCtrl})
         f->labelWidget()->setMinimumHeight(labelHeight);
+        f->labelWidget()->setAlignment(Qt::AlignLeading | Qt::AlignBottom);
+    }
     m_readingCtrl->setLabel(l10n.inst_msg_8());
     m_readingCtrl->setHelperText(l10n.inst_msg_9(unitText()));
     m_outMinCtrl->setLabel(l10n.inst_msg_10());
@@ -560,7 +548,7 @@ void InstrumentErrorUncertaintyScreen::showResults()
         cell(fmt(row.converted.mA), r, 6, false);
         ++r;
     }
-    m_tableScroll->updateGeometry();
+    static_cast<SidewaysScroll *>(m_tableScroll)->fit();
 
     const auto readingText = [&](const std::optional<double> &v) {
         return v ? plusMinus(fmt(v)) + u" %"_qs : u"-"_qs;

@@ -41,8 +41,8 @@ QHBoxLayout *pair(QWidget *a, QWidget *b)
     return row;
 }
 
-// A row that scrolls sideways when it is wider than the page, as tall as its content and the
-// scroll bar when one is needed.
+// A row that scrolls sideways when it is wider than the page, as tall as its content with room
+// for the scroll bar below.
 class SidewaysRow : public QScrollArea
 {
 public:
@@ -51,20 +51,13 @@ public:
         setFrameShape(QFrame::NoFrame);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setWidgetResizable(true);
-        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // The buttons' looks come from the style sheet: their sizes count only once polished.
+        for (QWidget *w : content->findChildren<QWidget *>())
+            w->ensurePolished();
+        setFixedHeight(content->layout()->sizeHint().height() + horizontalScrollBar()->sizeHint().height());
         setWidget(content);
     }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override
-    {
-        const bool bar = widget()->minimumSizeHint().width() > width;
-        return widget()->sizeHint().height() + (bar ? horizontalScrollBar()->sizeHint().height() : 0);
-    }
-    QSize sizeHint() const override { return {widget()->sizeHint().width(), heightForWidth(widget()->sizeHint().width())}; }
-    QSize minimumSizeHint() const override { return {0, heightForWidth(0)}; }
 };
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,6 +266,19 @@ TEST_F(InstrumentErrorScreenTest, CalculateWithTheDefaultsShowsSingleTableAndTot
     const QStringList texts = testing_ui::visibleTexts(screen);
     for (const QString &cell : {u"Reading resolution"_qs, u"±%Reading"_qs, u"0,10"_qs, u"0,05"_qs, u"0,01"_qs})
         EXPECT_TRUE(texts.contains(cell)) << cell.toStdString();
+
+    // The sideways-scrolling table takes its full height: the divider after it stands below.
+    testing_ui::settle(20);
+    const QScrollArea *table = nullptr;
+    for (const QScrollArea *a : screen->findChildren<QScrollArea *>())
+        if (a->horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded)
+            table = a;
+    ASSERT_TRUE(table);
+    for (const QFrame *f : table->parentWidget()->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
+        if (f->frameShape() == QFrame::HLine) {
+            EXPECT_LT(table->geometry().bottom(), f->geometry().top());
+        }
+    EXPECT_GE(table->height(), table->widget()->sizeHint().height());
 }
 
 TEST_F(InstrumentErrorScreenTest, MessagesReplaceTheResults)
