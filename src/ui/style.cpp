@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QStyle>
 #include <QWidget>
@@ -60,6 +61,25 @@ QScrollArea *wrapInScrollArea(QWidget *content, QWidget *parent)
         content->setObjectName(u"scrollContent"_qs);
     area->setWidget(content);
     return area;
+}
+
+QScrollArea *centredScrollPage(QWidget *parent, QWidget *column, int maxWidth)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    content->setObjectName(u"scrollContent"_qs);
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    column->setMaximumWidth(maxWidth);
+    row->addStretch(1);
+    row->addWidget(column, 1000);
+    row->addStretch(1);
+    scroll->setWidget(content);
+    return scroll;
 }
 
 QString escapeMnemonic(const QString &text)

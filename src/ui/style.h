@@ -31,6 +31,9 @@ void setPageSurface(QWidget *page, PageSurface surface);
 // page's background.
 QScrollArea *wrapInScrollArea(QWidget *content, QWidget *parent = nullptr);
 
+// A tool page: the column in a vertical scroll area, centred and at most maxWidth wide.
+QScrollArea *centredScrollPage(QWidget *parent, QWidget *column, int maxWidth = 760);
+
 // Qt reads "&" in a button text as a mnemonic mark; catalogue texts mean the character itself.
 QString escapeMnemonic(const QString &text);
 

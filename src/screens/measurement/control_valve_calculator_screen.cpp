@@ -24,28 +24,6 @@ using namespace control_valve;
 
 namespace {
 
-constexpr int kMaxColumnWidth = 760;
-
-// The column in a vertical scroll area, centred and at most kMaxColumnWidth wide.
-QScrollArea *scrollPage(QWidget *parent, QWidget *column)
-{
-    auto *scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    column->setMaximumWidth(kMaxColumnWidth);
-    row->addStretch(1);
-    row->addWidget(column, 1000);
-    row->addStretch(1);
-    scroll->setWidget(content);
-    return scroll;
-}
-
 ui::NumberField *numberField(const QString &defaultText = {})
 {
     auto *field = new ui::NumberField(ui::NumberField::Filter::None);
@@ -158,7 +136,7 @@ ControlValveCalculatorScreen::ControlValveCalculatorScreen(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_appBar);
-    layout->addWidget(scrollPage(this, column), 1);
+    layout->addWidget(ui::centredScrollPage(this, column), 1);
 
     arrangeFields();
     retranslate();

@@ -30,30 +30,10 @@ using namespace orifice;
 
 namespace {
 
-constexpr int kMaxColumnWidth = 760;
 constexpr int kDiagramHeight = 280;
 constexpr int kMissingIconSize = 50;
 // The Material glyph of a crossed-out picture (image_not_supported).
 constexpr char16_t kMissingPictureGlyph = 0xF116;
-
-QScrollArea *scrollPage(QWidget *parent, QWidget *column)
-{
-    auto *scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    column->setMaximumWidth(kMaxColumnWidth);
-    row->addStretch(1);
-    row->addWidget(column, 1000);
-    row->addStretch(1);
-    scroll->setWidget(content);
-    return scroll;
-}
 
 // A raised full-width button in a colour of its own with dark text (the kit's coloured buttons
 // write white, which bright cyan cannot carry).
@@ -304,7 +284,7 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_appBar);
-    layout->addWidget(scrollPage(this, column), 1);
+    layout->addWidget(ui::centredScrollPage(this, column), 1);
     retranslate();
 }
 

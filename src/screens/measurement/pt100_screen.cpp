@@ -4,6 +4,7 @@
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/measurement/pt100.h"
+#include "ui/style.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -22,30 +23,10 @@
 
 namespace {
 
-constexpr int kMaxColumnWidth = 760;
 // The Material glyph "input".
 constexpr char16_t kInputGlyph = 0xE890;
 const QString kTempToRes = QStringLiteral("temp_to_res");
 const QString kResToTemp = QStringLiteral("res_to_temp");
-
-QScrollArea *scrollPage(QWidget *parent, QWidget *column)
-{
-    auto *scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    column->setMaximumWidth(kMaxColumnWidth);
-    row->addStretch(1);
-    row->addWidget(column, 1000);
-    row->addStretch(1);
-    scroll->setWidget(content);
-    return scroll;
-}
 
 // A glyph of the Material icon font that the kit's name table lacks.
 QIcon glyphIcon(char16_t codePoint, int size, const QColor &color)
@@ -128,7 +109,7 @@ Pt100UI::Pt100UI(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_appBar);
-    layout->addWidget(scrollPage(this, column), 1);
+    layout->addWidget(ui::centredScrollPage(this, column), 1);
     retranslate();
 }
 

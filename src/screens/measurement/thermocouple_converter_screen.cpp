@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/measurement/thermocouple_colors.h"
 #include "screens/measurement/thermocouple_converter.h"
+#include "ui/style.h"
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
 #include "ui/hub_button.h"
@@ -29,28 +30,8 @@ using thermocouple::ThermocoupleConverter;
 
 namespace {
 
-constexpr int kMaxColumnWidth = 760;
 constexpr QSizeF kSwatch{34, 24};
 constexpr int kSwatchGap = 8;
-
-QScrollArea *scrollPage(QWidget *parent, QWidget *column)
-{
-    auto *scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    column->setMaximumWidth(kMaxColumnWidth);
-    row->addStretch(1);
-    row->addWidget(column, 1000);
-    row->addStretch(1);
-    scroll->setWidget(content);
-    return scroll;
-}
 
 QFont labelFont(const QFont &base)
 {
@@ -256,7 +237,7 @@ ThermocoupleConverterScreen::ThermocoupleConverterScreen(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_appBar);
-    layout->addWidget(scrollPage(this, column), 1);
+    layout->addWidget(ui::centredScrollPage(this, column), 1);
     retranslate();
 }
 

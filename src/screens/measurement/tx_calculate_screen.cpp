@@ -18,27 +18,6 @@ using namespace tx_calculate;
 
 namespace {
 
-constexpr int kMaxColumnWidth = 760;
-
-QScrollArea *scrollPage(QWidget *parent, QWidget *column)
-{
-    auto *scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    column->setMaximumWidth(kMaxColumnWidth);
-    row->addStretch(1);
-    row->addWidget(column, 1000);
-    row->addStretch(1);
-    scroll->setWidget(content);
-    return scroll;
-}
-
 ui::NumberField *numberField(const QString &text = {})
 {
     auto *field = new ui::NumberField(ui::NumberField::Filter::None);
@@ -121,7 +100,7 @@ TxCalculateScreen::TxCalculateScreen(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_appBar);
-    layout->addWidget(scrollPage(this, column), 1);
+    layout->addWidget(ui::centredScrollPage(this, column), 1);
     retranslate();
 }
 
