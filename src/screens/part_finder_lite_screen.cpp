@@ -680,7 +680,7 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
     choiceRow->addWidget(m_globalLabel);
     choiceRow->addWidget(m_switch);
     choiceRow->addWidget(m_trLabel);
-    m_appBar->addActionWidget(setChoice);
+    m_appBar->addActionWidget(setChoice, ui::AppBar::ActionRow::MayWrap);
     m_clearButton = m_appBar->addIconAction(sweepIcon(), QString());
     connect(m_clearButton, &QAbstractButton::clicked, this, [this] { confirmClearHistory(); });
     connect(m_switch, &QAbstractButton::toggled, this, [this](bool on) { setTrMode(on); });

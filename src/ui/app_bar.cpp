@@ -10,12 +10,15 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyle>
+#include <QtMath>
 
 namespace ui {
 namespace {
 
 constexpr int kEdgeInset = 4;   // before the leading button and after the last action
 constexpr int kLeadingSlot = 56; // the leading button's slot, as wide as the classic toolbar is high
+constexpr int kRowHeight = 40;   // the row of wrapped actions below the toolbar
+constexpr int kRowEndInset = 12; // after the last wrapped action
 
 } // namespace
 
@@ -98,13 +101,15 @@ void AppBar::setLeadingWidget(QWidget *widget)
     relayout();
 }
 
-void AppBar::addActionWidget(QWidget *widget)
+void AppBar::addActionWidget(QWidget *widget, ActionRow row)
 {
     if (!widget)
         return;
     widget->setParent(this);
     widget->show();
     m_actions.append(widget);
+    if (row == ActionRow::MayWrap)
+        m_wrappable.append(widget);
     relayout();
 }
 
@@ -151,6 +156,37 @@ void AppBar::setElevation(int elevation)
     update();
 }
 
+QList<QWidget *> AppBar::toolbarActions(bool wrapped) const
+{
+    QList<QWidget *> out = actionWidgets();
+    if (wrapped)
+        out.removeIf([this](QWidget *w) { return m_wrappable.contains(w); });
+    return out;
+}
+
+QList<QWidget *> AppBar::rowActions() const
+{
+    if (!m_wrapped)
+        return {};
+    QList<QWidget *> out = actionWidgets();
+    out.removeIf([this](QWidget *w) { return !m_wrappable.contains(w); });
+    return out;
+}
+
+bool AppBar::wrapsAt(int width) const
+{
+    const QList<QWidget *> all = actionWidgets();
+    if (all.size() == toolbarActions(true).size())
+        return false;
+    const int needed = qCeil(m_title->naturalWidth() * m_title->minimumScale());
+    return logicalTitleArea(width, all).width() < needed;
+}
+
+int AppBar::barHeight() const
+{
+    return m_toolbarHeight + (m_wrapped ? kRowHeight : 0);
+}
+
 int AppBar::shadowHeight() const
 {
     return m_elevation > 0 ? m_elevation + 2 : 0;
@@ -179,50 +215,61 @@ int AppBar::startExtent() const
     return leading.isEmpty() ? 0 : qMax(kLeadingSlot, kEdgeInset + extent(leading));
 }
 
-int AppBar::endExtent() const
+int AppBar::endExtent(const QList<QWidget *> &actions) const
 {
-    const QList<QWidget *> actions = actionWidgets();
     return actions.isEmpty() ? 0 : extent(actions) + kEdgeInset;
 }
 
-QRect AppBar::titleArea() const
+QRect AppBar::logicalTitleArea(int width, const QList<QWidget *> &actions) const
 {
-    const QList<QWidget *> actions = actionWidgets();
-    const int start = startExtent();
-    const int end = endExtent();
-    QRect r;
-    const int left = start + m_titleSpacing;
-    const int right = end + (actions.isEmpty() || m_form == Form::Centered ? m_titleSpacing : 0);
-    const int room = qMax(0, width() - left - right);
+    const int left = startExtent() + m_titleSpacing;
+    const int right = endExtent(actions) + (actions.isEmpty() || m_form == Form::Centered ? m_titleSpacing : 0);
+    const int room = qMax(0, width - left - right);
     if (m_form == Form::Centered) {
         // Centred in the bar when it fits there, else moved towards the side with more room;
         // it scales down only when the whole space between both sides is too narrow.
         const int w = qMin(m_title->naturalWidth() + 1, room);
-        const int x = qBound(left, (width() - w) / 2, left + room - w);
-        r = QRect(x, 0, w, m_toolbarHeight);
-    } else {
-        r = QRect(left, 0, room, m_toolbarHeight);
+        const int x = qBound(left, (width - w) / 2, left + room - w);
+        return QRect(x, 0, w, m_toolbarHeight);
     }
-    return QStyle::visualRect(layoutDirection(), rect(), r);
+    return QRect(left, 0, room, m_toolbarHeight);
+}
+
+QRect AppBar::titleArea() const
+{
+    return QStyle::visualRect(layoutDirection(), QRect(0, 0, width(), m_toolbarHeight),
+                              logicalTitleArea(width(), toolbarActions(m_wrapped)));
 }
 
 void AppBar::relayout()
 {
-    const QRect bar(0, 0, width(), m_toolbarHeight);
-    const auto place = [&](QWidget *w, int x) {
+    const bool wrapped = wrapsAt(width());
+    if (wrapped != m_wrapped) {
+        m_wrapped = wrapped;
+        updateGeometry();
+        update();
+    }
+    const QRect bar(0, 0, width(), barHeight());
+    const auto place = [&](QWidget *w, int x, int top, int height) {
         const QSize s = w->sizeHint();
-        const QRect logical(x, (m_toolbarHeight - s.height()) / 2, s.width(), s.height());
+        const QRect logical(x, top + (height - s.height()) / 2, s.width(), s.height());
         w->setGeometry(QStyle::visualRect(layoutDirection(), bar, logical));
     };
     int x = kEdgeInset;
     for (QWidget *w : leadingWidgets()) {
-        place(w, x);
+        place(w, x, 0, m_toolbarHeight);
         x += w->sizeHint().width();
     }
-    const QList<QWidget *> actions = actionWidgets();
+    const QList<QWidget *> actions = toolbarActions(m_wrapped);
     x = width() - kEdgeInset - extent(actions);
     for (QWidget *w : actions) {
-        place(w, x);
+        place(w, x, 0, m_toolbarHeight);
+        x += w->sizeHint().width();
+    }
+    const QList<QWidget *> row = rowActions();
+    x = width() - kRowEndInset - extent(row);
+    for (QWidget *w : row) {
+        place(w, x, m_toolbarHeight, kRowHeight);
         x += w->sizeHint().width();
     }
     m_title->setGeometry(titleArea());
@@ -231,13 +278,16 @@ void AppBar::relayout()
 
 QSize AppBar::sizeHint() const
 {
-    const int sides = m_form == Form::Centered ? 2 * qMax(startExtent(), endExtent()) : startExtent() + endExtent();
-    return {sides + 2 * m_titleSpacing + m_title->sizeHint().width(), m_toolbarHeight + shadowHeight()};
+    const int end = endExtent(actionWidgets());
+    const int sides = m_form == Form::Centered ? 2 * qMax(startExtent(), end) : startExtent() + end;
+    return {sides + 2 * m_titleSpacing + m_title->sizeHint().width(), barHeight() + shadowHeight()};
 }
 
 QSize AppBar::minimumSizeHint() const
 {
-    return {extent(leadingWidgets()) + extent(actionWidgets()) + 2 * kEdgeInset, m_toolbarHeight + shadowHeight()};
+    const int toolbar = extent(leadingWidgets()) + extent(toolbarActions(true)) + 2 * kEdgeInset;
+    const int row = extent(actionWidgets()) - extent(toolbarActions(true)) + kEdgeInset + kRowEndInset;
+    return {qMax(toolbar, row), barHeight() + shadowHeight()};
 }
 
 bool AppBar::event(QEvent *event)
@@ -271,14 +321,15 @@ void AppBar::resizeEvent(QResizeEvent *event)
 void AppBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(QRect(0, 0, width(), m_toolbarHeight), m_background);
+    const int bar = barHeight();
+    p.fillRect(QRect(0, 0, width(), bar), m_background);
     const int shadow = shadowHeight();
     if (shadow > 0) {
-        QLinearGradient g(0, m_toolbarHeight, 0, m_toolbarHeight + shadow);
+        QLinearGradient g(0, bar, 0, bar + shadow);
         g.setColorAt(0, QColor(0, 0, 0, 56));
         g.setColorAt(0.5, QColor(0, 0, 0, 18));
         g.setColorAt(1, QColor(0, 0, 0, 0));
-        p.fillRect(QRect(0, m_toolbarHeight, width(), shadow), g);
+        p.fillRect(QRect(0, bar, width(), shadow), g);
     }
 }
 

@@ -44,10 +44,16 @@ public:
     // A widget at the leading edge instead of the back button (the drawer button).
     void setLeadingWidget(QWidget *widget);
 
+    // Where an action sits: always in the toolbar, or in a row of its own below the toolbar
+    // while the toolbar leaves the title too little room to be read whole.
+    enum class ActionRow { Toolbar, MayWrap };
+
     // Actions at the trailing edge, in reading order.
-    void addActionWidget(QWidget *widget);
+    void addActionWidget(QWidget *widget, ActionRow row = ActionRow::Toolbar);
     IconButton *addIconAction(const Icon &icon, const QString &label);
     QList<QWidget *> actionWidgets() const;
+    // Whether the wrapping actions sit in their own row below the toolbar at the current width.
+    bool isWrapped() const { return m_wrapped; }
 
     void setBackgroundColor(const QColor &color);
     QColor backgroundColor() const { return m_background; }
@@ -75,20 +81,27 @@ private:
     void retranslate();
     void relayout();
     QList<QWidget *> leadingWidgets() const;
+    QList<QWidget *> toolbarActions(bool wrapped) const;
+    QList<QWidget *> rowActions() const;
+    bool wrapsAt(int width) const;
+    QRect logicalTitleArea(int width, const QList<QWidget *> &actions) const;
+    int barHeight() const;
     int shadowHeight() const;
     int extent(const QList<QWidget *> &widgets) const;
     int startExtent() const;
-    int endExtent() const;
+    int endExtent(const QList<QWidget *> &actions) const;
 
     Form m_form;
     FitLabel *m_title = nullptr;
     IconButton *m_back = nullptr;
     QPointer<QWidget> m_leading;
     QList<QPointer<QWidget>> m_actions;
+    QList<QPointer<QWidget>> m_wrappable;
     QColor m_background;
     int m_toolbarHeight = 56;
     int m_titleSpacing = 16;
     int m_elevation = 2;
+    bool m_wrapped = false;
 };
 
 } // namespace ui

@@ -4,10 +4,13 @@
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
+#include "l10n/loader.h"
 #include "platform/clipboard.h"
 #include "platform/preferences.h"
 #include "platform/url_launcher.h"
 #include "support/ui_driver.h"
+#include "ui/app_bar.h"
+#include "ui/fit_label.h"
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
@@ -434,4 +437,28 @@ TEST_F(PartFinderScreenTest, ALanguageChangeRelabelsAndKeepsEverything)
     EXPECT_EQ(shownMpns(), QStringList{u"B"_qs});
     // The message shown earlier keeps its language until the next search.
     EXPECT_EQ(textField()->errorText(), englishError);
+}
+
+TEST_F(PartFinderScreenTest, At360TheTitleReadsWholeInEveryLanguage)
+{
+    open(360);
+    auto *bar = m_screen->findChild<ui::AppBar *>();
+    ASSERT_TRUE(bar);
+    for (const QString &code : supportedLocaleCodes()) {
+        SCOPED_TRACE(code.toStdString());
+        localizationController().setLocale(Locale(code));
+        settle();
+        const ui::FitLabel *title = bar->titleLabel();
+        EXPECT_EQ(title->text(), l().part_msg_1());
+        EXPECT_FALSE(title->isElided());
+        EXPECT_GE(title->scale(), title->minimumScale());
+        // The set switch stays in the bar, whole and clear of the title.
+        QAbstractButton *sw = testing_ui::find<QAbstractButton>(m_screen, l().part_msg_2() + u" / "_qs + l().part_msg_3());
+        ASSERT_TRUE(sw);
+        const QRect swRect(sw->mapTo(bar, QPoint(0, 0)), sw->size());
+        EXPECT_TRUE(bar->rect().contains(swRect));
+        EXPECT_FALSE(swRect.intersects(title->geometry()));
+        for (QLabel *label : sw->parentWidget()->findChildren<QLabel *>())
+            EXPECT_LE(label->sizeHint().width(), label->width());
+    }
 }

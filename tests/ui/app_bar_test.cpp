@@ -30,6 +30,13 @@ std::unique_ptr<AppBar> makeBar(AppBar::Form form, const QString &title, int wid
     return bar;
 }
 
+// An action as wide as the part finder's set switch with its two labels.
+class WideAction : public QWidget
+{
+public:
+    QSize sizeHint() const override { return {180, 32}; }
+};
+
 bool overlaps(const QWidget *a, const QWidget *b)
 {
     return a->geometry().intersects(b->geometry());
@@ -91,6 +98,44 @@ TEST(AppBar, HubTitleStartsAtTheLeadingEdgeAndFollowsTheDirection)
     EXPECT_GT(bar->backButton()->x(), bar->width() - 60);
     EXPECT_LT(bar->actionWidgets().first()->x(), 60);
     EXPECT_LE(bar->titleLabel()->geometry().right(), bar->backButton()->x());
+}
+
+TEST(AppBar, AWideActionMovesBelowTheToolbarWhenTheTitleLacksRoom)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        auto bar = makeBar(AppBar::Form::Centered, u"Поиск компонентов"_qs, 800);
+        bar->setLayoutDirection(direction);
+        auto *wide = new WideAction;
+        bar->addActionWidget(wide, AppBar::ActionRow::MayWrap);
+        ui::IconButton *last = bar->addIconAction(ui::Icon::material(u"delete_outline"), u"Clear"_qs);
+        testing_ui::settle();
+        const int oneRow = bar->sizeHint().height();
+        EXPECT_FALSE(bar->isWrapped());
+        EXPECT_DOUBLE_EQ(bar->titleLabel()->scale(), 1.0);
+
+        bar->resize(360, bar->height());
+        testing_ui::settle();
+        EXPECT_TRUE(bar->isWrapped());
+        EXPECT_EQ(bar->sizeHint().height(), oneRow + 40);
+        const ui::FitLabel *label = bar->titleLabel();
+        EXPECT_FALSE(label->isElided());
+        EXPECT_GE(label->scale(), label->minimumScale());
+        EXPECT_GE(wide->y(), bar->toolbarHeight());
+        EXPECT_LT(last->y(), bar->toolbarHeight());
+        EXPECT_GE(wide->x(), 0);
+        EXPECT_LE(wide->geometry().right(), bar->width() - 1);
+        // The row keeps to the trailing edge, under the last action.
+        const int trailingGap = direction == Qt::LeftToRight ? bar->width() - 1 - wide->geometry().right() : wide->x();
+        EXPECT_LT(trailingGap, 20);
+        EXPECT_FALSE(overlaps(label, last));
+
+        bar->resize(800, bar->height());
+        testing_ui::settle();
+        EXPECT_FALSE(bar->isWrapped());
+        EXPECT_EQ(bar->sizeHint().height(), oneRow);
+        EXPECT_LT(wide->y() + wide->height(), bar->toolbarHeight());
+    }
 }
 
 TEST(AppBar, BackButtonIsNamedEmitsAndFlipsRightToLeft)

@@ -81,3 +81,43 @@ TEST(Theme, StyleSheetIsCompleteAndPicksStylesByName)
     const QImage focused = edit->grab().toImage();
     EXPECT_EQ(focused.pixelColor(edit->width() / 2, 1).rgb(), theme::colors().primary.rgb());
 }
+
+TEST(Theme, MixedScriptLabelsReadRightToLeftOnArabicPages)
+{
+    const int leadingWrap = int(Qt::AlignLeft) | int(Qt::AlignTop) | Qt::TextWordWrap | Qt::TextForceLeftToRight;
+    const struct
+    {
+        Qt::LayoutDirection page;
+        const char16_t *text;
+        bool turned;
+    } cases[] = {
+        {Qt::RightToLeft, u"MPN / رقم القطعة (مثل 2N2222A، LM317)", true},
+        {Qt::RightToLeft, u"-5 °C", false},
+        {Qt::RightToLeft, u"Karaköy Elektronik", false},
+        {Qt::LeftToRight, u"MPN / رقم القطعة", false},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        const int flags = theme::labelTextFlags(c.page, Qt::AlignLeading | Qt::AlignTop, leadingWrap, text);
+        if (c.turned)
+            EXPECT_EQ(flags, int(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop) | Qt::TextWordWrap | Qt::TextForceRightToLeft);
+        else
+            EXPECT_EQ(flags, leadingWrap);
+    }
+
+    // Through the application's style: the label's ink sits at the page's start, the right side.
+    QLabel label(u"MPN / رقم القطعة"_qs);
+    label.setWordWrap(true);
+    label.setLayoutDirection(Qt::RightToLeft);
+    label.resize(400, 40);
+    QImage image(label.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    label.render(&image);
+    int leftmostInk = image.width();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                leftmostInk = std::min(leftmostInk, x);
+    EXPECT_GT(leftmostInk, 200);
+}

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 #include <algorithm>
@@ -408,6 +411,42 @@ QString styleSheet()
     return sheet;
 }
 
+namespace {
+
+bool hasRightToLeftLetters(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const QChar::Direction d = c.direction();
+        return d == QChar::DirR || d == QChar::DirAL;
+    });
+}
+
+// Labels decide their paragraph direction by their first letter; on right-to-left pages the
+// style corrects that for texts that mix scripts.
+class PageDirectionStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole) const override
+    {
+        if (const auto *label = dynamic_cast<const QLabel *>(painter->device()))
+            flags = labelTextFlags(label->layoutDirection(), label->alignment(), flags, text);
+        QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+    }
+};
+
+} // namespace
+
+int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags, const QString &text)
+{
+    if (page != Qt::RightToLeft || (flags & Qt::TextForceRightToLeft) || !hasRightToLeftLetters(text))
+        return flags;
+    const int horizontal = int(QStyle::visualAlignment(Qt::RightToLeft, alignment) & Qt::AlignHorizontal_Mask);
+    return (flags & ~int(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight)) | horizontal | Qt::TextForceRightToLeft;
+}
+
 void applyTheme(QApplication &app)
 {
     // Once per application object: a second call would only re-polish every widget.
@@ -425,7 +464,7 @@ void applyTheme(QApplication &app)
         QFont::insertSubstitutions(u"OpenSans"_qs, QStringList{f.openSans} + fallbacks);
 
     if (QStyle *fusion = QStyleFactory::create(u"Fusion"_qs))
-        QApplication::setStyle(fusion);
+        QApplication::setStyle(new PageDirectionStyle(fusion));
     QApplication::setPalette(makePalette(colors()));
     QApplication::setFont(bodyFont());
     app.setStyleSheet(styleSheet());

@@ -100,4 +100,9 @@ QString styleSheet();
 // and the style sheet. Later calls for the same application change nothing.
 void applyTheme(QApplication &app);
 
+// The drawing flags for a label's text: a text with right-to-left letters on a right-to-left page
+// reads as a right-to-left paragraph aligned to the page, whatever its first letter ("MPN / …");
+// other texts keep the direction of their own letters, so "-5" stays "-5".
+int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags, const QString &text);
+
 } // namespace theme
