@@ -6,7 +6,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/icon.h"
-#include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/shadow.h"
 
 #include <QEvent>
@@ -93,13 +93,6 @@ QFont fontOf(int pixelSize, int weight)
     return f;
 }
 
-void setTextColor(QLabel *label, const QColor &color)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-}
-
 // A chevron that points along the reading direction.
 class Chevron : public QWidget
 {
@@ -145,7 +138,7 @@ public:
         icon->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         m_title->setFont(fontOf(16, 900));
         m_subtitle->setFont(fontOf(theme::metrics::bodySize, 400));
-        setTextColor(m_subtitle, QColor(0, 0, 0, 153));
+        ui::setTextColor(m_subtitle, QColor(0, 0, 0, 153));
         for (QLabel *l : {m_title, m_subtitle}) {
             l->setWordWrap(true);
             l->setTextFormat(Qt::PlainText);
@@ -153,7 +146,7 @@ public:
         }
         m_open->setFont(fontOf(theme::metrics::bodySize, 800));
         m_open->setTextFormat(Qt::PlainText);
-        setTextColor(m_open, primary);
+        ui::setTextColor(m_open, primary);
 
         QVBoxLayout *layout = contentLayout();
         layout->setSpacing(0);
@@ -273,9 +266,7 @@ GreenEnergyHubScreen::GreenEnergyHubScreen(QWidget *parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
     , m_scroll(new QScrollArea(this))
 {
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &GreenEnergyHubScreen::pop);
+    setUpAppBar(m_appBar);
 
     struct GEItem
     {
@@ -308,11 +299,7 @@ GreenEnergyHubScreen::GreenEnergyHubScreen(QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(grid);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(m_scroll, 1);
+    setPage({m_appBar}, m_scroll);
     retranslate();
 }
 

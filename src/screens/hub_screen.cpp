@@ -1,9 +1,9 @@
 #include "screens/hub_screen.h"
 
+#include "app/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
-#include "ui/language_menu_action.h"
 #include "ui/shadow.h"
 #include "ui/style.h"
 
@@ -75,6 +75,18 @@ private:
 
 } // namespace
 
+HubScreen::Style HubScreen::darkRowStyle()
+{
+    Style s;
+    s.form = ui::HubButton::Form::Row;
+    s.appBarColor = theme::toColor(0xFF212121);
+    s.smallCapsTitle = true;
+    s.labelSize = 16;
+    s.labelWeight = 600;
+    s.elevation = 1;
+    return s;
+}
+
 HubScreen::HubScreen(CatalogueText title, const Style &style, std::vector<Entry> entries, QWidget *parent)
     : ui::ToolScreen(parent)
     , m_title(title)
@@ -87,11 +99,9 @@ HubScreen::HubScreen(CatalogueText title, const Style &style, std::vector<Entry>
 
     m_appBar->setBackgroundColor(style.appBarColor);
     m_appBar->setElevation(2);
-    m_appBar->setBackButtonVisible(true);
     if (style.smallCapsTitle)
         m_appBar->setTitleCapitalization(QFont::SmallCaps);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &HubScreen::pop);
+    setUpAppBar(m_appBar);
 
     // The buttons paint their shadows inside their own rectangles: the layout's margins and
     // spacing leave that room out, so that the button shapes stand at the given distances.
@@ -125,11 +135,7 @@ HubScreen::HubScreen(CatalogueText title, const Style &style, std::vector<Entry>
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(new CenteredPane(m_column, MaxColumnWidth));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(m_scroll, 1);
+    setPage({m_appBar}, m_scroll);
     retranslate();
 }
 

@@ -52,6 +52,9 @@ public:
 
     static constexpr int MaxColumnWidth = 500;
 
+    // A dark app bar with its title in small capitals over one column of rows.
+    static Style darkRowStyle();
+
     void retranslate() override;
 
     ui::AppBar *appBar() const { return m_appBar; }

@@ -5,7 +5,6 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/icon.h"
-#include "ui/language_menu_action.h"
 #include "ui/shadow.h"
 #include "ui/style.h"
 
@@ -590,9 +589,7 @@ InstrumentHandbookScreen::InstrumentHandbookScreen(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, [this] { pop(); });
+    setUpAppBar(m_appBar);
     layout->addWidget(m_appBar);
 
     m_scroll->setWidgetResizable(true);

@@ -21,6 +21,7 @@
 #include "ui/icon_button.h"
 #include "ui/language_menu_action.h"
 #include "ui/shadow.h"
+#include "ui/page_parts.h"
 #include "ui/style.h"
 
 #include <QCoreApplication>
@@ -114,13 +115,6 @@ QFont fontOf(qreal pixelSize, int weight, const QWidget *device = nullptr)
     return f;
 }
 
-void setTextColor(QWidget *widget, const QColor &color)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, color);
-    widget->setPalette(p);
-}
-
 // Lays the text out centred in lines of the given width, breaking inside a word only when the word
 // alone is wider than a line. Returns the height of the lines.
 qreal layoutCentred(QTextLayout &layout, qreal width, Qt::LayoutDirection direction)
@@ -153,7 +147,7 @@ public:
         QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
-        setTextColor(this, theme::colors().text);
+        ui::setTextColor(this, theme::colors().text);
     }
 
     bool hasHeightForWidth() const override { return true; }
@@ -730,12 +724,12 @@ MainMenuScreen::MainMenuScreen(QWidget *parent)
     headerLayout->addSpacing(12);
     drawer->title = new QLabel;
     drawer->title->setFont(fontOf(20, 800));
-    setTextColor(drawer->title, Qt::white);
+    ui::setTextColor(drawer->title, Qt::white);
     headerLayout->addWidget(drawer->title);
     headerLayout->addSpacing(4);
     drawer->subtitle = new QLabel;
     drawer->subtitle->setFont(fontOf(13, 500));
-    setTextColor(drawer->subtitle, QColor(255, 255, 255, 179));
+    ui::setTextColor(drawer->subtitle, QColor(255, 255, 255, 179));
     headerLayout->addWidget(drawer->subtitle);
     headerLayout->addStretch(1);
     for (QLabel *l : {drawer->title, drawer->subtitle}) {

@@ -5,18 +5,6 @@
 
 namespace {
 
-HubScreen::Style hubStyle()
-{
-    HubScreen::Style s;
-    s.form = ui::HubButton::Form::Row;
-    s.appBarColor = theme::toColor(0xFF212121);
-    s.smallCapsTitle = true;
-    s.labelSize = 16;
-    s.labelWeight = 600;
-    s.elevation = 1;
-    return s;
-}
-
 std::vector<HubScreen::Entry> hubEntries()
 {
     return {
@@ -34,6 +22,6 @@ std::vector<HubScreen::Entry> hubEntries()
 } // namespace
 
 MetalMekanikScreen::MetalMekanikScreen(QWidget *parent)
-    : HubScreen(&AppLocalizations::metal_msg_1, hubStyle(), hubEntries(), parent)
+    : HubScreen(&AppLocalizations::metal_msg_1, darkRowStyle(), hubEntries(), parent)
 {
 }

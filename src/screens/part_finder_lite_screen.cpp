@@ -9,7 +9,6 @@
 #include "ui/card.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
-#include "ui/language_menu_action.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -659,9 +658,7 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
     page->setSpacing(0);
 
     // App bar: language, the supplier-set switch between its two labels, clear all.
-    m_appBar->setBackButtonVisible(true);
-    connect(m_appBar, &ui::AppBar::backRequested, this, [this] { pop(); });
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
+    setUpAppBar(m_appBar);
     auto *setChoice = new QWidget;
     auto *choiceRow = new QHBoxLayout(setChoice);
     choiceRow->setContentsMargins(0, 0, 6, 0);

@@ -5,7 +5,6 @@
 #include "l10n/app_localizations.h"
 #include "ui/app_bar.h"
 #include "ui/icon.h"
-#include "ui/language_menu_action.h"
 #include "ui/style.h"
 
 #include <QLabel>
@@ -20,9 +19,7 @@ PlaceholderScreen::PlaceholderScreen(Title title, QWidget *parent)
     , m_title(new QLabel(this))
     , m_message(new QLabel(this))
 {
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &PlaceholderScreen::pop);
+    setUpAppBar(m_appBar);
 
     auto *icon = new QLabel(this);
     icon->setPixmap(ui::Icon::pixmap(u"construction", 56, theme::colors().onSurfaceVariant));

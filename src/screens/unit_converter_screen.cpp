@@ -8,7 +8,6 @@
 #include "ui/drop_down.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
-#include "ui/language_menu_action.h"
 #include "ui/result_row.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -233,9 +232,7 @@ UnitConverterScreen::UnitConverterScreen(QWidget *parent)
     , m_stdPreset(core::stdGasPresets().front().value)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &UnitConverterScreen::pop);
+    setUpAppBar(m_appBar);
 
     auto *content = new QWidget;
     content->setObjectName(u"scrollContent"_qs);

@@ -8,26 +8,37 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace ui {
 namespace {
 
-// Draws the Material drop-down arrow over the style's own drop-down area.
+// Shows its text cut with an ellipsis where the box is too narrow (from its start in either
+// direction), and the Material drop-down arrow over the style's own drop-down area.
 class ComboBox : public QComboBox
 {
 public:
     using QComboBox::QComboBox;
 
 protected:
-    void paintEvent(QPaintEvent *event) override
+    void paintEvent(QPaintEvent *) override
     {
-        QComboBox::paintEvent(event);
+        QStylePainter p(this);
         QStyleOptionComboBox opt;
         initStyleOption(&opt);
+        p.drawComplexControl(QStyle::CC_ComboBox, opt);
+        if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+            opt.palette.setBrush(QPalette::ButtonText, opt.palette.placeholderText());
+            opt.currentText = placeholderText();
+        }
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        const int iconRoom = opt.currentIcon.isNull() ? 0 : opt.iconSize.width() + 4;
+        opt.currentText = opt.fontMetrics.elidedText(opt.currentText, Qt::ElideRight, qMax(0, field.width() - iconRoom - 2));
+        p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+
         const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
-        QPainter p(this);
         const QColor color = isEnabled() ? theme::colors().onSurfaceVariant : palette().color(QPalette::Disabled, QPalette::Text);
         QRectF box(0, 0, 24, 24);
         box.moveCenter(QRectF(arrow).center());
@@ -44,29 +55,21 @@ DropDown::DropDown(QWidget *parent)
 
 DropDown::DropDown(const QString &label, QWidget *parent)
     : QWidget(parent)
-    , m_label(new QLabel(this))
     , m_combo(new ComboBox(this))
-    , m_helper(new QLabel(this))
 {
     setObjectName(u"dropDown"_qs);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
 
-    m_label->setObjectName(u"fieldLabel"_qs);
-    m_label->setWordWrap(true);
-    m_label->setTextFormat(Qt::PlainText);
-    m_label->setBuddy(m_combo);
+    m_label = fieldLabel(this, m_combo);
     m_combo->setObjectName(u"fieldCombo"_qs);
     // The styled delegate honours the style sheet's item rules in the popup.
     m_combo->setItemDelegate(new QStyledItemDelegate(m_combo));
     m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_combo->setMinimumContentsLength(6);
     m_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_helper->setObjectName(u"fieldSupport"_qs);
-    m_helper->setWordWrap(true);
-    m_helper->setTextFormat(Qt::PlainText);
-    m_helper->hide();
+    m_helper = fieldSupportLabel(this);
 
     layout->addWidget(m_label);
     layout->addWidget(m_combo);
@@ -80,11 +83,7 @@ DropDown::DropDown(const QString &label, QWidget *parent)
 void DropDown::setLabel(const QString &label)
 {
     m_labelText = label;
-    m_label->setText(escapeMnemonic(label));
-    m_label->setVisible(!label.isEmpty());
-    // The buddy names the field for screen readers on Windows; on Linux a combo box announces
-    // its current text instead, so the name is also set directly.
-    m_combo->setAccessibleName(label);
+    setFieldLabel(m_label, m_combo, label);
 }
 
 void DropDown::setHelperText(const QString &text)

@@ -63,6 +63,13 @@ void HubButton::setColor(const QColor &color)
     update();
 }
 
+HubButton *HubButton::action(const QColor &color, int labelSize, const Icon &icon)
+{
+    auto *button = new HubButton(Form::Pill, icon, QString(), color);
+    button->setLabelStyle(labelSize, 700);
+    return button;
+}
+
 void HubButton::setLabelStyle(int pixelSize, int weight)
 {
     m_labelSize = pixelSize;

@@ -52,34 +52,59 @@ void setPageSurface(QWidget *page, PageSurface surface)
     setStyleProperty(page, "surface", surface == PageSurface::Hub ? u"hub"_qs : QString());
 }
 
-QScrollArea *wrapInScrollArea(QWidget *content, QWidget *parent)
-{
-    auto *area = new QScrollArea(parent);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    if (content->objectName().isEmpty())
-        content->setObjectName(u"scrollContent"_qs);
-    area->setWidget(content);
-    return area;
-}
-
-QScrollArea *centredScrollPage(QWidget *parent, QWidget *column, int maxWidth)
+QScrollArea *scrollPage(QWidget *parent, QWidget *content)
 {
     auto *scroll = new QScrollArea(parent);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
+    if (content->objectName().isEmpty())
+        content->setObjectName(u"scrollContent"_qs);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+QScrollArea *centredScrollPage(QWidget *parent, QWidget *column, int maxWidth, int margin)
+{
     auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
     auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(margin, margin, margin, margin);
     row->setSpacing(0);
     column->setMaximumWidth(maxWidth);
     row->addStretch(1);
     row->addWidget(column, 1000);
     row->addStretch(1);
-    scroll->setWidget(content);
-    return scroll;
+    return scrollPage(parent, content);
+}
+
+QLabel *fieldLabel(QWidget *parent, QWidget *buddy)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(u"fieldLabel"_qs);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLabel *fieldSupportLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(u"fieldSupport"_qs);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->hide();
+    return label;
+}
+
+void setFieldLabel(QLabel *label, QWidget *field, const QString &text)
+{
+    // A buddy label would read "&" as a mnemonic mark.
+    label->setText(escapeMnemonic(text));
+    label->setVisible(!text.isEmpty());
+    // The buddy relation and the name both tell screen readers what the field is; on Linux a
+    // combo box announces its current text unless it is named directly.
+    field->setAccessibleName(text);
 }
 
 QString escapeMnemonic(const QString &text)

@@ -27,12 +27,20 @@ void setButtonVariant(QAbstractButton *button, ButtonVariant variant);
 enum class PageSurface { Default, Hub };
 void setPageSurface(QWidget *page, PageSurface surface);
 
-// A frameless vertical scroll area around the content, which resizes with it and shows the
-// page's background.
-QScrollArea *wrapInScrollArea(QWidget *content, QWidget *parent = nullptr);
+// A frameless area that scrolls the content up and down only, resizing it with the page.
+QScrollArea *scrollPage(QWidget *parent, QWidget *content);
 
-// A tool page: the column in a vertical scroll area, centred and at most maxWidth wide.
-QScrollArea *centredScrollPage(QWidget *parent, QWidget *column, int maxWidth = 760);
+// A tool page: the column in a vertical scroll area, centred and at most maxWidth wide, with
+// margin around it.
+QScrollArea *centredScrollPage(QWidget *parent, QWidget *column, int maxWidth = 760, int margin = 0);
+
+// The label above a field: plain text that wraps, naming its buddy.
+QLabel *fieldLabel(QWidget *parent, QWidget *buddy);
+// The support line below a field (helper or error text): plain text that wraps, hidden at first.
+QLabel *fieldSupportLabel(QWidget *parent);
+// Shows a field's label text ("&" as itself), hides the label while it is empty, and names the
+// field for screen readers by it.
+void setFieldLabel(QLabel *label, QWidget *field, const QString &text);
 
 // Qt reads "&" in a button text as a mnemonic mark; catalogue texts mean the character itself.
 QString escapeMnemonic(const QString &text);

@@ -85,25 +85,17 @@ TextField::TextField(QWidget *parent)
 
 TextField::TextField(const QString &label, QWidget *parent)
     : QWidget(parent)
-    , m_label(new QLabel(this))
     , m_edit(new QLineEdit(this))
-    , m_support(new QLabel(this))
 {
     setObjectName(u"textField"_qs);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
 
-    m_label->setObjectName(u"fieldLabel"_qs);
-    m_label->setWordWrap(true);
-    m_label->setTextFormat(Qt::PlainText);
-    m_label->setBuddy(m_edit);
+    m_label = fieldLabel(this, m_edit);
     m_edit->setObjectName(u"fieldEdit"_qs);
     m_edit->installEventFilter(this);
-    m_support->setObjectName(u"fieldSupport"_qs);
-    m_support->setWordWrap(true);
-    m_support->setTextFormat(Qt::PlainText);
-    m_support->hide();
+    m_support = fieldSupportLabel(this);
 
     layout->addWidget(m_label);
     layout->addWidget(m_edit);
@@ -119,11 +111,7 @@ TextField::TextField(const QString &label, QWidget *parent)
 void TextField::setLabel(const QString &label)
 {
     m_labelText = label;
-    // The buddy label would read "&" as a mnemonic mark.
-    m_label->setText(escapeMnemonic(label));
-    m_label->setVisible(!label.isEmpty());
-    // The buddy relation and the name both tell screen readers what the field is.
-    m_edit->setAccessibleName(label);
+    setFieldLabel(m_label, m_edit, label);
 }
 
 void TextField::setHint(const QString &hint)

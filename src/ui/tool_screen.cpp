@@ -1,5 +1,10 @@
 #include "ui/tool_screen.h"
 
+#include "ui/app_bar.h"
+#include "ui/language_menu_action.h"
+
+#include <QVBoxLayout>
+
 namespace ui {
 
 ToolScreen::ToolScreen(QWidget *parent)
@@ -17,6 +22,23 @@ void ToolScreen::push(ToolScreen *page)
 void ToolScreen::pop()
 {
     emit popRequested();
+}
+
+void ToolScreen::setUpAppBar(AppBar *bar)
+{
+    bar->setBackButtonVisible(true);
+    bar->addActionWidget(new LanguageMenuAction);
+    connect(bar, &AppBar::backRequested, this, &ToolScreen::pop);
+}
+
+void ToolScreen::setPage(std::initializer_list<QWidget *> bars, QWidget *body)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QWidget *bar : bars)
+        layout->addWidget(bar);
+    layout->addWidget(body, 1);
 }
 
 } // namespace ui

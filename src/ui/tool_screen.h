@@ -2,7 +2,11 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace ui {
+
+class AppBar;
 
 // The base of every page on the navigation stack. A screen builds its page in its constructor,
 // reads every text through AppLocalizations::of() in retranslate(), and asks the navigator to
@@ -27,6 +31,11 @@ signals:
 protected:
     void push(ToolScreen *page);
     void pop();
+
+    // Shows the bar's Back button, which pops this page, and adds the language menu.
+    void setUpAppBar(AppBar *bar);
+    // Lays the page out: the bars stacked on top, the body below taking the rest.
+    void setPage(std::initializer_list<QWidget *> bars, QWidget *body);
 };
 
 } // namespace ui

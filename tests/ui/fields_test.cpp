@@ -2,6 +2,10 @@
 #include "ui/drop_down.h"
 #include "ui/text_field.h"
 
+#include <QComboBox>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -161,6 +165,54 @@ TEST(Fields, ErrorReplacesHelperAndMarksTheField)
     field->setErrorText({});
     EXPECT_TRUE(testing_ui::showsText(root.get(), u"As on the name plate"_qs));
     EXPECT_FALSE(field->edit()->property("error").toBool());
+}
+
+QImage rendered(QWidget *w)
+{
+    QImage image(w->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    w->render(&image);
+    return image;
+}
+
+TEST(Fields, DropDownCutsALongTextWithAnEllipsisInBothDirections)
+{
+    const QString text = u"Karaköy Elektronik Mağazası ve Tüm Şubeleri"_qs;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        auto *full = new DropDown(u"Supplier"_qs);
+        full->addItem(text, 1);
+        auto *shortened = new DropDown(u"Supplier"_qs);
+        shortened->addItem(QString(), 1);
+        auto root = host(full);
+        root->layout()->addWidget(shortened);
+        root->setLayoutDirection(direction);
+        root->resize(180, 200);
+        // Neither box shows focus, so only their texts can differ.
+        full->combo()->setFocusPolicy(Qt::NoFocus);
+        shortened->combo()->setFocusPolicy(Qt::NoFocus);
+        testing_ui::settle();
+        // The same box showing the text as cut by hand looks the same.
+        QComboBox *combo = full->combo();
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.editable = false;
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+        const QString cut = combo->fontMetrics().elidedText(text, Qt::ElideRight, field.width() - 2);
+        ASSERT_NE(cut, text);
+        shortened->setItemText(0, cut);
+        testing_ui::settle();
+        // The text field only: border and arrow show hover.
+        const QRect inner = field.adjusted(0, 3, 0, -3);
+        ASSERT_EQ(combo->size(), shortened->combo()->size());
+        const QImage a = rendered(combo).copy(inner), b = rendered(shortened->combo()).copy(inner);
+        int differing = 0; // antialiasing may differ in a pixel or two
+        for (int x = 0; x < a.width(); ++x)
+            for (int y = 0; y < a.height(); ++y)
+                differing += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 16;
+        EXPECT_LE(differing, 4);
+        EXPECT_EQ(full->currentText(), text);
+    }
 }
 
 TEST(Fields, DropDownKeepsItsChoiceWhenItsTextsChange)

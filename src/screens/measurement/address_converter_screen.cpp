@@ -5,7 +5,7 @@
 #include "screens/measurement/address_converter.h"
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
-#include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
@@ -28,12 +28,9 @@ AddressConverterScreen::AddressConverterScreen(QWidget *parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
     m_appBar->setBackgroundColor(kAppBarColor);
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &AddressConverterScreen::pop);
+    setUpAppBar(m_appBar);
 
     auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
     auto *body = new QVBoxLayout(content);
     body->setContentsMargins(16, 16, 16, 16);
     body->setSpacing(12);
@@ -52,33 +49,16 @@ AddressConverterScreen::AddressConverterScreen(QWidget *parent)
     connect(m_convertButton, &QPushButton::clicked, this, &AddressConverterScreen::calculate);
     body->addWidget(m_convertButton);
 
-    m_resultLabel = new QLabel;
-    m_resultLabel->setTextFormat(Qt::PlainText);
-    m_resultLabel->setWordWrap(true);
-    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_resultLabel = ui::resultLabel();
     ui::setTextRole(m_resultLabel, ui::TextRole::BodyMedium);
     body->addWidget(m_resultLabel);
 
-    m_note = new QLabel;
-    m_note->setTextFormat(Qt::PlainText);
-    m_note->setWordWrap(true);
-    m_note->setAlignment(Qt::AlignHCenter);
-    ui::setTextRole(m_note, ui::TextRole::BodySmall);
+    m_note = ui::noteLabel();
     body->addSpacing(8);
     body->addWidget(m_note);
     body->addStretch(1);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(scroll, 1);
+    setPage({m_appBar}, ui::scrollPage(this, content));
     retranslate();
     showResult();
 }

@@ -6,7 +6,7 @@
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
 #include "ui/hub_button.h"
-#include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
@@ -20,31 +20,12 @@ using namespace analog_signal;
 
 namespace {
 
-constexpr int kMaxColumnWidth = 760;
 const QColor kAppBarColor = theme::toColor(0xFF546E7A);
 const QColor kConvertColor = theme::toColor(0xFF2E7D32);
 
 ui::NumberField *numberField()
 {
     return new ui::NumberField(ui::NumberField::Filter::None);
-}
-
-QScrollArea *scrollPage(QWidget *parent, QWidget *column)
-{
-    auto *scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    column->setMaximumWidth(kMaxColumnWidth);
-    row->addStretch(1);
-    row->addWidget(column, 1000);
-    row->addStretch(1);
-    scroll->setWidget(content);
-    return scroll;
 }
 
 } // namespace
@@ -54,9 +35,7 @@ AnalogSignalSimulatorScreen::AnalogSignalSimulatorScreen(QWidget *parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
     m_appBar->setBackgroundColor(kAppBarColor);
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &AnalogSignalSimulatorScreen::pop);
+    setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
     auto *body = new QVBoxLayout(column);
@@ -87,35 +66,19 @@ AnalogSignalSimulatorScreen::AnalogSignalSimulatorScreen(QWidget *parent)
     m_valueCtrl = numberField();
     body->addWidget(m_valueCtrl);
 
-    m_convertButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon(), QString(), kConvertColor);
-    m_convertButton->setLabelStyle(16, 700);
+    m_convertButton = ui::HubButton::action(kConvertColor, 16);
     connect(m_convertButton, &QAbstractButton::clicked, this, &AnalogSignalSimulatorScreen::calculate);
     body->addWidget(m_convertButton);
 
-    m_resultLabel = new QLabel;
-    m_resultLabel->setTextFormat(Qt::PlainText);
-    m_resultLabel->setWordWrap(true);
-    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont resultFont = m_resultLabel->font();
-    resultFont.setPixelSize(16);
-    resultFont.setWeight(QFont::DemiBold);
-    m_resultLabel->setFont(resultFont);
+    m_resultLabel = ui::resultLabel(16, QFont::DemiBold);
     m_resultLabel->hide();
     body->addWidget(m_resultLabel);
 
-    m_note = new QLabel;
-    m_note->setTextFormat(Qt::PlainText);
-    m_note->setWordWrap(true);
-    m_note->setAlignment(Qt::AlignHCenter);
-    ui::setTextRole(m_note, ui::TextRole::BodySmall);
+    m_note = ui::noteLabel();
     body->addWidget(m_note);
     body->addStretch(1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(scrollPage(this, column), 1);
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
     retranslate();
 }
 

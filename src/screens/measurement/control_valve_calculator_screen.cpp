@@ -6,7 +6,7 @@
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
 #include "ui/hub_button.h"
-#include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
@@ -44,9 +44,7 @@ ControlValveCalculatorScreen::ControlValveCalculatorScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &ControlValveCalculatorScreen::pop);
+    setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
     auto *body = new QVBoxLayout(column);
@@ -107,36 +105,20 @@ ControlValveCalculatorScreen::ControlValveCalculatorScreen(QWidget *parent)
         w->setParent(column);
     body->addLayout(m_fields);
 
-    m_calculateButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon(), QString(), theme::toColor(0xFFFF5722));
-    m_calculateButton->setLabelStyle(16, 700);
+    m_calculateButton = ui::HubButton::action(theme::toColor(0xFFFF5722), 16);
     connect(m_calculateButton, &QAbstractButton::clicked, this, &ControlValveCalculatorScreen::calculate);
     body->addWidget(m_calculateButton);
 
-    m_resultLabel = new QLabel;
+    m_resultLabel = ui::resultLabel(18, QFont::DemiBold);
     m_resultLabel->setObjectName(u"kvResult"_qs);
-    m_resultLabel->setTextFormat(Qt::PlainText);
-    m_resultLabel->setWordWrap(true);
-    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont resultFont = m_resultLabel->font();
-    resultFont.setPixelSize(18);
-    resultFont.setWeight(QFont::DemiBold);
-    m_resultLabel->setFont(resultFont);
     m_resultLabel->hide();
     body->addWidget(m_resultLabel);
 
-    m_note = new QLabel;
-    m_note->setTextFormat(Qt::PlainText);
-    m_note->setWordWrap(true);
-    m_note->setAlignment(Qt::AlignHCenter);
-    ui::setTextRole(m_note, ui::TextRole::BodySmall);
+    m_note = ui::noteLabel();
     body->addWidget(m_note);
     body->addStretch(1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(ui::centredScrollPage(this, column), 1);
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
 
     arrangeFields();
     retranslate();

@@ -7,7 +7,7 @@
 #include "ui/drop_down.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
-#include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/shadow.h"
 #include "ui/status_box.h"
@@ -41,32 +41,12 @@ ui::NumberField *numberField(const QString &text)
     return field;
 }
 
-QLabel *textLabel(ui::TextRole role)
-{
-    auto *label = new QLabel;
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    ui::setTextRole(label, role);
-    return label;
-}
-
 ui::Card *card()
 {
     auto *c = new ui::Card;
     c->setPadding(16);
     c->contentLayout()->setSpacing(12);
     return c;
-}
-
-QFrame *divider()
-{
-    auto *line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette p = line->palette();
-    p.setColor(QPalette::WindowText, theme::colors().outlineVariant);
-    line->setPalette(p);
-    return line;
 }
 
 void fillTypes(ui::DropDown *dropDown)
@@ -186,25 +166,22 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &InstrumentErrorUncertaintyScreen::pop);
+    setUpAppBar(m_appBar);
 
     auto *columnWidget = new QWidget;
-    columnWidget->setMaximumWidth(kMaxColumnWidth);
     m_column = new QVBoxLayout(columnWidget);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(12);
 
     // Intro.
     auto *intro = card();
-    m_intro = textLabel(ui::TextRole::BodyMedium);
+    m_intro = ui::textLabel(ui::TextRole::BodyMedium);
     intro->contentLayout()->addWidget(m_intro);
     m_column->addWidget(intro);
 
     // Span and reading.
     auto *span = card();
-    m_spanTitle = textLabel(ui::TextRole::TitleMedium);
+    m_spanTitle = ui::textLabel(ui::TextRole::TitleMedium);
     m_lrvCtrl = numberField(u"0.0"_qs);
     m_urvCtrl = numberField(u"100.0"_qs);
     m_unitCtrl = new ui::TextField;
@@ -235,7 +212,7 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
 
     // Single error.
     auto *single = card();
-    m_singleTitle = textLabel(ui::TextRole::TitleMedium);
+    m_singleTitle = ui::textLabel(ui::TextRole::TitleMedium);
     m_singleType = new ui::DropDown;
     fillTypes(m_singleType);
     m_singleMagnitudeCtrl = numberField(u"0.5"_qs);
@@ -243,7 +220,7 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     singleRow->setSpacing(8);
     singleRow->addWidget(m_singleType, 1, Qt::AlignTop);
     singleRow->addWidget(m_singleMagnitudeCtrl, 1, Qt::AlignTop);
-    m_singleNote = textLabel(ui::TextRole::BodySmall);
+    m_singleNote = ui::textLabel(ui::TextRole::BodySmall);
     single->contentLayout()->addWidget(m_singleTitle);
     single->contentLayout()->addLayout(singleRow);
     single->contentLayout()->addWidget(m_singleNote);
@@ -251,7 +228,7 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
 
     // Error sources.
     auto *sources = card();
-    m_rowsTitle = textLabel(ui::TextRole::TitleMedium);
+    m_rowsTitle = ui::textLabel(ui::TextRole::TitleMedium);
     m_rowsLayout = new QVBoxLayout;
     m_rowsLayout->setSpacing(12);
     m_addRowButton = new QPushButton;
@@ -259,7 +236,7 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     m_addRowButton->setIcon(ui::Icon::material(u"add").toIcon(20, theme::colors().primary));
     connect(m_addRowButton, &QPushButton::clicked, this,
             [this] { addRow(QString(), QString(), ErrorUnitType::percentFsSpan); });
-    m_rowsNote = textLabel(ui::TextRole::BodySmall);
+    m_rowsNote = ui::textLabel(ui::TextRole::BodySmall);
     sources->contentLayout()->addWidget(m_rowsTitle);
     sources->contentLayout()->addLayout(m_rowsLayout);
     sources->contentLayout()->addWidget(m_addRowButton, 0, Qt::AlignTrailing);
@@ -283,7 +260,7 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
 
     // Single results.
     m_singleCard = card();
-    m_singleResultTitle = textLabel(ui::TextRole::TitleMedium);
+    m_singleResultTitle = ui::textLabel(ui::TextRole::TitleMedium);
     m_singleCard->contentLayout()->addWidget(m_singleResultTitle);
     m_singleCard->contentLayout()->setSpacing(4);
     for (int i = 0; i < 4; ++i) {
@@ -297,7 +274,7 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     // Combined results.
     m_combinedCard = card();
     m_combinedCard->contentLayout()->setSpacing(4);
-    m_combinedTitle = textLabel(ui::TextRole::TitleMedium);
+    m_combinedTitle = ui::textLabel(ui::TextRole::TitleMedium);
     auto *scroll = new SidewaysScroll;
     m_tableScroll = scroll;
     m_table = new QWidget;
@@ -307,11 +284,11 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     m_tableGrid->setHorizontalSpacing(16);
     m_tableGrid->setVerticalSpacing(6);
     m_tableScroll->setWidget(m_table);
-    m_rssHeading = textLabel(ui::TextRole::TitleSmall);
-    m_worstHeading = textLabel(ui::TextRole::TitleSmall);
+    m_rssHeading = ui::textLabel(ui::TextRole::TitleSmall);
+    m_worstHeading = ui::textLabel(ui::TextRole::TitleSmall);
     m_combinedCard->contentLayout()->addWidget(m_combinedTitle);
     m_combinedCard->contentLayout()->addWidget(m_tableScroll);
-    m_combinedCard->contentLayout()->addWidget(divider());
+    m_combinedCard->contentLayout()->addWidget(ui::divider());
     m_combinedCard->contentLayout()->addWidget(m_rssHeading);
     for (int i = 0; i < 3; ++i) {
         auto *line = new ui::ResultRow;
@@ -330,30 +307,12 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
 
     // Notes.
     auto *notes = card();
-    m_note = textLabel(ui::TextRole::BodySmall);
+    m_note = ui::textLabel(ui::TextRole::BodySmall);
     notes->contentLayout()->addWidget(m_note);
     m_column->addWidget(notes);
     m_column->addStretch(1);
 
-    auto *pageScroll = new QScrollArea(this);
-    pageScroll->setFrameShape(QFrame::NoFrame);
-    pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pageScroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
-    auto *centred = new QHBoxLayout(content);
-    centred->setContentsMargins(12, 12, 12, 12);
-    centred->setSpacing(0);
-    centred->addStretch(1);
-    centred->addWidget(columnWidget, 1000);
-    centred->addStretch(1);
-    pageScroll->setWidget(content);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(pageScroll, 1);
+    setPage({m_appBar}, ui::centredScrollPage(this, columnWidget, kMaxColumnWidth, 12));
 
     initDefaultRows();
     retranslate();

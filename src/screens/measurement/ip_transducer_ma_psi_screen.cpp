@@ -7,7 +7,7 @@
 #include "ui/card.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
-#include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -27,7 +27,6 @@ using namespace ip_transducer;
 
 namespace {
 
-constexpr int kMaxColumnWidth = 760;
 const QColor kDeepOrange = QColor(0xFF, 0x57, 0x22);
 
 ui::NumberField *numberField(const QString &text, const QString &suffix)
@@ -36,14 +35,6 @@ ui::NumberField *numberField(const QString &text, const QString &suffix)
     field->setText(text);
     field->setSuffix(suffix);
     return field;
-}
-
-QLabel *plainLabel()
-{
-    auto *label = new QLabel;
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 ui::Card *flatCard()
@@ -55,13 +46,6 @@ ui::Card *flatCard()
     card->setPadding(12);
     card->contentLayout()->setSpacing(10);
     return card;
-}
-
-void setColor(QLabel *label, const QColor &color)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
 }
 
 // One tab of the strip under the app bar: its label wraps rather than being cut, and the chosen
@@ -183,10 +167,10 @@ class IpTransducerMaPsiScreen::OutBox : public QWidget
 {
 public:
     explicit OutBox(std::function<void()> onCopy)
-        : m_title(plainLabel())
-        , m_value(plainLabel())
-        , m_sub(plainLabel())
-        , m_warning(plainLabel())
+        : m_title(ui::plainLabel())
+        , m_value(ui::plainLabel())
+        , m_sub(ui::plainLabel())
+        , m_warning(ui::plainLabel())
         , m_copy(new ui::IconButton(ui::Icon::material(u"content_copy"), u"Copy"_qs))
     {
         auto *box = new ui::Card;
@@ -205,7 +189,7 @@ public:
         QFont warningFont = m_warning->font();
         warningFont.setBold(true);
         m_warning->setFont(warningFont);
-        setColor(m_warning, kDeepOrange);
+        ui::setTextColor(m_warning, kDeepOrange);
         for (QLabel *l : {m_title, m_value, m_sub, m_warning})
             box->contentLayout()->addWidget(l);
         connect(m_copy, &QAbstractButton::clicked, this, [onCopy] { onCopy(); });
@@ -242,28 +226,25 @@ IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
     , m_tabs(new TabStrip)
     , m_pages(new QStackedWidget)
 {
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &IpTransducerMaPsiScreen::pop);
+    setUpAppBar(m_appBar);
 
     // The tabs continue the app bar.
     m_appBar->setElevation(0);
     m_tabs->setOnChange([this](int index) { m_pages->setCurrentIndex(index); });
 
     auto *column = new QWidget;
-    column->setMaximumWidth(kMaxColumnWidth);
     auto *body = new QVBoxLayout(column);
     body->setContentsMargins(12, 12, 12, 12);
     body->setSpacing(12);
 
     // The output range.
     auto *range = flatCard();
-    m_rangeTitle = plainLabel();
+    m_rangeTitle = ui::plainLabel();
     QFont titleFont = m_rangeTitle->font();
     titleFont.setPixelSize(16);
     titleFont.setBold(true);
     m_rangeTitle->setFont(titleFont);
-    m_fixedHint = plainLabel();
+    m_fixedHint = ui::plainLabel();
     ui::setTextRole(m_fixedHint, ui::TextRole::BodySmall);
     m_lrvCtrl = numberField(u"3"_qs, u"psi"_qs);
     m_urvCtrl = numberField(u"15"_qs, u"psi"_qs);
@@ -271,11 +252,11 @@ IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
     rangeRow->setSpacing(12);
     rangeRow->addWidget(m_lrvCtrl, 1, Qt::AlignTop);
     rangeRow->addWidget(m_urvCtrl, 1, Qt::AlignTop);
-    m_rangeErrorLabel = plainLabel();
+    m_rangeErrorLabel = ui::plainLabel();
     QFont errorFont = m_rangeErrorLabel->font();
     errorFont.setBold(true);
     m_rangeErrorLabel->setFont(errorFont);
-    setColor(m_rangeErrorLabel, theme::colors().error);
+    ui::setTextColor(m_rangeErrorLabel, theme::colors().error);
     m_rangeErrorLabel->hide();
     m_calculateButton = new QPushButton;
     m_calculateButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
@@ -299,7 +280,7 @@ IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
     auto *maPage = flatCard();
     m_currentCtrl = numberField(u"4"_qs, u"mA"_qs);
     m_pressureBox = new OutBox([this] { copy(m_pressureResult); });
-    m_formulaMaToPsi = plainLabel();
+    m_formulaMaToPsi = ui::plainLabel();
     ui::setTextRole(m_formulaMaToPsi, ui::TextRole::BodySmall);
     maPage->contentLayout()->addWidget(m_currentCtrl);
     maPage->contentLayout()->addWidget(m_pressureBox);
@@ -310,7 +291,7 @@ IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
     auto *psiPage = flatCard();
     m_pressureCtrl = numberField(u"3"_qs, u"psi"_qs);
     m_currentBox = new OutBox([this] { copy(m_currentResult); });
-    m_formulaPsiToMa = plainLabel();
+    m_formulaPsiToMa = ui::plainLabel();
     ui::setTextRole(m_formulaPsiToMa, ui::TextRole::BodySmall);
     psiPage->contentLayout()->addWidget(m_pressureCtrl);
     psiPage->contentLayout()->addWidget(m_currentBox);
@@ -334,25 +315,7 @@ IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
     connect(m_currentCtrl, &ui::TextField::textEdited, this, &IpTransducerMaPsiScreen::calcMaToPsi);
     connect(m_pressureCtrl, &ui::TextField::textEdited, this, &IpTransducerMaPsiScreen::calcPsiToMa);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
-    auto *centred = new QHBoxLayout(content);
-    centred->setContentsMargins(0, 0, 0, 0);
-    centred->addStretch(1);
-    centred->addWidget(column, 1000);
-    centred->addStretch(1);
-    scroll->setWidget(content);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(m_tabs);
-    layout->addWidget(scroll, 1);
+    setPage({m_appBar, m_tabs}, ui::centredScrollPage(this, column));
     retranslate();
 }
 

@@ -4,7 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/measurement/modbus_address_converter.h"
 #include "ui/app_bar.h"
-#include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
@@ -24,20 +24,8 @@ const QColor kAppBarColor = theme::toColor(0xFF607D8B);
 
 QLabel *resultLabel()
 {
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel *label = ui::resultLabel();
     ui::setTextRole(label, ui::TextRole::BodyMedium);
-    return label;
-}
-
-QLabel *heading()
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    ui::setTextRole(label, ui::TextRole::TitleMedium);
     return label;
 }
 
@@ -58,17 +46,14 @@ ModbusAddressConverterScreen::ModbusAddressConverterScreen(QWidget *parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
     m_appBar->setBackgroundColor(kAppBarColor);
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &ModbusAddressConverterScreen::pop);
+    setUpAppBar(m_appBar);
 
     auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
     auto *body = new QVBoxLayout(content);
     body->setContentsMargins(16, 16, 16, 16);
     body->setSpacing(12);
 
-    m_slaveHeading = heading();
+    m_slaveHeading = ui::textLabel(ui::TextRole::TitleMedium);
     m_slaveCtrl = new ui::NumberField(ui::NumberField::Filter::None);
     m_slaveButton = new QPushButton;
     m_slaveLabel = resultLabel();
@@ -78,15 +63,9 @@ ModbusAddressConverterScreen::ModbusAddressConverterScreen(QWidget *parent)
     body->addLayout(fieldRow(m_slaveCtrl, m_slaveButton));
     body->addWidget(m_slaveLabel);
 
-    auto *line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette p = line->palette();
-    p.setColor(QPalette::WindowText, theme::colors().outlineVariant);
-    line->setPalette(p);
-    body->addWidget(line);
+    body->addWidget(ui::divider());
 
-    m_registerHeading = heading();
+    m_registerHeading = ui::textLabel(ui::TextRole::TitleMedium);
     m_registerCtrl = new ui::NumberField(ui::NumberField::Filter::None);
     m_registerButton = new QPushButton;
     m_registerLabel = resultLabel();
@@ -96,26 +75,12 @@ ModbusAddressConverterScreen::ModbusAddressConverterScreen(QWidget *parent)
     body->addLayout(fieldRow(m_registerCtrl, m_registerButton));
     body->addWidget(m_registerLabel);
 
-    m_note = new QLabel;
-    m_note->setTextFormat(Qt::PlainText);
-    m_note->setWordWrap(true);
-    m_note->setAlignment(Qt::AlignHCenter);
-    ui::setTextRole(m_note, ui::TextRole::BodySmall);
+    m_note = ui::noteLabel();
     body->addSpacing(8);
     body->addWidget(m_note);
     body->addStretch(1);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(scroll, 1);
+    setPage({m_appBar}, ui::scrollPage(this, content));
     retranslate();
     showResults();
 }

@@ -7,7 +7,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/icon.h"
-#include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/shadow.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -181,9 +181,7 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     , m_resultUnit(resultUnits().first())
 {
     m_appBar->setBackgroundColor(theme::toColor(0xFF424242));
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &OrificeFlowCalculatorScreen::pop);
+    setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
     auto *body = new QVBoxLayout(column);
@@ -248,25 +246,16 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     resultBox->setElevation(0);
     resultBox->setRadius(12);
     resultBox->setPadding(16);
-    m_resultLabel = new QLabel(m_resultText);
+    m_resultLabel = ui::resultLabel(22, QFont::Bold);
     m_resultLabel->setObjectName(u"orificeResult"_qs);
-    m_resultLabel->setTextFormat(Qt::PlainText);
-    m_resultLabel->setWordWrap(true);
+    m_resultLabel->setText(m_resultText);
     m_resultLabel->setAlignment(Qt::AlignCenter);
-    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont resultFont = m_resultLabel->font();
-    resultFont.setPixelSize(22);
-    resultFont.setWeight(QFont::Bold);
-    m_resultLabel->setFont(resultFont);
     resultBox->contentLayout()->addWidget(m_resultLabel);
     body->addWidget(resultBox);
 
     auto *diagramCard = new ui::Card;
     diagramCard->contentLayout()->setSpacing(10);
-    m_diagramTitle = new QLabel;
-    m_diagramTitle->setTextFormat(Qt::PlainText);
-    m_diagramTitle->setWordWrap(true);
-    ui::setTextRole(m_diagramTitle, ui::TextRole::TitleMedium);
+    m_diagramTitle = ui::textLabel(ui::TextRole::TitleMedium);
     auto *diagram = new DiagramView(diagramFile);
     diagram->setObjectName(u"orificeDiagram"_qs);
     m_diagram = diagram;
@@ -280,11 +269,7 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     body->addWidget(diagramCard);
     body->addStretch(1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(ui::centredScrollPage(this, column), 1);
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
     retranslate();
 }
 

@@ -10,7 +10,7 @@
 #include "ui/drop_down.h"
 #include "ui/hub_button.h"
 #include "ui/icon.h"
-#include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/text_field.h"
 
 #include <QAction>
@@ -51,9 +51,7 @@ Pt100UI::Pt100UI(QWidget *parent)
 {
     m_appBar->setBackgroundColor(theme::toColor(0xFF283593));
     m_appBar->setElevation(2);
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &Pt100UI::pop);
+    setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
     auto *body = new QVBoxLayout(column);
@@ -79,9 +77,7 @@ Pt100UI::Pt100UI(QWidget *parent)
     body->addWidget(m_inputController);
     body->addSpacing(16);
 
-    m_calculateButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon::material(u"calculate"), QString(),
-                                          theme::toColor(0xFF283593));
-    m_calculateButton->setLabelStyle(17, 700);
+    m_calculateButton = ui::HubButton::action(theme::toColor(0xFF283593), 17, ui::Icon::material(u"calculate"));
     connect(m_calculateButton, &QAbstractButton::clicked, this, &Pt100UI::calculate);
     body->addWidget(m_calculateButton);
     body->addSpacing(24);
@@ -92,24 +88,14 @@ Pt100UI::Pt100UI(QWidget *parent)
     m_resultBox->setElevation(0);
     m_resultBox->setRadius(12);
     m_resultBox->setPadding(16);
-    m_resultLabel = new QLabel;
+    m_resultLabel = ui::resultLabel(16);
     m_resultLabel->setObjectName(u"pt100Result"_qs);
-    m_resultLabel->setTextFormat(Qt::PlainText);
-    m_resultLabel->setWordWrap(true);
-    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont resultFont = m_resultLabel->font();
-    resultFont.setPixelSize(16);
-    m_resultLabel->setFont(resultFont);
     m_resultBox->contentLayout()->addWidget(m_resultLabel);
     m_resultBox->hide();
     body->addWidget(m_resultBox);
     body->addStretch(1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(ui::centredScrollPage(this, column), 1);
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
     retranslate();
 }
 

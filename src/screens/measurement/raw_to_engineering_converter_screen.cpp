@@ -5,7 +5,7 @@
 #include "screens/measurement/raw_to_engineering_converter.h"
 #include "ui/app_bar.h"
 #include "ui/hub_button.h"
-#include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
@@ -20,7 +20,6 @@ using namespace raw_scaling;
 
 namespace {
 
-constexpr int kMaxColumnWidth = 760;
 const QColor kAppBarColor = theme::toColor(0xFF37474F);
 const QColor kRawToEngColor = theme::toColor(0xFF00695C);
 const QColor kEngToRawColor = theme::toColor(0xFFE65100);
@@ -30,15 +29,6 @@ ui::NumberField *numberField(const QString &text = {})
     auto *field = new ui::NumberField(ui::NumberField::Filter::None);
     field->setText(text);
     return field;
-}
-
-QHBoxLayout *pair(QWidget *a, QWidget *b)
-{
-    auto *row = new QHBoxLayout;
-    row->setSpacing(12);
-    row->addWidget(a, 1, Qt::AlignTop);
-    row->addWidget(b, 1, Qt::AlignTop);
-    return row;
 }
 
 // A row that scrolls sideways when it is wider than the page, as tall as its content with room
@@ -67,19 +57,16 @@ RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
     m_appBar->setBackgroundColor(kAppBarColor);
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &RawToEngineeringConverterScreen::pop);
+    setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    column->setMaximumWidth(kMaxColumnWidth);
     auto *body = new QVBoxLayout(column);
     body->setContentsMargins(18, 18, 18, 18);
     body->setSpacing(8);
 
     m_rawMinCtrl = numberField(u"0"_qs);
     m_rawMaxCtrl = numberField(u"32767"_qs);
-    body->addLayout(pair(m_rawMinCtrl, m_rawMaxCtrl));
+    body->addLayout(ui::sideBySide(m_rawMinCtrl, m_rawMaxCtrl, 12));
 
     auto *presets = new QWidget;
     presets->setObjectName(u"scrollContent"_qs);
@@ -106,62 +93,32 @@ RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent
 
     m_engMinCtrl = numberField(u"0"_qs);
     m_engMaxCtrl = numberField(u"100"_qs);
-    body->addLayout(pair(m_engMinCtrl, m_engMaxCtrl));
+    body->addLayout(ui::sideBySide(m_engMinCtrl, m_engMaxCtrl, 12));
 
     m_rawCtrl = numberField();
     body->addWidget(m_rawCtrl);
-    m_rawToEngButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon(), QString(), kRawToEngColor);
-    m_rawToEngButton->setLabelStyle(15, 700);
+    m_rawToEngButton = ui::HubButton::action(kRawToEngColor, 15);
     connect(m_rawToEngButton, &QAbstractButton::clicked, this, &RawToEngineeringConverterScreen::rawToEng);
     body->addWidget(m_rawToEngButton);
 
     body->addSpacing(8);
     m_engCtrl = numberField();
     body->addWidget(m_engCtrl);
-    m_engToRawButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon(), QString(), kEngToRawColor);
-    m_engToRawButton->setLabelStyle(15, 700);
+    m_engToRawButton = ui::HubButton::action(kEngToRawColor, 15);
     connect(m_engToRawButton, &QAbstractButton::clicked, this, &RawToEngineeringConverterScreen::engToRaw);
     body->addWidget(m_engToRawButton);
 
-    m_resultLabel = new QLabel;
-    m_resultLabel->setTextFormat(Qt::PlainText);
-    m_resultLabel->setWordWrap(true);
-    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont resultFont = m_resultLabel->font();
-    resultFont.setPixelSize(16);
-    resultFont.setWeight(QFont::DemiBold);
-    m_resultLabel->setFont(resultFont);
+    m_resultLabel = ui::resultLabel(16, QFont::DemiBold);
     m_resultLabel->hide();
     body->addSpacing(8);
     body->addWidget(m_resultLabel);
 
-    m_note = new QLabel;
-    m_note->setTextFormat(Qt::PlainText);
-    m_note->setWordWrap(true);
-    m_note->setAlignment(Qt::AlignHCenter);
-    ui::setTextRole(m_note, ui::TextRole::BodySmall);
+    m_note = ui::noteLabel();
     body->addSpacing(8);
     body->addWidget(m_note);
     body->addStretch(1);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
-    auto *centred = new QHBoxLayout(content);
-    centred->setContentsMargins(0, 0, 0, 0);
-    centred->addStretch(1);
-    centred->addWidget(column, 1000);
-    centred->addStretch(1);
-    scroll->setWidget(content);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(scroll, 1);
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
     retranslate();
 }
 

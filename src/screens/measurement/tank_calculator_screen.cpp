@@ -5,7 +5,7 @@
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
 #include "ui/hub_button.h"
-#include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
@@ -19,7 +19,6 @@ using namespace tank;
 
 namespace {
 
-constexpr int kMaxColumnWidth = 760;
 const QColor kAppBarColor = theme::toColor(0xFF37474F);
 const QColor kCalculateColor = theme::toColor(0xFF0D47A1);
 
@@ -30,16 +29,6 @@ ui::NumberField *numberField(const QString &text = {})
     return field;
 }
 
-QHBoxLayout *pair(QWidget *a, QWidget *b)
-{
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addWidget(a, 1, Qt::AlignTop);
-    row->addWidget(b, 1, Qt::AlignTop);
-    return row;
-}
-
 } // namespace
 
 TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
@@ -47,12 +36,9 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
     m_appBar->setBackgroundColor(kAppBarColor);
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &TankCalculatorScreen::pop);
+    setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    column->setMaximumWidth(kMaxColumnWidth);
     auto *body = new QVBoxLayout(column);
     body->setContentsMargins(18, 18, 18, 18);
     body->setSpacing(8);
@@ -95,50 +81,25 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
     m_levelMinCtrl = numberField(u"0"_qs);
     m_levelMaxCtrl = numberField();
     tx->addWidget(m_signalCtrl);
-    tx->addLayout(pair(m_signalMinCtrl, m_signalMaxCtrl));
-    tx->addLayout(pair(m_levelMinCtrl, m_levelMaxCtrl));
+    tx->addLayout(ui::sideBySide(m_signalMinCtrl, m_signalMaxCtrl, 8));
+    tx->addLayout(ui::sideBySide(m_levelMinCtrl, m_levelMaxCtrl, 8));
     body->addWidget(m_transmitterBox);
 
     m_densityCtrl = numberField();
     body->addWidget(m_densityCtrl);
 
-    m_calculateButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon(), QString(), kCalculateColor);
-    m_calculateButton->setLabelStyle(16, 700);
+    m_calculateButton = ui::HubButton::action(kCalculateColor, 16);
     connect(m_calculateButton, &QAbstractButton::clicked, this, &TankCalculatorScreen::calculate);
     body->addSpacing(4);
     body->addWidget(m_calculateButton);
 
-    m_resultLabel = new QLabel;
-    m_resultLabel->setTextFormat(Qt::PlainText);
-    m_resultLabel->setWordWrap(true);
-    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont resultFont = m_resultLabel->font();
-    resultFont.setPixelSize(16);
-    resultFont.setWeight(QFont::Medium);
-    m_resultLabel->setFont(resultFont);
+    m_resultLabel = ui::resultLabel(16, QFont::Medium);
     m_resultLabel->hide();
     body->addSpacing(8);
     body->addWidget(m_resultLabel);
     body->addStretch(1);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
-    auto *centred = new QHBoxLayout(content);
-    centred->setContentsMargins(0, 0, 0, 0);
-    centred->addStretch(1);
-    centred->addWidget(column, 1000);
-    centred->addStretch(1);
-    scroll->setWidget(content);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(scroll, 1);
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
     arrangeInputs();
     retranslate();
 }

@@ -10,7 +10,7 @@
 #include "ui/drop_down.h"
 #include "ui/hub_button.h"
 #include "ui/icon.h"
-#include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/text_field.h"
 
 #include <QFontMetrics>
@@ -164,9 +164,7 @@ ThermocoupleConverterScreen::ThermocoupleConverterScreen(QWidget *parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
     m_appBar->setBackgroundColor(theme::toColor(0xFFD84315));
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &ThermocoupleConverterScreen::pop);
+    setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
     auto *body = new QVBoxLayout(column);
@@ -213,31 +211,18 @@ ThermocoupleConverterScreen::ThermocoupleConverterScreen(QWidget *parent)
     body->addWidget(m_inputController);
     body->addSpacing(20);
 
-    m_convertButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon::material(u"calculate"), QString(),
-                                        theme::toColor(0xFFFF5722));
-    m_convertButton->setLabelStyle(16, 700);
+    m_convertButton = ui::HubButton::action(theme::toColor(0xFFFF5722), 16, ui::Icon::material(u"calculate"));
     connect(m_convertButton, &QAbstractButton::clicked, this, &ThermocoupleConverterScreen::convert);
     body->addWidget(m_convertButton);
     body->addSpacing(24);
 
-    m_resultLabel = new QLabel;
+    m_resultLabel = ui::resultLabel(20, QFont::Bold);
     m_resultLabel->setObjectName(u"tcResult"_qs);
-    m_resultLabel->setTextFormat(Qt::PlainText);
-    m_resultLabel->setWordWrap(true);
     m_resultLabel->setAlignment(Qt::AlignCenter);
-    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont resultFont = m_resultLabel->font();
-    resultFont.setPixelSize(20);
-    resultFont.setWeight(QFont::Bold);
-    m_resultLabel->setFont(resultFont);
     body->addWidget(m_resultLabel);
     body->addStretch(1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(ui::centredScrollPage(this, column), 1);
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
     retranslate();
 }
 

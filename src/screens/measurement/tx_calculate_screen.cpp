@@ -4,7 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "ui/app_bar.h"
 #include "ui/hub_button.h"
-#include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
@@ -40,9 +40,7 @@ TxCalculateScreen::TxCalculateScreen(QWidget *parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
     m_appBar->setBackgroundColor(theme::toColor(0xFF212121));
-    m_appBar->setBackButtonVisible(true);
-    m_appBar->addActionWidget(new ui::LanguageMenuAction);
-    connect(m_appBar, &ui::AppBar::backRequested, this, &TxCalculateScreen::pop);
+    setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
     auto *body = new QVBoxLayout(column);
@@ -53,16 +51,9 @@ TxCalculateScreen::TxCalculateScreen(QWidget *parent)
     m_txMaxController = numberField(u"2500"_qs);
     m_dcsMinController = numberField(u"0"_qs);
     m_dcsMaxController = numberField(u"1000"_qs);
-    const auto pairRow = [](QWidget *a, QWidget *b) {
-        auto *row = new QHBoxLayout;
-        row->setSpacing(12);
-        row->addWidget(a, 1, Qt::AlignTop);
-        row->addWidget(b, 1, Qt::AlignTop);
-        return row;
-    };
-    body->addLayout(pairRow(m_txMinController, m_txMaxController));
+    body->addLayout(ui::sideBySide(m_txMinController, m_txMaxController, 12));
     body->addSpacing(14);
-    body->addLayout(pairRow(m_dcsMinController, m_dcsMaxController));
+    body->addLayout(ui::sideBySide(m_dcsMinController, m_dcsMaxController, 12));
     body->addSpacing(18);
     for (ui::NumberField *f : {m_txMinController, m_txMaxController})
         connect(f, &ui::TextField::textEdited, this, &TxCalculateScreen::onTxRangeChanged);
@@ -89,18 +80,13 @@ TxCalculateScreen::TxCalculateScreen(QWidget *parent)
     body->addWidget(m_sqrtBox);
     body->addSpacing(22);
 
-    m_clearButton = new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon(), QString(), theme::toColor(0xFF2E7D32));
-    m_clearButton->setLabelStyle(17, 700);
+    m_clearButton = ui::HubButton::action(theme::toColor(0xFF2E7D32), 17);
     m_clearButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(m_clearButton, &QAbstractButton::clicked, this, &TxCalculateScreen::clear);
     body->addWidget(m_clearButton, 0, Qt::AlignHCenter);
     body->addStretch(1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(ui::centredScrollPage(this, column), 1);
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
     retranslate();
 }
 

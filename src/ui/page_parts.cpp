@@ -1,0 +1,75 @@
+#include "ui/page_parts.h"
+
+#include "app/theme/theme.h"
+#include "ui/style.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace ui {
+
+QLabel *plainLabel()
+{
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *textLabel(TextRole role)
+{
+    QLabel *label = plainLabel();
+    setTextRole(label, role);
+    return label;
+}
+
+QLabel *resultLabel(int pixelSize, int weight)
+{
+    QLabel *label = plainLabel();
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (pixelSize > 0 || weight > 0) {
+        QFont font = label->font();
+        if (pixelSize > 0)
+            font.setPixelSize(pixelSize);
+        if (weight > 0)
+            font.setWeight(QFont::Weight(weight));
+        label->setFont(font);
+    }
+    return label;
+}
+
+QLabel *noteLabel()
+{
+    QLabel *label = plainLabel();
+    label->setAlignment(Qt::AlignHCenter);
+    setTextRole(label, TextRole::BodySmall);
+    return label;
+}
+
+QFrame *divider()
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    setTextColor(line, theme::colors().outlineVariant);
+    return line;
+}
+
+QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(spacing);
+    row->addWidget(a, 1, Qt::AlignTop);
+    row->addWidget(b, 1, Qt::AlignTop);
+    return row;
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    widget->setPalette(p);
+}
+
+} // namespace ui

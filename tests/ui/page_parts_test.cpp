@@ -1,0 +1,208 @@
+#include "app/theme/theme.h"
+#include "support/ui_driver.h"
+#include "ui/app_bar.h"
+#include "ui/hub_button.h"
+#include "ui/page_parts.h"
+#include "ui/style.h"
+#include "ui/tool_screen.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Page : public ui::ToolScreen
+{
+public:
+    Page()
+        : bar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+        , tabs(new QWidget)
+        , body(new QLabel(u"body"_qs))
+    {
+        setUpAppBar(bar);
+        setPage({bar, tabs}, body);
+    }
+    void retranslate() override {}
+
+    ui::AppBar *bar;
+    QWidget *tabs;
+    QLabel *body;
+};
+
+} // namespace
+
+TEST(PageParts, LabelsArePlainWrappingTextInTheirRoles)
+{
+    std::unique_ptr<QLabel> plain(ui::plainLabel());
+    EXPECT_EQ(plain->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(plain->wordWrap());
+    EXPECT_FALSE(plain->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_FALSE(plain->property("textRole").isValid());
+
+    std::unique_ptr<QLabel> titled(ui::textLabel(ui::TextRole::TitleMedium));
+    EXPECT_EQ(titled->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(titled->wordWrap());
+    EXPECT_EQ(titled->property("textRole").toString(), u"titleMedium"_qs);
+
+    std::unique_ptr<QLabel> note(ui::noteLabel());
+    EXPECT_EQ(note->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(note->wordWrap());
+    EXPECT_EQ(note->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(note->property("textRole").toString(), u"bodySmall"_qs);
+    EXPECT_TRUE(note->accessibleName().isEmpty());
+}
+
+TEST(PageParts, ResultLabelIsSelectableAndTakesOnlyTheGivenFontParts)
+{
+    const QFont base = QLabel().font();
+    struct Case
+    {
+        int pixelSize;
+        int weight;
+        int expectedPixels;
+        int expectedWeight;
+    };
+    const Case cases[] = {
+        {0, 0, base.pixelSize(), base.weight()},
+        {16, 0, 16, base.weight()},
+        {18, QFont::DemiBold, 18, QFont::DemiBold},
+        {22, QFont::Bold, 22, QFont::Bold},
+    };
+    for (const Case &c : cases) {
+        std::unique_ptr<QLabel> label(ui::resultLabel(c.pixelSize, c.weight));
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(label->wordWrap());
+        EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+        EXPECT_EQ(label->font().pixelSize(), c.expectedPixels) << c.pixelSize;
+        EXPECT_EQ(label->font().weight(), c.expectedWeight) << c.weight;
+        EXPECT_TRUE(label->accessibleName().isEmpty());
+    }
+}
+
+TEST(PageParts, DividerAndTextColourSetTheWindowText)
+{
+    std::unique_ptr<QFrame> line(ui::divider());
+    EXPECT_EQ(line->frameShape(), QFrame::HLine);
+    EXPECT_EQ(line->frameShadow(), QFrame::Plain);
+    EXPECT_EQ(line->palette().color(QPalette::WindowText), theme::colors().outlineVariant);
+
+    QLabel label;
+    const QColor text = label.palette().color(QPalette::Text);
+    ui::setTextColor(&label, QColor(0xFF, 0x57, 0x22));
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(0xFF, 0x57, 0x22));
+    EXPECT_EQ(label.palette().color(QPalette::Text), text);
+}
+
+TEST(PageParts, SideBySideSharesTheWidthEquallyAtTheTop)
+{
+    QWidget root;
+    auto *a = new QLabel(u"a"_qs);
+    auto *b = new QLabel(u"bbbbbbbbbbbb"_qs);
+    auto *outer = new QVBoxLayout(&root);
+    QHBoxLayout *row = ui::sideBySide(a, b, 12);
+    outer->addLayout(row);
+    EXPECT_EQ(row->spacing(), 12);
+    EXPECT_EQ(row->stretch(0), 1);
+    EXPECT_EQ(row->stretch(1), 1);
+    EXPECT_EQ(row->itemAt(0)->alignment(), Qt::AlignTop);
+    EXPECT_EQ(row->itemAt(1)->alignment(), Qt::AlignTop);
+    EXPECT_EQ(row->indexOf(a), 0);
+    EXPECT_EQ(row->indexOf(b), 1);
+    root.resize(400, 100);
+    root.show();
+    testing_ui::settle();
+    EXPECT_EQ(a->width(), b->width());
+    EXPECT_EQ(b->x() - a->geometry().right() - 1, 12);
+}
+
+TEST(PageParts, ScrollPagesScrollUpAndDownOnlyAndCentreTheColumn)
+{
+    QWidget root;
+    auto *content = new QWidget;
+    QScrollArea *plain = ui::scrollPage(&root, content);
+    EXPECT_EQ(plain->parent(), &root);
+    EXPECT_EQ(plain->widget(), content);
+    EXPECT_EQ(content->objectName(), u"scrollContent"_qs);
+    EXPECT_EQ(plain->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(plain->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(plain->widgetResizable());
+
+    auto *named = new QWidget;
+    named->setObjectName(u"mine"_qs);
+    ui::scrollPage(&root, named);
+    EXPECT_EQ(named->objectName(), u"mine"_qs);
+
+    for (const int margin : {0, 12}) {
+        QWidget page;
+        auto *column = new QWidget;
+        auto *layout = new QVBoxLayout(&page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QScrollArea *scroll = ui::centredScrollPage(&page, column, 500, margin);
+        layout->addWidget(scroll);
+        EXPECT_EQ(column->maximumWidth(), 500);
+        EXPECT_EQ(scroll->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_EQ(scroll->widget()->objectName(), u"scrollContent"_qs);
+        page.resize(1000, 400);
+        page.show();
+        testing_ui::settle();
+        EXPECT_EQ(column->width(), 500) << margin;
+        const int left = column->mapTo(scroll->widget(), QPoint(0, 0)).x();
+        EXPECT_NEAR(left, (scroll->viewport()->width() - 500) / 2, 1) << margin;
+        EXPECT_EQ(column->mapTo(scroll->widget(), QPoint(0, 0)).y(), margin);
+
+        page.resize(300, 400);
+        testing_ui::settle();
+        EXPECT_EQ(column->width(), scroll->viewport()->width() - 2 * margin) << margin;
+    }
+}
+
+TEST(PageParts, ActionButtonIsABoldPillInItsColour)
+{
+    std::unique_ptr<ui::HubButton> button(ui::HubButton::action(QColor(0x0D, 0x47, 0xA1), 16));
+    EXPECT_EQ(button->form(), ui::HubButton::Form::Pill);
+    EXPECT_EQ(button->color(), QColor(0x0D, 0x47, 0xA1));
+    EXPECT_TRUE(button->label().isEmpty());
+    EXPECT_TRUE(button->glyph().isNull());
+
+    std::unique_ptr<ui::HubButton> plain(new ui::HubButton(ui::HubButton::Form::Pill, ui::Icon(), QString(),
+                                                           QColor(0x0D, 0x47, 0xA1)));
+    plain->setLabelStyle(16, 700);
+    button->setLabel(u"Calculate"_qs);
+    plain->setLabel(u"Calculate"_qs);
+    EXPECT_EQ(button->sizeHint(), plain->sizeHint());
+    EXPECT_EQ(button->accessibleName(), u"Calculate"_qs);
+
+    std::unique_ptr<ui::HubButton> withIcon(
+        ui::HubButton::action(QColor(0x28, 0x35, 0x93), 17, ui::Icon::material(u"calculate")));
+    EXPECT_FALSE(withIcon->glyph().isNull());
+}
+
+TEST(PageParts, ToolPageStacksItsBarsAndPopsOnBack)
+{
+    Page page;
+    auto *layout = qobject_cast<QVBoxLayout *>(page.layout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->contentsMargins(), QMargins());
+    EXPECT_EQ(layout->spacing(), 0);
+    ASSERT_EQ(layout->count(), 3);
+    EXPECT_EQ(layout->itemAt(0)->widget(), page.bar);
+    EXPECT_EQ(layout->itemAt(1)->widget(), page.tabs);
+    EXPECT_EQ(layout->itemAt(2)->widget(), page.body);
+    EXPECT_EQ(layout->stretch(0), 0);
+    EXPECT_EQ(layout->stretch(2), 1);
+
+    page.resize(360, 640);
+    page.show();
+    testing_ui::settle();
+    QSignalSpy popped(&page, &ui::ToolScreen::popRequested);
+    emit page.bar->backRequested();
+    EXPECT_EQ(popped.count(), 1);
+}
