@@ -2,9 +2,6 @@
 
 #include "core/decimal_text.h"
 
-#include <cmath>
-#include <limits>
-
 namespace capacitor {
 
 namespace {
@@ -12,43 +9,20 @@ namespace {
 struct Entry
 {
     const char16_t *code;
-    int digit;          // -1: none
-    double tolerance;   // 0: none
+    double tolerance; // 0: none
     const char16_t *toleranceText;
-    quint32 color;
 };
 
+// The tolerance of each code; digits and display colours come from the shared colour table.
 const Entry kTable[] = {
-    {u"black", 0, 0, u"", 0xFF000000},
-    {u"brown", 1, 1, u"1.0", 0xFF8B4513},
-    {u"red", 2, 2, u"2.0", 0xFFEF4444},
-    {u"orange", 3, 0, u"", 0xFFF97316},
-    {u"yellow", 4, 0, u"", 0xFFFACC15},
-    {u"green", 5, 0.5, u"0.5", 0xFF22C55E},
-    {u"blue", 6, 0.25, u"0.25", 0xFF3B82F6},
-    {u"violet", 7, 0.1, u"0.1", 0xFF8B5CF6},
-    {u"grey", 8, 0.05, u"0.05", 0xFF9CA3AF},
-    {u"white", 9, 0, u"", 0xFFF9FAFB},
-    {u"gold", -1, 5, u"5.0", 0xFFFBBF24},
-    {u"silver", -1, 10, u"10.0", 0xFF9CA3AF},
-    {u"none", -1, 20, u"20.0", 0x00000000},
+    {u"black", 0, u""},      {u"brown", 1, u"1.0"},   {u"red", 2, u"2.0"},      {u"orange", 0, u""},
+    {u"yellow", 0, u""},     {u"green", 0.5, u"0.5"}, {u"blue", 0.25, u"0.25"}, {u"violet", 0.1, u"0.1"},
+    {u"grey", 0.05, u"0.05"}, {u"white", 0, u""},     {u"gold", 5, u"5.0"},     {u"silver", 10, u"10.0"},
+    {u"none", 20, u"20.0"},
 };
 
-const Entry *entry(const QString &code)
-{
-    for (const Entry &e : kTable)
-        if (code == QStringView(e.code))
-            return &e;
-    return nullptr;
-}
-
-QStringList codes(std::initializer_list<const char16_t *> list)
-{
-    QStringList out;
-    for (const char16_t *c : list)
-        out << QString::fromUtf16(c);
-    return out;
-}
+// The multipliers 10^0 to 10^9 in the order they are tried.
+constexpr double kMultipliers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 qint64 powerOfTen(int exponent)
 {
@@ -65,42 +39,22 @@ QString compose(double picofarads, const QString &toleranceCode)
 
 } // namespace
 
-const QStringList &digitCodes()
-{
-    static const QStringList list = codes(
-        {u"black", u"brown", u"red", u"orange", u"yellow", u"green", u"blue", u"violet", u"grey", u"white"});
-    return list;
-}
-
 const QStringList &toleranceCodes()
 {
-    static const QStringList list =
-        codes({u"brown", u"red", u"green", u"blue", u"violet", u"grey", u"gold", u"silver", u"none"});
+    static const QStringList list = colorband::codeList(
+        {u"brown", u"red", u"green", u"blue", u"violet", u"grey", u"gold", u"silver", u"none"});
     return list;
 }
 
 const QStringList &allCodes()
 {
-    static const QStringList list = [] {
-        QStringList out;
-        for (const Entry &e : kTable)
-            out << QString::fromUtf16(e.code);
-        return out;
-    }();
+    static const QStringList list = colorband::codesOf(kTable);
     return list;
-}
-
-std::optional<int> digitOf(const QString &code)
-{
-    const Entry *e = entry(code);
-    if (!e || e->digit < 0)
-        return std::nullopt;
-    return e->digit;
 }
 
 std::optional<double> toleranceOf(const QString &code)
 {
-    const Entry *e = entry(code);
+    const Entry *e = colorband::findEntry(kTable, code);
     if (!e || e->tolerance == 0)
         return std::nullopt;
     return e->tolerance;
@@ -108,22 +62,8 @@ std::optional<double> toleranceOf(const QString &code)
 
 QString toleranceText(const QString &code)
 {
-    const Entry *e = entry(code);
+    const Entry *e = colorband::findEntry(kTable, code);
     return e && e->tolerance != 0 ? QString::fromUtf16(e->toleranceText) : u"20.0"_qs;
-}
-
-quint32 displayColor(const QString &code)
-{
-    const Entry *e = entry(code);
-    return e ? e->color : 0x00000000;
-}
-
-std::optional<QString> colorForDigit(int digit)
-{
-    for (const Entry &e : kTable)
-        if (e.digit >= 0 && e.digit == digit)
-            return QString::fromUtf16(e.code);
-    return std::nullopt;
 }
 
 const std::vector<Unit> &units()
@@ -134,10 +74,7 @@ const std::vector<Unit> &units()
 
 double unitFactor(const QString &symbol)
 {
-    for (const Unit &u : units())
-        if (u.symbol == symbol)
-            return u.factor;
-    return 1;
+    return colorband::unitFactor(units(), symbol);
 }
 
 QString formatCapacitance(double picofarads)
@@ -160,34 +97,18 @@ QString resultFromBands(const Bands &bands)
 
 std::optional<BestCombo> findBestCombo(double picofarads)
 {
-    std::optional<BestCombo> best;
-    double bestError = std::numeric_limits<double>::infinity();
-    for (int e = 0; e <= 9; ++e) {
-        const double p = double(powerOfTen(e));
-        const double q = picofarads / p;
-        if (!(q >= 10 && q < 100))
-            continue;
-        const double n = std::round(q);
-        if (!(n >= 10 && n <= 99))
-            continue;
-        const double error = std::fabs(n * p - picofarads) / picofarads;
-        if (error < bestError) {
-            bestError = error;
-            best = BestCombo{int(n), e};
-        }
-    }
-    return best;
+    const auto fit = colorband::bestFit(picofarads, kMultipliers, 10, 100);
+    if (!fit)
+        return std::nullopt;
+    return BestCombo{fit->significand, fit->step};
 }
 
 ValueResult fromValue(const QString &valueText, const QString &unit, const Bands &current)
 {
     ValueResult result;
     result.bands = current;
-    const QString text = QString(valueText).replace(u',', u'.').trimmed();
-    if (text.isEmpty())
-        return result;
-    const auto value = core::parseDecimal(text);
-    if (!value || std::isnan(*value) || *value <= 0)
+    const auto value = colorband::positiveValue(valueText);
+    if (!value)
         return result;
     const auto combo = findBestCombo(*value * unitFactor(unit));
     if (!combo) {

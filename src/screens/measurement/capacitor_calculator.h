@@ -3,6 +3,8 @@
 // Capacitor colour codes of four bands (two digits, multiplier, tolerance): the capacitance of a
 // set of bands, and the bands that represent a typed capacitance best. Computed in picofarads.
 
+#include "screens/measurement/color_bands.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,25 +14,21 @@
 namespace capacitor {
 
 // Colour codes are lower-case English words, with "none" for a missing tolerance band.
-const QStringList &digitCodes();     // 1st digit, 2nd digit and multiplier bands
+using colorband::digitCodes;         // 1st digit, 2nd digit and multiplier bands
 const QStringList &toleranceCodes();
 const QStringList &allCodes();       // the table's thirteen codes in table order
 
-std::optional<int> digitOf(const QString &code);
+using colorband::digitOf;
 // The tolerance in percent; none when the code has none.
 std::optional<double> toleranceOf(const QString &code);
 // The tolerance as the result writes it ("1.0", "0.25", "20.0"); "20.0" for a code without one.
 QString toleranceText(const QString &code);
 // 0xAARRGGBB; fully transparent for "none" and for a code outside the table.
-quint32 displayColor(const QString &code);
+using colorband::displayColor;
 
-std::optional<QString> colorForDigit(int digit);
+using colorband::colorForDigit;
 
-struct Unit
-{
-    QString symbol;
-    double factor; // to picofarads
-};
+using Unit = colorband::Unit; // factor to picofarads
 const std::vector<Unit> &units();
 double unitFactor(const QString &symbol); // 1 for a symbol outside the table
 

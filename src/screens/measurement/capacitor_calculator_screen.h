@@ -5,14 +5,19 @@
 
 #include <QString>
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
 
+namespace colorband {
+class BandRow;
+class ModeChips;
+class ValueInput;
+} // namespace colorband
+
 namespace ui {
 class AppBar;
-class DropDown;
-class FormGrid;
-class TextField;
 } // namespace ui
 
 // Capacitor colour codes of four bands, both ways: the capacitance and tolerance of the chosen
@@ -34,7 +39,6 @@ public:
     const capacitor::Bands &bands() const { return m_bands; }
 
 private:
-    class BandRow;
     class CapacitorVisual;
 
     void setMode(CapacitorMode mode);
@@ -46,24 +50,18 @@ private:
 
     ui::AppBar *m_appBar = nullptr;
     QLabel *m_heading = nullptr;
-    QLabel *m_modeLabel = nullptr;
-    QPushButton *m_colorsChip = nullptr;
-    QPushButton *m_valueChip = nullptr;
-    ui::FormGrid *m_chips = nullptr;
-    QWidget *m_valueBox = nullptr;
-    ui::TextField *m_valueCtrl = nullptr;
-    ui::DropDown *m_unitDropDown = nullptr;
+    std::unique_ptr<colorband::ModeChips> m_modeChips;
+    std::unique_ptr<colorband::ValueInput> m_valueInput;
     CapacitorVisual *m_visual = nullptr;
-    BandRow *m_digit1Row = nullptr;
-    BandRow *m_digit2Row = nullptr;
-    BandRow *m_multiplierRow = nullptr;
-    BandRow *m_toleranceRow = nullptr;
+    colorband::BandRow *m_digit1Row = nullptr;
+    colorband::BandRow *m_digit2Row = nullptr;
+    colorband::BandRow *m_multiplierRow = nullptr;
+    colorband::BandRow *m_toleranceRow = nullptr;
     QPushButton *m_calculateButton = nullptr;
     QLabel *m_resultLabel = nullptr;
 
     CapacitorMode m_mode = CapacitorMode::colorsToValue;
     capacitor::Bands m_bands;
-    QString m_unit = u"nF"_qs;
     QString m_result;
     bool m_syncing = false;
 };

@@ -2,9 +2,6 @@
 
 #include "core/decimal_text.h"
 
-#include <cmath>
-#include <limits>
-
 namespace resistor {
 
 namespace {
@@ -12,57 +9,33 @@ namespace {
 struct Entry
 {
     const char16_t *code;
-    int digit;         // -1: none
     double multiplier; // 0: none
     const char16_t *tolerance;
     const char16_t *ppm;
-    quint32 color;
 };
 
-// Digit, multiplier, tolerance, temperature coefficient and display colour of each code.
+// Multiplier, tolerance and temperature coefficient of each code; digits and display colours
+// come from the shared colour table.
 const Entry kTable[] = {
-    {u"black", 0, 1, u"", u"", 0xFF000000},
-    {u"brown", 1, 10, u"±1%", u"100 ppm/°C", 0xFF8B4513},
-    {u"red", 2, 100, u"±2%", u"50 ppm/°C", 0xFFEF4444},
-    {u"orange", 3, 1000, u"", u"15 ppm/°C", 0xFFF97316},
-    {u"yellow", 4, 10000, u"", u"25 ppm/°C", 0xFFFACC15},
-    {u"green", 5, 100000, u"±0.5%", u"", 0xFF22C55E},
-    {u"blue", 6, 1000000, u"±0.25%", u"10 ppm/°C", 0xFF3B82F6},
-    {u"violet", 7, 0, u"±0.1%", u"5 ppm/°C", 0xFF8B5CF6},
-    {u"grey", 8, 0, u"±0.05%", u"", 0xFF9CA3AF},
-    {u"white", 9, 0, u"", u"", 0xFFF9FAFB},
-    {u"gold", -1, 0.1, u"±5%", u"", 0xFFFBBF24},
-    {u"silver", -1, 0.01, u"±10%", u"", 0xFF9CA3AF},
+    {u"black", 1, u"", u""},
+    {u"brown", 10, u"±1%", u"100 ppm/°C"},
+    {u"red", 100, u"±2%", u"50 ppm/°C"},
+    {u"orange", 1000, u"", u"15 ppm/°C"},
+    {u"yellow", 10000, u"", u"25 ppm/°C"},
+    {u"green", 100000, u"±0.5%", u""},
+    {u"blue", 1000000, u"±0.25%", u"10 ppm/°C"},
+    {u"violet", 0, u"±0.1%", u"5 ppm/°C"},
+    {u"grey", 0, u"±0.05%", u""},
+    {u"white", 0, u"", u""},
+    {u"gold", 0.1, u"±5%", u""},
+    {u"silver", 0.01, u"±10%", u""},
 };
-
-const Entry *entry(const QString &code)
-{
-    for (const Entry &e : kTable)
-        if (code == QStringView(e.code))
-            return &e;
-    return nullptr;
-}
-
-QStringList codes(std::initializer_list<const char16_t *> list)
-{
-    QStringList out;
-    for (const char16_t *c : list)
-        out << QString::fromUtf16(c);
-    return out;
-}
 
 } // namespace
 
-const QStringList &digitCodes()
-{
-    static const QStringList list = codes(
-        {u"black", u"brown", u"red", u"orange", u"yellow", u"green", u"blue", u"violet", u"grey", u"white"});
-    return list;
-}
-
 const QStringList &multiplierCodes()
 {
-    static const QStringList list = codes(
+    static const QStringList list = colorband::codeList(
         {u"black", u"brown", u"red", u"orange", u"yellow", u"green", u"blue", u"gold", u"silver"});
     return list;
 }
@@ -70,38 +43,25 @@ const QStringList &multiplierCodes()
 const QStringList &toleranceCodes()
 {
     static const QStringList list =
-        codes({u"brown", u"red", u"green", u"blue", u"violet", u"grey", u"gold", u"silver"});
+        colorband::codeList({u"brown", u"red", u"green", u"blue", u"violet", u"grey", u"gold", u"silver"});
     return list;
 }
 
 const QStringList &ppmCodes()
 {
-    static const QStringList list = codes({u"brown", u"red", u"orange", u"yellow", u"blue", u"violet"});
+    static const QStringList list = colorband::codeList({u"brown", u"red", u"orange", u"yellow", u"blue", u"violet"});
     return list;
 }
 
 const QStringList &allCodes()
 {
-    static const QStringList list = [] {
-        QStringList out;
-        for (const Entry &e : kTable)
-            out << QString::fromUtf16(e.code);
-        return out;
-    }();
+    static const QStringList list = colorband::codesOf(kTable);
     return list;
-}
-
-std::optional<int> digitOf(const QString &code)
-{
-    const Entry *e = entry(code);
-    if (!e || e->digit < 0)
-        return std::nullopt;
-    return e->digit;
 }
 
 std::optional<double> multiplierOf(const QString &code)
 {
-    const Entry *e = entry(code);
+    const Entry *e = colorband::findEntry(kTable, code);
     if (!e || e->multiplier == 0)
         return std::nullopt;
     return e->multiplier;
@@ -109,28 +69,14 @@ std::optional<double> multiplierOf(const QString &code)
 
 QString toleranceOf(const QString &code)
 {
-    const Entry *e = entry(code);
+    const Entry *e = colorband::findEntry(kTable, code);
     return e ? QString::fromUtf16(e->tolerance) : QString();
 }
 
 QString ppmOf(const QString &code)
 {
-    const Entry *e = entry(code);
+    const Entry *e = colorband::findEntry(kTable, code);
     return e ? QString::fromUtf16(e->ppm) : QString();
-}
-
-quint32 displayColor(const QString &code)
-{
-    const Entry *e = entry(code);
-    return e ? e->color : 0x00000000;
-}
-
-std::optional<QString> colorForDigit(int digit)
-{
-    for (const Entry &e : kTable)
-        if (e.digit >= 0 && e.digit == digit)
-            return QString::fromUtf16(e.code);
-    return std::nullopt;
 }
 
 std::optional<QString> colorForMultiplier(double multiplier)
@@ -149,10 +95,7 @@ const std::vector<Unit> &units()
 
 double unitFactor(const QString &symbol)
 {
-    for (const Unit &u : units())
-        if (u.symbol == symbol)
-            return u.factor;
-    return 1;
+    return colorband::unitFactor(units(), symbol);
 }
 
 QString formatResistance(double ohms)
@@ -196,35 +139,18 @@ QString resultFromBands(const Bands &bands, int bandCount)
 std::optional<BestCombo> findBestCombo(int bandCount, double ohms)
 {
     const bool four = bandCount == 4;
-    const double low = four ? 10 : 100;
-    const double high = four ? 100 : 1000;
-    std::optional<BestCombo> best;
-    double bestError = std::numeric_limits<double>::infinity();
-    for (double m : kSearchMultipliers) {
-        const double q = ohms / m;
-        if (!(q >= low && q < high))
-            continue;
-        const double n = std::round(q);
-        if (!(n >= low && n <= high - 1))
-            continue;
-        const double error = std::fabs(n * m - ohms) / ohms;
-        if (error < bestError) {
-            bestError = error;
-            best = BestCombo{int(n), m};
-        }
-    }
-    return best;
+    const auto fit = colorband::bestFit(ohms, kSearchMultipliers, four ? 10 : 100, four ? 100 : 1000);
+    if (!fit)
+        return std::nullopt;
+    return BestCombo{fit->significand, kSearchMultipliers[fit->step]};
 }
 
 ValueResult fromValue(const QString &valueText, const QString &unit, int bandCount, const Bands &current)
 {
     ValueResult result;
     result.bands = current;
-    const QString text = QString(valueText).replace(u',', u'.').trimmed();
-    if (text.isEmpty())
-        return result;
-    const auto value = core::parseDecimal(text);
-    if (!value || std::isnan(*value) || *value <= 0)
+    const auto value = colorband::positiveValue(valueText);
+    if (!value)
         return result;
     const double ohms = *value * unitFactor(unit);
     const auto combo = findBestCombo(bandCount, ohms);

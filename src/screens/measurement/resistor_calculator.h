@@ -3,6 +3,8 @@
 // Resistor colour codes of 4, 5 and 6 bands: the value, tolerance and temperature coefficient
 // of a set of bands, and the digit and multiplier bands that represent a typed value best.
 
+#include "screens/measurement/color_bands.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,34 +14,30 @@
 namespace resistor {
 
 // Colour codes are lower-case English words ("black" ... "silver").
-const QStringList &digitCodes();      // 1st, 2nd and 3rd band
+using colorband::digitCodes;          // 1st, 2nd and 3rd band
 const QStringList &multiplierCodes();
 const QStringList &toleranceCodes();
 const QStringList &ppmCodes();        // the 6th band
 const QStringList &allCodes();        // the table's twelve codes in table order
 
-std::optional<int> digitOf(const QString &code);
+using colorband::digitOf;
 std::optional<double> multiplierOf(const QString &code);
 // "±1%"; empty when the code has no tolerance.
 QString toleranceOf(const QString &code);
 // "100 ppm/°C"; empty when the code has none.
 QString ppmOf(const QString &code);
 // 0xAARRGGBB; fully transparent for a code outside the table.
-quint32 displayColor(const QString &code);
+using colorband::displayColor;
 
 // The reverse tables, built from the digit and multiplier columns.
-std::optional<QString> colorForDigit(int digit);
+using colorband::colorForDigit;
 std::optional<QString> colorForMultiplier(double multiplier);
 
 // The search multipliers in the order they are tried.
 inline constexpr double kSearchMultipliers[] = {0.01, 0.1, 1, 10, 100, 1000, 10000, 100000, 1000000};
 
 // Units of the value field: symbol and factor to ohms.
-struct Unit
-{
-    QString symbol;
-    double factor;
-};
+using Unit = colorband::Unit;
 const std::vector<Unit> &units();
 double unitFactor(const QString &symbol); // 1 for a symbol outside the table
 

@@ -6,14 +6,20 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
+
+namespace colorband {
+class BandRow;
+class ModeChips;
+class ValueInput;
+} // namespace colorband
 
 namespace ui {
 class AppBar;
 class DropDown;
-class FormGrid;
-class TextField;
 } // namespace ui
 
 // Resistor colour codes of 4, 5 or 6 bands, both ways: the value, tolerance and temperature
@@ -36,7 +42,6 @@ public:
     const resistor::Bands &bands() const { return m_bands; }
 
 private:
-    class BandRow;
     class ResistorVisual;
 
     void setMode(ResistorMode mode);
@@ -51,21 +56,16 @@ private:
     QLabel *m_strip = nullptr;
     QLabel *m_heading = nullptr;
     QLabel *m_intro = nullptr;
-    QLabel *m_modeLabel = nullptr;
-    QPushButton *m_colorsChip = nullptr;
-    QPushButton *m_valueChip = nullptr;
-    ui::FormGrid *m_chips = nullptr;
-    QWidget *m_valueBox = nullptr;
-    ui::TextField *m_valueCtrl = nullptr;
-    ui::DropDown *m_unitDropDown = nullptr;
+    std::unique_ptr<colorband::ModeChips> m_modeChips;
+    std::unique_ptr<colorband::ValueInput> m_valueInput;
     ui::DropDown *m_bandCountDropDown = nullptr;
     ResistorVisual *m_visual = nullptr;
-    BandRow *m_digit1Row = nullptr;
-    BandRow *m_digit2Row = nullptr;
-    BandRow *m_digit3Row = nullptr;
-    BandRow *m_multiplierRow = nullptr;
-    BandRow *m_toleranceRow = nullptr;
-    BandRow *m_ppmRow = nullptr;
+    colorband::BandRow *m_digit1Row = nullptr;
+    colorband::BandRow *m_digit2Row = nullptr;
+    colorband::BandRow *m_digit3Row = nullptr;
+    colorband::BandRow *m_multiplierRow = nullptr;
+    colorband::BandRow *m_toleranceRow = nullptr;
+    colorband::BandRow *m_ppmRow = nullptr;
     QPushButton *m_calculateButton = nullptr;
     QLabel *m_resultLabel = nullptr;
     QLabel *m_note1 = nullptr;
@@ -74,7 +74,6 @@ private:
     int m_bandCount = 4;
     ResistorMode m_mode = ResistorMode::colorsToValue;
     resistor::Bands m_bands;
-    QString m_unit = u"Ω"_qs;
     QString m_result;
     bool m_syncing = false;
 };

@@ -1,5 +1,6 @@
 #include "screens/measurement/capacitor_calculator.h"
 #include "screens/measurement/capacitor_calculator_screen.h"
+#include "screens/measurement/color_band_widgets.h"
 
 #include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
@@ -105,6 +106,39 @@ TEST(CapacitorModel, ValueToColours)
         EXPECT_EQ(r.text, c.result) << c.text.toStdString();
         EXPECT_EQ(r.bands.tolerance, u"none");
     }
+}
+
+// The band row both colour-code screens use.
+TEST(ColourBandRow, ReportsAChoiceButNotAShownCode)
+{
+    setLanguage(u"en"_qs);
+    QStringList changes;
+    colorband::BandRow row(toleranceCodes(), colorband::Swatch::Style::Crossed,
+                           [&changes](const QString &code) { changes << code; });
+    row.setTexts(u"Tolerance"_qs, [](const QString &code) { return code.toUpper(); });
+    QComboBox *combo = testing_ui::find<QComboBox>(&row, u"Tolerance"_qs);
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->count(), toleranceCodes().size());
+    EXPECT_EQ(combo->itemText(0), u"BROWN");
+
+    row.setCode(u"gold"_qs);
+    EXPECT_EQ(combo->currentText(), u"GOLD");
+    EXPECT_TRUE(changes.isEmpty());
+
+    ASSERT_TRUE(testing_ui::choose(&row, u"Tolerance"_qs, u"NONE"_qs));
+    EXPECT_EQ(changes, QStringList{u"none"_qs});
+
+    // New names keep the choice and report nothing.
+    row.setTexts(u"Toleranz"_qs, [](const QString &code) { return code; });
+    EXPECT_EQ(combo->currentText(), u"none");
+    EXPECT_EQ(testing_ui::find<QComboBox>(&row, u"Toleranz"_qs), combo);
+    EXPECT_EQ(changes.size(), 1);
+
+    row.setUsable(false);
+    EXPECT_FALSE(combo->isEnabled());
+    row.setUsable(true);
+    EXPECT_TRUE(combo->isEnabled());
+    setLanguage(u"tr"_qs);
 }
 
 class CapacitorScreenTest : public ::testing::Test

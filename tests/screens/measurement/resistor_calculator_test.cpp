@@ -1,3 +1,4 @@
+#include "screens/measurement/color_bands.h"
 #include "screens/measurement/resistor_calculator.h"
 #include "screens/measurement/resistor_calculator_screen.h"
 
@@ -56,6 +57,70 @@ TEST(ResistorModel, ColourTableBothWays)
     EXPECT_EQ(multiplierCodes().size(), 9);
     EXPECT_EQ(toleranceCodes().size(), 8);
     EXPECT_EQ(ppmCodes(), (QStringList{u"brown"_qs, u"red"_qs, u"orange"_qs, u"yellow"_qs, u"blue"_qs, u"violet"_qs}));
+}
+
+// The colour table and value search the resistor shares with the capacitor.
+TEST(ColourBands, DigitsAndColoursOfEveryCode)
+{
+    struct Case
+    {
+        const char16_t *code;
+        int digit; // -1: none
+        quint32 color;
+    };
+    const Case cases[] = {
+        {u"black", 0, 0xFF000000},  {u"brown", 1, 0xFF8B4513}, {u"red", 2, 0xFFEF4444},
+        {u"orange", 3, 0xFFF97316}, {u"yellow", 4, 0xFFFACC15}, {u"green", 5, 0xFF22C55E},
+        {u"blue", 6, 0xFF3B82F6},   {u"violet", 7, 0xFF8B5CF6}, {u"grey", 8, 0xFF9CA3AF},
+        {u"white", 9, 0xFFF9FAFB},  {u"gold", -1, 0xFFFBBF24},  {u"silver", -1, 0xFF9CA3AF},
+        {u"none", -1, 0x00000000},  {u"pink", -1, 0x00000000},  {u"Black", -1, 0x00000000},
+    };
+    for (const Case &c : cases) {
+        const QString code = QString::fromUtf16(c.code);
+        EXPECT_EQ(colorband::digitOf(code), c.digit < 0 ? std::nullopt : std::optional<int>(c.digit)) << code.toStdString();
+        EXPECT_EQ(colorband::displayColor(code), c.color) << code.toStdString();
+    }
+    EXPECT_EQ(colorband::digitCodes().size(), 10);
+    EXPECT_FALSE(colorband::colorForDigit(-1));
+}
+
+TEST(ColourBands, TypedValues)
+{
+    const std::pair<const char16_t *, std::optional<double>> cases[] = {
+        {u"4.7", 4.7}, {u"1,5", 1.5}, {u" 2 ", 2.0}, {u"0.001", 0.001},
+        {u"", std::nullopt}, {u"  ", std::nullopt}, {u"abc", std::nullopt}, {u"0", std::nullopt},
+        {u"-3", std::nullopt}, {u"1,5,0", std::nullopt}, {u"NaN", std::nullopt}, {u"-Infinity", std::nullopt},
+    };
+    for (const auto &[text, value] : cases)
+        EXPECT_EQ(colorband::positiveValue(QString::fromUtf16(text)), value) << QString::fromUtf16(text).toStdString();
+}
+
+TEST(ColourBands, BestFitTakesTheClosestAndTheFirstOfEqualOnes)
+{
+    const double decades[] = {1, 10, 100};
+    struct Case
+    {
+        double value, low, high;
+        std::optional<int> significand, step;
+    };
+    const Case cases[] = {
+        {123, 10, 100, 12, 1},   // 120 off by 2.4 %
+        {125, 10, 100, 13, 1},   // a half rounds up
+        {47, 10, 100, 47, 0},
+        {4700, 10, 100, 47, 2},
+        {100, 10, 1000, 100, 0}, // 100 x 1 and 10 x 10 are exact: the first
+        {99.7, 10, 100, std::nullopt, std::nullopt}, // rounds to 100, out of two digits
+        {5, 10, 100, std::nullopt, std::nullopt},
+        {100000, 10, 100, std::nullopt, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const auto fit = colorband::bestFit(c.value, decades, c.low, c.high);
+        ASSERT_EQ(fit.has_value(), c.significand.has_value()) << c.value;
+        if (fit) {
+            EXPECT_EQ(fit->significand, *c.significand) << c.value;
+            EXPECT_EQ(fit->step, *c.step) << c.value;
+        }
+    }
 }
 
 TEST(ResistorModel, ValueOfTheBands)
