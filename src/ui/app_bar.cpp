@@ -51,6 +51,7 @@ AppBar::AppBar(const QString &title, Form form, QWidget *parent)
     } else {
         m_toolbarHeight = theme::metrics::appBarHeight;
         m_title->setMinimumScale(0.6);
+        m_title->setMaximumLines(2);
     }
     m_back->setIconColor(theme::colors().onAppBar);
     m_back->setMirroredInRightToLeft(true);

@@ -4,7 +4,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -25,6 +27,12 @@ FitLabel::FitLabel(const QString &text, QWidget *parent)
 void FitLabel::setMinimumScale(qreal scale)
 {
     m_minimumScale = qBound(0.05, scale, 1.0);
+    update();
+}
+
+void FitLabel::setMaximumLines(int lines)
+{
+    m_maximumLines = qBound(1, lines, 2);
     update();
 }
 
@@ -50,23 +58,53 @@ int FitLabel::naturalWidth() const
     return int(std::ceil(QFontMetricsF(drawFont()).horizontalAdvance(text())));
 }
 
-qreal FitLabel::fitScale() const
+FitLabel::Fit FitLabel::fit() const
 {
-    const qreal natural = QFontMetricsF(drawFont()).horizontalAdvance(text());
-    const qreal available = contentsRect().width();
-    if (natural <= 0 || natural <= available)
-        return 1.0;
-    return available / natural;
+    const QFontMetricsF fm(drawFont());
+    const QString t = text();
+    const qreal natural = fm.horizontalAdvance(t);
+    const QRectF area = contentsRect();
+    if (natural <= 0 || natural <= area.width())
+        return {};
+    const qreal oneLine = area.width() / natural;
+    if (oneLine >= m_minimumScale)
+        return {oneLine, {}, false};
+    if (m_maximumLines >= 2) {
+        // Of the places a line may break (after a space, between Chinese characters), the one
+        // that makes the wider of the two lines narrowest.
+        QStringList best;
+        qreal bestWidth = natural;
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, t);
+        for (qsizetype i = breaks.toNextBoundary(); i > 0 && i < t.size(); i = breaks.toNextBoundary()) {
+            const QString first = t.left(i).trimmed(), second = t.mid(i).trimmed();
+            const qreal w = qMax(fm.horizontalAdvance(first), fm.horizontalAdvance(second));
+            if (!first.isEmpty() && !second.isEmpty() && w < bestWidth) {
+                bestWidth = w;
+                best = {first, second};
+            }
+        }
+        if (!best.isEmpty()) {
+            const qreal s = std::min({1.0, area.width() / bestWidth, area.height() / (2 * fm.lineSpacing())});
+            if (s >= m_minimumScale)
+                return {s, best, false};
+        }
+    }
+    return {m_minimumScale, {}, true};
 }
 
 qreal FitLabel::scale() const
 {
-    return qMax(fitScale(), m_minimumScale);
+    return fit().scale;
 }
 
 bool FitLabel::isElided() const
 {
-    return fitScale() < m_minimumScale;
+    return fit().elided;
+}
+
+int FitLabel::lineCount() const
+{
+    return fit().lines.isEmpty() ? 1 : 2;
 }
 
 QSize FitLabel::sizeHint() const
@@ -92,16 +130,18 @@ void FitLabel::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(drawFont());
     p.setPen(palette().color(foregroundRole()));
-    const qreal s = scale();
-    QString shown = text();
-    if (isElided())
+    const Fit f = fit();
+    const qreal s = f.scale;
+    QString shown = f.lines.isEmpty() ? text() : f.lines.join(u'\n');
+    if (f.elided)
         shown = QFontMetricsF(drawFont()).elidedText(shown, Qt::ElideRight, area.width() / s);
     // Scale about the content box: its height keeps the text centred vertically.
     p.translate(area.topLeft());
     p.scale(s, s);
     const QRectF box(0, 0, area.width() / s, area.height() / s);
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-    p.drawText(box, int((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+    const int lines = f.lines.isEmpty() ? int(Qt::TextSingleLine) : 0;
+    p.drawText(box, int((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter) | lines, shown);
 }
 
 void FitLabel::changeEvent(QEvent *event)

@@ -2,11 +2,14 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QStringList>
 
 namespace ui {
 
 // A one-line label that scales its text down as a whole to fit its width instead of wrapping or
-// cutting it; below the minimum scale it elides. It never asks for more than one line.
+// cutting it. Where even the minimum scale is too wide it may break the text into two lines at a
+// space (when allowed and the height has room), else it elides. It never asks for more than one
+// line's height.
 class FitLabel : public QLabel
 {
     Q_OBJECT
@@ -19,6 +22,11 @@ public:
     qreal minimumScale() const { return m_minimumScale; }
 
     void setCapitalization(QFont::Capitalization capitalization);
+
+    // 1 (the default) or 2.
+    void setMaximumLines(int lines);
+    // The lines the text is drawn in at the current size.
+    int lineCount() const;
 
     // The width of the text at full size.
     int naturalWidth() const;
@@ -35,10 +43,17 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    struct Fit
+    {
+        qreal scale = 1.0;
+        QStringList lines; // empty: one line
+        bool elided = false;
+    };
     QFont drawFont() const;
-    qreal fitScale() const;
+    Fit fit() const;
 
     qreal m_minimumScale = 0.4;
+    int m_maximumLines = 1;
     QFont::Capitalization m_capitalization = QFont::MixedCase;
 };
 

@@ -6,6 +6,7 @@
 #include "ui/language_menu_action.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLibraryInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -73,6 +74,41 @@ TEST(AppBar, TitleScalesDownToFitWithoutCutting)
         for (QWidget *action : bar->actionWidgets())
             EXPECT_FALSE(overlaps(label, action));
     }
+}
+
+TEST(AppBar, ACentredTitleTooLongForOneLineTakesTwo)
+{
+    const struct
+    {
+        const char16_t *title;
+        const char16_t *firstLine;
+    } cases[] = {
+        {u"HART / Profibus / Fieldbus Adres Dönüştürücü", u"HART / Profibus / Fieldbus"},
+        {u"微电子电工学与精密模拟电子电路设计综合核算解算系统", u"微电子电工学与精密模拟电"},
+    };
+    for (const auto &c : cases) {
+        const QString title = QString::fromUtf16(c.title);
+        SCOPED_TRACE(title.toStdString());
+        auto bar = makeBar(AppBar::Form::Centered, title, 360);
+        const ui::FitLabel *label = bar->titleLabel();
+        EXPECT_FALSE(label->isElided());
+        EXPECT_EQ(label->lineCount(), 2);
+        EXPECT_GE(label->scale(), label->minimumScale());
+        EXPECT_EQ(label->text(), title);
+        // Both lines fit the bar's height and the title's width at that scale.
+        const QFontMetricsF fm(label->font());
+        EXPECT_LE(2 * fm.lineSpacing() * label->scale(), label->height() + 0.5);
+        EXPECT_LE(fm.horizontalAdvance(QString::fromUtf16(c.firstLine)) * label->scale(), label->width() + 1);
+        EXPECT_FALSE(overlaps(label, bar->backButton()));
+
+        // Wide enough for one line, it takes one.
+        bar->resize(1400, bar->height());
+        testing_ui::settle();
+        EXPECT_EQ(label->lineCount(), 1);
+    }
+    // A hub title stays on one line.
+    auto hub = makeBar(AppBar::Form::Hub, u"HART / Profibus / Fieldbus Adres Dönüştürücü ve Ölçüm / Hesaplama Araçları"_qs, 360);
+    EXPECT_EQ(hub->titleLabel()->lineCount(), 1);
 }
 
 TEST(AppBar, CentredTitleStaysInTheMiddleOfTheBar)
