@@ -9,6 +9,7 @@
 #include "ui/card.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -653,24 +654,18 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
     , m_globalSuppliers(part_finder::globalSuppliers())
     , m_trSuppliers(part_finder::turkishSuppliers())
 {
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-
     // App bar: language, the supplier-set switch between its two labels, clear all.
     setUpAppBar(m_appBar);
     auto *setChoice = new QWidget;
     auto *choiceRow = new QHBoxLayout(setChoice);
     choiceRow->setContentsMargins(0, 0, 6, 0);
     choiceRow->setSpacing(0);
-    QPalette onBar = setChoice->palette();
-    onBar.setColor(QPalette::WindowText, theme::colors().onAppBar);
     m_globalLabel = new QLabel(setChoice);
     m_trLabel = new QLabel(setChoice);
     m_switch = new Switch(setChoice);
     m_switch->setChecked(m_trMode);
     for (QLabel *label : {m_globalLabel, m_trLabel}) {
-        label->setPalette(onBar);
+        ui::setTextColor(label, theme::colors().onAppBar);
         label->setFont(pixelFont(font(), 12));
         label->setTextFormat(Qt::PlainText);
     }
@@ -681,12 +676,11 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
     m_clearButton = m_appBar->addIconAction(sweepIcon(), QString());
     connect(m_clearButton, &QAbstractButton::clicked, this, [this] { confirmClearHistory(); });
     connect(m_switch, &QAbstractButton::toggled, this, [this](bool on) { setTrMode(on); });
-    page->addWidget(m_appBar);
 
     auto *body = new QWidget(this);
     m_body = new QVBoxLayout(body);
     m_body->setSpacing(0);
-    page->addWidget(body, 1);
+    setPage({m_appBar}, body);
 
     // The part-number field with its paste or clear icon.
     m_field = new ui::TextField(body);

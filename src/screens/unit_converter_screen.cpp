@@ -235,7 +235,6 @@ UnitConverterScreen::UnitConverterScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
@@ -314,17 +313,7 @@ UnitConverterScreen::UnitConverterScreen(QWidget *parent)
     column->addWidget(m_allCard);
     column->addStretch(1);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_appBar);
-    layout->addWidget(scroll, 1);
+    setPage({m_appBar}, ui::scrollPage(this, content));
 
     applyDirection();
     showStdConditions();

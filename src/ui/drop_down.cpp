@@ -2,6 +2,7 @@
 
 #include "app/theme/theme.h"
 #include "ui/icon.h"
+#include "ui/page_parts.h"
 #include "ui/style.h"
 
 #include <QLabel>

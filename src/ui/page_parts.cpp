@@ -9,9 +9,9 @@
 
 namespace ui {
 
-QLabel *plainLabel()
+QLabel *plainLabel(QWidget *parent)
 {
-    auto *label = new QLabel;
+    auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
@@ -45,6 +45,32 @@ QLabel *noteLabel()
     label->setAlignment(Qt::AlignHCenter);
     setTextRole(label, TextRole::BodySmall);
     return label;
+}
+
+QLabel *fieldLabel(QWidget *parent, QWidget *buddy)
+{
+    QLabel *label = plainLabel(parent);
+    label->setObjectName(u"fieldLabel"_qs);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLabel *fieldSupportLabel(QWidget *parent)
+{
+    QLabel *label = plainLabel(parent);
+    label->setObjectName(u"fieldSupport"_qs);
+    label->hide();
+    return label;
+}
+
+void setFieldLabel(QLabel *label, QWidget *field, const QString &text)
+{
+    // A buddy label would read "&" as a mnemonic mark.
+    label->setText(escapeMnemonic(text));
+    label->setVisible(!text.isEmpty());
+    // The buddy relation and the name both tell screen readers what the field is; on Linux a
+    // combo box announces its current text unless it is named directly.
+    field->setAccessibleName(text);
 }
 
 QFrame *divider()

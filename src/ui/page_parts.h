@@ -5,6 +5,7 @@
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QString;
 class QWidget;
 
 namespace ui {
@@ -12,7 +13,7 @@ namespace ui {
 enum class TextRole;
 
 // Plain text that wraps.
-QLabel *plainLabel();
+QLabel *plainLabel(QWidget *parent = nullptr);
 // Plain text that wraps, in one of the theme's text styles.
 QLabel *textLabel(TextRole role);
 // A result: plain text that wraps and can be selected, in the given pixel size and weight
@@ -20,6 +21,14 @@ QLabel *textLabel(TextRole role);
 QLabel *resultLabel(int pixelSize = 0, int weight = 0);
 // The small centred note at the foot of a tool page.
 QLabel *noteLabel();
+
+// The label above a field: plain text that wraps, naming its buddy.
+QLabel *fieldLabel(QWidget *parent, QWidget *buddy);
+// The support line below a field (helper or error text): plain text that wraps, hidden at first.
+QLabel *fieldSupportLabel(QWidget *parent);
+// Shows a field's label text ("&" as itself), hides the label while it is empty, and names the
+// field for screen readers by it.
+void setFieldLabel(QLabel *label, QWidget *field, const QString &text);
 
 // A thin horizontal rule in the theme's outline colour.
 QFrame *divider();

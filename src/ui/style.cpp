@@ -77,36 +77,6 @@ QScrollArea *centredScrollPage(QWidget *parent, QWidget *column, int maxWidth, i
     return scrollPage(parent, content);
 }
 
-QLabel *fieldLabel(QWidget *parent, QWidget *buddy)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(u"fieldLabel"_qs);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setBuddy(buddy);
-    return label;
-}
-
-QLabel *fieldSupportLabel(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(u"fieldSupport"_qs);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->hide();
-    return label;
-}
-
-void setFieldLabel(QLabel *label, QWidget *field, const QString &text)
-{
-    // A buddy label would read "&" as a mnemonic mark.
-    label->setText(escapeMnemonic(text));
-    label->setVisible(!text.isEmpty());
-    // The buddy relation and the name both tell screen readers what the field is; on Linux a
-    // combo box announces its current text unless it is named directly.
-    field->setAccessibleName(text);
-}
-
 QString escapeMnemonic(const QString &text)
 {
     QString out = text;

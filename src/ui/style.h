@@ -34,14 +34,6 @@ QScrollArea *scrollPage(QWidget *parent, QWidget *content);
 // margin around it.
 QScrollArea *centredScrollPage(QWidget *parent, QWidget *column, int maxWidth = 760, int margin = 0);
 
-// The label above a field: plain text that wraps, naming its buddy.
-QLabel *fieldLabel(QWidget *parent, QWidget *buddy);
-// The support line below a field (helper or error text): plain text that wraps, hidden at first.
-QLabel *fieldSupportLabel(QWidget *parent);
-// Shows a field's label text ("&" as itself), hides the label while it is empty, and names the
-// field for screen readers by it.
-void setFieldLabel(QLabel *label, QWidget *field, const QString &text);
-
 // Qt reads "&" in a button text as a mnemonic mark; catalogue texts mean the character itself.
 QString escapeMnemonic(const QString &text);
 

@@ -1,5 +1,6 @@
 #include "ui/text_field.h"
 
+#include "ui/page_parts.h"
 #include "ui/style.h"
 
 #include <QEvent>

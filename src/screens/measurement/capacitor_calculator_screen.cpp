@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -144,7 +145,7 @@ CapacitorCalculatorScreen::CapacitorCalculatorScreen(QWidget *parent)
     m_resultLabel = colorband::resultLabel();
     body->addWidget(m_resultLabel);
 
-    colorband::layOutPage(this, m_appBar, card);
+    setPage({m_appBar}, colorband::bandPage(this, card));
 
     retranslate();
     // The result of the initial bands, as after the first frame.

@@ -207,7 +207,7 @@ QLabel *resultLabel()
     return label;
 }
 
-void layOutPage(QWidget *screen, QWidget *appBar, ui::Card *card, QWidget *above)
+QScrollArea *bandPage(QWidget *screen, ui::Card *card, QWidget *above)
 {
     auto *content = new QWidget;
     auto *outer = new QVBoxLayout(content);
@@ -225,13 +225,7 @@ void layOutPage(QWidget *screen, QWidget *appBar, ui::Card *card, QWidget *above
     centred->addStretch(1);
     outer->addLayout(centred);
     outer->addStretch(1);
-    QScrollArea *scroll = ui::scrollPage(screen, content);
-
-    auto *layout = new QVBoxLayout(screen);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(appBar);
-    layout->addWidget(scroll, 1);
+    return ui::scrollPage(screen, content);
 }
 
 } // namespace colorband

@@ -22,6 +22,7 @@
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace ui {
 class Card;
@@ -132,8 +133,7 @@ ui::Card *bandCard();
 // The result: large, bold, centred and selectable.
 QLabel *resultLabel();
 
-// The screen's layout: the app bar over a scroll area with the card centred, below the
-// optional widget above it.
-void layOutPage(QWidget *screen, QWidget *appBar, ui::Card *card, QWidget *above = nullptr);
+// The screen's body: a scroll area with the card centred, below the optional widget above it.
+QScrollArea *bandPage(QWidget *screen, ui::Card *card, QWidget *above = nullptr);
 
 } // namespace colorband

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <memory>
 #include <utility>
@@ -170,7 +171,7 @@ ResistorColorCodeScreen::ResistorColorCodeScreen(QWidget *parent)
     body->addWidget(m_note1);
     body->addWidget(m_note2);
 
-    colorband::layOutPage(this, m_appBar, card, stripBar);
+    setPage({m_appBar}, colorband::bandPage(this, card, stripBar));
 
     retranslate();
     // The result of the initial bands, as after the first frame.

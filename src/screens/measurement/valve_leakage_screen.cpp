@@ -367,10 +367,6 @@ QWidget *rule()
 
 ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
 {
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-
     m_appBar = new ui::AppBar(ui::AppBar::Form::Hub, this);
     m_appBar->setBackgroundColor(kTopBarColor);
     m_appBar->setElevation(0);
@@ -384,19 +380,12 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
     languages->setIconColor(Qt::white);
     m_appBar->addActionWidget(languages);
     m_topTitle = new TopBarTitle(m_appBar);
-    page->addWidget(m_appBar);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget;
-    content->setObjectName(u"scrollContent"_qs);
     auto *body = new QVBoxLayout(content);
     body->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, 24);
     body->setSpacing(16);
-    scroll->setWidget(content);
-    page->addWidget(scroll, 1);
+    setPage({m_appBar}, ui::scrollPage(this, content));
 
     // Page header.
     auto *header = new QVBoxLayout;
