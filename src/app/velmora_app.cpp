@@ -2,7 +2,7 @@
 
 #include "app/localization_controller.h"
 #include "app/navigator.h"
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "app/toolkit_translations.h"
 #include "l10n/loader.h"
 #include "screens/main_menu_screen.h"

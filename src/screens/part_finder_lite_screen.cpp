@@ -1,6 +1,6 @@
 #include "screens/part_finder_lite_screen.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "platform/preferences.h"

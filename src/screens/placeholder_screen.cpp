@@ -1,7 +1,7 @@
 #include "screens/placeholder_screen.h"
 
 #include "app/localization_controller.h"
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "ui/app_bar.h"
 #include "ui/icon.h"

@@ -1,6 +1,6 @@
 #include "ui/app_bar.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "ui/fit_label.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"

@@ -1,6 +1,6 @@
 #include "ui/bottom_sheet.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 
 #include <QEvent>
 #include <QKeyEvent>

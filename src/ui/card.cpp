@@ -1,6 +1,6 @@
 #include "ui/card.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "ui/shadow.h"
 
 #include <QKeyEvent>

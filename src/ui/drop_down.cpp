@@ -1,6 +1,6 @@
 #include "ui/drop_down.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"

@@ -1,6 +1,6 @@
 #include "ui/expansion_tile.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ui/hub_button.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "ui/shadow.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "ui/icon.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 
 #include <QGuiApplication>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "ui/language_menu_action.h"
 
 #include "app/localization_controller.h"
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "ui/icon.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "ui/page_parts.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "ui/style.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "ui/segmented_button.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "ui/style.h"
 
 #include <QButtonGroup>

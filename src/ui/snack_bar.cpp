@@ -1,6 +1,6 @@
 #include "ui/snack_bar.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "ui/shadow.h"
 #include "ui/style.h"
 

@@ -1,6 +1,6 @@
 #include "ui/status_box.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "ui/icon.h"
 #include "ui/style.h"
 

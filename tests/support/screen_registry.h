@@ -6,11 +6,25 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 namespace testing_ui {
 
 // Screens by class name, for the screenshot tool and for tests that open a screen directly.
 ui::ToolScreen *createScreen(const QString &name);
 QStringList screenNames();
+
+using ScreenFactory = std::function<ui::ToolScreen *()>;
+using ScreenTable = std::map<QString, ScreenFactory>;
+
+// Each domain adds its screens in a file of its own (screen_registry_<domain>.cpp).
+void addGeneralScreens(ScreenTable &table);
+void addMeasurementScreens(ScreenTable &table);
+void addCalibrationScreens(ScreenTable &table);
+void addProcessScreens(ScreenTable &table);
+void addElectricScreens(ScreenTable &table);
+void addElectronicScreens(ScreenTable &table);
+void addGreenEnergyScreens(ScreenTable &table);
+void addMetalScreens(ScreenTable &table);
 
 } // namespace testing_ui

@@ -1,5 +1,5 @@
 // Shared entry point of every test executable: one offscreen QApplication for all tests.
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "ui/icon.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
 #include "ui/fit_label.h"

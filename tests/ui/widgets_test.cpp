@@ -1,4 +1,4 @@
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "support/ui_driver.h"
 #include "ui/card.h"
 #include "ui/hub_button.h"

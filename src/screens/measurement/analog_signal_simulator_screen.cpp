@@ -1,6 +1,6 @@
 #include "screens/measurement/analog_signal_simulator_screen.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/measurement/analog_signal_simulator.h"
 #include "ui/app_bar.h"

@@ -1,6 +1,6 @@
 #include "screens/measurement/color_band_widgets.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/form_grid.h"

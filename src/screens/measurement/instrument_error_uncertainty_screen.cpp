@@ -1,6 +1,6 @@
 #include "screens/measurement/instrument_error_uncertainty_screen.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"

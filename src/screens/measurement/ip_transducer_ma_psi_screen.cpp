@@ -1,6 +1,6 @@
 #include "screens/measurement/ip_transducer_ma_psi_screen.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "ui/app_bar.h"

@@ -1,6 +1,6 @@
 #include "screens/measurement/pt100_screen.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/measurement/pt100.h"

@@ -1,6 +1,6 @@
 #include "screens/measurement/raw_to_engineering_converter_screen.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/measurement/raw_to_engineering_converter.h"
 #include "ui/app_bar.h"

@@ -1,6 +1,6 @@
 #include "screens/measurement/valve_leakage_screen.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "platform/font_source.h"
 #include "platform/print_service.h"

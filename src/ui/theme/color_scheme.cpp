@@ -1,4 +1,4 @@
-#include "app/theme/color_scheme.h"
+#include "ui/theme/color_scheme.h"
 
 #include <algorithm>
 #include <array>

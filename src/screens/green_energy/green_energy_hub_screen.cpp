@@ -1,7 +1,7 @@
-#include "screens/green_energy_hub_screen.h"
+#include "screens/green_energy/green_energy_hub_screen.h"
 
 #include "app/localization_controller.h"
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"

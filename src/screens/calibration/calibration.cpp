@@ -1,6 +1,6 @@
-#include "screens/calibration.h"
+#include "screens/calibration/calibration.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 
 namespace {

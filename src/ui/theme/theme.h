@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/theme/color_scheme.h"
+#include "ui/theme/color_scheme.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "screens/green_energy_hub_screen.h"
+#include "screens/green_energy/green_energy_hub_screen.h"
 
 #include "app/localization_controller.h"
 #include "app/navigator.h"

@@ -1,6 +1,6 @@
-#include "screens/process_screen.h"
+#include "screens/proses/process_screen.h"
 
-#include "app/theme/theme.h"
+#include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 
 namespace {
