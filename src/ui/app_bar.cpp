@@ -19,6 +19,7 @@ constexpr int kEdgeInset = 4;   // before the leading button and after the last 
 constexpr int kLeadingSlot = 56; // the leading button's slot, as wide as the classic toolbar is high
 constexpr int kRowHeight = 40;   // the row of wrapped actions below the toolbar
 constexpr int kRowEndInset = 12; // after the last wrapped action
+constexpr int kTitleInsetV = 4;  // above and below a title of two lines
 
 } // namespace
 
@@ -47,12 +48,12 @@ AppBar::AppBar(const QString &title, Form form, QWidget *parent)
     if (form == Form::Hub) {
         m_toolbarHeight = theme::metrics::hubAppBarHeight;
         m_titleSpacing = 8;
-        m_title->setMinimumScale(0.3);
     } else {
         m_toolbarHeight = theme::metrics::appBarHeight;
-        m_title->setMinimumScale(0.6);
-        m_title->setMaximumLines(2);
     }
+    // Scaled down to the readable size at most, then in two lines, then cut.
+    m_title->setMinimumScale(qreal(theme::metrics::readableTitleSize) / theme::metrics::appBarTitleSize);
+    m_title->setMaximumLines(2);
     m_back->setIconColor(theme::colors().onAppBar);
     m_back->setMirroredInRightToLeft(true);
     m_back->hide();
@@ -183,9 +184,14 @@ bool AppBar::wrapsAt(int width) const
     return logicalTitleArea(width, all).width() < needed;
 }
 
+int AppBar::toolbarExtent() const
+{
+    return qMax(m_toolbarHeight, m_titleHeight);
+}
+
 int AppBar::barHeight() const
 {
-    return m_toolbarHeight + (m_wrapped ? kRowHeight : 0);
+    return toolbarExtent() + (m_wrapped ? kRowHeight : 0);
 }
 
 int AppBar::shadowHeight() const
@@ -231,22 +237,27 @@ QRect AppBar::logicalTitleArea(int width, const QList<QWidget *> &actions) const
         // it scales down only when the whole space between both sides is too narrow.
         const int w = qMin(m_title->naturalWidth() + 1, room);
         const int x = qBound(left, (width - w) / 2, left + room - w);
-        return QRect(x, 0, w, m_toolbarHeight);
+        return QRect(x, 0, w, toolbarExtent());
     }
-    return QRect(left, 0, room, m_toolbarHeight);
+    return QRect(left, 0, room, toolbarExtent());
 }
 
 QRect AppBar::titleArea() const
 {
-    return QStyle::visualRect(layoutDirection(), QRect(0, 0, width(), m_toolbarHeight),
+    return QStyle::visualRect(layoutDirection(), QRect(0, 0, width(), toolbarExtent()),
                               logicalTitleArea(width(), toolbarActions(m_wrapped)));
 }
 
 void AppBar::relayout()
 {
     const bool wrapped = wrapsAt(width());
-    if (wrapped != m_wrapped) {
+    // A title in two lines makes the toolbar taller.
+    const QRect title = logicalTitleArea(width(), toolbarActions(wrapped));
+    const int lines = m_title->textHeightForWidth(title.width());
+    const int titleHeight = lines > QFontMetrics(m_title->font()).height() + 1 ? lines + 2 * kTitleInsetV : 0;
+    if (wrapped != m_wrapped || titleHeight != m_titleHeight) {
         m_wrapped = wrapped;
+        m_titleHeight = titleHeight;
         updateGeometry();
         update();
     }
@@ -258,19 +269,19 @@ void AppBar::relayout()
     };
     int x = kEdgeInset;
     for (QWidget *w : leadingWidgets()) {
-        place(w, x, 0, m_toolbarHeight);
+        place(w, x, 0, toolbarExtent());
         x += w->sizeHint().width();
     }
     const QList<QWidget *> actions = toolbarActions(m_wrapped);
     x = width() - kEdgeInset - extent(actions);
     for (QWidget *w : actions) {
-        place(w, x, 0, m_toolbarHeight);
+        place(w, x, 0, toolbarExtent());
         x += w->sizeHint().width();
     }
     const QList<QWidget *> row = rowActions();
     x = width() - kRowEndInset - extent(row);
     for (QWidget *w : row) {
-        place(w, x, m_toolbarHeight, kRowHeight);
+        place(w, x, toolbarExtent(), kRowHeight);
         x += w->sizeHint().width();
     }
     m_title->setGeometry(titleArea());

@@ -30,7 +30,8 @@ public:
 
     Form form() const { return m_form; }
 
-    // The title is one line; when it is too wide it is scaled down as a whole.
+    // The title is one line; when it is too wide it is scaled down as a whole to the readable
+    // size at most, then takes two lines (the bar grows to hold them), then ends with an ellipsis.
     void setTitle(const QString &title);
     QString title() const;
     FitLabel *titleLabel() const { return m_title; }
@@ -85,6 +86,7 @@ private:
     QList<QWidget *> rowActions() const;
     bool wrapsAt(int width) const;
     QRect logicalTitleArea(int width, const QList<QWidget *> &actions) const;
+    int toolbarExtent() const;
     int barHeight() const;
     int shadowHeight() const;
     int extent(const QList<QWidget *> &widgets) const;
@@ -101,6 +103,7 @@ private:
     int m_toolbarHeight = 56;
     int m_titleSpacing = 16;
     int m_elevation = 2;
+    int m_titleHeight = 0; // of a title in two lines with its insets, else 0
     bool m_wrapped = false;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/fit_label.h"
 
+#include "ui/theme/theme.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -60,36 +62,61 @@ int FitLabel::naturalWidth() const
 
 FitLabel::Fit FitLabel::fit() const
 {
+    return fitIn(contentsRect().width());
+}
+
+FitLabel::Fit FitLabel::fitIn(qreal width) const
+{
     const QFontMetricsF fm(drawFont());
     const QString t = text();
     const qreal natural = fm.horizontalAdvance(t);
-    const QRectF area = contentsRect();
-    if (natural <= 0 || natural <= area.width())
+    if (natural <= 0 || natural <= width)
         return {};
-    const qreal oneLine = area.width() / natural;
+    const qreal oneLine = width / natural;
     if (oneLine >= m_minimumScale)
         return {oneLine, {}, false};
-    if (m_maximumLines >= 2) {
-        // Of the places a line may break (after a space, between Chinese characters), the one
-        // that makes the wider of the two lines narrowest.
-        QStringList best;
-        qreal bestWidth = natural;
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, t);
-        for (qsizetype i = breaks.toNextBoundary(); i > 0 && i < t.size(); i = breaks.toNextBoundary()) {
-            const QString first = t.left(i).trimmed(), second = t.mid(i).trimmed();
-            const qreal w = qMax(fm.horizontalAdvance(first), fm.horizontalAdvance(second));
-            if (!first.isEmpty() && !second.isEmpty() && w < bestWidth) {
-                bestWidth = w;
-                best = {first, second};
-            }
+    if (m_maximumLines < 2 || width <= 0)
+        return {m_minimumScale, {}, true};
+    // Of the places a line may break (after a space, between Chinese characters), the one that
+    // makes the wider of the two lines narrowest; failing that, the first line as full as it
+    // can be at the minimum scale and the rest cut.
+    QStringList best;
+    qreal bestWidth = natural;
+    QStringList fullest;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, t);
+    for (qsizetype i = breaks.toNextBoundary(); i > 0 && i < t.size(); i = breaks.toNextBoundary()) {
+        const QString first = t.left(i).trimmed(), second = t.mid(i).trimmed();
+        if (first.isEmpty() || second.isEmpty())
+            continue;
+        const qreal firstWidth = fm.horizontalAdvance(first);
+        const qreal w = qMax(firstWidth, fm.horizontalAdvance(second));
+        if (w < bestWidth) {
+            bestWidth = w;
+            best = {first, second};
         }
-        if (!best.isEmpty()) {
-            const qreal s = std::min({1.0, area.width() / bestWidth, area.height() / (2 * fm.lineSpacing())});
-            if (s >= m_minimumScale)
-                return {s, best, false};
-        }
+        if (firstWidth * m_minimumScale <= width)
+            fullest = {first, second};
     }
-    return {m_minimumScale, {}, true};
+    if (!best.isEmpty()) {
+        const qreal s = qMin(1.0, width / bestWidth);
+        if (s >= m_minimumScale)
+            return {s, best, false};
+    }
+    if (fullest.isEmpty())
+        return {m_minimumScale, {}, true};
+    fullest[1] = fm.elidedText(fullest[1], Qt::ElideRight, width / m_minimumScale);
+    return {m_minimumScale, fullest, true};
+}
+
+int FitLabel::textHeightForWidth(int w) const
+{
+    ensurePolished();
+    const QMargins m = contentsMargins();
+    const Fit f = fitIn(w - m.left() - m.right());
+    const QFontMetricsF fm(drawFont());
+    const QString shown = f.lines.isEmpty() ? text() : f.lines.join(u'\n');
+    const qreal height = fm.boundingRect(QRectF(0, 0, 1 << 20, 1 << 20), 0, shown).height();
+    return int(std::ceil(qMax(height, fm.height()) * f.scale)) + m.top() + m.bottom();
 }
 
 qreal FitLabel::scale() const
@@ -133,7 +160,7 @@ void FitLabel::paintEvent(QPaintEvent *)
     const Fit f = fit();
     const qreal s = f.scale;
     QString shown = f.lines.isEmpty() ? text() : f.lines.join(u'\n');
-    if (f.elided)
+    if (f.elided && f.lines.isEmpty())
         shown = QFontMetricsF(drawFont()).elidedText(shown, Qt::ElideRight, area.width() / s);
     // Scale about the content box: its height keeps the text centred vertically.
     p.translate(area.topLeft());
@@ -141,7 +168,9 @@ void FitLabel::paintEvent(QPaintEvent *)
     const QRectF box(0, 0, area.width() / s, area.height() / s);
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     const int lines = f.lines.isEmpty() ? int(Qt::TextSingleLine) : 0;
-    p.drawText(box, int((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter) | lines, shown);
+    const int flags = theme::labelTextFlags(layoutDirection(), alignment(),
+                                            int((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter) | lines, shown);
+    p.drawText(box, flags, theme::pageText(layoutDirection(), shown));
 }
 
 void FitLabel::changeEvent(QEvent *event)

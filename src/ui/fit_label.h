@@ -7,9 +7,9 @@
 namespace ui {
 
 // A one-line label that scales its text down as a whole to fit its width instead of wrapping or
-// cutting it. Where even the minimum scale is too wide it may break the text into two lines at a
-// space (when allowed and the height has room), else it elides. It never asks for more than one
-// line's height.
+// cutting it. Where even the minimum scale is too wide it may break the text into two lines (when
+// allowed), and where two lines at the minimum scale are still too wide the last one ends with
+// an ellipsis. Its size hints ask for one line; heightForWidth() tells the height its lines need.
 class FitLabel : public QLabel
 {
     Q_OBJECT
@@ -35,6 +35,9 @@ public:
     // Whether the text is cut with an ellipsis because even the minimum scale does not fit.
     bool isElided() const;
 
+    // The height of the lines drawn in a content width of w (margins added).
+    int textHeightForWidth(int w) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -51,6 +54,7 @@ private:
     };
     QFont drawFont() const;
     Fit fit() const;
+    Fit fitIn(qreal width) const;
 
     qreal m_minimumScale = 0.4;
     int m_maximumLines = 1;

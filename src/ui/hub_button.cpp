@@ -168,7 +168,7 @@ int HubButton::heightForWidth(int width) const
         return int(std::ceil(qMax<qreal>(line, iconSize()))) + pad.top() + pad.bottom() + shadow.top() + shadow.bottom();
     }
     const qreal labelWidth = width - shadow.left() - shadow.right() - pad.left() - pad.right() - iconSize() - kChevronSize - 2 * kGap;
-    QTextLayout layout(m_label, labelFont());
+    QTextLayout layout(theme::pageText(layoutDirection(), m_label), labelFont());
     const qreal text = layoutLabel(layout, labelWidth, layoutDirection());
     return int(std::ceil(qMax<qreal>(text, iconSize()))) + pad.top() + pad.bottom() + shadow.top() + shadow.bottom();
 }
@@ -240,14 +240,16 @@ void HubButton::paintEvent(QPaintEvent *)
         if (!m_icon.isNull())
             m_icon.paint(p, visual(QRectF(left, inner.center().y() - iconSize() / 2.0, iconSize(), iconSize())), fg);
         const QRectF textRect(left + iconRoom, inner.top(), textWidth + 1, inner.height());
-        p.drawText(visual(textRect), Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, shown);
+        const int flags = theme::labelTextFlags(layoutDirection(), Qt::AlignLeading,
+                                                Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, shown);
+        p.drawText(visual(textRect), flags, theme::pageText(layoutDirection(), shown));
         return;
     }
 
     const QRectF iconRect(inner.left(), inner.center().y() - iconSize() / 2.0, iconSize(), iconSize());
     m_icon.paint(p, visual(iconRect), fg);
     const QRectF textRect = visual(labelRect(s));
-    QTextLayout layout(m_label, font);
+    QTextLayout layout(theme::pageText(layoutDirection(), m_label), font);
     const qreal textHeight = layoutLabel(layout, textRect.width(), layoutDirection());
     layout.draw(&p, QPointF(textRect.left(), textRect.top() + (textRect.height() - textHeight) / 2));
     QColor chevron = fg;

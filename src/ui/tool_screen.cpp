@@ -3,6 +3,7 @@
 #include "ui/app_bar.h"
 #include "ui/language_menu_action.h"
 
+#include <QAbstractButton>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -39,6 +40,24 @@ void ToolScreen::setPage(std::initializer_list<QWidget *> bars, QWidget *body)
     for (QWidget *bar : bars)
         layout->addWidget(bar);
     layout->addWidget(body, 1);
+}
+
+} // namespace ui
+
+namespace ui {
+
+QList<QAbstractButton *> ToolScreen::calculateActions() const
+{
+    QList<QAbstractButton *> out;
+    for (const auto &b : m_calculateActions)
+        if (b)
+            out << b.data();
+    return out;
+}
+
+void ToolScreen::addCalculateAction(QAbstractButton *button)
+{
+    m_calculateActions.append(button);
 }
 
 } // namespace ui

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <initializer_list>
+
+class QAbstractButton;
 
 namespace ui {
 
@@ -22,6 +26,9 @@ public:
     // computed numbers stay; a result text composed earlier keeps its language.
     virtual void retranslate() = 0;
 
+    // The buttons that compute the page's results, where the page has any.
+    QList<QAbstractButton *> calculateActions() const;
+
 signals:
     // The navigator takes ownership of the page and shows it on top.
     void pushRequested(ui::ToolScreen *page);
@@ -36,6 +43,10 @@ protected:
     void setUpAppBar(AppBar *bar);
     // Lays the page out: the bars stacked on top, the body below taking the rest.
     void setPage(std::initializer_list<QWidget *> bars, QWidget *body);
+    void addCalculateAction(QAbstractButton *button);
+
+private:
+    QList<QPointer<QAbstractButton>> m_calculateActions;
 };
 
 } // namespace ui

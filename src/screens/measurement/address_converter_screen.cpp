@@ -47,6 +47,7 @@ AddressConverterScreen::AddressConverterScreen(QWidget *parent)
 
     m_convertButton = new QPushButton;
     connect(m_convertButton, &QPushButton::clicked, this, &AddressConverterScreen::calculate);
+    addCalculateAction(m_convertButton);
     body->addWidget(m_convertButton);
 
     m_resultLabel = ui::resultLabel();

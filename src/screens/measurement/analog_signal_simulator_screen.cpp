@@ -68,6 +68,7 @@ AnalogSignalSimulatorScreen::AnalogSignalSimulatorScreen(QWidget *parent)
 
     m_convertButton = ui::HubButton::action(kConvertColor, 16);
     connect(m_convertButton, &QAbstractButton::clicked, this, &AnalogSignalSimulatorScreen::calculate);
+    addCalculateAction(m_convertButton);
     body->addWidget(m_convertButton);
 
     m_resultLabel = ui::resultLabel(16, QFont::DemiBold);

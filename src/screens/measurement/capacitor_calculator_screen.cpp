@@ -140,6 +140,7 @@ CapacitorCalculatorScreen::CapacitorCalculatorScreen(QWidget *parent)
 
     m_calculateButton = new QPushButton;
     connect(m_calculateButton, &QPushButton::clicked, this, &CapacitorCalculatorScreen::recalculate);
+    addCalculateAction(m_calculateButton);
     body->addWidget(m_calculateButton);
 
     m_resultLabel = colorband::resultLabel();

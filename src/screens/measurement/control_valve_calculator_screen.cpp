@@ -107,6 +107,7 @@ ControlValveCalculatorScreen::ControlValveCalculatorScreen(QWidget *parent)
 
     m_calculateButton = ui::HubButton::action(theme::toColor(0xFFFF5722), 16);
     connect(m_calculateButton, &QAbstractButton::clicked, this, &ControlValveCalculatorScreen::calculate);
+    addCalculateAction(m_calculateButton);
     body->addWidget(m_calculateButton);
 
     m_resultLabel = ui::resultLabel(18, QFont::DemiBold);

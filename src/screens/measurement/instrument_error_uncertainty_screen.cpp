@@ -247,6 +247,7 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     m_calculateButton = new QPushButton;
     m_calculateButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
     connect(m_calculateButton, &QPushButton::clicked, this, &InstrumentErrorUncertaintyScreen::calculate);
+    addCalculateAction(m_calculateButton);
     // As wide as the cards' shapes, inside their shadows.
     auto *calculateRow = new QHBoxLayout;
     const QMargins shadow = ui::shadowMargins(theme::metrics::cardElevation);

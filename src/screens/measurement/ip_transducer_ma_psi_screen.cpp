@@ -268,6 +268,7 @@ IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
     buttons->addWidget(m_calculateButton, 1);
     buttons->addWidget(m_resetButton, 0);
     connect(m_calculateButton, &QPushButton::clicked, this, &IpTransducerMaPsiScreen::calculate);
+    addCalculateAction(m_calculateButton);
     connect(m_resetButton, &QPushButton::clicked, this, &IpTransducerMaPsiScreen::reset);
     range->contentLayout()->addWidget(m_rangeTitle);
     range->contentLayout()->addWidget(m_fixedHint);

@@ -58,6 +58,7 @@ ModbusAddressConverterScreen::ModbusAddressConverterScreen(QWidget *parent)
     m_slaveButton = new QPushButton;
     m_slaveLabel = resultLabel();
     connect(m_slaveButton, &QPushButton::clicked, this, &ModbusAddressConverterScreen::calculateSlave);
+    addCalculateAction(m_slaveButton);
     connect(m_slaveCtrl, &ui::TextField::returnPressed, this, &ModbusAddressConverterScreen::calculateSlave);
     body->addWidget(m_slaveHeading);
     body->addLayout(fieldRow(m_slaveCtrl, m_slaveButton));
@@ -70,6 +71,7 @@ ModbusAddressConverterScreen::ModbusAddressConverterScreen(QWidget *parent)
     m_registerButton = new QPushButton;
     m_registerLabel = resultLabel();
     connect(m_registerButton, &QPushButton::clicked, this, &ModbusAddressConverterScreen::calculateRegister);
+    addCalculateAction(m_registerButton);
     connect(m_registerCtrl, &ui::TextField::returnPressed, this, &ModbusAddressConverterScreen::calculateRegister);
     body->addWidget(m_registerHeading);
     body->addLayout(fieldRow(m_registerCtrl, m_registerButton));

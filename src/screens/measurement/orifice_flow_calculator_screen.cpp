@@ -238,6 +238,7 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     auto *button = new AccentButton(theme::toColor(0xFF18FFFF), theme::toColor(0xDD000000));
     m_calculateButton = button;
     connect(button, &QAbstractButton::clicked, this, &OrificeFlowCalculatorScreen::calculateFlow);
+    addCalculateAction(button);
     body->addWidget(button);
 
     auto *resultBox = new ui::Card;

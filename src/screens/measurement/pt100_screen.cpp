@@ -79,6 +79,7 @@ Pt100UI::Pt100UI(QWidget *parent)
 
     m_calculateButton = ui::HubButton::action(theme::toColor(0xFF283593), 17, ui::Icon::material(u"calculate"));
     connect(m_calculateButton, &QAbstractButton::clicked, this, &Pt100UI::calculate);
+    addCalculateAction(m_calculateButton);
     body->addWidget(m_calculateButton);
     body->addSpacing(24);
 

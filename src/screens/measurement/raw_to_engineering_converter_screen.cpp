@@ -99,6 +99,7 @@ RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent
     body->addWidget(m_rawCtrl);
     m_rawToEngButton = ui::HubButton::action(kRawToEngColor, 15);
     connect(m_rawToEngButton, &QAbstractButton::clicked, this, &RawToEngineeringConverterScreen::rawToEng);
+    addCalculateAction(m_rawToEngButton);
     body->addWidget(m_rawToEngButton);
 
     body->addSpacing(8);
@@ -106,6 +107,7 @@ RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent
     body->addWidget(m_engCtrl);
     m_engToRawButton = ui::HubButton::action(kEngToRawColor, 15);
     connect(m_engToRawButton, &QAbstractButton::clicked, this, &RawToEngineeringConverterScreen::engToRaw);
+    addCalculateAction(m_engToRawButton);
     body->addWidget(m_engToRawButton);
 
     m_resultLabel = ui::resultLabel(16, QFont::DemiBold);

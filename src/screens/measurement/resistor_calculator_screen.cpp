@@ -159,6 +159,7 @@ ResistorColorCodeScreen::ResistorColorCodeScreen(QWidget *parent)
 
     m_calculateButton = new QPushButton;
     connect(m_calculateButton, &QPushButton::clicked, this, &ResistorColorCodeScreen::recalculate);
+    addCalculateAction(m_calculateButton);
     body->addWidget(m_calculateButton);
 
     m_resultLabel = colorband::resultLabel();

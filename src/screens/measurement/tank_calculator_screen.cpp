@@ -90,6 +90,7 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
 
     m_calculateButton = ui::HubButton::action(kCalculateColor, 16);
     connect(m_calculateButton, &QAbstractButton::clicked, this, &TankCalculatorScreen::calculate);
+    addCalculateAction(m_calculateButton);
     body->addSpacing(4);
     body->addWidget(m_calculateButton);
 

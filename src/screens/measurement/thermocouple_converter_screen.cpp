@@ -213,6 +213,7 @@ ThermocoupleConverterScreen::ThermocoupleConverterScreen(QWidget *parent)
 
     m_convertButton = ui::HubButton::action(theme::toColor(0xFFFF5722), 16, ui::Icon::material(u"calculate"));
     connect(m_convertButton, &QAbstractButton::clicked, this, &ThermocoupleConverterScreen::convert);
+    addCalculateAction(m_convertButton);
     body->addWidget(m_convertButton);
     body->addSpacing(24);
 

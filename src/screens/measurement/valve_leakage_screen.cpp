@@ -525,6 +525,7 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
             setCriterion(m_criterionDrop->currentData().toString());
     });
     connect(m_calculateButton, &QPushButton::clicked, this, &ValveLeakageScreen::calculate);
+    addCalculateAction(m_calculateButton);
     connect(m_resetButton, &QPushButton::clicked, this, &ValveLeakageScreen::reset);
 
     m_grids = {idGrid, choiceGrid, calcGrid, measureGrid};

@@ -1,12 +1,17 @@
 #include "ui/theme/theme.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <utility>
@@ -413,16 +418,9 @@ QString styleSheet()
 
 namespace {
 
-bool hasRightToLeftLetters(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        const QChar::Direction d = c.direction();
-        return d == QChar::DirR || d == QChar::DirAL;
-    });
-}
-
 // Labels decide their paragraph direction by their first letter; on right-to-left pages the
-// style corrects that for texts that mix scripts.
+// style corrects that for texts that mix scripts, and keeps Latin runs in their order. A
+// one-line text too wide for its place ends with an ellipsis instead of being cut.
 class PageDirectionStyle : public QProxyStyle
 {
 public:
@@ -431,13 +429,155 @@ public:
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
                       const QString &text, QPalette::ColorRole textRole) const override
     {
-        if (const auto *label = dynamic_cast<const QLabel *>(painter->device()))
-            flags = labelTextFlags(label->layoutDirection(), label->alignment(), flags, text);
-        QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+        QString shown = text;
+        if (const auto *widget = dynamic_cast<const QWidget *>(painter->device())) {
+            const Qt::LayoutDirection page = widget->layoutDirection();
+            if (const auto *label = qobject_cast<const QLabel *>(widget))
+                flags = labelTextFlags(page, label->alignment(), flags, text);
+            else if (page == Qt::RightToLeft && hasRightToLeftLetters(text))
+                flags = (flags & ~int(Qt::TextForceLeftToRight)) | Qt::TextForceRightToLeft;
+            shown = pageText(page, text);
+            if (!(flags & Qt::TextWordWrap) && !text.contains(u'\n')) {
+                const QFontMetrics fm(painter->font());
+                if (fm.horizontalAdvance(text) > rect.width())
+                    shown = fm.elidedText(shown, Qt::ElideRight, rect.width());
+            }
+        }
+        QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, shown, textRole);
+    }
+
+    void polish(QWidget *widget) override
+    {
+        // Buttons may be narrower than their text, which then ends with an ellipsis: a long
+        // label never pushes the page wider than the window.
+        const QMetaObject *type = widget->metaObject();
+        if (type == &QPushButton::staticMetaObject || type == &QCheckBox::staticMetaObject
+            || type == &QRadioButton::staticMetaObject)
+            if (widget->minimumWidth() == 0)
+                widget->setMinimumWidth(kNarrowestButton);
+        QProxyStyle::polish(widget);
+    }
+    using QProxyStyle::polish;
+
+private:
+    static constexpr int kNarrowestButton = 48;
+};
+
+// Labels that can be selected lay their text out in a text document, one paragraph per line,
+// each taking its direction from its first letter. On a right-to-left page the document gets
+// the page's text with its Latin runs isolated, and every paragraph reads right to left.
+class PageTextFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto *label = qobject_cast<QLabel *>(watched))
+                prepare(label);
+        return false;
+    }
+
+private:
+    static void prepare(QLabel *label)
+    {
+        if (label->textFormat() != Qt::PlainText)
+            return;
+        auto *document = label->findChild<QTextDocument *>();
+        if (!document)
+            return;
+        // Lets the label put its own text into the document first.
+        label->heightForWidth(label->width());
+        const QString text = label->text();
+        const bool rightToLeft = label->layoutDirection() == Qt::RightToLeft && hasRightToLeftLetters(text);
+        QTextOption option = document->defaultTextOption();
+        const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto;
+        if (option.textDirection() != direction) {
+            option.setTextDirection(direction);
+            document->setDefaultTextOption(option);
+        }
+        const QString shown = pageText(label->layoutDirection(), text);
+        if (shown != text && document->toPlainText() != shown) {
+            QTextCursor cursor(document);
+            cursor.select(QTextCursor::Document);
+            cursor.insertText(shown);
+        }
     }
 };
 
+bool isLatinRunChar(QChar c)
+{
+    const QChar::Direction d = c.direction();
+    return d == QChar::DirL || d == QChar::DirEN || d == QChar::DirAN;
+}
+
+// Characters that may stand inside a Latin run: spaces and the punctuation of numbers, units
+// and formulas.
+bool isRunJoiner(QChar c)
+{
+    if (c.script() == QChar::Script_Arabic)
+        return false;
+    switch (c.direction()) {
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirWS:
+    case QChar::DirON:
+    case QChar::DirNSM:
+    case QChar::DirBN:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+bool hasRightToLeftLetters(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const QChar::Direction d = c.direction();
+        return d == QChar::DirR || d == QChar::DirAL;
+    });
+}
+
+QString pageText(Qt::LayoutDirection page, const QString &text)
+{
+    if (page != Qt::RightToLeft || !hasRightToLeftLetters(text))
+        return text;
+    constexpr char16_t isolate = 0x2066, popIsolate = 0x2069;
+    QString out;
+    out.reserve(text.size() + 8);
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // A sign or opening symbol directly before a digit belongs to the number ("-5").
+        const bool signedNumber = i + 1 < n && (text[i] == u'-' || text[i] == u'+' || text[i] == u'\u2212')
+                                  && text[i + 1].direction() == QChar::DirEN
+                                  && (i == 0 || !isLatinRunChar(text[i - 1]));
+        if (!signedNumber && !isLatinRunChar(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        // The run ends at its last letter or digit, with the symbols written straight after it
+        // ("%", "°", ")" of "m³/h)" stay outside unless they are followed by more of the run).
+        qsizetype end = i + 1;
+        for (qsizetype j = i + 1; j < n; ++j) {
+            if (isLatinRunChar(text[j]))
+                end = j + 1;
+            else if (!isRunJoiner(text[j]))
+                break;
+        }
+        while (end < n && text[end].direction() == QChar::DirET)
+            ++end;
+        out += QChar(isolate);
+        out += QStringView(text).mid(i, end - i);
+        out += QChar(popIsolate);
+        i = end;
+    }
+    return out;
+}
 
 int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags, const QString &text)
 {
@@ -468,6 +608,7 @@ void applyTheme(QApplication &app)
     QApplication::setPalette(makePalette(colors()));
     QApplication::setFont(bodyFont());
     app.setStyleSheet(styleSheet());
+    app.installEventFilter(new PageTextFilter(&app));
 }
 
 } // namespace theme

@@ -54,6 +54,7 @@ namespace metrics {
 inline constexpr int appBarHeight = 56;
 inline constexpr int hubAppBarHeight = 52;
 inline constexpr int appBarTitleSize = 20;
+inline constexpr int readableTitleSize = 14; // the smallest size a title is drawn at
 inline constexpr int appBarIconSize = 24;
 inline constexpr int appBarElevation = 2;
 inline constexpr int bodySize = 16;
@@ -104,5 +105,14 @@ void applyTheme(QApplication &app);
 // reads as a right-to-left paragraph aligned to the page, whatever its first letter ("MPN / …");
 // other texts keep the direction of their own letters, so "-5" stays "-5".
 int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags, const QString &text);
+
+// Whether the text holds letters of a right-to-left script.
+bool hasRightToLeftLetters(const QString &text);
+
+// The text as a right-to-left page shows it: where it holds right-to-left letters, each run of
+// Latin letters and digits with the punctuation between them ("4-20mA", "6-XCV-505-B",
+// "Kvs = 12.3 m³/h", "25.0 °C") is wrapped in a left-to-right isolate, so that it reads in its
+// own order. Other texts, and every text on a left-to-right page, stay as they are.
+QString pageText(Qt::LayoutDirection page, const QString &text);
 
 } // namespace theme

@@ -1,0 +1,103 @@
+// Every registered screen in every language at a phone's, a tablet's and a desktop's width:
+// nothing past the visible width, no text cut without an ellipsis, no title below the
+// readable size. Checked in the default state and after each calculate action.
+#include "app/localization_controller.h"
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "l10n/loader.h"
+#include "platform/preferences.h"
+#include "support/layout_check.h"
+#include "support/screen_registry.h"
+#include "support/ui_driver.h"
+#include "ui/text_field.h"
+#include "ui/tool_screen.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using testing_ui::settle;
+
+namespace {
+
+constexpr int kWidths[] = {360, 800, 1400};
+constexpr int kHeight = 800;
+
+// Empty number fields take the example number of their hint (else 1), so that the calculate
+// action has something to compute.
+void fillEmptyNumberFields(QWidget *page)
+{
+    static const QRegularExpression number(u"-?\\d+(?:[.,]\\d+)?"_qs);
+    const auto fields = page->findChildren<ui::NumberField *>();
+    for (ui::NumberField *field : fields) {
+        QLineEdit *edit = field->edit();
+        if (!edit->isVisibleTo(page) || !edit->isEnabled() || edit->isReadOnly() || !edit->text().isEmpty())
+            continue;
+        const QRegularExpressionMatch m = number.match(edit->placeholderText());
+        edit->setFocus();
+        QTest::keyClicks(edit, m.hasMatch() ? m.captured() : u"1"_qs);
+    }
+}
+
+class RegistryLayout : public ::testing::TestWithParam<QString>
+{
+};
+
+TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
+{
+    const QString language = GetParam();
+    QStringList problems;
+    // A first start: nothing stored.
+    platform::MemoryPreferences store;
+    platform::ScopedPreferences useStore{store};
+    VelmoraApp root;
+    root.resize(kWidths[0], kHeight);
+    root.show();
+    localizationController().setLocale(Locale(language));
+    const auto check = [&](const QString &screen, const QString &state) {
+        for (const int width : kWidths) {
+            root.resize(width, kHeight);
+            settle();
+            settle();
+            for (const QString &p : testing_ui::layoutProblems(root.navigator()->top()))
+                problems << u"%1 [%2, %3 px, %4] %5"_qs.arg(screen, language).arg(width).arg(state, p);
+        }
+    };
+    for (const QString &name : testing_ui::screenNames()) {
+        const bool isRoot = name == u"MainMenuScreen";
+        if (!isRoot)
+            root.navigator()->push(testing_ui::createScreen(name));
+        ui::ToolScreen *page = root.navigator()->top();
+        ASSERT_NE(page, nullptr) << qPrintable(name);
+        check(name, u"default"_qs);
+        const auto actions = page->calculateActions();
+        if (!actions.isEmpty()) {
+            fillEmptyNumberFields(page);
+            for (QAbstractButton *action : actions)
+                if (action->isVisibleTo(page) && action->isEnabled())
+                    QTest::mouseClick(action, Qt::LeftButton);
+            check(name, u"calculated"_qs);
+        }
+        if (!isRoot) {
+            root.navigator()->pop();
+            settle();
+        }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " layout problems:\n"
+                                    << qPrintable(problems.mid(0, 300).join(u'\n'));
+}
+
+QStringList languages()
+{
+    QStringList out;
+    for (const QString &code : supportedLocaleCodes())
+        out << code;
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, RegistryLayout, ::testing::ValuesIn(languages()),
+                         [](const ::testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
+
+} // namespace

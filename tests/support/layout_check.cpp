@@ -1,0 +1,192 @@
+#include "support/layout_check.h"
+
+#include "support/ui_driver.h"
+#include "ui/fit_label.h"
+
+#include <QAbstractScrollArea>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QSet>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QWidget>
+#include <QtMath>
+
+#include <optional>
+#include <typeinfo>
+
+namespace testing_ui {
+namespace {
+
+constexpr int kTolerance = 1;
+
+const QAbstractScrollArea *scrollAreaOfViewport(const QWidget *w)
+{
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(w->parentWidget());
+    return area && area->viewport() == w ? area : nullptr;
+}
+
+QRect rectIn(const QWidget *w, const QWidget *page)
+{
+    return QRect(w->mapTo(page, QPoint(0, 0)), w->size());
+}
+
+// The part of the page through which w can be seen: every ancestor clips it sideways; those
+// inside a scroll area's content clip it at the top and bottom too. Nothing when w sits in
+// content that scrolls sideways on purpose.
+std::optional<QRect> visibleSpan(const QWidget *w, const QWidget *page)
+{
+    constexpr int far = 1 << 24;
+    QRect clip(-far, -far, 2 * far, 2 * far);
+    bool vertical = true;
+    for (const QWidget *a = w->parentWidget(); a; a = a->parentWidget()) {
+        const QRect r = rectIn(a, page);
+        if (const QAbstractScrollArea *area = scrollAreaOfViewport(a)) {
+            if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                return std::nullopt;
+            clip.setLeft(qMax(clip.left(), r.left()));
+            clip.setRight(qMin(clip.right(), r.right()));
+            vertical = false;
+        } else if (vertical) {
+            clip &= r;
+        } else {
+            clip.setLeft(qMax(clip.left(), r.left()));
+            clip.setRight(qMin(clip.right(), r.right()));
+        }
+        if (a == page)
+            break;
+    }
+    return clip;
+}
+
+QString titleProblem(const ui::FitLabel *title)
+{
+    const qreal size = QFontInfo(title->font()).pixelSize() * title->scale();
+    if (size < kReadableTitleSize - 0.01)
+        return u"title drawn at %1 px"_qs.arg(size, 0, 'f', 1);
+    const qreal needed = title->lineCount() * QFontMetricsF(title->font()).height() * title->scale();
+    if (needed > title->contentsRect().height() + kTolerance)
+        return u"title of %1 lines needs %2 px of height, has %3"_qs.arg(title->lineCount())
+            .arg(qCeil(needed))
+            .arg(title->contentsRect().height());
+    return {};
+}
+
+QString labelProblem(const QLabel *label)
+{
+    if (const auto *fit = qobject_cast<const ui::FitLabel *>(label))
+        return fit->objectName() == u"appBarTitle" ? titleProblem(fit) : QString();
+    // Subclasses paint their own text (and cut it with an ellipsis themselves).
+    if (typeid(*label) != typeid(QLabel))
+        return {};
+    const QString text = label->text();
+    if (text.isEmpty() || label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)) || text.contains(u'\u2026'))
+        return {};
+    const QRect area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                      -label->margin());
+    QString shown = text;
+    shown.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(shown, label->font());
+    QTextOption option;
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0, widest = 0;
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        height += line.height();
+        widest = qMax(widest, line.naturalTextWidth());
+        ++lines;
+    }
+    layout.endLayout();
+    // The style ends a one-line text too long for its label with an ellipsis; a label that can
+    // be selected draws its text itself.
+    const bool styleElides = !label->wordWrap() && lines == 1 && !label->findChild<QTextDocument *>();
+    if (widest > area.width() + kTolerance && !styleElides)
+        return u"text cut at the side (needs %1 px, has %2)"_qs.arg(qCeil(widest)).arg(area.width());
+    // The height as the label itself measures and draws its lines.
+    if (label->wordWrap())
+        height = QFontMetrics(label->font()).boundingRect(area, Qt::TextWordWrap | int(label->alignment()), text).height();
+    if (height > area.height() + kTolerance)
+        return u"text cut at the bottom (needs %1 px, has %2)"_qs.arg(qCeil(height)).arg(area.height());
+    // A label squeezed beside its control so that it stands a character or two per line.
+    const int em = QFontInfo(label->font()).pixelSize();
+    if (label->wordWrap() && lines > 2 && area.width() < 3 * em && text.size() > lines)
+        return u"squeezed to %1 px, %2 lines"_qs.arg(area.width()).arg(lines);
+    return {};
+}
+
+// The innermost widgets below w that cannot be narrower than width: what holds the page wide.
+QStringList widestMinimum(const QWidget *w, int width)
+{
+    QStringList out;
+    const auto children = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *c : children) {
+        if (c->isWindow() || !c->isVisibleTo(w))
+            continue;
+        const int minimum = qMax(c->minimumWidth(), c->minimumSizeHint().width());
+        if (minimum <= width)
+            continue;
+        const QStringList inner = widestMinimum(c, width);
+        out << (inner.isEmpty() ? QStringList{u"%1 needs %2 px"_qs.arg(describeWidget(c)).arg(minimum)} : inner);
+    }
+    return out;
+}
+
+} // namespace
+
+QString describeWidget(const QWidget *w)
+{
+    QString name = accessibleName(w);
+    if (name.isEmpty())
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            name = label->text();
+    if (name.isEmpty())
+        name = w->objectName();
+    name = name.simplified();
+    if (name.size() > 48)
+        name = name.left(47) + u'\u2026';
+    return u"%1 '%2'"_qs.arg(QString::fromLatin1(w->metaObject()->className()), name);
+}
+
+QStringList layoutProblems(QWidget *page)
+{
+    QStringList out;
+    QSet<const QWidget *> overflowing;
+    const auto all = page->findChildren<QWidget *>();
+    for (const QWidget *w : all) {
+        if (w->isWindow() || !w->isVisibleTo(page) || w->width() <= 0 || w->height() <= 0)
+            continue;
+        if (overflowing.contains(w->parentWidget())) {
+            overflowing.insert(w);
+            continue;
+        }
+        const std::optional<QRect> span = visibleSpan(w, page);
+        if (!span)
+            continue;
+        const QRect r = rectIn(w, page);
+        if (r.left() < span->left() - kTolerance || r.right() > span->right() + kTolerance) {
+            overflowing.insert(w);
+            out << u"%1: extends past the visible width (x %2..%3, visible %4..%5)"_qs.arg(describeWidget(w))
+                       .arg(r.left())
+                       .arg(r.right())
+                       .arg(span->left())
+                       .arg(span->right());
+            const QStringList culprits = widestMinimum(w, span->width());
+            if (!culprits.isEmpty())
+                out.last() += u"; held wide by "_qs + culprits.join(u", "_qs);
+            continue;
+        }
+        // Buttons too narrow for their text end it with an ellipsis (the theme's style).
+        const auto *label = qobject_cast<const QLabel *>(w);
+        const QString problem = label ? labelProblem(label) : QString();
+        if (!problem.isEmpty())
+            out << describeWidget(w) + u": "_qs + problem;
+    }
+    return out;
+}
+
+} // namespace testing_ui

@@ -1,0 +1,21 @@
+#pragma once
+
+// Layout faults a user would see on a page: a widget past the visible width, a text cut
+// without an ellipsis, a title drawn below the readable size.
+
+#include <QStringList>
+
+class QWidget;
+
+namespace testing_ui {
+
+// The smallest pixel size an app-bar title may be drawn at.
+inline constexpr qreal kReadableTitleSize = 14.0;
+
+// One line per fault, naming the widget ("QComboBox 'Unit': ..."); empty when the page is sound.
+QStringList layoutProblems(QWidget *page);
+
+// A short name for a widget: its class and its object name, accessible name or text.
+QString describeWidget(const QWidget *w);
+
+} // namespace testing_ui
