@@ -529,8 +529,9 @@ private:
     // Places the cards for a width (when apply) and returns the height they need.
     int arrange(int width, bool apply) const
     {
-        const int columns = columnsForWidth(width);
-        const int cardWidth = qMax(0, cardWidthForWidth(width));
+        // The columns follow the page's width, the scroll bar included.
+        const int columns = columnsForWidth(pageWidth(width));
+        const int cardWidth = qMax(0, cardWidthForColumns(columns, width));
         const QMargins shadow = ui::shadowMargins(theme::metrics::cardElevation);
         int y = kInset;
         for (std::size_t first = 0; first < m_cards.size(); first += std::size_t(columns)) {
@@ -555,6 +556,8 @@ private:
         return y;
     }
 
+    int pageWidth(int width) const { return m_area ? width + m_area->width() - m_area->viewport()->width() : width; }
+
     QScrollArea *m_area;
     std::vector<QWidget *> m_cards;
 };
@@ -570,7 +573,12 @@ int InstrumentHandbookScreen::columnsForWidth(int width)
 
 int InstrumentHandbookScreen::cardWidthForWidth(int width)
 {
-    switch (columnsForWidth(width)) {
+    return cardWidthForColumns(columnsForWidth(width), width);
+}
+
+int InstrumentHandbookScreen::cardWidthForColumns(int columns, int width)
+{
+    switch (columns) {
     case 3:
         return (width - 4 * kInset) / 3;
     case 2:

@@ -45,6 +45,7 @@ public:
     // The flow's rule: three cards to a row above 1100, two above 700, else one.
     static int columnsForWidth(int width);
     static int cardWidthForWidth(int width);
+    static int cardWidthForColumns(int columns, int width);
 
 private:
     class SectionCard;

@@ -313,7 +313,7 @@ UnitConverterScreen::UnitConverterScreen(QWidget *parent)
     column->addWidget(m_allCard);
     column->addStretch(1);
 
-    setPage({m_appBar}, ui::scrollPage(this, content));
+    setPage({m_appBar}, ui::centredScrollPage(this, content));
 
     applyDirection();
     showStdConditions();

@@ -1,6 +1,8 @@
 #include "ui/form_grid.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QStyle>
 
 #include <algorithm>
@@ -12,6 +14,23 @@ int cellHeight(const QWidget *w, int width)
 {
     const int h = w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
     return qMax(h, w->minimumSizeHint().height());
+}
+
+// The label above a cell's field (text fields and drop-downs), if it shows one.
+QLabel *labelOf(const QWidget *cell)
+{
+    auto *label = cell->findChild<QLabel *>(u"fieldLabel"_qs, Qt::FindDirectChildrenOnly);
+    return label && !label->isHidden() ? label : nullptr;
+}
+
+// The height the cell's label needs for its lines at the cell's width.
+int labelHeight(const QWidget *cell, int width)
+{
+    const QLabel *label = labelOf(cell);
+    if (!label)
+        return 0;
+    const QMargins m = cell->layout() ? cell->layout()->contentsMargins() : QMargins();
+    return label->heightForWidth(width - m.left() - m.right());
 }
 
 } // namespace
@@ -32,6 +51,9 @@ void FormGrid::addCell(QWidget *cell, int span)
         return;
     cell->setParent(this);
     cell->show();
+    // A label shorter than its row's tallest stands right above its field.
+    if (QLabel *label = labelOf(cell))
+        label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignBottom);
     m_cells.append({cell, span});
     updateGeometry();
     relayout();
@@ -82,6 +104,23 @@ int FormGrid::arrange(int width, QList<Placed> *out) const
     const auto finishRow = [&] {
         if (row.isEmpty())
             return;
+        // The labels of one row take the height of the tallest, so that the fields below them
+        // line up when one label wraps.
+        if (row.size() > 1) {
+            int tallest = 0;
+            for (const Placed &p : row)
+                tallest = qMax(tallest, labelHeight(p.widget, p.geometry.width()));
+            for (Placed &p : row) {
+                if (QLabel *label = labelOf(p.widget)) {
+                    const int own = qMax(label->minimumHeight(), labelHeight(p.widget, p.geometry.width()));
+                    p.labelHeight = tallest;
+                    p.geometry.setHeight(p.geometry.height() + tallest - own);
+                    rowHeight = qMax(rowHeight, p.geometry.height());
+                }
+            }
+        } else {
+            row.first().labelHeight = 0;
+        }
         if (out)
             out->append(row);
         y += rowHeight + m_vSpacing;
@@ -100,7 +139,7 @@ int FormGrid::arrange(int width, QList<Placed> *out) const
         const int w = column + span == columns ? width - x : span * columnWidth + (span - 1) * m_hSpacing;
         // Cells keep their own height, aligned to the top of the row.
         const int h = cellHeight(c.widget, w);
-        row.append({c.widget.data(), QRect(x, y, w, h)});
+        row.append({c.widget.data(), QRect(x, y, w, h), 0});
         rowHeight = qMax(rowHeight, h);
         column += span;
         if (column >= columns)
@@ -131,7 +170,7 @@ QSize FormGrid::minimumSizeHint() const
     int w = 0;
     for (const Cell &c : m_cells)
         if (c.widget && !c.widget->isHidden())
-            w = qMax(w, c.widget->minimumSizeHint().width());
+            w = qMax(w, c.widget->minimumWidth() > 0 ? c.widget->minimumWidth() : c.widget->minimumSizeHint().width());
     return {w, heightForWidth(std::max({w, m_two, m_three}))};
 }
 
@@ -139,8 +178,12 @@ void FormGrid::relayout()
 {
     QList<Placed> placed;
     arrange(width(), &placed);
-    for (const Placed &p : placed)
+    for (const Placed &p : placed) {
+        if (QLabel *label = labelOf(p.widget))
+            if (label->minimumHeight() != p.labelHeight)
+                label->setMinimumHeight(p.labelHeight);
         p.widget->setGeometry(QStyle::visualRect(layoutDirection(), rect(), p.geometry));
+    }
 }
 
 bool FormGrid::event(QEvent *event)

@@ -47,6 +47,7 @@ private:
     {
         QWidget *widget;
         QRect geometry;
+        int labelHeight; // the minimum height of the cell's label: the tallest of its row
     };
 
     // Cells placed in the given width; the returned height is the grid's.

@@ -52,6 +52,11 @@ QLabel *fieldLabel(QWidget *parent, QWidget *buddy)
     QLabel *label = plainLabel(parent);
     label->setObjectName(u"fieldLabel"_qs);
     label->setBuddy(buddy);
+    // The label wraps to its field's width (long words break inside); its words never hold the
+    // field wider.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
     return label;
 }
 
@@ -63,10 +68,45 @@ QLabel *fieldSupportLabel(QWidget *parent)
     return label;
 }
 
+namespace {
+
+// A word too long for a narrow column ("(Anlagenkennzeichnung)") may break anywhere inside;
+// shorter words break only between them.
+// Between two characters of scripts that do not join their letters, outside mnemonic marks.
+bool splittable(QChar a, QChar b)
+{
+    const auto plain = [](QChar c) {
+        const QChar::Script script = c.script();
+        return !c.isMark() && c != u'&'
+               && (script == QChar::Script_Latin || script == QChar::Script_Cyrillic || script == QChar::Script_Greek
+                   || script == QChar::Script_Common);
+    };
+    return plain(a) && plain(b);
+}
+
+QString breakableWords(const QString &text)
+{
+    constexpr qsizetype kLongWord = 10;
+    QString out;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        run = text[i].isSpace() ? 0 : run + 1;
+        out += text[i];
+        const qsizetype end = text.indexOf(u' ', i + 1);
+        const qsizetype wordEnd = end < 0 ? text.size() : end;
+        const qsizetype wordStart = i + 1 - run;
+        if (run > 0 && wordEnd - wordStart > kLongWord && i + 1 < wordEnd && splittable(text[i], text[i + 1]))
+            out += QChar(0x200B);
+    }
+    return out;
+}
+
+} // namespace
+
 void setFieldLabel(QLabel *label, QWidget *field, const QString &text)
 {
     // A buddy label would read "&" as a mnemonic mark.
-    label->setText(escapeMnemonic(text));
+    label->setText(breakableWords(escapeMnemonic(text)));
     label->setVisible(!text.isEmpty());
     // The buddy relation and the name both tell screen readers what the field is; on Linux a
     // combo box announces its current text unless it is named directly.

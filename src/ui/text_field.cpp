@@ -170,14 +170,22 @@ QString TextField::suffix() const
     return m_suffix ? m_suffix->text() : QString();
 }
 
+namespace {
+constexpr int kNarrowestEdit = 72;
+} // namespace
+
 void TextField::placeSuffix()
 {
     if (!m_suffix || m_suffix->isHidden()) {
         m_edit->setTextMargins(0, 0, 0, 0);
         return;
     }
-    const QSize s = m_suffix->sizeHint();
+    // A long suffix takes at most part of the field and ends with an ellipsis; the field's
+    // minimum width does not grow with it.
+    const QSize s(qMin(m_suffix->sizeHint().width(), m_edit->width() * 3 / 5), m_suffix->sizeHint().height());
     constexpr int inset = 12;
+    if (m_edit->minimumWidth() == 0)
+        m_edit->setMinimumWidth(kNarrowestEdit);
     const QRect logical(m_edit->width() - inset - s.width(), (m_edit->height() - s.height()) / 2, s.width(), s.height());
     // The suffix sits at the page's trailing end, also when the edit itself runs left to right.
     m_suffix->setGeometry(QStyle::visualRect(layoutDirection(), m_edit->rect(), logical));

@@ -13,6 +13,7 @@
 #include "ui/tool_screen.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kWidths[] = {360, 800, 1400};
 constexpr int kHeight = 800;
+constexpr int kColumnWidth = 760;
 
 // Empty number fields take the example number of their hint (else 1), so that the calculate
 // action has something to compute.
@@ -39,6 +41,17 @@ void fillEmptyNumberFields(QWidget *page)
         edit->setFocus();
         QTest::keyClicks(edit, m.hasMatch() ? m.captured() : u"1"_qs);
     }
+}
+
+// Pages whose own layout adapts to the width instead of the centred column.
+const QStringList ownWidthLayout = {u"PartFinderLiteScreen"_qs, u"ValveLeakageScreen"_qs, u"InstrumentHandbookScreen"_qs};
+
+bool inBoundedColumn(const QWidget *w)
+{
+    for (const QWidget *a = w->parentWidget(); a; a = a->parentWidget())
+        if (a->maximumWidth() < QWIDGETSIZE_MAX)
+            return true;
+    return false;
 }
 
 class RegistryLayout : public ::testing::TestWithParam<QString>
@@ -61,7 +74,16 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             root.resize(width, kHeight);
             settle();
             settle();
-            for (const QString &p : testing_ui::layoutProblems(root.navigator()->top()))
+            QStringList found = testing_ui::layoutProblems(root.navigator()->top());
+            // Tool pages keep their fields in the centred column, or in a column as wide as
+            // their own layout says.
+            for (const QWidget *field : root.navigator()->top()->findChildren<QWidget *>())
+                if ((qobject_cast<const QLineEdit *>(field) || qobject_cast<const QComboBox *>(field))
+                    && field->isVisibleTo(root.navigator()->top()) && field->width() > kColumnWidth
+                    && !ownWidthLayout.contains(screen) && !inBoundedColumn(field))
+                    found << u"%1: %2 px wide, past the centred column"_qs.arg(testing_ui::describeWidget(field))
+                                 .arg(field->width());
+            for (const QString &p : found)
                 problems << u"%1 [%2, %3 px, %4] %5"_qs.arg(screen, language).arg(width).arg(state, p);
         }
     };

@@ -108,7 +108,9 @@ QString labelProblem(const QLabel *label)
     if (widest > area.width() + kTolerance && !styleElides)
         return u"text cut at the side (needs %1 px, has %2)"_qs.arg(qCeil(widest)).arg(area.width());
     // The height as the label itself measures and draws its lines.
-    if (label->wordWrap())
+    if (const QTextDocument *document = label->findChild<QTextDocument *>())
+        height = document->size().height();
+    else if (label->wordWrap())
         height = QFontMetrics(label->font()).boundingRect(area, Qt::TextWordWrap | int(label->alignment()), text).height();
     if (height > area.height() + kTolerance)
         return u"text cut at the bottom (needs %1 px, has %2)"_qs.arg(qCeil(height)).arg(area.height());
@@ -127,11 +129,23 @@ QStringList widestMinimum(const QWidget *w, int width)
     for (const QWidget *c : children) {
         if (c->isWindow() || !c->isVisibleTo(w))
             continue;
-        const int minimum = qMax(c->minimumWidth(), c->minimumSizeHint().width());
+        // As a layout reads it: a set minimum wins over the hint.
+        const int minimum = c->minimumWidth() > 0 ? c->minimumWidth()
+                            : c->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored ? 0
+                                                                                        : c->minimumSizeHint().width();
         if (minimum <= width)
             continue;
-        const QStringList inner = widestMinimum(c, width);
-        out << (inner.isEmpty() ? QStringList{u"%1 needs %2 px"_qs.arg(describeWidget(c)).arg(minimum)} : inner);
+        QStringList inner = widestMinimum(c, width);
+        if (inner.isEmpty()) {
+            // Held wide by its parts together: name them.
+            QStringList parts;
+            const auto all = c->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            for (const QWidget *part : all)
+                if (!part->isWindow() && part->isVisibleTo(c))
+                    parts << u"%1 %2 px"_qs.arg(describeWidget(part)).arg(part->minimumSizeHint().width());
+            inner << u"%1 needs %2 px (%3)"_qs.arg(describeWidget(c)).arg(minimum).arg(parts.join(u" + "_qs));
+        }
+        out << inner;
     }
     return out;
 }
@@ -175,7 +189,8 @@ QStringList layoutProblems(QWidget *page)
                        .arg(r.right())
                        .arg(span->left())
                        .arg(span->right());
-            const QStringList culprits = widestMinimum(w, span->width());
+            // Margins around the parts count too: look for parts nearly as wide.
+            const QStringList culprits = widestMinimum(w, span->width() - 40);
             if (!culprits.isEmpty())
                 out.last() += u"; held wide by "_qs + culprits.join(u", "_qs);
             continue;

@@ -59,7 +59,7 @@ AddressConverterScreen::AddressConverterScreen(QWidget *parent)
     body->addWidget(m_note);
     body->addStretch(1);
 
-    setPage({m_appBar}, ui::scrollPage(this, content));
+    setPage({m_appBar}, ui::centredScrollPage(this, content));
     retranslate();
     showResult();
 }

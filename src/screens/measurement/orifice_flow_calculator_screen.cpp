@@ -217,8 +217,7 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     for (QWidget *w : {m_pipeDiaCtrl, m_orificeDiaCtrl, m_rhoCtrl, m_coeffCtrl})
         body->addWidget(w);
 
-    m_resultUnitLabel = new QLabel;
-    m_resultUnitLabel->setTextFormat(Qt::PlainText);
+    m_resultUnitLabel = ui::plainLabel();
     ui::setTextRole(m_resultUnitLabel, ui::TextRole::TitleMedium);
     m_resultUnitDropDown = new ui::DropDown;
     for (const QString &unit : resultUnits())

@@ -57,7 +57,9 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
     body->addWidget(m_dim2Ctrl);
     body->addWidget(m_dim3Ctrl);
 
-    auto *modeRow = new QHBoxLayout;
+    // The label above its switch: beside it, a long switch text would squeeze the label to a
+    // character per line.
+    auto *modeRow = new QVBoxLayout;
     modeRow->setContentsMargins(0, 4, 0, 4);
     m_inputTypeLabel = new QLabel;
     m_inputTypeLabel->setTextFormat(Qt::PlainText);
@@ -65,8 +67,8 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
     ui::setTextRole(m_inputTypeLabel, ui::TextRole::TitleSmall);
     m_modeSwitch = new QCheckBox;
     connect(m_modeSwitch, &QCheckBox::toggled, this, &TankCalculatorScreen::setTransmitter);
-    modeRow->addWidget(m_inputTypeLabel, 1);
-    modeRow->addWidget(m_modeSwitch, 0);
+    modeRow->addWidget(m_inputTypeLabel);
+    modeRow->addWidget(m_modeSwitch);
     body->addLayout(modeRow);
 
     m_levelCtrl = numberField();
