@@ -89,7 +89,7 @@ void DropDown::setLabel(const QString &label)
 
 void DropDown::setHelperText(const QString &text)
 {
-    m_helper->setText(text);
+    m_helper->setText(breakableWords(text));
     m_helper->setVisible(!text.isEmpty());
 }
 

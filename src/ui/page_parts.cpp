@@ -64,6 +64,9 @@ QLabel *fieldSupportLabel(QWidget *parent)
 {
     QLabel *label = plainLabel(parent);
     label->setObjectName(u"fieldSupport"_qs);
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
     label->hide();
     return label;
 }
@@ -84,6 +87,8 @@ bool splittable(QChar a, QChar b)
     return plain(a) && plain(b);
 }
 
+} // namespace
+
 QString breakableWords(const QString &text)
 {
     constexpr qsizetype kLongWord = 10;
@@ -100,8 +105,6 @@ QString breakableWords(const QString &text)
     }
     return out;
 }
-
-} // namespace
 
 void setFieldLabel(QLabel *label, QWidget *field, const QString &text)
 {

@@ -26,6 +26,9 @@ QLabel *noteLabel();
 QLabel *fieldLabel(QWidget *parent, QWidget *buddy);
 // The support line below a field (helper or error text): plain text that wraps, hidden at first.
 QLabel *fieldSupportLabel(QWidget *parent);
+// The text with break chances inside words too long for a narrow field's label (Latin,
+// Cyrillic and Greek letters only); it reads the same.
+QString breakableWords(const QString &text);
 // Shows a field's label text ("&" as itself), hides the label while it is empty, and names the
 // field for screen readers by it.
 void setFieldLabel(QLabel *label, QWidget *field, const QString &text);

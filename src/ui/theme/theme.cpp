@@ -513,10 +513,12 @@ bool isLatinRunChar(QChar c)
 }
 
 // Characters that may stand inside a Latin run: spaces and the punctuation of numbers, units
-// and formulas.
+// and formulas, but no brackets.
 bool isRunJoiner(QChar c)
 {
-    if (c.script() == QChar::Script_Arabic)
+    // Arabic punctuation belongs to the Arabic text; brackets pair up around the run.
+    if (c.script() == QChar::Script_Arabic || c.category() == QChar::Punctuation_Open
+        || c.category() == QChar::Punctuation_Close)
         return false;
     switch (c.direction()) {
     case QChar::DirES:

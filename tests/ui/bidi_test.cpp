@@ -1,0 +1,150 @@
+// Right-to-left pages: Latin technical terms inside Arabic text keep their own order, and every
+// line of a mixed text stands at the page's side.
+#include "ui/page_parts.h"
+#include "ui/theme/theme.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char16_t kIsolate = 0x2066, kPop = 0x2069;
+
+// The x of each boundary between two characters of run inside the laid-out text, in logical
+// order (the run's own ends sit where it meets the other direction, so they say nothing).
+std::vector<qreal> positionsOf(const QTextLine &line, const QString &text, const QString &run, int offset = 0)
+{
+    std::vector<qreal> xs;
+    const qsizetype at = text.indexOf(run);
+    EXPECT_GE(at, 0) << qPrintable(run);
+    for (qsizetype k = 1; at >= 0 && k < run.size(); ++k)
+        xs.push_back(line.cursorToX(int(at + k) + offset, QTextLine::Leading));
+    return xs;
+}
+
+bool readsLeftToRight(const std::vector<qreal> &xs)
+{
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        if (xs[i] <= xs[i - 1])
+            return false;
+    return !xs.empty();
+}
+
+// Lays a one-line text out as the theme draws it on a right-to-left page.
+struct Laid
+{
+    explicit Laid(const QString &text, bool asThePageShowsIt = true)
+        : shown(asThePageShowsIt ? theme::pageText(Qt::RightToLeft, text) : text)
+        , layout(shown, theme::bodyFont())
+    {
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        line = layout.createLine();
+        line.setLineWidth(2000);
+        layout.endLayout();
+    }
+    QString shown;
+    QTextLayout layout;
+    QTextLine line;
+};
+
+TEST(PageText, IsolatesLatinRunsOnlyInRightToLeftText)
+{
+    const QString iso(kIsolate), pop(kPop);
+    struct Case
+    {
+        QString text;
+        QString expected;
+    };
+    const QList<Case> cases = {
+        {u"حاسبة 4-20mA / العملية"_qs, u"حاسبة "_qs + iso + u"4-20mA"_qs + pop + u" / العملية"_qs},
+        {u"مثال: 6-XCV-505-B"_qs, u"مثال: "_qs + iso + u"6-XCV-505-B"_qs + pop},
+        {u"الإزاحة الفعلية (0-based Offset): 4"_qs,
+         u"الإزاحة الفعلية ("_qs + iso + u"0-based Offset"_qs + pop + u"): "_qs + iso + u"4"_qs + pop},
+        {u"القطر (P1-P2) [m³/h]"_qs, u"القطر ("_qs + iso + u"P1-P2"_qs + pop + u") ["_qs + iso + u"m³/h"_qs + pop + u"]"_qs},
+        {u"النتيجة: 25.0 °C"_qs, u"النتيجة: "_qs + iso + u"25.0 °C"_qs + pop},
+        {u"درجة -5 °C"_qs, u"درجة "_qs + iso + u"-5 °C"_qs + pop},
+        {u"Q: التدفق، D1: القطر"_qs, u""_qs + iso + u"Q"_qs + pop + u": التدفق، "_qs + iso + u"D1"_qs + pop + u": القطر"_qs},
+        // No right-to-left letters: the text keeps its own direction, untouched.
+        {u"-5 °C"_qs, u"-5 °C"_qs},
+        {u"Kvs = 12.5 m³/h"_qs, u"Kvs = 12.5 m³/h"_qs},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(theme::pageText(Qt::RightToLeft, c.text), c.expected) << qPrintable(c.text);
+        EXPECT_EQ(theme::pageText(Qt::LeftToRight, c.text), c.text) << qPrintable(c.text);
+    }
+}
+
+TEST(PageText, LatinTermsReadAsWrittenInArabic)
+{
+    struct Case
+    {
+        QString text;
+        QString run;
+    };
+    const QList<Case> cases = {
+        {u"حاسبة 4-20mA / العملية / النسبة المئوية"_qs, u"4-20mA"_qs},
+        {u"الحساب بالجذر التربيعي لـ 4-20mA / DCS"_qs, u"4-20mA"_qs},
+        {u"مثال: 6-XCV-505-B"_qs, u"6-XCV-505-B"_qs},
+        {u"ست عشري (Hex): 0x4"_qs, u"0x4"_qs},
+        {u"الإزاحة الفعلية (0-based Offset): 4"_qs, u"0-based Offset"_qs},
+        {u"درجة الحرارة: 25.0 °C"_qs, u"25.0 °C"_qs},
+    };
+    for (const Case &c : cases) {
+        const Laid laid(c.text);
+        EXPECT_TRUE(readsLeftToRight(positionsOf(laid.line, laid.shown, c.run))) << qPrintable(c.text);
+    }
+    // Without the isolates the bidirectional algorithm scrambles them ("20mA-4"): the check
+    // above would see it.
+    const Laid raw(cases[0].text, false);
+    EXPECT_FALSE(readsLeftToRight(positionsOf(raw.line, raw.shown, cases[0].run)));
+    const Laid tag(cases[2].text, false);
+    EXPECT_FALSE(readsLeftToRight(positionsOf(tag.line, tag.shown, cases[2].run)));
+}
+
+// A multi-line result in a selectable label, as tool pages show it: every line stands at the
+// right edge, also those that begin with a Latin symbol, and its terms keep their order.
+TEST(PageText, MultiLineResultAlignsEveryLineToTheRight)
+{
+    QWidget page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    page.resize(360, 300);
+    auto *layout = new QVBoxLayout(&page);
+    QLabel *result = ui::resultLabel();
+    layout->addWidget(result);
+    const QStringList lines = {u"Kvs المطلوب: 12.5 m³/h"_qs, u"ΔP = 1.2 bar"_qs, u"النتيجة: 4-20mA"_qs,
+                               u"Hex (ست عشري): 0x4"_qs};
+    result->setText(lines.join(u'\n'));
+    page.show();
+    page.grab();
+    const auto *document = result->findChild<QTextDocument *>();
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->blockCount(), lines.size());
+    const qreal right = document->textWidth();
+    const QStringList runs = {u"12.5 m³/h"_qs, u"ΔP = 1.2 bar"_qs, u"4-20mA"_qs, u"0x4"_qs};
+    int i = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i) {
+        const QTextLayout *blockLayout = block.layout();
+        ASSERT_EQ(blockLayout->lineCount(), 1) << i;
+        const QTextLine line = blockLayout->lineAt(0);
+        // The right edge of the drawn text: the largest cursor position on the line.
+        qreal edge = 0;
+        for (int k = line.textStart(); k <= line.textStart() + line.textLength(); ++k)
+            edge = qMax(edge, line.cursorToX(k));
+        EXPECT_NEAR(edge, right, 2.0) << qPrintable(lines[i]);
+        EXPECT_EQ(block.textDirection(), Qt::RightToLeft) << qPrintable(lines[i]);
+        EXPECT_TRUE(readsLeftToRight(positionsOf(line, block.text(), runs[i]))) << qPrintable(lines[i]);
+    }
+    // The label itself still holds the text as written.
+    EXPECT_EQ(result->text(), lines.join(u'\n'));
+}
+
+} // namespace
