@@ -7,9 +7,9 @@
 #include "ui/hub_button.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -63,8 +63,9 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
     m_inputTypeLabel->setTextFormat(Qt::PlainText);
     m_inputTypeLabel->setWordWrap(true);
     ui::setTextRole(m_inputTypeLabel, ui::TextRole::TitleSmall);
-    m_modeSwitch = new QCheckBox;
-    connect(m_modeSwitch, &QCheckBox::toggled, this, &TankCalculatorScreen::setTransmitter);
+    m_modeSwitch = new ui::Switch;
+    connect(m_modeSwitch, &QAbstractButton::toggled, this, &TankCalculatorScreen::setTransmitter);
+    m_inputTypeLabel->setBuddy(m_modeSwitch);
     modeRow->addWidget(m_inputTypeLabel, 1);
     modeRow->addWidget(m_modeSwitch, 0);
     body->addLayout(modeRow);
@@ -125,7 +126,9 @@ void TankCalculatorScreen::retranslate()
         break;
     }
     m_inputTypeLabel->setText(l10n.tank_msg_26());
-    m_modeSwitch->setText(ui::escapeMnemonic(m_transmitter ? l10n.tank_msg_27() : l10n.tank_msg_28()));
+    m_modeSwitch->setText(m_transmitter ? l10n.tank_msg_27() : l10n.tank_msg_28());
+    // Named by the row's label, not by the text that follows its state.
+    m_modeSwitch->setAccessibleName(l10n.tank_msg_26());
     m_levelCtrl->setLabel(l10n.tank_msg_25());
     m_signalCtrl->setLabel(l10n.tank_msg_20());
     m_signalMinCtrl->setLabel(l10n.tank_msg_21());
