@@ -34,8 +34,16 @@ struct LabelFit
 
 // The lines of text at font f broken to width, or an empty list when it takes more than the
 // allowed lines or a word is wider than the width.
-QStringList breakLines(const QString &text, const QFont &f, qreal width)
+QStringList breakLines(const QString &raw, const QFont &f, qreal width)
 {
+    // An arrow drawn with dashes ("-->") is one word: no break after its dashes.
+    QString text = raw;
+    for (qsizetype i = text.size() - 1; i > 0; --i) {
+        const QChar a = text.at(i - 1);
+        const QChar b = text.at(i);
+        if ((a == u'-' || a == u'<') && (b == u'-' || b == u'>'))
+            text.insert(i, QChar(0x2060));
+    }
     QTextLayout layout(text, f);
     QTextOption option(Qt::AlignCenter);
     option.setWrapMode(QTextOption::WordWrap);
@@ -48,7 +56,7 @@ QStringList breakLines(const QString &text, const QFont &f, qreal width)
             layout.endLayout();
             return {};
         }
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        lines << text.mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).trimmed();
     }
     layout.endLayout();
     return lines;

@@ -274,6 +274,8 @@ QLabel#resultLabel { color: @onSurfaceVariant; font-size: 15px; }
 QLabel#resultValue { color: @onSurface; font-size: 16px; font-weight: 700; }
 QLabel#resultUnit { color: @onSurfaceVariant; font-size: 15px; }
 ui--ResultRow[emphasis="true"] QLabel#resultValue { color: @primary; font-size: 18px; }
+ui--ResultRow[emphasis="true"][accent="pass"] QLabel#resultValue,
+ui--ResultRow[emphasis="true"][accent="pass"] QLabel#resultLabel { color: @pass; font-weight: 700; }
 
 QLabel#statusTitle { font-size: 15px; font-weight: 700; background: transparent; }
 QLabel#statusText { font-size: 14px; background: transparent; }
