@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 namespace ui {
 
@@ -11,6 +10,13 @@ ModalLayer::ModalLayer(QWidget *owner)
     : QWidget(owner->window())
 {
     setProperty("modalLayer", true);
+    // Content added now is shown and laid out by queued events; place the panel after them.
+    m_placement.setSingleShot(true);
+    m_placement.setInterval(0);
+    connect(&m_placement, &QTimer::timeout, this, [this] {
+        if (!m_closing)
+            placePanel();
+    });
     setFocusPolicy(Qt::StrongFocus);
     parentWidget()->installEventFilter(this);
     if (owner != parentWidget())
@@ -36,20 +42,12 @@ void ModalLayer::openLayer()
     show();
     raise();
     setFocus(Qt::PopupFocusReason);
-    // Content added now is laid out by queued events; place the panel again after them.
     schedulePlacement();
 }
 
 void ModalLayer::schedulePlacement()
 {
-    if (m_placing)
-        return;
-    m_placing = true;
-    QTimer::singleShot(0, this, [this] {
-        m_placing = false;
-        if (!m_closing)
-            placePanel();
-    });
+    m_placement.start();
 }
 
 void ModalLayer::dismiss()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 namespace ui {
@@ -47,8 +48,8 @@ protected:
 
 private:
     void close(bool dismissedWithoutAnswer);
+    QTimer m_placement;
     bool m_closing = false;
-    bool m_placing = false;
 };
 
 } // namespace ui

@@ -131,6 +131,8 @@ void ControlValveCalculatorScreen::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.val_msg_1());
     m_modeDropDown->setItemTexts({l10n.val_msg_2(), l10n.val_msg_3(), l10n.val_msg_4()});
+    // Shown without a label: screen readers know it by the page's title.
+    m_modeDropDown->setHiddenLabel(l10n.val_msg_1());
     m_unitDropDown->setLabel(l10n.val_p_unit());
     m_densitySwitch->setText(m_useDensity ? l10n.val_density_rho() : l10n.val_density_sg());
     // Named by both of its titles (off / on), whatever its state.

@@ -246,10 +246,9 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     for (QWidget *w : {m_pipeDiaCtrl, m_orificeDiaCtrl, m_rhoCtrl, m_coeffCtrl})
         body->addWidget(w);
 
-    m_resultUnitLabel = new QLabel;
-    m_resultUnitLabel->setTextFormat(Qt::PlainText);
-    ui::setTextRole(m_resultUnitLabel, ui::TextRole::TitleMedium);
+    // The caption beside the drop-down is its label, so screen readers know it by it.
     m_resultUnitDropDown = new ui::DropDown;
+    m_resultUnitDropDown->setLabelBeside(ui::TextRole::TitleMedium);
     for (const QString &unit : resultUnits())
         m_resultUnitDropDown->addItem(unit, unit);
     m_resultUnitDropDown->combo()->setMinimumContentsLength(7);
@@ -257,9 +256,6 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     connect(m_resultUnitDropDown, &ui::DropDown::currentIndexChanged, this,
             [this](int index) { m_resultUnit = resultUnits().value(index, resultUnits().first()); });
     auto *unitRow = new QHBoxLayout;
-    // The room of two spaces between the label and its drop-down.
-    unitRow->setSpacing(QFontMetrics(m_resultUnitLabel->font()).horizontalAdvance(u"  "_qs));
-    unitRow->addWidget(m_resultUnitLabel);
     unitRow->addWidget(m_resultUnitDropDown);
     unitRow->addStretch(1);
     body->addLayout(unitRow);
@@ -315,6 +311,8 @@ void OrificeFlowCalculatorScreen::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.orifice_msg_1());
     m_dpCtrl->setLabel(l10n.orifice_msg_2());
+    // The unit beside the field is known by the field's label.
+    m_dpUnitDropDown->setHiddenLabel(l10n.orifice_msg_2());
     m_dpCtrl->setHint(l10n.orifice_msg_3());
     m_pipeDiaCtrl->setLabel(l10n.orifice_msg_4());
     m_pipeDiaCtrl->setHint(l10n.orifice_msg_5());
@@ -324,10 +322,7 @@ void OrificeFlowCalculatorScreen::retranslate()
     m_rhoCtrl->setHint(l10n.orifice_msg_9());
     m_coeffCtrl->setLabel(l10n.orifice_msg_10());
     m_coeffCtrl->setHint(l10n.orifice_msg_11());
-    m_resultUnitLabel->setText(l10n.orifice_msg_12());
-    // The label stands beside the drop-down; its own label above stays hidden and names it.
     m_resultUnitDropDown->setLabel(l10n.orifice_msg_12());
-    m_resultUnitDropDown->labelWidget()->hide();
     static_cast<AccentButton *>(m_calculateButton)->setLabel(l10n.orifice_msg_13());
     m_diagramTitle->setText(l10n.orifice_msg_16());
     m_legend->setText(l10n.orifice_msg_17());

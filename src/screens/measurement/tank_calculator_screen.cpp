@@ -110,6 +110,8 @@ void TankCalculatorScreen::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.tank_msg_1());
     m_typeDropDown->setItemTexts({l10n.tank_msg_2(), l10n.tank_msg_3(), l10n.tank_msg_4()});
+    // Shown without a label: screen readers know it by the page's title.
+    m_typeDropDown->setHiddenLabel(l10n.tank_msg_1());
     switch (m_type) {
     case TankType::dikdortgen:
         m_dim1Ctrl->setLabel(l10n.tank_msg_15());
