@@ -2,6 +2,7 @@
 
 #include "ui/theme/theme.h"
 #include "ui/icon.h"
+#include "ui/popup_look.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 
@@ -60,6 +61,7 @@ DropDown::DropDown(const QString &label, QWidget *parent)
     , m_combo(new ComboBox(this))
 {
     setObjectName(u"dropDown"_qs);
+    installPopupLook();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
