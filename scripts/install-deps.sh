@@ -17,6 +17,7 @@ PACKAGES=(
   fonts-open-sans fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-roboto
   fonts-material-design-icons-iconfont
   xvfb xauth
+  dbus-bin at-spi2-core python3-dbus
 )
 
 missing=()

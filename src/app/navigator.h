@@ -19,6 +19,9 @@ public:
     void push(ui::ToolScreen *page);
     // Pops the top page; the root page stays.
     void pop();
+    // The desktop Back (Alt+Left, the mouse's back button): closes an open sheet or dialog
+    // over the window, else goes back a page as the app bar's arrow does.
+    void back();
 
     int depth() const { return count(); }
     ui::ToolScreen *top() const;
@@ -29,4 +32,7 @@ public:
 
 signals:
     void topChanged(ui::ToolScreen *page);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

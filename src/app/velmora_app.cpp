@@ -6,6 +6,7 @@
 #include "app/toolkit_translations.h"
 #include "l10n/loader.h"
 #include "screens/main_menu_screen.h"
+#include "ui/popup_look.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -19,8 +20,10 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     setWindowTitle(u"Velmora"_qs);
     setObjectName(u"velmoraApp"_qs);
     resize(1000, 760);
-    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         theme::applyTheme(*app);
+        ui::installPopupLook();
+    }
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -55,6 +55,8 @@ void SystemPrintService::showPreview(const DocumentBuilder &build, const QString
 {
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(name);
+    // A dialog of the desktop, not a page: it keeps the desktop's plain buttons.
+    dialog.setProperty("systemDialog", true);
     auto *layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *preview = new PdfPreview(build, name, &dialog);

@@ -116,10 +116,6 @@ HubScreen::HubScreen(CatalogueText title, const Style &style, std::vector<Entry>
         button->setLabelStyle(style.labelSize, style.labelWeight);
         button->setElevation(style.elevation);
         button->setChevronOpacity(style.chevronOpacity);
-        // A fixed vertical policy would cap a wrapping label's button at its one-line height.
-        QSizePolicy policy = button->sizePolicy();
-        policy.setVerticalPolicy(QSizePolicy::Preferred);
-        button->setSizePolicy(policy);
         const Factory open = entry.open;
         const CatalogueText label = entry.label;
         connect(button, &QAbstractButton::clicked, this, [this, open, label] {

@@ -6,12 +6,14 @@
 #include "platform/preferences.h"
 #include "platform/url_launcher.h"
 #include "ui/app_bar.h"
-#include "ui/card.h"
+#include "ui/bottom_sheet.h"
+#include "ui/dialog.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
@@ -51,7 +53,6 @@ using part_finder::HistoryItem;
 using part_finder::Supplier;
 
 constexpr int kStripHeight = 44;
-constexpr int kSheetMaxWidth = 640;
 
 QColor withAlpha(QColor c, qreal alpha)
 {
@@ -149,51 +150,6 @@ private:
     }
 
     Qt::Alignment m_alignment = Qt::AlignLeading;
-};
-
-// An on/off switch painted in the Material way; checked is on.
-class Switch : public QAbstractButton
-{
-public:
-    explicit Switch(QWidget *parent = nullptr)
-        : QAbstractButton(parent)
-    {
-        setCheckable(true);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::TabFocus);
-    }
-
-    QSize sizeHint() const override { return {52, 32}; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const theme::Colors &c = theme::colors();
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF track = QRectF(QPointF(0, 0), QSizeF(52, 32)).translated((width() - 52) / 2.0, (height() - 32) / 2.0);
-        const bool on = isChecked();
-        // The thumb sits at the end of the reading direction when on.
-        const bool thumbAtRight = on != (layoutDirection() == Qt::RightToLeft);
-        const qreal d = on ? 24 : 16;
-        const QPointF centre(thumbAtRight ? track.right() - 16 : track.left() + 16, track.center().y());
-        if (on) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(c.primary);
-        } else {
-            p.setPen(QPen(c.outline, 2));
-            p.setBrush(c.surfaceVariant);
-        }
-        p.drawRoundedRect(on ? track : track.adjusted(1, 1, -1, -1), 16, 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(on ? c.onPrimary : c.outline);
-        p.drawEllipse(centre, d / 2, d / 2);
-        if (hasFocus()) {
-            p.setPen(QPen(c.onAppBar, 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(track.adjusted(-3, -3, 3, 3), 19, 19);
-        }
-    }
 };
 
 // The sideways-scrolling row of supplier buttons. A vertical wheel scrolls it sideways; its
@@ -418,133 +374,6 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), theme::colors().outlineVariant); }
 };
 
-// A modal layer over the whole window: a dimmed backdrop under one panel. A click on the
-// backdrop or Esc dismisses it; it goes away with the page that opened it.
-class ModalLayer : public QWidget
-{
-public:
-    explicit ModalLayer(QWidget *owner)
-        : QWidget(owner->window())
-    {
-        setObjectName(u"modalLayer"_qs);
-        setFocusPolicy(Qt::StrongFocus);
-        parentWidget()->installEventFilter(this);
-        connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
-    }
-
-    // Runs when the layer is dismissed without an answer.
-    std::function<void()> onDismiss;
-
-    void open()
-    {
-        setGeometry(parentWidget()->rect());
-        placePanel();
-        show();
-        raise();
-        setFocus();
-    }
-
-    // Takes the layer away; the dismissal handler runs only when asked to.
-    void finish(bool dismissed)
-    {
-        auto handler = std::move(onDismiss);
-        onDismiss = nullptr;
-        hide();
-        deleteLater();
-        if (dismissed && handler)
-            handler();
-    }
-
-protected:
-    virtual QWidget *panel() const = 0;
-    virtual void placePanel() = 0;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == parentWidget() && event->type() == QEvent::Resize) {
-            setGeometry(parentWidget()->rect());
-            placePanel();
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(0, 0, 0, 138)); }
-
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        if (!panel()->geometry().contains(event->position().toPoint()))
-            finish(true);
-    }
-
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() == Qt::Key_Escape) {
-            finish(true);
-            return;
-        }
-        QWidget::keyPressEvent(event);
-    }
-};
-
-// The surface of a bottom sheet: rounded top corners and a drag handle.
-class SheetPanel : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, 28), 28, 28);
-        p.fillPath(path, theme::colors().surface);
-        const QRectF handle((width() - 32) / 2.0, 22, 32, 4);
-        p.setPen(Qt::NoPen);
-        p.setBrush(withAlpha(theme::colors().onSurfaceVariant, 0.4));
-        p.drawRoundedRect(handle, 2, 2);
-    }
-};
-
-// A modal bottom sheet: at most as wide as the sheet standard allows, as high as its body, at
-// most nine sixteenths of the window, scrolling beyond.
-class BottomSheet : public ModalLayer
-{
-public:
-    BottomSheet(QWidget *owner, QWidget *body)
-        : ModalLayer(owner)
-        , m_panel(new SheetPanel(this))
-        , m_scroll(new QScrollArea(m_panel))
-        , m_body(body)
-    {
-        auto *layout = new QVBoxLayout(m_panel);
-        layout->setContentsMargins(0, 48, 0, 0);
-        m_scroll->setFrameShape(QFrame::NoFrame);
-        m_scroll->setWidgetResizable(true);
-        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        body->setObjectName(u"scrollContent"_qs);
-        m_scroll->setWidget(body);
-        layout->addWidget(m_scroll);
-    }
-
-protected:
-    QWidget *panel() const override { return m_panel; }
-
-    void placePanel() override
-    {
-        const int w = qMin(width(), kSheetMaxWidth);
-        const int bodyHeight = m_body->hasHeightForWidth() ? m_body->heightForWidth(w) : m_body->sizeHint().height();
-        const int h = qMin(48 + bodyHeight, height() * 9 / 16);
-        m_panel->setGeometry((width() - w) / 2, height() - h, w, h);
-    }
-
-private:
-    SheetPanel *m_panel;
-    QScrollArea *m_scroll;
-    QWidget *m_body;
-};
-
 // The body of the supplier sheet of one history entry.
 class SupplierSheet : public QWidget
 {
@@ -577,68 +406,6 @@ public:
     }
 };
 
-// The panel of a confirmation dialog: a title, a question and the no and yes buttons.
-class ConfirmDialog : public ModalLayer
-{
-public:
-    ConfirmDialog(QWidget *owner, const QString &title, const QString &question, const QString &no,
-                  const QString &yes, std::function<void(bool)> onAnswer)
-        : ModalLayer(owner)
-        , m_panel(new ui::Card(this))
-    {
-        setObjectName(u"confirmDialog"_qs);
-        m_panel->setRadius(28);
-        m_panel->setElevation(3);
-        m_panel->setPadding(24);
-        m_panel->contentLayout()->setSpacing(16);
-        auto *heading = new QLabel(title, m_panel);
-        heading->setTextFormat(Qt::PlainText);
-        heading->setWordWrap(true);
-        heading->setFont(pixelFont(font(), 24));
-        auto *text = new QLabel(question, m_panel);
-        text->setTextFormat(Qt::PlainText);
-        text->setWordWrap(true);
-        ui::setTextRole(text, ui::TextRole::BodyMedium);
-        m_panel->contentLayout()->addWidget(heading);
-        m_panel->contentLayout()->addWidget(text);
-
-        auto *actions = new QHBoxLayout;
-        actions->setSpacing(8);
-        actions->addStretch(1);
-        auto *noButton = new QPushButton(ui::escapeMnemonic(no), m_panel);
-        ui::setButtonVariant(noButton, ui::ButtonVariant::Text);
-        auto *yesButton = new QPushButton(ui::escapeMnemonic(yes), m_panel);
-        actions->addWidget(noButton);
-        actions->addWidget(yesButton);
-        m_panel->contentLayout()->addSpacing(8);
-        m_panel->contentLayout()->addLayout(actions);
-
-        onDismiss = [onAnswer] { onAnswer(false); };
-        connect(noButton, &QPushButton::clicked, this, [this, onAnswer] {
-            finish(false);
-            onAnswer(false);
-        });
-        connect(yesButton, &QPushButton::clicked, this, [this, onAnswer] {
-            finish(false);
-            onAnswer(true);
-        });
-    }
-
-protected:
-    QWidget *panel() const override { return m_panel; }
-
-    void placePanel() override
-    {
-        int w = qMin(560, width() - 80);
-        w = qMax(w, qMin(280, width() - 16));
-        const int h = m_panel->heightForWidth(w);
-        m_panel->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
-    }
-
-private:
-    ui::Card *m_panel;
-};
-
 // The clear-history icon; the sweep glyph where the icon table has it.
 ui::Icon sweepIcon()
 {
@@ -662,7 +429,7 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
     choiceRow->setSpacing(0);
     m_globalLabel = new QLabel(setChoice);
     m_trLabel = new QLabel(setChoice);
-    m_switch = new Switch(setChoice);
+    m_switch = new ui::Switch(QString(), setChoice);
     m_switch->setChecked(m_trMode);
     for (QLabel *label : {m_globalLabel, m_trLabel}) {
         ui::setTextColor(label, theme::colors().onAppBar);
@@ -880,16 +647,14 @@ void PartFinderLiteScreen::confirmClearHistory()
 {
     const AppLocalizations &l = AppLocalizations::of();
     QPointer<PartFinderLiteScreen> self(this);
-    auto *dialog = new ConfirmDialog(this, l.part_msg_5(), l.part_msg_6(), l.part_msg_7(), l.part_msg_8(),
-                                     [self](bool yes) {
-                                         if (!yes || !self)
-                                             return;
-                                         platform::preferences().remove(platform::PrefKey::PartFinderHistory);
-                                         self->m_history.clear();
-                                         self->refresh();
-                                         self->rebuildHistoryList();
-                                     });
-    dialog->open();
+    ui::confirm(this, l.part_msg_5(), l.part_msg_6(), l.part_msg_7(), l.part_msg_8(), [self](bool yes) {
+        if (!yes || !self)
+            return;
+        platform::preferences().remove(platform::PrefKey::PartFinderHistory);
+        self->m_history.clear();
+        self->refresh();
+        self->rebuildHistoryList();
+    });
 }
 
 void PartFinderLiteScreen::writeHistory()
@@ -921,14 +686,14 @@ void PartFinderLiteScreen::showSupplierSheet(int index)
             self->m_field->setText(mpn);
             self->smartSearchTR();
         });
-    auto *sheet = new BottomSheet(this, body);
+    ui::BottomSheet *sheet = ui::BottomSheet::open(this);
     sheet->setObjectName(u"supplierSheet"_qs);
-    QPointer<BottomSheet> guard(sheet);
+    sheet->setBody(body);
+    QPointer<ui::BottomSheet> guard(sheet);
     *close = [guard] {
         if (guard)
-            guard->finish(false);
+            guard->dismiss();
     };
-    sheet->open();
 }
 
 void PartFinderLiteScreen::takeIntoField(int index)

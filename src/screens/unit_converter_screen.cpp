@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -493,11 +494,16 @@ void UnitConverterScreen::retranslate()
     m_gasNote->setText(l10n.unit_msg_11());
     m_concNote->setText(l10n.unit_msg_12());
 
-    // The section title names both unit menus and the button between them.
-    m_unitsTitle->setText(l10n.unit_msg_3());
-    m_fromMenu->combo()->setAccessibleName(l10n.unit_msg_3());
-    m_toMenu->combo()->setAccessibleName(l10n.unit_msg_3());
-    m_swap->setAccessibleName(l10n.unit_msg_3());
+    // The section title "Source --> Target Unit" names the source menu by its part before the
+    // arrow, the target menu by the part after it, and the button as the exchange of the two.
+    const QString units = l10n.unit_msg_3();
+    m_unitsTitle->setText(units);
+    static const QRegularExpression arrow(u"\\s*(-->|→)\\s*"_qs);
+    const QStringList parts = units.split(arrow);
+    const bool split = parts.size() == 2 && !parts[0].trimmed().isEmpty() && !parts[1].trimmed().isEmpty();
+    m_fromMenu->setHiddenLabel(split ? parts[0].trimmed() : units);
+    m_toMenu->setHiddenLabel(split ? parts[1].trimmed() : units);
+    m_swap->setAccessibleName(split ? parts[0].trimmed() + u" ⇄ "_qs + parts[1].trimmed() : units);
 
     m_valueField->setLabel(l10n.unit_msg_4());
     m_valueField->setHint(l10n.unit_msg_8());

@@ -1,50 +1,42 @@
 #pragma once
 
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
+#include "ui/modal_layer.h"
 
 class QScrollArea;
 class QVBoxLayout;
 
 namespace ui {
 
-// A modal sheet that rises from the bottom of a window over a dimmed page. A click on the dim
-// area or Escape closes it; the content scrolls when it is taller than most of the window.
-class BottomSheet : public QWidget
+// A modal sheet that rises from the bottom of a window over a dimmed page, with a drag handle
+// above its content: at most 640 wide, as high as its content up to nine sixteenths of the
+// window, scrolling beyond. A click on the dim area, Escape or Back closes it; it goes away with
+// the page that opened it.
+class BottomSheet : public ModalLayer
 {
     Q_OBJECT
 
 public:
-    // Opens an empty sheet over widget's window; fill contentLayout(). The window owns it; it is
-    // deleted after it closes.
+    // Opens an empty sheet over widget's window; fill contentLayout() (or add one body widget
+    // with setBody). The window owns it; it is deleted after it closes.
     static BottomSheet *open(QWidget *widget);
 
     QVBoxLayout *contentLayout() const { return m_layout; }
+    // Puts body in the sheet as its whole content, without the sheet's own margins.
+    void setBody(QWidget *body);
     QWidget *sheet() const { return m_sheet; }
-
-    // Closes the sheet (also for a second call).
-    void dismiss();
-
-signals:
-    void closed();
+    QWidget *panel() const override { return m_sheet; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void placePanel() override;
 
 private:
-    explicit BottomSheet(QWidget *window);
-    void place();
+    explicit BottomSheet(QWidget *owner);
 
     QWidget *m_sheet = nullptr;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_body = nullptr;
     QVBoxLayout *m_layout = nullptr;
-    QTimer m_relayout;
-    bool m_closing = false;
 };
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/card.h"
 
+#include "ui/accessibility.h"
+
 #include "ui/theme/theme.h"
 #include "ui/shadow.h"
 
@@ -61,6 +63,9 @@ void Card::setPadding(int left, int top, int right, int bottom)
 void Card::setClickable(bool clickable)
 {
     m_clickable = clickable;
+    // Screen readers see a clickable card as a button.
+    if (clickable)
+        installAccessibility();
     setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
     setAttribute(Qt::WA_Hover, clickable);

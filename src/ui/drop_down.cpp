@@ -2,9 +2,11 @@
 
 #include "ui/theme/theme.h"
 #include "ui/icon.h"
+#include "ui/popup_look.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -59,6 +61,7 @@ DropDown::DropDown(const QString &label, QWidget *parent)
     , m_combo(new ComboBox(this))
 {
     setObjectName(u"dropDown"_qs);
+    installPopupLook();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -85,6 +88,28 @@ void DropDown::setLabel(const QString &label)
 {
     m_labelText = label;
     setFieldLabel(m_label, m_combo, label);
+}
+
+void DropDown::setHiddenLabel(const QString &name)
+{
+    setLabel(name);
+    m_label->hide();
+}
+
+void DropDown::setLabelBeside(TextRole role)
+{
+    auto *outer = static_cast<QVBoxLayout *>(layout());
+    outer->removeWidget(m_label);
+    outer->removeWidget(m_combo);
+    auto *row = new QHBoxLayout;
+    // The room of two spaces between the caption and its drop-down.
+    m_label->setObjectName(u"fieldCaption"_qs);
+    m_label->setWordWrap(false);
+    setTextRole(m_label, role);
+    row->setSpacing(QFontMetrics(m_label->font()).horizontalAdvance(u"  "_qs));
+    row->addWidget(m_label);
+    row->addWidget(m_combo);
+    outer->insertLayout(0, row);
 }
 
 void DropDown::setHelperText(const QString &text)

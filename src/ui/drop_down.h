@@ -12,6 +12,8 @@ class QLabel;
 
 namespace ui {
 
+enum class TextRole;
+
 // A combo box with its label above (the combo's buddy, hence its accessible name) and an
 // optional helper text below. Items carry a data value; their texts can be set again in
 // another language without losing the choice.
@@ -30,6 +32,12 @@ public:
 
     void setLabel(const QString &label);
     QString label() const { return m_labelText; }
+    // A drop-down that its page shows without a label still needs a name for screen readers
+    // (a combo box is known by its buddy label alone): the label carries it, hidden.
+    void setHiddenLabel(const QString &name);
+    // The label at the leading side of the drop-down as a caption in the given text role,
+    // instead of above it.
+    void setLabelBeside(TextRole role);
     void setHelperText(const QString &text);
 
     void addItem(const QString &text, const QVariant &data = {});

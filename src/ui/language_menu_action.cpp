@@ -3,10 +3,13 @@
 #include "app/localization_controller.h"
 #include "ui/theme/theme.h"
 #include "ui/icon.h"
+#include "ui/popup_look.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 
 namespace ui {
 namespace {
@@ -19,6 +22,26 @@ QString ownMenuTooltip(const QString &language)
     if (language == u"hi")
         return u"मेनू दिखाएँ"_qs;
     return {};
+}
+
+// A flag emoji drawn in colour as an icon.
+QIcon flagIcon(const QString &flag)
+{
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(24, 24) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        QFont f;
+        f.setFamilies(QStringList{u"Noto Color Emoji"_qs} + theme::fallbackFamilies());
+        f.setPixelSize(18);
+        p.setFont(f);
+        p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, flag);
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 } // namespace
@@ -55,8 +78,12 @@ LanguageMenuAction::LanguageMenuAction(QWidget *parent)
     setAutoRaise(true);
 
     m_menu->setObjectName(u"languageMenuPopup"_qs);
+    installPopupLook();
+    // The flag is the item's icon, so that the flags stand in one column at the leading edge in
+    // either direction, whatever script the name is written in.
     for (const Entry &e : entries()) {
-        QAction *action = m_menu->addAction(e.label);
+        const qsizetype space = e.label.indexOf(u' ');
+        QAction *action = m_menu->addAction(flagIcon(e.label.left(space)), e.label.mid(space + 1));
         action->setData(e.code);
         const QString code = e.code;
         connect(action, &QAction::triggered, this, [code] { localizationController().setLocale(Locale(code)); });

@@ -76,8 +76,9 @@ void ResultRow::set(const QString &label, const QString &value, const QString &u
     setUnit(unit);
 }
 
-void ResultRow::setEmphasis(bool emphasis)
+void ResultRow::setEmphasis(bool emphasis, Accent accent)
 {
+    setProperty("accent", accent == Accent::Pass ? u"pass"_qs : u"primary"_qs);
     setStyleProperty(this, "emphasis", emphasis, true);
 }
 

@@ -26,8 +26,10 @@ public:
     QString unit() const;
     void set(const QString &label, const QString &value, const QString &unit = {});
 
-    // A highlighted row (the main result).
-    void setEmphasis(bool emphasis);
+    // A highlighted row (the main result), in the primary colour or, as a passing value, in
+    // the pass colour (label and value).
+    enum class Accent { Primary, Pass };
+    void setEmphasis(bool emphasis, Accent accent = Accent::Primary);
 
     QLabel *labelLabel() const { return m_label; }
     QLabel *valueLabel() const { return m_value; }

@@ -84,6 +84,8 @@ QColor StatusBox::foreground() const
         return c.fail;
     case Kind::Warning:
         return c.warning;
+    case Kind::Neutral:
+        return c.onSurfaceVariant;
     case Kind::Info:
         break;
     }
@@ -100,6 +102,8 @@ QColor StatusBox::background() const
         return c.failContainer;
     case Kind::Warning:
         return c.warningContainer;
+    case Kind::Neutral:
+        return c.surfaceVariant;
     case Kind::Info:
         break;
     }
@@ -108,8 +112,8 @@ QColor StatusBox::background() const
 
 void StatusBox::refresh()
 {
-    static const char *const kinds[] = {"pass", "fail", "warning", "info"};
-    static const char16_t *const icons[] = {u"check_circle", u"cancel", u"warning", u"info"};
+    static const char *const kinds[] = {"pass", "fail", "warning", "info", "neutral"};
+    static const char16_t *const icons[] = {u"check_circle", u"cancel", u"warning", u"info", u"info_outline"};
     const int k = int(m_kind);
     m_icon->setPixmap(Icon::pixmap(icons[k], 24, foreground()));
     setStyleProperty(this, "kind", QString::fromLatin1(kinds[k]), true);

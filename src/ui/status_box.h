@@ -7,14 +7,15 @@ class QLabel;
 
 namespace ui {
 
-// A tinted box with an icon for a verdict or a note: pass, fail, warning or info. An optional
+// A tinted box with an icon for a verdict or a note: pass, fail, warning, info or a neutral grey
+// (no verdict yet). An optional
 // bold title stands above the text.
 class StatusBox : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum class Kind { Pass, Fail, Warning, Info };
+    enum class Kind { Pass, Fail, Warning, Info, Neutral };
 
     explicit StatusBox(QWidget *parent = nullptr);
     StatusBox(Kind kind, const QString &text, QWidget *parent = nullptr);

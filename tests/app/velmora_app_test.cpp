@@ -3,6 +3,8 @@
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
 #include "support/ui_driver.h"
+#include "ui/bottom_sheet.h"
+#include "ui/dialog.h"
 #include "ui/tool_screen.h"
 
 #include <QApplication>
@@ -144,6 +146,62 @@ TEST(Navigator, BackPopsAndDestroysThePage)
     EXPECT_EQ(nav.top(), root);
     nav.pop();
     EXPECT_EQ(nav.depth(), 1);
+}
+
+// Alt+Left and the mouse's back button go back a page; over an open sheet or dialog they close
+// it first; the root page stays. Escape closes the sheet or dialog too.
+TEST(Navigator, DesktopBackKeysAndMouseButton)
+{
+    Navigator nav;
+    nav.resize(400, 600);
+    auto *root = new ProbeScreen;
+    nav.push(root);
+    nav.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+    nav.activateWindow();
+    QApplication::setActiveWindow(&nav);
+
+    const auto pushPage = [&] {
+        QPointer<ProbeScreen> page = new ProbeScreen;
+        nav.push(page);
+        testing_ui::settle();
+        return page;
+    };
+    QPointer<ProbeScreen> page = pushPage();
+    QTest::keyClick(page->m_edit, Qt::Key_Left, Qt::AltModifier);
+    testing_ui::settle();
+    EXPECT_EQ(nav.depth(), 1);
+    EXPECT_TRUE(page.isNull());
+
+    page = pushPage();
+    QTest::mouseClick(page->m_edit, Qt::BackButton);
+    testing_ui::settle();
+    EXPECT_EQ(nav.depth(), 1);
+
+    // A sheet over the page closes first; Escape closes a dialog.
+    page = pushPage();
+    QPointer<ui::BottomSheet> sheet = ui::BottomSheet::open(page);
+    testing_ui::settle();
+    QTest::keyClick(sheet.data(), Qt::Key_Left, Qt::AltModifier);
+    testing_ui::settle();
+    EXPECT_TRUE(sheet.isNull());
+    EXPECT_EQ(nav.depth(), 2);
+    bool answered = true;
+    ui::confirm(page, u"Title"_qs, u"Question?"_qs, u"No"_qs, u"Yes"_qs, [&](bool yes) { answered = yes; });
+    testing_ui::settle();
+    QWidget *dialog = nav.findChild<QWidget *>(u"confirmDialog"_qs);
+    ASSERT_TRUE(dialog);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    testing_ui::settle();
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(nav.findChild<QWidget *>(u"confirmDialog"_qs));
+    EXPECT_EQ(nav.depth(), 2);
+
+    QTest::keyClick(page->m_edit, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(root->m_edit, Qt::Key_Left, Qt::AltModifier);
+    testing_ui::settle();
+    EXPECT_EQ(nav.depth(), 1);
+    EXPECT_EQ(nav.top(), root);
 }
 
 // The system's language plays no role: a start under German still shows Turkish.

@@ -241,7 +241,10 @@ TEST_F(UnitConverterScreenTest, ChoosingACategoryTakesItsFirstTwoUnits)
 
 TEST_F(UnitConverterScreenTest, SwapExchangesSourceAndTarget)
 {
-    ASSERT_TRUE(testing_ui::press(m_screen, u"Source --> Target Unit"_qs));
+    // The unit menus are known by the parts of their section title, the button as their exchange.
+    EXPECT_EQ(testing_ui::screenReaderName(menu("sourceUnitMenu")->combo()), u"Source"_qs);
+    EXPECT_EQ(testing_ui::screenReaderName(menu("targetUnitMenu")->combo()), u"Target Unit"_qs);
+    ASSERT_TRUE(testing_ui::press(m_screen, u"Source ⇄ Target Unit"_qs));
     settle();
     EXPECT_EQ(menu("sourceUnitMenu")->currentData().toString(), u"bar"_qs);
     EXPECT_EQ(menu("targetUnitMenu")->currentData().toString(), u"Pa"_qs);

@@ -1,4 +1,5 @@
 // Shared entry point of every test executable: one offscreen QApplication for all tests.
+#include "ui/popup_look.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>
@@ -14,5 +15,6 @@ int main(int argc, char **argv)
     // Never read or write the user's own settings.
     QStandardPaths::setTestModeEnabled(true);
     theme::applyTheme(app);
+    ui::installPopupLook();
     return RUN_ALL_TESTS();
 }

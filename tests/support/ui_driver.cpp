@@ -32,6 +32,21 @@ QString accessibleName(const QWidget *w)
     return {};
 }
 
+QString screenReaderName(QWidget *w)
+{
+    QAccessibleInterface *iface = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    if (!iface)
+        return {};
+    const QString name = iface->text(QAccessible::Name);
+    if (!name.isEmpty() && iface->role() != QAccessible::ComboBox)
+        return name;
+    const auto labels = iface->relations(QAccessible::Label);
+    for (const auto &[label, relation] : labels)
+        if (label && !label->text(QAccessible::Name).isEmpty())
+            return label->text(QAccessible::Name);
+    return iface->role() == QAccessible::ComboBox ? QString() : name;
+}
+
 QWidget *findNamed(QWidget *root, const QString &name, const char *className)
 {
     QWidget *hidden = nullptr;

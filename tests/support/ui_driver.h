@@ -16,6 +16,11 @@ namespace testing_ui {
 // else the button's text).
 QString accessibleName(const QWidget *w);
 
+// The name a screen reader announces as the desktop accessibility bus carries it: the
+// accessible interface's name, or for a drop-down (whose name there is its current text) and
+// for a nameless control the text of the label it is labelled by.
+QString screenReaderName(QWidget *w);
+
 // The first widget of type T below root whose accessible name equals name (visible ones first).
 QWidget *findNamed(QWidget *root, const QString &name, const char *className);
 

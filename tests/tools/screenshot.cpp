@@ -46,5 +46,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(args[4]));
         return 1;
     }
+    // VELMORA_HOLD_MS keeps the window open that long after the picture, for outside tools
+    // (the accessibility bus check).
+    if (const int hold = qEnvironmentVariableIntValue("VELMORA_HOLD_MS"); hold > 0)
+        testing_ui::settle(hold);
     return 0;
 }

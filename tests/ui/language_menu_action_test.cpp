@@ -40,7 +40,11 @@ TEST(LanguageMenuAction, ListsTheTwelveLanguagesInOrderWithFlagAndOwnName)
     ASSERT_EQ(actions.size(), 12);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(actions[i]->text(), QString::fromUtf16(expected[i].label));
+        // The flag is the icon, the language's own name the text.
+        const QString label = QString::fromUtf16(expected[i].label);
+        EXPECT_EQ(LanguageMenuAction::entries()[std::size_t(i)].label, label);
+        EXPECT_EQ(actions[i]->text(), label.mid(label.indexOf(u' ') + 1));
+        EXPECT_FALSE(actions[i]->icon().isNull());
         EXPECT_EQ(actions[i]->data().toString(), QString::fromUtf16(expected[i].code));
         EXPECT_FALSE(actions[i]->isCheckable());
     }

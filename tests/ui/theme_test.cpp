@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
@@ -120,4 +123,23 @@ TEST(Theme, MixedScriptLabelsReadRightToLeftOnArabicPages)
             if (qGray(image.pixel(x, y)) < 128)
                 leftmostInk = std::min(leftmostInk, x);
     EXPECT_GT(leftmostInk, 200);
+}
+
+// The desktop's dialogs keep plain buttons; no mnemonic is underlined (Arabic letters stay
+// joined) and the focus frame is for keyboard users.
+TEST(Theme, SystemDialogsKeepPlainButtonsAndNoMnemonicIsUnderlined)
+{
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_UnderlineShortcut), 0);
+    QMessageBox box(QMessageBox::Question, u"Title"_qs, u"Question?"_qs, QMessageBox::Yes | QMessageBox::No);
+    box.show();
+    testing_ui::settle();
+    EXPECT_EQ(box.styleSheet(), theme::systemDialogStyleSheet());
+    QAbstractButton *yes = box.button(QMessageBox::Yes);
+    ASSERT_TRUE(yes);
+    QPushButton page(u"Calculate"_qs);
+    page.ensurePolished();
+    // Not the pages' filled pill.
+    EXPECT_NE(yes->palette().color(QPalette::Button), page.palette().color(QPalette::Button));
+    EXPECT_LT(yes->sizeHint().height(), page.sizeHint().height());
+    box.close();
 }

@@ -59,7 +59,7 @@ TEST(StatusBox, EachKindHasItsOwnColourAndIcon)
     testing_ui::settle();
     QList<QRgb> colours;
     QList<QImage> icons;
-    for (K kind : {K::Pass, K::Fail, K::Warning, K::Info}) {
+    for (K kind : {K::Pass, K::Fail, K::Warning, K::Info, K::Neutral}) {
         box->setKind(kind);
         QLabel *text = box->findChild<QLabel *>(u"statusText"_qs);
         // The style sheet colours the text through the kind property.
@@ -68,7 +68,7 @@ TEST(StatusBox, EachKindHasItsOwnColourAndIcon)
         const QLabel *icon = box->findChildren<QLabel *>().first();
         icons << icon->pixmap().toImage();
     }
-    EXPECT_EQ(QSet<QRgb>(colours.begin(), colours.end()).size(), 4);
+    EXPECT_EQ(QSet<QRgb>(colours.begin(), colours.end()).size(), 5);
     for (int i = 1; i < icons.size(); ++i)
         EXPECT_NE(icons[i], icons[0]);
     box->setTitle(u"PASS"_qs);

@@ -68,6 +68,8 @@ void AddressConverterScreen::retranslate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.addr_msg_1());
+    // Shown without a label: screen readers know it by the page's title.
+    m_protocolDropDown->setHiddenLabel(l10n.addr_msg_1());
     m_addressCtrl->setLabel(l10n.addr_msg_7(m_protocol));
     m_convertButton->setText(ui::escapeMnemonic(l10n.addr_msg_8()));
     m_note->setText(l10n.addr_msg_9());

@@ -91,6 +91,8 @@ void AnalogSignalSimulatorScreen::retranslate()
     for (const SignalRange &range : ranges())
         labels << (range.label.isEmpty() ? l10n.analog_msg_2() : range.label);
     m_rangeDropDown->setItemTexts(labels);
+    // Shown without a label: screen readers know it by the page's title.
+    m_rangeDropDown->setHiddenLabel(l10n.analog_msg_1());
     m_customMinCtrl->setLabel(l10n.analog_msg_7());
     m_customMaxCtrl->setLabel(l10n.analog_msg_8());
     m_valueCtrl->setLabel(m_selectedIndex == kCustomIndex ? l10n.analog_msg_9()

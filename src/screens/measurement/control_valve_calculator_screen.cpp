@@ -8,9 +8,9 @@
 #include "ui/hub_button.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -64,8 +64,10 @@ ControlValveCalculatorScreen::ControlValveCalculatorScreen(QWidget *parent)
         m_unitDropDown->addItem(pressureUnitCode(unit), pressureUnitCode(unit));
     connect(m_unitDropDown, &ui::DropDown::currentIndexChanged, this,
             [this](int index) { m_pressureUnit = PressureUnit(qBound(0, index, 2)); });
-    m_densitySwitch = new QCheckBox;
-    connect(m_densitySwitch, &QCheckBox::toggled, this, [this](bool on) {
+    // A list row: the title at the leading edge, the switch at the trailing one.
+    m_densitySwitch = new ui::Switch;
+    m_densitySwitch->setTextSide(ui::Switch::TextSide::Before);
+    connect(m_densitySwitch, &QAbstractButton::toggled, this, [this](bool on) {
         m_useDensity = on;
         retranslate();
     });
@@ -130,8 +132,12 @@ void ControlValveCalculatorScreen::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.val_msg_1());
     m_modeDropDown->setItemTexts({l10n.val_msg_2(), l10n.val_msg_3(), l10n.val_msg_4()});
+    // Shown without a label: screen readers know it by the page's title.
+    m_modeDropDown->setHiddenLabel(l10n.val_msg_1());
     m_unitDropDown->setLabel(l10n.val_p_unit());
-    m_densitySwitch->setText(ui::escapeMnemonic(m_useDensity ? l10n.val_density_rho() : l10n.val_density_sg()));
+    m_densitySwitch->setText(m_useDensity ? l10n.val_density_rho() : l10n.val_density_sg());
+    // Named by both of its titles (off / on), whatever its state.
+    m_densitySwitch->setAccessibleName(l10n.val_density_sg() + u" / "_qs + l10n.val_density_rho());
     m_flowCtrl->setLabel(l10n.val_msg_20());
     m_p1Ctrl->setLabel(l10n.val_msg_21());
     m_p2Ctrl->setLabel(l10n.val_msg_22());

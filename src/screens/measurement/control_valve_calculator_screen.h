@@ -3,7 +3,6 @@
 #include "screens/measurement/control_valve_calculator.h"
 #include "ui/tool_screen.h"
 
-class QCheckBox;
 class QGridLayout;
 class QLabel;
 
@@ -11,6 +10,7 @@ namespace ui {
 class AppBar;
 class DropDown;
 class HubButton;
+class Switch;
 class NumberField;
 } // namespace ui
 
@@ -37,7 +37,7 @@ private:
     ui::AppBar *m_appBar = nullptr;
     ui::DropDown *m_modeDropDown = nullptr;
     ui::DropDown *m_unitDropDown = nullptr;
-    QCheckBox *m_densitySwitch = nullptr;
+    ui::Switch *m_densitySwitch = nullptr;
     ui::NumberField *m_flowCtrl = nullptr;
     ui::NumberField *m_p1Ctrl = nullptr;
     ui::NumberField *m_p2Ctrl = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
+#include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
 #include <QHBoxLayout>
@@ -48,118 +49,7 @@ ui::Card *flatCard()
     return card;
 }
 
-// One tab of the strip under the app bar: its label wraps rather than being cut, and the chosen
-// tab stands on a light pill.
-class PillTab : public QAbstractButton
-{
-public:
-    PillTab()
-    {
-        setCheckable(true);
-        setAutoExclusive(true);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-        QFont f = font();
-        f.setPixelSize(14);
-        f.setWeight(QFont::DemiBold);
-        setFont(f);
-    }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override
-    {
-        const QRect box = fontMetrics().boundingRect(QRect(0, 0, qMax(1, width - 2 * kInsetH), 1000),
-                                                      Qt::AlignCenter | Qt::TextWordWrap, text());
-        return box.height() + 2 * kInsetV + 2 * kMargin;
-    }
-    QSize sizeHint() const override
-    {
-        const int w = fontMetrics().horizontalAdvance(text()) + 2 * kInsetH + 2 * kMargin;
-        return {w, heightForWidth(w)};
-    }
-    QSize minimumSizeHint() const override { return {48, heightForWidth(48)}; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF pill = QRectF(rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
-        const qreal radius = qMin<qreal>(pill.height() / 2, 20);
-        if (isChecked())
-            p.setBrush(QColor(255, 255, 255, 46));
-        else if (underMouse())
-            p.setBrush(QColor(255, 255, 255, 20));
-        else
-            p.setBrush(Qt::NoBrush);
-        p.setPen(hasFocus() ? QPen(QColor(255, 255, 255, 160), 1.5) : Qt::NoPen);
-        p.drawRoundedRect(pill, radius, radius);
-        QColor fg = theme::colors().onAppBar;
-        if (!isChecked())
-            fg.setAlphaF(0.72f);
-        p.setPen(fg);
-        p.drawText(pill.adjusted(kInsetH - kMargin, 0, -(kInsetH - kMargin), 0), Qt::AlignCenter | Qt::TextWordWrap, text());
-    }
-    void enterEvent(QEnterEvent *event) override
-    {
-        update();
-        QAbstractButton::enterEvent(event);
-    }
-    void leaveEvent(QEvent *event) override
-    {
-        update();
-        QAbstractButton::leaveEvent(event);
-    }
-
-private:
-    static constexpr int kMargin = 6;
-    static constexpr int kInsetH = 16;
-    static constexpr int kInsetV = 6;
-};
-
 } // namespace
-
-// The two tabs on the app bar's colour.
-class IpTransducerMaPsiScreen::TabStrip : public QWidget
-{
-public:
-    TabStrip()
-    {
-        setAttribute(Qt::WA_StyledBackground, false);
-        auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(8, 0, 8, 6);
-        row->setSpacing(8);
-        for (int i = 0; i < 2; ++i) {
-            auto *tab = new PillTab;
-            m_tabs << tab;
-            row->addWidget(tab);
-            connect(tab, &QAbstractButton::toggled, this, [this, i](bool on) {
-                if (on && m_onChange)
-                    m_onChange(i);
-            });
-        }
-        m_tabs[0]->setChecked(true);
-    }
-
-    void setOnChange(std::function<void(int)> onChange) { m_onChange = std::move(onChange); }
-    void setText(int index, const QString &text) { m_tabs[index]->setText(text); }
-    int currentIndex() const { return m_tabs[1]->isChecked() ? 1 : 0; }
-    void setCurrentIndex(int index) { m_tabs[qBound(0, index, 1)]->setChecked(true); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), theme::colors().appBar);
-    }
-
-private:
-    QList<PillTab *> m_tabs;
-    std::function<void(int)> m_onChange;
-};
 
 // A result line: a rounded box with the title, the value in large type, an optional grey line
 // and the warning, and beside it the copy button, usable only while there is something to copy.
@@ -223,14 +113,24 @@ private:
 IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
-    , m_tabs(new TabStrip)
+    , m_tabs(new ui::TabBar)
     , m_pages(new QStackedWidget)
 {
     setUpAppBar(m_appBar);
 
     // The tabs continue the app bar.
     m_appBar->setElevation(0);
-    m_tabs->setOnChange([this](int index) { m_pages->setCurrentIndex(index); });
+    // The tabs continue the app bar: the chosen one on a light pill.
+    m_tabs->setIndicator(ui::TabBar::Indicator::Pill);
+    QColor unselected = theme::colors().onAppBar;
+    unselected.setAlphaF(0.72f);
+    m_tabs->setColors(theme::colors().onAppBar, unselected, QColor(255, 255, 255, 46));
+    m_tabs->setIndicatorThickness(0);
+    m_tabs->setBackgroundColor(theme::colors().appBar);
+    m_tabs->setContentsMargins(8, 0, 8, 6);
+    m_tabs->addTab(QString());
+    m_tabs->addTab(QString());
+    connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
     auto *column = new QWidget;
     auto *body = new QVBoxLayout(column);
@@ -331,8 +231,8 @@ void IpTransducerMaPsiScreen::retranslate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.ip_title());
-    m_tabs->setText(0, l10n.ip_tab_ma_to_psi());
-    m_tabs->setText(1, l10n.ip_tab_psi_to_ma());
+    m_tabs->setTabText(0, l10n.ip_tab_ma_to_psi());
+    m_tabs->setTabText(1, l10n.ip_tab_psi_to_ma());
     m_rangeTitle->setText(l10n.ip_pressure_range_title());
     m_fixedHint->setText(l10n.ip_input_fixed_hint());
     m_lrvCtrl->setLabel(l10n.ip_p_lrv());

@@ -12,6 +12,7 @@ class QStackedWidget;
 namespace ui {
 class AppBar;
 class NumberField;
+class TabBar;
 } // namespace ui
 
 // The I/P transducer: 4-20 mA to psi and back over a set output pressure range, on two tabs
@@ -38,7 +39,6 @@ public:
 
 private:
     class OutBox;
-    class TabStrip;
 
     bool validatePressureRange();
     void calcMaToPsi();
@@ -50,7 +50,7 @@ private:
     QString warningText(ip_transducer::Warning warning) const;
 
     ui::AppBar *m_appBar = nullptr;
-    TabStrip *m_tabs = nullptr;
+    ui::TabBar *m_tabs = nullptr;
     QStackedWidget *m_pages = nullptr;
     QLabel *m_rangeTitle = nullptr;
     QLabel *m_fixedHint = nullptr;

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -109,40 +110,29 @@ private:
     QString m_label;
 };
 
-// The diagram picture, scaled into its box; a grey crossed-out picture icon when the file
-// could not be read.
+// The diagram picture at its full height; a grey crossed-out picture icon when the file could
+// not be read.
 class DiagramView : public QWidget
 {
 public:
     explicit DiagramView(const QString &file)
         : m_picture(file)
     {
-        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        policy.setHeightForWidth(!m_picture.isNull());
-        setSizePolicy(policy);
-        if (m_picture.isNull())
+        if (m_picture.isNull()) {
+            setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             setFixedHeight(kMissingIconSize);
+        } else {
+            const QSizeF size = m_picture.deviceIndependentSize();
+            setFixedSize(int(std::round(kDiagramHeight * size.width() / size.height())), kDiagramHeight);
+        }
     }
 
     bool hasPicture() const { return !m_picture.isNull(); }
 
-    // The picture's height, less where the width is too narrow for it.
-    bool hasHeightForWidth() const override { return !m_picture.isNull(); }
-    int heightForWidth(int width) const override
-    {
-        if (m_picture.isNull())
-            return kMissingIconSize;
-        const QSizeF size = m_picture.deviceIndependentSize();
-        return qMin(kDiagramHeight, int(std::ceil(width * size.height() / size.width())));
-    }
     QSize sizeHint() const override
     {
-        if (m_picture.isNull())
-            return {kMissingIconSize, kMissingIconSize};
-        const QSizeF size = m_picture.deviceIndependentSize();
-        return {int(kDiagramHeight * size.width() / size.height()), kDiagramHeight};
+        return m_picture.isNull() ? QSize(kMissingIconSize, kMissingIconSize) : minimumSize();
     }
-    QSize minimumSizeHint() const override { return {kMissingIconSize, kMissingIconSize}; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -158,14 +148,53 @@ protected:
             p.drawText(rect(), Qt::AlignCenter, QString(QChar(kMissingPictureGlyph)));
             return;
         }
-        QSizeF size = m_picture.deviceIndependentSize();
-        size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
-        const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
-        p.drawPixmap(target, m_picture, QRectF(m_picture.rect()));
+        p.drawPixmap(QRectF(rect()), m_picture, QRectF(m_picture.rect()));
     }
 
 private:
     QPixmap m_picture;
+};
+
+// Holds the diagram at its full height, so that its letters stay readable: centred where the
+// page is wide enough, scrolling sideways (starting at its middle) where it is narrower.
+class DiagramArea : public QScrollArea
+{
+public:
+    explicit DiagramArea(DiagramView *view)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(false);
+        setAlignment(Qt::AlignCenter);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setWidget(view);
+        viewport()->setAutoFillBackground(false);
+        view->setAutoFillBackground(false);
+        setFixedHeight(view->height());
+    }
+
+    QSize sizeHint() const override { return {widget()->width(), height()}; }
+    QSize minimumSizeHint() const override { return {0, height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        const bool narrow = width() < widget()->width();
+        const int wanted = widget()->height() + (narrow ? horizontalScrollBar()->sizeHint().height() : 0);
+        if (height() != wanted)
+            setFixedHeight(wanted);
+        if (narrow && !m_scrolled) {
+            horizontalScrollBar()->setValue((horizontalScrollBar()->maximum() + horizontalScrollBar()->minimum()) / 2);
+            m_scrolled = true;
+        }
+        if (!narrow)
+            m_scrolled = false;
+    }
+
+private:
+    bool m_scrolled = false;
 };
 
 } // namespace
@@ -217,9 +246,9 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     for (QWidget *w : {m_pipeDiaCtrl, m_orificeDiaCtrl, m_rhoCtrl, m_coeffCtrl})
         body->addWidget(w);
 
-    m_resultUnitLabel = ui::plainLabel();
-    ui::setTextRole(m_resultUnitLabel, ui::TextRole::TitleMedium);
+    // The caption beside the drop-down is its label, so screen readers know it by it.
     m_resultUnitDropDown = new ui::DropDown;
+    m_resultUnitDropDown->setLabelBeside(ui::TextRole::TitleMedium);
     for (const QString &unit : resultUnits())
         m_resultUnitDropDown->addItem(unit, unit);
     m_resultUnitDropDown->combo()->setMinimumContentsLength(7);
@@ -227,9 +256,6 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     connect(m_resultUnitDropDown, &ui::DropDown::currentIndexChanged, this,
             [this](int index) { m_resultUnit = resultUnits().value(index, resultUnits().first()); });
     auto *unitRow = new QHBoxLayout;
-    // The room of two spaces between the label and its drop-down.
-    unitRow->setSpacing(QFontMetrics(m_resultUnitLabel->font()).horizontalAdvance(u"  "_qs));
-    unitRow->addWidget(m_resultUnitLabel);
     unitRow->addWidget(m_resultUnitDropDown);
     unitRow->addStretch(1);
     body->addLayout(unitRow);
@@ -264,7 +290,10 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     m_legend->setWordWrap(true);
     m_legend->setAlignment(Qt::AlignHCenter);
     diagramCard->contentLayout()->addWidget(m_diagramTitle);
-    diagramCard->contentLayout()->addWidget(diagram);
+    if (diagram->hasPicture())
+        diagramCard->contentLayout()->addWidget(new DiagramArea(diagram));
+    else
+        diagramCard->contentLayout()->addWidget(diagram);
     diagramCard->contentLayout()->addWidget(m_legend);
     body->addWidget(diagramCard);
     body->addStretch(1);
@@ -283,6 +312,8 @@ void OrificeFlowCalculatorScreen::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.orifice_msg_1());
     m_dpCtrl->setLabel(l10n.orifice_msg_2());
+    // The unit beside the field is known by the field's label.
+    m_dpUnitDropDown->setHiddenLabel(l10n.orifice_msg_2());
     m_dpCtrl->setHint(l10n.orifice_msg_3());
     m_pipeDiaCtrl->setLabel(l10n.orifice_msg_4());
     m_pipeDiaCtrl->setHint(l10n.orifice_msg_5());
@@ -292,10 +323,7 @@ void OrificeFlowCalculatorScreen::retranslate()
     m_rhoCtrl->setHint(l10n.orifice_msg_9());
     m_coeffCtrl->setLabel(l10n.orifice_msg_10());
     m_coeffCtrl->setHint(l10n.orifice_msg_11());
-    m_resultUnitLabel->setText(l10n.orifice_msg_12());
-    // The label stands beside the drop-down; its own label above stays hidden and names it.
     m_resultUnitDropDown->setLabel(l10n.orifice_msg_12());
-    m_resultUnitDropDown->labelWidget()->hide();
     static_cast<AccentButton *>(m_calculateButton)->setLabel(l10n.orifice_msg_13());
     m_diagramTitle->setText(l10n.orifice_msg_16());
     m_legend->setText(l10n.orifice_msg_17());

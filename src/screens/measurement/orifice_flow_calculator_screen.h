@@ -42,7 +42,6 @@ private:
     ui::NumberField *m_orificeDiaCtrl = nullptr;
     ui::NumberField *m_rhoCtrl = nullptr;
     ui::NumberField *m_coeffCtrl = nullptr;
-    QLabel *m_resultUnitLabel = nullptr;
     ui::DropDown *m_resultUnitDropDown = nullptr;
     QAbstractButton *m_calculateButton = nullptr;
     QLabel *m_resultLabel = nullptr;

@@ -7,9 +7,9 @@
 #include "ui/hub_button.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -65,10 +65,11 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
     m_inputTypeLabel->setTextFormat(Qt::PlainText);
     m_inputTypeLabel->setWordWrap(true);
     ui::setTextRole(m_inputTypeLabel, ui::TextRole::TitleSmall);
-    m_modeSwitch = new QCheckBox;
-    connect(m_modeSwitch, &QCheckBox::toggled, this, &TankCalculatorScreen::setTransmitter);
+    m_modeSwitch = new ui::Switch;
+    connect(m_modeSwitch, &QAbstractButton::toggled, this, &TankCalculatorScreen::setTransmitter);
+    m_inputTypeLabel->setBuddy(m_modeSwitch);
     modeRow->addWidget(m_inputTypeLabel);
-    modeRow->addWidget(m_modeSwitch);
+    modeRow->addWidget(m_modeSwitch, 0, Qt::AlignLeading);
     body->addLayout(modeRow);
 
     m_levelCtrl = numberField();
@@ -112,6 +113,8 @@ void TankCalculatorScreen::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.tank_msg_1());
     m_typeDropDown->setItemTexts({l10n.tank_msg_2(), l10n.tank_msg_3(), l10n.tank_msg_4()});
+    // Shown without a label: screen readers know it by the page's title.
+    m_typeDropDown->setHiddenLabel(l10n.tank_msg_1());
     switch (m_type) {
     case TankType::dikdortgen:
         m_dim1Ctrl->setLabel(l10n.tank_msg_15());
@@ -128,7 +131,9 @@ void TankCalculatorScreen::retranslate()
         break;
     }
     m_inputTypeLabel->setText(l10n.tank_msg_26());
-    m_modeSwitch->setText(ui::escapeMnemonic(m_transmitter ? l10n.tank_msg_27() : l10n.tank_msg_28()));
+    m_modeSwitch->setText(m_transmitter ? l10n.tank_msg_27() : l10n.tank_msg_28());
+    // Named by the row's label, not by the text that follows its state.
+    m_modeSwitch->setAccessibleName(l10n.tank_msg_26());
     m_levelCtrl->setLabel(l10n.tank_msg_25());
     m_signalCtrl->setLabel(l10n.tank_msg_20());
     m_signalMinCtrl->setLabel(l10n.tank_msg_21());

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-class QCheckBox;
 class QLabel;
 class QWidget;
 
@@ -13,6 +12,7 @@ namespace ui {
 class AppBar;
 class DropDown;
 class HubButton;
+class Switch;
 class NumberField;
 } // namespace ui
 
@@ -44,7 +44,7 @@ private:
     ui::NumberField *m_dim2Ctrl = nullptr;
     ui::NumberField *m_dim3Ctrl = nullptr;
     QLabel *m_inputTypeLabel = nullptr;
-    QCheckBox *m_modeSwitch = nullptr;
+    ui::Switch *m_modeSwitch = nullptr;
     ui::NumberField *m_levelCtrl = nullptr;
     QWidget *m_transmitterBox = nullptr;
     ui::NumberField *m_signalCtrl = nullptr;

@@ -6,6 +6,7 @@
 #include "screens/measurement/thermocouple_colors.h"
 #include "screens/measurement/thermocouple_converter.h"
 #include "ui/style.h"
+#include "ui/tab_bar.h"
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
 #include "ui/hub_button.h"
@@ -21,7 +22,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -46,39 +46,6 @@ QString echo(double v)
 {
     return std::isfinite(v) && v == std::trunc(v) ? core::toFixed(v, 0) : core::toFixed(v, 2);
 }
-
-// The direction tabs: label and indicator of the chosen tab in deep orange, the other label
-// grey (the theme's tabs take the primary colour).
-class DirectionTabs : public QTabBar
-{
-public:
-    using QTabBar::QTabBar;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        QFont f = font();
-        f.setPixelSize(14);
-        f.setWeight(QFont::DemiBold);
-        p.setFont(f);
-        for (int i = 0; i < count(); ++i) {
-            const QRect r = tabRect(i);
-            const bool selected = i == currentIndex();
-            p.setPen(selected ? kAccent : kUnselected);
-            const QRect box = r.adjusted(8, 0, -8, -3);
-            p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
-                       QFontMetrics(f).elidedText(tabText(i), Qt::ElideRight, box.width()));
-            if (selected)
-                p.fillRect(QRect(r.left(), r.bottom() - 2, r.width(), 3), kAccent);
-        }
-    }
-
-private:
-    static inline const QColor kAccent = QColor(0xFF, 0x57, 0x22);
-    static inline const QColor kUnselected = QColor(0x9E, 0x9E, 0x9E);
-};
 
 } // namespace
 
@@ -191,17 +158,13 @@ ThermocoupleConverterScreen::ThermocoupleConverterScreen(QWidget *parent)
     rebuildColorRows();
     body->addSpacing(20);
 
-    m_tabBar = new DirectionTabs;
+    // Label and indicator of the chosen tab in deep orange, the other label grey.
+    m_tabBar = new ui::TabBar;
+    m_tabBar->setColors(theme::toColor(0xFFFF5722), theme::toColor(0xFF9E9E9E), theme::toColor(0xFFFF5722));
     m_tabBar->addTab(QString());
     m_tabBar->addTab(QString());
-    m_tabBar->setExpanding(true);
-    // Both tabs share the width; a label too long for its half is cut with an ellipsis.
-    m_tabBar->setUsesScrollButtons(false);
-    m_tabBar->setElideMode(Qt::ElideRight);
-    m_tabBar->setDrawBase(false);
-    m_tabBar->setDocumentMode(true);
     // The tab only sets the direction: the label follows it, input and result stay.
-    connect(m_tabBar, &QTabBar::currentChanged, this, [this] { retranslate(); });
+    connect(m_tabBar, &ui::TabBar::currentChanged, this, [this] { retranslate(); });
     body->addWidget(m_tabBar);
     body->addSpacing(20);
 
@@ -238,8 +201,6 @@ void ThermocoupleConverterScreen::retranslate()
     m_typeDropDown->setItemTexts(items);
     m_tabBar->setTabText(0, l10n.tc_msg_4());
     m_tabBar->setTabText(1, l10n.tc_msg_5());
-    m_tabBar->setTabToolTip(0, l10n.tc_msg_4());
-    m_tabBar->setTabToolTip(1, l10n.tc_msg_5());
     m_inputController->setLabel(m_tabBar->currentIndex() == 0 ? l10n.tc_msg_6() : l10n.tc_msg_7());
     m_convertButton->setLabel(l10n.tc_msg_8());
 }

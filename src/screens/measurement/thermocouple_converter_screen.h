@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QLabel;
-class QTabBar;
 class QVBoxLayout;
 
 namespace ui {
@@ -14,6 +13,7 @@ class AppBar;
 class DropDown;
 class HubButton;
 class NumberField;
+class TabBar;
 } // namespace ui
 
 // The wire colours of one thermocouple type under one colour standard: a jacket swatch with the
@@ -63,7 +63,7 @@ private:
     ui::DropDown *m_typeDropDown = nullptr;
     QWidget *m_colorRows = nullptr;
     QVBoxLayout *m_colorLayout = nullptr;
-    QTabBar *m_tabBar = nullptr;
+    ui::TabBar *m_tabBar = nullptr;
     ui::NumberField *m_inputController = nullptr;
     ui::HubButton *m_convertButton = nullptr;
     QLabel *m_resultLabel = nullptr;

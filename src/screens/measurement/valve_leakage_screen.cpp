@@ -423,17 +423,24 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
         choiceGrid->addCell(w);
     identity->contentLayout()->addWidget(choiceGrid);
     body->addWidget(identity);
+    // A change of a choice rebuilds the page, which reads the size for the table again.
     connect(m_typeDrop, &ui::DropDown::currentIndexChanged, this, [this] {
-        if (!m_updating)
-            m_choices.valveType = m_typeDrop->currentData().toString();
+        if (m_updating)
+            return;
+        m_choices.valveType = m_typeDrop->currentData().toString();
+        refresh();
     });
     connect(m_ratingDrop, &ui::DropDown::currentIndexChanged, this, [this] {
-        if (!m_updating)
-            m_choices.rating = m_ratingDrop->currentData().toString();
+        if (m_updating)
+            return;
+        m_choices.rating = m_ratingDrop->currentData().toString();
+        refresh();
     });
     connect(m_fluidDrop, &ui::DropDown::currentIndexChanged, this, [this] {
-        if (!m_updating)
-            m_choices.fluid = m_fluidDrop->currentData().toString();
+        if (m_updating)
+            return;
+        m_choices.fluid = m_fluidDrop->currentData().toString();
+        refresh();
     });
 
     // Calculation parameters.
@@ -719,7 +726,7 @@ void ValveLeakageScreen::refreshResults()
     m_roundedRow->set(l10n.rounded_limit(), rounded ? fixed(*rounded, 1) : u"\u2014"_qs);
     const bool exact = m_choices.criterion == kCriterionExact;
     for (auto [row, active] : {std::pair{m_exactRow, exact}, std::pair{m_roundedRow, !exact}}) {
-        row->setEmphasis(active);
+        row->setEmphasis(active, ui::ResultRow::Accent::Pass);
         for (QLabel *l : {row->labelLabel(), row->valueLabel()}) {
             QFont f = l->font();
             f.setUnderline(active);

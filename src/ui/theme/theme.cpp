@@ -187,7 +187,7 @@ QComboBox::drop-down {
     subcontrol-origin: padding; subcontrol-position: center right; width: 24px; border: none;
 }
 QComboBox QAbstractItemView {
-    background-color: @surface; color: @onSurface; border: 1px solid @outlineVariant; outline: 0;
+    background-color: transparent; color: @onSurface; border: none; outline: 0;
     padding: 4px 0px; selection-background-color: @secondaryContainer; selection-color: @onSecondaryContainer;
 }
 QComboBox QAbstractItemView::item { min-height: 40px; padding: 0px 12px; }
@@ -214,6 +214,8 @@ QPushButton[variant="tile"] {
 QPushButton[variant="tile"]:hover { background-color: @surfaceVeil; }
 QToolButton[variant="icon"] { background: transparent; border: none; border-radius: 20px; padding: 8px; }
 QToolButton[variant="icon"]:hover { background-color: @surfaceVeil; }
+QToolButton[variant="icon"]::menu-indicator { image: none; width: 0px; }
+QToolButton[variant="icon"]::menu-button { width: 0px; border: none; }
 
 QListView, QTreeView, QTableView {
     background-color: @surface; color: @onSurface; border: none; outline: 0;
@@ -226,7 +228,7 @@ QHeaderView::section {
     background-color: @surfaceVariant; color: @onSurfaceVariant; border: none; padding: 6px 12px; font-weight: 600;
 }
 
-QMenu { background-color: @surface; border: 1px solid @outlineVariant; padding: 6px 0px; }
+QMenu { background-color: transparent; border: none; margin: 4px 8px 8px 8px; padding: 8px 0px; }
 QMenu::item { padding: 10px 24px 10px 16px; color: @onSurface; background: transparent; }
 QMenu::item:selected { background-color: @surfaceVeil; }
 QMenu::separator { height: 1px; background: @outlineVariant; margin: 4px 0px; }
@@ -279,6 +281,8 @@ QLabel#resultLabel { color: @onSurfaceVariant; font-size: 15px; }
 QLabel#resultValue { color: @onSurface; font-size: 16px; font-weight: 700; }
 QLabel#resultUnit { color: @onSurfaceVariant; font-size: 15px; }
 ui--ResultRow[emphasis="true"] QLabel#resultValue { color: @primary; font-size: 18px; }
+ui--ResultRow[emphasis="true"][accent="pass"] QLabel#resultValue,
+ui--ResultRow[emphasis="true"][accent="pass"] QLabel#resultLabel { color: @pass; font-weight: 700; }
 
 QLabel#statusTitle { font-size: 15px; font-weight: 700; background: transparent; }
 QLabel#statusText { font-size: 14px; background: transparent; }
@@ -286,6 +290,7 @@ ui--StatusBox[kind="pass"] QLabel { color: @pass; }
 ui--StatusBox[kind="fail"] QLabel { color: @fail; }
 ui--StatusBox[kind="warning"] QLabel { color: @warning; }
 ui--StatusBox[kind="info"] QLabel { color: @info; }
+ui--StatusBox[kind="neutral"] QLabel { color: @onSurfaceVariant; }
 
 ui--SnackBar QLabel { color: @inverseOnSurface; font-size: 14px; background: transparent; }
 ui--SnackBar QPushButton {
@@ -459,6 +464,16 @@ public:
     }
     using QProxyStyle::polish;
 
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        // No mnemonic underlines (they break the joining of Arabic letters), and with them the
+        // focus frame shows only after the keyboard moved the focus.
+        if (hint == SH_UnderlineShortcut)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
 private:
     static constexpr int kNarrowestButton = 48;
 };
@@ -503,6 +518,35 @@ private:
             cursor.select(QTextCursor::Document);
             cursor.insertText(shown);
         }
+    }
+};
+
+// The desktop's own dialogs (print, preview, file, message boxes) keep plain desktop buttons
+// instead of the pages' pill buttons.
+class SystemDialogLook : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && isSystemDialog(watched)
+            && !watched->property("velmoraDialogLook").toBool()) {
+            watched->setProperty("velmoraDialogLook", true);
+            static_cast<QWidget *>(watched)->setStyleSheet(systemDialogStyleSheet());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static bool isSystemDialog(const QObject *o)
+    {
+        for (const char *name : {"QPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog", "QFileDialog", "QMessageBox",
+                                 "QColorDialog", "QFontDialog", "QInputDialog"})
+            if (o->inherits(name))
+                return true;
+        return o->property("systemDialog").toBool();
     }
 };
 
@@ -611,6 +655,24 @@ void applyTheme(QApplication &app)
     QApplication::setFont(bodyFont());
     app.setStyleSheet(styleSheet());
     app.installEventFilter(new PageTextFilter(&app));
+    app.installEventFilter(new SystemDialogLook(&app));
+}
+
+QString systemDialogStyleSheet()
+{
+    const Colors &c = colors();
+    const auto css = [](const QColor &color) { return color.name(QColor::HexArgb); };
+    QColor veil = c.onSurface;
+    veil.setAlphaF(0.08f);
+    QColor disabled = c.onSurface;
+    disabled.setAlphaF(0.38f);
+    return QStringLiteral(
+               "QPushButton { background-color: %1; color: %2; border: 1px solid %3; border-radius: 3px;"
+               " padding: 5px 14px; min-height: 0px; font-size: 14px; font-weight: 400; }"
+               "QPushButton:hover { background-color: %4; }"
+               "QPushButton:default { border-color: %5; }"
+               "QPushButton:disabled { background-color: %1; color: %6; }")
+        .arg(css(c.surface), css(c.onSurface), css(c.outline), css(veil), css(c.primary), css(disabled));
 }
 
 } // namespace theme

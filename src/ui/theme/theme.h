@@ -96,6 +96,9 @@ QFont bodyFont();
 
 // The single application style sheet.
 QString styleSheet();
+// The plain buttons of the desktop's own dialogs (print, preview, file), which applyTheme gives
+// them instead of the pages' pill buttons.
+QString systemDialogStyleSheet();
 
 // Forces the light theme: the palette, the bundled fonts, the application font with its fallbacks
 // and the style sheet. Later calls for the same application change nothing.

@@ -4,8 +4,8 @@
 #include "screens/measurement/control_valve_calculator_screen.h"
 #include "support/ui_driver.h"
 #include "ui/drop_down.h"
+#include "ui/switch.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <gtest/gtest.h>
 
@@ -148,7 +148,7 @@ TEST_F(ControlValveScreenTest, FlowToKvMessagesAndDensitySwitch)
 
     // The switch changes the field's meaning, not its text, and keeps the result shown.
     const QString before = screen.result();
-    screen.findChild<QCheckBox *>()->click();
+    screen.findChild<ui::Switch *>()->click();
     EXPECT_EQ(screen.result(), before);
     typeInto(&screen, u"Density ρ"_qs, u"998"_qs);
     EXPECT_TRUE(calculate().contains(u"SG = 0,998"_qs));

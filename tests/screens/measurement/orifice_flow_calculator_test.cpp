@@ -127,6 +127,16 @@ TEST_F(OrificeScreenTest, EdgeResultsAreWrittenAsNumbers)
 TEST_F(OrificeScreenTest, DiagramAndItsStandIn)
 {
     EXPECT_TRUE(screen->hasDiagram());
+    // The picture keeps its 280 pixels of height at every width; a narrow page scrolls it sideways.
+    for (const int width : {360, 800, 1200}) {
+        screen->resize(width, 900);
+        screen->show();
+        testing_ui::settle();
+        auto *picture = screen->findChild<QWidget *>(u"orificeDiagram"_qs);
+        EXPECT_EQ(picture->height(), 280) << width;
+        const QWidget *area = picture->parentWidget()->parentWidget();
+        EXPECT_LE(area->mapTo(screen.get(), QPoint(area->width(), 0)).x(), width) << width;
+    }
     OrificeFlowCalculatorScreen missing(u":/assets/images/no_such_diagram.png"_qs);
     EXPECT_FALSE(missing.hasDiagram());
     EXPECT_EQ(missing.findChild<QWidget *>(u"orificeDiagram"_qs)->height(), 50);

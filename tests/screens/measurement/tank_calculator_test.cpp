@@ -5,9 +5,9 @@
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
 #include "support/ui_driver.h"
+#include "ui/switch.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -160,10 +160,10 @@ TEST_F(TankScreenTest, ChangingTheShapeEmptiesItsFieldsAndKeepsTheRest)
     typeInto(screen, u"Width (m)"_qs, u"2"_qs);
     typeInto(screen, u"Current Level (m)"_qs, u"2"_qs);
     typeInto(screen, u"Fluid Density (kg/m³, optional)"_qs, u"1000"_qs);
-    screen->findChild<QCheckBox *>()->setChecked(true);
+    screen->findChild<ui::Switch *>()->setChecked(true);
     typeInto(screen, u"Level Max (m)"_qs, u"4"_qs);
     typeInto(screen, u"Tx Value (mA, V or %)"_qs, u"12"_qs);
-    screen->findChild<QCheckBox *>()->setChecked(false);
+    screen->findChild<ui::Switch *>()->setChecked(false);
     press(screen, u"Calculate 🔥"_qs);
     ASSERT_FALSE(screen->result().isEmpty());
 
@@ -183,7 +183,7 @@ TEST_F(TankScreenTest, ChangingTheShapeEmptiesItsFieldsAndKeepsTheRest)
 
 TEST_F(TankScreenTest, TheSwitchShowsTransmitterFieldsAndClearsTheResult)
 {
-    auto *sw = screen->findChild<QCheckBox *>();
+    auto *sw = screen->findChild<ui::Switch *>();
     EXPECT_EQ(sw->text(), u"Level");
     typeInto(screen, u"Width (m)"_qs, u"2"_qs);
     typeInto(screen, u"Depth (m)"_qs, u"3"_qs);
@@ -191,8 +191,11 @@ TEST_F(TankScreenTest, TheSwitchShowsTransmitterFieldsAndClearsTheResult)
     press(screen, u"Calculate 🔥"_qs);
     EXPECT_EQ(screen->result(), u"Enter Level (or Tx)!");
 
+    // Screen readers know it by its row's label whatever its state.
+    EXPECT_EQ(sw->accessibleName(), u"Input Type:");
     sw->setChecked(true);
     EXPECT_EQ(sw->text(), u"Transmitter");
+    EXPECT_EQ(sw->accessibleName(), u"Input Type:");
     EXPECT_TRUE(screen->result().isEmpty());
     EXPECT_EQ(edit(u"Tx Min"_qs)->text(), u"4");
     EXPECT_EQ(edit(u"Tx Max"_qs)->text(), u"20");
@@ -222,7 +225,7 @@ TEST(TankShot, DISABLED_WithResults)
             screen.findChild<QComboBox *>()->setCurrentIndex(2);
             typeInto(&screen, l10n.tank_msg_18(), u"2"_qs);
             typeInto(&screen, l10n.tank_msg_19(), u"5"_qs);
-            screen.findChild<QCheckBox *>()->setChecked(true);
+            screen.findChild<ui::Switch *>()->setChecked(true);
             typeInto(&screen, l10n.tank_msg_20(), u"12"_qs);
             typeInto(&screen, l10n.tank_msg_24(), u"2"_qs);
             typeInto(&screen, l10n.tank_msg_29(), u"998"_qs);

@@ -4,8 +4,8 @@
 #include "screens/measurement/thermocouple_converter.h"
 #include "screens/measurement/thermocouple_converter_screen.h"
 #include "support/ui_driver.h"
+#include "ui/tab_bar.h"
 
-#include <QTabBar>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -260,7 +260,7 @@ protected:
     {
         ASSERT_TRUE(testing_ui::choose(screen.get(), u"Thermocouple Type"_qs, u"Type "_qs + letter));
     }
-    QTabBar *tabBar() { return screen->findChild<QTabBar *>(); }
+    ui::TabBar *tabBar() { return screen->findChild<ui::TabBar *>(); }
     int colorRows() { return int(screen->findChildren<ThermocoupleColorIcon *>().size()); }
 
     std::unique_ptr<ThermocoupleConverterScreen> screen;

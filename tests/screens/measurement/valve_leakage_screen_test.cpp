@@ -11,6 +11,7 @@
 #include "ui/drop_down.h"
 #include "ui/result_row.h"
 #include "ui/text_field.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -75,8 +76,13 @@ protected:
     bool emphasized(const QString &label)
     {
         for (ui::ResultRow *row : page()->findChildren<ui::ResultRow *>())
-            if (row->label() == label)
+            if (row->label() == label) {
+                // The active criterion's row is drawn green.
+                row->valueLabel()->ensurePolished();
+                const bool green = row->valueLabel()->palette().color(QPalette::WindowText) == theme::colors().pass;
+                EXPECT_EQ(green, row->property("emphasis").toBool()) << label.toStdString();
                 return row->property("emphasis").toBool();
+            }
         return false;
     }
 
@@ -204,6 +210,17 @@ TEST_F(ValveLeakageScreenTest, FieldsFormulaAndTableFollowTheChoice)
     calculate();
     EXPECT_TRUE(boldRows().isEmpty());
     EXPECT_EQ(result(kExact), u"4.00000"_qs);
+    // A change of type, rating or fluid rebuilds the page too and reads the size again.
+    for (const auto &[dropDown, entry] : {std::pair{u"Fluid"_qs, u"LIQUID"_qs}, std::pair{u"Type / Model"_qs, u"Ball"_qs},
+                                          std::pair{u"Rating"_qs, u"PN40"_qs}}) {
+        type(u"Valve Size (inch)"_qs, u"4"_qs);
+        EXPECT_TRUE(boldRows().isEmpty());
+        choose(dropDown, entry);
+        EXPECT_EQ(boldRows(), QStringList{u"1.70"_qs}) << dropDown.toStdString();
+        type(u"Valve Size (inch)"_qs, u""_qs);
+        choose(dropDown, dropDown == u"Fluid" ? u"GAS"_qs : (dropDown == u"Rating" ? u"CL150"_qs : u"Globe"_qs));
+        EXPECT_TRUE(boldRows().isEmpty());
+    }
 }
 
 TEST_F(ValveLeakageScreenTest, ChangingAChoiceKeepsOrDropsTheResult)

@@ -1,0 +1,106 @@
+#include "ui/modal_layer.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+ModalLayer::ModalLayer(QWidget *owner)
+    : QWidget(owner->window())
+{
+    setProperty("modalLayer", true);
+    // Content added now is shown and laid out by queued events; place the panel after them.
+    m_placement.setSingleShot(true);
+    m_placement.setInterval(0);
+    connect(&m_placement, &QTimer::timeout, this, [this] {
+        if (!m_closing)
+            placePanel();
+    });
+    setFocusPolicy(Qt::StrongFocus);
+    parentWidget()->installEventFilter(this);
+    if (owner != parentWidget())
+        connect(owner, &QObject::destroyed, this, [this] { close(true); });
+    hide();
+}
+
+ModalLayer *ModalLayer::top(QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    const QList<ModalLayer *> layers = window->findChildren<ModalLayer *>(Qt::FindDirectChildrenOnly);
+    for (auto it = layers.crbegin(); it != layers.crend(); ++it)
+        if ((*it)->isVisible() && !(*it)->isClosing())
+            return *it;
+    return nullptr;
+}
+
+void ModalLayer::openLayer()
+{
+    setGeometry(parentWidget()->rect());
+    placePanel();
+    show();
+    raise();
+    setFocus(Qt::PopupFocusReason);
+    schedulePlacement();
+}
+
+void ModalLayer::schedulePlacement()
+{
+    m_placement.start();
+}
+
+void ModalLayer::dismiss()
+{
+    close(true);
+}
+
+void ModalLayer::finish()
+{
+    close(false);
+}
+
+void ModalLayer::close(bool dismissedWithoutAnswer)
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    hide();
+    if (dismissedWithoutAnswer)
+        emit dismissed();
+    emit closed();
+    deleteLater();
+}
+
+bool ModalLayer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_closing && watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        placePanel();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ModalLayer::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        dismiss();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ModalLayer::mousePressEvent(QMouseEvent *event)
+{
+    if (!panel()->geometry().contains(event->position().toPoint()))
+        dismiss();
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void ModalLayer::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 138));
+}
+
+} // namespace ui

@@ -1,0 +1,127 @@
+#include "ui/date_picker.h"
+#include "ui/time_picker.h"
+
+#include "ui/dialog.h"
+#include "ui/page_parts.h"
+#include "ui/style.h"
+#include "ui/theme/theme.h"
+
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+enum Answer { Cancel = 0, Ok = 1 };
+
+// The large line that shows the value being chosen.
+QLabel *valueHeader()
+{
+    QLabel *label = plainLabel();
+    label->setObjectName(u"pickerValue"_qs);
+    QFont f = label->font();
+    f.setPixelSize(28);
+    label->setFont(f);
+    return label;
+}
+
+void addStandardActions(Dialog *dialog)
+{
+    dialog->addAction(QCoreApplication::translate("QPlatformTheme", "Cancel"), Cancel);
+    dialog->addAction(QCoreApplication::translate("QPlatformTheme", "OK"), Ok);
+}
+
+} // namespace
+
+std::optional<QDate> DatePicker::pick(QWidget *owner, const QDate &initial, const QDate &first, const QDate &last,
+                                      const QString &title)
+{
+    if (!owner || !first.isValid() || !last.isValid() || first > last)
+        return std::nullopt;
+    const QLocale locale;
+    const QDate start = initial.isValid() ? qBound(first, initial, last) : qBound(first, QDate::currentDate(), last);
+
+    QPointer<Dialog> dialog = new Dialog(owner);
+    dialog->setObjectName(u"datePicker"_qs);
+    dialog->setHeadline(title);
+    QLabel *value = valueHeader();
+    auto *calendar = new QCalendarWidget;
+    calendar->setObjectName(u"datePickerCalendar"_qs);
+    calendar->setLocale(locale);
+    calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
+    calendar->setDateRange(first, last);
+    calendar->setSelectedDate(start);
+    calendar->setGridVisible(false);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    calendar->setAccessibleName(title);
+    const auto showValue = [value, calendar, locale] {
+        value->setText(locale.toString(calendar->selectedDate(), QLocale::LongFormat));
+    };
+    showValue();
+    QObject::connect(calendar, &QCalendarWidget::selectionChanged, value, showValue);
+    dialog->contentLayout()->addWidget(value);
+    dialog->contentLayout()->addWidget(calendar);
+    addStandardActions(dialog);
+    Dialog *raw = dialog;
+    QObject::connect(calendar, &QCalendarWidget::activated, raw, [raw] { raw->answer(Ok); });
+
+    calendar->setFocus();
+    const std::optional<int> answer = dialog->exec();
+    if (answer != Ok)
+        return std::nullopt;
+    // The dialog is deleted later; the calendar still holds the choice.
+    if (!dialog)
+        return std::nullopt;
+    const QDate chosen = calendar->selectedDate();
+    if (!chosen.isValid() || chosen < first || chosen > last)
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<QTime> TimePicker::pick(QWidget *owner, const QTime &initial, const QString &title)
+{
+    if (!owner)
+        return std::nullopt;
+    const QLocale locale;
+    const QTime start = initial.isValid() ? QTime(initial.hour(), initial.minute()) : QTime(0, 0);
+
+    QPointer<Dialog> dialog = new Dialog(owner);
+    dialog->setObjectName(u"timePicker"_qs);
+    dialog->setHeadline(title);
+    QLabel *value = valueHeader();
+    auto *edit = new QTimeEdit(start);
+    edit->setObjectName(u"timePickerField"_qs);
+    edit->setLocale(locale);
+    // The language's short clock, without seconds.
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(u":ss"_qs).remove(u".ss"_qs);
+    edit->setDisplayFormat(format);
+    edit->setWrapping(true);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setAccessibleName(title);
+    QFont f = edit->font();
+    f.setPixelSize(24);
+    edit->setFont(f);
+    const auto showValue = [value, edit, locale, format] { value->setText(locale.toString(edit->time(), format)); };
+    showValue();
+    QObject::connect(edit, &QTimeEdit::timeChanged, value, showValue);
+    dialog->contentLayout()->addWidget(value);
+    dialog->contentLayout()->addWidget(edit);
+    addStandardActions(dialog);
+
+    edit->setFocus();
+    const std::optional<int> answer = dialog->exec();
+    if (answer != Ok || !dialog)
+        return std::nullopt;
+    const QTime chosen = edit->time();
+    return QTime(chosen.hour(), chosen.minute());
+}
+
+} // namespace ui

@@ -1,0 +1,513 @@
+#include "ui/tab_bar.h"
+
+#include "ui/accessibility.h"
+#include "ui/theme/theme.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace ui {
+namespace {
+
+constexpr int kInsetH = 12;
+constexpr int kInsetV = 10;
+constexpr int kPillMargin = 6;
+constexpr int kIconSize = 24;
+constexpr int kMaxLines = 2;
+constexpr qreal kMinScale = 0.6;
+constexpr int kMinTabWidth = 48;
+
+struct LabelFit
+{
+    qreal scale = 1.0;
+    QStringList lines;
+    bool elided = false;
+};
+
+// The lines of text at font f broken to width, or an empty list when it takes more than the
+// allowed lines or a word is wider than the width.
+QStringList breakLines(const QString &raw, const QFont &f, qreal width)
+{
+    // An arrow drawn with dashes ("-->") is one word: no break after its dashes.
+    QString text = raw;
+    for (qsizetype i = text.size() - 1; i > 0; --i) {
+        const QChar a = text.at(i - 1);
+        const QChar b = text.at(i);
+        if ((a == u'-' || a == u'<') && (b == u'-' || b == u'>'))
+            text.insert(i, QChar(0x2060));
+    }
+    QTextLayout layout(text, f);
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (line.naturalTextWidth() > width + 0.5 || lines.size() == kMaxLines) {
+            layout.endLayout();
+            return {};
+        }
+        lines << text.mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Wrap first, then scale down, cut only below the smallest scale.
+LabelFit fitLabel(const QString &text, const QFont &font, qreal width)
+{
+    LabelFit fit;
+    if (text.isEmpty())
+        return fit;
+    for (qreal scale = 1.0; scale >= kMinScale - 1e-9; scale -= 0.05) {
+        QFont f = font;
+        f.setPixelSize(qMax(1, int(std::floor(font.pixelSize() * scale))));
+        const QStringList lines = breakLines(text, f, width);
+        if (!lines.isEmpty()) {
+            fit.scale = scale;
+            fit.lines = lines;
+            return fit;
+        }
+    }
+    QFont f = font;
+    f.setPixelSize(qMax(1, int(std::floor(font.pixelSize() * kMinScale))));
+    fit.scale = kMinScale;
+    fit.elided = true;
+    fit.lines = QStringList{QFontMetricsF(f).elidedText(text, Qt::ElideRight, width)};
+    return fit;
+}
+
+} // namespace
+
+// One tab: a checkable button painted by the bar's rules.
+class TabButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    TabButton(TabBar *bar, const QString &label, const Icon &icon)
+        : QAbstractButton(bar)
+        , m_bar(bar)
+        , m_icon(icon)
+    {
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setLabel(label);
+    }
+
+    void setLabel(const QString &label)
+    {
+        m_label = label;
+        setAccessibleName(label);
+        setToolTip(QString());
+        updateGeometry();
+        update();
+    }
+    QString label() const { return m_label; }
+
+    QFont labelFont(bool selected) const
+    {
+        QFont f = font();
+        f.setPixelSize(14);
+        f.setWeight(QFont::Weight(selected ? m_bar->m_selectedWeight : m_bar->m_unselectedWeight));
+        return f;
+    }
+
+    qreal textWidth(int width) const
+    {
+        const int margin = m_bar->m_indicator == TabBar::Indicator::Pill ? kPillMargin : 0;
+        return qMax(8, width - 2 * kInsetH - 2 * margin);
+    }
+
+    int naturalWidth() const
+    {
+        const int margin = m_bar->m_indicator == TabBar::Indicator::Pill ? kPillMargin : 0;
+        const qreal text = QFontMetricsF(labelFont(true)).horizontalAdvance(m_label);
+        return qMax(kMinTabWidth, int(std::ceil(text)) + 2 * kInsetH + 2 * margin);
+    }
+
+    int heightFor(int width) const
+    {
+        const LabelFit fit = fitLabel(m_label, labelFont(true), textWidth(width));
+        QFont f = labelFont(true);
+        f.setPixelSize(qMax(1, int(std::floor(f.pixelSize() * fit.scale))));
+        const int lines = qMax(1, int(fit.lines.size()));
+        const int text = int(std::ceil(QFontMetricsF(labelFont(true)).height() * qMax(1, lines)));
+        const int icon = m_icon.isNull() ? 0 : kIconSize + 4;
+        const int margin = m_bar->m_indicator == TabBar::Indicator::Pill ? kPillMargin : 0;
+        return qMax(48, text + icon + 2 * kInsetV + 2 * margin + m_bar->m_thickness);
+    }
+
+    LabelFit currentFit() const { return fitLabel(m_label, labelFont(isChecked()), textWidth(width())); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const bool selected = isChecked();
+        const bool pill = m_bar->m_indicator == TabBar::Indicator::Pill;
+        QRectF box = rect();
+        if (pill) {
+            box = box.adjusted(kPillMargin, kPillMargin, -kPillMargin, -kPillMargin);
+            const qreal radius = qMin<qreal>(box.height() / 2, 20);
+            if (selected || underMouse() || m_keyboardFocus) {
+                QColor fill = m_bar->m_indicatorColor;
+                if (!selected)
+                    fill.setAlphaF(fill.alphaF() * 0.45f);
+                p.setPen(m_keyboardFocus ? QPen(m_bar->m_selected, 1.5) : Qt::NoPen);
+                p.setBrush(fill);
+                p.drawRoundedRect(box, radius, radius);
+            }
+        } else {
+            if (underMouse() || m_keyboardFocus) {
+                QColor veil = m_bar->m_selected;
+                veil.setAlphaF(m_keyboardFocus ? 0.12f : 0.06f);
+                p.fillRect(rect(), veil);
+            }
+            if (selected)
+                p.fillRect(QRectF(0, height() - m_bar->m_thickness, width(), m_bar->m_thickness), m_bar->m_indicatorColor);
+        }
+
+        QColor fg = selected ? m_bar->m_selected : m_bar->m_unselected;
+        if (!isEnabled())
+            fg.setAlphaF(0.38f);
+        const LabelFit fit = currentFit();
+        QFont f = labelFont(selected);
+        f.setPixelSize(qMax(1, int(std::floor(f.pixelSize() * fit.scale))));
+        const QFontMetricsF fm(f);
+        const qreal lineHeight = fm.height();
+        const qreal textHeight = lineHeight * qMax<qsizetype>(1, fit.lines.size());
+        const qreal icon = m_icon.isNull() ? 0 : kIconSize + 4;
+        const qreal bottomRoom = pill ? 0 : m_bar->m_thickness;
+        qreal y = box.top() + (box.height() - bottomRoom - textHeight - icon) / 2;
+        if (!m_icon.isNull()) {
+            m_icon.paint(p, QRectF(box.center().x() - kIconSize / 2.0, y, kIconSize, kIconSize), fg);
+            y += icon;
+        }
+        p.setFont(f);
+        p.setPen(fg);
+        const qreal left = box.left() + (pill ? kInsetH - kPillMargin : kInsetH);
+        const qreal w = box.width() - 2 * (pill ? kInsetH - kPillMargin : kInsetH);
+        for (const QString &line : fit.lines) {
+            const QRectF r(left, y, w, lineHeight);
+            p.drawText(r, theme::labelTextFlags(layoutDirection(), Qt::AlignCenter, Qt::AlignCenter | Qt::TextSingleLine, line),
+                       line);
+            y += lineHeight;
+        }
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        switch (event->key()) {
+        case Qt::Key_Left:
+            m_bar->moveCurrent(rtl ? 1 : -1);
+            return;
+        case Qt::Key_Right:
+            m_bar->moveCurrent(rtl ? -1 : 1);
+            return;
+        case Qt::Key_Home:
+            m_bar->setCurrentIndex(0);
+            m_bar->m_tabs.value(m_bar->m_current)->setFocus(Qt::TabFocusReason);
+            return;
+        case Qt::Key_End:
+            m_bar->setCurrentIndex(m_bar->count() - 1);
+            m_bar->m_tabs.value(m_bar->m_current)->setFocus(Qt::TabFocusReason);
+            return;
+        default:
+            QAbstractButton::keyPressEvent(event);
+        }
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        QAbstractButton::focusInEvent(event);
+        m_bar->ensureVisible(int(m_bar->m_tabs.indexOf(this)));
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        m_keyboardFocus = false;
+        QAbstractButton::focusOutEvent(event);
+    }
+    void enterEvent(QEnterEvent *event) override
+    {
+        update();
+        QAbstractButton::enterEvent(event);
+    }
+    void leaveEvent(QEvent *event) override
+    {
+        update();
+        QAbstractButton::leaveEvent(event);
+    }
+    // A click on the chosen tab keeps it chosen.
+    void nextCheckState() override { setChecked(true); }
+
+private:
+    TabBar *m_bar;
+    Icon m_icon;
+    QString m_label;
+    bool m_keyboardFocus = false;
+};
+
+TabBar::TabBar(QWidget *parent)
+    : QWidget(parent)
+    , m_selected(theme::colors().primary)
+    , m_unselected(theme::colors().onSurfaceVariant)
+    , m_indicatorColor(theme::colors().primary)
+{
+    setObjectName(u"tabBar"_qs);
+    installAccessibility();
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+int TabBar::addTab(const QString &label, const Icon &icon)
+{
+    auto *tab = new TabButton(this, label, icon);
+    const int index = int(m_tabs.size());
+    m_tabs << tab;
+    connect(tab, &QAbstractButton::clicked, this, [this, index] { setCurrentIndex(index); });
+    tab->show();
+    if (m_current < 0)
+        setCurrentIndex(index);
+    relayout();
+    updateGeometry();
+    return index;
+}
+
+void TabBar::setTabText(int index, const QString &label)
+{
+    if (TabButton *tab = m_tabs.value(index)) {
+        tab->setLabel(label);
+        relayout();
+        updateGeometry();
+    }
+}
+
+QString TabBar::tabText(int index) const
+{
+    const TabButton *tab = m_tabs.value(index);
+    return tab ? tab->label() : QString();
+}
+
+QAbstractButton *TabBar::tab(int index) const
+{
+    return m_tabs.value(index);
+}
+
+void TabBar::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    for (int i = 0; i < count(); ++i)
+        m_tabs[i]->setChecked(i == index);
+    if (index == m_current)
+        return;
+    m_current = index;
+    ensureVisible(index);
+    emit currentChanged(index);
+}
+
+void TabBar::moveCurrent(int step)
+{
+    if (count() == 0)
+        return;
+    const int next = qBound(0, m_current + step, count() - 1);
+    setCurrentIndex(next);
+    m_tabs[next]->setFocus(Qt::TabFocusReason);
+}
+
+void TabBar::setIndicator(Indicator indicator)
+{
+    m_indicator = indicator;
+    relayout();
+    updateGeometry();
+    update();
+}
+
+void TabBar::setColors(const QColor &selected, const QColor &unselected, const QColor &indicator)
+{
+    m_selected = selected;
+    m_unselected = unselected;
+    m_indicatorColor = indicator;
+    for (TabButton *tab : std::as_const(m_tabs))
+        tab->update();
+}
+
+void TabBar::setIndicatorThickness(int thickness)
+{
+    m_thickness = qMax(0, thickness);
+    updateGeometry();
+    update();
+}
+
+void TabBar::setLabelWeights(int selected, int unselected)
+{
+    m_selectedWeight = selected;
+    m_unselectedWeight = unselected;
+    updateGeometry();
+    for (TabButton *tab : std::as_const(m_tabs))
+        tab->update();
+}
+
+void TabBar::setBackgroundColor(const QColor &color)
+{
+    m_background = color;
+    update();
+}
+
+void TabBar::setScrollable(bool scrollable)
+{
+    m_scrollable = scrollable;
+    m_offset = 0;
+    relayout();
+    updateGeometry();
+}
+
+QList<QRect> TabBar::arrange(int fullWidth, int *height) const
+{
+    const QMargins m = contentsMargins();
+    const int width = fullWidth - m.left() - m.right();
+    QList<QRect> logical;
+    const int n = count();
+    if (n == 0 || width <= 0) {
+        *height = (n == 0 ? 0 : 48) + m.top() + m.bottom();
+        return QList<QRect>(n);
+    }
+    QList<int> widths;
+    if (m_scrollable) {
+        for (const TabButton *tab : m_tabs)
+            widths << tab->naturalWidth();
+    } else {
+        for (int i = 0; i < n; ++i)
+            widths << (width * (i + 1) / n - width * i / n);
+    }
+    int h = 0;
+    for (int i = 0; i < n; ++i)
+        h = qMax(h, m_tabs[i]->heightFor(widths[i]));
+    int x = m.left();
+    for (int i = 0; i < n; ++i) {
+        logical << QRect(x, m.top(), widths[i], h);
+        x += widths[i];
+    }
+    *height = h + m.top() + m.bottom();
+    return logical;
+}
+
+QRect TabBar::tabRect(int index) const
+{
+    const TabButton *tab = m_tabs.value(index);
+    return tab ? tab->geometry() : QRect();
+}
+
+void TabBar::relayout()
+{
+    int h = 0;
+    const QList<QRect> logical = arrange(width(), &h);
+    int total = 0;
+    for (const QRect &r : logical)
+        total = qMax(total, r.right() + 1 + contentsMargins().right());
+    m_offset = qBound(0, m_offset, qMax(0, total - width()));
+    for (int i = 0; i < count(); ++i) {
+        const QRect r = logical[i].translated(-m_offset, 0);
+        m_tabs[i]->setGeometry(QStyle::visualRect(layoutDirection(), rect(), r));
+    }
+}
+
+void TabBar::ensureVisible(int index)
+{
+    if (!m_scrollable || index < 0 || index >= count())
+        return;
+    int h = 0;
+    const QList<QRect> logical = arrange(width(), &h);
+    const QRect r = logical[index];
+    if (r.left() < m_offset)
+        m_offset = r.left();
+    else if (r.right() + 1 > m_offset + width())
+        m_offset = r.right() + 1 - width();
+    relayout();
+}
+
+QSize TabBar::sizeHint() const
+{
+    int w = 0;
+    for (const TabButton *tab : m_tabs)
+        w += tab->naturalWidth();
+    return {w, heightForWidth(qMax(w, 1))};
+}
+
+QSize TabBar::minimumSizeHint() const
+{
+    const int w = m_scrollable ? kMinTabWidth : kMinTabWidth * int(count());
+    return {w, heightForWidth(qMax(w, 1))};
+}
+
+int TabBar::heightForWidth(int width) const
+{
+    int h = 0;
+    arrange(width, &h);
+    return h;
+}
+
+bool TabBar::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::LayoutDirectionChange:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
+        relayout();
+        updateGeometry();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TabBar::paintEvent(QPaintEvent *)
+{
+    if (!m_background.isValid())
+        return;
+    QPainter(this).fillRect(rect(), m_background);
+}
+
+void TabBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+    // A new width may ask for another height (a label wraps or unwraps).
+    if (heightForWidth(width()) != height())
+        updateGeometry();
+}
+
+void TabBar::wheelEvent(QWheelEvent *event)
+{
+    if (!m_scrollable) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    const QPoint delta = event->angleDelta();
+    const int step = delta.x() != 0 ? delta.x() : delta.y();
+    m_offset -= step / 2;
+    relayout();
+    event->accept();
+}
+
+} // namespace ui
+
+#include "tab_bar.moc"

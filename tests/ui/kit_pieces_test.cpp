@@ -1,0 +1,281 @@
+#include "support/ui_driver.h"
+#include "ui/card.h"
+#include "ui/date_picker.h"
+#include "ui/dialog.h"
+#include "ui/switch.h"
+#include "ui/tab_bar.h"
+#include "ui/time_picker.h"
+
+#include <QAccessible>
+#include <QCalendarWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QWidget> page(QWidget *child, int width = 360, Qt::LayoutDirection direction = Qt::LeftToRight)
+{
+    auto root = std::make_unique<QWidget>();
+    root->setLayoutDirection(direction);
+    auto *layout = new QVBoxLayout(root.get());
+    if (child)
+        layout->addWidget(child);
+    layout->addStretch();
+    root->resize(width, 640);
+    root->show();
+    testing_ui::settle();
+    return root;
+}
+
+QAccessibleInterface *accessible(QWidget *w)
+{
+    return QAccessible::queryAccessibleInterface(w);
+}
+
+// Runs action on the next turn of the event loop (inside a dialog's wait).
+void later(std::function<void()> action)
+{
+    QTimer::singleShot(0, qApp, std::move(action));
+}
+
+QPushButton *button(QWidget *root, const QString &text)
+{
+    for (QPushButton *b : root->findChildren<QPushButton *>())
+        if (b->text() == text && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Switch, TogglesAndIsAToggleNamedByItsLabelInBothDirections)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        auto *sw = new ui::Switch(u"Level"_qs);
+        auto root = page(sw, 360, direction);
+        QSignalSpy toggled(sw, &QAbstractButton::toggled);
+        QTest::mouseClick(sw, Qt::LeftButton, {}, sw->trackRect().center());
+        EXPECT_TRUE(sw->isChecked());
+        sw->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sw, Qt::Key_Space);
+        EXPECT_FALSE(sw->isChecked());
+        EXPECT_EQ(toggled.count(), 2);
+
+        // The track at the leading edge, the text after it.
+        const bool rtl = direction == Qt::RightToLeft;
+        EXPECT_EQ(rtl ? sw->trackRect().right() > sw->width() / 2 : sw->trackRect().left() < sw->width() / 2, true);
+        sw->setTextSide(ui::Switch::TextSide::Before);
+        EXPECT_EQ(rtl ? sw->trackRect().left() < sw->width() / 2 : sw->trackRect().right() > sw->width() / 2, true);
+
+        QAccessibleInterface *iface = accessible(sw);
+        ASSERT_TRUE(iface);
+        EXPECT_EQ(iface->role(), QAccessible::CheckBox);
+        EXPECT_TRUE(iface->state().checkable);
+        EXPECT_EQ(iface->text(QAccessible::Name), u"Level");
+        // A text that follows the state leaves a fixed name in place.
+        sw->setAccessibleName(u"Input Type:"_qs);
+        sw->setText(u"Transmitter"_qs);
+        EXPECT_EQ(iface->text(QAccessible::Name), u"Input Type:");
+
+        sw->setEnabled(false);
+        QTest::mouseClick(sw, Qt::LeftButton, {}, sw->trackRect().center());
+        EXPECT_FALSE(sw->isChecked());
+        EXPECT_FALSE(sw->grab().isNull());
+    }
+}
+
+TEST(Switch, LongTextWrapsInsteadOfWidening)
+{
+    auto *sw = new ui::Switch(u"Square Root Transmitter with a label much longer than the page is wide"_qs);
+    auto root = page(sw, 200);
+    EXPECT_LE(sw->width(), 200);
+    EXPECT_GT(sw->height(), sw->fontMetrics().height() * 2 - 1);
+}
+
+TEST(TabBar, ChangesTabByClickAndArrowsAlongTheReadingDirection)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        auto *bar = new ui::TabBar;
+        bar->addTab(u"°C --> mV"_qs);
+        bar->addTab(u"mV --> °C"_qs);
+        auto root = page(bar, 360, direction);
+        QSignalSpy changed(bar, &ui::TabBar::currentChanged);
+        EXPECT_EQ(bar->currentIndex(), 0);
+        // The first tab at the leading edge.
+        const bool rtl = direction == Qt::RightToLeft;
+        EXPECT_EQ(bar->tabRect(0).left() > bar->tabRect(1).left(), rtl);
+
+        QTest::mouseClick(bar->tab(1), Qt::LeftButton);
+        EXPECT_EQ(bar->currentIndex(), 1);
+        QTest::mouseClick(bar->tab(1), Qt::LeftButton);
+        EXPECT_EQ(bar->currentIndex(), 1);
+        EXPECT_TRUE(bar->tab(1)->isChecked());
+        // Towards the first tab: left in left-to-right, right in right-to-left.
+        QTest::keyClick(bar->tab(1), rtl ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_EQ(bar->currentIndex(), 0);
+        EXPECT_EQ(changed.count(), 2);
+        EXPECT_EQ(changed.at(1).at(0).toInt(), 0);
+
+        QAccessibleInterface *iface = accessible(bar->tab(0));
+        ASSERT_TRUE(iface);
+        EXPECT_EQ(iface->role(), QAccessible::PageTab);
+        EXPECT_EQ(iface->text(QAccessible::Name), u"°C --> mV");
+        EXPECT_TRUE(iface->state().selected);
+        ASSERT_TRUE(iface->actionInterface());
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(bar->currentIndex(), 0);
+        accessible(bar->tab(1))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(bar->currentIndex(), 1);
+    }
+}
+
+TEST(TabBar, LongLabelsWrapOrScaleAndAreNeverCutInAHalf)
+{
+    auto *bar = new ui::TabBar;
+    bar->addTab(u"من درجة مئوية --> مللي فولت mV"_qs);
+    bar->addTab(u"Short"_qs);
+    auto root = page(bar, 300);
+    // The bar grows for a second line; both tabs keep the same width.
+    EXPECT_GE(bar->height(), 48 + bar->fontMetrics().height() / 2);
+    EXPECT_EQ(bar->tabRect(0).width(), bar->tabRect(1).width());
+    EXPECT_LE(bar->tabRect(0).right(), 300);
+
+    // Scrollable: natural widths, the chosen tab scrolled into view.
+    auto *scrolling = new ui::TabBar;
+    scrolling->setScrollable(true);
+    for (const QString &t : {u"Field"_qs, u"As-Found"_qs, u"As-Left"_qs, u"Report"_qs, u"Standards and references"_qs})
+        scrolling->addTab(t);
+    auto other = page(scrolling, 240);
+    scrolling->setCurrentIndex(4);
+    testing_ui::settle();
+    const QRect last = scrolling->tabRect(4);
+    EXPECT_GE(last.left(), 0);
+    EXPECT_LE(last.right(), scrolling->width());
+}
+
+TEST(ConfirmDialog, AnswersYesNoAndNoOnDismissal)
+{
+    auto root = page(nullptr, 400);
+    for (const int way : {0, 1, 2, 3}) {
+        std::optional<bool> answer;
+        int calls = 0;
+        ui::Dialog *dialog = ui::confirm(root.get(), u"Delete history"_qs, u"Delete all history?"_qs, u"Cancel"_qs,
+                                         u"Delete"_qs, [&](bool yes) {
+                                             answer = yes;
+                                             ++calls;
+                                         });
+        QPointer<ui::Dialog> guard(dialog);
+        testing_ui::settle();
+        EXPECT_TRUE(testing_ui::showsText(dialog, u"Delete all history?"_qs));
+        // Centred over the window.
+        EXPECT_NEAR(dialog->panel()->geometry().center().x(), root->width() / 2, 2);
+        switch (way) {
+        case 0:
+            button(dialog, u"Delete"_qs)->click();
+            break;
+        case 1:
+            button(dialog, u"Cancel"_qs)->click();
+            break;
+        case 2:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        case 3:
+            QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
+            break;
+        }
+        testing_ui::settle();
+        EXPECT_EQ(calls, 1) << way;
+        EXPECT_EQ(answer, way == 0) << way;
+        EXPECT_TRUE(guard.isNull()) << way;
+    }
+}
+
+TEST(ModalLayer, GoesAwayWithThePageThatOpenedIt)
+{
+    auto root = page(nullptr, 400);
+    auto *owner = new QWidget(root.get());
+    bool answered = true;
+    QPointer<ui::Dialog> dialog = ui::confirm(owner, u"T"_qs, u"Q"_qs, u"No"_qs, u"Yes"_qs, [&](bool yes) { answered = yes; });
+    testing_ui::settle();
+    EXPECT_EQ(ui::ModalLayer::top(root.get()), dialog.data());
+    delete owner;
+    testing_ui::settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(ui::ModalLayer::top(root.get()), nullptr);
+}
+
+TEST(DatePicker, OffersOnlyTheAllowedDaysAndCancelGivesNothing)
+{
+    auto root = page(nullptr, 400);
+    const QDate first(1970, 1, 1);
+    const QDate last(2026, 6, 30);
+    QCalendarWidget *calendar = nullptr;
+    later([&] {
+        calendar = root->findChild<QCalendarWidget *>();
+        ASSERT_TRUE(calendar);
+        EXPECT_EQ(calendar->minimumDate(), first);
+        EXPECT_EQ(calendar->maximumDate(), last);
+        EXPECT_EQ(calendar->selectedDate(), QDate(2025, 3, 4));
+        EXPECT_EQ(calendar->accessibleName(), u"Isotope Install");
+        // A day after the last one cannot be chosen.
+        calendar->setSelectedDate(QDate(2027, 1, 1));
+        EXPECT_EQ(calendar->selectedDate(), last);
+        calendar->setSelectedDate(QDate(2000, 2, 29));
+        button(root.get(), u"OK"_qs)->click();
+    });
+    EXPECT_EQ(ui::DatePicker::pick(root.get(), QDate(2025, 3, 4), first, last, u"Isotope Install"_qs), QDate(2000, 2, 29));
+
+    // The initial date is clamped into the allowed days; Cancel and Escape give nothing.
+    later([&] {
+        calendar = root->findChild<QCalendarWidget *>();
+        ASSERT_TRUE(calendar);
+        EXPECT_EQ(calendar->selectedDate(), last);
+        button(root.get(), u"Cancel"_qs)->click();
+    });
+    EXPECT_EQ(ui::DatePicker::pick(root.get(), QDate(2030, 1, 1), first, last), std::nullopt);
+    later([&] { QTest::keyClick(ui::ModalLayer::top(root.get()), Qt::Key_Escape); });
+    EXPECT_EQ(ui::DatePicker::pick(root.get(), QDate(2020, 1, 1), first, last), std::nullopt);
+    EXPECT_EQ(ui::DatePicker::pick(root.get(), QDate(2020, 1, 1), last, first), std::nullopt);
+}
+
+TEST(TimePicker, GivesHourAndMinuteOrNothing)
+{
+    auto root = page(nullptr, 400);
+    later([&] {
+        auto *edit = root->findChild<QTimeEdit *>();
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->time(), QTime(12, 0));
+        edit->setTime(QTime(7, 45, 30));
+        button(root.get(), u"OK"_qs)->click();
+    });
+    EXPECT_EQ(ui::TimePicker::pick(root.get(), QTime(12, 0, 15)), QTime(7, 45));
+    later([&] { button(root.get(), u"Cancel"_qs)->click(); });
+    EXPECT_EQ(ui::TimePicker::pick(root.get(), QTime(12, 0)), std::nullopt);
+}
+
+TEST(Card, AClickableCardIsAButtonWithAPressAction)
+{
+    auto *card = new ui::Card;
+    card->setClickable(true);
+    card->setAccessibleName(u"Measurement"_qs);
+    auto root = page(card);
+    QSignalSpy clicked(card, &ui::Card::clicked);
+    QAccessibleInterface *iface = accessible(card);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Measurement");
+    ASSERT_TRUE(iface->actionInterface());
+    EXPECT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicked.count(), 1);
+}

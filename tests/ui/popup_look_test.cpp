@@ -1,0 +1,72 @@
+#include "support/ui_driver.h"
+#include "ui/drop_down.h"
+#include "ui/language_menu_action.h"
+#include "ui/popup_look.h"
+
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Whether rect lies within the window's area on the screen.
+bool inside(const QWidget *window, const QRect &rect)
+{
+    return QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).contains(rect);
+}
+
+} // namespace
+
+// The language menu of a tool page and a drop-down's list open inside the window, with the
+// flags in one column at the leading edge in both directions.
+TEST(PopupLook, MenusOpenInsideTheWindowWithTheFlagsInOneColumn)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget window;
+        window.setLayoutDirection(direction);
+        window.setGeometry(200, 150, 360, 640);
+        auto *layout = new QVBoxLayout(&window);
+        auto *bar = new QHBoxLayout;
+        auto *language = new ui::LanguageMenuAction;
+        bar->addStretch(1);
+        bar->addWidget(language);
+        layout->addLayout(bar);
+        layout->addStretch(1);
+        auto *dropDown = new ui::DropDown(u"Unit"_qs);
+        for (int i = 0; i < 30; ++i)
+            dropDown->addItem(u"Unit %1"_qs.arg(i), i);
+        layout->addWidget(dropDown);
+        window.show();
+        testing_ui::settle();
+
+        QMenu *menu = language->languageMenu();
+        QTimer::singleShot(0, menu, [&] {
+            testing_ui::settle();
+            EXPECT_TRUE(inside(&window, menu->geometry())) << int(direction);
+            // The flag icons share one column.
+            const QList<QAction *> actions = menu->actions();
+            const int x = menu->actionGeometry(actions.first()).x();
+            for (QAction *a : actions)
+                EXPECT_EQ(menu->actionGeometry(a).x(), x);
+            menu->grab().save(u"/tmp/h18/menu-%1.png"_qs.arg(int(direction)));
+            menu->close();
+        });
+        QTest::mouseClick(language, Qt::LeftButton);
+        testing_ui::settle();
+
+        dropDown->combo()->showPopup();
+        testing_ui::settle();
+        QWidget *list = dropDown->combo()->view()->window();
+        ASSERT_NE(list, &window);
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_TRUE(inside(&window, list->geometry())) << int(direction);
+        list->grab().save(u"/tmp/h18/list-%1.png"_qs.arg(int(direction)));
+        dropDown->combo()->hidePopup();
+    }
+}
