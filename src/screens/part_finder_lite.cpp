@@ -1,5 +1,7 @@
 #include "screens/part_finder_lite.h"
 
+#include "core/text_cut.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -191,18 +193,27 @@ QString historyToJson(const History &history)
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
-std::optional<History> historyFromJson(const QString &text)
+std::optional<History> historyFromJson(const QString &text, bool *skipped)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
         return std::nullopt;
     History out;
-    for (const QJsonValue &element : doc.array()) {
+    bool any = false;
+    const QJsonArray array = doc.array();
+    out.reserve(array.size());
+    for (const QJsonValue &element : array) {
         if (auto item = HistoryItem::fromJson(element))
             out.append(*item);
+        else
+            any = true;
     }
     std::stable_sort(out.begin(), out.end(), [](const HistoryItem &a, const HistoryItem &b) { return a.ts > b.ts; });
+    if (out.size() > kHistoryLimit)
+        out.resize(kHistoryLimit);
+    if (skipped)
+        *skipped = any;
     return out;
 }
 
@@ -220,11 +231,7 @@ QString formatTime(const QDateTime &time)
 
 QString shortMpn(const QString &mpn)
 {
-    // Counted in characters, so that a letter outside the basic plane is never split.
-    const QList<uint> chars = mpn.toUcs4();
-    if (chars.size() <= kSubtitleMpnLength)
-        return mpn;
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(chars.constData()), kSubtitleMpnLength) + u'…';
+    return core::cutText(mpn, kSubtitleMpnLength);
 }
 
 QString historySubtitle(const HistoryItem &item)

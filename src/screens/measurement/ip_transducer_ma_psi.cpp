@@ -2,6 +2,8 @@
 
 #include "core/decimal_text.h"
 
+#include <cmath>
+
 namespace ip_transducer {
 
 std::optional<double> parseNum(const QString &text)
@@ -18,6 +20,8 @@ Conversion maToPsi(double mA, double lrv, double urv)
 {
     Conversion c;
     c.value = lrv + ((mA - kInputMinMa) * (urv - lrv)) / kInputSpanMa;
+    if (!std::isfinite(c.value) || !std::isfinite(mA))
+        return c;
     if (mA < kInputMinMa)
         c.warning = Warning::UnderRangeCurrent;
     else if (mA > kInputMaxMa)
@@ -29,6 +33,8 @@ Conversion psiToMa(double psi, double lrv, double urv)
 {
     Conversion c;
     c.value = ((psi - lrv) * kInputSpanMa) / (urv - lrv) + kInputMinMa;
+    if (!std::isfinite(c.value) || !std::isfinite(psi))
+        return c;
     if (psi < lrv)
         c.warning = Warning::UnderRangePressure;
     if (psi > urv)
