@@ -13,7 +13,8 @@ std::optional<double> parseNum(const QString &text)
 
 bool isValidRange(std::optional<double> lrv, std::optional<double> urv)
 {
-    return lrv && urv && *lrv != *urv;
+    // A bound that is not finite is no range: nothing would be judged against it.
+    return lrv && urv && std::isfinite(*lrv) && std::isfinite(*urv) && *lrv != *urv;
 }
 
 Conversion maToPsi(double mA, double lrv, double urv)
