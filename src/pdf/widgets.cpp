@@ -188,9 +188,12 @@ private:
         rest.replace(u'\n', u' ');
         const QFontMetricsF metrics(ctx.font(ctx.resolve(m_style)), ctx.metricsDevice());
         const QString ellipsis = u"…"_qs;
-        QString cut = metrics.elidedText(rest, Qt::ElideRight, width);
+        // Some room is left: the cut line must not wrap again where the layout measures a
+        // little wider than the metrics (design metrics, kerning).
+        const double room = width * 0.95 - metrics.horizontalAdvance(ellipsis);
+        QString cut = metrics.elidedText(rest, Qt::ElideRight, room);
         if (!cut.endsWith(ellipsis))
-            cut = metrics.elidedText(rest, Qt::ElideRight, width - metrics.horizontalAdvance(ellipsis)) + ellipsis;
+            cut += ellipsis;
         shaped = shapeText(ctx, width, text.left(start) + cut);
         if (shaped->lines.size() > size_t(limit))
             shaped->lines.resize(size_t(limit));

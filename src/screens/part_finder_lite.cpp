@@ -2,6 +2,8 @@
 
 #include "core/text_cut.h"
 
+#include <cctype>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -193,8 +195,43 @@ QString historyToJson(const History &history)
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
+namespace {
+
+// Whether every escape inside the JSON strings is one JSON defines: Qt's reader takes "\q" as
+// "q", which would change a stored part number silently.
+bool escapesAreValid(QStringView text)
+{
+    bool inString = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!inString) {
+            inString = c == u'"';
+            continue;
+        }
+        if (c == u'"') {
+            inString = false;
+        } else if (c == u'\\') {
+            if (++i >= text.size())
+                return false;
+            const QChar e = text[i];
+            if (e == u'u') {
+                for (int k = 0; k < 4; ++k)
+                    if (++i >= text.size() || !std::isxdigit(text[i].unicode() < 128 ? text[i].toLatin1() : 'x'))
+                        return false;
+            } else if (!QStringView(u"\"\\/bfnrt").contains(e)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<History> historyFromJson(const QString &text, bool *skipped)
 {
+    if (!escapesAreValid(text))
+        return std::nullopt;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
