@@ -1,5 +1,6 @@
 #include "pdf/widgets.h"
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -128,6 +129,9 @@ public:
 
     std::optional<Split> split(const Context &ctx, double width, double maxHeight) const override
     {
+        // A text cut to its lines is laid out whole.
+        if (maxLines(ctx) > 0)
+            return Widget::split(ctx, width, maxHeight);
         auto shaped = shape(ctx, width);
         size_t fit = 0;
         double used = 0;
@@ -156,7 +160,47 @@ private:
         return width;
     }
 
+    int maxLines(const Context &ctx) const { return ctx.resolve(m_style).maxLines.value_or(0); }
+
+    // With a line limit: only as much text as those lines could hold is shaped, and a text
+    // longer than its lines ends the last one with an ellipsis.
     std::shared_ptr<Shaped> shape(const Context &ctx, double width) const
+    {
+        const int limit = maxLines(ctx);
+        if (limit <= 0)
+            return shapeText(ctx, width, m_text);
+        QString text = m_text;
+        qsizetype keep = qsizetype(limit) * 1000;
+        if (text.size() > keep) {
+            if (text.at(keep - 1).isHighSurrogate())
+                --keep;
+            text.truncate(keep);
+            text += u'…';
+        }
+        auto shaped = shapeText(ctx, width, text);
+        if (shaped->lines.size() <= size_t(limit) || !bounded(width))
+            return shaped;
+        const size_t lastIndex = size_t(limit) - 1;
+        const ShapedLine &last = shaped->lines[lastIndex];
+        const int start = shaped->paragraphStart[size_t(last.paragraph)]
+            + (last.index == 0 ? 0 : shaped->lines[lastIndex - 1].textEnd);
+        QString rest = text.mid(start);
+        rest.replace(u'\n', u' ');
+        const QFontMetricsF metrics(ctx.font(ctx.resolve(m_style)), ctx.metricsDevice());
+        const QString ellipsis = u"…"_qs;
+        // Some room is left: the cut line must not wrap again where the layout measures a
+        // little wider than the metrics (design metrics, kerning).
+        const double room = width * 0.95 - metrics.horizontalAdvance(ellipsis);
+        QString cut = metrics.elidedText(rest, Qt::ElideRight, room);
+        if (!cut.endsWith(ellipsis))
+            cut += ellipsis;
+        shaped = shapeText(ctx, width, text.left(start) + cut);
+        if (shaped->lines.size() > size_t(limit))
+            shaped->lines.resize(size_t(limit));
+        return shaped;
+    }
+
+    std::shared_ptr<Shaped> shapeText(const Context &ctx, double width, const QString &content) const
     {
         const TextStyle style = ctx.resolve(m_style);
         const QFont font = ctx.font(style);
@@ -168,7 +212,7 @@ private:
         const int h = ctx.physical(m_align);
         option.setAlignment(Qt::AlignAbsolute | (h < 0 ? Qt::AlignLeft : h > 0 ? Qt::AlignRight : Qt::AlignHCenter));
         const double lineWidth = bounded(width) ? width + kEpsilon : 1e9;
-        const QStringList paragraphs = m_text.split(u'\n');
+        const QStringList paragraphs = content.split(u'\n');
         int offset = 0;
         double y = 0;
         for (const QString &paragraph : paragraphs) {
@@ -747,7 +791,7 @@ private:
 
     TextStyle cellStyle(const Context &ctx, bool header) const
     {
-        TextStyle s{.size = ctx.theme().baseSize * m_style.textScale};
+        TextStyle s{.size = ctx.theme().baseSize * m_style.textScale, .maxLines = m_style.cellMaxLines};
         s = s.merged(m_style.cellText);
         if (header)
             s = s.merged(m_style.headerText);
@@ -1011,6 +1055,8 @@ TextStyle TextStyle::merged(const TextStyle &o) const
         s.font = o.font;
     if (o.lineSpacing)
         s.lineSpacing = o.lineSpacing;
+    if (o.maxLines)
+        s.maxLines = o.maxLines;
     return s;
 }
 

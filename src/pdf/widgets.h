@@ -40,6 +40,9 @@ struct TextStyle
     std::optional<QColor> color{};
     std::optional<Font> font{};           // replaces the theme's face
     std::optional<double> lineSpacing{};  // factor of the natural line height
+    // At most this many lines: a longer text ends its last line with "…" (and is not split
+    // over pages). Unset or 0: no limit.
+    std::optional<int> maxLines{};
 
     // This style with the set members of other on top.
     TextStyle merged(const TextStyle &other) const;
@@ -204,6 +207,9 @@ struct TableStyle
     int headerRows = 1;
     TextStyle headerText = {.bold = true};
     TextStyle cellText{};
+    // A cell's text wraps to at most this many lines, the last ending with "…", so that one
+    // long value cannot push the sections after the table off the page (0: no limit).
+    int cellMaxLines = 4;
     double textScale = 0.8;  // size factor of the base text where the styles set no size
     std::optional<QColor> headerFill{};
     std::optional<QColor> oddRowFill{};  // every second body row

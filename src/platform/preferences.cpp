@@ -41,6 +41,8 @@ QString prefKeyName(PrefKey key)
     switch (key) {
     case PrefKey::PartFinderHistory:
         return u"pf_history"_qs;
+    case PrefKey::PartFinderHistoryUnreadable:
+        return u"pf_history_unreadable"_qs;
     case PrefKey::WeldFavourites:
         return u"weld_favs_v1"_qs;
     case PrefKey::WeldRecent:
@@ -60,6 +62,7 @@ PrefKind prefKind(PrefKey key)
     case PrefKey::WeldRecent:
         return PrefKind::StringList;
     case PrefKey::PartFinderHistory:
+    case PrefKey::PartFinderHistoryUnreadable:
     case PrefKey::FlangeRecords:
     case PrefKey::AtexSubstances:
         break;
@@ -120,6 +123,15 @@ bool SettingsPreferences::remove(PrefKey key)
     return flush();
 }
 
+bool SettingsPreferences::copy(PrefKey from, PrefKey to)
+{
+    const QString name = prefKeyName(from);
+    if (!m_settings->contains(name))
+        return false;
+    m_settings->setValue(prefKeyName(to), m_settings->value(name));
+    return flush();
+}
+
 bool SettingsPreferences::flush()
 {
     m_settings->sync();
@@ -165,6 +177,16 @@ bool MemoryPreferences::remove(PrefKey key)
 {
     ++m_writes;
     m_values.erase(key);
+    return true;
+}
+
+bool MemoryPreferences::copy(PrefKey from, PrefKey to)
+{
+    const auto it = m_values.find(from);
+    if (it == m_values.end())
+        return false;
+    ++m_writes;
+    m_values[to] = it->second;
     return true;
 }
 

@@ -14,6 +14,7 @@ namespace platform {
 // The fixed keys of the store. Each holds one kind of value.
 enum class PrefKey {
     PartFinderHistory,  // "pf_history", a JSON text
+    PartFinderHistoryUnreadable, // "pf_history_unreadable", a stored history that could not be read, as it was
     WeldFavourites,     // "weld_favs_v1", a list of texts
     WeldRecent,         // "weld_recent_v1", a list of texts
     FlangeRecords,      // "flange_bji_records_v1", a JSON text
@@ -43,6 +44,9 @@ public:
     virtual bool setString(PrefKey key, const QString &value) = 0;
     virtual bool setStringList(PrefKey key, const QStringList &value) = 0;
     virtual bool remove(PrefKey key) = 0;
+    // Copies what `from` holds, of whatever kind, unchanged under `to`. False when `from` is
+    // absent or the store refused the write.
+    virtual bool copy(PrefKey from, PrefKey to) = 0;
 };
 
 // The user's settings through QSettings: the registry on Windows, an INI file elsewhere. Every
@@ -61,6 +65,7 @@ public:
     bool setString(PrefKey key, const QString &value) override;
     bool setStringList(PrefKey key, const QStringList &value) override;
     bool remove(PrefKey key) override;
+    bool copy(PrefKey from, PrefKey to) override;
 
     QSettings &settings() { return *m_settings; }
 
@@ -80,6 +85,7 @@ public:
     bool setString(PrefKey key, const QString &value) override;
     bool setStringList(PrefKey key, const QStringList &value) override;
     bool remove(PrefKey key) override;
+    bool copy(PrefKey from, PrefKey to) override;
 
     void plant(PrefKey key, const QVariant &value) { m_values[key] = value; }
     // What the key holds; an invalid variant when it is absent.

@@ -1,5 +1,9 @@
 #include "screens/part_finder_lite.h"
 
+#include "core/text_cut.h"
+
+#include <cctype>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -191,18 +195,62 @@ QString historyToJson(const History &history)
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
-std::optional<History> historyFromJson(const QString &text)
+namespace {
+
+// Whether every escape inside the JSON strings is one JSON defines: Qt's reader takes "\q" as
+// "q", which would change a stored part number silently.
+bool escapesAreValid(QStringView text)
 {
+    bool inString = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!inString) {
+            inString = c == u'"';
+            continue;
+        }
+        if (c == u'"') {
+            inString = false;
+        } else if (c == u'\\') {
+            if (++i >= text.size())
+                return false;
+            const QChar e = text[i];
+            if (e == u'u') {
+                for (int k = 0; k < 4; ++k)
+                    if (++i >= text.size() || !std::isxdigit(text[i].unicode() < 128 ? text[i].toLatin1() : 'x'))
+                        return false;
+            } else if (!QStringView(u"\"\\/bfnrt").contains(e)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<History> historyFromJson(const QString &text, bool *skipped)
+{
+    if (!escapesAreValid(text))
+        return std::nullopt;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
         return std::nullopt;
     History out;
-    for (const QJsonValue &element : doc.array()) {
+    bool any = false;
+    const QJsonArray array = doc.array();
+    out.reserve(array.size());
+    for (const QJsonValue &element : array) {
         if (auto item = HistoryItem::fromJson(element))
             out.append(*item);
+        else
+            any = true;
     }
     std::stable_sort(out.begin(), out.end(), [](const HistoryItem &a, const HistoryItem &b) { return a.ts > b.ts; });
+    if (out.size() > kHistoryLimit)
+        out.resize(kHistoryLimit);
+    if (skipped)
+        *skipped = any;
     return out;
 }
 
@@ -220,11 +268,7 @@ QString formatTime(const QDateTime &time)
 
 QString shortMpn(const QString &mpn)
 {
-    // Counted in characters, so that a letter outside the basic plane is never split.
-    const QList<uint> chars = mpn.toUcs4();
-    if (chars.size() <= kSubtitleMpnLength)
-        return mpn;
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(chars.constData()), kSubtitleMpnLength) + u'…';
+    return core::cutText(mpn, kSubtitleMpnLength);
 }
 
 QString historySubtitle(const HistoryItem &item)

@@ -66,9 +66,10 @@ History withSearch(const History &history, const QString &mpn, qint64 now);
 // The stored form: a compact JSON array of {"mpn", "ts"} objects in list order.
 QString historyToJson(const History &history);
 
-// The stored form read back, newest first (equal times keep their stored order). An element
-// that is not a valid entry is skipped; nullopt when the text is not a JSON array at all.
-std::optional<History> historyFromJson(const QString &text);
+// The stored form read back, newest first (equal times keep their stored order), cut to the
+// limit. An element that is not a valid entry is skipped (and `skipped`, when given, says so);
+// nullopt when the text is not a JSON array at all.
+std::optional<History> historyFromJson(const QString &text, bool *skipped = nullptr);
 
 // "2024-03-07 09:05": the year with its own digits, the rest with two.
 QString formatTime(const QDateTime &time);

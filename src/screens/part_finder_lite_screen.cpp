@@ -60,6 +60,9 @@ QColor withAlpha(QColor c, qreal alpha)
     return c;
 }
 
+// A part number longer than this many lines ends with an ellipsis.
+constexpr int kTitleLines = 3;
+
 QFont pixelFont(const QFont &base, int pixels, int weight = QFont::Normal)
 {
     QFont f = base;
@@ -82,7 +85,8 @@ QFont monospaceFont(int pixels)
 }
 
 // Plain text that wraps at word boundaries and, for a word wider than the line (a long part
-// number), anywhere inside it.
+// number), anywhere inside it. With a line limit, a text longer than its lines ends the last
+// one with an ellipsis. The layout is made once per width and text.
 class WrapLabel : public QLabel
 {
 public:
@@ -98,20 +102,28 @@ public:
     void setTextAlignment(Qt::Alignment alignment)
     {
         m_alignment = alignment;
+        m_cache.width = -1;
         update();
+    }
+
+    // 0: no limit.
+    void setMaximumLines(int lines)
+    {
+        m_maximumLines = qMax(0, lines);
+        m_cache.width = -1;
+        updateGeometry();
     }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
     {
-        QTextLayout layout;
         const QMargins m = contentsMargins();
-        return qCeil(doLayout(layout, width - m.left() - m.right())) + m.top() + m.bottom();
+        return qCeil(laidOut(width - m.left() - m.right()).height) + m.top() + m.bottom();
     }
     QSize sizeHint() const override
     {
         const QMargins m = contentsMargins();
-        return {fontMetrics().horizontalAdvance(text()) + 1 + m.left() + m.right(),
+        return {qMin(fontMetrics().horizontalAdvance(shownText()), QWIDGETSIZE_MAX / 2) + 1 + m.left() + m.right(),
                 fontMetrics().height() + m.top() + m.bottom()};
     }
     QSize minimumSizeHint() const override { return {fontMetrics().averageCharWidth() * 4, fontMetrics().height()}; }
@@ -121,35 +133,100 @@ protected:
     {
         QPainter p(this);
         p.setPen(palette().color(foregroundRole()));
-        QTextLayout layout;
         const QRect r = contentsRect();
-        doLayout(layout, r.width());
-        layout.draw(&p, r.topLeft());
+        const Layout &l = laidOut(r.width());
+        l.layout->draw(&p, r.topLeft());
+        if (!l.elided.isEmpty()) {
+            const QRectF last(r.left(), r.top() + l.elidedTop, r.width(), fontMetrics().lineSpacing());
+            const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), m_alignment);
+            p.drawText(last, int((align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine), l.elided);
+        }
+    }
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
+            m_cache.width = -1;
+        QLabel::changeEvent(event);
     }
 
 private:
-    qreal doLayout(QTextLayout &layout, int width) const
+    struct Layout
+    {
+        int width = -1;
+        QString text;
+        std::shared_ptr<QTextLayout> layout;
+        qreal height = 0;
+        QString elided; // the last line, cut, drawn apart from the layout
+        qreal elidedTop = 0;
+    };
+
+    // With a line limit, only as much of the text as those lines could ever hold is laid out.
+    QString shownText() const
     {
         QString shown = text();
+        if (m_maximumLines > 0) {
+            qsizetype keep = qsizetype(m_maximumLines) * 1000;
+            if (shown.size() > keep) {
+                if (shown.at(keep - 1).isHighSurrogate())
+                    --keep;
+                shown.truncate(keep);
+            }
+        }
+        return shown;
+    }
+
+    const Layout &laidOut(int width) const
+    {
+        width = qMax(1, width);
+        if (m_cache.width == width && m_cache.text == text())
+            return m_cache;
+        Layout l;
+        l.width = width;
+        l.text = text();
+        l.layout = std::make_shared<QTextLayout>();
+        QString shown = shownText();
+        const bool cutBefore = shown.size() < l.text.size();
         shown.replace(u'\n', QChar::LineSeparator);
-        layout.setText(shown);
-        layout.setFont(font());
+        l.layout->setText(shown);
+        l.layout->setFont(font());
         QTextOption option(QStyle::visualAlignment(layoutDirection(), m_alignment));
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setTextDirection(layoutDirection());
-        layout.setTextOption(option);
+        l.layout->setTextOption(option);
         qreal y = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(qMax(1, width));
+        int lines = 0;
+        l.layout->beginLayout();
+        for (QTextLine line = l.layout->createLine(); line.isValid(); line = l.layout->createLine()) {
+            line.setLineWidth(width);
+            const bool more = line.textStart() + line.textLength() < shown.size() || cutBefore;
+            if (m_maximumLines > 0 && lines + 1 == m_maximumLines && more) {
+                // The last allowed line: the rest of the text, cut with an ellipsis.
+                line.setNumColumns(0);
+                line.setPosition(QPointF(0, y));
+                QString rest = shown.mid(line.textStart());
+                rest.replace(QChar::LineSeparator, u' ');
+                l.elided = fontMetrics().elidedText(rest, Qt::ElideRight, width);
+                // What fits can still be only the start of a text cut before the layout.
+                if (l.elided == rest)
+                    l.elided = fontMetrics().elidedText(rest, Qt::ElideRight, width - fontMetrics().horizontalAdvance(u'…'))
+                        + u'…';
+                l.elidedTop = y;
+                y += fontMetrics().lineSpacing();
+                break;
+            }
             line.setPosition(QPointF(0, y));
             y += line.height();
+            ++lines;
         }
-        layout.endLayout();
-        return y;
+        l.layout->endLayout();
+        l.height = y;
+        m_cache = std::move(l);
+        return m_cache;
     }
 
     Qt::Alignment m_alignment = Qt::AlignLeading;
+    int m_maximumLines = 0;
+    mutable Layout m_cache;
 };
 
 // The sideways-scrolling row of supplier buttons. A vertical wheel scrolls it sideways; its
@@ -297,6 +374,7 @@ public:
         auto *title = new WrapLabel(this);
         title->setObjectName(u"historyMpn"_qs);
         title->setFont(monospaceFont(16));
+        title->setMaximumLines(kTitleLines);
         title->setText(item.mpn);
         auto *subtitle = new WrapLabel(this);
         subtitle->setObjectName(u"historySubtitle"_qs);
@@ -389,6 +467,7 @@ public:
         title->setObjectName(u"sheetTitle"_qs);
         title->setTextAlignment(Qt::AlignHCenter);
         title->setFont(pixelFont(font(), 16, QFont::Bold));
+        title->setMaximumLines(kTitleLines);
         title->setText(l.part_msg_19() + u"  •  "_qs + mpn);
         layout->addWidget(title);
         layout->addSpacing(12);
@@ -618,17 +697,22 @@ void PartFinderLiteScreen::loadHistory()
     const platform::Preferences &store = platform::preferences();
     const platform::PrefKey key = platform::PrefKey::PartFinderHistory;
     QString text = u"[]"_qs;
+    m_storedUnreadable = false;
     if (store.contains(key)) {
         const std::optional<QString> stored = store.getString(key);
-        // Not a text: unreadable, left as it is.
-        if (!stored)
+        // Not a text: unreadable, left as it is until the first write keeps a copy.
+        if (!stored) {
+            m_storedUnreadable = true;
+            refresh();
             return;
+        }
         text = *stored;
     }
-    std::optional<History> loaded = part_finder::historyFromJson(text);
-    if (!loaded)
-        return;
-    m_history = std::move(*loaded);
+    bool skipped = false;
+    std::optional<History> loaded = part_finder::historyFromJson(text, &skipped);
+    m_storedUnreadable = !loaded || skipped;
+    if (loaded)
+        m_history = std::move(*loaded);
     refresh();
     rebuildHistoryList();
 }
@@ -648,7 +732,7 @@ void PartFinderLiteScreen::confirmClearHistory()
     const AppLocalizations &l = AppLocalizations::of();
     QPointer<PartFinderLiteScreen> self(this);
     ui::confirm(this, l.part_msg_5(), l.part_msg_6(), l.part_msg_7(), l.part_msg_8(), [self](bool yes) {
-        if (!yes || !self)
+        if (!yes || !self || !self->keepUnreadableCopy())
             return;
         platform::preferences().remove(platform::PrefKey::PartFinderHistory);
         self->m_history.clear();
@@ -657,9 +741,27 @@ void PartFinderLiteScreen::confirmClearHistory()
     });
 }
 
-void PartFinderLiteScreen::writeHistory()
+bool PartFinderLiteScreen::writeHistory()
 {
-    platform::preferences().setString(platform::PrefKey::PartFinderHistory, part_finder::historyToJson(m_history));
+    if (!keepUnreadableCopy())
+        return false;
+    return platform::preferences().setString(platform::PrefKey::PartFinderHistory,
+                                             part_finder::historyToJson(m_history));
+}
+
+// Before a stored text that could not be read is replaced, it is copied as it is (once: an
+// earlier copy stays). While the copy cannot be made, the stored text is not replaced.
+bool PartFinderLiteScreen::keepUnreadableCopy()
+{
+    if (!m_storedUnreadable)
+        return true;
+    platform::Preferences &store = platform::preferences();
+    if (!store.contains(platform::PrefKey::PartFinderHistoryUnreadable)
+        && store.contains(platform::PrefKey::PartFinderHistory)
+        && !store.copy(platform::PrefKey::PartFinderHistory, platform::PrefKey::PartFinderHistoryUnreadable))
+        return false;
+    m_storedUnreadable = false;
+    return true;
 }
 
 void PartFinderLiteScreen::showSupplierSheet(int index)
@@ -730,7 +832,8 @@ void PartFinderLiteScreen::refresh()
     for (QPushButton *b : std::as_const(m_supplierButtons))
         b->setEnabled(canSearch);
     m_busyRow->setCurrentIndex(m_busy ? 1 : 0);
-    m_clearButton->setEnabled(!m_history.isEmpty());
+    // A stored text that could not be read can be cleared too.
+    m_clearButton->setEnabled(!m_history.isEmpty() || m_storedUnreadable);
     m_historyCount->setText(u"(%1)"_qs.arg(m_history.size()));
 }
 

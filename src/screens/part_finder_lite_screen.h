@@ -52,7 +52,8 @@ private:
     void loadHistory();
     void deleteHistoryItem(int index);
     void confirmClearHistory();
-    void writeHistory();
+    bool writeHistory();
+    bool keepUnreadableCopy();
     void showSupplierSheet(int index);
     void takeIntoField(int index);
     void paste();
@@ -90,6 +91,8 @@ private:
     bool m_busy = false;
     bool m_trMode = true;
     part_finder::History m_history;
+    // The stored text could not be read (wholly or in part) and is still there.
+    bool m_storedUnreadable = false;
     const std::vector<part_finder::Supplier> &m_globalSuppliers;
     const std::vector<part_finder::Supplier> &m_trSuppliers;
 };

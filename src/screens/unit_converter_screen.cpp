@@ -12,7 +12,6 @@
 #include "ui/style.h"
 #include "ui/text_field.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -277,8 +276,7 @@ UnitConverterScreen::UnitConverterScreen(QWidget *parent)
     m_valueField->setObjectName(u"valueField"_qs);
     useLabelAsSectionTitle(m_valueField->labelWidget());
     m_valueField->setText(m_input);
-    m_valueIcon = new QAction(ui::Icon::material(u"calculate").toIcon(24, theme::colors().onSurfaceVariant),
-                              QString(), m_valueField);
+    m_valueField->setTrailingIcon(ui::Icon::material(u"calculate").toPixmap(24, theme::colors().onSurfaceVariant));
     connect(m_valueField, &ui::TextField::textEdited, this, [this](const QString &text) {
         m_input = text;
         recalc();
@@ -459,11 +457,6 @@ void UnitConverterScreen::showStdConditions()
 
 void UnitConverterScreen::applyDirection()
 {
-    // The value's edit runs left to right in every language; its icon goes to the page's
-    // trailing end.
-    QLineEdit *edit = m_valueField->edit();
-    edit->removeAction(m_valueIcon);
-    edit->addAction(m_valueIcon, isRightToLeft() ? QLineEdit::LeadingPosition : QLineEdit::TrailingPosition);
     alignToPage(m_resultText, layoutDirection());
     for (ui::ResultRow *row : std::as_const(m_rows))
         alignToPage(row->labelLabel(), layoutDirection());

@@ -9,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-class QAction;
 class QLabel;
 
 namespace ui {
@@ -90,7 +89,6 @@ private:
     ui::DropDown *m_toMenu = nullptr;
     SwapButton *m_swap = nullptr;
     ui::NumberField *m_valueField = nullptr;
-    QAction *m_valueIcon = nullptr;
     QLabel *m_resultTitle = nullptr;
     QLabel *m_resultText = nullptr;
     QLabel *m_allTitle = nullptr;

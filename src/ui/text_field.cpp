@@ -174,22 +174,46 @@ namespace {
 constexpr int kNarrowestEdit = 72;
 } // namespace
 
+void TextField::setTrailingIcon(const QPixmap &pixmap)
+{
+    if (!m_icon) {
+        if (pixmap.isNull())
+            return;
+        m_icon = new QLabel(m_edit);
+        m_icon->setObjectName(u"fieldIcon"_qs);
+        m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_icon->setFocusPolicy(Qt::NoFocus);
+    }
+    m_icon->setPixmap(pixmap);
+    m_icon->setVisible(!pixmap.isNull());
+    placeSuffix();
+}
+
 void TextField::placeSuffix()
 {
-    if (!m_suffix || m_suffix->isHidden()) {
-        m_edit->setTextMargins(0, 0, 0, 0);
-        return;
-    }
-    // A long suffix takes at most part of the field and ends with an ellipsis; the field's
-    // minimum width does not grow with it.
-    const QSize s(qMin(m_suffix->sizeHint().width(), m_edit->width() * 3 / 5), m_suffix->sizeHint().height());
+    // The suffix and the icon sit at the page's trailing end, also when the edit itself runs
+    // left to right: the icon outermost. A long suffix takes at most part of the field and ends
+    // with an ellipsis; the field's minimum width does not grow with it.
     constexpr int inset = 12;
     if (m_edit->minimumWidth() == 0)
         m_edit->setMinimumWidth(kNarrowestEdit);
-    const QRect logical(m_edit->width() - inset - s.width(), (m_edit->height() - s.height()) / 2, s.width(), s.height());
-    // The suffix sits at the page's trailing end, also when the edit itself runs left to right.
-    m_suffix->setGeometry(QStyle::visualRect(layoutDirection(), m_edit->rect(), logical));
-    const int room = s.width() + 6;
+    int end = m_edit->width() - inset;
+    int room = 0;
+    for (QLabel *piece : {m_icon, m_suffix}) {
+        if (!piece || piece->isHidden())
+            continue;
+        QSize s = piece->sizeHint();
+        if (piece == m_suffix)
+            s.setWidth(qMin(s.width(), m_edit->width() * 3 / 5));
+        const QRect logical(end - s.width(), (m_edit->height() - s.height()) / 2, s.width(), s.height());
+        piece->setGeometry(QStyle::visualRect(layoutDirection(), m_edit->rect(), logical));
+        end -= s.width() + 6;
+        room += s.width() + 6;
+    }
+    if (room == 0) {
+        m_edit->setTextMargins(0, 0, 0, 0);
+        return;
+    }
     if (layoutDirection() == Qt::RightToLeft)
         m_edit->setTextMargins(room, 0, 0, 0);
     else

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPixmap;
 
 namespace ui {
 
@@ -36,6 +37,10 @@ public:
     // A unit or other short text shown inside the field at its trailing end.
     void setSuffix(const QString &suffix);
     QString suffix() const;
+    // A decorative icon inside the field at its trailing end (after the suffix): a picture that
+    // takes no click and no focus, not a button. A null pixmap removes it.
+    void setTrailingIcon(const QPixmap &pixmap);
+    QLabel *trailingIcon() const { return m_icon; }
 
     QString text() const;
     void setText(const QString &text);
@@ -60,6 +65,7 @@ private:
     QLineEdit *m_edit = nullptr;
     QLabel *m_support = nullptr;
     QLabel *m_suffix = nullptr;
+    QLabel *m_icon = nullptr;
     QString m_labelText;
     QString m_helper;
     QString m_error;

@@ -462,3 +462,102 @@ TEST_F(PartFinderScreenTest, At360TheTitleReadsWholeInEveryLanguage)
             EXPECT_LE(label->sizeHint().width(), label->width());
     }
 }
+
+TEST_F(PartFinderScreenTest, AStoredTextThatCannotBeReadIsCopiedBeforeItIsReplaced)
+{
+    const QVariant fixtures[] = {
+        QVariant(u"[{\"mpn\":\"A\",\"ts\":5},{\"mpn\":\"B\",\"ts\""_qs),    // cut short
+        QVariant(u"[{\"mpn\":\"A\\q\",\"ts\":5}]"_qs),                     // a broken escape
+        QVariant(u"{\"mpn\":\"A\",\"ts\":5}"_qs),                          // an object, not a list
+        QVariant(u"[{\"mpn\":\"A\",\"ts\":5},{\"mpn\":[\"B\"],\"ts\":6}]"_qs), // one entry of another type
+        QVariant(QStringList{u"A"_qs, u"B"_qs}),                           // not a text at all
+    };
+    for (const QVariant &stored : fixtures) {
+        SCOPED_TRACE(stored.toString().toStdString());
+        m_store = platform::MemoryPreferences();
+        m_store.plant(PrefKey::PartFinderHistory, stored);
+        open();
+        // The user can clear it; opening and refreshing write nothing.
+        EXPECT_TRUE(clearAllButton()->isEnabled());
+        press(l().part_msg_15());
+        EXPECT_EQ(m_store.writeCount(), 0);
+
+        type(u"Z1"_qs);
+        press(u"Robotistan"_qs);
+        EXPECT_EQ(m_store.raw(PrefKey::PartFinderHistoryUnreadable), stored);
+        EXPECT_EQ(storedMpns().first(), u"Z1"_qs);
+        // Later writes leave the copy alone.
+        type(u"Z2"_qs);
+        press(u"Robotistan"_qs);
+        EXPECT_EQ(m_store.raw(PrefKey::PartFinderHistoryUnreadable), stored);
+        m_app.reset();
+        settle();
+    }
+}
+
+TEST_F(PartFinderScreenTest, ClearingAnUnreadableTextKeepsItsCopyAndAnEarlierCopyStays)
+{
+    const QString damaged = u"[{\"mpn\":\"A\",\"ts\":5"_qs;
+    m_store.plant(PrefKey::PartFinderHistory, damaged);
+    open();
+    ASSERT_TRUE(clearAllButton()->isEnabled());
+    press(l().part_msg_4());
+    press(l().part_msg_8(), overlay("confirmDialog"));
+    EXPECT_FALSE(m_store.contains(PrefKey::PartFinderHistory));
+    EXPECT_EQ(m_store.raw(PrefKey::PartFinderHistoryUnreadable).toString(), damaged);
+    EXPECT_FALSE(clearAllButton()->isEnabled());
+    m_app.reset();
+    settle();
+
+    // A copy already there is not replaced by a newer damaged text.
+    m_store.plant(PrefKey::PartFinderHistory, u"[1"_qs);
+    open();
+    type(u"Z1"_qs);
+    press(u"Robotistan"_qs);
+    EXPECT_EQ(m_store.raw(PrefKey::PartFinderHistoryUnreadable).toString(), damaged);
+    EXPECT_EQ(storedMpns(), QStringList{u"Z1"_qs});
+}
+
+TEST_F(PartFinderScreenTest, AStoreBeyondTheCapShowsAndKeepsOnlyTheNewest)
+{
+    part_finder::History many;
+    for (int i = 0; i < 5000; ++i)
+        many.append({u"PN-%1"_qs.arg(i), 1000 + i});
+    m_store.plant(PrefKey::PartFinderHistory, part_finder::historyToJson(many));
+    open();
+    ASSERT_EQ(rows().size(), part_finder::kHistoryLimit);
+    EXPECT_EQ(shownMpns().first(), u"PN-4999"_qs);
+    EXPECT_EQ(shownMpns().last(), u"PN-4950"_qs);
+    EXPECT_TRUE(testing_ui::showsText(m_screen, u"(50)"_qs));
+    type(u"Z1"_qs);
+    press(u"Robotistan"_qs);
+    EXPECT_EQ(storedMpns().size(), part_finder::kHistoryLimit);
+    EXPECT_EQ(storedMpns().first(), u"Z1"_qs);
+    // Entries beyond the cap are not damage: no copy is kept of them.
+    EXPECT_FALSE(m_store.contains(PrefKey::PartFinderHistoryUnreadable));
+}
+
+TEST_F(PartFinderScreenTest, AVeryLongPartNumberTakesAFewLinesEndingWithAnEllipsis)
+{
+    const QString piece = u"LM317-Ωب中ि٣"_qs;
+    const QString mpn = piece.repeated(100000 / int(piece.size()));
+    m_store.plant(PrefKey::PartFinderHistory, part_finder::historyToJson({{mpn, 5}}));
+    open(360);
+    ASSERT_EQ(rows().size(), 1);
+    // The row still names the whole part number.
+    EXPECT_EQ(testing_ui::accessibleName(rows()[0]), mpn);
+    auto *title = rows()[0]->findChild<QLabel *>(u"historyMpn"_qs);
+    // Three lines (of the tallest face the scripts fall back to), not thousands.
+    EXPECT_LT(title->height(), 5 * title->fontMetrics().lineSpacing());
+    EXPECT_LE(rows()[0]->mapTo(m_screen, QPoint(rows()[0]->width(), 0)).x(), m_screen->width());
+    const QImage shot = title->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+
+    QTest::mouseClick(rows()[0], Qt::LeftButton);
+    settle(50);
+    QWidget *sheet = overlay("supplierSheet");
+    ASSERT_TRUE(sheet);
+    auto *sheetTitle = sheet->findChild<QLabel *>(u"sheetTitle"_qs);
+    ASSERT_TRUE(sheetTitle);
+    EXPECT_LT(sheetTitle->height(), 5 * sheetTitle->fontMetrics().lineSpacing());
+}

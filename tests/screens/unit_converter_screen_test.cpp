@@ -5,12 +5,14 @@
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
+#include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "ui/drop_down.h"
 #include "ui/icon_button.h"
 #include "ui/result_row.h"
 #include "ui/text_field.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -384,4 +386,27 @@ TEST_F(UnitConverterScreenTest, LanguageSwitch)
     EXPECT_EQ(result(), AppLocalizations::of().unit_msg_7());
     // Right to left: the source menu at the right.
     EXPECT_GT(menu("sourceUnitMenu")->geometry().left(), menu("targetUnitMenu")->geometry().left());
+}
+
+// The icons inside the unit converter's value field and the Pt100 field are decoration: a
+// picture, no button that a screen reader announces or a click could press.
+TEST(DecorativeFieldIcons, AreNoButtons)
+{
+    for (const QString &name : {u"UnitConverterScreen"_qs, u"Pt100UI"_qs}) {
+        std::unique_ptr<ui::ToolScreen> screen(testing_ui::createScreen(name));
+        ASSERT_TRUE(screen) << name.toStdString();
+        screen->resize(420, 800);
+        screen->show();
+        int icons = 0;
+        for (ui::TextField *field : screen->findChildren<ui::TextField *>()) {
+            EXPECT_TRUE(field->edit()->actions().isEmpty()) << name.toStdString();
+            EXPECT_TRUE(field->edit()->findChildren<QAbstractButton *>().isEmpty()) << name.toStdString();
+            if (QLabel *icon = field->trailingIcon(); icon && icon->isVisibleTo(screen.get())) {
+                ++icons;
+                EXPECT_FALSE(icon->pixmap().isNull());
+                EXPECT_TRUE(icon->testAttribute(Qt::WA_TransparentForMouseEvents));
+            }
+        }
+        EXPECT_EQ(icons, 1) << name.toStdString();
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "core/decimal_text.h"
 
+#include <cmath>
+
 namespace analog_signal {
 
 const std::vector<SignalRange> &ranges()
@@ -28,7 +30,7 @@ Result convert(int selectedIndex, const QString &valueText, std::optional<double
 {
     Result result;
     const auto value = parseValue(valueText);
-    if (!value) {
+    if (!value || !std::isfinite(*value)) {
         result.outcome = Outcome::ValueMissing;
         return result;
     }
@@ -36,7 +38,7 @@ Result convert(int selectedIndex, const QString &valueText, std::optional<double
     const int index = qBound(0, selectedIndex, int(table.size()) - 1);
     double min = 0, max = 0;
     if (index == kCustomIndex) {
-        if (!customMin || !customMax) {
+        if (!customMin || !customMax || !std::isfinite(*customMin) || !std::isfinite(*customMax)) {
             result.outcome = Outcome::CustomRangeMissing;
             return result;
         }

@@ -52,6 +52,11 @@ std::optional<double> readNumber(const QString &text)
     return core::parseDecimal(text.trimmed().replace(u',', u'.'));
 }
 
+bool finite(const std::optional<double> &v)
+{
+    return v && std::isfinite(*v);
+}
+
 double toBar(double pressure, PressureUnit unit)
 {
     switch (unit) {
@@ -109,7 +114,8 @@ Outcome flowToKv(const Inputs &in)
     const std::optional<double> p1 = readNumber(in.p1);
     const std::optional<double> p2 = readNumber(in.p2);
     const std::optional<double> sg = specificGravity(in.density, in.useDensity);
-    if (!q || !p1 || !p2 || !sg)
+    // The verdict below ("can be selected") is drawn only from finite numbers.
+    if (!finite(q) || !finite(p1) || !finite(p2) || !finite(sg))
         return Failure::MissingFlowInputs;
     const double p1Bar = toBar(*p1, in.pressureUnit);
     const double p2Bar = toBar(*p2, in.pressureUnit);
@@ -117,6 +123,8 @@ Outcome flowToKv(const Inputs &in)
         return Failure::PressuresNotFalling;
     const double dp = p1Bar - p2Bar;
     const double kv = *q / std::sqrt(dp / *sg);
+    if (!std::isfinite(kv) || !std::isfinite(dp))
+        return Failure::MissingFlowInputs;
     return FlowToKvResult{kv, dp, *sg, nearestBounds(kv), kv > kvsSeries.back()};
 }
 

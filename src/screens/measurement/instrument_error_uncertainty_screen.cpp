@@ -1,6 +1,7 @@
 #include "screens/measurement/instrument_error_uncertainty_screen.h"
 
 #include "ui/theme/theme.h"
+#include "core/text_cut.h"
 #include "l10n/app_localizations.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -32,6 +33,8 @@ using namespace instrument_error;
 namespace {
 
 constexpr int kMaxColumnWidth = 820;
+// The unit is echoed beside numbers; a longer one is cut with an ellipsis.
+constexpr int kShownUnitLength = 24;
 constexpr int kSideMarginsFrom = 900;
 
 ui::NumberField *numberField(const QString &text)
@@ -353,7 +356,8 @@ void InstrumentErrorUncertaintyScreen::deleteRow(ErrorRow *row)
 
 QString InstrumentErrorUncertaintyScreen::unitText() const
 {
-    const QString unit = m_unitCtrl->text().trimmed();
+    // Shown beside numbers on one line: a long text is cut.
+    const QString unit = core::cutText(m_unitCtrl->text().trimmed(), kShownUnitLength);
     return unit.isEmpty() ? AppLocalizations::of().inst_msg_6() : unit;
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/decimal_text.h"
 
+#include <cmath>
+
 namespace ip_transducer {
 
 std::optional<double> parseNum(const QString &text)
@@ -11,13 +13,16 @@ std::optional<double> parseNum(const QString &text)
 
 bool isValidRange(std::optional<double> lrv, std::optional<double> urv)
 {
-    return lrv && urv && *lrv != *urv;
+    // A bound that is not finite is no range: nothing would be judged against it.
+    return lrv && urv && std::isfinite(*lrv) && std::isfinite(*urv) && *lrv != *urv;
 }
 
 Conversion maToPsi(double mA, double lrv, double urv)
 {
     Conversion c;
     c.value = lrv + ((mA - kInputMinMa) * (urv - lrv)) / kInputSpanMa;
+    if (!std::isfinite(c.value) || !std::isfinite(mA))
+        return c;
     if (mA < kInputMinMa)
         c.warning = Warning::UnderRangeCurrent;
     else if (mA > kInputMaxMa)
@@ -29,6 +34,8 @@ Conversion psiToMa(double psi, double lrv, double urv)
 {
     Conversion c;
     c.value = ((psi - lrv) * kInputSpanMa) / (urv - lrv) + kInputMinMa;
+    if (!std::isfinite(c.value) || !std::isfinite(psi))
+        return c;
     if (psi < lrv)
         c.warning = Warning::UnderRangePressure;
     if (psi > urv)

@@ -13,7 +13,6 @@
 #include "ui/page_parts.h"
 #include "ui/text_field.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +28,7 @@ const QString kTempToRes = QStringLiteral("temp_to_res");
 const QString kResToTemp = QStringLiteral("res_to_temp");
 
 // A glyph of the Material icon font that the kit's name table lacks.
-QIcon glyphIcon(char16_t codePoint, int size, const QColor &color)
+QPixmap glyphPixmap(char16_t codePoint, int size, const QColor &color)
 {
     QPixmap pixmap(size * 2, size * 2);
     pixmap.setDevicePixelRatio(2);
@@ -40,7 +39,7 @@ QIcon glyphIcon(char16_t codePoint, int size, const QColor &color)
     p.setFont(f);
     p.setPen(color);
     p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QString(QChar(codePoint)));
-    return QIcon(pixmap);
+    return pixmap;
 }
 
 } // namespace
@@ -71,8 +70,7 @@ Pt100UI::Pt100UI(QWidget *parent)
 
     m_inputController = new ui::NumberField(ui::NumberField::Filter::None);
     m_inputController->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    m_inputController->edit()->addAction(glyphIcon(kInputGlyph, 24, theme::colors().onSurfaceVariant),
-                                         QLineEdit::TrailingPosition);
+    m_inputController->setTrailingIcon(glyphPixmap(kInputGlyph, 24, theme::colors().onSurfaceVariant));
     connect(m_inputController, &ui::TextField::returnPressed, this, &Pt100UI::calculate);
     body->addWidget(m_inputController);
     body->addSpacing(16);

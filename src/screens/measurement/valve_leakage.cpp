@@ -232,7 +232,7 @@ double comparisonLimit(double limit, QStringView criterion)
 
 std::optional<bool> verdict(std::optional<double> measured, double limit, QStringView criterion)
 {
-    if (!measured)
+    if (!measured || !std::isfinite(*measured) || !std::isfinite(limit))
         return std::nullopt;
     return *measured <= comparisonLimit(limit, criterion);
 }
@@ -245,7 +245,10 @@ Outcome calculate(const Choices &c, const Readings &r)
     const double pressure = parseNumber(r.pressure).value_or(0);
     Outcome out;
     out.limit = allowedLeakage(c, cv, size, seat, pressure);
-    out.pass = verdict(parseNumber(r.measured), out.limit, c.criterion);
+    // An input too large for a double can still give a finite limit (the class VI table's last
+    // row): no verdict is drawn from it.
+    if (std::isfinite(cv) && std::isfinite(size) && std::isfinite(seat) && std::isfinite(pressure))
+        out.pass = verdict(parseNumber(r.measured), out.limit, c.criterion);
     return out;
 }
 

@@ -69,18 +69,25 @@ TEST(ValveLeakageModel, LimitsAndVerdicts)
     }
 }
 
-TEST(ValveLeakageModel, NotANumberFailsAndHugeInputsStayFinite)
+TEST(ValveLeakageModel, NoVerdictFromValuesThatAreNotFinite)
 {
-    // 400 digits read as infinity: class V with a zero pressure gives inf x 0.
+    // 400 digits read as infinity: class V with a zero pressure gives inf x 0. The limit shows
+    // as it is computed, but no verdict is drawn from it.
     const QString huge(400, u'9');
     const Outcome nan = calculate(choices(u"fci702"_qs, u"V"_qs), {{}, huge, {}, {}, u"1"_qs});
     EXPECT_TRUE(std::isnan(nan.limit));
-    EXPECT_EQ(nan.pass, false);
+    EXPECT_EQ(nan.pass, std::nullopt);
     EXPECT_EQ(fixed(nan.limit, 5), u"NaN"_qs);
-    const Outcome inf = calculate(choices(u"fci702"_qs, u"IV"_qs), {huge, {}, {}, {}, huge});
+    const Outcome inf = calculate(choices(u"fci702"_qs, u"IV"_qs), {huge, {}, {}, {}, u"1"_qs});
     EXPECT_EQ(fixed(inf.limit, 5), u"Infinity"_qs);
-    EXPECT_EQ(inf.pass, true);
+    EXPECT_EQ(inf.pass, std::nullopt);
     EXPECT_EQ(fixed(roundedLimit(inf.limit), 1), u"Infinity"_qs);
+    // A huge measured value against a finite limit, and a huge size that the class VI table
+    // still answers with its last row.
+    EXPECT_EQ(calculate(choices(u"fci702"_qs, u"IV"_qs), {u"10"_qs, {}, {}, {}, huge}).pass, std::nullopt);
+    const Outcome vi = calculate(choices(u"fci702"_qs, u"VI"_qs), {{}, huge, {}, {}, u"0.1"_qs});
+    EXPECT_TRUE(std::isfinite(vi.limit));
+    EXPECT_EQ(vi.pass, std::nullopt);
 }
 
 TEST(ValveLeakageModel, FixedDecimalsRoundTheHeldValue)

@@ -579,3 +579,27 @@ TEST(ValveLeakageShots, DISABLED_Screens)
         }
     }
 }
+
+TEST_F(ValveLeakageReportTest, AVeryLongIdentityTextIsCutAndEverySectionStaysOnThePage)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    for (int length : {1300, 1500, 10000}) {
+        SCOPED_TRACE(length);
+        // Pasted whole.
+        testing_ui::find<QLineEdit>(page(), u"Manufacturer"_qs)->setText(QString(u"Valve Works "_qs).repeated(length / 12 + 1).left(length));
+        type(u"Cv Value"_qs, u"10"_qs);
+        type(u"Measured Leakage"_qs, u"0.5"_qs);
+        calculate();
+        const QStringList lines = exportLines();
+        const platform::FakePrintService::Job &job = printer.jobs().last();
+        EXPECT_EQ(poppler::pageCount(job.bytes), 1);
+        EXPECT_LT(job.bytes.size(), 400 * 1024);
+        const QString all = lines.join(u'\n');
+        EXPECT_TRUE(all.contains(l.pdf_section3())) << all.toStdString();
+        EXPECT_TRUE(all.contains(l.pdf_final_status())) << all.toStdString();
+        EXPECT_TRUE(all.contains(l.test_pass()));
+        // The manufacturer takes a few lines and ends with an ellipsis.
+        EXPECT_TRUE(all.contains(u"…"_qs) || all.contains(u"..."_qs)) << all.toStdString();
+        EXPECT_LT(all.count(u"Valve Works"_qs), 60);
+    }
+}

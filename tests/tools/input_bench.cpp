@@ -1,0 +1,175 @@
+// Times what a user does with very long texts and large stores, each on a fresh screen in the
+// app's window, and prints the time of each action (every one should take well under 100 ms):
+//   input_bench [width]
+#include "app/localization_controller.h"
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "l10n/app_localizations.h"
+#include "l10n/loader.h"
+#include "platform/font_source.h"
+#include "platform/preferences.h"
+#include "platform/url_launcher.h"
+#include "screens/measurement/instrument_error_uncertainty_screen.h"
+#include "screens/measurement/valve_leakage_screen.h"
+#include "screens/part_finder_lite.h"
+#include "screens/part_finder_lite_screen.h"
+#include "support/ui_driver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+int g_width = 800;
+
+// Mixed scripts and no blank: the hardest case for line breaking and shaping.
+QString longText(int length)
+{
+    const QString piece = u"LM317-Ωب中ि٣"_qs;
+    QString out;
+    out.reserve(length + piece.size());
+    while (out.size() < length)
+        out += piece;
+    out.truncate(length);
+    return out;
+}
+
+double timeOf(const std::function<void()> &action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    testing_ui::settle(0);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void report(const char *what, double ms)
+{
+    std::printf("%-58s %9.1f ms%s\n", what, ms, ms > 100 ? "  SLOW" : "");
+    std::fflush(stdout);
+}
+
+struct Window
+{
+    Window()
+    {
+        app.resize(g_width, 900);
+        app.show();
+        testing_ui::settle(0);
+    }
+    VelmoraApp app;
+};
+
+void partFinderWithStored(const char *what, const QString &stored)
+{
+    platform::MemoryPreferences store;
+    store.plant(platform::PrefKey::PartFinderHistory, stored);
+    platform::ScopedPreferences scope(store);
+    Window w;
+    report(what, timeOf([&] {
+               w.app.navigator()->push(new PartFinderLiteScreen);
+               testing_ui::settle(0);
+           }));
+}
+
+void partFinderCases()
+{
+    for (int length : {32767, 100000, 1000000}) {
+        const part_finder::History one{{longText(length), 1700000000000}};
+        const QByteArray what = "part finder opens, stored part number of " + QByteArray::number(length);
+        partFinderWithStored(what.constData(), part_finder::historyToJson(one));
+    }
+    part_finder::History many;
+    for (int i = 0; i < 5000; ++i)
+        many.append({u"PN-%1"_qs.arg(i), 1700000000000 + i});
+    partFinderWithStored("part finder opens, 5,000 stored entries", part_finder::historyToJson(many));
+
+    platform::MemoryPreferences store;
+    platform::ScopedPreferences scope(store);
+    platform::FakeUrlLauncher launcher;
+    platform::ScopedUrlLauncher launcherScope(launcher);
+    Window w;
+    auto *screen = new PartFinderLiteScreen;
+    w.app.navigator()->push(screen);
+    testing_ui::settle(0);
+    const AppLocalizations &l = AppLocalizations::of();
+    QLineEdit *field = testing_ui::find<QLineEdit>(screen, l.part_msg_9());
+    report("part finder, paste 32,767 characters", timeOf([&] { field->setText(longText(32767)); }));
+    QPushButton *supplier = nullptr;
+    for (QPushButton *b : screen->findChildren<QPushButton *>())
+        if (b->isVisible() && b->isEnabled() && b->parentWidget()->objectName() == u"scrollContent")
+            supplier = supplier ? supplier : b;
+    if (supplier)
+        report("part finder, supplier button with it", timeOf([&] { supplier->click(); }));
+    report("part finder, open its supplier sheet", timeOf([&] { testing_ui::press(screen, longText(32767)); }));
+}
+
+void uncertaintyCases()
+{
+    for (int length : {10000, 32767}) {
+        Window w;
+        const AppLocalizations &l = AppLocalizations::of();
+        auto *screen = new InstrumentErrorUncertaintyScreen;
+        w.app.navigator()->push(screen);
+        testing_ui::settle(0);
+        QLineEdit *unit = testing_ui::find<QLineEdit>(screen, l.inst_msg_6());
+        QByteArray what = "uncertainty, paste " + QByteArray::number(length) + " characters as the unit";
+        report(what.constData(), timeOf([&] { unit->setText(longText(length)); }));
+        what = "uncertainty, then calculate";
+        report(what.constData(), timeOf([&] { testing_ui::press(screen, l.inst_msg_44()); }));
+    }
+}
+
+void valveReportCases()
+{
+    const auto l10n = lookupAppLocalizations(Locale(u"en"_qs));
+    const valve_leakage::ReportTexts texts = valve_leakage::ReportTexts::from(*l10n);
+    platform::FontSource &source = platform::fontSource();
+    const valve_leakage::ReportFonts fonts{source.webFont(platform::WebFont::NotoSansRegular),
+                                           source.webFont(platform::WebFont::NotoSansBold),
+                                           source.webFont(platform::WebFont::NotoSansDevanagariRegular)};
+    for (int length : {1300, 10000, 100000}) {
+        valve_leakage::ReportData data;
+        data.tag = u"6-XCV-505-B"_qs;
+        data.manufacturer = longText(length);
+        data.cv = u"15.6"_qs;
+        data.size = u"2"_qs;
+        data.measured = u"1.2"_qs;
+        data.limit = 1.411488;
+        data.pass = true;
+        qsizetype bytes = 0;
+        const double ms = timeOf([&] {
+            bytes = valve_leakage::buildReport(data, texts, fonts, valve_leakage::reportStatus(data.pass, texts))
+                        .save()
+                        .size();
+        });
+        const QByteArray what = "valve report, manufacturer of " + QByteArray::number(length) + " ("
+            + QByteArray::number(bytes / 1024) + " KiB)";
+        report(what.constData(), ms);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Never read or write the user's own settings.
+    QStandardPaths::setTestModeEnabled(true);
+    if (argc > 1)
+        g_width = qMax(200, QString::fromLocal8Bit(argv[1]).toInt());
+    localizationController().setLocale(Locale(u"en"_qs));
+    uncertaintyCases();
+    partFinderCases();
+    valveReportCases();
+    return 0;
+}
