@@ -1,0 +1,18 @@
+#pragma once
+
+// Number reading and writing shared by the calibration sheets.
+
+#include <QString>
+
+#include <optional>
+
+namespace calibration {
+
+// A typed value: every "," read as ".", blanks around it ignored, then a decimal number as
+// core::parseDecimal reads it ("NaN" and "Infinity" included); empty or unreadable: nothing.
+std::optional<double> readNumber(const QString &text);
+
+// The value with fixed decimals (core::toFixed), every "." written as ",".
+QString fixedComma(double value, int decimals);
+
+} // namespace calibration

@@ -1,0 +1,77 @@
+#pragma once
+
+// Page pieces shared by the calibration sheets: the data table that scrolls sideways, the
+// section card with its bold heading, buttons with an icon and the red message line.
+
+#include <QScrollArea>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace ui {
+class Card;
+}
+
+namespace calibration {
+
+// A table of plain text cells with a bold heading line. It is at least as wide as its room
+// (the columns share the free width) and scrolls sideways when its cells need more.
+class CalibrationTable : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit CalibrationTable(QWidget *parent = nullptr);
+
+    // Headings; a second, smaller line under each heading where subtitles are given.
+    void setHeader(const QStringList &titles, const QStringList &subtitles = {});
+    void setRows(std::vector<QStringList> rows);
+    // Body cells of a column (leading by default); headings follow the body's alignment.
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+    // Pixel size of the cells (0: the page's).
+    void setTextPixelSize(int pixelSize);
+
+    const QStringList &header() const { return m_titles; }
+    const std::vector<QStringList> &rows() const { return m_rows; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    class Grid;
+
+    void rebuild();
+    QLabel *cell(const QString &text, int row, int column, bool bold, bool small);
+
+    Grid *m_inner = nullptr;
+    QGridLayout *m_grid = nullptr;
+    QStringList m_titles;
+    QStringList m_subtitles;
+    std::vector<QStringList> m_rows;
+    std::map<int, Qt::Alignment> m_align;
+    int m_pixelSize = 0;
+    bool m_scrolls = false;
+};
+
+// A card with a bold heading as its first line; its layout takes the content below.
+ui::Card *sectionCard(QLabel **title);
+
+// Bold text in the page's title size.
+QLabel *boldLabel(int pixelSize = 16);
+
+// A filled button with a Material icon before its text.
+QPushButton *iconPushButton(const char16_t *iconName);
+
+// The bold red message line of a sheet, hidden while empty.
+QLabel *errorLine();
+void showLine(QLabel *label, const QString &text);
+
+} // namespace calibration

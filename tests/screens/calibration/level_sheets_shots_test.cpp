@@ -1,0 +1,72 @@
+// Pictures of the level, valve and switch sheets with a result, for looking at by hand:
+//   test_screens_calibration --gtest_also_run_disabled_tests --gtest_filter='*LevelSheetShots*'
+// writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "app/localization_controller.h"
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "screens/calibration/displacer_calibration_screen.h"
+#include "support/ui_driver.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Fill = std::function<void(ui::ToolScreen *)>;
+
+// Fields and buttons are found by their position, so that the same steps work in every language.
+void typeAt(ui::ToolScreen *screen, int index, const QString &text)
+{
+    QList<QLineEdit *> edits;
+    for (QLineEdit *e : screen->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(screen))
+            edits << e;
+    ASSERT_LT(index, edits.size());
+    edits[index]->setText(text);
+}
+
+void pressAt(ui::ToolScreen *screen, int index = 0)
+{
+    QList<QPushButton *> buttons;
+    for (QPushButton *b : screen->findChildren<QPushButton *>())
+        if (b->isVisibleTo(screen))
+            buttons << b;
+    ASSERT_LT(index, buttons.size());
+    buttons[index]->click();
+}
+
+void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make, const Fill &fill, int height = 1000)
+{
+    QDir().mkpath(u"/tmp/shots"_qs);
+    for (const QString &lang : {u"tr"_qs, u"zh"_qs, u"ar"_qs}) {
+        for (int width : {360, 1400}) {
+            VelmoraApp root;
+            root.resize(width, height);
+            root.show();
+            ui::ToolScreen *screen = make();
+            root.navigator()->push(screen);
+            localizationController().setLocale(Locale(lang));
+            testing_ui::settle(50);
+            fill(screen);
+            testing_ui::settle(200);
+            root.grab().save(u"/tmp/shots/%1_%2_%3.png"_qs.arg(name).arg(width).arg(lang));
+            localizationController().setLocale(Locale(u"tr"_qs));
+        }
+    }
+}
+
+} // namespace
+
+TEST(LevelSheetShots, DISABLED_Displacer)
+{
+    shoot(u"Displacer"_qs, [] { return new DisplacerCalibrationScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 0, u"1000"_qs);
+        typeAt(s, 1, u"100"_qs);
+        typeAt(s, 2, u"1000"_qs);
+        pressAt(s);
+    });
+}
