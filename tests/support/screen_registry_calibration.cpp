@@ -1,6 +1,7 @@
 #include "support/screen_registry.h"
 
 #include "screens/calibration/calibration.h"
+#include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
 
 namespace testing_ui {
@@ -8,6 +9,7 @@ namespace testing_ui {
 void addCalibrationScreens(ScreenTable &table)
 {
     table.insert({
+        {u"DeltaPLevelCalibScreen"_qs, [] { return new DeltaPLevelCalibScreen; }},
         {u"DisplacerCalibrationScreen"_qs, [] { return new DisplacerCalibrationScreen; }},
         {u"CalibrationScreen"_qs, [] { return new CalibrationScreen; }},
     });

@@ -2,6 +2,7 @@
 
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
+#include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
 
 namespace {
@@ -23,7 +24,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::calib_msg_2, ui::Icon::material(u"calculate_outlined"), theme::toColor(0xFF212121), {}},
         {&AppLocalizations::calib_msg_3, ui::Icon::material(u"straighten"), theme::toColor(0xFF283593),
          [] { return new DisplacerCalibrationScreen; }},
-        {&AppLocalizations::calib_msg_4, ui::Icon::material(u"water_drop"), theme::toColor(0xFF283593), {}},
+        {&AppLocalizations::calib_msg_4, ui::Icon::material(u"water_drop"), theme::toColor(0xFF283593),
+         [] { return new DeltaPLevelCalibScreen; }},
         {&AppLocalizations::calib_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB), {}},
         {&AppLocalizations::calib_msg_6, ui::Icon::material(u"sensors"), theme::toColor(0xFF00695C), {}},
         {&AppLocalizations::calib_msg_7, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF00796B), {}},

@@ -6,6 +6,7 @@
 #include "ui/theme/theme.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -142,13 +143,23 @@ void CalibrationTable::resizeEvent(QResizeEvent *event)
     }
 }
 
-ui::Card *sectionCard(QLabel **title)
+ui::Card *sectionCard(QLabel **title, const char16_t *iconName)
 {
     auto *card = new ui::Card;
     card->setPadding(16);
     card->contentLayout()->setSpacing(12);
     *title = boldLabel();
-    card->contentLayout()->addWidget(*title);
+    if (!iconName) {
+        card->contentLayout()->addWidget(*title);
+        return card;
+    }
+    auto *line = new QHBoxLayout;
+    line->setSpacing(8);
+    auto *icon = new QLabel;
+    icon->setPixmap(ui::Icon::material(iconName).toPixmap(20, theme::colors().primary));
+    line->addWidget(icon, 0, Qt::AlignTop);
+    line->addWidget(*title, 1);
+    card->contentLayout()->addLayout(line);
     return card;
 }
 

@@ -61,8 +61,9 @@ private:
     bool m_scrolls = false;
 };
 
-// A card with a bold heading as its first line; its layout takes the content below.
-ui::Card *sectionCard(QLabel **title);
+// A card with a bold heading as its first line, after a small icon when one is named; its
+// layout takes the content below.
+ui::Card *sectionCard(QLabel **title, const char16_t *iconName = nullptr);
 
 // Bold text in the page's title size.
 QLabel *boldLabel(int pixelSize = 16);

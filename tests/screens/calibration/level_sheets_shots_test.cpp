@@ -4,6 +4,7 @@
 #include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
+#include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
 #include "support/ui_driver.h"
 
@@ -69,4 +70,9 @@ TEST(LevelSheetShots, DISABLED_Displacer)
         typeAt(s, 2, u"1000"_qs);
         pressAt(s);
     });
+}
+
+TEST(LevelSheetShots, DISABLED_DeltaPLevel)
+{
+    shoot(u"DeltaPLevel"_qs, [] { return new DeltaPLevelCalibScreen; }, [](ui::ToolScreen *) {}, 1600);
 }
