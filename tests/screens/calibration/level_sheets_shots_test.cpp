@@ -6,6 +6,7 @@
 #include "app/velmora_app.h"
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
+#include "screens/calibration/valve_stroke_calibration_screen.h"
 #include "support/ui_driver.h"
 
 #include <QDir>
@@ -75,4 +76,12 @@ TEST(LevelSheetShots, DISABLED_Displacer)
 TEST(LevelSheetShots, DISABLED_DeltaPLevel)
 {
     shoot(u"DeltaPLevel"_qs, [] { return new DeltaPLevelCalibScreen; }, [](ui::ToolScreen *) {}, 1600);
+}
+
+TEST(LevelSheetShots, DISABLED_ValveStroke)
+{
+    shoot(u"ValveStroke"_qs, [] { return new ValveStrokeCalibrationScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 11, u"50.4"_qs);
+        pressAt(s);
+    }, 1300);
 }
