@@ -40,6 +40,7 @@ struct TextStyle
     std::optional<QColor> color{};
     std::optional<Font> font{};           // replaces the theme's face
     std::optional<double> lineSpacing{};  // factor of the natural line height
+    std::optional<double> underline{};    // thickness of a line under the text (none unset)
 
     // This style with the set members of other on top.
     TextStyle merged(const TextStyle &other) const;

@@ -3,6 +3,7 @@
 #include "screens/calibration/calibration.h"
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
+#include "screens/calibration/level_switch_calibration_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
 
 namespace testing_ui {
@@ -10,6 +11,7 @@ namespace testing_ui {
 void addCalibrationScreens(ScreenTable &table)
 {
     table.insert({
+        {u"LevelSwitchCalibrationScreen"_qs, [] { return new LevelSwitchCalibrationScreen; }},
         {u"ValveStrokeCalibrationScreen"_qs, [] { return new ValveStrokeCalibrationScreen; }},
         {u"DeltaPLevelCalibScreen"_qs, [] { return new DeltaPLevelCalibScreen; }},
         {u"DisplacerCalibrationScreen"_qs, [] { return new DisplacerCalibrationScreen; }},

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
+#include "screens/calibration/level_switch_calibration_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
 
 namespace {
@@ -28,7 +29,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::calib_msg_4, ui::Icon::material(u"water_drop"), theme::toColor(0xFF283593),
          [] { return new DeltaPLevelCalibScreen; }},
         {&AppLocalizations::calib_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB), {}},
-        {&AppLocalizations::calib_msg_6, ui::Icon::material(u"sensors"), theme::toColor(0xFF00695C), {}},
+        {&AppLocalizations::calib_msg_6, ui::Icon::material(u"sensors"), theme::toColor(0xFF00695C),
+         [] { return new LevelSwitchCalibrationScreen; }},
         {&AppLocalizations::calib_msg_7, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF00796B), {}},
         {&AppLocalizations::calib_msg_8, ui::Icon::material(u"thermostat_outlined"), theme::toColor(0xFFD32F2F), {}},
         {&AppLocalizations::calib_msg_9, ui::Icon::fontAwesome(0xF7D9), theme::toColor(0xFF1976D2),

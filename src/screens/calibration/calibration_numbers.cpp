@@ -2,6 +2,10 @@
 
 #include "core/decimal_text.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 namespace calibration {
 
 std::optional<double> readNumber(const QString &text)
@@ -14,6 +18,15 @@ std::optional<double> readNumber(const QString &text)
 QString fixedComma(double value, int decimals)
 {
     return core::toFixed(value, decimals).replace(u'.', u',');
+}
+
+double round12(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return value;
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.11e", value);
+    return std::strtod(buffer, nullptr);
 }
 
 } // namespace calibration

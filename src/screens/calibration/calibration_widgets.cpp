@@ -1,10 +1,13 @@
 #include "screens/calibration/calibration_widgets.h"
 
 #include "ui/card.h"
+#include "ui/hub_button.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/theme/theme.h"
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -173,11 +176,58 @@ QLabel *boldLabel(int pixelSize)
     return label;
 }
 
-QPushButton *iconPushButton(const char16_t *iconName)
+ui::HubButton *actionButton(const char16_t *iconName)
 {
-    auto *button = new QPushButton;
-    button->setIcon(ui::Icon::material(iconName).toIcon(20, theme::colors().onPrimary));
+    ui::HubButton *button = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(iconName));
+    button->setElevation(1);
     return button;
+}
+
+ButtonRow::ButtonRow(const QList<QWidget *> &buttons, QWidget *parent)
+    : QWidget(parent)
+    , m_buttons(buttons)
+    , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(12);
+    for (QWidget *b : buttons) {
+        m_layout->addWidget(b);
+        b->installEventFilter(this);
+    }
+    m_layout->addStretch(1);
+}
+
+bool ButtonRow::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        arrange(width());
+    return QWidget::event(event);
+}
+
+void ButtonRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange(event->size().width());
+}
+
+void ButtonRow::arrange(int width)
+{
+    int needed = 0;
+    int shown = 0;
+    for (QWidget *b : std::as_const(m_buttons))
+        if (!b->isHidden()) {
+            needed += b->sizeHint().width();
+            ++shown;
+        }
+    needed += m_layout->spacing() * qMax(0, shown - 1);
+    const bool stacked = needed > width;
+    const auto direction = stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (m_layout->direction() == direction)
+        return;
+    m_layout->setDirection(direction);
+    // Stacked buttons take the whole width.
+    for (QWidget *b : std::as_const(m_buttons))
+        b->setSizePolicy(stacked ? QSizePolicy::Expanding : QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
 }
 
 QLabel *errorLine()

@@ -11,11 +11,12 @@
 
 class QGridLayout;
 class QLabel;
-class QPushButton;
+class QBoxLayout;
 
 namespace ui {
 class Card;
-}
+class HubButton;
+} // namespace ui
 
 namespace calibration {
 
@@ -68,8 +69,29 @@ ui::Card *sectionCard(QLabel **title, const char16_t *iconName = nullptr);
 // Bold text in the page's title size.
 QLabel *boldLabel(int pixelSize = 16);
 
-// A filled button with a Material icon before its text.
-QPushButton *iconPushButton(const char16_t *iconName);
+// The coloured action button of a sheet with a Material icon before its label (set later
+// through setLabel); a label too long for the room ends with an ellipsis.
+ui::HubButton *actionButton(const char16_t *iconName);
+
+// Buttons side by side at their natural widths, from the leading edge, while they fit; one
+// under the other across the whole width when they do not. Hidden buttons take no room.
+class ButtonRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ButtonRow(const QList<QWidget *> &buttons, QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void arrange(int width);
+
+    QList<QWidget *> m_buttons;
+    QBoxLayout *m_layout = nullptr;
+};
 
 // The bold red message line of a sheet, hidden while empty.
 QLabel *errorLine();

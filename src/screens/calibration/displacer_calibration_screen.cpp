@@ -9,6 +9,8 @@
 #include "ui/text_field.h"
 
 #include <QLabel>
+#include "ui/hub_button.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -60,7 +62,7 @@ DisplacerCalibrationScreen::DisplacerCalibrationScreen(QWidget *parent)
     m_upperDensityCtrl = numberField();
     m_lowerDensityCtrl = numberField();
     m_error = calibration::errorLine();
-    m_button = calibration::iconPushButton(u"calculate");
+    m_button = calibration::actionButton(u"calculate");
     m_table = new calibration::CalibrationTable;
     for (int c = 0; c < 3; ++c)
         m_table->setColumnAlignment(c, Qt::AlignTrailing);
@@ -70,7 +72,7 @@ DisplacerCalibrationScreen::DisplacerCalibrationScreen(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{m_typeDrop, m_lengthCtrl, m_diameterCtrl, m_densityCtrl,
                                                         m_upperDensityCtrl, m_lowerDensityCtrl, m_error})
         body->addWidget(w);
-    body->addWidget(m_button, 0, Qt::AlignLeading);
+    body->addWidget(new calibration::ButtonRow({m_button}));
     body->addWidget(m_table);
     body->addWidget(m_note);
     body->addStretch(1);
@@ -80,7 +82,7 @@ DisplacerCalibrationScreen::DisplacerCalibrationScreen(QWidget *parent)
         m_calibrationType = m_typeDrop->currentData().toString();
         refresh();
     });
-    connect(m_button, &QPushButton::clicked, this, &DisplacerCalibrationScreen::calculate);
+    connect(m_button, &QAbstractButton::clicked, this, &DisplacerCalibrationScreen::calculate);
 
     setPage({m_appBar}, ui::centredScrollPage(this, column));
     retranslate();
@@ -102,7 +104,7 @@ void DisplacerCalibrationScreen::retranslate()
     m_upperDensityCtrl->setHelperText(l10n.disp_msg_10());
     m_lowerDensityCtrl->setLabel(l10n.disp_msg_11());
     m_lowerDensityCtrl->setHelperText(l10n.disp_msg_12());
-    m_button->setText(ui::escapeMnemonic(l10n.disp_msg_17()));
+    m_button->setLabel(l10n.disp_msg_17());
     m_table->setHeader({u"%"_qs, l10n.disp_msg_18(), l10n.disp_msg_19()});
     m_note->setText(l10n.disp_msg_20());
     // The message keeps the language it was set in.

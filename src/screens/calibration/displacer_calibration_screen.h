@@ -8,9 +8,9 @@
 #include <vector>
 
 class QLabel;
-class QPushButton;
 
 namespace ui {
+class HubButton;
 class AppBar;
 class DropDown;
 class NumberField;
@@ -50,7 +50,7 @@ private:
     ui::NumberField *m_upperDensityCtrl = nullptr;
     ui::NumberField *m_lowerDensityCtrl = nullptr;
     QLabel *m_error = nullptr;
-    QPushButton *m_button = nullptr;
+    ui::HubButton *m_button = nullptr;
     calibration::CalibrationTable *m_table = nullptr;
     QLabel *m_note = nullptr;
 

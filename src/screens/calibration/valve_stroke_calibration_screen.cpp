@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include "ui/hub_button.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -102,16 +104,11 @@ ValveStrokeCalibrationScreen::ValveStrokeCalibrationScreen(QWidget *parent)
     m_rowsLayout->setSpacing(8);
     body->addLayout(m_rowsLayout);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
-    m_calculateButton = calibration::iconPushButton(u"calculate");
-    m_exportButton = calibration::iconPushButton(u"picture_as_pdf");
-    buttons->addWidget(m_calculateButton);
-    buttons->addWidget(m_exportButton);
-    buttons->addStretch(1);
-    body->addLayout(buttons);
-    connect(m_calculateButton, &QPushButton::clicked, this, &ValveStrokeCalibrationScreen::calculate);
-    connect(m_exportButton, &QPushButton::clicked, this, &ValveStrokeCalibrationScreen::exportPdf);
+    m_calculateButton = calibration::actionButton(u"calculate");
+    m_exportButton = calibration::actionButton(u"picture_as_pdf");
+    body->addWidget(new calibration::ButtonRow({m_calculateButton, m_exportButton}));
+    connect(m_calculateButton, &QAbstractButton::clicked, this, &ValveStrokeCalibrationScreen::calculate);
+    connect(m_exportButton, &QAbstractButton::clicked, this, &ValveStrokeCalibrationScreen::exportPdf);
 
     m_summaryCard = calibration::sectionCard(&m_summaryTitle);
     m_maxLine = ui::resultLabel();
@@ -141,8 +138,8 @@ void ValveStrokeCalibrationScreen::retranslate()
     m_addButton->setLabel(l10n.valve_msg_4());
     for (StrokeRow *row : std::as_const(m_rows))
         row->retranslate(l10n);
-    m_calculateButton->setText(ui::escapeMnemonic(l10n.valve_msg_5()));
-    m_exportButton->setText(ui::escapeMnemonic(l10n.valve_msg_6()));
+    m_calculateButton->setLabel(l10n.valve_msg_5());
+    m_exportButton->setLabel(l10n.valve_msg_6());
     m_summaryTitle->setText(l10n.valve_msg_13());
     refresh();
 }
@@ -293,7 +290,7 @@ pdf::Document buildReport(const Result &r, const QDate &date, const ReportTexts 
     const pdf::TableStyle tableStyle{.headerText = {.bold = true}};
     const QStringList header{t.no, t.command, t.stroke, t.error, t.absError};
     const std::vector<pdf::WidgetPtr> content{
-        pdf::text(t.title, {.size = 18, .bold = true}, pdf::HAlign::Center),
+        pdf::align(pdf::text(t.title, {.size = 18, .bold = true}, pdf::HAlign::Center), pdf::HAlign::Center),
         pdf::vgap(10),
         pdf::text(dateLine),
         pdf::vgap(12),

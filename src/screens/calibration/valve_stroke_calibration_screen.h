@@ -9,10 +9,10 @@
 
 class AppLocalizations;
 class QLabel;
-class QPushButton;
 class QVBoxLayout;
 
 namespace ui {
+class HubButton;
 class AppBar;
 class Card;
 class IconButton;
@@ -72,8 +72,8 @@ private:
     QLabel *m_pointsTitle = nullptr;
     ui::IconButton *m_addButton = nullptr;
     QVBoxLayout *m_rowsLayout = nullptr;
-    QPushButton *m_calculateButton = nullptr;
-    QPushButton *m_exportButton = nullptr;
+    ui::HubButton *m_calculateButton = nullptr;
+    ui::HubButton *m_exportButton = nullptr;
     ui::Card *m_summaryCard = nullptr;
     QLabel *m_summaryTitle = nullptr;
     QLabel *m_maxLine = nullptr;

@@ -6,10 +6,15 @@
 #include "app/velmora_app.h"
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
+#include "screens/calibration/level_switch_calibration_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
+#include "pdf/poppler.h"
+#include "platform/print_service.h"
 #include "support/ui_driver.h"
+#include "ui/hub_button.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -33,8 +38,8 @@ void typeAt(ui::ToolScreen *screen, int index, const QString &text)
 
 void pressAt(ui::ToolScreen *screen, int index = 0)
 {
-    QList<QPushButton *> buttons;
-    for (QPushButton *b : screen->findChildren<QPushButton *>())
+    QList<ui::HubButton *> buttons;
+    for (ui::HubButton *b : screen->findChildren<ui::HubButton *>())
         if (b->isVisibleTo(screen))
             buttons << b;
     ASSERT_LT(index, buttons.size());
@@ -84,4 +89,42 @@ TEST(LevelSheetShots, DISABLED_ValveStroke)
         typeAt(s, 11, u"50.4"_qs);
         pressAt(s);
     }, 1300);
+}
+
+TEST(LevelSheetShots, DISABLED_LevelSwitch)
+{
+    shoot(u"LevelSwitch"_qs, [] { return new LevelSwitchCalibrationScreen; }, [](ui::ToolScreen *s) { pressAt(s); }, 1400);
+}
+
+// The reports as PDF files and page pictures, beside the screenshots.
+TEST(LevelSheetShots, DISABLED_Reports)
+{
+    platform::FakePrintService printer;
+    platform::ScopedPrintService scoped(printer);
+    QDir().mkpath(u"/tmp/shots"_qs);
+    for (const QString &lang : {u"en"_qs, u"ar"_qs}) {
+        localizationController().setLocale(Locale(lang));
+        const auto save = [&](const QString &name) {
+            ASSERT_FALSE(printer.jobs().isEmpty());
+            const QByteArray bytes = printer.jobs().last().bytes;
+            QFile f(u"/tmp/shots/%1_%2.pdf"_qs.arg(name, lang));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(bytes);
+            poppler::render(bytes, 1, 80).save(u"/tmp/shots/%1_%2_pdf.png"_qs.arg(name, lang));
+        };
+        {
+            ValveStrokeCalibrationScreen s;
+            s.removeRow(5);
+            s.calculate();
+            s.exportPdf();
+            save(u"ValveStrokeReport"_qs);
+        }
+        {
+            LevelSwitchCalibrationScreen s;
+            s.calculate();
+            s.exportPdf();
+            save(u"LevelSwitchReport"_qs);
+        }
+    }
+    localizationController().setLocale(Locale(u"tr"_qs));
 }

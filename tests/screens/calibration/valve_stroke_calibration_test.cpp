@@ -91,6 +91,14 @@ TEST(ValveStrokeModel, ExamplesAndAdvice)
     }
 }
 
+TEST(ValveStrokeModel, LimitsCountOnTheLimit)
+{
+    // 2.2 - 1.2 is 1.0000000000000002 in double: on the limit, not above it.
+    const Outcome o = calculate({{u"1.2"_qs, u"2.2"_qs}, {u"0"_qs, u"0"_qs}});
+    EXPECT_FALSE(isPoor(o.result));
+    EXPECT_TRUE(isPoor(calculate({{u"1.2"_qs, u"2.21"_qs}, {u"0"_qs, u"0"_qs}}).result));
+}
+
 TEST(ValveStrokeModel, HysteresisGroupsByTheTenth)
 {
     const Outcome same = calculate({{u"50"_qs, u"50"_qs}, {u"50.04"_qs, u"50.3"_qs}});
@@ -145,7 +153,7 @@ TEST_F(ValveStrokeScreenTest, OpensWithSixRowsAndNoResult)
     EXPECT_EQ(edits(u"Command %"_qs).size(), 6);
     for (const QString &n : {u"1."_qs, u"6."_qs})
         EXPECT_TRUE(shows(n));
-    EXPECT_FALSE(testing_ui::find<QPushButton>(page(), u"EXPORT PDF"_qs)->isVisibleTo(page()));
+    EXPECT_FALSE(testing_ui::find<QAbstractButton>(page(), u"EXPORT PDF"_qs)->isVisibleTo(page()));
     EXPECT_TRUE(screen->summaryLines().isEmpty());
     press(u"CALCULATE"_qs);
     EXPECT_EQ(snack(), u"Command and Stroke values in filled rows must be numeric."_qs);
@@ -215,7 +223,7 @@ TEST_F(ValveStrokeScreenTest, RowsEditedAfterACalculationDoNotChangeTheResult)
     setStroke(0, u"abc"_qs);
     press(u"CALCULATE"_qs);
     EXPECT_EQ(screen->result().points.size(), 6u);
-    EXPECT_TRUE(testing_ui::find<QPushButton>(page(), u"EXPORT PDF"_qs)->isVisibleTo(page()));
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(page(), u"EXPORT PDF"_qs)->isVisibleTo(page()));
 }
 
 TEST_F(ValveStrokeScreenTest, TwoRowsStay)
