@@ -1,5 +1,6 @@
 #include "support/screen_registry.h"
 
+#include "screens/calibration/alarm_switch_calibration_screen.h"
 #include "screens/calibration/calibration.h"
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
@@ -11,6 +12,7 @@ namespace testing_ui {
 void addCalibrationScreens(ScreenTable &table)
 {
     table.insert({
+        {u"AlarmSwitchCalibrationScreen"_qs, [] { return new AlarmSwitchCalibrationScreen; }},
         {u"LevelSwitchCalibrationScreen"_qs, [] { return new LevelSwitchCalibrationScreen; }},
         {u"ValveStrokeCalibrationScreen"_qs, [] { return new ValveStrokeCalibrationScreen; }},
         {u"DeltaPLevelCalibScreen"_qs, [] { return new DeltaPLevelCalibScreen; }},

@@ -2,6 +2,7 @@
 
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
+#include "screens/calibration/alarm_switch_calibration_screen.h"
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
@@ -37,7 +38,7 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new ValveStrokeCalibrationScreen; }},
         {&AppLocalizations::calib_msg_10, ui::Icon::fontAwesome(0xF7B9), theme::toColor(0xFF3949AB), {}},
         {&AppLocalizations::calib_msg_11, ui::Icon::material(u"notification_important_outlined"),
-         theme::toColor(0xFFC62828), {}},
+         theme::toColor(0xFFC62828), [] { return new AlarmSwitchCalibrationScreen; }},
         {&AppLocalizations::calib_msg_12, ui::Icon::material(u"water_drop"), theme::toColor(0xFF388E3C), {}},
         {&AppLocalizations::calib_msg_13, ui::Icon::material(u"science"), theme::toColor(0xFFF57C00), {}},
         {&AppLocalizations::calib_msg_14, ui::Icon::material(u"scale"), theme::toColor(0xFF5D4037), {}},

@@ -4,10 +4,12 @@
 #include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
+#include "screens/calibration/alarm_switch_calibration_screen.h"
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
+#include "l10n/loader.h"
 #include "pdf/poppler.h"
 #include "platform/print_service.h"
 #include "support/ui_driver.h"
@@ -103,7 +105,7 @@ TEST(LevelSheetShots, DISABLED_Reports)
     platform::ScopedPrintService scoped(printer);
     QDir().mkpath(u"/tmp/shots"_qs);
     for (const QString &lang : {u"en"_qs, u"ar"_qs}) {
-        localizationController().setLocale(Locale(lang));
+        l10n::installCatalogue(lookupAppLocalizations(Locale(lang)));
         const auto save = [&](const QString &name) {
             ASSERT_FALSE(printer.jobs().isEmpty());
             const QByteArray bytes = printer.jobs().last().bytes;
@@ -120,6 +122,16 @@ TEST(LevelSheetShots, DISABLED_Reports)
             save(u"ValveStrokeReport"_qs);
         }
         {
+            AlarmSwitchCalibrationScreen s;
+            s.selectTemplate(u"LAL / LAH"_qs);
+            s.addTemplateAlarms();
+            s.setRow(0, u"20"_qs, u"20.5"_qs, u"22"_qs);
+            s.setRow(1, u"80"_qs, u"79.6"_qs, u""_qs);
+            s.calculate();
+            s.exportPdf();
+            save(u"AlarmSwitchReport"_qs);
+        }
+        {
             LevelSwitchCalibrationScreen s;
             s.calculate();
             s.exportPdf();
@@ -127,4 +139,16 @@ TEST(LevelSheetShots, DISABLED_Reports)
         }
     }
     localizationController().setLocale(Locale(u"tr"_qs));
+}
+
+TEST(LevelSheetShots, DISABLED_AlarmSwitch)
+{
+    shoot(u"AlarmSwitch"_qs, [] { return new AlarmSwitchCalibrationScreen; }, [](ui::ToolScreen *s) {
+        auto *alarm = static_cast<AlarmSwitchCalibrationScreen *>(s);
+        alarm->selectTemplate(u"LAL / LAH"_qs);
+        alarm->addTemplateAlarms();
+        alarm->setRow(0, u"20"_qs, u"20.5"_qs, u"22"_qs);
+        alarm->setRow(1, u"80"_qs, u"79.6"_qs, u""_qs);
+        alarm->calculate();
+    }, 1500);
 }
