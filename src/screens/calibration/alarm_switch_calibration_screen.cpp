@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 using namespace alarm_switch;
@@ -30,6 +31,8 @@ ui::NumberField *numberField(const QString &text = {})
 {
     auto *field = new ui::NumberField(ui::NumberField::Filter::None);
     field->setText(text);
+    // Four fields and a button share a line at every width.
+    field->edit()->setMinimumWidth(40);
     return field;
 }
 
