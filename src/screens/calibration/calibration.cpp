@@ -6,6 +6,7 @@
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
+#include "screens/calibration/radar_calibration_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
 
 namespace {
@@ -29,7 +30,8 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new DisplacerCalibrationScreen; }},
         {&AppLocalizations::calib_msg_4, ui::Icon::material(u"water_drop"), theme::toColor(0xFF283593),
          [] { return new DeltaPLevelCalibScreen; }},
-        {&AppLocalizations::calib_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB), {}},
+        {&AppLocalizations::calib_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB),
+         [] { return new RadarCalibrationScreen; }},
         {&AppLocalizations::calib_msg_6, ui::Icon::material(u"sensors"), theme::toColor(0xFF00695C),
          [] { return new LevelSwitchCalibrationScreen; }},
         {&AppLocalizations::calib_msg_7, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF00796B), {}},

@@ -8,6 +8,7 @@
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
+#include "screens/calibration/radar_calibration_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
 #include "l10n/loader.h"
 #include "pdf/poppler.h"
@@ -150,5 +151,14 @@ TEST(LevelSheetShots, DISABLED_AlarmSwitch)
         alarm->setRow(0, u"20"_qs, u"20.5"_qs, u"22"_qs);
         alarm->setRow(1, u"80"_qs, u"79.6"_qs, u""_qs);
         alarm->calculate();
+    }, 1500);
+}
+
+TEST(LevelSheetShots, DISABLED_Radar)
+{
+    shoot(u"Radar"_qs, [] { return new RadarCalibrationScreen; }, [](ui::ToolScreen *s) {
+        for (int i = 0; i < 6; ++i)
+            typeAt(s, i, QStringList{u"3000"_qs, u"2000"_qs, u"200"_qs, u"0"_qs, u"300"_qs, u"100"_qs}[i]);
+        pressAt(s);
     }, 1500);
 }
