@@ -27,10 +27,9 @@ using namespace alarm_switch;
 
 namespace {
 
-ui::NumberField *numberField(const QString &text = {})
+ui::NumberField *narrowField(const QString &text = {})
 {
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->setText(text);
+    ui::NumberField *field = calibration::numberField(text);
     // Four fields and a button share a line at every width.
     field->edit()->setMinimumWidth(40);
     return field;
@@ -52,9 +51,9 @@ class AlarmSwitchCalibrationScreen::AlarmRow : public QWidget
 public:
     AlarmRow(const QString &name, const std::function<void(AlarmRow *)> &onDelete)
         : m_name(new ui::TextField)
-        , m_set(numberField())
-        , m_on(numberField())
-        , m_off(numberField())
+        , m_set(narrowField())
+        , m_on(narrowField())
+        , m_off(narrowField())
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete")))
     {
         m_name->setText(name);
@@ -102,13 +101,11 @@ AlarmSwitchCalibrationScreen::AlarmSwitchCalibrationScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    auto *body = new QVBoxLayout(column);
-    body->setContentsMargins(16, 16, 16, 16);
-    body->setSpacing(12);
+    QVBoxLayout *body = calibration::sheetLayout(column);
 
     ui::Card *spanCard = calibration::sectionCard(&m_spanTitle);
-    m_spanMinCtrl = numberField(u"0.0"_qs);
-    m_spanMaxCtrl = numberField(u"100.0"_qs);
+    m_spanMinCtrl = narrowField(u"0.0"_qs);
+    m_spanMaxCtrl = narrowField(u"100.0"_qs);
     m_unitCtrl = new ui::TextField;
     m_unitCtrl->setText(u"%"_qs);
     m_unitCtrl->setFixedWidth(80);
@@ -147,25 +144,7 @@ AlarmSwitchCalibrationScreen::AlarmSwitchCalibrationScreen(QWidget *parent)
     m_pdfButton = calibration::actionButton(u"picture_as_pdf");
     body->addWidget(new calibration::ButtonRow({m_calculateButton, m_pdfButton}));
 
-    m_resultSection = new QWidget;
-    auto *results = new QVBoxLayout(m_resultSection);
-    results->setContentsMargins(0, 0, 0, 0);
-    results->setSpacing(12);
-    m_resultsTitle = calibration::boldLabel(18);
-    results->addWidget(m_resultsTitle);
-    auto *tableCard = new ui::Card;
-    tableCard->setPadding(12);
-    m_table = new calibration::CalibrationTable;
-    m_table->setTextPixelSize(13);
-    tableCard->contentLayout()->addWidget(m_table);
-    results->addWidget(tableCard);
-    ui::Card *summary = calibration::sectionCard(&m_summaryTitle);
-    m_maxLine = ui::resultLabel();
-    m_meanLine = ui::resultLabel();
-    m_hysteresisLine = ui::resultLabel();
-    for (QLabel *l : {m_maxLine, m_meanLine, m_hysteresisLine})
-        summary->contentLayout()->addWidget(l);
-    results->addWidget(summary);
+    m_resultSection = new calibration::ResultSection(3, 13);
     body->addWidget(m_resultSection);
     body->addStretch(1);
 
@@ -212,8 +191,8 @@ void AlarmSwitchCalibrationScreen::retranslate()
         row->retranslate(l10n);
     m_calculateButton->setLabel(l10n.alarm_msg_14());
     m_pdfButton->setLabel(u"PDF"_qs);
-    m_resultsTitle->setText(l10n.alarm_msg_15());
-    m_summaryTitle->setText(l10n.alarm_msg_20());
+    m_resultSection->title()->setText(l10n.alarm_msg_15());
+    m_resultSection->summaryTitle()->setText(l10n.alarm_msg_20());
     refresh();
 }
 
@@ -287,9 +266,7 @@ void AlarmSwitchCalibrationScreen::calculate()
 
 QStringList AlarmSwitchCalibrationScreen::summaryLines() const
 {
-    if (!m_hasResult)
-        return {};
-    return {m_maxLine->text(), m_meanLine->text(), m_hysteresisLine->text()};
+    return m_hasResult ? m_resultSection->lineTexts() : QStringList();
 }
 
 void AlarmSwitchCalibrationScreen::refresh()
@@ -299,17 +276,17 @@ void AlarmSwitchCalibrationScreen::refresh()
     m_resultSection->setVisible(m_hasResult);
     if (!m_hasResult)
         return;
-    m_table->setHeader({l10n.alarm_msg_10(), l10n.alarm_msg_11(), l10n.alarm_msg_12(), l10n.alarm_msg_13(),
+    m_resultSection->table()->setHeader({l10n.alarm_msg_10(), l10n.alarm_msg_11(), l10n.alarm_msg_12(), l10n.alarm_msg_13(),
                         l10n.alarm_msg_16(), l10n.alarm_msg_17(), l10n.alarm_msg_18(), l10n.alarm_msg_19()});
     std::vector<QStringList> rows;
     for (const AlarmResult &r : m_results)
         rows.push_back({r.name, fmt2(r.setValue), fmt2(r.onValue), optionalText(r.offValue, 2, true), fmt2(r.error),
                         fmt2(r.errorPct), optionalText(r.hys, 2, true), optionalText(r.hysPct, 2, true)});
-    m_table->setRows(std::move(rows));
+    m_resultSection->table()->setRows(std::move(rows));
     const Summary &s = m_summary;
-    m_maxLine->setText(l10n.alarm_msg_21() + u": "_qs + fmt2(s.maxAbsErrPct) + u" %"_qs);
-    m_meanLine->setText(l10n.alarm_msg_22() + u": "_qs + fmt2(s.meanAbsErrPct) + u" %"_qs);
-    m_hysteresisLine->setText(l10n.alarm_msg_23() + u": "_qs + fmt2(s.maxHysteresis) + u' ' + m_unitCtrl->text()
+    m_resultSection->lines()[0]->setText(l10n.alarm_msg_21() + u": "_qs + fmt2(s.maxAbsErrPct) + u" %"_qs);
+    m_resultSection->lines()[1]->setText(l10n.alarm_msg_22() + u": "_qs + fmt2(s.meanAbsErrPct) + u" %"_qs);
+    m_resultSection->lines()[2]->setText(l10n.alarm_msg_23() + u": "_qs + fmt2(s.maxHysteresis) + u' ' + m_unitCtrl->text()
                               + u" ("_qs + fmt2(s.maxHysteresisPct) + u" %)"_qs);
 }
 

@@ -23,7 +23,7 @@ class TextField;
 } // namespace ui
 
 namespace calibration {
-class CalibrationTable;
+class ResultSection;
 }
 
 namespace alarm_switch {
@@ -98,13 +98,7 @@ private:
     QVBoxLayout *m_rowsLayout = nullptr;
     ui::HubButton *m_calculateButton = nullptr;
     ui::HubButton *m_pdfButton = nullptr;
-    QWidget *m_resultSection = nullptr;
-    QLabel *m_resultsTitle = nullptr;
-    calibration::CalibrationTable *m_table = nullptr;
-    QLabel *m_summaryTitle = nullptr;
-    QLabel *m_maxLine = nullptr;
-    QLabel *m_meanLine = nullptr;
-    QLabel *m_hysteresisLine = nullptr;
+    calibration::ResultSection *m_resultSection = nullptr;
 
     QList<AlarmRow *> m_rows;
     alarm_switch::AlarmMeasureType m_measureType = alarm_switch::AlarmMeasureType::level;

@@ -4,6 +4,7 @@
 #include "ui/hub_button.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
+#include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
 #include <QBoxLayout>
@@ -144,6 +145,60 @@ void CalibrationTable::resizeEvent(QResizeEvent *event)
         m_scrolls = scrolls;
         updateGeometry();
     }
+}
+
+QVBoxLayout *sheetLayout(QWidget *column, int spacing)
+{
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+ui::NumberField *numberField(const QString &text)
+{
+    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    field->setText(text);
+    return field;
+}
+
+QWidget *pair(QWidget *a, QWidget *b)
+{
+    auto *line = new QWidget;
+    QHBoxLayout *layout = ui::sideBySide(a, b, 12);
+    layout->setContentsMargins(0, 0, 0, 0);
+    line->setLayout(layout);
+    return line;
+}
+
+ResultSection::ResultSection(int summaryLines, int tablePixelSize, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    m_title = boldLabel(18);
+    layout->addWidget(m_title);
+    auto *tableCard = new ui::Card;
+    tableCard->setPadding(12);
+    m_table = new CalibrationTable;
+    m_table->setTextPixelSize(tablePixelSize);
+    tableCard->contentLayout()->addWidget(m_table);
+    layout->addWidget(tableCard);
+    ui::Card *summary = sectionCard(&m_summaryTitle);
+    for (int i = 0; i < summaryLines; ++i) {
+        m_lines << ui::resultLabel();
+        summary->contentLayout()->addWidget(m_lines.last());
+    }
+    layout->addWidget(summary);
+}
+
+QStringList ResultSection::lineTexts() const
+{
+    QStringList out;
+    for (const QLabel *l : m_lines)
+        out << l->text();
+    return out;
 }
 
 ui::Card *sectionCard(QLabel **title, const char16_t *iconName)

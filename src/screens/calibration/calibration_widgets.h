@@ -3,6 +3,7 @@
 // Page pieces shared by the calibration sheets: the data table that scrolls sideways, the
 // section card with its bold heading, buttons with an icon and the red message line.
 
+#include <QList>
 #include <QScrollArea>
 #include <QStringList>
 
@@ -12,10 +13,12 @@
 class QGridLayout;
 class QLabel;
 class QBoxLayout;
+class QVBoxLayout;
 
 namespace ui {
 class Card;
 class HubButton;
+class NumberField;
 } // namespace ui
 
 namespace calibration {
@@ -60,6 +63,37 @@ private:
     std::map<int, Qt::Alignment> m_align;
     int m_pixelSize = 0;
     bool m_scrolls = false;
+};
+
+// The layout of a sheet's page column: its margins and the gap between its items.
+QVBoxLayout *sheetLayout(QWidget *column, int spacing = 12);
+
+// A number field that takes any text (the sheet reads it), with its start text.
+ui::NumberField *numberField(const QString &text = {});
+
+// Two widgets side by side in equal halves with a small gap.
+QWidget *pair(QWidget *a, QWidget *b);
+
+// The result part of a switch sheet: a bold heading, a card with the table and a card with the
+// summary's heading and its lines.
+class ResultSection : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ResultSection(int summaryLines, int tablePixelSize, QWidget *parent = nullptr);
+
+    QLabel *title() const { return m_title; }
+    CalibrationTable *table() const { return m_table; }
+    QLabel *summaryTitle() const { return m_summaryTitle; }
+    const QList<QLabel *> &lines() const { return m_lines; }
+    QStringList lineTexts() const;
+
+private:
+    QLabel *m_title = nullptr;
+    CalibrationTable *m_table = nullptr;
+    QLabel *m_summaryTitle = nullptr;
+    QList<QLabel *> m_lines;
 };
 
 // A card with a bold heading as its first line, after a small icon when one is named; its

@@ -25,8 +25,6 @@ using namespace delta_p_level;
 
 namespace {
 
-constexpr int kGap = 12;
-
 void leadingIcon(ui::TextField *field, const char16_t *name)
 {
     field->edit()->addAction(ui::Icon::material(name).toIcon(18, theme::colors().onSurfaceVariant),
@@ -35,19 +33,9 @@ void leadingIcon(ui::TextField *field, const char16_t *name)
 
 ui::NumberField *numField(const QString &text)
 {
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->setText(text);
+    ui::NumberField *field = calibration::numberField(text);
     leadingIcon(field, u"tune");
     return field;
-}
-
-QWidget *pair(QWidget *a, QWidget *b)
-{
-    auto *line = new QWidget;
-    QHBoxLayout *layout = ui::sideBySide(a, b, kGap);
-    layout->setContentsMargins(0, 0, 0, 0);
-    line->setLayout(layout);
-    return line;
 }
 
 } // namespace
@@ -101,9 +89,7 @@ DeltaPLevelCalibScreen::DeltaPLevelCalibScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    auto *body = new QVBoxLayout(column);
-    body->setContentsMargins(16, 16, 16, 16);
-    body->setSpacing(10);
+    QVBoxLayout *body = calibration::sheetLayout(column, 10);
 
     m_tankHeightCtrl = numField(start.tankHeight);
     m_lrvLevelCtrl = numField(start.lrvLevel);
@@ -128,15 +114,15 @@ DeltaPLevelCalibScreen::DeltaPLevelCalibScreen(QWidget *parent)
 
     ui::Card *basic = calibration::sectionCard(&m_basicTitle, u"speed");
     basic->contentLayout()->addWidget(m_tankHeightCtrl);
-    basic->contentLayout()->addWidget(pair(m_lrvLevelCtrl, m_urvLevelCtrl));
-    basic->contentLayout()->addWidget(pair(m_densityCtrl, m_gravityCtrl));
-    basic->contentLayout()->addWidget(pair(m_tankTypeDrop, m_unitDrop));
-    m_wetLegLine = pair(m_wetLegHeightCtrl, m_wetLegDensityCtrl);
+    basic->contentLayout()->addWidget(calibration::pair(m_lrvLevelCtrl, m_urvLevelCtrl));
+    basic->contentLayout()->addWidget(calibration::pair(m_densityCtrl, m_gravityCtrl));
+    basic->contentLayout()->addWidget(calibration::pair(m_tankTypeDrop, m_unitDrop));
+    m_wetLegLine = calibration::pair(m_wetLegHeightCtrl, m_wetLegDensityCtrl);
     basic->contentLayout()->addWidget(m_wetLegLine);
     body->addWidget(basic);
 
     ui::Card *output = calibration::sectionCard(&m_outputTitle, u"speed");
-    output->contentLayout()->addWidget(pair(m_outMinCtrl, m_outMaxCtrl));
+    output->contentLayout()->addWidget(calibration::pair(m_outMinCtrl, m_outMaxCtrl));
     output->contentLayout()->addWidget(m_percentsCtrl);
     body->addWidget(output);
 

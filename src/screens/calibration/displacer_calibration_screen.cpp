@@ -18,11 +18,6 @@ using namespace displacer;
 
 namespace {
 
-ui::NumberField *numberField()
-{
-    return new ui::NumberField(ui::NumberField::Filter::None);
-}
-
 QString messageText(Message message, const AppLocalizations &l10n)
 {
     switch (message) {
@@ -49,18 +44,16 @@ DisplacerCalibrationScreen::DisplacerCalibrationScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    auto *body = new QVBoxLayout(column);
-    body->setContentsMargins(16, 16, 16, 16);
-    body->setSpacing(12);
+    QVBoxLayout *body = calibration::sheetLayout(column);
 
     m_typeDrop = new ui::DropDown;
     m_typeDrop->addItem(QString(), QString::fromUtf16(kLevel));
     m_typeDrop->addItem(QString(), QString::fromUtf16(kInterface));
-    m_lengthCtrl = numberField();
-    m_diameterCtrl = numberField();
-    m_densityCtrl = numberField();
-    m_upperDensityCtrl = numberField();
-    m_lowerDensityCtrl = numberField();
+    m_lengthCtrl = calibration::numberField();
+    m_diameterCtrl = calibration::numberField();
+    m_densityCtrl = calibration::numberField();
+    m_upperDensityCtrl = calibration::numberField();
+    m_lowerDensityCtrl = calibration::numberField();
     m_error = calibration::errorLine();
     m_button = calibration::actionButton(u"calculate");
     m_table = new calibration::CalibrationTable;

@@ -26,22 +26,6 @@ namespace {
 constexpr LevelSwitchType kTypes[] = {LevelSwitchType::magneticFloat, LevelSwitchType::tuningFork,
                                       LevelSwitchType::capacitive, LevelSwitchType::conductive};
 
-ui::NumberField *levelField(const QString &text)
-{
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->setText(text);
-    return field;
-}
-
-QWidget *pair(QWidget *a, QWidget *b)
-{
-    auto *line = new QWidget;
-    QHBoxLayout *layout = ui::sideBySide(a, b, 12);
-    layout->setContentsMargins(0, 0, 0, 0);
-    line->setLayout(layout);
-    return line;
-}
-
 } // namespace
 
 namespace level_switch {
@@ -151,9 +135,7 @@ LevelSwitchCalibrationScreen::LevelSwitchCalibrationScreen(QWidget *parent)
     const Inputs start;
 
     auto *column = new QWidget;
-    auto *body = new QVBoxLayout(column);
-    body->setContentsMargins(16, 16, 16, 16);
-    body->setSpacing(12);
+    QVBoxLayout *body = calibration::sheetLayout(column);
 
     auto *intro = new ui::Card;
     intro->setPadding(16);
@@ -162,7 +144,7 @@ LevelSwitchCalibrationScreen::LevelSwitchCalibrationScreen(QWidget *parent)
     body->addWidget(intro);
 
     ui::Card *config = calibration::sectionCard(&m_configTitle);
-    m_tankHeightCtrl = levelField(start.tankHeight);
+    m_tankHeightCtrl = calibration::numberField(start.tankHeight);
     m_typeDrop = new ui::DropDown;
     for (LevelSwitchType t : kTypes)
         m_typeDrop->addItem(QString(), int(t));
@@ -171,40 +153,22 @@ LevelSwitchCalibrationScreen::LevelSwitchCalibrationScreen(QWidget *parent)
     body->addWidget(config);
 
     ui::Card *expected = calibration::sectionCard(&m_expectedTitle);
-    m_expectedOnCtrl = levelField(start.expectedOn);
-    m_expectedOffCtrl = levelField(start.expectedOff);
-    expected->contentLayout()->addWidget(pair(m_expectedOnCtrl, m_expectedOffCtrl));
+    m_expectedOnCtrl = calibration::numberField(start.expectedOn);
+    m_expectedOffCtrl = calibration::numberField(start.expectedOff);
+    expected->contentLayout()->addWidget(calibration::pair(m_expectedOnCtrl, m_expectedOffCtrl));
     body->addWidget(expected);
 
     ui::Card *measured = calibration::sectionCard(&m_measuredTitle);
-    m_measuredOnCtrl = levelField(start.measuredOn);
-    m_measuredOffCtrl = levelField(start.measuredOff);
-    measured->contentLayout()->addWidget(pair(m_measuredOnCtrl, m_measuredOffCtrl));
+    m_measuredOnCtrl = calibration::numberField(start.measuredOn);
+    m_measuredOffCtrl = calibration::numberField(start.measuredOff);
+    measured->contentLayout()->addWidget(calibration::pair(m_measuredOnCtrl, m_measuredOffCtrl));
     body->addWidget(measured);
 
     m_calculateButton = calibration::actionButton(u"calculate");
     m_exportButton = calibration::actionButton(u"picture_as_pdf");
     body->addWidget(new calibration::ButtonRow({m_calculateButton, m_exportButton}));
 
-    m_results = new QWidget;
-    auto *results = new QVBoxLayout(m_results);
-    results->setContentsMargins(0, 0, 0, 0);
-    results->setSpacing(12);
-    m_resultsTitle = calibration::boldLabel(18);
-    results->addWidget(m_resultsTitle);
-    auto *tableCard = new ui::Card;
-    tableCard->setPadding(12);
-    m_table = new calibration::CalibrationTable;
-    m_table->setTextPixelSize(11);
-    tableCard->contentLayout()->addWidget(m_table);
-    results->addWidget(tableCard);
-    ui::Card *summary = calibration::sectionCard(&m_summaryTitle);
-    m_maxLine = ui::resultLabel();
-    m_meanLine = ui::resultLabel();
-    m_hysteresisLine = ui::resultLabel();
-    for (QLabel *l : {m_maxLine, m_meanLine, m_hysteresisLine})
-        summary->contentLayout()->addWidget(l);
-    results->addWidget(summary);
+    m_results = new calibration::ResultSection(3, 11);
     body->addWidget(m_results);
     body->addStretch(1);
 
@@ -244,8 +208,8 @@ void LevelSwitchCalibrationScreen::retranslate()
         f->setLabel(l10n.sw_msg_8());
     m_calculateButton->setLabel(l10n.sw_msg_10());
     m_exportButton->setLabel(l10n.sw_msg_11());
-    m_resultsTitle->setText(l10n.sw_msg_12());
-    m_summaryTitle->setText(l10n.sw_msg_18());
+    m_results->title()->setText(l10n.sw_msg_12());
+    m_results->summaryTitle()->setText(l10n.sw_msg_18());
     refresh();
 }
 
@@ -270,9 +234,7 @@ void LevelSwitchCalibrationScreen::calculate()
 
 QStringList LevelSwitchCalibrationScreen::summaryLines() const
 {
-    if (!m_hasResult)
-        return {};
-    return {m_maxLine->text(), m_meanLine->text(), m_hysteresisLine->text()};
+    return m_hasResult ? m_results->lineTexts() : QStringList();
 }
 
 ReportData LevelSwitchCalibrationScreen::reportData() const
@@ -290,13 +252,13 @@ void LevelSwitchCalibrationScreen::refresh()
     if (!m_hasResult)
         return;
     const Result &r = m_result;
-    m_table->setHeader({l10n.sw_msg_13(), l10n.sw_msg_14(), l10n.sw_msg_15(), l10n.sw_msg_16(), l10n.sw_msg_17()});
-    m_table->setRows({{u"ON"_qs, m_expectedOnCtrl->text(), m_measuredOnCtrl->text(), fmtMm(r.errOnMm), fmtPct(r.errOnPct)},
+    m_results->table()->setHeader({l10n.sw_msg_13(), l10n.sw_msg_14(), l10n.sw_msg_15(), l10n.sw_msg_16(), l10n.sw_msg_17()});
+    m_results->table()->setRows({{u"ON"_qs, m_expectedOnCtrl->text(), m_measuredOnCtrl->text(), fmtMm(r.errOnMm), fmtPct(r.errOnPct)},
                       {u"OFF"_qs, m_expectedOffCtrl->text(), m_measuredOffCtrl->text(), fmtMm(r.errOffMm),
                        fmtPct(r.errOffPct)}});
-    m_maxLine->setText(l10n.sw_msg_19() + u":  "_qs + fmtPct(r.maxAbsErrPct) + u" % span"_qs);
-    m_meanLine->setText(l10n.sw_msg_20() + u":  "_qs + fmtPct(r.meanAbsErrPct) + u" % span"_qs);
-    m_hysteresisLine->setText(l10n.sw_msg_21() + u":  "_qs + fmtMm(r.hysteresisMm) + u" mm ("_qs + fmtPct(r.hysteresisPct)
+    m_results->lines()[0]->setText(l10n.sw_msg_19() + u":  "_qs + fmtPct(r.maxAbsErrPct) + u" % span"_qs);
+    m_results->lines()[1]->setText(l10n.sw_msg_20() + u":  "_qs + fmtPct(r.meanAbsErrPct) + u" % span"_qs);
+    m_results->lines()[2]->setText(l10n.sw_msg_21() + u":  "_qs + fmtMm(r.hysteresisMm) + u" mm ("_qs + fmtPct(r.hysteresisPct)
                               + u" % span)"_qs);
 }
 

@@ -16,7 +16,7 @@ class NumberField;
 } // namespace ui
 
 namespace calibration {
-class CalibrationTable;
+class ResultSection;
 }
 
 namespace level_switch {
@@ -89,13 +89,7 @@ private:
     ui::NumberField *m_measuredOffCtrl = nullptr;
     ui::HubButton *m_calculateButton = nullptr;
     ui::HubButton *m_exportButton = nullptr;
-    QWidget *m_results = nullptr;
-    QLabel *m_resultsTitle = nullptr;
-    calibration::CalibrationTable *m_table = nullptr;
-    QLabel *m_summaryTitle = nullptr;
-    QLabel *m_maxLine = nullptr;
-    QLabel *m_meanLine = nullptr;
-    QLabel *m_hysteresisLine = nullptr;
+    calibration::ResultSection *m_results = nullptr;
 
     level_switch::LevelSwitchType m_switchType = level_switch::LevelSwitchType::magneticFloat;
     bool m_hasResult = false;

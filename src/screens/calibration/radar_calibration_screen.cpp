@@ -19,20 +19,6 @@ using namespace radar;
 
 namespace {
 
-ui::NumberField *numberField()
-{
-    return new ui::NumberField(ui::NumberField::Filter::None);
-}
-
-QWidget *pair(QWidget *a, QWidget *b)
-{
-    auto *line = new QWidget;
-    QHBoxLayout *layout = ui::sideBySide(a, b, 12);
-    layout->setContentsMargins(0, 0, 0, 0);
-    line->setLayout(layout);
-    return line;
-}
-
 QString messageText(Message m, const AppLocalizations &l)
 {
     switch (m) {
@@ -102,9 +88,7 @@ RadarCalibrationScreen::RadarCalibrationScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    auto *body = new QVBoxLayout(column);
-    body->setContentsMargins(16, 16, 16, 16);
-    body->setSpacing(12);
+    QVBoxLayout *body = calibration::sheetLayout(column);
 
     const auto dropDown = [](const QStringList &keys) {
         auto *d = new ui::DropDown;
@@ -115,25 +99,25 @@ RadarCalibrationScreen::RadarCalibrationScreen(QWidget *parent)
     m_measDrop = dropDown(measTypes());
     m_vesselDrop = dropDown(vesselTypes());
     m_nozzleDrop = dropDown(nozzleTypes());
-    m_tankHeightCtrl = numberField();
-    m_tankDiameterCtrl = numberField();
-    m_nozzleLengthCtrl = numberField();
-    m_offsetCtrl = numberField();
-    m_deadZoneTopCtrl = numberField();
-    m_deadZoneBottomCtrl = numberField();
-    m_prismWidthCtrl = numberField();
-    m_prismLengthCtrl = numberField();
-    m_sphereDiameterCtrl = numberField();
-    m_probeLengthCtrl = numberField();
-    m_upperDielectricCtrl = numberField();
-    m_lowerDielectricCtrl = numberField();
-    m_prismLine = pair(m_prismWidthCtrl, m_prismLengthCtrl);
-    m_dielectricLine = pair(m_upperDielectricCtrl, m_lowerDielectricCtrl);
+    m_tankHeightCtrl = calibration::numberField();
+    m_tankDiameterCtrl = calibration::numberField();
+    m_nozzleLengthCtrl = calibration::numberField();
+    m_offsetCtrl = calibration::numberField();
+    m_deadZoneTopCtrl = calibration::numberField();
+    m_deadZoneBottomCtrl = calibration::numberField();
+    m_prismWidthCtrl = calibration::numberField();
+    m_prismLengthCtrl = calibration::numberField();
+    m_sphereDiameterCtrl = calibration::numberField();
+    m_probeLengthCtrl = calibration::numberField();
+    m_upperDielectricCtrl = calibration::numberField();
+    m_lowerDielectricCtrl = calibration::numberField();
+    m_prismLine = calibration::pair(m_prismWidthCtrl, m_prismLengthCtrl);
+    m_dielectricLine = calibration::pair(m_upperDielectricCtrl, m_lowerDielectricCtrl);
     // One order serves every type; each shows the fields it needs.
     for (QWidget *w : std::initializer_list<QWidget *>{
              m_measDrop, m_vesselDrop, m_tankHeightCtrl, m_tankDiameterCtrl, m_prismLine, m_sphereDiameterCtrl,
              m_nozzleDrop, m_nozzleLengthCtrl, m_probeLengthCtrl, m_dielectricLine, m_offsetCtrl,
-             pair(m_deadZoneTopCtrl, m_deadZoneBottomCtrl)})
+             calibration::pair(m_deadZoneTopCtrl, m_deadZoneBottomCtrl)})
         body->addWidget(w);
 
     m_warning = calibration::errorLine();

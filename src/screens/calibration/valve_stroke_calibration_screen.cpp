@@ -82,9 +82,7 @@ ValveStrokeCalibrationScreen::ValveStrokeCalibrationScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    auto *body = new QVBoxLayout(column);
-    body->setContentsMargins(16, 16, 16, 16);
-    body->setSpacing(12);
+    QVBoxLayout *body = calibration::sheetLayout(column);
 
     auto *intro = new ui::Card;
     intro->setPadding(16);
