@@ -17,6 +17,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAction>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -25,10 +27,25 @@ using namespace delta_p_level;
 
 namespace {
 
+// A small decorative icon inside the field at its leading edge. The line edit keeps the text
+// clear of it; the icon takes no focus or clicks, and carries the field's name for screen
+// readers.
 void leadingIcon(ui::TextField *field, const char16_t *name)
 {
-    field->edit()->addAction(ui::Icon::material(name).toIcon(18, theme::colors().onSurfaceVariant),
-                             QLineEdit::LeadingPosition);
+    QAction *icon = field->edit()->addAction(ui::Icon::material(name).toIcon(18, theme::colors().onSurfaceVariant),
+                                             QLineEdit::LeadingPosition);
+    for (QObject *object : icon->associatedObjects())
+        if (auto *button = qobject_cast<QToolButton *>(object)) {
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+}
+
+// The icon carries its field's label.
+void nameIcon(ui::TextField *field)
+{
+    for (QToolButton *button : field->edit()->findChildren<QToolButton *>())
+        button->setAccessibleName(field->label());
 }
 
 ui::NumberField *numField(const QString &text)
@@ -144,9 +161,7 @@ DeltaPLevelCalibScreen::DeltaPLevelCalibScreen(QWidget *parent)
     body->addWidget(table);
     body->addStretch(1);
 
-    for (ui::TextField *f : std::initializer_list<ui::TextField *>{
-             m_tankHeightCtrl, m_lrvLevelCtrl, m_urvLevelCtrl, m_densityCtrl, m_gravityCtrl, m_wetLegHeightCtrl,
-             m_wetLegDensityCtrl, m_outMinCtrl, m_outMaxCtrl, m_percentsCtrl})
+    for (ui::TextField *f : fields())
         connect(f, &ui::TextField::textChanged, this, &DeltaPLevelCalibScreen::refresh);
     connect(m_tankTypeDrop, &ui::DropDown::currentIndexChanged, this, [this] {
         m_tankType = TankType(m_tankTypeDrop->currentData().toInt());
@@ -186,7 +201,15 @@ void DeltaPLevelCalibScreen::retranslate()
     m_percentsCtrl->setHelperText(l10n.dp_msg_16());
     m_tableTitle->setText(l10n.dp_msg_17());
     m_note->setText(l10n.dp_msg_27());
+    for (ui::TextField *f : fields())
+        nameIcon(f);
     refresh();
+}
+
+QList<ui::TextField *> DeltaPLevelCalibScreen::fields() const
+{
+    return {m_tankHeightCtrl, m_lrvLevelCtrl, m_urvLevelCtrl, m_densityCtrl, m_gravityCtrl, m_wetLegHeightCtrl,
+            m_wetLegDensityCtrl, m_outMinCtrl, m_outMaxCtrl, m_percentsCtrl};
 }
 
 Inputs DeltaPLevelCalibScreen::inputs() const

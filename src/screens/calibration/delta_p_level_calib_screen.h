@@ -46,6 +46,7 @@ private:
     class SummaryChip;
 
     void refresh();
+    QList<ui::TextField *> fields() const;
 
     ui::AppBar *m_appBar = nullptr;
     ui::IconButton *m_copyButton = nullptr;
