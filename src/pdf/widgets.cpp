@@ -244,13 +244,15 @@ private:
     // The first count lines as a laid-out piece.
     LaidPtr finish(const Context &ctx, std::shared_ptr<Shaped> shaped, double width, size_t count) const
     {
-        const QColor color = *ctx.resolve(m_style).color;
+        const TextStyle resolved = ctx.resolve(m_style);
+        const QColor color = *resolved.color;
+        const double underline = resolved.underline.value_or(0);
         double height = 0;
         for (size_t i = 0; i < count; ++i)
             height += shaped->lines[i].height;
         auto laid = std::make_shared<Laid>();
         laid->size = QSizeF(width, height);
-        laid->paint = [shaped, count, color](QPainter &painter, QPointF at) {
+        laid->paint = [shaped, count, color, underline](QPainter &painter, QPointF at) {
             painter.setPen(color);
             for (size_t i = 0; i < count; ++i) {
                 const ShapedLine &l = shaped->lines[i];
@@ -258,6 +260,14 @@ private:
                 const QPointF origin = at + QPointF(0, l.y);
                 for (const QGlyphRun &run : line.glyphRuns())
                     drawRun(painter, origin, run);
+                if (underline > 0 && line.naturalTextWidth() > 0) {
+                    const QRectF box = line.naturalTextRect();
+                    const double y = origin.y() + line.ascent() + line.descent() * 0.5;
+                    painter.save();
+                    painter.setPen(QPen(color, underline));
+                    painter.drawLine(QPointF(origin.x() + box.left(), y), QPointF(origin.x() + box.right(), y));
+                    painter.restore();
+                }
             }
         };
         return laid;
@@ -1057,6 +1067,8 @@ TextStyle TextStyle::merged(const TextStyle &o) const
         s.lineSpacing = o.lineSpacing;
     if (o.maxLines)
         s.maxLines = o.maxLines;
+    if (o.underline)
+        s.underline = o.underline;
     return s;
 }
 

@@ -43,6 +43,7 @@ struct TextStyle
     // At most this many lines: a longer text ends its last line with "…" (and is not split
     // over pages). Unset or 0: no limit.
     std::optional<int> maxLines{};
+    std::optional<double> underline{};    // thickness of a line under the text (none unset)
 
     // This style with the set members of other on top.
     TextStyle merged(const TextStyle &other) const;

@@ -294,3 +294,22 @@ TEST(PdfDocument, HelveticaStandsInForMissingFaces)
     EXPECT_TRUE(Font::fromTrueType(QByteArray("no font")).isNull());
     EXPECT_FALSE(poppler::fonts(bytes).isEmpty());
 }
+
+TEST(PdfDocument, UnderlinedTextHasALineUnderItsWidth)
+{
+    // Text at the top-left of the page; the line runs under the text only.
+    const auto inkUnder = [](bool underlined) {
+        TextStyle style{.size = 20};
+        if (underlined)
+            style.underline = 1.2;
+        const Document doc = onePage(text(u"Comments"_qs, style), PageFormat::a4().withMargins(0), noto());
+        const QImage page = doc.renderPage(0, 72);
+        // Below the letters' baseline, under the word and to its right.
+        return std::pair{poppler::inkIn(page, QRect(2, 21, 60, 5)), poppler::inkIn(page, QRect(140, 0, 200, 40))};
+    };
+    const auto [plainUnder, plainRight] = inkUnder(false);
+    const auto [lineUnder, lineRight] = inkUnder(true);
+    EXPECT_GT(lineUnder, plainUnder + 30);
+    EXPECT_EQ(lineRight, 0);
+    EXPECT_EQ(plainRight, 0);
+}

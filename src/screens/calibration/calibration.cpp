@@ -2,6 +2,12 @@
 
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
+#include "screens/calibration/alarm_switch_calibration_screen.h"
+#include "screens/calibration/delta_p_level_calib_screen.h"
+#include "screens/calibration/displacer_calibration_screen.h"
+#include "screens/calibration/level_switch_calibration_screen.h"
+#include "screens/calibration/radar_calibration_screen.h"
+#include "screens/calibration/valve_stroke_calibration_screen.h"
 
 namespace {
 
@@ -20,16 +26,21 @@ std::vector<HubScreen::Entry> hubEntries()
 {
     return {
         {&AppLocalizations::calib_msg_2, ui::Icon::material(u"calculate_outlined"), theme::toColor(0xFF212121), {}},
-        {&AppLocalizations::calib_msg_3, ui::Icon::material(u"straighten"), theme::toColor(0xFF283593), {}},
-        {&AppLocalizations::calib_msg_4, ui::Icon::material(u"water_drop"), theme::toColor(0xFF283593), {}},
-        {&AppLocalizations::calib_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB), {}},
-        {&AppLocalizations::calib_msg_6, ui::Icon::material(u"sensors"), theme::toColor(0xFF00695C), {}},
+        {&AppLocalizations::calib_msg_3, ui::Icon::material(u"straighten"), theme::toColor(0xFF283593),
+         [] { return new DisplacerCalibrationScreen; }},
+        {&AppLocalizations::calib_msg_4, ui::Icon::material(u"water_drop"), theme::toColor(0xFF283593),
+         [] { return new DeltaPLevelCalibScreen; }},
+        {&AppLocalizations::calib_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB),
+         [] { return new RadarCalibrationScreen; }},
+        {&AppLocalizations::calib_msg_6, ui::Icon::material(u"sensors"), theme::toColor(0xFF00695C),
+         [] { return new LevelSwitchCalibrationScreen; }},
         {&AppLocalizations::calib_msg_7, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF00796B), {}},
         {&AppLocalizations::calib_msg_8, ui::Icon::material(u"thermostat_outlined"), theme::toColor(0xFFD32F2F), {}},
-        {&AppLocalizations::calib_msg_9, ui::Icon::fontAwesome(0xF7D9), theme::toColor(0xFF1976D2), {}},
+        {&AppLocalizations::calib_msg_9, ui::Icon::fontAwesome(0xF7D9), theme::toColor(0xFF1976D2),
+         [] { return new ValveStrokeCalibrationScreen; }},
         {&AppLocalizations::calib_msg_10, ui::Icon::fontAwesome(0xF7B9), theme::toColor(0xFF3949AB), {}},
         {&AppLocalizations::calib_msg_11, ui::Icon::material(u"notification_important_outlined"),
-         theme::toColor(0xFFC62828), {}},
+         theme::toColor(0xFFC62828), [] { return new AlarmSwitchCalibrationScreen; }},
         {&AppLocalizations::calib_msg_12, ui::Icon::material(u"water_drop"), theme::toColor(0xFF388E3C), {}},
         {&AppLocalizations::calib_msg_13, ui::Icon::material(u"science"), theme::toColor(0xFFF57C00), {}},
         {&AppLocalizations::calib_msg_14, ui::Icon::material(u"scale"), theme::toColor(0xFF5D4037), {}},

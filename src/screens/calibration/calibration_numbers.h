@@ -1,0 +1,22 @@
+#pragma once
+
+// Number reading and writing shared by the calibration sheets.
+
+#include <QString>
+
+#include <optional>
+
+namespace calibration {
+
+// A typed value: every "," read as ".", blanks around it ignored, then a decimal number as
+// core::parseDecimal reads it ("NaN" and "Infinity" included); empty or unreadable: nothing.
+std::optional<double> readNumber(const QString &text);
+
+// The value with fixed decimals (core::toFixed), every "." written as ",".
+QString fixedComma(double value, int decimals);
+
+// The value rounded to 12 significant digits, for comparing a computed value with a limit: a
+// decimal input that lands on the limit in exact arithmetic counts as on it.
+double round12(double value);
+
+} // namespace calibration

@@ -1,0 +1,302 @@
+#include "screens/calibration/calibration_widgets.h"
+
+#include "ui/card.h"
+#include "ui/hub_button.h"
+#include "ui/icon.h"
+#include "ui/page_parts.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace calibration {
+
+// The cells, with the heading band and a rule under every line painted behind them.
+class CalibrationTable::Grid : public QWidget
+{
+public:
+    int headerRows = 1;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        auto *grid = static_cast<QGridLayout *>(layout());
+        if (!grid || grid->count() == 0)
+            return;
+        QPainter p(this);
+        p.setPen(theme::colors().outlineVariant);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QRect box = grid->cellRect(r, 0);
+            if (r == headerRows - 1)
+                p.fillRect(QRect(0, 0, width(), box.bottom() + 1), theme::colors().surfaceVariant);
+            p.drawLine(0, box.bottom(), width(), box.bottom());
+        }
+    }
+};
+
+CalibrationTable::CalibrationTable(QWidget *parent)
+    : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    viewport()->setAutoFillBackground(false);
+    rebuild();
+}
+
+void CalibrationTable::setHeader(const QStringList &titles, const QStringList &subtitles)
+{
+    m_titles = titles;
+    m_subtitles = subtitles;
+    rebuild();
+}
+
+void CalibrationTable::setRows(std::vector<QStringList> rows)
+{
+    m_rows = std::move(rows);
+    rebuild();
+}
+
+void CalibrationTable::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    m_align[column] = alignment;
+    rebuild();
+}
+
+void CalibrationTable::setTextPixelSize(int pixelSize)
+{
+    m_pixelSize = pixelSize;
+    rebuild();
+}
+
+QLabel *CalibrationTable::cell(const QString &text, int row, int column, bool bold, bool small)
+{
+    QLabel *label = ui::plainLabel(m_inner);
+    label->setWordWrap(false);
+    label->setText(text);
+    label->setContentsMargins(8, small ? 0 : 6, 8, small ? 4 : 6);
+    const auto it = m_align.find(column);
+    label->setAlignment((it != m_align.end() ? it->second : Qt::AlignLeading) | Qt::AlignVCenter);
+    QFont f = label->font();
+    if (m_pixelSize > 0)
+        f.setPixelSize(m_pixelSize);
+    if (small)
+        f.setPixelSize(qMax(9, (m_pixelSize > 0 ? m_pixelSize : f.pixelSize() > 0 ? f.pixelSize() : 16) - 3));
+    f.setBold(bold);
+    label->setFont(f);
+    m_grid->addWidget(label, row, column);
+    return label;
+}
+
+void CalibrationTable::rebuild()
+{
+    // A new grid each time: a grid layout keeps the row count it once had.
+    m_inner = new Grid;
+    m_inner->setAutoFillBackground(false);
+    m_grid = new QGridLayout(m_inner);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setHorizontalSpacing(0);
+    m_grid->setVerticalSpacing(0);
+    const int columns = int(m_titles.size());
+    for (int c = 0; c < columns; ++c) {
+        m_grid->setColumnStretch(c, 1);
+        cell(m_titles[c], 0, c, true, false);
+        if (!m_subtitles.isEmpty())
+            cell(m_subtitles.value(c), 1, c, true, true);
+    }
+    const int first = m_subtitles.isEmpty() ? 1 : 2;
+    for (size_t r = 0; r < m_rows.size(); ++r)
+        for (int c = 0; c < columns; ++c)
+            cell(m_rows[r].value(c), first + int(r), c, false, false);
+    m_inner->headerRows = first;
+    setWidget(m_inner); // deletes the previous grid
+    m_scrolls = m_inner->minimumSizeHint().width() > viewport()->width();
+    updateGeometry();
+}
+
+QSize CalibrationTable::sizeHint() const
+{
+    const QSize inner = m_inner->sizeHint();
+    const int bar = m_scrolls ? horizontalScrollBar()->sizeHint().height() : 0;
+    return {inner.width(), inner.height() + bar};
+}
+
+QSize CalibrationTable::minimumSizeHint() const
+{
+    return {0, sizeHint().height()};
+}
+
+void CalibrationTable::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    const bool scrolls = m_inner->minimumSizeHint().width() > event->size().width();
+    if (scrolls != m_scrolls) {
+        m_scrolls = scrolls;
+        updateGeometry();
+    }
+}
+
+QVBoxLayout *sheetLayout(QWidget *column, int spacing)
+{
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+ui::NumberField *numberField(const QString &text)
+{
+    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    field->setText(text);
+    return field;
+}
+
+QWidget *pair(QWidget *a, QWidget *b)
+{
+    auto *line = new QWidget;
+    QHBoxLayout *layout = ui::sideBySide(a, b, 12);
+    layout->setContentsMargins(0, 0, 0, 0);
+    line->setLayout(layout);
+    return line;
+}
+
+ResultSection::ResultSection(int summaryLines, int tablePixelSize, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    m_title = boldLabel(18);
+    layout->addWidget(m_title);
+    auto *tableCard = new ui::Card;
+    tableCard->setPadding(12);
+    m_table = new CalibrationTable;
+    m_table->setTextPixelSize(tablePixelSize);
+    tableCard->contentLayout()->addWidget(m_table);
+    layout->addWidget(tableCard);
+    ui::Card *summary = sectionCard(&m_summaryTitle);
+    for (int i = 0; i < summaryLines; ++i) {
+        m_lines << ui::resultLabel();
+        summary->contentLayout()->addWidget(m_lines.last());
+    }
+    layout->addWidget(summary);
+}
+
+QStringList ResultSection::lineTexts() const
+{
+    QStringList out;
+    for (const QLabel *l : m_lines)
+        out << l->text();
+    return out;
+}
+
+ui::Card *sectionCard(QLabel **title, const char16_t *iconName)
+{
+    auto *card = new ui::Card;
+    card->setPadding(16);
+    card->contentLayout()->setSpacing(12);
+    *title = boldLabel();
+    if (!iconName) {
+        card->contentLayout()->addWidget(*title);
+        return card;
+    }
+    auto *line = new QHBoxLayout;
+    line->setSpacing(8);
+    auto *icon = new QLabel;
+    icon->setPixmap(ui::Icon::material(iconName).toPixmap(20, theme::colors().primary));
+    line->addWidget(icon, 0, Qt::AlignTop);
+    line->addWidget(*title, 1);
+    card->contentLayout()->addLayout(line);
+    return card;
+}
+
+QLabel *boldLabel(int pixelSize)
+{
+    QLabel *label = ui::plainLabel();
+    QFont f = label->font();
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+ui::HubButton *actionButton(const char16_t *iconName)
+{
+    ui::HubButton *button = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(iconName));
+    button->setElevation(1);
+    return button;
+}
+
+ButtonRow::ButtonRow(const QList<QWidget *> &buttons, QWidget *parent)
+    : QWidget(parent)
+    , m_buttons(buttons)
+    , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(12);
+    for (QWidget *b : buttons) {
+        m_layout->addWidget(b);
+        b->installEventFilter(this);
+    }
+    m_layout->addStretch(1);
+}
+
+bool ButtonRow::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        arrange(width());
+    return QWidget::event(event);
+}
+
+void ButtonRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange(event->size().width());
+}
+
+void ButtonRow::arrange(int width)
+{
+    int needed = 0;
+    int shown = 0;
+    for (QWidget *b : std::as_const(m_buttons))
+        if (!b->isHidden()) {
+            needed += b->sizeHint().width();
+            ++shown;
+        }
+    needed += m_layout->spacing() * qMax(0, shown - 1);
+    const bool stacked = needed > width;
+    const auto direction = stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (m_layout->direction() == direction)
+        return;
+    m_layout->setDirection(direction);
+    // Stacked buttons take the whole width.
+    for (QWidget *b : std::as_const(m_buttons))
+        b->setSizePolicy(stacked ? QSizePolicy::Expanding : QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
+}
+
+QLabel *errorLine()
+{
+    QLabel *label = boldLabel(15);
+    ui::setTextColor(label, theme::colors().error);
+    label->hide();
+    return label;
+}
+
+void showLine(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+} // namespace calibration

@@ -1,0 +1,134 @@
+#pragma once
+
+// Page pieces shared by the calibration sheets: the data table that scrolls sideways, the
+// section card with its bold heading, buttons with an icon and the red message line.
+
+#include <QList>
+#include <QScrollArea>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QBoxLayout;
+class QVBoxLayout;
+
+namespace ui {
+class Card;
+class HubButton;
+class NumberField;
+} // namespace ui
+
+namespace calibration {
+
+// A table of plain text cells with a bold heading line. It is at least as wide as its room
+// (the columns share the free width) and scrolls sideways when its cells need more.
+class CalibrationTable : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit CalibrationTable(QWidget *parent = nullptr);
+
+    // Headings; a second, smaller line under each heading where subtitles are given.
+    void setHeader(const QStringList &titles, const QStringList &subtitles = {});
+    void setRows(std::vector<QStringList> rows);
+    // Body cells of a column (leading by default); headings follow the body's alignment.
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+    // Pixel size of the cells (0: the page's).
+    void setTextPixelSize(int pixelSize);
+
+    const QStringList &header() const { return m_titles; }
+    const std::vector<QStringList> &rows() const { return m_rows; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    class Grid;
+
+    void rebuild();
+    QLabel *cell(const QString &text, int row, int column, bool bold, bool small);
+
+    Grid *m_inner = nullptr;
+    QGridLayout *m_grid = nullptr;
+    QStringList m_titles;
+    QStringList m_subtitles;
+    std::vector<QStringList> m_rows;
+    std::map<int, Qt::Alignment> m_align;
+    int m_pixelSize = 0;
+    bool m_scrolls = false;
+};
+
+// The layout of a sheet's page column: its margins and the gap between its items.
+QVBoxLayout *sheetLayout(QWidget *column, int spacing = 12);
+
+// A number field that takes any text (the sheet reads it), with its start text.
+ui::NumberField *numberField(const QString &text = {});
+
+// Two widgets side by side in equal halves with a small gap.
+QWidget *pair(QWidget *a, QWidget *b);
+
+// The result part of a switch sheet: a bold heading, a card with the table and a card with the
+// summary's heading and its lines.
+class ResultSection : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ResultSection(int summaryLines, int tablePixelSize, QWidget *parent = nullptr);
+
+    QLabel *title() const { return m_title; }
+    CalibrationTable *table() const { return m_table; }
+    QLabel *summaryTitle() const { return m_summaryTitle; }
+    const QList<QLabel *> &lines() const { return m_lines; }
+    QStringList lineTexts() const;
+
+private:
+    QLabel *m_title = nullptr;
+    CalibrationTable *m_table = nullptr;
+    QLabel *m_summaryTitle = nullptr;
+    QList<QLabel *> m_lines;
+};
+
+// A card with a bold heading as its first line, after a small icon when one is named; its
+// layout takes the content below.
+ui::Card *sectionCard(QLabel **title, const char16_t *iconName = nullptr);
+
+// Bold text in the page's title size.
+QLabel *boldLabel(int pixelSize = 16);
+
+// The coloured action button of a sheet with a Material icon before its label (set later
+// through setLabel); a label too long for the room ends with an ellipsis.
+ui::HubButton *actionButton(const char16_t *iconName);
+
+// Buttons side by side at their natural widths, from the leading edge, while they fit; one
+// under the other across the whole width when they do not. Hidden buttons take no room.
+class ButtonRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ButtonRow(const QList<QWidget *> &buttons, QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void arrange(int width);
+
+    QList<QWidget *> m_buttons;
+    QBoxLayout *m_layout = nullptr;
+};
+
+// The bold red message line of a sheet, hidden while empty.
+QLabel *errorLine();
+void showLine(QLabel *label, const QString &text);
+
+} // namespace calibration

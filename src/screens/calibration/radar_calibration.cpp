@@ -1,0 +1,173 @@
+#include "screens/calibration/radar_calibration.h"
+
+#include "core/decimal_text.h"
+#include "screens/calibration/calibration_numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace radar {
+
+const QStringList &measTypes()
+{
+    static const QStringList list{u"radar_meas_1"_qs, u"radar_meas_2"_qs, u"radar_meas_3"_qs};
+    return list;
+}
+
+const QStringList &vesselTypes()
+{
+    static const QStringList list{u"radar_vessel_1"_qs, u"radar_vessel_2"_qs, u"radar_vessel_3"_qs,
+                                  u"radar_vessel_4"_qs, u"radar_vessel_5"_qs};
+    return list;
+}
+
+const QStringList &nozzleTypes()
+{
+    static const QStringList list{u"radar_nozzle_1"_qs, u"radar_nozzle_2"_qs, u"radar_nozzle_3"_qs,
+                                  u"radar_nozzle_4"_qs, u"radar_nozzle_5"_qs};
+    return list;
+}
+
+bool isGuidedWave(const QString &measType)
+{
+    return measType == u"radar_meas_2" || measType == u"radar_meas_3";
+}
+
+namespace {
+
+using calibration::readNumber;
+
+// Missing or at most zero; not-a-number is neither.
+bool notPositive(const std::optional<double> &v)
+{
+    return !v || *v <= 0;
+}
+
+constexpr int kPoints[] = {0, 25, 50, 75, 100};
+
+// An input message in the result card, no table.
+Outcome failed(Message message)
+{
+    Outcome out;
+    out.result = message;
+    return out;
+}
+
+Outcome nonContact(const Inputs &in)
+{
+    Outcome out;
+    const std::optional<double> H = readNumber(in.tankHeight);
+    const std::optional<double> d = readNumber(in.tankDiameter);
+    const double N = readNumber(in.nozzleLength).value_or(0);
+    const double O = readNumber(in.offset).value_or(0);
+    const double Zt = readNumber(in.deadZoneTop).value_or(0);
+    const double Zb = readNumber(in.deadZoneBottom).value_or(0);
+    const QString &vessel = in.vesselType;
+    std::optional<double> W, Lp, S;
+    if (vessel == u"radar_vessel_3") {
+        W = readNumber(in.prismWidth);
+        Lp = readNumber(in.prismLength);
+    }
+    if (vessel == u"radar_vessel_4")
+        S = readNumber(in.sphereDiameter);
+
+    if (notPositive(H))
+        return failed(Message::TankHeight);
+    if (vessel == u"radar_vessel_2" && notPositive(d))
+        return failed(Message::TankDiameter);
+    if (vessel == u"radar_vessel_3" && (notPositive(W) || notPositive(Lp)))
+        return failed(Message::PrismDimensions);
+    if (vessel == u"radar_vessel_4" && notPositive(S))
+        return failed(Message::SphereDiameter);
+    const double R = *H - N - Zt - Zb - O;
+    if (R <= 0)
+        return failed(Message::RangeNotPositive);
+    const double L0 = N + Zt + O;
+
+    const bool cylinder = (vessel == u"radar_vessel_1" && d && *d > 0) || vessel == u"radar_vessel_2";
+    for (int p : kPoints) {
+        const double f = p / 100.0;
+        Row row;
+        row.percent = p;
+        row.level = R * f + L0;
+        row.mA = f * 16 + 4;
+        if (cylinder) {
+            const double r = *d / 2 / 1000;
+            const double full = r * kPi * r * (*H / 1000);
+            row.volume = full * (row.level / *H);
+        } else if (vessel == u"radar_vessel_3") {
+            row.volume = (*W / 1000) * (*Lp / 1000) * (row.level / 1000);
+        } else if (vessel == u"radar_vessel_4") {
+            const double r = *S / 2 / 1000;
+            double h = row.level / 1000;
+            h = h < 0 ? 0 : h > 2 * r ? 2 * r : h;
+            row.volume = h * kPi * h / 3 * (3 * r - h);
+        }
+        out.rows.push_back(row);
+    }
+    out.used = {*H, N, O, Zt, Zb, 0, R};
+    return out;
+}
+
+Outcome guidedWave(const Inputs &in)
+{
+    Outcome out;
+    out.guidedWave = true;
+    const std::optional<double> P = readNumber(in.probeLength);
+    const double Zt = readNumber(in.deadZoneTop).value_or(0);
+    const double Zb = readNumber(in.deadZoneBottom).value_or(0);
+    const double O = readNumber(in.offset).value_or(0);
+    if (notPositive(P)) {
+        out.result = Message::ProbeLength;
+        return out;
+    }
+    if (Zt < 0 || Zb < 0) {
+        out.result = Message::DeadZoneNegative;
+        return out;
+    }
+    if (in.measType == u"radar_meas_3") {
+        const std::optional<double> upper = readNumber(in.upperDielectric);
+        const std::optional<double> lower = readNumber(in.lowerDielectric);
+        // A value that is not finite gives no judgement of the difference.
+        if (notPositive(upper) || notPositive(lower) || !std::isfinite(*upper) || !std::isfinite(*lower)) {
+            out.warning = Message::Dielectrics;
+            return out;
+        }
+        if (*upper >= *lower) {
+            out.warning = Message::UpperNotBelowLower;
+            return out;
+        }
+        const double delta = *lower - *upper;
+        if (calibration::round12(delta) < 6)
+            out.warning = Message::LowDifference;
+        out.maxUpperThickness = delta * 25;
+    }
+    const double R = *P - Zt - Zb - O;
+    if (R <= 0) {
+        out.result = Message::RangeNotPositive;
+        out.maxUpperThickness.reset();
+        return out;
+    }
+    const double L0 = Zt + O;
+    for (int p : kPoints) {
+        const double f = p / 100.0;
+        out.rows.push_back({p, R * f + L0, f * 16 + 4, std::nullopt});
+    }
+    out.used = {0, 0, O, Zt, Zb, *P, R};
+    return out;
+}
+
+} // namespace
+
+Outcome calculate(const Inputs &in)
+{
+    return isGuidedWave(in.measType) ? guidedWave(in) : nonContact(in);
+}
+
+QStringList cells(const Row &row)
+{
+    return {QString::number(row.percent), core::toFixed(row.level, 1), core::toFixed(row.mA, 2),
+            row.volume ? core::toFixed(*row.volume, 3) : u"-"_qs};
+}
+
+} // namespace radar

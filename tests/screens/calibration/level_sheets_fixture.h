@@ -1,0 +1,92 @@
+#pragma once
+
+// A sheet opened in English in a shown window, with the helpers its tests use.
+
+#include "l10n/loader.h"
+#include "screens/calibration/calibration_widgets.h"
+#include "support/ui_driver.h"
+#include "ui/snack_bar.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace level_sheets {
+
+inline void useLanguage(const char *code)
+{
+    l10n::installCatalogue(lookupAppLocalizations(Locale(QString::fromLatin1(code))));
+}
+
+template<class Screen>
+class SheetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        useLanguage("en");
+        screen = std::make_unique<Screen>();
+        screen->resize(900, 1400);
+        screen->show();
+    }
+    void TearDown() override
+    {
+        if (ui::SnackBar *bar = ui::SnackBar::current())
+            bar->dismiss();
+        screen.reset();
+        useLanguage("tr");
+    }
+
+    QWidget *page() { return screen.get(); }
+    void type(const QString &field, const QString &text)
+    {
+        ASSERT_TRUE(testing_ui::typeInto(page(), field, text)) << field.toStdString();
+    }
+    void choose(const QString &dropDown, const QString &entry)
+    {
+        ASSERT_TRUE(testing_ui::choose(page(), dropDown, entry)) << dropDown.toStdString();
+    }
+    void press(const QString &button) { ASSERT_TRUE(testing_ui::press(page(), button)) << button.toStdString(); }
+    bool shows(const QString &text) { return testing_ui::showsText(page(), text); }
+    bool fieldShown(const QString &name)
+    {
+        QLineEdit *e = testing_ui::find<QLineEdit>(page(), name);
+        return e && e->isVisibleTo(page());
+    }
+    QString snack()
+    {
+        ui::SnackBar *bar = ui::SnackBar::current();
+        return bar ? bar->text() : QString();
+    }
+    // The visible tables' body rows, in page order.
+    std::vector<calibration::CalibrationTable *> tables()
+    {
+        std::vector<calibration::CalibrationTable *> out;
+        for (auto *t : page()->template findChildren<calibration::CalibrationTable *>())
+            if (t->isVisibleTo(page()))
+                out.push_back(t);
+        return out;
+    }
+    std::vector<QStringList> tableRows(size_t index = 0)
+    {
+        const auto all = tables();
+        return index < all.size() ? all[index]->rows() : std::vector<QStringList>{};
+    }
+    // One column of the first visible table.
+    QStringList column(int c, size_t index = 0)
+    {
+        QStringList out;
+        for (const QStringList &row : tableRows(index))
+            out << row.value(c);
+        return out;
+    }
+
+    std::unique_ptr<Screen> screen;
+};
+
+} // namespace level_sheets

@@ -1,0 +1,88 @@
+// Pictures of the level, valve and switch sheets with a result, for looking at by hand:
+//   test_screens_calibration --gtest_also_run_disabled_tests --gtest_filter='*LevelSheetShots*'
+// writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "app/localization_controller.h"
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "l10n/loader.h"
+#include "pdf/poppler.h"
+#include "platform/print_service.h"
+#include "support/ui_driver.h"
+#include "level_sheets_cases.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+void shoot(const level_sheets::SheetCase &sheet)
+{
+    QDir().mkpath(u"/tmp/shots"_qs);
+    for (const QString &lang : {u"tr"_qs, u"zh"_qs, u"ar"_qs}) {
+        for (int width : {360, 1400}) {
+            VelmoraApp root;
+            root.resize(width, sheet.height);
+            root.show();
+            ui::ToolScreen *screen = sheet.make();
+            root.navigator()->push(screen);
+            localizationController().setLocale(Locale(lang));
+            testing_ui::settle(50);
+            sheet.fill(screen);
+            testing_ui::settle(200);
+            root.grab().save(u"/tmp/shots/%1_%2_%3.png"_qs.arg(sheet.name).arg(width).arg(lang));
+            localizationController().setLocale(Locale(u"tr"_qs));
+        }
+    }
+}
+
+} // namespace
+
+TEST(LevelSheetShots, DISABLED_Screens)
+{
+    for (const level_sheets::SheetCase &sheet : level_sheets::sheetCases())
+        shoot(sheet);
+}
+
+// The reports as PDF files and page pictures, beside the screenshots.
+TEST(LevelSheetShots, DISABLED_Reports)
+{
+    platform::FakePrintService printer;
+    platform::ScopedPrintService scoped(printer);
+    QDir().mkpath(u"/tmp/shots"_qs);
+    for (const QString &lang : {u"en"_qs, u"ar"_qs}) {
+        l10n::installCatalogue(lookupAppLocalizations(Locale(lang)));
+        const auto save = [&](const QString &name) {
+            ASSERT_FALSE(printer.jobs().isEmpty());
+            const QByteArray bytes = printer.jobs().last().bytes;
+            QFile f(u"/tmp/shots/%1_%2.pdf"_qs.arg(name, lang));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(bytes);
+            poppler::render(bytes, 1, 80).save(u"/tmp/shots/%1_%2_pdf.png"_qs.arg(name, lang));
+        };
+        {
+            ValveStrokeCalibrationScreen s;
+            s.removeRow(5);
+            s.calculate();
+            s.exportPdf();
+            save(u"ValveStrokeReport"_qs);
+        }
+        {
+            AlarmSwitchCalibrationScreen s;
+            s.selectTemplate(u"LAL / LAH"_qs);
+            s.addTemplateAlarms();
+            s.setRow(0, u"20"_qs, u"20.5"_qs, u"22"_qs);
+            s.setRow(1, u"80"_qs, u"79.6"_qs, u""_qs);
+            s.calculate();
+            s.exportPdf();
+            save(u"AlarmSwitchReport"_qs);
+        }
+        {
+            LevelSwitchCalibrationScreen s;
+            s.calculate();
+            s.exportPdf();
+            save(u"LevelSwitchReport"_qs);
+        }
+    }
+    localizationController().setLocale(Locale(u"tr"_qs));
+}

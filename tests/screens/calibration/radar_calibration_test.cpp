@@ -1,0 +1,255 @@
+#include "screens/calibration/radar_calibration.h"
+#include "screens/calibration/radar_calibration_screen.h"
+
+#include "core/decimal_text.h"
+#include "level_sheets_fixture.h"
+
+using namespace radar;
+
+namespace {
+
+QStringList columnOf(const Outcome &o, int c)
+{
+    QStringList out;
+    for (const Row &r : o.rows)
+        out << cells(r).value(c);
+    return out;
+}
+
+Inputs cylinder(const QString &vessel)
+{
+    Inputs in;
+    in.vesselType = vessel;
+    in.tankHeight = u"3000"_qs;
+    in.tankDiameter = u"2000"_qs;
+    in.nozzleLength = u"200"_qs;
+    in.offset = u"0"_qs;
+    in.deadZoneTop = u"300"_qs;
+    in.deadZoneBottom = u"100"_qs;
+    return in;
+}
+
+Inputs interface(const QString &upper, const QString &lower)
+{
+    Inputs in;
+    in.measType = u"radar_meas_3"_qs;
+    in.probeLength = u"2000"_qs;
+    in.deadZoneTop = u"50"_qs;
+    in.deadZoneBottom = u"0"_qs;
+    in.upperDielectric = upper;
+    in.lowerDielectric = lower;
+    return in;
+}
+
+QString mmText(double v)
+{
+    return core::toFixed(v, 1);
+}
+
+const QStringList kCurrents{u"4.00"_qs, u"8.00"_qs, u"12.00"_qs, u"16.00"_qs, u"20.00"_qs};
+const QStringList kNoVolume(5, u"-"_qs);
+
+} // namespace
+
+TEST(RadarModel, NonContactVolumes)
+{
+    for (const QString &vessel : {u"radar_vessel_1"_qs, u"radar_vessel_2"_qs}) {
+        const Outcome o = calculate(cylinder(vessel));
+        EXPECT_EQ(o.result, Message::None);
+        EXPECT_EQ(mmText(o.used.range), u"2400.0"_qs);
+        EXPECT_EQ(columnOf(o, 1), (QStringList{u"500.0"_qs, u"1100.0"_qs, u"1700.0"_qs, u"2300.0"_qs, u"2900.0"_qs}));
+        EXPECT_EQ(columnOf(o, 2), kCurrents);
+        EXPECT_EQ(columnOf(o, 3), (QStringList{u"1.571"_qs, u"3.456"_qs, u"5.341"_qs, u"7.226"_qs, u"9.111"_qs}));
+    }
+    Inputs manual = cylinder(u"radar_vessel_5"_qs);
+    EXPECT_EQ(columnOf(calculate(manual), 3), kNoVolume);
+    Inputs noDiameter = cylinder(u"radar_vessel_1"_qs);
+    noDiameter.tankDiameter.clear();
+    EXPECT_EQ(columnOf(calculate(noDiameter), 1).last(), u"2900.0"_qs);
+    EXPECT_EQ(columnOf(calculate(noDiameter), 3), kNoVolume);
+
+    Inputs sphere;
+    sphere.vesselType = u"radar_vessel_4"_qs;
+    sphere.tankHeight = u"2000"_qs;
+    sphere.sphereDiameter = u"2000"_qs;
+    EXPECT_EQ(columnOf(calculate(sphere), 1), (QStringList{u"0.0"_qs, u"500.0"_qs, u"1000.0"_qs, u"1500.0"_qs, u"2000.0"_qs}));
+    EXPECT_EQ(columnOf(calculate(sphere), 3), (QStringList{u"0.000"_qs, u"0.654"_qs, u"2.094"_qs, u"3.534"_qs, u"4.189"_qs}));
+    sphere.tankHeight = u"2500"_qs;
+    EXPECT_EQ(columnOf(calculate(sphere), 3).value(1), u"0.972"_qs);
+    EXPECT_EQ(columnOf(calculate(sphere), 3).value(4), u"4.189"_qs);
+
+    Inputs prism;
+    prism.vesselType = u"radar_vessel_3"_qs;
+    prism.tankHeight = u"2000"_qs;
+    prism.prismWidth = u"1000"_qs;
+    prism.prismLength = u"2000"_qs;
+    prism.nozzleLength = u"100"_qs;
+    prism.offset = u"50"_qs;
+    prism.deadZoneTop = u"100"_qs;
+    prism.deadZoneBottom = u"50"_qs;
+    const Outcome p = calculate(prism);
+    EXPECT_EQ(mmText(p.used.range), u"1700.0"_qs);
+    EXPECT_EQ(columnOf(p, 1), (QStringList{u"250.0"_qs, u"675.0"_qs, u"1100.0"_qs, u"1525.0"_qs, u"1950.0"_qs}));
+    EXPECT_EQ(columnOf(p, 3), (QStringList{u"0.500"_qs, u"1.350"_qs, u"2.200"_qs, u"3.050"_qs, u"3.900"_qs}));
+}
+
+TEST(RadarModel, NonContactMessages)
+{
+    EXPECT_EQ(calculate({}).result, Message::TankHeight);
+    Inputs in = cylinder(u"radar_vessel_2"_qs);
+    in.tankDiameter = u"0"_qs;
+    EXPECT_EQ(calculate(in).result, Message::TankDiameter);
+    in.vesselType = u"radar_vessel_3"_qs;
+    in.prismWidth = u"1000"_qs;
+    EXPECT_EQ(calculate(in).result, Message::PrismDimensions);
+    in.vesselType = u"radar_vessel_4"_qs;
+    EXPECT_EQ(calculate(in).result, Message::SphereDiameter);
+    in = cylinder(u"radar_vessel_1"_qs);
+    in.offset = u"2600"_qs; // 3000 - 200 - 300 - 100 - 2600 = -200
+    EXPECT_EQ(calculate(in).result, Message::RangeNotPositive);
+    in.offset = u"2400"_qs; // exactly 0
+    EXPECT_EQ(calculate(in).result, Message::RangeNotPositive);
+    in.offset = u"1500,5"_qs;
+    EXPECT_EQ(mmText(calculate(in).used.range), u"899.5"_qs);
+}
+
+TEST(RadarModel, GuidedWave)
+{
+    Inputs level;
+    level.measType = u"radar_meas_2"_qs;
+    level.probeLength = u"2000"_qs;
+    level.deadZoneTop = u"50"_qs;
+    level.deadZoneBottom = u"50"_qs;
+    const Outcome o = calculate(level);
+    EXPECT_EQ(mmText(o.used.range), u"1900.0"_qs);
+    EXPECT_EQ(columnOf(o, 1), (QStringList{u"50.0"_qs, u"525.0"_qs, u"1000.0"_qs, u"1475.0"_qs, u"1950.0"_qs}));
+    EXPECT_EQ(columnOf(o, 3), kNoVolume);
+    level.deadZoneTop = u"-1"_qs;
+    EXPECT_EQ(calculate(level).result, Message::DeadZoneNegative);
+    level.probeLength.clear();
+    EXPECT_EQ(calculate(level).result, Message::ProbeLength);
+
+    struct Case
+    {
+        QString upper, lower;
+        Message warning;
+        std::optional<double> thickness;
+        bool rows;
+    };
+    const Case cases[] = {
+        {u"2"_qs, u"80"_qs, Message::None, 1950, true},
+        {u"2"_qs, u"8"_qs, Message::None, 150, true},
+        {u"2.1"_qs, u"8.1"_qs, Message::None, 150, true}, // 5.999999999999999 in double
+        {u"2"_qs, u"7"_qs, Message::LowDifference, 125, true},
+        {u"2"_qs, u"2"_qs, Message::UpperNotBelowLower, std::nullopt, false},
+        {u"2"_qs, u""_qs, Message::Dielectrics, std::nullopt, false},
+        {u"0"_qs, u"80"_qs, Message::Dielectrics, std::nullopt, false},
+        {u"NaN"_qs, u"80"_qs, Message::Dielectrics, std::nullopt, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.upper + u' ' + c.lower));
+        const Outcome r = calculate(interface(c.upper, c.lower));
+        EXPECT_EQ(r.warning, c.warning);
+        EXPECT_EQ(r.rows.empty(), !c.rows);
+        if (c.thickness) {
+            EXPECT_EQ(core::toFixed(*r.maxUpperThickness, 0), core::toFixed(*c.thickness, 0));
+        }
+    }
+    Inputs shortProbe = interface(u"2"_qs, u"4"_qs);
+    shortProbe.probeLength = u"40"_qs;
+    const Outcome s = calculate(shortProbe);
+    EXPECT_EQ(s.warning, Message::LowDifference);
+    EXPECT_EQ(s.result, Message::RangeNotPositive);
+    EXPECT_TRUE(s.rows.empty());
+}
+
+namespace {
+
+class RadarScreenTest : public level_sheets::SheetTest<RadarCalibrationScreen>
+{
+protected:
+    void calc() { press(u"CALCULATE CALIBRATION"_qs); }
+};
+
+} // namespace
+
+TEST_F(RadarScreenTest, StartsWithTheNonContactFields)
+{
+    EXPECT_TRUE(fieldShown(u"Tank Height (mm)"_qs));
+    EXPECT_TRUE(fieldShown(u"Nozzle Length (mm)"_qs));
+    EXPECT_TRUE(fieldShown(u"Offset (mm)"_qs));
+    EXPECT_TRUE(fieldShown(u"Dead Zone (Top) mm"_qs));
+    EXPECT_TRUE(fieldShown(u"Dead Zone (Bottom) mm"_qs));
+    EXPECT_FALSE(fieldShown(u"Probe (Sensor) Length (mm)"_qs));
+    EXPECT_TRUE(tables().empty());
+    calc();
+    EXPECT_EQ(screen->resultText(), u"Enter tank height correctly!"_qs);
+    EXPECT_TRUE(shows(u"Enter tank height correctly!"_qs));
+    EXPECT_TRUE(tables().empty());
+
+    choose(u"Vessel Type (Tank)"_qs, u"Other/Manual"_qs);
+    EXPECT_FALSE(fieldShown(u"Tank Diameter (mm)"_qs));
+    type(u"Tank Height (mm)"_qs, u"3000"_qs);
+    calc();
+    EXPECT_EQ(column(3), kNoVolume);
+    EXPECT_TRUE(shows(u"Level/current/volume relation in table above! Nozzle, offset and dead zone included."_qs));
+}
+
+TEST_F(RadarScreenTest, NonContactSummaryAndTable)
+{
+    choose(u"Vessel Type (Tank)"_qs, u"Cylindrical Horizontal"_qs);
+    type(u"Tank Height (mm)"_qs, u"3000"_qs);
+    type(u"Tank Diameter (mm)"_qs, u"2000"_qs);
+    type(u"Nozzle Length (mm)"_qs, u"200"_qs);
+    type(u"Dead Zone (Top) mm"_qs, u"300"_qs);
+    type(u"Dead Zone (Bottom) mm"_qs, u"100"_qs);
+    calc();
+    EXPECT_EQ(screen->resultText(),
+              u"Selected Measurement Type: Non-Contact Radar/Ultrasonic\nSelected Vessel Type: Cylindrical Horizontal\n"
+              u"Nozzle: Top Flange\nTank Height (mm): 3000.0 mm\nNozzle Length (mm): 200.0 mm\nOffset (mm): 0.0 mm\n"
+              u"Dead Zone (Top) mm/Dead Zone (Bottom) mm: 300.0 / 100.0 mm\nEffective Measurement Range: 2400.0 mm\n"_qs);
+    ASSERT_EQ(tables().size(), 1u);
+    EXPECT_EQ(tables()[0]->header(), (QStringList{u"%"_qs, u"Level"_qs, u"Current"_qs, u"Volume"_qs}));
+    EXPECT_EQ(tableRows()[0], (QStringList{u"0"_qs, u"500.0"_qs, u"4.00"_qs, u"1.571"_qs}));
+
+    // The vertical cylinder also takes the diameter.
+    choose(u"Vessel Type (Tank)"_qs, u"Cylindrical Vertical"_qs);
+    EXPECT_TRUE(fieldShown(u"Tank Diameter (mm)"_qs));
+    calc();
+    EXPECT_EQ(column(3).last(), u"9.111"_qs);
+
+    // Switching to GWR keeps the table and the typed values; the note follows at once.
+    choose(u"Measurement Type"_qs, u"GWR (Guided Wave Radar) Level"_qs);
+    EXPECT_EQ(tableRows().size(), 5u);
+    EXPECT_TRUE(shows(u"GWR/Probe sensors are limited by probe length and dielectric diff.\nDead zone and offset must be correct."_qs));
+    EXPECT_EQ(testing_ui::find<QLineEdit>(page(), u"Dead Zone (Top) mm"_qs)->text(), u"300"_qs);
+    EXPECT_TRUE(shows(u"Blind zone at probe top"_qs));
+    EXPECT_FALSE(fieldShown(u"Tank Height (mm)"_qs));
+}
+
+TEST_F(RadarScreenTest, InterfaceWarningWithTheTable)
+{
+    choose(u"Measurement Type"_qs, u"GWR (Guided Wave Radar) Interface"_qs);
+    type(u"Probe (Sensor) Length (mm)"_qs, u"2000"_qs);
+    type(u"Upper Liquid Dielectric (εr)"_qs, u"2"_qs);
+    type(u"Lower Liquid Dielectric (εr)"_qs, u"7"_qs);
+    calc();
+    EXPECT_TRUE(shows(u"Dielectric difference too low! (Diff < 6, interface measurement risky!)"_qs));
+    EXPECT_EQ(tableRows().size(), 5u);
+    EXPECT_TRUE(screen->resultText().endsWith(u"Max. Upper Liquid Thickness: 125 mm\n"_qs));
+    EXPECT_EQ(screen->resultText().count(u'\n'), 6);
+
+    type(u"Lower Liquid Dielectric (εr)"_qs, u"2"_qs);
+    calc();
+    EXPECT_EQ(screen->warningText(), u"Upper DC < Lower DC required! (e.g. Diesel 2, Water 80)"_qs);
+    EXPECT_TRUE(screen->resultText().isEmpty());
+    EXPECT_TRUE(tables().empty());
+}
+
+TEST_F(RadarScreenTest, MessagesKeepTheirLanguage)
+{
+    calc();
+    level_sheets::useLanguage("de");
+    screen->retranslate();
+    EXPECT_EQ(screen->resultText(), u"Enter tank height correctly!"_qs);
+}
