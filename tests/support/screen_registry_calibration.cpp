@@ -1,6 +1,8 @@
 #include "support/screen_registry.h"
 
 #include "screens/calibration/calibration.h"
+#include "screens/calibration/general_linearity_calibration_screen.h"
+#include "screens/calibration/tx_dcs_range_screen.h"
 
 namespace testing_ui {
 
@@ -8,6 +10,8 @@ void addCalibrationScreens(ScreenTable &table)
 {
     table.insert({
         {u"CalibrationScreen"_qs, [] { return new CalibrationScreen; }},
+        {u"TxDcsRangeScreen"_qs, [] { return new TxDcsRangeScreen; }},
+        {u"GeneralLinearityCalibrationScreen"_qs, [] { return new GeneralLinearityCalibrationScreen; }},
     });
 }
 

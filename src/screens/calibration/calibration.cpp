@@ -2,6 +2,8 @@
 
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
+#include "screens/calibration/general_linearity_calibration_screen.h"
+#include "screens/calibration/tx_dcs_range_screen.h"
 
 namespace {
 
@@ -19,7 +21,8 @@ HubScreen::Style hubStyle()
 std::vector<HubScreen::Entry> hubEntries()
 {
     return {
-        {&AppLocalizations::calib_msg_2, ui::Icon::material(u"calculate_outlined"), theme::toColor(0xFF212121), {}},
+        {&AppLocalizations::calib_msg_2, ui::Icon::material(u"calculate_outlined"), theme::toColor(0xFF212121),
+         [] { return new TxDcsRangeScreen; }},
         {&AppLocalizations::calib_msg_3, ui::Icon::material(u"straighten"), theme::toColor(0xFF283593), {}},
         {&AppLocalizations::calib_msg_4, ui::Icon::material(u"water_drop"), theme::toColor(0xFF283593), {}},
         {&AppLocalizations::calib_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB), {}},
@@ -39,7 +42,8 @@ std::vector<HubScreen::Entry> hubEntries()
          theme::toColor(0xFF212121), {}},
         {&AppLocalizations::calib_msg_18, ui::Icon::material(u"swap_calls"), theme::toColor(0xFF283593), {}},
         {&AppLocalizations::calib_msg_20, ui::Icon::material(u"shield_outlined"), theme::toColor(0xFFD84315), {}},
-        {&AppLocalizations::calib_msg_19, ui::Icon::material(u"show_chart"), theme::toColor(0xFF004D40), {}},
+        {&AppLocalizations::calib_msg_19, ui::Icon::material(u"show_chart"), theme::toColor(0xFF004D40),
+         [] { return new GeneralLinearityCalibrationScreen; }},
     };
 }
 
