@@ -2,10 +2,8 @@
 
 #include "ui/page_parts.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollBar>
 
 namespace ui {
 
@@ -17,23 +15,15 @@ constexpr int kCellPaddingMin = 2;
 } // namespace
 
 DataTable::DataTable(QWidget *parent)
-    : QScrollArea(parent)
+    : SidewaysScroll(parent)
 {
     setObjectName(u"dataTable"_qs);
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setWidgetResizable(true);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    viewport()->setAutoFillBackground(false);
     m_content = new QWidget;
-    m_content->setObjectName(u"scrollContent"_qs);
-    m_content->setAutoFillBackground(false);
     m_grid = new QGridLayout(m_content);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setVerticalSpacing(0);
     m_grid->setHorizontalSpacing(m_columnSpacing);
-    setWidget(m_content);
+    setContent(m_content);
 }
 
 void DataTable::setHeader(const QStringList &cells)
@@ -172,40 +162,6 @@ void DataTable::rebuild()
         m_cellLabels.push_back(labels);
     }
     fitHeight();
-}
-
-void DataTable::fitHeight()
-{
-    m_grid->invalidate();
-    const QSize content = m_grid->sizeHint();
-    const bool scrolls = content.width() > viewport()->width();
-    setFixedHeight(content.height() + (scrolls ? horizontalScrollBar()->sizeHint().height() : 0));
-    updateGeometry();
-}
-
-QSize DataTable::sizeHint() const
-{
-    const QSize content = m_grid->sizeHint();
-    return {content.width(), height()};
-}
-
-QSize DataTable::minimumSizeHint() const
-{
-    return {0, height()};
-}
-
-void DataTable::resizeEvent(QResizeEvent *event)
-{
-    QScrollArea::resizeEvent(event);
-    fitHeight();
-}
-
-bool DataTable::event(QEvent *event)
-{
-    const bool handled = QScrollArea::event(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        fitHeight();
-    return handled;
 }
 
 } // namespace ui

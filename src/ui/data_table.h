@@ -2,8 +2,9 @@
 
 #include <QColor>
 #include <QList>
-#include <QScrollArea>
 #include <QStringList>
+
+#include "ui/sideways_scroll.h"
 
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace ui {
 // sideways when it is wider than its room. Every cell is a plain label a screen reader reads as
 // it is; a header text may hold line breaks. Columns align their cells (header included) to the
 // leading edge unless told otherwise.
-class DataTable : public QScrollArea
+class DataTable : public SidewaysScroll
 {
     Q_OBJECT
 
@@ -43,16 +44,8 @@ public:
     QString cellText(int row, int column) const;
     QLabel *cellLabel(int row, int column) const;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    bool event(QEvent *event) override;
-
 private:
     void rebuild();
-    void fitHeight();
     QLabel *makeCell(const QString &text, bool bold, int column) const;
     Qt::Alignment alignment(int column) const;
 

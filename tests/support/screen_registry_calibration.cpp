@@ -2,6 +2,7 @@
 
 #include "screens/calibration/calibration.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
+#include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
 
 namespace testing_ui {
@@ -12,6 +13,7 @@ void addCalibrationScreens(ScreenTable &table)
         {u"CalibrationScreen"_qs, [] { return new CalibrationScreen; }},
         {u"TxDcsRangeScreen"_qs, [] { return new TxDcsRangeScreen; }},
         {u"GeneralLinearityCalibrationScreen"_qs, [] { return new GeneralLinearityCalibrationScreen; }},
+        {u"PressureGaugeDeadweightScreen"_qs, [] { return new PressureGaugeDeadweightScreen; }},
     });
 }
 

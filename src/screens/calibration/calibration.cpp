@@ -3,6 +3,7 @@
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
+#include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
 
 namespace {
@@ -37,7 +38,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::calib_msg_13, ui::Icon::material(u"science"), theme::toColor(0xFFF57C00), {}},
         {&AppLocalizations::calib_msg_14, ui::Icon::material(u"scale"), theme::toColor(0xFF5D4037), {}},
         {&AppLocalizations::calib_msg_15, ui::Icon::material(u"speed"), theme::toColor(0xFF5E35B1), {}},
-        {&AppLocalizations::calib_msg_16, ui::Icon::material(u"balance"), theme::toColor(0xFF455A64), {}},
+        {&AppLocalizations::calib_msg_16, ui::Icon::material(u"balance"), theme::toColor(0xFF455A64),
+         [] { return new PressureGaugeDeadweightScreen; }},
         {&AppLocalizations::calib_msg_17, ui::Icon::material(u"warning_amber_outlined"),
          theme::toColor(0xFF212121), {}},
         {&AppLocalizations::calib_msg_18, ui::Icon::material(u"swap_calls"), theme::toColor(0xFF283593), {}},

@@ -122,6 +122,7 @@ public:
             m_grid->setColumnStretch(c, 0);
         m_direction->setMinimumWidth(0);
         m_direction->setMaximumWidth(QWIDGETSIZE_MAX);
+        ui::setStyleProperty(m_direction->combo(), "dense", false);
         m_delete->setMinimumWidth(0);
         m_delete->setMaximumWidth(QWIDGETSIZE_MAX);
         if (!compact) {
@@ -140,6 +141,7 @@ public:
             m_grid->addWidget(m_delete, 1, 1, Qt::AlignBottom | Qt::AlignHCenter);
             m_grid->setColumnStretch(0, 1);
             m_direction->setFixedWidth(64);
+            ui::setStyleProperty(m_direction->combo(), "dense", true);
             m_delete->setFixedWidth(32);
             m_delete->setGlyphSize(20);
         }
@@ -241,12 +243,12 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
     m_exportButton = iconButton(u"picture_as_pdf", ui::ButtonVariant::Filled);
     connect(m_exportButton, &QPushButton::clicked, this, &GeneralLinearityCalibrationScreen::exportPdf);
     m_exportButton->hide();
-    auto *actions = new QHBoxLayout;
-    actions->setSpacing(12);
-    actions->addWidget(m_calculateButton);
-    actions->addWidget(m_exportButton);
-    actions->addStretch(1);
-    column->addLayout(actions);
+    m_actions = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_actions->setSpacing(12);
+    m_actions->addWidget(m_calculateButton, 0, Qt::AlignLeading);
+    m_actions->addWidget(m_exportButton, 0, Qt::AlignLeading);
+    m_actions->addStretch(1);
+    column->addLayout(m_actions);
 
     // Results.
     m_resultSection = new QWidget;
@@ -304,6 +306,7 @@ void GeneralLinearityCalibrationScreen::retranslate()
     m_exportButton->setText(ui::escapeMnemonic(l10n.gen_msg_19()));
     m_resultsTitle->setText(l10n.gen_msg_20());
     m_summaryTitle->setText(l10n.gen_msg_27());
+    fitActions();
     for (PointRow *row : std::as_const(m_rows))
         row->retranslate();
     refreshResults();
@@ -375,12 +378,23 @@ void GeneralLinearityCalibrationScreen::calculate()
     }
     m_result = std::get<Result>(std::move(out));
     m_exportButton->show();
+    fitActions();
     rebuild();
 }
 
 void GeneralLinearityCalibrationScreen::rebuild()
 {
     refreshResults();
+}
+
+void GeneralLinearityCalibrationScreen::fitActions()
+{
+    // The column's margins and the page's own.
+    const int room = qMin(width(), 760) - 2 * 12;
+    int needed = m_calculateButton->sizeHint().width();
+    if (m_exportButton->isVisibleTo(this))
+        needed += m_actions->spacing() + m_exportButton->sizeHint().width();
+    m_actions->setDirection(needed > room ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 QString GeneralLinearityCalibrationScreen::dirLabel(CalDirection direction) const
@@ -433,6 +447,7 @@ void GeneralLinearityCalibrationScreen::resizeEvent(QResizeEvent *event)
     m_compact = compact;
     for (PointRow *row : std::as_const(m_rows))
         row->setCompact(compact);
+    fitActions();
     // A resize rebuilds the page, so a unit typed since reaches the results.
     if (layoutChanged || (m_result && unitText(m_unitCtrl->text()) != m_shownUnit))
         rebuild();

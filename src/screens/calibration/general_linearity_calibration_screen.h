@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -80,6 +81,8 @@ private:
     // Rebuilds the parts that follow the state: row layouts and the result section.
     void rebuild();
     void refreshResults();
+    // The action buttons side by side, or one under the other when they do not fit.
+    void fitActions();
     QString dirLabel(linearity::CalDirection direction) const;
 
     ui::AppBar *m_appBar = nullptr;
@@ -98,6 +101,7 @@ private:
     QPushButton *m_addButton = nullptr;
     QPushButton *m_calculateButton = nullptr;
     QPushButton *m_exportButton = nullptr;
+    QBoxLayout *m_actions = nullptr;
     QWidget *m_resultSection = nullptr;
     QLabel *m_resultsTitle = nullptr;
     ui::DataTable *m_table = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
+#include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
 #include "support/ui_driver.h"
 
@@ -48,7 +49,7 @@ void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make, c
     for (const QString &lang : {u"tr"_qs, u"zh"_qs, u"ar"_qs, u"en"_qs}) {
         for (int width : {360, 1400}) {
             VelmoraApp root;
-            root.resize(width, 1400);
+            root.resize(width, width < 800 ? 2600 : 1500);
             root.show();
             ui::ToolScreen *screen = make();
             root.navigator()->push(screen);
@@ -57,6 +58,19 @@ void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make, c
             fill(screen);
             testing_ui::settle(200);
             root.grab().save(u"/tmp/shots/%1_%2_%3.png"_qs.arg(name).arg(width).arg(lang));
+            // Anything that reaches past the window's width.
+            for (QWidget *w : screen->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(screen) || w->parentWidget()->inherits("QAbstractScrollArea"))
+                    continue;
+                const QRect r(w->mapTo(&root, QPoint(0, 0)), w->size());
+                bool inTable = false;
+                for (QWidget *a = w; a && !inTable; a = a->parentWidget())
+                    inTable = a->inherits("ui::SidewaysScroll");
+                if (r.right() >= width + 1 && !inTable)
+                    ADD_FAILURE() << name.toStdString() << " " << lang.toStdString() << " " << width << ": "
+                                  << w->metaObject()->className() << " " << w->objectName().toStdString() << " right "
+                                  << r.right();
+            }
             if (report && width == 1400) {
                 platform::FakePrintService print;
                 platform::ScopedPrintService printScope(print);
@@ -94,4 +108,15 @@ TEST(CalibrationSheetShots, DISABLED_Linearity)
             static_cast<GeneralLinearityCalibrationScreen *>(s)->calculate();
         },
         [](ui::ToolScreen *s) { static_cast<GeneralLinearityCalibrationScreen *>(s)->exportPdf(); });
+}
+
+TEST(CalibrationSheetShots, DISABLED_Deadweight)
+{
+    shoot(u"Deadweight"_qs, [] { return new PressureGaugeDeadweightScreen; }, [](ui::ToolScreen *s) {
+        // Area, g, tare, FS, class, then mass and indicated per point.
+        for (const auto &[i, text] : std::initializer_list<std::pair<int, const char16_t *>>{
+                 {0, u"490.873"}, {3, u"16"}, {5, u"5"}, {6, u"1.0"}, {7, u"10"}, {8, u"2.0"}, {9, u"20"}, {10, u"4.0"}})
+            typeAt(s, i, QString::fromUtf16(text));
+        static_cast<PressureGaugeDeadweightScreen *>(s)->calc();
+    });
 }
