@@ -3,6 +3,7 @@
 #include "screens/calibration/calibration.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
+#include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
 
 namespace testing_ui {
@@ -14,6 +15,7 @@ void addCalibrationScreens(ScreenTable &table)
         {u"TxDcsRangeScreen"_qs, [] { return new TxDcsRangeScreen; }},
         {u"GeneralLinearityCalibrationScreen"_qs, [] { return new GeneralLinearityCalibrationScreen; }},
         {u"PressureGaugeDeadweightScreen"_qs, [] { return new PressureGaugeDeadweightScreen; }},
+        {u"DeviationCalibrationScreen"_qs, [] { return new DeviationCalibrationScreen; }},
     });
 }
 

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
+#include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
 
 namespace {
@@ -29,7 +30,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::calib_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB), {}},
         {&AppLocalizations::calib_msg_6, ui::Icon::material(u"sensors"), theme::toColor(0xFF00695C), {}},
         {&AppLocalizations::calib_msg_7, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF00796B), {}},
-        {&AppLocalizations::calib_msg_8, ui::Icon::material(u"thermostat_outlined"), theme::toColor(0xFFD32F2F), {}},
+        {&AppLocalizations::calib_msg_8, ui::Icon::material(u"thermostat_outlined"), theme::toColor(0xFFD32F2F),
+         [] { return new DeviationCalibrationScreen; }},
         {&AppLocalizations::calib_msg_9, ui::Icon::fontAwesome(0xF7D9), theme::toColor(0xFF1976D2), {}},
         {&AppLocalizations::calib_msg_10, ui::Icon::fontAwesome(0xF7B9), theme::toColor(0xFF3949AB), {}},
         {&AppLocalizations::calib_msg_11, ui::Icon::material(u"notification_important_outlined"),

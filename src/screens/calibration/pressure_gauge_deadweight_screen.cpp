@@ -110,8 +110,8 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     m_classCtrl = numberField(u"1.0"_qs, u"1.0"_qs);
     m_classCtrl->setSuffix(u"%"_qs);
     column->addLayout(fieldRow({{m_fsCtrl, 0}, {m_unit, 110}, {m_classCtrl, 0}}));
-    connect(m_areaUnit, &ui::DropDown::activated, this, &PressureGaugeDeadweightScreen::refreshUnits);
-    connect(m_unit, &ui::DropDown::activated, this, &PressureGaugeDeadweightScreen::refreshUnits);
+    connect(m_areaUnit, &ui::DropDown::currentIndexChanged, this, &PressureGaugeDeadweightScreen::refreshUnits);
+    connect(m_unit, &ui::DropDown::currentIndexChanged, this, &PressureGaugeDeadweightScreen::refreshUnits);
 
     // The switch and its label (up to two lines, then cut).
     m_advancedSwitch = new QCheckBox;

@@ -8,6 +8,7 @@
 #include "platform/share_service.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
+#include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
 #include "support/ui_driver.h"
 
@@ -119,4 +120,21 @@ TEST(CalibrationSheetShots, DISABLED_Deadweight)
             typeAt(s, i, QString::fromUtf16(text));
         static_cast<PressureGaugeDeadweightScreen *>(s)->calc();
     });
+}
+
+TEST(CalibrationSheetShots, DISABLED_TemperatureDeviation)
+{
+    shoot(
+        u"TempDeviation"_qs, [] { return new DeviationCalibrationScreen; },
+        [](ui::ToolScreen *s) {
+            auto *screen = static_cast<DeviationCalibrationScreen *>(s);
+            typeAt(s, 2, u"0.1"_qs);
+            for (const auto &[ref, out] : std::initializer_list<std::pair<const char16_t *, const char16_t *>>{
+                     {u"0", u"100.02"}, {u"100", u"138.60"}, {u"200", u"175.70"}}) {
+                typeAt(s, 0, QString::fromUtf16(ref));
+                typeAt(s, 1, QString::fromUtf16(out));
+                screen->addRecord();
+            }
+        },
+        [](ui::ToolScreen *s) { static_cast<DeviationCalibrationScreen *>(s)->exportPdf(); });
 }

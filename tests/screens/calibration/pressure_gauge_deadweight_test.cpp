@@ -235,8 +235,7 @@ TEST_F(DeadweightScreenTest, UnitsFollowAtOnceAndClearRestoresTheStartValues)
     QList<ui::DropDown *> drops = screen->findChildren<ui::DropDown *>();
     ASSERT_EQ(drops.size(), 2);
     ui::DropDown *pressure = drops[1];
-    pressure->setCurrentIndex(3);
-    emit pressure->activated(3);
+    pressure->combo()->setCurrentIndex(3);
     EXPECT_EQ(field(u"Gauge FS"_qs)->suffix(), u"psi"_qs);
     EXPECT_EQ(fields(u"Indicated"_qs)[5]->suffix(), u"psi"_qs);
     EXPECT_TRUE(testing_ui::showsText(screen.get(), u"Indicated (psi)"_qs));
