@@ -30,11 +30,7 @@ bool atEnd(double ref, double end)
 
 std::optional<double> parse(const QString &text)
 {
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    if (t.isEmpty())
-        return std::nullopt;
-    return core::parseDecimal(t);
+    return core::parseDecimalComma(text);
 }
 
 std::variant<Result, Failure> calculate(const QString &spanMinText, const QString &spanMaxText,

@@ -2,6 +2,7 @@
 
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
+#include "screens/calibration/calibration_sheet.h"
 #include "platform/print_service.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -27,42 +28,11 @@
 #include <functional>
 
 using namespace linearity;
+using calibration_sheet::card;
+using calibration_sheet::iconButton;
+using calibration_sheet::numberField;
 
 namespace {
-
-ui::NumberField *numberField(const QString &text = {})
-{
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    field->setText(text);
-    return field;
-}
-
-ui::Card *card()
-{
-    auto *c = new ui::Card;
-    c->setPadding(16);
-    c->contentLayout()->setSpacing(12);
-    return c;
-}
-
-QLabel *boldLabel()
-{
-    QLabel *l = ui::textLabel(ui::TextRole::TitleMedium);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QPushButton *iconButton(const char16_t *icon, ui::ButtonVariant variant)
-{
-    auto *b = new QPushButton;
-    const QColor color = variant == ui::ButtonVariant::Filled ? theme::colors().onPrimary : theme::colors().primary;
-    b->setIcon(ui::Icon::material(icon).toIcon(18, color));
-    ui::setButtonVariant(b, variant);
-    return b;
-}
 
 // The report's numbers: a decimal point.
 QString fixed(double value, int decimals)
@@ -193,21 +163,14 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
 
     // Device and span.
     auto *device = card();
-    m_deviceTitle = boldLabel();
+    m_deviceTitle = calibration_sheet::heading();
     m_spanMinCtrl = numberField(u"0.0"_qs);
     m_spanMaxCtrl = numberField(u"100.0"_qs);
     m_unitCtrl = new ui::TextField;
     m_unitCtrl->setText(u"%"_qs);
     m_unitCtrl->setHint(u"bar, %H"_qs);
-    m_unitCtrl->setFixedWidth(80);
-    auto *spanRow = new QHBoxLayout;
-    spanRow->setSpacing(8);
-    for (QWidget *w : {static_cast<QWidget *>(m_spanMinCtrl), static_cast<QWidget *>(m_spanMaxCtrl)}) {
-        w->setMinimumWidth(0);
-        w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        spanRow->addWidget(w, 1, Qt::AlignBottom);
-    }
-    spanRow->addWidget(m_unitCtrl, 0, Qt::AlignBottom);
+    QHBoxLayout *spanRow =
+        calibration_sheet::fieldRow({{m_spanMinCtrl, 0}, {m_spanMaxCtrl, 0}, {m_unitCtrl, 80}}, 8, Qt::AlignBottom);
     m_tagCtrl = new ui::TextField;
     m_locationCtrl = new ui::TextField;
     m_technicianCtrl = new ui::TextField;
@@ -219,7 +182,7 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
 
     // Points.
     auto *points = card();
-    m_pointsTitle = boldLabel();
+    m_pointsTitle = calibration_sheet::heading();
     m_defaultsButton = iconButton(u"refresh", ui::ButtonVariant::Text);
     // The same label in every language.
     m_defaultsButton->setText(u"0-25-50-75-100"_qs);
@@ -255,7 +218,7 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
     auto *results = new QVBoxLayout(m_resultSection);
     results->setContentsMargins(0, 0, 0, 0);
     results->setSpacing(12);
-    m_resultsTitle = boldLabel();
+    m_resultsTitle = calibration_sheet::heading();
     results->addWidget(m_resultsTitle);
     auto *tableCard = card();
     m_table = new ui::DataTable;
@@ -268,7 +231,7 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
     results->addWidget(tableCard);
     auto *summary = card();
     summary->contentLayout()->setSpacing(6);
-    m_summaryTitle = boldLabel();
+    m_summaryTitle = calibration_sheet::heading();
     summary->contentLayout()->addWidget(m_summaryTitle);
     for (int i = 0; i < 6; ++i) {
         QLabel *line = ui::resultLabel();

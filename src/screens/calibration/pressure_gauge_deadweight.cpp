@@ -63,18 +63,14 @@ double pascalPerUnit(const QString &unit)
 
 double readNumber(const QString &text)
 {
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    return core::parseDecimal(t).value_or(kNaN);
+    return core::parseDecimalComma(text).value_or(kNaN);
 }
 
 bool validNumber(const QString &text, bool required)
 {
     if (!required && text.trimmed().isEmpty())
         return true;
-    QString t = text;
-    t.replace(u',', u'.');
-    return core::parseDecimal(t).has_value();
+    return core::parseDecimalComma(text).has_value();
 }
 
 Result calc(const Inputs &in)

@@ -1,6 +1,7 @@
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
 
 #include "l10n/app_localizations.h"
+#include "screens/calibration/calibration_sheet.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -21,53 +22,11 @@
 #include <QVBoxLayout>
 
 using namespace deadweight;
+using calibration_sheet::fieldRow;
+using calibration_sheet::heading;
+using calibration_sheet::numberField;
 
 namespace {
-
-ui::NumberField *numberField(const QString &text = {}, const QString &hint = {})
-{
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    field->setText(text);
-    field->setHint(hint);
-    return field;
-}
-
-// Fields side by side sharing the width equally; a set width keeps its width.
-QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields)
-{
-    auto *row = new QHBoxLayout;
-    row->setSpacing(8);
-    for (const auto &[w, fixed] : fields) {
-        if (fixed > 0) {
-            w->setFixedWidth(fixed);
-            row->addWidget(w, 0, Qt::AlignTop);
-        } else {
-            w->setMinimumWidth(0);
-            w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            row->addWidget(w, 1, Qt::AlignTop);
-        }
-    }
-    return row;
-}
-
-QLabel *heading()
-{
-    QLabel *l = ui::textLabel(ui::TextRole::TitleMedium);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QPushButton *actionButton(const char16_t *icon, ui::ButtonVariant variant)
-{
-    auto *b = new QPushButton;
-    const QColor color = variant == ui::ButtonVariant::Filled ? theme::colors().onPrimary : theme::colors().primary;
-    b->setIcon(ui::Icon::material(icon).toIcon(18, color));
-    ui::setButtonVariant(b, variant);
-    return b;
-}
 
 void fill(ui::DropDown *drop, const QStringList &items)
 {
@@ -194,8 +153,8 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     box->contentLayout()->addLayout(grid);
     column->addWidget(box);
 
-    m_calculateButton = actionButton(u"calculate", ui::ButtonVariant::Filled);
-    m_clearButton = actionButton(u"refresh", ui::ButtonVariant::Outlined);
+    m_calculateButton = calibration_sheet::iconButton(u"calculate", ui::ButtonVariant::Filled);
+    m_clearButton = calibration_sheet::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     connect(m_calculateButton, &QPushButton::clicked, this, &PressureGaugeDeadweightScreen::calc);
     connect(m_clearButton, &QPushButton::clicked, this, &PressureGaugeDeadweightScreen::clear);
     auto *buttons = new QHBoxLayout;

@@ -66,11 +66,7 @@ CalDeviationRecord makeRecord(SensorType type, double ref, double measured)
 
 std::optional<double> readNumber(const QString &text)
 {
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    if (t.isEmpty())
-        return std::nullopt;
-    return core::parseDecimal(t);
+    return core::parseDecimalComma(text);
 }
 
 bool toleranceActive(std::optional<double> tolerance)

@@ -2,6 +2,7 @@
 
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
+#include "screens/calibration/calibration_sheet.h"
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "ui/app_bar.h"
@@ -26,28 +27,13 @@
 #include <cmath>
 
 using namespace temp_deviation;
+using calibration_sheet::numberField;
 
 namespace {
 
 const QColor kDarkOrange = theme::toColor(0xFFEF6C00);
 const QColor kGrey = theme::toColor(0xFF9E9E9E);
 constexpr int kFabMargin = 16;
-
-ui::NumberField *numberField()
-{
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    return field;
-}
-
-QPushButton *button(const char16_t *icon, ui::ButtonVariant variant)
-{
-    auto *b = new QPushButton;
-    const QColor color = variant == ui::ButtonVariant::Filled ? theme::colors().onPrimary : theme::colors().primary;
-    b->setIcon(ui::Icon::material(icon).toIcon(18, color));
-    ui::setButtonVariant(b, variant);
-    return b;
-}
 
 QString inParentheses(const QString &unit)
 {
@@ -199,11 +185,11 @@ DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     connect(m_tolCtrl, &ui::TextField::textChanged, this, &DeviationCalibrationScreen::updateTolerance);
     for (ui::NumberField *f : {m_refTempCtrl, m_outputCtrl, m_tolCtrl})
         column->addWidget(f);
-    m_addButton = button(u"add", ui::ButtonVariant::Filled);
+    m_addButton = calibration_sheet::iconButton(u"add", ui::ButtonVariant::Filled);
     connect(m_addButton, &QPushButton::clicked, this, &DeviationCalibrationScreen::addRecord);
     column->addWidget(m_addButton, 0, Qt::AlignTrailing);
 
-    m_deleteAllButton = button(u"delete_outline", ui::ButtonVariant::Text);
+    m_deleteAllButton = calibration_sheet::iconButton(u"delete_outline", ui::ButtonVariant::Text);
     connect(m_deleteAllButton, &QPushButton::clicked, this, &DeviationCalibrationScreen::clearRecords);
     m_counter = ui::plainLabel();
     QFont medium = m_counter->font();
@@ -265,7 +251,7 @@ DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     setPage({m_appBar}, ui::centredScrollPage(this, columnWidget));
 
     // The floating report button over the page's lower end corner.
-    m_reportButton = button(u"picture_as_pdf", ui::ButtonVariant::Filled);
+    m_reportButton = calibration_sheet::iconButton(u"picture_as_pdf", ui::ButtonVariant::Filled);
     m_reportButton->setParent(this);
     // The same label in every language.
     m_reportButton->setText(u"PDF / Share"_qs);

@@ -1,6 +1,7 @@
 #include "screens/calibration/tx_dcs_range_screen.h"
 
 #include "l10n/app_localizations.h"
+#include "screens/calibration/calibration_sheet.h"
 #include "ui/app_bar.h"
 #include "ui/data_table.h"
 #include "ui/style.h"
@@ -14,18 +15,6 @@
 
 using namespace tx_dcs_range;
 
-namespace {
-
-ui::NumberField *rangeField(const QString &text)
-{
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    field->setText(text);
-    return field;
-}
-
-} // namespace
-
 TxDcsRangeScreen::TxDcsRangeScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
@@ -37,18 +26,12 @@ TxDcsRangeScreen::TxDcsRangeScreen(QWidget *parent)
     body->setContentsMargins(16, 16, 16, 16);
     body->setSpacing(16);
 
-    m_txMin = rangeField(u"0"_qs);
-    m_txMax = rangeField(u"2500"_qs);
-    m_dcsMin = rangeField(u"0"_qs);
-    m_dcsMax = rangeField(u"1000"_qs);
-    auto *fields = new QHBoxLayout;
-    fields->setSpacing(8);
-    for (ui::NumberField *f : {m_txMin, m_txMax, m_dcsMin, m_dcsMax}) {
-        f->setMinimumWidth(0);
-        f->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        fields->addWidget(f, 1, Qt::AlignBottom);
-    }
-    body->addLayout(fields);
+    m_txMin = calibration_sheet::numberField(u"0"_qs);
+    m_txMax = calibration_sheet::numberField(u"2500"_qs);
+    m_dcsMin = calibration_sheet::numberField(u"0"_qs);
+    m_dcsMax = calibration_sheet::numberField(u"1000"_qs);
+    body->addLayout(calibration_sheet::fieldRow({{m_txMin, 0}, {m_txMax, 0}, {m_dcsMin, 0}, {m_dcsMax, 0}}, 8,
+                                                Qt::AlignBottom));
 
     m_calculate = new QPushButton;
     connect(m_calculate, &QPushButton::clicked, this, &TxDcsRangeScreen::calculateTable);

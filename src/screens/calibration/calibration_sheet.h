@@ -1,0 +1,42 @@
+#pragma once
+
+// Page pieces that the calibration sheets share.
+
+#include "ui/style.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace ui {
+class Card;
+class NumberField;
+} // namespace ui
+
+namespace calibration_sheet {
+
+// A number field that takes any text as typed (the sheet reads it) and asks for a numeric
+// keyboard.
+ui::NumberField *numberField(const QString &text = {}, const QString &hint = {});
+
+// A push button with a Material icon before its text, in the given look.
+QPushButton *iconButton(const char16_t *icon, ui::ButtonVariant variant);
+
+// A bold section heading.
+QLabel *heading();
+
+// A white card with even padding.
+ui::Card *card(int padding = 16);
+
+// Fields side by side: those with width 0 share the room equally and may shrink to nothing
+// (their labels wrap); a set width is kept.
+QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, int spacing = 8,
+                      Qt::Alignment alignment = Qt::AlignTop);
+
+} // namespace calibration_sheet
