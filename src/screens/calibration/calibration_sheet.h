@@ -4,15 +4,17 @@
 
 #include "ui/style.h"
 
+#include <QList>
 #include <QString>
+#include <QWidget>
 
 #include <initializer_list>
 #include <utility>
 
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class QWidget;
 
 namespace ui {
 class Card;
@@ -38,5 +40,32 @@ ui::Card *card(int padding = 16);
 // (their labels wrap); a set width is kept.
 QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, int spacing = 8,
                       Qt::Alignment alignment = Qt::AlignTop);
+
+// Buttons side by side at their own widths (or sharing the row equally), or one under the
+// other while the row is too narrow for them, so that no label is ever cut.
+class ActionRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Widths { Own, Equal };
+
+    explicit ActionRow(Widths widths = Widths::Own, QWidget *parent = nullptr);
+
+    void addButton(QPushButton *button);
+    // Lays the buttons out again after a text or visibility change.
+    void refit();
+    bool isStacked() const;
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QBoxLayout *m_layout;
+    QList<QPushButton *> m_buttons;
+    Widths m_widths;
+};
 
 } // namespace calibration_sheet

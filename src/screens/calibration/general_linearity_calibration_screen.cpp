@@ -206,12 +206,10 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
     m_exportButton = iconButton(u"picture_as_pdf", ui::ButtonVariant::Filled);
     connect(m_exportButton, &QPushButton::clicked, this, &GeneralLinearityCalibrationScreen::exportPdf);
     m_exportButton->hide();
-    m_actions = new QBoxLayout(QBoxLayout::LeftToRight);
-    m_actions->setSpacing(12);
-    m_actions->addWidget(m_calculateButton, 0, Qt::AlignLeading);
-    m_actions->addWidget(m_exportButton, 0, Qt::AlignLeading);
-    m_actions->addStretch(1);
-    column->addLayout(m_actions);
+    m_actions = new calibration_sheet::ActionRow;
+    m_actions->addButton(m_calculateButton);
+    m_actions->addButton(m_exportButton);
+    column->addWidget(m_actions);
 
     // Results.
     m_resultSection = new QWidget;
@@ -269,7 +267,7 @@ void GeneralLinearityCalibrationScreen::retranslate()
     m_exportButton->setText(ui::escapeMnemonic(l10n.gen_msg_19()));
     m_resultsTitle->setText(l10n.gen_msg_20());
     m_summaryTitle->setText(l10n.gen_msg_27());
-    fitActions();
+    m_actions->refit();
     for (PointRow *row : std::as_const(m_rows))
         row->retranslate();
     refreshResults();
@@ -341,23 +339,13 @@ void GeneralLinearityCalibrationScreen::calculate()
     }
     m_result = std::get<Result>(std::move(out));
     m_exportButton->show();
-    fitActions();
+    m_actions->refit();
     rebuild();
 }
 
 void GeneralLinearityCalibrationScreen::rebuild()
 {
     refreshResults();
-}
-
-void GeneralLinearityCalibrationScreen::fitActions()
-{
-    // The column's margins and the page's own.
-    const int room = qMin(width(), 760) - 2 * 12;
-    int needed = m_calculateButton->sizeHint().width();
-    if (m_exportButton->isVisibleTo(this))
-        needed += m_actions->spacing() + m_exportButton->sizeHint().width();
-    m_actions->setDirection(needed > room ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 QString GeneralLinearityCalibrationScreen::dirLabel(CalDirection direction) const
@@ -410,7 +398,6 @@ void GeneralLinearityCalibrationScreen::resizeEvent(QResizeEvent *event)
     m_compact = compact;
     for (PointRow *row : std::as_const(m_rows))
         row->setCompact(compact);
-    fitActions();
     // A resize rebuilds the page, so a unit typed since reaches the results.
     if (layoutChanged || (m_result && unitText(m_unitCtrl->text()) != m_shownUnit))
         rebuild();

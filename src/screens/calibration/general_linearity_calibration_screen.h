@@ -9,7 +9,6 @@
 
 #include <optional>
 
-class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -39,6 +38,10 @@ struct ReportData
 pdf::Document buildReport(const ReportData &data);
 
 } // namespace linearity
+
+namespace calibration_sheet {
+class ActionRow;
+}
 
 namespace linearity_detail {
 class PointRow;
@@ -81,8 +84,6 @@ private:
     // Rebuilds the parts that follow the state: row layouts and the result section.
     void rebuild();
     void refreshResults();
-    // The action buttons side by side, or one under the other when they do not fit.
-    void fitActions();
     QString dirLabel(linearity::CalDirection direction) const;
 
     ui::AppBar *m_appBar = nullptr;
@@ -101,7 +102,7 @@ private:
     QPushButton *m_addButton = nullptr;
     QPushButton *m_calculateButton = nullptr;
     QPushButton *m_exportButton = nullptr;
-    QBoxLayout *m_actions = nullptr;
+    calibration_sheet::ActionRow *m_actions = nullptr;
     QWidget *m_resultSection = nullptr;
     QLabel *m_resultsTitle = nullptr;
     ui::DataTable *m_table = nullptr;

@@ -157,14 +157,10 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     m_clearButton = calibration_sheet::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     connect(m_calculateButton, &QPushButton::clicked, this, &PressureGaugeDeadweightScreen::calc);
     connect(m_clearButton, &QPushButton::clicked, this, &PressureGaugeDeadweightScreen::clear);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    for (QPushButton *b : {m_calculateButton, m_clearButton}) {
-        b->setMinimumWidth(0);
-        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        buttons->addWidget(b, 1);
-    }
-    column->addLayout(buttons);
+    m_buttons = new calibration_sheet::ActionRow(calibration_sheet::ActionRow::Widths::Equal);
+    m_buttons->addButton(m_calculateButton);
+    m_buttons->addButton(m_clearButton);
+    column->addWidget(m_buttons);
 
     // The result text as composed: the pipe table keeps its lines and scrolls sideways.
     auto *resultCard = new ui::Card;
@@ -215,6 +211,7 @@ void PressureGaugeDeadweightScreen::retranslate()
     }
     m_calculateButton->setText(ui::escapeMnemonic(l10n.dead_msg_17()));
     m_clearButton->setText(ui::escapeMnemonic(l10n.dead_msg_18()));
+    m_buttons->refit();
     // A field's message stays in the language it was shown in until the next check.
     refreshUnits();
 }

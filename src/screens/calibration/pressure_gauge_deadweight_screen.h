@@ -10,6 +10,10 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+namespace calibration_sheet {
+class ActionRow;
+}
+
 namespace ui {
 class AppBar;
 class DropDown;
@@ -65,6 +69,7 @@ private:
     QList<ui::NumberField *> m_readCtrls;
     QPushButton *m_calculateButton = nullptr;
     QPushButton *m_clearButton = nullptr;
+    calibration_sheet::ActionRow *m_buttons = nullptr;
     QWidget *m_resultCard = nullptr;
     QLabel *m_resultLabel = nullptr;
 
