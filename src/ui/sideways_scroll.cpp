@@ -20,6 +20,9 @@ SidewaysScroll::SidewaysScroll(QWidget *parent)
 void SidewaysScroll::setContent(QWidget *content)
 {
     content->setAutoFillBackground(false);
+    // The theme draws it transparent, so the area shows the surface it sits on.
+    if (content->objectName().isEmpty())
+        content->setObjectName(u"scrollContent"_qs);
     setWidget(content);
     fitHeight();
 }

@@ -66,6 +66,12 @@ public:
         m_grid->setContentsMargins(0, 0, 0, 0);
         m_grid->setHorizontalSpacing(8);
         m_grid->setVerticalSpacing(8);
+        // The columns share the row by their weights alone.
+        for (QWidget *w : {static_cast<QWidget *>(m_ref), static_cast<QWidget *>(m_meas),
+                           static_cast<QWidget *>(m_direction)}) {
+            w->setMinimumWidth(0);
+            w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        }
         connect(m_delete, &QAbstractButton::clicked, this, [this, onDelete] { onDelete(this); });
         connect(m_direction, &ui::DropDown::activated, this, [onDirection](int) { onDirection(); });
         setCompact(false);

@@ -157,7 +157,7 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     m_clearButton = calibration_sheet::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     connect(m_calculateButton, &QPushButton::clicked, this, &PressureGaugeDeadweightScreen::calc);
     connect(m_clearButton, &QPushButton::clicked, this, &PressureGaugeDeadweightScreen::clear);
-    m_buttons = new calibration_sheet::ActionRow(calibration_sheet::ActionRow::Widths::Equal);
+    m_buttons = new calibration_sheet::ActionRow;
     m_buttons->addButton(m_calculateButton);
     m_buttons->addButton(m_clearButton);
     column->addWidget(m_buttons);

@@ -252,6 +252,14 @@ TEST_F(LinearityScreenTest, ShowsResultsWithDecimalCommaAndKeepsThemOnEdits)
     EXPECT_EQ(summary(), expected);
     EXPECT_TRUE(testing_ui::find<QPushButton>(screen.get(), u"EXPORT PDF"_qs)->isVisibleTo(screen.get()));
 
+    // The results are numbers: a new language writes them again.
+    calibration_test::useLanguage("de");
+    screen->retranslate();
+    EXPECT_EQ(summary().at(0), AppLocalizations::of().gen_msg_28() + u":  0,200 %"_qs);
+    EXPECT_EQ(tableRow(3).at(3), AppLocalizations::of().gen_msg_52());
+    calibration_test::useLanguage("en");
+    screen->retranslate();
+
     // A failed Calculate and edits leave the result; a rebuild brings a new unit.
     ASSERT_TRUE(typeInto(screen.get(), u"Span Min"_qs, u"x"_qs));
     ASSERT_TRUE(press(screen.get(), u"CALCULATE"_qs));
