@@ -71,7 +71,8 @@ std::optional<double> readNumber(const QString &text)
 
 bool toleranceActive(std::optional<double> tolerance)
 {
-    return tolerance && *tolerance > 0;
+    // An infinite tolerance would pass every reading: it counts as none.
+    return tolerance && std::isfinite(*tolerance) && *tolerance > 0;
 }
 
 Verdict verdict(const CalDeviationRecord &record, std::optional<double> tolerance)

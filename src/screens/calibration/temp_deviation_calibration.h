@@ -45,7 +45,7 @@ CalDeviationRecord makeRecord(SensorType type, double refTempC, double measured)
 // Trimmed, "," read as "."; empty or unreadable: nothing.
 std::optional<double> readNumber(const QString &text);
 
-// A tolerance counts only while it is a number above 0.
+// A tolerance counts only while it is a finite number above 0.
 bool toleranceActive(std::optional<double> tolerance);
 
 enum class Verdict { none, pass, fail };

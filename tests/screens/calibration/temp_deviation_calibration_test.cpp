@@ -72,7 +72,7 @@ TEST(TempDeviationModel, RecordsVerdictsAndStatistics)
     // 109.8347 − 109.7347... lands on 0.1 in exact arithmetic.
     EXPECT_EQ(verdict(makeRecord(SensorType::custom, 25, 25.1), 0.1), Verdict::pass);
     for (std::optional<double> t : {std::optional<double>(0), std::optional<double>(-1), readNumber(u"x"_qs),
-                                    readNumber(u"NaN"_qs)})
+                                    readNumber(u"NaN"_qs), readNumber(u"1e400"_qs)})
         EXPECT_EQ(verdict(r, t), Verdict::none);
     EXPECT_EQ(*readNumber(u" 109,7347 "_qs), 109.7347);
     EXPECT_FALSE(readNumber(u"1.000,5"_qs));
