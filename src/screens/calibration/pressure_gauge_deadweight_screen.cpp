@@ -77,6 +77,7 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     m_advancedLabel = new ui::FitLabel;
     m_advancedLabel->setMinimumScale(1.0);
     m_advancedLabel->setMaximumLines(2);
+    m_advancedLabel->setBuddy(m_advancedSwitch);
     m_advancedLabel->setMinimumHeight(2 * m_advancedLabel->fontMetrics().height());
     auto *switchRow = new QHBoxLayout;
     switchRow->setSpacing(8);
