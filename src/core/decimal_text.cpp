@@ -34,6 +34,12 @@ long long magnitude(const std::string &mantissa, long long exponent)
 
 } // namespace
 
+std::optional<double> parseDecimalComma(QStringView text)
+{
+    QString t = text.toString();
+    return parseDecimal(t.replace(u',', u'.'));
+}
+
 std::optional<double> parseDecimal(QStringView text)
 {
     const QStringView s = text.trimmed();

@@ -15,6 +15,8 @@ namespace core {
 // infinity, one too small as zero. Commas are not touched: "2,5" is unreadable. Empty, blank
 // and anything else: nothing.
 std::optional<double> parseDecimal(QStringView text);
+// The same after every "," is read as "." ("12,5" reads 12.5; "1.000,5" stays unreadable).
+std::optional<double> parseDecimalComma(QStringView text);
 
 // The value with exactly `decimals` decimals (0 to 20), rounded from its exact binary value
 // with an exact half going away from zero; "NaN", "Infinity", "-Infinity"; from a magnitude of

@@ -810,8 +810,10 @@ private:
 
     HAlign cellAlign(size_t r, int col) const
     {
-        if (isHeader(r))
-            return m_style.headerAlign;
+        if (isHeader(r)) {
+            const auto h = m_style.headerColumnAlign.find(col);
+            return h == m_style.headerColumnAlign.end() ? m_style.headerAlign : h->second;
+        }
         const auto it = m_style.columnAlign.find(col);
         return it == m_style.columnAlign.end() ? m_style.cellAlign : it->second;
     }

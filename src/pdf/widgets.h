@@ -220,6 +220,7 @@ struct TableStyle
     HAlign cellAlign = HAlign::Start;
     VAlign cellVAlign = VAlign::Center;
     std::map<int, HAlign> columnAlign{};  // body cells of a column
+    std::map<int, HAlign> headerColumnAlign{};  // header cells of a column (else headerAlign)
     std::optional<Border> border = Border{};
     // Empty: shares after the contents' widths.
     std::vector<ColumnWidth> columnWidths{};

@@ -1,3 +1,4 @@
+#include "core/compare.h"
 #include "core/decimal_text.h"
 
 #include <cmath>
@@ -25,6 +26,28 @@ TEST(DecimalText, ReadsDecimalNumbersAsTyped)
     for (const char16_t *bad : {u"", u"   ", u".", u"2,5", u"1.2.3", u"abc", u"1e", u"e3", u"5 m", u"--1", u"nan",
                                 u"inf", u"0x10", u"1 000"})
         EXPECT_FALSE(parseDecimal(QString::fromUtf16(bad)).has_value()) << QString::fromUtf16(bad).toStdString();
+}
+
+TEST(DecimalText, CommaReadsAsPoint)
+{
+    EXPECT_EQ(*core::parseDecimalComma(u" 12,5 "), 12.5);
+    EXPECT_EQ(*core::parseDecimalComma(u"1e3"), 1000.0);
+    EXPECT_FALSE(core::parseDecimalComma(u"12,5,0"));
+    EXPECT_FALSE(core::parseDecimalComma(u"1.000,5"));
+    EXPECT_FALSE(core::parseDecimalComma(u"  "));
+    EXPECT_TRUE(std::isinf(*core::parseDecimalComma(u"-Infinity")));
+}
+
+TEST(Compare, BoundariesAfterTwelveSignificantDigits)
+{
+    // (4.8 − 4) / 16 lies just below 0.05 in double.
+    EXPECT_LT((4.8 - 4) / 16, 0.05);
+    EXPECT_TRUE(core::lessOrEqual12(0.05, (4.8 - 4) / 16));
+    EXPECT_FALSE(core::less12((4.8 - 4) / 16, 0.05));
+    EXPECT_TRUE(core::less12(0.0499999999, 0.05));
+    EXPECT_FALSE(core::lessOrEqual12(std::numeric_limits<double>::quiet_NaN(), 1));
+    EXPECT_EQ(core::roundTo12Significant(0.0), 0.0);
+    EXPECT_TRUE(std::isinf(core::roundTo12Significant(std::numeric_limits<double>::infinity())));
 }
 
 TEST(DecimalText, FixedDecimalsRoundTheExactValueHalfAwayFromZero)

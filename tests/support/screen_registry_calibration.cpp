@@ -4,8 +4,12 @@
 #include "screens/calibration/calibration.h"
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
+#include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
+#include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "screens/calibration/radar_calibration_screen.h"
+#include "screens/calibration/temp_deviation_calibration_screen.h"
+#include "screens/calibration/tx_dcs_range_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
 
 namespace testing_ui {
@@ -20,6 +24,10 @@ void addCalibrationScreens(ScreenTable &table)
         {u"DeltaPLevelCalibScreen"_qs, [] { return new DeltaPLevelCalibScreen; }},
         {u"DisplacerCalibrationScreen"_qs, [] { return new DisplacerCalibrationScreen; }},
         {u"CalibrationScreen"_qs, [] { return new CalibrationScreen; }},
+        {u"TxDcsRangeScreen"_qs, [] { return new TxDcsRangeScreen; }},
+        {u"GeneralLinearityCalibrationScreen"_qs, [] { return new GeneralLinearityCalibrationScreen; }},
+        {u"PressureGaugeDeadweightScreen"_qs, [] { return new PressureGaugeDeadweightScreen; }},
+        {u"DeviationCalibrationScreen"_qs, [] { return new DeviationCalibrationScreen; }},
     });
 }
 

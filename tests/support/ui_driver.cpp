@@ -83,6 +83,18 @@ bool press(QWidget *root, const QString &buttonName)
     return true;
 }
 
+bool setTextAt(QWidget *root, int index, const QString &text)
+{
+    QList<QLineEdit *> edits;
+    for (QLineEdit *e : root->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(root))
+            edits << e;
+    if (index < 0 || index >= edits.size())
+        return false;
+    edits[index]->setText(text);
+    return true;
+}
+
 bool choose(QWidget *root, const QString &dropDownName, const QString &entry)
 {
     auto *combo = find<QComboBox>(root, dropDownName);

@@ -33,6 +33,10 @@ T *find(QWidget *root, const QString &name)
 // Clears the field and types the text key by key. Returns false when no such field exists.
 bool typeInto(QWidget *root, const QString &fieldName, const QString &text);
 
+// Sets the text of the index-th visible line edit below root, so that the same steps work in
+// every language. Returns false when there are not that many.
+bool setTextAt(QWidget *root, int index, const QString &text);
+
 // Clicks the button with this text or accessible name. Returns false when none is there.
 bool press(QWidget *root, const QString &buttonName);
 

@@ -34,6 +34,15 @@ std::optional<double> Pt100Converter::resistanceToTemperature(double ohm)
     return interpolate(ohm, &Pt100Row::res, &Pt100Row::temp);
 }
 
+double Pt100Converter::callendarVanDusen(double t, double r0)
+{
+    constexpr double a = 3.9083e-3;
+    constexpr double b = -5.775e-7;
+    constexpr double c = -4.183e-12;
+    const double r = r0 * ((a * t + 1) + (b * t) * t);
+    return t < 0 ? r + r0 * c * (t - 100) * t * t * t : r;
+}
+
 double Pt100Converter::toleranceClassA(double celsius)
 {
     return 0.15 + 0.002 * std::fabs(celsius);

@@ -183,6 +183,9 @@ QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled {
     color: @disabledText; border-color: @disabledBorder;
 }
 QComboBox { combobox-popup: 0; }
+QComboBox[dense="true"] { padding: 10px 2px 10px 6px; font-size: 14px; }
+QComboBox[dense="true"]:focus { padding: 9px 1px 9px 5px; }
+QComboBox[dense="true"]::drop-down { width: 16px; }
 QComboBox::drop-down {
     subcontrol-origin: padding; subcontrol-position: center right; width: 24px; border: none;
 }

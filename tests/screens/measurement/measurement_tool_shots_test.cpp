@@ -26,12 +26,7 @@ using Fill = std::function<void(ui::ToolScreen *)>;
 // Fields are found by their position, so that the same steps work in every language.
 void typeAt(ui::ToolScreen *screen, int index, const QString &text)
 {
-    QList<QLineEdit *> edits;
-    for (QLineEdit *e : screen->findChildren<QLineEdit *>())
-        if (e->isVisibleTo(screen))
-            edits << e;
-    ASSERT_LT(index, edits.size());
-    edits[index]->setText(text);
+    ASSERT_TRUE(testing_ui::setTextAt(screen, index, text)) << index;
 }
 
 // The index-th visible button of the page's body (the app bar's tool buttons left out).

@@ -57,6 +57,14 @@ TEST(Pt100Table, RowsFollowTheRuleAndItsRounding)
     EXPECT_EQ(std::llround((table[9000].res - table[8999].res) * 10000), 292);
 }
 
+TEST(Pt100Converter, CallendarVanDusenGivesTheTable)
+{
+    for (const Pt100Row &row : pt100Table())
+        ASSERT_EQ(core::toFixed(Pt100Converter::callendarVanDusen(row.temp), 4), core::toFixed(row.res, 4)) << row.temp;
+    EXPECT_EQ(core::toFixed(Pt100Converter::callendarVanDusen(-100, 1000), 4), u"602.5584"_qs);
+    EXPECT_EQ(core::toFixed(Pt100Converter::callendarVanDusen(100, 1000), 4), u"1385.0550"_qs);
+}
+
 TEST(Pt100Converter, InterpolatesInBothDirections)
 {
     const auto r = [](double t) { return Pt100Converter::temperatureToResistance(t); };

@@ -1,0 +1,129 @@
+#include "screens/calibration/calibration_sheet.h"
+
+#include "ui/card.h"
+#include "ui/icon.h"
+#include "ui/page_parts.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace calibration_sheet {
+
+ui::NumberField *numberField(const QString &text, const QString &hint)
+{
+    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    field->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    field->setText(text);
+    if (!hint.isEmpty())
+        field->setHint(hint);
+    return field;
+}
+
+QPushButton *iconButton(const char16_t *icon, ui::ButtonVariant variant)
+{
+    auto *b = new QPushButton;
+    const QColor color = variant == ui::ButtonVariant::Filled ? theme::colors().onPrimary : theme::colors().primary;
+    b->setIcon(ui::Icon::material(icon).toIcon(18, color));
+    ui::setButtonVariant(b, variant);
+    return b;
+}
+
+QLabel *heading()
+{
+    QLabel *l = ui::textLabel(ui::TextRole::TitleMedium);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+ui::Card *card(int padding)
+{
+    auto *c = new ui::Card;
+    c->setPadding(padding);
+    c->contentLayout()->setSpacing(12);
+    return c;
+}
+
+QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, int spacing, Qt::Alignment alignment)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(spacing);
+    for (const auto &[w, width] : fields) {
+        if (width > 0) {
+            w->setFixedWidth(width);
+            row->addWidget(w, 0, alignment);
+        } else {
+            w->setMinimumWidth(0);
+            w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            row->addWidget(w, 1, alignment);
+        }
+    }
+    return row;
+}
+
+ActionRow::ActionRow(Widths widths, QWidget *parent)
+    : QWidget(parent)
+    , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    , m_widths(widths)
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(12);
+    // The row asks for the widest button only; refit() stacks the buttons below that.
+    m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+    if (widths == Widths::Own)
+        m_layout->addStretch(1);
+}
+
+void ActionRow::addButton(QPushButton *button)
+{
+    m_buttons << button;
+    const int at = m_widths == Widths::Own ? m_layout->count() - 1 : m_layout->count();
+    m_layout->insertWidget(at, button, m_widths == Widths::Equal ? 1 : 0);
+    refit();
+}
+
+bool ActionRow::isStacked() const
+{
+    return m_layout->direction() == QBoxLayout::TopToBottom;
+}
+
+QSize ActionRow::minimumSizeHint() const
+{
+    int widest = 0;
+    for (QPushButton *b : m_buttons)
+        if (!b->isHidden())
+            widest = qMax(widest, b->sizeHint().width());
+    return {widest, m_layout->minimumSize().height()};
+}
+
+void ActionRow::refit()
+{
+    int needed = 0;
+    int shown = 0;
+    for (QPushButton *b : std::as_const(m_buttons)) {
+        if (b->isHidden())
+            continue;
+        needed += b->sizeHint().width();
+        ++shown;
+    }
+    needed += qMax(0, shown - 1) * m_layout->spacing();
+    const bool stack = needed > width();
+    m_layout->setDirection(stack ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    for (QPushButton *b : std::as_const(m_buttons))
+        m_layout->setAlignment(b, stack || m_widths == Widths::Own ? Qt::AlignLeading : Qt::Alignment());
+}
+
+void ActionRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refit();
+}
+
+} // namespace calibration_sheet

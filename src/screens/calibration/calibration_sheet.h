@@ -1,0 +1,71 @@
+#pragma once
+
+// Page pieces that the calibration sheets share.
+
+#include "ui/style.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+#include <utility>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+namespace ui {
+class Card;
+class NumberField;
+} // namespace ui
+
+namespace calibration_sheet {
+
+// A number field that takes any text as typed (the sheet reads it) and asks for a numeric
+// keyboard.
+ui::NumberField *numberField(const QString &text = {}, const QString &hint = {});
+
+// A push button with a Material icon before its text, in the given look.
+QPushButton *iconButton(const char16_t *icon, ui::ButtonVariant variant);
+
+// A bold section heading.
+QLabel *heading();
+
+// A white card with even padding.
+ui::Card *card(int padding = 16);
+
+// Fields side by side: those with width 0 share the room equally and may shrink to nothing
+// (their labels wrap); a set width is kept.
+QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, int spacing = 8,
+                      Qt::Alignment alignment = Qt::AlignTop);
+
+// Buttons side by side at their own widths (or sharing the row equally), or one under the
+// other while the row is too narrow for them, so that no label is ever cut.
+class ActionRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Widths { Own, Equal };
+
+    explicit ActionRow(Widths widths = Widths::Own, QWidget *parent = nullptr);
+
+    void addButton(QPushButton *button);
+    // Lays the buttons out again after a text or visibility change.
+    void refit();
+    bool isStacked() const;
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QBoxLayout *m_layout;
+    QList<QPushButton *> m_buttons;
+    Widths m_widths;
+};
+
+} // namespace calibration_sheet

@@ -1,0 +1,79 @@
+#include "screens/calibration/tx_dcs_range_screen.h"
+
+#include "l10n/app_localizations.h"
+#include "screens/calibration/calibration_sheet.h"
+#include "ui/app_bar.h"
+#include "ui/data_table.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace tx_dcs_range;
+
+TxDcsRangeScreen::TxDcsRangeScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+
+    auto *column = new QWidget;
+    auto *body = new QVBoxLayout(column);
+    body->setContentsMargins(16, 16, 16, 16);
+    body->setSpacing(16);
+
+    m_txMin = calibration_sheet::numberField(u"0"_qs);
+    m_txMax = calibration_sheet::numberField(u"2500"_qs);
+    m_dcsMin = calibration_sheet::numberField(u"0"_qs);
+    m_dcsMax = calibration_sheet::numberField(u"1000"_qs);
+    body->addLayout(calibration_sheet::fieldRow({{m_txMin, 0}, {m_txMax, 0}, {m_dcsMin, 0}, {m_dcsMax, 0}}, 8,
+                                                Qt::AlignBottom));
+
+    m_calculate = new QPushButton;
+    connect(m_calculate, &QPushButton::clicked, this, &TxDcsRangeScreen::calculateTable);
+    body->addWidget(m_calculate, 0, Qt::AlignLeading);
+
+    m_table = new ui::DataTable;
+    m_table->setColumnSpacing(20);
+    m_table->setTextPixelSize(13);
+    m_table->hide();
+    body->addWidget(m_table);
+    body->addStretch(1);
+
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+void TxDcsRangeScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.tx_msg_1());
+    m_txMin->setLabel(l10n.tx_msg_2());
+    m_txMax->setLabel(l10n.tx_msg_3());
+    m_dcsMin->setLabel(l10n.tx_msg_4());
+    m_dcsMax->setLabel(l10n.tx_msg_5());
+    m_calculate->setText(ui::escapeMnemonic(l10n.tx_msg_6()));
+    m_table->setHeader({l10n.tx_msg_7(), l10n.tx_msg_8(), l10n.tx_msg_9(), l10n.tx_msg_10()});
+    if (m_tableData) {
+        std::vector<QStringList> rows;
+        for (const Row &row : *m_tableData)
+            rows.push_back(cellTexts(row));
+        m_table->setRows(rows);
+    }
+}
+
+void TxDcsRangeScreen::calculateTable()
+{
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+    const Ranges fallback;
+    const Ranges ranges{readField(m_txMin->text(), fallback.txMin), readField(m_txMax->text(), fallback.txMax),
+                        readField(m_dcsMin->text(), fallback.dcsMin), readField(m_dcsMax->text(), fallback.dcsMax)};
+    m_tableData = tx_dcs_range::calculateTable(ranges);
+    retranslate();
+    m_table->show();
+}

@@ -1,0 +1,167 @@
+#include "ui/data_table.h"
+
+#include "ui/page_parts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace ui {
+
+namespace {
+
+// Room above and below the text of a cell; rows touch, so a row's band has no gaps.
+constexpr int kCellPaddingMin = 2;
+
+} // namespace
+
+DataTable::DataTable(QWidget *parent)
+    : SidewaysScroll(parent)
+{
+    setObjectName(u"dataTable"_qs);
+    m_content = new QWidget;
+    m_grid = new QGridLayout(m_content);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setVerticalSpacing(0);
+    m_grid->setHorizontalSpacing(m_columnSpacing);
+    setContent(m_content);
+}
+
+void DataTable::setHeader(const QStringList &cells)
+{
+    m_header = cells;
+    rebuild();
+}
+
+void DataTable::setRows(const std::vector<QStringList> &rows)
+{
+    m_rows = rows;
+    rebuild();
+}
+
+void DataTable::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    if (column < 0)
+        return;
+    while (m_alignments.size() <= column)
+        m_alignments.append(Qt::AlignLeading);
+    m_alignments[column] = alignment;
+    rebuild();
+}
+
+void DataTable::setTextPixelSize(int pixelSize)
+{
+    m_pixelSize = pixelSize;
+    rebuild();
+}
+
+void DataTable::setColumnSpacing(int spacing)
+{
+    m_columnSpacing = spacing;
+    m_grid->setHorizontalSpacing(spacing);
+    fitHeight();
+}
+
+void DataTable::setRowSpacing(int spacing)
+{
+    m_rowSpacing = spacing;
+    rebuild();
+}
+
+void DataTable::setAlternateRowColor(const QColor &color)
+{
+    m_alternate = color;
+    rebuild();
+}
+
+void DataTable::setCellStyle(int row, int column, const QColor &color, bool bold)
+{
+    QLabel *label = cellLabel(row, column);
+    if (!label)
+        return;
+    setTextColor(label, color.isValid() ? color : palette().color(QPalette::WindowText));
+    QFont f = label->font();
+    f.setBold(bold);
+    label->setFont(f);
+}
+
+QString DataTable::headerText(int column) const
+{
+    return column >= 0 && column < m_header.size() ? m_header[column] : QString();
+}
+
+QString DataTable::cellText(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= m_rows[row].size())
+        return {};
+    return m_rows[row][column];
+}
+
+QLabel *DataTable::cellLabel(int row, int column) const
+{
+    if (row < 0 || row >= int(m_cellLabels.size()) || column < 0 || column >= m_cellLabels[row].size())
+        return nullptr;
+    return m_cellLabels[row][column];
+}
+
+Qt::Alignment DataTable::alignment(int column) const
+{
+    return column < m_alignments.size() ? m_alignments[column] : Qt::Alignment(Qt::AlignLeading);
+}
+
+QLabel *DataTable::makeCell(const QString &text, bool bold, int column) const
+{
+    QLabel *label = plainLabel();
+    label->setWordWrap(false);
+    label->setText(text);
+    QFont f = label->font();
+    f.setPixelSize(m_pixelSize);
+    f.setBold(bold);
+    label->setFont(f);
+    const int pad = qMax(kCellPaddingMin, m_rowSpacing / 2);
+    label->setContentsMargins(0, pad, 0, pad);
+    label->setAlignment(alignment(column) | Qt::AlignVCenter);
+    return label;
+}
+
+void DataTable::rebuild()
+{
+    for (QLabel *l : std::as_const(m_headerLabels))
+        delete l;
+    for (const QList<QLabel *> &row : m_cellLabels)
+        for (QLabel *l : row)
+            delete l;
+    for (QWidget *b : std::as_const(m_bands))
+        delete b;
+    m_headerLabels.clear();
+    m_cellLabels.clear();
+    m_bands.clear();
+
+    const int columns = int(m_header.size());
+    for (int c = 0; c < columns; ++c) {
+        QLabel *l = makeCell(m_header[c], true, c);
+        l->setAlignment(alignment(c) | Qt::AlignBottom);
+        m_grid->addWidget(l, 0, c);
+        m_headerLabels.append(l);
+    }
+    for (int r = 0; r < rowCount(); ++r) {
+        if (m_alternate.isValid() && r % 2 == 1 && columns > 0) {
+            auto *band = new QWidget;
+            band->setAutoFillBackground(true);
+            QPalette p = band->palette();
+            p.setColor(QPalette::Window, m_alternate);
+            band->setPalette(p);
+            m_grid->addWidget(band, r + 1, 0, 1, columns);
+            m_bands.append(band);
+        }
+        QList<QLabel *> labels;
+        for (int c = 0; c < columns; ++c) {
+            QLabel *l = makeCell(c < m_rows[r].size() ? m_rows[r][c] : QString(), false, c);
+            m_grid->addWidget(l, r + 1, c);
+            labels.append(l);
+        }
+        m_cellLabels.push_back(labels);
+    }
+    fitHeight();
+}
+
+} // namespace ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QStringList>
+
+#include "ui/sideways_scroll.h"
+
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+
+namespace ui {
+
+// A dense table of text: a bold header row over body rows, laid out in a grid that scrolls
+// sideways when it is wider than its room. Every cell is a plain label a screen reader reads as
+// it is; a header text may hold line breaks. Columns align their cells (header included) to the
+// leading edge unless told otherwise.
+class DataTable : public SidewaysScroll
+{
+    Q_OBJECT
+
+public:
+    explicit DataTable(QWidget *parent = nullptr);
+
+    void setHeader(const QStringList &cells);
+    // Replaces every body row; cell styles are reset.
+    void setRows(const std::vector<QStringList> &rows);
+
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+    void setTextPixelSize(int pixelSize);
+    void setColumnSpacing(int spacing);
+    void setRowSpacing(int spacing);
+    // A tinted band behind every second body row (the second, fourth...); invalid: none.
+    void setAlternateRowColor(const QColor &color);
+
+    // The look of one body cell: its text colour (invalid: the page's) and weight.
+    void setCellStyle(int row, int column, const QColor &color, bool bold = false);
+
+    int rowCount() const { return int(m_rows.size()); }
+    int columnCount() const { return int(m_header.size()); }
+    QString headerText(int column) const;
+    QString cellText(int row, int column) const;
+    QLabel *cellLabel(int row, int column) const;
+
+private:
+    void rebuild();
+    QLabel *makeCell(const QString &text, bool bold, int column) const;
+    Qt::Alignment alignment(int column) const;
+
+    QWidget *m_content = nullptr;
+    QGridLayout *m_grid = nullptr;
+    QStringList m_header;
+    std::vector<QStringList> m_rows;
+    QList<QLabel *> m_headerLabels;
+    std::vector<QList<QLabel *>> m_cellLabels;
+    QList<QWidget *> m_bands;
+    QList<Qt::Alignment> m_alignments;
+    QColor m_alternate;
+    int m_pixelSize = 13;
+    int m_columnSpacing = 16;
+    int m_rowSpacing = 6;
+};
+
+} // namespace ui

@@ -1,0 +1,67 @@
+#include "ui/sideways_scroll.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QScrollBar>
+
+namespace ui {
+
+SidewaysScroll::SidewaysScroll(QWidget *parent)
+    : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWidgetResizable(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    viewport()->setAutoFillBackground(false);
+}
+
+void SidewaysScroll::setContent(QWidget *content)
+{
+    content->setAutoFillBackground(false);
+    // The theme draws it transparent, so the area shows the surface it sits on.
+    if (content->objectName().isEmpty())
+        content->setObjectName(u"scrollContent"_qs);
+    setWidget(content);
+    fitHeight();
+}
+
+void SidewaysScroll::fitHeight()
+{
+    if (!widget())
+        return;
+    if (widget()->layout())
+        widget()->layout()->invalidate();
+    const QSize content = widget()->sizeHint();
+    const bool scrolls = content.width() > viewport()->width();
+    setFixedHeight(content.height() + (scrolls ? horizontalScrollBar()->sizeHint().height() : 0));
+    updateGeometry();
+}
+
+QSize SidewaysScroll::sizeHint() const
+{
+    return {widget() ? widget()->sizeHint().width() : 0, height()};
+}
+
+QSize SidewaysScroll::minimumSizeHint() const
+{
+    return {0, height()};
+}
+
+void SidewaysScroll::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    fitHeight();
+}
+
+bool SidewaysScroll::event(QEvent *event)
+{
+    const bool handled = QScrollArea::event(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LayoutRequest)
+        fitHeight();
+    return handled;
+}
+
+} // namespace ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QScrollArea>
+
+namespace ui {
+
+// An area that scrolls its content sideways only, as tall as the content (with room for the
+// scroll bar while the content is wider than the area). It asks for no width of its own, so a
+// wide table or a long line never widens the page.
+class SidewaysScroll : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit SidewaysScroll(QWidget *parent = nullptr);
+
+    // Takes ownership of the content.
+    void setContent(QWidget *content);
+    // Follows a change of the content's size.
+    void fitHeight();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+};
+
+} // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+
+// Shared steps of the calibration sheet tests: the language, and what the page shows.
+
+#include "l10n/loader.h"
+
+#include <QString>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+// Readable QString values in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace calibration_test {
+
+inline void useLanguage(const char *code)
+{
+    l10n::installCatalogue(lookupAppLocalizations(Locale(QString::fromLatin1(code))));
+}
+
+} // namespace calibration_test
