@@ -166,6 +166,8 @@ std::optional<HistoryItem> HistoryItem::fromJson(const QJsonValue &value)
     // The parser keeps a whole number that fits 64 bits as an integer; 1.5 or 1e300 stay real.
     if (!mpn.isString() || ts.toVariant().typeId() != QMetaType::LongLong)
         return std::nullopt;
+    if (mpn.toString().size() > kMpnMaxLength)
+        return std::nullopt;
     return HistoryItem{mpn.toString(), ts.toInteger()};
 }
 

@@ -58,6 +58,9 @@ struct HistoryItem
 using History = QList<HistoryItem>;
 
 inline constexpr int kHistoryLimit = 50;
+// The longest part number the field takes (real ones have a few dozen characters); a stored
+// entry with a longer one cannot have come from the field and is not a valid entry.
+inline constexpr int kMpnMaxLength = 256;
 
 // The history after a search: entries of the same part number (ignoring letter case) leave, the
 // new one comes first, and the list is cut to its limit. A blank part number changes nothing.

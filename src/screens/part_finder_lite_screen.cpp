@@ -99,6 +99,14 @@ public:
         setSizePolicy(policy);
     }
 
+    // Every text of this label is set here, so that the layouts made for the old one go.
+    void setText(const QString &text)
+    {
+        m_cache.width = -1;
+        m_hintWidth = -1;
+        QLabel::setText(text);
+    }
+
     void setTextAlignment(Qt::Alignment alignment)
     {
         m_alignment = alignment;
@@ -111,6 +119,7 @@ public:
     {
         m_maximumLines = qMax(0, lines);
         m_cache.width = -1;
+        m_hintWidth = -1;
         updateGeometry();
     }
 
@@ -123,8 +132,9 @@ public:
     QSize sizeHint() const override
     {
         const QMargins m = contentsMargins();
-        return {qMin(fontMetrics().horizontalAdvance(shownText()), QWIDGETSIZE_MAX / 2) + 1 + m.left() + m.right(),
-                fontMetrics().height() + m.top() + m.bottom()};
+        if (m_hintWidth < 0)
+            m_hintWidth = qMin(fontMetrics().horizontalAdvance(shownText()), QWIDGETSIZE_MAX / 2);
+        return {m_hintWidth + 1 + m.left() + m.right(), fontMetrics().height() + m.top() + m.bottom()};
     }
     QSize minimumSizeHint() const override { return {fontMetrics().averageCharWidth() * 4, fontMetrics().height()}; }
 
@@ -144,16 +154,17 @@ protected:
     }
     void changeEvent(QEvent *event) override
     {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
             m_cache.width = -1;
+            m_hintWidth = -1;
+        }
         QLabel::changeEvent(event);
     }
 
 private:
     struct Layout
     {
-        int width = -1;
-        QString text;
+        int width = -1; // -1: none made yet, or made for an earlier text
         std::shared_ptr<QTextLayout> layout;
         qreal height = 0;
         QString elided; // the last line, cut, drawn apart from the layout
@@ -178,14 +189,13 @@ private:
     const Layout &laidOut(int width) const
     {
         width = qMax(1, width);
-        if (m_cache.width == width && m_cache.text == text())
+        if (m_cache.width == width)
             return m_cache;
         Layout l;
         l.width = width;
-        l.text = text();
         l.layout = std::make_shared<QTextLayout>();
         QString shown = shownText();
-        const bool cutBefore = shown.size() < l.text.size();
+        const bool cutBefore = shown.size() < text().size();
         shown.replace(u'\n', QChar::LineSeparator);
         l.layout->setText(shown);
         l.layout->setFont(font());
@@ -227,6 +237,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeading;
     int m_maximumLines = 0;
     mutable Layout m_cache;
+    mutable int m_hintWidth = -1;
 };
 
 // The sideways-scrolling row of supplier buttons. A vertical wheel scrolls it sideways; its
@@ -530,6 +541,7 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
 
     // The part-number field with its paste or clear icon.
     m_field = new ui::TextField(body);
+    m_field->edit()->setMaxLength(part_finder::kMpnMaxLength);
     m_clearAction = new QAction(ui::Icon::material(u"close").toIcon(20, theme::colors().onSurfaceVariant), QString(), this);
     m_pasteAction = new QAction(ui::Icon::material(u"content_paste").toIcon(20, theme::colors().onSurfaceVariant), QString(),
                                 this);

@@ -540,10 +540,14 @@ TEST_F(PartFinderScreenTest, AStoreBeyondTheCapShowsAndKeepsOnlyTheNewest)
 TEST_F(PartFinderScreenTest, AVeryLongPartNumberTakesAFewLinesEndingWithAnEllipsis)
 {
     const QString piece = u"LM317-Ωب中ि٣"_qs;
-    const QString mpn = piece.repeated(100000 / int(piece.size()));
-    m_store.plant(PrefKey::PartFinderHistory, part_finder::historyToJson({{mpn, 5}}));
+    const QString mpn = piece.repeated(part_finder::kMpnMaxLength / int(piece.size()));
+    // Longer than the field takes: not from this app, so not an entry, but kept in the copy.
+    const QString tooLong = piece.repeated(100000 / int(piece.size()));
+    const QString stored = part_finder::historyToJson({{mpn, 5}, {tooLong, 4}});
+    m_store.plant(PrefKey::PartFinderHistory, stored);
     open(360);
     ASSERT_EQ(rows().size(), 1);
+    EXPECT_TRUE(clearAllButton()->isEnabled());
     // The row still names the whole part number.
     EXPECT_EQ(testing_ui::accessibleName(rows()[0]), mpn);
     auto *title = rows()[0]->findChild<QLabel *>(u"historyMpn"_qs);
@@ -553,6 +557,14 @@ TEST_F(PartFinderScreenTest, AVeryLongPartNumberTakesAFewLinesEndingWithAnEllips
     const QImage shot = title->grab().toImage();
     EXPECT_FALSE(shot.isNull());
 
+    // The field takes no more than the longest part number.
+    m_clipboard.setText(tooLong);
+    press(l().part_msg_10());
+    EXPECT_EQ(field()->text().size(), part_finder::kMpnMaxLength);
+    press(u"Robotistan"_qs);
+    EXPECT_EQ(m_store.raw(PrefKey::PartFinderHistoryUnreadable).toString(), stored);
+    ASSERT_EQ(rows().size(), 2);
+
     QTest::mouseClick(rows()[0], Qt::LeftButton);
     settle(50);
     QWidget *sheet = overlay("supplierSheet");
@@ -560,4 +572,5 @@ TEST_F(PartFinderScreenTest, AVeryLongPartNumberTakesAFewLinesEndingWithAnEllips
     auto *sheetTitle = sheet->findChild<QLabel *>(u"sheetTitle"_qs);
     ASSERT_TRUE(sheetTitle);
     EXPECT_LT(sheetTitle->height(), 5 * sheetTitle->fontMetrics().lineSpacing());
+
 }

@@ -81,6 +81,9 @@ void partFinderWithStored(const char *what, const QString &stored)
 
 void partFinderCases()
 {
+    partFinderWithStored("part finder opens, empty store (for comparison)", u"[]"_qs);
+    partFinderWithStored("part finder opens, one short entry (for comparison)",
+                         part_finder::historyToJson({{u"LM317"_qs, 1700000000000}}));
     for (int length : {32767, 100000, 1000000}) {
         const part_finder::History one{{longText(length), 1700000000000}};
         const QByteArray what = "part finder opens, stored part number of " + QByteArray::number(length);
@@ -101,6 +104,15 @@ void partFinderCases()
     testing_ui::settle(0);
     const AppLocalizations &l = AppLocalizations::of();
     QLineEdit *field = testing_ui::find<QLineEdit>(screen, l.part_msg_9());
+    report("part finder, type LM317 (for comparison)", timeOf([&] { field->setText(u"LM317"_qs); }));
+    QPushButton *first = nullptr;
+    for (QPushButton *b : screen->findChildren<QPushButton *>())
+        if (b->isVisible() && b->isEnabled() && b->parentWidget()->objectName() == u"scrollContent")
+            first = first ? first : b;
+    if (first)
+        report("part finder, supplier button with it (for comparison)", timeOf([&] { first->click(); }));
+    report("part finder, its supplier sheet (for comparison)", timeOf([&] { testing_ui::press(screen, u"LM317"_qs); }));
+    testing_ui::settle(400);
     report("part finder, paste 32,767 characters", timeOf([&] { field->setText(longText(32767)); }));
     QPushButton *supplier = nullptr;
     for (QPushButton *b : screen->findChildren<QPushButton *>())
@@ -108,12 +120,17 @@ void partFinderCases()
             supplier = supplier ? supplier : b;
     if (supplier)
         report("part finder, supplier button with it", timeOf([&] { supplier->click(); }));
-    report("part finder, open its supplier sheet", timeOf([&] { testing_ui::press(screen, longText(32767)); }));
+    // The field keeps what it takes of the pasted text; its history entry opens the sheet.
+    const QString kept = field->text();
+    bool opened = false;
+    report("part finder, open its supplier sheet", timeOf([&] { opened = testing_ui::press(screen, kept); }));
+    if (!opened)
+        std::printf("  (no history entry to open)\n");
 }
 
 void uncertaintyCases()
 {
-    for (int length : {10000, 32767}) {
+    for (int length : {1, 10000, 32767}) {
         Window w;
         const AppLocalizations &l = AppLocalizations::of();
         auto *screen = new InstrumentErrorUncertaintyScreen;
@@ -168,6 +185,15 @@ int main(int argc, char **argv)
     if (argc > 1)
         g_width = qMax(200, QString::fromLocal8Bit(argv[1]).toInt());
     localizationController().setLocale(Locale(u"en"_qs));
+    {
+        // The faces of the other scripts load on their first use: not part of any action.
+        Window w;
+        QLineEdit warm(&w.app);
+        warm.setText(longText(200));
+        warm.show();
+        testing_ui::settle(0);
+        warm.grab();
+    }
     uncertaintyCases();
     partFinderCases();
     valveReportCases();

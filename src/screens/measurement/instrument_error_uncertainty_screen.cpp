@@ -188,6 +188,8 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     m_lrvCtrl = numberField(u"0.0"_qs);
     m_urvCtrl = numberField(u"100.0"_qs);
     m_unitCtrl = new ui::TextField;
+    // A unit is a short label; the field takes no more than a few of its shown lengths.
+    m_unitCtrl->edit()->setMaxLength(4 * kShownUnitLength);
     m_unitCtrl->setText(u"%"_qs);
     m_unitCtrl->setFixedWidth(80);
     m_readingCtrl = numberField(u"50.0"_qs);
