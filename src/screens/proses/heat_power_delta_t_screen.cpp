@@ -92,7 +92,7 @@ HeatPowerDeltaTScreen::HeatPowerDeltaTScreen(QWidget *parent)
     fluid->contentLayout()->addWidget(m_cpCtrl);
     fluid->contentLayout()->addWidget(m_fluidNote);
     m_body->addWidget(fluid);
-    connect(m_fluidDrop, &ui::DropDown::activated, this, &HeatPowerDeltaTScreen::chooseFluid);
+    connect(m_fluidDrop, &ui::DropDown::currentIndexChanged, this, &HeatPowerDeltaTScreen::chooseFluid);
     connect(m_manual.toggle, &QCheckBox::toggled, this, &HeatPowerDeltaTScreen::setManualCp);
 
     // Inputs.
