@@ -15,6 +15,7 @@
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
 
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>
@@ -77,7 +78,7 @@ QHBoxLayout *kvRow(QLabel **key, QLabel **value)
 
 QPushButton *button(const char16_t *icon, bool filled)
 {
-    auto *b = new QPushButton;
+    auto *b = new ui::WrapButton;
     if (!filled)
         ui::setButtonVariant(b, ui::ButtonVariant::Outlined);
     b->setIcon(ui::Icon::material(icon).toIcon(20, filled ? theme::colors().onPrimary : theme::colors().primary));

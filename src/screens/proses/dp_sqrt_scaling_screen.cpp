@@ -14,6 +14,7 @@
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -127,9 +128,9 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     body->addWidget(config);
 
     // Actions.
-    m_calcButton = new QPushButton;
+    m_calcButton = new ui::WrapButton;
     m_calcButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
-    m_copyButton = new QPushButton;
+    m_copyButton = new ui::WrapButton;
     ui::setButtonVariant(m_copyButton, ui::ButtonVariant::Outlined);
     m_copyButton->setIcon(ui::Icon::material(u"content_copy").toIcon(20, theme::colors().primary));
     connect(m_calcButton, &QPushButton::clicked, this, &DPSqrtScalingScreen::calculateAll);

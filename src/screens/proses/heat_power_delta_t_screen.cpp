@@ -11,6 +11,7 @@
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -105,7 +106,7 @@ HeatPowerDeltaTScreen::HeatPowerDeltaTScreen(QWidget *parent)
     input->contentLayout()->addWidget(m_dtCtrl);
     m_body->addWidget(input);
 
-    m_calcButton = new QPushButton;
+    m_calcButton = new ui::WrapButton;
     m_calcButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
     connect(m_calcButton, &QPushButton::clicked, this, &HeatPowerDeltaTScreen::calculate);
     m_body->addWidget(m_calcButton);

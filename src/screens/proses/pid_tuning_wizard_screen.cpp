@@ -10,6 +10,7 @@
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
 
 #include <QGridLayout>
 #include <cmath>
@@ -107,7 +108,7 @@ PidTuningWizardScreen::PidTuningWizardScreen(QWidget *parent)
     m_kpCtrl = process::numberField(init.kp);
     m_tiCtrl = process::numberField(init.ti);
     m_tdCtrl = process::numberField(init.td);
-    m_reverseButton = new QPushButton;
+    m_reverseButton = new ui::WrapButton;
     auto *reverseGrid = new ui::FormGrid(440, 640);
     for (QWidget *w : std::initializer_list<QWidget *>{m_kpCtrl, m_tiCtrl, m_tdCtrl})
         reverseGrid->addCell(w);
@@ -126,7 +127,7 @@ PidTuningWizardScreen::PidTuningWizardScreen(QWidget *parent)
     m_znTitle = process::cardTitle(16, QFont::Bold);
     m_kuCtrl = process::numberField(init.ku);
     m_puCtrl = process::numberField(init.pu);
-    m_znButton = new QPushButton;
+    m_znButton = new ui::WrapButton;
     auto *znGrid = new ui::FormGrid(440);
     znGrid->addCell(m_kuCtrl);
     znGrid->addCell(m_puCtrl);
