@@ -31,7 +31,9 @@ QSize WrapButton::chrome() const
 {
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    return style()->sizeFromContents(QStyle::CT_PushButton, &opt, QSize(0, 0), this);
+    // Measured on a large content, so that a minimum size of the style does not count as room.
+    const QSize content(400, 400);
+    return style()->sizeFromContents(QStyle::CT_PushButton, &opt, content, this) - content;
 }
 
 int WrapButton::iconExtent() const
@@ -54,14 +56,15 @@ QSize WrapButton::sizeHint() const
 
 QSize WrapButton::minimumSizeHint() const
 {
-    const int width = chrome().width() + iconExtent() + kMinimumTextWidth;
-    return {width, heightForWidth(width)};
+    // The height of one line: layouts ask heightForWidth for the wrapped height.
+    return {chrome().width() + iconExtent() + kMinimumTextWidth, QPushButton::sizeHint().height()};
 }
 
 int WrapButton::heightForWidth(int width) const
 {
-    const int content = qMax(textBox(width).height(), icon().isNull() ? 0 : iconSize().height());
-    return qMax(QPushButton::sizeHint().height(), content + chrome().height());
+    // One line as the style sizes it, plus the further lines of the wrapped label.
+    const int extra = textBox(width).height() - fontMetrics().height();
+    return QPushButton::sizeHint().height() + qMax(0, extra);
 }
 
 void WrapButton::paintEvent(QPaintEvent *)

@@ -156,9 +156,16 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     m_useTau = init.useTau;
     m_useDamping = init.useDamping;
 
-    m_copyAction = m_appBar->addIconAction(ui::Icon::material(u"content_copy"), QString());
-    m_modeAction = m_appBar->addIconAction(ui::Icon::material(u"edit"), QString());
-    m_resetAction = m_appBar->addIconAction(ui::Icon::material(u"restart_alt"), QString());
+    // Three actions leave a long title little room: they may move to a row of their own.
+    const auto action = [this](const char16_t *icon) {
+        auto *button = new ui::IconButton(ui::Icon::material(icon), QString(), m_appBar);
+        button->setIconColor(theme::colors().onAppBar);
+        m_appBar->addActionWidget(button, ui::AppBar::ActionRow::MayWrap);
+        return button;
+    };
+    m_copyAction = action(u"content_copy");
+    m_modeAction = action(u"edit");
+    m_resetAction = action(u"restart_alt");
     connect(m_copyAction, &QAbstractButton::clicked, this, &DeadTimeScreen::copyReport);
     connect(m_modeAction, &QAbstractButton::clicked, this, &DeadTimeScreen::toggleMode);
     connect(m_resetAction, &QAbstractButton::clicked, this, &DeadTimeScreen::resetAll);

@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kPadding = 16;
 constexpr int kWideMargin = 48;
+constexpr int kMaxContent = 700;
 
 QString errorText(Error error)
 {
@@ -135,7 +136,7 @@ HeatPowerDeltaTScreen::HeatPowerDeltaTScreen(QWidget *parent)
     m_body->addWidget(notes);
     m_body->addStretch(1);
 
-    setPage({m_appBar}, ui::centredScrollPage(this, column, 700 + 2 * kPadding));
+    setPage({m_appBar}, ui::centredScrollPage(this, column, kMaxContent + 2 * kPadding));
     retranslate();
 }
 
@@ -171,6 +172,8 @@ void HeatPowerDeltaTScreen::resizeEvent(QResizeEvent *event)
     // Wide windows get an extra margin on both sides.
     const int side = kPadding + (event->size().width() > 800 ? kWideMargin : 0);
     m_body->setContentsMargins(side, kPadding, side, 24);
+    if (QWidget *column = m_body->parentWidget())
+        column->setMaximumWidth(kMaxContent + 2 * side);
     ui::ToolScreen::resizeEvent(event);
 }
 
