@@ -156,16 +156,9 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     m_useTau = init.useTau;
     m_useDamping = init.useDamping;
 
-    // Three actions leave a long title little room: they may move to a row of their own.
-    const auto action = [this](const char16_t *icon) {
-        auto *button = new ui::IconButton(ui::Icon::material(icon), QString(), m_appBar);
-        button->setIconColor(theme::colors().onAppBar);
-        m_appBar->addActionWidget(button, ui::AppBar::ActionRow::MayWrap);
-        return button;
-    };
-    m_copyAction = action(u"content_copy");
-    m_modeAction = action(u"edit");
-    m_resetAction = action(u"restart_alt");
+    m_copyAction = process::wrappingAction(m_appBar, u"content_copy"_qs);
+    m_modeAction = process::wrappingAction(m_appBar, u"edit"_qs);
+    m_resetAction = process::wrappingAction(m_appBar, u"restart_alt"_qs);
     connect(m_copyAction, &QAbstractButton::clicked, this, &DeadTimeScreen::copyReport);
     connect(m_modeAction, &QAbstractButton::clicked, this, &DeadTimeScreen::toggleMode);
     connect(m_resetAction, &QAbstractButton::clicked, this, &DeadTimeScreen::resetAll);

@@ -58,8 +58,8 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     m_txSqrt = init.txSqrt;
     m_lowCutOn = init.lowCutOn;
 
-    m_copyAction = m_appBar->addIconAction(ui::Icon::material(u"content_copy"), QString());
-    m_calcAction = m_appBar->addIconAction(ui::Icon::material(u"calculate"), QString());
+    m_copyAction = process::wrappingAction(m_appBar, u"content_copy"_qs);
+    m_calcAction = process::wrappingAction(m_appBar, u"calculate"_qs);
     connect(m_copyAction, &QAbstractButton::clicked, this, &DPSqrtScalingScreen::copyReport);
     connect(m_calcAction, &QAbstractButton::clicked, this, &DPSqrtScalingScreen::calculateAll);
     setUpAppBar(m_appBar);

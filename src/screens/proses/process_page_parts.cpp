@@ -1,10 +1,13 @@
 #include "screens/proses/process_page_parts.h"
 
 #include "core/decimal_text.h"
+#include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/icon.h"
+#include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/text_field.h"
+#include "ui/wrap_label.h"
 #include "ui/theme/theme.h"
 
 #include <QCheckBox>
@@ -34,7 +37,13 @@ ui::Card *card(int spacing)
 
 QLabel *cardTitle(int pixelSize, int weight)
 {
-    return ui::resultLabel(pixelSize, weight);
+    // A long compound word of a title breaks rather than widening a narrow page.
+    auto *label = new ui::WrapLabel;
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Weight(weight));
+    label->setFont(font);
+    return label;
 }
 
 QLabel *mutedLabel()
@@ -81,6 +90,14 @@ QCheckBox *onOffSwitch()
     return box;
 }
 
+ui::IconButton *wrappingAction(ui::AppBar *bar, const QString &iconName)
+{
+    auto *button = new ui::IconButton(ui::Icon::material(iconName), QString(), bar);
+    button->setIconColor(theme::colors().onAppBar);
+    bar->addActionWidget(button, ui::AppBar::ActionRow::MayWrap);
+    return button;
+}
+
 QLabel *iconLabel(const QString &name, const QColor &color, int size)
 {
     auto *label = new QLabel;
@@ -106,7 +123,7 @@ SwitchHeader switchHeader(const QString &iconName, bool withSubtitle)
         row->addWidget(iconLabel(iconName, theme::colors().primary), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    h.title = ui::resultLabel(0, QFont::Bold);
+    h.title = cardTitle(16, QFont::Bold);
     texts->addWidget(h.title);
     if (withSubtitle) {
         h.subtitle = mutedLabel();

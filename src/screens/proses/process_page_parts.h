@@ -12,7 +12,9 @@ class QLabel;
 class QWidget;
 
 namespace ui {
+class AppBar;
 class Card;
+class IconButton;
 class NumberField;
 class TextField;
 } // namespace ui
@@ -41,6 +43,10 @@ ui::TextField *textField(const QString &text = {});
 
 // An on/off switch; its accessible name is set by the caller.
 QCheckBox *onOffSwitch();
+
+// An icon action of the app bar that may move to a row of its own below the toolbar while a long
+// title needs the room; its label (tooltip and name) is set by the caller.
+ui::IconButton *wrappingAction(ui::AppBar *bar, const QString &iconName);
 
 // A Material icon as a label of the given size and colour.
 QLabel *iconLabel(const QString &name, const QColor &color, int size = 24);

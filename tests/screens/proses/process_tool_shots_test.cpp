@@ -1,19 +1,13 @@
 // Pictures of the process tools with a computed result, for looking at by hand:
 //   test_screens_proses --gtest_also_run_disabled_tests --gtest_filter='*ProcessToolShots*'
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
-#include "app/localization_controller.h"
-#include "app/navigator.h"
-#include "app/velmora_app.h"
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
-#include "support/ui_driver.h"
+#include "support/tool_shots.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QLineEdit>
-#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,27 +15,8 @@
 namespace {
 
 using Fill = std::function<void(ui::ToolScreen *)>;
-
-// Fields and buttons are found by their position, so that the same steps work in every language.
-void typeAt(ui::ToolScreen *screen, int index, const QString &text)
-{
-    QList<QLineEdit *> edits;
-    for (QLineEdit *e : screen->findChildren<QLineEdit *>())
-        if (e->isVisibleTo(screen))
-            edits << e;
-    ASSERT_LT(index, edits.size());
-    edits[index]->setText(text);
-}
-
-void pressAt(ui::ToolScreen *screen, int index)
-{
-    QList<QAbstractButton *> buttons;
-    for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
-        if (!b->inherits("QToolButton") && !b->inherits("QCheckBox") && b->isVisibleTo(screen))
-            buttons << b;
-    ASSERT_LT(index, buttons.size());
-    buttons[index]->click();
-}
+using testing_ui::pressAt;
+using testing_ui::typeAt;
 
 void checkAt(ui::ToolScreen *screen, int index)
 {
@@ -50,24 +25,11 @@ void checkAt(ui::ToolScreen *screen, int index)
     boxes[index]->setChecked(true);
 }
 
+// Tall enough at 360 px for the whole page.
 void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make, const Fill &fill)
 {
-    QDir().mkpath(u"/tmp/shots"_qs);
-    for (const QString &lang : {u"tr"_qs, u"zh"_qs, u"ar"_qs}) {
-        for (int width : {360, 1400}) {
-            VelmoraApp root;
-            root.resize(width, width < 800 ? 2600 : 1500);
-            root.show();
-            ui::ToolScreen *screen = make();
-            root.navigator()->push(screen);
-            localizationController().setLocale(Locale(lang));
-            testing_ui::settle(50);
-            fill(screen);
-            testing_ui::settle(300);
-            root.grab().save(u"/tmp/shots/%1_%2_%3.png"_qs.arg(name).arg(width).arg(lang));
-            localizationController().setLocale(Locale(u"tr"_qs));
-        }
-    }
+    testing_ui::shoot(name, make, fill, {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400},
+                      [](int width) { return width < 800 ? 2600 : 1500; });
 }
 
 } // namespace
