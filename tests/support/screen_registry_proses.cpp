@@ -1,5 +1,9 @@
 #include "support/screen_registry.h"
 
+#include "screens/proses/dead_time_screen.h"
+#include "screens/proses/dp_sqrt_scaling_screen.h"
+#include "screens/proses/heat_power_delta_t_screen.h"
+#include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/process_screen.h"
 
 namespace testing_ui {
@@ -8,6 +12,10 @@ void addProcessScreens(ScreenTable &table)
 {
     table.insert({
         {u"ProcessScreen"_qs, [] { return new ProcessScreen; }},
+        {u"DPSqrtScalingScreen"_qs, [] { return new DPSqrtScalingScreen; }},
+        {u"PidTuningWizardScreen"_qs, [] { return new PidTuningWizardScreen; }},
+        {u"DeadTimeScreen"_qs, [] { return new DeadTimeScreen; }},
+        {u"HeatPowerDeltaTScreen"_qs, [] { return new HeatPowerDeltaTScreen; }},
     });
 }
 

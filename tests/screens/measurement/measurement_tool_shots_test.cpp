@@ -9,6 +9,7 @@
 #include "screens/measurement/pt100_screen.h"
 #include "screens/measurement/thermocouple_converter_screen.h"
 #include "screens/measurement/tx_calculate_screen.h"
+#include "support/tool_shots.h"
 #include "support/ui_driver.h"
 
 #include <QDir>
@@ -22,42 +23,12 @@
 namespace {
 
 using Fill = std::function<void(ui::ToolScreen *)>;
-
-// Fields are found by their position, so that the same steps work in every language.
-void typeAt(ui::ToolScreen *screen, int index, const QString &text)
-{
-    ASSERT_TRUE(testing_ui::setTextAt(screen, index, text)) << index;
-}
-
-// The index-th visible button of the page's body (the app bar's tool buttons left out).
-void pressAt(ui::ToolScreen *screen, int index = 0)
-{
-    QList<QAbstractButton *> buttons;
-    for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
-        if (!b->inherits("QToolButton") && !b->inherits("QCheckBox") && b->isVisibleTo(screen))
-            buttons << b;
-    ASSERT_LT(index, buttons.size());
-    buttons[index]->click();
-}
+using testing_ui::pressAt;
+using testing_ui::typeAt;
 
 void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make, const Fill &fill)
 {
-    QDir().mkpath(u"/tmp/shots"_qs);
-    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"de"_qs}) {
-        for (int width : {360, 1200}) {
-            VelmoraApp root;
-            root.resize(width, 900);
-            root.show();
-            ui::ToolScreen *screen = make();
-            root.navigator()->push(screen);
-            localizationController().setLocale(Locale(lang));
-            testing_ui::settle(50);
-            fill(screen);
-            testing_ui::settle(200);
-            root.grab().save(u"/tmp/shots/%1_%2_%3.png"_qs.arg(name).arg(width).arg(lang));
-            localizationController().setLocale(Locale(u"tr"_qs));
-        }
-    }
+    testing_ui::shoot(name, make, fill, {u"en"_qs, u"ar"_qs, u"de"_qs}, {360, 1200});
 }
 
 } // namespace

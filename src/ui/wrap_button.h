@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace ui {
+
+// A push button whose label wraps onto further lines when the button is too narrow for it, so
+// that a long label in any language is read whole instead of widening the page. It takes the
+// look of the variant it is given (setButtonVariant) like any QPushButton.
+class WrapButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit WrapButton(QWidget *parent = nullptr);
+    explicit WrapButton(const QString &text, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Room the style takes around the content (padding and border).
+    QSize chrome() const;
+    int iconExtent() const;
+    QRect textBox(int width) const;
+};
+
+} // namespace ui

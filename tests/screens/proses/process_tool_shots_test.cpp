@@ -1,0 +1,77 @@
+// Pictures of the process tools with a computed result, for looking at by hand:
+//   test_screens_proses --gtest_also_run_disabled_tests --gtest_filter='*ProcessToolShots*'
+// writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "screens/proses/dead_time_screen.h"
+#include "screens/proses/dp_sqrt_scaling_screen.h"
+#include "screens/proses/heat_power_delta_t_screen.h"
+#include "screens/proses/pid_tuning_wizard_screen.h"
+#include "support/tool_shots.h"
+
+#include <QCheckBox>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Fill = std::function<void(ui::ToolScreen *)>;
+using testing_ui::pressAt;
+using testing_ui::typeAt;
+
+void checkAt(ui::ToolScreen *screen, int index)
+{
+    const QList<QCheckBox *> boxes = screen->findChildren<QCheckBox *>();
+    ASSERT_LT(index, boxes.size());
+    boxes[index]->setChecked(true);
+}
+
+// Tall enough at 360 px for the whole page.
+void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make, const Fill &fill)
+{
+    testing_ui::shoot(name, make, fill, {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400},
+                      [](int width) { return width < 800 ? 2600 : 1500; });
+}
+
+} // namespace
+
+TEST(ProcessToolShots, DISABLED_DpSqrtScaling)
+{
+    shoot(u"DPSqrtScaling"_qs, [] { return new DPSqrtScalingScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 4, QString()); // an empty flow unit
+        pressAt(s, 0);
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_PidTuningWizard)
+{
+    shoot(u"PidTuningWizard"_qs, [] { return new PidTuningWizardScreen; }, [](ui::ToolScreen *s) {
+        for (int i = 0; i < 5; ++i)
+            typeAt(s, i, QStringList{u"9.5"_qs, u"6.5"_qs, u"1.6"_qs, u"10"_qs, u"8"_qs}[i]);
+        pressAt(s, 0);
+        pressAt(s, 1);
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_DeadTime)
+{
+    static dead_time::Micros now = 0;
+    shoot(u"DeadTime"_qs,
+          [] {
+              now = 0;
+              return new DeadTimeScreen({[] { return now; }, [] { return QTime(9, 15, 0).addMSecs(int(now / 1000)); }});
+          },
+          [](ui::ToolScreen *s) {
+              pressAt(s, 0);
+              now += 3200000;
+              pressAt(s, 2);
+              checkAt(s, 0);
+              checkAt(s, 1);
+              typeAt(s, 0, u"30"_qs);
+              typeAt(s, 1, u"1.5"_qs);
+          });
+}
+
+TEST(ProcessToolShots, DISABLED_HeatPower)
+{
+    shoot(u"HeatPower"_qs, [] { return new HeatPowerDeltaTScreen; }, [](ui::ToolScreen *s) { pressAt(s, 0); });
+}
