@@ -76,6 +76,11 @@ int PdfPreview::pageCount() const
     return m_document ? m_document->pageCount() : 0;
 }
 
+void PdfPreview::refresh()
+{
+    rebuild();
+}
+
 void PdfPreview::print()
 {
     const pdf::PageFormat chosen = format();

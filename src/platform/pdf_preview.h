@@ -24,6 +24,9 @@ public:
     pdf::PageFormat format() const;
     int pageCount() const;
 
+    // Builds the document again (the data behind it changed).
+    void refresh();
+
     void print();
     ShareResult share();
 
