@@ -236,8 +236,8 @@ TEST(CompensationModel, TuningVoltageClassAndAdvice)
         {440, 0, 0, 0, CapVoltage::v480},  {480, 20, 9, 7, CapVoltage::v480}, {439.9, 0, 0, 0, CapVoltage::v400},
         {400, 10, 0, 0, CapVoltage::v440}, {400, 0, 5, 0, CapVoltage::v440},  {400, 9.99, 4.99, 0, CapVoltage::v400},
         {400, 0, 0, 7, CapVoltage::v440},  {400, 0, 0, 0, CapVoltage::v400},
-        // 0.1 + 0.2 + 4.7 lands a hair below 5 in double arithmetic; it counts as 5.
-        {400, 0, 0.1 + 0.2 + 4.7, 0, CapVoltage::v440},
+        // 100 × (0.3 − 0.25) is 4.999999999999999 in double; it counts as 5.
+        {400, 0, 100 * (0.3 - 0.25), 0, CapVoltage::v440},
     };
     for (const Case &c : cases)
         EXPECT_EQ(recommendCapVoltage(c.v, c.thdi, c.thdv, c.p), c.expected) << c.v << " " << c.thdi << " " << c.thdv;

@@ -139,8 +139,8 @@ TEST(HarmonicsModel, GradeBoundaries)
         {gradeThd, 0.049, Grade::good},      {gradeThd, 0.05, Grade::warn},  {gradeThd, 0.10, Grade::warn},
         {gradeThd, 0.1001, Grade::bad},      {gradeThd, 0, Grade::na},       {gradeThd, nan, Grade::na},
         {gradeThd, inf, Grade::na},
-        // 0.07 − 0.02 is 0.05000000000000001 in double: still 5 %.
-        {gradeOrder, 0.07 - 0.02, Grade::warn}, {gradeOrder, 0.3 - 0.25, Grade::warn},
+        // 0.3 − 0.25 is 0.04999999999999999 in double: still 5 %.
+        {gradeOrder, 0.3 - 0.25, Grade::warn},
         {gradeTdd, 0.0799, Grade::good},     {gradeTdd, 0.08, Grade::warn},  {gradeTdd, 0.12, Grade::warn},
         {gradeTdd, 0.1201, Grade::bad},
         {gradeKFactor, 4, Grade::good},      {gradeKFactor, 4.01, Grade::warn}, {gradeKFactor, 13, Grade::warn},
