@@ -254,7 +254,7 @@ void HarmonicsCalculatorScreen::buildInputTab()
     for (int n : maxOrderChoices())
         m_maxDrop->addItem(QString::number(n), n);
     m_maxDrop->setCurrentData(m_maxOrder);
-    connect(m_maxDrop, &ui::DropDown::activated, this, [this] {
+    connect(m_maxDrop, &ui::DropDown::currentIndexChanged, this, [this] {
         const QVariant value = m_maxDrop->currentData();
         if (!value.isValid())
             return;
