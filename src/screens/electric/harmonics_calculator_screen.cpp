@@ -562,6 +562,8 @@ void HarmonicsCalculatorScreen::recompute()
 
 void HarmonicsCalculatorScreen::refreshDetails()
 {
+    // Rebuilt hidden and shown at once, so that the new rows are laid out together.
+    m_detailsRows->hide();
     while (QLayoutItem *item = m_detailsLayout->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -583,7 +585,13 @@ void HarmonicsCalculatorScreen::refreshDetails()
         auto *cellLayout = new QHBoxLayout(cell);
         cellLayout->setContentsMargins(0, 0, 0, 0);
         cellLayout->addWidget(number, 0, Qt::AlignLeading);
-        QLabel *value = ui::resultLabel(14, QFont::DemiBold);
+        // One short line: no wrapping, so the row's height is its text's.
+        auto *value = new QLabel;
+        QFont valueFont = value->font();
+        valueFont.setPixelSize(14);
+        valueFont.setWeight(QFont::DemiBold);
+        value->setFont(valueFont);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         ui::setTextColor(value, kText);
         const auto it = m_harmonicControllers.find(order);
         value->setText(fixed(parse(it != m_harmonicControllers.end() ? it->second->text() : QString()), 4) + unit);
@@ -597,6 +605,7 @@ void HarmonicsCalculatorScreen::refreshDetails()
         layout->addWidget(ui::divider());
         m_detailsLayout->addWidget(row);
     }
+    m_detailsRows->show();
 }
 
 void HarmonicsCalculatorScreen::refreshPreview()
