@@ -1,5 +1,7 @@
 #include "screens/electric/compensation_calculator_screen.h"
 
+#include "screens/electric/power_page_parts.h"
+
 #include "core/decimal_text.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
@@ -39,10 +41,10 @@ namespace {
 
 using Key = QString (AppLocalizations::*)() const;
 
-const QColor kPrimary(0x1E, 0x3A, 0x8A);
-const QColor kMuted(0x64, 0x74, 0x8B);
-const QColor kText(0x0F, 0x17, 0x2A);
-const QColor kCardBorder(0xE2, 0xE8, 0xF0);
+using power_page::kMuted;
+using power_page::kPrimary;
+using power_page::kText;
+using power_page::styledLabel;
 
 constexpr double kPdfMargin = 28;
 constexpr double kPdfTextSize = 10.5;
@@ -50,24 +52,7 @@ constexpr double kPdfLineGap = 2;
 
 ui::Card *cardBox()
 {
-    auto *card = new ui::Card;
-    card->setRadius(16);
-    card->setElevation(1);
-    card->setBorderColor(kCardBorder);
-    card->setPadding(16);
-    card->contentLayout()->setSpacing(10);
-    return card;
-}
-
-QLabel *styledLabel(int pixelSize, int weight, const QColor &color)
-{
-    QLabel *label = ui::plainLabel();
-    QFont f = label->font();
-    f.setPixelSize(pixelSize);
-    f.setWeight(QFont::Weight(weight));
-    label->setFont(f);
-    ui::setTextColor(label, color);
-    return label;
+    return power_page::whiteCard(16, 16, 10);
 }
 
 QLabel *cardTitle()

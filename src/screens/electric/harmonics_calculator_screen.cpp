@@ -1,5 +1,7 @@
 #include "screens/electric/harmonics_calculator_screen.h"
 
+#include "screens/electric/power_page_parts.h"
+
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "platform/font_source.h"
@@ -31,32 +33,16 @@ using namespace harmonics;
 
 namespace {
 
-const QColor kPrimary(0x1E, 0x3A, 0x8A);
-const QColor kMuted(0x64, 0x74, 0x8B);
-const QColor kText(0x0F, 0x17, 0x2A);
-const QColor kBorder(0xE2, 0xE8, 0xF0);
+using power_page::kCardBorder;
+using power_page::kMuted;
+using power_page::kPrimary;
+using power_page::kText;
+using power_page::styledLabel;
 const QColor kReset(0xE5, 0x39, 0x35);
-
-QLabel *styledLabel(int pixelSize, int weight, const QColor &color)
-{
-    QLabel *label = ui::plainLabel();
-    QFont f = label->font();
-    f.setPixelSize(pixelSize);
-    f.setWeight(QFont::Weight(weight));
-    label->setFont(f);
-    ui::setTextColor(label, color);
-    return label;
-}
 
 ui::Card *whiteCard(int radius = 16)
 {
-    auto *card = new ui::Card;
-    card->setRadius(radius);
-    card->setElevation(1);
-    card->setBorderColor(kBorder);
-    card->setPadding(14);
-    card->contentLayout()->setSpacing(8);
-    return card;
+    return power_page::whiteCard(radius, 14, 8);
 }
 
 QString gradeText(const AppLocalizations &l, Grade grade)
@@ -143,7 +129,7 @@ public:
     {
         setRadius(16);
         setElevation(1);
-        setBorderColor(kBorder);
+        setBorderColor(kCardBorder);
         setPadding(14);
         contentLayout()->setSpacing(6);
         auto *top = new QHBoxLayout;
@@ -592,6 +578,9 @@ void HarmonicsCalculatorScreen::refreshDetails()
         valueFont.setWeight(QFont::DemiBold);
         value->setFont(valueFont);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A number's text runs left to right; it still starts at the page's leading edge.
+        value->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter
+                            | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         ui::setTextColor(value, kText);
         const auto it = m_harmonicControllers.find(order);
         value->setText(fixed(parse(it != m_harmonicControllers.end() ? it->second->text() : QString()), 4) + unit);

@@ -5,6 +5,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "screens/electric/compensation_calculator_screen.h"
+#include "screens/electric/electric_calculators_screen.h"
 #include "support/ui_driver.h"
 #include "ui/snack_bar.h"
 
@@ -368,4 +369,21 @@ TEST_F(CompensationScreenTest, LanguageSwitchKeepsInputAndRecomputes)
     EXPECT_EQ(screen->inputs().p, u"200");
     EXPECT_TRUE(shows(u"84.26 "_qs + l.comp_kvar_unit()));
     EXPECT_TRUE(screen->buildReport(l).startsWith(l.comp_report_title()));
+}
+
+TEST(ElectricHubEntries, OpenTheCompensationAndHarmonicsCalculators)
+{
+    useLanguage("en");
+    ElectricCalculatorsScreen hub;
+    hub.resize(400, 900);
+    hub.show();
+    QStringList opened;
+    QObject::connect(&hub, &ui::ToolScreen::pushRequested, &hub, [&](ui::ToolScreen *page) {
+        opened << QString::fromLatin1(page->metaObject()->className());
+        delete page;
+    });
+    ASSERT_TRUE(press(&hub, AppLocalizations::of().comp_title()));
+    ASSERT_TRUE(press(&hub, AppLocalizations::of().harm_title()));
+    EXPECT_EQ(opened, (QStringList{u"CompensationCalculatorScreen"_qs, u"HarmonicsCalculatorScreen"_qs}));
+    useLanguage("tr");
 }
