@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -185,6 +186,15 @@ QString shortestDecimal(double value)
         out += std::to_string(std::abs(n - 1));
     }
     return QString::fromLatin1(sign + out);
+}
+
+double roundSignificant12(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return value;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.11e", value);
+    return std::strtod(buffer, nullptr);
 }
 
 } // namespace core

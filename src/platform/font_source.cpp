@@ -65,6 +65,8 @@ pdf::Font FakeFontSource::webFont(WebFont font)
 
 pdf::Font FakeFontSource::assetFont(const QString &fileName)
 {
+    if (m_missingAssets.contains(fileName))
+        return {};
     return m_bundled.assetFont(fileName);
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -52,11 +53,14 @@ public:
     pdf::Font assetFont(const QString &fileName) override;
 
     void setMissing(WebFont font) { m_missing.append(font); }
+    // A bundled file that cannot be had (null font).
+    void setMissingAsset(const QString &fileName) { m_missingAssets.append(fileName); }
     const QList<WebFont> &requested() const { return m_requested; }
 
 private:
     BundledFontSource m_bundled;
     QList<WebFont> m_missing;
+    QStringList m_missingAssets;
     QList<WebFont> m_requested;
 };
 

@@ -36,6 +36,10 @@ PdfPreview::PdfPreview(DocumentBuilder build, QString name, QWidget *parent)
     m_pagesLayout->setSpacing(kPageGap);
     m_pagesLayout->setContentsMargins(kPageGap, kPageGap, kPageGap, kPageGap);
     m_scroll->setWidget(m_pages);
+    // The pages fit the viewport, which takes its size after this widget's own resize. A
+    // scroll bar that came and went with the pages' height would change that width again.
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_scroll->viewport()->installEventFilter(this);
     layout->addWidget(m_scroll, 1);
 
     auto *bar = new QWidget(this);
@@ -76,6 +80,11 @@ int PdfPreview::pageCount() const
     return m_document ? m_document->pageCount() : 0;
 }
 
+void PdfPreview::refresh()
+{
+    rebuild();
+}
+
 void PdfPreview::print()
 {
     const pdf::PageFormat chosen = format();
@@ -95,6 +104,13 @@ void PdfPreview::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     render();
+}
+
+bool PdfPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        render();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PdfPreview::rebuild()

@@ -24,11 +24,15 @@ public:
     pdf::PageFormat format() const;
     int pageCount() const;
 
+    // Builds the document again (the data behind it changed).
+    void refresh();
+
     void print();
     ShareResult share();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rebuild();

@@ -1,6 +1,8 @@
 #include "support/screen_registry.h"
 
+#include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/electric_calculators_screen.h"
+#include "screens/electric/harmonics_calculator_screen.h"
 
 namespace testing_ui {
 
@@ -8,6 +10,8 @@ void addElectricScreens(ScreenTable &table)
 {
     table.insert({
         {u"ElectricCalculatorsScreen"_qs, [] { return new ElectricCalculatorsScreen; }},
+        {u"CompensationCalculatorScreen"_qs, [] { return new CompensationCalculatorScreen; }},
+        {u"HarmonicsCalculatorScreen"_qs, [] { return new HarmonicsCalculatorScreen; }},
     });
 }
 

@@ -1,5 +1,7 @@
 #include "screens/electric/electric_calculators_screen.h"
 
+#include "screens/electric/compensation_calculator_screen.h"
+#include "screens/electric/harmonics_calculator_screen.h"
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 
@@ -23,8 +25,10 @@ std::vector<HubScreen::Entry> hubEntries()
     return {
         {&AppLocalizations::elec_msg_2, ui::Icon::material(u"calculate_outlined"), theme::toColor(0xFF212121), {}},
         {&AppLocalizations::elec_msg_3, ui::Icon::material(u"straighten"), theme::toColor(0xFF283593), {}},
-        {&AppLocalizations::comp_title, ui::Icon::material(u"battery_charging_full"), theme::toColor(0xFF3F51B5), {}},
-        {&AppLocalizations::harm_title, ui::Icon::material(u"multiline_chart"), theme::toColor(0xFF009688), {}},
+        {&AppLocalizations::comp_title, ui::Icon::material(u"battery_charging_full"), theme::toColor(0xFF3F51B5),
+         [] { return new CompensationCalculatorScreen; }},
+        {&AppLocalizations::harm_title, ui::Icon::material(u"multiline_chart"), theme::toColor(0xFF009688),
+         [] { return new HarmonicsCalculatorScreen; }},
         {&AppLocalizations::elec_msg_4, ui::Icon::material(u"cable"), theme::toColor(0xFF5D4037), {}},
         {&AppLocalizations::elec_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB), {}},
         {&AppLocalizations::elec_msg_6, ui::Icon::material(u"electrical_services"), theme::toColor(0xFFF57C00), {}},

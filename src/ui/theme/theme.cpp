@@ -208,6 +208,7 @@ QPushButton[variant="outlined"] {
     background-color: transparent; color: @primary; border: 1px solid @outline; padding: 9px 23px;
 }
 QPushButton[variant="text"] { background-color: transparent; color: @primary; padding: 10px 12px; }
+QPushButton[variant="text"][tone="danger"] { color: @error; }
 QPushButton[variant="outlined"]:hover, QPushButton[variant="text"]:hover { background-color: @primaryVeil; }
 QPushButton[variant="outlined"]:disabled, QPushButton[variant="text"]:disabled { background-color: transparent; }
 QPushButton[variant="tile"] {

@@ -1,0 +1,796 @@
+#include "screens/electric/compensation_calculator_screen.h"
+
+#include "screens/electric/power_page_parts.h"
+
+#include "core/decimal_text.h"
+#include "core/text_report.h"
+#include "l10n/app_localizations.h"
+#include "platform/clipboard.h"
+#include "platform/font_source.h"
+#include "platform/print_service.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
+#include "ui/page_parts.h"
+#include "ui/segmented_button.h"
+#include "ui/snack_bar.h"
+#include "ui/status_box.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <stdexcept>
+
+using namespace compensation;
+
+namespace {
+
+using Key = QString (AppLocalizations::*)() const;
+
+using power_page::kMuted;
+using power_page::kPrimary;
+using power_page::kText;
+using power_page::styledLabel;
+
+constexpr double kPdfMargin = 28;
+constexpr double kPdfTextSize = 10.5;
+constexpr double kPdfLineGap = 2;
+
+ui::Card *cardBox()
+{
+    return power_page::whiteCard(16, 16, 10);
+}
+
+QLabel *cardTitle()
+{
+    return styledLabel(18, QFont::Bold, kText);
+}
+
+QLabel *caption()
+{
+    return styledLabel(14, QFont::Bold, kMuted);
+}
+
+QLabel *secondary()
+{
+    return styledLabel(14, QFont::Normal, kMuted);
+}
+
+// A bold figure in the primary colour.
+QLabel *headline(int pixelSize)
+{
+    QLabel *label = ui::resultLabel(pixelSize, QFont::Bold);
+    ui::setTextColor(label, kPrimary);
+    return label;
+}
+
+QString natureLabel(const AppLocalizations &l, ReactiveNature nature)
+{
+    switch (nature) {
+    case ReactiveNature::inductive:
+        return l.comp_nat_ind();
+    case ReactiveNature::capacitive:
+        return l.comp_nat_cap();
+    case ReactiveNature::neutral:
+        break;
+    }
+    return l.comp_nat_neu();
+}
+
+QString connText(const AppLocalizations &l, CapConnection conn)
+{
+    return conn == CapConnection::delta ? l.comp_conn_delta() : l.comp_conn_star();
+}
+
+QString noteText(const AppLocalizations &l, const std::optional<OptimResult> &optim)
+{
+    if (!optim)
+        return u"-"_qs;
+    switch (optim->note) {
+    case OptimNote::zero:
+        return l.comp_optim_note_zero();
+    case OptimNote::perfect:
+        return l.comp_optim_note_perfect();
+    case OptimNote::over:
+        return l.comp_optim_note_over();
+    case OptimNote::under:
+        break;
+    }
+    return l.comp_optim_note_under();
+}
+
+QString capVoltageText(const AppLocalizations &l, const std::optional<CapVoltage> &voltage)
+{
+    if (!voltage)
+        return u"-"_qs;
+    switch (*voltage) {
+    case CapVoltage::v480:
+        return l.comp_capv_480();
+    case CapVoltage::v440:
+        return l.comp_capv_440();
+    case CapVoltage::v400:
+        break;
+    }
+    return l.comp_capv_400();
+}
+
+QString adviceText(const AppLocalizations &l, const DetuneAdvice &advice)
+{
+    QString text = (advice.highThd ? l.comp_detune_advice_high() : l.comp_detune_advice_low()) + u'\n';
+    if (advice.practical7)
+        text += l.comp_detune_practical_7() + u'\n';
+    return text.trimmed();
+}
+
+QString pickedText(const std::optional<OptimResult> &optim)
+{
+    return optim ? joinPlus(optim->picked, 1) : u"-"_qs;
+}
+
+QString stepLimitText(const Figures &f)
+{
+    return f.stepLimit ? QString::number(*f.stepLimit) : u"-"_qs;
+}
+
+} // namespace
+
+CompensationCalculatorScreen::CompensationCalculatorScreen(QWidget *parent) : ui::ToolScreen(parent)
+{
+    m_appBar = new ui::AppBar(ui::AppBar::Form::Centered, this);
+    m_appBar->setBackgroundColor(kPrimary);
+    m_pdfButton = new ui::IconButton(ui::Icon::material(u"picture_as_pdf"), QString(), m_appBar);
+    m_pdfButton->setIconColor(theme::colors().onAppBar);
+    m_pdfMenu = new QMenu(m_pdfButton);
+    const QColor menuIcon = theme::colors().text;
+    QAction *preview = m_pdfMenu->addAction(ui::Icon::qicon(u"visibility", 20, menuIcon), QString());
+    QAction *share = m_pdfMenu->addAction(ui::Icon::qicon(u"share", 20, menuIcon), QString());
+    QAction *print = m_pdfMenu->addAction(ui::Icon::qicon(u"print", 20, menuIcon), QString());
+    connect(preview, &QAction::triggered, this, [this] { showReportDialog(); });
+    connect(share, &QAction::triggered, this, [this] { sharePdfReport(); });
+    connect(print, &QAction::triggered, this, [this] { printPdfReport(); });
+    connect(m_pdfButton, &QToolButton::clicked, this, [this] {
+        m_pdfMenu->popup(m_pdfButton->mapToGlobal(QPoint(0, m_pdfButton->height())));
+    });
+    m_translators.push_back([this, preview, share, print](const AppLocalizations &l) {
+        m_pdfButton->setLabel(l.comp_pdf_menu_tooltip());
+        preview->setText(l.comp_pdf_menu_preview());
+        share->setText(l.comp_pdf_menu_share());
+        print->setText(l.comp_pdf_menu_print());
+    });
+    m_appBar->addActionWidget(m_pdfButton);
+    setUpAppBar(m_appBar);
+
+    m_tab = new QTabBar(this);
+    for (int i = 0; i < 6; ++i)
+        m_tab->addTab(QString());
+    m_tab->setExpanding(false);
+    m_tab->setUsesScrollButtons(true);
+    m_tab->setDrawBase(false);
+    m_tab->setDocumentMode(true);
+    m_tab->setElideMode(Qt::ElideNone);
+    m_pages = new QStackedWidget(this);
+    connect(m_tab, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+
+    buildGeneralTab();
+    buildPCosTab();
+    buildPqTab();
+    buildCurrentTab();
+    buildUfTab();
+    buildStepsTab();
+
+    setPage({m_appBar, m_tab}, m_pages);
+    retranslate();
+}
+
+CompensationCalculatorScreen::~CompensationCalculatorScreen()
+{
+    if (m_reportDialog)
+        delete m_reportDialog.data();
+}
+
+QVBoxLayout *CompensationCalculatorScreen::addTab()
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(14, 14, 14, 14);
+    layout->setSpacing(12);
+    m_pages->addWidget(ui::centredScrollPage(m_pages, column));
+    return layout;
+}
+
+ui::NumberField *CompensationCalculatorScreen::addField(QVBoxLayout *layout, const QString &text)
+{
+    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    field->setText(text);
+    connect(field, &ui::TextField::textChanged, this, [this] { recompute(); });
+    if (layout)
+        layout->addWidget(field);
+    return field;
+}
+
+void CompensationCalculatorScreen::buildGeneralTab()
+{
+    const Inputs defaults;
+    QVBoxLayout *tab = addTab();
+    ui::Card *card = cardBox();
+    QVBoxLayout *c = card->contentLayout();
+    QLabel *title = cardTitle();
+    c->addWidget(title);
+    m_phaseSeg = new ui::SegmentedButton;
+    m_phaseSeg->addSegment(QString(), int(PhaseMode::threePhase), ui::Icon::material(u"bolt"));
+    m_phaseSeg->addSegment(QString(), int(PhaseMode::singlePhase), ui::Icon::material(u"power"));
+    c->addWidget(m_phaseSeg);
+    m_vLineCtrl = addField(c, defaults.vLine);
+    m_freqCtrl = addField(c, defaults.freq);
+    m_connCaption = caption();
+    c->addWidget(m_connCaption);
+    m_connSeg = new ui::SegmentedButton;
+    m_connSeg->addSegment(QString(), int(CapConnection::delta));
+    m_connSeg->addSegment(QString(), int(CapConnection::star));
+    c->addWidget(m_connSeg);
+    tab->addWidget(card);
+    tab->addStretch(1);
+
+    connect(m_phaseSeg, &ui::SegmentedButton::currentIndexChanged, this, [this](int i) {
+        m_phase = PhaseMode(i);
+        recompute();
+    });
+    connect(m_connSeg, &ui::SegmentedButton::currentIndexChanged, this, [this](int i) {
+        m_conn = CapConnection(i);
+        recompute();
+    });
+    m_translators.push_back([this, title](const AppLocalizations &l) {
+        title->setText(l.comp_system_settings());
+        m_phaseSeg->setSegmentLabel(0, l.comp_phase_3());
+        m_phaseSeg->setSegmentLabel(1, l.comp_phase_1());
+        m_vLineCtrl->setLabel(l.comp_field_vline());
+        m_vLineCtrl->setHint(l.comp_field_vline_hint());
+        m_vLineCtrl->setSuffix(u"V"_qs);
+        m_freqCtrl->setLabel(l.comp_field_freq());
+        m_freqCtrl->setHint(l.comp_field_freq_hint());
+        m_freqCtrl->setSuffix(u"Hz"_qs);
+        m_connCaption->setText(l.comp_cap_conn_note());
+        m_connSeg->setSegmentLabel(0, l.comp_conn_delta());
+        m_connSeg->setSegmentLabel(1, l.comp_conn_star());
+    });
+}
+
+void CompensationCalculatorScreen::buildPCosTab()
+{
+    const Inputs defaults;
+    QVBoxLayout *tab = addTab();
+    ui::Card *input = cardBox();
+    QLabel *inputTitle = cardTitle();
+    input->contentLayout()->addWidget(inputTitle);
+    m_pCtrl = addField(input->contentLayout(), defaults.p);
+    m_cos1Ctrl = addField(input->contentLayout(), defaults.cos1);
+    m_cos2Ctrl = addField(input->contentLayout(), defaults.cos2);
+    tab->addWidget(input);
+
+    ui::Card *result = cardBox();
+    QVBoxLayout *r = result->contentLayout();
+    QLabel *resultTitle = cardTitle();
+    QLabel *qcCaption = caption();
+    m_qcValue = headline(26);
+    m_anglesLine = secondary();
+    auto *info = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    for (QWidget *w : {static_cast<QWidget *>(resultTitle), static_cast<QWidget *>(qcCaption),
+                       static_cast<QWidget *>(m_qcValue), static_cast<QWidget *>(m_anglesLine),
+                       static_cast<QWidget *>(info)})
+        r->addWidget(w);
+    tab->addWidget(result);
+    tab->addStretch(1);
+
+    m_translators.push_back([=, this](const AppLocalizations &l) {
+        inputTitle->setText(l.comp_input());
+        m_pCtrl->setLabel(l.comp_p_label());
+        m_pCtrl->setSuffix(l.unit_lbl_kW());
+        m_cos1Ctrl->setLabel(l.comp_cos1_label());
+        m_cos1Ctrl->setHint(l.comp_cos1_hint());
+        m_cos2Ctrl->setLabel(l.comp_cos2_label());
+        m_cos2Ctrl->setHint(l.comp_cos2_hint());
+        resultTitle->setText(l.comp_result());
+        qcCaption->setText(l.comp_required_qc());
+        info->setText(l.comp_formula_info().trimmed());
+    });
+}
+
+void CompensationCalculatorScreen::buildPqTab()
+{
+    const Inputs defaults;
+    QVBoxLayout *tab = addTab();
+    ui::Card *input = cardBox();
+    QVBoxLayout *c = input->contentLayout();
+    QLabel *inputTitle = cardTitle();
+    c->addWidget(inputTitle);
+    m_pqPCtrl = addField(c, defaults.pqP);
+    m_pqQCtrl = addField(c, defaults.pqQ);
+    m_pqCosCtrl = addField(c, defaults.pqCos);
+    auto *signedInfo = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    c->addWidget(signedInfo);
+    tab->addWidget(input);
+
+    ui::Card *result = cardBox();
+    QVBoxLayout *r = result->contentLayout();
+    QLabel *resultTitle = cardTitle();
+    QLabel *statusCaption = caption();
+    r->addWidget(resultTitle);
+    r->addWidget(statusCaption);
+    m_qTypeValue = headline(18);
+    m_sCosLine = secondary();
+    m_targetQLine = secondary();
+    m_suggestedLine = headline(22);
+    m_netQLine = secondary();
+    m_pqSafeBox = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    m_pqBadBox = new ui::StatusBox(ui::StatusBox::Kind::Fail, QString());
+    for (QWidget *w : std::initializer_list<QWidget *>{m_qTypeValue, m_sCosLine, m_targetQLine, m_suggestedLine,
+                                                       m_netQLine, m_pqSafeBox, m_pqBadBox})
+        r->addWidget(w);
+    tab->addWidget(result);
+    tab->addStretch(1);
+
+    m_translators.push_back([=, this](const AppLocalizations &l) {
+        inputTitle->setText(l.comp_pq_input_title());
+        m_pqPCtrl->setLabel(l.comp_p_label());
+        m_pqPCtrl->setSuffix(l.unit_lbl_kW());
+        m_pqQCtrl->setLabel(l.comp_q_label_signed());
+        m_pqQCtrl->setSuffix(l.comp_kvar_unit());
+        m_pqCosCtrl->setLabel(l.comp_cos_target_abs_label());
+        m_pqCosCtrl->setHint(l.comp_cos2_hint());
+        signedInfo->setText(l.comp_signed_q_info());
+        resultTitle->setText(l.comp_result());
+        statusCaption->setText(l.comp_current_status());
+        m_pqSafeBox->setText(l.comp_safe_info());
+        m_pqBadBox->setText(l.comp_already_capacitive_bad());
+    });
+}
+
+void CompensationCalculatorScreen::buildCurrentTab()
+{
+    const Inputs defaults;
+    QVBoxLayout *tab = addTab();
+    ui::Card *input = cardBox();
+    QVBoxLayout *c = input->contentLayout();
+    QLabel *inputTitle = cardTitle();
+    c->addWidget(inputTitle);
+    m_curKvarCtrl = addField(c, defaults.curKvar);
+    m_selFactorCtrl = addField(c, defaults.selFactor);
+    m_voltagePhaseLine = secondary();
+    c->addWidget(m_voltagePhaseLine);
+    tab->addWidget(input);
+
+    ui::Card *result = cardBox();
+    QVBoxLayout *r = result->contentLayout();
+    QLabel *resultTitle = cardTitle();
+    QLabel *icCaption = caption();
+    QLabel *selCaption = caption();
+    m_icValue = headline(26);
+    m_icSelValue = headline(22);
+    auto *info = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    for (QWidget *w : std::initializer_list<QWidget *>{resultTitle, icCaption, m_icValue, selCaption, m_icSelValue, info})
+        r->addWidget(w);
+    tab->addWidget(result);
+    tab->addStretch(1);
+
+    m_translators.push_back([=, this](const AppLocalizations &l) {
+        inputTitle->setText(l.comp_kvar_to_current_title());
+        m_curKvarCtrl->setLabel(l.comp_cap_power_label());
+        m_curKvarCtrl->setSuffix(l.comp_kvar_unit());
+        m_selFactorCtrl->setLabel(l.comp_selection_factor_label());
+        m_selFactorCtrl->setHint(l.comp_selection_factor_hint());
+        resultTitle->setText(l.comp_result());
+        icCaption->setText(l.comp_theoretical_current());
+        selCaption->setText(l.comp_selection_current());
+        info->setText(l.comp_current_formula_info().trimmed());
+    });
+}
+
+void CompensationCalculatorScreen::buildUfTab()
+{
+    const Inputs defaults;
+    QVBoxLayout *tab = addTab();
+    ui::Card *input = cardBox();
+    QVBoxLayout *c = input->contentLayout();
+    QLabel *inputTitle = cardTitle();
+    c->addWidget(inputTitle);
+    m_ufKvarCtrl = addField(c, defaults.ufKvar);
+    m_connLine = secondary();
+    m_vfLine = secondary();
+    m_singlePhaseBox = new ui::StatusBox(ui::StatusBox::Kind::Warning, QString());
+    c->addWidget(m_connLine);
+    c->addWidget(m_vfLine);
+    c->addWidget(m_singlePhaseBox);
+    tab->addWidget(input);
+
+    ui::Card *result = cardBox();
+    QVBoxLayout *r = result->contentLayout();
+    QLabel *resultTitle = cardTitle();
+    QLabel *ufCaption = caption();
+    m_ufValue = headline(24);
+    auto *info = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    for (QWidget *w : std::initializer_list<QWidget *>{resultTitle, ufCaption, m_ufValue, info})
+        r->addWidget(w);
+    tab->addWidget(result);
+    tab->addStretch(1);
+
+    m_translators.push_back([=, this](const AppLocalizations &l) {
+        inputTitle->setText(l.comp_kvar_to_uf_title());
+        m_ufKvarCtrl->setLabel(l.comp_total_bank_power_label());
+        m_ufKvarCtrl->setSuffix(l.comp_kvar_unit());
+        m_singlePhaseBox->setText(l.comp_singlephase_uf_note());
+        resultTitle->setText(l.comp_result());
+        ufCaption->setText(l.comp_uf_per_phase());
+        info->setText(l.comp_uf_formula_info().trimmed());
+    });
+}
+
+void CompensationCalculatorScreen::buildStepsTab()
+{
+    const Inputs defaults;
+    QVBoxLayout *tab = addTab();
+
+    ui::Card *design = cardBox();
+    QVBoxLayout *d = design->contentLayout();
+    QLabel *designTitle = cardTitle();
+    d->addWidget(designTitle);
+    m_stepTotalCtrl = addField(d, defaults.stepTotal);
+    m_stepCountCtrl = addField(d, defaults.stepCount);
+    m_minStepCtrl = addField(d, defaults.minStep);
+    m_schemeDrop = new ui::DropDown;
+    for (StepScheme s : {StepScheme::binary12248, StepScheme::binary11224, StepScheme::equal})
+        m_schemeDrop->addItem(QString(), int(s));
+    d->addWidget(m_schemeDrop);
+    connect(m_schemeDrop, &ui::DropDown::currentIndexChanged, this, [this](int i) {
+        if (i < 0)
+            return;
+        m_scheme = StepScheme(m_schemeDrop->currentData().toInt());
+        recompute();
+    });
+    tab->addWidget(design);
+
+    ui::Card *scaled = cardBox();
+    QLabel *scaledTitle = cardTitle();
+    m_stepListValue = headline(16);
+    m_stepTotalLine = secondary();
+    auto *stepsNote = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    for (QWidget *w : std::initializer_list<QWidget *>{scaledTitle, m_stepListValue, m_stepTotalLine, stepsNote})
+        scaled->contentLayout()->addWidget(w);
+    tab->addWidget(scaled);
+
+    ui::Card *optim = cardBox();
+    QLabel *optimTitle = cardTitle();
+    m_pickedValue = headline(16);
+    m_totalDiffLine = secondary();
+    m_stdListBox = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    m_overTargetBox = new ui::StatusBox(ui::StatusBox::Kind::Warning, QString());
+    for (QWidget *w : std::initializer_list<QWidget *>{optimTitle, m_pickedValue, m_totalDiffLine, m_stdListBox, m_overTargetBox})
+        optim->contentLayout()->addWidget(w);
+    tab->addWidget(optim);
+
+    ui::Card *harmonic = cardBox();
+    QVBoxLayout *h = harmonic->contentLayout();
+    QLabel *harmonicTitle = cardTitle();
+    h->addWidget(harmonicTitle);
+    m_detuneCtrl = addField(nullptr, defaults.detune);
+    m_thdiCtrl = addField(nullptr, defaults.thdi);
+    h->addLayout(ui::sideBySide(m_detuneCtrl, m_thdiCtrl, 12));
+    m_thdvCtrl = addField(h, defaults.thdv);
+    QLabel *tuningCaption = caption();
+    m_tuningValue = headline(24);
+    QLabel *voltageCaption = caption();
+    m_capVoltageValue = headline(20);
+    auto *tuningInfo = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    m_adviceBox = new ui::StatusBox(ui::StatusBox::Kind::Warning, QString());
+    auto *realityBox = new ui::StatusBox(ui::StatusBox::Kind::Fail, QString());
+    for (QWidget *w : std::initializer_list<QWidget *>{tuningCaption, m_tuningValue, voltageCaption, m_capVoltageValue,
+                                                       tuningInfo, m_adviceBox, realityBox})
+        h->addWidget(w);
+    tab->addWidget(harmonic);
+    tab->addStretch(1);
+
+    m_translators.push_back([=, this](const AppLocalizations &l) {
+        designTitle->setText(l.comp_step_design_title());
+        m_stepTotalCtrl->setLabel(l.comp_total_target_label());
+        m_stepTotalCtrl->setSuffix(l.comp_kvar_unit());
+        m_stepCountCtrl->setLabel(l.comp_step_count_limit_label());
+        m_stepCountCtrl->setHint(l.comp_step_count_limit_hint());
+        m_minStepCtrl->setLabel(l.comp_min_step_label());
+        m_minStepCtrl->setSuffix(l.comp_kvar_unit());
+        m_minStepCtrl->setHint(l.comp_min_step_hint());
+        m_schemeDrop->setLabel(l.comp_step_scheme_label());
+        m_schemeDrop->setItemTexts({l.comp_scheme_12248(), l.comp_scheme_11224(), l.comp_scheme_equal()});
+        scaledTitle->setText(l.comp_scaled_steps_title());
+        stepsNote->setText(l.comp_steps_note());
+        optimTitle->setText(l.comp_std_opt_title());
+        m_overTargetBox->setText(l.comp_std_over_target_warn());
+        harmonicTitle->setText(l.comp_harmonic_reactor_title());
+        m_detuneCtrl->setLabel(l.comp_detune_p_label());
+        m_detuneCtrl->setSuffix(u"%"_qs);
+        m_detuneCtrl->setHint(l.comp_detune_p_hint());
+        m_thdiCtrl->setLabel(l.comp_thdi_label());
+        m_thdiCtrl->setSuffix(u"%"_qs);
+        m_thdiCtrl->setHint(l.comp_thdi_hint());
+        m_thdvCtrl->setLabel(l.comp_thdv_label());
+        m_thdvCtrl->setSuffix(u"%"_qs);
+        m_thdvCtrl->setHint(l.comp_thdv_hint());
+        tuningCaption->setText(l.comp_tuning_freq_label());
+        voltageCaption->setText(l.comp_cap_voltage_rec_label());
+        tuningInfo->setText(l.comp_tuning_formula_info());
+        realityBox->setText(l.comp_field_reality_bad());
+    });
+}
+
+void CompensationCalculatorScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.comp_title());
+    const QStringList tabs{l.comp_tab_gen(), l.comp_tab_p_cos_to_kvar(), l.comp_tab_p_q_target(),
+                           l.comp_tab_kvar_to_current(), l.comp_tab_kvar_to_uf(), l.comp_tab_steps_reactor()};
+    for (int i = 0; i < tabs.size(); ++i)
+        m_tab->setTabText(i, tabs[i]);
+    for (const auto &translate : m_translators)
+        translate(l);
+    recompute();
+}
+
+Inputs CompensationCalculatorScreen::inputs() const
+{
+    Inputs in;
+    in.vLine = m_vLineCtrl->text();
+    in.freq = m_freqCtrl->text();
+    in.p = m_pCtrl->text();
+    in.cos1 = m_cos1Ctrl->text();
+    in.cos2 = m_cos2Ctrl->text();
+    in.pqP = m_pqPCtrl->text();
+    in.pqQ = m_pqQCtrl->text();
+    in.pqCos = m_pqCosCtrl->text();
+    in.curKvar = m_curKvarCtrl->text();
+    in.selFactor = m_selFactorCtrl->text();
+    in.ufKvar = m_ufKvarCtrl->text();
+    in.stepTotal = m_stepTotalCtrl->text();
+    in.stepCount = m_stepCountCtrl->text();
+    in.minStep = m_minStepCtrl->text();
+    in.detune = m_detuneCtrl->text();
+    in.thdi = m_thdiCtrl->text();
+    in.thdv = m_thdvCtrl->text();
+    in.phase = m_phase;
+    in.conn = m_conn;
+    in.scheme = m_scheme;
+    return in;
+}
+
+void CompensationCalculatorScreen::recompute()
+{
+    // Fields are created one after another; the first pass runs once all exist.
+    if (!m_thdvCtrl || !m_adviceBox)
+        return;
+    const AppLocalizations &l = AppLocalizations::of();
+    const Figures f = compute(inputs());
+    const bool three = m_phase == PhaseMode::threePhase;
+
+    m_connCaption->setVisible(three);
+    m_connSeg->setVisible(three);
+
+    m_qcValue->setText(fmt(2, f.requiredQc) + u' ' + l.comp_kvar_unit());
+    m_anglesLine->setText(l.comp_angles_line(fmt(1, f.phi1Deg), fmt(1, f.phi2Deg)));
+
+    m_qTypeValue->setText(l.comp_q_type_prefix(natureLabel(l, f.presentNature)));
+    m_sCosLine->setText(l.comp_s_cos_line(fmt(2, f.pq.s), fmt(4, f.pq.cosMag)));
+    m_targetQLine->setText(l.comp_target_q_line(fmt(2, f.pq.qTargetMag)));
+    m_suggestedLine->setText(l.comp_suggested_qc_line(fmt(2, f.suggestedQc)));
+    m_netQLine->setText(l.comp_net_q_line(fmt(2, f.netQ), natureLabel(l, f.resultingNature)));
+    const bool capacitive = f.presentNature == ReactiveNature::capacitive;
+    m_pqBadBox->setVisible(capacitive);
+    m_pqSafeBox->setVisible(!capacitive);
+
+    m_voltagePhaseLine->setText(l.comp_voltage_phase_line(fmt(0, f.v), three ? u"3"_qs : u"1"_qs));
+    m_icValue->setText(fmt(2, f.capCurrent) + u" A"_qs);
+    m_icSelValue->setText(fmt(2, f.selectionCurrent) + u" A"_qs);
+
+    m_connLine->setText(l.comp_conn_line(connText(l, m_conn)));
+    m_vfLine->setText(l.comp_vf_line(fmt(0, f.v), fmt(0, f.f)));
+    m_singlePhaseBox->setVisible(!three);
+    m_ufValue->setText(three ? fmt(1, f.ufPerPhase) + u" µF / faz"_qs : u"-"_qs);
+
+    m_stepListValue->setText(joinPlus(f.stepList, 2));
+    m_stepTotalLine->setText(l.comp_steps_total_line(fmt(2, f.stepListTotal)));
+    m_pickedValue->setText(pickedText(f.optim));
+    m_totalDiffLine->setText(f.optim ? l.comp_rep_total_diff_line(fmt(1, f.optim->sum), fmt(1, f.optim->diff))
+                                     : l.comp_rep_total_diff_line(u"-"_qs, u"-"_qs));
+    m_stdListBox->setText(l.comp_std_list_line(stdSizesText(), stepLimitText(f), noteText(l, f.optim)));
+    m_overTargetBox->setVisible(f.optim && core::roundSignificant12(f.optim->sum) > core::roundSignificant12(f.stepTarget + 0.01));
+
+    m_tuningValue->setText(std::isfinite(f.tuningFreq) && f.tuningFreq > 0 ? fmt(1, f.tuningFreq) + u" Hz"_qs : u"-"_qs);
+    m_capVoltageValue->setText(capVoltageText(l, f.capVoltage));
+    m_adviceBox->setText(adviceText(l, f.advice));
+}
+
+// ---- Report -------------------------------------------------------------------------------
+
+QString CompensationCalculatorScreen::buildReport(const AppLocalizations &l) const
+{
+    const Inputs in = inputs();
+    const Figures f = compute(in, true);
+    const bool three = in.phase == PhaseMode::threePhase;
+    core::TextReport r;
+    r.title(l.comp_report_title()).rule(41);
+    r.line(l.comp_rep_sys(), three ? l.comp_phase_3() : l.comp_phase_1());
+    r.text(u"V_L: "_qs + fmt(0, f.v) + u" V   f: "_qs + fmt(0, f.f) + u" Hz"_qs);
+    if (three)
+        r.line(l.comp_cap_conn_note(), connText(l, in.conn));
+    r.blank();
+    r.text(u"1) "_qs + l.comp_tab_p_cos_to_kvar());
+    r.text(u"P: "_qs + fmt(2, num(in.p)) + u" kW"_qs);
+    r.text(l.comp_angles_line(fmt(1, f.phi1Deg), fmt(1, f.phi2Deg)));
+    r.text(u"Qc: "_qs + fmt(2, f.requiredQc) + u" kVAr"_qs);
+    r.blank();
+    r.text(u"2) "_qs + l.comp_tab_p_q_target());
+    r.text(u"P: "_qs + fmt(2, f.pq.p) + u" kW   Q: "_qs + fmt(2, f.pq.q) + u" kVAr"_qs);
+    r.text(l.comp_q_type_prefix(natureLabel(l, f.presentNature)));
+    r.text(l.comp_s_cos_line(fmt(2, f.pq.s), fmt(4, f.pq.cosMag)));
+    r.text(l.comp_target_q_line(fmt(2, f.pq.qTargetMag)));
+    r.text(l.comp_suggested_qc_line(fmt(2, f.suggestedQc)));
+    r.text(l.comp_net_q_line(fmt(2, f.netQ), natureLabel(l, f.resultingNature)));
+    r.blank();
+    r.text(u"3) "_qs + l.comp_tab_kvar_to_current());
+    r.text(u"Bank: "_qs + fmt(2, num(in.curKvar)) + u" kVAr  --> Ic="_qs + fmt(2, f.capCurrent) + u" A"_qs);
+    r.text(u"Factor: "_qs + fmt(2, num(in.selFactor)) + u"  --> Ic(sel)="_qs + fmt(2, f.selectionCurrent) + u" A"_qs);
+    r.blank();
+    r.text(u"4) "_qs + l.comp_tab_kvar_to_uf());
+    r.text(u"Bank: "_qs + fmt(2, num(in.ufKvar)) + u" kVAr"_qs);
+    r.text(three ? u"µF/faz = "_qs + fmt(1, f.ufPerPhase) : l.comp_singlephase_uf_note());
+    r.blank();
+    r.text(u"5) "_qs + l.comp_tab_steps_reactor());
+    r.line(l.comp_scaled_steps_title(), joinPlus(f.stepList, 2));
+    r.text(l.comp_steps_total_line(fmt(2, f.stepListTotal)));
+    r.blank();
+    r.text(u"6) "_qs + l.comp_std_opt_title());
+    r.text(u"Stds: "_qs + stdSizesText() + u" kVAr"_qs);
+    r.text(u"Max: "_qs + stepLimitText(f));
+    r.text(u"Picked: "_qs + pickedText(f.optim));
+    r.text(u"Total: "_qs + (f.optim ? fmt(1, f.optim->sum) : u"-"_qs) + u" kVAr | Diff: "_qs
+           + (f.optim ? fmt(1, f.optim->diff) : u"-"_qs) + u" kVAr"_qs);
+    r.text(u"Note: "_qs + noteText(l, f.optim));
+    r.blank();
+    r.text(u"7) "_qs + l.comp_harmonic_reactor_title());
+    r.text(u"THD-I: "_qs + fmt(1, num(in.thdi)) + u"%   THD-V: "_qs + fmt(1, num(in.thdv)) + u"%"_qs);
+    r.text(u"Detune p: "_qs + fmt(2, num(in.detune)) + u"%  --> ft="_qs + fmt(1, f.tuningFreq) + u" Hz"_qs);
+    r.line(l.comp_cap_voltage_rec_label(), capVoltageText(l, f.capVoltage));
+    r.blank();
+    r.text(l.comp_report_footer());
+    r.text(l.comp_report_slogan());
+    return r.toText(core::TextReport::Ending::Newline);
+}
+
+bool CompensationCalculatorScreen::ensurePdfFonts()
+{
+    // Loaded once per screen; a failed load stays failed.
+    if (!m_pdfFontsLoaded) {
+        m_pdfFontsLoaded = true;
+        platform::FontSource &source = platform::fontSource();
+        m_pdfRegular = source.assetFont(u"OpenSans-Regular.ttf"_qs);
+        m_pdfBold = source.assetFont(u"OpenSans-Bold.ttf"_qs);
+    }
+    return !m_pdfRegular.isNull() && !m_pdfBold.isNull();
+}
+
+std::optional<pdf::Document> CompensationCalculatorScreen::buildPdf(const AppLocalizations &l, const pdf::PageFormat &format)
+{
+    const QString text = buildReport(l);
+    if (!ensurePdfFonts())
+        return std::nullopt;
+    pdf::Document document(pdf::Theme::withFonts(m_pdfRegular, m_pdfBold));
+    document.setTitle(l.comp_report_title());
+    pdf::MultiPage pages;
+    pages.format = format.withMargins(kPdfMargin);
+    const QStringList paragraphs = text.split(u'\n');
+    pages.build = [paragraphs](const pdf::PageContext &) {
+        std::vector<pdf::WidgetPtr> out;
+        const pdf::TextStyle style{.size = kPdfTextSize};
+        for (const QString &paragraph : paragraphs)
+            out.push_back(pdf::padding(pdf::text(paragraph.isEmpty() ? u" "_qs : paragraph, style),
+                                       pdf::Insets::only(0, 0, 0, kPdfLineGap)));
+        return out;
+    };
+    document.addPage(std::move(pages));
+    return document;
+}
+
+void CompensationCalculatorScreen::printPdfReport()
+{
+    const QPointer<CompensationCalculatorScreen> self(this);
+    platform::printService().layoutPdf(
+        [self](const pdf::PageFormat &format) {
+            // Each request of the print dialog builds the report anew from the fields.
+            std::optional<pdf::Document> document = self ? self->buildPdf(AppLocalizations::of(), format) : std::nullopt;
+            if (!document)
+                throw std::runtime_error("report unavailable");
+            return std::move(*document);
+        },
+        AppLocalizations::of().comp_report_pdf_name());
+}
+
+void CompensationCalculatorScreen::sharePdfReport()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    std::optional<pdf::Document> document = buildPdf(l, pdf::PageFormat::a4());
+    if (!document)
+        return;
+    platform::printService().sharePdf(document->save(), l.comp_report_pdf_name());
+}
+
+void CompensationCalculatorScreen::showReportDialog()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    auto *dialog = new QDialog(this);
+    m_reportDialog = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    dialog->setWindowTitle(l.comp_report_title());
+    auto *layout = new QVBoxLayout(dialog);
+    QLabel *title = cardTitle();
+    title->setText(l.comp_report_title());
+    layout->addWidget(title);
+    auto *body = new QPlainTextEdit(dialog);
+    body->setReadOnly(true);
+    body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    body->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont f = body->font();
+    f.setPixelSize(13);
+    body->setFont(f);
+    body->setPlainText(buildReport(l));
+    body->setAccessibleName(l.comp_report_title());
+    layout->addWidget(body, 1);
+
+    auto *buttons = new QGridLayout;
+    auto *copy = new QPushButton(ui::escapeMnemonic(l.comp_report_copy_btn()), dialog);
+    auto *share = new QPushButton(ui::Icon::qicon(u"share", 18, kPrimary), ui::escapeMnemonic(l.comp_share_pdf_tooltip()), dialog);
+    auto *print = new QPushButton(ui::Icon::qicon(u"print", 18, kPrimary), ui::escapeMnemonic(l.comp_print_pdf_tooltip()), dialog);
+    auto *close = new QPushButton(ui::escapeMnemonic(l.comp_report_close_btn()), dialog);
+    for (QPushButton *b : {copy, share, print, close})
+        ui::setButtonVariant(b, ui::ButtonVariant::Text);
+    buttons->addWidget(copy, 0, 0);
+    buttons->addWidget(share, 0, 1);
+    buttons->addWidget(print, 1, 0);
+    buttons->addWidget(close, 1, 1);
+    layout->addLayout(buttons);
+
+    const QString text = body->toPlainText();
+    const QPointer<CompensationCalculatorScreen> self(this);
+    connect(copy, &QPushButton::clicked, dialog, [self, dialog, text] {
+        platform::clipboard().setText(text);
+        if (!self)
+            return;
+        dialog->close();
+        ui::SnackBar::show(self, AppLocalizations::of().comp_report_copied_snack());
+    });
+    connect(share, &QPushButton::clicked, dialog, [self, dialog] {
+        dialog->close();
+        if (self)
+            self->sharePdfReport();
+    });
+    connect(print, &QPushButton::clicked, dialog, [self, dialog] {
+        dialog->close();
+        if (self)
+            self->printPdfReport();
+    });
+    connect(close, &QPushButton::clicked, dialog, &QDialog::close);
+
+    const int room = window() ? window()->width() - 32 : 680;
+    dialog->resize(qBound(280, room, 680 + 48), qMax(360, window() ? window()->height() * 3 / 4 : 600));
+    dialog->open();
+}

@@ -1,0 +1,197 @@
+#include "screens/electric/harmonics_calculator.h"
+
+#include "core/decimal_text.h"
+#include "core/units.h"
+
+#include <cmath>
+
+namespace harmonics {
+
+namespace {
+
+double sumOfSquares(const std::vector<double> &values)
+{
+    double sum = 0.0;
+    for (double x : values)
+        sum += x * x;
+    return sum;
+}
+
+// Bands of a percentage: na at or below 0, good below (or at) the first bound, warn up to the
+// second, risk above. Compared after rounding to 12 significant digits.
+Grade band(double value, double good, bool goodInclusive, double warn)
+{
+    if (!std::isfinite(value))
+        return Grade::na;
+    const double v = core::roundSignificant12(value);
+    if (v <= 0)
+        return Grade::na;
+    if (goodInclusive ? v <= good : v < good)
+        return Grade::good;
+    if (v <= warn)
+        return Grade::warn;
+    return Grade::bad;
+}
+
+} // namespace
+
+const std::vector<int> &maxOrderChoices()
+{
+    static const std::vector<int> choices{15, 25, 35, 50};
+    return choices;
+}
+
+QString unitText(HarmonicMode mode)
+{
+    return mode == HarmonicMode::current ? u"A"_qs : u"V"_qs;
+}
+
+double parse(const QString &text)
+{
+    return core::parseUnitValue(text).value_or(0.0);
+}
+
+double fund(const Inputs &in)
+{
+    return parse(in.fund);
+}
+
+std::vector<double> harmonicValues(const Inputs &in)
+{
+    std::vector<double> values;
+    for (int h = 2; h <= in.maxOrder; ++h) {
+        const std::size_t i = std::size_t(h - 2);
+        values.push_back(i < in.harmonics.size() ? parse(in.harmonics[i]) : 0.0);
+    }
+    return values;
+}
+
+double calcThd(const Inputs &in)
+{
+    const double a = std::abs(fund(in));
+    if (a <= 0)
+        return 0;
+    return std::sqrt(sumOfSquares(harmonicValues(in))) / a;
+}
+
+double calcTdd(const Inputs &in)
+{
+    if (in.mode != HarmonicMode::current)
+        return 0;
+    const double i = std::abs(parse(in.il));
+    if (i <= 0)
+        return 0;
+    return std::sqrt(sumOfSquares(harmonicValues(in))) / i;
+}
+
+double calcRmsFromHarmonics(const Inputs &in)
+{
+    const double x1 = fund(in);
+    double sum = x1 * x1;
+    for (double x : harmonicValues(in))
+        sum += x * x;
+    return std::sqrt(sum);
+}
+
+double calcDistortionRms(const Inputs &in)
+{
+    return std::sqrt(sumOfSquares(harmonicValues(in)));
+}
+
+double calcCrestFactor(const Inputs &in)
+{
+    const double p = std::abs(parse(in.peak));
+    const double r = calcRmsFromHarmonics(in);
+    if (r <= 0 || p <= 0)
+        return 0;
+    return p / r;
+}
+
+double calcKFactor(const Inputs &in)
+{
+    if (in.mode != HarmonicMode::current)
+        return 0;
+    const double a = std::abs(fund(in));
+    if (a <= 0)
+        return 0;
+    double k = 1.0;
+    int h = 2;
+    for (double x : harmonicValues(in)) {
+        const double r = std::abs(x) / a;
+        k += double(h * h) * (r * r);
+        ++h;
+    }
+    return k;
+}
+
+std::vector<std::pair<int, double>> calcIndividualPercentOfFund(const Inputs &in)
+{
+    const double a = std::abs(fund(in));
+    std::vector<std::pair<int, double>> out;
+    int h = 2;
+    for (double x : harmonicValues(in))
+        out.emplace_back(h++, a > 0 ? std::abs(x) / a : 0.0);
+    return out;
+}
+
+QString pct(double fraction)
+{
+    return core::toFixed(fraction * 100, 2) + u'%';
+}
+
+Grade gradeThd(double thd)
+{
+    return band(100 * thd, 5, false, 10);
+}
+
+Grade gradeTdd(double tdd)
+{
+    return band(100 * tdd, 8, false, 12);
+}
+
+Grade gradeKFactor(double k)
+{
+    return band(k, 4, true, 13);
+}
+
+Grade gradeCrestFactor(double cf)
+{
+    return band(cf, 2, true, 2.5);
+}
+
+Grade gradeOrder(double ratio)
+{
+    return band(100 * ratio, 5, false, 10);
+}
+
+Grade gradeRmsTotal(double rms)
+{
+    return std::isfinite(rms) && rms > 0 ? Grade::good : Grade::na;
+}
+
+Grade gradeRmsDistortion(double rms)
+{
+    return std::isfinite(rms) && rms > 0 ? Grade::warn : Grade::na;
+}
+
+unsigned gradeColor(Grade grade)
+{
+    switch (grade) {
+    case Grade::good:
+        return 0x16A34A;
+    case Grade::warn:
+        return 0xF59E0B;
+    case Grade::bad:
+        return 0xDC2626;
+    case Grade::na:
+        break;
+    }
+    return 0x94A3B8;
+}
+
+bool showsFactor(double value)
+{
+    return value > 0 || std::isnan(value);
+}
+
+} // namespace harmonics

@@ -1,0 +1,67 @@
+#pragma once
+
+// Harmonic analysis: THD, TDD, total and distortion RMS, crest factor, K-factor and the ratio of
+// each order to the fundamental, each graded good, warn, risk or not applicable.
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace harmonics {
+
+enum class HarmonicMode { current, voltage };
+enum class Grade { good, warn, bad, na };
+
+// The offered highest orders.
+const std::vector<int> &maxOrderChoices();
+
+// The texts of the fields as the user left them.
+struct Inputs
+{
+    HarmonicMode mode = HarmonicMode::current;
+    int maxOrder = 25;
+    QString fund = u"10"_qs;
+    std::vector<QString> harmonics; // orders 2, 3, ... (only 2..maxOrder count)
+    QString il = u"20"_qs;
+    QString peak = u"0"_qs;
+};
+
+// "A" in current mode, "V" in voltage mode.
+QString unitText(HarmonicMode mode);
+
+// A field's number: "," read as ".", blanks trimmed; unreadable or empty text is 0.
+double parse(const QString &text);
+
+double fund(const Inputs &in);
+// The values of orders 2..maxOrder (element i is order i + 2).
+std::vector<double> harmonicValues(const Inputs &in);
+
+double calcThd(const Inputs &in);
+double calcTdd(const Inputs &in);
+double calcRmsFromHarmonics(const Inputs &in);
+double calcDistortionRms(const Inputs &in);
+double calcCrestFactor(const Inputs &in);
+double calcKFactor(const Inputs &in);
+// Order to ratio (a fraction) for orders 2..maxOrder ascending.
+std::vector<std::pair<int, double>> calcIndividualPercentOfFund(const Inputs &in);
+
+// value × 100 with 2 decimals and "%".
+QString pct(double fraction);
+
+// Grades. A value that is not finite is never graded (na).
+Grade gradeThd(double thd);
+Grade gradeTdd(double tdd);
+Grade gradeKFactor(double k);
+Grade gradeCrestFactor(double cf);
+Grade gradeOrder(double ratio);
+Grade gradeRmsTotal(double rms);
+Grade gradeRmsDistortion(double rms);
+
+// The grade's colour as 0xRRGGBB.
+unsigned gradeColor(Grade grade);
+
+// A crest or K-factor is shown when above 0 or not a number, else the dash text stands there.
+bool showsFactor(double value);
+
+} // namespace harmonics

@@ -1,0 +1,733 @@
+#include "screens/electric/harmonics_calculator_screen.h"
+
+#include "screens/electric/power_page_parts.h"
+
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "platform/font_source.h"
+#include "platform/pdf_preview.h"
+#include "platform/print_service.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/form_grid.h"
+#include "ui/icon.h"
+#include "ui/page_parts.h"
+#include "ui/segmented_button.h"
+#include "ui/status_box.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+using namespace harmonics;
+
+namespace {
+
+using power_page::kCardBorder;
+using power_page::kMuted;
+using power_page::kPrimary;
+using power_page::kText;
+using power_page::styledLabel;
+const QColor kReset(0xE5, 0x39, 0x35);
+
+ui::Card *whiteCard(int radius = 16)
+{
+    return power_page::whiteCard(radius, 14, 8);
+}
+
+QString gradeText(const AppLocalizations &l, Grade grade)
+{
+    switch (grade) {
+    case Grade::good:
+        return l.harm_grade_good();
+    case Grade::warn:
+        return l.harm_grade_warn();
+    case Grade::bad:
+        return l.harm_grade_bad();
+    case Grade::na:
+        break;
+    }
+    return l.harm_grade_na();
+}
+
+QColor colorOf(Grade grade)
+{
+    return QColor::fromRgb(QRgb(gradeColor(grade)));
+}
+
+// A rounded pill tinted with a colour, its text in that colour.
+class Pill : public QLabel
+{
+public:
+    Pill(int fillAlpha, int borderAlpha) : m_fill(fillAlpha), m_border(borderAlpha)
+    {
+        setAlignment(Qt::AlignCenter);
+        setContentsMargins(10, 3, 10, 3);
+        QFont f = font();
+        f.setPixelSize(12);
+        f.setWeight(QFont::Black);
+        setFont(f);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    void setColor(const QColor &color)
+    {
+        m_color = color;
+        ui::setTextColor(this, color);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QColor fill = m_color;
+        fill.setAlpha(m_fill);
+        QColor border = m_color;
+        border.setAlpha(m_border);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(border, 1));
+        p.setBrush(fill);
+        p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+        p.end();
+        QLabel::paintEvent(event);
+    }
+
+private:
+    int m_fill;
+    int m_border;
+    QColor m_color = colorOf(Grade::na);
+};
+
+QString fixed(double value, int decimals)
+{
+    return core::toFixed(value, decimals);
+}
+
+QString factorText(const AppLocalizations &l, double value, int decimals)
+{
+    return showsFactor(value) ? fixed(value, decimals) : l.harm_res_dash();
+}
+
+} // namespace
+
+// One result: title and grade badge, the value, the formula line.
+class HarmonicsCalculatorScreen::ResultTile : public ui::Card
+{
+public:
+    ResultTile()
+    {
+        setRadius(16);
+        setElevation(1);
+        setBorderColor(kCardBorder);
+        setPadding(14);
+        contentLayout()->setSpacing(6);
+        auto *top = new QHBoxLayout;
+        top->setSpacing(8);
+        m_title = styledLabel(13, QFont::Bold, kMuted);
+        m_badge = new Pill(31, 89);
+        top->addWidget(m_title, 1);
+        top->addWidget(m_badge, 0, Qt::AlignTop);
+        contentLayout()->addLayout(top);
+        m_value = ui::resultLabel(22, QFont::Black);
+        ui::setTextColor(m_value, kPrimary);
+        m_formula = styledLabel(12, QFont::Normal, kMuted);
+        contentLayout()->addWidget(m_value);
+        contentLayout()->addWidget(m_formula);
+        contentLayout()->addStretch(1);
+    }
+    void setTexts(const QString &title, const QString &formula)
+    {
+        m_title->setText(title);
+        m_formula->setText(formula);
+    }
+    void setResult(const AppLocalizations &l, Grade grade, const QString &value)
+    {
+        m_value->setText(value);
+        m_badge->setText(gradeText(l, grade));
+        m_badge->setColor(colorOf(grade));
+        m_grade = grade;
+    }
+    QString value() const { return m_value->text(); }
+    Grade grade() const { return m_grade; }
+
+private:
+    QLabel *m_title;
+    Pill *m_badge;
+    QLabel *m_value;
+    QLabel *m_formula;
+    Grade m_grade = Grade::na;
+};
+
+HarmonicsCalculatorScreen::HarmonicsCalculatorScreen(QWidget *parent) : ui::ToolScreen(parent)
+{
+    m_appBar = new ui::AppBar(ui::AppBar::Form::Centered, this);
+    m_appBar->setBackgroundColor(kPrimary);
+    setUpAppBar(m_appBar);
+
+    m_tab = new QTabBar(this);
+    for (int i = 0; i < 5; ++i)
+        m_tab->addTab(QString());
+    m_tab->setExpanding(false);
+    m_tab->setUsesScrollButtons(true);
+    m_tab->setDrawBase(false);
+    m_tab->setDocumentMode(true);
+    m_tab->setElideMode(Qt::ElideNone);
+    m_pages = new QStackedWidget(this);
+
+    buildInputTab();
+    buildSummaryTab();
+    buildDetailsTab();
+    buildNotesTab();
+    buildPdfTab();
+    connect(m_tab, &QTabBar::currentChanged, this, [this](int i) {
+        m_pages->setCurrentIndex(i);
+        if (i == 2)
+            refreshDetails();
+        if (i == 4)
+            refreshPreview();
+    });
+
+    setPage({m_appBar, m_tab}, m_pages);
+    rebuildHarmonicControllers();
+    retranslate();
+}
+
+HarmonicsCalculatorScreen::~HarmonicsCalculatorScreen() = default;
+
+QVBoxLayout *HarmonicsCalculatorScreen::addScrollTab()
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(14, 14, 14, 14);
+    layout->setSpacing(12);
+    m_pages->addWidget(ui::centredScrollPage(m_pages, column));
+    return layout;
+}
+
+ui::NumberField *HarmonicsCalculatorScreen::numberField()
+{
+    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    connect(field, &ui::TextField::textChanged, this, [this] { recompute(); });
+    return field;
+}
+
+void HarmonicsCalculatorScreen::buildInputTab()
+{
+    QVBoxLayout *tab = addScrollTab();
+    m_modeSeg = new ui::SegmentedButton;
+    m_modeSeg->addSegment(QString(), int(HarmonicMode::current), ui::Icon::material(u"bolt"));
+    m_modeSeg->addSegment(QString(), int(HarmonicMode::voltage), ui::Icon::material(u"electric_meter"));
+    connect(m_modeSeg, &ui::SegmentedButton::currentIndexChanged, this, [this](int i) {
+        m_mode = HarmonicMode(i);
+        retranslate();
+    });
+    tab->addWidget(m_modeSeg);
+
+    ui::Card *stepper = whiteCard(14);
+    auto *row = new QHBoxLayout;
+    m_maxDrop = new ui::DropDown;
+    for (int n : maxOrderChoices())
+        m_maxDrop->addItem(QString::number(n), n);
+    m_maxDrop->setCurrentData(m_maxOrder);
+    connect(m_maxDrop, &ui::DropDown::currentIndexChanged, this, [this] {
+        const QVariant value = m_maxDrop->currentData();
+        if (!value.isValid())
+            return;
+        m_maxOrder = value.toInt();
+        rebuildHarmonicControllers();
+        retranslate();
+    });
+    m_resetButton = new QPushButton(ui::Icon::qicon(u"restart_alt", 18, kReset), QString());
+    ui::setButtonVariant(m_resetButton, ui::ButtonVariant::Text);
+    ui::setStyleProperty(m_resetButton, "tone", u"danger"_qs);
+    connect(m_resetButton, &QPushButton::clicked, this, [this] { reset(); });
+    row->addWidget(m_maxDrop, 1);
+    row->addWidget(m_resetButton, 0, Qt::AlignBottom);
+    stepper->contentLayout()->addLayout(row);
+    tab->addWidget(stepper);
+
+    QLabel *basics = styledLabel(16, QFont::Bold, kText);
+    tab->addWidget(basics);
+    m_fundController = numberField();
+    m_fundController->setText(u"10"_qs);
+    m_ilController = numberField();
+    m_ilController->setText(u"20"_qs);
+    m_peakController = numberField();
+    m_peakController->setText(u"0"_qs);
+    tab->addWidget(m_fundController);
+    tab->addWidget(m_ilController);
+    tab->addWidget(m_peakController);
+
+    QLabel *harmonicsHeading = styledLabel(16, QFont::Bold, kText);
+    tab->addWidget(harmonicsHeading);
+    m_harmonicGrid = new ui::FormGrid(520);
+    tab->addWidget(m_harmonicGrid);
+    auto *tip = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    tab->addWidget(tip);
+    tab->addStretch(1);
+
+    m_translators.push_back([=, this](const AppLocalizations &l) {
+        m_modeSeg->setSegmentLabel(0, l.harm_msg_current());
+        m_modeSeg->setSegmentLabel(1, l.harm_msg_voltage());
+        m_maxDrop->setLabel(l.harm_msg_max_h());
+        m_resetButton->setText(ui::escapeMnemonic(l.harm_btn_reset()));
+        basics->setText(l.harm_header_basics());
+        const QString unit = unitText(m_mode);
+        m_fundController->setLabel(l.harm_label_fund(unit));
+        m_fundController->setHint(l.harm_hint_rms());
+        m_fundController->setSuffix(unit);
+        m_ilController->setLabel(l.harm_label_il());
+        m_ilController->setHint(l.harm_hint_tdd_calc());
+        m_ilController->setSuffix(u"A"_qs);
+        m_ilController->setVisible(m_mode == HarmonicMode::current);
+        m_peakController->setLabel(l.harm_label_peak());
+        m_peakController->setHint(l.harm_hint_cf_calc());
+        m_peakController->setSuffix(unit);
+        harmonicsHeading->setText(l.harm_header_harmonics());
+        for (auto &[order, field] : m_harmonicControllers) {
+            field->setLabel(l.harm_label_h_n(order));
+            field->setHint(l.harm_hint_zero());
+            field->setSuffix(unit);
+        }
+        tip->setText(l.harm_tip_percent());
+    });
+}
+
+void HarmonicsCalculatorScreen::buildSummaryTab()
+{
+    QVBoxLayout *tab = addScrollTab();
+    m_thdTile = new ResultTile;
+    m_rmsTile = new ResultTile;
+    m_distTile = new ResultTile;
+    m_tddTile = new ResultTile;
+    m_crestTile = new ResultTile;
+    m_kTile = new ResultTile;
+    QSizePolicy keep = m_kTile->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_kTile->setSizePolicy(keep);
+    tab->addWidget(m_thdTile);
+    tab->addLayout(ui::sideBySide(m_rmsTile, m_distTile, 12));
+    tab->addWidget(m_tddTile);
+    tab->addLayout(ui::sideBySide(m_crestTile, m_kTile, 12));
+    ui::Card *read = whiteCard(14);
+    m_readText = styledLabel(13, QFont::Normal, kMuted);
+    read->contentLayout()->addWidget(m_readText);
+    tab->addWidget(read);
+    tab->addStretch(1);
+
+    m_translators.push_back([this](const AppLocalizations &l) {
+        m_thdTile->setTexts(l.harm_res_thd(), l.harm_res_thd_sub());
+        m_rmsTile->setTexts(l.harm_res_rms_total(), l.harm_res_rms_sub());
+        m_distTile->setTexts(l.harm_res_rms_dist(), l.harm_res_rms_dist_sub());
+        m_tddTile->setTexts(l.harm_res_tdd(), l.harm_res_tdd_sub());
+        m_crestTile->setTexts(l.harm_res_crest(), l.harm_res_crest_sub());
+        m_kTile->setTexts(l.harm_res_k(), l.harm_res_k_sub());
+        m_readText->setText(m_mode == HarmonicMode::current ? l.harm_summary_read_i() : l.harm_summary_read_v());
+    });
+}
+
+void HarmonicsCalculatorScreen::buildDetailsTab()
+{
+    QVBoxLayout *tab = addScrollTab();
+    QLabel *heading = styledLabel(16, QFont::Bold, kText);
+    tab->addWidget(heading);
+    ui::Card *table = whiteCard(14);
+    table->contentLayout()->setSpacing(0);
+    auto *header = new QWidget;
+    header->setObjectName(u"harmonicsTableHeader"_qs);
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(8, 8, 8, 8);
+    QLabel *colH = styledLabel(13, QFont::Bold, kMuted);
+    colH->setFixedWidth(56);
+    QLabel *colRms = styledLabel(13, QFont::Bold, kMuted);
+    QLabel *colRatio = styledLabel(13, QFont::Bold, kMuted);
+    headerRow->addWidget(colH);
+    headerRow->addWidget(colRms, 1);
+    headerRow->addWidget(colRatio);
+    table->contentLayout()->addWidget(header);
+    m_detailsRows = new QWidget;
+    m_detailsLayout = new QVBoxLayout(m_detailsRows);
+    m_detailsLayout->setContentsMargins(0, 0, 0, 0);
+    m_detailsLayout->setSpacing(0);
+    table->contentLayout()->addWidget(m_detailsRows);
+    tab->addWidget(table);
+    QLabel *practical = styledLabel(16, QFont::Bold, kText);
+    QLabel *practicalText = styledLabel(13, QFont::Normal, kMuted);
+    tab->addWidget(practical);
+    tab->addWidget(practicalText);
+    tab->addStretch(1);
+
+    m_translators.push_back([=](const AppLocalizations &l) {
+        heading->setText(l.harm_header_individual());
+        colH->setText(l.harm_col_h());
+        colRms->setText(l.harm_col_rms());
+        colRatio->setText(l.harm_col_ratio());
+        practical->setText(l.harm_header_practical());
+        practicalText->setText(l.harm_desc_practical());
+    });
+}
+
+void HarmonicsCalculatorScreen::buildNotesTab()
+{
+    QVBoxLayout *tab = addScrollTab();
+    QLabel *heading = styledLabel(16, QFont::Bold, kText);
+    tab->addWidget(heading);
+    struct Note
+    {
+        QString (AppLocalizations::*title)() const;
+        QString (AppLocalizations::*body)() const;
+        const char16_t *icon;
+        bool currentOnly;
+    };
+    const Note notes[] = {
+        {&AppLocalizations::harm_note_thd_title, &AppLocalizations::harm_note_thd_body, u"show_chart", false},
+        {&AppLocalizations::harm_note_tdd_title, &AppLocalizations::harm_note_tdd_body, u"account_tree", true},
+        {&AppLocalizations::harm_note_k_title, &AppLocalizations::harm_note_k_body, u"local_fire_department", true},
+        {&AppLocalizations::harm_note_cf_title, &AppLocalizations::harm_note_cf_body, u"graphic_eq", false},
+    };
+    for (const Note &note : notes) {
+        ui::Card *card = whiteCard(14);
+        auto *row = new QHBoxLayout;
+        row->setSpacing(12);
+        auto *icon = new QLabel;
+        icon->setObjectName(u"harmonicsNoteIcon"_qs);
+        icon->setPixmap(ui::Icon::pixmap(note.icon, 22, kPrimary));
+        icon->setFixedSize(40, 40);
+        icon->setAlignment(Qt::AlignCenter);
+        auto *texts = new QVBoxLayout;
+        QLabel *title = styledLabel(15, QFont::Bold, kText);
+        QLabel *body = styledLabel(13, QFont::Normal, kMuted);
+        texts->addWidget(title);
+        texts->addWidget(body);
+        row->addWidget(icon, 0, Qt::AlignTop);
+        row->addLayout(texts, 1);
+        card->contentLayout()->addLayout(row);
+        tab->addWidget(card);
+        if (note.currentOnly)
+            m_currentOnlyNotes.push_back(card);
+        m_translators.push_back([title, body, note](const AppLocalizations &l) {
+            title->setText((l.*note.title)());
+            body->setText((l.*note.body)());
+        });
+    }
+    tab->addStretch(1);
+    m_translators.push_back([heading](const AppLocalizations &l) { heading->setText(l.harm_header_notes()); });
+}
+
+void HarmonicsCalculatorScreen::buildPdfTab()
+{
+    m_pdfTab = new QWidget;
+    auto *layout = new QVBoxLayout(m_pdfTab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *bar = new ui::Card;
+    bar->setRadius(0);
+    bar->setElevation(0);
+    bar->setPadding(12, 6, 8, 6);
+    auto *row = new QHBoxLayout;
+    auto *icon = new QLabel;
+    icon->setPixmap(ui::Icon::pixmap(u"picture_as_pdf", 24, kPrimary));
+    QLabel *title = styledLabel(15, QFont::Black, kText);
+    m_shareButton = new QPushButton(ui::Icon::qicon(u"share", 18, kPrimary), QString());
+    ui::setButtonVariant(m_shareButton, ui::ButtonVariant::Text);
+    connect(m_shareButton, &QPushButton::clicked, this, [this] { sharePdf(); });
+    row->addWidget(icon);
+    row->addWidget(title, 1);
+    row->addWidget(m_shareButton);
+    bar->contentLayout()->addLayout(row);
+    layout->addWidget(bar);
+    m_pages->addWidget(m_pdfTab);
+
+    m_translators.push_back([this, title](const AppLocalizations &l) {
+        title->setText(l.harm_pdf_title());
+        m_shareButton->setText(ui::escapeMnemonic(l.harm_pdf_btn_share()));
+    });
+}
+
+void HarmonicsCalculatorScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.harm_title());
+    const QStringList tabs{l.harm_tab_input(), l.harm_tab_summary(), l.harm_tab_details(), l.harm_tab_notes(),
+                           l.harm_tab_pdf()};
+    for (int i = 0; i < tabs.size(); ++i)
+        m_tab->setTabText(i, tabs[i]);
+    for (const auto &translate : m_translators)
+        translate(l);
+    for (QWidget *note : m_currentOnlyNotes)
+        note->setVisible(m_mode == HarmonicMode::current);
+    if (m_preview)
+        m_preview->setLabels({l.comp_pdf_menu_print(), l.harm_pdf_btn_share()});
+    recompute();
+}
+
+void HarmonicsCalculatorScreen::rebuildHarmonicControllers()
+{
+    // Orders that stay keep their fields and texts; orders above the highest go.
+    for (auto it = m_harmonicControllers.begin(); it != m_harmonicControllers.end();) {
+        if (it->first > m_maxOrder) {
+            delete it->second;
+            it = m_harmonicControllers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int h = 2; h <= m_maxOrder; ++h) {
+        if (m_harmonicControllers.count(h))
+            continue;
+        ui::NumberField *field = numberField();
+        field->setText(u"0"_qs);
+        m_harmonicControllers[h] = field;
+        // Only the highest orders ever go, so new fields always belong at the end.
+        m_harmonicGrid->addCell(field);
+    }
+}
+
+void HarmonicsCalculatorScreen::reset()
+{
+    const QSignalBlocker fund(m_fundController);
+    m_fundController->setText(u"0"_qs);
+    m_ilController->setText(u"0"_qs);
+    m_peakController->setText(u"0"_qs);
+    for (auto &[order, field] : m_harmonicControllers)
+        field->setText(u"0"_qs);
+    recompute();
+}
+
+harmonics::Inputs HarmonicsCalculatorScreen::inputs() const
+{
+    Inputs in;
+    in.mode = m_mode;
+    in.maxOrder = m_maxOrder;
+    in.fund = m_fundController->text();
+    in.il = m_ilController->text();
+    in.peak = m_peakController->text();
+    for (const auto &[order, field] : m_harmonicControllers)
+        in.harmonics.push_back(field->text());
+    return in;
+}
+
+void HarmonicsCalculatorScreen::recompute()
+{
+    if (!m_kTile || !m_peakController || m_harmonicControllers.empty())
+        return;
+    const AppLocalizations &l = AppLocalizations::of();
+    const Inputs in = inputs();
+    const QString unit = u' ' + unitText(m_mode);
+    const bool current = m_mode == HarmonicMode::current;
+    const double thd = calcThd(in);
+    const double tdd = calcTdd(in);
+    const double rms = calcRmsFromHarmonics(in);
+    const double dist = calcDistortionRms(in);
+    const double cf = calcCrestFactor(in);
+    const double k = calcKFactor(in);
+    m_thdTile->setResult(l, gradeThd(thd), pct(thd));
+    m_rmsTile->setResult(l, gradeRmsTotal(rms), fixed(rms, 3) + unit);
+    m_distTile->setResult(l, gradeRmsDistortion(dist), fixed(dist, 3) + unit);
+    m_tddTile->setResult(l, gradeTdd(tdd), pct(tdd));
+    m_tddTile->setVisible(current);
+    m_crestTile->setResult(l, gradeCrestFactor(cf), factorText(l, cf, 3));
+    m_kTile->setResult(l, gradeKFactor(k), factorText(l, k, 3));
+    m_kTile->setVisible(current);
+    if (m_tab->currentIndex() == 2)
+        refreshDetails();
+    if (m_tab->currentIndex() == 4)
+        refreshPreview();
+}
+
+void HarmonicsCalculatorScreen::refreshDetails()
+{
+    // Rebuilt hidden and shown at once, so that the new rows are laid out together.
+    m_detailsRows->hide();
+    while (QLayoutItem *item = m_detailsLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const Inputs in = inputs();
+    const QString unit = u' ' + unitText(m_mode);
+    for (const auto &[order, ratio] : calcIndividualPercentOfFund(in)) {
+        auto *row = new QWidget(m_detailsRows);
+        auto *layout = new QVBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto *line = new QHBoxLayout;
+        line->setContentsMargins(8, 6, 8, 6);
+        auto *number = new Pill(26, 0);
+        number->setText(QString::number(order));
+        number->setColor(kPrimary);
+        auto *cell = new QWidget;
+        cell->setFixedWidth(56);
+        auto *cellLayout = new QHBoxLayout(cell);
+        cellLayout->setContentsMargins(0, 0, 0, 0);
+        cellLayout->addWidget(number, 0, Qt::AlignLeading);
+        // One short line: no wrapping, so the row's height is its text's.
+        auto *value = new QLabel;
+        QFont valueFont = value->font();
+        valueFont.setPixelSize(14);
+        valueFont.setWeight(QFont::DemiBold);
+        value->setFont(valueFont);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A number's text runs left to right; it still starts at the page's leading edge.
+        value->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter
+                            | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+        ui::setTextColor(value, kText);
+        const auto it = m_harmonicControllers.find(order);
+        value->setText(fixed(parse(it != m_harmonicControllers.end() ? it->second->text() : QString()), 4) + unit);
+        auto *ratioPill = new Pill(26, 64);
+        ratioPill->setText(pct(ratio));
+        ratioPill->setColor(colorOf(gradeOrder(ratio)));
+        line->addWidget(cell);
+        line->addWidget(value, 1);
+        line->addWidget(ratioPill);
+        layout->addLayout(line);
+        layout->addWidget(ui::divider());
+        m_detailsLayout->addWidget(row);
+    }
+    m_detailsRows->show();
+}
+
+void HarmonicsCalculatorScreen::refreshPreview()
+{
+    if (!m_preview) {
+        const QPointer<HarmonicsCalculatorScreen> self(this);
+        m_preview = new platform::PdfPreview(
+            [self](const pdf::PageFormat &format) {
+                return self ? self->buildPdf(AppLocalizations::of(), format) : pdf::Document();
+            },
+            reportName(), m_pdfTab);
+        const AppLocalizations &l = AppLocalizations::of();
+        m_preview->setLabels({l.comp_pdf_menu_print(), l.harm_pdf_btn_share()});
+        m_pdfTab->layout()->addWidget(m_preview);
+        return;
+    }
+    m_preview->refresh();
+}
+
+void HarmonicsCalculatorScreen::sharePdf()
+{
+    const pdf::Document document = buildPdf(AppLocalizations::of(), pdf::PageFormat::a4());
+    platform::printService().sharePdf(document.save(), reportName());
+}
+
+// ---- Report -------------------------------------------------------------------------------
+
+void HarmonicsCalculatorScreen::ensurePdfFonts()
+{
+    if (!m_pdfFont.isNull() && !m_pdfFontBold.isNull())
+        return;
+    platform::FontSource &source = platform::fontSource();
+    const pdf::Font regular = source.assetFont(u"OpenSans-Regular.ttf"_qs);
+    const pdf::Font bold = source.assetFont(u"OpenSans-Bold.ttf"_qs);
+    if (!regular.isNull() && !bold.isNull()) {
+        m_pdfFont = regular;
+        m_pdfFontBold = bold;
+        return;
+    }
+    if (m_pdfFont.isNull())
+        m_pdfFont = pdf::Font::helvetica();
+    if (m_pdfFontBold.isNull())
+        m_pdfFontBold = pdf::Font::helveticaBold();
+}
+
+pdf::Document HarmonicsCalculatorScreen::buildPdf(const AppLocalizations &l, const pdf::PageFormat &format)
+{
+    ensurePdfFonts();
+    const Inputs in = inputs();
+    const QString unit = unitText(in.mode);
+    const bool current = in.mode == HarmonicMode::current;
+    const double thd = calcThd(in);
+    const double tdd = calcTdd(in);
+    const double rms = calcRmsFromHarmonics(in);
+    const double dist = calcDistortionRms(in);
+    const double cf = calcCrestFactor(in);
+    const double k = calcKFactor(in);
+    const auto ratios = calcIndividualPercentOfFund(in);
+    const std::vector<double> values = harmonicValues(in);
+
+    const pdf::TextStyle titleStyle{.size = 18, .bold = true};
+    const pdf::TextStyle headStyle{.size = 12, .bold = true};
+    const pdf::TextStyle valueStyle{.size = 10, .bold = false};
+    const pdf::TextStyle greyStyle{.size = 10, .bold = false, .color = QColor(0x61, 0x61, 0x61)};
+    const pdf::Border frame{1, QColor(0xE0, 0xE0, 0xE0)};
+
+    auto kv = [&](const QString &label, const QString &value) {
+        return pdf::padding(pdf::row({pdf::sized(160, std::nullopt, pdf::text(label, headStyle)),
+                                      pdf::expanded(pdf::text(value, valueStyle))},
+                                     {.cross = pdf::CrossAxis::Start}),
+                            pdf::Insets::symmetric(0, 2));
+    };
+    auto framed = [&](const QString &heading, std::vector<pdf::WidgetPtr> lines) {
+        std::vector<pdf::WidgetPtr> children{pdf::text(heading, headStyle), pdf::vgap(8)};
+        for (auto &line : lines)
+            children.push_back(std::move(line));
+        return pdf::box(pdf::column(std::move(children)),
+                        {.border = frame, .radius = 8, .padding = pdf::Insets::all(10), .fillWidth = true});
+    };
+
+    std::vector<pdf::WidgetPtr> inputs;
+    inputs.push_back(kv(l.harm_pdf_label_mode(), current ? l.harm_msg_current() : l.harm_msg_voltage()));
+    inputs.push_back(kv(l.harm_pdf_label_unit(), unit));
+    inputs.push_back(kv(l.harm_pdf_label_maxh(), QString::number(in.maxOrder)));
+    inputs.push_back(kv(l.harm_pdf_label_fund(), fixed(fund(in), 4) + u' ' + unit));
+    if (current)
+        inputs.push_back(kv(l.harm_pdf_label_il(), fixed(parse(in.il), 4) + u" A"_qs));
+    inputs.push_back(kv(l.harm_pdf_label_peak(), fixed(parse(in.peak), 4) + u' ' + unit));
+
+    std::vector<pdf::WidgetPtr> results;
+    results.push_back(kv(l.harm_pdf_label_thd(), pct(thd)));
+    if (current)
+        results.push_back(kv(l.harm_pdf_label_tdd(), pct(tdd)));
+    results.push_back(kv(l.harm_pdf_label_rms_total(), fixed(rms, 4) + u' ' + unit));
+    results.push_back(kv(l.harm_pdf_label_rms_dist(), fixed(dist, 4) + u' ' + unit));
+    results.push_back(kv(l.harm_pdf_label_cf(), factorText(l, cf, 4)));
+    if (current)
+        results.push_back(kv(l.harm_pdf_label_k(), factorText(l, k, 4)));
+
+    std::vector<QStringList> rows;
+    for (std::size_t i = 0; i < ratios.size(); ++i)
+        rows.push_back({QString::number(ratios[i].first), fixed(values[i], 6) + u' ' + unit, pct(ratios[i].second)});
+    pdf::TableStyle tableStyle;
+    tableStyle.headerText = headStyle;
+    tableStyle.cellText = valueStyle;
+    tableStyle.headerFill = QColor(0xEE, 0xEE, 0xEE);
+    tableStyle.cellPadding = pdf::Insets::all(6);
+    tableStyle.border = frame;
+    tableStyle.columnWidths = {pdf::ColumnWidth::fixed(46), pdf::ColumnWidth::flex(1), pdf::ColumnWidth::fixed(90)};
+    tableStyle.headerAlign = pdf::HAlign::Start;
+
+    std::vector<pdf::WidgetPtr> content{
+        pdf::text(l.harm_pdf_title(), titleStyle),
+        pdf::vgap(6),
+        pdf::text(l.harm_pdf_generated_on() + u": "_qs + QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm"_qs),
+                  greyStyle),
+        pdf::vgap(14),
+        framed(l.harm_pdf_section_inputs(), std::move(inputs)),
+        pdf::vgap(14),
+        framed(l.harm_pdf_section_results(), std::move(results)),
+        pdf::vgap(14),
+        pdf::text(l.harm_pdf_section_harmonics(), headStyle),
+        pdf::vgap(8),
+        pdf::table({l.harm_col_h(), l.harm_col_rms(), l.harm_col_ratio()}, std::move(rows), tableStyle),
+        pdf::vgap(12),
+        pdf::text(l.harm_pdf_disclaimer(), greyStyle),
+    };
+
+    pdf::Document document(pdf::Theme::withFonts(m_pdfFont, m_pdfFontBold), layoutDirection());
+    document.setTitle(l.harm_pdf_title());
+    pdf::MultiPage pages;
+    pages.format = format.withMargins(28);
+    pages.build = [content](const pdf::PageContext &) { return content; };
+    document.addPage(std::move(pages));
+    return document;
+}

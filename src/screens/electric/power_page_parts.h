@@ -1,0 +1,26 @@
+#pragma once
+
+// Page pieces shared by the compensation and harmonics calculators: their palette, labels and
+// cards.
+
+#include <QColor>
+
+class QLabel;
+
+namespace ui {
+class Card;
+}
+
+namespace power_page {
+
+inline const QColor kPrimary(0x1E, 0x3A, 0x8A);
+inline const QColor kMuted(0x64, 0x74, 0x8B);
+inline const QColor kText(0x0F, 0x17, 0x2A);
+inline const QColor kCardBorder(0xE2, 0xE8, 0xF0);
+
+// Plain wrapping text in a pixel size, weight and colour.
+QLabel *styledLabel(int pixelSize, int weight, const QColor &color);
+// A white card with a light border and a faint shadow.
+ui::Card *whiteCard(int radius, int padding, int spacing);
+
+} // namespace power_page
