@@ -1,8 +1,7 @@
 #include "core/compare.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace core {
 
@@ -10,9 +9,12 @@ double roundTo12Significant(double value)
 {
     if (!std::isfinite(value) || value == 0)
         return value;
+    // Locale-independent, unlike printf and strtod.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.11e", value);
-    return std::strtod(buffer, nullptr);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 11);
+    double rounded = value;
+    std::from_chars(buffer, written.ptr, rounded);
+    return rounded;
 }
 
 bool lessOrEqual12(double a, double b)
@@ -23,6 +25,11 @@ bool lessOrEqual12(double a, double b)
 bool less12(double a, double b)
 {
     return roundTo12Significant(a) < roundTo12Significant(b);
+}
+
+bool greater12(double a, double b)
+{
+    return roundTo12Significant(a) > roundTo12Significant(b);
 }
 
 } // namespace core

@@ -188,13 +188,4 @@ QString shortestDecimal(double value)
     return QString::fromLatin1(sign + out);
 }
 
-double roundSignificant12(double value)
-{
-    if (value == 0 || !std::isfinite(value))
-        return value;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.11e", value);
-    return std::strtod(buffer, nullptr);
-}
-
 } // namespace core

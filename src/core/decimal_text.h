@@ -29,8 +29,4 @@ QString toFixed(double value, int decimals);
 // "1.5e-7"); "NaN", "Infinity", "-Infinity".
 QString shortestDecimal(double value);
 
-// The value rounded to 12 significant digits, so that a decimal input landing on a boundary in
-// exact arithmetic compares as on it. Zero and values that are not finite come back as they are.
-double roundSignificant12(double value);
-
 } // namespace core

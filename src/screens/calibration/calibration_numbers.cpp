@@ -20,13 +20,4 @@ QString fixedComma(double value, int decimals)
     return core::toFixed(value, decimals).replace(u'.', u',');
 }
 
-double round12(double value)
-{
-    if (!std::isfinite(value) || value == 0)
-        return value;
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.11e", value);
-    return std::strtod(buffer, nullptr);
-}
-
 } // namespace calibration

@@ -15,8 +15,4 @@ std::optional<double> readNumber(const QString &text);
 // The value with fixed decimals (core::toFixed), every "." written as ",".
 QString fixedComma(double value, int decimals);
 
-// The value rounded to 12 significant digits, for comparing a computed value with a limit: a
-// decimal input that lands on the limit in exact arithmetic counts as on it.
-double round12(double value);
-
 } // namespace calibration

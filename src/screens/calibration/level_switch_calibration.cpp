@@ -1,6 +1,7 @@
 #include "screens/calibration/level_switch_calibration.h"
 
 #include "screens/calibration/calibration_numbers.h"
+#include "core/compare.h"
 
 #include <cmath>
 #include <optional>
@@ -56,10 +57,9 @@ QString fmtPct(double value)
 
 QString feedback(const Result &r, LevelSwitchType type, const AdviceTexts &t)
 {
-    using calibration::round12;
     const auto adv = [&t](int n) { return t.at(size_t(n - 1)); };
-    const double maxPct = round12(r.maxAbsErrPct);
-    const double hysteresis = round12(r.hysteresisMm);
+    const double maxPct = core::roundTo12Significant(r.maxAbsErrPct);
+    const double hysteresis = core::roundTo12Significant(r.hysteresisMm);
     if (maxPct <= 1 && hysteresis <= 10)
         return adv(1) + u'\n' + adv(2) + u'\n';
     QString out = adv(3) + u'\n';

@@ -2,6 +2,7 @@
 
 #include "core/decimal_text.h"
 #include "screens/calibration/calibration_numbers.h"
+#include "core/compare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,7 +139,7 @@ Outcome guidedWave(const Inputs &in)
             return out;
         }
         const double delta = *lower - *upper;
-        if (calibration::round12(delta) < 6)
+        if (core::roundTo12Significant(delta) < 6)
             out.warning = Message::LowDifference;
         out.maxUpperThickness = delta * 25;
     }

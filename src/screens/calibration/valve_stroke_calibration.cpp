@@ -2,6 +2,7 @@
 
 #include "core/decimal_text.h"
 #include "screens/calibration/calibration_numbers.h"
+#include "core/compare.h"
 
 #include <cmath>
 #include <map>
@@ -88,7 +89,7 @@ Outcome calculate(const std::vector<RowText> &rows)
 bool isPoor(const Result &r)
 {
     const double hysteresis = r.hysteresis.value_or(0);
-    const auto above = [](double v, double limit) { return std::isnan(v) || calibration::round12(v) > limit; };
+    const auto above = [](double v, double limit) { return std::isnan(v) || core::roundTo12Significant(v) > limit; };
     return above(r.maxAbsError, 1) || above(hysteresis, 0.5) || above(r.meanAbsError, 0.5);
 }
 
@@ -101,12 +102,11 @@ QString feedback(const Result &r, const AdviceTexts &t)
         return adv(1) + u'\n' + adv(2) + u'\n';
     const double hysteresis = r.hysteresis.value_or(0);
     out += adv(3) + u'\n';
-    using calibration::round12;
-    if (round12(r.maxAbsError) > 1)
+    if (core::roundTo12Significant(r.maxAbsError) > 1)
         out += adv(4) + value(r.maxAbsError) + adv(5) + u'\n';
-    if (round12(hysteresis) > 0.5)
+    if (core::roundTo12Significant(hysteresis) > 0.5)
         out += adv(6) + value(hysteresis) + adv(7) + u' ' + adv(8) + u'\n';
-    if (round12(r.meanAbsError) > 0.5)
+    if (core::roundTo12Significant(r.meanAbsError) > 0.5)
         out += adv(9) + value(r.meanAbsError) + adv(10) + u'\n';
     out += adv(11) + u'\n' + adv(12) + u'\n' + adv(13) + u'\n';
     return out;

@@ -1,4 +1,5 @@
 #include "screens/electric/compensation_calculator.h"
+#include "core/compare.h"
 
 #include "core/decimal_text.h"
 #include "core/units.h"
@@ -20,7 +21,7 @@ constexpr int kNoRoute = 1 << 30;
 
 bool atLeast(double value, double bound)
 {
-    return core::roundSignificant12(value) >= bound;
+    return core::roundTo12Significant(value) >= bound;
 }
 
 } // namespace
@@ -195,7 +196,7 @@ std::optional<OptimResult> optimizeStandardSteps(int limit, double target)
     std::sort(result.picked.begin(), result.picked.end());
     result.sum = chosen * kGrid;
     result.diff = std::abs(result.sum - t);
-    if (core::roundSignificant12(result.diff) <= 0.01)
+    if (core::roundTo12Significant(result.diff) <= 0.01)
         result.note = OptimNote::perfect;
     else if (result.sum >= t)
         result.note = OptimNote::over;

@@ -1,4 +1,5 @@
 #include "screens/electric/compensation_calculator_screen.h"
+#include "core/compare.h"
 
 #include "screens/electric/power_page_parts.h"
 
@@ -612,7 +613,7 @@ void CompensationCalculatorScreen::recompute()
     m_totalDiffLine->setText(f.optim ? l.comp_rep_total_diff_line(fmt(1, f.optim->sum), fmt(1, f.optim->diff))
                                      : l.comp_rep_total_diff_line(u"-"_qs, u"-"_qs));
     m_stdListBox->setText(l.comp_std_list_line(stdSizesText(), stepLimitText(f), noteText(l, f.optim)));
-    m_overTargetBox->setVisible(f.optim && core::roundSignificant12(f.optim->sum) > core::roundSignificant12(f.stepTarget + 0.01));
+    m_overTargetBox->setVisible(f.optim && core::roundTo12Significant(f.optim->sum) > core::roundTo12Significant(f.stepTarget + 0.01));
 
     m_tuningValue->setText(std::isfinite(f.tuningFreq) && f.tuningFreq > 0 ? fmt(1, f.tuningFreq) + u" Hz"_qs : u"-"_qs);
     m_capVoltageValue->setText(capVoltageText(l, f.capVoltage));

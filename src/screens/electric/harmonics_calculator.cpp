@@ -1,4 +1,5 @@
 #include "screens/electric/harmonics_calculator.h"
+#include "core/compare.h"
 
 #include "core/decimal_text.h"
 #include "core/units.h"
@@ -23,7 +24,7 @@ Grade band(double value, double good, bool goodInclusive, double warn)
 {
     if (!std::isfinite(value))
         return Grade::na;
-    const double v = core::roundSignificant12(value);
+    const double v = core::roundTo12Significant(value);
     if (v <= 0)
         return Grade::na;
     if (goodInclusive ? v <= good : v < good)

@@ -1,6 +1,6 @@
 #include "screens/proses/dead_time.h"
 
-#include "core/boundary.h"
+#include "core/compare.h"
 #include "core/decimal_text.h"
 #include "screens/proses/process_page_parts.h"
 
@@ -122,15 +122,15 @@ Classification classify(std::optional<Micros> deadTime, std::optional<double> ta
     const double l = toSeconds(*deadTime);
     if (tau) {
         const double ratio = l / *tau;
-        if (core::lessAtBoundary(ratio, 0.2))
+        if (core::less12(ratio, 0.2))
             return {Risk::Low, true};
-        if (core::lessAtBoundary(ratio, 0.6))
+        if (core::less12(ratio, 0.6))
             return {Risk::Medium, true};
         return {Risk::High, true};
     }
-    if (core::lessAtBoundary(l, 2))
+    if (core::less12(l, 2))
         return {Risk::Low, false};
-    if (core::lessAtBoundary(l, 10))
+    if (core::less12(l, 10))
         return {Risk::Medium, false};
     return {Risk::High, false};
 }

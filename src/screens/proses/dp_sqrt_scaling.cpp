@@ -1,6 +1,6 @@
 #include "screens/proses/dp_sqrt_scaling.h"
 
-#include "core/boundary.h"
+#include "core/compare.h"
 #include "core/decimal_text.h"
 #include "screens/proses/process_page_parts.h"
 
@@ -20,7 +20,7 @@ double limit(double v, double lo, double hi)
 // A cut-off of 0 (or NaN) never cuts; a fraction equal to the cut-off is not cut.
 bool isCut(double fraction, double cut)
 {
-    return cut > 0 && core::lessAtBoundary(fraction, cut);
+    return cut > 0 && core::less12(fraction, cut);
 }
 
 } // namespace

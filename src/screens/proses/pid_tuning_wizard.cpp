@@ -1,6 +1,6 @@
 #include "screens/proses/pid_tuning_wizard.h"
 
-#include "core/boundary.h"
+#include "core/compare.h"
 #include "core/decimal_text.h"
 
 #include <cmath>
@@ -45,7 +45,7 @@ std::optional<Pid> recommend(std::optional<double> ku, std::optional<double> pu)
 Deviation deviation(double user, double recommended)
 {
     // A deviation of exactly half the recommended value is not flagged.
-    if (!core::greaterAtBoundary(std::abs(user - recommended), 0.5 * recommended))
+    if (!core::greater12(std::abs(user - recommended), 0.5 * recommended))
         return Deviation::Close;
     return user > recommended ? Deviation::Above : Deviation::Below;
 }
