@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 
 namespace ui {
@@ -123,6 +124,21 @@ QFrame *divider()
     line->setFrameShadow(QFrame::Plain);
     setTextColor(line, theme::colors().outlineVariant);
     return line;
+}
+
+QVBoxLayout *columnLayout(QWidget *column, int margin, int spacing)
+{
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+void addFootNote(QVBoxLayout *column, QLabel *note, int gap)
+{
+    column->addSpacing(gap);
+    column->addWidget(note);
+    column->addStretch(1);
 }
 
 QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing)

@@ -4,6 +4,7 @@
 
 class QFrame;
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QString;
 class QWidget;
@@ -35,6 +36,12 @@ void setFieldLabel(QLabel *label, QWidget *field, const QString &text);
 
 // A thin horizontal rule in the theme's outline colour.
 QFrame *divider();
+
+// The column of a page: a vertical layout with this margin on every side and this spacing,
+// set on column.
+QVBoxLayout *columnLayout(QWidget *column, int margin, int spacing);
+// The note at the foot of a page's column: a gap, the note, then the stretch below.
+void addFootNote(QVBoxLayout *column, QLabel *note, int gap = 8);
 
 // Two widgets side by side, equally wide and aligned at their tops.
 QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing);

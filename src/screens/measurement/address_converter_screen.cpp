@@ -55,9 +55,7 @@ AddressConverterScreen::AddressConverterScreen(QWidget *parent)
     body->addWidget(m_resultLabel);
 
     m_note = ui::noteLabel();
-    body->addSpacing(8);
-    body->addWidget(m_note);
-    body->addStretch(1);
+    ui::addFootNote(body, m_note);
 
     setPage({m_appBar}, ui::centredScrollPage(this, content));
     retranslate();

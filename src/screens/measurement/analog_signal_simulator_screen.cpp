@@ -23,11 +23,6 @@ namespace {
 const QColor kAppBarColor = theme::toColor(0xFF546E7A);
 const QColor kConvertColor = theme::toColor(0xFF2E7D32);
 
-ui::NumberField *numberField()
-{
-    return new ui::NumberField(ui::NumberField::Filter::None);
-}
-
 } // namespace
 
 AnalogSignalSimulatorScreen::AnalogSignalSimulatorScreen(QWidget *parent)
@@ -38,9 +33,7 @@ AnalogSignalSimulatorScreen::AnalogSignalSimulatorScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    auto *body = new QVBoxLayout(column);
-    body->setContentsMargins(18, 18, 18, 18);
-    body->setSpacing(12);
+    QVBoxLayout *body = ui::columnLayout(column, 18, 12);
 
     m_rangeDropDown = new ui::DropDown;
     for (int i = 0; i < int(ranges().size()); ++i)
@@ -52,8 +45,8 @@ AnalogSignalSimulatorScreen::AnalogSignalSimulatorScreen(QWidget *parent)
     auto *customLayout = new QHBoxLayout(m_customRow);
     customLayout->setContentsMargins(0, 0, 0, 0);
     customLayout->setSpacing(12);
-    m_customMinCtrl = numberField();
-    m_customMaxCtrl = numberField();
+    m_customMinCtrl = ui::NumberField::plain();
+    m_customMaxCtrl = ui::NumberField::plain();
     customLayout->addWidget(m_customMinCtrl, 1, Qt::AlignTop);
     customLayout->addWidget(m_customMaxCtrl, 1, Qt::AlignTop);
     connect(m_customMinCtrl, &ui::TextField::textChanged, this,
@@ -63,7 +56,7 @@ AnalogSignalSimulatorScreen::AnalogSignalSimulatorScreen(QWidget *parent)
     m_customRow->hide();
     body->addWidget(m_customRow);
 
-    m_valueCtrl = numberField();
+    m_valueCtrl = ui::NumberField::plain();
     body->addWidget(m_valueCtrl);
 
     m_convertButton = ui::HubButton::action(kConvertColor, 16);

@@ -78,9 +78,7 @@ ModbusAddressConverterScreen::ModbusAddressConverterScreen(QWidget *parent)
     body->addWidget(m_registerLabel);
 
     m_note = ui::noteLabel();
-    body->addSpacing(8);
-    body->addWidget(m_note);
-    body->addStretch(1);
+    ui::addFootNote(body, m_note);
 
     setPage({m_appBar}, ui::centredScrollPage(this, content));
     retranslate();

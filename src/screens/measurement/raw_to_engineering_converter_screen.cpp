@@ -24,13 +24,6 @@ const QColor kAppBarColor = theme::toColor(0xFF37474F);
 const QColor kRawToEngColor = theme::toColor(0xFF00695C);
 const QColor kEngToRawColor = theme::toColor(0xFFE65100);
 
-ui::NumberField *numberField(const QString &text = {})
-{
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->setText(text);
-    return field;
-}
-
 // A row that scrolls sideways when it is wider than the page, as tall as its content with room
 // for the scroll bar below.
 class SidewaysRow : public QScrollArea
@@ -60,12 +53,10 @@ RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    auto *body = new QVBoxLayout(column);
-    body->setContentsMargins(18, 18, 18, 18);
-    body->setSpacing(8);
+    QVBoxLayout *body = ui::columnLayout(column, 18, 8);
 
-    m_rawMinCtrl = numberField(u"0"_qs);
-    m_rawMaxCtrl = numberField(u"32767"_qs);
+    m_rawMinCtrl = ui::NumberField::plain(u"0"_qs);
+    m_rawMaxCtrl = ui::NumberField::plain(u"32767"_qs);
     body->addLayout(ui::sideBySide(m_rawMinCtrl, m_rawMaxCtrl, 12));
 
     auto *presets = new QWidget;
@@ -91,11 +82,11 @@ RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent
     presetRow->addStretch(1);
     body->addWidget(new SidewaysRow(presets));
 
-    m_engMinCtrl = numberField(u"0"_qs);
-    m_engMaxCtrl = numberField(u"100"_qs);
+    m_engMinCtrl = ui::NumberField::plain(u"0"_qs);
+    m_engMaxCtrl = ui::NumberField::plain(u"100"_qs);
     body->addLayout(ui::sideBySide(m_engMinCtrl, m_engMaxCtrl, 12));
 
-    m_rawCtrl = numberField();
+    m_rawCtrl = ui::NumberField::plain();
     body->addWidget(m_rawCtrl);
     m_rawToEngButton = ui::HubButton::action(kRawToEngColor, 15);
     connect(m_rawToEngButton, &QAbstractButton::clicked, this, &RawToEngineeringConverterScreen::rawToEng);
@@ -103,7 +94,7 @@ RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent
     body->addWidget(m_rawToEngButton);
 
     body->addSpacing(8);
-    m_engCtrl = numberField();
+    m_engCtrl = ui::NumberField::plain();
     body->addWidget(m_engCtrl);
     m_engToRawButton = ui::HubButton::action(kEngToRawColor, 15);
     connect(m_engToRawButton, &QAbstractButton::clicked, this, &RawToEngineeringConverterScreen::engToRaw);

@@ -22,13 +22,6 @@ namespace {
 const QColor kAppBarColor = theme::toColor(0xFF37474F);
 const QColor kCalculateColor = theme::toColor(0xFF0D47A1);
 
-ui::NumberField *numberField(const QString &text = {})
-{
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->setText(text);
-    return field;
-}
-
 } // namespace
 
 TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
@@ -39,9 +32,7 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    auto *body = new QVBoxLayout(column);
-    body->setContentsMargins(18, 18, 18, 18);
-    body->setSpacing(8);
+    QVBoxLayout *body = ui::columnLayout(column, 18, 8);
 
     m_typeDropDown = new ui::DropDown;
     for (TankType type : kTankTypes)
@@ -50,9 +41,9 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
             [this](int index) { setType(TankType(qBound(0, index, 2))); });
     body->addWidget(m_typeDropDown);
 
-    m_dim1Ctrl = numberField();
-    m_dim2Ctrl = numberField();
-    m_dim3Ctrl = numberField();
+    m_dim1Ctrl = ui::NumberField::plain();
+    m_dim2Ctrl = ui::NumberField::plain();
+    m_dim3Ctrl = ui::NumberField::plain();
     body->addWidget(m_dim1Ctrl);
     body->addWidget(m_dim2Ctrl);
     body->addWidget(m_dim3Ctrl);
@@ -72,23 +63,23 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
     modeRow->addWidget(m_modeSwitch, 0, Qt::AlignLeading);
     body->addLayout(modeRow);
 
-    m_levelCtrl = numberField();
+    m_levelCtrl = ui::NumberField::plain();
     body->addWidget(m_levelCtrl);
     m_transmitterBox = new QWidget;
     auto *tx = new QVBoxLayout(m_transmitterBox);
     tx->setContentsMargins(0, 0, 0, 0);
     tx->setSpacing(8);
-    m_signalCtrl = numberField();
-    m_signalMinCtrl = numberField(u"4"_qs);
-    m_signalMaxCtrl = numberField(u"20"_qs);
-    m_levelMinCtrl = numberField(u"0"_qs);
-    m_levelMaxCtrl = numberField();
+    m_signalCtrl = ui::NumberField::plain();
+    m_signalMinCtrl = ui::NumberField::plain(u"4"_qs);
+    m_signalMaxCtrl = ui::NumberField::plain(u"20"_qs);
+    m_levelMinCtrl = ui::NumberField::plain(u"0"_qs);
+    m_levelMaxCtrl = ui::NumberField::plain();
     tx->addWidget(m_signalCtrl);
     tx->addLayout(ui::sideBySide(m_signalMinCtrl, m_signalMaxCtrl, 8));
     tx->addLayout(ui::sideBySide(m_levelMinCtrl, m_levelMaxCtrl, 8));
     body->addWidget(m_transmitterBox);
 
-    m_densityCtrl = numberField();
+    m_densityCtrl = ui::NumberField::plain();
     body->addWidget(m_densityCtrl);
 
     m_calculateButton = ui::HubButton::action(kCalculateColor, 16);
