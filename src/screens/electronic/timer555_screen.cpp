@@ -66,10 +66,8 @@ Timer555Screen::Timer555Screen(QWidget *parent)
         m_astable->addUnitField(&AppLocalizations::elec_c, u"100"_qs, {}, shortCapacitanceUnits(), &m_astableCUnit);
     for (ui::DropDown *drop : {m_raUnit, m_rbUnit}) {
         drop->setCurrentIndex(m_astableResistanceUnit);
-        connect(drop, &ui::DropDown::activated, this, [this, drop](int index) {
-            const QVariant data = drop->combo()->itemData(index);
-            setAstableResistanceUnit(data.isValid() ? data.toInt() : m_astableResistanceUnit);
-        });
+        // A pick without a value keeps the shared unit.
+        connect(drop, &ui::DropDown::currentIndexChanged, this, [this](int index) { setAstableResistanceUnit(index < 0 ? m_astableResistanceUnit : index); });
     }
     m_astableCUnit->setCurrentIndex(2);
     m_astable->addResult(TextStyle::Title)->setText(u"f"_qs);

@@ -21,10 +21,8 @@ VoltageDividerScreen::VoltageDividerScreen(QWidget *parent)
     c->setFieldHint(m_rlCtrl, &AppLocalizations::elec_optional);
     for (ui::DropDown *drop : m_units) {
         drop->setCurrentIndex(m_unit);
-        connect(drop, &ui::DropDown::activated, this, [this, drop](int index) {
-            const QVariant data = drop->combo()->itemData(index);
-            setUnit(data.isValid() ? data.toInt() : m_unit);
-        });
+        // A pick without a value keeps the shared unit.
+        connect(drop, &ui::DropDown::currentIndexChanged, this, [this](int index) { setUnit(index < 0 ? m_unit : index); });
     }
     m_idealLabel = c->addResult(TextStyle::Body);
     m_ideal = c->addResult(TextStyle::Value);
