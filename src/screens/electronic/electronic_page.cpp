@@ -16,6 +16,7 @@
 #include "ui/theme/theme.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,9 @@ namespace {
 
 QFont openSans(int pixelSize, int weight)
 {
-    QFont f(u"OpenSans"_qs);
+    // Open Sans, then the body font's fallbacks for the scripts it lacks.
+    QFont f = theme::bodyFont();
+    f.setFamilies(QStringList{theme::registerFonts().openSans} + theme::fallbackFamilies());
     f.setPixelSize(pixelSize);
     f.setWeight(QFont::Weight(weight));
     return f;
@@ -40,13 +43,48 @@ QColor withAlpha(QColor color, float alpha)
     return color;
 }
 
+// Plain text at the start edge of the page's direction, whatever the text's own direction: a
+// number or a Latin label stands where the translated texts do.
+class StartLabel : public QLabel
+{
+public:
+    explicit StartLabel(QWidget *parent)
+        : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        align();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutDirectionChange)
+            align();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    void align()
+    {
+        setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter
+                     | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    }
+};
+
+// The calculators' app bar title in weight 800.
+void boldTitle(ui::AppBar *bar)
+{
+    QFont f = bar->titleLabel()->font();
+    f.setWeight(QFont::ExtraBold);
+    bar->titleLabel()->setFont(f);
+}
+
 } // namespace
 
 QLabel *styledLabel(TextStyle style, QWidget *parent)
 {
-    QLabel *label = ui::resultLabel();
-    if (parent)
-        label->setParent(parent);
+    QLabel *label = new StartLabel(parent);
     const theme::Colors &c = theme::colors();
     switch (style) {
     case TextStyle::Title:
@@ -80,7 +118,6 @@ CalculatorColumn::CalculatorColumn(CatalogueText hint, QWidget *parent)
     note->setPadding(12);
     note->setColor(theme::colors().surfaceVariant);
     m_hint = styledLabel(TextStyle::Body);
-    m_hint->setTextInteractionFlags(Qt::NoTextInteraction);
     note->contentLayout()->addWidget(m_hint);
     layout->addWidget(note);
 
@@ -93,7 +130,6 @@ CalculatorColumn::CalculatorColumn(CatalogueText hint, QWidget *parent)
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(0);
     m_cardTitle = styledLabel(TextStyle::Title);
-    m_cardTitle->setTextInteractionFlags(Qt::NoTextInteraction);
     m_copy = new ui::IconButton(ui::Icon::material(u"content_copy"));
     m_share = new ui::IconButton(ui::Icon::material(u"share"));
     titleRow->addWidget(m_cardTitle, 1);
@@ -238,6 +274,7 @@ CalculatorScreen::CalculatorScreen(CatalogueText title, CatalogueText hint, QWid
     , m_column(new CalculatorColumn(hint))
 {
     setUpAppBar(m_appBar);
+    boldTitle(m_appBar);
     m_column->setOnChange([this] { refresh(); });
 }
 
@@ -247,6 +284,7 @@ CalculatorScreen::CalculatorScreen(CatalogueText title, QWidget *parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
     setUpAppBar(m_appBar);
+    boldTitle(m_appBar);
 }
 
 QWidget *CalculatorScreen::scrollPage(CalculatorColumn *column)
@@ -268,10 +306,6 @@ void CalculatorScreen::finish(QWidget *bar, QWidget *body)
 void CalculatorScreen::retranslate()
 {
     m_appBar->setTitle((AppLocalizations::of().*m_title)());
-    QFont f = m_appBar->titleLabel()->font();
-    f.setFamily(u"OpenSans"_qs);
-    f.setWeight(QFont::ExtraBold);
-    m_appBar->titleLabel()->setFont(f);
     if (m_column)
         m_column->retranslate();
     refresh();

@@ -56,6 +56,7 @@ Timer555Screen::Timer555Screen(QWidget *parent)
     bold.setBold(true);
     m_diodeMode->setFont(bold);
     m_diodeHint = ui::plainLabel();
+    ui::setTextRole(m_diodeHint, ui::TextRole::BodySmall);
     diodeLayout->addWidget(m_diodeMode);
     diodeLayout->addWidget(m_diodeHint);
     m_astable->addInput(diode);
