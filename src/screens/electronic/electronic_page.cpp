@@ -160,7 +160,7 @@ ui::NumberField *CalculatorColumn::addField(CatalogueText label, const QString &
     f.setWeight(QFont::Bold);
     field->edit()->setFont(f);
     connect(field, &ui::TextField::textChanged, this, &CalculatorColumn::changed);
-    m_fields.push_back({field, label, nullptr});
+    m_fields.push_back({field, label, nullptr, nullptr});
     if (addToInputs)
         m_inputs->addWidget(field);
     return field;
@@ -192,6 +192,7 @@ ui::NumberField *CalculatorColumn::addUnitField(CatalogueText label, const QStri
     ui::NumberField *field = addField(label, text, hint, {}, false);
     *drop = unitDrop(units, 0);
     (*drop)->setObjectName(u"unitDropDown"_qs);
+    m_fields.back().unit = *drop;
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     row->addWidget(field, 1, Qt::AlignTop);
@@ -244,6 +245,9 @@ void CalculatorColumn::retranslate()
         f.field->setLabel((l10n.*f.label)());
         if (f.hint)
             f.field->setHint((l10n.*f.hint)());
+        // The unit selector beside a field has no label of its own: the field's names it.
+        if (f.unit)
+            f.unit->combo()->setAccessibleName((l10n.*f.label)());
     }
 }
 

@@ -81,6 +81,7 @@ private:
         ui::NumberField *field;
         CatalogueText label;
         CatalogueText hint;
+        ui::DropDown *unit;
     };
 
     CatalogueText m_hintKey;

@@ -1,33 +1,12 @@
 #pragma once
 
-#include "screens/electronic/electronic_page.h"
-
-class QLabel;
-
-namespace ui {
-class DropDown;
-class NumberField;
-class SegmentedButton;
-} // namespace ui
+#include "screens/electronic/reactance_page.h"
 
 // Inductive reactance of an inductor at a frequency and the approximate current a voltage drives through it.
-class InductiveReactanceScreen : public electronic::CalculatorScreen
+class InductiveReactanceScreen : public electronic::ReactancePage
 {
     Q_OBJECT
 
 public:
     explicit InductiveReactanceScreen(QWidget *parent = nullptr);
-
-private:
-    void refresh() override;
-
-    ui::NumberField *m_fCtrl = nullptr;
-    ui::NumberField *m_lCtrl = nullptr;
-    ui::NumberField *m_vCtrl = nullptr;
-    ui::DropDown *m_fUnit = nullptr;
-    ui::DropDown *m_lUnit = nullptr;
-    ui::DropDown *m_vUnit = nullptr;
-    QLabel *m_x = nullptr;
-    QLabel *m_currentLabel = nullptr;
-    QLabel *m_current = nullptr;
 };
