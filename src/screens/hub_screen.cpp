@@ -4,10 +4,12 @@
 #include "l10n/app_localizations.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
+#include "ui/page_parts.h"
 #include "ui/shadow.h"
 #include "ui/style.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -116,6 +118,11 @@ HubScreen::HubScreen(CatalogueText title, const Style &style, std::vector<Entry>
         button->setLabelStyle(style.labelSize, style.labelWeight);
         button->setElevation(style.elevation);
         button->setChevronOpacity(style.chevronOpacity);
+        if (!style.labelFamily.isEmpty()) {
+            QFont f = button->font();
+            f.setFamily(style.labelFamily);
+            button->setFont(f);
+        }
         const Factory open = entry.open;
         const CatalogueText label = entry.label;
         connect(button, &QAbstractButton::clicked, this, [this, open, label] {
@@ -123,6 +130,20 @@ HubScreen::HubScreen(CatalogueText title, const Style &style, std::vector<Entry>
         });
         column->addWidget(button);
         m_buttons << button;
+    }
+    if (style.footer) {
+        m_footerText = style.footer;
+        m_footer = ui::plainLabel();
+        m_footer->setObjectName(u"hubFooter"_qs);
+        QFont f(u"OpenSans"_qs);
+        f.setPixelSize(14);
+        f.setWeight(QFont::DemiBold);
+        m_footer->setFont(f);
+        QColor color = theme::colors().onSurface;
+        color.setAlphaF(0.7f);
+        ui::setTextColor(m_footer, color);
+        column->addSpacing(6);
+        column->addWidget(m_footer);
     }
 
     m_scroll->setObjectName(u"hubScroll"_qs);
@@ -141,4 +162,6 @@ void HubScreen::retranslate()
     m_appBar->setTitle((l10n.*m_title)());
     for (std::size_t i = 0; i < m_entries.size(); ++i)
         m_buttons[qsizetype(i)]->setLabel((l10n.*m_entries[i].label)());
+    if (m_footer)
+        m_footer->setText((l10n.*m_footerText)());
 }

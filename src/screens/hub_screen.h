@@ -11,6 +11,7 @@
 #include <vector>
 
 class AppLocalizations;
+class QLabel;
 class QScrollArea;
 
 namespace ui {
@@ -48,6 +49,8 @@ public:
         int elevation = 2;
         qreal chevronOpacity = 1.0;
         int trailingSpace = 40; // empty space after the last button
+        QString labelFamily;    // the buttons' font family, the application's when empty
+        CatalogueText footer = nullptr; // a note under the buttons
     };
 
     static constexpr int MaxColumnWidth = 500;
@@ -62,6 +65,7 @@ public:
     // The column of buttons with its padding.
     QWidget *column() const { return m_column; }
     QScrollArea *scrollArea() const { return m_scroll; }
+    QLabel *footer() const { return m_footer; }
 
 protected:
     HubScreen(CatalogueText title, const Style &style, std::vector<Entry> entries, QWidget *parent = nullptr);
@@ -73,4 +77,6 @@ private:
     QScrollArea *m_scroll = nullptr;
     QWidget *m_column = nullptr;
     QList<ui::HubButton *> m_buttons;
+    CatalogueText m_footerText = nullptr;
+    QLabel *m_footer = nullptr;
 };

@@ -7,12 +7,12 @@
 #include "platform/url_launcher.h"
 #include "screens/calibration/calibration.h"
 #include "screens/electric/electric_calculators_screen.h"
+#include "screens/electronic/electronic_hub_screen.h"
 #include "screens/green_energy/green_energy_hub_screen.h"
 #include "screens/instrument_handbook_screen.h"
 #include "screens/measurement/measurement_screen.h"
 #include "screens/metal/metal_mekanik_screen.h"
 #include "screens/part_finder_lite_screen.h"
-#include "screens/placeholder_screen.h"
 #include "screens/proses/process_screen.h"
 #include "screens/unit_converter_screen.h"
 #include "ui/app_bar.h"
@@ -660,7 +660,7 @@ MainMenuScreen::MainMenuScreen(QWidget *parent)
          [] { return new MetalMekanikScreen; }},
         {&AppLocalizations::menuElectric, u"cable", 0xFF4CAF50, [] { return new ElectricCalculatorsScreen; }},
         {&AppLocalizations::menuElectronics, u"memory", 0xFF3F51B5,
-         [] { return new PlaceholderScreen(&AppLocalizations::menuElectronics); }},
+         [] { return new ElectronicHubScreen; }},
         {&AppLocalizations::menuConverter, u"swap_horiz", 0xFF009688, [] { return new UnitConverterScreen; }},
         {&AppLocalizations::menuPartfinder, u"search", 0xFFFFEB3B, [] { return new PartFinderLiteScreen; }},
     };

@@ -35,8 +35,8 @@ HubButton::HubButton(Form form, const Icon &icon, const QString &label, const QC
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     // A fixed vertical policy would cap a wrapping row at the height of one line.
-    QSizePolicy policy(QSizePolicy::Expanding, form == Form::Row ? QSizePolicy::Preferred : QSizePolicy::Fixed);
-    policy.setHeightForWidth(form == Form::Row);
+    QSizePolicy policy(QSizePolicy::Expanding, form != Form::Pill ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    policy.setHeightForWidth(form != Form::Pill);
     setSizePolicy(policy);
     setLabel(label);
 }
@@ -101,11 +101,21 @@ QFont HubButton::labelFont() const
 
 int HubButton::iconSize() const
 {
-    return m_form == Form::Pill ? 20 : 26;
+    switch (m_form) {
+    case Form::Pill:
+        return 20;
+    case Form::Row:
+        return 26;
+    case Form::Tinted:
+        return 44; // the square behind the glyph
+    }
+    return 26;
 }
 
 QMargins HubButton::padding() const
 {
+    if (m_form == Form::Tinted)
+        return QMargins(14, 12, 14, 12);
     return m_form == Form::Pill ? QMargins(16, 14, 16, 14) : QMargins(12, 14, 12, 14);
 }
 
@@ -117,7 +127,7 @@ QRectF HubButton::shape() const
 QRectF HubButton::labelRect(const QRectF &s) const
 {
     const QRectF inner = s.marginsRemoved(padding().toMarginsF());
-    if (m_form == Form::Row)
+    if (m_form != Form::Pill)
         return inner.adjusted(iconSize() + kGap, 0, -(kChevronSize + kGap), 0);
     const qreal iconRoom = m_icon.isNull() ? 0 : iconSize() + kPillGap;
     return inner.adjusted(iconRoom, 0, 0, 0);
@@ -156,7 +166,7 @@ qreal layoutLabel(QTextLayout &layout, qreal width, Qt::LayoutDirection directio
 
 bool HubButton::hasHeightForWidth() const
 {
-    return m_form == Form::Row;
+    return m_form != Form::Pill;
 }
 
 int HubButton::heightForWidth(int width) const
@@ -189,7 +199,7 @@ QSize HubButton::minimumSizeHint() const
     const QMargins shadow = shadowMargins(m_elevation);
     const QMargins pad = padding();
     const int w = iconSize() + pad.left() + pad.right() + shadow.left() + shadow.right()
-                  + (m_form == Form::Row ? kChevronSize + 2 * kGap + 40 : 40);
+                  + (m_form != Form::Pill ? kChevronSize + 2 * kGap + 40 : 40);
     // The height of one line: a wrapped label's height comes from heightForWidth().
     return {w, heightForWidth(sizeHint().width())};
 }
@@ -200,7 +210,11 @@ void HubButton::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF s = shape();
-    const qreal radius = m_form == Form::Pill ? 18 : 14;
+    const qreal radius = m_form == Form::Pill ? 18 : (m_form == Form::Tinted ? 16 : 14);
+    if (m_form == Form::Tinted) {
+        paintTinted(p, s, radius);
+        return;
+    }
 
     const int elevation = isDown() ? m_elevation + 1 : (underMouse() ? m_elevation + 1 : m_elevation);
     paintShadow(p, s, radius, elevation);
@@ -250,6 +264,52 @@ void HubButton::paintEvent(QPaintEvent *)
     m_icon.paint(p, visual(iconRect), fg);
     const QRectF textRect = visual(labelRect(s));
     QTextLayout layout(theme::pageText(layoutDirection(), m_label), font);
+    const qreal textHeight = layoutLabel(layout, textRect.width(), layoutDirection());
+    layout.draw(&p, QPointF(textRect.left(), textRect.top() + (textRect.height() - textHeight) / 2));
+    QColor chevron = fg;
+    chevron.setAlphaF(float(m_chevronOpacity));
+    const QRectF chevronRect(inner.right() - kChevronSize, inner.center().y() - kChevronSize / 2.0, kChevronSize, kChevronSize);
+    Icon::material(rtl ? u"chevron_left" : u"chevron_right").paint(p, visual(chevronRect), chevron);
+}
+
+void HubButton::paintTinted(QPainter &p, const QRectF &s, qreal radius)
+{
+    const auto tint = [this](float alpha) {
+        QColor c = m_color;
+        c.setAlphaF(alpha);
+        return c;
+    };
+    QPainterPath path;
+    path.addRoundedRect(s.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    p.fillPath(path, tint(0.08f));
+    if (isDown())
+        p.fillPath(path, tint(0.12f));
+    else if (underMouse())
+        p.fillPath(path, tint(0.06f));
+    p.setPen(QPen(hasFocus() ? m_color : tint(0.35f), hasFocus() ? 2 : 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const auto visual = [&](const QRectF &logical) {
+        if (!rtl)
+            return logical;
+        return QRectF(s.left() + s.right() - logical.right(), logical.top(), logical.width(), logical.height());
+    };
+    const QRectF inner = s.marginsRemoved(padding().toMarginsF());
+    const QRectF box = visual(QRectF(inner.left(), inner.center().y() - iconSize() / 2.0, iconSize(), iconSize()));
+    QPainterPath boxPath;
+    boxPath.addRoundedRect(box, 12, 12);
+    p.fillPath(boxPath, tint(0.18f));
+    QRectF glyph(0, 0, 24, 24);
+    glyph.moveCenter(box.center());
+    m_icon.paint(p, glyph, m_color);
+
+    const QColor fg = theme::colors().onSurface;
+    p.setFont(labelFont());
+    p.setPen(fg);
+    const QRectF textRect = visual(labelRect(s));
+    QTextLayout layout(m_label, labelFont());
     const qreal textHeight = layoutLabel(layout, textRect.width(), layoutDirection());
     layout.draw(&p, QPointF(textRect.left(), textRect.top() + (textRect.height() - textHeight) / 2));
     QColor chevron = fg;

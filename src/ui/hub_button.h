@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
+class QPainter;
+
 namespace ui {
 
 // The full-width coloured button of a hub, in two forms:
@@ -12,13 +14,16 @@ namespace ui {
 //   padding 16 x 14, elevation 2.
 // - Row: leading icon (26), the label filling the width and wrapping, a trailing chevron;
 //   radius 14, padding 12 x 14.
+// - Tinted: as the row, on a light tint of its colour with a thin border in it; the icon in its
+//   colour on a 44 x 44 rounded square, the label and chevron in the text colour; radius 16,
+//   padding 14 x 12, no shadow.
 // Its accessible name is its label.
 class HubButton : public QAbstractButton
 {
     Q_OBJECT
 
 public:
-    enum class Form { Pill, Row };
+    enum class Form { Pill, Row, Tinted };
 
     HubButton(Form form, const Icon &icon, const QString &label, const QColor &color, QWidget *parent = nullptr);
 
@@ -56,6 +61,7 @@ private:
     int iconSize() const;
     QMargins padding() const;
     QRectF shape() const;
+    void paintTinted(QPainter &p, const QRectF &shape, qreal radius);
     // The label's box in logical (left-to-right) coordinates of the shape.
     QRectF labelRect(const QRectF &shape) const;
 

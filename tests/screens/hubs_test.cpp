@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration.h"
 #include "screens/electric/electric_calculators_screen.h"
+#include "screens/electronic/electronic_hub_screen.h"
 #include "screens/measurement/measurement_screen.h"
 #include "screens/metal/metal_mekanik_screen.h"
 #include "screens/placeholder_screen.h"
@@ -300,9 +301,9 @@ TEST_F(HubsTest, EveryTapPushesAFreshPage)
     auto *electric = open(new ElectricCalculatorsScreen);
     QTest::mouseClick(electric->buttons().last(), Qt::LeftButton);
     settle();
-    auto *electronics = qobject_cast<PlaceholderScreen *>(nav->top());
+    auto *electronics = qobject_cast<ElectronicHubScreen *>(nav->top());
     ASSERT_TRUE(electronics);
-    EXPECT_EQ(electronics->title(), AppLocalizations::of().menuElectronics());
+    EXPECT_EQ(electronics->appBar()->title(), AppLocalizations::of().elec_title());
 }
 
 TEST_F(HubsTest, LanguageSwitchFromTheHubOrFromAToolAboveIt)

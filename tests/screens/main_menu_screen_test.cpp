@@ -191,7 +191,7 @@ TEST_F(MainMenuScreenTest, EveryTilePushesItsPageAndBackReturns)
 {
     const char *expected[] = {
         "MeasurementScreen",  "CalibrationScreen",         "InstrumentHandbookScreen", "ProcessScreen",
-        "GreenEnergyHubScreen", "MetalMekanikScreen",      "ElectricCalculatorsScreen", nullptr,
+        "GreenEnergyHubScreen", "MetalMekanikScreen",      "ElectricCalculatorsScreen", "ElectronicHubScreen",
         "UnitConverterScreen", "PartFinderLiteScreen",
     };
     Navigator *nav = m_app->navigator();

@@ -4,6 +4,7 @@
 #include "screens/electric/harmonics_calculator_screen.h"
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
+#include "screens/electronic/electronic_hub_screen.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::elec_msg_7, ui::Icon::text(u"⏚"_qs, QFont::Bold), theme::toColor(0xFF00796B), {}},
         {&AppLocalizations::elec_msg_8, ui::Icon::material(u"speed"), theme::toColor(0xFF455A64), {}},
         {&AppLocalizations::elec_msg_9, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF00796B), {}},
-        {&AppLocalizations::menuElectronics, ui::Icon::material(u"memory"), theme::toColor(0xFF3F51B5), {}},
+        {&AppLocalizations::menuElectronics, ui::Icon::material(u"memory"), theme::toColor(0xFF3F51B5),
+         [] { return new ElectronicHubScreen; }},
     };
 }
 
