@@ -5,14 +5,14 @@
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/switch.h"
+#include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 using namespace electronic;
@@ -34,24 +34,21 @@ QString us(Num seconds)
 
 Timer555Screen::Timer555Screen(QWidget *parent)
     : CalculatorScreen(&AppLocalizations::elec_555, parent)
-    , m_tabs(new QTabBar)
+    , m_tabs(new ui::TabBar)
     , m_pages(new QStackedWidget)
     , m_astable(new CalculatorColumn(&AppLocalizations::elec_555_astable_hint))
     , m_monostable(new CalculatorColumn(&AppLocalizations::elec_555_mono_hint))
 {
     m_tabs->addTab(QString());
     m_tabs->addTab(QString());
-    m_tabs->setExpanding(true);
-    m_tabs->setDocumentMode(true);
-    m_tabs->setElideMode(Qt::ElideRight);
-    connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
     // Astable.
     auto *diode = new QWidget;
     auto *diodeLayout = new QVBoxLayout(diode);
     diodeLayout->setContentsMargins(0, 0, 0, 0);
     diodeLayout->setSpacing(2);
-    m_diodeMode = new QCheckBox;
+    m_diodeMode = new ui::Switch;
     QFont bold = m_diodeMode->font();
     bold.setBold(true);
     m_diodeMode->setFont(bold);
@@ -60,7 +57,7 @@ Timer555Screen::Timer555Screen(QWidget *parent)
     diodeLayout->addWidget(m_diodeMode);
     diodeLayout->addWidget(m_diodeHint);
     m_astable->addInput(diode);
-    connect(m_diodeMode, &QCheckBox::toggled, this, &Timer555Screen::refreshAstable);
+    connect(m_diodeMode, &QAbstractButton::toggled, this, &Timer555Screen::refreshAstable);
     m_raCtrl = m_astable->addUnitField(&AppLocalizations::elec_ra, u"10"_qs, {}, resistanceUnits(), &m_raUnit);
     m_rbCtrl = m_astable->addUnitField(&AppLocalizations::elec_rb, u"10"_qs, {}, resistanceUnits(), &m_rbUnit);
     m_astableCCtrl =

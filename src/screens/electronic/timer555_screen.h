@@ -2,14 +2,14 @@
 
 #include "screens/electronic/electronic_page.h"
 
-class QCheckBox;
 class QLabel;
 class QStackedWidget;
-class QTabBar;
 
 namespace ui {
 class DropDown;
 class NumberField;
+class Switch;
+class TabBar;
 } // namespace ui
 
 // The 555 timer on two tabs: the astable oscillator (with or without a diode bypassing RB while
@@ -34,12 +34,12 @@ private:
     void refreshAstable();
     void refreshMonostable();
 
-    QTabBar *m_tabs = nullptr;
+    ui::TabBar *m_tabs = nullptr;
     QStackedWidget *m_pages = nullptr;
     electronic::CalculatorColumn *m_astable = nullptr;
     electronic::CalculatorColumn *m_monostable = nullptr;
 
-    QCheckBox *m_diodeMode = nullptr;
+    ui::Switch *m_diodeMode = nullptr;
     QLabel *m_diodeHint = nullptr;
     ui::NumberField *m_raCtrl = nullptr;
     ui::NumberField *m_rbCtrl = nullptr;

@@ -25,14 +25,14 @@
 #include "ui/icon_button.h"
 #include "ui/segmented_button.h"
 #include "ui/snack_bar.h"
+#include "ui/switch.h"
+#include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -214,14 +214,14 @@ TEST_F(ElectronicScreensTest, Timer555TabsDiodeModeAndSharedUnit)
     EXPECT_TRUE(showsText(screen, u"Ton: 1.386 ms  (1386.00 µs)"_qs));
     EXPECT_TRUE(showsText(screen, u"Toff: 0.693 ms (693.00 µs)"_qs));
 
-    screen->findChild<QCheckBox *>()->click();
+    screen->findChild<ui::Switch *>()->click();
     EXPECT_EQ(copied(screen->astableColumn()),
               u"Mode: Diode\nRA: 10 kΩ\nRB: 10 kΩ\nCapacitance (C): 100 nF\n\nTon = 0.693 ms\nToff = 0.693 ms\n"
               u"T = 1.386 ms\nf ≈ 721.501 Hz\nDuty ≈ 50.0 %");
     type(u"RA"_qs, u"0"_qs);
     type(u"RB"_qs, u"0"_qs);
     EXPECT_TRUE(copied(screen->astableColumn()).endsWith(u"Ton = 0.000 ms\nToff = 0.000 ms\nT = 0.000 ms\nf ≈ - Hz\nDuty ≈ - %"_qs));
-    screen->findChild<QCheckBox *>()->click();
+    screen->findChild<ui::Switch *>()->click();
     EXPECT_TRUE(copied(screen->astableColumn()).endsWith(u"Ton = - ms\nToff = - ms\nT = - ms\nf ≈ - Hz\nDuty ≈ - %"_qs));
 
     // RA and RB share their unit.
@@ -243,7 +243,7 @@ TEST_F(ElectronicScreensTest, Timer555TabsDiodeModeAndSharedUnit)
 
     setLanguage(u"de"_qs);
     screen->retranslate();
-    EXPECT_EQ(screen->findChild<QTabBar *>()->tabText(1), AppLocalizations::of().elec_555_monostable());
+    EXPECT_EQ(screen->findChild<ui::TabBar *>()->tabText(1), AppLocalizations::of().elec_555_monostable());
     EXPECT_TRUE(screen->monostableColumn()->reportText().startsWith(AppLocalizations::of().elec_r()));
 }
 
