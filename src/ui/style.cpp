@@ -71,9 +71,10 @@ QScrollArea *centredScrollPage(QWidget *parent, QWidget *column, int maxWidth, i
     row->setContentsMargins(margin, margin, margin, margin);
     row->setSpacing(0);
     column->setMaximumWidth(maxWidth);
-    row->addStretch(1);
-    row->addWidget(column, 1000);
-    row->addStretch(1);
+    // The sides take only what the column cannot: below its maximum it spans the whole row.
+    row->addStretch(0);
+    row->addWidget(column, 1);
+    row->addStretch(0);
     return scrollPage(parent, content);
 }
 

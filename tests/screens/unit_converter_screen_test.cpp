@@ -264,6 +264,9 @@ TEST_F(UnitConverterScreenTest, UnitMenusStackBelow360Pixels)
 {
     const auto *row = m_screen->findChild<QWidget *>(u"unitRow"_qs);
     ASSERT_TRUE(row);
+    // Below the width of the centred column the row spans the page less its margins.
+    m_app->resize(600, 900);
+    settle();
     const int margin = m_app->width() - row->width();
     for (const int available : {359, 360, 391}) {
         SCOPED_TRACE(available);

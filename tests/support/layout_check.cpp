@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLayout>
 #include <QSet>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -193,6 +194,8 @@ QStringList layoutProblems(QWidget *page)
             const QStringList culprits = widestMinimum(w, span->width() - 40);
             if (!culprits.isEmpty())
                 out.last() += u"; held wide by "_qs + culprits.join(u", "_qs);
+            else if (const QLayout *layout = w->layout())
+                out.last() += u"; its layout needs %1 px"_qs.arg(layout->minimumSize().width());
             continue;
         }
         // Buttons too narrow for their text end it with an ellipsis (the theme's style).

@@ -6,6 +6,7 @@
 #include "ui/language_menu_action.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLibraryInfo>
 #include <QSignalSpy>
@@ -55,7 +56,7 @@ TEST(AppBar, TitleScalesDownToFitWithoutCutting)
         bool scaled;
     } cases[] = {
         {AppBar::Form::Hub, u"Ölçüm / Hesaplama", 360, false},
-        {AppBar::Form::Hub, u"HART/Profibus/Fieldbus Adres Dönüştürücü ve Ölçüm / Hesaplama Araçları", 360, true},
+        {AppBar::Form::Hub, u"Ölçüm / Hesaplama Araçları", 360, true},
         {AppBar::Form::Centered, u"Valve Leakage Test", 800, false},
         {AppBar::Form::Centered, u"Kv/Kvs Kontrol Vanası Hesaplayıcı", 360, true},
     };
@@ -106,9 +107,43 @@ TEST(AppBar, ACentredTitleTooLongForOneLineTakesTwo)
         testing_ui::settle();
         EXPECT_EQ(label->lineCount(), 1);
     }
-    // A hub title stays on one line.
-    auto hub = makeBar(AppBar::Form::Hub, u"HART / Profibus / Fieldbus Adres Dönüştürücü ve Ölçüm / Hesaplama Araçları"_qs, 360);
-    EXPECT_EQ(hub->titleLabel()->lineCount(), 1);
+}
+
+// No title is drawn below the readable size: it takes two lines first (the bar grows to hold
+// them), and a title too long even for two lines ends the second with an ellipsis.
+TEST(AppBar, ATitleNeverShrinksBelowTheReadableSize)
+{
+    const QString longTitle = u"HART / Profibus / Fieldbus Adres Dönüştürücü ve Ölçüm / Hesaplama Araçları"_qs;
+    for (const AppBar::Form form : {AppBar::Form::Hub, AppBar::Form::Centered}) {
+        auto bar = makeBar(form, longTitle, 360);
+        // As a page's layout gives it the height it asks for.
+        bar->resize(360, bar->sizeHint().height());
+        testing_ui::settle();
+        const ui::FitLabel *label = bar->titleLabel();
+        EXPECT_GE(QFontInfo(label->font()).pixelSize() * label->scale(), 14 - 0.01);
+        EXPECT_EQ(label->lineCount(), 2);
+        EXPECT_TRUE(label->isElided());
+        EXPECT_EQ(label->text(), longTitle);
+        const QFontMetricsF fm(label->font());
+        EXPECT_LE(2 * fm.height() * label->scale(), label->height() + 0.5);
+        EXPECT_LE(label->geometry().bottom(), bar->height());
+        // Wide enough, the bar is back to its own height.
+        bar->resize(1400, bar->height());
+        testing_ui::settle();
+        EXPECT_EQ(label->lineCount(), 1);
+        EXPECT_EQ(bar->sizeHint().height() - bar->toolbarHeight() < 8, true);
+    }
+    // Two lines of Arabic stand taller than the toolbar: the bar grows and cuts neither.
+    auto arabic = makeBar(AppBar::Form::Centered, u"حساب تدفق الفوهة / الأنبوب (Orifice/Nozzle)"_qs, 360);
+    arabic->setLayoutDirection(Qt::RightToLeft);
+    arabic->resize(360, arabic->sizeHint().height());
+    testing_ui::settle();
+    const ui::FitLabel *label = arabic->titleLabel();
+    ASSERT_EQ(label->lineCount(), 2);
+    EXPECT_GT(arabic->height(), arabic->toolbarHeight() + 4);
+    EXPECT_LE(label->textHeightForWidth(label->width()), label->height());
+    EXPECT_GE(label->y(), 0);
+    EXPECT_LE(label->geometry().bottom(), arabic->height());
 }
 
 TEST(AppBar, CentredTitleStaysInTheMiddleOfTheBar)
