@@ -26,6 +26,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QList>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -745,19 +746,30 @@ void CompensationCalculatorScreen::showReportDialog()
     body->setMinimumHeight(qMax(160, window() ? window()->height() / 2 : 300));
     dialog->contentLayout()->addWidget(body, 1);
 
-    // Four actions in two rows, so that they fit a phone's width.
+    // Four actions in two columns, or in one where two would cut their labels.
     enum Action { Copy, Share, Print, Close };
-    auto *buttons = new QGridLayout;
-    auto action = [dialog, buttons](const QIcon &icon, const QString &text, Action result) {
+    QList<QPushButton *> actions;
+    auto action = [dialog, &actions](const QIcon &icon, const QString &text, Action result) {
         auto *b = new QPushButton(icon, ui::escapeMnemonic(text));
         ui::setButtonVariant(b, ui::ButtonVariant::Text);
         connect(b, &QPushButton::clicked, dialog, [dialog, result] { dialog->answer(result); });
-        buttons->addWidget(b, int(result) / 2, int(result) % 2);
+        actions << b;
     };
     action({}, l.comp_report_copy_btn(), Copy);
     action(ui::Icon::qicon(u"share", 18, kPrimary), l.comp_share_pdf_tooltip(), Share);
     action(ui::Icon::qicon(u"print", 18, kPrimary), l.comp_print_pdf_tooltip(), Print);
     action({}, l.comp_report_close_btn(), Close);
+    int widest = 0;
+    for (QPushButton *b : std::as_const(actions))
+        widest = qMax(widest, b->sizeHint().width());
+    // The dialog's panel is at most 560 px wide, 80 px narrower than the window, with 24 px padding.
+    const int windowWidth = window() ? window()->width() : 800;
+    const int room = qMax(qMin(560, windowWidth - 80), qMin(280, windowWidth - 16)) - 48;
+    const int columns = 2 * widest + 8 <= room ? 2 : 1;
+    auto *buttons = new QGridLayout;
+    buttons->setSpacing(8);
+    for (int i = 0; i < actions.size(); ++i)
+        buttons->addWidget(actions[i], i / columns, i % columns);
     dialog->contentLayout()->addLayout(buttons);
 
     const QString text = body->toPlainText();
