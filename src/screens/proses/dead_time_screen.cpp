@@ -313,8 +313,8 @@ void DeadTimeScreen::retranslate()
     m_appBar->setTitle(l10n.deadtime_msg_1());
     m_copyAction->setLabel(l10n.deadtime_msg_35());
     m_resetAction->setLabel(l10n.deadtime_msg_4());
-    m_lKey->setText(l10n.deadtime_msg_15());
-    m_lcKey->setText(l10n.deadtime_msg_39());
+    m_lKey->setText(ui::breakableWords(l10n.deadtime_msg_15()));
+    m_lcKey->setText(ui::breakableWords(l10n.deadtime_msg_39()));
     m_ratioKey->setText(u"L / τ"_qs);
     m_swTitle->setText(l10n.deadtime_msg_16());
     m_stepButton->setText(ui::escapeMnemonic(l10n.deadtime_msg_17()));
