@@ -2,6 +2,7 @@
 
 #include "support/ui_driver.h"
 #include "ui/fit_label.h"
+#include "ui/tab_bar.h"
 
 #include <QAbstractScrollArea>
 #include <QFontInfo>
@@ -43,6 +44,9 @@ std::optional<QRect> visibleSpan(const QWidget *w, const QWidget *page)
     bool vertical = true;
     for (const QWidget *a = w->parentWidget(); a; a = a->parentWidget()) {
         const QRect r = rectIn(a, page);
+        // A scrollable tab bar moves its tabs sideways itself.
+        if (const auto *tabs = qobject_cast<const ui::TabBar *>(a); tabs && tabs->isScrollable())
+            return std::nullopt;
         if (const QAbstractScrollArea *area = scrollAreaOfViewport(a)) {
             if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
                 return std::nullopt;

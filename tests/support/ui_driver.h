@@ -43,7 +43,8 @@ bool press(QWidget *root, const QString &buttonName);
 // Picks the entry with this text in the drop-down. Returns false when none is there.
 bool choose(QWidget *root, const QString &dropDownName, const QString &entry);
 
-// Texts of every visible label below root, in creation order.
+// Texts of every visible label below root, in creation order, without the invisible break
+// chances of long words.
 QStringList visibleTexts(QWidget *root);
 bool showsText(QWidget *root, const QString &text);
 

@@ -179,13 +179,13 @@ void AlarmSwitchCalibrationScreen::retranslate()
     m_tagCtrl->setHint(l10n.alarm_msg_7());
     m_measureDrop->setItemTexts({l10n.alarm_msg_24(), l10n.alarm_msg_25()});
     // Neither drop-down has a label of its own: the card's heading names it.
-    m_measureDrop->combo()->setAccessibleName(l10n.alarm_msg_2());
+    m_measureDrop->setHiddenLabel(l10n.alarm_msg_2());
     m_templateTitle->setText(l10n.alarm_msg_8());
     QStringList names;
     for (const QString &t : templates())
         names << (t == u"ALL" ? l10n.alarm_msg_26() : t);
     m_templateDrop->setItemTexts(names);
-    m_templateDrop->combo()->setAccessibleName(l10n.alarm_msg_8());
+    m_templateDrop->setHiddenLabel(l10n.alarm_msg_8());
     m_addButton->setLabel(l10n.alarm_msg_9());
     for (AlarmRow *row : std::as_const(m_rows))
         row->retranslate(l10n);

@@ -10,10 +10,10 @@
 #include "ui/page_parts.h"
 #include "ui/sideways_scroll.h"
 #include "ui/style.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,7 +73,7 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     connect(m_unit, &ui::DropDown::currentIndexChanged, this, &PressureGaugeDeadweightScreen::refreshUnits);
 
     // The switch and its label (up to two lines, then cut).
-    m_advancedSwitch = new QCheckBox;
+    m_advancedSwitch = new ui::Switch;
     m_advancedLabel = new ui::FitLabel;
     m_advancedLabel->setMinimumScale(1.0);
     m_advancedLabel->setMaximumLines(2);
@@ -84,7 +84,7 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     switchRow->addWidget(m_advancedSwitch, 0);
     switchRow->addWidget(m_advancedLabel, 1);
     column->addLayout(switchRow);
-    connect(m_advancedSwitch, &QCheckBox::toggled, this, &PressureGaugeDeadweightScreen::setAdvanced);
+    connect(m_advancedSwitch, &ui::Switch::toggled, this, &PressureGaugeDeadweightScreen::setAdvanced);
 
     m_advancedRows = new QWidget;
     auto *advanced = new QVBoxLayout(m_advancedRows);

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -19,6 +18,7 @@ class AppBar;
 class DropDown;
 class FitLabel;
 class NumberField;
+class Switch;
 } // namespace ui
 
 // The deadweight tester sheet: piston area, gravity, tare, gauge full scale and class, optional
@@ -54,7 +54,7 @@ private:
     ui::NumberField *m_fsCtrl = nullptr;
     ui::DropDown *m_unit = nullptr;
     ui::NumberField *m_classCtrl = nullptr;
-    QCheckBox *m_advancedSwitch = nullptr;
+    ui::Switch *m_advancedSwitch = nullptr;
     ui::FitLabel *m_advancedLabel = nullptr;
     QWidget *m_advancedRows = nullptr;
     ui::NumberField *m_alphaCtrl = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/print_service.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
+#include "ui/dialog.h"
 #include "ui/drop_down.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
@@ -19,18 +20,18 @@
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"
 #include "ui/style.h"
+#include "ui/tab_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
-#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QList>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -175,16 +176,9 @@ CompensationCalculatorScreen::CompensationCalculatorScreen(QWidget *parent) : ui
     m_appBar->addActionWidget(m_pdfButton);
     setUpAppBar(m_appBar);
 
-    m_tab = new QTabBar(this);
-    for (int i = 0; i < 6; ++i)
-        m_tab->addTab(QString());
-    m_tab->setExpanding(false);
-    m_tab->setUsesScrollButtons(true);
-    m_tab->setDrawBase(false);
-    m_tab->setDocumentMode(true);
-    m_tab->setElideMode(Qt::ElideNone);
+    m_tab = power_page::appBarTabs(6, this);
     m_pages = new QStackedWidget(this);
-    connect(m_tab, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
     buildGeneralTab();
     buildPCosTab();
@@ -737,16 +731,10 @@ void CompensationCalculatorScreen::sharePdfReport()
 void CompensationCalculatorScreen::showReportDialog()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    auto *dialog = new QDialog(this);
+    auto *dialog = new ui::Dialog(this);
     m_reportDialog = dialog;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(true);
-    dialog->setWindowTitle(l.comp_report_title());
-    auto *layout = new QVBoxLayout(dialog);
-    QLabel *title = cardTitle();
-    title->setText(l.comp_report_title());
-    layout->addWidget(title);
-    auto *body = new QPlainTextEdit(dialog);
+    dialog->setHeadline(l.comp_report_title());
+    auto *body = new QPlainTextEdit;
     body->setReadOnly(true);
     body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     body->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -755,43 +743,48 @@ void CompensationCalculatorScreen::showReportDialog()
     body->setFont(f);
     body->setPlainText(buildReport(l));
     body->setAccessibleName(l.comp_report_title());
-    layout->addWidget(body, 1);
+    body->setMinimumHeight(qMax(160, window() ? window()->height() / 2 : 300));
+    dialog->contentLayout()->addWidget(body, 1);
 
-    auto *buttons = new QGridLayout;
-    auto *copy = new QPushButton(ui::escapeMnemonic(l.comp_report_copy_btn()), dialog);
-    auto *share = new QPushButton(ui::Icon::qicon(u"share", 18, kPrimary), ui::escapeMnemonic(l.comp_share_pdf_tooltip()), dialog);
-    auto *print = new QPushButton(ui::Icon::qicon(u"print", 18, kPrimary), ui::escapeMnemonic(l.comp_print_pdf_tooltip()), dialog);
-    auto *close = new QPushButton(ui::escapeMnemonic(l.comp_report_close_btn()), dialog);
-    for (QPushButton *b : {copy, share, print, close})
+    // Four actions in two columns, or in one where two would cut their labels.
+    enum Action { Copy, Share, Print, Close };
+    QList<QPushButton *> actions;
+    auto action = [dialog, &actions](const QIcon &icon, const QString &text, Action result) {
+        auto *b = new QPushButton(icon, ui::escapeMnemonic(text));
         ui::setButtonVariant(b, ui::ButtonVariant::Text);
-    buttons->addWidget(copy, 0, 0);
-    buttons->addWidget(share, 0, 1);
-    buttons->addWidget(print, 1, 0);
-    buttons->addWidget(close, 1, 1);
-    layout->addLayout(buttons);
+        connect(b, &QPushButton::clicked, dialog, [dialog, result] { dialog->answer(result); });
+        actions << b;
+    };
+    action({}, l.comp_report_copy_btn(), Copy);
+    action(ui::Icon::qicon(u"share", 18, kPrimary), l.comp_share_pdf_tooltip(), Share);
+    action(ui::Icon::qicon(u"print", 18, kPrimary), l.comp_print_pdf_tooltip(), Print);
+    action({}, l.comp_report_close_btn(), Close);
+    int widest = 0;
+    for (QPushButton *b : std::as_const(actions))
+        widest = qMax(widest, b->sizeHint().width());
+    // The dialog's panel is at most 560 px wide, 80 px narrower than the window, with 24 px padding.
+    const int windowWidth = window() ? window()->width() : 800;
+    const int room = qMax(qMin(560, windowWidth - 80), qMin(280, windowWidth - 16)) - 48;
+    const int columns = 2 * widest + 8 <= room ? 2 : 1;
+    auto *buttons = new QGridLayout;
+    buttons->setSpacing(8);
+    for (int i = 0; i < actions.size(); ++i)
+        buttons->addWidget(actions[i], i / columns, i % columns);
+    dialog->contentLayout()->addLayout(buttons);
 
     const QString text = body->toPlainText();
     const QPointer<CompensationCalculatorScreen> self(this);
-    connect(copy, &QPushButton::clicked, dialog, [self, dialog, text] {
-        platform::clipboard().setText(text);
+    connect(dialog, &ui::Dialog::answered, this, [self, text](int result) {
+        if (result == Copy)
+            platform::clipboard().setText(text);
         if (!self)
             return;
-        dialog->close();
-        ui::SnackBar::show(self, AppLocalizations::of().comp_report_copied_snack());
-    });
-    connect(share, &QPushButton::clicked, dialog, [self, dialog] {
-        dialog->close();
-        if (self)
+        if (result == Copy)
+            ui::SnackBar::show(self, AppLocalizations::of().comp_report_copied_snack());
+        else if (result == Share)
             self->sharePdfReport();
-    });
-    connect(print, &QPushButton::clicked, dialog, [self, dialog] {
-        dialog->close();
-        if (self)
+        else if (result == Print)
             self->printPdfReport();
     });
-    connect(close, &QPushButton::clicked, dialog, &QDialog::close);
-
-    const int room = window() ? window()->width() - 32 : 680;
-    dialog->resize(qBound(280, room, 680 + 48), qMax(360, window() ? window()->height() * 3 / 4 : 600));
-    dialog->open();
+    dialog->openDialog();
 }

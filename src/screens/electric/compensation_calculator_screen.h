@@ -3,6 +3,7 @@
 #include "pdf/document.h"
 #include "pdf/font.h"
 #include "screens/electric/compensation_calculator.h"
+#include "ui/dialog.h"
 #include "ui/tool_screen.h"
 
 #include <QPointer>
@@ -11,11 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include <QDialog>
 class QLabel;
 class QMenu;
 class QStackedWidget;
-class QTabBar;
 class QVBoxLayout;
 class AppLocalizations;
 
@@ -27,6 +26,7 @@ class IconButton;
 class NumberField;
 class SegmentedButton;
 class StatusBox;
+class TabBar;
 } // namespace ui
 
 // The power-factor compensation calculator: six tabs computed live, and a field report shown
@@ -54,8 +54,8 @@ public:
     void sharePdfReport();
 
     QMenu *reportMenu() const { return m_pdfMenu; }
-    QDialog *reportDialog() const { return m_reportDialog; }
-    QTabBar *tabBar() const { return m_tab; }
+    ui::Dialog *reportDialog() const { return m_reportDialog; }
+    ui::TabBar *tabBar() const { return m_tab; }
 
 private:
     void buildGeneralTab();
@@ -72,9 +72,9 @@ private:
     ui::AppBar *m_appBar = nullptr;
     ui::IconButton *m_pdfButton = nullptr;
     QMenu *m_pdfMenu = nullptr;
-    QTabBar *m_tab = nullptr;
+    ui::TabBar *m_tab = nullptr;
     QStackedWidget *m_pages = nullptr;
-    QPointer<QDialog> m_reportDialog;
+    QPointer<ui::Dialog> m_reportDialog;
 
     compensation::PhaseMode m_phase = compensation::PhaseMode::threePhase;
     compensation::CapConnection m_conn = compensation::CapConnection::delta;

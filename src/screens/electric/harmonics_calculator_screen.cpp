@@ -16,6 +16,7 @@
 #include "ui/segmented_button.h"
 #include "ui/status_box.h"
 #include "ui/style.h"
+#include "ui/tab_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 using namespace harmonics;
@@ -175,14 +175,7 @@ HarmonicsCalculatorScreen::HarmonicsCalculatorScreen(QWidget *parent) : ui::Tool
     m_appBar->setBackgroundColor(kPrimary);
     setUpAppBar(m_appBar);
 
-    m_tab = new QTabBar(this);
-    for (int i = 0; i < 5; ++i)
-        m_tab->addTab(QString());
-    m_tab->setExpanding(false);
-    m_tab->setUsesScrollButtons(true);
-    m_tab->setDrawBase(false);
-    m_tab->setDocumentMode(true);
-    m_tab->setElideMode(Qt::ElideNone);
+    m_tab = power_page::appBarTabs(5, this);
     m_pages = new QStackedWidget(this);
 
     buildInputTab();
@@ -190,7 +183,7 @@ HarmonicsCalculatorScreen::HarmonicsCalculatorScreen(QWidget *parent) : ui::Tool
     buildDetailsTab();
     buildNotesTab();
     buildPdfTab();
-    connect(m_tab, &QTabBar::currentChanged, this, [this](int i) {
+    connect(m_tab, &ui::TabBar::currentChanged, this, [this](int i) {
         m_pages->setCurrentIndex(i);
         if (i == 2)
             refreshDetails();

@@ -12,7 +12,6 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QTabBar;
 class QVBoxLayout;
 class AppLocalizations;
 
@@ -26,6 +25,7 @@ class DropDown;
 class FormGrid;
 class NumberField;
 class SegmentedButton;
+class TabBar;
 } // namespace ui
 
 // The harmonic analysis calculator: a spectrum typed in on the first tab, graded results,
@@ -46,7 +46,7 @@ public:
     // The Share button: always A4.
     void sharePdf();
 
-    QTabBar *tabBar() const { return m_tab; }
+    ui::TabBar *tabBar() const { return m_tab; }
     platform::PdfPreview *preview() const { return m_preview; }
     int harmonicFieldCount() const { return int(m_harmonicControllers.size()); }
 
@@ -70,7 +70,7 @@ private:
     void ensurePdfFonts();
 
     ui::AppBar *m_appBar = nullptr;
-    QTabBar *m_tab = nullptr;
+    ui::TabBar *m_tab = nullptr;
     QStackedWidget *m_pages = nullptr;
 
     harmonics::HarmonicMode m_mode = harmonics::HarmonicMode::current;

@@ -2,6 +2,7 @@
 
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/tab_bar.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -28,6 +29,20 @@ ui::Card *whiteCard(int radius, int padding, int spacing)
     card->setPadding(padding);
     card->contentLayout()->setSpacing(spacing);
     return card;
+}
+
+ui::TabBar *appBarTabs(int count, QWidget *parent)
+{
+    auto *tabs = new ui::TabBar(parent);
+    for (int i = 0; i < count; ++i)
+        tabs->addTab(QString());
+    tabs->setScrollable(true);
+    const QColor white(Qt::white);
+    QColor faded = white;
+    faded.setAlphaF(0.7f);
+    tabs->setColors(white, faded, white);
+    tabs->setBackgroundColor(kPrimary);
+    return tabs;
 }
 
 } // namespace power_page

@@ -6,9 +6,11 @@
 #include <QColor>
 
 class QLabel;
+class QWidget;
 
 namespace ui {
 class Card;
+class TabBar;
 }
 
 namespace power_page {
@@ -22,5 +24,8 @@ inline const QColor kCardBorder(0xE2, 0xE8, 0xF0);
 QLabel *styledLabel(int pixelSize, int weight, const QColor &color);
 // A white card with a light border and a faint shadow.
 ui::Card *whiteCard(int radius, int padding, int spacing);
+// The white, scrollable tab bar that continues the blue app bar, with count tabs (their labels
+// set by the caller).
+ui::TabBar *appBarTabs(int count, QWidget *parent);
 
 } // namespace power_page

@@ -13,11 +13,11 @@
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"
 #include "ui/style.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
 
-#include <QCheckBox>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -260,7 +260,7 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     tau->contentLayout()->addWidget(m_tau.row);
     tau->contentLayout()->addWidget(m_tauCtrl);
     tau->contentLayout()->addWidget(m_tauCaption);
-    connect(m_tau.toggle, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_tau.toggle, &ui::Switch::toggled, this, [this](bool on) {
         m_useTau = on;
         refresh();
     });
@@ -275,7 +275,7 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     damping->contentLayout()->addWidget(m_damping.row);
     damping->contentLayout()->addWidget(m_dampingCtrl);
     damping->contentLayout()->addWidget(m_dampingCaption);
-    connect(m_damping.toggle, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_damping.toggle, &ui::Switch::toggled, this, [this](bool on) {
         m_useDamping = on;
         refresh();
     });
@@ -313,8 +313,8 @@ void DeadTimeScreen::retranslate()
     m_appBar->setTitle(l10n.deadtime_msg_1());
     m_copyAction->setLabel(l10n.deadtime_msg_35());
     m_resetAction->setLabel(l10n.deadtime_msg_4());
-    m_lKey->setText(l10n.deadtime_msg_15());
-    m_lcKey->setText(l10n.deadtime_msg_39());
+    m_lKey->setText(ui::breakableWords(l10n.deadtime_msg_15()));
+    m_lcKey->setText(ui::breakableWords(l10n.deadtime_msg_39()));
     m_ratioKey->setText(u"L / τ"_qs);
     m_swTitle->setText(l10n.deadtime_msg_16());
     m_stepButton->setText(ui::escapeMnemonic(l10n.deadtime_msg_17()));

@@ -12,11 +12,11 @@
 #include "ui/result_row.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -80,7 +80,7 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     m_mode = process::switchHeader(u"tune"_qs, true);
     m_mode.toggle->setChecked(m_txSqrt);
     mode->contentLayout()->addWidget(m_mode.row);
-    connect(m_mode.toggle, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_mode.toggle, &ui::Switch::toggled, this, [this](bool on) {
         m_txSqrt = on;
         refresh();
         calculateAll();
@@ -97,7 +97,7 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     lowCut->contentLayout()->addWidget(m_lowCut.row);
     lowCut->contentLayout()->addWidget(m_lowCutCtrl);
     lowCut->contentLayout()->addWidget(m_lowCutNote);
-    connect(m_lowCut.toggle, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_lowCut.toggle, &ui::Switch::toggled, this, [this](bool on) {
         m_lowCutOn = on;
         refresh();
         calculateAll();

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 

@@ -9,11 +9,11 @@
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/style.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,7 +95,7 @@ HeatPowerDeltaTScreen::HeatPowerDeltaTScreen(QWidget *parent)
     fluid->contentLayout()->addWidget(m_fluidNote);
     m_body->addWidget(fluid);
     connect(m_fluidDrop, &ui::DropDown::currentIndexChanged, this, &HeatPowerDeltaTScreen::chooseFluid);
-    connect(m_manual.toggle, &QCheckBox::toggled, this, &HeatPowerDeltaTScreen::setManualCp);
+    connect(m_manual.toggle, &ui::Switch::toggled, this, &HeatPowerDeltaTScreen::setManualCp);
 
     // Inputs.
     auto *input = process::card(12);

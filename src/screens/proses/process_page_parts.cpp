@@ -6,11 +6,11 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
-#include "ui/wrap_label.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_label.h"
 
-#include <QCheckBox>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,9 +83,9 @@ ui::TextField *textField(const QString &text)
     return field;
 }
 
-QCheckBox *onOffSwitch()
+ui::Switch *onOffSwitch()
 {
-    auto *box = new QCheckBox;
+    auto *box = new ui::Switch;
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return box;
 }

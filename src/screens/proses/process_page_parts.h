@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class QCheckBox;
 class QLabel;
 class QWidget;
 
@@ -16,6 +15,7 @@ class AppBar;
 class Card;
 class IconButton;
 class NumberField;
+class Switch;
 class TextField;
 } // namespace ui
 
@@ -42,7 +42,7 @@ ui::NumberField *numberField(const QString &text = {});
 ui::TextField *textField(const QString &text = {});
 
 // An on/off switch; its accessible name is set by the caller.
-QCheckBox *onOffSwitch();
+ui::Switch *onOffSwitch();
 
 // An icon action of the app bar that may move to a row of its own below the toolbar while a long
 // title needs the room; its label (tooltip and name) is set by the caller.
@@ -58,7 +58,7 @@ struct SwitchHeader
     QWidget *row = nullptr;
     QLabel *title = nullptr;
     QLabel *subtitle = nullptr;
-    QCheckBox *toggle = nullptr;
+    ui::Switch *toggle = nullptr;
 
     // Sets the title, which also names the switch for screen readers.
     void setTitle(const QString &text) const;

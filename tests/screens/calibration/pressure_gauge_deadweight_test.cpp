@@ -3,9 +3,9 @@
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "support/ui_driver.h"
 #include "ui/drop_down.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -218,7 +218,7 @@ TEST_F(DeadweightScreenTest, ValidationStopsTheCalculation)
     EXPECT_FALSE(screen->resultText().contains(u"αA"_qs));
     EXPECT_TRUE(testing_ui::showsText(screen.get(), screen->resultText()));
 
-    screen->findChild<QCheckBox *>()->setChecked(true);
+    screen->findChild<ui::Switch *>()->setChecked(true);
     ASSERT_TRUE(testing_ui::press(screen.get(), u"Calculate"_qs));
     EXPECT_EQ(field(u"α_area"_qs)->errorText(), u"Enter number"_qs);
 }
@@ -243,7 +243,7 @@ TEST_F(DeadweightScreenTest, UnitsFollowAtOnceAndClearRestoresTheStartValues)
 
     field(u"Local g"_qs)->setText(u"9.8"_qs);
     field(u"Class (±%FS)"_qs)->setText(u"2"_qs);
-    screen->findChild<QCheckBox *>()->setChecked(true);
+    screen->findChild<ui::Switch *>()->setChecked(true);
     field(u"Reference T"_qs)->setText(u"25"_qs);
     ASSERT_TRUE(testing_ui::press(screen.get(), u"Clear"_qs));
     EXPECT_TRUE(screen->resultText().isEmpty());
@@ -251,7 +251,7 @@ TEST_F(DeadweightScreenTest, UnitsFollowAtOnceAndClearRestoresTheStartValues)
     EXPECT_EQ(field(u"Local g"_qs)->text(), u"9.80665"_qs);
     EXPECT_EQ(field(u"Class (±%FS)"_qs)->text(), u"1.0"_qs);
     EXPECT_EQ(field(u"Reference T"_qs)->text(), u"20"_qs);
-    EXPECT_TRUE(screen->findChild<QCheckBox *>()->isChecked());
+    EXPECT_TRUE(screen->findChild<ui::Switch *>()->isChecked());
     EXPECT_EQ(pressure->currentText(), u"psi"_qs);
     EXPECT_EQ(fields(u"Mass"_qs)[0]->text(), QString());
 }

@@ -7,12 +7,12 @@
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/electric_calculators_screen.h"
 #include "support/ui_driver.h"
+#include "ui/dialog.h"
 #include "ui/snack_bar.h"
+#include "ui/tab_bar.h"
 
-#include <QDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTabBar>
 #include <gtest/gtest.h>
 
 using testing_ui::press;
@@ -290,7 +290,7 @@ TEST_F(CompensationScreenTest, ReportDialogCopiesTheText)
     ASSERT_EQ(screen->reportMenu()->actions().size(), 3);
     EXPECT_EQ(screen->reportMenu()->actions().at(0)->text(), u"View report");
     menu(0);
-    QDialog *dialog = screen->reportDialog();
+    ui::Dialog *dialog = screen->reportDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     auto *body = dialog->findChild<QPlainTextEdit *>();

@@ -7,13 +7,13 @@
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
 #include "support/ui_driver.h"
+#include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <gtest/gtest.h>
 
 using testing_ui::press;

@@ -3,8 +3,8 @@
 
 #include "platform/clipboard.h"
 #include "process_test_support.h"
+#include "ui/switch.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -138,7 +138,7 @@ protected:
     }
     void setSwitch(const QString &name, bool on)
     {
-        auto *box = testing_ui::find<QCheckBox>(screen, name);
+        auto *box = testing_ui::find<ui::Switch>(screen, name);
         ASSERT_TRUE(box);
         if (box->isChecked() != on)
             box->click();
@@ -317,7 +317,7 @@ TEST_F(DeadTimeScreenTest, ManualModeKeepsTheStopwatchRunningAndResetKeepsTheMod
     EXPECT_FALSE(screen->isRunning());
     for (const QString &name : {u"t0 (sn)"_qs, u"t1 (sn)"_qs, u"τ (sn)"_qs, u"Damping (sec)"_qs})
         EXPECT_TRUE(edit(name)->text().isEmpty()) << qPrintable(name);
-    EXPECT_FALSE(testing_ui::find<QCheckBox>(screen, u"Optional: Transmitter Damping (sec)"_qs)->isChecked());
+    EXPECT_FALSE(testing_ui::find<ui::Switch>(screen, u"Optional: Transmitter Damping (sec)"_qs)->isChecked());
 }
 
 TEST_F(DeadTimeScreenTest, TauWithoutDeadTimeAddsNoTauLinesAndLanguageChangesAtOnce)

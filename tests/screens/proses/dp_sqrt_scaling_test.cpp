@@ -4,9 +4,9 @@
 #include "platform/clipboard.h"
 #include "process_test_support.h"
 #include "screens/proses/process_initial_inputs.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
 
-#include <QCheckBox>
 #include <QGraphicsEffect>
 #include <QLineEdit>
 
@@ -216,7 +216,7 @@ TEST_F(DpSqrtScreenTest, OnlyCalculateSwitchesCutOffAndCopyRecompute)
     EXPECT_TRUE(screen->buildReport().contains(u"\nLow cut: 5,5 %\n"));
 
     typeInto(screen, u"Input mA"_qs, u"20"_qs);
-    auto *sqrt = testing_ui::find<QCheckBox>(screen, u"Sqrt Extraction Mode"_qs);
+    auto *sqrt = testing_ui::find<ui::Switch>(screen, u"Sqrt Extraction Mode"_qs);
     ASSERT_TRUE(sqrt);
     sqrt->click();
     EXPECT_EQ(rowValue(screen, u"mA --> Flow"_qs), u"100,000 m3/h");
@@ -233,7 +233,7 @@ TEST_F(DpSqrtScreenTest, CutOffSwitchedOffDimsTheFieldAndReadsOff)
     typeInto(screen, u"Input DP"_qs, u"0.2"_qs);
     press(screen, u"Calculate"_qs);
     EXPECT_EQ(rowValue(screen, u"DP --> Flow"_qs), u"0,000 m3/h");
-    auto *cut = testing_ui::find<QCheckBox>(screen, u"Low-flow cut-off"_qs);
+    auto *cut = testing_ui::find<ui::Switch>(screen, u"Low-flow cut-off"_qs);
     ASSERT_TRUE(cut && cut->isChecked());
     cut->click();
     EXPECT_EQ(rowValue(screen, u"DP --> Flow"_qs), u"4,472 m3/h");

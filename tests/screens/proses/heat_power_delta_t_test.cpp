@@ -3,8 +3,8 @@
 
 #include "process_test_support.h"
 #include "ui/drop_down.h"
+#include "ui/switch.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 
 using namespace heat_power;
@@ -87,7 +87,7 @@ TEST_F(HeatPowerScreenTest, PresetsFillCpUnlessItIsManual)
     ASSERT_TRUE(testing_ui::choose(screen, u"Fluid (preset)"_qs, u"Condensate / Feed Water"_qs));
     EXPECT_EQ(edit(u"Cp [kJ/kg·K]"_qs)->text(), u"4.20");
 
-    auto *manual = testing_ui::find<QCheckBox>(screen, u"Enter Cp value manually"_qs);
+    auto *manual = testing_ui::find<ui::Switch>(screen, u"Enter Cp value manually"_qs);
     ASSERT_TRUE(manual);
     manual->click();
     EXPECT_FALSE(edit(u"Cp [kJ/kg·K]"_qs)->isReadOnly());

@@ -6,8 +6,8 @@
 #include "screens/proses/pid_tuning_wizard_screen.h"
 
 #include "process_test_support.h"
+#include "ui/switch.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -29,7 +29,7 @@ void checkScreen(const std::function<ui::ToolScreen *()> &make)
         testing_ui::settle();
         // Press every body button once, so that results, messages and both modes are laid out.
         for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
-            if (b->isVisibleTo(screen.get()) && !b->inherits("QCheckBox") && !b->inherits("QToolButton"))
+            if (b->isVisibleTo(screen.get()) && !b->inherits("ui::Switch") && !b->inherits("QToolButton"))
                 b->click();
         testing_ui::settle();
         auto *scroll = screen->findChild<QScrollArea *>();
@@ -45,7 +45,7 @@ void checkScreen(const std::function<ui::ToolScreen *()> &make)
             EXPECT_GE(r.left(), 0) << qPrintable(lang) << ' ' << w->metaObject()->className();
         }
         for (QWidget *w : screen->findChildren<QWidget *>()) {
-            if (!(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QCheckBox *>(w)))
+            if (!(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<ui::Switch *>(w)))
                 continue;
             EXPECT_FALSE(testing_ui::accessibleName(w).isEmpty()) << qPrintable(lang) << ' '
                                                                   << w->metaObject()->className();

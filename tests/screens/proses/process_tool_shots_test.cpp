@@ -6,8 +6,8 @@
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "support/tool_shots.h"
+#include "ui/switch.h"
 
-#include <QCheckBox>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,7 +20,7 @@ using testing_ui::typeAt;
 
 void checkAt(ui::ToolScreen *screen, int index)
 {
-    const QList<QCheckBox *> boxes = screen->findChildren<QCheckBox *>();
+    const QList<ui::Switch *> boxes = screen->findChildren<ui::Switch *>();
     ASSERT_LT(index, boxes.size());
     boxes[index]->setChecked(true);
 }
