@@ -115,8 +115,9 @@ public:
             m_grid->addWidget(m_direction, 0, 1, Qt::AlignBottom);
             m_grid->addWidget(m_meas, 1, 0, Qt::AlignBottom);
             m_grid->addWidget(m_delete, 1, 1, Qt::AlignBottom | Qt::AlignHCenter);
-            m_grid->setColumnStretch(0, 1);
-            m_direction->setFixedWidth(64);
+            // The direction takes a quarter of the row, so the row never outgrows its card.
+            m_grid->setColumnStretch(0, 3);
+            m_grid->setColumnStretch(1, 1);
             ui::setStyleProperty(m_direction->combo(), "dense", true);
             m_delete->setFixedWidth(32);
             m_delete->setGlyphSize(20);

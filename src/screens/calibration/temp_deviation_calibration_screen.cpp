@@ -157,7 +157,9 @@ DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     QFont bold = m_sensorLabel->font();
     bold.setBold(true);
     m_sensorLabel->setFont(bold);
-    m_sensorLabel->setWordWrap(false);
+    // A long caption wraps in its half of the row instead of being squeezed by the drop-down.
+    m_sensorLabel->setWordWrap(true);
+    m_sensorLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_sensorDrop = new ui::DropDown;
     for (SensorType type : kSensorTypes)
         m_sensorDrop->addItem(QString(), int(type));
@@ -170,7 +172,7 @@ DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     connect(m_sensorDrop, &ui::DropDown::activated, this, chosen);
     auto *sensorRow = new QHBoxLayout;
     sensorRow->setSpacing(12);
-    sensorRow->addWidget(m_sensorLabel, 0, Qt::AlignBottom);
+    sensorRow->addWidget(m_sensorLabel, 1, Qt::AlignBottom);
     m_sensorDrop->setMinimumWidth(0);
     m_sensorDrop->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     sensorRow->addWidget(m_sensorDrop, 1);

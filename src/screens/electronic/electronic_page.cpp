@@ -247,7 +247,7 @@ void CalculatorColumn::retranslate()
             f.field->setHint((l10n.*f.hint)());
         // The unit selector beside a field has no label of its own: the field's names it.
         if (f.unit)
-            f.unit->combo()->setAccessibleName((l10n.*f.label)());
+            f.unit->setHiddenLabel((l10n.*f.label)());
     }
 }
 
