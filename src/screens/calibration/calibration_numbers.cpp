@@ -2,17 +2,11 @@
 
 #include "core/decimal_text.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
 namespace calibration {
 
 std::optional<double> readNumber(const QString &text)
 {
-    QString s = text;
-    s.replace(u',', u'.');
-    return core::parseDecimal(s);
+    return core::parseDecimalComma(text);
 }
 
 QString fixedComma(double value, int decimals)
