@@ -1,5 +1,6 @@
 #include "support/screen_registry.h"
 
+#include "screens/proses/atex_helper_screen.h"
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
@@ -16,6 +17,7 @@ void addProcessScreens(ScreenTable &table)
         {u"PidTuningWizardScreen"_qs, [] { return new PidTuningWizardScreen; }},
         {u"DeadTimeScreen"_qs, [] { return new DeadTimeScreen; }},
         {u"HeatPowerDeltaTScreen"_qs, [] { return new HeatPowerDeltaTScreen; }},
+        {u"AtexHelperScreen"_qs, [] { return new AtexHelperScreen; }},
     });
 }
 
