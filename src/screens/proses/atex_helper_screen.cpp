@@ -936,8 +936,12 @@ QStringList AtexHelperScreen::suitabilityLines() const
 
 QStringList AtexHelperScreen::cardLines(const QString &title) const
 {
-    for (InfoCard *card : findChildren<InfoCard *>())
-        if (card->title() == title && card->isVisibleTo(card->parentWidget()))
+    const bool builder = m_tab->currentIndex() == 0;
+    const QList<InfoCard *> cards = builder
+        ? QList<InfoCard *>{m_suitabilityCard, m_builderChecklist, m_quickReference, m_quickDescription}
+        : QList<InfoCard *>{m_summaryCard, m_evaluationCard, m_parserChecklist};
+    for (InfoCard *card : cards)
+        if (card->title() == title && !card->isHidden())
             return card->lines();
     return {};
 }

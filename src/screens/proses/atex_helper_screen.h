@@ -59,6 +59,7 @@ public:
     // The builder's suitability: its tone and its lines (the marking line first).
     atex::Level builderLevel() const { return m_builderLevel; }
     QStringList suitabilityLines() const;
+    // The lines of the visible card of this title on the tab on show.
     QStringList cardLines(const QString &title) const;
     const QMap<QString, QString> &parsed() const { return m_parsed.entries; }
     const QStringList &parseNotes() const { return m_parseNotes; }
