@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -269,6 +270,74 @@ void setEntries(ui::DropDown *dd, const QStringList &entries, const QString &hel
 } // namespace
 
 namespace atex_page {
+
+// A wide button that takes the free width and wraps its label, then icon buttons at the end;
+// the row is as high as the wrapped button.
+class ButtonRow : public QWidget
+{
+public:
+    ButtonRow(QPushButton *wide, std::initializer_list<QWidget *> icons) : m_wide(wide), m_icons(icons)
+    {
+        wide->setParent(this);
+        for (QWidget *w : m_icons)
+            w->setParent(this);
+        // Not Fixed: a fixed policy would cap the height at the one-line size hint.
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        int h = m_wide->heightForWidth(wideWidth(width));
+        for (QWidget *w : m_icons)
+            h = qMax(h, w->sizeHint().height());
+        return h;
+    }
+    QSize sizeHint() const override
+    {
+        int w = m_wide->sizeHint().width();
+        for (QWidget *i : m_icons)
+            w += kGap + i->sizeHint().width();
+        return {w, heightForWidth(w)};
+    }
+    QSize minimumSizeHint() const override
+    {
+        int w = m_wide->minimumSizeHint().width();
+        for (QWidget *i : m_icons)
+            w += kGap + i->sizeHint().width();
+        return {w, heightForWidth(w)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        const int h = height();
+        QRect wide(0, 0, wideWidth(width()), h);
+        m_wide->setGeometry(QStyle::visualRect(layoutDirection(), rect(), wide));
+        int x = wide.right() + 1;
+        for (QWidget *w : m_icons) {
+            const QSize s = w->sizeHint();
+            const QRect r(x + kGap, (h - s.height()) / 2, s.width(), s.height());
+            w->setGeometry(QStyle::visualRect(layoutDirection(), rect(), r));
+            x = r.right() + 1;
+        }
+    }
+
+private:
+    static constexpr int kGap = 6;
+    int wideWidth(int width) const
+    {
+        int rest = 0;
+        for (QWidget *w : m_icons)
+            rest += kGap + w->sizeHint().width();
+        return qMax(0, width - rest);
+    }
+
+    QPushButton *m_wide;
+    QList<QWidget *> m_icons;
+};
 
 // A coloured card with an icon, a bold title and bullet lines (blank lines dropped).
 class InfoCard : public ui::Card
@@ -525,10 +594,11 @@ AtexHelperScreen::AtexHelperScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
-    m_manageAction = m_appBar->addIconAction(ui::Icon::material(u"inventory_2"), QString());
-    m_pdfAction = m_appBar->addIconAction(ui::Icon::material(u"picture_as_pdf"), QString());
-    m_ocrAction = m_appBar->addIconAction(ui::Icon::material(u"document_scanner"), QString());
-    m_advancedAction = m_appBar->addIconAction(ui::Icon::material(u"tune"), QString());
+    // The actions take a row of their own below the title where the bar is narrow.
+    m_manageAction = process::wrappingAction(m_appBar, u"inventory_2"_qs);
+    m_pdfAction = process::wrappingAction(m_appBar, u"picture_as_pdf"_qs);
+    m_ocrAction = process::wrappingAction(m_appBar, u"document_scanner"_qs);
+    m_advancedAction = process::wrappingAction(m_appBar, u"tune"_qs);
     setUpAppBar(m_appBar);
     connect(m_manageAction, &QToolButton::clicked, this, &AtexHelperScreen::openSubstanceManager);
     connect(m_pdfAction, &QToolButton::clicked, this, &AtexHelperScreen::exportPdf);
@@ -694,16 +764,11 @@ QWidget *AtexHelperScreen::buildParserTab()
     connect(m_parseCtrl->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, fitLines);
     fitLines();
     input->contentLayout()->addWidget(m_parseCtrl);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(6);
     m_parseButton = new ui::WrapButton;
     m_parseButton->setIcon(ui::Icon::qicon(u"auto_fix_high", 18, Qt::white));
     m_parseOcr = new ui::IconButton(ui::Icon::material(u"document_scanner"), QString());
     m_parseCopy = new ui::IconButton(ui::Icon::material(u"content_copy"), QString());
-    row->addWidget(m_parseButton, 1);
-    row->addWidget(m_parseOcr);
-    row->addWidget(m_parseCopy);
-    input->contentLayout()->addLayout(row);
+    input->contentLayout()->addWidget(new atex_page::ButtonRow(m_parseButton, {m_parseOcr, m_parseCopy}));
     addCalculateAction(m_parseButton);
     connect(m_parseButton, &QPushButton::clicked, this, &AtexHelperScreen::parseAtexString);
     connect(m_parseOcr, &QToolButton::clicked, this, &AtexHelperScreen::doOcr);

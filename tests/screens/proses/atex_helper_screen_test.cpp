@@ -154,6 +154,9 @@ TEST_F(AtexScreenTest, BuilderFollowsItsInputsAtOnce)
     type(u"Dust Layer AIT (°C)"_qs, u"150"_qs);
     EXPECT_EQ(screen->builderLevel(), atex::Level::Bad);
     EXPECT_TRUE(screen->suitabilityLines().contains(u"AIT risk: Layer AIT(150°C) ≤ 85°C+75.0°C."));
+    type(u"Dust Layer Thickness (mm)"_qs, u"6"_qs);
+    EXPECT_TRUE(screen->suitabilityLines().contains(
+        u"High layer thickness: 6.0 mm --> heat buildup increases, cleaning critical. The standard's further reduction for layers over 5 mm is not computed: check IEC 60079-14."_qs));
     ASSERT_TRUE(pick(u"Protection Type"_qs, u"tc"_qs));
     ASSERT_TRUE(pick(u"Medium"_qs, u"G"_qs));
     EXPECT_EQ(screen->protection(), u"db");

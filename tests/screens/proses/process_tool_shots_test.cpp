@@ -1,12 +1,16 @@
 // Pictures of the process tools with a computed result, for looking at by hand:
 //   test_screens_proses --gtest_also_run_disabled_tests --gtest_filter='*ProcessToolShots*'
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "screens/proses/atex_helper_screen.h"
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "support/tool_shots.h"
 #include "ui/switch.h"
+#include "ui/tab_bar.h"
+
+#include <QAbstractButton>
 
 #include <gtest/gtest.h>
 
@@ -74,4 +78,12 @@ TEST(ProcessToolShots, DISABLED_DeadTime)
 TEST(ProcessToolShots, DISABLED_HeatPower)
 {
     shoot(u"HeatPower"_qs, [] { return new HeatPowerDeltaTScreen; }, [](ui::ToolScreen *s) { pressAt(s, 0); });
+}
+
+TEST(ProcessToolShots, DISABLED_AtexHelperDecoder)
+{
+    shoot(u"AtexHelperDecoder"_qs, [] { return new AtexHelperScreen; }, [](ui::ToolScreen *s) {
+        s->findChild<ui::TabBar *>()->setCurrentIndex(1);
+        s->calculateActions().first()->click();
+    });
 }
