@@ -1059,7 +1059,11 @@ void AtexHelperScreen::copyToClipboard(const QString &text)
 void AtexHelperScreen::loadSubstances()
 {
     platform::Preferences &store = platform::preferences();
-    atex::StoredSubstances loaded = atex::readStoredSubstances(store.getString(platform::PrefKey::AtexSubstances));
+    const std::optional<QString> text = store.getString(platform::PrefKey::AtexSubstances);
+    atex::StoredSubstances loaded = atex::readStoredSubstances(text);
+    // A value of another kind under the key is left alone, as unreadable text is.
+    if (!text && store.contains(platform::PrefKey::AtexSubstances))
+        loaded.writeBack = false;
     if (loaded.writeBack)
         store.setString(platform::PrefKey::AtexSubstances, atex::substancesToJson(loaded.presets, loaded.kept));
     m_keptSubstances = loaded.kept;

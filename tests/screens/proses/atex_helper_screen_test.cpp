@@ -220,6 +220,18 @@ TEST_F(AtexScreenTest, DecoderParsesAndEvaluatesOnRequestOnly)
     EXPECT_EQ(screen->parseNotes().last(), AppLocalizations::of().atex_note_final_decision());
     switchLanguage(u"en"_qs);
 
+    // Unreadable or endless numbers in the decoder's fields skip their checks.
+    for (QLineEdit *e : screen->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(screen))
+            e->setText(u"1e400"_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen->parseNotes().size(), 3); // zone, temperature, final note
+    for (QLineEdit *e : screen->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(screen))
+            e->setText(u"x,y"_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen->parseNotes().size(), 3);
+
     setMarking(u"IIC T4"_qs);
     ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
     EXPECT_EQ(screen->cardLines(u"Parse Summary"_qs),
@@ -382,6 +394,13 @@ TEST(AtexStoreTest, UnreadableEntriesSurviveOpeningAndSaving)
         const QString written = store.raw(platform::PrefKey::AtexSubstances).toString();
         EXPECT_TRUE(written.endsWith(uR"("gasAitC":"560","id":"hydrogen"}])"_qs)) << qPrintable(written);
         EXPECT_TRUE(written.startsWith(uR"([{"id":"manual",)"_qs));
+    }
+    // A list of texts under the key is not a stored list either, and stays.
+    store.plant(platform::PrefKey::AtexSubstances, QStringList{u"a"_qs});
+    {
+        AtexHelperScreen screen;
+        EXPECT_EQ(screen.substances().size(), 13u);
+        EXPECT_EQ(store.raw(platform::PrefKey::AtexSubstances).toStringList(), QStringList{u"a"_qs});
     }
     // JSON null: the built-ins serve, the stored text stays until the manager saves.
     store.plant(platform::PrefKey::AtexSubstances, u"null"_qs);
