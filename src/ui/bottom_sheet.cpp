@@ -78,12 +78,18 @@ void BottomSheet::setBody(QWidget *body)
     m_layout->addWidget(body);
 }
 
+void BottomSheet::setHeightFraction(qreal fraction)
+{
+    m_fraction = qBound<qreal>(0, fraction, 1);
+    schedulePlacement();
+}
+
 void BottomSheet::placePanel()
 {
     const int width = qMin(this->width(), kMaxWidth);
     m_layout->activate();
     const int wanted = kHandleRoom + (m_body->hasHeightForWidth() ? m_body->heightForWidth(width) : m_body->sizeHint().height());
-    const int height = qMin(wanted, this->height() * 9 / 16);
+    const int height = m_fraction > 0 ? int(this->height() * m_fraction) : qMin(wanted, this->height() * 9 / 16);
     m_sheet->setGeometry((this->width() - width) / 2, this->height() - height, width, height);
 }
 

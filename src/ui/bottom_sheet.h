@@ -24,6 +24,10 @@ public:
     // Puts body in the sheet as its whole content, without the sheet's own margins.
     void setBody(QWidget *body);
     QWidget *sheet() const { return m_sheet; }
+    // A sheet of this fraction of the window's height whatever its content (0 < f <= 1; the
+    // content scrolls); 0, the default, sizes it by its content.
+    void setHeightFraction(qreal fraction);
+    qreal heightFraction() const { return m_fraction; }
     QWidget *panel() const override { return m_sheet; }
 
 protected:
@@ -37,6 +41,7 @@ private:
     QScrollArea *m_scroll = nullptr;
     QWidget *m_body = nullptr;
     QVBoxLayout *m_layout = nullptr;
+    qreal m_fraction = 0;
 };
 
 } // namespace ui

@@ -106,6 +106,22 @@ TEST(ExpansionTile, ShowsItsContentOnlyWhenExpanded)
     EXPECT_FALSE(tile->isExpanded());
 }
 
+TEST(BottomSheet, TakesAFixedShareOfTheWindowWhenAsked)
+{
+    auto root = page(nullptr);
+    QPointer<ui::BottomSheet> sheet = ui::BottomSheet::open(root.get());
+    sheet->contentLayout()->addWidget(new QPushButton(u"One"_qs));
+    testing_ui::settle();
+    const int byContent = sheet->sheet()->height();
+    sheet->setHeightFraction(0.78);
+    testing_ui::settle();
+    EXPECT_EQ(sheet->sheet()->height(), int(root->height() * 0.78));
+    EXPECT_GT(sheet->sheet()->height(), byContent);
+    EXPECT_EQ(sheet->sheet()->geometry().bottom(), root->rect().bottom());
+    sheet->dismiss();
+    testing_ui::settle();
+}
+
 TEST(BottomSheet, RisesFromTheBottomAndClosesOnEscapeOrOutsideClick)
 {
     for (const bool byEscape : {true, false}) {

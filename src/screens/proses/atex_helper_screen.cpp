@@ -245,12 +245,6 @@ ui::Card *formCard(QLabel **title)
     return card;
 }
 
-ui::DropDown *dropDown()
-{
-    auto *dd = new ui::DropDown;
-    return dd;
-}
-
 // The entries of a drop-down; the held value shows when it is one of them, else the first.
 void setEntries(ui::DropDown *dd, const QStringList &entries, const QString &held, const QString &emptyShownAs = {})
 {
@@ -661,14 +655,14 @@ QWidget *AtexHelperScreen::buildBuilderTab()
     // The form.
     m_builderCard = formCard(&m_builderTitle);
     QVBoxLayout *form = m_builderCard->contentLayout();
-    m_groupDd = dropDown();
-    m_categoryDd = dropDown();
-    m_mediumDd = dropDown();
-    m_eplDd = dropDown();
-    m_protectionDd = dropDown();
-    m_protection2Dd = dropDown();
-    m_gasDustGroupDd = dropDown();
-    m_tempDd = dropDown();
+    m_groupDd = new ui::DropDown;
+    m_categoryDd = new ui::DropDown;
+    m_mediumDd = new ui::DropDown;
+    m_eplDd = new ui::DropDown;
+    m_protectionDd = new ui::DropDown;
+    m_protection2Dd = new ui::DropDown;
+    m_gasDustGroupDd = new ui::DropDown;
+    m_tempDd = new ui::DropDown;
     m_ipField = process::textField(m_ip);
     m_taLabelField = process::textField(m_taLabel);
     form->addLayout(ui::sideBySide(m_groupDd, m_categoryDd, 10));
@@ -706,13 +700,13 @@ QWidget *AtexHelperScreen::buildBuilderTab()
     // Field conditions, inside the form card.
     ui::Card *conditions = formCard(&m_builderCondTitle);
     QVBoxLayout *cond = conditions->contentLayout();
-    m_builderSubstDd = dropDown();
-    m_targetZoneDd = dropDown();
+    m_builderSubstDd = new ui::DropDown;
+    m_targetZoneDd = new ui::DropDown;
     m_aitGasCtrl = process::numberField(u"180"_qs);
     m_aitCloudCtrl = process::numberField(u"300"_qs);
     m_aitLayerCtrl = process::numberField(u"250"_qs);
     m_layerMmCtrl = process::numberField(u"0"_qs);
-    m_minIpDd = dropDown();
+    m_minIpDd = new ui::DropDown;
     m_taActualCtrl = process::numberField(u"35"_qs);
     for (QWidget *w : std::initializer_list<QWidget *>{m_builderSubstDd, m_targetZoneDd, m_aitGasCtrl, m_aitCloudCtrl,
                                                        m_aitLayerCtrl, m_layerMmCtrl, m_minIpDd, m_taActualCtrl})
@@ -777,13 +771,13 @@ QWidget *AtexHelperScreen::buildParserTab()
     body->addSpacing(10);
 
     ui::Card *conditions = formCard(&m_parserCondTitle);
-    m_parserSubstDd = dropDown();
-    m_pTargetZoneDd = dropDown();
+    m_parserSubstDd = new ui::DropDown;
+    m_pTargetZoneDd = new ui::DropDown;
     m_pAitGasCtrl = process::numberField(u"180"_qs);
     m_pAitCloudCtrl = process::numberField(u"300"_qs);
     m_pAitLayerCtrl = process::numberField(u"250"_qs);
     m_pLayerMmCtrl = process::numberField(u"0"_qs);
-    m_pMinIpDd = dropDown();
+    m_pMinIpDd = new ui::DropDown;
     m_pTaActualCtrl = process::numberField(u"35"_qs);
     for (QWidget *w : std::initializer_list<QWidget *>{m_parserSubstDd, m_pTargetZoneDd, m_pAitGasCtrl, m_pAitCloudCtrl,
                                                        m_pAitLayerCtrl, m_pLayerMmCtrl, m_pMinIpDd, m_pTaActualCtrl})
@@ -1151,6 +1145,7 @@ void AtexHelperScreen::openSubstanceManager()
     ui::BottomSheet *sheet = ui::BottomSheet::open(this);
     sheet->setObjectName(u"substanceSheet"_qs);
     sheet->setBody(body);
+    sheet->setHeightFraction(0.78);
     const QPointer<ui::BottomSheet> guard(sheet);
     body->setCloser([guard] {
         if (guard)

@@ -7,11 +7,9 @@
 #include <QJsonValue>
 #include <QList>
 #include <QMap>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 class AppLocalizations;
@@ -121,11 +119,6 @@ private:
     QString m_builderSubstId = atex::kManualId;
     atex::Level m_builderLevel = atex::Level::Ok;
 
-    struct Choice
-    {
-        ui::DropDown *dd;
-        QString *value;
-    };
     QLabel *m_previewCaption = nullptr;
     QLabel *m_previewText = nullptr;
     ui::IconButton *m_previewCopy = nullptr;

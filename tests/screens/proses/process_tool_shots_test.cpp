@@ -7,6 +7,8 @@
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "support/tool_shots.h"
+#include "l10n/app_localizations.h"
+#include "ui/icon_button.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 
@@ -85,5 +87,14 @@ TEST(ProcessToolShots, DISABLED_AtexHelperDecoder)
     shoot(u"AtexHelperDecoder"_qs, [] { return new AtexHelperScreen; }, [](ui::ToolScreen *s) {
         s->findChild<ui::TabBar *>()->setCurrentIndex(1);
         s->calculateActions().first()->click();
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_AtexHelperSubstances)
+{
+    shoot(u"AtexHelperSubstances"_qs, [] { return new AtexHelperScreen; }, [](ui::ToolScreen *s) {
+        for (ui::IconButton *b : s->findChildren<ui::IconButton *>())
+            if (b->label() == AppLocalizations::of().atex_manage_subst())
+                b->click();
     });
 }
