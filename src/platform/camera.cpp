@@ -73,16 +73,17 @@ Photo SystemCamera::takePhoto(QWidget *parent, const PhotoRequest &request)
         return photo;
     }
 
-    QDialog dialog(parent);
-    dialog.setWindowTitle(request.captureLabel);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *view = new QLabel(&dialog);
+    // On the heap: the window that opened it may go away while it is open.
+    const QPointer<QDialog> dialog = new QDialog(parent);
+    dialog->setWindowTitle(request.captureLabel);
+    auto *layout = new QVBoxLayout(dialog);
+    auto *view = new QLabel(dialog);
     view->setMinimumSize(320, 240);
     view->setAlignment(Qt::AlignCenter);
     layout->addWidget(view, 1);
     auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(request.cancelLabel, &dialog);
-    auto *capture = new QPushButton(request.captureLabel, &dialog);
+    auto *cancel = new QPushButton(request.cancelLabel, dialog);
+    auto *capture = new QPushButton(request.captureLabel, dialog);
     capture->setDefault(true);
     buttons->addStretch(1);
     buttons->addWidget(cancel);
@@ -105,30 +106,35 @@ Photo SystemCamera::takePhoto(QWidget *parent, const PhotoRequest &request)
         if (!image.isNull())
             view->setPixmap(QPixmap::fromImage(image.scaled(view->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     });
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(capture, &QPushButton::clicked, &dialog, [&imageCapture, capture, path] {
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(capture, &QPushButton::clicked, dialog, [&imageCapture, capture, path] {
         capture->setEnabled(false);
         imageCapture.captureToFile(path);
     });
-    QObject::connect(&imageCapture, &QImageCapture::imageSaved, &dialog,
-                     [&dialog, &photo](int, const QString &fileName) {
-                         photo.status = Photo::Status::Taken;
-                         photo.filePath = fileName;
-                         dialog.accept();
-                     });
-    const auto fail = [&dialog, &photo](const QString &error) {
+    QObject::connect(&imageCapture, &QImageCapture::imageSaved, dialog, [dialog, &photo](int, const QString &fileName) {
+        photo.status = Photo::Status::Taken;
+        photo.filePath = fileName;
+        dialog->accept();
+    });
+    const auto fail = [dialog, &photo](const QString &error) {
         photo.status = Photo::Status::Failed;
         photo.error = error;
-        dialog.done(2);
+        dialog->done(2);
     };
-    QObject::connect(&imageCapture, &QImageCapture::errorOccurred, &dialog,
+    QObject::connect(&imageCapture, &QImageCapture::errorOccurred, dialog,
                      [fail](int, QImageCapture::Error, const QString &error) { fail(error); });
-    QObject::connect(&camera, &QCamera::errorOccurred, &dialog,
-                     [fail](QCamera::Error, const QString &error) { fail(error); });
+    QObject::connect(&camera, &QCamera::errorOccurred, dialog, [fail](QCamera::Error, const QString &error) { fail(error); });
 
     camera.start();
-    const int result = dialog.exec();
+    const int result = dialog->exec();
     camera.stop();
+    if (!dialog) {
+        // Closed with its window: no photo.
+        QFile::remove(path);
+        photo = Photo{Photo::Status::Failed, {}, u"closed"_qs};
+        return photo;
+    }
+    delete dialog.data();
     if (result == QDialog::Rejected && photo.status != Photo::Status::Taken) {
         photo.status = Photo::Status::Cancelled;
         QFile::remove(path);
