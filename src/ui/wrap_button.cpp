@@ -27,6 +27,21 @@ WrapButton::WrapButton(const QString &text, QWidget *parent)
     setText(text);
 }
 
+QString WrapButton::shownText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (i + 1 < text.size() && text[i + 1] == u'&')
+                out += text[++i];
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 QSize WrapButton::chrome() const
 {
     QStyleOptionButton opt;
@@ -44,13 +59,13 @@ int WrapButton::iconExtent() const
 QRect WrapButton::textBox(int width) const
 {
     const int room = qMax(kMinimumTextWidth, width - chrome().width() - iconExtent());
-    return fontMetrics().boundingRect(QRect(0, 0, room, 10000), kFlags, text());
+    return fontMetrics().boundingRect(QRect(0, 0, room, 10000), kFlags, shownText(text()));
 }
 
 QSize WrapButton::sizeHint() const
 {
     const QSize base = QPushButton::sizeHint();
-    const int oneLine = fontMetrics().horizontalAdvance(text()) + iconExtent() + chrome().width() + 2;
+    const int oneLine = fontMetrics().horizontalAdvance(shownText(text())) + iconExtent() + chrome().width() + 2;
     return {qMax(base.width(), oneLine), base.height()};
 }
 
@@ -72,7 +87,7 @@ void WrapButton::paintEvent(QPaintEvent *)
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    const QString label = opt.text;
+    const QString label = shownText(opt.text);
     const QIcon glyph = opt.icon;
     opt.text.clear();
     opt.icon = QIcon();

@@ -20,6 +20,9 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
+    // A button text as it is drawn: "&&" as one "&", a single "&" (a mnemonic mark) dropped.
+    static QString shownText(const QString &text);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

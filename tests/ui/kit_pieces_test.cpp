@@ -5,6 +5,7 @@
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 #include "ui/time_picker.h"
+#include "ui/wrap_button.h"
 
 #include <QAccessible>
 #include <QCalendarWidget>
@@ -56,6 +57,18 @@ QPushButton *button(QWidget *root, const QString &text)
 }
 
 } // namespace
+
+TEST(WrapButton, DrawsAnEscapedAmpersandOnce)
+{
+    EXPECT_EQ(ui::WrapButton::shownText(u"Save && Close"_qs), u"Save & Close");
+    EXPECT_EQ(ui::WrapButton::shownText(u"&Open"_qs), u"Open");
+    EXPECT_EQ(ui::WrapButton::shownText(u"a&&&&b&"_qs), u"a&&b");
+    // The one-line width is that of the text as drawn.
+    ui::WrapButton escaped(u"Save && Close"_qs);
+    ui::WrapButton plain(u"Save + Close"_qs);
+    EXPECT_EQ(escaped.sizeHint().width() - escaped.fontMetrics().horizontalAdvance(u"Save & Close"_qs),
+              plain.sizeHint().width() - plain.fontMetrics().horizontalAdvance(u"Save + Close"_qs));
+}
 
 TEST(Switch, TogglesAndIsAToggleNamedByItsLabelInBothDirections)
 {

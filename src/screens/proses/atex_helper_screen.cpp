@@ -15,6 +15,7 @@
 #include "ui/card.h"
 #include "ui/dialog.h"
 #include "ui/drop_down.h"
+#include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
@@ -444,16 +445,17 @@ public:
         QLabel *title = process::cardTitle(18, QFont::Black);
         title->setText(l.atex_subst_list_title());
         layout->addWidget(title);
-        auto *buttons = new QHBoxLayout;
-        buttons->setSpacing(10);
+        // Two equal columns, each as high as its wrapped label needs.
+        auto *buttons = new ui::FormGrid(1);
+        buttons->setSpacing(10, 10);
         auto *add = new ui::WrapButton(ui::escapeMnemonic(l.atex_btn_new_subst()));
         add->setIcon(ui::Icon::qicon(u"add", 18, Qt::white));
         auto *save = new ui::WrapButton(ui::escapeMnemonic(l.atex_btn_save_close()));
         ui::setButtonVariant(save, ui::ButtonVariant::Outlined);
         save->setIcon(ui::Icon::qicon(u"save", 18, theme::colors().primary));
-        buttons->addWidget(add, 1);
-        buttons->addWidget(save, 1);
-        layout->addLayout(buttons);
+        buttons->addCell(add);
+        buttons->addCell(save);
+        layout->addWidget(buttons);
         m_cards = new QVBoxLayout;
         m_cards->setSpacing(6);
         layout->addLayout(m_cards);

@@ -7,6 +7,7 @@
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "support/tool_shots.h"
+#include "support/ui_driver.h"
 #include "l10n/app_localizations.h"
 #include "ui/icon_button.h"
 #include "ui/switch.h"
@@ -96,5 +97,16 @@ TEST(ProcessToolShots, DISABLED_AtexHelperSubstances)
         for (ui::IconButton *b : s->findChildren<ui::IconButton *>())
             if (b->label() == AppLocalizations::of().atex_manage_subst())
                 b->click();
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_AtexHelperNewSubstance)
+{
+    shoot(u"AtexHelperNewSubstance"_qs, [] { return new AtexHelperScreen; }, [](ui::ToolScreen *s) {
+        for (ui::IconButton *b : s->findChildren<ui::IconButton *>())
+            if (b->label() == AppLocalizations::of().atex_manage_subst())
+                b->click();
+        testing_ui::settle();
+        testing_ui::press(s->window(), AppLocalizations::of().atex_btn_new_subst());
     });
 }
