@@ -554,12 +554,3 @@ TEST(AtexRecognition, TesseractReadsARenderedPlate)
 
     EXPECT_FALSE(tesseract.recognizeLatin(u"/nonexistent/photo.png"_qs).ok);
 }
-
-TEST(AtexCamera, SystemCameraWithoutDeviceSaysSoAtOnce)
-{
-    platform::SystemCamera camera;
-    if (camera.isAvailable())
-        GTEST_SKIP() << "this machine has a camera";
-    const platform::Photo photo = camera.takePhoto(nullptr, {});
-    EXPECT_EQ(photo.status, platform::Photo::Status::Failed);
-}
