@@ -6,6 +6,7 @@
 #include "screens/calibration/displacer_calibration_screen.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
+#include "screens/calibration/ph_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "screens/calibration/radar_calibration_screen.h"
 #include "screens/calibration/temp_deviation_calibration_screen.h"
@@ -28,6 +29,7 @@ void addCalibrationScreens(ScreenTable &table)
         {u"GeneralLinearityCalibrationScreen"_qs, [] { return new GeneralLinearityCalibrationScreen; }},
         {u"PressureGaugeDeadweightScreen"_qs, [] { return new PressureGaugeDeadweightScreen; }},
         {u"DeviationCalibrationScreen"_qs, [] { return new DeviationCalibrationScreen; }},
+        {u"PhCalibrationScreen"_qs, [] { return new PhCalibrationScreen; }},
     });
 }
 

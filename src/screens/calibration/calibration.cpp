@@ -7,6 +7,7 @@
 #include "screens/calibration/displacer_calibration_screen.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
+#include "screens/calibration/ph_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "screens/calibration/radar_calibration_screen.h"
 #include "screens/calibration/temp_deviation_calibration_screen.h"
@@ -47,7 +48,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::calib_msg_10, ui::Icon::fontAwesome(0xF7B9), theme::toColor(0xFF3949AB), {}},
         {&AppLocalizations::calib_msg_11, ui::Icon::material(u"notification_important_outlined"),
          theme::toColor(0xFFC62828), [] { return new AlarmSwitchCalibrationScreen; }},
-        {&AppLocalizations::calib_msg_12, ui::Icon::material(u"water_drop"), theme::toColor(0xFF388E3C), {}},
+        {&AppLocalizations::calib_msg_12, ui::Icon::material(u"water_drop"), theme::toColor(0xFF388E3C),
+         [] { return new PhCalibrationScreen; }},
         {&AppLocalizations::calib_msg_13, ui::Icon::material(u"science"), theme::toColor(0xFFF57C00), {}},
         {&AppLocalizations::calib_msg_14, ui::Icon::material(u"scale"), theme::toColor(0xFF5D4037), {}},
         {&AppLocalizations::calib_msg_15, ui::Icon::material(u"speed"), theme::toColor(0xFF5E35B1), {}},

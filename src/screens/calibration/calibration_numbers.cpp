@@ -2,6 +2,8 @@
 
 #include "core/decimal_text.h"
 
+#include <cmath>
+
 namespace calibration {
 
 std::optional<double> readNumber(const QString &text)
@@ -12,6 +14,11 @@ std::optional<double> readNumber(const QString &text)
 QString fixedComma(double value, int decimals)
 {
     return core::toFixed(value, decimals).replace(u'.', u',');
+}
+
+QString fixedOrNaN(double value, int decimals)
+{
+    return std::isfinite(value) ? core::toFixed(value, decimals) : u"NaN"_qs;
 }
 
 } // namespace calibration
