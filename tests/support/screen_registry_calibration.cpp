@@ -6,6 +6,7 @@
 #include "screens/calibration/displacer_calibration_screen.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
+#include "screens/calibration/load_cell_calibration_screen.h"
 #include "screens/calibration/ph_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "screens/calibration/radar_calibration_screen.h"
@@ -30,6 +31,7 @@ void addCalibrationScreens(ScreenTable &table)
         {u"PressureGaugeDeadweightScreen"_qs, [] { return new PressureGaugeDeadweightScreen; }},
         {u"DeviationCalibrationScreen"_qs, [] { return new DeviationCalibrationScreen; }},
         {u"PhCalibrationScreen"_qs, [] { return new PhCalibrationScreen; }},
+        {u"LoadCellCalibrationScreen"_qs, [] { return new LoadCellCalibrationScreen; }},
     });
 }
 

@@ -7,6 +7,7 @@
 #include "screens/calibration/displacer_calibration_screen.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
+#include "screens/calibration/load_cell_calibration_screen.h"
 #include "screens/calibration/ph_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "screens/calibration/radar_calibration_screen.h"
@@ -51,7 +52,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::calib_msg_12, ui::Icon::material(u"water_drop"), theme::toColor(0xFF388E3C),
          [] { return new PhCalibrationScreen; }},
         {&AppLocalizations::calib_msg_13, ui::Icon::material(u"science"), theme::toColor(0xFFF57C00), {}},
-        {&AppLocalizations::calib_msg_14, ui::Icon::material(u"scale"), theme::toColor(0xFF5D4037), {}},
+        {&AppLocalizations::calib_msg_14, ui::Icon::material(u"scale"), theme::toColor(0xFF5D4037),
+         [] { return new LoadCellCalibrationScreen; }},
         {&AppLocalizations::calib_msg_15, ui::Icon::material(u"speed"), theme::toColor(0xFF5E35B1), {}},
         {&AppLocalizations::calib_msg_16, ui::Icon::material(u"balance"), theme::toColor(0xFF455A64),
          [] { return new PressureGaugeDeadweightScreen; }},
