@@ -10,6 +10,7 @@
 #include "screens/calibration/ph_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "screens/calibration/radar_calibration_screen.h"
+#include "screens/calibration/tacho_ppr_validation_screen.h"
 #include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
@@ -32,6 +33,7 @@ void addCalibrationScreens(ScreenTable &table)
         {u"DeviationCalibrationScreen"_qs, [] { return new DeviationCalibrationScreen; }},
         {u"PhCalibrationScreen"_qs, [] { return new PhCalibrationScreen; }},
         {u"LoadCellCalibrationScreen"_qs, [] { return new LoadCellCalibrationScreen; }},
+        {u"TachoPprValidationScreen"_qs, [] { return new TachoPprValidationScreen; }},
     });
 }
 

@@ -11,6 +11,7 @@
 #include "screens/calibration/ph_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "screens/calibration/radar_calibration_screen.h"
+#include "screens/calibration/tacho_ppr_validation_screen.h"
 #include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
@@ -54,7 +55,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::calib_msg_13, ui::Icon::material(u"science"), theme::toColor(0xFFF57C00), {}},
         {&AppLocalizations::calib_msg_14, ui::Icon::material(u"scale"), theme::toColor(0xFF5D4037),
          [] { return new LoadCellCalibrationScreen; }},
-        {&AppLocalizations::calib_msg_15, ui::Icon::material(u"speed"), theme::toColor(0xFF5E35B1), {}},
+        {&AppLocalizations::calib_msg_15, ui::Icon::material(u"speed"), theme::toColor(0xFF5E35B1),
+         [] { return new TachoPprValidationScreen; }},
         {&AppLocalizations::calib_msg_16, ui::Icon::material(u"balance"), theme::toColor(0xFF455A64),
          [] { return new PressureGaugeDeadweightScreen; }},
         {&AppLocalizations::calib_msg_17, ui::Icon::material(u"warning_amber_outlined"),
