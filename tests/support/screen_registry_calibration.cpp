@@ -1,6 +1,7 @@
 #include "support/screen_registry.h"
 
 #include "screens/calibration/alarm_switch_calibration_screen.h"
+#include "screens/calibration/analyzer_calibration_screen.h"
 #include "screens/calibration/calibration.h"
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
@@ -34,6 +35,7 @@ void addCalibrationScreens(ScreenTable &table)
         {u"PhCalibrationScreen"_qs, [] { return new PhCalibrationScreen; }},
         {u"LoadCellCalibrationScreen"_qs, [] { return new LoadCellCalibrationScreen; }},
         {u"TachoPprValidationScreen"_qs, [] { return new TachoPprValidationScreen; }},
+        {u"AnalyzerCalibrationScreen"_qs, [] { return new AnalyzerCalibrationScreen; }},
     });
 }
 

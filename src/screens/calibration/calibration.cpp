@@ -3,6 +3,7 @@
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/calibration/alarm_switch_calibration_screen.h"
+#include "screens/calibration/analyzer_calibration_screen.h"
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
@@ -52,7 +53,8 @@ std::vector<HubScreen::Entry> hubEntries()
          theme::toColor(0xFFC62828), [] { return new AlarmSwitchCalibrationScreen; }},
         {&AppLocalizations::calib_msg_12, ui::Icon::material(u"water_drop"), theme::toColor(0xFF388E3C),
          [] { return new PhCalibrationScreen; }},
-        {&AppLocalizations::calib_msg_13, ui::Icon::material(u"science"), theme::toColor(0xFFF57C00), {}},
+        {&AppLocalizations::calib_msg_13, ui::Icon::material(u"science"), theme::toColor(0xFFF57C00),
+         [] { return new AnalyzerCalibrationScreen; }},
         {&AppLocalizations::calib_msg_14, ui::Icon::material(u"scale"), theme::toColor(0xFF5D4037),
          [] { return new LoadCellCalibrationScreen; }},
         {&AppLocalizations::calib_msg_15, ui::Icon::material(u"speed"), theme::toColor(0xFF5E35B1),
