@@ -8,6 +8,7 @@
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
 #include "screens/calibration/load_cell_calibration_screen.h"
+#include "screens/calibration/mass_flow_calibration_screen.h"
 #include "screens/calibration/ph_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "screens/calibration/radar_calibration_screen.h"
@@ -36,6 +37,7 @@ void addCalibrationScreens(ScreenTable &table)
         {u"LoadCellCalibrationScreen"_qs, [] { return new LoadCellCalibrationScreen; }},
         {u"TachoPprValidationScreen"_qs, [] { return new TachoPprValidationScreen; }},
         {u"AnalyzerCalibrationScreen"_qs, [] { return new AnalyzerCalibrationScreen; }},
+        {u"MassFlowCalibrationScreen"_qs, [] { return new MassFlowCalibrationScreen; }},
     });
 }
 

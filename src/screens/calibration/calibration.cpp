@@ -8,6 +8,7 @@
 #include "screens/calibration/displacer_calibration_screen.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
+#include "screens/calibration/mass_flow_calibration_screen.h"
 #include "screens/calibration/load_cell_calibration_screen.h"
 #include "screens/calibration/ph_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
@@ -43,7 +44,8 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new RadarCalibrationScreen; }},
         {&AppLocalizations::calib_msg_6, ui::Icon::material(u"sensors"), theme::toColor(0xFF00695C),
          [] { return new LevelSwitchCalibrationScreen; }},
-        {&AppLocalizations::calib_msg_7, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF00796B), {}},
+        {&AppLocalizations::calib_msg_7, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF00796B),
+         [] { return new MassFlowCalibrationScreen; }},
         {&AppLocalizations::calib_msg_8, ui::Icon::material(u"thermostat_outlined"), theme::toColor(0xFFD32F2F),
          [] { return new DeviationCalibrationScreen; }},
         {&AppLocalizations::calib_msg_9, ui::Icon::fontAwesome(0xF7D9), theme::toColor(0xFF1976D2),
