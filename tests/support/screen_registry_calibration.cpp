@@ -5,6 +5,7 @@
 #include "screens/calibration/calibration.h"
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
+#include "screens/calibration/gas_detector_calibration_screen.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
 #include "screens/calibration/load_cell_calibration_screen.h"
@@ -38,6 +39,7 @@ void addCalibrationScreens(ScreenTable &table)
         {u"TachoPprValidationScreen"_qs, [] { return new TachoPprValidationScreen; }},
         {u"AnalyzerCalibrationScreen"_qs, [] { return new AnalyzerCalibrationScreen; }},
         {u"MassFlowCalibrationScreen"_qs, [] { return new MassFlowCalibrationScreen; }},
+        {u"GasDetectorCalibrationScreen"_qs, [] { return new GasDetectorCalibrationScreen; }},
     });
 }
 

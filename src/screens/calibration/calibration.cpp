@@ -6,6 +6,7 @@
 #include "screens/calibration/analyzer_calibration_screen.h"
 #include "screens/calibration/delta_p_level_calib_screen.h"
 #include "screens/calibration/displacer_calibration_screen.h"
+#include "screens/calibration/gas_detector_calibration_screen.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
 #include "screens/calibration/mass_flow_calibration_screen.h"
@@ -64,7 +65,7 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::calib_msg_16, ui::Icon::material(u"balance"), theme::toColor(0xFF455A64),
          [] { return new PressureGaugeDeadweightScreen; }},
         {&AppLocalizations::calib_msg_17, ui::Icon::material(u"warning_amber_outlined"),
-         theme::toColor(0xFF212121), {}},
+         theme::toColor(0xFF212121), [] { return new GasDetectorCalibrationScreen; }},
         {&AppLocalizations::calib_msg_18, ui::Icon::material(u"swap_calls"), theme::toColor(0xFF283593), {}},
         {&AppLocalizations::calib_msg_20, ui::Icon::material(u"shield_outlined"), theme::toColor(0xFFD84315), {}},
         {&AppLocalizations::calib_msg_19, ui::Icon::material(u"show_chart"), theme::toColor(0xFF004D40),
