@@ -16,6 +16,7 @@
 #include "screens/calibration/tacho_ppr_validation_screen.h"
 #include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
+#include "screens/calibration/ultrasonic_flow_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
 
 namespace testing_ui {
@@ -40,6 +41,7 @@ void addCalibrationScreens(ScreenTable &table)
         {u"AnalyzerCalibrationScreen"_qs, [] { return new AnalyzerCalibrationScreen; }},
         {u"MassFlowCalibrationScreen"_qs, [] { return new MassFlowCalibrationScreen; }},
         {u"GasDetectorCalibrationScreen"_qs, [] { return new GasDetectorCalibrationScreen; }},
+        {u"UltrasonicFlowScreen"_qs, [] { return new UltrasonicFlowScreen; }},
     });
 }
 

@@ -17,6 +17,7 @@
 #include "screens/calibration/tacho_ppr_validation_screen.h"
 #include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
+#include "screens/calibration/ultrasonic_flow_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
 
 namespace {
@@ -66,7 +67,8 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new PressureGaugeDeadweightScreen; }},
         {&AppLocalizations::calib_msg_17, ui::Icon::material(u"warning_amber_outlined"),
          theme::toColor(0xFF212121), [] { return new GasDetectorCalibrationScreen; }},
-        {&AppLocalizations::calib_msg_18, ui::Icon::material(u"swap_calls"), theme::toColor(0xFF283593), {}},
+        {&AppLocalizations::calib_msg_18, ui::Icon::material(u"swap_calls"), theme::toColor(0xFF283593),
+         [] { return new UltrasonicFlowScreen; }},
         {&AppLocalizations::calib_msg_20, ui::Icon::material(u"shield_outlined"), theme::toColor(0xFFD84315), {}},
         {&AppLocalizations::calib_msg_19, ui::Icon::material(u"show_chart"), theme::toColor(0xFF004D40),
          [] { return new GeneralLinearityCalibrationScreen; }},
