@@ -10,6 +10,7 @@
 #include "ui/chip.h"
 #include "ui/drop_down.h"
 #include "ui/expansion_tile.h"
+#include "ui/flow_layout.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -81,10 +82,9 @@ GasDetectorCalibrationScreen::GasDetectorCalibrationScreen(QWidget *parent)
 
     m_presetsCaption = ui::plainLabel();
     body->addWidget(m_presetsCaption);
-    m_chipsLayout = new QHBoxLayout;
-    m_chipsLayout->setSpacing(6);
-    m_chipsLayout->addStretch(1);
-    body->addLayout(m_chipsLayout);
+    auto *chips = new QWidget;
+    m_chipsLayout = new ui::FlowLayout(chips);
+    body->addWidget(chips);
     m_pointsNote = ui::textLabel(ui::TextRole::LabelMedium);
     body->addWidget(m_pointsNote);
 
@@ -196,7 +196,7 @@ void GasDetectorCalibrationScreen::refresh()
         chip->setCheckable(false);
         chip->setFocusPolicy(Qt::NoFocus);
         chip->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_chipsLayout->insertWidget(int(m_chips.size()), chip);
+        m_chipsLayout->addWidget(chip);
         m_chips << chip;
     }
     for (int i = 0; i < values.size(); ++i)

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 
-class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -17,6 +16,7 @@ class Card;
 class Chip;
 class DropDown;
 class ExpansionTile;
+class FlowLayout;
 class NumberField;
 } // namespace ui
 
@@ -47,7 +47,7 @@ private:
     ui::DropDown *m_gasDrop = nullptr;
     ui::DropDown *m_signalDrop = nullptr;
     QLabel *m_presetsCaption = nullptr;
-    QHBoxLayout *m_chipsLayout = nullptr;
+    ui::FlowLayout *m_chipsLayout = nullptr;
     QList<ui::Chip *> m_chips;
     QLabel *m_pointsNote = nullptr;
     ui::NumberField *m_zeroGas = nullptr;
