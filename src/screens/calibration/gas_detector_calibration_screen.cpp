@@ -125,6 +125,7 @@ GasDetectorCalibrationScreen::GasDetectorCalibrationScreen(QWidget *parent)
         auto *row = new QHBoxLayout;
         QLabel *signal = ui::resultLabel();
         QLabel *reading = ui::resultLabel();
+        signal->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         reading->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
         row->addWidget(signal, 1);
         row->addWidget(reading, 1);

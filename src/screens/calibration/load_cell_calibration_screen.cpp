@@ -6,6 +6,7 @@
 #include "screens/calibration/calibration_widgets.h"
 #include "screens/calibration/load_cell_calibration.h"
 #include "ui/app_bar.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -59,6 +60,14 @@ LoadCellCalibrationScreen::LoadCellCalibrationScreen(QWidget *parent)
         body->addWidget(title);
         body->addWidget(ui::divider());
         for (const auto &row : rows) {
+            if (row.size() == 3) {
+                // Three fields side by side only where each keeps room for its value and unit.
+                auto *grid = new ui::FormGrid(1, 420);
+                for (const char16_t *key : row)
+                    grid->addCell(field(QString::fromUtf16(key)));
+                body->addWidget(grid);
+                continue;
+            }
             auto *line = new QHBoxLayout;
             line->setSpacing(12);
             for (const char16_t *key : row) {
