@@ -42,7 +42,7 @@ public:
     }
     double operator()(const char16_t *key) const
     {
-        return calibration::readNumber(text(QString::fromUtf16(key))).value_or(kNaN);
+        return calibration::readOrNaN(text(QString::fromUtf16(key)));
     }
     // Not a number while the text is blank.
     double optional(const char16_t *key) const

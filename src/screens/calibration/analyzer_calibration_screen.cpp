@@ -295,6 +295,13 @@ void AnalyzerCalibrationScreen::copyResult()
     ui::SnackBar::show(this, AppLocalizations::of().anal_msg_8(), 2000);
 }
 
+void AnalyzerCalibrationScreen::mousePressEvent(QMouseEvent *event)
+{
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+    ui::ToolScreen::mousePressEvent(event);
+}
+
 void AnalyzerCalibrationScreen::showResult()
 {
     m_resultLabel->setText(m_result);

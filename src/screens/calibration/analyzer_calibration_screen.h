@@ -44,6 +44,10 @@ public:
     void clearForm();
     void copyResult();
 
+protected:
+    // A click outside the inputs takes the keyboard focus away.
+    void mousePressEvent(QMouseEvent *event) override;
+
 private:
     void refreshFields();
     void refreshChoosers();

@@ -3,12 +3,18 @@
 #include "core/decimal_text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace calibration {
 
 std::optional<double> readNumber(const QString &text)
 {
     return core::parseDecimalComma(text);
+}
+
+double readOrNaN(const QString &text)
+{
+    return readNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 QString fixedComma(double value, int decimals)

@@ -12,6 +12,9 @@ namespace calibration {
 // core::parseDecimal reads it ("NaN" and "Infinity" included); empty or unreadable: nothing.
 std::optional<double> readNumber(const QString &text);
 
+// readNumber, with not a number for nothing.
+double readOrNaN(const QString &text);
+
 // The value with fixed decimals (core::toFixed), every "." written as ",".
 QString fixedComma(double value, int decimals);
 

@@ -77,6 +77,22 @@ bool checkNumber(ui::TextField *field, bool required, const QString &message)
     return valid;
 }
 
+void describe(ui::TextField *field, const QString &label, const QString &hint, const QString &helper)
+{
+    field->setLabel(label);
+    field->setHint(hint);
+    field->setHelperText(helper);
+}
+
+CalculateClear calculateClearButtons()
+{
+    CalculateClear b{iconButton(u"calculate", ui::ButtonVariant::Filled),
+                     iconButton(u"refresh", ui::ButtonVariant::Outlined), new ActionRow};
+    b.row->addButton(b.calculate);
+    b.row->addButton(b.clear);
+    return b;
+}
+
 ResultTextCard::ResultTextCard(QWidget *parent)
     : QWidget(parent)
     , m_text(ui::resultLabel())

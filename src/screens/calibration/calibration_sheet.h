@@ -47,6 +47,21 @@ QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, i
 // shows the message under it. Returns whether the field passed.
 bool checkNumber(ui::TextField *field, bool required, const QString &message);
 
+// A field's label, the hint inside the empty field and the help text under it.
+void describe(ui::TextField *field, const QString &label, const QString &hint, const QString &helper = {});
+
+class ActionRow;
+
+// The Calculate (filled, calculator icon) and Clear (outlined, refresh icon) buttons of a sheet
+// side by side; their texts come later.
+struct CalculateClear
+{
+    QPushButton *calculate;
+    QPushButton *clear;
+    ActionRow *row;
+};
+CalculateClear calculateClearButtons();
+
 // A card holding a composed result text exactly as composed (markers included), selectable;
 // hidden while the text is empty.
 class ResultTextCard : public QWidget

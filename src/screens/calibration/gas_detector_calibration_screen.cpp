@@ -297,8 +297,7 @@ void GasDetectorCalibrationScreen::calculate()
 {
     if (!validate())
         return;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const auto p = [nan](const ui::NumberField *f) { return calibration::readNumber(f->text()).value_or(nan); };
+    const auto p = [](const ui::NumberField *f) { return calibration::readOrNaN(f->text()); };
     std::optional<Point> third;
     if (!m_thirdGas->text().isEmpty() && !m_thirdSignal->text().isEmpty()) {
         // A pair left unreadable in the closed section is not used.

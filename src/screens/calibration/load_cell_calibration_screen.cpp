@@ -84,14 +84,13 @@ LoadCellCalibrationScreen::LoadCellCalibrationScreen(QWidget *parent)
     section({{u"test_load", u"center_y"}, {u"corner_a", u"corner_b"}, {u"corner_c", u"corner_d"}});
     section({{u"creep_load", u"y_t1"}, {u"t1_min", u"y_t2", u"t2_min"}});
 
-    m_calculateButton = calibration_sheet::iconButton(u"calculate", ui::ButtonVariant::Filled);
-    m_clearButton = calibration_sheet::iconButton(u"refresh", ui::ButtonVariant::Outlined);
+    const calibration_sheet::CalculateClear buttons = calibration_sheet::calculateClearButtons();
+    m_calculateButton = buttons.calculate;
+    m_clearButton = buttons.clear;
+    m_buttons = buttons.row;
     connect(m_calculateButton, &QPushButton::clicked, this, &LoadCellCalibrationScreen::calc);
     connect(m_clearButton, &QPushButton::clicked, this, &LoadCellCalibrationScreen::clear);
     addCalculateAction(m_calculateButton);
-    m_buttons = new calibration_sheet::ActionRow;
-    m_buttons->addButton(m_calculateButton);
-    m_buttons->addButton(m_clearButton);
     body->addWidget(m_buttons);
     m_resultCard = new calibration_sheet::ResultTextCard;
     body->addWidget(m_resultCard);
@@ -118,21 +117,16 @@ void LoadCellCalibrationScreen::retranslate()
         m_headings[i]->setText(titles[i]);
     const auto set = [this](const char16_t *key, const QString &label, const QString &hint,
                             const QString &helper = {}) {
-        ui::NumberField *f = field(QString::fromUtf16(key));
-        f->setLabel(label);
-        f->setHint(hint);
-        f->setHelperText(helper);
+        calibration_sheet::describe(field(QString::fromUtf16(key)), label, hint, helper);
     };
     set(u"fs_load", l.load_msg_3(), l.load_msg_4(), l.load_msg_5());
     set(u"v_exc", l.load_msg_6(), l.load_msg_7(), l.load_msg_8());
     for (int i = 1; i <= 5; ++i) {
         const QString n = QString::number(i);
-        field(u'l' + n)->setLabel(l.load_msg_10() + u' ' + n);
-        field(u'l' + n)->setHint(l.load_msg_12());
-        field(u'l' + n)->setHelperText(i == 1 ? l.load_msg_13() : QString());
-        field(u'y' + n)->setLabel(l.load_msg_11() + u' ' + n);
-        field(u'y' + n)->setHint(l.load_msg_14());
-        field(u'y' + n)->setHelperText(i == 1 ? l.load_msg_15() : QString());
+        calibration_sheet::describe(field(u'l' + n), l.load_msg_10() + u' ' + n, l.load_msg_12(),
+                                    i == 1 ? l.load_msg_13() : QString());
+        calibration_sheet::describe(field(u'y' + n), l.load_msg_11() + u' ' + n, l.load_msg_14(),
+                                    i == 1 ? l.load_msg_15() : QString());
     }
     set(u"test_load", l.load_msg_17(), l.load_msg_18());
     set(u"center_y", l.load_msg_19(), l.load_msg_20());
@@ -167,10 +161,7 @@ void LoadCellCalibrationScreen::calc()
 {
     if (!validate())
         return;
-    const auto p = [this](const QString &key) {
-        return calibration::readNumber(field(key)->text())
-            .value_or(std::numeric_limits<double>::quiet_NaN());
-    };
+    const auto p = [this](const QString &key) { return calibration::readOrNaN(field(key)->text()); };
     load_cell::Inputs in{};
     in.fsLoad = p(u"fs_load"_qs);
     in.vExc = p(u"v_exc"_qs);

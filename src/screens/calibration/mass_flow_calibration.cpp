@@ -14,7 +14,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double parse(const QString &text)
 {
-    return calibration::readNumber(text).value_or(kNaN);
+    return calibration::readOrNaN(text);
 }
 
 } // namespace

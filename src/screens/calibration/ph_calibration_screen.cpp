@@ -44,14 +44,13 @@ PhCalibrationScreen::PhCalibrationScreen(QWidget *parent)
     body->addLayout(fieldRow({{m_ph4, 0}, {m_ph7, 0}}, 12));
     body->addLayout(fieldRow({{m_ph10, 0}, {m_temp, 0}}, 12));
 
-    m_calculateButton = calibration_sheet::iconButton(u"calculate", ui::ButtonVariant::Filled);
-    m_clearButton = calibration_sheet::iconButton(u"refresh", ui::ButtonVariant::Outlined);
+    const calibration_sheet::CalculateClear buttons = calibration_sheet::calculateClearButtons();
+    m_calculateButton = buttons.calculate;
+    m_clearButton = buttons.clear;
+    m_buttons = buttons.row;
     connect(m_calculateButton, &QPushButton::clicked, this, &PhCalibrationScreen::calc);
     connect(m_clearButton, &QPushButton::clicked, this, &PhCalibrationScreen::clear);
     addCalculateAction(m_calculateButton);
-    m_buttons = new calibration_sheet::ActionRow;
-    m_buttons->addButton(m_calculateButton);
-    m_buttons->addButton(m_clearButton);
     body->addWidget(m_buttons);
 
     m_resultCard = new calibration_sheet::ResultTextCard;
@@ -79,11 +78,8 @@ void PhCalibrationScreen::retranslate()
         {m_ph10, l10n.ph_msg_9(), l10n.ph_msg_10(), l10n.ph_msg_11()},
         {m_temp, l10n.ph_msg_12(), l10n.ph_msg_13(), l10n.ph_msg_14()},
     };
-    for (const auto &f : fields) {
-        f.field->setLabel(f.label);
-        f.field->setHint(f.hint);
-        f.field->setHelperText(f.helper);
-    }
+    for (const auto &f : fields)
+        calibration_sheet::describe(f.field, f.label, f.hint, f.helper);
     m_calculateButton->setText(ui::escapeMnemonic(l10n.ph_msg_15()));
     m_clearButton->setText(ui::escapeMnemonic(l10n.ph_msg_16()));
     m_buttons->refit();
@@ -104,8 +100,7 @@ void PhCalibrationScreen::calc()
 {
     if (!validate())
         return;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const auto read = [nan](const ui::NumberField *f) { return calibration::readNumber(f->text()).value_or(nan); };
+    const auto read = [](const ui::NumberField *f) { return calibration::readOrNaN(f->text()); };
     const double e4 = read(m_ph4), e7 = read(m_ph7), e10 = read(m_ph10), t = read(m_temp);
     const AppLocalizations &l = AppLocalizations::of();
     if (std::isnan(e4) || std::isnan(e7) || std::isnan(t)) {

@@ -66,14 +66,13 @@ TachoPprValidationScreen::TachoPprValidationScreen(QWidget *parent)
     body->addLayout(fieldRow({{m_ppmCtrl, 0}, {m_periodAvgCtrl, 0}}, 12));
     body->addLayout(fieldRow({{m_tbFreqCtrl, 0}, {m_tickCtrl, 0}}, 12));
 
-    m_calculateButton = calibration_sheet::iconButton(u"calculate", ui::ButtonVariant::Filled);
-    m_clearButton = calibration_sheet::iconButton(u"refresh", ui::ButtonVariant::Outlined);
+    const calibration_sheet::CalculateClear buttons = calibration_sheet::calculateClearButtons();
+    m_calculateButton = buttons.calculate;
+    m_clearButton = buttons.clear;
+    m_buttons = buttons.row;
     connect(m_calculateButton, &QPushButton::clicked, this, &TachoPprValidationScreen::calc);
     connect(m_clearButton, &QPushButton::clicked, this, &TachoPprValidationScreen::clear);
     addCalculateAction(m_calculateButton);
-    m_buttons = new calibration_sheet::ActionRow;
-    m_buttons->addButton(m_calculateButton);
-    m_buttons->addButton(m_clearButton);
     body->addWidget(m_buttons);
     m_resultCard = new calibration_sheet::ResultTextCard;
     body->addWidget(m_resultCard);
@@ -107,11 +106,8 @@ void TachoPprValidationScreen::retranslate()
         {m_tbFreqCtrl, l.speed_msg_33(), l.speed_msg_34(), l.speed_msg_35()},
         {m_tickCtrl, l.speed_msg_36(), l.speed_msg_37(), l.speed_msg_38()},
     };
-    for (const auto &f : fields) {
-        f.field->setLabel(f.label);
-        f.field->setHint(f.hint);
-        f.field->setHelperText(f.note);
-    }
+    for (const auto &f : fields)
+        calibration_sheet::describe(f.field, f.label, f.hint, f.note);
     m_calculateButton->setText(ui::escapeMnemonic(l.speed_msg_39()));
     m_clearButton->setText(ui::escapeMnemonic(l.speed_msg_40()));
     m_buttons->refit();
@@ -133,9 +129,7 @@ void TachoPprValidationScreen::calc()
 {
     if (!validate())
         return;
-    const auto p = [](const ui::NumberField *f) {
-        return calibration::readNumber(f->text()).value_or(std::numeric_limits<double>::quiet_NaN());
-    };
+    const auto p = [](const ui::NumberField *f) { return calibration::readOrNaN(f->text()); };
     const tacho_ppr::Inputs in{p(m_rpmRefCtrl),    p(m_gateCtrl),  p(m_pulseCountCtrl), p(m_freqCtrl),
                                p(m_periodCtrl),     p(m_rpmMeasCtrl), p(m_pprNominalCtrl), p(m_ppmCtrl),
                                p(m_periodAvgCtrl),  p(m_tbFreqCtrl), p(m_tickCtrl)};
