@@ -128,9 +128,8 @@ AnalyzerCalibrationScreen::AnalyzerCalibrationScreen(QWidget *parent)
     m_paramsTitle = calibration::boldLabel();
     m_resetButton = new QPushButton;
     ui::setButtonVariant(m_resetButton, ui::ButtonVariant::Text);
-    const QColor red = theme::toColor(0xFFD32F2F);
-    m_resetButton->setIcon(ui::Icon::material(u"refresh").toIcon(18, red));
-    ui::setTextColor(m_resetButton, red);
+    ui::setStyleProperty(m_resetButton, "tone", u"danger"_qs);
+    m_resetButton->setIcon(ui::Icon::material(u"refresh").toIcon(18, theme::colors().error));
     connect(m_resetButton, &QPushButton::clicked, this, &AnalyzerCalibrationScreen::clearForm);
     titleLine->addWidget(m_paramsTitle, 1);
     titleLine->addWidget(m_resetButton);
