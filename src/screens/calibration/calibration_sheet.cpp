@@ -1,5 +1,6 @@
 #include "screens/calibration/calibration_sheet.h"
 
+#include "screens/calibration/calibration_numbers.h"
 #include "ui/card.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
@@ -66,6 +67,53 @@ QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, i
         }
     }
     return row;
+}
+
+bool checkNumber(ui::TextField *field, bool required, const QString &message)
+{
+    const QString text = field->text();
+    const bool valid = (!required && text.trimmed().isEmpty()) || calibration::readNumber(text).has_value();
+    field->setErrorText(valid ? QString() : message);
+    return valid;
+}
+
+void describe(ui::TextField *field, const QString &label, const QString &hint, const QString &helper)
+{
+    field->setLabel(label);
+    field->setHint(hint);
+    field->setHelperText(helper);
+}
+
+CalculateClear calculateClearButtons()
+{
+    CalculateClear b{iconButton(u"calculate", ui::ButtonVariant::Filled),
+                     iconButton(u"refresh", ui::ButtonVariant::Outlined), new ActionRow};
+    b.row->addButton(b.calculate);
+    b.row->addButton(b.clear);
+    return b;
+}
+
+ResultTextCard::ResultTextCard(QWidget *parent)
+    : QWidget(parent)
+    , m_text(ui::resultLabel())
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ui::Card *box = card();
+    box->contentLayout()->addWidget(m_text);
+    layout->addWidget(box);
+    hide();
+}
+
+void ResultTextCard::setText(const QString &text)
+{
+    m_text->setText(text);
+    setVisible(!text.isEmpty());
+}
+
+QString ResultTextCard::text() const
+{
+    return m_text->text();
 }
 
 ActionRow::ActionRow(Widths widths, QWidget *parent)

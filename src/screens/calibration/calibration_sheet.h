@@ -19,6 +19,7 @@ class QPushButton;
 namespace ui {
 class Card;
 class NumberField;
+class TextField;
 } // namespace ui
 
 namespace calibration_sheet {
@@ -40,6 +41,42 @@ ui::Card *card(int padding = 16);
 // (their labels wrap); a set width is kept.
 QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, int spacing = 8,
                       Qt::Alignment alignment = Qt::AlignTop);
+
+// The check of a field when Calculate is pressed: a required field, and an optional one that
+// holds more than blanks, must read as a number (a comma read as the point); otherwise the field
+// shows the message under it. Returns whether the field passed.
+bool checkNumber(ui::TextField *field, bool required, const QString &message);
+
+// A field's label, the hint inside the empty field and the help text under it.
+void describe(ui::TextField *field, const QString &label, const QString &hint, const QString &helper = {});
+
+class ActionRow;
+
+// The Calculate (filled, calculator icon) and Clear (outlined, refresh icon) buttons of a sheet
+// side by side; their texts come later.
+struct CalculateClear
+{
+    QPushButton *calculate;
+    QPushButton *clear;
+    ActionRow *row;
+};
+CalculateClear calculateClearButtons();
+
+// A card holding a composed result text exactly as composed (markers included), selectable;
+// hidden while the text is empty.
+class ResultTextCard : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ResultTextCard(QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+    QString text() const;
+
+private:
+    QLabel *m_text;
+};
 
 // Buttons side by side at their own widths (or sharing the row equally), or one under the
 // other while the row is too narrow for them, so that no label is ever cut.

@@ -1,89 +1,14 @@
 // Pictures of the calibration sheets with a result, and their PDF reports, for looking at by hand:
 //   test_screens_calibration --gtest_also_run_disabled_tests --gtest_filter='*SheetShots*'
-// writes /tmp/shots/<Screen>_<width>_<language>.png and /tmp/shots/<Screen>_<language>.pdf.
-#include "app/localization_controller.h"
-#include "app/navigator.h"
-#include "app/velmora_app.h"
-#include "platform/print_service.h"
-#include "platform/share_service.h"
+// writes <Screen>_<width>_<language>.png and <Screen>_<language>.pdf (calibration_shots.h says where).
+#include "calibration_shots.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
-#include "support/ui_driver.h"
 
-#include <QAbstractButton>
-#include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QPixmap>
-#include <gtest/gtest.h>
-
-#include <functional>
-
-namespace {
-
-using Fill = std::function<void(ui::ToolScreen *)>;
-
-// Fields are found by their position, so that the same steps work in every language.
-void typeAt(ui::ToolScreen *screen, int index, const QString &text)
-{
-    ASSERT_TRUE(testing_ui::setTextAt(screen, index, text)) << index;
-}
-
-void save(const QString &name, const QString &lang, const QByteArray &bytes)
-{
-    QFile f(u"/tmp/shots/%1_%2.pdf"_qs.arg(name, lang));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-}
-
-void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make, const Fill &fill,
-           const std::function<void(ui::ToolScreen *)> &report = {})
-{
-    QDir().mkpath(u"/tmp/shots"_qs);
-    for (const QString &lang : {u"tr"_qs, u"zh"_qs, u"ar"_qs, u"en"_qs}) {
-        for (int width : {360, 1400}) {
-            VelmoraApp root;
-            root.resize(width, width < 800 ? 2600 : 1500);
-            root.show();
-            ui::ToolScreen *screen = make();
-            root.navigator()->push(screen);
-            localizationController().setLocale(Locale(lang));
-            testing_ui::settle(50);
-            fill(screen);
-            testing_ui::settle(200);
-            root.grab().save(u"/tmp/shots/%1_%2_%3.png"_qs.arg(name).arg(width).arg(lang));
-            // Anything that reaches past the window's width.
-            for (QWidget *w : screen->findChildren<QWidget *>()) {
-                if (!w->isVisibleTo(screen) || w->parentWidget()->inherits("QAbstractScrollArea"))
-                    continue;
-                const QRect r(w->mapTo(&root, QPoint(0, 0)), w->size());
-                bool inTable = false;
-                for (QWidget *a = w; a && !inTable; a = a->parentWidget())
-                    inTable = a->inherits("ui::SidewaysScroll");
-                if (r.right() >= width + 1 && !inTable)
-                    ADD_FAILURE() << name.toStdString() << " " << lang.toStdString() << " " << width << ": "
-                                  << w->metaObject()->className() << " " << w->objectName().toStdString() << " right "
-                                  << r.right();
-            }
-            if (report && width == 1400) {
-                platform::FakePrintService print;
-                platform::ScopedPrintService printScope(print);
-                platform::FakeShareService share;
-                platform::ScopedShareService shareScope(share);
-                report(screen);
-                for (const auto &job : print.jobs())
-                    save(name, lang, job.bytes);
-                for (const auto &shared : print.shared())
-                    save(name, lang, shared.bytes);
-            }
-            localizationController().setLocale(Locale(u"tr"_qs));
-        }
-    }
-}
-
-} // namespace
+using calibration_shots::shoot;
+using calibration_shots::typeAt;
 
 TEST(CalibrationSheetShots, DISABLED_TxDcsRange)
 {

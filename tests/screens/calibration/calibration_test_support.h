@@ -5,7 +5,9 @@
 #include "l10n/loader.h"
 
 #include <QString>
+#include <QStringList>
 #include <ostream>
+#include <string>
 
 QT_BEGIN_NAMESPACE
 // Readable QString values in failure messages.
@@ -16,6 +18,16 @@ inline void PrintTo(const QString &s, std::ostream *os)
 QT_END_NAMESPACE
 
 namespace calibration_test {
+
+// Texts as standard strings, so that a failed comparison shows them readably.
+inline std::string str(const QString &s)
+{
+    return s.toStdString();
+}
+inline std::string str(const QStringList &list)
+{
+    return list.join(u'|').toStdString();
+}
 
 inline void useLanguage(const char *code)
 {

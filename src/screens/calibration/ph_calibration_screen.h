@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/tool_screen.h"
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace ui {
+class AppBar;
+class NumberField;
+} // namespace ui
+
+namespace calibration_sheet {
+class ActionRow;
+class ResultTextCard;
+} // namespace calibration_sheet
+
+// The pH electrode two- or three-point calibration: buffer readings and temperature in, the
+// slope, its efficiency against the Nernst slope and the linearity at pH 10 out as one text.
+class PhCalibrationScreen : public ui::ToolScreen
+{
+    Q_OBJECT
+
+public:
+    explicit PhCalibrationScreen(QWidget *parent = nullptr);
+
+    void retranslate() override;
+
+    const QString &resultText() const { return m_result; }
+
+    void calc();
+    void clear();
+
+private:
+    bool validate();
+
+    ui::AppBar *m_appBar = nullptr;
+    QLabel *m_inputsTitle = nullptr;
+    ui::NumberField *m_ph4 = nullptr;
+    ui::NumberField *m_ph7 = nullptr;
+    ui::NumberField *m_ph10 = nullptr;
+    ui::NumberField *m_temp = nullptr;
+    QPushButton *m_calculateButton = nullptr;
+    QPushButton *m_clearButton = nullptr;
+    calibration_sheet::ActionRow *m_buttons = nullptr;
+    calibration_sheet::ResultTextCard *m_resultCard = nullptr;
+    QLabel *m_note = nullptr;
+
+    QString m_result;
+};

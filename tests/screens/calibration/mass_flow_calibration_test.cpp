@@ -1,0 +1,139 @@
+#include "screens/calibration/mass_flow_calibration.h"
+#include "screens/calibration/mass_flow_calibration_screen.h"
+
+#include "calibration_test_support.h"
+#include "level_sheets_fixture.h"
+#include "ui/bottom_sheet.h"
+
+#define EXPECT_QEQ(a, b) EXPECT_EQ(calibration_test::str(a), calibration_test::str(b))
+
+namespace {
+
+using level_sheets::SheetTest;
+
+class MassFlowTest : public SheetTest<MassFlowCalibrationScreen>
+{
+protected:
+    // Field order: zero, density, then reference and device of rows 1 to 5.
+    void at(int index, const QString &text) { ASSERT_TRUE(testing_ui::setTextAt(page(), index, text)); }
+    void point(int row, const QString &ref, const QString &dev)
+    {
+        at(2 + 2 * (row - 1), ref);
+        at(3 + 2 * (row - 1), dev);
+    }
+    void calc() { press(u"CALCULATE"_qs); }
+};
+
+} // namespace
+
+TEST_F(MassFlowTest, TableAndSummary)
+{
+    point(1, u"10"_qs, u"10.2"_qs);
+    point(2, u"50"_qs, u"50.5"_qs);
+    point(3, u"100"_qs, u"100.6"_qs);
+    calc();
+    ASSERT_EQ(tables().size(), 1u);
+    EXPECT_QEQ(tables()[0]->header(),
+               (QStringList{u"#"_qs, u"Reference"_qs, u"Device (adj)"_qs, u"Abs Error"_qs, u"% Error"_qs}));
+    EXPECT_QEQ(tableRows()[0], (QStringList{u"1"_qs, u"10.000"_qs, u"10.200"_qs, u"0.200"_qs, u"2.00"_qs}));
+    EXPECT_QEQ(tableRows()[2], (QStringList{u"3"_qs, u"100.000"_qs, u"100.600"_qs, u"0.600"_qs, u"0.60"_qs}));
+    const QStringList lines = screen->statsLines();
+    EXPECT_QEQ(lines, (QStringList{u"Summary / Correction Suggestion"_qs, u"Points used: 3"_qs,
+                                   u"Average % error: 1.20 %"_qs, u"RMSE: 0.0572 (flow birimi)"_qs, u"R²: 1.0000"_qs,
+                                   u"Linear correction (suggestion):"_qs, u"device_corrected = a + b × device_adjusted"_qs,
+                                   u"a (offset) = -0.200638"_qs, u"b (span)   = 0.995672"_qs,
+                                   u"Coriolis selected --> density factor not applied."_qs}));
+}
+
+TEST_F(MassFlowTest, FitRules)
+{
+    // Two points: an exact line.
+    mass_flow::Fit f = mass_flow::linearFit({1, 3}, {2, 6});
+    EXPECT_DOUBLE_EQ(f.b, 2);
+    EXPECT_DOUBLE_EQ(f.a, 0);
+    EXPECT_DOUBLE_EQ(f.r2, 1);
+    // Equal x: no slope, the mean as intercept, R² 0.
+    f = mass_flow::linearFit({5, 5, 5}, {1, 2, 3});
+    EXPECT_EQ(f.b, 0);
+    EXPECT_DOUBLE_EQ(f.a, 2);
+    EXPECT_EQ(mass_flow::fixed(f.r2, 4), u"0.0000"_qs);
+    // Equal y: R² 1.
+    EXPECT_DOUBLE_EQ(mass_flow::linearFit({1, 2, 3}, {4, 4, 4}).r2, 1);
+    EXPECT_TRUE(std::isnan(mass_flow::rmse({})));
+    EXPECT_DOUBLE_EQ(mass_flow::rmse({3, 4}), std::sqrt(12.5));
+}
+
+TEST_F(MassFlowTest, RowsAndMessages)
+{
+    // Only rows 2 and 4.
+    point(2, u"10"_qs, u"11"_qs);
+    point(4, u"20"_qs, u"21"_qs);
+    calc();
+    EXPECT_QEQ(tableRows()[1][0], u"2"_qs);
+    EXPECT_EQ(tableRows().size(), 2u);
+    EXPECT_QEQ(screen->statsLines()[1], u"Points used: 2"_qs);
+    EXPECT_QEQ(screen->statsLines()[3], u"RMSE: 0.0000 (flow birimi)"_qs);
+    EXPECT_QEQ(screen->statsLines()[4], u"R²: 1.0000"_qs);
+
+    // A lone reference is no pair.
+    point(4, u"20"_qs, QString());
+    point(1, u"5"_qs, QString());
+    calc();
+    EXPECT_QEQ(screen->errorText(), u"You must fill at least two calibration points."_qs);
+    EXPECT_TRUE(tables().empty());
+    EXPECT_FALSE(screen->hasStats());
+
+    point(4, u"20"_qs, u"21"_qs);
+    at(1, u"0"_qs);
+    calc();
+    EXPECT_QEQ(screen->errorText(), u"Check Zero offset and Density values."_qs);
+    at(1, u"1.000"_qs);
+    at(0, QString());
+    calc();
+    EXPECT_QEQ(screen->errorText(), u"Check Zero offset and Density values."_qs);
+    at(0, u"0"_qs);
+    calc();
+    EXPECT_TRUE(screen->errorText().isEmpty());
+}
+
+TEST_F(MassFlowTest, VolumetricAndZeroReferences)
+{
+    choose(u"Meter Type"_qs, u"Volumetric"_qs);
+    at(0, u"0,2"_qs);
+    at(1, u"0.85"_qs);
+    point(1, u"8"_qs, u"10.2"_qs);
+    point(2, u"0"_qs, u"1"_qs);
+    point(3, u"1e-13"_qs, u"2"_qs);
+    calc();
+    EXPECT_QEQ(tableRows()[0][2], u"8.500"_qs);
+    EXPECT_QEQ(tableRows()[1][4], u"—"_qs);
+    EXPECT_NE(tableRows()[2][4], u"—"_qs);
+    // Only row 1 counts in the mean: (8.5 - 8) / 8.
+    EXPECT_QEQ(screen->statsLines()[2], u"Average % error: 6.25 %"_qs);
+    EXPECT_QEQ(screen->statsLines()[9], u"Volumetric selected --> device values converted to mass flow via density."_qs);
+
+    // The meter type alone changes nothing shown.
+    choose(u"Meter Type"_qs, u"Coriolis (Mass)"_qs);
+    EXPECT_QEQ(tableRows()[0][2], u"8.500"_qs);
+    calc();
+    EXPECT_QEQ(tableRows()[0][2], u"10.000"_qs);
+
+    point(1, u"0"_qs, u"1"_qs);
+    point(3, u"0"_qs, u"3"_qs);
+    calc();
+    EXPECT_QEQ(screen->statsLines()[2], u"Average % error: — %"_qs);
+}
+
+TEST_F(MassFlowTest, HelpSheet)
+{
+    screen->showHelp();
+    testing_ui::settle();
+    auto *sheet = screen->window()->findChild<ui::BottomSheet *>();
+    ASSERT_TRUE(sheet);
+    const QStringList texts = testing_ui::visibleTexts(sheet);
+    EXPECT_QEQ(texts.value(0), u"How to Use"_qs);
+    EXPECT_TRUE(texts.contains(u"Outputs"_qs));
+    EXPECT_QEQ(texts.value(texts.size() - 1), u"• 4–5 points like 0%, 25%, 50%, 75%, 100% is ideal for field calibration."_qs);
+    sheet->deleteLater();
+    testing_ui::settle();
+}

@@ -1,0 +1,114 @@
+#include "screens/calibration/ph_calibration_screen.h"
+
+#include "calibration_test_support.h"
+#include "l10n/app_localizations.h"
+#include "level_sheets_fixture.h"
+#include "screens/calibration/calibration_sheet.h"
+#include "ui/text_field.h"
+
+namespace {
+
+using level_sheets::SheetTest;
+
+class PhTest : public SheetTest<PhCalibrationScreen>
+{
+protected:
+    void readings(const QString &e4, const QString &e7, const QString &e10, const QString &t = u"25"_qs)
+    {
+        type(u"pH 4 Buffer (mV)"_qs, e4);
+        type(u"pH 7 Buffer (mV)"_qs, e7);
+        type(u"pH 10 Buffer (mV) – optional"_qs, e10);
+        type(u"Temperature"_qs, t);
+        press(u"Calculate"_qs);
+    }
+    QString result() { return screen->resultText(); }
+    QString fieldError(const QString &name)
+    {
+        auto *e = testing_ui::find<QLineEdit>(page(), name);
+        for (QWidget *w = e; w; w = w->parentWidget())
+            if (auto *f = qobject_cast<ui::TextField *>(w))
+                return f->errorText();
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_F(PhTest, TwoPointText)
+{
+    readings(u"177"_qs, u"0"_qs, QString());
+    EXPECT_EQ(result(), u"**pH Electrode – 2/3 Point Calibration Results**\n\n"
+                        "— **Nernst (ideal) slope @ 25.0°C**: -59.17 mV/pH\n"
+                        "— **Measured slope (2-point)**: -59.00 mV/pH   (efficiency ≈ %99.7)\n"
+                        "— **Offset @ pH7 (E₇)**: 0.00 mV\n"
+                        "— **Linear model (2-point)**: mV ≈ -59.000 · pH + 413.000\n\n"
+                        "**Temperature Compensation / Comparison**\n"
+                        "— Ideal slope at 25°C: -59.17 mV/pH\n"
+                        "— Measured slope normalized to 25°C: -59.00 mV/pH  (efficiency@25°C ≈ %99.7)\n\n"_qs);
+    EXPECT_TRUE(shows(result()));
+}
+
+TEST_F(PhTest, ThreePointBlock)
+{
+    readings(u"177"_qs, u"0"_qs, u"-170"_qs);
+    EXPECT_TRUE(result().endsWith(u"\n\n**3-Point Fit (optional)**\n"
+                                  "— a₃ = -57.833 mV/pH,  b₃ = 407.167 mV\n"
+                                  "— pH10 linearity error: 7.00 mV  (≈ -0.119 pH)\n"_qs))
+        << result().toStdString();
+}
+
+TEST_F(PhTest, OtherTemperatureAndSlopes)
+{
+    readings(u"170"_qs, u"5"_qs, QString(), u"40"_qs);
+    EXPECT_TRUE(result().contains(u"@ 40.0°C**: -62.15 mV/pH"_qs));
+    EXPECT_TRUE(result().contains(u"-55.00 mV/pH   (efficiency ≈ %88.5)"_qs));
+    EXPECT_TRUE(result().contains(u"mV ≈ -55.000 · pH + 390.000"_qs));
+    EXPECT_TRUE(result().contains(u"-52.37 mV/pH  (efficiency@25°C ≈ %88.5)"_qs));
+
+    // A rising slope compares magnitudes; equal readings give a zero slope and no pH error.
+    readings(u"0"_qs, u"177"_qs, QString());
+    EXPECT_TRUE(result().contains(u"59.00 mV/pH   (efficiency ≈ %99.7)"_qs));
+    EXPECT_TRUE(result().contains(u"mV ≈ 59.000 · pH - 236.000"_qs));
+    readings(u"10"_qs, u"10"_qs, u"10"_qs);
+    EXPECT_TRUE(result().contains(u"(efficiency ≈ %0.0)"_qs));
+    EXPECT_TRUE(result().contains(u"(≈ NaN pH)"_qs));
+    // Absolute zero: the divisions give NaN, not a crash.
+    readings(u"177"_qs, u"0"_qs, QString(), u"-273.15"_qs);
+    EXPECT_TRUE(result().contains(u"(efficiency@25°C ≈ %NaN)"_qs));
+}
+
+TEST_F(PhTest, ValidationAndClear)
+{
+    readings(u"7,5"_qs, u"0"_qs, u"  "_qs);
+    EXPECT_TRUE(result().contains(u"mV ≈ -2.500 · pH + 17.500"_qs));
+    const QString before = result();
+
+    readings(u"177"_qs, u"0"_qs, u"abc"_qs);
+    EXPECT_EQ(fieldError(u"pH 10 Buffer (mV) – optional"_qs), u"Enter number"_qs);
+    EXPECT_EQ(result(), before);
+
+    // "NaN" passes the check but is no reading.
+    readings(u"NaN"_qs, u"0"_qs, QString());
+    EXPECT_EQ(result(), u"Missing/Invalid data. pH4, pH7 and temperature are required."_qs);
+
+    press(u"Clear"_qs);
+    EXPECT_TRUE(result().isEmpty());
+    EXPECT_FALSE(screen->findChild<calibration_sheet::ResultTextCard *>()->isVisibleTo(page()));
+    EXPECT_EQ(testing_ui::find<QLineEdit>(page(), u"Temperature"_qs)->text(), u"25"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(fieldError(u"pH 4 Buffer (mV)"_qs), u"Enter number"_qs);
+    EXPECT_EQ(fieldError(u"pH 7 Buffer (mV)"_qs), u"Enter number"_qs);
+    EXPECT_EQ(fieldError(u"pH 10 Buffer (mV) – optional"_qs), QString());
+    EXPECT_TRUE(result().isEmpty());
+}
+
+TEST_F(PhTest, ResultKeepsItsLanguage)
+{
+    readings(u"177"_qs, u"0"_qs, QString());
+    const QString english = result();
+    level_sheets::useLanguage("de");
+    screen->retranslate();
+    EXPECT_EQ(result(), english);
+    press(QString(AppLocalizations::of().ph_msg_15()));
+    EXPECT_NE(result(), english);
+}

@@ -1,0 +1,139 @@
+#include "screens/calibration/tacho_ppr_validation_screen.h"
+
+#include "calibration_test_support.h"
+#include "level_sheets_fixture.h"
+#include "ui/text_field.h"
+
+namespace {
+
+using level_sheets::SheetTest;
+
+class TachoTest : public SheetTest<TachoPprValidationScreen>
+{
+protected:
+    void base()
+    {
+        type(u"RPM (Reference)"_qs, u"1500"_qs);
+        type(u"Pulse Count"_qs, u"25000"_qs);
+    }
+    QString result()
+    {
+        press(u"Calculate"_qs);
+        return screen->resultText();
+    }
+    QString text(const QString &field) { return testing_ui::find<QLineEdit>(page(), field)->text(); }
+};
+
+} // namespace
+
+TEST_F(TachoTest, MechanicalOnly)
+{
+    base();
+    EXPECT_EQ(result(), u"**Speed / Tacho – PPR Verification**\n\n"
+                        "[Mekanik] Mechanical: Pulse Counting with Gate Time\n"
+                        "• Gate Time: 10.000 s  →  Revolutions ≈ 250.000000  • Pulse N = 25000\n"
+                        "• Actual PPR (mechanical): 100.000000\n"
+                        "• Theoretical uncertainty (±): ≈ %0.009   [components → 1/N=0.004%, ppm=0.005%, Δt/T=0.000%]\n"
+                        "• Hint: Enter PPR from tag to see coefficient and error %.\n"
+                        "[Enstrümantal] Instrumental: Frequency / Period\n"
+                        "• Data missing for instrumental method.\n"
+                        "• Suggestion: Enter period info (f or RPM_ref+PPR_nom) for comparative uncertainty.\n"_qs);
+    EXPECT_TRUE(shows(screen->resultText()));
+}
+
+TEST_F(TachoTest, NominalPprAndExpectedPeriod)
+{
+    base();
+    type(u"Nominal PPR"_qs, u"100"_qs);
+    const QString r = result();
+    EXPECT_TRUE(r.contains(u"• Expected pulses (with nom PPR): 25000.00 pulse\n"
+                           "• Diff: 0.00 pulse  (≈ %0.000)\n"
+                           "• DCS/PLC scale factor (RPM_corr = RPM_meas × k): k = 1.000000\n"
+                           "• Suggested PPR_set: ≈ 100.000\n\n"_qs))
+        << r.toStdString();
+    EXPECT_TRUE(r.contains(u"[Enstrümantal] Instrumental: Frequency / Period\n"
+                           "• Signal frequency: NaN Hz \n\n\n"
+                           "• Period T ≈ 0.400000 ms, M=1\n"
+                           "• Theoretical uncertainty (±): ≈ %0.005   [components → Δt/T/M=0.000%, ppm=0.005%]\n\n"
+                           "• Suggestion: Period-based measurement looks lower uncertainty.\n"_qs))
+        << r.toStdString();
+}
+
+TEST_F(TachoTest, FrequencyAndTick)
+{
+    base();
+    type(u"Nominal PPR"_qs, u"100"_qs);
+    type(u"Frequency (optional)"_qs, u"2500"_qs);
+    type(u"Tick / Resolution (opt.)"_qs, u"100"_qs);
+    type(u"Timebase Frequency (opt.)"_qs, u"1000"_qs);
+    QString r = result();
+    EXPECT_TRUE(r.contains(u"• Signal frequency: 2500.000 Hz \n"
+                           "• Actual PPR (with f and RPM_ref): 100.000000\n"
+                           "  – k relative to Nom PPR = 1.000000  (RPM_corr = RPM_meas × k)\n\n"
+                           "• Period T ≈ 0.400000 ms, M=1\n"
+                           "• Theoretical uncertainty (±): ≈ %0.030   [components → Δt/T/M=0.025%, ppm=0.005%]\n"_qs))
+        << r.toStdString();
+    // The tick enters the gate term too: 1e-7 / 10 s.
+    EXPECT_TRUE(r.contains(u"≈ %0.009   [components → 1/N=0.004%, ppm=0.005%, Δt/T=0.000%]"_qs));
+    EXPECT_TRUE(r.endsWith(u"• Suggestion: Gate (counting) method seems sufficient; increase Gate Time if needed.\n"_qs));
+
+    // M of 4 divides the period term; a period wins over the frequency.
+    type(u"Period Average (M)"_qs, u"4"_qs);
+    EXPECT_TRUE(result().contains(u"Δt/T/M=0.006%"_qs));
+    type(u"Period Average (M)"_qs, u"0.5"_qs);
+    EXPECT_TRUE(result().contains(u"Δt/T/M=0.025%"_qs));
+    type(u"Period (optional)"_qs, u"2"_qs);
+    type(u"RPM (Measured – PLC/DCS, opt.)"_qs, u"1480"_qs);
+    r = result();
+    EXPECT_TRUE(r.contains(u"• Signal frequency: 500.000 Hz (derived from period)\n"_qs)) << r.toStdString();
+    EXPECT_TRUE(r.contains(u"• PPR (with f and RPM_meas): 20.270270\n"
+                           "  – Scale factor (RPM_corr = RPM_meas × k): k = 1.013514 | k relative to Nom PPR = 4.933333\n"_qs))
+        << r.toStdString();
+}
+
+TEST_F(TachoTest, ZeroPulsesAndEdges)
+{
+    type(u"RPM (Reference)"_qs, u"1500"_qs);
+    type(u"Pulse Count"_qs, u"0"_qs);
+    type(u"Nominal PPR"_qs, u"100"_qs);
+    type(u"Timebase Accuracy"_qs, QString());
+    const QString r = result();
+    EXPECT_TRUE(r.contains(u"• Actual PPR (mechanical): 0.000000\n"_qs));
+    EXPECT_TRUE(r.contains(u"≈ %0.000   [components → 1/N=NaN%, ppm=0.000%, Δt/T=0.000%]"_qs)) << r.toStdString();
+    EXPECT_TRUE(r.contains(u"(≈ %-100.000)"_qs));
+    EXPECT_TRUE(r.contains(u"k = NaN\n"_qs));
+    // Speeds that make the method impossible.
+    type(u"RPM (Reference)"_qs, u"-5"_qs);
+    EXPECT_TRUE(result().contains(u"• Data missing for mechanical method.\n"_qs));
+    type(u"RPM (Reference)"_qs, u"1e400"_qs);
+    EXPECT_TRUE(result().contains(u"• Data missing for mechanical method.\n"_qs));
+    type(u"RPM (Reference)"_qs, u"1e-300"_qs);
+    EXPECT_TRUE(result().contains(u"• Revolution count too small (increase RPM or Gate Time).\n"_qs));
+}
+
+TEST_F(TachoTest, ValidationAndClear)
+{
+    base();
+    EXPECT_FALSE(result().isEmpty());
+    const QString before = screen->resultText();
+    type(u"Tick / Resolution (opt.)"_qs, u"fast"_qs);
+    type(u"Gate Time"_qs, QString());
+    EXPECT_EQ(result(), before);
+    auto error = [this](const QString &name) {
+        for (QWidget *w = testing_ui::find<QLineEdit>(page(), name); w; w = w->parentWidget())
+            if (auto *f = qobject_cast<ui::TextField *>(w))
+                return f->errorText();
+        return QString();
+    };
+    EXPECT_EQ(error(u"Tick / Resolution (opt.)"_qs), u"Enter a valid number"_qs);
+    EXPECT_EQ(error(u"Gate Time"_qs), u"Enter a valid number"_qs);
+    EXPECT_EQ(error(u"Frequency (optional)"_qs), QString());
+    type(u"Timebase Accuracy"_qs, u"7"_qs);
+    type(u"Period Average (M)"_qs, u"3"_qs);
+    press(u"Clear"_qs);
+    EXPECT_TRUE(screen->resultText().isEmpty());
+    EXPECT_EQ(text(u"Gate Time"_qs), u"10"_qs);
+    EXPECT_EQ(text(u"Timebase Accuracy"_qs), u"50"_qs);
+    EXPECT_EQ(text(u"Period Average (M)"_qs), u"1"_qs);
+    EXPECT_TRUE(text(u"Tick / Resolution (opt.)"_qs).isEmpty());
+}
