@@ -7,7 +7,9 @@
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
+#include "screens/calibration/psv_combined_screen.h"
 #include "screens/calibration/radar_calibration_screen.h"
+#include "screens/calibration/radioactive_calibration_pro.h"
 #include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
@@ -28,6 +30,8 @@ void addCalibrationScreens(ScreenTable &table)
         {u"GeneralLinearityCalibrationScreen"_qs, [] { return new GeneralLinearityCalibrationScreen; }},
         {u"PressureGaugeDeadweightScreen"_qs, [] { return new PressureGaugeDeadweightScreen; }},
         {u"DeviationCalibrationScreen"_qs, [] { return new DeviationCalibrationScreen; }},
+        {u"PsvCombinedScreen"_qs, [] { return new PsvCombinedScreen; }},
+        {u"RadioactiveCalibrationPro"_qs, [] { return new RadioactiveCalibrationPro; }},
     });
 }
 
