@@ -453,12 +453,13 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
     m_typeDrop = new ui::DropDown;
     for (PsvType t : {PsvType::conventional, PsvType::balanced, PsvType::pilot})
         m_typeDrop->addItem(QString(), int(t));
-    m_typeDrop->setLabelBeside(ui::TextRole::LabelLarge);
     auto *typeLine = new QHBoxLayout;
     typeLine->setSpacing(8);
     auto *typeIcon = new QLabel;
     typeIcon->setPixmap(ui::Icon::pixmap(u"settings", 20, palette().color(QPalette::WindowText)));
+    m_typeLabel = ui::textLabel(ui::TextRole::LabelLarge);
     typeLine->addWidget(typeIcon, 0, Qt::AlignVCenter);
+    typeLine->addWidget(m_typeLabel, 0, Qt::AlignVCenter);
     typeLine->addWidget(m_typeDrop, 1);
     for (ui::TextField *f : {m_tagCtrl, m_serviceCtrl, m_unitCtrl})
         identity->contentLayout()->addWidget(f);
@@ -556,7 +557,8 @@ void PsvCombinedScreen::retranslate()
     m_tagCtrl->setLabel(l.psv_tag_hint());
     m_serviceCtrl->setLabel(l.psv_service_hint());
     m_unitCtrl->setLabel(l.psv_unit_hint());
-    m_typeDrop->setLabel(l.psv_type());
+    m_typeLabel->setText(l.psv_type());
+    m_typeDrop->setHiddenLabel(l.psv_type());
     m_typeDrop->setItemTexts({l.psv_type_conventional(), l.psv_type_balanced(), l.psv_type_pilot()});
     m_setOpTitle->setText(l.psv_setop_title());
     m_setCtrl->setLabel(l.psv_set());

@@ -90,6 +90,7 @@ private:
     ui::TextField *m_tagCtrl = nullptr;
     ui::TextField *m_serviceCtrl = nullptr;
     ui::TextField *m_unitCtrl = nullptr;
+    QLabel *m_typeLabel = nullptr;
     ui::DropDown *m_typeDrop = nullptr;
     QLabel *m_setOpTitle = nullptr;
     ui::NumberField *m_setCtrl = nullptr;

@@ -21,6 +21,7 @@
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
+#include "ui/wrap_button.h"
 #include "ui/theme/theme.h"
 
 #include <QFontDatabase>
@@ -230,9 +231,16 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     , m_installDate(QDateTime::currentDateTime().addSecs(-31536000))
 {
     // The sheet's actions come before the language menu.
-    m_abbrAction = m_appBar->addIconAction(ui::Icon::material(u"help_outline"), u"Kısaltmalar"_qs);
-    m_pdfAction = m_appBar->addIconAction(ui::Icon::material(u"picture_as_pdf"), u"PDF"_qs);
-    m_shareAction = m_appBar->addIconAction(ui::Icon::material(u"share"), u"Paylaş"_qs);
+    // In a row of their own under the title where it needs the room.
+    const auto action = [this](const char16_t *icon, const QString &label) {
+        auto *button = new ui::IconButton(ui::Icon::material(icon), label, m_appBar);
+        button->setIconColor(theme::colors().onAppBar);
+        m_appBar->addActionWidget(button, ui::AppBar::ActionRow::MayWrap);
+        return button;
+    };
+    m_abbrAction = action(u"help_outline", u"Kısaltmalar"_qs);
+    m_pdfAction = action(u"picture_as_pdf", u"PDF"_qs);
+    m_shareAction = action(u"share", u"Paylaş"_qs);
     connect(m_abbrAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::showAbbrev);
     connect(m_pdfAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::exportPdf);
     connect(m_shareAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::shareReport);
@@ -256,8 +264,10 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     m_autoTimeSwitch->setChecked(start.autoTime);
     body->addWidget(m_autoTimeSwitch);
 
-    m_installButton = calibration_sheet::iconButton(u"calendar_month", ui::ButtonVariant::Outlined);
-    m_installButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // The date may take a second line beside the t field.
+    m_installButton = new ui::WrapButton;
+    m_installButton->setIcon(ui::Icon::material(u"calendar_month").toIcon(18, theme::colors().primary));
+    ui::setButtonVariant(m_installButton, ui::ButtonVariant::Outlined);
     m_tCtrl = numField(start.t);
     body->addLayout(calibration_sheet::fieldRow({{m_installButton, 0}, {m_tCtrl, 0}}, 10, Qt::AlignBottom));
     m_ntpButton = calibration_sheet::iconButton(u"public", ui::ButtonVariant::Outlined);
