@@ -266,7 +266,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
 
     // The date may take a second line beside the t field.
     m_installButton = new ui::WrapButton;
-    m_installButton->setIcon(ui::Icon::material(u"calendar_month").toIcon(18, theme::colors().primary));
+    m_installButton->setIcon(ui::Icon::material(u"calendar_today").toIcon(18, theme::colors().primary));
     ui::setButtonVariant(m_installButton, ui::ButtonVariant::Outlined);
     m_tCtrl = numField(start.t);
     body->addLayout(calibration_sheet::fieldRow({{m_installButton, 0}, {m_tCtrl, 0}}, 10, Qt::AlignBottom));
