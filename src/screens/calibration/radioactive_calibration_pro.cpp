@@ -256,7 +256,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     m_t12Ctrl = new ui::TextField(u"T1/2 (yıl)"_qs);
     m_t12Ctrl->setReadOnly(true);
     body->addLayout(calibration_sheet::fieldRow({{m_isotopeDrop, 0}, {m_t12Ctrl, 0}}, 10));
-    connect(m_isotopeDrop, &ui::DropDown::activated, this,
+    connect(m_isotopeDrop, &ui::DropDown::currentIndexChanged, this,
             [this](int) { setIsotope(m_isotopeDrop->currentData().toString()); });
 
     m_autoTimeSwitch = new ui::Switch;
@@ -309,8 +309,11 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     materialLine->setContentsMargins(0, 0, 0, 0);
     m_materialRow->setLayout(materialLine);
     body->addWidget(m_materialRow);
-    connect(m_materialDrop, &ui::DropDown::activated, this, [this](int) {
-        m_material = m_materialDrop->currentData().toString();
+    connect(m_materialDrop, &ui::DropDown::currentIndexChanged, this, [this](int) {
+        const QString key = m_materialDrop->currentData().toString();
+        if (key.isEmpty() || key == m_material)
+            return;
+        m_material = key;
         recalc();
     });
     m_attenuationNote = ui::textLabel(ui::TextRole::BodySmall);
@@ -434,6 +437,8 @@ void RadioactiveCalibrationPro::retranslate()
     m_tankHCtrl->setLabel(l.rad_msg_10());
     setInfo(m_tankHCtrl, abbrDesc(u"H"_qs));
     m_attenuationSwitch->setText(l.rad_msg_11());
+    // Named with its "&", which a button's text would drop.
+    m_attenuationSwitch->setAccessibleName(l.rad_msg_11());
     m_materialDrop->setLabel(l.rad_msg_12());
     m_materialDrop->labelWidget()->setToolTip(abbrDesc(u"mu"_qs));
     QStringList names;
@@ -582,7 +587,7 @@ void RadioactiveCalibrationPro::refreshTable()
 void RadioactiveCalibrationPro::setIsotope(const QString &isotope)
 {
     const std::optional<double> t = halfLifeOf(isotope);
-    if (isotope.isEmpty() || !t)
+    if (isotope.isEmpty() || !t || isotope == m_isotope)
         return;
     m_isotope = isotope;
     m_isotopeDrop->setCurrentData(isotope);
