@@ -5,6 +5,7 @@
 #include "ui/page_parts.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,13 +26,26 @@ ui::NumberField *numberField(const QString &text, const QString &hint)
     return field;
 }
 
-QPushButton *iconButton(const char16_t *icon, ui::ButtonVariant variant)
+namespace {
+
+QPushButton *withIcon(QPushButton *b, const char16_t *icon, ui::ButtonVariant variant)
 {
-    auto *b = new QPushButton;
     const QColor color = variant == ui::ButtonVariant::Filled ? theme::colors().onPrimary : theme::colors().primary;
     b->setIcon(ui::Icon::material(icon).toIcon(18, color));
     ui::setButtonVariant(b, variant);
     return b;
+}
+
+} // namespace
+
+QPushButton *iconButton(const char16_t *icon, ui::ButtonVariant variant)
+{
+    return withIcon(new QPushButton, icon, variant);
+}
+
+QPushButton *wrapIconButton(const char16_t *icon, ui::ButtonVariant variant)
+{
+    return withIcon(new ui::WrapButton, icon, variant);
 }
 
 QLabel *heading()
@@ -75,7 +89,8 @@ ActionRow::ActionRow(Widths widths, QWidget *parent)
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(12);
-    // The row asks for the widest button only; refit() stacks the buttons below that.
+    // The row asks for the widest button only (a wrapping one at its narrowest); refit() stacks
+    // the buttons below that.
     m_layout->setSizeConstraint(QLayout::SetNoConstraint);
     if (widths == Widths::Own)
         m_layout->addStretch(1);
@@ -99,7 +114,7 @@ QSize ActionRow::minimumSizeHint() const
     int widest = 0;
     for (QPushButton *b : m_buttons)
         if (!b->isHidden())
-            widest = qMax(widest, b->sizeHint().width());
+            widest = qMax(widest, b->minimumSizeHint().width());
     return {widest, m_layout->minimumSize().height()};
 }
 

@@ -29,6 +29,8 @@ ui::NumberField *numberField(const QString &text = {}, const QString &hint = {})
 
 // A push button with a Material icon before its text, in the given look.
 QPushButton *iconButton(const char16_t *icon, ui::ButtonVariant variant);
+// The same whose label wraps onto further lines where the button is too narrow for it.
+QPushButton *wrapIconButton(const char16_t *icon, ui::ButtonVariant variant);
 
 // A bold section heading.
 QLabel *heading();

@@ -20,13 +20,16 @@
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace psv;
@@ -138,6 +141,54 @@ ui::FormGrid *chipGrid(int count, QList<ui::StatusBox *> *out)
 
 namespace psv_detail {
 
+// Below this width a table line takes two lines and its cells carry their own labels.
+constexpr int CompactBelow = 400;
+
+// The heading line of a test table; it gives way to the cells' own labels while compact.
+class TableHeader : public QWidget
+{
+public:
+    TableHeader()
+    {
+        auto *line = new QHBoxLayout(this);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(4);
+        for (size_t i = 0; i < m_labels.size(); ++i) {
+            QLabel *h = ui::plainLabel();
+            QFont f = h->font();
+            f.setWeight(QFont::ExtraBold);
+            h->setFont(f);
+            if (i == 0) {
+                h->setFixedWidth(28);
+                line->addWidget(h);
+            } else {
+                h->setMinimumWidth(0);
+                h->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+                line->addWidget(h, 1);
+            }
+            m_labels[i] = h;
+        }
+        line->addSpacing(44);
+    }
+    void setTexts(const QStringList &texts)
+    {
+        for (size_t i = 0; i < m_labels.size(); ++i)
+            m_labels[i]->setText(ui::breakableWords(texts.value(qsizetype(i))));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const bool show = width() >= CompactBelow;
+        for (QLabel *l : m_labels)
+            l->setVisible(show);
+    }
+
+private:
+    std::array<QLabel *, 5> m_labels{};
+};
+
 // One line of a test table: its number, set, pop and reseat cells, the note and delete.
 class TestRowLine : public QWidget
 {
@@ -150,22 +201,21 @@ public:
         , m_reseat(calibration_sheet::numberField())
         , m_note(textField())
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete_outline")))
+        , m_grid(new QGridLayout(this))
     {
-        auto *line = new QHBoxLayout(this);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(4);
+        m_grid->setContentsMargins(0, 0, 0, 0);
+        m_grid->setHorizontalSpacing(4);
+        m_grid->setVerticalSpacing(6);
         QFont f = m_number->font();
         f.setWeight(QFont::ExtraBold);
         m_number->setFont(f);
         m_number->setWordWrap(false);
         m_number->setFixedWidth(28);
-        line->addWidget(m_number, 0, Qt::AlignVCenter);
         for (ui::TextField *cell : cells()) {
             cell->setMinimumWidth(0);
             cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            line->addWidget(cell, 1, Qt::AlignVCenter);
         }
-        line->addWidget(m_delete, 0, Qt::AlignVCenter);
+        arrange(false);
         setNo(no);
     }
 
@@ -176,21 +226,68 @@ public:
     {
         m_no = no;
         m_number->setText(QString::number(no));
+        name();
     }
     void retranslate(const AppLocalizations &l)
     {
-        const QStringList names{l.psv_set_short(), l.psv_pop_short(), l.psv_reseat_short(), l.psv_note()};
-        const QList<ui::TextField *> c = cells();
-        for (int i = 0; i < c.size(); ++i) {
-            c[i]->setHint(l.psv_hint_optional());
-            // The column heading names the cell; the row number tells the rows apart.
-            c[i]->edit()->setAccessibleName(names[i] + u' ' + QString::number(m_no));
-        }
+        m_names = {l.psv_set_short(), l.psv_pop_short(), l.psv_reseat_short(), l.psv_note()};
+        for (ui::TextField *c : cells())
+            c->setHint(l.psv_hint_optional());
         m_delete->setLabel(l.psv_delete());
+        name();
     }
     TestRow row() const { return {m_no, m_set->text(), m_pop->text(), m_reseat->text(), m_note->text()}; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const bool compact = width() < CompactBelow;
+        if (compact != m_compact)
+            arrange(compact);
+    }
+
 private:
+    // One line (no, set, pop, reseat, note, delete), or two while compact: no, set, pop and
+    // delete, then reseat and note under set and pop.
+    void arrange(bool compact)
+    {
+        m_compact = compact;
+        QWidget *all[] = {m_number, m_set, m_pop, m_reseat, m_note, m_delete};
+        for (QWidget *w : all)
+            m_grid->removeWidget(w);
+        for (int c = 0; c < 6; ++c)
+            m_grid->setColumnStretch(c, 0);
+        m_grid->addWidget(m_number, 0, 0, Qt::AlignVCenter);
+        m_grid->addWidget(m_set, 0, 1);
+        m_grid->addWidget(m_pop, 0, 2);
+        if (compact) {
+            m_grid->addWidget(m_delete, 0, 3, Qt::AlignVCenter);
+            m_grid->addWidget(m_reseat, 1, 1);
+            m_grid->addWidget(m_note, 1, 2);
+            m_grid->setColumnStretch(1, 1);
+            m_grid->setColumnStretch(2, 1);
+        } else {
+            m_grid->addWidget(m_reseat, 0, 3);
+            m_grid->addWidget(m_note, 0, 4);
+            m_grid->addWidget(m_delete, 0, 5, Qt::AlignVCenter);
+            for (int c = 1; c <= 4; ++c)
+                m_grid->setColumnStretch(c, 1);
+        }
+        name();
+    }
+
+    // The cells show their column's name while the heading line gives way; screen readers
+    // hear it with the row's number.
+    void name()
+    {
+        const QList<ui::TextField *> c = cells();
+        for (int i = 0; i < c.size() && i < m_names.size(); ++i) {
+            c[i]->setLabel(m_compact ? m_names[i] : QString());
+            c[i]->edit()->setAccessibleName(m_names[i] + u' ' + QString::number(m_no));
+        }
+    }
+
     int m_no;
     QLabel *m_number;
     ui::NumberField *m_set;
@@ -198,6 +295,9 @@ private:
     ui::NumberField *m_reseat;
     ui::TextField *m_note;
     ui::IconButton *m_delete;
+    QGridLayout *m_grid;
+    QStringList m_names;
+    bool m_compact = false;
 };
 
 // The As-Found or As-Left tab: the common test settings, the test's date, leak result,
@@ -242,32 +342,14 @@ public:
         page->addWidget(test);
 
         ui::Card *table = sheetCard(&m_tableTitle);
-        auto *header = new QHBoxLayout;
-        header->setSpacing(4);
-        for (int i = 0; i < 5; ++i) {
-            QLabel *h = ui::plainLabel();
-            QFont f = h->font();
-            f.setWeight(QFont::ExtraBold);
-            h->setFont(f);
-            h->setWordWrap(true);
-            if (i == 0) {
-                h->setFixedWidth(28);
-                header->addWidget(h);
-            } else {
-                h->setMinimumWidth(0);
-                h->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-                header->addWidget(h, 1);
-            }
-            m_headers[size_t(i)] = h;
-        }
-        header->addSpacing(40);
-        table->contentLayout()->addLayout(header);
+        m_header = new TableHeader;
+        table->contentLayout()->addWidget(m_header);
         m_rowsLayout = new QVBoxLayout;
         m_rowsLayout->setSpacing(6);
         table->contentLayout()->addLayout(m_rowsLayout);
         auto *actions = new calibration_sheet::ActionRow(calibration_sheet::ActionRow::Widths::Equal);
-        m_addButton = calibration_sheet::iconButton(u"add", ui::ButtonVariant::Filled);
-        m_csvButton = calibration_sheet::iconButton(u"content_copy", ui::ButtonVariant::Outlined);
+        m_addButton = calibration_sheet::wrapIconButton(u"add", ui::ButtonVariant::Filled);
+        m_csvButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
         actions->addButton(m_addButton);
         actions->addButton(m_csvButton);
         m_actions = actions;
@@ -303,9 +385,7 @@ public:
         m_leak->setItemTexts({l.psv_leak_pass(), l.psv_leak_fail(), l.psv_leak_na()});
         m_shopNote->setText(l.psv_shop_note());
         m_tableTitle->setText(l.psv_test_table());
-        const QStringList heads{l.psv_no(), l.psv_set_short(), l.psv_pop_short(), l.psv_reseat_short(), l.psv_note()};
-        for (size_t i = 0; i < m_headers.size(); ++i)
-            m_headers[i]->setText(heads[qsizetype(i)]);
+        m_header->setTexts({l.psv_no(), l.psv_set_short(), l.psv_pop_short(), l.psv_reseat_short(), l.psv_note()});
         for (TestRowLine *r : std::as_const(m_rows))
             r->retranslate(l);
         m_addButton->setText(ui::escapeMnemonic(l.psv_add_row()));
@@ -384,7 +464,7 @@ private:
     std::array<ui::ResultRow *, 4> m_values{};
     ui::StatusBox *m_shopNote = nullptr;
     QLabel *m_tableTitle = nullptr;
-    std::array<QLabel *, 5> m_headers{};
+    TableHeader *m_header = nullptr;
     QVBoxLayout *m_rowsLayout = nullptr;
     QList<TestRowLine *> m_rows;
     QPushButton *m_addButton = nullptr;
@@ -491,9 +571,9 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
     page->addWidget(outputs);
 
     ui::Card *actions = sheetCard(&m_actionsTitle);
-    m_refreshButton = calibration_sheet::iconButton(u"refresh", ui::ButtonVariant::Filled);
-    m_copyReportButton = calibration_sheet::iconButton(u"content_copy", ui::ButtonVariant::Outlined);
-    m_pdfButton = calibration_sheet::iconButton(u"picture_as_pdf", ui::ButtonVariant::Outlined);
+    m_refreshButton = calibration_sheet::wrapIconButton(u"refresh", ui::ButtonVariant::Filled);
+    m_copyReportButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    m_pdfButton = calibration_sheet::wrapIconButton(u"picture_as_pdf", ui::ButtonVariant::Outlined);
     for (QPushButton *b : {m_refreshButton, m_copyReportButton, m_pdfButton})
         actions->contentLayout()->addWidget(b);
     page->addWidget(actions);
@@ -513,18 +593,19 @@ void PsvCombinedScreen::buildReportTab(QVBoxLayout *page)
 {
     ui::Card *report = sheetCard(&m_reportTitle);
     auto *buttons = new calibration_sheet::ActionRow(calibration_sheet::ActionRow::Widths::Equal);
-    m_reportCopyButton = calibration_sheet::iconButton(u"content_copy", ui::ButtonVariant::Outlined);
-    m_reportPdfButton = calibration_sheet::iconButton(u"picture_as_pdf", ui::ButtonVariant::Filled);
+    m_reportCopyButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    m_reportPdfButton = calibration_sheet::wrapIconButton(u"picture_as_pdf", ui::ButtonVariant::Filled);
     buttons->addButton(m_reportCopyButton);
     buttons->addButton(m_reportPdfButton);
     report->contentLayout()->addWidget(buttons);
     m_reportText = ui::resultLabel(14);
+    m_reportText->installEventFilter(this);
     report->contentLayout()->addWidget(m_reportText);
     page->addWidget(report);
 
     ui::Card *csv = sheetCard(&m_csvTitle);
-    m_csvAfButton = calibration_sheet::iconButton(u"content_copy", ui::ButtonVariant::Outlined);
-    m_csvAlButton = calibration_sheet::iconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    m_csvAfButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    m_csvAlButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
     csv->contentLayout()->addWidget(m_csvAfButton);
     csv->contentLayout()->addWidget(m_csvAlButton);
     page->addWidget(csv);
@@ -536,7 +617,7 @@ void PsvCombinedScreen::buildReportTab(QVBoxLayout *page)
     page->addStretch(1);
 
     // The copy button copies the text shown.
-    connect(m_reportCopyButton, &QAbstractButton::clicked, this, [this] { copy(m_reportText->text()); });
+    connect(m_reportCopyButton, &QAbstractButton::clicked, this, [this] { copy(m_shownReport); });
     connect(m_reportPdfButton, &QAbstractButton::clicked, this, &PsvCombinedScreen::printPdf);
     connect(m_csvAfButton, &QAbstractButton::clicked, this, [this] { copyCsv(true); });
     connect(m_csvAlButton, &QAbstractButton::clicked, this, [this] { copyCsv(false); });
@@ -653,7 +734,23 @@ void PsvCombinedScreen::refresh()
     m_reseatRow->set(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit);
     m_asFound->show(s, l);
     m_asLeft->show(s, l);
-    m_reportText->setText(buildReportText(s, l));
+    m_shownReport = buildReportText(s, l);
+    // The rule may break where the page is narrower than it; the copy has it whole.
+    const QString rule(43, u'=');
+    QString shown = QString(m_shownReport).replace(rule, QStringList(43, u"="_qs).join(QChar(0x200B)));
+    shown.chop(1);
+    m_reportText->setText(shown);
+}
+
+bool PsvCombinedScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    // A selectable label sets its text's direction when it paints, and its lines may then take
+    // another height than the layout gave it: the layout asks again.
+    if (watched == m_reportText && event->type() == QEvent::Paint
+        && m_reportText->heightForWidth(m_reportText->width()) != m_reportText->height()) {
+        QTimer::singleShot(0, m_reportText, [label = m_reportText] { label->updateGeometry(); });
+    }
+    return ui::ToolScreen::eventFilter(watched, event);
 }
 
 QString PsvCombinedScreen::reportText() const

@@ -68,6 +68,9 @@ public:
     ui::TabBar *tabs() const { return m_tabs; }
     void showTab(int index);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     friend class psv_detail::TestTab;
 
@@ -123,6 +126,7 @@ private:
     QLabel *m_notSizingTitle = nullptr;
     QLabel *m_notSizingText = nullptr;
 
+    QString m_shownReport;
     std::optional<QString> m_lastDefaultMedium;
     bool m_syncing = false;
 };

@@ -21,7 +21,6 @@
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
-#include "ui/wrap_button.h"
 #include "ui/theme/theme.h"
 
 #include <QFontDatabase>
@@ -265,12 +264,10 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     body->addWidget(m_autoTimeSwitch);
 
     // The date may take a second line beside the t field.
-    m_installButton = new ui::WrapButton;
-    m_installButton->setIcon(ui::Icon::material(u"calendar_today").toIcon(18, theme::colors().primary));
-    ui::setButtonVariant(m_installButton, ui::ButtonVariant::Outlined);
+    m_installButton = calibration_sheet::wrapIconButton(u"calendar_today", ui::ButtonVariant::Outlined);
     m_tCtrl = numField(start.t);
     body->addLayout(calibration_sheet::fieldRow({{m_installButton, 0}, {m_tCtrl, 0}}, 10, Qt::AlignBottom));
-    m_ntpButton = calibration_sheet::iconButton(u"public", ui::ButtonVariant::Outlined);
+    m_ntpButton = calibration_sheet::wrapIconButton(u"public", ui::ButtonVariant::Outlined);
     body->addWidget(m_ntpButton);
     connect(m_installButton, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::pickInstallDate);
     connect(m_ntpButton, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::syncNtpNow);
@@ -353,9 +350,9 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     m_pointRows->setSpacing(2);
     table->contentLayout()->addLayout(m_pointRows);
     m_pointActions = new calibration_sheet::ActionRow;
-    m_addPointButton = calibration_sheet::iconButton(u"add", ui::ButtonVariant::Filled);
-    m_sortButton = calibration_sheet::iconButton(u"sort", ui::ButtonVariant::Outlined);
-    m_defaultsButton = calibration_sheet::iconButton(u"cleaning_services", ui::ButtonVariant::Outlined);
+    m_addPointButton = calibration_sheet::wrapIconButton(u"add", ui::ButtonVariant::Filled);
+    m_sortButton = calibration_sheet::wrapIconButton(u"sort", ui::ButtonVariant::Outlined);
+    m_defaultsButton = calibration_sheet::wrapIconButton(u"cleaning_services", ui::ButtonVariant::Outlined);
     for (QPushButton *b : {m_addPointButton, m_sortButton, m_defaultsButton})
         m_pointActions->addButton(b);
     table->contentLayout()->addWidget(m_pointActions);
@@ -367,7 +364,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     ui::Card *check = calibration_sheet::card(12);
     auto *checkLine = new QHBoxLayout;
     m_checkTitle = calibration_sheet::heading();
-    m_calculateButton = calibration_sheet::iconButton(u"calculate", ui::ButtonVariant::Filled);
+    m_calculateButton = calibration_sheet::wrapIconButton(u"calculate", ui::ButtonVariant::Filled);
     checkLine->addWidget(m_checkTitle, 1);
     checkLine->addWidget(m_calculateButton);
     check->contentLayout()->addLayout(checkLine);
@@ -642,7 +639,7 @@ void RadioactiveCalibrationPro::addCalPointDialog()
 {
     const AppLocalizations &l = AppLocalizations::of();
     auto *dialog = new ui::Dialog(this);
-    dialog->setHeadline(l.rad_msg_41());
+    dialog->setHeadline(ui::breakableWords(l.rad_msg_41()));
     dialog->panel()->setMaximumWidth(420);
     auto *nField = calibration_sheet::numberField();
     auto *hField = calibration_sheet::numberField();
@@ -672,7 +669,7 @@ void RadioactiveCalibrationPro::showAbbrev()
 {
     const AppLocalizations &l = AppLocalizations::of();
     auto *dialog = new ui::Dialog(this);
-    dialog->setHeadline(l.rad_msg_40());
+    dialog->setHeadline(ui::breakableWords(l.rad_msg_40()));
     dialog->panel()->setMaximumWidth(520);
     auto *list = new QWidget;
     auto *layout = new QVBoxLayout(list);
