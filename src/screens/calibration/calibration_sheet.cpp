@@ -118,18 +118,48 @@ QSize ActionRow::minimumSizeHint() const
     return {widest, m_layout->minimumSize().height()};
 }
 
-void ActionRow::refit()
+bool ActionRow::stacksAt(int width) const
 {
     int needed = 0;
     int shown = 0;
-    for (QPushButton *b : std::as_const(m_buttons)) {
+    for (QPushButton *b : m_buttons) {
         if (b->isHidden())
             continue;
         needed += b->sizeHint().width();
         ++shown;
     }
     needed += qMax(0, shown - 1) * m_layout->spacing();
-    const bool stack = needed > width();
+    return needed > width;
+}
+
+int ActionRow::heightForWidth(int width) const
+{
+    QList<QPushButton *> shown;
+    for (QPushButton *b : m_buttons)
+        if (!b->isHidden())
+            shown << b;
+    if (shown.isEmpty())
+        return 0;
+    const auto heightAt = [](QPushButton *b, int w) {
+        return b->hasHeightForWidth() ? b->heightForWidth(w) : b->sizeHint().height();
+    };
+    const int spacing = m_layout->spacing();
+    if (stacksAt(width)) {
+        int h = spacing * int(shown.size() - 1);
+        for (QPushButton *b : shown)
+            h += heightAt(b, width);
+        return h;
+    }
+    const int share = (width - spacing * int(shown.size() - 1)) / int(shown.size());
+    int h = 0;
+    for (QPushButton *b : shown)
+        h = qMax(h, heightAt(b, m_widths == Widths::Equal ? share : b->sizeHint().width()));
+    return h;
+}
+
+void ActionRow::refit()
+{
+    const bool stack = stacksAt(width());
     m_layout->setDirection(stack ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     for (QPushButton *b : std::as_const(m_buttons))
         m_layout->setAlignment(b, stack || m_widths == Widths::Own ? Qt::AlignLeading : Qt::Alignment());

@@ -60,11 +60,16 @@ public:
     bool isStacked() const;
 
     QSize minimumSizeHint() const override;
+    // Buttons whose labels wrap take the height of their lines.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool stacksAt(int width) const;
+
     QBoxLayout *m_layout;
     QList<QPushButton *> m_buttons;
     Widths m_widths;

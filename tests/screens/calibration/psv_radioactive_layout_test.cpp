@@ -10,6 +10,7 @@
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/modal_layer.h"
+#include "ui/wrap_button.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -48,6 +49,14 @@ protected:
                 QWidget *checked = page;
                 if (ui::ModalLayer *layer = ui::ModalLayer::top(&root))
                     checked = layer;
+                // Buttons whose labels wrap are as tall as their lines.
+                for (ui::WrapButton *b : checked->findChildren<ui::WrapButton *>())
+                    if (b->isVisibleTo(checked) && b->height() + 3 < b->heightForWidth(b->width()))
+                        problems << u"[%1 %2 %3] %4: %5 px high, its lines need %6"_qs.arg(state, QString::fromLatin1(lang))
+                                        .arg(width)
+                                        .arg(b->text())
+                                        .arg(b->height())
+                                        .arg(b->heightForWidth(b->width()));
                 for (const QString &p : testing_ui::layoutProblems(checked))
                     problems << u"[%1 %2 %3] %4"_qs.arg(state, QString::fromLatin1(lang)).arg(width).arg(p);
             }
