@@ -316,8 +316,8 @@ public:
         m_medium = textField({}, u"Hava / N2"_qs);
         m_temp = calibration_sheet::numberField(u"20"_qs, u"20"_qs);
         m_notes = textField();
-        settings->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_setTol, 0}, {m_bdTol, 0}}));
-        settings->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_medium, 0}, {m_temp, 0}}));
+        settings->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_setTol, 0}, {m_bdTol, 0}}, 8, Qt::AlignBottom));
+        settings->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_medium, 0}, {m_temp, 0}}, 8, Qt::AlignBottom));
         settings->contentLayout()->addWidget(m_notes);
         page->addWidget(settings);
 
@@ -552,8 +552,8 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
     m_accCtrl = calibration_sheet::numberField(start.acc, u"10"_qs);
     m_bdCtrl = calibration_sheet::numberField(start.bd, u"7"_qs);
     m_bpCtrl = calibration_sheet::numberField(start.bp, u"0"_qs);
-    setOp->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_setCtrl, 0}, {m_opCtrl, 0}}));
-    setOp->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_accCtrl, 0}, {m_bdCtrl, 0}}));
+    setOp->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_setCtrl, 0}, {m_opCtrl, 0}}, 8, Qt::AlignBottom));
+    setOp->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_accCtrl, 0}, {m_bdCtrl, 0}}, 8, Qt::AlignBottom));
     setOp->contentLayout()->addWidget(m_bpCtrl);
     QList<ui::StatusBox *> chips;
     setOp->contentLayout()->addWidget(chipGrid(3, &chips));

@@ -254,7 +254,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
         m_isotopeDrop->addItem(i.name, i.name);
     m_t12Ctrl = new ui::TextField(u"T1/2 (yıl)"_qs);
     m_t12Ctrl->setReadOnly(true);
-    body->addLayout(calibration_sheet::fieldRow({{m_isotopeDrop, 0}, {m_t12Ctrl, 0}}, 10));
+    body->addLayout(calibration_sheet::fieldRow({{m_isotopeDrop, 0}, {m_t12Ctrl, 0}}, 10, Qt::AlignBottom));
     connect(m_isotopeDrop, &ui::DropDown::currentIndexChanged, this,
             [this](int) { setIsotope(m_isotopeDrop->currentData().toString()); });
 
@@ -280,10 +280,10 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     m_n0Ctrl = numField(start.n0);
     m_a0Ctrl->setLabel(u"A0 (Bq)"_qs);
     m_n0Ctrl->setLabel(u"N0 (cps)"_qs);
-    body->addLayout(calibration_sheet::fieldRow({{m_a0Ctrl, 0}, {m_n0Ctrl, 0}}, 10));
+    body->addLayout(calibration_sheet::fieldRow({{m_a0Ctrl, 0}, {m_n0Ctrl, 0}}, 10, Qt::AlignBottom));
     m_nCtrl = numField(start.n);
     m_nbCtrl = numField(start.nb);
-    body->addLayout(calibration_sheet::fieldRow({{m_nCtrl, 0}, {m_nbCtrl, 0}}, 10));
+    body->addLayout(calibration_sheet::fieldRow({{m_nCtrl, 0}, {m_nbCtrl, 0}}, 10, Qt::AlignBottom));
     m_tankHCtrl = numField(start.tankH);
     body->addWidget(m_tankHCtrl);
 
@@ -302,7 +302,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     m_pathCtrl = numField(start.path);
     m_pathCtrl->setLabel(u"Path (cm)"_qs);
     m_materialRow = new QWidget;
-    auto *materialLine = calibration_sheet::fieldRow({{m_materialDrop, 0}, {m_pathCtrl, 0}}, 10);
+    auto *materialLine = calibration_sheet::fieldRow({{m_materialDrop, 0}, {m_pathCtrl, 0}}, 10, Qt::AlignBottom);
     materialLine->setContentsMargins(0, 0, 0, 0);
     m_materialRow->setLayout(materialLine);
     body->addWidget(m_materialRow);
@@ -467,6 +467,9 @@ void RadioactiveCalibrationPro::retranslate()
     m_quickTableTitle->setText(l.rad_msg_27());
     refreshVisibility();
     refreshTable();
+    // The quick report is composed on every rebuild, the material's name in the new language.
+    if (m_quickReport)
+        m_quickReport->setText(reportText());
 }
 
 void RadioactiveCalibrationPro::refreshVisibility()

@@ -469,6 +469,18 @@ TEST_F(RadioactiveScreenTest, ShareAndPdfReport)
     EXPECT_FALSE(one.contains(u"Comment:"_qs));
 }
 
+TEST_F(RadioactiveScreenTest, QuickReportFollowsTheLanguage)
+{
+    level_sheets::useLanguage("de");
+    screen->retranslate();
+    const QString line = u"Material-mu: "_qs + AppLocalizations::of().rad_mat_ss() + u", mu=0.55"_qs;
+    bool found = false;
+    for (const QString &t : testing_ui::visibleTexts(page()))
+        found = found || t.contains(line);
+    EXPECT_TRUE(found);
+    level_sheets::useLanguage("en");
+}
+
 TEST_F(RadioactiveScreenTest, AbbreviationsDictionary)
 {
     press(u"Kısaltmalar"_qs);
