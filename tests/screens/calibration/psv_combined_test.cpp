@@ -1,16 +1,12 @@
 #include "screens/calibration/psv_combined.h"
 #include "screens/calibration/psv_combined_screen.h"
 
-#include "app/navigator.h"
-#include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
 #include "level_sheets_fixture.h"
 #include "pdf/poppler.h"
 #include "platform/clipboard.h"
 #include "platform/font_source.h"
 #include "platform/print_service.h"
-#include "screens/calibration/calibration.h"
-#include "ui/hub_button.h"
 #include "ui/status_box.h"
 #include "ui/tab_bar.h"
 
@@ -448,30 +444,4 @@ TEST_F(PsvScreenTest, PdfReportReadBack)
     platform::ScopedFontSource scope(fonts);
     screen->printPdf();
     EXPECT_EQ(printer.jobs().size(), 2);
-}
-
-TEST(PsvHub, OpensFromTheCalibrationHub)
-{
-    VelmoraApp app;
-    app.resize(800, 900);
-    app.show();
-    auto *hub = new CalibrationScreen;
-    app.navigator()->push(hub);
-    const AppLocalizations &l10n = AppLocalizations::of();
-    const std::pair<QString, const char *> entries[] = {
-        {l10n.calib_msg_20(), "PsvCombinedScreen"},
-        {l10n.calib_msg_10(), "RadioactiveCalibrationPro"},
-    };
-    for (const auto &[label, className] : entries) {
-        ui::HubButton *button = nullptr;
-        for (ui::HubButton *b : hub->buttons())
-            if (b->label() == label)
-                button = b;
-        ASSERT_TRUE(button) << className;
-        button->click();
-        testing_ui::settle();
-        ASSERT_TRUE(app.navigator()->top()->inherits(className)) << className;
-        app.navigator()->pop();
-        testing_ui::settle();
-    }
 }

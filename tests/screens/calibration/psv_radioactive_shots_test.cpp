@@ -3,6 +3,7 @@
 //   test_screens_calibration --gtest_also_run_disabled_tests --gtest_filter='*PsvRadioactiveShots*'
 // writes /tmp/shots/<name>_<width>_<language>.png and /tmp/shots/<Screen>_<language>.pdf.
 #include "app/localization_controller.h"
+#include "l10n/loader.h"
 #include "l10n/locale.h"
 #include "platform/print_service.h"
 #include "screens/calibration/psv_combined_screen.h"
@@ -33,7 +34,7 @@ void filledTest(ui::ToolScreen *page, int tab)
 
 void savePdf(const QString &name, const QString &lang, const std::function<void(platform::PrintService &)> &make)
 {
-    localizationController().setLocale(Locale(lang));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(lang)));
     platform::FakePrintService printer;
     platform::ScopedPrintService scope(printer);
     make(printer);
@@ -66,5 +67,6 @@ TEST(PsvRadioactiveShots, DISABLED_Pictures)
             s.exportPdf();
         });
     }
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"tr"_qs)));
     localizationController().setLocale(Locale(u"tr"_qs));
 }
