@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -792,7 +791,6 @@ void PsvCombinedScreen::printPdf()
     const Sheet s = sheet();
     const QDateTime madeAt = QDateTime::currentDateTime();
     const Qt::LayoutDirection direction = layoutDirection();
-    QPointer<PsvCombinedScreen> self(this);
     // The same A4 document whatever paper the dialog offers.
     platform::printService().layoutPdf([=](const pdf::PageFormat &) {
         return buildPdf(s, AppLocalizations::of(), madeAt, regular, bold, direction);
