@@ -247,12 +247,13 @@ private:
         const TextStyle resolved = ctx.resolve(m_style);
         const QColor color = *resolved.color;
         const double underline = resolved.underline.value_or(0);
+        const QColor lineColor = resolved.underlineColor.value_or(color);
         double height = 0;
         for (size_t i = 0; i < count; ++i)
             height += shaped->lines[i].height;
         auto laid = std::make_shared<Laid>();
         laid->size = QSizeF(width, height);
-        laid->paint = [shaped, count, color, underline](QPainter &painter, QPointF at) {
+        laid->paint = [shaped, count, color, underline, lineColor](QPainter &painter, QPointF at) {
             painter.setPen(color);
             for (size_t i = 0; i < count; ++i) {
                 const ShapedLine &l = shaped->lines[i];
@@ -264,7 +265,7 @@ private:
                     const QRectF box = line.naturalTextRect();
                     const double y = origin.y() + line.ascent() + line.descent() * 0.5;
                     painter.save();
-                    painter.setPen(QPen(color, underline));
+                    painter.setPen(QPen(lineColor, underline));
                     painter.drawLine(QPointF(origin.x() + box.left(), y), QPointF(origin.x() + box.right(), y));
                     painter.restore();
                 }
@@ -1071,6 +1072,8 @@ TextStyle TextStyle::merged(const TextStyle &o) const
         s.maxLines = o.maxLines;
     if (o.underline)
         s.underline = o.underline;
+    if (o.underlineColor)
+        s.underlineColor = o.underlineColor;
     return s;
 }
 

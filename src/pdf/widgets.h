@@ -44,6 +44,7 @@ struct TextStyle
     // over pages). Unset or 0: no limit.
     std::optional<int> maxLines{};
     std::optional<double> underline{};    // thickness of a line under the text (none unset)
+    std::optional<QColor> underlineColor{}; // the line's colour (the text's unset)
 
     // This style with the set members of other on top.
     TextStyle merged(const TextStyle &other) const;

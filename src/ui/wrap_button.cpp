@@ -1,5 +1,6 @@
 #include "ui/wrap_button.h"
 
+#include <QResizeEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -66,7 +67,9 @@ QSize WrapButton::sizeHint() const
 {
     const QSize base = QPushButton::sizeHint();
     const int oneLine = fontMetrics().horizontalAdvance(shownText(text())) + iconExtent() + chrome().width() + 2;
-    return {qMax(base.width(), oneLine), base.height()};
+    // Once laid out, as tall as the label's lines at the width it has: a layout does not grow a
+    // button of fixed height past its hint.
+    return {qMax(base.width(), oneLine), m_laidOut ? heightForWidth(width()) : base.height()};
 }
 
 QSize WrapButton::minimumSizeHint() const
@@ -77,9 +80,20 @@ QSize WrapButton::minimumSizeHint() const
 
 int WrapButton::heightForWidth(int width) const
 {
-    // One line as the style sizes it, plus the further lines of the wrapped label.
-    const int extra = textBox(width).height() - fontMetrics().height();
+    // One line as the style sizes it, plus the further lines of the wrapped label (measured
+    // against the label on one line, whose script may be taller than the font's own).
+    const int oneLine = fontMetrics().boundingRect(QRect(0, 0, 100000, 10000), kFlags, shownText(text())).height();
+    const int extra = textBox(width).height() - oneLine;
     return QPushButton::sizeHint().height() + qMax(0, extra);
+}
+
+void WrapButton::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    const bool first = !m_laidOut;
+    m_laidOut = true;
+    if (first || heightForWidth(event->oldSize().width()) != heightForWidth(event->size().width()))
+        updateGeometry();
 }
 
 void WrapButton::paintEvent(QPaintEvent *)

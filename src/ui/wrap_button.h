@@ -25,12 +25,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Room the style takes around the content (padding and border).
     QSize chrome() const;
     int iconExtent() const;
     QRect textBox(int width) const;
+
+    bool m_laidOut = false; // given a width by its layout
 };
 
 } // namespace ui

@@ -313,3 +313,19 @@ TEST(PdfDocument, UnderlinedTextHasALineUnderItsWidth)
     EXPECT_EQ(lineRight, 0);
     EXPECT_EQ(plainRight, 0);
 }
+
+TEST(PdfDocument, UnderlineTakesItsOwnColour)
+{
+    TextStyle style{.size = 20, .underline = 2.0, .underlineColor = QColor(0x60, 0x7D, 0x8B)};
+    const Document doc = onePage(text(u"Comments"_qs, style), PageFormat::a4().withMargins(0), noto());
+    const QImage page = doc.renderPage(0, 72);
+    // Under the letters the line is blue-grey, the letters stay black.
+    int blueGrey = 0;
+    for (int y = 19; y < 27; ++y)
+        for (int x = 2; x < 60; ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.blue() > c.red() + 20 && c.blue() < 200)
+                ++blueGrey;
+        }
+    EXPECT_GT(blueGrey, 30);
+}

@@ -12,7 +12,9 @@
 #include "screens/calibration/mass_flow_calibration_screen.h"
 #include "screens/calibration/ph_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
+#include "screens/calibration/psv_combined_screen.h"
 #include "screens/calibration/radar_calibration_screen.h"
+#include "screens/calibration/radioactive_calibration_pro.h"
 #include "screens/calibration/tacho_ppr_validation_screen.h"
 #include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
@@ -42,6 +44,8 @@ void addCalibrationScreens(ScreenTable &table)
         {u"MassFlowCalibrationScreen"_qs, [] { return new MassFlowCalibrationScreen; }},
         {u"GasDetectorCalibrationScreen"_qs, [] { return new GasDetectorCalibrationScreen; }},
         {u"UltrasonicFlowScreen"_qs, [] { return new UltrasonicFlowScreen; }},
+        {u"PsvCombinedScreen"_qs, [] { return new PsvCombinedScreen; }},
+        {u"RadioactiveCalibrationPro"_qs, [] { return new RadioactiveCalibrationPro; }},
     });
 }
 

@@ -13,7 +13,9 @@
 #include "screens/calibration/load_cell_calibration_screen.h"
 #include "screens/calibration/ph_calibration_screen.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
+#include "screens/calibration/psv_combined_screen.h"
 #include "screens/calibration/radar_calibration_screen.h"
+#include "screens/calibration/radioactive_calibration_pro.h"
 #include "screens/calibration/tacho_ppr_validation_screen.h"
 #include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
@@ -52,7 +54,8 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new DeviationCalibrationScreen; }},
         {&AppLocalizations::calib_msg_9, ui::Icon::fontAwesome(0xF7D9), theme::toColor(0xFF1976D2),
          [] { return new ValveStrokeCalibrationScreen; }},
-        {&AppLocalizations::calib_msg_10, ui::Icon::fontAwesome(0xF7B9), theme::toColor(0xFF3949AB), {}},
+        {&AppLocalizations::calib_msg_10, ui::Icon::fontAwesome(0xF7B9), theme::toColor(0xFF3949AB),
+         [] { return new RadioactiveCalibrationPro; }},
         {&AppLocalizations::calib_msg_11, ui::Icon::material(u"notification_important_outlined"),
          theme::toColor(0xFFC62828), [] { return new AlarmSwitchCalibrationScreen; }},
         {&AppLocalizations::calib_msg_12, ui::Icon::material(u"water_drop"), theme::toColor(0xFF388E3C),
@@ -69,7 +72,8 @@ std::vector<HubScreen::Entry> hubEntries()
          theme::toColor(0xFF212121), [] { return new GasDetectorCalibrationScreen; }},
         {&AppLocalizations::calib_msg_18, ui::Icon::material(u"swap_calls"), theme::toColor(0xFF283593),
          [] { return new UltrasonicFlowScreen; }},
-        {&AppLocalizations::calib_msg_20, ui::Icon::material(u"shield_outlined"), theme::toColor(0xFFD84315), {}},
+        {&AppLocalizations::calib_msg_20, ui::Icon::material(u"shield_outlined"), theme::toColor(0xFFD84315),
+         [] { return new PsvCombinedScreen; }},
         {&AppLocalizations::calib_msg_19, ui::Icon::material(u"show_chart"), theme::toColor(0xFF004D40),
          [] { return new GeneralLinearityCalibrationScreen; }},
     };

@@ -6,6 +6,7 @@
 #include "ui/page_parts.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,13 +27,26 @@ ui::NumberField *numberField(const QString &text, const QString &hint)
     return field;
 }
 
-QPushButton *iconButton(const char16_t *icon, ui::ButtonVariant variant)
+namespace {
+
+QPushButton *withIcon(QPushButton *b, const char16_t *icon, ui::ButtonVariant variant)
 {
-    auto *b = new QPushButton;
     const QColor color = variant == ui::ButtonVariant::Filled ? theme::colors().onPrimary : theme::colors().primary;
     b->setIcon(ui::Icon::material(icon).toIcon(18, color));
     ui::setButtonVariant(b, variant);
     return b;
+}
+
+} // namespace
+
+QPushButton *iconButton(const char16_t *icon, ui::ButtonVariant variant)
+{
+    return withIcon(new QPushButton, icon, variant);
+}
+
+QPushButton *wrapIconButton(const char16_t *icon, ui::ButtonVariant variant)
+{
+    return withIcon(new ui::WrapButton, icon, variant);
 }
 
 QLabel *heading()
@@ -123,7 +137,8 @@ ActionRow::ActionRow(Widths widths, QWidget *parent)
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(12);
-    // The row asks for the widest button only; refit() stacks the buttons below that.
+    // The row asks for the widest button only (a wrapping one at its narrowest); refit() stacks
+    // the buttons below that.
     m_layout->setSizeConstraint(QLayout::SetNoConstraint);
     if (widths == Widths::Own)
         m_layout->addStretch(1);
@@ -147,22 +162,52 @@ QSize ActionRow::minimumSizeHint() const
     int widest = 0;
     for (QPushButton *b : m_buttons)
         if (!b->isHidden())
-            widest = qMax(widest, b->sizeHint().width());
+            widest = qMax(widest, b->minimumSizeHint().width());
     return {widest, m_layout->minimumSize().height()};
 }
 
-void ActionRow::refit()
+bool ActionRow::stacksAt(int width) const
 {
     int needed = 0;
     int shown = 0;
-    for (QPushButton *b : std::as_const(m_buttons)) {
+    for (QPushButton *b : m_buttons) {
         if (b->isHidden())
             continue;
         needed += b->sizeHint().width();
         ++shown;
     }
     needed += qMax(0, shown - 1) * m_layout->spacing();
-    const bool stack = needed > width();
+    return needed > width;
+}
+
+int ActionRow::heightForWidth(int width) const
+{
+    QList<QPushButton *> shown;
+    for (QPushButton *b : m_buttons)
+        if (!b->isHidden())
+            shown << b;
+    if (shown.isEmpty())
+        return 0;
+    const auto heightAt = [](QPushButton *b, int w) {
+        return b->hasHeightForWidth() ? b->heightForWidth(w) : b->sizeHint().height();
+    };
+    const int spacing = m_layout->spacing();
+    if (stacksAt(width)) {
+        int h = spacing * int(shown.size() - 1);
+        for (QPushButton *b : shown)
+            h += heightAt(b, width);
+        return h;
+    }
+    const int share = (width - spacing * int(shown.size() - 1)) / int(shown.size());
+    int h = 0;
+    for (QPushButton *b : shown)
+        h = qMax(h, heightAt(b, m_widths == Widths::Equal ? share : b->sizeHint().width()));
+    return h;
+}
+
+void ActionRow::refit()
+{
+    const bool stack = stacksAt(width());
     m_layout->setDirection(stack ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     for (QPushButton *b : std::as_const(m_buttons))
         m_layout->setAlignment(b, stack || m_widths == Widths::Own ? Qt::AlignLeading : Qt::Alignment());

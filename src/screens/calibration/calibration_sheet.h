@@ -30,6 +30,8 @@ ui::NumberField *numberField(const QString &text = {}, const QString &hint = {})
 
 // A push button with a Material icon before its text, in the given look.
 QPushButton *iconButton(const char16_t *icon, ui::ButtonVariant variant);
+// The same whose label wraps onto further lines where the button is too narrow for it.
+QPushButton *wrapIconButton(const char16_t *icon, ui::ButtonVariant variant);
 
 // A bold section heading.
 QLabel *heading();
@@ -95,11 +97,16 @@ public:
     bool isStacked() const;
 
     QSize minimumSizeHint() const override;
+    // Buttons whose labels wrap take the height of their lines.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool stacksAt(int width) const;
+
     QBoxLayout *m_layout;
     QList<QPushButton *> m_buttons;
     Widths m_widths;

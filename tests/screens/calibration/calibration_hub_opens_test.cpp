@@ -24,6 +24,8 @@ TEST(CalibrationHubOpens, RangeLinearityDeadweightAndTemperatureSheets)
         {l10n.calib_msg_8(), "DeviationCalibrationScreen"},
         {l10n.calib_msg_16(), "PressureGaugeDeadweightScreen"},
         {l10n.calib_msg_19(), "GeneralLinearityCalibrationScreen"},
+        {l10n.calib_msg_20(), "PsvCombinedScreen"},
+        {l10n.calib_msg_10(), "RadioactiveCalibrationPro"},
     };
     for (const auto &[label, className] : entries) {
         ui::HubButton *button = nullptr;

@@ -1,0 +1,971 @@
+#include "screens/calibration/psv_combined_screen.h"
+
+#include "core/text_report.h"
+#include "l10n/app_localizations.h"
+#include "platform/clipboard.h"
+#include "platform/font_source.h"
+#include "platform/print_service.h"
+#include "screens/calibration/calibration_sheet.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/form_grid.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
+#include "ui/page_parts.h"
+#include "ui/result_row.h"
+#include "ui/snack_bar.h"
+#include "ui/status_box.h"
+#include "ui/style.h"
+#include "ui/tab_bar.h"
+#include "ui/text_field.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace psv;
+
+namespace {
+
+const QString kCsvHeader = u"No;Set;Pop;Reseat;Note"_qs;
+
+ui::StatusBox::Kind kindOf(Tone tone)
+{
+    switch (tone) {
+    case Tone::Good:
+    case Tone::OverallPass:
+        return ui::StatusBox::Kind::Pass;
+    case Tone::Warning:
+        return ui::StatusBox::Kind::Warning;
+    case Tone::Bad:
+    case Tone::OverallFail:
+        return ui::StatusBox::Kind::Fail;
+    case Tone::Missing:
+    case Tone::LeakNa:
+        break;
+    }
+    return ui::StatusBox::Kind::Neutral;
+}
+
+QString messageText(Message m, const AppLocalizations &l)
+{
+    switch (m) {
+    case Message::NeedValues: return l.psv_need_values();
+    case Message::OpGood: return l.psv_judge_op_good();
+    case Message::OpWarn: return l.psv_judge_op_warn();
+    case Message::OpBad: return l.psv_judge_op_bad();
+    case Message::AccGood: return l.psv_judge_acc_good();
+    case Message::AccWarn: return l.psv_judge_acc_warn();
+    case Message::AccBad: return l.psv_judge_acc_bad();
+    case Message::BpGood: return l.psv_judge_bp_good();
+    case Message::BpWarn: return l.psv_judge_bp_warn();
+    case Message::BpBad: return l.psv_judge_bp_bad();
+    case Message::NeedSet: return l.psv_eval_need_set();
+    case Message::SetPass: return l.psv_eval_set_pass();
+    case Message::SetWarn: return l.psv_eval_set_warn();
+    case Message::SetFail: return l.psv_eval_set_fail();
+    case Message::NeedReseat: return l.psv_eval_need_reseat();
+    case Message::BdPass: return l.psv_eval_bd_pass();
+    case Message::BdWarn: return l.psv_eval_bd_warn();
+    case Message::BdFail: return l.psv_eval_bd_fail();
+    case Message::LeakPass: return l.psv_leak_pass();
+    case Message::LeakFail: return l.psv_leak_fail();
+    case Message::LeakNa: return l.psv_leak_na();
+    case Message::OverallPass: return l.psv_overall_pass();
+    case Message::OverallFail: return l.psv_overall_fail();
+    }
+    return {};
+}
+
+QString leakLabel(LeakResult leak, const AppLocalizations &l)
+{
+    return messageText(evaluateLeak(leak).message, l);
+}
+
+// The unit as the reports write it: trimmed, "—" when empty.
+QString reportUnit(const Sheet &s)
+{
+    const QString u = s.unit.trimmed();
+    return u.isEmpty() ? u"\u2014"_qs : u;
+}
+
+ui::Card *sheetCard(QLabel **title)
+{
+    ui::Card *c = calibration_sheet::card();
+    c->contentLayout()->setSpacing(10);
+    *title = calibration_sheet::heading();
+    c->contentLayout()->addWidget(*title);
+    return c;
+}
+
+QVBoxLayout *scrollTab(QStackedWidget *pages)
+{
+    auto *column = new QWidget;
+    auto *layout = ui::columnLayout(column, 14, 12);
+    pages->addWidget(ui::centredScrollPage(pages, column));
+    return layout;
+}
+
+ui::TextField *textField(const QString &text = {}, const QString &hint = {})
+{
+    auto *f = new ui::TextField;
+    f->setText(text);
+    if (!hint.isEmpty())
+        f->setHint(hint);
+    return f;
+}
+
+// Verdict chips that take two columns where the room allows.
+ui::FormGrid *chipGrid(int count, QList<ui::StatusBox *> *out)
+{
+    auto *grid = new ui::FormGrid(520);
+    grid->setSpacing(8, 8);
+    for (int i = 0; i < count; ++i) {
+        auto *box = new ui::StatusBox;
+        grid->addCell(box);
+        out->append(box);
+    }
+    return grid;
+}
+
+} // namespace
+
+namespace psv_detail {
+
+// Below this width a table line takes two lines and its cells carry their own labels.
+constexpr int CompactBelow = 400;
+
+// The heading line of a test table; it gives way to the cells' own labels while compact.
+class TableHeader : public QWidget
+{
+public:
+    TableHeader()
+    {
+        auto *line = new QHBoxLayout(this);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(4);
+        for (size_t i = 0; i < m_labels.size(); ++i) {
+            QLabel *h = ui::plainLabel();
+            QFont f = h->font();
+            f.setWeight(QFont::ExtraBold);
+            h->setFont(f);
+            if (i == 0) {
+                h->setFixedWidth(28);
+                line->addWidget(h);
+            } else {
+                h->setMinimumWidth(0);
+                h->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+                line->addWidget(h, 1);
+            }
+            m_labels[i] = h;
+        }
+        line->addSpacing(44);
+    }
+    void setTexts(const QStringList &texts)
+    {
+        for (size_t i = 0; i < m_labels.size(); ++i)
+            m_labels[i]->setText(ui::breakableWords(texts.value(qsizetype(i))));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const bool show = width() >= CompactBelow;
+        for (QLabel *l : m_labels)
+            l->setVisible(show);
+    }
+
+private:
+    std::array<QLabel *, 5> m_labels{};
+};
+
+// One line of a test table: its number, set, pop and reseat cells, the note and delete.
+class TestRowLine : public QWidget
+{
+public:
+    explicit TestRowLine(int no)
+        : m_no(no)
+        , m_number(ui::plainLabel())
+        , m_set(calibration_sheet::numberField())
+        , m_pop(calibration_sheet::numberField())
+        , m_reseat(calibration_sheet::numberField())
+        , m_note(textField())
+        , m_delete(new ui::IconButton(ui::Icon::material(u"delete_outline")))
+        , m_grid(new QGridLayout(this))
+    {
+        m_grid->setContentsMargins(0, 0, 0, 0);
+        m_grid->setHorizontalSpacing(4);
+        m_grid->setVerticalSpacing(6);
+        QFont f = m_number->font();
+        f.setWeight(QFont::ExtraBold);
+        m_number->setFont(f);
+        m_number->setWordWrap(false);
+        m_number->setFixedWidth(28);
+        for (ui::TextField *cell : cells()) {
+            cell->setMinimumWidth(0);
+            cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        }
+        arrange(false);
+        setNo(no);
+    }
+
+    QList<ui::TextField *> cells() const { return {m_set, m_pop, m_reseat, m_note}; }
+    ui::IconButton *deleteButton() const { return m_delete; }
+    int no() const { return m_no; }
+    void setNo(int no)
+    {
+        m_no = no;
+        m_number->setText(QString::number(no));
+        name();
+    }
+    void retranslate(const AppLocalizations &l)
+    {
+        m_names = {l.psv_set_short(), l.psv_pop_short(), l.psv_reseat_short(), l.psv_note()};
+        for (ui::TextField *c : cells())
+            c->setHint(l.psv_hint_optional());
+        m_delete->setLabel(l.psv_delete());
+        name();
+    }
+    TestRow row() const { return {m_no, m_set->text(), m_pop->text(), m_reseat->text(), m_note->text()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const bool compact = width() < CompactBelow;
+        if (compact != m_compact)
+            arrange(compact);
+    }
+
+private:
+    // One line (no, set, pop, reseat, note, delete), or two while compact: no, set, pop and
+    // delete, then reseat and note under set and pop.
+    void arrange(bool compact)
+    {
+        m_compact = compact;
+        QWidget *all[] = {m_number, m_set, m_pop, m_reseat, m_note, m_delete};
+        for (QWidget *w : all)
+            m_grid->removeWidget(w);
+        for (int c = 0; c < 6; ++c)
+            m_grid->setColumnStretch(c, 0);
+        m_grid->addWidget(m_number, 0, 0, Qt::AlignVCenter);
+        m_grid->addWidget(m_set, 0, 1);
+        m_grid->addWidget(m_pop, 0, 2);
+        if (compact) {
+            m_grid->addWidget(m_delete, 0, 3, Qt::AlignVCenter);
+            m_grid->addWidget(m_reseat, 1, 1);
+            m_grid->addWidget(m_note, 1, 2);
+            m_grid->setColumnStretch(1, 1);
+            m_grid->setColumnStretch(2, 1);
+        } else {
+            m_grid->addWidget(m_reseat, 0, 3);
+            m_grid->addWidget(m_note, 0, 4);
+            m_grid->addWidget(m_delete, 0, 5, Qt::AlignVCenter);
+            for (int c = 1; c <= 4; ++c)
+                m_grid->setColumnStretch(c, 1);
+        }
+        name();
+    }
+
+    // The cells show their column's name while the heading line gives way; screen readers
+    // hear it with the row's number.
+    void name()
+    {
+        const QList<ui::TextField *> c = cells();
+        for (int i = 0; i < c.size() && i < m_names.size(); ++i) {
+            c[i]->setLabel(m_compact ? m_names[i] : QString());
+            c[i]->edit()->setAccessibleName(m_names[i] + u' ' + QString::number(m_no));
+        }
+    }
+
+    int m_no;
+    QLabel *m_number;
+    ui::NumberField *m_set;
+    ui::NumberField *m_pop;
+    ui::NumberField *m_reseat;
+    ui::TextField *m_note;
+    ui::IconButton *m_delete;
+    QGridLayout *m_grid;
+    QStringList m_names;
+    bool m_compact = false;
+};
+
+// The As-Found or As-Left tab: the common test settings, the test's date, leak result,
+// verdicts and key values, and its test table.
+class TestTab : public QObject
+{
+public:
+    TestTab(PsvCombinedScreen *screen, QVBoxLayout *page, bool asFound)
+        : QObject(screen)
+        , m_screen(screen)
+        , m_asFound(asFound)
+    {
+        ui::Card *settings = sheetCard(&m_settingsTitle);
+        m_setTol = calibration_sheet::numberField(u"3"_qs, u"3"_qs);
+        m_bdTol = calibration_sheet::numberField(u"1"_qs, u"1"_qs);
+        m_medium = textField({}, u"Hava / N2"_qs);
+        m_temp = calibration_sheet::numberField(u"20"_qs, u"20"_qs);
+        m_notes = textField();
+        settings->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_setTol, 0}, {m_bdTol, 0}}, 8, Qt::AlignBottom));
+        settings->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_medium, 0}, {m_temp, 0}}, 8, Qt::AlignBottom));
+        settings->contentLayout()->addWidget(m_notes);
+        page->addWidget(settings);
+
+        ui::Card *test = sheetCard(&m_testTitle);
+        m_date = textField({}, u"2025-12-28"_qs);
+        m_leak = new ui::DropDown;
+        for (LeakResult r : {LeakResult::pass, LeakResult::fail, LeakResult::na})
+            m_leak->addItem(QString(), int(r));
+        m_leak->setCurrentData(int(LeakResult::na));
+        test->contentLayout()->addWidget(m_date);
+        test->contentLayout()->addWidget(m_leak);
+        QList<ui::StatusBox *> chips;
+        test->contentLayout()->addWidget(chipGrid(4, &chips));
+        for (int i = 0; i < 4; ++i)
+            m_chips[size_t(i)] = chips[i];
+        for (auto *&row : m_values) {
+            row = new ui::ResultRow;
+            test->contentLayout()->addWidget(row);
+        }
+        m_shopNote = new ui::StatusBox(ui::StatusBox::Kind::Warning, QString());
+        test->contentLayout()->addWidget(m_shopNote);
+        page->addWidget(test);
+
+        ui::Card *table = sheetCard(&m_tableTitle);
+        m_header = new TableHeader;
+        table->contentLayout()->addWidget(m_header);
+        m_rowsLayout = new QVBoxLayout;
+        m_rowsLayout->setSpacing(6);
+        table->contentLayout()->addLayout(m_rowsLayout);
+        auto *actions = new calibration_sheet::ActionRow(calibration_sheet::ActionRow::Widths::Equal);
+        m_addButton = calibration_sheet::wrapIconButton(u"add", ui::ButtonVariant::Filled);
+        m_csvButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
+        actions->addButton(m_addButton);
+        actions->addButton(m_csvButton);
+        m_actions = actions;
+        table->contentLayout()->addWidget(actions);
+        page->addWidget(table);
+        page->addStretch(1);
+
+        connect(m_addButton, &QAbstractButton::clicked, this, [this] { addRow(); });
+        connect(m_csvButton, &QAbstractButton::clicked, this, [this] { m_screen->copyCsv(m_asFound); });
+        for (ui::TextField *f : {static_cast<ui::TextField *>(m_setTol), static_cast<ui::TextField *>(m_bdTol), m_medium,
+                                 static_cast<ui::TextField *>(m_temp), m_notes})
+            connect(f, &ui::TextField::textChanged, this, [this, f](const QString &text) { settingChanged(f, text); });
+        connect(m_date, &ui::TextField::textChanged, this, [this] { m_screen->refresh(); });
+        connect(m_leak, &ui::DropDown::currentIndexChanged, this, [this] { m_screen->refresh(); });
+        addRow();
+    }
+
+    QList<ui::TextField *> settingFields() const { return {m_setTol, m_bdTol, m_medium, m_temp, m_notes}; }
+    ui::TextField *medium() const { return m_medium; }
+
+    void retranslate(const AppLocalizations &l)
+    {
+        m_settingsTitle->setText(l.psv_common_test_settings());
+        m_setTol->setLabel(l.psv_set_tol());
+        m_bdTol->setLabel(l.psv_bd_tol());
+        m_medium->setLabel(l.psv_medium());
+        m_temp->setLabel(l.psv_temp());
+        m_notes->setLabel(l.psv_notes());
+        m_notes->setHint(l.psv_notes_hint());
+        m_testTitle->setText(m_asFound ? l.psv_as_found() : l.psv_as_left());
+        m_date->setLabel(l.psv_date());
+        m_leak->setLabel(l.psv_leak());
+        m_leak->setItemTexts({l.psv_leak_pass(), l.psv_leak_fail(), l.psv_leak_na()});
+        m_shopNote->setText(l.psv_shop_note());
+        m_tableTitle->setText(l.psv_test_table());
+        m_header->setTexts({l.psv_no(), l.psv_set_short(), l.psv_pop_short(), l.psv_reseat_short(), l.psv_note()});
+        for (TestRowLine *r : std::as_const(m_rows))
+            r->retranslate(l);
+        m_addButton->setText(ui::escapeMnemonic(l.psv_add_row()));
+        m_csvButton->setText(ui::escapeMnemonic(l.psv_copy_csv()));
+        m_actions->refit();
+    }
+
+    void fill(Sheet &s) const
+    {
+        std::vector<TestRow> rows;
+        for (const TestRowLine *r : m_rows)
+            rows.push_back(r->row());
+        (m_asFound ? s.afRows : s.alRows) = rows;
+        (m_asFound ? s.afDate : s.alDate) = m_date->text();
+        (m_asFound ? s.afLeak : s.alLeak) = LeakResult(m_leak->currentData().toInt());
+    }
+
+    void show(const Sheet &s, const AppLocalizations &l)
+    {
+        const TestJudgement j = judgeTest(s, m_asFound ? s.afRows : s.alRows, m_asFound ? s.afLeak : s.alLeak);
+        const Verdict *verdicts[] = {&j.overall, &j.set, &j.blowdown, &j.leak};
+        for (size_t i = 0; i < 4; ++i)
+            m_screen->showVerdict(m_chips[i], *verdicts[i]);
+        const QString unit = u' ' + s.unit.trimmed();
+        m_values[0]->set(l.psv_set(), fmt(j.reference) + unit);
+        m_values[1]->set(l.psv_set_meas(), fmt(j.measuredSet) + unit);
+        m_values[2]->set(l.psv_error(), fmt(j.setError) + u" %"_qs);
+        m_values[3]->set(l.psv_blowdown(), fmt(j.blowdown.bdPct) + u" %"_qs);
+    }
+
+    void addRow()
+    {
+        const int no = m_rows.isEmpty() ? 1 : m_rows.constLast()->no() + 1;
+        auto *row = new TestRowLine(no);
+        row->retranslate(AppLocalizations::of());
+        for (ui::TextField *c : row->cells())
+            connect(c, &ui::TextField::textChanged, this, [this] { m_screen->refresh(); });
+        connect(row->deleteButton(), &QAbstractButton::clicked, this, [this, row] { removeRow(int(m_rows.indexOf(row))); });
+        m_rows << row;
+        m_rowsLayout->addWidget(row);
+        row->show();
+        m_screen->refresh();
+    }
+
+    void removeRow(int index)
+    {
+        if (m_rows.size() <= 1 || index < 0 || index >= m_rows.size())
+            return;
+        TestRowLine *row = m_rows.takeAt(index);
+        row->hide();
+        row->deleteLater();
+        for (int i = 0; i < m_rows.size(); ++i) {
+            m_rows[i]->setNo(i + 1);
+            m_rows[i]->retranslate(AppLocalizations::of());
+        }
+        m_screen->refresh();
+    }
+
+    int rowCount() const { return int(m_rows.size()); }
+
+private:
+    void settingChanged(ui::TextField *field, const QString &text);
+
+    PsvCombinedScreen *m_screen;
+    bool m_asFound;
+    QLabel *m_settingsTitle = nullptr;
+    ui::NumberField *m_setTol = nullptr;
+    ui::NumberField *m_bdTol = nullptr;
+    ui::TextField *m_medium = nullptr;
+    ui::NumberField *m_temp = nullptr;
+    ui::TextField *m_notes = nullptr;
+    QLabel *m_testTitle = nullptr;
+    ui::TextField *m_date = nullptr;
+    ui::DropDown *m_leak = nullptr;
+    std::array<ui::StatusBox *, 4> m_chips{};
+    std::array<ui::ResultRow *, 4> m_values{};
+    ui::StatusBox *m_shopNote = nullptr;
+    QLabel *m_tableTitle = nullptr;
+    TableHeader *m_header = nullptr;
+    QVBoxLayout *m_rowsLayout = nullptr;
+    QList<TestRowLine *> m_rows;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_csvButton = nullptr;
+    calibration_sheet::ActionRow *m_actions = nullptr;
+};
+
+void TestTab::settingChanged(ui::TextField *field, const QString &text)
+{
+    // The other test tab shows the same setting.
+    if (!m_screen->m_syncing) {
+        m_screen->m_syncing = true;
+        TestTab *other = m_asFound ? m_screen->m_asLeft : m_screen->m_asFound;
+        if (other) {
+            ui::TextField *twin = other->settingFields().value(settingFields().indexOf(field));
+            if (twin && twin->text() != text)
+                twin->setText(text);
+        }
+        m_screen->m_syncing = false;
+    }
+    m_screen->refresh();
+}
+
+} // namespace psv_detail
+
+using psv_detail::TestTab;
+
+PsvCombinedScreen::PsvCombinedScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    // The report actions come before the language menu.
+    m_pdfAction = m_appBar->addIconAction(ui::Icon::material(u"picture_as_pdf"), QString());
+    m_copyAction = m_appBar->addIconAction(ui::Icon::material(u"content_copy"), QString());
+    connect(m_pdfAction, &QAbstractButton::clicked, this, &PsvCombinedScreen::printPdf);
+    connect(m_copyAction, &QAbstractButton::clicked, this, &PsvCombinedScreen::copyReport);
+    setUpAppBar(m_appBar);
+
+    m_tabs = new ui::TabBar(this);
+    m_tabs->setScrollable(true);
+    m_tabs->addTab(QString(), ui::Icon::material(u"shield"));
+    m_tabs->addTab(QString(), ui::Icon::material(u"checklist"));
+    m_tabs->addTab(QString(), ui::Icon::material(u"tune"));
+    m_tabs->addTab(QString(), ui::Icon::material(u"description"));
+    m_pages = new QStackedWidget(this);
+    connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+
+    buildFieldTab(scrollTab(m_pages));
+    m_asFound = new TestTab(this, scrollTab(m_pages), true);
+    m_asLeft = new TestTab(this, scrollTab(m_pages), false);
+    buildReportTab(scrollTab(m_pages));
+
+    setPage({m_appBar, m_tabs}, m_pages);
+    retranslate();
+}
+
+PsvCombinedScreen::~PsvCombinedScreen() = default;
+
+void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
+{
+    const Sheet start;
+    ui::Card *identity = sheetCard(&m_identityTitle);
+    m_tagCtrl = textField({}, u"PSV-101"_qs);
+    m_serviceCtrl = textField({}, u"Steam / Air / Hydrocarbon"_qs);
+    m_unitCtrl = textField(start.unit, u"bar(g) / kPa(g) / psi(g)"_qs);
+    m_typeDrop = new ui::DropDown;
+    for (PsvType t : {PsvType::conventional, PsvType::balanced, PsvType::pilot})
+        m_typeDrop->addItem(QString(), int(t));
+    auto *typeLine = new QHBoxLayout;
+    typeLine->setSpacing(8);
+    auto *typeIcon = new QLabel;
+    typeIcon->setPixmap(ui::Icon::pixmap(u"settings", 20, palette().color(QPalette::WindowText)));
+    m_typeLabel = ui::textLabel(ui::TextRole::LabelLarge);
+    typeLine->addWidget(typeIcon, 0, Qt::AlignVCenter);
+    typeLine->addWidget(m_typeLabel, 0, Qt::AlignVCenter);
+    typeLine->addWidget(m_typeDrop, 1);
+    for (ui::TextField *f : {m_tagCtrl, m_serviceCtrl, m_unitCtrl})
+        identity->contentLayout()->addWidget(f);
+    identity->contentLayout()->addLayout(typeLine);
+    page->addWidget(identity);
+
+    ui::Card *setOp = sheetCard(&m_setOpTitle);
+    m_setCtrl = calibration_sheet::numberField(start.set, u"10"_qs);
+    m_opCtrl = calibration_sheet::numberField(start.op, u"8"_qs);
+    m_accCtrl = calibration_sheet::numberField(start.acc, u"10"_qs);
+    m_bdCtrl = calibration_sheet::numberField(start.bd, u"7"_qs);
+    m_bpCtrl = calibration_sheet::numberField(start.bp, u"0"_qs);
+    setOp->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_setCtrl, 0}, {m_opCtrl, 0}}, 8, Qt::AlignBottom));
+    setOp->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_accCtrl, 0}, {m_bdCtrl, 0}}, 8, Qt::AlignBottom));
+    setOp->contentLayout()->addWidget(m_bpCtrl);
+    QList<ui::StatusBox *> chips;
+    setOp->contentLayout()->addWidget(chipGrid(3, &chips));
+    for (int i = 0; i < 3; ++i)
+        m_fieldChips[size_t(i)] = chips[i];
+    page->addWidget(setOp);
+
+    ui::Card *outputs = sheetCard(&m_outputsTitle);
+    m_relievingRow = new ui::ResultRow;
+    m_reseatRow = new ui::ResultRow;
+    m_fieldNote = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    outputs->contentLayout()->addWidget(m_relievingRow);
+    outputs->contentLayout()->addWidget(m_reseatRow);
+    outputs->contentLayout()->addWidget(m_fieldNote);
+    page->addWidget(outputs);
+
+    ui::Card *actions = sheetCard(&m_actionsTitle);
+    m_refreshButton = calibration_sheet::wrapIconButton(u"refresh", ui::ButtonVariant::Filled);
+    m_copyReportButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    m_pdfButton = calibration_sheet::wrapIconButton(u"picture_as_pdf", ui::ButtonVariant::Outlined);
+    for (QPushButton *b : {m_refreshButton, m_copyReportButton, m_pdfButton})
+        actions->contentLayout()->addWidget(b);
+    page->addWidget(actions);
+    page->addStretch(1);
+
+    connect(m_refreshButton, &QAbstractButton::clicked, this, &PsvCombinedScreen::refresh);
+    connect(m_copyReportButton, &QAbstractButton::clicked, this, &PsvCombinedScreen::copyReport);
+    connect(m_pdfButton, &QAbstractButton::clicked, this, &PsvCombinedScreen::printPdf);
+    for (ui::TextField *f : {static_cast<ui::TextField *>(m_setCtrl), static_cast<ui::TextField *>(m_opCtrl),
+                             static_cast<ui::TextField *>(m_accCtrl), static_cast<ui::TextField *>(m_bdCtrl),
+                             static_cast<ui::TextField *>(m_bpCtrl), m_tagCtrl, m_serviceCtrl, m_unitCtrl})
+        connect(f, &ui::TextField::textChanged, this, &PsvCombinedScreen::refresh);
+    connect(m_typeDrop, &ui::DropDown::currentIndexChanged, this, &PsvCombinedScreen::refresh);
+}
+
+void PsvCombinedScreen::buildReportTab(QVBoxLayout *page)
+{
+    ui::Card *report = sheetCard(&m_reportTitle);
+    auto *buttons = new calibration_sheet::ActionRow(calibration_sheet::ActionRow::Widths::Equal);
+    m_reportCopyButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    m_reportPdfButton = calibration_sheet::wrapIconButton(u"picture_as_pdf", ui::ButtonVariant::Filled);
+    buttons->addButton(m_reportCopyButton);
+    buttons->addButton(m_reportPdfButton);
+    report->contentLayout()->addWidget(buttons);
+    m_reportText = ui::resultLabel(14);
+    m_reportText->installEventFilter(this);
+    report->contentLayout()->addWidget(m_reportText);
+    page->addWidget(report);
+
+    ui::Card *csv = sheetCard(&m_csvTitle);
+    m_csvAfButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    m_csvAlButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    csv->contentLayout()->addWidget(m_csvAfButton);
+    csv->contentLayout()->addWidget(m_csvAlButton);
+    page->addWidget(csv);
+
+    ui::Card *notSizing = sheetCard(&m_notSizingTitle);
+    m_notSizingText = ui::plainLabel();
+    notSizing->contentLayout()->addWidget(m_notSizingText);
+    page->addWidget(notSizing);
+    page->addStretch(1);
+
+    // The copy button copies the text shown.
+    connect(m_reportCopyButton, &QAbstractButton::clicked, this, [this] { copy(m_shownReport); });
+    connect(m_reportPdfButton, &QAbstractButton::clicked, this, &PsvCombinedScreen::printPdf);
+    connect(m_csvAfButton, &QAbstractButton::clicked, this, [this] { copyCsv(true); });
+    connect(m_csvAlButton, &QAbstractButton::clicked, this, [this] { copyCsv(false); });
+}
+
+void PsvCombinedScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.psv_screen_title());
+    m_pdfAction->setLabel(l.psv_pdf());
+    m_copyAction->setLabel(l.psv_copy_report());
+    m_tabs->setTabText(0, l.psv_tab_field());
+    m_tabs->setTabText(1, l.psv_tab_as_found());
+    m_tabs->setTabText(2, l.psv_tab_as_left());
+    m_tabs->setTabText(3, l.psv_tab_report());
+
+    m_identityTitle->setText(l.psv_identity_title());
+    m_tagCtrl->setLabel(l.psv_tag_hint());
+    m_serviceCtrl->setLabel(l.psv_service_hint());
+    m_unitCtrl->setLabel(l.psv_unit_hint());
+    m_typeLabel->setText(l.psv_type());
+    m_typeDrop->setHiddenLabel(l.psv_type());
+    m_typeDrop->setItemTexts({l.psv_type_conventional(), l.psv_type_balanced(), l.psv_type_pilot()});
+    m_setOpTitle->setText(l.psv_setop_title());
+    m_setCtrl->setLabel(l.psv_set());
+    m_opCtrl->setLabel(l.psv_operating());
+    m_accCtrl->setLabel(l.psv_accumulation());
+    m_bdCtrl->setLabel(l.psv_blowdown_target());
+    m_bpCtrl->setLabel(l.psv_backpressure());
+    m_outputsTitle->setText(l.psv_quick_outputs());
+    m_fieldNote->setText(l.psv_field_note());
+    m_actionsTitle->setText(l.psv_quick_actions());
+    m_refreshButton->setText(ui::escapeMnemonic(l.psv_refresh()));
+    m_copyReportButton->setText(ui::escapeMnemonic(l.psv_copy_report()));
+    m_pdfButton->setText(ui::escapeMnemonic(l.psv_pdf()));
+
+    m_asFound->retranslate(l);
+    m_asLeft->retranslate(l);
+
+    m_reportTitle->setText(l.psv_tab_report());
+    m_reportCopyButton->setText(ui::escapeMnemonic(l.psv_copy()));
+    m_reportPdfButton->setText(ui::escapeMnemonic(l.psv_pdf()));
+    m_csvTitle->setText(l.psv_csv_quick());
+    m_csvAfButton->setText(ui::escapeMnemonic(l.psv_copy_csv_af()));
+    m_csvAlButton->setText(ui::escapeMnemonic(l.psv_copy_csv_al()));
+    m_notSizingTitle->setText(l.psv_not_sizing_title());
+    m_notSizingText->setText(l.psv_not_sizing_text());
+
+    localizeDefaultMedium();
+    refresh();
+}
+
+void PsvCombinedScreen::localizeDefaultMedium()
+{
+    const QString medium = AppLocalizations::of().psv_default_test_medium();
+    ui::TextField *field = m_asFound->medium();
+    const QString now = field->text();
+    if (now.trimmed().isEmpty() || (m_lastDefaultMedium && now == *m_lastDefaultMedium))
+        field->setText(medium);
+    m_lastDefaultMedium = medium;
+}
+
+void PsvCombinedScreen::showTab(int index)
+{
+    m_tabs->setCurrentIndex(index);
+}
+
+Sheet PsvCombinedScreen::sheet() const
+{
+    Sheet s;
+    s.tag = m_tagCtrl->text();
+    s.service = m_serviceCtrl->text();
+    s.set = m_setCtrl->text();
+    s.op = m_opCtrl->text();
+    s.acc = m_accCtrl->text();
+    s.bd = m_bdCtrl->text();
+    s.bp = m_bpCtrl->text();
+    s.unit = m_unitCtrl->text();
+    s.type = PsvType(m_typeDrop->currentData().toInt());
+    const QList<ui::TextField *> common = m_asFound->settingFields();
+    s.setTol = common[0]->text();
+    s.bdTol = common[1]->text();
+    s.medium = common[2]->text();
+    s.temp = common[3]->text();
+    s.notes = common[4]->text();
+    m_asFound->fill(s);
+    m_asLeft->fill(s);
+    return s;
+}
+
+QString PsvCombinedScreen::verdictText(Message message) const
+{
+    return messageText(message, AppLocalizations::of());
+}
+
+void PsvCombinedScreen::showVerdict(ui::StatusBox *box, const Verdict &verdict) const
+{
+    box->setKind(kindOf(verdict.tone));
+    box->setText(verdictText(verdict.message));
+}
+
+void PsvCombinedScreen::refresh()
+{
+    // Rows are made while the tabs are being built.
+    if (!m_asFound || !m_asLeft || !m_reportText)
+        return;
+    const AppLocalizations &l = AppLocalizations::of();
+    const Sheet s = sheet();
+    showVerdict(m_fieldChips[0], judgeOperatingRatio(s));
+    showVerdict(m_fieldChips[1], judgeAccumulation(s));
+    showVerdict(m_fieldChips[2], judgeBackpressure(s));
+    const QString unit = u' ' + s.unit.trimmed();
+    m_relievingRow->set(l.psv_relieving(), fmt(relievingPressure(s)) + unit);
+    m_reseatRow->set(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit);
+    m_asFound->show(s, l);
+    m_asLeft->show(s, l);
+    m_shownReport = buildReportText(s, l);
+    // The rule may break where the page is narrower than it; the copy has it whole.
+    const QString rule(43, u'=');
+    QString shown = QString(m_shownReport).replace(rule, QStringList(43, u"="_qs).join(QChar(0x200B)));
+    shown.chop(1);
+    m_reportText->setText(shown);
+}
+
+bool PsvCombinedScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    // A selectable label sets its text's direction when it paints, and its lines may then take
+    // another height than the layout gave it: the layout asks again.
+    if (watched == m_reportText && event->type() == QEvent::Paint
+        && m_reportText->heightForWidth(m_reportText->width()) != m_reportText->height()) {
+        QTimer::singleShot(0, m_reportText, [label = m_reportText] { label->updateGeometry(); });
+    }
+    return ui::ToolScreen::eventFilter(watched, event);
+}
+
+QString PsvCombinedScreen::reportText() const
+{
+    return buildReportText(sheet(), AppLocalizations::of());
+}
+
+QString PsvCombinedScreen::csv(bool asFound) const
+{
+    const Sheet s = sheet();
+    return buildCsv(asFound ? s.afRows : s.alRows, asFound ? u"AS-FOUND"_qs : u"AS-LEFT"_qs, s.unit);
+}
+
+void PsvCombinedScreen::copy(const QString &text)
+{
+    platform::clipboard().setText(text);
+    ui::SnackBar::show(this, AppLocalizations::of().common_copied());
+}
+
+void PsvCombinedScreen::copyReport()
+{
+    copy(reportText());
+}
+
+void PsvCombinedScreen::copyCsv(bool asFound)
+{
+    copy(csv(asFound));
+}
+
+void PsvCombinedScreen::printPdf()
+{
+    platform::FontSource &fonts = platform::fontSource();
+    const pdf::Font regular = fonts.assetFont(u"NotoSans-Regular.ttf"_qs);
+    if (regular.isNull())
+        return;
+    const pdf::Font bold = fonts.assetFont(u"NotoSans-Bold.ttf"_qs);
+    if (bold.isNull())
+        return;
+    const Sheet s = sheet();
+    const QDateTime madeAt = QDateTime::currentDateTime();
+    const Qt::LayoutDirection direction = layoutDirection();
+    // The same A4 document whatever paper the dialog offers.
+    platform::printService().layoutPdf([=](const pdf::PageFormat &) {
+        return buildPdf(s, AppLocalizations::of(), madeAt, regular, bold, direction);
+    });
+}
+
+// ---- Reports ------------------------------------------------------------------------------
+
+namespace psv {
+namespace {
+
+void testLines(core::TextReport &r, const Sheet &s, const QString &date, const std::vector<TestRow> &rows,
+               LeakResult leak, const AppLocalizations &l)
+{
+    const QString unit = u' ' + reportUnit(s);
+    const TestJudgement j = judgeTest(s, rows, leak);
+    r.lineIf(l.psv_date(), date.trimmed());
+    r.line(l.psv_overall(), j.overall.ok ? l.psv_pass() : l.psv_fail());
+    r.text(l.psv_set_meas() + u": "_qs + fmt(j.measuredSet) + unit + u" | "_qs + l.psv_error() + u": "_qs
+           + fmt(j.setError) + u" %"_qs);
+    r.line(l.psv_pop_meas(), fmt(j.pop) + unit);
+    r.text(l.psv_reseat_meas() + u": "_qs + fmt(j.reseat) + unit + u" | "_qs + l.psv_blowdown() + u": "_qs
+           + fmt(blowdownPctFrom(j.measuredSet, j.reseat)) + u" %"_qs);
+    r.line(l.psv_leak(), leakLabel(leak, l));
+}
+
+void tableLines(core::TextReport &r, const std::vector<TestRow> &rows)
+{
+    r.text(kCsvHeader);
+    for (const TestRow &row : rows)
+        r.text(toCsvLine(row));
+}
+
+} // namespace
+
+QString buildReportText(const Sheet &s, const AppLocalizations &l)
+{
+    const QString unit = u' ' + reportUnit(s);
+    core::TextReport r(l.psv_report_title());
+    r.rule(43);
+    r.lineIf(l.psv_tag(), s.tag.trimmed());
+    r.lineIf(l.psv_service(), s.service.trimmed());
+    r.line(l.psv_type(), typeName(s.type));
+    r.line(l.psv_unit(), reportUnit(s));
+    r.blank();
+    r.section(l.psv_field_config());
+    r.line(l.psv_set(), fmt(readValue(s.set)) + unit);
+    r.line(l.psv_operating(), fmt(readValue(s.op)) + unit);
+    r.line(l.psv_accumulation(), fmt(readValue(s.acc)) + u" %"_qs);
+    r.line(l.psv_blowdown_target(), fmt(readValue(s.bd)) + u" %"_qs);
+    r.line(l.psv_backpressure(), fmt(readValue(s.bp)) + u" %"_qs);
+    r.line(l.psv_relieving(), fmt(relievingPressure(s)) + unit);
+    r.line(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit);
+    r.blank();
+    r.section(l.psv_test_conditions());
+    r.lineIf(l.psv_medium(), s.medium.trimmed());
+    if (!s.temp.trimmed().isEmpty())
+        r.line(l.psv_temp(), s.temp.trimmed() + u" \u00B0C"_qs);
+    // The tolerances the evaluation uses when they are typed; a value that is not finite counts
+    // as not typed there.
+    if (const auto tol = readFinite(s.setTol))
+        r.text(l.psv_set_tol() + u": \u00B1"_qs + fmt(tol) + u" %"_qs);
+    if (const auto tol = readFinite(s.bdTol))
+        r.text(l.psv_bd_tol() + u": \u00B1"_qs + fmt(tol));
+    r.blank();
+    r.section(l.psv_as_found());
+    testLines(r, s, s.afDate, s.afRows, s.afLeak, l);
+    r.blank();
+    r.section(l.psv_as_left());
+    testLines(r, s, s.alDate, s.alRows, s.alLeak, l);
+    r.blank();
+    r.section(l.psv_table_af());
+    tableLines(r, s.afRows);
+    r.blank();
+    r.section(l.psv_table_al());
+    tableLines(r, s.alRows);
+    r.blank();
+    if (!s.notes.trimmed().isEmpty()) {
+        r.section(l.psv_notes());
+        r.text(s.notes.trimmed());
+        r.blank();
+    }
+    r.text(l.psv_disclaimer());
+    return r.toText();
+}
+
+QString buildCsv(const std::vector<TestRow> &rows, const QString &title, const QString &unit)
+{
+    core::TextReport r(title + u" (unit: "_qs + unit.trimmed() + u')');
+    tableLines(r, rows);
+    return r.toText();
+}
+
+pdf::Document buildPdf(const Sheet &s, const AppLocalizations &l, const QDateTime &madeAt, const pdf::Font &regular,
+                       const pdf::Font &bold, Qt::LayoutDirection direction)
+{
+    pdf::Document document(pdf::Theme::withFonts(regular, bold), direction);
+    const QString unit = u' ' + reportUnit(s);
+    const auto orDash = [](const QString &t) { return t.trimmed().isEmpty() ? u"\u2014"_qs : t.trimmed(); };
+
+    const auto kvRow = [](const QString &label, const QString &value) {
+        return pdf::row({pdf::expanded(pdf::text(label, {.bold = true})), pdf::hgap(12),
+                         pdf::text(value, {}, pdf::HAlign::End)},
+                        {.cross = pdf::CrossAxis::Center});
+    };
+    const auto sectionTitle = [](const QString &title) {
+        return pdf::padding(pdf::text(title, {.size = 12, .bold = true}), pdf::Insets::symmetric(0, 6));
+    };
+    const auto tableOf = [&l](const std::vector<TestRow> &rows) {
+        std::vector<QStringList> body;
+        for (const TestRow &r : rows)
+            body.push_back({QString::number(r.no), pdfNumber(r.set), pdfNumber(r.pop), pdfNumber(r.reseat), r.note});
+        pdf::TableStyle style;
+        style.headerText = {.size = 12, .bold = true};
+        style.cellText = {.size = 9};
+        style.headerFill = QColor(224, 224, 224);
+        style.border = pdf::Border{0.5, QColor(117, 117, 117)};
+        style.columnWidths = {pdf::ColumnWidth::fixed(28), pdf::ColumnWidth::fixed(60), pdf::ColumnWidth::fixed(60),
+                              pdf::ColumnWidth::fixed(60), pdf::ColumnWidth::flex(1)};
+        style.cellMaxLines = 0;
+        return pdf::table({l.psv_no(), l.psv_set_short(), l.psv_pop_short(), l.psv_reseat_short(), l.psv_note()},
+                          body, style);
+    };
+
+    const TestJudgement af = judgeTest(s, s.afRows, s.afLeak);
+    const TestJudgement al = judgeTest(s, s.alRows, s.alLeak);
+    std::vector<pdf::WidgetPtr> content{
+        pdf::row({pdf::expanded(pdf::text(l.psv_pdf_title(), {.size = 18, .bold = true})),
+                  pdf::text(madeAt.toString(u"yyyy-MM-dd HH:mm"_qs), {.size = 9})},
+                 {.cross = pdf::CrossAxis::Center}),
+        pdf::vgap(6),
+        pdf::text(l.psv_tag() + u": "_qs + orDash(s.tag)),
+        pdf::text(l.psv_service() + u": "_qs + orDash(s.service)),
+        pdf::text(l.psv_type() + u": "_qs + typeName(s.type)),
+        pdf::text(l.psv_unit() + u": "_qs + reportUnit(s)),
+        pdf::divider(),
+        sectionTitle(l.psv_pdf_summary()),
+        kvRow(l.psv_set(), fmt(readValue(s.set)) + unit),
+        kvRow(l.psv_operating(), fmt(readValue(s.op)) + unit),
+        kvRow(l.psv_accumulation(), fmt(readValue(s.acc)) + u" %"_qs),
+        kvRow(l.psv_blowdown_target(), fmt(readValue(s.bd)) + u" %"_qs),
+        kvRow(l.psv_backpressure(), fmt(readValue(s.bp)) + u" %"_qs),
+        kvRow(l.psv_relieving(), fmt(relievingPressure(s)) + unit),
+        kvRow(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit),
+        pdf::vgap(10),
+    };
+    const auto addTest = [&](const QString &title, const TestJudgement &j, const std::vector<TestRow> &rows) {
+        content.push_back(sectionTitle(title));
+        content.push_back(kvRow(l.psv_overall(), j.overall.ok ? l.psv_pass() : l.psv_fail()));
+        content.push_back(kvRow(l.psv_set_eval(), messageText(j.set.message, l)));
+        content.push_back(kvRow(l.psv_bd_eval(), messageText(j.blowdown.message, l)));
+        content.push_back(kvRow(l.psv_leak(), messageText(j.leak.message, l)));
+        content.push_back(pdf::vgap(8));
+        content.push_back(tableOf(rows));
+    };
+    addTest(l.psv_as_found(), af, s.afRows);
+    content.push_back(pdf::vgap(12));
+    addTest(l.psv_as_left(), al, s.alRows);
+    if (!s.notes.trimmed().isEmpty()) {
+        content.push_back(pdf::vgap(12));
+        content.push_back(sectionTitle(l.psv_notes()));
+        content.push_back(pdf::box(pdf::text(s.notes.trimmed()),
+                                   {.border = pdf::Border{1, QColor(189, 189, 189)},
+                                    .radius = 6,
+                                    .padding = pdf::Insets::all(10),
+                                    .fillWidth = true}));
+    }
+    content.push_back(pdf::vgap(14));
+    content.push_back(pdf::text(l.psv_disclaimer(), {.size = 8, .color = QColor(97, 97, 97)}));
+
+    pdf::MultiPage pages;
+    pages.format = pdf::PageFormat::a4().withMargins(24);
+    pages.build = [content](const pdf::PageContext &) { return content; };
+    document.addPage(std::move(pages));
+    return document;
+}
+
+} // namespace psv

@@ -1,0 +1,447 @@
+#include "screens/calibration/psv_combined.h"
+#include "screens/calibration/psv_combined_screen.h"
+
+#include "l10n/app_localizations.h"
+#include "level_sheets_fixture.h"
+#include "pdf/poppler.h"
+#include "platform/clipboard.h"
+#include "platform/font_source.h"
+#include "platform/print_service.h"
+#include "ui/status_box.h"
+#include "ui/tab_bar.h"
+
+using namespace psv;
+
+namespace {
+
+Sheet withRow(const QString &set, const QString &reseat = {}, LeakResult leak = LeakResult::na)
+{
+    Sheet s;
+    s.afRows = {TestRow{1, set, {}, reseat, {}}};
+    s.afLeak = leak;
+    return s;
+}
+
+TestJudgement asFound(const Sheet &s)
+{
+    return judgeTest(s, s.afRows, s.afLeak);
+}
+
+} // namespace
+
+TEST(PsvModel, StartValuesAndFieldJudgments)
+{
+    const Sheet s;
+    EXPECT_EQ(fmt(relievingPressure(s)), u"11,00"_qs);
+    EXPECT_EQ(fmt(reseatApproxFromSet(s)), u"9,30"_qs);
+    EXPECT_EQ(judgeOperatingRatio(s).message, Message::OpGood);
+    EXPECT_EQ(judgeAccumulation(s).message, Message::AccGood);
+    EXPECT_EQ(judgeBackpressure(s).message, Message::BpGood);
+
+    struct Case
+    {
+        QString acc, bp, op, set;
+        PsvType type;
+        Message acc_, bp_, op_;
+    };
+    const Case cases[] = {
+        {u"21"_qs, u"15"_qs, u"9.5"_qs, u"10"_qs, PsvType::conventional, Message::AccWarn, Message::BpWarn, Message::OpWarn},
+        {u"21.5"_qs, u"15"_qs, u"9.5"_qs, u"10"_qs, PsvType::balanced, Message::AccBad, Message::BpGood, Message::OpGood},
+        {u"10"_qs, u"15"_qs, u"9.5"_qs, u"10"_qs, PsvType::pilot, Message::AccGood, Message::BpGood, Message::OpGood},
+        {u"10"_qs, u"60"_qs, u"8"_qs, u"10"_qs, PsvType::conventional, Message::AccGood, Message::BpBad, Message::OpGood},
+        {u"10"_qs, u"60"_qs, u"9.9"_qs, u"10"_qs, PsvType::balanced, Message::AccGood, Message::BpBad, Message::OpBad},
+        {u"10"_qs, u"60"_qs, u"8"_qs, u"10"_qs, PsvType::pilot, Message::AccGood, Message::BpWarn, Message::OpGood},
+        {u""_qs, u"x"_qs, u"8"_qs, u"0"_qs, PsvType::pilot, Message::NeedValues, Message::NeedValues, Message::NeedValues},
+        // Not-a-number and infinities give no verdict.
+        {u"NaN"_qs, u"Infinity"_qs, u"-Infinity"_qs, u"10"_qs, PsvType::conventional, Message::NeedValues,
+         Message::NeedValues, Message::NeedValues},
+        {u"1e400"_qs, u"15"_qs, u"8"_qs, u"NaN"_qs, PsvType::conventional, Message::NeedValues, Message::BpWarn,
+         Message::NeedValues},
+    };
+    for (const Case &c : cases) {
+        Sheet t;
+        t.acc = c.acc;
+        t.bp = c.bp;
+        t.op = c.op;
+        t.set = c.set;
+        t.type = c.type;
+        EXPECT_EQ(judgeAccumulation(t).message, c.acc_) << c.acc.toStdString();
+        EXPECT_EQ(judgeBackpressure(t).message, c.bp_) << c.bp.toStdString();
+        EXPECT_EQ(judgeOperatingRatio(t).message, c.op_) << c.op.toStdString();
+    }
+    Sheet nan;
+    nan.set = u"NaN"_qs;
+    EXPECT_EQ(fmt(relievingPressure(nan)), u"\u2014"_qs);
+}
+
+TEST(PsvModel, SetAndBlowdownEvaluationsAtTheirBoundaries)
+{
+    // A decimal input on a boundary counts as on it (10.3 is 3 % in exact arithmetic).
+    const std::pair<const char16_t *, Message> sets[] = {
+        {u"10.29", Message::SetPass}, {u"10.3", Message::SetPass},  {u"9.7", Message::SetPass},
+        {u"10.45", Message::SetWarn}, {u"10.46", Message::SetFail}, {u"", Message::NeedSet},
+        {u"NaN", Message::NeedSet},   {u"abc", Message::NeedSet},
+    };
+    for (const auto &[set, message] : sets)
+        EXPECT_EQ(asFound(withRow(QString::fromUtf16(set))).set.message, message) << QString::fromUtf16(set).toStdString();
+    EXPECT_EQ(fmt(asFound(withRow(u"9.7"_qs)).setError), u"-3,00"_qs);
+    EXPECT_EQ(fmt(asFound(withRow(u"10,2"_qs)).setError), u"2,00"_qs);
+
+    const std::pair<const char16_t *, Message> reseats[] = {
+        {u"9.3", Message::BdPass}, {u"9.2", Message::BdPass}, {u"9.5", Message::BdWarn},
+        {u"9.6", Message::BdFail}, {u"", Message::NeedReseat},
+    };
+    for (const auto &[reseat, message] : reseats)
+        EXPECT_EQ(asFound(withRow(u"10"_qs, QString::fromUtf16(reseat))).blowdown.message, message)
+            << QString::fromUtf16(reseat).toStdString();
+    EXPECT_EQ(fmt(asFound(withRow(u"10"_qs, u"9.2"_qs)).blowdown.bdPct), u"8,00"_qs);
+
+    // Emptied tolerances fall back to 3 and 1; an infinite one too (it would pass anything).
+    Sheet s = withRow(u"10.35"_qs, u"9.47"_qs);
+    s.setTol = QString();
+    s.bdTol = QString();
+    EXPECT_EQ(asFound(s).set.message, Message::SetWarn);
+    EXPECT_EQ(asFound(s).blowdown.message, Message::BdWarn);
+    s.setTol = u"Infinity"_qs;
+    s.bdTol = u"Infinity"_qs;
+    EXPECT_EQ(asFound(s).set.message, Message::SetWarn);
+    EXPECT_EQ(asFound(s).blowdown.message, Message::BdWarn);
+    // An emptied target gives no blowdown verdict, the measured blowdown still shows.
+    s.bd = QString();
+    EXPECT_EQ(asFound(s).blowdown.message, Message::NeedReseat);
+    EXPECT_EQ(fmt(asFound(s).blowdown.bdPct), u"8,50"_qs);
+    // A measured set of zero or below has no blowdown.
+    EXPECT_EQ(asFound(withRow(u"0"_qs, u"9"_qs)).blowdown.message, Message::NeedReseat);
+
+    // A negative reference: no set verdict, the signed error still shows.
+    Sheet neg = withRow(u"10"_qs);
+    neg.set = u"-5"_qs;
+    EXPECT_EQ(asFound(neg).set.message, Message::NeedSet);
+    EXPECT_EQ(fmt(asFound(neg).setError), u"-300,00"_qs);
+    EXPECT_EQ(judgeOperatingRatio(neg).message, Message::NeedValues);
+}
+
+TEST(PsvModel, OverallVerdictRestsOnTheFirstRowAndTheLeak)
+{
+    Sheet s = withRow(u"10"_qs, u"9.3"_qs);
+    EXPECT_EQ(asFound(s).overall.message, Message::OverallPass);
+    EXPECT_EQ(asFound(s).overall.tone, Tone::OverallPass);
+    EXPECT_EQ(asFound(s).leak.tone, Tone::LeakNa);
+    s.afLeak = LeakResult::pass;
+    EXPECT_EQ(asFound(s).overall.message, Message::OverallPass);
+    s.afLeak = LeakResult::fail;
+    EXPECT_EQ(asFound(s).overall.message, Message::OverallFail);
+    // A set warning fails the test.
+    EXPECT_EQ(asFound(withRow(u"10.4"_qs, u"9.3"_qs)).overall.message, Message::OverallFail);
+    // Only the first row counts.
+    Sheet two = withRow(u""_qs);
+    two.afRows.push_back({2, u"10"_qs, u"10.1"_qs, u"9.3"_qs, {}});
+    const TestJudgement j = asFound(two);
+    EXPECT_EQ(j.set.message, Message::NeedSet);
+    EXPECT_EQ(j.blowdown.message, Message::NeedReseat);
+    EXPECT_EQ(j.leak.message, Message::LeakNa);
+    EXPECT_EQ(j.overall.message, Message::OverallFail);
+}
+
+TEST(PsvModel, CsvLineAndTableNumbers)
+{
+    EXPECT_EQ(toCsvLine({1, u"10.15"_qs, u""_qs, u"9,4"_qs, u"ok; sealed"_qs}), u"1;10,150;;9,400;ok, sealed"_qs);
+    EXPECT_EQ(toCsvLine({3, u"NaN"_qs, u"Infinity"_qs, u"-1e400"_qs, u" x "_qs}), u"3;NaN;Infinity;-Infinity; x "_qs);
+    EXPECT_EQ(toCsvLine({2, u"1.234,5"_qs, u"bar"_qs, u" 7 "_qs, {}}), u"2;;;7,000;"_qs);
+    EXPECT_EQ(pdfNumber(u"10,5"_qs), u"10.500"_qs);
+    EXPECT_EQ(pdfNumber(u"x"_qs), QString());
+    EXPECT_EQ(fmt(std::nullopt), u"\u2014"_qs);
+}
+
+TEST(PsvReport, TextAtTheStartValuesInEnglish)
+{
+    level_sheets::useLanguage("en");
+    Sheet s;
+    s.medium = u"Air/N2"_qs;
+    const QStringList expected{
+        u"PSV / PRV TEST REPORT"_qs,
+        QString(43, u'='),
+        u"Type: Conventional"_qs,
+        u"Unit: bar(g)"_qs,
+        QString(),
+        u"--- Field Configuration ---"_qs,
+        u"Set Pressure: 10,00 bar(g)"_qs,
+        u"Operating Pressure: 8,00 bar(g)"_qs,
+        u"Accumulation: 10,00 %"_qs,
+        u"Blowdown (Target): 7,00 %"_qs,
+        u"Backpressure: 0,00 %"_qs,
+        u"Relieving Pressure: 11,00 bar(g)"_qs,
+        u"Reseat (Approx): 9,30 bar(g)"_qs,
+        QString(),
+        u"--- Test Conditions ---"_qs,
+        u"Medium: Air/N2"_qs,
+        u"Temperature: 20 °C"_qs,
+        u"Set Tolerance (±%): ±3,00 %"_qs,
+        u"Blowdown Tolerance (± points): ±1,00"_qs,
+        QString(),
+        u"--- As-Found ---"_qs,
+        u"Overall Result: FAIL"_qs,
+        u"Set (Measured): — bar(g) | Error: — %"_qs,
+        u"Pop (Measured): — bar(g)"_qs,
+        u"Reseat (Measured): — bar(g) | Blowdown: — %"_qs,
+        u"Leak: N/A"_qs,
+        QString(),
+        u"--- As-Left ---"_qs,
+        u"Overall Result: FAIL"_qs,
+        u"Set (Measured): — bar(g) | Error: — %"_qs,
+        u"Pop (Measured): — bar(g)"_qs,
+        u"Reseat (Measured): — bar(g) | Blowdown: — %"_qs,
+        u"Leak: N/A"_qs,
+        QString(),
+        u"--- AS-FOUND Table ---"_qs,
+        u"No;Set;Pop;Reseat;Note"_qs,
+        u"1;;;;"_qs,
+        QString(),
+        u"--- AS-LEFT Table ---"_qs,
+        u"No;Set;Pop;Reseat;Note"_qs,
+        u"1;;;;"_qs,
+        QString(),
+        u"Warning: This screen is not for design/sizing purposes. Results depend on field measurements and entered tolerances."_qs,
+    };
+    EXPECT_EQ(buildReportText(s, AppLocalizations::of()), expected.join(u'\n') + u'\n');
+    level_sheets::useLanguage("tr");
+}
+
+TEST(PsvReport, OptionalLinesUnitTablesAndCsv)
+{
+    level_sheets::useLanguage("en");
+    const AppLocalizations &l = AppLocalizations::of();
+    Sheet s;
+    s.tag = u" PSV-7 "_qs;
+    s.service = u"Steam"_qs;
+    s.unit = u"  "_qs;
+    s.setTol = u"abc"_qs;
+    s.temp = u"20,5"_qs;
+    s.notes = u" spring replaced \n"_qs;
+    s.afDate = u"2025-12-28"_qs;
+    s.afRows = {{1, u"10.15"_qs, u"10,3"_qs, u"9.4"_qs, u"a;b"_qs}, {2, {}, {}, {}, {}}, {3, u"1"_qs, {}, {}, {}}};
+    s.afLeak = LeakResult::fail;
+    const QStringList lines = buildReportText(s, l).split(u'\n');
+    EXPECT_EQ(lines[2], u"Tag: PSV-7"_qs);
+    EXPECT_EQ(lines[3], u"Service: Steam"_qs);
+    EXPECT_TRUE(lines.contains(u"Unit: —"_qs));
+    EXPECT_TRUE(lines.contains(u"Set Pressure: 10,00 —"_qs));
+    EXPECT_TRUE(lines.contains(u"Temperature: 20,5 °C"_qs));
+    EXPECT_FALSE(buildReportText(s, l).contains(u"Set Tolerance"_qs));
+    EXPECT_TRUE(lines.contains(u"Date: 2025-12-28"_qs));
+    EXPECT_TRUE(lines.contains(u"Set (Measured): 10,15 — | Error: 1,50 %"_qs));
+    EXPECT_TRUE(lines.contains(u"Pop (Measured): 10,30 —"_qs));
+    EXPECT_TRUE(lines.contains(u"Reseat (Measured): 9,40 — | Blowdown: 7,39 %"_qs));
+    EXPECT_TRUE(lines.contains(u"Leak: Leak FAIL"_qs));
+    EXPECT_TRUE(lines.contains(u"1;10,150;10,300;9,400;a,b"_qs));
+    EXPECT_TRUE(lines.contains(u"3;1,000;;;"_qs));
+    const qsizetype notes = lines.indexOf(u"--- Notes ---"_qs);
+    ASSERT_GT(notes, 0);
+    EXPECT_EQ(lines[notes + 1], u"spring replaced"_qs);
+    EXPECT_EQ(lines[notes + 2], QString());
+    s.temp = u"ambient"_qs;
+    EXPECT_TRUE(buildReportText(s, l).contains(u"Temperature: ambient °C\n"_qs));
+
+    EXPECT_EQ(buildCsv(s.afRows, u"AS-FOUND"_qs, s.unit),
+              u"AS-FOUND (unit: )\nNo;Set;Pop;Reseat;Note\n1;10,150;10,300;9,400;a,b\n2;;;;\n3;1,000;;;\n"_qs);
+    EXPECT_EQ(buildCsv({TestRow{}}, u"AS-LEFT"_qs, u" kPa(g) "_qs), u"AS-LEFT (unit: kPa(g))\nNo;Set;Pop;Reseat;Note\n1;;;;\n"_qs);
+    level_sheets::useLanguage("tr");
+}
+
+namespace {
+
+class PsvScreenTest : public level_sheets::SheetTest<PsvCombinedScreen>
+{
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        screen->resize(800, 1400);
+    }
+    QStringList chips()
+    {
+        QStringList out;
+        for (ui::StatusBox *b : screen->findChildren<ui::StatusBox *>())
+            if (b->isVisibleTo(screen.get()) && b->kind() != ui::StatusBox::Kind::Info
+                && !b->text().startsWith(u"Workshop note"_qs))
+                out << b->text();
+        return out;
+    }
+    QStringList pdfLines()
+    {
+        return printer.jobs().isEmpty() ? QStringList() : poppler::lines(printer.jobs().last().bytes);
+    }
+
+    platform::FakeClipboard clipboard;
+    platform::ScopedClipboard clipboardScope{clipboard};
+    platform::FakePrintService printer;
+    platform::ScopedPrintService printerScope{printer};
+};
+
+} // namespace
+
+TEST_F(PsvScreenTest, FieldAndTestTabsAtStartAndWhileTyping)
+{
+    EXPECT_EQ(chips(), (QStringList{u"Operating/Set Good"_qs, u"Accumulation Good"_qs, u"Backpressure Good"_qs}));
+    EXPECT_TRUE(shows(u"11,00 bar(g)"_qs));
+    EXPECT_TRUE(shows(u"9,30 bar(g)"_qs));
+
+    screen->showTab(1);
+    EXPECT_EQ(chips(), (QStringList{u"OVERALL FAIL"_qs, u"No Set reference/measurement"_qs, u"No Reseat/BD"_qs, u"N/A"_qs}));
+    EXPECT_TRUE(shows(u"10,00 bar(g)"_qs));
+    EXPECT_TRUE(shows(u"— bar(g)"_qs));
+    EXPECT_TRUE(shows(u"— %"_qs));
+    type(u"Set 1"_qs, u"10,2"_qs);
+    EXPECT_TRUE(chips().contains(u"Set PASS"_qs));
+    EXPECT_TRUE(shows(u"2,00 %"_qs));
+    type(u"Reseat 1"_qs, u"9.5"_qs);
+    EXPECT_TRUE(chips().contains(u"Blowdown PASS"_qs));
+    EXPECT_TRUE(chips().contains(u"OVERALL PASS"_qs));
+    choose(u"Leak"_qs, u"Leak FAIL"_qs);
+    EXPECT_TRUE(chips().contains(u"OVERALL FAIL"_qs));
+
+    // The tolerances are common to both tests.
+    type(u"Set Tolerance (±%)"_qs, u"1"_qs);
+    EXPECT_TRUE(chips().contains(u"Set FAIL"_qs));
+    screen->showTab(2);
+    QLineEdit *twin = testing_ui::find<QLineEdit>(page(), u"Set Tolerance (±%)"_qs);
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(twin->text(), u"1"_qs);
+    EXPECT_EQ(screen->sheet().setTol, u"1"_qs);
+    type(u"Set Tolerance (±%)"_qs, u"5"_qs);
+    screen->showTab(1);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(page(), u"Set Tolerance (±%)"_qs)->text(), u"5"_qs);
+
+    // An emptied unit leaves a blank after the value.
+    screen->showTab(0);
+    type(u"Unit (bar(g) / kPa(g) / psi(g))"_qs, QString());
+    EXPECT_TRUE(shows(u"11,00 "_qs));
+
+    // The type changes the backpressure limits.
+    type(u"Backpressure"_qs, u"15"_qs);
+    EXPECT_TRUE(chips().contains(u"Backpressure Warning"_qs));
+    choose(u"Type"_qs, u"Pilot Operated"_qs);
+    EXPECT_TRUE(chips().contains(u"Backpressure Good"_qs));
+}
+
+TEST_F(PsvScreenTest, RowsKeepTheirNumbersAndTheLastRowStays)
+{
+    screen->showTab(1);
+    press(u"Delete"_qs);
+    EXPECT_EQ(screen->sheet().afRows.size(), 1u);
+    press(u"Add Row"_qs);
+    press(u"Add Row"_qs);
+    type(u"Note 3"_qs, u"third"_qs);
+    ASSERT_EQ(screen->sheet().afRows.size(), 3u);
+    QList<QAbstractButton *> deletes;
+    for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
+        if (b->accessibleName() == u"Delete" && b->isVisibleTo(screen.get()))
+            deletes << b;
+    ASSERT_EQ(deletes.size(), 3);
+    deletes[1]->click();
+    testing_ui::settle();
+    Sheet s = screen->sheet();
+    ASSERT_EQ(s.afRows.size(), 2u);
+    EXPECT_EQ(s.afRows[1].no, 2);
+    EXPECT_EQ(s.afRows[1].note, u"third"_qs);
+    press(u"Add Row"_qs);
+    s = screen->sheet();
+    EXPECT_EQ(s.afRows.back().no, 3);
+    EXPECT_EQ(s.alRows.size(), 1u);
+}
+
+TEST_F(PsvScreenTest, DefaultMediumFollowsTheLanguageUntilTyped)
+{
+    EXPECT_EQ(screen->sheet().medium, u"Air/N2"_qs);
+    level_sheets::useLanguage("tr");
+    screen->retranslate();
+    EXPECT_EQ(screen->sheet().medium, u"Hava/N2"_qs);
+    level_sheets::useLanguage("de");
+    screen->retranslate();
+    EXPECT_EQ(screen->sheet().medium, u"Luft / N2"_qs);
+    level_sheets::useLanguage("en");
+    screen->retranslate();
+    EXPECT_EQ(screen->sheet().medium, u"Air/N2"_qs);
+    screen->showTab(2);
+    type(u"Medium"_qs, u"Water"_qs);
+    level_sheets::useLanguage("de");
+    screen->retranslate();
+    EXPECT_EQ(screen->sheet().medium, u"Water"_qs);
+    level_sheets::useLanguage("en");
+    screen->retranslate();
+    screen->showTab(1);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(page(), u"Medium"_qs)->text(), u"Water"_qs);
+}
+
+TEST_F(PsvScreenTest, CopyActionsPutTheReportAndCsvOnTheClipboard)
+{
+    screen->showTab(1);
+    type(u"Set 1"_qs, u"10.15"_qs);
+    screen->showTab(2);
+    type(u"Note 1"_qs, u"x;y"_qs);
+    screen->showTab(3);
+    press(u"Copy"_qs);
+    EXPECT_EQ(clipboard.text(), screen->reportText());
+    EXPECT_TRUE(clipboard.text().contains(u"1;10,150;;;\n"_qs));
+    ASSERT_TRUE(ui::SnackBar::current());
+    EXPECT_EQ(ui::SnackBar::current()->text(), u"Copied"_qs);
+    press(u"Copy AS-LEFT CSV"_qs);
+    EXPECT_EQ(clipboard.text(), u"AS-LEFT (unit: bar(g))\nNo;Set;Pop;Reseat;Note\n1;;;;x,y\n"_qs);
+    press(u"Copy AS-FOUND CSV"_qs);
+    EXPECT_EQ(clipboard.text(), u"AS-FOUND (unit: bar(g))\nNo;Set;Pop;Reseat;Note\n1;10,150;;;\n"_qs);
+    screen->showTab(0);
+    press(u"Copy Report"_qs);
+    EXPECT_EQ(clipboard.text(), screen->reportText());
+    EXPECT_EQ(clipboard.writes(), 4);
+}
+
+TEST_F(PsvScreenTest, PdfReportReadBack)
+{
+    printer.setOfferedFormat(pdf::PageFormat::letter());
+    screen->showTab(0);
+    press(u"PDF"_qs);
+    ASSERT_EQ(printer.jobs().size(), 1);
+    EXPECT_EQ(poppler::pageSize(printer.jobs()[0].bytes), u"595 x 842"_qs);
+    QStringList lines = pdfLines();
+    const auto has = [&lines](const QString &t) { return lines.contains(t); };
+    EXPECT_TRUE(lines.first().startsWith(u"PSV / PRV Test Report "_qs));
+    EXPECT_TRUE(has(u"Tag: —"_qs));
+    EXPECT_TRUE(has(u"Service: —"_qs));
+    EXPECT_TRUE(has(u"Type: Conventional"_qs));
+    EXPECT_TRUE(has(u"Unit: bar(g)"_qs));
+    EXPECT_TRUE(has(u"Set Pressure 10,00 bar(g)"_qs));
+    EXPECT_TRUE(has(u"Accumulation 10,00 %"_qs));
+    EXPECT_TRUE(has(u"Relieving Pressure 11,00 bar(g)"_qs));
+    EXPECT_TRUE(has(u"Reseat (Approx) 9,30 bar(g)"_qs));
+    EXPECT_EQ(lines.count(u"Overall Result FAIL"_qs), 2);
+    EXPECT_EQ(lines.count(u"Set evaluation No Set reference/measurement"_qs), 2);
+    EXPECT_EQ(lines.count(u"Blowdown evaluation No Reseat/BD"_qs), 2);
+    EXPECT_EQ(lines.count(u"Leak N/A"_qs), 2);
+    EXPECT_EQ(lines.count(u"No Set Pop Reseat Note"_qs), 2);
+    EXPECT_FALSE(has(u"Notes"_qs));
+    EXPECT_TRUE(lines.last().startsWith(u"Warning: This screen"_qs) || lines.join(u' ').contains(u"Warning: This screen"_qs));
+
+    // A measured set with a comma, a note with a semicolon, notes, many rows.
+    screen->showTab(1);
+    type(u"Set 1"_qs, u"10,15"_qs);
+    type(u"Note 1"_qs, u"a;b"_qs);
+    for (int i = 0; i < 45; ++i)
+        press(u"Add Row"_qs);
+    type(u"Notes"_qs, u"Ring adjusted"_qs);
+    screen->printPdf();
+    ASSERT_EQ(printer.jobs().size(), 2);
+    EXPECT_GE(printer.jobs()[1].pages, 2);
+    lines = pdfLines();
+    EXPECT_TRUE(has(u"1 10.150 a;b"_qs));
+    EXPECT_TRUE(has(u"Set evaluation Set PASS"_qs));
+    EXPECT_TRUE(has(u"Notes"_qs));
+    EXPECT_TRUE(has(u"Ring adjusted"_qs));
+    EXPECT_TRUE(has(u"46"_qs));
+
+    // No fonts, no document.
+    platform::FakeFontSource fonts;
+    fonts.setMissingAsset(u"NotoSans-Bold.ttf"_qs);
+    platform::ScopedFontSource scope(fonts);
+    screen->printPdf();
+    EXPECT_EQ(printer.jobs().size(), 2);
+}
