@@ -1,6 +1,7 @@
 #include "support/screen_registry.h"
 
 #include "screens/green_energy/green_energy_hub_screen.h"
+#include "screens/green_energy/pv_energy_menu_screen.h"
 
 namespace testing_ui {
 
@@ -8,6 +9,7 @@ void addGreenEnergyScreens(ScreenTable &table)
 {
     table.insert({
         {u"GreenEnergyHubScreen"_qs, [] { return new GreenEnergyHubScreen; }},
+        {u"PvEnergyMenuScreen"_qs, [] { return new PvEnergyMenuScreen; }},
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/localization_controller.h"
 #include "ui/theme/theme.h"
+#include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -286,7 +287,10 @@ GreenEnergyHubScreen::GreenEnergyHubScreen(QWidget *parent)
         auto *card = new GECard(QString::fromUtf16(item.icon), item.title, item.subtitle);
         const Text title = item.title;
         connect(card, &ui::Card::clicked, this, [this, title] {
-            push(new PlaceholderScreen(PlaceholderScreen::Title([title] { return currentText(title); })));
+            if (title == Text::PvTitle)
+                push(new PvEnergyMenuScreen);
+            else
+                push(new PlaceholderScreen(PlaceholderScreen::Title([title] { return currentText(title); })));
         });
         grid->addCard(card);
         m_cards << card;

@@ -1,0 +1,125 @@
+#pragma once
+
+// Shared parts of the photovoltaic design tools: number reading, page blocks, the report
+// actions and the report PDF.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace ui {
+class Card;
+class NumberField;
+class WrapButton;
+} // namespace ui
+
+namespace pdf {
+class Document;
+}
+
+namespace pv {
+
+// Trims, removes every blank inside, reads "," as "."; a decimal number (sign, exponent, the
+// words Infinity and NaN); nothing when empty or unreadable.
+std::optional<double> readDecimal(const QString &text);
+// Trims and removes every blank inside; an optional sign and decimal digits only; nothing when
+// empty, unreadable or out of the 64-bit range.
+std::optional<qint64> readWhole(const QString &text);
+
+// The first rating that is at least x (an equal rating taken, after rounding both to 12
+// significant digits); the largest when x exceeds them all.
+double nextStandardRating(const QList<double> &ratings, double x);
+
+// The colours of the status texts.
+QColor green();
+QColor orange();
+QColor red();
+QColor blueGrey();
+QColor greyText();
+
+// A heading of the page, in this size and weight.
+QLabel *heading(int pixelSize = 16, int weight = 900);
+// A wrapping label in this size and weight (0 keeps the body's), optionally coloured.
+QLabel *label(int pixelSize = 0, int weight = 0, const QColor &color = {});
+// A flat card with the given corner radius and inner padding.
+ui::Card *flatCard(int radius = 14, int padding = 12);
+// A field that takes any text, seeded with the initial text, the unit shown after it.
+ui::NumberField *numberField(const QString &initial, const QString &suffix = {});
+
+// A card with a bold title and one line per entry behind a leading mark.
+class InfoCard : public QWidget
+{
+public:
+    explicit InfoCard(const QString &mark, QWidget *parent = nullptr);
+    void set(const QString &title, const QStringList &lines);
+
+private:
+    QString m_mark;
+    QLabel *m_title;
+    QVBoxLayout *m_lines;
+    QList<QLabel *> m_lineLabels;
+};
+
+// A result line: the label at the start, the value at the end; both wrap.
+class ResRow : public QWidget
+{
+public:
+    explicit ResRow(QWidget *parent = nullptr);
+    void set(const QString &label, const QString &value, const QColor &valueColor = {});
+    QString value() const;
+    QLabel *valueLabel() const { return m_value; }
+
+private:
+    QLabel *m_label;
+    QLabel *m_value;
+};
+
+// The row of three equally wide report buttons: Copy (outlined), Share and PDF.
+struct ReportButtons
+{
+    QWidget *row = nullptr;
+    ui::WrapButton *copy = nullptr;
+    ui::WrapButton *share = nullptr;
+    ui::WrapButton *pdf = nullptr;
+    void setTexts(const QString &copyText, const QString &shareText, const QString &pdfText);
+};
+ReportButtons reportButtons();
+
+// A filled or outlined button with a Material icon.
+ui::WrapButton *button(const QString &icon, bool outlined = false);
+
+// Puts the text on the clipboard and, while the page is still shown, confirms with the message.
+void copyReport(QWidget *page, const QString &text, const std::function<QString()> &copiedMessage);
+void shareReport(const QString &text, const QString &subject);
+
+// The text without the pictographs U+1F000 to U+1FAFF; every other code unit stays in order.
+QString withoutPictographs(const QString &text);
+
+// The report document: on A4 with a margin of 24 points, the title at 18 points in bold, a gap,
+// the product line at 10 points, a gap of 10, a divider, a gap of 10 and the report text at 10
+// points, flowing onto further pages when it does not fit.
+enum class PdfFonts {
+    OpenSansOnly,        // the regular face for every text, the bold title too
+    OpenSansWithSymbols, // the regular face for every text; Noto Sans Symbols 2, then Noto Sans
+    OpenSansPair,        // regular and bold; the built-in face when either is missing
+};
+struct PdfReport
+{
+    QString title;
+    QString text;
+    double titleGap = 6;
+    PdfFonts fonts = PdfFonts::OpenSansPair;
+};
+// Nothing when a font the report needs cannot be had (OpenSansOnly and OpenSansWithSymbols).
+std::optional<pdf::Document> reportDocument(const PdfReport &report);
+// Builds the document and hands it to the print dialog (no job name); false when no document.
+bool printReport(const PdfReport &report);
+
+} // namespace pv
