@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_energy_menu.h"
 #include "screens/green_energy/pv_page_parts.h"
+#include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -203,7 +204,7 @@ PvEnergyMenuScreen::PvEnergyMenuScreen(QWidget *parent)
 
     connect(m_search, &ui::TextField::textChanged, this, &PvEnergyMenuScreen::applyFilter);
 
-    setPage({m_appBar}, ui::scrollPage(this, column));
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
     retranslate();
 }
 
@@ -284,6 +285,8 @@ bool PvEnergyMenuScreen::showsNoResults() const
 ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
 {
     switch (number) {
+    case 7:
+        return new PvStringSizingVocScreen;
     default:
         break;
     }

@@ -8,16 +8,19 @@
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 #include "ui/card.h"
+#include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -132,6 +135,29 @@ ui::NumberField *numberField(const QString &initial, const QString &suffix)
     return f;
 }
 
+SwitchRow switchRow(bool withSubtitle)
+{
+    SwitchRow r;
+    r.row = new QWidget;
+    auto *row = new QHBoxLayout(r.row);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    r.title = label(0, 700);
+    texts->addWidget(r.title);
+    if (withSubtitle) {
+        r.subtitle = label(13, 0, greyText());
+        texts->addWidget(r.subtitle);
+    }
+    row->addLayout(texts, 1);
+    r.toggle = new ui::Switch;
+    r.toggle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    r.title->setBuddy(r.toggle);
+    row->addWidget(r.toggle, 0, Qt::AlignVCenter);
+    return r;
+}
+
 InfoCard::InfoCard(const QString &mark, QWidget *parent)
     : QWidget(parent)
     , m_mark(mark)
@@ -189,6 +215,50 @@ QString ResRow::value() const
     return m_value->text();
 }
 
+PillLabel::PillLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignCenter);
+    setContentsMargins(12, 6, 12, 6);
+    QFont f = font();
+    f.setWeight(QFont::ExtraBold);
+    setFont(f);
+}
+
+void PillLabel::setColor(const QColor &color)
+{
+    m_color = color;
+    ui::setTextColor(this, color);
+    update();
+}
+
+QSize PillLabel::sizeHint() const
+{
+    return QLabel::sizeHint();
+}
+
+QSize PillLabel::minimumSizeHint() const
+{
+    return QLabel::minimumSizeHint();
+}
+
+void PillLabel::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QColor fill = m_color;
+    fill.setAlphaF(0.12f);
+    p.setBrush(fill);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = qMin<qreal>(r.height() / 2, 18);
+    p.drawRoundedRect(r, radius, radius);
+    p.end();
+    QLabel::paintEvent(event);
+}
+
 void ReportButtons::setTexts(const QString &copyText, const QString &shareText, const QString &pdfText)
 {
     copy->setText(ui::escapeMnemonic(copyText));
@@ -209,15 +279,15 @@ ui::WrapButton *button(const QString &icon, bool outlined)
 ReportButtons reportButtons()
 {
     ReportButtons r;
-    r.row = new QWidget;
-    auto *layout = new QHBoxLayout(r.row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    // Side by side where three fit, else one under the other.
+    auto *grid = new ui::FormGrid(0, 380);
+    grid->setSpacing(8, 8);
+    r.row = grid;
     r.copy = button(u"content_copy"_qs, true);
     r.share = button(u"share"_qs);
     r.pdf = button(u"picture_as_pdf"_qs);
     for (ui::WrapButton *b : {r.copy, r.share, r.pdf})
-        layout->addWidget(b, 1);
+        grid->addCell(b);
     return r;
 }
 
@@ -286,13 +356,14 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
     pdf::MultiPage pages;
     pages.format = pdf::PageFormat::a4().withMargins(kPdfMargin);
     const QString title = report.title;
+    const QString subtitle = report.subtitle;
     const double titleGap = report.titleGap;
     const QStringList lines = report.text.split(u'\n');
-    pages.build = [title, titleGap, lines](const pdf::PageContext &) {
+    pages.build = [title, subtitle, titleGap, lines](const pdf::PageContext &) {
         std::vector<pdf::WidgetPtr> out;
         out.push_back(pdf::text(title, {.size = kPdfTitleSize, .bold = true}));
         out.push_back(pdf::vgap(titleGap));
-        out.push_back(pdf::text(u"Velmora"_qs, {.size = kPdfTextSize}));
+        out.push_back(pdf::text(subtitle, {.size = kPdfTextSize}));
         out.push_back(pdf::vgap(10));
         out.push_back(pdf::divider({.height = 1}));
         out.push_back(pdf::vgap(10));

@@ -4,6 +4,7 @@
 // actions and the report PDF.
 
 #include <QColor>
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -17,6 +18,7 @@ class QVBoxLayout;
 namespace ui {
 class Card;
 class NumberField;
+class Switch;
 class WrapButton;
 } // namespace ui
 
@@ -53,6 +55,16 @@ ui::Card *flatCard(int radius = 14, int padding = 12);
 // A field that takes any text, seeded with the initial text, the unit shown after it.
 ui::NumberField *numberField(const QString &initial, const QString &suffix = {});
 
+// A switch at the end of a row with a title (the switch's name) and an optional subtitle.
+struct SwitchRow
+{
+    QWidget *row = nullptr;
+    QLabel *title = nullptr;
+    QLabel *subtitle = nullptr;
+    ui::Switch *toggle = nullptr;
+};
+SwitchRow switchRow(bool withSubtitle);
+
 // A card with a bold title and one line per entry behind a leading mark.
 class InfoCard : public QWidget
 {
@@ -79,6 +91,22 @@ public:
 private:
     QLabel *m_label;
     QLabel *m_value;
+};
+
+// A capsule-shaped label: its text in the colour on a fill of the colour at 12 % opacity.
+class PillLabel : public QLabel
+{
+public:
+    explicit PillLabel(QWidget *parent = nullptr);
+    void setColor(const QColor &color);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_color;
 };
 
 // The row of three equally wide report buttons: Copy (outlined), Share and PDF.
@@ -113,6 +141,7 @@ enum class PdfFonts {
 struct PdfReport
 {
     QString title;
+    QString subtitle = u"Velmora"_qs;
     QString text;
     double titleGap = 6;
     PdfFonts fonts = PdfFonts::OpenSansPair;

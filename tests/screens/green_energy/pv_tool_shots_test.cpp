@@ -1,0 +1,32 @@
+// Pictures of the photovoltaic tools with a computed result, for looking at by hand:
+//   test_screens_green_energy --gtest_also_run_disabled_tests --gtest_filter='*PvToolShots*'
+// writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "screens/green_energy/pv_string_sizing_voc_screen.h"
+#include "support/tool_shots.h"
+
+#include <QAbstractButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+void calculate(ui::ToolScreen *s)
+{
+    for (QAbstractButton *b : s->calculateActions())
+        b->click();
+}
+
+void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make,
+           const std::function<void(ui::ToolScreen *)> &fill = calculate)
+{
+    testing_ui::shoot(name, make, fill, {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400},
+                      [](int width) { return width < 800 ? 2600 : 1600; });
+}
+
+} // namespace
+
+TEST(PvToolShots, DISABLED_StringSizingVoc)
+{
+    shoot(u"PvStringSizingVoc"_qs, [] { return new PvStringSizingVocScreen; });
+}
