@@ -3,6 +3,8 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_energy_menu.h"
 #include "screens/green_energy/pv_page_parts.h"
+#include "screens/green_energy/pv_series_parallel_screen.h"
+#include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
@@ -285,6 +287,10 @@ bool PvEnergyMenuScreen::showsNoResults() const
 ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
 {
     switch (number) {
+    case 5:
+        return new PvSeriesParallelScreen;
+    case 6:
+        return new PvStringSizingScreen;
     case 7:
         return new PvStringSizingVocScreen;
     default:

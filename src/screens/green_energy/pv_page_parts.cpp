@@ -1,7 +1,5 @@
 #include "screens/green_energy/pv_page_parts.h"
 
-#include "core/compare.h"
-#include "core/decimal_text.h"
 #include "pdf/document.h"
 #include "platform/clipboard.h"
 #include "platform/font_source.h"
@@ -30,52 +28,11 @@ namespace pv {
 
 namespace {
 
-QString compact(const QString &text)
-{
-    QString t = text.trimmed();
-    t.remove(u' ');
-    return t;
-}
-
 constexpr double kPdfMargin = 24;
 constexpr double kPdfTitleSize = 18;
 constexpr double kPdfTextSize = 10;
 
 } // namespace
-
-std::optional<double> readDecimal(const QString &text)
-{
-    const QString t = compact(text);
-    if (t.isEmpty())
-        return std::nullopt;
-    return core::parseDecimalComma(t);
-}
-
-std::optional<qint64> readWhole(const QString &text)
-{
-    const QString t = compact(text);
-    if (t.isEmpty())
-        return std::nullopt;
-    qsizetype i = (t[0] == u'+' || t[0] == u'-') ? 1 : 0;
-    if (i == t.size())
-        return std::nullopt;
-    for (qsizetype k = i; k < t.size(); ++k)
-        if (t[k] < u'0' || t[k] > u'9')
-            return std::nullopt;
-    bool ok = false;
-    const qint64 value = t.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-double nextStandardRating(const QList<double> &ratings, double x)
-{
-    for (double r : ratings)
-        if (core::lessOrEqual12(x, r))
-            return r;
-    return ratings.last();
-}
 
 QColor green()
 {

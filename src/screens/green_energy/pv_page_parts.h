@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "screens/green_energy/pv_common.h"
+
 #include <functional>
 #include <optional>
 
@@ -27,17 +29,6 @@ class Document;
 }
 
 namespace pv {
-
-// Trims, removes every blank inside, reads "," as "."; a decimal number (sign, exponent, the
-// words Infinity and NaN); nothing when empty or unreadable.
-std::optional<double> readDecimal(const QString &text);
-// Trims and removes every blank inside; an optional sign and decimal digits only; nothing when
-// empty, unreadable or out of the 64-bit range.
-std::optional<qint64> readWhole(const QString &text);
-
-// The first rating that is at least x (an equal rating taken, after rounding both to 12
-// significant digits); the largest when x exceeds them all.
-double nextStandardRating(const QList<double> &ratings, double x);
 
 // The colours of the status texts.
 QColor green();

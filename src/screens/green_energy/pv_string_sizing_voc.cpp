@@ -1,31 +1,10 @@
 #include "screens/green_energy/pv_string_sizing_voc.h"
 
-#include "core/compare.h"
+#include "screens/green_energy/pv_common.h"
 
 #include <cmath>
 
 namespace pv_string_voc {
-
-namespace {
-
-std::optional<qint64> toCount(double v)
-{
-    if (!std::isfinite(v) || std::fabs(v) >= 9.0e18)
-        return std::nullopt;
-    return qint64(v);
-}
-
-} // namespace
-
-std::optional<qint64> floorCount(double quotient)
-{
-    return toCount(std::floor(core::roundTo12Significant(quotient)));
-}
-
-std::optional<qint64> ceilCount(double quotient)
-{
-    return toCount(std::ceil(core::roundTo12Significant(quotient)));
-}
 
 Result calculate(const Inputs &in)
 {
@@ -44,9 +23,9 @@ Result calculate(const Inputs &in)
         vh = in.vmppStc;
     }
     r.hotVmpp = vh;
-    r.maxSeriesVoc = floorCount(in.invMaxDc / (vc * in.margin));
-    r.minSeriesMppt = ceilCount(in.mpptMin / vh);
-    r.maxSeriesMppt = floorCount(in.mpptMax / (in.vmppStc * kc));
+    r.maxSeriesVoc = pv::floorCount(in.invMaxDc / (vc * in.margin));
+    r.minSeriesMppt = pv::ceilCount(in.mpptMin / vh);
+    r.maxSeriesMppt = pv::floorCount(in.mpptMax / (in.vmppStc * kc));
 
     if (!r.maxSeriesVoc || !r.minSeriesMppt || !r.maxSeriesMppt) {
         // A count that cannot be formed gives no fit.

@@ -47,8 +47,4 @@ struct Range
 };
 std::optional<Range> recommendedRange(const Result &r);
 
-// floor and ceiling of a quotient, after rounding it to 12 significant digits.
-std::optional<qint64> floorCount(double quotient);
-std::optional<qint64> ceilCount(double quotient);
-
 } // namespace pv_string_voc

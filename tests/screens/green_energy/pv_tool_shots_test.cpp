@@ -1,7 +1,9 @@
 // Pictures of the photovoltaic tools with a computed result, for looking at by hand:
 //   test_screens_green_energy --gtest_also_run_disabled_tests --gtest_filter='*PvToolShots*'
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
+#include "screens/green_energy/pv_series_parallel_screen.h"
 #include "support/tool_shots.h"
 
 #include <QAbstractButton>
@@ -29,4 +31,14 @@ void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make,
 TEST(PvToolShots, DISABLED_StringSizingVoc)
 {
     shoot(u"PvStringSizingVoc"_qs, [] { return new PvStringSizingVocScreen; });
+}
+
+TEST(PvToolShots, DISABLED_StringSizing)
+{
+    shoot(u"PvStringSizing"_qs, [] { return new PvStringSizingScreen; });
+}
+
+TEST(PvToolShots, DISABLED_SeriesParallel)
+{
+    shoot(u"PvSeriesParallel"_qs, [] { return new PvSeriesParallelScreen; });
 }
