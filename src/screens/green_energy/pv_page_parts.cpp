@@ -233,6 +233,15 @@ ui::WrapButton *button(const QString &icon, bool outlined)
     return b;
 }
 
+QWidget *buttonPair(QWidget *first, QWidget *second)
+{
+    auto *grid = new ui::FormGrid(1, 0);
+    grid->setSpacing(10, 10);
+    grid->addCell(first);
+    grid->addCell(second);
+    return grid;
+}
+
 ReportButtons reportButtons()
 {
     ReportButtons r;

@@ -111,6 +111,9 @@ struct ReportButtons
 };
 ReportButtons reportButtons();
 
+// Two buttons side by side, equally wide, growing as their texts wrap.
+QWidget *buttonPair(QWidget *first, QWidget *second);
+
 // A filled or outlined button with a Material icon.
 ui::WrapButton *button(const QString &icon, bool outlined = false);
 

@@ -108,13 +108,9 @@ PvSeriesParallelScreen::PvSeriesParallelScreen(QWidget *parent)
     body->addWidget(new Grid2({m_nsCtrl, m_npCtrl}));
     body->addSpacing(12);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
     m_calcButton = pv::button(u"calculate"_qs);
     m_resetButton = pv::button(u"refresh"_qs, true);
-    buttons->addWidget(m_calcButton, 1);
-    buttons->addWidget(m_resetButton);
-    body->addLayout(buttons);
+    body->addWidget(pv::buttonPair(m_calcButton, m_resetButton));
     connect(m_calcButton, &QPushButton::clicked, this, &PvSeriesParallelScreen::calc);
     connect(m_resetButton, &QPushButton::clicked, this, &PvSeriesParallelScreen::reset);
     addCalculateAction(m_calcButton);
