@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_energy_menu.h"
+#include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
@@ -287,6 +288,8 @@ bool PvEnergyMenuScreen::showsNoResults() const
 ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
 {
     switch (number) {
+    case 8:
+        return new PvInverterSizingScreen;
     case 5:
         return new PvSeriesParallelScreen;
     case 6:

@@ -4,6 +4,7 @@
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
+#include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "support/tool_shots.h"
 
 #include <QAbstractButton>
@@ -41,4 +42,9 @@ TEST(PvToolShots, DISABLED_StringSizing)
 TEST(PvToolShots, DISABLED_SeriesParallel)
 {
     shoot(u"PvSeriesParallel"_qs, [] { return new PvSeriesParallelScreen; });
+}
+
+TEST(PvToolShots, DISABLED_InverterSizing)
+{
+    shoot(u"PvInverterSizing"_qs, [] { return new PvInverterSizingScreen; });
 }
