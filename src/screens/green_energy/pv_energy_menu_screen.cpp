@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_energy_menu.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
+#include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
@@ -288,6 +289,8 @@ bool PvEnergyMenuScreen::showsNoResults() const
 ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
 {
     switch (number) {
+    case 9:
+        return new PvCombinerBuilderScreen;
     case 8:
         return new PvInverterSizingScreen;
     case 5:

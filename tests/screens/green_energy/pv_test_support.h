@@ -13,6 +13,7 @@
 #include "ui/tool_screen.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <memory>

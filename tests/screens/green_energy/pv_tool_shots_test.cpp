@@ -5,6 +5,7 @@
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
+#include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "support/tool_shots.h"
 
 #include <QAbstractButton>
@@ -47,4 +48,9 @@ TEST(PvToolShots, DISABLED_SeriesParallel)
 TEST(PvToolShots, DISABLED_InverterSizing)
 {
     shoot(u"PvInverterSizing"_qs, [] { return new PvInverterSizingScreen; });
+}
+
+TEST(PvToolShots, DISABLED_CombinerBuilder)
+{
+    shoot(u"PvCombinerBuilder"_qs, [] { return new PvCombinerBuilderScreen; });
 }
