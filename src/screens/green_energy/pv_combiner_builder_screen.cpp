@@ -87,7 +87,7 @@ PvCombinerBuilderScreen::PvCombinerBuilderScreen(QWidget *parent)
 
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 10);
-    m_info = new pv::InfoCard(u"●  "_qs);
+    m_info = new pv::InfoCard(u"•  "_qs);
     body->addWidget(m_info);
     m_inputsTitle = pv::heading(16, 800);
     body->addWidget(m_inputsTitle);

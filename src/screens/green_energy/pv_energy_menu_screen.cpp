@@ -4,6 +4,7 @@
 #include "screens/green_energy/pv_energy_menu.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
+#include "screens/green_energy/pv_protection_screen.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
@@ -289,6 +290,8 @@ bool PvEnergyMenuScreen::showsNoResults() const
 ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
 {
     switch (number) {
+    case 15:
+        return new PvProtectionScreen;
     case 9:
         return new PvCombinerBuilderScreen;
     case 8:

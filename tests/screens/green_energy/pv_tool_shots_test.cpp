@@ -6,6 +6,7 @@
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
+#include "screens/green_energy/pv_protection_screen.h"
 #include "support/tool_shots.h"
 
 #include <QAbstractButton>
@@ -53,4 +54,9 @@ TEST(PvToolShots, DISABLED_InverterSizing)
 TEST(PvToolShots, DISABLED_CombinerBuilder)
 {
     shoot(u"PvCombinerBuilder"_qs, [] { return new PvCombinerBuilderScreen; });
+}
+
+TEST(PvToolShots, DISABLED_Protection)
+{
+    shoot(u"PvProtection"_qs, [] { return new PvProtectionScreen; });
 }
