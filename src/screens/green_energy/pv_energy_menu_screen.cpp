@@ -5,6 +5,7 @@
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
+#include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
@@ -290,6 +291,8 @@ bool PvEnergyMenuScreen::showsNoResults() const
 ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
 {
     switch (number) {
+    case 16:
+        return new PvSpdSelectorScreen;
     case 15:
         return new PvProtectionScreen;
     case 9:

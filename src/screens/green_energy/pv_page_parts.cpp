@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -151,13 +152,24 @@ ResRow::ResRow(QWidget *parent)
     , m_label(label(0, 600))
     , m_value(label(0, 900))
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 4, 0, 4);
-    row->setSpacing(10);
+    m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    m_layout->setContentsMargins(0, 4, 0, 4);
+    m_layout->setSpacing(10);
     m_value->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    row->addWidget(m_label, 3);
-    row->addWidget(m_value, 2);
+    m_layout->addWidget(m_label, 3);
+    m_layout->addWidget(m_value, 2);
+}
+
+void ResRow::resizeEvent(QResizeEvent *event)
+{
+    // In a narrow window the value goes under its label.
+    const auto direction = event->size().width() < 420 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (m_layout->direction() != direction) {
+        m_layout->setDirection(direction);
+        m_layout->setSpacing(direction == QBoxLayout::TopToBottom ? 2 : 10);
+    }
+    QWidget::resizeEvent(event);
 }
 
 void ResRow::set(const QString &labelText, const QString &value, const QColor &valueColor)

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -70,7 +71,8 @@ private:
     QList<QLabel *> m_lineLabels;
 };
 
-// A result line: the label at the start, the value at the end; both wrap.
+// A result line: the label at the start, the value at the end (under the label below 420
+// pixels of width); both wrap.
 class ResRow : public QWidget
 {
 public:
@@ -79,7 +81,11 @@ public:
     QString value() const;
     QLabel *valueLabel() const { return m_value; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    QBoxLayout *m_layout;
     QLabel *m_label;
     QLabel *m_value;
 };

@@ -7,6 +7,7 @@
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
+#include "screens/green_energy/pv_spd_selector_screen.h"
 #include "support/tool_shots.h"
 
 #include <QAbstractButton>
@@ -59,4 +60,9 @@ TEST(PvToolShots, DISABLED_CombinerBuilder)
 TEST(PvToolShots, DISABLED_Protection)
 {
     shoot(u"PvProtection"_qs, [] { return new PvProtectionScreen; });
+}
+
+TEST(PvToolShots, DISABLED_SpdSelector)
+{
+    shoot(u"PvSpdSelector"_qs, [] { return new PvSpdSelectorScreen; });
 }
