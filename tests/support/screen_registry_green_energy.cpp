@@ -2,6 +2,7 @@
 
 #include "screens/green_energy/green_energy_hub_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
+#include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
@@ -17,6 +18,7 @@ void addGreenEnergyScreens(ScreenTable &table)
     table.insert({
         {u"GreenEnergyHubScreen"_qs, [] { return new GreenEnergyHubScreen; }},
         {u"PvEnergyMenuScreen"_qs, [] { return new PvEnergyMenuScreen; }},
+        {u"PvSpdFuseCombinerAssistantScreen"_qs, [] { return new PvSpdFuseCombinerAssistantScreen; }},
         {u"PvSpdSelectorScreen"_qs, [] { return new PvSpdSelectorScreen; }},
         {u"PvProtectionScreen"_qs, [] { return new PvProtectionScreen; }},
         {u"PvCombinerBuilderScreen"_qs, [] { return new PvCombinerBuilderScreen; }},

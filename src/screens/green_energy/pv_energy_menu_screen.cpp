@@ -6,6 +6,7 @@
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
+#include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
@@ -291,6 +292,8 @@ bool PvEnergyMenuScreen::showsNoResults() const
 ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
 {
     switch (number) {
+    case 17:
+        return new PvSpdFuseCombinerAssistantScreen;
     case 16:
         return new PvSpdSelectorScreen;
     case 15:

@@ -8,6 +8,7 @@
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
+#include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "support/tool_shots.h"
 
 #include <QAbstractButton>
@@ -65,4 +66,9 @@ TEST(PvToolShots, DISABLED_Protection)
 TEST(PvToolShots, DISABLED_SpdSelector)
 {
     shoot(u"PvSpdSelector"_qs, [] { return new PvSpdSelectorScreen; });
+}
+
+TEST(PvToolShots, DISABLED_SpdFuseCombinerAssistant)
+{
+    shoot(u"PvSpdFuseCombinerAssistant"_qs, [] { return new PvSpdFuseCombinerAssistantScreen; });
 }
