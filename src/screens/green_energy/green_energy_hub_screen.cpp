@@ -6,6 +6,7 @@
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
+#include "ui/chevron.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/shadow.h"
@@ -13,7 +14,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -94,25 +94,6 @@ QFont fontOf(int pixelSize, int weight)
     return f;
 }
 
-// A chevron that points along the reading direction.
-class Chevron : public QWidget
-{
-public:
-    explicit Chevron(QWidget *parent = nullptr)
-        : QWidget(parent)
-    {
-        setFixedSize(24, 24);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        const bool rtl = layoutDirection() == Qt::RightToLeft;
-        ui::Icon::material(rtl ? u"chevron_left" : u"chevron_right").paint(p, rect(), theme::colors().primary);
-    }
-};
-
 // One card: the icon, the title, the subtitle and, at the bottom, the open label with a chevron.
 class GECard : public ui::Card
 {
@@ -124,7 +105,7 @@ public:
         , m_title(new QLabel(this))
         , m_subtitle(new QLabel(this))
         , m_open(new QLabel(this))
-        , m_chevron(new Chevron(this))
+        , m_chevron(new ui::Chevron(theme::colors().primary, 24, this))
     {
         const QColor primary = theme::colors().primary;
         setColor(theme::colors().surface);
@@ -180,7 +161,7 @@ private:
     QLabel *m_title;
     QLabel *m_subtitle;
     QLabel *m_open;
-    Chevron *m_chevron;
+    ui::Chevron *m_chevron;
 };
 
 // The grid of cards inside a padding of 16: columns by the width inside the padding, cells 12

@@ -14,6 +14,7 @@
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
+#include "ui/chevron.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
@@ -120,25 +121,6 @@ private:
     ui::Icon m_icon;
 };
 
-// The chevron at the end of a card, pointing along the reading direction.
-class Chevron : public QWidget
-{
-public:
-    explicit Chevron(QWidget *parent = nullptr)
-        : QWidget(parent)
-    {
-        setFixedSize(24, 24);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        const bool rtl = layoutDirection() == Qt::RightToLeft;
-        ui::Icon::material(rtl ? u"chevron_left" : u"chevron_right").paint(p, rect(), theme::colors().text);
-    }
-};
-
 } // namespace
 
 PvEnergyMenuScreen::PvEnergyMenuScreen(QWidget *parent)
@@ -196,7 +178,7 @@ PvEnergyMenuScreen::PvEnergyMenuScreen(QWidget *parent)
         texts->addWidget(title);
         texts->addWidget(subtitle);
         row->addLayout(texts, 1);
-        row->addWidget(new Chevron, 0, Qt::AlignVCenter);
+        row->addWidget(new ui::Chevron(theme::colors().text), 0, Qt::AlignVCenter);
         card->contentLayout()->addLayout(row);
         const int number = i + 1;
         connect(card, &ui::Card::clicked, this, [this, number] { push(openItem(number)); });

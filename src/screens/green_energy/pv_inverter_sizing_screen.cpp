@@ -84,14 +84,7 @@ PvInverterSizingScreen::PvInverterSizingScreen(QWidget *parent)
 
     m_resultCard = pv::flatCard();
     QVBoxLayout *card = m_resultCard->contentLayout();
-    auto *head = new QHBoxLayout;
-    head->setSpacing(10);
-    m_status = pv::label(0, 900);
-    m_ratio = new pv::PillLabel;
-    head->addWidget(m_status, 1);
-    head->addWidget(m_ratio, 1);
-    card->addLayout(head);
-    card->addWidget(ui::divider());
+    m_head = pv::addStatusHead(card);
     m_rangeRow = new pv::ResRow;
     m_climateRow = new pv::ResRow;
     card->addWidget(m_rangeRow);
@@ -248,10 +241,8 @@ void PvInverterSizingScreen::refreshResults()
     const QColor color = m_result->status == Status::ideal        ? pv::green()
                          : m_result->status == Status::aggressive ? pv::orange()
                                                                   : pv::blueGrey();
-    m_status->setText(l.pv_inv_res_status() + u": "_qs + statusText());
-    ui::setTextColor(m_status, color);
-    m_ratio->setText(l.pv_inv_res_dcac() + u": "_qs + fmt2(m_result->ratio));
-    m_ratio->setColor(color);
+    m_head.set(l.pv_inv_res_status() + u": "_qs + statusText(), l.pv_inv_res_dcac() + u": "_qs + fmt2(m_result->ratio),
+               color);
     m_rangeRow->set(l.pv_inv_res_ideal_range(), rangeText());
     m_climateRow->set(l.pv_inv_res_climate(), climateLabel(climate()));
     m_riskRow->set(l.pv_inv_res_risk(), riskText());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/green_energy/pv_inverter_sizing.h"
+#include "screens/green_energy/pv_page_parts.h"
 #include "ui/tool_screen.h"
 
 #include <memory>
@@ -17,7 +18,6 @@ class WrapButton;
 } // namespace ui
 
 namespace pv {
-class PillLabel;
 class ResRow;
 struct ReportButtons;
 } // namespace pv
@@ -55,8 +55,7 @@ private:
     ui::DropDown *m_climate = nullptr;
     ui::WrapButton *m_calcButton = nullptr;
     ui::Card *m_resultCard = nullptr;
-    QLabel *m_status = nullptr;
-    pv::PillLabel *m_ratio = nullptr;
+    pv::StatusHead m_head;
     pv::ResRow *m_rangeRow = nullptr;
     pv::ResRow *m_climateRow = nullptr;
     pv::ResRow *m_riskRow = nullptr;

@@ -228,6 +228,28 @@ void PillLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
 }
 
+void StatusHead::set(const QString &statusText, const QString &pillText, const QColor &color)
+{
+    status->setText(statusText);
+    ui::setTextColor(status, color);
+    pill->setText(pillText);
+    pill->setColor(color);
+}
+
+StatusHead addStatusHead(QVBoxLayout *card)
+{
+    StatusHead h;
+    auto *head = new QHBoxLayout;
+    head->setSpacing(10);
+    h.status = label(0, 900);
+    h.pill = new PillLabel;
+    head->addWidget(h.status, 1);
+    head->addWidget(h.pill, 1);
+    card->addLayout(head);
+    card->addWidget(ui::divider());
+    return h;
+}
+
 void ReportButtons::setTexts(const QString &copyText, const QString &shareText, const QString &pdfText)
 {
     copy->setText(ui::escapeMnemonic(copyText));

@@ -106,6 +106,16 @@ private:
     QColor m_color;
 };
 
+// The head of a result card: the status line at the start and a capsule at the end.
+struct StatusHead
+{
+    QLabel *status = nullptr;
+    PillLabel *pill = nullptr;
+    void set(const QString &statusText, const QString &pillText, const QColor &color);
+};
+// Adds the head and a divider under it to the card's column.
+StatusHead addStatusHead(QVBoxLayout *card);
+
 // The row of three equally wide report buttons: Copy (outlined), Share and PDF.
 struct ReportButtons
 {

@@ -128,14 +128,7 @@ PvStringSizingVocScreen::PvStringSizingVocScreen(QWidget *parent)
 
     m_resultCard = pv::flatCard();
     QVBoxLayout *card = m_resultCard->contentLayout();
-    auto *head = new QHBoxLayout;
-    head->setSpacing(10);
-    m_status = pv::label(0, 900);
-    m_reco = new pv::PillLabel;
-    head->addWidget(m_status, 1);
-    head->addWidget(m_reco, 1);
-    card->addLayout(head);
-    card->addWidget(ui::divider());
+    m_head = pv::addStatusHead(card);
     m_coldVocRow = new pv::ResRow;
     m_hotVmppRow = new pv::ResRow;
     card->addWidget(m_coldVocRow);
@@ -282,10 +275,8 @@ void PvStringSizingVocScreen::refreshResults()
     if (!m_result)
         return;
     const QColor color = statusColor();
-    m_status->setText(l.pv_str_status_label() + u": "_qs + statusText());
-    ui::setTextColor(m_status, color);
-    m_reco->setText(l.pv_str_reco_label() + u": "_qs + recommendedRange());
-    m_reco->setColor(color);
+    m_head.set(l.pv_str_status_label() + u": "_qs + statusText(), l.pv_str_reco_label() + u": "_qs + recommendedRange(),
+               color);
     m_coldVocRow->set(l.pv_str_res_cold_voc(), core::toFixed(m_result->coldVoc, 2) + u" V"_qs);
     m_hotVmppRow->set(l.pv_str_res_hot_vmpp(), core::toFixed(m_result->hotVmpp, 2) + u" V"_qs);
     m_nVocRow->set(l.pv_str_res_max_series_voc(), countText(m_result->maxSeriesVoc));

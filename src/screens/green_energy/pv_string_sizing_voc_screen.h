@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/green_energy/pv_string_sizing_voc.h"
+#include "screens/green_energy/pv_page_parts.h"
 #include "ui/tool_screen.h"
 
 #include <QString>
@@ -19,7 +20,6 @@ class WrapButton;
 } // namespace ui
 
 namespace pv {
-class PillLabel;
 class ResRow;
 struct ReportButtons;
 } // namespace pv
@@ -67,8 +67,7 @@ private:
     ui::WrapButton *m_calcButton = nullptr;
 
     ui::Card *m_resultCard = nullptr;
-    QLabel *m_status = nullptr;
-    pv::PillLabel *m_reco = nullptr;
+    pv::StatusHead m_head;
     pv::ResRow *m_coldVocRow = nullptr;
     pv::ResRow *m_hotVmppRow = nullptr;
     pv::ResRow *m_nVocRow = nullptr;
