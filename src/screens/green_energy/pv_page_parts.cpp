@@ -250,6 +250,14 @@ StatusHead addStatusHead(QVBoxLayout *card)
     return h;
 }
 
+QStringList valuesOf(const QList<ResRow *> &rows)
+{
+    QStringList out;
+    for (const ResRow *r : rows)
+        out << r->value();
+    return out;
+}
+
 void ReportButtons::setTexts(const QString &copyText, const QString &shareText, const QString &pdfText)
 {
     copy->setText(ui::escapeMnemonic(copyText));

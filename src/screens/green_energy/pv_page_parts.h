@@ -116,6 +116,9 @@ struct StatusHead
 // Adds the head and a divider under it to the card's column.
 StatusHead addStatusHead(QVBoxLayout *card);
 
+// The values the rows show, in order.
+QStringList valuesOf(const QList<ResRow *> &rows);
+
 // The row of three equally wide report buttons: Copy (outlined), Share and PDF.
 struct ReportButtons
 {

@@ -174,8 +174,5 @@ void PvProtectionScreen::refreshResults()
 
 QStringList PvProtectionScreen::rowValues() const
 {
-    QStringList out;
-    for (const pv::ResRow *r : m_rows)
-        out << r->value();
-    return out;
+    return pv::valuesOf(m_rows);
 }

@@ -272,10 +272,7 @@ void PvSpdSelectorScreen::refreshResults()
 
 QStringList PvSpdSelectorScreen::rowValues() const
 {
-    QStringList out;
-    for (const pv::ResRow *r : m_rows)
-        out << r->value();
-    return out;
+    return pv::valuesOf(m_rows);
 }
 
 QString PvSpdSelectorScreen::reportText() const
