@@ -204,7 +204,16 @@ void PvCombinerBuilderScreen::buildReport()
     in.moduleMaxFuse = *pv::readDecimal(m_maxFuseCtrl->text());
     in.location = CombinerLocation(indexOr(m_location));
     in.lps = HasLps(indexOr(m_lps));
-    m_report = composeReport(in, build(in), EarthingSystem(indexOr(m_earthing)));
+    const Design d = build(in);
+    // A current or voltage past the range of numbers makes no report: the field that caused it says so.
+    ui::NumberField *cause = !d.fuses.finite()         ? (std::isfinite(d.fuses.iscDesign) ? m_npCtrl : m_iscCtrl)
+                             : !std::isfinite(d.ucpvMin) ? m_vocColdCtrl
+                                                         : nullptr;
+    if (cause) {
+        cause->setErrorText(AppLocalizations::of().pv_comb_err_invalid());
+        return;
+    }
+    m_report = composeReport(in, d, EarthingSystem(indexOr(m_earthing)));
     refreshReport();
 }
 

@@ -163,7 +163,13 @@ void PvInverterSizingScreen::calc()
     in.maxDcPower = *pv::readDecimal(m_maxDcCtrl->text());
     in.clipTolerance = *pv::readDecimal(m_clipCtrl->text());
     in.climate = climate();
-    m_result = rate(in);
+    const Result r = rate(in);
+    if (!std::isfinite(r.ratio) || !std::isfinite(r.overshoot)) {
+        for (ui::NumberField *f : {m_dcCtrl, m_acCtrl})
+            f->setErrorText(AppLocalizations::of().pv_inv_err_required());
+        return;
+    }
+    m_result = r;
     m_warning = m_result->overshoot > 0
                     ? AppLocalizations::of().pv_inv_warn_exceed_pct(core::toFixed(m_result->overshoot, 1))
                     : QString();

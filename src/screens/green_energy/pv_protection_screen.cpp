@@ -133,8 +133,15 @@ void PvProtectionScreen::calc()
         return;
     }
     const AppLocalizations &l = AppLocalizations::of();
-    m_result = pv_fuse::design(standardFuses(), *pv::readDecimal(m_iscCtrl->text()), *pv::readWhole(m_npCtrl->text()),
-                               *pv::readDecimal(m_maxFuseCtrl->text()));
+    const pv_fuse::FuseDesign d = pv_fuse::design(standardFuses(), *pv::readDecimal(m_iscCtrl->text()),
+                                                  *pv::readWhole(m_npCtrl->text()), *pv::readDecimal(m_maxFuseCtrl->text()));
+    // A current past the range of numbers gives no suggestion: the field that caused it says so.
+    if (!d.finite()) {
+        (std::isfinite(d.iscDesign) ? m_npCtrl : m_iscCtrl)->setErrorText(l.common_invalid());
+        ui::SnackBar::show(this, l.pv_protection_fix_inputs());
+        return;
+    }
+    m_result = d;
     m_noteText = m_result->stringFuseLimited ? l.pv_protection_note_string_fuse_clamped() : QString();
     m_stringWarningText =
         m_result->stringAboveLargest ? l.pv_fuse_warn_above_max(core::toFixed(m_result->iscDesign, 2)) : QString();

@@ -239,6 +239,16 @@ void PvSpdFuseCombinerAssistantScreen::calc()
     in.risk = m_risk->currentIndex() == 1 ? SiteLightningRisk::high : SiteLightningRisk::normal;
     in.lps = m_lps->isChecked();
     const Advice a = advise(in);
+    // A value past the range of numbers gives no advice: the field that caused it says so.
+    ui::NumberField *cause = !std::isfinite(a.fuseCurrent) ? m_iscCtrl
+                             : !std::isfinite(a.ucpv)      ? m_vocCtrl
+                             : !std::isfinite(a.acCurrent) ? m_acPowerCtrl
+                                                           : nullptr;
+    if (cause) {
+        cause->setErrorText(l.pv_spd_fuse_invalid());
+        ui::SnackBar::show(this, l.pv_spd_fuse_fix_inputs());
+        return;
+    }
 
     const QString n = QString::number(in.strings);
     const QString fuse = core::toFixed(a.fuse, 0);

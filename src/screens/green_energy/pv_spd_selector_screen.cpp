@@ -206,6 +206,12 @@ void PvSpdSelectorScreen::calc()
     in.overhead = m_overhead->isChecked();
     in.area = m_area->currentIndex() == 1 ? InstallArea::exposed : InstallArea::normal;
     const Result r = select(in);
+    // A voltage past the range of numbers gives no selection.
+    if (!std::isfinite(r.ucpv)) {
+        m_vocCtrl->setErrorText(l.pv_spd_invalid());
+        ui::SnackBar::show(this, l.pv_spd_fix_inputs());
+        return;
+    }
     m_type = r.type;
     m_ucpv = r.ucpv;
     m_count = r.count;

@@ -3,7 +3,14 @@
 #include "core/compare.h"
 #include "screens/green_energy/pv_common.h"
 
+#include <cmath>
+
 namespace pv_fuse {
+
+bool FuseDesign::finite() const
+{
+    return std::isfinite(iscDesign) && std::isfinite(arrayCurrent) && std::isfinite(backfeed);
+}
 
 FuseDesign design(const QList<double> &ratings, double isc, qint64 np, double moduleMaxFuse)
 {

@@ -19,6 +19,9 @@ struct FuseDesign
     // The current exceeds the largest rating, which is named all the same.
     bool stringAboveLargest = false;
     bool arrayAboveLargest = false;
+
+    // Whether the currents are numbers (an input at the edge of the range of numbers may overflow).
+    bool finite() const;
 };
 
 FuseDesign design(const QList<double> &ratings, double isc, qint64 np, double moduleMaxFuse);

@@ -216,6 +216,14 @@ void PvStringSizingVocScreen::calc()
         in.mpptMin = *pv::readDecimal(m_mpptMinCtrl->text());
         in.mpptMax = *pv::readDecimal(m_mpptMaxCtrl->text());
         m_result = calculate(in);
+        // A voltage past the range of numbers gives no status: the field that caused it says so.
+        if (!std::isfinite(m_result->coldVoc) || !std::isfinite(m_result->hotVmpp)) {
+            ui::NumberField *cause = !std::isfinite(m_result->coldVoc) ? m_vocCtrl : m_vmppCtrl;
+            cause->setErrorText(AppLocalizations::of().pv_str_invalid());
+            m_result.reset();
+            refreshResults();
+            return;
+        }
         QStringList lines;
         for (Warning w : m_result->warnings)
             lines << warningText(w);

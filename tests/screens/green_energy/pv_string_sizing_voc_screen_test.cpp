@@ -140,3 +140,23 @@ TEST_F(PvStringSizingVocTest, ReportCopyShareAndPdf)
     EXPECT_TRUE(text.contains(u"Cold Voc (per module): 57.25 V"_qs));
     EXPECT_TRUE(text.contains(u"Status: OK"_qs));
 }
+
+TEST(PvStringSizingVocModel, AZeroColdFactorLeavesTheMpptCountAbsentAndGivesNoFit)
+{
+    Inputs in;
+    in.vocStc = 49.5;
+    in.vmppStc = 41.5;
+    in.vocTc = -1;
+    in.siteTmin = 125; // cold factor exactly 0
+    in.moduleTmax = 70;
+    in.margin = 1;
+    in.invMaxDc = 1000;
+    in.mpptMin = 200;
+    in.mpptMax = 800;
+    const Result r = calculate(in);
+    EXPECT_DOUBLE_EQ(r.coldVoc, 49.5);
+    EXPECT_FALSE(r.maxSeriesMppt);
+    EXPECT_EQ(r.status, Status::Unsuitable);
+    EXPECT_EQ(r.warnings, QList<Warning>{Warning::VocLeZero});
+    EXPECT_FALSE(recommendedRange(r));
+}
