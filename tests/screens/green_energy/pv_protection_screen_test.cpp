@@ -81,3 +81,13 @@ TEST_F(PvProtectionTest, InvalidInputKeepsTheResultsAndSaysSo)
     }
     EXPECT_EQ(calc({{u"Isc (Short Circuit Current)", u"13,2"}}).value(0), u"16.50 A"_qs);
 }
+
+TEST_F(PvProtectionTest, TheLimitingNoteKeepsItsLanguageWhileYesAndNoFollow)
+{
+    calc({{u"Parallel Count (Np)", u"2"}, {u"Module Max Series Fuse Rating", u"15"}});
+    const QString note = AppLocalizations::of().pv_protection_note_string_fuse_clamped();
+    pv_test::setLanguage(u"fr"_qs);
+    m_screen->retranslate();
+    EXPECT_TRUE(shows(note));
+    EXPECT_EQ(screen()->rowValues().value(3), AppLocalizations::of().common_yes());
+}

@@ -151,3 +151,16 @@ TEST_F(PvSpdFuseTest, ReportAndItsActions)
     EXPECT_TRUE(screen()->reportText().contains(u"Isc (string): 32.1 A\n"_qs));
     EXPECT_EQ(screen()->advice(), a);
 }
+
+TEST_F(PvSpdFuseTest, AdviceKeepsItsLanguageWhileHeadingsFollowTheSwitch)
+{
+    const QStringList english = advise();
+    localizationController().setLocale(Locale(u"tr"_qs));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"tr"_qs)));
+    m_screen->retranslate();
+    EXPECT_EQ(screen()->advice(), english);
+    EXPECT_TRUE(shows(AppLocalizations::of().pv_spd_fuse_block_dc_fuse()));
+    EXPECT_TRUE(screen()->reportText().startsWith(AppLocalizations::of().pv_spd_fuse_report_title()));
+    press(AppLocalizations::of().pv_spd_fuse_btn_calc());
+    EXPECT_EQ(screen()->advice().value(3), AppLocalizations::of().pv_spd_fuse_rcd_transformerless());
+}
