@@ -1,6 +1,15 @@
 #include "support/screen_registry.h"
 
 #include "screens/green_energy/green_energy_hub_screen.h"
+#include "screens/green_energy/pv_energy_menu_screen.h"
+#include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
+#include "screens/green_energy/pv_spd_selector_screen.h"
+#include "screens/green_energy/pv_protection_screen.h"
+#include "screens/green_energy/pv_combiner_builder_screen.h"
+#include "screens/green_energy/pv_inverter_sizing_screen.h"
+#include "screens/green_energy/pv_series_parallel_screen.h"
+#include "screens/green_energy/pv_string_sizing_screen.h"
+#include "screens/green_energy/pv_string_sizing_voc_screen.h"
 
 namespace testing_ui {
 
@@ -8,6 +17,15 @@ void addGreenEnergyScreens(ScreenTable &table)
 {
     table.insert({
         {u"GreenEnergyHubScreen"_qs, [] { return new GreenEnergyHubScreen; }},
+        {u"PvEnergyMenuScreen"_qs, [] { return new PvEnergyMenuScreen; }},
+        {u"PvSpdFuseCombinerAssistantScreen"_qs, [] { return new PvSpdFuseCombinerAssistantScreen; }},
+        {u"PvSpdSelectorScreen"_qs, [] { return new PvSpdSelectorScreen; }},
+        {u"PvProtectionScreen"_qs, [] { return new PvProtectionScreen; }},
+        {u"PvCombinerBuilderScreen"_qs, [] { return new PvCombinerBuilderScreen; }},
+        {u"PvInverterSizingScreen"_qs, [] { return new PvInverterSizingScreen; }},
+        {u"PvSeriesParallelScreen"_qs, [] { return new PvSeriesParallelScreen; }},
+        {u"PvStringSizingScreen"_qs, [] { return new PvStringSizingScreen; }},
+        {u"PvStringSizingVocScreen"_qs, [] { return new PvStringSizingVocScreen; }},
     });
 }
 

@@ -2,9 +2,11 @@
 
 #include "app/localization_controller.h"
 #include "ui/theme/theme.h"
+#include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
+#include "ui/chevron.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/shadow.h"
@@ -12,7 +14,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -93,25 +94,6 @@ QFont fontOf(int pixelSize, int weight)
     return f;
 }
 
-// A chevron that points along the reading direction.
-class Chevron : public QWidget
-{
-public:
-    explicit Chevron(QWidget *parent = nullptr)
-        : QWidget(parent)
-    {
-        setFixedSize(24, 24);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        const bool rtl = layoutDirection() == Qt::RightToLeft;
-        ui::Icon::material(rtl ? u"chevron_left" : u"chevron_right").paint(p, rect(), theme::colors().primary);
-    }
-};
-
 // One card: the icon, the title, the subtitle and, at the bottom, the open label with a chevron.
 class GECard : public ui::Card
 {
@@ -123,7 +105,7 @@ public:
         , m_title(new QLabel(this))
         , m_subtitle(new QLabel(this))
         , m_open(new QLabel(this))
-        , m_chevron(new Chevron(this))
+        , m_chevron(new ui::Chevron(theme::colors().primary, 24, this))
     {
         const QColor primary = theme::colors().primary;
         setColor(theme::colors().surface);
@@ -179,7 +161,7 @@ private:
     QLabel *m_title;
     QLabel *m_subtitle;
     QLabel *m_open;
-    Chevron *m_chevron;
+    ui::Chevron *m_chevron;
 };
 
 // The grid of cards inside a padding of 16: columns by the width inside the padding, cells 12
@@ -286,7 +268,10 @@ GreenEnergyHubScreen::GreenEnergyHubScreen(QWidget *parent)
         auto *card = new GECard(QString::fromUtf16(item.icon), item.title, item.subtitle);
         const Text title = item.title;
         connect(card, &ui::Card::clicked, this, [this, title] {
-            push(new PlaceholderScreen(PlaceholderScreen::Title([title] { return currentText(title); })));
+            if (title == Text::PvTitle)
+                push(new PvEnergyMenuScreen);
+            else
+                push(new PlaceholderScreen(PlaceholderScreen::Title([title] { return currentText(title); })));
         });
         grid->addCard(card);
         m_cards << card;

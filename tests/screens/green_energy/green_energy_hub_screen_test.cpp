@@ -3,6 +3,7 @@
 #include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
+#include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/placeholder_screen.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
@@ -142,9 +143,15 @@ TEST_F(GreenEnergyHubTest, CardsInOrderFollowTheLanguageAndOpenTheirPages)
         QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
         settle();
         ASSERT_EQ(nav->depth(), 3) << title.toStdString();
-        auto *page = qobject_cast<PlaceholderScreen *>(nav->top());
-        ASSERT_TRUE(page);
-        EXPECT_EQ(page->title(), title);
+        if (card == m_hub->cards().first()) {
+            auto *menu = qobject_cast<PvEnergyMenuScreen *>(nav->top());
+            ASSERT_TRUE(menu);
+            EXPECT_EQ(menu->appBar()->title(), u"Green Energy • PV Modules"_qs);
+        } else {
+            auto *page = qobject_cast<PlaceholderScreen *>(nav->top());
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->title(), title);
+        }
         nav->pop();
         settle();
     }

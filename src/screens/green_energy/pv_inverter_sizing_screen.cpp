@@ -1,0 +1,280 @@
+#include "screens/green_energy/pv_inverter_sizing_screen.h"
+
+#include "core/decimal_text.h"
+#include "core/text_report.h"
+#include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_page_parts.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/page_parts.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/wrap_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace pv_inverter;
+
+namespace {
+
+QString fmt2(const std::optional<double> &v)
+{
+    return v && std::isfinite(*v) ? core::toFixed(*v, 2) : u"-"_qs;
+}
+
+QString climateLabel(ClimateType c)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    switch (c) {
+    case ClimateType::cold:
+        return l.pv_inv_climate_cold();
+    case ClimateType::mild:
+        return l.pv_inv_climate_mild();
+    case ClimateType::hot:
+        return l.pv_inv_climate_hot();
+    }
+    return {};
+}
+
+// Present, finite and greater than 0.
+bool positive(const QString &text)
+{
+    const std::optional<double> v = pv::readDecimal(text);
+    return v && std::isfinite(*v) && *v > 0;
+}
+
+} // namespace
+
+PvInverterSizingScreen::PvInverterSizingScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 12, 10);
+    ui::Card *intro = pv::flatCard();
+    m_intro = pv::label();
+    intro->contentLayout()->addWidget(m_intro);
+    body->addWidget(intro);
+
+    m_dcCtrl = pv::numberField(u"10"_qs);
+    m_acCtrl = pv::numberField(u"8"_qs);
+    m_maxDcCtrl = pv::numberField(u"12"_qs);
+    m_clipCtrl = pv::numberField(u"3"_qs);
+    for (ui::NumberField *f : {m_dcCtrl, m_acCtrl, m_maxDcCtrl, m_clipCtrl})
+        body->addWidget(f);
+    m_climate = new ui::DropDown;
+    for (ClimateType c : {ClimateType::cold, ClimateType::mild, ClimateType::hot})
+        m_climate->addItem(QString(), int(c));
+    m_climate->setCurrentIndex(int(ClimateType::mild));
+    connect(m_climate, &ui::DropDown::currentIndexChanged, this, &PvInverterSizingScreen::refreshResults);
+    body->addWidget(m_climate);
+
+    m_calcButton = pv::button(u"calculate"_qs);
+    connect(m_calcButton, &QPushButton::clicked, this, &PvInverterSizingScreen::calc);
+    addCalculateAction(m_calcButton);
+    body->addWidget(m_calcButton);
+
+    m_resultCard = pv::flatCard();
+    QVBoxLayout *card = m_resultCard->contentLayout();
+    m_head = pv::addStatusHead(card);
+    m_rangeRow = new pv::ResRow;
+    m_climateRow = new pv::ResRow;
+    card->addWidget(m_rangeRow);
+    card->addWidget(m_climateRow);
+    card->addWidget(ui::divider());
+    m_riskRow = new pv::ResRow;
+    m_commentRow = new pv::ResRow;
+    card->addWidget(m_riskRow);
+    card->addWidget(m_commentRow);
+    m_warningLabel = pv::label(0, 700, pv::orange());
+    card->addWidget(m_warningLabel);
+    m_footer = pv::label(12, 0, pv::greyText());
+    card->addWidget(m_footer);
+    body->addWidget(m_resultCard);
+
+    m_actions = std::make_unique<pv::ReportButtons>(pv::reportButtons());
+    connect(m_actions->copy, &QPushButton::clicked, this, [this] {
+        pv::copyReport(this, reportText(), [] { return AppLocalizations::of().pv_inv_snack_copied(); });
+    });
+    connect(m_actions->share, &QPushButton::clicked, this,
+            [this] { pv::shareReport(reportText(), AppLocalizations::of().pv_inv_share_subject()); });
+    connect(m_actions->pdf, &QPushButton::clicked, this, [this] {
+        const AppLocalizations &l = AppLocalizations::of();
+        pv::printReport({.title = l.pv_inv_pdf_title(), .subtitle = l.pv_inv_pdf_subtitle(),
+                         .text = pv::withoutPictographs(reportText()), .titleGap = 6,
+                         .fonts = pv::PdfFonts::OpenSansWithSymbols});
+    });
+    body->addWidget(m_actions->row);
+    body->addStretch(1);
+
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+PvInverterSizingScreen::~PvInverterSizingScreen() = default;
+
+void PvInverterSizingScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.pv_inv_title());
+    m_intro->setText(l.pv_inv_intro());
+    m_dcCtrl->setLabel(l.pv_inv_label_dc());
+    m_acCtrl->setLabel(l.pv_inv_label_ac());
+    m_maxDcCtrl->setLabel(l.pv_inv_label_inv_maxdc());
+    m_clipCtrl->setLabel(l.pv_inv_label_clip_tol());
+    m_climate->setLabel(l.pv_inv_label_climate());
+    for (int i = 0; i < m_climate->count(); ++i)
+        m_climate->setItemText(i, climateLabel(ClimateType(i)));
+    m_calcButton->setText(ui::escapeMnemonic(l.pv_inv_btn_calc()));
+    m_actions->setTexts(l.pv_inv_btn_copy(), l.pv_inv_btn_share(), l.pv_inv_btn_pdf());
+    for (ui::NumberField *f : {m_dcCtrl, m_acCtrl, m_maxDcCtrl, m_clipCtrl})
+        if (f->hasError())
+            f->setErrorText(l.pv_inv_err_required());
+    refreshResults();
+}
+
+ClimateType PvInverterSizingScreen::climate() const
+{
+    const int i = m_climate->currentIndex();
+    return i < 0 ? ClimateType::mild : ClimateType(i);
+}
+
+void PvInverterSizingScreen::calc()
+{
+    bool valid = true;
+    for (ui::NumberField *f : {m_dcCtrl, m_acCtrl, m_maxDcCtrl, m_clipCtrl}) {
+        const bool ok = positive(f->text());
+        f->setErrorText(ok ? QString() : AppLocalizations::of().pv_inv_err_required());
+        valid = valid && ok;
+    }
+    if (!valid)
+        return;
+    Inputs in;
+    in.dcPower = *pv::readDecimal(m_dcCtrl->text());
+    in.acPower = *pv::readDecimal(m_acCtrl->text());
+    in.maxDcPower = *pv::readDecimal(m_maxDcCtrl->text());
+    in.clipTolerance = *pv::readDecimal(m_clipCtrl->text());
+    in.climate = climate();
+    const Result r = rate(in);
+    if (!std::isfinite(r.ratio) || !std::isfinite(r.overshoot)) {
+        for (ui::NumberField *f : {m_dcCtrl, m_acCtrl})
+            f->setErrorText(AppLocalizations::of().pv_inv_err_required());
+        return;
+    }
+    m_result = r;
+    m_warning = m_result->overshoot > 0
+                    ? AppLocalizations::of().pv_inv_warn_exceed_pct(core::toFixed(m_result->overshoot, 1))
+                    : QString();
+    refreshResults();
+}
+
+QString PvInverterSizingScreen::statusText() const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    if (!m_result)
+        return u"-"_qs;
+    switch (m_result->status) {
+    case Status::weak:
+        return l.pv_inv_status_weak();
+    case Status::ideal:
+        return l.pv_inv_status_ideal();
+    case Status::aggressive:
+        return l.pv_inv_status_aggressive();
+    }
+    return u"-"_qs;
+}
+
+QString PvInverterSizingScreen::riskText() const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    if (!m_result)
+        return u"-"_qs;
+    switch (m_result->risk) {
+    case Risk::lowUtil:
+        return l.pv_inv_risk_low_util();
+    case Risk::none:
+        return l.pv_inv_risk_none();
+    case Risk::clip:
+        return l.pv_inv_risk_clip();
+    case Risk::maxDc:
+        return l.pv_inv_warn_maxdc();
+    case Risk::clipTol:
+        return l.pv_inv_warn_clip_tol();
+    }
+    return u"-"_qs;
+}
+
+QString PvInverterSizingScreen::commentText() const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    if (!m_result)
+        return u"-"_qs;
+    switch (m_result->comment) {
+    case Comment::dcLow:
+        return l.pv_inv_comment_dc_low();
+    case Comment::balanced:
+        return l.pv_inv_comment_balanced();
+    case Comment::aggressive:
+        return l.pv_inv_comment_aggressive();
+    case Comment::limitExceed:
+        return l.pv_inv_comment_limit_exceed();
+    }
+    return u"-"_qs;
+}
+
+QString PvInverterSizingScreen::rangeText() const
+{
+    if (!m_result)
+        return u"-"_qs;
+    return fmt2(m_result->band.lower) + u" .. "_qs + fmt2(m_result->band.upper);
+}
+
+void PvInverterSizingScreen::refreshResults()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_resultCard->setVisible(m_result.has_value());
+    m_actions->row->setVisible(m_result.has_value());
+    if (!m_result)
+        return;
+    const QColor color = m_result->status == Status::ideal        ? pv::green()
+                         : m_result->status == Status::aggressive ? pv::orange()
+                                                                  : pv::blueGrey();
+    m_head.set(l.pv_inv_res_status() + u": "_qs + statusText(), l.pv_inv_res_dcac() + u": "_qs + fmt2(m_result->ratio),
+               color);
+    m_rangeRow->set(l.pv_inv_res_ideal_range(), rangeText());
+    m_climateRow->set(l.pv_inv_res_climate(), climateLabel(climate()));
+    m_riskRow->set(l.pv_inv_res_risk(), riskText());
+    m_commentRow->set(l.pv_inv_res_comment(), commentText());
+    m_warningLabel->setText(l.pv_inv_res_warning() + u": "_qs + m_warning);
+    m_warningLabel->setVisible(!m_warning.isEmpty());
+    m_footer->setText(l.pv_inv_footer_note());
+}
+
+QString PvInverterSizingScreen::reportText() const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString dash = u"—"_qs;
+    core::TextReport r(l.pv_inv_report_title());
+    r.text(dash);
+    r.line(l.pv_inv_r_dc(), m_dcCtrl->text(), l.pv_inv_unit_kwp());
+    r.line(l.pv_inv_r_ac(), m_acCtrl->text(), l.pv_inv_unit_kw());
+    r.line(l.pv_inv_r_dcac(), fmt2(m_result ? std::optional<double>(m_result->ratio) : std::nullopt));
+    r.line(l.pv_inv_r_climate(), climateLabel(climate()));
+    r.line(l.pv_inv_r_ideal_range(), rangeText());
+    r.text(dash);
+    r.line(l.pv_inv_r_status(), statusText());
+    r.line(l.pv_inv_r_risk(), riskText());
+    r.line(l.pv_inv_r_comment(), commentText());
+    if (!m_warning.isEmpty())
+        r.line(l.pv_inv_r_warning(), m_warning);
+    r.blank().text(dash).text(l.pv_inv_note());
+    return r.toText(core::TextReport::Ending::Newline);
+}

@@ -1,0 +1,400 @@
+#include "screens/green_energy/pv_page_parts.h"
+
+#include "pdf/document.h"
+#include "platform/clipboard.h"
+#include "platform/font_source.h"
+#include "platform/print_service.h"
+#include "platform/share_service.h"
+#include "ui/card.h"
+#include "ui/form_grid.h"
+#include "ui/icon.h"
+#include "ui/page_parts.h"
+#include "ui/snack_bar.h"
+#include "ui/style.h"
+#include "ui/switch.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace pv {
+
+namespace {
+
+constexpr double kPdfMargin = 24;
+constexpr double kPdfTitleSize = 18;
+constexpr double kPdfTextSize = 10;
+
+} // namespace
+
+QColor green()
+{
+    return QColor(0x4C, 0xAF, 0x50);
+}
+
+QColor orange()
+{
+    return QColor(0xFF, 0x98, 0x00);
+}
+
+QColor red()
+{
+    return QColor(0xF4, 0x43, 0x36);
+}
+
+QColor blueGrey()
+{
+    return QColor(0x60, 0x7D, 0x8B);
+}
+
+QColor greyText()
+{
+    return QColor(0x61, 0x61, 0x61);
+}
+
+QLabel *heading(int pixelSize, int weight)
+{
+    return label(pixelSize, weight);
+}
+
+QLabel *label(int pixelSize, int weight, const QColor &color)
+{
+    QLabel *l = ui::resultLabel(pixelSize, weight);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    if (color.isValid())
+        ui::setTextColor(l, color);
+    return l;
+}
+
+ui::Card *flatCard(int radius, int padding)
+{
+    auto *card = new ui::Card;
+    card->setRadius(radius);
+    card->setElevation(0);
+    card->setBorderColor(QColor(0, 0, 0, 31));
+    card->setPadding(padding);
+    card->contentLayout()->setSpacing(6);
+    return card;
+}
+
+ui::NumberField *numberField(const QString &initial, const QString &suffix)
+{
+    ui::NumberField *f = ui::NumberField::plain(initial);
+    if (!suffix.isEmpty())
+        f->setSuffix(suffix);
+    return f;
+}
+
+SwitchRow switchRow(bool withSubtitle)
+{
+    SwitchRow r;
+    r.row = new QWidget;
+    auto *row = new QHBoxLayout(r.row);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    r.title = label(0, 700);
+    texts->addWidget(r.title);
+    if (withSubtitle) {
+        r.subtitle = label(13, 0, greyText());
+        texts->addWidget(r.subtitle);
+    }
+    row->addLayout(texts, 1);
+    r.toggle = new ui::Switch;
+    r.toggle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    r.title->setBuddy(r.toggle);
+    row->addWidget(r.toggle, 0, Qt::AlignVCenter);
+    return r;
+}
+
+InfoCard::InfoCard(const QString &mark, QWidget *parent)
+    : QWidget(parent)
+    , m_mark(mark)
+    , m_title(label(0, 900))
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    ui::Card *card = flatCard();
+    card->contentLayout()->addWidget(m_title);
+    card->contentLayout()->addSpacing(2);
+    m_lines = new QVBoxLayout;
+    m_lines->setSpacing(4);
+    card->contentLayout()->addLayout(m_lines);
+    outer->addWidget(card);
+}
+
+void InfoCard::set(const QString &title, const QStringList &lines)
+{
+    m_title->setText(title);
+    while (m_lineLabels.size() < lines.size()) {
+        QLabel *l = label();
+        m_lines->addWidget(l);
+        m_lineLabels << l;
+    }
+    for (qsizetype i = 0; i < m_lineLabels.size(); ++i) {
+        m_lineLabels[i]->setVisible(i < lines.size());
+        if (i < lines.size())
+            m_lineLabels[i]->setText(m_mark + lines[i]);
+    }
+}
+
+ResRow::ResRow(QWidget *parent)
+    : QWidget(parent)
+    , m_label(label(0, 600))
+    , m_value(label(0, 900))
+{
+    m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    m_layout->setContentsMargins(0, 4, 0, 4);
+    m_layout->setSpacing(10);
+    m_value->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_layout->addWidget(m_label, 3);
+    m_layout->addWidget(m_value, 2);
+}
+
+void ResRow::resizeEvent(QResizeEvent *event)
+{
+    // In a narrow window the value goes under its label.
+    const auto direction = event->size().width() < 420 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (m_layout->direction() != direction) {
+        m_layout->setDirection(direction);
+        m_layout->setSpacing(direction == QBoxLayout::TopToBottom ? 2 : 10);
+    }
+    QWidget::resizeEvent(event);
+}
+
+void ResRow::set(const QString &labelText, const QString &value, const QColor &valueColor)
+{
+    m_label->setText(labelText);
+    m_value->setText(value);
+    ui::setTextColor(m_value, valueColor.isValid() ? valueColor : theme::colors().text);
+}
+
+QString ResRow::value() const
+{
+    return m_value->text();
+}
+
+PillLabel::PillLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignCenter);
+    setContentsMargins(12, 6, 12, 6);
+    QFont f = font();
+    f.setWeight(QFont::ExtraBold);
+    setFont(f);
+}
+
+void PillLabel::setColor(const QColor &color)
+{
+    m_color = color;
+    ui::setTextColor(this, color);
+    update();
+}
+
+QSize PillLabel::sizeHint() const
+{
+    return QLabel::sizeHint();
+}
+
+QSize PillLabel::minimumSizeHint() const
+{
+    return QLabel::minimumSizeHint();
+}
+
+void PillLabel::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QColor fill = m_color;
+    fill.setAlphaF(0.12f);
+    p.setBrush(fill);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = qMin<qreal>(r.height() / 2, 18);
+    p.drawRoundedRect(r, radius, radius);
+    p.end();
+    QLabel::paintEvent(event);
+}
+
+void StatusHead::set(const QString &statusText, const QString &pillText, const QColor &color)
+{
+    status->setText(statusText);
+    ui::setTextColor(status, color);
+    pill->setText(pillText);
+    pill->setColor(color);
+}
+
+StatusHead addStatusHead(QVBoxLayout *card)
+{
+    StatusHead h;
+    auto *head = new QHBoxLayout;
+    head->setSpacing(10);
+    h.status = label(0, 900);
+    h.pill = new PillLabel;
+    head->addWidget(h.status, 1);
+    head->addWidget(h.pill, 1);
+    card->addLayout(head);
+    card->addWidget(ui::divider());
+    return h;
+}
+
+QStringList valuesOf(const QList<ResRow *> &rows)
+{
+    QStringList out;
+    for (const ResRow *r : rows)
+        out << r->value();
+    return out;
+}
+
+void ReportButtons::setTexts(const QString &copyText, const QString &shareText, const QString &pdfText)
+{
+    copy->setText(ui::escapeMnemonic(copyText));
+    share->setText(ui::escapeMnemonic(shareText));
+    pdf->setText(ui::escapeMnemonic(pdfText));
+}
+
+ui::WrapButton *button(const QString &icon, bool outlined)
+{
+    auto *b = new ui::WrapButton;
+    if (outlined)
+        ui::setButtonVariant(b, ui::ButtonVariant::Outlined);
+    const QColor c = outlined ? theme::colors().primary : theme::colors().onPrimary;
+    b->setIcon(ui::Icon::material(icon).toIcon(20, c));
+    return b;
+}
+
+QWidget *buttonPair(QWidget *first, QWidget *second)
+{
+    auto *grid = new ui::FormGrid(1, 0);
+    grid->setSpacing(10, 10);
+    grid->addCell(first);
+    grid->addCell(second);
+    return grid;
+}
+
+ReportButtons reportButtons()
+{
+    ReportButtons r;
+    // Side by side where three fit, else one under the other.
+    auto *grid = new ui::FormGrid(0, 380);
+    grid->setSpacing(8, 8);
+    r.row = grid;
+    r.copy = button(u"content_copy"_qs, true);
+    r.share = button(u"share"_qs);
+    r.pdf = button(u"picture_as_pdf"_qs);
+    for (ui::WrapButton *b : {r.copy, r.share, r.pdf})
+        grid->addCell(b);
+    return r;
+}
+
+void copyReport(QWidget *page, const QString &text, const std::function<QString()> &copiedMessage)
+{
+    const QPointer<QWidget> guard(page);
+    platform::clipboard().setText(text);
+    if (guard && guard->isVisible())
+        ui::SnackBar::show(guard, copiedMessage());
+}
+
+void shareReport(const QString &text, const QString &subject)
+{
+    platform::shareService().shareText(text, subject);
+}
+
+QString withoutPictographs(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t cp = QChar::surrogateToUcs4(c, text[i + 1]);
+            if (cp < 0x1F000 || cp > 0x1FAFF) {
+                out += c;
+                out += text[i + 1];
+            }
+            ++i;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::optional<pdf::Document> reportDocument(const PdfReport &report)
+{
+    platform::FontSource &source = platform::fontSource();
+    pdf::Theme theme;
+    const pdf::Font regular = source.assetFont(u"OpenSans-Regular.ttf"_qs);
+    switch (report.fonts) {
+    case PdfFonts::OpenSansOnly:
+        if (regular.isNull())
+            return std::nullopt;
+        theme = pdf::Theme::withFonts(regular, regular);
+        break;
+    case PdfFonts::OpenSansWithSymbols: {
+        const pdf::Font noto = source.assetFont(u"NotoSans-Regular.ttf"_qs);
+        const pdf::Font symbols = source.assetFont(u"NotoSansSymbols2-Regular.ttf"_qs);
+        if (regular.isNull() || noto.isNull() || symbols.isNull())
+            return std::nullopt;
+        theme = pdf::Theme::withFonts(regular, regular, {symbols, noto});
+        break;
+    }
+    case PdfFonts::OpenSansPair: {
+        const pdf::Font bold = source.assetFont(u"OpenSans-Bold.ttf"_qs);
+        if (!regular.isNull() && !bold.isNull())
+            theme = pdf::Theme::withFonts(regular, bold);
+        break;
+    }
+    }
+    theme.baseSize = kPdfTextSize;
+
+    pdf::Document document(theme);
+    pdf::MultiPage pages;
+    pages.format = pdf::PageFormat::a4().withMargins(kPdfMargin);
+    const QString title = report.title;
+    const QString subtitle = report.subtitle;
+    const double titleGap = report.titleGap;
+    const QStringList lines = report.text.split(u'\n');
+    pages.build = [title, subtitle, titleGap, lines](const pdf::PageContext &) {
+        std::vector<pdf::WidgetPtr> out;
+        out.push_back(pdf::text(title, {.size = kPdfTitleSize, .bold = true}));
+        out.push_back(pdf::vgap(titleGap));
+        out.push_back(pdf::text(subtitle, {.size = kPdfTextSize}));
+        out.push_back(pdf::vgap(10));
+        out.push_back(pdf::divider({.height = 1}));
+        out.push_back(pdf::vgap(10));
+        // One line per paragraph, so the text can continue on the next page.
+        for (const QString &line : lines)
+            out.push_back(pdf::text(line.isEmpty() ? u" "_qs : line, {.size = kPdfTextSize}));
+        return out;
+    };
+    document.addPage(std::move(pages));
+    return document;
+}
+
+bool printReport(const PdfReport &report)
+{
+    if (!reportDocument(report))
+        return false;
+    // The same A4 document whatever paper the dialog picks.
+    return platform::printService().layoutPdf([report](const pdf::PageFormat &) {
+        std::optional<pdf::Document> document = reportDocument(report);
+        if (!document)
+            throw std::runtime_error("report fonts unavailable");
+        return std::move(*document);
+    });
+}
+
+} // namespace pv

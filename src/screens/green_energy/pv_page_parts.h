@@ -1,0 +1,167 @@
+#pragma once
+
+// Shared parts of the photovoltaic design tools: number reading, page blocks, the report
+// actions and the report PDF.
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "screens/green_energy/pv_common.h"
+
+#include <functional>
+#include <optional>
+
+class QBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace ui {
+class Card;
+class NumberField;
+class Switch;
+class WrapButton;
+} // namespace ui
+
+namespace pdf {
+class Document;
+}
+
+namespace pv {
+
+// The colours of the status texts.
+QColor green();
+QColor orange();
+QColor red();
+QColor blueGrey();
+QColor greyText();
+
+// A heading of the page, in this size and weight.
+QLabel *heading(int pixelSize = 16, int weight = 900);
+// A wrapping label in this size and weight (0 keeps the body's), optionally coloured.
+QLabel *label(int pixelSize = 0, int weight = 0, const QColor &color = {});
+// A flat card with the given corner radius and inner padding.
+ui::Card *flatCard(int radius = 14, int padding = 12);
+// A field that takes any text, seeded with the initial text, the unit shown after it.
+ui::NumberField *numberField(const QString &initial, const QString &suffix = {});
+
+// A switch at the end of a row with a title (the switch's name) and an optional subtitle.
+struct SwitchRow
+{
+    QWidget *row = nullptr;
+    QLabel *title = nullptr;
+    QLabel *subtitle = nullptr;
+    ui::Switch *toggle = nullptr;
+};
+SwitchRow switchRow(bool withSubtitle);
+
+// A card with a bold title and one line per entry behind a leading mark.
+class InfoCard : public QWidget
+{
+public:
+    explicit InfoCard(const QString &mark, QWidget *parent = nullptr);
+    void set(const QString &title, const QStringList &lines);
+
+private:
+    QString m_mark;
+    QLabel *m_title;
+    QVBoxLayout *m_lines;
+    QList<QLabel *> m_lineLabels;
+};
+
+// A result line: the label at the start, the value at the end (under the label below 420
+// pixels of width); both wrap.
+class ResRow : public QWidget
+{
+public:
+    explicit ResRow(QWidget *parent = nullptr);
+    void set(const QString &label, const QString &value, const QColor &valueColor = {});
+    QString value() const;
+    QLabel *valueLabel() const { return m_value; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QBoxLayout *m_layout;
+    QLabel *m_label;
+    QLabel *m_value;
+};
+
+// A capsule-shaped label: its text in the colour on a fill of the colour at 12 % opacity.
+class PillLabel : public QLabel
+{
+public:
+    explicit PillLabel(QWidget *parent = nullptr);
+    void setColor(const QColor &color);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_color;
+};
+
+// The head of a result card: the status line at the start and a capsule at the end.
+struct StatusHead
+{
+    QLabel *status = nullptr;
+    PillLabel *pill = nullptr;
+    void set(const QString &statusText, const QString &pillText, const QColor &color);
+};
+// Adds the head and a divider under it to the card's column.
+StatusHead addStatusHead(QVBoxLayout *card);
+
+// The values the rows show, in order.
+QStringList valuesOf(const QList<ResRow *> &rows);
+
+// The row of three equally wide report buttons: Copy (outlined), Share and PDF.
+struct ReportButtons
+{
+    QWidget *row = nullptr;
+    ui::WrapButton *copy = nullptr;
+    ui::WrapButton *share = nullptr;
+    ui::WrapButton *pdf = nullptr;
+    void setTexts(const QString &copyText, const QString &shareText, const QString &pdfText);
+};
+ReportButtons reportButtons();
+
+// Two buttons side by side, equally wide, growing as their texts wrap.
+QWidget *buttonPair(QWidget *first, QWidget *second);
+
+// A filled or outlined button with a Material icon.
+ui::WrapButton *button(const QString &icon, bool outlined = false);
+
+// Puts the text on the clipboard and, while the page is still shown, confirms with the message.
+void copyReport(QWidget *page, const QString &text, const std::function<QString()> &copiedMessage);
+void shareReport(const QString &text, const QString &subject);
+
+// The text without the pictographs U+1F000 to U+1FAFF; every other code unit stays in order.
+QString withoutPictographs(const QString &text);
+
+// The report document: on A4 with a margin of 24 points, the title at 18 points in bold, a gap,
+// the product line at 10 points, a gap of 10, a divider, a gap of 10 and the report text at 10
+// points, flowing onto further pages when it does not fit.
+enum class PdfFonts {
+    OpenSansOnly,        // the regular face for every text, the bold title too
+    OpenSansWithSymbols, // the regular face for every text; Noto Sans Symbols 2, then Noto Sans
+    OpenSansPair,        // regular and bold; the built-in face when either is missing
+};
+struct PdfReport
+{
+    QString title;
+    QString subtitle = u"Velmora"_qs;
+    QString text;
+    double titleGap = 6;
+    PdfFonts fonts = PdfFonts::OpenSansPair;
+};
+// Nothing when a font the report needs cannot be had (OpenSansOnly and OpenSansWithSymbols).
+std::optional<pdf::Document> reportDocument(const PdfReport &report);
+// Builds the document and hands it to the print dialog (no job name); false when no document.
+bool printReport(const PdfReport &report);
+
+} // namespace pv

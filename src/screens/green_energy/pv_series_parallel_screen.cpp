@@ -1,0 +1,208 @@
+#include "screens/green_energy/pv_series_parallel_screen.h"
+
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_page_parts.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/page_parts.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/wrap_button.h"
+
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+
+#include <cmath>
+
+using namespace pv_series_parallel;
+
+namespace {
+
+// Side by side from 640 pixels of width, one under the other below, 10 apart.
+class Grid2 : public QWidget
+{
+public:
+    explicit Grid2(std::initializer_list<QWidget *> parts)
+    {
+        m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setSpacing(10);
+        for (QWidget *w : parts)
+            m_layout->addWidget(w, 1, Qt::AlignTop);
+    }
+    bool sideBySide() const { return m_layout->direction() == QBoxLayout::LeftToRight; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        const auto direction = event->size().width() >= 640 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_layout->direction() != direction)
+            m_layout->setDirection(direction);
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QBoxLayout *m_layout;
+};
+
+QString reqNum(const QString &text)
+{
+    const std::optional<double> v = pv::readDecimal(text);
+    if (!v)
+        return u"Zorunlu"_qs;
+    if (!std::isfinite(*v))
+        return u"Geçersiz"_qs;
+    if (*v <= 0)
+        return u"> 0 olmalı"_qs;
+    return {};
+}
+
+QString reqInt(const QString &text)
+{
+    const std::optional<qint64> v = pv::readWhole(text);
+    if (!v)
+        return u"Zorunlu"_qs;
+    if (*v <= 0)
+        return u"> 0 olmalı"_qs;
+    return {};
+}
+
+QString fmt(const std::optional<double> &v, int digits = 2)
+{
+    return v ? core::toFixed(*v, digits) : u"-"_qs;
+}
+
+} // namespace
+
+PvSeriesParallelScreen::PvSeriesParallelScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 16, 0);
+    m_info = new pv::InfoCard(u"•  "_qs);
+    body->addWidget(m_info);
+    body->addSpacing(10);
+    m_inputsTitle = pv::heading(18, 700);
+    body->addWidget(m_inputsTitle);
+    body->addSpacing(8);
+    m_vocCtrl = pv::numberField(u"49.5"_qs, u"V"_qs);
+    m_iscCtrl = pv::numberField(u"13.2"_qs, u"A"_qs);
+    m_vmpCtrl = pv::numberField(u"41.5"_qs, u"V"_qs);
+    m_impCtrl = pv::numberField(u"12.6"_qs, u"A"_qs);
+    auto *moduleGrid = new Grid2({m_vocCtrl, m_iscCtrl, m_vmpCtrl, m_impCtrl});
+    moduleGrid->setObjectName(u"moduleGrid"_qs);
+    body->addWidget(moduleGrid);
+    body->addSpacing(10);
+    m_wiringTitle = pv::heading(18, 700);
+    body->addWidget(m_wiringTitle);
+    body->addSpacing(8);
+    m_nsCtrl = pv::numberField(u"10"_qs);
+    m_npCtrl = pv::numberField(u"2"_qs);
+    body->addWidget(new Grid2({m_nsCtrl, m_npCtrl}));
+    body->addSpacing(12);
+
+    m_calcButton = pv::button(u"calculate"_qs);
+    m_resetButton = pv::button(u"refresh"_qs, true);
+    body->addWidget(pv::buttonPair(m_calcButton, m_resetButton));
+    connect(m_calcButton, &QPushButton::clicked, this, &PvSeriesParallelScreen::calc);
+    connect(m_resetButton, &QPushButton::clicked, this, &PvSeriesParallelScreen::reset);
+    addCalculateAction(m_calcButton);
+    body->addSpacing(16);
+
+    m_resultsTitle = pv::heading(18, 700);
+    body->addWidget(m_resultsTitle);
+    body->addSpacing(8);
+    ui::Card *card = pv::flatCard();
+    card->contentLayout()->setSpacing(0);
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0)
+            card->contentLayout()->addWidget(ui::divider());
+        auto *row = new pv::ResRow;
+        card->contentLayout()->addWidget(row);
+        m_rows << row;
+    }
+    card->contentLayout()->addSpacing(10);
+    m_note = pv::label(12, 0, pv::greyText());
+    card->contentLayout()->addWidget(m_note);
+    body->addWidget(card);
+    body->addSpacing(18);
+    m_next = new pv::InfoCard(u"•  "_qs);
+    body->addWidget(m_next);
+    body->addStretch(1);
+
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+void PvSeriesParallelScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.pv_series_parallel_title());
+    m_info->set(l.pv_series_parallel_info_title(),
+                {l.pv_series_parallel_info_1(), l.pv_series_parallel_info_2(), l.pv_series_parallel_info_3()});
+    m_next->set(l.pv_next_steps_title(), {l.pv_next_steps_1(), l.pv_next_steps_2()});
+    m_inputsTitle->setText(l.pv_inputs());
+    m_wiringTitle->setText(l.pv_wiring());
+    m_resultsTitle->setText(l.pv_results());
+    m_vocCtrl->setLabel(l.pv_voc());
+    m_iscCtrl->setLabel(l.pv_isc());
+    m_vmpCtrl->setLabel(l.pv_vmp());
+    m_impCtrl->setLabel(l.pv_imp());
+    m_nsCtrl->setLabel(l.pv_series_count());
+    m_npCtrl->setLabel(l.pv_parallel_count());
+    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_btn_calculate()));
+    m_resetButton->setText(ui::escapeMnemonic(l.reset()));
+    m_note->setText(l.pv_note_temp());
+    refreshResults();
+}
+
+void PvSeriesParallelScreen::calc()
+{
+    bool valid = true;
+    for (ui::NumberField *f : {m_vocCtrl, m_iscCtrl, m_vmpCtrl, m_impCtrl}) {
+        f->setErrorText(reqNum(f->text()));
+        valid = valid && !f->hasError();
+    }
+    for (ui::NumberField *f : {m_nsCtrl, m_npCtrl}) {
+        f->setErrorText(reqInt(f->text()));
+        valid = valid && !f->hasError();
+    }
+    if (!valid)
+        return;
+    const Module m{*pv::readDecimal(m_vocCtrl->text()), *pv::readDecimal(m_iscCtrl->text()),
+                   *pv::readDecimal(m_vmpCtrl->text()), *pv::readDecimal(m_impCtrl->text())};
+    m_result = combine(m, *pv::readWhole(m_nsCtrl->text()), *pv::readWhole(m_npCtrl->text()));
+    refreshResults();
+}
+
+void PvSeriesParallelScreen::reset()
+{
+    m_result.reset();
+    refreshResults();
+}
+
+void PvSeriesParallelScreen::refreshResults()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const bool have = m_result.has_value();
+    auto value = [have](double v) { return have ? std::optional<double>(v) : std::nullopt; };
+    const Array a = m_result.value_or(Array{});
+    m_rows[0]->set(l.pv_array_voc(), fmt(value(a.voc)) + u" V"_qs);
+    m_rows[1]->set(l.pv_array_isc(), fmt(value(a.isc)) + u" A"_qs);
+    m_rows[2]->set(l.pv_array_vmp(), fmt(value(a.vmp)) + u" V"_qs);
+    m_rows[3]->set(l.pv_array_imp(), fmt(value(a.imp)) + u" A"_qs);
+    m_rows[4]->set(l.pv_array_pmp(), fmt(value(a.pmp), 1) + u" W"_qs);
+}
+
+int PvSeriesParallelScreen::moduleFieldRows() const
+{
+    const auto *grid = findChild<const Grid2 *>(u"moduleGrid"_qs);
+    return grid && grid->sideBySide() ? 1 : 4;
+}

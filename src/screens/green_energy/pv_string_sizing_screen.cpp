@@ -1,0 +1,125 @@
+#include "screens/green_energy/pv_string_sizing_screen.h"
+
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_page_parts.h"
+#include "ui/app_bar.h"
+#include "ui/page_parts.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/wrap_button.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+PvStringSizingScreen::PvStringSizingScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 16, 10);
+    m_moduleTitle = pv::heading(16, 700);
+    m_vocCtrl = pv::numberField(u"49.5"_qs);
+    m_vmpCtrl = pv::numberField(u"41.5"_qs);
+    m_coeffCtrl = pv::numberField(u"-0.29"_qs);
+    m_inverterTitle = pv::heading(16, 700);
+    m_mpptMinCtrl = pv::numberField(u"200"_qs);
+    m_mpptMaxCtrl = pv::numberField(u"1000"_qs);
+    m_envTitle = pv::heading(16, 700);
+    m_tempMinCtrl = pv::numberField(u"-10"_qs);
+    body->addWidget(m_moduleTitle);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_vocCtrl, m_vmpCtrl, m_coeffCtrl})
+        body->addWidget(w);
+    body->addSpacing(2);
+    body->addWidget(m_inverterTitle);
+    body->addWidget(m_mpptMinCtrl);
+    body->addWidget(m_mpptMaxCtrl);
+    body->addSpacing(2);
+    body->addWidget(m_envTitle);
+    body->addWidget(m_tempMinCtrl);
+    body->addSpacing(6);
+
+    m_calcButton = pv::button(u"calculate"_qs);
+    connect(m_calcButton, &QPushButton::clicked, this, &PvStringSizingScreen::calc);
+    addCalculateAction(m_calcButton);
+    body->addWidget(m_calcButton);
+
+    m_results = new QWidget;
+    auto *results = new QVBoxLayout(m_results);
+    results->setContentsMargins(0, 6, 0, 0);
+    results->setSpacing(0);
+    m_vocColdRow = new pv::ResRow;
+    m_nsMinRow = new pv::ResRow;
+    m_nsMaxRow = new pv::ResRow;
+    for (pv::ResRow *r : {m_vocColdRow, m_nsMinRow, m_nsMaxRow})
+        results->addWidget(r);
+    results->addSpacing(8);
+    m_verdict = pv::label(0, 700);
+    results->addWidget(m_verdict);
+    body->addWidget(m_results);
+    body->addStretch(1);
+
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+void PvStringSizingScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.string_msg_pv_title());
+    m_moduleTitle->setText(l.string_msg_pv_section_module());
+    m_inverterTitle->setText(l.string_msg_pv_section_inverter());
+    m_envTitle->setText(l.string_msg_pv_section_env());
+    m_vocCtrl->setLabel(l.string_msg_pv_label_voc());
+    m_vmpCtrl->setLabel(l.string_msg_pv_label_vmp());
+    m_coeffCtrl->setLabel(l.string_msg_pv_label_coeff());
+    m_mpptMinCtrl->setLabel(l.string_msg_pv_label_mppt_min());
+    m_mpptMaxCtrl->setLabel(l.string_msg_pv_label_mppt_max());
+    m_tempMinCtrl->setLabel(l.string_msg_pv_label_temp_min());
+    m_calcButton->setText(ui::escapeMnemonic(l.string_msg_btn_calculate()));
+    refreshResults();
+}
+
+void PvStringSizingScreen::calc()
+{
+    const QList<ui::NumberField *> fields{m_vocCtrl,     m_vmpCtrl,     m_coeffCtrl,
+                                          m_mpptMinCtrl, m_mpptMaxCtrl, m_tempMinCtrl};
+    bool valid = true;
+    for (ui::NumberField *f : fields) {
+        const bool empty = f->text().trimmed().isEmpty();
+        f->setErrorText(empty ? AppLocalizations::of().string_msg_err_required() : QString());
+        valid = valid && !empty;
+    }
+    if (!valid)
+        return;
+    QList<double> values;
+    for (ui::NumberField *f : fields) {
+        const std::optional<double> v = pv_string::parse(f->text());
+        if (!v)
+            return; // a text that is no number ends the calculation; the last result stays
+        values << *v;
+    }
+    const std::optional<pv_string::Result> r =
+        pv_string::calculate({values[0], values[1], values[2], values[3], values[4], values[5]});
+    if (!r)
+        return;
+    m_result = r;
+    refreshResults();
+}
+
+void PvStringSizingScreen::refreshResults()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_results->setVisible(m_result.has_value());
+    if (!m_result)
+        return;
+    m_vocColdRow->set(l.string_msg_res_voc_cold(), core::toFixed(m_result->vocCold, 1) + u" V"_qs);
+    m_nsMinRow->set(l.string_msg_res_ns_min(), QString::number(m_result->nsMin));
+    m_nsMaxRow->set(l.string_msg_res_ns_max(), QString::number(m_result->nsMax));
+    const bool safe = m_result->safe();
+    m_verdict->setText(safe ? l.string_msg_status_safe() : l.string_msg_status_error());
+    ui::setTextColor(m_verdict, safe ? pv::green() : pv::red());
+}

@@ -1,0 +1,119 @@
+#include "screens/green_energy/pv_energy_menu_screen.h"
+
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "pv_test_support.h"
+#include "screens/placeholder_screen.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+
+#include <QTest>
+
+using testing_ui::settle;
+
+namespace {
+
+class PvEnergyMenuTest : public pv_test::PvScreenTest
+{
+protected:
+    QList<int> search(const QString &text)
+    {
+        menu()->searchBox()->setText(text);
+        return menu()->shownItems();
+    }
+    PvEnergyMenuScreen *menu() const { return static_cast<PvEnergyMenuScreen *>(m_screen.get()); }
+};
+
+QList<int> allItems()
+{
+    QList<int> out;
+    for (int i = 1; i <= 33; ++i)
+        out << i;
+    return out;
+}
+
+} // namespace
+
+TEST_F(PvEnergyMenuTest, EmptyOrBlankQueryShowsEverySectionAndCardInOrder)
+{
+    open<PvEnergyMenuScreen>();
+    EXPECT_EQ(menu()->appBar()->title(), u"Green Energy • PV Modules"_qs);
+    EXPECT_EQ(menu()->shownItems(), allItems());
+    EXPECT_EQ(menu()->shownSectionTitles(),
+              (QStringList{u"Yield • Performance"_qs, u"Fault • Maintenance"_qs, u"Array • Inverter • Sizing"_qs,
+                           u"Cables • Protection"_qs, u"Solar Geometry • Irradiance"_qs, u"Module • Physics"_qs,
+                           u"Area • Current"_qs}));
+    EXPECT_EQ(menu()->shownItemTitles().first(), u"Yield / PR"_qs);
+    EXPECT_EQ(menu()->shownItemTitles().last(), u"String Isc (alternative)"_qs);
+    EXPECT_EQ(search(u"   "_qs), allItems());
+    EXPECT_FALSE(menu()->showsNoResults());
+}
+
+TEST_F(PvEnergyMenuTest, SearchMatchesOneContiguousRunOfTitleSubtitleAndKeywords)
+{
+    open<PvEnergyMenuScreen>();
+    struct Case
+    {
+        const char16_t *query;
+        QList<int> english;
+        QList<int> turkish;
+    };
+    const Case cases[] = {
+        {u" VOC ", {7}, {7}},
+        {u"sigorta", {9, 14, 17}, {9, 14, 17}},
+        {u"ac dc", {8}, {8}},
+        {u"isc", {31, 32, 33}, {31, 32, 33}},
+        {u"KISA", {}, {}},
+        {u"kısa", {31}, {31}},
+        {u"xyz", {}, {}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(search(QString::fromUtf16(c.query)), c.english) << QString::fromUtf16(c.query).toStdString();
+        EXPECT_EQ(menu()->showsNoResults(), c.english.isEmpty());
+    }
+    EXPECT_EQ(search(u"ff"_qs), (QList<int>{25, 27, 28}));
+    EXPECT_EQ(search(u"string sizing"_qs), (QList<int>{6, 7}));
+    EXPECT_EQ(search(u" VOC "_qs), QList<int>{7});
+    EXPECT_EQ(menu()->shownSectionTitles(), QStringList{u"Array • Inverter • Sizing"_qs});
+
+    pv_test::setLanguage(u"tr"_qs);
+    for (const Case &c : cases)
+        EXPECT_EQ(search(QString::fromUtf16(c.query)), c.turkish) << QString::fromUtf16(c.query).toStdString();
+}
+
+TEST_F(PvEnergyMenuTest, QuerySurvivesLanguageSwitchAndTheOpenedTool)
+{
+    pv_test::setLanguage(u"en"_qs);
+    VelmoraApp app;
+    app.resize(420, 900);
+    app.show();
+    auto *menu = new PvEnergyMenuScreen;
+    app.navigator()->push(menu);
+    settle();
+    menu->searchBox()->setText(u"sigorta"_qs);
+    localizationController().setLocale(Locale(u"de"_qs));
+    settle();
+    EXPECT_EQ(menu->searchBox()->text(), u"sigorta"_qs);
+    EXPECT_EQ(menu->shownItems(), (QList<int>{9, 14, 17}));
+
+    ui::Card *card = menu->card(14);
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    settle();
+    EXPECT_NE(app.navigator()->top(), menu);
+    app.navigator()->pop();
+    settle();
+    EXPECT_EQ(app.navigator()->top(), menu);
+    EXPECT_EQ(menu->searchBox()->text(), u"sigorta"_qs);
+    EXPECT_EQ(menu->shownItems(), (QList<int>{9, 14, 17}));
+}
+
+TEST_F(PvEnergyMenuTest, EveryItemOpensAPageTitledByItsItem)
+{
+    for (int n = 1; n <= 33; ++n) {
+        std::unique_ptr<ui::ToolScreen> page(PvEnergyMenuScreen::openItem(n));
+        ASSERT_TRUE(page) << n;
+        if (auto *placeholder = qobject_cast<PlaceholderScreen *>(page.get())) {
+            EXPECT_FALSE(placeholder->title().isEmpty()) << n;
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#include "screens/green_energy/pv_series_parallel_screen.h"
+
+#include "pv_test_support.h"
+
+namespace {
+
+class PvSeriesParallelTest : public pv_test::PvScreenTest
+{
+protected:
+    PvSeriesParallelScreen *screen() const { return static_cast<PvSeriesParallelScreen *>(m_screen.get()); }
+};
+
+} // namespace
+
+TEST_F(PvSeriesParallelTest, ExampleResetAndReadingOfCommasAndBlanks)
+{
+    open<PvSeriesParallelScreen>();
+    EXPECT_TRUE(shows(u"- V"_qs));
+    EXPECT_TRUE(shows(u"- W"_qs));
+    press(u"Calculate"_qs);
+    for (const char16_t *v : {u"495.00 V", u"26.40 A", u"415.00 V", u"25.20 A", u"10458.0 W"})
+        EXPECT_TRUE(shows(QString::fromUtf16(v))) << QString::fromUtf16(v).toStdString();
+    press(u"Reset"_qs);
+    EXPECT_FALSE(screen()->result());
+    EXPECT_TRUE(shows(u"- A"_qs));
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), u"Voc (Open Circuit Voltage)"_qs)->text(), u"49.5"_qs);
+
+    for (const char16_t *text : {u"41,5", u"4 1.5"}) {
+        type(u"Vmp (Max Power Voltage)"_qs, QString::fromUtf16(text));
+        press(u"Calculate"_qs);
+        ASSERT_TRUE(screen()->result());
+        EXPECT_DOUBLE_EQ(screen()->result()->vmp, 415.0);
+    }
+}
+
+TEST_F(PvSeriesParallelTest, TurkishValidatorMessagesInEveryLanguage)
+{
+    pv_test::setLanguage(u"de"_qs);
+    open<PvSeriesParallelScreen>();
+    const AppLocalizations &l = AppLocalizations::of();
+    struct Case
+    {
+        QString field;
+        const char16_t *text;
+        const char16_t *error;
+    };
+    const Case cases[] = {
+        {l.pv_series_count(), u"2.0", u"Zorunlu"},     {l.pv_series_count(), u"abc", u"Zorunlu"},
+        {l.pv_series_count(), u"0", u"> 0 olmalı"},    {l.pv_series_count(), u"-1", u"> 0 olmalı"},
+        {l.pv_voc(), u"0", u"> 0 olmalı"},             {l.pv_voc(), u"Infinity", u"Geçersiz"},
+        {l.pv_voc(), u"NaN", u"Geçersiz"},             {l.pv_voc(), u"", u"Zorunlu"},
+    };
+    for (const Case &c : cases) {
+        open<PvSeriesParallelScreen>();
+        type(c.field, QString::fromUtf16(c.text));
+        press(l.pv_common_btn_calculate());
+        EXPECT_EQ(errorOf(c.field), QString::fromUtf16(c.error)) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_FALSE(screen()->result());
+    }
+}
+
+TEST_F(PvSeriesParallelTest, FieldsStandSideBySideFrom640Pixels)
+{
+    open<PvSeriesParallelScreen>(700);
+    EXPECT_EQ(screen()->moduleFieldRows(), 1);
+    m_screen->resize(500, 1000);
+    testing_ui::settle();
+    EXPECT_EQ(screen()->moduleFieldRows(), 4);
+}

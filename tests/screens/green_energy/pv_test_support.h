@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/localization_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/loader.h"
+#include "platform/clipboard.h"
+#include "platform/font_source.h"
+#include "platform/print_service.h"
+#include "platform/share_service.h"
+#include "support/ui_driver.h"
+#include "ui/snack_bar.h"
+#include "ui/text_field.h"
+#include "ui/tool_screen.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace pv_test {
+
+inline void setLanguage(const QString &code)
+{
+    localizationController().setLocale(Locale(code));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(code)));
+}
+
+// A photovoltaic tool page in English, with the clipboard, share and print services as doubles.
+class PvScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { setLanguage(u"en"_qs); }
+    void TearDown() override
+    {
+        m_screen.reset();
+        testing_ui::settle();
+        setLanguage(u"tr"_qs);
+    }
+
+    template<class Screen>
+    Screen *open(int width = 420)
+    {
+        auto *screen = new Screen;
+        m_screen.reset(screen);
+        screen->resize(width, 1000);
+        screen->show();
+        testing_ui::settle();
+        return screen;
+    }
+
+    // Replaces the text of the field with this label, as typed.
+    void type(const QString &field, const QString &text)
+    {
+        ASSERT_TRUE(testing_ui::typeInto(m_screen.get(), field, text)) << field.toStdString();
+    }
+    void press(const QString &button) { ASSERT_TRUE(testing_ui::press(m_screen.get(), button)) << button.toStdString(); }
+    bool shows(const QString &text) const { return testing_ui::showsText(m_screen.get(), text); }
+    // The message under the field with this label.
+    QString errorOf(const QString &field) const
+    {
+        auto *edit = testing_ui::find<QLineEdit>(m_screen.get(), field);
+        for (QWidget *w = edit; w; w = w->parentWidget())
+            if (auto *f = qobject_cast<ui::TextField *>(w))
+                return f->errorText();
+        return u"<no field>"_qs;
+    }
+    QString snack() const { return ui::SnackBar::current() ? ui::SnackBar::current()->text() : QString(); }
+
+    platform::FakeClipboard m_clipboard;
+    platform::ScopedClipboard m_scopedClipboard{m_clipboard};
+    platform::FakeShareService m_share;
+    platform::ScopedShareService m_scopedShare{m_share};
+    platform::FakePrintService m_print;
+    platform::ScopedPrintService m_scopedPrint{m_print};
+    platform::FakeFontSource m_fonts;
+    platform::ScopedFontSource m_scopedFonts{m_fonts};
+    std::unique_ptr<ui::ToolScreen> m_screen;
+};
+
+} // namespace pv_test

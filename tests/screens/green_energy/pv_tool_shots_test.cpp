@@ -1,0 +1,74 @@
+// Pictures of the photovoltaic tools with a computed result, for looking at by hand:
+//   test_screens_green_energy --gtest_also_run_disabled_tests --gtest_filter='*PvToolShots*'
+// writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "screens/green_energy/pv_string_sizing_screen.h"
+#include "screens/green_energy/pv_string_sizing_voc_screen.h"
+#include "screens/green_energy/pv_series_parallel_screen.h"
+#include "screens/green_energy/pv_inverter_sizing_screen.h"
+#include "screens/green_energy/pv_combiner_builder_screen.h"
+#include "screens/green_energy/pv_protection_screen.h"
+#include "screens/green_energy/pv_spd_selector_screen.h"
+#include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
+#include "support/tool_shots.h"
+
+#include <QAbstractButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+void calculate(ui::ToolScreen *s)
+{
+    for (QAbstractButton *b : s->calculateActions())
+        b->click();
+}
+
+void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make,
+           const std::function<void(ui::ToolScreen *)> &fill = calculate)
+{
+    testing_ui::shoot(name, make, fill, {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400},
+                      [](int width) { return width < 800 ? 2600 : 1600; });
+}
+
+} // namespace
+
+TEST(PvToolShots, DISABLED_StringSizingVoc)
+{
+    shoot(u"PvStringSizingVoc"_qs, [] { return new PvStringSizingVocScreen; });
+}
+
+TEST(PvToolShots, DISABLED_StringSizing)
+{
+    shoot(u"PvStringSizing"_qs, [] { return new PvStringSizingScreen; });
+}
+
+TEST(PvToolShots, DISABLED_SeriesParallel)
+{
+    shoot(u"PvSeriesParallel"_qs, [] { return new PvSeriesParallelScreen; });
+}
+
+TEST(PvToolShots, DISABLED_InverterSizing)
+{
+    shoot(u"PvInverterSizing"_qs, [] { return new PvInverterSizingScreen; });
+}
+
+TEST(PvToolShots, DISABLED_CombinerBuilder)
+{
+    shoot(u"PvCombinerBuilder"_qs, [] { return new PvCombinerBuilderScreen; });
+}
+
+TEST(PvToolShots, DISABLED_Protection)
+{
+    shoot(u"PvProtection"_qs, [] { return new PvProtectionScreen; });
+}
+
+TEST(PvToolShots, DISABLED_SpdSelector)
+{
+    shoot(u"PvSpdSelector"_qs, [] { return new PvSpdSelectorScreen; });
+}
+
+TEST(PvToolShots, DISABLED_SpdFuseCombinerAssistant)
+{
+    shoot(u"PvSpdFuseCombinerAssistant"_qs, [] { return new PvSpdFuseCombinerAssistantScreen; });
+}
