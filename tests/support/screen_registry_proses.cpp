@@ -2,6 +2,7 @@
 
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
+#include "screens/proses/fraction_coeff_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/process_screen.h"
@@ -16,6 +17,7 @@ void addProcessScreens(ScreenTable &table)
         {u"PidTuningWizardScreen"_qs, [] { return new PidTuningWizardScreen; }},
         {u"DeadTimeScreen"_qs, [] { return new DeadTimeScreen; }},
         {u"HeatPowerDeltaTScreen"_qs, [] { return new HeatPowerDeltaTScreen; }},
+        {u"FractionCoeffScreen"_qs, [] { return new FractionCoeffScreen; }},
     });
 }
 

@@ -50,4 +50,46 @@ struct HeatPowerDeltaT
     QString dt = u"10"_qs;
 };
 
+// The fraction fields start with a decimal comma, as the page writes its own numbers.
+struct FractionCoeff
+{
+    bool recycle = false; // the splitter template
+    QString unit = u"kmol/h"_qs;
+    QString inStream = u"100"_qs;
+    QString a1 = u"0,50"_qs;
+    QString a2 = u"0,30"_qs;
+    QString a3 = u"0,10"_qs;
+    QString a4 = u"0,00"_qs;
+    QString fresh = u"100"_qs;
+    QString alpha = u"0,50"_qs;
+};
+
+struct PipePressureDrop
+{
+    int fluidIndex = 0; // water
+    QString diameter = u"100"_qs;
+    QString length = u"50"_qs;
+    QString flowRate = u"50"_qs;
+};
+
+struct ChemicalDensityTable
+{
+    int chemicalIndex = 0; // water
+    QString tMin = u"0"_qs;
+    QString tMax = u"250"_qs;
+    QString step = u"10"_qs;
+};
+
+// The flow starts empty; the molar mass is read only for the manual entry.
+struct DensityCompensation
+{
+    int fluidIndex = 0; // air
+    QString flow;
+    QString stdPressure = u"1.013"_qs;
+    QString stdTemperature = u"0"_qs;
+    QString opPressure = u"1.2"_qs;
+    QString opTemperature = u"20"_qs;
+    QString molarMass = u"28.96"_qs;
+};
+
 } // namespace process::initial

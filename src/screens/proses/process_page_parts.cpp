@@ -15,7 +15,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace process {
 
@@ -24,6 +27,30 @@ std::optional<double> readNumber(const QString &text)
     QString t = text.trimmed();
     t.replace(u',', u'.');
     return core::parseDecimal(t);
+}
+
+QString fixedOrDash(std::optional<double> value, int decimals)
+{
+    if (!value || !std::isfinite(*value))
+        return u"-"_qs;
+    return core::toFixed(*value, decimals);
+}
+
+QString commaFixed(std::optional<double> value, int decimals)
+{
+    return fixedOrDash(value, decimals).replace(u'.', u',');
+}
+
+QString commaTrimmed(std::optional<double> value, int decimals)
+{
+    QString text = commaFixed(value, decimals);
+    if (text.contains(u',')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u','))
+            text.chop(1);
+    }
+    return text;
 }
 
 ui::Card *card(int spacing)
@@ -134,6 +161,18 @@ SwitchHeader switchHeader(const QString &iconName, bool withSubtitle)
     h.title->setBuddy(h.toggle);
     row->addWidget(h.toggle, 0, Qt::AlignVCenter);
     return h;
+}
+
+void fadeIn(QWidget *widget, int ms)
+{
+    auto *effect = new QGraphicsOpacityEffect(widget);
+    widget->setGraphicsEffect(effect);
+    auto *fade = new QPropertyAnimation(effect, "opacity", effect);
+    fade->setDuration(ms);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    QObject::connect(fade, &QPropertyAnimation::finished, widget, [widget] { widget->setGraphicsEffect(nullptr); });
+    fade->start();
 }
 
 void setDimmed(QWidget *widget, bool dimmed, qreal opacity)

@@ -26,6 +26,14 @@ namespace process {
 // read too, a value too large for a double as an infinity). Empty or unreadable: nothing.
 std::optional<double> readNumber(const QString &text);
 
+// A result with fixed decimals and "." as the decimal point; "-" when missing or not finite.
+QString fixedOrDash(std::optional<double> value, int decimals);
+// The same with "," as the decimal point.
+QString commaFixed(std::optional<double> value, int decimals);
+// As commaFixed, then trailing zeros after the comma dropped, and a comma left at the end too
+// (12500,0000 gives 12500; 0,9000 gives 0,9).
+QString commaTrimmed(std::optional<double> value, int decimals);
+
 // A white card with the tools' padding and spacing.
 ui::Card *card(int spacing = 10);
 // A card title: wrapping text of the given pixel size and weight.
@@ -64,6 +72,9 @@ struct SwitchHeader
     void setTitle(const QString &text) const;
 };
 SwitchHeader switchHeader(const QString &iconName, bool withSubtitle);
+
+// Lets a widget that has just come into view fade in over the given time.
+void fadeIn(QWidget *widget, int ms);
 
 // Draws the widget at the given opacity and lets it ignore input while dimmed.
 void setDimmed(QWidget *widget, bool dimmed, qreal opacity);

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
+#include "screens/proses/fraction_coeff_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 
@@ -22,7 +23,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::proc_msg_20, ui::Icon::material(u"cloud"), theme::toColor(0xFF673AB7), {}},
         {&AppLocalizations::proc_msg_4, ui::Icon::material(u"blur_circular"), theme::toColor(0xFF00796B), {}},
         {&AppLocalizations::proc_msg_21, ui::Icon::material(u"auto_graph"), theme::toColor(0xFF3F51B5), {}},
-        {&AppLocalizations::proc_msg_22, ui::Icon::material(u"schema"), theme::toColor(0xFF009688), {}},
+        {&AppLocalizations::proc_msg_22, ui::Icon::material(u"schema"), theme::toColor(0xFF009688),
+         [] { return new FractionCoeffScreen; }},
         {&AppLocalizations::proc_msg_23, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF607D8B), {}},
         {&AppLocalizations::proc_msg_5, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF5D4037), {}},
         {&AppLocalizations::proc_msg_6, ui::Icon::material(u"local_fire_department_outlined"),
