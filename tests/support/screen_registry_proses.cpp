@@ -5,6 +5,7 @@
 #include "screens/proses/fraction_coeff_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
+#include "screens/proses/pipe_pressure_drop_screen.h"
 #include "screens/proses/process_screen.h"
 
 namespace testing_ui {
@@ -18,6 +19,7 @@ void addProcessScreens(ScreenTable &table)
         {u"DeadTimeScreen"_qs, [] { return new DeadTimeScreen; }},
         {u"HeatPowerDeltaTScreen"_qs, [] { return new HeatPowerDeltaTScreen; }},
         {u"FractionCoeffScreen"_qs, [] { return new FractionCoeffScreen; }},
+        {u"PipePressureDropScreen"_qs, [] { return new PipePressureDropScreen; }},
     });
 }
 

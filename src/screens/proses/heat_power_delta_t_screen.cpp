@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -26,7 +25,6 @@ using namespace heat_power;
 namespace {
 
 constexpr int kPadding = 16;
-constexpr int kWideMargin = 48;
 constexpr int kMaxContent = 700;
 
 QString errorText(Error error)
@@ -57,9 +55,7 @@ HeatPowerDeltaTScreen::HeatPowerDeltaTScreen(QWidget *parent)
     m_manualCp = init.manualCp;
 
     auto *column = new QWidget;
-    m_body = new QVBoxLayout(column);
-    m_body->setContentsMargins(kPadding, kPadding, kPadding, 24);
-    m_body->setSpacing(12);
+    m_body = process::wideMarginColumn(this, column, kMaxContent);
 
     // Purpose.
     auto *info = process::card();
@@ -165,16 +161,6 @@ void HeatPowerDeltaTScreen::retranslate()
     m_noteTitle->setText(l10n.heat_msg_30());
     m_noteText->setText(l10n.heat_msg_31());
     refresh();
-}
-
-void HeatPowerDeltaTScreen::resizeEvent(QResizeEvent *event)
-{
-    // Wide windows get an extra margin on both sides.
-    const int side = kPadding + (event->size().width() > 800 ? kWideMargin : 0);
-    m_body->setContentsMargins(side, kPadding, side, 24);
-    if (QWidget *column = m_body->parentWidget())
-        column->setMaximumWidth(kMaxContent + 2 * side);
-    ui::ToolScreen::resizeEvent(event);
 }
 
 void HeatPowerDeltaTScreen::chooseFluid(int index)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPropertyAnimation>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -161,6 +162,49 @@ SwitchHeader switchHeader(const QString &iconName, bool withSubtitle)
     h.title->setBuddy(h.toggle);
     row->addWidget(h.toggle, 0, Qt::AlignVCenter);
     return h;
+}
+
+namespace {
+
+constexpr int kPadding = 16;
+
+class WideMargins : public QObject
+{
+public:
+    WideMargins(QWidget *screen, QVBoxLayout *body, int maxContent)
+        : QObject(screen)
+        , m_body(body)
+        , m_maxContent(maxContent)
+    {
+        screen->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const int side = kPadding + (static_cast<QResizeEvent *>(event)->size().width() > 800 ? 48 : 0);
+            m_body->setContentsMargins(side, kPadding, side, 24);
+            if (QWidget *column = m_body->parentWidget())
+                column->setMaximumWidth(m_maxContent + 2 * side);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QVBoxLayout *m_body;
+    int m_maxContent;
+};
+
+} // namespace
+
+QVBoxLayout *wideMarginColumn(QWidget *screen, QWidget *column, int maxContent)
+{
+    auto *body = new QVBoxLayout(column);
+    body->setContentsMargins(kPadding, kPadding, kPadding, 24);
+    body->setSpacing(12);
+    new WideMargins(screen, body, maxContent);
+    return body;
 }
 
 void fadeIn(QWidget *widget, int ms)

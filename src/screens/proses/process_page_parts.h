@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace ui {
@@ -72,6 +73,10 @@ struct SwitchHeader
     void setTitle(const QString &text) const;
 };
 SwitchHeader switchHeader(const QString &iconName, bool withSubtitle);
+
+// The column of a tool page, at most maxContent wide plus the padding: a vertical layout with
+// the tools' padding, to which a page wider than 800 adds a margin of 48 on each side.
+QVBoxLayout *wideMarginColumn(QWidget *screen, QWidget *column, int maxContent);
 
 // Lets a widget that has just come into view fade in over the given time.
 void fadeIn(QWidget *widget, int ms);

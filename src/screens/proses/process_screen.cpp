@@ -7,6 +7,7 @@
 #include "screens/proses/fraction_coeff_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
+#include "screens/proses/pipe_pressure_drop_screen.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::proc_msg_7, ui::Icon::material(u"heat_pump"), theme::toColor(0xFF388E3C),
          [] { return new HeatPowerDeltaTScreen; }},
         {&AppLocalizations::proc_msg_8, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF7986CB), {}},
-        {&AppLocalizations::proc_msg_9, ui::Icon::material(u"compress"), theme::toColor(0xFF283593), {}},
+        {&AppLocalizations::proc_msg_9, ui::Icon::material(u"compress"), theme::toColor(0xFF283593),
+         [] { return new PipePressureDropScreen; }},
         {&AppLocalizations::proc_msg_10, ui::Icon::material(u"flare"), theme::toColor(0xFF455A64), {}},
         {&AppLocalizations::proc_msg_12, ui::Icon::material(u"shield_outlined"), theme::toColor(0xFF7986CB), {}},
         {&AppLocalizations::proc_msg_24, ui::Icon::material(u"security"), theme::toColor(0xFFFF5722), {}},
