@@ -6,6 +6,7 @@
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/pipe_pressure_drop_screen.h"
+#include "screens/proses/scale_factor_screen.h"
 #include "screens/proses/process_screen.h"
 
 namespace testing_ui {
@@ -20,6 +21,7 @@ void addProcessScreens(ScreenTable &table)
         {u"HeatPowerDeltaTScreen"_qs, [] { return new HeatPowerDeltaTScreen; }},
         {u"FractionCoeffScreen"_qs, [] { return new FractionCoeffScreen; }},
         {u"PipePressureDropScreen"_qs, [] { return new PipePressureDropScreen; }},
+        {u"ScaleFactorScreen"_qs, [] { return new ScaleFactorScreen; }},
     });
 }
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace process::initial {
 
 struct DpSqrtScaling
@@ -70,6 +72,18 @@ struct PipePressureDrop
     QString diameter = u"100"_qs;
     QString length = u"50"_qs;
     QString flowRate = u"50"_qs;
+};
+
+// Five other stream rows: the first with a value and a unit, the others empty.
+struct ScaleFactor
+{
+    int unit = 0; // tonnes per year
+    QString target = u"100000"_qs;
+    QString hours = u"8000"_qs;
+    QString base = u"100"_qs;
+    QString baseUnit = u"kmol/h"_qs;
+    std::array<QString, 5> others{u"50"_qs, {}, {}, {}, {}};
+    std::array<QString, 5> otherUnits{u"kmol/h"_qs, {}, {}, {}, {}};
 };
 
 struct ChemicalDensityTable

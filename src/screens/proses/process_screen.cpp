@@ -8,6 +8,7 @@
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/pipe_pressure_drop_screen.h"
+#include "screens/proses/scale_factor_screen.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new DeadTimeScreen; }},
         {&AppLocalizations::proc_msg_20, ui::Icon::material(u"cloud"), theme::toColor(0xFF673AB7), {}},
         {&AppLocalizations::proc_msg_4, ui::Icon::material(u"blur_circular"), theme::toColor(0xFF00796B), {}},
-        {&AppLocalizations::proc_msg_21, ui::Icon::material(u"auto_graph"), theme::toColor(0xFF3F51B5), {}},
+        {&AppLocalizations::proc_msg_21, ui::Icon::material(u"auto_graph"), theme::toColor(0xFF3F51B5),
+         [] { return new ScaleFactorScreen; }},
         {&AppLocalizations::proc_msg_22, ui::Icon::material(u"schema"), theme::toColor(0xFF009688),
          [] { return new FractionCoeffScreen; }},
         {&AppLocalizations::proc_msg_23, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF607D8B), {}},
