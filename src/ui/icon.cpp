@@ -34,7 +34,7 @@ constexpr Named kMaterial[] = {
     {"check", 0xE5CA}, {"check_box", 0xE834}, {"check_box_outline_blank", 0xE835}, {"check_circle", 0xE86C},
     {"check_circle_outline", 0xE92D}, {"checklist", 0xE6B1}, {"chevron_left", 0xE5CB},
     {"chevron_right", 0xE5CC}, {"clear", 0xE14C}, {"close", 0xE5CD}, {"cloud", 0xE2BD}, {"code", 0xE86F},
-    {"compress", 0xE94D}, {"construction", 0xEA3C}, {"contact_mail", 0xE0D0}, {"content_copy", 0xE14D},
+    {"compress", 0xE94D}, {"construction", 0xEA3C}, {"contact_mail", 0xE0D0}, {"content_copy", 0xE14D}, {"copy_all", 0xE2EC},
     {"content_paste", 0xE14F}, {"crop_square", 0xE3C6}, {"dangerous", 0xE99A}, {"dark_mode", 0xE51C},
     {"dashboard", 0xE871}, {"date_range", 0xE916}, {"delete", 0xE872}, {"delete_outline", 0xE92E}, {"delete_sweep", 0xE16C},
     {"description", 0xE873}, {"device_thermostat", 0xE1FF}, {"dns", 0xE875}, {"done", 0xE876},

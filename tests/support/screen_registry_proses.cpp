@@ -1,5 +1,6 @@
 #include "support/screen_registry.h"
 
+#include "screens/proses/chemical_density_table_screen.h"
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/fraction_coeff_screen.h"
@@ -22,6 +23,7 @@ void addProcessScreens(ScreenTable &table)
         {u"FractionCoeffScreen"_qs, [] { return new FractionCoeffScreen; }},
         {u"PipePressureDropScreen"_qs, [] { return new PipePressureDropScreen; }},
         {u"ScaleFactorScreen"_qs, [] { return new ScaleFactorScreen; }},
+        {u"ChemicalDensityTableScreen"_qs, [] { return new ChemicalDensityTableScreen; }},
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
+#include "screens/proses/chemical_density_table_screen.h"
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/fraction_coeff_screen.h"
@@ -29,7 +30,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::proc_msg_22, ui::Icon::material(u"schema"), theme::toColor(0xFF009688),
          [] { return new FractionCoeffScreen; }},
         {&AppLocalizations::proc_msg_23, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF607D8B), {}},
-        {&AppLocalizations::proc_msg_5, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF5D4037), {}},
+        {&AppLocalizations::proc_msg_5, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF5D4037),
+         [] { return new ChemicalDensityTableScreen; }},
         {&AppLocalizations::proc_msg_6, ui::Icon::material(u"local_fire_department_outlined"),
          theme::toColor(0xFF5E35B1), {}},
         {&AppLocalizations::proc_msg_7, ui::Icon::material(u"heat_pump"), theme::toColor(0xFF388E3C),
