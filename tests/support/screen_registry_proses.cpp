@@ -2,6 +2,7 @@
 
 #include "screens/proses/chemical_density_table_screen.h"
 #include "screens/proses/dead_time_screen.h"
+#include "screens/proses/density_compensation_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/fraction_coeff_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
@@ -24,6 +25,7 @@ void addProcessScreens(ScreenTable &table)
         {u"PipePressureDropScreen"_qs, [] { return new PipePressureDropScreen; }},
         {u"ScaleFactorScreen"_qs, [] { return new ScaleFactorScreen; }},
         {u"ChemicalDensityTableScreen"_qs, [] { return new ChemicalDensityTableScreen; }},
+        {u"DensityCompensationScreen"_qs, [] { return new DensityCompensationScreen; }},
     });
 }
 

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/proses/chemical_density_table_screen.h"
 #include "screens/proses/dead_time_screen.h"
+#include "screens/proses/density_compensation_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/fraction_coeff_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
@@ -24,7 +25,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::proc_msg_11, ui::Icon::material(u"timer"), theme::toColor(0xFF3F51B5),
          [] { return new DeadTimeScreen; }},
         {&AppLocalizations::proc_msg_20, ui::Icon::material(u"cloud"), theme::toColor(0xFF673AB7), {}},
-        {&AppLocalizations::proc_msg_4, ui::Icon::material(u"blur_circular"), theme::toColor(0xFF00796B), {}},
+        {&AppLocalizations::proc_msg_4, ui::Icon::material(u"blur_circular"), theme::toColor(0xFF00796B),
+         [] { return new DensityCompensationScreen; }},
         {&AppLocalizations::proc_msg_21, ui::Icon::material(u"auto_graph"), theme::toColor(0xFF3F51B5),
          [] { return new ScaleFactorScreen; }},
         {&AppLocalizations::proc_msg_22, ui::Icon::material(u"schema"), theme::toColor(0xFF009688),
