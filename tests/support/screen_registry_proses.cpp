@@ -8,6 +8,7 @@
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/pipe_pressure_drop_screen.h"
+#include "screens/proses/pump_hydraulic_power_screen.h"
 #include "screens/proses/scale_factor_screen.h"
 #include "screens/proses/process_screen.h"
 
@@ -26,6 +27,7 @@ void addProcessScreens(ScreenTable &table)
         {u"ScaleFactorScreen"_qs, [] { return new ScaleFactorScreen; }},
         {u"ChemicalDensityTableScreen"_qs, [] { return new ChemicalDensityTableScreen; }},
         {u"DensityCompensationScreen"_qs, [] { return new DensityCompensationScreen; }},
+        {u"PumpHydraulicPowerScreen"_qs, [] { return new PumpHydraulicPowerScreen; }},
     });
 }
 

@@ -106,4 +106,34 @@ struct DensityCompensation
     QString molarMass = u"28.96"_qs;
 };
 
+struct PumpHydraulicPower
+{
+    int fluidIndex = 0; // water
+    bool manualDensity = false;
+    bool manualEfficiencies = false;
+    QString density = u"998"_qs;
+    QString flow = u"100"_qs;
+    QString head = u"30"_qs;
+    QString pumpEfficiency = u"75"_qs;
+    QString motorEfficiency = u"90"_qs;
+};
+
+// Heat power from a steam flow at the 150 psi(g) preset.
+struct SteamCondensQuickCalc
+{
+    bool calcQFromFlow = true;
+    double presetPsig = 150;
+    bool useCustomPressure = false;
+    QString input = u"1000"_qs;
+    QString pressure;
+};
+
+struct TimeConstantResponse
+{
+    QString tau = u"5.0"_qs;
+    QString tauP = u"3.0"_qs;
+    QString tauS = u"2.0"_qs;
+    QString tauT = u"1.0"_qs;
+};
+
 } // namespace process::initial

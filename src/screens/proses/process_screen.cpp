@@ -10,6 +10,7 @@
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/pipe_pressure_drop_screen.h"
+#include "screens/proses/pump_hydraulic_power_screen.h"
 #include "screens/proses/scale_factor_screen.h"
 
 namespace {
@@ -38,7 +39,8 @@ std::vector<HubScreen::Entry> hubEntries()
          theme::toColor(0xFF5E35B1), {}},
         {&AppLocalizations::proc_msg_7, ui::Icon::material(u"heat_pump"), theme::toColor(0xFF388E3C),
          [] { return new HeatPowerDeltaTScreen; }},
-        {&AppLocalizations::proc_msg_8, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF7986CB), {}},
+        {&AppLocalizations::proc_msg_8, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF7986CB),
+         [] { return new PumpHydraulicPowerScreen; }},
         {&AppLocalizations::proc_msg_9, ui::Icon::material(u"compress"), theme::toColor(0xFF283593),
          [] { return new PipePressureDropScreen; }},
         {&AppLocalizations::proc_msg_10, ui::Icon::material(u"flare"), theme::toColor(0xFF455A64), {}},
