@@ -10,6 +10,7 @@
 #include "screens/proses/pipe_pressure_drop_screen.h"
 #include "screens/proses/pump_hydraulic_power_screen.h"
 #include "screens/proses/scale_factor_screen.h"
+#include "screens/proses/steam_condens_quick_calc_screen.h"
 #include "screens/proses/process_screen.h"
 
 namespace testing_ui {
@@ -28,6 +29,7 @@ void addProcessScreens(ScreenTable &table)
         {u"ChemicalDensityTableScreen"_qs, [] { return new ChemicalDensityTableScreen; }},
         {u"DensityCompensationScreen"_qs, [] { return new DensityCompensationScreen; }},
         {u"PumpHydraulicPowerScreen"_qs, [] { return new PumpHydraulicPowerScreen; }},
+        {u"SteamCondensQuickCalcScreen"_qs, [] { return new SteamCondensQuickCalcScreen; }},
     });
 }
 

@@ -12,6 +12,7 @@
 #include "screens/proses/pipe_pressure_drop_screen.h"
 #include "screens/proses/pump_hydraulic_power_screen.h"
 #include "screens/proses/scale_factor_screen.h"
+#include "screens/proses/steam_condens_quick_calc_screen.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::proc_msg_5, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF5D4037),
          [] { return new ChemicalDensityTableScreen; }},
         {&AppLocalizations::proc_msg_6, ui::Icon::material(u"local_fire_department_outlined"),
-         theme::toColor(0xFF5E35B1), {}},
+         theme::toColor(0xFF5E35B1), [] { return new SteamCondensQuickCalcScreen; }},
         {&AppLocalizations::proc_msg_7, ui::Icon::material(u"heat_pump"), theme::toColor(0xFF388E3C),
          [] { return new HeatPowerDeltaTScreen; }},
         {&AppLocalizations::proc_msg_8, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF7986CB),
