@@ -11,6 +11,7 @@
 #include "screens/proses/pump_hydraulic_power_screen.h"
 #include "screens/proses/scale_factor_screen.h"
 #include "screens/proses/steam_condens_quick_calc_screen.h"
+#include "screens/proses/time_constant_response_screen.h"
 #include "screens/proses/process_screen.h"
 
 namespace testing_ui {
@@ -30,6 +31,7 @@ void addProcessScreens(ScreenTable &table)
         {u"DensityCompensationScreen"_qs, [] { return new DensityCompensationScreen; }},
         {u"PumpHydraulicPowerScreen"_qs, [] { return new PumpHydraulicPowerScreen; }},
         {u"SteamCondensQuickCalcScreen"_qs, [] { return new SteamCondensQuickCalcScreen; }},
+        {u"TimeConstantResponseScreen"_qs, [] { return new TimeConstantResponseScreen; }},
     });
 }
 

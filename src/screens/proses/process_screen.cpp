@@ -13,6 +13,7 @@
 #include "screens/proses/pump_hydraulic_power_screen.h"
 #include "screens/proses/scale_factor_screen.h"
 #include "screens/proses/steam_condens_quick_calc_screen.h"
+#include "screens/proses/time_constant_response_screen.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ std::vector<HubScreen::Entry> hubEntries()
     return {
         {&AppLocalizations::proc_msg_2, ui::Icon::material(u"settings_input_component"),
          theme::toColor(0xFFF57C00), [] { return new PidTuningWizardScreen; }},
-        {&AppLocalizations::proc_msg_3, ui::Icon::material(u"timeline"), theme::toColor(0xFF7986CB), {}},
+        {&AppLocalizations::proc_msg_3, ui::Icon::material(u"timeline"), theme::toColor(0xFF7986CB),
+         [] { return new TimeConstantResponseScreen; }},
         {&AppLocalizations::proc_msg_19, ui::Icon::material(u"square_foot"), theme::toColor(0xFF009688),
          [] { return new DPSqrtScalingScreen; }},
         {&AppLocalizations::proc_msg_11, ui::Icon::material(u"timer"), theme::toColor(0xFF3F51B5),
