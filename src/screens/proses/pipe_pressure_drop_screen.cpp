@@ -144,6 +144,7 @@ PipePressureDropScreen::PipePressureDropScreen(QWidget *parent)
     m_velocityRow = boldRow();
     m_reynoldsRow = boldRow();
     m_regimeRow = boldRow();
+    process::wrapValue(m_regimeRow);
     m_dpPaRow = boldRow();
     m_dpBarRow = boldRow();
     m_dpHeadRow = boldRow();

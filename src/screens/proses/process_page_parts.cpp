@@ -6,6 +6,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/result_row.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -205,6 +206,12 @@ QVBoxLayout *wideMarginColumn(QWidget *screen, QWidget *column, int maxContent)
     body->setSpacing(12);
     new WideMargins(screen, body, maxContent);
     return body;
+}
+
+void wrapValue(ui::ResultRow *row)
+{
+    row->valueLabel()->setWordWrap(true);
+    row->valueLabel()->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
 }
 
 void fadeIn(QWidget *widget, int ms)

@@ -16,6 +16,7 @@ class AppBar;
 class Card;
 class IconButton;
 class NumberField;
+class ResultRow;
 class Switch;
 class TextField;
 } // namespace ui
@@ -77,6 +78,10 @@ SwitchHeader switchHeader(const QString &iconName, bool withSubtitle);
 // The column of a tool page, at most maxContent wide plus the padding: a vertical layout with
 // the tools' padding, to which a page wider than 800 adds a margin of 48 on each side.
 QVBoxLayout *wideMarginColumn(QWidget *screen, QWidget *column, int maxContent);
+
+// Lets a result row's value wrap onto a second line, at the trailing edge, where a long value
+// would widen a narrow page.
+void wrapValue(ui::ResultRow *row);
 
 // Lets a widget that has just come into view fade in over the given time.
 void fadeIn(QWidget *widget, int ms);

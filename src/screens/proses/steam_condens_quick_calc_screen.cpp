@@ -135,6 +135,7 @@ SteamCondensQuickCalcScreen::SteamCondensQuickCalcScreen(QWidget *parent)
     m_qRow = resultRow();
     m_steamRow = resultRow();
     m_condensateRow = resultRow();
+    process::wrapValue(m_condensateRow);
     for (QWidget *w : std::initializer_list<QWidget *>{m_resultTitle, m_tSatRow, m_hfgRow, ui::divider(), m_qRow,
                                                        m_steamRow, m_condensateRow})
         m_resultCard->contentLayout()->addWidget(w);
