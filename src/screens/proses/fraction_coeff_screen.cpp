@@ -7,7 +7,6 @@
 #include "screens/proses/process_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
-#include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
@@ -16,7 +15,6 @@
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,34 +29,16 @@ namespace {
 
 QString errorText(Error error)
 {
-    const AppLocalizations &l10n = AppLocalizations::of();
-    switch (error) {
-    case Error::None:
-        return {};
-    case Error::InStream:
-        return l10n.frac_msg_12();
-    case Error::Fractions:
-        return l10n.frac_msg_13();
-    case Error::SumAboveOne:
-        return l10n.frac_msg_14();
-    case Error::FreshFeed:
-        return l10n.frac_msg_15();
-    case Error::Alpha:
-        return l10n.frac_msg_16();
-    case Error::AlphaIsOne:
-        return l10n.frac_msg_17();
-    }
-    return {};
-}
-
-// A result row whose value stands in the heaviest weight.
-ui::ResultRow *heavyRow()
-{
-    auto *row = new ui::ResultRow;
-    QFont f = row->valueLabel()->font();
-    f.setWeight(QFont::Black);
-    row->valueLabel()->setFont(f);
-    return row;
+    static const std::array<process::CatalogueKey, 7> keys{
+        nullptr,
+        &AppLocalizations::frac_msg_12,
+        &AppLocalizations::frac_msg_13,
+        &AppLocalizations::frac_msg_14,
+        &AppLocalizations::frac_msg_15,
+        &AppLocalizations::frac_msg_16,
+        &AppLocalizations::frac_msg_17,
+    };
+    return process::keyText(keys, error);
 }
 
 QWidget *rowsBox(std::initializer_list<QWidget *> rows)
@@ -156,38 +136,30 @@ FractionCoeffScreen::FractionCoeffScreen(QWidget *parent)
     body->addWidget(m_recycleCard);
 
     // Actions.
-    m_calcButton = new ui::WrapButton;
-    m_calcButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
-    m_copyButton = new ui::WrapButton;
-    ui::setButtonVariant(m_copyButton, ui::ButtonVariant::Outlined);
-    m_copyButton->setIcon(ui::Icon::material(u"content_copy").toIcon(20, theme::colors().primary));
+    m_calcButton = process::calculateButton();
+    m_copyButton = process::copyButton();
     connect(m_calcButton, &QPushButton::clicked, this, &FractionCoeffScreen::calculate);
     connect(m_copyButton, &QPushButton::clicked, this, &FractionCoeffScreen::copyReport);
     body->addWidget(m_calcButton);
     body->addWidget(m_copyButton);
     addCalculateAction(m_calcButton);
 
-    m_errorCard = process::errorCard(&m_errorLabel);
-    {
-        QFont f = m_errorLabel->font();
-        f.setWeight(QFont::ExtraBold);
-        m_errorLabel->setFont(f);
-    }
+    m_errorCard = process::errorCard(&m_errorLabel, QFont::ExtraBold);
     body->addWidget(m_errorCard);
 
     // Results.
     auto *results = process::card(8);
     m_resultTitle = process::cardTitle();
-    m_sumRow = heavyRow();
+    m_sumRow = process::valueRow(QFont::Black);
     for (auto &row : m_outRows)
-        row = heavyRow();
-    m_remainingRow = heavyRow();
+        row = process::valueRow(QFont::Black);
+    m_remainingRow = process::valueRow(QFont::Black);
     m_splitterRows = rowsBox({m_sumRow, ui::divider(), m_outRows[0], m_outRows[1], m_outRows[2], m_outRows[3],
                               m_remainingRow});
-    m_alphaRow = heavyRow();
-    m_recycleRow = heavyRow();
-    m_mixerRow = heavyRow();
-    m_productRow = heavyRow();
+    m_alphaRow = process::valueRow(QFont::Black);
+    m_recycleRow = process::valueRow(QFont::Black);
+    m_mixerRow = process::valueRow(QFont::Black);
+    m_productRow = process::valueRow(QFont::Black);
     m_recycleRows = rowsBox({m_alphaRow, ui::divider(), m_recycleRow, m_mixerRow, m_productRow});
     results->contentLayout()->addWidget(m_resultTitle);
     results->contentLayout()->addWidget(m_splitterRows);

@@ -5,14 +5,12 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
-#include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -103,8 +101,7 @@ HeatPowerDeltaTScreen::HeatPowerDeltaTScreen(QWidget *parent)
     input->contentLayout()->addWidget(m_dtCtrl);
     m_body->addWidget(input);
 
-    m_calcButton = new ui::WrapButton;
-    m_calcButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
+    m_calcButton = process::calculateButton();
     connect(m_calcButton, &QPushButton::clicked, this, &HeatPowerDeltaTScreen::calculate);
     m_body->addWidget(m_calcButton);
 

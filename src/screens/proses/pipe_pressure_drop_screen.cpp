@@ -6,13 +6,11 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
-#include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,47 +25,25 @@ constexpr int kMaxContent = 720;
 
 QString errorText(Error error)
 {
-    const AppLocalizations &l10n = AppLocalizations::of();
-    switch (error) {
-    case Error::None:
-        return {};
-    case Error::Diameter:
-        return l10n.pipe_msg_11();
-    case Error::Length:
-        return l10n.pipe_msg_12();
-    case Error::FlowRate:
-        return l10n.pipe_msg_13();
-    case Error::Area:
-        return l10n.pipe_msg_14();
-    case Error::Reynolds:
-        return l10n.pipe_msg_15();
-    }
-    return {};
+    static const std::array<process::CatalogueKey, 6> keys{
+        nullptr,
+        &AppLocalizations::pipe_msg_11,
+        &AppLocalizations::pipe_msg_12,
+        &AppLocalizations::pipe_msg_13,
+        &AppLocalizations::pipe_msg_14,
+        &AppLocalizations::pipe_msg_15,
+    };
+    return process::keyText(keys, error);
 }
 
-QString regimeText(std::optional<Regime> regime)
+QString regimeText(std::optional<Regime> value)
 {
-    const AppLocalizations &l10n = AppLocalizations::of();
-    if (!regime)
-        return {};
-    switch (*regime) {
-    case Regime::Laminar:
-        return l10n.pipe_msg_16();
-    case Regime::Turbulent:
-        return l10n.pipe_msg_17();
-    case Regime::Transition:
-        return l10n.pipe_msg_18();
-    }
-    return {};
-}
-
-ui::ResultRow *boldRow()
-{
-    auto *row = new ui::ResultRow;
-    QFont f = row->valueLabel()->font();
-    f.setWeight(QFont::Bold);
-    row->valueLabel()->setFont(f);
-    return row;
+    static const std::array<process::CatalogueKey, 3> keys{
+        &AppLocalizations::pipe_msg_16,
+        &AppLocalizations::pipe_msg_17,
+        &AppLocalizations::pipe_msg_18,
+    };
+    return value ? process::keyText(keys, *value) : QString();
 }
 
 } // namespace
@@ -124,30 +100,24 @@ PipePressureDropScreen::PipePressureDropScreen(QWidget *parent)
     input->contentLayout()->addWidget(m_flowRateCtrl);
     body->addWidget(input);
 
-    m_calcButton = new ui::WrapButton;
-    m_calcButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
+    m_calcButton = process::calculateButton();
     connect(m_calcButton, &QPushButton::clicked, this, &PipePressureDropScreen::calculate);
     body->addWidget(m_calcButton);
     addCalculateAction(m_calcButton);
 
-    m_errorCard = process::errorCard(&m_errorLabel);
-    {
-        QFont f = m_errorLabel->font();
-        f.setWeight(QFont::Normal);
-        m_errorLabel->setFont(f);
-    }
+    m_errorCard = process::errorCard(&m_errorLabel, QFont::Normal);
     body->addWidget(m_errorCard);
 
     // Results.
     m_resultCard = process::card(8);
     m_resultTitle = process::cardTitle();
-    m_velocityRow = boldRow();
-    m_reynoldsRow = boldRow();
-    m_regimeRow = boldRow();
+    m_velocityRow = process::valueRow();
+    m_reynoldsRow = process::valueRow();
+    m_regimeRow = process::valueRow();
     process::wrapValue(m_regimeRow);
-    m_dpPaRow = boldRow();
-    m_dpBarRow = boldRow();
-    m_dpHeadRow = boldRow();
+    m_dpPaRow = process::valueRow();
+    m_dpBarRow = process::valueRow();
+    m_dpHeadRow = process::valueRow();
     m_resultCard->contentLayout()->addWidget(m_resultTitle);
     for (ui::ResultRow *row : {m_velocityRow, m_reynoldsRow, m_regimeRow})
         m_resultCard->contentLayout()->addWidget(row);

@@ -10,6 +10,8 @@
 #include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
+#include "ui/style.h"
+#include "ui/wrap_button.h"
 #include "ui/wrap_label.h"
 
 #include <QGraphicsOpacityEffect>
@@ -82,19 +84,43 @@ QLabel *mutedLabel()
     return label;
 }
 
-ui::Card *errorCard(QLabel **message)
+ui::Card *errorCard(QLabel **message, int weight)
 {
     auto *c = new ui::Card;
     c->setColor(theme::colors().errorContainer);
     c->setElevation(0);
     c->setRadius(12);
     c->setPadding(14);
-    QLabel *text = ui::resultLabel(0, QFont::Bold);
+    QLabel *text = ui::resultLabel(0, weight);
     ui::setTextColor(text, theme::colors().onErrorContainer);
     c->contentLayout()->addWidget(text);
     *message = text;
     c->hide();
     return c;
+}
+
+ui::ResultRow *valueRow(int weight)
+{
+    auto *row = new ui::ResultRow;
+    QFont f = row->valueLabel()->font();
+    f.setWeight(QFont::Weight(weight));
+    row->valueLabel()->setFont(f);
+    return row;
+}
+
+QPushButton *calculateButton()
+{
+    auto *button = new ui::WrapButton;
+    button->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
+    return button;
+}
+
+QPushButton *copyButton()
+{
+    auto *button = new ui::WrapButton;
+    ui::setButtonVariant(button, ui::ButtonVariant::Outlined);
+    button->setIcon(ui::Icon::material(u"content_copy").toIcon(20, theme::colors().primary));
+    return button;
 }
 
 ui::NumberField *numberField(const QString &text)

@@ -3,11 +3,16 @@
 // Pieces shared by the process tool pages.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
+#include "l10n/app_localizations.h"
+
+#include <array>
 #include <optional>
 
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -36,6 +41,16 @@ QString commaFixed(std::optional<double> value, int decimals);
 // (12500,0000 gives 12500; 0,9000 gives 0,9).
 QString commaTrimmed(std::optional<double> value, int decimals);
 
+// A catalogue text chosen by an enumeration's value: keys[value] in the current language, none
+// for a null entry (such as the value that means "no error").
+using CatalogueKey = QString (AppLocalizations::*)() const;
+template<class Enum, std::size_t N>
+QString keyText(const std::array<CatalogueKey, N> &keys, Enum value)
+{
+    const CatalogueKey key = keys.at(std::size_t(value));
+    return key ? (AppLocalizations::of().*key)() : QString();
+}
+
 // A white card with the tools' padding and spacing.
 ui::Card *card(int spacing = 10);
 // A card title: wrapping text of the given pixel size and weight.
@@ -43,8 +58,16 @@ QLabel *cardTitle(int pixelSize = 16, int weight = 700);
 // A text in the muted colour of secondary lines.
 QLabel *mutedLabel();
 
-// The card in the error-container colour that holds a validation message in bold.
-ui::Card *errorCard(QLabel **message);
+// The card in the error-container colour that holds a validation message, in bold unless a
+// weight is given.
+ui::Card *errorCard(QLabel **message, int weight = QFont::Bold);
+
+// A result row whose value stands in the given weight.
+ui::ResultRow *valueRow(int weight = QFont::Bold);
+
+// The filled Calculate button and the outlined Copy button of a tool page, with their icons.
+QPushButton *calculateButton();
+QPushButton *copyButton();
 
 // A field whose on-screen keyboard offers digits and a point but which accepts any text.
 ui::NumberField *numberField(const QString &text = {});

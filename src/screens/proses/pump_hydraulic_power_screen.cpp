@@ -5,14 +5,11 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
-#include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
-#include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,51 +24,27 @@ constexpr int kMaxContent = 700;
 
 QString errorText(Error error)
 {
-    const AppLocalizations &l10n = AppLocalizations::of();
-    switch (error) {
-    case Error::None:
-        return {};
-    case Error::Flow:
-        return l10n.pump_msg_33();
-    case Error::Head:
-        return l10n.pump_msg_34();
-    case Error::Density:
-        return l10n.pump_msg_35();
-    case Error::HydraulicPower:
-        return l10n.pump_msg_36();
-    case Error::PumpEfficiency:
-        return l10n.pump_msg_37();
-    case Error::MotorEfficiency:
-        return l10n.pump_msg_38();
-    }
-    return {};
+    static const std::array<process::CatalogueKey, 7> keys{
+        nullptr,
+        &AppLocalizations::pump_msg_33,
+        &AppLocalizations::pump_msg_34,
+        &AppLocalizations::pump_msg_35,
+        &AppLocalizations::pump_msg_36,
+        &AppLocalizations::pump_msg_37,
+        &AppLocalizations::pump_msg_38,
+    };
+    return process::keyText(keys, error);
 }
 
-QString bandNote(std::optional<Band> band)
+QString bandNote(std::optional<Band> value)
 {
-    const AppLocalizations &l10n = AppLocalizations::of();
-    if (!band)
-        return {};
-    switch (*band) {
-    case Band::Low:
-        return l10n.pump_msg_39();
-    case Band::Medium:
-        return l10n.pump_msg_40();
-    case Band::MediumLarge:
-        return l10n.pump_msg_41();
-    case Band::Large:
-        return l10n.pump_msg_42();
-    }
-    return {};
-}
-
-ui::ResultRow *boldRow()
-{
-    auto *row = new ui::ResultRow;
-    QFont f = row->valueLabel()->font();
-    f.setWeight(QFont::Bold);
-    row->valueLabel()->setFont(f);
-    return row;
+    static const std::array<process::CatalogueKey, 4> keys{
+        &AppLocalizations::pump_msg_39,
+        &AppLocalizations::pump_msg_40,
+        &AppLocalizations::pump_msg_41,
+        &AppLocalizations::pump_msg_42,
+    };
+    return value ? process::keyText(keys, *value) : QString();
 }
 
 } // namespace
@@ -151,26 +124,20 @@ PumpHydraulicPowerScreen::PumpHydraulicPowerScreen(QWidget *parent)
         refresh();
     });
 
-    m_calcButton = new ui::WrapButton;
-    m_calcButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
+    m_calcButton = process::calculateButton();
     connect(m_calcButton, &QPushButton::clicked, this, &PumpHydraulicPowerScreen::calculate);
     body->addWidget(m_calcButton);
     addCalculateAction(m_calcButton);
 
-    m_errorCard = process::errorCard(&m_errorLabel);
-    {
-        QFont f = m_errorLabel->font();
-        f.setWeight(QFont::Normal);
-        m_errorLabel->setFont(f);
-    }
+    m_errorCard = process::errorCard(&m_errorLabel, QFont::Normal);
     body->addWidget(m_errorCard);
 
     // Results.
     m_resultCard = process::card(8);
     m_resultTitle = process::cardTitle();
-    m_densityRow = boldRow();
-    m_flowRow = boldRow();
-    m_headRow = boldRow();
+    m_densityRow = process::valueRow();
+    m_flowRow = process::valueRow();
+    m_headRow = process::valueRow();
     m_inputRows = new QWidget;
     {
         auto *rows = new QVBoxLayout(m_inputRows);
@@ -179,12 +146,12 @@ PumpHydraulicPowerScreen::PumpHydraulicPowerScreen(QWidget *parent)
         for (QWidget *w : std::initializer_list<QWidget *>{m_densityRow, m_flowRow, m_headRow, ui::divider()})
             rows->addWidget(w);
     }
-    m_hydraulicRow = boldRow();
-    m_pumpEffRow = boldRow();
-    m_motorEffRow = boldRow();
-    m_shaftRow = boldRow();
-    m_motorRow = boldRow();
-    m_ratingRow = boldRow();
+    m_hydraulicRow = process::valueRow();
+    m_pumpEffRow = process::valueRow();
+    m_motorEffRow = process::valueRow();
+    m_shaftRow = process::valueRow();
+    m_motorRow = process::valueRow();
+    m_ratingRow = process::valueRow();
     m_bandNote = ui::textLabel(ui::TextRole::BodySmall);
     m_resultCard->contentLayout()->addWidget(m_resultTitle);
     m_resultCard->contentLayout()->addWidget(m_inputRows);

@@ -9,15 +9,12 @@
 #include "ui/card.h"
 #include "ui/chip.h"
 #include "ui/flow_layout.h"
-#include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
-#include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,29 +29,14 @@ namespace {
 
 QString errorText(Error error)
 {
-    const AppLocalizations &l10n = AppLocalizations::of();
-    switch (error) {
-    case Error::None:
-        return {};
-    case Error::Target:
-        return l10n.sf_msg_12();
-    case Error::Hours:
-        return l10n.sf_msg_13();
-    case Error::Base:
-        return l10n.sf_msg_14();
-    case Error::Conversion:
-        return l10n.sf_msg_15();
-    }
-    return {};
-}
-
-ui::ResultRow *heavyRow()
-{
-    auto *row = new ui::ResultRow;
-    QFont f = row->valueLabel()->font();
-    f.setWeight(QFont::Black);
-    row->valueLabel()->setFont(f);
-    return row;
+    static const std::array<process::CatalogueKey, 5> keys{
+        nullptr,
+        &AppLocalizations::sf_msg_12,
+        &AppLocalizations::sf_msg_13,
+        &AppLocalizations::sf_msg_14,
+        &AppLocalizations::sf_msg_15,
+    };
+    return process::keyText(keys, error);
 }
 
 QString streamLabel(std::size_t i)
@@ -138,11 +120,8 @@ ScaleFactorScreen::ScaleFactorScreen(QWidget *parent)
     body->addWidget(others);
 
     // Actions.
-    m_calcButton = new ui::WrapButton;
-    m_calcButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
-    m_copyButton = new ui::WrapButton;
-    ui::setButtonVariant(m_copyButton, ui::ButtonVariant::Outlined);
-    m_copyButton->setIcon(ui::Icon::material(u"content_copy").toIcon(20, theme::colors().primary));
+    m_calcButton = process::calculateButton();
+    m_copyButton = process::copyButton();
     connect(m_calcButton, &QPushButton::clicked, this, &ScaleFactorScreen::calculate);
     connect(m_copyButton, &QPushButton::clicked, this, &ScaleFactorScreen::copyReport);
     body->addWidget(m_calcButton);
@@ -155,9 +134,9 @@ ScaleFactorScreen::ScaleFactorScreen(QWidget *parent)
     // Results.
     auto *results = process::card(8);
     m_resultTitle = process::cardTitle(16, QFont::ExtraBold);
-    m_targetRow = heavyRow();
-    m_factorRow = heavyRow();
-    m_scaledBaseRow = heavyRow();
+    m_targetRow = process::valueRow(QFont::Black);
+    m_factorRow = process::valueRow(QFont::Black);
+    m_scaledBaseRow = process::valueRow(QFont::Black);
     m_scaledOthersTitle = process::cardTitle(14, QFont::Black);
     results->contentLayout()->addWidget(m_resultTitle);
     for (ui::ResultRow *row : {m_targetRow, m_factorRow, m_scaledBaseRow})
@@ -165,7 +144,7 @@ ScaleFactorScreen::ScaleFactorScreen(QWidget *parent)
     results->contentLayout()->addWidget(ui::divider());
     results->contentLayout()->addWidget(m_scaledOthersTitle);
     for (auto &row : m_otherRows) {
-        row = heavyRow();
+        row = process::valueRow(QFont::Black);
         results->contentLayout()->addWidget(row);
     }
     body->addWidget(results);

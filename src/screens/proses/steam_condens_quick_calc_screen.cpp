@@ -12,8 +12,6 @@
 #include "ui/segmented_button.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
-#include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,11 +27,8 @@ constexpr int kMaxContent = 700;
 // One result line: the value in bold, 4 of space above and below.
 ui::ResultRow *resultRow()
 {
-    auto *row = new ui::ResultRow;
+    ui::ResultRow *row = process::valueRow();
     row->setContentsMargins(0, 4, 0, 4);
-    QFont f = row->valueLabel()->font();
-    f.setWeight(QFont::Bold);
-    row->valueLabel()->setFont(f);
     return row;
 }
 
@@ -114,18 +109,12 @@ SteamCondensQuickCalcScreen::SteamCondensQuickCalcScreen(QWidget *parent)
     input->contentLayout()->addWidget(m_inputCtrl);
     body->addWidget(input);
 
-    m_calcButton = new ui::WrapButton;
-    m_calcButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
+    m_calcButton = process::calculateButton();
     connect(m_calcButton, &QPushButton::clicked, this, &SteamCondensQuickCalcScreen::calculate);
     body->addWidget(m_calcButton);
     addCalculateAction(m_calcButton);
 
-    m_errorCard = process::errorCard(&m_errorLabel);
-    {
-        QFont f = m_errorLabel->font();
-        f.setWeight(QFont::Normal);
-        m_errorLabel->setFont(f);
-    }
+    m_errorCard = process::errorCard(&m_errorLabel, QFont::Normal);
     body->addWidget(m_errorCard);
 
     m_resultCard = process::card(4);

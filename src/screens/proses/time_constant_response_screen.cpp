@@ -7,15 +7,12 @@
 #include "screens/proses/process_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
-#include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
-#include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,14 +25,6 @@ namespace {
 
 constexpr int kMaxContent = 720;
 
-ui::ResultRow *boldRow()
-{
-    auto *row = new ui::ResultRow;
-    QFont f = row->valueLabel()->font();
-    f.setWeight(QFont::Bold);
-    row->valueLabel()->setFont(f);
-    return row;
-}
 
 // "11,51 s  •  11,51 s": the time in seconds and in its readable unit.
 QString bothForms(std::optional<double> t)
@@ -99,41 +88,33 @@ TimeConstantResponseScreen::TimeConstantResponseScreen(QWidget *parent)
     composite->contentLayout()->addWidget(m_compositeNote);
     body->addWidget(composite);
 
-    m_calcButton = new ui::WrapButton;
-    m_calcButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
-    m_copyButton = new ui::WrapButton;
-    ui::setButtonVariant(m_copyButton, ui::ButtonVariant::Outlined);
-    m_copyButton->setIcon(ui::Icon::material(u"content_copy").toIcon(20, theme::colors().primary));
+    m_calcButton = process::calculateButton();
+    m_copyButton = process::copyButton();
     connect(m_calcButton, &QPushButton::clicked, this, &TimeConstantResponseScreen::calculate);
     connect(m_copyButton, &QPushButton::clicked, this, &TimeConstantResponseScreen::copyReport);
     body->addWidget(m_calcButton);
     body->addWidget(m_copyButton);
     addCalculateAction(m_calcButton);
 
-    m_errorCard = process::errorCard(&m_errorLabel);
-    {
-        QFont f = m_errorLabel->font();
-        f.setWeight(QFont::Normal);
-        m_errorLabel->setFont(f);
-    }
+    m_errorCard = process::errorCard(&m_errorLabel, QFont::Normal);
     body->addWidget(m_errorCard);
 
     // Results.
     m_resultCard = process::card(8);
     m_resultTitle = process::cardTitle();
     m_singleHeading = ui::resultLabel(0, QFont::Bold);
-    m_t63Row = boldRow();
-    m_t90Row = boldRow();
-    m_t95Row = boldRow();
-    m_t98Row = boldRow();
+    m_t63Row = process::valueRow();
+    m_t90Row = process::valueRow();
+    m_t95Row = process::valueRow();
+    m_t98Row = process::valueRow();
     m_compositeHeading = ui::resultLabel(0, QFont::Bold);
-    m_tauPRow = boldRow();
-    m_tauSRow = boldRow();
-    m_tauTRow = boldRow();
-    m_tauEqRow = boldRow();
-    m_t90EqRow = boldRow();
-    m_t95EqRow = boldRow();
-    m_t98EqRow = boldRow();
+    m_tauPRow = process::valueRow();
+    m_tauSRow = process::valueRow();
+    m_tauTRow = process::valueRow();
+    m_tauEqRow = process::valueRow();
+    m_t90EqRow = process::valueRow();
+    m_t95EqRow = process::valueRow();
+    m_t98EqRow = process::valueRow();
     for (QWidget *w : std::initializer_list<QWidget *>{
              m_resultTitle, m_singleHeading, m_t63Row, m_t90Row, m_t95Row, m_t98Row, ui::divider(), m_compositeHeading,
              m_tauPRow, m_tauSRow, m_tauTRow, m_tauEqRow, m_t90EqRow, m_t95EqRow, m_t98EqRow})
