@@ -1,14 +1,18 @@
 #include "ui/flow_layout.h"
 
+#include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ui {
 
-FlowLayout::FlowLayout(QWidget *parent, int spacing)
+FlowLayout::FlowLayout(QWidget *parent, int hSpacing, int vSpacing)
     : QLayout(parent)
+    , m_hSpacing(hSpacing)
+    , m_vSpacing(vSpacing)
 {
     setContentsMargins(0, 0, 0, 0);
-    setSpacing(spacing);
 }
 
 FlowLayout::~FlowLayout()
@@ -19,7 +23,12 @@ FlowLayout::~FlowLayout()
 
 void FlowLayout::addItem(QLayoutItem *item)
 {
-    m_items << item;
+    m_items.append(item);
+}
+
+QLayoutItem *FlowLayout::itemAt(int index) const
+{
+    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
 }
 
 QLayoutItem *FlowLayout::takeAt(int index)
@@ -29,28 +38,34 @@ QLayoutItem *FlowLayout::takeAt(int index)
 
 int FlowLayout::heightForWidth(int width) const
 {
-    return arrange(QRect(0, 0, width, 0), false);
+    return doLayout(QRect(0, 0, width, 0), false);
 }
 
 QSize FlowLayout::minimumSize() const
 {
+    // The widest item alone on a line.
     QSize size;
     for (const QLayoutItem *item : m_items)
-        size = size.expandedTo(item->minimumSize());
+        if (!item->isEmpty())
+            size = size.expandedTo(item->minimumSize());
     const QMargins m = contentsMargins();
     return size + QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
 QSize FlowLayout::sizeHint() const
 {
+    // Everything on one line.
     int width = 0;
     int height = 0;
+    int shown = 0;
     for (const QLayoutItem *item : m_items) {
         if (item->isEmpty())
             continue;
-        width += (width > 0 ? spacing() : 0) + item->sizeHint().width();
-        height = qMax(height, item->sizeHint().height());
+        width += item->sizeHint().width();
+        height = std::max(height, item->sizeHint().height());
+        ++shown;
     }
+    width += std::max(0, shown - 1) * m_hSpacing;
     const QMargins m = contentsMargins();
     return {width + m.left() + m.right(), height + m.top() + m.bottom()};
 }
@@ -58,33 +73,59 @@ QSize FlowLayout::sizeHint() const
 void FlowLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
-    arrange(rect, true);
+    doLayout(rect, true);
 }
 
-int FlowLayout::arrange(const QRect &rect, bool apply) const
+int FlowLayout::doLayout(const QRect &rect, bool apply) const
 {
-    const QRect area = rect.marginsRemoved(contentsMargins());
+    const QMargins m = contentsMargins();
+    const QRect area = rect.adjusted(m.left(), m.top(), -m.right(), -m.bottom());
     const bool rtl = parentWidget() && parentWidget()->layoutDirection() == Qt::RightToLeft;
-    int x = 0;
-    int y = area.y();
-    int lineHeight = 0;
+
+    // Break the visible items into lines.
+    QList<QList<QLayoutItem *>> lines(1);
+    int lineWidth = 0;
     for (QLayoutItem *item : m_items) {
         if (item->isEmpty())
             continue;
-        const QSize hint = item->sizeHint().boundedTo(QSize(area.width(), QWIDGETSIZE_MAX));
-        if (x > 0 && x + hint.width() > area.width()) {
-            x = 0;
-            y += lineHeight + spacing();
-            lineHeight = 0;
+        const int w = std::min(item->sizeHint().width(), area.width());
+        if (!lines.last().isEmpty() && lineWidth + m_hSpacing + w > area.width()) {
+            lines.append(QList<QLayoutItem *>());
+            lineWidth = 0;
         }
-        if (apply) {
-            const int left = rtl ? area.right() + 1 - x - hint.width() : area.x() + x;
-            item->setGeometry(QRect(QPoint(left, y), hint));
-        }
-        x += hint.width() + spacing();
-        lineHeight = qMax(lineHeight, hint.height());
+        lineWidth += (lines.last().isEmpty() ? 0 : m_hSpacing) + w;
+        lines.last().append(item);
     }
-    return y + lineHeight - rect.y() + contentsMargins().bottom();
+
+    int y = area.y();
+    bool first = true;
+    for (const QList<QLayoutItem *> &line : lines) {
+        if (line.isEmpty())
+            continue;
+        if (!first)
+            y += m_vSpacing;
+        first = false;
+        int lineHeight = 0;
+        for (const QLayoutItem *item : line) {
+            const int w = std::min(item->sizeHint().width(), area.width());
+            const int h = item->hasHeightForWidth() ? item->heightForWidth(w) : item->sizeHint().height();
+            lineHeight = std::max(lineHeight, h);
+        }
+        int x = area.x();
+        for (QLayoutItem *item : line) {
+            const int w = std::min(item->sizeHint().width(), area.width());
+            const int h = item->hasHeightForWidth() ? item->heightForWidth(w) : item->sizeHint().height();
+            if (apply) {
+                QRect r(x, y + (lineHeight - h) / 2, w, h);
+                if (rtl)
+                    r.moveLeft(area.x() + area.right() - r.right());
+                item->setGeometry(r);
+            }
+            x += w + m_hSpacing;
+        }
+        y += lineHeight;
+    }
+    return y - area.y() + m.top() + m.bottom();
 }
 
 } // namespace ui

@@ -5,19 +5,18 @@
 
 namespace ui {
 
-// Items side by side at their own widths, from the leading edge, going on in a new line when
-// the next one does not fit (a wrapping row of chips). Right to left it starts at the right.
+// Lays its items out in a row that wraps onto further lines when the width runs out, each line
+// centred vertically; right to left where the widget's direction says so.
 class FlowLayout : public QLayout
 {
 public:
-    explicit FlowLayout(QWidget *parent = nullptr, int spacing = 6);
+    explicit FlowLayout(QWidget *parent = nullptr, int hSpacing = 8, int vSpacing = 8);
     ~FlowLayout() override;
 
     void addItem(QLayoutItem *item) override;
     int count() const override { return int(m_items.size()); }
-    QLayoutItem *itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem *itemAt(int index) const override;
     QLayoutItem *takeAt(int index) override;
-
     Qt::Orientations expandingDirections() const override { return {}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -26,10 +25,11 @@ public:
     void setGeometry(const QRect &rect) override;
 
 private:
-    // Places the items in rect (or only measures when apply is false); returns the height used.
-    int arrange(const QRect &rect, bool apply) const;
+    int doLayout(const QRect &rect, bool apply) const;
 
     QList<QLayoutItem *> m_items;
+    int m_hSpacing;
+    int m_vSpacing;
 };
 
 } // namespace ui

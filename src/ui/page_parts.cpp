@@ -48,6 +48,12 @@ QLabel *noteLabel()
     return label;
 }
 
+void alignToPageSide(QLabel *label)
+{
+    const Qt::Alignment side = label->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    label->setAlignment(side | Qt::AlignAbsolute | (label->alignment() & Qt::AlignVertical_Mask));
+}
+
 QLabel *fieldLabel(QWidget *parent, QWidget *buddy)
 {
     QLabel *label = plainLabel(parent);

@@ -34,6 +34,10 @@ QString breakableWords(const QString &text);
 // field for screen readers by it.
 void setFieldLabel(QLabel *label, QWidget *field, const QString &text);
 
+// Puts a label's text at the page's side (the right on a right-to-left page) even when the
+// text is Latin only ("F1", "a1"), which would otherwise follow its own direction. Call again
+// when the label's layout direction changes.
+void alignToPageSide(QLabel *label);
 // A thin horizontal rule in the theme's outline colour.
 QFrame *divider();
 

@@ -1,7 +1,9 @@
 #include "ui/result_row.h"
 
+#include "ui/page_parts.h"
 #include "ui/style.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -32,10 +34,24 @@ ResultRow::ResultRow(const QString &label, const QString &value, const QString &
     for (QLabel *l : {m_label, m_value, m_unit})
         l->setTextFormat(Qt::PlainText);
 
+    alignLabel();
     layout->addWidget(m_label, 1);
     layout->addWidget(m_value, 0, Qt::AlignVCenter);
     layout->addWidget(m_unit, 0, Qt::AlignVCenter);
     set(label, value, unit);
+}
+
+void ResultRow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        alignLabel();
+    QWidget::changeEvent(event);
+}
+
+void ResultRow::alignLabel()
+{
+    m_label->setAlignment(Qt::AlignVCenter);
+    alignToPageSide(m_label);
 }
 
 void ResultRow::setLabel(const QString &label)

@@ -35,7 +35,12 @@ public:
     QLabel *valueLabel() const { return m_value; }
     QLabel *unitLabel() const { return m_unit; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void alignLabel();
+
     QLabel *m_label = nullptr;
     QLabel *m_value = nullptr;
     QLabel *m_unit = nullptr;

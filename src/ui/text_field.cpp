@@ -94,6 +94,7 @@ TextField::TextField(const QString &label, QWidget *parent)
     layout->setSpacing(4);
 
     m_label = fieldLabel(this, m_edit);
+    alignToPageSide(m_label);
     m_edit->setObjectName(u"fieldEdit"_qs);
     m_edit->installEventFilter(this);
     m_support = fieldSupportLabel(this);
@@ -258,6 +259,7 @@ bool TextField::eventFilter(QObject *watched, QEvent *event)
 void TextField::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LayoutDirectionChange) {
+        alignToPageSide(m_label);
         layoutDirectionChanged();
         placeSuffix();
     }

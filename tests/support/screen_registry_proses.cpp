@@ -1,10 +1,18 @@
 #include "support/screen_registry.h"
 
 #include "screens/proses/atex_helper_screen.h"
+#include "screens/proses/chemical_density_table_screen.h"
 #include "screens/proses/dead_time_screen.h"
+#include "screens/proses/density_compensation_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
+#include "screens/proses/fraction_coeff_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
+#include "screens/proses/pipe_pressure_drop_screen.h"
+#include "screens/proses/pump_hydraulic_power_screen.h"
+#include "screens/proses/scale_factor_screen.h"
+#include "screens/proses/steam_condens_quick_calc_screen.h"
+#include "screens/proses/time_constant_response_screen.h"
 #include "screens/proses/process_screen.h"
 
 namespace testing_ui {
@@ -18,6 +26,14 @@ void addProcessScreens(ScreenTable &table)
         {u"DeadTimeScreen"_qs, [] { return new DeadTimeScreen; }},
         {u"HeatPowerDeltaTScreen"_qs, [] { return new HeatPowerDeltaTScreen; }},
         {u"AtexHelperScreen"_qs, [] { return new AtexHelperScreen; }},
+        {u"FractionCoeffScreen"_qs, [] { return new FractionCoeffScreen; }},
+        {u"PipePressureDropScreen"_qs, [] { return new PipePressureDropScreen; }},
+        {u"ScaleFactorScreen"_qs, [] { return new ScaleFactorScreen; }},
+        {u"ChemicalDensityTableScreen"_qs, [] { return new ChemicalDensityTableScreen; }},
+        {u"DensityCompensationScreen"_qs, [] { return new DensityCompensationScreen; }},
+        {u"PumpHydraulicPowerScreen"_qs, [] { return new PumpHydraulicPowerScreen; }},
+        {u"SteamCondensQuickCalcScreen"_qs, [] { return new SteamCondensQuickCalcScreen; }},
+        {u"TimeConstantResponseScreen"_qs, [] { return new TimeConstantResponseScreen; }},
     });
 }
 

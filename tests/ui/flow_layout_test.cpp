@@ -1,43 +1,63 @@
+#include "support/ui_driver.h"
 #include "ui/flow_layout.h"
 
-#include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-QWidget *box(QWidget *parent, int width)
+struct Flow
 {
-    auto *w = new QWidget(parent);
-    w->setFixedSize(width, 20);
-    return w;
-}
+    std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
+    ui::FlowLayout *layout = new ui::FlowLayout(root.get(), 10, 6);
+    QList<QWidget *> items;
+
+    explicit Flow(Qt::LayoutDirection direction)
+    {
+        root->setLayoutDirection(direction);
+        for (int h : {30, 20, 30}) {
+            auto *w = new QWidget;
+            w->setFixedSize(100, h);
+            layout->addWidget(w);
+            items << w;
+        }
+    }
+    void show(int width)
+    {
+        root->setFixedWidth(width);
+        root->show();
+        layout->setGeometry(QRect(0, 0, width, layout->heightForWidth(width)));
+        testing_ui::settle();
+    }
+};
 
 } // namespace
 
-TEST(FlowLayout, WrapsFromTheLeadingEdge)
+TEST(FlowLayout, WrapsWhenTheWidthRunsOutAndCentresEachLine)
 {
-    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        QWidget page;
-        page.setLayoutDirection(direction);
-        auto *flow = new ui::FlowLayout(&page, 10);
-        QWidget *a = box(&page, 100);
-        QWidget *b = box(&page, 100);
-        QWidget *c = box(&page, 100);
-        for (QWidget *w : {a, b, c})
-            flow->addWidget(w);
-        EXPECT_EQ(flow->sizeHint(), QSize(320, 20));
-        EXPECT_EQ(flow->minimumSize(), QSize(100, 20));
-        EXPECT_EQ(flow->heightForWidth(320), 20);
-        EXPECT_EQ(flow->heightForWidth(250), 50);
-        EXPECT_EQ(flow->heightForWidth(100), 80);
-        flow->setGeometry(QRect(0, 0, 250, 50));
-        const bool rtl = direction == Qt::RightToLeft;
-        EXPECT_EQ(a->geometry(), QRect(rtl ? 150 : 0, 0, 100, 20));
-        EXPECT_EQ(b->geometry(), QRect(rtl ? 40 : 110, 0, 100, 20));
-        EXPECT_EQ(c->geometry(), QRect(rtl ? 150 : 0, 30, 100, 20));
-        // A hidden item takes no room.
-        b->hide();
-        EXPECT_EQ(flow->heightForWidth(250), 20);
-    }
+    Flow flow(Qt::LeftToRight);
+    EXPECT_EQ(flow.layout->heightForWidth(400), 30);
+    EXPECT_EQ(flow.layout->heightForWidth(240), 30 + 6 + 30);
+    EXPECT_EQ(flow.layout->heightForWidth(100), 30 + 6 + 20 + 6 + 30);
+    EXPECT_EQ(flow.layout->minimumSize().width(), 100);
+
+    flow.show(240);
+    EXPECT_EQ(flow.items[0]->geometry(), QRect(0, 0, 100, 30));
+    EXPECT_EQ(flow.items[1]->geometry(), QRect(110, 5, 100, 20)); // centred on its line
+    EXPECT_EQ(flow.items[2]->geometry(), QRect(0, 36, 100, 30));
+
+    // A hidden item takes no room.
+    flow.items[1]->hide();
+    EXPECT_EQ(flow.layout->heightForWidth(240), 30);
+}
+
+TEST(FlowLayout, MirrorsRightToLeft)
+{
+    Flow flow(Qt::RightToLeft);
+    flow.show(240);
+    EXPECT_EQ(flow.items[0]->geometry().right(), 239);
+    EXPECT_EQ(flow.items[1]->geometry().right(), 239 - 110);
+    EXPECT_EQ(flow.items[2]->geometry().right(), 239);
 }

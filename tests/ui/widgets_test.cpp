@@ -49,6 +49,22 @@ TEST(ResultRow, ShowsPlainLabelsWithoutAccessibleNames)
     EXPECT_LE(row->labelLabel()->geometry().right(), row->valueLabel()->x());
 }
 
+TEST(ResultRow, LatinLabelStandsAtThePageSideRightToLeft)
+{
+    auto root = window(360);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *row = new ui::ResultRow(u"F1"_qs, u"50 kmol/h"_qs);
+    layout->addWidget(row);
+    testing_ui::settle();
+    EXPECT_EQ(row->labelLabel()->alignment() & (Qt::AlignLeft | Qt::AlignRight), Qt::AlignLeft);
+    root->setLayoutDirection(Qt::RightToLeft);
+    testing_ui::settle();
+    EXPECT_EQ(row->labelLabel()->alignment() & (Qt::AlignLeft | Qt::AlignRight), Qt::AlignRight);
+    EXPECT_TRUE(row->labelLabel()->alignment() & Qt::AlignAbsolute);
+    // The label keeps the row's free width at the page side, the value the other end.
+    EXPECT_GT(row->labelLabel()->x(), row->valueLabel()->x());
+}
+
 TEST(StatusBox, EachKindHasItsOwnColourAndIcon)
 {
     using K = ui::StatusBox::Kind;

@@ -83,7 +83,7 @@ GasDetectorCalibrationScreen::GasDetectorCalibrationScreen(QWidget *parent)
     m_presetsCaption = ui::plainLabel();
     body->addWidget(m_presetsCaption);
     auto *chips = new QWidget;
-    m_chipsLayout = new ui::FlowLayout(chips);
+    m_chipsLayout = new ui::FlowLayout(chips, 6, 6);
     body->addWidget(chips);
     m_pointsNote = ui::textLabel(ui::TextRole::LabelMedium);
     body->addWidget(m_pointsNote);

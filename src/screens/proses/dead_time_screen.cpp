@@ -18,11 +18,9 @@
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -405,15 +403,7 @@ void DeadTimeScreen::toggleMode()
     m_manualMode = !m_manualMode;
     m_panels->setCurrentIndex(m_manualMode ? 1 : 0);
     // The panel coming in fades in.
-    QWidget *incoming = m_panels->currentWidget();
-    auto *effect = new QGraphicsOpacityEffect(incoming);
-    incoming->setGraphicsEffect(effect);
-    auto *fade = new QPropertyAnimation(effect, "opacity", effect);
-    fade->setDuration(200);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
-    connect(fade, &QPropertyAnimation::finished, incoming, [incoming] { incoming->setGraphicsEffect(nullptr); });
-    fade->start();
+    process::fadeIn(m_panels->currentWidget(), 200);
     refresh();
 }
 

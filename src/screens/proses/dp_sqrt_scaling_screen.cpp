@@ -6,7 +6,6 @@
 #include "screens/proses/process_initial_inputs.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
-#include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
@@ -14,8 +13,6 @@
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
-#include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -128,11 +125,8 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     body->addWidget(config);
 
     // Actions.
-    m_calcButton = new ui::WrapButton;
-    m_calcButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
-    m_copyButton = new ui::WrapButton;
-    ui::setButtonVariant(m_copyButton, ui::ButtonVariant::Outlined);
-    m_copyButton->setIcon(ui::Icon::material(u"content_copy").toIcon(20, theme::colors().primary));
+    m_calcButton = process::calculateButton();
+    m_copyButton = process::copyButton();
     connect(m_calcButton, &QPushButton::clicked, this, &DPSqrtScalingScreen::calculateAll);
     connect(m_copyButton, &QPushButton::clicked, this, &DPSqrtScalingScreen::copyReport);
     body->addWidget(m_calcButton);

@@ -50,9 +50,7 @@ QString cpText(double cp)
 
 QString formatPower(std::optional<double> value, int decimals)
 {
-    if (!value || !std::isfinite(*value))
-        return u"-"_qs;
-    return core::toFixed(*value, decimals);
+    return process::fixedOrDash(value, decimals);
 }
 
 } // namespace heat_power

@@ -5,19 +5,16 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
-#include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -26,7 +23,6 @@ using namespace heat_power;
 namespace {
 
 constexpr int kPadding = 16;
-constexpr int kWideMargin = 48;
 constexpr int kMaxContent = 700;
 
 QString errorText(Error error)
@@ -57,9 +53,7 @@ HeatPowerDeltaTScreen::HeatPowerDeltaTScreen(QWidget *parent)
     m_manualCp = init.manualCp;
 
     auto *column = new QWidget;
-    m_body = new QVBoxLayout(column);
-    m_body->setContentsMargins(kPadding, kPadding, kPadding, 24);
-    m_body->setSpacing(12);
+    m_body = process::wideMarginColumn(this, column, kMaxContent);
 
     // Purpose.
     auto *info = process::card();
@@ -107,8 +101,7 @@ HeatPowerDeltaTScreen::HeatPowerDeltaTScreen(QWidget *parent)
     input->contentLayout()->addWidget(m_dtCtrl);
     m_body->addWidget(input);
 
-    m_calcButton = new ui::WrapButton;
-    m_calcButton->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
+    m_calcButton = process::calculateButton();
     connect(m_calcButton, &QPushButton::clicked, this, &HeatPowerDeltaTScreen::calculate);
     m_body->addWidget(m_calcButton);
 
@@ -165,16 +158,6 @@ void HeatPowerDeltaTScreen::retranslate()
     m_noteTitle->setText(l10n.heat_msg_30());
     m_noteText->setText(l10n.heat_msg_31());
     refresh();
-}
-
-void HeatPowerDeltaTScreen::resizeEvent(QResizeEvent *event)
-{
-    // Wide windows get an extra margin on both sides.
-    const int side = kPadding + (event->size().width() > 800 ? kWideMargin : 0);
-    m_body->setContentsMargins(side, kPadding, side, 24);
-    if (QWidget *column = m_body->parentWidget())
-        column->setMaximumWidth(kMaxContent + 2 * side);
-    ui::ToolScreen::resizeEvent(event);
 }
 
 void HeatPowerDeltaTScreen::chooseFluid(int index)

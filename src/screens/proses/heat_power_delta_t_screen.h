@@ -31,9 +31,6 @@ public:
 
     QString errorMessage() const { return m_error; }
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     void chooseFluid(int index);
     void setManualCp(bool on);

@@ -6,16 +6,23 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/result_row.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
+#include "ui/style.h"
+#include "ui/wrap_button.h"
 #include "ui/wrap_label.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPropertyAnimation>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace process {
 
@@ -24,6 +31,30 @@ std::optional<double> readNumber(const QString &text)
     QString t = text.trimmed();
     t.replace(u',', u'.');
     return core::parseDecimal(t);
+}
+
+QString fixedOrDash(std::optional<double> value, int decimals)
+{
+    if (!value || !std::isfinite(*value))
+        return u"-"_qs;
+    return core::toFixed(*value, decimals);
+}
+
+QString commaFixed(std::optional<double> value, int decimals)
+{
+    return fixedOrDash(value, decimals).replace(u'.', u',');
+}
+
+QString commaTrimmed(std::optional<double> value, int decimals)
+{
+    QString text = commaFixed(value, decimals);
+    if (text.contains(u',')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u','))
+            text.chop(1);
+    }
+    return text;
 }
 
 ui::Card *card(int spacing)
@@ -53,19 +84,43 @@ QLabel *mutedLabel()
     return label;
 }
 
-ui::Card *errorCard(QLabel **message)
+ui::Card *errorCard(QLabel **message, int weight)
 {
     auto *c = new ui::Card;
     c->setColor(theme::colors().errorContainer);
     c->setElevation(0);
     c->setRadius(12);
     c->setPadding(14);
-    QLabel *text = ui::resultLabel(0, QFont::Bold);
+    QLabel *text = ui::resultLabel(0, weight);
     ui::setTextColor(text, theme::colors().onErrorContainer);
     c->contentLayout()->addWidget(text);
     *message = text;
     c->hide();
     return c;
+}
+
+ui::ResultRow *valueRow(int weight)
+{
+    auto *row = new ui::ResultRow;
+    QFont f = row->valueLabel()->font();
+    f.setWeight(QFont::Weight(weight));
+    row->valueLabel()->setFont(f);
+    return row;
+}
+
+QPushButton *calculateButton()
+{
+    auto *button = new ui::WrapButton;
+    button->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
+    return button;
+}
+
+QPushButton *copyButton()
+{
+    auto *button = new ui::WrapButton;
+    ui::setButtonVariant(button, ui::ButtonVariant::Outlined);
+    button->setIcon(ui::Icon::material(u"content_copy").toIcon(20, theme::colors().primary));
+    return button;
 }
 
 ui::NumberField *numberField(const QString &text)
@@ -134,6 +189,67 @@ SwitchHeader switchHeader(const QString &iconName, bool withSubtitle)
     h.title->setBuddy(h.toggle);
     row->addWidget(h.toggle, 0, Qt::AlignVCenter);
     return h;
+}
+
+namespace {
+
+constexpr int kPadding = 16;
+
+class WideMargins : public QObject
+{
+public:
+    WideMargins(QWidget *screen, QVBoxLayout *body, int maxContent)
+        : QObject(screen)
+        , m_body(body)
+        , m_maxContent(maxContent)
+    {
+        screen->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const int side = kPadding + (static_cast<QResizeEvent *>(event)->size().width() > 800 ? 48 : 0);
+            m_body->setContentsMargins(side, kPadding, side, 24);
+            if (QWidget *column = m_body->parentWidget())
+                column->setMaximumWidth(m_maxContent + 2 * side);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QVBoxLayout *m_body;
+    int m_maxContent;
+};
+
+} // namespace
+
+QVBoxLayout *wideMarginColumn(QWidget *screen, QWidget *column, int maxContent)
+{
+    auto *body = new QVBoxLayout(column);
+    body->setContentsMargins(kPadding, kPadding, kPadding, 24);
+    body->setSpacing(12);
+    new WideMargins(screen, body, maxContent);
+    return body;
+}
+
+void wrapValue(ui::ResultRow *row)
+{
+    row->valueLabel()->setWordWrap(true);
+    row->valueLabel()->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+}
+
+void fadeIn(QWidget *widget, int ms)
+{
+    auto *effect = new QGraphicsOpacityEffect(widget);
+    widget->setGraphicsEffect(effect);
+    auto *fade = new QPropertyAnimation(effect, "opacity", effect);
+    fade->setDuration(ms);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    QObject::connect(fade, &QPropertyAnimation::finished, widget, [widget] { widget->setGraphicsEffect(nullptr); });
+    fade->start();
 }
 
 void setDimmed(QWidget *widget, bool dimmed, qreal opacity)

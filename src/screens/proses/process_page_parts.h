@@ -3,11 +3,17 @@
 // Pieces shared by the process tool pages.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
+#include "l10n/app_localizations.h"
+
+#include <array>
 #include <optional>
 
 class QLabel;
+class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace ui {
@@ -15,6 +21,7 @@ class AppBar;
 class Card;
 class IconButton;
 class NumberField;
+class ResultRow;
 class Switch;
 class TextField;
 } // namespace ui
@@ -26,6 +33,24 @@ namespace process {
 // read too, a value too large for a double as an infinity). Empty or unreadable: nothing.
 std::optional<double> readNumber(const QString &text);
 
+// A result with fixed decimals and "." as the decimal point; "-" when missing or not finite.
+QString fixedOrDash(std::optional<double> value, int decimals);
+// The same with "," as the decimal point.
+QString commaFixed(std::optional<double> value, int decimals);
+// As commaFixed, then trailing zeros after the comma dropped, and a comma left at the end too
+// (12500,0000 gives 12500; 0,9000 gives 0,9).
+QString commaTrimmed(std::optional<double> value, int decimals);
+
+// A catalogue text chosen by an enumeration's value: keys[value] in the current language, none
+// for a null entry (such as the value that means "no error").
+using CatalogueKey = QString (AppLocalizations::*)() const;
+template<class Enum, std::size_t N>
+QString keyText(const std::array<CatalogueKey, N> &keys, Enum value)
+{
+    const CatalogueKey key = keys.at(std::size_t(value));
+    return key ? (AppLocalizations::of().*key)() : QString();
+}
+
 // A white card with the tools' padding and spacing.
 ui::Card *card(int spacing = 10);
 // A card title: wrapping text of the given pixel size and weight.
@@ -33,8 +58,16 @@ QLabel *cardTitle(int pixelSize = 16, int weight = 700);
 // A text in the muted colour of secondary lines.
 QLabel *mutedLabel();
 
-// The card in the error-container colour that holds a validation message in bold.
-ui::Card *errorCard(QLabel **message);
+// The card in the error-container colour that holds a validation message, in bold unless a
+// weight is given.
+ui::Card *errorCard(QLabel **message, int weight = QFont::Bold);
+
+// A result row whose value stands in the given weight.
+ui::ResultRow *valueRow(int weight = QFont::Bold);
+
+// The filled Calculate button and the outlined Copy button of a tool page, with their icons.
+QPushButton *calculateButton();
+QPushButton *copyButton();
 
 // A field whose on-screen keyboard offers digits and a point but which accepts any text.
 ui::NumberField *numberField(const QString &text = {});
@@ -64,6 +97,17 @@ struct SwitchHeader
     void setTitle(const QString &text) const;
 };
 SwitchHeader switchHeader(const QString &iconName, bool withSubtitle);
+
+// The column of a tool page, at most maxContent wide plus the padding: a vertical layout with
+// the tools' padding, to which a page wider than 800 adds a margin of 48 on each side.
+QVBoxLayout *wideMarginColumn(QWidget *screen, QWidget *column, int maxContent);
+
+// Lets a result row's value wrap onto a second line, at the trailing edge, where a long value
+// would widen a narrow page.
+void wrapValue(ui::ResultRow *row);
+
+// Lets a widget that has just come into view fade in over the given time.
+void fadeIn(QWidget *widget, int ms);
 
 // Draws the widget at the given opacity and lets it ignore input while dimmed.
 void setDimmed(QWidget *widget, bool dimmed, qreal opacity);

@@ -1,5 +1,13 @@
-// The four process tools at the narrowest width in every language: nothing reaches past the
+// The process tools at the narrowest width in every language: nothing reaches past the
 // page's edge, and every input is named by its visible label.
+#include "screens/proses/fraction_coeff_screen.h"
+#include "screens/proses/pipe_pressure_drop_screen.h"
+#include "screens/proses/scale_factor_screen.h"
+#include "screens/proses/chemical_density_table_screen.h"
+#include "screens/proses/density_compensation_screen.h"
+#include "screens/proses/pump_hydraulic_power_screen.h"
+#include "screens/proses/steam_condens_quick_calc_screen.h"
+#include "screens/proses/time_constant_response_screen.h"
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
@@ -19,6 +27,14 @@ namespace {
 const QStringList kLanguages = {u"ar"_qs, u"az"_qs, u"de"_qs, u"en"_qs, u"es"_qs, u"fr"_qs,
                                 u"hi"_qs, u"it"_qs, u"ru"_qs, u"tr"_qs, u"uk"_qs, u"zh"_qs};
 
+bool insideInnerScroll(const QWidget *w, const QWidget *area)
+{
+    for (const QWidget *a = w->parentWidget(); a && a != area; a = a->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(a) && a->parentWidget() != area)
+            return true;
+    return false;
+}
+
 void checkScreen(const std::function<ui::ToolScreen *()> &make)
 {
     for (const QString &lang : kLanguages) {
@@ -32,13 +48,15 @@ void checkScreen(const std::function<ui::ToolScreen *()> &make)
             if (b->isVisibleTo(screen.get()) && !b->inherits("ui::Switch") && !b->inherits("QToolButton"))
                 b->click();
         testing_ui::settle();
-        auto *scroll = screen->findChild<QScrollArea *>();
-        ASSERT_TRUE(scroll);
-        const int right = scroll->viewport()->width();
-        for (QWidget *w : scroll->widget()->findChildren<QWidget *>()) {
-            if (!w->isVisibleTo(screen.get()))
+        // The page's scroll area, or the page itself where a table fills it; what an inner
+        // scroll area holds may reach past its edge on purpose.
+        auto *scroll = screen->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+        QWidget *area = scroll ? scroll->viewport() : screen.get();
+        const int right = area->width();
+        for (QWidget *w : (scroll ? scroll->widget() : screen.get())->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(screen.get()) || insideInnerScroll(w, area))
                 continue;
-            const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+            const QRect r(w->mapTo(area, QPoint(0, 0)), w->size());
             EXPECT_LE(r.right(), right) << qPrintable(lang) << ' ' << w->metaObject()->className() << ' '
                                         << qPrintable(testing_ui::accessibleName(w)) << ' '
                                         << qPrintable(testing_ui::visibleTexts(w).join(u" | ").left(160));
@@ -62,4 +80,16 @@ TEST(ProcessToolLayout, FitsTheNarrowestPageInEveryLanguage)
     checkScreen([] { return new PidTuningWizardScreen; });
     checkScreen([] { return new DeadTimeScreen; });
     checkScreen([] { return new HeatPowerDeltaTScreen; });
+}
+
+TEST(ProcessToolLayout, SecondGroupFitsTheNarrowestPageInEveryLanguage)
+{
+    checkScreen([] { return new FractionCoeffScreen; });
+    checkScreen([] { return new PipePressureDropScreen; });
+    checkScreen([] { return new ScaleFactorScreen; });
+    checkScreen([] { return new ChemicalDensityTableScreen; });
+    checkScreen([] { return new DensityCompensationScreen; });
+    checkScreen([] { return new PumpHydraulicPowerScreen; });
+    checkScreen([] { return new SteamCondensQuickCalcScreen; });
+    checkScreen([] { return new TimeConstantResponseScreen; });
 }

@@ -2,6 +2,14 @@
 //   test_screens_proses --gtest_also_run_disabled_tests --gtest_filter='*ProcessToolShots*'
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "screens/proses/atex_helper_screen.h"
+#include "screens/proses/fraction_coeff_screen.h"
+#include "screens/proses/pipe_pressure_drop_screen.h"
+#include "screens/proses/scale_factor_screen.h"
+#include "screens/proses/chemical_density_table_screen.h"
+#include "screens/proses/density_compensation_screen.h"
+#include "screens/proses/pump_hydraulic_power_screen.h"
+#include "screens/proses/steam_condens_quick_calc_screen.h"
+#include "screens/proses/time_constant_response_screen.h"
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
@@ -12,6 +20,8 @@
 #include "ui/icon_button.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
+
+#include <QAbstractButton>
 
 #include <QAbstractButton>
 
@@ -30,6 +40,12 @@ void checkAt(ui::ToolScreen *screen, int index)
     const QList<ui::Switch *> boxes = screen->findChildren<ui::Switch *>();
     ASSERT_LT(index, boxes.size());
     boxes[index]->setChecked(true);
+}
+
+void calculate(ui::ToolScreen *screen)
+{
+    ASSERT_FALSE(screen->calculateActions().isEmpty());
+    screen->calculateActions().first()->click();
 }
 
 // Tall enough at 360 px for the whole page.
@@ -109,4 +125,54 @@ TEST(ProcessToolShots, DISABLED_AtexHelperNewSubstance)
         testing_ui::settle();
         testing_ui::press(s->window(), AppLocalizations::of().atex_btn_new_subst());
     });
+}
+
+// The fraction coefficient and scale factor pages compute when they open.
+TEST(ProcessToolShots, DISABLED_FractionCoeff)
+{
+    shoot(u"FractionCoeff"_qs, [] { return new FractionCoeffScreen; }, [](ui::ToolScreen *) {});
+}
+
+TEST(ProcessToolShots, DISABLED_PipePressureDrop)
+{
+    shoot(u"PipePressureDrop"_qs, [] { return new PipePressureDropScreen; }, [](ui::ToolScreen *s) { calculate(s); });
+}
+
+TEST(ProcessToolShots, DISABLED_ScaleFactor)
+{
+    shoot(u"ScaleFactor"_qs, [] { return new ScaleFactorScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 6, u"20"_qs);
+        typeAt(s, 7, u"t/h"_qs);
+        calculate(s);
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_ChemicalDensityTable)
+{
+    shoot(u"ChemicalDensityTable"_qs, [] { return new ChemicalDensityTableScreen; }, [](ui::ToolScreen *) {});
+}
+
+TEST(ProcessToolShots, DISABLED_DensityCompensation)
+{
+    shoot(u"DensityCompensation"_qs, [] { return new DensityCompensationScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 0, u"100"_qs);
+        calculate(s);
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_PumpHydraulicPower)
+{
+    shoot(u"PumpHydraulicPower"_qs, [] { return new PumpHydraulicPowerScreen; }, [](ui::ToolScreen *s) { calculate(s); });
+}
+
+TEST(ProcessToolShots, DISABLED_SteamCondensQuickCalc)
+{
+    shoot(u"SteamCondensQuickCalc"_qs, [] { return new SteamCondensQuickCalcScreen; },
+          [](ui::ToolScreen *s) { calculate(s); });
+}
+
+TEST(ProcessToolShots, DISABLED_TimeConstantResponse)
+{
+    shoot(u"TimeConstantResponse"_qs, [] { return new TimeConstantResponseScreen; },
+          [](ui::ToolScreen *s) { calculate(s); });
 }
