@@ -27,6 +27,12 @@ void setButtonVariant(QAbstractButton *button, ButtonVariant variant);
 enum class PageSurface { Default, Hub };
 void setPageSurface(QWidget *page, PageSurface surface);
 
+// Field densities of a part of a page and everything inside it: the default, the compact
+// variant (dense outlined fields with corner radius 10, field texts, hints and suffixes of
+// 13 px) and its mini fields (the same with corner radius 8).
+enum class Density { Default, Compact, Mini };
+void setDensity(QWidget *widget, Density density);
+
 // A frameless area that scrolls the content up and down only, resizing it with the page.
 QScrollArea *scrollPage(QWidget *parent, QWidget *content);
 

@@ -38,11 +38,12 @@ void fill(ui::DropDown *drop, const QStringList &items)
 
 PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Leading, this))
 {
     setUpAppBar(m_appBar);
 
     auto *columnWidget = new QWidget;
+    ui::setDensity(columnWidget, ui::Density::Compact);
     auto *column = new QVBoxLayout(columnWidget);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(10);
@@ -113,6 +114,7 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     box->setRadius(12);
     box->setBorderColor(theme::colors().outlineVariant);
     box->setPadding(10);
+    ui::setDensity(box, ui::Density::Mini);
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
