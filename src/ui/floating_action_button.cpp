@@ -5,9 +5,12 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -65,9 +68,9 @@ QRect FloatingActionButton::surfaceRect() const
 
 QSize FloatingActionButton::sizeHint() const
 {
-    const int content = isExtended() ? kStartPadding + kIconSize + kGap
-                                           + QFontMetrics(labelFont(font())).horizontalAdvance(text()) + kEndPadding
-                                     : kHeight;
+    // The label's exact advance rounded up, so that it is never cut.
+    const int label = int(std::ceil(QFontMetricsF(labelFont(font())).horizontalAdvance(text()))) + 1;
+    const int content = isExtended() ? kStartPadding + kIconSize + kGap + label + kEndPadding : kHeight;
     const QMargins room = shadowMargins(kHoverElevation);
     return {content + room.left() + room.right(), kHeight + room.top() + room.bottom()};
 }

@@ -14,12 +14,15 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace deadweight;
 using calibration_sheet::fieldRow;
@@ -79,7 +82,6 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     m_advancedLabel->setMinimumScale(1.0);
     m_advancedLabel->setMaximumLines(2);
     m_advancedLabel->setBuddy(m_advancedSwitch);
-    m_advancedLabel->setMinimumHeight(2 * m_advancedLabel->fontMetrics().height());
     auto *switchRow = new QHBoxLayout;
     switchRow->setSpacing(8);
     switchRow->addWidget(m_advancedSwitch, 0);
@@ -200,6 +202,11 @@ void PressureGaugeDeadweightScreen::retranslate()
     m_unit->setLabel(l10n.dead_msg_20());
     m_classCtrl->setLabel(l10n.dead_msg_8());
     m_advancedLabel->setText(l10n.dead_msg_9());
+    // Room for two lines as the text's own script draws them (Arabic lines stand taller).
+    m_advancedLabel->ensurePolished();
+    const QString twoLines = l10n.dead_msg_9() + u'\n' + l10n.dead_msg_9();
+    m_advancedLabel->setMinimumHeight(int(std::ceil(
+        QFontMetricsF(m_advancedLabel->font()).boundingRect(QRectF(0, 0, 1 << 20, 1 << 20), 0, twoLines).height())));
     m_advancedSwitch->setAccessibleName(l10n.dead_msg_9());
     // The same label in every language.
     m_alphaCtrl->setLabel(u"α_area"_qs);

@@ -6,6 +6,7 @@
 #include "platform/share_service.h"
 #include "screens/calibration/temp_deviation_calibration.h"
 #include "screens/calibration/temp_deviation_calibration_screen.h"
+#include "ui/floating_action_button.h"
 #include "support/ui_driver.h"
 #include "ui/data_table.h"
 #include "ui/drop_down.h"
@@ -159,6 +160,11 @@ TEST_F(DeviationScreenTest, OpensEmptyAndAddsPoints)
     EXPECT_TRUE(testing_ui::showsText(screen.get(), u"Row count: 2"_qs));
     EXPECT_TRUE(button(u"Delete All Rows"_qs)->isEnabled());
     EXPECT_TRUE(shown(button(u"PDF / Share"_qs)));
+    // The report button floats over the page's lower end corner, its whole label shown.
+    const auto *fab = qobject_cast<ui::FloatingActionButton *>(button(u"PDF / Share"_qs));
+    ASSERT_TRUE(fab);
+    EXPECT_EQ(fab->size(), fab->sizeHint());
+    EXPECT_EQ(screen->height() - 1 - fab->surfaceRect().translated(fab->pos()).bottom(), ui::FloatingActionButton::kMargin);
     EXPECT_EQ(table()->headerText(1), u"Measured\n(Ω)"_qs);
     QStringList first;
     for (int c = 0; c < 6; ++c)
