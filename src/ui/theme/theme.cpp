@@ -454,8 +454,14 @@ public:
             const Qt::LayoutDirection page = widget->layoutDirection();
             if (const auto *label = qobject_cast<const QLabel *>(widget))
                 flags = labelTextFlags(page, label->alignment(), flags, text);
-            else if (page == Qt::RightToLeft && hasRightToLeftLetters(text))
-                flags = (flags & ~int(Qt::TextForceLeftToRight)) | Qt::TextForceRightToLeft;
+            else if (page == Qt::RightToLeft && hasRightToLeftLetters(text)) {
+                // The caller aligned the text for the painter's direction (a button's label
+                // beside its icon): it keeps that side when its paragraph is made right-to-left.
+                const int side = int(QStyle::visualAlignment(painter->layoutDirection(),
+                                                             Qt::Alignment(flags & Qt::AlignHorizontal_Mask)));
+                flags = (flags & ~int(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight)) | side | Qt::AlignAbsolute
+                        | Qt::TextForceRightToLeft;
+            }
             shown = pageText(page, wrappedLabelText(painter->font(), rect, flags, text));
             if (!(flags & Qt::TextWordWrap) && !text.contains(u'\n')) {
                 const QFontMetrics fm(painter->font());
