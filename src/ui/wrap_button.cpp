@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kIconGap = 8;
 constexpr int kMinimumTextWidth = 48;
-constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
+// "&&" is shown as "&" (the label is escaped like every button's) and nothing is underlined.
+constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextHideMnemonic;
 
 } // namespace
 
@@ -50,7 +51,8 @@ QRect WrapButton::textBox(int width) const
 QSize WrapButton::sizeHint() const
 {
     const QSize base = QPushButton::sizeHint();
-    const int oneLine = fontMetrics().horizontalAdvance(text()) + iconExtent() + chrome().width() + 2;
+    const int oneLine = fontMetrics().boundingRect(QRect(0, 0, 1 << 20, 1000), kFlags, text()).width() + iconExtent()
+                        + chrome().width() + 2;
     return {qMax(base.width(), oneLine), base.height()};
 }
 
