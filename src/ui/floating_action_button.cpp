@@ -1,6 +1,7 @@
 #include "ui/floating_action_button.h"
 
 #include "ui/shadow.h"
+#include "ui/style.h"
 #include "ui/theme/theme.h"
 
 #include <QEvent>
@@ -124,9 +125,7 @@ void FloatingActionButton::changeEvent(QEvent *event)
 
 void FloatingActionButton::focusInEvent(QFocusEvent *event)
 {
-    // The ring shows for keyboard users only, not after a click.
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-                      || event->reason() == Qt::ShortcutFocusReason;
+    m_keyboardFocus = isKeyboardFocus(event->reason());
     QPushButton::focusInEvent(event);
 }
 

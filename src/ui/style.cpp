@@ -42,6 +42,11 @@ void setDensity(QWidget *widget, Density density)
     setStyleProperty(widget, "density", value, true);
 }
 
+bool isKeyboardFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
 void setTextRole(QLabel *label, TextRole role)
 {
     static const char *const names[] = {"titleLarge", "titleMedium", "titleSmall", "bodyMedium",

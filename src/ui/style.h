@@ -40,6 +40,10 @@ QScrollArea *scrollPage(QWidget *parent, QWidget *content);
 // margin around it.
 QScrollArea *centredScrollPage(QWidget *parent, QWidget *column, int maxWidth = 760, int margin = 0);
 
+// Whether a widget took the focus from the keyboard (Tab, Backtab, a shortcut): the focus ring
+// of the kit's painted controls shows then only, not after a click.
+bool isKeyboardFocus(Qt::FocusReason reason);
+
 // Qt reads "&" in a button text as a mnemonic mark; catalogue texts mean the character itself.
 QString escapeMnemonic(const QString &text);
 
