@@ -273,3 +273,24 @@ TEST_F(DeviationScreenTest, LongListFlowsOverPages)
     EXPECT_TRUE(poppler::text(bytes, 2).contains(u"Status"_qs));
     EXPECT_TRUE(poppler::text(bytes, pages).contains(u"79.00"_qs)) << poppler::text(bytes, pages).toStdString();
 }
+
+TEST_F(DeviationScreenTest, ReportOfARightToLeftPageRunsFromTheRightMargin)
+{
+    ReportData data;
+    data.records.push_back(makeRecord(SensorType::pt100, 100, 138.6));
+    data.sensorName = u"PT100"_qs;
+    data.direction = Qt::RightToLeft;
+    const std::vector<poppler::Word> words = poppler::words(
+        buildReport(data, AppLocalizations::of(), pdf::Font::helvetica(), pdf::Font::helveticaBold()).save());
+    const poppler::Word *unit = poppler::find(words, u"Unit:"_qs);
+    ASSERT_TRUE(unit);
+    // "Unit: Ω" ends at the right margin of the A4 page (595 points wide, margins of 24).
+    const poppler::Word *omega = poppler::find(words, u"Ω"_qs);
+    ASSERT_TRUE(omega);
+    EXPECT_GT(qMax(unit->xMax, omega->xMax), 595 - 40);
+    // The reference column stands at the right end of the table, the status at the left.
+    const poppler::Word *reference = poppler::find(words, u"100.00"_qs);
+    const poppler::Word *status = poppler::find(words, u"Status"_qs);
+    ASSERT_TRUE(reference && status);
+    EXPECT_GT(reference->xMin, status->xMax);
+}
