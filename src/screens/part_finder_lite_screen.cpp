@@ -881,6 +881,12 @@ void PartFinderLiteScreen::rebuildStrip()
         m_supplierButtons << button;
     }
     m_stripLayout->addStretch(1);
+    // The row scrolls sideways: each button keeps its whole label instead of being squeezed.
+    QList<QPushButton *> buttons = m_supplierButtons;
+    if (m_smartButton)
+        buttons.prepend(m_smartButton);
+    for (QPushButton *b : std::as_const(buttons))
+        b->setMinimumWidth(b->sizeHint().width());
     refresh();
 }
 

@@ -22,6 +22,7 @@ public:
     enum class Form {
         Centered, // the title centred in the bar (root and tool pages), toolbar 56
         Hub,      // the title at the leading edge, toolbar 52, title spacing 8
+        Leading,  // the title at the leading edge of a tool page, toolbar 56, title spacing 16
     };
 
     explicit AppBar(QWidget *parent = nullptr);

@@ -9,7 +9,10 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 
 namespace ui {
 namespace {
@@ -44,6 +47,46 @@ QIcon flagIcon(const QString &flag)
     return icon;
 }
 
+// The menu of the languages: each row's flag at the leading edge and the name right after it,
+// in either direction (the style sheet's menu rows put the text at the left edge even
+// right-to-left).
+class FlagMenu : public QMenu
+{
+public:
+    using QMenu::QMenu;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        constexpr int inset = 16, gap = 12;
+        QPainter p(this);
+        const auto list = actions();
+        for (QAction *action : list) {
+            const QRect r = actionGeometry(action);
+            if (!event->rect().intersects(r))
+                continue;
+            QStyleOptionMenuItem option;
+            initStyleOption(&option, action);
+            option.rect = r;
+            const QString text = option.text;
+            const QIcon icon = option.icon;
+            // The style draws the row's background; flag and name are drawn here.
+            option.text.clear();
+            option.icon = QIcon();
+            style()->drawControl(QStyle::CE_MenuItem, &option, &p, this);
+            const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, &option, this);
+            const QRect flag(r.left() + inset, r.top() + (r.height() - size) / 2, size, size);
+            icon.paint(&p, QStyle::visualRect(layoutDirection(), r, flag));
+            const QRect name(flag.right() + 1 + gap, r.top(), r.right() - flag.right() - gap - inset, r.height());
+            const QRect shown = QStyle::visualRect(layoutDirection(), r, name);
+            p.setPen(theme::colors().onSurface);
+            p.setFont(font());
+            p.drawText(shown, int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading)) | Qt::AlignVCenter,
+                       fontMetrics().elidedText(text, Qt::ElideRight, shown.width()));
+        }
+    }
+};
+
 } // namespace
 
 const std::vector<LanguageMenuAction::Entry> &LanguageMenuAction::entries()
@@ -67,7 +110,7 @@ const std::vector<LanguageMenuAction::Entry> &LanguageMenuAction::entries()
 
 LanguageMenuAction::LanguageMenuAction(QWidget *parent)
     : QToolButton(parent)
-    , m_menu(new QMenu(this))
+    , m_menu(new FlagMenu(this))
     , m_color(theme::colors().onAppBar)
 {
     setObjectName(u"languageMenu"_qs);

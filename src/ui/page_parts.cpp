@@ -3,6 +3,7 @@
 #include "ui/theme/theme.h"
 #include "ui/style.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -38,6 +39,40 @@ QLabel *resultLabel(int pixelSize, int weight)
         label->setFont(font);
     }
     return label;
+}
+
+namespace {
+
+Qt::Alignment leadingSide(const QWidget *w)
+{
+    return (w->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+}
+
+// Puts a label's lines at its leading edge again when its direction changes.
+class LeadingSide : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutDirectionChange)
+            if (auto *label = qobject_cast<QLabel *>(watched))
+                label->setAlignment(leadingSide(label));
+        return false;
+    }
+};
+
+} // namespace
+
+void showResultLines(QLabel *label, const QString &text)
+{
+    if (!label->findChild<LeadingSide *>(QString(), Qt::FindDirectChildrenOnly))
+        label->installEventFilter(new LeadingSide(label));
+    label->setAlignment(leadingSide(label));
+    // The text's last line break would show as an empty line.
+    label->setText(text.endsWith(u'\n') ? text.chopped(1) : text);
+    label->setVisible(!text.isEmpty());
 }
 
 QLabel *noteLabel()

@@ -20,6 +20,10 @@ QLabel *textLabel(TextRole role);
 // A result: plain text that wraps and can be selected, in the given pixel size and weight
 // (0 keeps the font's).
 QLabel *resultLabel(int pixelSize = 0, int weight = 0);
+// Shows a result of several lines in label: every line at the page's leading edge, also the
+// lines that read left to right (kept so after a change of direction), without the text's last
+// line break; the label is hidden while the text is empty.
+void showResultLines(QLabel *label, const QString &text);
 // The small centred note at the foot of a tool page.
 QLabel *noteLabel();
 

@@ -34,6 +34,19 @@ void setStyleProperty(QWidget *widget, const char *name, const QVariant &value, 
     repolish(widget, children);
 }
 
+void setDensity(QWidget *widget, Density density)
+{
+    const QVariant value = density == Density::Compact ? QVariant(u"compact"_qs)
+                           : density == Density::Mini  ? QVariant(u"mini"_qs)
+                                                       : QVariant();
+    setStyleProperty(widget, "density", value, true);
+}
+
+bool isKeyboardFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
 void setTextRole(QLabel *label, TextRole role)
 {
     static const char *const names[] = {"titleLarge", "titleMedium", "titleSmall", "bodyMedium",

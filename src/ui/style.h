@@ -27,12 +27,22 @@ void setButtonVariant(QAbstractButton *button, ButtonVariant variant);
 enum class PageSurface { Default, Hub };
 void setPageSurface(QWidget *page, PageSurface surface);
 
+// Field densities of a part of a page and everything inside it: the default, the compact
+// variant (dense outlined fields with corner radius 10, field texts, hints and suffixes of
+// 13 px) and its mini fields (the same with corner radius 8).
+enum class Density { Default, Compact, Mini };
+void setDensity(QWidget *widget, Density density);
+
 // A frameless area that scrolls the content up and down only, resizing it with the page.
 QScrollArea *scrollPage(QWidget *parent, QWidget *content);
 
 // A tool page: the column in a vertical scroll area, centred and at most maxWidth wide, with
 // margin around it.
 QScrollArea *centredScrollPage(QWidget *parent, QWidget *column, int maxWidth = 760, int margin = 0);
+
+// Whether a widget took the focus from the keyboard (Tab, Backtab, a shortcut): the focus ring
+// of the kit's painted controls shows then only, not after a click.
+bool isKeyboardFocus(Qt::FocusReason reason);
 
 // Qt reads "&" in a button text as a mnemonic mark; catalogue texts mean the character itself.
 QString escapeMnemonic(const QString &text);

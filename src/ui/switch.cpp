@@ -1,5 +1,6 @@
 #include "ui/switch.h"
 
+#include "ui/style.h"
 #include "ui/theme/theme.h"
 
 #include <QFocusEvent>
@@ -149,9 +150,7 @@ void Switch::paintEvent(QPaintEvent *)
 
 void Switch::focusInEvent(QFocusEvent *event)
 {
-    // The ring shows for keyboard users only, not after a click.
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-                      || event->reason() == Qt::ShortcutFocusReason;
+    m_keyboardFocus = isKeyboardFocus(event->reason());
     QAbstractButton::focusInEvent(event);
 }
 

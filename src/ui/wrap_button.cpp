@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kIconGap = 8;
 constexpr int kMinimumTextWidth = 48;
+// Texts are drawn through shownText(), so "&" needs no mnemonic handling here.
 constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 } // namespace

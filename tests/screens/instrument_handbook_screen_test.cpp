@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -246,4 +248,23 @@ TEST_F(HandbookScreenTest, ALanguageChangeKeepsOpenSectionsAndRelabelsThem)
     // A guide entry keeps its three lines.
     EXPECT_EQ(shownItems(card(12)).first(), AppLocalizations::of().hb_trbl_loop_item_1());
     EXPECT_EQ(shownItems(card(12)).first().count(u'\n'), 2);
+}
+
+TEST_F(HandbookScreenTest, TwoCardsStandPerRowFrom701PxWithTheScrollBarShown)
+{
+    // A short window, so that the page scrolls and its scroll bar takes room inside the width.
+    for (int width = 699; width <= 712; ++width) {
+        SCOPED_TRACE(width);
+        open(width, 400);
+        const auto *area = m_screen->findChild<QScrollArea *>();
+        ASSERT_TRUE(area);
+        ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+        const bool sideBySide = card(0)->y() == card(1)->y();
+        EXPECT_EQ(sideBySide, width > 700);
+        if (sideBySide) {
+            // Both inside the visible width.
+            EXPECT_LE(card(1)->mapTo(area->viewport(), QPoint(card(1)->width(), 0)).x(), area->viewport()->width() + 1);
+            EXPECT_GE(card(0)->mapTo(area->viewport(), QPoint(0, 0)).x(), -1);
+        }
+    }
 }

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -573,4 +575,22 @@ TEST_F(PartFinderScreenTest, AVeryLongPartNumberTakesAFewLinesEndingWithAnEllips
     ASSERT_TRUE(sheetTitle);
     EXPECT_LT(sheetTitle->height(), 5 * sheetTitle->fontMetrics().lineSpacing());
 
+}
+
+TEST_F(PartFinderScreenTest, SupplierButtonsKeepTheirWholeLabelsInTheSidewaysRow)
+{
+    for (const char16_t *language : {u"de", u"ar"}) {
+        SCOPED_TRACE(QString::fromUtf16(language).toStdString());
+        localizationController().setLocale(Locale(QString::fromUtf16(language)));
+        open(360);
+        const auto *strip = m_screen->findChild<QScrollArea *>();
+        int buttons = 0;
+        for (const QPushButton *b : m_screen->findChildren<QPushButton *>())
+            if (b->isVisibleTo(m_screen) && strip->isAncestorOf(b)) {
+                EXPECT_GE(b->width(), b->sizeHint().width()) << qPrintable(b->text());
+                ++buttons;
+            }
+        EXPECT_EQ(buttons, 10);
+        EXPECT_GT(strip->horizontalScrollBar()->maximum(), 0);
+    }
 }

@@ -3,6 +3,7 @@
 #include "support/ui_driver.h"
 #include "ui/fit_label.h"
 #include "ui/tab_bar.h"
+#include "ui/theme/theme.h"
 
 #include <QAbstractScrollArea>
 #include <QFontInfo>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QSet>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWidget>
@@ -78,6 +80,30 @@ QString titleProblem(const ui::FitLabel *title)
     return {};
 }
 
+// The first line break inside a number with its unit ("ppm/" | "°C", "25" | "°C") among the
+// lines laid out in layout, whose text starts at offset of text.
+QString unitBreak(const QString &text, const QTextLayout &layout, qsizetype offset = 0)
+{
+    const auto spans = theme::unitSpans(text);
+    for (int i = 1; i < layout.lineCount(); ++i) {
+        const qsizetype at = offset + layout.lineAt(i).textStart();
+        for (const auto &[start, end] : spans)
+            if (start < at && at < end)
+                return u"a number and its unit break apart at \"%1\""_qs.arg(text.mid(start, end - start).remove(u'\u2060'));
+    }
+    return {};
+}
+
+// The same for a label that lays its text out in a document, as the document shows it.
+QString unitBreak(const QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (const QTextLayout *layout = block.layout())
+            if (QString problem = unitBreak(block.text(), *layout); !problem.isEmpty())
+                return problem;
+    return {};
+}
+
 QString labelProblem(const QLabel *label)
 {
     if (const auto *fit = qobject_cast<const ui::FitLabel *>(label))
@@ -91,7 +117,10 @@ QString labelProblem(const QLabel *label)
         return {};
     const QRect area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                       -label->margin());
-    QString shown = text;
+    // A wrapping label draws its units held together where that takes no more lines.
+    QString shown = label->wordWrap() && !label->findChild<QTextDocument *>()
+                        ? theme::wrappedLabelText(label->font(), area, Qt::TextWordWrap | int(label->alignment()), text)
+                        : text;
     shown.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(shown, label->font());
     QTextOption option;
@@ -107,6 +136,13 @@ QString labelProblem(const QLabel *label)
         ++lines;
     }
     layout.endLayout();
+    if (const QTextDocument *document = label->findChild<QTextDocument *>()) {
+        if (QString problem = unitBreak(*document); !problem.isEmpty())
+            return problem;
+    } else if (label->wordWrap()) {
+        if (QString problem = unitBreak(shown, layout); !problem.isEmpty())
+            return problem;
+    }
     // The style ends a one-line text too long for its label with an ellipsis; a label that can
     // be selected draws its text itself.
     const bool styleElides = !label->wordWrap() && lines == 1 && !label->findChild<QTextDocument *>();

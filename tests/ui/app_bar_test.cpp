@@ -171,6 +171,22 @@ TEST(AppBar, HubTitleStartsAtTheLeadingEdgeAndFollowsTheDirection)
     EXPECT_LE(bar->titleLabel()->geometry().right(), bar->backButton()->x());
 }
 
+TEST(AppBar, LeadingToolTitleStartsAtTheLeadingEdgeInAToolbarOfFullHeight)
+{
+    auto bar = makeBar(AppBar::Form::Leading, u"Kalibrasyon"_qs, 800);
+    EXPECT_EQ(bar->toolbarHeight(), AppBar(AppBar::Form::Centered).toolbarHeight());
+    const QRect title = bar->titleLabel()->geometry();
+    EXPECT_GT(title.left(), bar->backButton()->geometry().right());
+    EXPECT_LT(title.left(), 100);
+    EXPECT_TRUE(bar->titleLabel()->alignment() & Qt::AlignLeading);
+
+    bar->setLayoutDirection(Qt::RightToLeft);
+    testing_ui::settle();
+    const QRect rtl = bar->titleLabel()->geometry();
+    EXPECT_LT(rtl.right(), bar->backButton()->x());
+    EXPECT_GT(rtl.right(), bar->width() - 100);
+}
+
 TEST(AppBar, AWideActionMovesBelowTheToolbarWhenTheTitleLacksRoom)
 {
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {

@@ -30,10 +30,11 @@ std::vector<qreal> positionsOf(const QTextLine &line, const QString &text, const
 
 bool readsLeftToRight(const std::vector<qreal> &xs)
 {
+    // A zero-width joiner leaves two boundaries at one place.
     for (std::size_t i = 1; i < xs.size(); ++i)
-        if (xs[i] <= xs[i - 1])
+        if (xs[i] < xs[i - 1])
             return false;
-    return !xs.empty();
+    return !xs.empty() && xs.back() > xs.front();
 }
 
 // Lays a one-line text out as the theme draws it on a right-to-left page.
@@ -141,10 +142,55 @@ TEST(PageText, MultiLineResultAlignsEveryLineToTheRight)
             edge = qMax(edge, line.cursorToX(k));
         EXPECT_NEAR(edge, right, 2.0) << qPrintable(lines[i]);
         EXPECT_EQ(block.textDirection(), Qt::RightToLeft) << qPrintable(lines[i]);
-        EXPECT_TRUE(readsLeftToRight(positionsOf(line, block.text(), runs[i]))) << qPrintable(lines[i]);
+        // Shown with its number and unit held together.
+        EXPECT_TRUE(readsLeftToRight(positionsOf(line, block.text(), theme::unbrokenUnits(runs[i]))))
+            << qPrintable(lines[i]);
     }
     // The label itself still holds the text as written.
     EXPECT_EQ(result->text(), lines.join(u'\n'));
+}
+
+TEST(PageText, ANumberAndItsUnitNeverBreakApart)
+{
+    // The spans of number and unit, and the text as shown with them held together.
+    const struct
+    {
+        QString text;
+        QStringList spans;
+        QString shown;
+    } cases[] = {
+        {u"Class A: ±0.35 °C --> 99.65 - 100.35 °C"_qs, {u"5 °C"_qs, u"5 °C"_qs}, u"Class A: ±0.35\u00A0°C --> 99.65 - 100.35\u00A0°C"_qs},
+        {u"TCR: 100 ppm/°C"_qs, {u"0 ppm/°C"_qs}, u"TCR: 100\u00A0ppm/\u2060°C"_qs},
+        {u"Kv = 12.3 m³/h, 4 bar; 25%"_qs, {u"3 m³/h"_qs, u"4 bar"_qs, u"5%"_qs}, u"Kv = 12.3\u00A0m³/\u2060h, 4\u00A0bar; 25%"_qs},
+        // A number before an ordinary word, or a number alone, is free to break.
+        {u"Point 3 of 8 points"_qs, {}, u"Point 3 of 8 points"_qs},
+    };
+    for (const auto &c : cases) {
+        QStringList spans;
+        for (const auto &[start, end] : theme::unitSpans(c.text))
+            spans << c.text.mid(start, end - start);
+        EXPECT_EQ(spans, c.spans) << qPrintable(c.text);
+        EXPECT_EQ(theme::unbrokenUnits(c.text), c.shown) << qPrintable(c.text);
+        EXPECT_EQ(theme::unbrokenUnits(c.shown), c.shown) << qPrintable(c.text);
+    }
+
+    // A result label too narrow for the line wraps before the number, never before its unit.
+    QWidget page;
+    page.resize(150, 300);
+    auto *layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QLabel *result = ui::resultLabel();
+    layout->addWidget(result);
+    result->setText(u"Temperature coefficient 100 ppm/°C"_qs);
+    page.show();
+    page.grab();
+    const auto *document = result->findChild<QTextDocument *>();
+    ASSERT_NE(document, nullptr);
+    const QTextBlock block = document->begin();
+    ASSERT_GE(block.layout()->lineCount(), 2);
+    const QTextLine last = block.layout()->lineAt(block.layout()->lineCount() - 1);
+    EXPECT_TRUE(block.text().mid(last.textStart()).startsWith(u"100"_qs)) << qPrintable(block.text().mid(last.textStart()));
+    EXPECT_EQ(result->text(), u"Temperature coefficient 100 ppm/°C"_qs);
 }
 
 } // namespace

@@ -103,3 +103,46 @@ TEST(LanguageMenuAction, FlagsAreDrawnInColour)
         }
     EXPECT_GT(red, 50);
 }
+
+TEST(LanguageMenuAction, NamesStandNextToTheirFlagsInEitherDirection)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QWidget window;
+        window.setLayoutDirection(direction);
+        window.resize(400, 700);
+        auto *button = new LanguageMenuAction(&window);
+        window.show();
+        QMenu *menu = button->languageMenu();
+        menu->setLayoutDirection(direction);
+        menu->ensurePolished();
+        menu->adjustSize();
+        const QImage image = menu->grab().toImage();
+        // The "English" row: where its colour flag and its dark text stand.
+        const QRect row = menu->actionGeometry(menu->actions().at(1));
+        int flagLeft = image.width(), flagRight = -1, textLeft = image.width(), textRight = -1;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() < 250)
+                    continue;
+                if (c.saturation() > 120 && c.value() > 80) {
+                    flagLeft = qMin(flagLeft, x);
+                    flagRight = qMax(flagRight, x);
+                } else if (c.value() < 90) {
+                    textLeft = qMin(textLeft, x);
+                    textRight = qMax(textRight, x);
+                }
+            }
+        ASSERT_GE(flagRight, 0);
+        ASSERT_GE(textRight, 0);
+        // The flag at the leading edge, the name right after it.
+        if (direction == Qt::LeftToRight) {
+            EXPECT_LT(flagRight, textLeft);
+            EXPECT_LT(textLeft - flagRight, 32);
+        } else {
+            EXPECT_GT(flagLeft, textRight);
+            EXPECT_LT(flagLeft - textRight, 32);
+        }
+    }
+}

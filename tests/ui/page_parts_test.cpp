@@ -87,6 +87,28 @@ TEST(PageParts, ResultLabelIsSelectableAndTakesOnlyTheGivenFontParts)
     }
 }
 
+TEST(PageParts, ResultLinesStandAtTheLeadingEdgeInEitherDirection)
+{
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    QLabel *label = ui::resultLabel();
+    layout->addWidget(label);
+    page.setLayoutDirection(Qt::RightToLeft);
+    ui::showResultLines(label, u"Kvs 12\nΔP 3 bar\n"_qs);
+    EXPECT_EQ(label->text(), u"Kvs 12\nΔP 3 bar"_qs);
+    EXPECT_EQ(label->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute), Qt::AlignRight | Qt::AlignAbsolute);
+    EXPECT_FALSE(label->isHidden());
+
+    // The page's direction changes later: the lines follow without being shown again.
+    page.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(label->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute), Qt::AlignLeft | Qt::AlignAbsolute);
+    page.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+
+    ui::showResultLines(label, QString());
+    EXPECT_TRUE(label->isHidden());
+}
+
 TEST(PageParts, DividerAndTextColourSetTheWindowText)
 {
     std::unique_ptr<QFrame> line(ui::divider());

@@ -2,9 +2,11 @@
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
 #include "ui/fit_label.h"
+#include "ui/icon.h"
 #include "ui/text_field.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -142,4 +144,57 @@ TEST(Theme, SystemDialogsKeepPlainButtonsAndNoMnemonicIsUnderlined)
     EXPECT_NE(yes->palette().color(QPalette::Button), page.palette().color(QPalette::Button));
     EXPECT_LT(yes->sizeHint().height(), page.sizeHint().height());
     box.close();
+}
+
+namespace {
+
+// The columns of a button's picture that differ from its fill: where its icon and text stand.
+std::pair<int, int> contentColumns(const QImage &image)
+{
+    const QColor fill = image.pixelColor(image.width() / 2, 2);
+    int left = image.width(), right = -1;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - fill.red()) + qAbs(c.green() - fill.green()) + qAbs(c.blue() - fill.blue()) > 120) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    return {left, right};
+}
+
+} // namespace
+
+TEST(Theme, FilledIconButtonsAreCentredInEitherDirectionWithOneFocusIndicator)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QWidget page;
+        page.setLayoutDirection(direction);
+        auto *layout = new QVBoxLayout(&page);
+        auto *before = new QPushButton(u"Before"_qs);
+        const QString text = direction == Qt::RightToLeft ? u"احسب (kVAr)"_qs : u"Calculate"_qs;
+        auto *button = new QPushButton(ui::Icon::material(u"calculate").toIcon(18, Qt::white), text);
+        layout->addWidget(before);
+        layout->addWidget(button);
+        page.resize(400, 200);
+        page.show();
+        testing_ui::settle();
+        button->resize(260, button->height());
+        const QImage plain = button->grab().toImage();
+        const auto [left, right] = contentColumns(plain);
+        ASSERT_GE(right, 0);
+        EXPECT_NEAR(left, plain.width() - 1 - right, 3) << left << " " << right;
+
+        // A click gives the focus without any indicator; the keyboard shows one.
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(button->hasFocus());
+        EXPECT_EQ(button->grab().toImage(), plain);
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        EXPECT_NE(focused, plain);
+    }
 }

@@ -5,6 +5,8 @@
 #include "ui/result_row.h"
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"
+#include "ui/style.h"
+#include "ui/wrap_button.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -200,4 +202,26 @@ TEST(SnackBar, OneAtATimeAndItsActionRuns)
     testing_ui::settle();
     EXPECT_EQ(undone, 1);
     EXPECT_TRUE(guard.isNull());
+}
+
+TEST(WrapButton, ShowsAnEscapedAmpersandOnceAndWrapsALongLabel)
+{
+    // The same picture as the label written with one "&" and no mnemonic.
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    auto *escaped = new ui::WrapButton(ui::escapeMnemonic(u"Ku & Pu"_qs));
+    auto *plain = new ui::WrapButton(u"Ku + Pu"_qs);
+    layout->addWidget(escaped);
+    layout->addWidget(plain);
+    page.resize(300, 200);
+    page.show();
+    testing_ui::settle();
+    const int oneAmpersand = escaped->fontMetrics().horizontalAdvance(u"Ku & Pu"_qs);
+    EXPECT_LE(escaped->sizeHint().width() - plain->sizeHint().width(),
+              oneAmpersand - plain->fontMetrics().horizontalAdvance(u"Ku + Pu"_qs) + 1);
+
+    // Narrower than its label: taller by the lines it wraps onto.
+    auto *wide = new ui::WrapButton(u"Calculate the critical gain and the period of the loop"_qs);
+    EXPECT_GT(wide->heightForWidth(120), wide->heightForWidth(1000));
+    delete wide;
 }

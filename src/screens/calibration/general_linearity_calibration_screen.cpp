@@ -420,6 +420,7 @@ linearity::ReportData GeneralLinearityCalibrationScreen::reportData() const
     d.tag = m_tagCtrl->text();
     d.location = m_locationCtrl->text();
     d.technician = m_technicianCtrl->text();
+    d.direction = layoutDirection();
     if (m_result)
         d.result = *m_result;
     return d;
@@ -517,7 +518,7 @@ pdf::Document buildReport(const ReportData &data)
                   {.size = 9, .color = QColor(0x61, 0x61, 0x61)}),
     };
 
-    pdf::Document doc; // the built-in Helvetica, no font files
+    pdf::Document doc({}, data.direction); // the built-in Helvetica, no font files
     pdf::MultiPage pages;
     pages.format = pdf::PageFormat::a4().withMargins(24);
     pages.build = [content](const pdf::PageContext &) { return content; };

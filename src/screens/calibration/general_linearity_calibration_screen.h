@@ -31,10 +31,11 @@ struct ReportData
     QString unit; // the unit text
     QString spanMin, spanMax, tag, location, technician;
     Result result;
+    Qt::LayoutDirection direction = Qt::LeftToRight; // of the language the texts are in
 };
 
 // The flowing A4 report in the built-in Helvetica, with the catalogue texts of the language
-// active now.
+// active now, laid out in the data's direction.
 pdf::Document buildReport(const ReportData &data);
 
 } // namespace linearity

@@ -14,12 +14,15 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace deadweight;
 using calibration_sheet::fieldRow;
@@ -38,11 +41,12 @@ void fill(ui::DropDown *drop, const QStringList &items)
 
 PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Leading, this))
 {
     setUpAppBar(m_appBar);
 
     auto *columnWidget = new QWidget;
+    ui::setDensity(columnWidget, ui::Density::Compact);
     auto *column = new QVBoxLayout(columnWidget);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(10);
@@ -78,7 +82,6 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     m_advancedLabel->setMinimumScale(1.0);
     m_advancedLabel->setMaximumLines(2);
     m_advancedLabel->setBuddy(m_advancedSwitch);
-    m_advancedLabel->setMinimumHeight(2 * m_advancedLabel->fontMetrics().height());
     auto *switchRow = new QHBoxLayout;
     switchRow->setSpacing(8);
     switchRow->addWidget(m_advancedSwitch, 0);
@@ -113,6 +116,7 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     box->setRadius(12);
     box->setBorderColor(theme::colors().outlineVariant);
     box->setPadding(10);
+    ui::setDensity(box, ui::Density::Mini);
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
@@ -198,6 +202,11 @@ void PressureGaugeDeadweightScreen::retranslate()
     m_unit->setLabel(l10n.dead_msg_20());
     m_classCtrl->setLabel(l10n.dead_msg_8());
     m_advancedLabel->setText(l10n.dead_msg_9());
+    // Room for two lines as the text's own script draws them (Arabic lines stand taller).
+    m_advancedLabel->ensurePolished();
+    const QString twoLines = l10n.dead_msg_9() + u'\n' + l10n.dead_msg_9();
+    m_advancedLabel->setMinimumHeight(int(std::ceil(
+        QFontMetricsF(m_advancedLabel->font()).boundingRect(QRectF(0, 0, 1 << 20, 1 << 20), 0, twoLines).height())));
     m_advancedSwitch->setAccessibleName(l10n.dead_msg_9());
     // The same label in every language.
     m_alphaCtrl->setLabel(u"α_area"_qs);

@@ -9,18 +9,17 @@
 #include "ui/card.h"
 #include "ui/data_table.h"
 #include "ui/drop_down.h"
+#include "ui/floating_action_button.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -33,7 +32,6 @@ namespace {
 
 const QColor kDarkOrange = theme::toColor(0xFFEF6C00);
 const QColor kGrey = theme::toColor(0xFF9E9E9E);
-constexpr int kFabMargin = 16;
 
 QString inParentheses(const QString &unit)
 {
@@ -131,7 +129,7 @@ pdf::Document buildReport(const ReportData &data, const AppLocalizations &l10n, 
     content.push_back(pdf::vgap(16));
     content.push_back(pdf::text(l10n.temp_msg_35(), {.size = 9}));
 
-    pdf::Document doc(pdf::Theme::withFonts(regular, bold));
+    pdf::Document doc(pdf::Theme::withFonts(regular, bold), data.direction);
     pdf::MultiPage pages;
     pages.format = pdf::PageFormat::a4().withMargins(24);
     pages.build = [content](const pdf::PageContext &) { return content; };
@@ -253,10 +251,8 @@ DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     setPage({m_appBar}, ui::centredScrollPage(this, columnWidget));
 
     // The floating report button over the page's lower end corner.
-    m_reportButton = calibration_sheet::iconButton(u"picture_as_pdf", ui::ButtonVariant::Filled);
-    m_reportButton->setParent(this);
     // The same label in every language.
-    m_reportButton->setText(u"PDF / Share"_qs);
+    m_reportButton = new ui::FloatingActionButton(ui::Icon::material(u"picture_as_pdf"), u"PDF / Share"_qs, this);
     connect(m_reportButton, &QPushButton::clicked, this, &DeviationCalibrationScreen::exportPdf);
 
     retranslate();
@@ -334,7 +330,6 @@ void DeviationCalibrationScreen::refresh()
             m_statsLines[i]->setText(lines.value(i));
         }
     }
-    placeReportButton();
 }
 
 void DeviationCalibrationScreen::addRecord()
@@ -382,6 +377,7 @@ ReportData DeviationCalibrationScreen::reportData() const
     d.records = m_records;
     d.tolerance = m_tolerance;
     d.dateTime = localDateTimeNow();
+    d.direction = layoutDirection();
     return d;
 }
 
@@ -403,27 +399,3 @@ void DeviationCalibrationScreen::exportPdf()
     platform::printService().sharePdf(bytes, reportFileName(data.sensorName));
 }
 
-void DeviationCalibrationScreen::placeReportButton()
-{
-    if (!m_reportButton)
-        return;
-    const QSize size = m_reportButton->sizeHint();
-    const int y = height() - size.height() - kFabMargin;
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const int x = rtl ? kFabMargin : width() - size.width() - kFabMargin;
-    m_reportButton->setGeometry(x, y, size.width(), size.height());
-    m_reportButton->raise();
-}
-
-void DeviationCalibrationScreen::resizeEvent(QResizeEvent *event)
-{
-    ui::ToolScreen::resizeEvent(event);
-    placeReportButton();
-}
-
-void DeviationCalibrationScreen::changeEvent(QEvent *event)
-{
-    ui::ToolScreen::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange)
-        placeReportButton();
-}

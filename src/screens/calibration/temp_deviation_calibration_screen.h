@@ -16,6 +16,7 @@ class AppBar;
 class Card;
 class DataTable;
 class DropDown;
+class FloatingActionButton;
 class NumberField;
 } // namespace ui
 
@@ -32,9 +33,10 @@ struct ReportData
     std::vector<CalDeviationRecord> records;
     std::optional<double> tolerance;
     QString dateTime;
+    Qt::LayoutDirection direction = Qt::LeftToRight; // of the language the texts are in
 };
 
-// The flowing A4 report in the given regular and bold faces.
+// The flowing A4 report in the given regular and bold faces, laid out in the data's direction.
 pdf::Document buildReport(const ReportData &data, const AppLocalizations &l10n, const pdf::Font &regular,
                           const pdf::Font &bold);
 
@@ -63,15 +65,10 @@ public:
     QString errorText() const { return m_errorText.value_or(QString()); }
     temp_deviation::ReportData reportData() const;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
 private:
     void updateTolerance(const QString &text);
     // Shows the state: captions, list, table, statistics, message, report button.
     void refresh();
-    void placeReportButton();
 
     ui::AppBar *m_appBar = nullptr;
     QLabel *m_sensorLabel = nullptr;
@@ -91,7 +88,7 @@ private:
     QLabel *m_statsTitle = nullptr;
     QList<QLabel *> m_statsLines;
     QLabel *m_notes = nullptr;
-    QPushButton *m_reportButton = nullptr;
+    ui::FloatingActionButton *m_reportButton = nullptr;
 
     temp_deviation::SensorType m_sensorType = temp_deviation::SensorType::pt100;
     std::vector<temp_deviation::CalDeviationRecord> m_records;

@@ -737,11 +737,14 @@ void CompensationCalculatorScreen::showReportDialog()
     auto *body = new QPlainTextEdit;
     body->setReadOnly(true);
     body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    body->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The lines wrap at the area's width: they never run out of sight sideways, in a
+    // right-to-left dialog neither.
+    body->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QFont f = body->font();
     f.setPixelSize(13);
     body->setFont(f);
-    body->setPlainText(buildReport(l));
+    const QString text = buildReport(l);
+    body->setPlainText(text);
     body->setAccessibleName(l.comp_report_title());
     body->setMinimumHeight(qMax(160, window() ? window()->height() / 2 : 300));
     dialog->contentLayout()->addWidget(body, 1);
@@ -772,7 +775,6 @@ void CompensationCalculatorScreen::showReportDialog()
         buttons->addWidget(actions[i], i / columns, i % columns);
     dialog->contentLayout()->addLayout(buttons);
 
-    const QString text = body->toPlainText();
     const QPointer<CompensationCalculatorScreen> self(this);
     connect(dialog, &ui::Dialog::answered, this, [self, text](int result) {
         if (result == Copy)

@@ -9,7 +9,6 @@
 #include "ui/style.h"
 #include "ui/text_field.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -104,18 +103,7 @@ void AddressConverterScreen::calculate()
     showResult();
 }
 
-void AddressConverterScreen::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LayoutDirectionChange)
-        showResult();
-    ui::ToolScreen::changeEvent(event);
-}
-
 void AddressConverterScreen::showResult()
 {
-    // Every line starts at the page's leading edge, also the lines that read left to right.
-    m_resultLabel->setAlignment((isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
-    // The text's last line break would show as an empty line.
-    m_resultLabel->setText(m_result.endsWith(u'\n') ? m_result.chopped(1) : m_result);
-    m_resultLabel->setVisible(!m_result.isEmpty());
+    ui::showResultLines(m_resultLabel, m_result);
 }

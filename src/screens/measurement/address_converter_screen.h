@@ -27,8 +27,6 @@ public:
     QString result() const { return m_result; }
     QString selectedProtocol() const { return m_protocol; }
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     void selectProtocol(int index);

@@ -10,7 +10,6 @@
 #include "ui/style.h"
 #include "ui/text_field.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -132,17 +131,7 @@ void AnalogSignalSimulatorScreen::calculate()
     showResult();
 }
 
-void AnalogSignalSimulatorScreen::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LayoutDirectionChange)
-        showResult();
-    ui::ToolScreen::changeEvent(event);
-}
-
 void AnalogSignalSimulatorScreen::showResult()
 {
-    // Every line starts at the page's leading edge, also the lines that read left to right.
-    m_resultLabel->setAlignment((isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
-    m_resultLabel->setText(m_result);
-    m_resultLabel->setVisible(!m_result.isEmpty());
+    ui::showResultLines(m_resultLabel, m_result);
 }

@@ -29,8 +29,6 @@ public:
     QString result() const { return m_result; }
     int selectedIndex() const { return m_selectedIndex; }
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     void select(int index);

@@ -8,7 +8,6 @@
 #include "ui/style.h"
 #include "ui/text_field.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -160,21 +159,8 @@ void ModbusAddressConverterScreen::calculateRegister()
     showResults();
 }
 
-void ModbusAddressConverterScreen::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LayoutDirectionChange)
-        showResults();
-    ui::ToolScreen::changeEvent(event);
-}
-
 void ModbusAddressConverterScreen::showResults()
 {
-    // Every line starts at the page's leading edge, also the lines that read left to right.
-    const Qt::Alignment align = (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
-    // A line break ends the slave result; the label shows the text without that last empty line.
-    for (auto [label, text] : {std::pair{m_slaveLabel, m_slaveResult}, std::pair{m_registerLabel, m_registerResult}}) {
-        label->setAlignment(align);
-        label->setText(text.endsWith(u'\n') ? text.chopped(1) : text);
-        label->setVisible(!text.isEmpty());
-    }
+    ui::showResultLines(m_slaveLabel, m_slaveResult);
+    ui::showResultLines(m_registerLabel, m_registerResult);
 }

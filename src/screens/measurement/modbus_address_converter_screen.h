@@ -26,8 +26,6 @@ public:
     QString slaveResult() const { return m_slaveResult; }
     QString registerResult() const { return m_registerResult; }
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     void calculateSlave();

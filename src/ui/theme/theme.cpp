@@ -182,6 +182,17 @@ QLineEdit:read-only { background-color: @readOnlyFill; }
 QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled {
     color: @disabledText; border-color: @disabledBorder;
 }
+*[density="compact"] QLineEdit, *[density="mini"] QLineEdit {
+    padding: 6px 12px; font-size: 13px; border-radius: 10px;
+}
+*[density="compact"] QLineEdit:focus, *[density="mini"] QLineEdit:focus,
+*[density="compact"] QLineEdit[error="true"]:focus, *[density="mini"] QLineEdit[error="true"]:focus {
+    padding: 5px 11px;
+}
+*[density="mini"] QLineEdit { border-radius: 8px; }
+*[density="compact"] QComboBox { padding-top: 6px; padding-bottom: 6px; font-size: 13px; border-radius: 10px; }
+*[density="compact"] QComboBox:focus { padding-top: 5px; padding-bottom: 5px; }
+*[density="compact"] QLabel#fieldAffix, *[density="mini"] QLabel#fieldAffix { font-size: 13px; }
 QComboBox { combobox-popup: 0; }
 QComboBox[dense="true"] { padding: 10px 2px 10px 6px; font-size: 14px; }
 QComboBox[dense="true"]:focus { padding: 9px 1px 9px 5px; }
@@ -443,9 +454,15 @@ public:
             const Qt::LayoutDirection page = widget->layoutDirection();
             if (const auto *label = qobject_cast<const QLabel *>(widget))
                 flags = labelTextFlags(page, label->alignment(), flags, text);
-            else if (page == Qt::RightToLeft && hasRightToLeftLetters(text))
-                flags = (flags & ~int(Qt::TextForceLeftToRight)) | Qt::TextForceRightToLeft;
-            shown = pageText(page, text);
+            else if (page == Qt::RightToLeft && hasRightToLeftLetters(text)) {
+                // The caller aligned the text for the painter's direction (a button's label
+                // beside its icon): it keeps that side when its paragraph is made right-to-left.
+                const int side = int(QStyle::visualAlignment(painter->layoutDirection(),
+                                                             Qt::Alignment(flags & Qt::AlignHorizontal_Mask)));
+                flags = (flags & ~int(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight)) | side | Qt::AlignAbsolute
+                        | Qt::TextForceRightToLeft;
+            }
+            shown = pageText(page, wrappedLabelText(painter->font(), rect, flags, text));
             if (!(flags & Qt::TextWordWrap) && !text.contains(u'\n')) {
                 const QFontMetrics fm(painter->font());
                 if (fm.horizontalAdvance(text) > rect.width())
@@ -499,13 +516,43 @@ public:
     }
 
 private:
+    // A wrapping label whose units, held together, take a line more than its text as written
+    // grows by that line (the style then draws them together); it gives the room back once
+    // they fit again. Labels with a minimum height of their own keep it.
+    static void holdUnitsTogether(QLabel *label)
+    {
+        static constexpr char kHeld[] = "velmoraUnitHeight";
+        const int held = label->property(kHeld).toInt();
+        if (!label->wordWrap() || (held == 0 && label->minimumHeight() > 0))
+            return;
+        const QString text = label->text();
+        const QString glued = unbrokenUnits(text);
+        int needed = 0;
+        if (glued != text) {
+            const int m = label->margin();
+            const QRect area = label->contentsRect().adjusted(m, m, -m, -m);
+            const QFontMetrics fm(label->font());
+            const QRect bounds(area.topLeft(), QSize(area.width(), 1 << 20));
+            const int flags = Qt::TextWordWrap | int(label->alignment());
+            const int gluedHeight = fm.boundingRect(bounds, flags, glued).height();
+            if (gluedHeight > fm.boundingRect(bounds, flags, text).height())
+                needed = gluedHeight + label->height() - area.height();
+        }
+        if (needed != held) {
+            label->setProperty(kHeld, needed);
+            label->setMinimumHeight(needed);
+        }
+    }
+
     static void prepare(QLabel *label)
     {
         if (label->textFormat() != Qt::PlainText)
             return;
         auto *document = label->findChild<QTextDocument *>();
-        if (!document)
+        if (!document) {
+            holdUnitsTogether(label);
             return;
+        }
         // Lets the label put its own text into the document first.
         label->heightForWidth(label->width());
         const QString text = label->text();
@@ -516,11 +563,16 @@ private:
             option.setTextDirection(direction);
             document->setDefaultTextOption(option);
         }
-        const QString shown = pageText(label->layoutDirection(), text);
-        if (shown != text && document->toPlainText() != shown) {
+        const QString shown = pageText(label->layoutDirection(), unbrokenUnits(text));
+        // The raw text keeps the no-break spaces that the plain text turns into spaces.
+        if (shown != text && document->toRawText() != QString(shown).replace(u'\n', QChar::ParagraphSeparator)) {
+            const QSizeF before = document->size();
             QTextCursor cursor(document);
             cursor.select(QTextCursor::Document);
             cursor.insertText(shown);
+            // The lines may wrap elsewhere now: the page lays the label out again.
+            if (document->size() != before)
+                label->updateGeometry();
         }
     }
 };
@@ -590,6 +642,102 @@ bool hasRightToLeftLetters(const QString &text)
         const QChar::Direction d = c.direction();
         return d == QChar::DirR || d == QChar::DirAL;
     });
+}
+
+namespace {
+
+bool isIsolateMark(QChar c)
+{
+    return c.unicode() >= 0x2066 && c.unicode() <= 0x2069;
+}
+
+bool isUnitSymbol(QChar c)
+{
+    return QStringView(u"°%‰Ω℃℉µμ/²³·⁻¹₂").contains(c);
+}
+
+// Whether the word is a unit: it holds a unit symbol ("°C", "m³/h", "ppm/°C", "%FS") or is one
+// of the common unit names.
+bool isUnitWord(QStringView word)
+{
+    static const QStringList names{
+        u"V"_qs,   u"mV"_qs,  u"kV"_qs,  u"µV"_qs, u"A"_qs,   u"mA"_qs,  u"µA"_qs,  u"kA"_qs,  u"W"_qs,   u"mW"_qs,
+        u"kW"_qs,  u"MW"_qs,  u"VA"_qs,  u"kVA"_qs, u"MVA"_qs, u"var"_qs, u"kvar"_qs, u"kVAr"_qs, u"Hz"_qs, u"kHz"_qs,
+        u"MHz"_qs, u"bar"_qs, u"mbar"_qs, u"barg"_qs, u"Pa"_qs, u"kPa"_qs, u"MPa"_qs, u"hPa"_qs, u"psi"_qs, u"psig"_qs,
+        u"mm"_qs,  u"cm"_qs,  u"m"_qs,   u"km"_qs,  u"kg"_qs,  u"g"_qs,   u"mg"_qs,  u"t"_qs,   u"s"_qs,   u"ms"_qs,
+        u"µs"_qs,  u"min"_qs, u"h"_qs,   u"K"_qs,   u"N"_qs,   u"kN"_qs,  u"Nm"_qs,  u"J"_qs,   u"kJ"_qs,  u"Wh"_qs,
+        u"kWh"_qs, u"MWh"_qs, u"F"_qs,   u"µF"_qs,  u"nF"_qs,  u"pF"_qs,  u"mF"_qs,  u"H"_qs,   u"mH"_qs,  u"µH"_qs,
+        u"ppm"_qs, u"dB"_qs,  u"L"_qs,   u"l"_qs,   u"rpm"_qs, u"mV/V"_qs, u"kΩ"_qs, u"MΩ"_qs,  u"mΩ"_qs,  u"inH₂O"_qs};
+    if (word.isEmpty() || word.size() > 12)
+        return false;
+    if (std::any_of(word.begin(), word.end(), isUnitSymbol))
+        return word.front().isLetter() || isUnitSymbol(word.front());
+    return names.contains(word.toString());
+}
+
+} // namespace
+
+QList<std::pair<qsizetype, qsizetype>> unitSpans(const QString &text)
+{
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!text[i].isDigit())
+            continue;
+        qsizetype j = i + 1;
+        while (j < n && isIsolateMark(text[j]))
+            ++j;
+        // One space or none between the number and its unit ("5 °C", "5°C", "10%").
+        if (j < n && (text[j] == u' ' || text[j] == u'\u00A0'))
+            ++j;
+        while (j < n && isIsolateMark(text[j]))
+            ++j;
+        qsizetype end = j;
+        while (end < n && !text[end].isSpace() && !isIsolateMark(text[end]) && text[end] != u')' && text[end] != u','
+               && text[end] != u';' && !(text[end] == u'.' && (end + 1 == n || text[end + 1].isSpace())))
+            ++end;
+        QString word = text.mid(j, end - j);
+        word.remove(u'\u2060');
+        // "t0/t1" and dates are no units.
+        if (end > j && !word.front().isDigit() && word.front() != u'/' && isUnitWord(word))
+            spans.append({i, end});
+    }
+    return spans;
+}
+
+QString unbrokenUnits(const QString &text)
+{
+    const auto spans = unitSpans(text);
+    if (spans.isEmpty())
+        return text;
+    QString out;
+    out.reserve(text.size() + 4);
+    qsizetype from = 0;
+    for (const auto &[start, end] : spans) {
+        out += QStringView(text).mid(from, start - from);
+        for (qsizetype k = start; k < end; ++k) {
+            const QChar c = text[k];
+            out += c == u' ' ? QChar(u'\u00A0') : c;
+            if (c == u'/' && (k + 1 >= end || text[k + 1] != u'\u2060'))
+                out += QChar(u'\u2060');
+        }
+        from = end;
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
+QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const QString &text)
+{
+    if (!(flags & Qt::TextWordWrap))
+        return text;
+    const QString glued = unbrokenUnits(text);
+    if (glued == text)
+        return text;
+    const QFontMetrics fm(font);
+    const QRect bounds(rect.topLeft(), QSize(rect.width(), 1 << 20));
+    const int room = qMax(rect.height(), fm.boundingRect(bounds, flags, text).height());
+    return fm.boundingRect(bounds, flags, glued).height() <= room ? glued : text;
 }
 
 QString pageText(Qt::LayoutDirection page, const QString &text)

@@ -4,8 +4,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 class QApplication;
 
@@ -111,6 +115,19 @@ int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags,
 
 // Whether the text holds letters of a right-to-left script.
 bool hasRightToLeftLetters(const QString &text);
+
+// Where a number and the unit written after it stand ("100 ppm/°C", "-5 °C", "12.3 m³/h"): the
+// ranges from the number's last digit to the unit's end, within which no line may break.
+QList<std::pair<qsizetype, qsizetype>> unitSpans(const QString &text);
+
+// The text with no line break chance between a number and its unit nor inside the unit: the
+// space before the unit becomes a no-break space and a word joiner follows each "/" of the unit.
+// It reads the same.
+QString unbrokenUnits(const QString &text);
+
+// The text a wrapping label draws in rect: its units held together where the rect, or the
+// height of the text as written, still holds the lines (so nothing is cut at the bottom).
+QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const QString &text);
 
 // The text as a right-to-left page shows it: where it holds right-to-left letters, each run of
 // Latin letters and digits with the punctuation between them ("4-20mA", "6-XCV-505-B",

@@ -346,3 +346,29 @@ TEST_F(LinearityScreenTest, LongReportFlowsOntoAnotherPageWithItsHeader)
     EXPECT_TRUE(poppler::text(bytes, 2).contains(u"Direction"_qs));
     EXPECT_TRUE(poppler::text(bytes, pages).contains(u"Hysteresis: no up/down data for same reference."_qs));
 }
+
+TEST_F(LinearityScreenTest, ReportOfARightToLeftPageStartsAtTheRightMargin)
+{
+    ReportData data;
+    data.unit = u"bar"_qs;
+    data.tag = u"PT-101"_qs;
+    std::vector<CalPointRow> rows{{u"0"_qs, u"0.1"_qs, Up}, {u"50"_qs, u"50.2"_qs, Up}};
+    data.result = std::get<Result>(linearity::calculate(u"0"_qs, u"100"_qs, rows));
+    const auto layOut = [&](Qt::LayoutDirection direction) {
+        data.direction = direction;
+        return poppler::words(buildReport(data).save());
+    };
+    const std::vector<poppler::Word> ltr = layOut(Qt::LeftToRight);
+    const std::vector<poppler::Word> rtl = layOut(Qt::RightToLeft);
+    const poppler::Word *tagLtr = poppler::find(ltr, u"PT-101"_qs);
+    const poppler::Word *tagRtl = poppler::find(rtl, u"PT-101"_qs);
+    ASSERT_TRUE(tagLtr && tagRtl);
+    // A4 is 595 points wide with margins of 24: the lines start at the left, or at the right.
+    EXPECT_LT(poppler::find(ltr, u"Tag:"_qs)->xMin, 40);
+    EXPECT_GT(tagRtl->xMax, 595 - 40);
+    // The table's columns run from right to left: the point number at the right end.
+    const poppler::Word *no = poppler::find(rtl, u"No"_qs);
+    const poppler::Word *abs = poppler::find(rtl, u"|Error|"_qs);
+    ASSERT_TRUE(no && abs);
+    EXPECT_GT(no->xMin, abs->xMax);
+}

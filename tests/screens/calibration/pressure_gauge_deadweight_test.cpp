@@ -2,10 +2,13 @@
 #include "screens/calibration/pressure_gauge_deadweight.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "support/ui_driver.h"
+#include "ui/app_bar.h"
 #include "ui/drop_down.h"
+#include "ui/fit_label.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
 
+#include <QFontInfo>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -254,4 +257,26 @@ TEST_F(DeadweightScreenTest, UnitsFollowAtOnceAndClearRestoresTheStartValues)
     EXPECT_TRUE(screen->findChild<ui::Switch *>()->isChecked());
     EXPECT_EQ(pressure->currentText(), u"psi"_qs);
     EXPECT_EQ(fields(u"Mass"_qs)[0]->text(), QString());
+}
+
+TEST_F(DeadweightScreenTest, TitleStandsAtTheStartAndTheFormIsCompact)
+{
+    testing_ui::settle();
+    const auto *bar = screen->findChild<ui::AppBar *>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->form(), ui::AppBar::Form::Leading);
+    EXPECT_LT(bar->titleLabel()->x(), 100);
+
+    // Dense fields with 13 px texts and hints, shorter than the default field of the kit.
+    QWidget page;
+    auto *plain = new ui::NumberField(ui::NumberField::Filter::None, &page);
+    page.show();
+    testing_ui::settle();
+    for (ui::NumberField *f : {field(u"Piston Area"_qs), fields(u"Mass"_qs).value(0)}) {
+        ASSERT_TRUE(f);
+        const auto *edit = f->findChild<QLineEdit *>();
+        EXPECT_EQ(QFontInfo(edit->font()).pixelSize(), 13);
+        EXPECT_LT(edit->height(), plain->findChild<QLineEdit *>()->height());
+    }
+    EXPECT_EQ(QFontInfo(plain->findChild<QLineEdit *>()->font()).pixelSize(), 16);
 }

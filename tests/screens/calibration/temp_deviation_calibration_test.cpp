@@ -6,6 +6,7 @@
 #include "platform/share_service.h"
 #include "screens/calibration/temp_deviation_calibration.h"
 #include "screens/calibration/temp_deviation_calibration_screen.h"
+#include "ui/floating_action_button.h"
 #include "support/ui_driver.h"
 #include "ui/data_table.h"
 #include "ui/drop_down.h"
@@ -159,6 +160,11 @@ TEST_F(DeviationScreenTest, OpensEmptyAndAddsPoints)
     EXPECT_TRUE(testing_ui::showsText(screen.get(), u"Row count: 2"_qs));
     EXPECT_TRUE(button(u"Delete All Rows"_qs)->isEnabled());
     EXPECT_TRUE(shown(button(u"PDF / Share"_qs)));
+    // The report button floats over the page's lower end corner, its whole label shown.
+    const auto *fab = qobject_cast<ui::FloatingActionButton *>(button(u"PDF / Share"_qs));
+    ASSERT_TRUE(fab);
+    EXPECT_EQ(fab->size(), fab->sizeHint());
+    EXPECT_EQ(screen->height() - 1 - fab->surfaceRect().translated(fab->pos()).bottom(), ui::FloatingActionButton::kMargin);
     EXPECT_EQ(table()->headerText(1), u"Measured\n(Ω)"_qs);
     QStringList first;
     for (int c = 0; c < 6; ++c)
@@ -266,4 +272,25 @@ TEST_F(DeviationScreenTest, LongListFlowsOverPages)
     ASSERT_GE(pages, 2);
     EXPECT_TRUE(poppler::text(bytes, 2).contains(u"Status"_qs));
     EXPECT_TRUE(poppler::text(bytes, pages).contains(u"79.00"_qs)) << poppler::text(bytes, pages).toStdString();
+}
+
+TEST_F(DeviationScreenTest, ReportOfARightToLeftPageRunsFromTheRightMargin)
+{
+    ReportData data;
+    data.records.push_back(makeRecord(SensorType::pt100, 100, 138.6));
+    data.sensorName = u"PT100"_qs;
+    data.direction = Qt::RightToLeft;
+    const std::vector<poppler::Word> words = poppler::words(
+        buildReport(data, AppLocalizations::of(), pdf::Font::helvetica(), pdf::Font::helveticaBold()).save());
+    const poppler::Word *unit = poppler::find(words, u"Unit:"_qs);
+    ASSERT_TRUE(unit);
+    // "Unit: Ω" ends at the right margin of the A4 page (595 points wide, margins of 24).
+    const poppler::Word *omega = poppler::find(words, u"Ω"_qs);
+    ASSERT_TRUE(omega);
+    EXPECT_GT(qMax(unit->xMax, omega->xMax), 595 - 40);
+    // The reference column stands at the right end of the table, the status at the left.
+    const poppler::Word *reference = poppler::find(words, u"100.00"_qs);
+    const poppler::Word *status = poppler::find(words, u"Status"_qs);
+    ASSERT_TRUE(reference && status);
+    EXPECT_GT(reference->xMin, status->xMax);
 }

@@ -13,6 +13,9 @@
 
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextLayout>
+#include <QTextBlock>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using testing_ui::press;
@@ -386,4 +389,35 @@ TEST(ElectricHubEntries, OpenTheCompensationAndHarmonicsCalculators)
     ASSERT_TRUE(press(&hub, AppLocalizations::of().harm_title()));
     EXPECT_EQ(opened, (QStringList{u"CompensationCalculatorScreen"_qs, u"HarmonicsCalculatorScreen"_qs}));
     useLanguage("tr");
+}
+
+TEST_F(CompensationScreenTest, ReportDialogShowsTheStartOfEveryLineInArabic)
+{
+    useLanguage("ar");
+    screen->setLayoutDirection(Qt::RightToLeft);
+    screen->retranslate();
+    testing_ui::settle();
+    menu(0);
+    testing_ui::settle();
+    auto *body = screen->reportDialog()->findChild<QPlainTextEdit *>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->toPlainText(), screen->buildReport(AppLocalizations::of()));
+    // Nothing of the text lies beside the visible area: every line of every paragraph, Arabic
+    // or Latin, stands inside the viewport's width, and there is nothing to scroll sideways to.
+    EXPECT_EQ(body->horizontalScrollBar()->maximum(), 0);
+    const int width = body->viewport()->width();
+    int lines = 0;
+    for (QTextBlock block = body->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i, ++lines) {
+            const QTextLine line = layout->lineAt(i);
+            if (line.textLength() == 0)
+                continue;
+            const qreal left = layout->position().x() + line.cursorToX(line.textStart());
+            const qreal right = layout->position().x() + line.cursorToX(line.textStart() + line.textLength());
+            EXPECT_GE(qMin(left, right), -1) << qPrintable(block.text());
+            EXPECT_LE(qMax(left, right), width + 1) << qPrintable(block.text());
+        }
+    }
+    EXPECT_GT(lines, 20);
 }
