@@ -1,6 +1,7 @@
 #include "support/screen_registry.h"
 
 #include "screens/metal/metal_mekanik_screen.h"
+#include "screens/metal/torque_tables_screen.h"
 
 namespace testing_ui {
 
@@ -8,6 +9,7 @@ void addMetalScreens(ScreenTable &table)
 {
     table.insert({
         {u"MetalMekanikScreen"_qs, [] { return new MetalMekanikScreen; }},
+        {u"TorqueTablesScreen"_qs, [] { return new TorqueTablesScreen; }},
     });
 }
 
