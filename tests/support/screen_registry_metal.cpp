@@ -2,6 +2,7 @@
 
 #include "screens/metal/metal_mekanik_screen.h"
 #include "screens/metal/torque_tables_screen.h"
+#include "screens/metal/weight_calculator_screen.h"
 
 namespace testing_ui {
 
@@ -10,6 +11,7 @@ void addMetalScreens(ScreenTable &table)
     table.insert({
         {u"MetalMekanikScreen"_qs, [] { return new MetalMekanikScreen; }},
         {u"TorqueTablesScreen"_qs, [] { return new TorqueTablesScreen; }},
+        {u"WeightCalculatorScreen"_qs, [] { return new WeightCalculatorScreen; }},
     });
 }
 
