@@ -2,6 +2,7 @@
 
 #include "screens/metal/torque_tables_screen.h"
 #include "screens/metal/weight_calculator_screen.h"
+#include "screens/metal/wrench_thread_all_in_one_screen.h"
 
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
@@ -11,7 +12,8 @@ namespace {
 std::vector<HubScreen::Entry> hubEntries()
 {
     return {
-        {&AppLocalizations::metal_msg_2, ui::Icon::material(u"construction"), theme::toColor(0xFFFFB300), {}},
+        {&AppLocalizations::metal_msg_2, ui::Icon::material(u"construction"), theme::toColor(0xFFFFB300),
+         [] { return new WrenchThreadAllInOneScreen; }},
         {&AppLocalizations::metal_msg_3, ui::Icon::material(u"speed"), theme::toColor(0xFFF57C00),
          [] { return new TorqueTablesScreen; }},
         {&AppLocalizations::metal_msg_4, ui::Icon::material(u"scale"), theme::toColor(0xFF607D8B),

@@ -3,9 +3,12 @@
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "screens/metal/torque_tables_screen.h"
 #include "screens/metal/weight_calculator_screen.h"
+#include "screens/metal/wrench_thread_all_in_one_screen.h"
 #include "support/tool_shots.h"
 #include "ui/expansion_tile.h"
 #include "ui/text_field.h"
+#include "support/ui_driver.h"
+#include "l10n/app_localizations.h"
 
 #include <gtest/gtest.h>
 
@@ -37,5 +40,28 @@ TEST(MetalToolShots, DISABLED_WeightCalculator)
         for (int i = 0; i < 5; ++i)
             w->field(keys[i])->setText(values[i]);
         s->findChild<ui::ExpansionTile *>()->setExpanded(true);
+    });
+}
+
+TEST(MetalToolShots, DISABLED_WrenchThreadLength)
+{
+    shoot(u"WrenchThreadLength"_qs, [] { return new WrenchThreadAllInOneScreen; }, [](ui::ToolScreen *s) {
+        testing_ui::typeAt(s, 2, u"17"_qs);
+        for (ui::ExpansionTile *t : static_cast<WrenchThreadAllInOneScreen *>(s)->sections())
+            if (t->isVisibleTo(s) && t->title() == AppLocalizations::of().wrench_msg_18())
+                t->setExpanded(true);
+    });
+}
+
+TEST(MetalToolShots, DISABLED_WrenchThreadThread)
+{
+    shoot(u"WrenchThreadThread"_qs, [] { return new WrenchThreadAllInOneScreen; }, [](ui::ToolScreen *s) {
+        auto *w = static_cast<WrenchThreadAllInOneScreen *>(s);
+        w->setMode(WrenchThreadAllInOneScreen::ConvertMode::thread);
+        testing_ui::settle();
+        testing_ui::typeAt(s, 1, u"1.5"_qs);
+        testing_ui::typeAt(s, 2, u"10"_qs);
+        testing_ui::typeAt(s, 3, u"1.5"_qs);
+        testing_ui::pressAt(s, 2);
     });
 }
