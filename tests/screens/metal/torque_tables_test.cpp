@@ -1,7 +1,7 @@
 #include "screens/metal/torque_tables.h"
 #include "screens/metal/torque_tables_screen.h"
 
-#include "metal_test_support.h"
+#include "support/screen_fixture.h"
 #include "ui/data_table.h"
 #include "ui/tab_bar.h"
 
@@ -58,7 +58,7 @@ TEST(TorqueTablesModel, PassTorquesRoundHalvesAwayFromZero)
         EXPECT_EQ(rowCells(rowOf(c.table, QString::fromUtf16(c.stud))), c.cells) << c.table << ' ' << c.cells[0].toStdString();
 }
 
-using TorqueScreenTest = metal_test::ScreenTest<TorqueTablesScreen>;
+using TorqueScreenTest = screen_test::ScreenTest<TorqueTablesScreen>;
 
 TEST_F(TorqueScreenTest, TabsShowTheirTablesAndFollowTheLanguage)
 {

@@ -1,7 +1,7 @@
 #include "screens/metal/weight_calculator.h"
 #include "screens/metal/weight_calculator_screen.h"
 
-#include "metal_test_support.h"
+#include "support/screen_fixture.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/expansion_tile.h"
@@ -17,7 +17,7 @@
 #include <cmath>
 
 using namespace weight;
-using metal_test::rowValue;
+using screen_test::rowValue;
 
 namespace {
 
@@ -161,7 +161,7 @@ TEST(WeightModel, DensityFormatsAndCatalogue)
     EXPECT_EQ(shape(ShapeType::triangularBar).inputs[1].key, u"TriH");
 }
 
-class WeightScreenTest : public metal_test::ScreenTest<WeightCalculatorScreen>
+class WeightScreenTest : public screen_test::ScreenTest<WeightCalculatorScreen>
 {
 protected:
     void type(const QString &key, const QString &text)

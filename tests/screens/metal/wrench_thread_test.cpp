@@ -2,7 +2,7 @@
 #include "screens/metal/wrench_thread_all_in_one_screen.h"
 
 #include "core/decimal_text.h"
-#include "metal_test_support.h"
+#include "support/screen_fixture.h"
 #include "platform/clipboard.h"
 #include "ui/chip.h"
 #include "ui/drop_down.h"
@@ -245,7 +245,7 @@ TEST(WrenchModel, SearchFilters)
     EXPECT_EQ(m1, (QStringList{u"M1.6×0.35"_qs, u"M10×1.5"_qs, u"M12×1.75"_qs, u"M16×2.0"_qs}));
 }
 
-class WrenchScreenTest : public metal_test::ScreenTest<WrenchThreadAllInOneScreen>
+class WrenchScreenTest : public screen_test::ScreenTest<WrenchThreadAllInOneScreen>
 {
 protected:
     ui::ExpansionTile *sectionTitled(const QString &title)
@@ -303,7 +303,7 @@ TEST_F(WrenchScreenTest, LengthFieldsFollowEachOtherAndSuggestSizes)
     ASSERT_TRUE(copy);
     copy->click();
     EXPECT_EQ(clipboard.text(), u"M10  →  17mm ≈ 21/32\"");
-    EXPECT_EQ(metal_test::takeSnack(), u"Kopyalandı");
+    EXPECT_EQ(screen_test::takeSnack(), u"Kopyalandı");
 }
 
 TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)

@@ -1,5 +1,8 @@
 #pragma once
 
+// Shared pieces of the screen tests: the language switch, the visible result rows, the snack bar
+// and a fixture that shows one screen.
+
 #include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
@@ -12,7 +15,7 @@
 
 #include <memory>
 
-namespace metal_test {
+namespace screen_test {
 
 inline void setLanguage(const QString &code)
 {
@@ -73,4 +76,4 @@ protected:
     Screen *screen = nullptr;
 };
 
-} // namespace metal_test
+} // namespace screen_test
