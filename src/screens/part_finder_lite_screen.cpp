@@ -71,19 +71,6 @@ QFont pixelFont(const QFont &base, int pixels, int weight = QFont::Normal)
     return f;
 }
 
-// The fixed-width face for part numbers, with the bundled faces behind it for other scripts.
-QFont monospaceFont(int pixels)
-{
-    const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    QFont f(system.family());
-    f.setStyleHint(QFont::Monospace);
-    f.setFamilies(QStringList{u"Consolas"_qs, u"DejaVu Sans Mono"_qs, u"Noto Sans Mono"_qs, u"Liberation Mono"_qs,
-                              u"Courier New"_qs, system.family()}
-                  + theme::fallbackFamilies());
-    f.setPixelSize(pixels);
-    return f;
-}
-
 // Plain text that wraps at word boundaries and, for a word wider than the line (a long part
 // number), anywhere inside it. With a line limit, a text longer than its lines ends the last
 // one with an ellipsis. The layout is made once per width and text.
@@ -384,7 +371,7 @@ public:
         texts->setSpacing(2);
         auto *title = new WrapLabel(this);
         title->setObjectName(u"historyMpn"_qs);
-        title->setFont(monospaceFont(16));
+        title->setFont(ui::monospaceFont(16));
         title->setMaximumLines(kTitleLines);
         title->setText(item.mpn);
         auto *subtitle = new WrapLabel(this);

@@ -3,7 +3,9 @@
 #include "ui/page_parts.h"
 
 #include <QGridLayout>
+#include <QEvent>
 #include <QLabel>
+#include <QStyle>
 
 namespace ui {
 
@@ -73,6 +75,12 @@ void DataTable::setAlternateRowColor(const QColor &color)
     rebuild();
 }
 
+void DataTable::setHeaderRowColor(const QColor &color)
+{
+    m_headerColor = color;
+    rebuild();
+}
+
 void DataTable::setCellStyle(int row, int column, const QColor &color, bool bold)
 {
     QLabel *label = cellLabel(row, column);
@@ -119,8 +127,29 @@ QLabel *DataTable::makeCell(const QString &text, bool bold, int column) const
     label->setFont(f);
     const int pad = qMax(kCellPaddingMin, m_rowSpacing / 2);
     label->setContentsMargins(0, pad, 0, pad);
-    label->setAlignment(alignment(column) | Qt::AlignVCenter);
+    alignCell(label, column, Qt::AlignVCenter);
     return label;
+}
+
+void DataTable::alignCell(QLabel *label, int column, Qt::Alignment vertical) const
+{
+    label->setAlignment(QStyle::visualAlignment(layoutDirection(), alignment(column)) | Qt::AlignAbsolute | vertical);
+}
+
+void DataTable::realign()
+{
+    for (int c = 0; c < m_headerLabels.size(); ++c)
+        alignCell(m_headerLabels[c], c, Qt::AlignBottom);
+    for (const QList<QLabel *> &row : m_cellLabels)
+        for (int c = 0; c < row.size(); ++c)
+            alignCell(row[c], c, Qt::AlignVCenter);
+}
+
+void DataTable::changeEvent(QEvent *event)
+{
+    SidewaysScroll::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        realign();
 }
 
 void DataTable::rebuild()
@@ -137,22 +166,26 @@ void DataTable::rebuild()
     m_bands.clear();
 
     const int columns = int(m_header.size());
+    auto addBand = [this, columns](int row, const QColor &color) {
+        auto *band = new QWidget;
+        band->setAutoFillBackground(true);
+        QPalette p = band->palette();
+        p.setColor(QPalette::Window, color);
+        band->setPalette(p);
+        m_grid->addWidget(band, row, 0, 1, columns);
+        m_bands.append(band);
+    };
+    if (m_headerColor.isValid() && columns > 0)
+        addBand(0, m_headerColor);
     for (int c = 0; c < columns; ++c) {
         QLabel *l = makeCell(m_header[c], true, c);
-        l->setAlignment(alignment(c) | Qt::AlignBottom);
+        alignCell(l, c, Qt::AlignBottom);
         m_grid->addWidget(l, 0, c);
         m_headerLabels.append(l);
     }
     for (int r = 0; r < rowCount(); ++r) {
-        if (m_alternate.isValid() && r % 2 == 1 && columns > 0) {
-            auto *band = new QWidget;
-            band->setAutoFillBackground(true);
-            QPalette p = band->palette();
-            p.setColor(QPalette::Window, m_alternate);
-            band->setPalette(p);
-            m_grid->addWidget(band, r + 1, 0, 1, columns);
-            m_bands.append(band);
-        }
+        if (m_alternate.isValid() && r % 2 == 1 && columns > 0)
+            addBand(r + 1, m_alternate);
         QList<QLabel *> labels;
         for (int c = 0; c < columns; ++c) {
             QLabel *l = makeCell(c < m_rows[r].size() ? m_rows[r][c] : QString(), false, c);

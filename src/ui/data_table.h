@@ -34,6 +34,8 @@ public:
     void setRowSpacing(int spacing);
     // A tinted band behind every second body row (the second, fourth...); invalid: none.
     void setAlternateRowColor(const QColor &color);
+    // A tinted band behind the header row; invalid: none.
+    void setHeaderRowColor(const QColor &color);
 
     // The look of one body cell: its text colour (invalid: the page's) and weight.
     void setCellStyle(int row, int column, const QColor &color, bool bold = false);
@@ -44,8 +46,15 @@ public:
     QString cellText(int row, int column) const;
     QLabel *cellLabel(int row, int column) const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void rebuild();
+    // Leading and trailing resolved against the table's direction: a label resolves them against
+    // its own text, so a cell of digits would stand at the other side in right-to-left.
+    void alignCell(QLabel *label, int column, Qt::Alignment vertical) const;
+    void realign();
     QLabel *makeCell(const QString &text, bool bold, int column) const;
     Qt::Alignment alignment(int column) const;
 
@@ -58,6 +67,7 @@ private:
     QList<QWidget *> m_bands;
     QList<Qt::Alignment> m_alignments;
     QColor m_alternate;
+    QColor m_headerColor;
     int m_pixelSize = 13;
     int m_columnSpacing = 16;
     int m_rowSpacing = 6;

@@ -88,6 +88,10 @@ constexpr Named kMaterial[] = {
     {"visibility_off", 0xE8F5}, {"warning", 0xE002}, {"warning_amber", 0xF083}, {"water", 0xF084},
     {"water_drop", 0xE798}, {"waterfall_chart", 0xEA00}, {"waves", 0xE176}, {"wb_cloudy", 0xE42D},
     {"wb_sunny", 0xE430}, {"whatshot", 0xE80E}, {"zoom_in", 0xE8FF}, {"zoom_out", 0xE900},
+    // Shapes of the metal weight calculator.
+    {"change_history", 0xE86B}, {"circle", 0xEF4A}, {"data_array", 0xEAD1}, {"details", 0xE3C8},
+    {"hexagon", 0xEB39}, {"rectangle", 0xEB54}, {"signal_cellular_4_bar", 0xE1C8}, {"trip_origin", 0xE57B},
+    {"view_day", 0xE8ED},
 };
 
 const QHash<QString, char32_t> &table()

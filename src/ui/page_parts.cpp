@@ -4,6 +4,7 @@
 #include "ui/style.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -196,6 +197,18 @@ void setTextColor(QWidget *widget, const QColor &color)
     QPalette p = widget->palette();
     p.setColor(QPalette::WindowText, color);
     widget->setPalette(p);
+}
+
+QFont monospaceFont(int pixels)
+{
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont f(system.family());
+    f.setStyleHint(QFont::Monospace);
+    f.setFamilies(QStringList{u"Consolas"_qs, u"DejaVu Sans Mono"_qs, u"Noto Sans Mono"_qs, u"Liberation Mono"_qs,
+                              u"Courier New"_qs, system.family()}
+                  + theme::fallbackFamilies());
+    f.setPixelSize(pixels);
+    return f;
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 
 class QFrame;
 class QHBoxLayout;
@@ -53,6 +54,9 @@ void addFootNote(QVBoxLayout *column, QLabel *note, int gap = 8);
 
 // Two widgets side by side, equally wide and aligned at their tops.
 QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing);
+
+// The fixed-width face at this pixel size, with the bundled faces behind it for other scripts.
+QFont monospaceFont(int pixels);
 
 // The colour of a widget's plain text (its palette's window text).
 void setTextColor(QWidget *widget, const QColor &color);

@@ -328,14 +328,14 @@ TEST_F(HubsTest, LanguageSwitchFromTheHubOrFromAToolAboveIt)
 TEST_F(HubsTest, PlaceholderSaysTheToolIsNotAvailableInTheCurrentLanguage)
 {
     auto *hub = open(new MetalMekanikScreen);
-    QTest::mouseClick(hub->buttons()[2], Qt::LeftButton);
+    QTest::mouseClick(hub->buttons()[3], Qt::LeftButton);
     settle();
     auto *page = qobject_cast<PlaceholderScreen *>(m_app->navigator()->top());
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->title(), u"Ağırlık Hesaplayıcı"_qs);
+    EXPECT_EQ(page->title(), u"Flanş Sıkma (BJI)"_qs);
     EXPECT_TRUE(testing_ui::showsText(page, u"Bu araç henüz kullanılamıyor."_qs));
     localizationController().setLocale(Locale(u"en"_qs));
-    EXPECT_EQ(page->title(), u"Weight Calculator"_qs);
+    EXPECT_EQ(page->title(), u"Flange Tightening (BJI)"_qs);
     EXPECT_TRUE(testing_ui::showsText(page, u"This tool is not available yet."_qs));
     EXPECT_EQ(PlaceholderScreen::notAvailableText(u"xx"_qs), u"This tool is not available yet."_qs);
 }

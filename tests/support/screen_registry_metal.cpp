@@ -1,6 +1,9 @@
 #include "support/screen_registry.h"
 
 #include "screens/metal/metal_mekanik_screen.h"
+#include "screens/metal/torque_tables_screen.h"
+#include "screens/metal/weight_calculator_screen.h"
+#include "screens/metal/wrench_thread_all_in_one_screen.h"
 
 namespace testing_ui {
 
@@ -8,6 +11,9 @@ void addMetalScreens(ScreenTable &table)
 {
     table.insert({
         {u"MetalMekanikScreen"_qs, [] { return new MetalMekanikScreen; }},
+        {u"TorqueTablesScreen"_qs, [] { return new TorqueTablesScreen; }},
+        {u"WeightCalculatorScreen"_qs, [] { return new WeightCalculatorScreen; }},
+        {u"WrenchThreadAllInOneScreen"_qs, [] { return new WrenchThreadAllInOneScreen; }},
     });
 }
 

@@ -1,5 +1,6 @@
 #include "support/ui_driver.h"
 #include "ui/card.h"
+#include "ui/data_table.h"
 #include "ui/date_picker.h"
 #include "ui/dialog.h"
 #include "ui/switch.h"
@@ -9,6 +10,7 @@
 
 #include <QAccessible>
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -291,4 +293,27 @@ TEST(Card, AClickableCardIsAButtonWithAPressAction)
     EXPECT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(DataTable, TrailingCellsOfDigitsAndWordsShareTheirSideInBothDirections)
+{
+    auto *table = new ui::DataTable;
+    table->setHeader({u"Stud"_qs, u"Total"_qs});
+    table->setRows({{u"3/4"_qs, u"260"_qs}});
+    table->setColumnAlignment(1, Qt::AlignTrailing);
+    table->setHeaderRowColor(Qt::yellow);
+    auto root = page(table, 360, Qt::RightToLeft);
+    const QLabel *header = table->findChildren<QLabel *>().value(1);
+    ASSERT_EQ(header->text(), u"Total");
+    // A digit cell's trailing side is the left in right-to-left, like the header's.
+    EXPECT_EQ(table->cellLabel(0, 1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft | Qt::AlignAbsolute);
+    EXPECT_EQ(header->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft | Qt::AlignAbsolute);
+    root->setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(table->cellLabel(0, 1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+    EXPECT_EQ(table->cellLabel(0, 0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft | Qt::AlignAbsolute);
+    // The header's band stands behind the header row.
+    bool band = false;
+    for (QWidget *w : table->findChildren<QWidget *>())
+        band = band || (w->autoFillBackground() && w->palette().color(QPalette::Window) == QColor(Qt::yellow));
+    EXPECT_TRUE(band);
 }

@@ -1,0 +1,84 @@
+#include "screens/metal/torque_tables.h"
+#include "screens/metal/torque_tables_screen.h"
+
+#include "support/screen_fixture.h"
+#include "ui/data_table.h"
+#include "ui/tab_bar.h"
+
+using namespace torque;
+
+namespace {
+
+const TorqueRow &rowOf(int table, const QString &stud)
+{
+    for (const TorqueRow &row : tables()[std::size_t(table)].rows)
+        if (QString::fromUtf16(row.stud) == stud)
+            return row;
+    static const TorqueRow none{u"", 0};
+    return none;
+}
+
+} // namespace
+
+TEST(TorqueTablesModel, TablesHoldTheirRows)
+{
+    ASSERT_EQ(tables().size(), 4u);
+    EXPECT_EQ(tables()[0].rows.size(), 29u);
+    EXPECT_EQ(tables()[1].rows.size(), 15u);
+    EXPECT_EQ(tables()[2].rows.size(), 17u);
+    EXPECT_EQ(tables()[3].rows.size(), 7u);
+    // Only 4-1/4 x 8 of the spiral table is below the row before it.
+    const auto &spiral = tables()[0].rows;
+    for (std::size_t i = 1; i < spiral.size(); ++i)
+        EXPECT_EQ(spiral[i].totalNm < spiral[i - 1].totalNm, QString::fromUtf16(spiral[i].stud) == u"4-1/4 x 8")
+            << i;
+    EXPECT_EQ(QString::fromUtf16(tables()[1].rows.back().stud), u"3\"");
+    EXPECT_EQ(rowOf(1, u"2-1/8\""_qs).totalNm, 0);
+}
+
+TEST(TorqueTablesModel, PassTorquesRoundHalvesAwayFromZero)
+{
+    struct Case
+    {
+        int table;
+        const char16_t *stud;
+        QStringList cells;
+    };
+    const Case cases[] = {
+        {2, u"7/8 x 9", {u"7/8 x 9"_qs, u"85"_qs, u"26"_qs, u"51"_qs, u"85"_qs, u"85"_qs}},
+        {2, u"2-1/4 x 8", {u"2-1/4 x 8"_qs, u"1695"_qs, u"509"_qs, u"1017"_qs, u"1695"_qs, u"1695"_qs}},
+        {2, u"2-3/8 x 8", {u"2-3/8 x 8"_qs, u"2005"_qs, u"602"_qs, u"1203"_qs, u"2005"_qs, u"2005"_qs}},
+        {0, u"5 x 8", {u"5 x 8"_qs, u"69255"_qs, u"20777"_qs, u"41553"_qs, u"69255"_qs, u"69255"_qs}},
+        {0, u"3/4 x 10", {u"3/4 x 10"_qs, u"260"_qs, u"78"_qs, u"156"_qs, u"260"_qs, u"260"_qs}},
+        {0, u"4-1/4 x 8", {u"4-1/4 x 8"_qs, u"42158"_qs, u"12647"_qs, u"25295"_qs, u"42158"_qs, u"42158"_qs}},
+        {0, u"6 x 8", {u"6 x 8"_qs, u"120671"_qs, u"36201"_qs, u"72403"_qs, u"120671"_qs, u"120671"_qs}},
+        {1, u"3\"", {u"3\""_qs, u"23500"_qs, u"7050"_qs, u"14100"_qs, u"23500"_qs, u"23500"_qs}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(rowCells(rowOf(c.table, QString::fromUtf16(c.stud))), c.cells) << c.table << ' ' << c.cells[0].toStdString();
+}
+
+using TorqueScreenTest = screen_test::ScreenTest<TorqueTablesScreen>;
+
+TEST_F(TorqueScreenTest, TabsShowTheirTablesAndFollowTheLanguage)
+{
+    EXPECT_EQ(screen->tabBar()->count(), 4);
+    EXPECT_EQ(screen->tabBar()->tabText(0), u"Spiral B7/B16");
+    EXPECT_TRUE(testing_ui::showsText(screen, u"Spiral Wound Gasket – ASTM A193 Grade B7 & B16 Stud Torque Table"_qs));
+    ui::DataTable *spiral = screen->table(0);
+    EXPECT_EQ(spiral->headerText(0), u"Stud\n(Ø x TPI)");
+    EXPECT_EQ(spiral->rowCount(), 29);
+    EXPECT_EQ(spiral->cellText(21, 0), u"4-1/4 x 8");
+    EXPECT_EQ(spiral->cellText(21, 2), u"12647");
+
+    testing_ui::press(screen, u"B8M Class 2"_qs);
+    testing_ui::settle();
+    EXPECT_EQ(screen->tabBar()->currentIndex(), 3);
+    EXPECT_TRUE(testing_ui::showsText(screen, u"ASTM A193 Grade B8M Class 2 – Stud Torque Table"_qs));
+    EXPECT_EQ(screen->table(3)->cellText(6, 3), u"473");
+
+    switchLanguage(u"de"_qs);
+    EXPECT_EQ(screen->tabBar()->tabText(3), AppLocalizations::of().torque_msg_5());
+    EXPECT_EQ(spiral->headerText(1), AppLocalizations::of().torque_msg_8());
+    EXPECT_EQ(spiral->cellText(0, 1), u"260");
+}

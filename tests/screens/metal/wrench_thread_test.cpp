@@ -1,0 +1,347 @@
+#include "screens/metal/wrench_thread.h"
+#include "screens/metal/wrench_thread_all_in_one_screen.h"
+
+#include "core/decimal_text.h"
+#include "support/screen_fixture.h"
+#include "platform/clipboard.h"
+#include "ui/chip.h"
+#include "ui/drop_down.h"
+#include "ui/expansion_tile.h"
+#include "ui/icon_button.h"
+#include "ui/text_field.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <cmath>
+
+using namespace wrench;
+
+namespace {
+
+const Words kWords{u"mm/thread"_qs, u"thread pitch"_qs, u"thread"_qs, u"pipe note"_qs, u"Check standard for drill"_qs};
+
+QStringList titles(const std::vector<CopyRow> &rows)
+{
+    QStringList out;
+    for (const CopyRow &r : rows)
+        out << r.title;
+    return out;
+}
+
+} // namespace
+
+TEST(WrenchModel, ReadsMixedFractions)
+{
+    struct Case
+    {
+        const char16_t *text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {u"1 5/8", 1.625},  {u" 3/8 ", 0.375},      {u"1  1/4", 1.25},   {u"1-1/4", {}},      {u"1/0", {}},
+        {u"1/2/3", {}},     {u"a/2", {}},           {u"1 x", {}},        {u"", {}},           {u"1/2 1/4", 0.75},
+        {u"-1 1/2", -0.5},  {u"1,5", 1.5},          {u"1e1", 10},        {u"NaN", {}},        {u"Infinity", {}},
+        {u"7/16", 0.4375},  {u"2 3", 5},            {u"1e400", {}},      {u"1 5/", {}},       {u"0,625", 0.625},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(parseMixed(QString::fromUtf16(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(WrenchModel, InchMillimetreAndDifferenceTexts)
+{
+    EXPECT_EQ(fmtInch(17 / 25.4, 16), u"11/16\"");
+    EXPECT_EQ(fmtInch(17 / 25.4, 32), u"21/32\"");
+    EXPECT_EQ(fmtInch(36 / 25.4, 16), u"1 7/16\"");
+    EXPECT_EQ(fmtInch(36 / 25.4, 32), u"1 13/32\"");
+    EXPECT_EQ(fmtInch(1 / 32.0, 16), u"1/16\"");
+    EXPECT_EQ(fmtInch(1 / 32.0, 32), u"1/32\"");
+    EXPECT_EQ(fmtInch(0.03, 16), u"0\"");
+    EXPECT_EQ(fmtInch(0, 16), u"0\"");
+    EXPECT_EQ(fmtInch(2.999, 16), u"3\"");
+    EXPECT_EQ(fmtInch(3 / 32.0, 16), u"1/8\"");
+    EXPECT_EQ(fmtInch(0.625, 16), u"5/8\"");
+    EXPECT_EQ(fmtInch(1.625, 16), u"1 5/8\"");
+    EXPECT_EQ(fmtInch(-1.625, 16), u"-1 5/8\"");
+    EXPECT_EQ(fmtInch(1e300, 16).endsWith(u'"'), true);
+    EXPECT_EQ(fmtMm(9.9999), u"10.000");
+    EXPECT_EQ(fmtMm(10), u"10.00");
+    EXPECT_EQ(fmtMm(1.875 * 25.4), u"47.63");
+    EXPECT_EQ(fmtMm(4.375 * 25.4), u"111.13");
+    EXPECT_EQ(fmtDelta(0.0004), u"Δ 0 mm");
+    EXPECT_EQ(fmtDelta(-0.0004), u"Δ 0 mm");
+    EXPECT_EQ(fmtDelta(1), u"Δ 1.00 mm");
+    EXPECT_EQ(fmtDelta(0.999), u"Δ 0.999 mm");
+    EXPECT_EQ(fmtDelta(-0.254), u"Δ -0.254 mm");
+    EXPECT_EQ(gcd(-12, 8), 4);
+    EXPECT_EQ(gcd(0, 5), 5);
+    ASSERT_EQ(saeInch().size(), 37u);
+    ASSERT_EQ(saeOversizeInch().size(), 24u);
+    EXPECT_EQ(saeOversizeInch().front(), 3.125);
+    EXPECT_EQ(saeOversizeInch().back(), 6.0);
+}
+
+TEST(WrenchModel, LengthConversionAndSuggestions)
+{
+    const auto inch = fromInch(u"1 5/8"_qs, 16);
+    ASSERT_TRUE(inch);
+    EXPECT_EQ(inch->otherField, u"41.275");
+    EXPECT_EQ(inch->result, u"1 5/8\" = 41.27 mm");
+    EXPECT_EQ(fromInch(u"1 5"_qs, 16)->otherField, u"152.400");
+    EXPECT_FALSE(fromInch(u"1 5/"_qs, 16));
+    const auto mm = fromMm(u"17"_qs, 16);
+    EXPECT_EQ(mm->otherField, u"0.6693");
+    EXPECT_EQ(mm->result, u"17.00 mm = 11/16\" (0.6693\")");
+    EXPECT_EQ(fromMm(u"17"_qs, 32)->result, u"17.00 mm = 21/32\" (0.6693\")");
+    EXPECT_EQ(fromMm(u"0"_qs, 16)->otherField, u"0.0000");
+
+    std::vector<CopyRow> sae;
+    auto rows = closestSae(saeInch(), 4, 17);
+    for (const auto &s : closestSae(saeOversizeInch(), 1, 17))
+        rows.push_back(s);
+    for (const auto &s : rows)
+        sae.push_back(tileInch(s.inches, 16, s.dMm));
+    ASSERT_EQ(sae.size(), 5u);
+    EXPECT_EQ(sae[0], (CopyRow{u"11/16\""_qs, u"17.46 mm   (Δ 0.462 mm)"_qs, u"11/16\" = 17.46 mm   (Δ 0.462 mm)"_qs}));
+    EXPECT_EQ(sae[1].subtitle, u"15.88 mm   (Δ -1.13 mm)");
+    EXPECT_EQ(sae[2].subtitle, u"19.05 mm   (Δ 2.05 mm)");
+    EXPECT_EQ(sae[3].subtitle, u"14.29 mm   (Δ -2.71 mm)");
+    EXPECT_EQ(sae[4].subtitle, u"79.38 mm   (Δ 62.38 mm)");
+    EXPECT_EQ(titles(sae), (QStringList{u"11/16\""_qs, u"5/8\""_qs, u"3/4\""_qs, u"9/16\""_qs, u"3 1/8\""_qs}));
+    const auto af = closestAF(17);
+    ASSERT_EQ(af.size(), 4u);
+    const CopyRow m10 = tileAF(af[0].label, af[0].af, 16, af[0].dMm);
+    EXPECT_EQ(m10, (CopyRow{u"M10  →  17mm"_qs, u"≈ 11/16\"   (Δ 0 mm)"_qs, u"M10  →  17mm ≈ 11/16\""_qs}));
+    EXPECT_EQ(fmtDelta(af[1].dMm), u"Δ 2.00 mm");
+    EXPECT_EQ(af[2].label, u"M8");
+    EXPECT_EQ(af[3].label, u"M14");
+    EXPECT_EQ(fmtInch(closestSae(saeInch(), 1, 12.7)[0].inches, 16), u"1/2\"");
+    // The mm field at 0 or below falls back to the inch field; nothing readable: no target.
+    EXPECT_EQ(lengthTargetMm(u"0.0000"_qs, u"0"_qs), 0.0);
+    EXPECT_EQ(lengthTargetMm(u"1/2"_qs, u"-3"_qs), 12.7);
+    EXPECT_FALSE(lengthTargetMm(u""_qs, u"x"_qs));
+}
+
+TEST(WrenchModel, ThreadIdentification)
+{
+    EXPECT_EQ(threadResult(u"1.5"_qs, false, u"mm/thread"_qs), u"1.500 mm/thread ≈ 16.933 TPI");
+    EXPECT_EQ(threadResult(u"10"_qs, true, u"mm/thread"_qs), u"10.000 TPI ≈ 2.540 mm/thread");
+    EXPECT_EQ(threadResult(u"1.5"_qs, true, u"mm/thread"_qs), u"1.500 TPI ≈ 16.933 mm/thread");
+    EXPECT_TRUE(threadResult(u"0"_qs, false, u"x"_qs).isEmpty());
+    EXPECT_TRUE(threadResult(u"-2"_qs, false, u"x"_qs).isEmpty());
+    EXPECT_TRUE(threadResult(u"abc"_qs, false, u"x"_qs).isEmpty());
+
+    QStringList metric;
+    for (const auto &s : closestMetricPitch(1.5)) {
+        metric << s.size;
+        EXPECT_EQ(s.d, 0);
+    }
+    EXPECT_EQ(metric, (QStringList{u"M10"_qs, u"M12"_qs, u"M14"_qs, u"M16"_qs, u"M18"_qs, u"M20"_qs}));
+    auto un = [](double target) {
+        QStringList out;
+        for (const auto &s : closestUn(target))
+            out << s.size + u' ' + s.series + u' ' + core::toFixed(std::fabs(s.dTpi), 3);
+        return out;
+    };
+    EXPECT_EQ(un(25.4 / 1.5), (QStringList{u"3/8\" UNC 0.933"_qs, u"3/4\" UNF 0.933"_qs, u"5/16\" UNC 1.067"_qs,
+                                           u"9/16\" UNF 1.067"_qs, u"5/8\" UNF 1.067"_qs, u"7/16\" UNC 2.933"_qs}));
+    EXPECT_EQ(un(10), (QStringList{u"3/4\" UNC 0.000"_qs, u"5/8\" UNC 1.000"_qs, u"7/8\" UNC 1.000"_qs,
+                                   u"9/16\" UNC 2.000"_qs, u"1\" UNC 2.000"_qs, u"1\" UNF 2.000"_qs}));
+    EXPECT_EQ(un(20), (QStringList{u"1/4\" UNC 0.000"_qs, u"7/16\" UNF 0.000"_qs, u"1/2\" UNF 0.000"_qs,
+                                   u"5/16\" UNC 2.000"_qs, u"9/16\" UNF 2.000"_qs, u"5/8\" UNF 2.000"_qs}));
+    const auto fine = closestMetricPitch(25.4 / 20);
+    ASSERT_GE(fine.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(fine[std::size_t(i)].pitch, 1.25);
+    EXPECT_EQ(core::toFixed(std::fabs(fine[0].d), 3), u"0.020");
+
+    EXPECT_EQ(tileMetricPitch(u"M10"_qs, 1.5, kWords),
+              (CopyRow{u"M10 — thread pitch"_qs, u"1.500 mm/thread  ⇄  16.933 TPI"_qs, u"M10 → pitch 1.500 mm (16.933 TPI)"_qs}));
+    EXPECT_EQ(tileUNC(u"1/4\""_qs, u"UNC"_qs, 20, kWords),
+              (CopyRow{u"1/4\" — thread"_qs, u"UNC  •  20.000 TPI  ⇄  1.270 mm/thread"_qs,
+                       u"1/4\" UNC → 20.000 TPI (1.270 mm/diş)"_qs}));
+    EXPECT_EQ(tilePipe(u"1/2\" NPT"_qs, 14, kWords).subtitle, u"TPI: 14.000  ⇄  Pitch: 1.814 mm/thread");
+}
+
+TEST(WrenchModel, TapDrillAndPresets)
+{
+    const QString rule = u"RULE"_qs;
+    struct Case
+    {
+        const char16_t *major, *pitch, *system, *majorUnit, *pitchUnit, *result;
+    };
+    const Case cases[] = {
+        {u"10", u"1.5", u"Metric", u"mm", u"mm/diş", u"≈ 8.500 mm (RULE)"},
+        {u"1/2", u"1.5", u"Metric", u"in", u"mm/diş", u"≈ 11.200 mm (RULE)"},
+        {u"10", u"20", u"Metric", u"mm", u"TPI", u"≈ 8.730 mm (RULE)"},
+        {u"1/2", u"13", u"UN", u"in", u"TPI", u"≈ 10.746 mm  |  0.4231\"  (UN: majör − 1/TPI)"},
+        {u"1/4", u"18", u"NPT", u"in", u"TPI", u"≈ 4.939 mm  |  0.1944\"  (NPT (Yaklaşık): majör − 1/TPI)"},
+        {u"1/2", u"14", u"BSP", u"in", u"TPI", u"≈ 10.886 mm  |  0.4286\"  (BSP (Yaklaşık): majör − 1/TPI)"},
+        {u"12", u"1.75", u"UN", u"mm", u"mm/diş", u"≈ 10.250 mm  |  0.4035\"  (UN: majör − 1/TPI)"},
+        {u"1", u"2", u"Metric", u"mm", u"mm/diş", u"≈ -1.000 mm (RULE)"},
+        {u"0", u"1", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
+        {u"10", u"", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
+        {u"abc", u"1", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
+        {u"10", u"1-1/4", u"UN", u"in", u"TPI", u"Geçersiz giriş"},
+        {u"NaN", u"1", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(tapDrill(QString::fromUtf16(c.major), QString::fromUtf16(c.pitch), QString::fromUtf16(c.system),
+                           QString::fromUtf16(c.majorUnit), QString::fromUtf16(c.pitchUnit), rule),
+                  QString::fromUtf16(c.result))
+            << QString::fromUtf16(c.major).toStdString();
+
+    const auto &groups = oneTapGroups();
+    ASSERT_EQ(groups.size(), 5u);
+    EXPECT_EQ(groups[0].presets.size() + groups[1].presets.size() + groups[2].presets.size() +
+                  groups[3].presets.size() + groups[4].presets.size(),
+              32u);
+    EXPECT_EQ(oneTapCard(groups[1].presets[0], kWords),
+              (CopyRow{u"M6×1.0"_qs, u"Pitch 1.000 mm  ⇄  25.40 TPI\nTap-Drill ≈ 5.000 mm"_qs,
+                       u"M6×1.0: pitch 1.0 mm (~25.40 TPI), drill ≈ 5.000 mm"_qs}));
+    EXPECT_EQ(oneTapCard(groups[3].presets[0], kWords),
+              (CopyRow{u"1/4-20 UNC"_qs, u"TPI 20.00  ⇄  1.270 mm/thread\nTap-Drill ≈ 5.080 mm  (0.2000\")"_qs,
+                       u"1/4-20 UNC: 20.0 TPI (~1.270 mm/thread), drill ≈ 5.080 mm (0.2000\")"_qs}));
+    EXPECT_EQ(oneTapCard(groups[4].presets[3], kWords).copy,
+              u"1/2-14 NPT: 14.0 TPI (~1.814 mm/thread) — Check standard for drill");
+    EXPECT_EQ(oneTapCard(groups[4].presets[3], kWords).subtitle, u"TPI 14.00  ⇄  1.814 mm/thread\n(pipe note)");
+}
+
+TEST(WrenchModel, SearchFilters)
+{
+    auto inchTitles = [](const std::vector<double> &sizes) {
+        QStringList out;
+        for (double s : sizes)
+            out << fmtInch(s, 16);
+        return out;
+    };
+    EXPECT_EQ(inchTitles(filterSae(saeInch(), u"5/8"_qs, 16)), (QStringList{u"5/8\""_qs, u"1 5/8\""_qs, u"2 5/8\""_qs}));
+    EXPECT_EQ(inchTitles(filterSae(saeOversizeInch(), u"5/8"_qs, 16)),
+              (QStringList{u"3 5/8\""_qs, u"4 5/8\""_qs, u"5 5/8\""_qs}));
+    EXPECT_EQ(inchTitles(filterSae(saeInch(), u"17"_qs, 16)), QStringList{u"11/16\""_qs});
+    EXPECT_EQ(inchTitles(filterSae(saeOversizeInch(), u"17"_qs, 16)), (QStringList{u"4 5/8\""_qs, u"5 1/8\""_qs}));
+    EXPECT_EQ(inchTitles(filterSae(saeInch(), u"12.7"_qs, 16)), QStringList{u"1/2\""_qs});
+    QStringList af;
+    for (const MetricAf &r : metricAf())
+        if (afMatches(r, u"5/8"_qs, 16))
+            af << r.label;
+    EXPECT_EQ(af, QStringList{u"M27"_qs});
+    int pitchRows = 0, npt = 0;
+    for (const MetricPitches &r : metricPitch())
+        pitchRows += pitchMatches(r, u"1.5"_qs);
+    for (const PipeTpi &r : nptTpi())
+        npt += pipeMatches(r, u"1.5"_qs);
+    EXPECT_EQ(pitchRows, 6);
+    EXPECT_EQ(npt, 4);
+    int un = 0;
+    for (const UnTpi &r : unTpi())
+        un += unMatches(r, u"5/8"_qs);
+    EXPECT_EQ(un, 1);
+    QStringList m1;
+    for (const PresetGroup &g : oneTapGroups())
+        for (const Preset &p : g.presets)
+            if (presetMatches(p, u"m1"_qs))
+                m1 << p.label;
+    EXPECT_EQ(m1, (QStringList{u"M1.6×0.35"_qs, u"M10×1.5"_qs, u"M12×1.75"_qs, u"M16×2.0"_qs}));
+}
+
+class WrenchScreenTest : public screen_test::ScreenTest<WrenchThreadAllInOneScreen>
+{
+protected:
+    ui::ExpansionTile *sectionTitled(const QString &title)
+    {
+        for (ui::ExpansionTile *t : screen->sections())
+            if (t->title() == title)
+                return t;
+        return nullptr;
+    }
+    QStringList rowTitles(const QString &title) { return titles(screen->rowsOf(sectionTitled(title))); }
+    bool sectionShown(const QString &title)
+    {
+        ui::ExpansionTile *t = sectionTitled(title);
+        return t && t->parentWidget()->isVisibleTo(screen);
+    }
+};
+
+TEST_F(WrenchScreenTest, LengthFieldsFollowEachOtherAndSuggestSizes)
+{
+    EXPECT_FALSE(sectionShown(u"Nearest SAE Wrenches"_qs));
+    QLineEdit *inch = edit(u"inch (mixed fraction: 1 5/8, 7/16, 0.625)"_qs);
+    QLineEdit *mm = edit(u"mm"_qs);
+    ASSERT_TRUE(inch && mm);
+    QTest::keyClicks(inch, u"1 5/8"_qs);
+    EXPECT_EQ(mm->text(), u"41.275");
+    EXPECT_EQ(screen->result(), u"1 5/8\" = 41.27 mm");
+
+    inch->clear();
+    mm->clear();
+    QTest::keyClicks(mm, u"17"_qs);
+    EXPECT_EQ(inch->text(), u"0.6693");
+    EXPECT_EQ(screen->result(), u"17.00 mm = 11/16\" (0.6693\")");
+    EXPECT_TRUE(sectionShown(u"Nearest SAE Wrenches"_qs));
+    EXPECT_EQ(rowTitles(u"Nearest SAE Wrenches"_qs),
+              (QStringList{u"11/16\""_qs, u"5/8\""_qs, u"3/4\""_qs, u"9/16\""_qs, u"3 1/8\""_qs}));
+    EXPECT_EQ(rowTitles(u"Nearest Metric AF"_qs).value(0), u"M10  →  17mm");
+
+    testing_ui::choose(screen, u"Fraction precision"_qs, u"1/32\""_qs);
+    EXPECT_EQ(screen->result(), u"17.00 mm = 21/32\" (0.6693\")");
+    EXPECT_TRUE(testing_ui::showsText(screen, u"Fraction precision: 1/32"_qs));
+
+    // A mode switch and back keeps the fields but shows no result until a field changes.
+    QTest::mouseClick(screen->findChildren<ui::Chip *>()[1], Qt::LeftButton);
+    EXPECT_EQ(screen->mode(), WrenchThreadAllInOneScreen::ConvertMode::thread);
+    EXPECT_FALSE(sectionShown(u"Nearest SAE Wrenches"_qs));
+    QTest::mouseClick(screen->findChildren<ui::Chip *>()[0], Qt::LeftButton);
+    EXPECT_TRUE(screen->result().isEmpty());
+    EXPECT_EQ(mm->text(), u"17");
+    EXPECT_TRUE(sectionShown(u"Nearest SAE Wrenches"_qs));
+
+    // A copy puts the row's text on the clipboard.
+    platform::FakeClipboard clipboard;
+    platform::ScopedClipboard scope(clipboard);
+    auto *copy = testing_ui::find<ui::IconButton>(screen, u"M10  →  17mm"_qs);
+    ASSERT_TRUE(copy);
+    copy->click();
+    EXPECT_EQ(clipboard.text(), u"M10  →  17mm ≈ 21/32\"");
+    EXPECT_EQ(screen_test::takeSnack(), u"Kopyalandı");
+}
+
+TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
+{
+    screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::thread);
+    QLineEdit *value = edit(u"Value (Pitch (mm/thread), ör: 1.5)"_qs);
+    ASSERT_TRUE(value);
+    QTest::keyClicks(value, u"1.5"_qs);
+    EXPECT_EQ(screen->result(), u"1.500 mm/thread ≈ 16.933 TPI");
+    EXPECT_EQ(rowTitles(u"Nearest Metric Pitches"_qs).size(), 6);
+    testing_ui::choose(screen, u"Value"_qs, u"TPI"_qs);
+    EXPECT_EQ(screen->result(), u"1.500 TPI ≈ 16.933 mm/thread");
+    EXPECT_TRUE(edit(u"Value (TPI (Threads per Inch), ör: 10)"_qs));
+    value->clear();
+    EXPECT_TRUE(screen->result().isEmpty());
+    EXPECT_FALSE(sectionShown(u"Nearest Metric Pitches"_qs));
+
+    testing_ui::typeInto(screen, u"Major Diameter (örn: 12  |  1/2)"_qs, u"10"_qs);
+    testing_ui::typeInto(screen, u"Pitch (mm/diş)"_qs, u"1.5"_qs);
+    testing_ui::press(screen, u"Calculate"_qs);
+    EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");
+    testing_ui::choose(screen, u"Tap-Drill (Drill Diameter)—Approx"_qs, u"UN/UNC/UNF (60°)"_qs);
+    EXPECT_TRUE(edit(u"Pitch (TPI)"_qs));
+    EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");
+
+    // Search: presets and references follow; a text matching nothing removes the preset cards.
+    testing_ui::typeInto(screen, u"Search in page"_qs, u" m1 "_qs);
+    EXPECT_TRUE(sectionShown(u"Metric — Small"_qs));
+    EXPECT_FALSE(sectionShown(u"Pipe Threads — NPT/BSP"_qs));
+    EXPECT_EQ(rowTitles(u"Metric Stud --> Wrench (AF)"_qs).size(), 5);
+    testing_ui::typeInto(screen, u"Search in page"_qs, u"zzz"_qs);
+    for (const char16_t *group : {u"Metric — Small", u"Metric — Medium/Large", u"UN/UNC/UNF — Small",
+                                  u"UN/UNC/UNF — Medium/Large", u"Pipe Threads — NPT/BSP"})
+        EXPECT_FALSE(sectionShown(QString::fromUtf16(group)));
+    EXPECT_TRUE(sectionShown(u"NPT (tapered, 60°)"_qs));
+    EXPECT_TRUE(rowTitles(u"NPT (tapered, 60°)"_qs).isEmpty());
+
+    switchLanguage(u"de"_qs);
+    EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");
+    EXPECT_TRUE(sectionTitled(AppLocalizations::of().wrench_msg_25()));
+}

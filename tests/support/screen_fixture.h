@@ -1,0 +1,79 @@
+#pragma once
+
+// Shared pieces of the screen tests: the language switch, the visible result rows, the snack bar
+// and a fixture that shows one screen.
+
+#include "app/localization_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/loader.h"
+#include "support/ui_driver.h"
+#include "ui/result_row.h"
+#include "ui/snack_bar.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace screen_test {
+
+inline void setLanguage(const QString &code)
+{
+    localizationController().setLocale(Locale(code));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(code)));
+}
+
+// The value text of the visible result row with this label ("" when there is none).
+inline QString rowValue(QWidget *root, const QString &label, int occurrence = 0)
+{
+    for (ui::ResultRow *row : root->findChildren<ui::ResultRow *>())
+        if (row->isVisibleTo(root) && row->label() == label && occurrence-- == 0)
+            return row->value() + row->unit();
+    return {};
+}
+
+// The text of the snack bar on screen, which is then taken away.
+inline QString takeSnack()
+{
+    ui::SnackBar *bar = ui::SnackBar::current();
+    if (!bar)
+        return {};
+    const QString text = bar->text();
+    bar->dismiss();
+    return text;
+}
+
+// A screen shown at 800 px in English; the language goes back to the default afterwards.
+template<class Screen>
+class ScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setLanguage(u"en"_qs);
+        m_screen.reset(make());
+        screen = m_screen.get();
+        screen->resize(800, 1000);
+        screen->show();
+        testing_ui::settle();
+    }
+    void TearDown() override
+    {
+        takeSnack();
+        m_screen.reset();
+        setLanguage(u"tr"_qs);
+    }
+    virtual Screen *make() { return new Screen; }
+
+    void switchLanguage(const QString &code)
+    {
+        setLanguage(code);
+        screen->retranslate();
+    }
+    QLineEdit *edit(const QString &name) { return testing_ui::find<QLineEdit>(screen, name); }
+
+    std::unique_ptr<Screen> m_screen;
+    Screen *screen = nullptr;
+};
+
+} // namespace screen_test
