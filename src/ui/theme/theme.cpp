@@ -509,7 +509,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        // Also on a resize: a label below the visible part of a page is laid out long before
+        // it is painted, and its height must already hold its units together.
+        if (event->type() == QEvent::Paint || event->type() == QEvent::Resize)
             if (auto *label = qobject_cast<QLabel *>(watched))
                 prepare(label);
         return false;
@@ -546,7 +548,8 @@ private:
 
     static void prepare(QLabel *label)
     {
-        if (label->textFormat() != Qt::PlainText)
+        if (label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
             return;
         auto *document = label->findChild<QTextDocument *>();
         if (!document) {
@@ -651,6 +654,13 @@ bool isIsolateMark(QChar c)
     return c.unicode() >= 0x2066 && c.unicode() <= 0x2069;
 }
 
+// Chinese text runs on without spaces: its characters and full-width punctuation end a unit.
+bool isWideScript(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
 bool isUnitSymbol(QChar c)
 {
     return QStringView(u"°%‰Ω℃℉µμ/²³·⁻¹₂").contains(c);
@@ -693,8 +703,9 @@ QList<std::pair<qsizetype, qsizetype>> unitSpans(const QString &text)
         while (j < n && isIsolateMark(text[j]))
             ++j;
         qsizetype end = j;
-        while (end < n && !text[end].isSpace() && !isIsolateMark(text[end]) && text[end] != u')' && text[end] != u','
-               && text[end] != u';' && !(text[end] == u'.' && (end + 1 == n || text[end + 1].isSpace())))
+        while (end < n && !text[end].isSpace() && !isIsolateMark(text[end]) && !isWideScript(text[end])
+               && text[end] != u')' && text[end] != u',' && text[end] != u';'
+               && !(text[end] == u'.' && (end + 1 == n || text[end + 1].isSpace())))
             ++end;
         QString word = text.mid(j, end - j);
         word.remove(u'\u2060');
