@@ -2,6 +2,7 @@
 
 #include "ui/style.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -36,6 +37,20 @@ ResultRow::ResultRow(const QString &label, const QString &value, const QString &
     layout->addWidget(m_value, 0, Qt::AlignVCenter);
     layout->addWidget(m_unit, 0, Qt::AlignVCenter);
     set(label, value, unit);
+    alignLabel();
+}
+
+void ResultRow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        alignLabel();
+}
+
+void ResultRow::alignLabel()
+{
+    const Qt::Alignment side = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    m_label->setAlignment(side | Qt::AlignAbsolute | Qt::AlignVCenter);
 }
 
 void ResultRow::setLabel(const QString &label)

@@ -35,7 +35,14 @@ public:
     QLabel *valueLabel() const { return m_value; }
     QLabel *unitLabel() const { return m_unit; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The label stands at the page's leading edge whatever the direction of its own letters
+    // (a Latin "AWG" on a right-to-left page too).
+    void alignLabel();
+
     QLabel *m_label = nullptr;
     QLabel *m_value = nullptr;
     QLabel *m_unit = nullptr;

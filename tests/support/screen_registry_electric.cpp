@@ -3,6 +3,7 @@
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/electric_calculators_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
+#include "screens/electric/iletken_kesit_converter_screen.h"
 
 namespace testing_ui {
 
@@ -12,6 +13,7 @@ void addElectricScreens(ScreenTable &table)
         {u"ElectricCalculatorsScreen"_qs, [] { return new ElectricCalculatorsScreen; }},
         {u"CompensationCalculatorScreen"_qs, [] { return new CompensationCalculatorScreen; }},
         {u"HarmonicsCalculatorScreen"_qs, [] { return new HarmonicsCalculatorScreen; }},
+        {u"IletkenKesitConverterScreen"_qs, [] { return new IletkenKesitConverterScreen; }},
     });
 }
 

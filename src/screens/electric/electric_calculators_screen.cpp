@@ -2,6 +2,7 @@
 
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
+#include "screens/electric/iletken_kesit_converter_screen.h"
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/electronic/electronic_hub_screen.h"
@@ -31,7 +32,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::harm_title, ui::Icon::material(u"multiline_chart"), theme::toColor(0xFF009688),
          [] { return new HarmonicsCalculatorScreen; }},
         {&AppLocalizations::elec_msg_4, ui::Icon::material(u"cable"), theme::toColor(0xFF5D4037), {}},
-        {&AppLocalizations::elec_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB), {}},
+        {&AppLocalizations::elec_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB),
+         [] { return new IletkenKesitConverterScreen; }},
         {&AppLocalizations::elec_msg_6, ui::Icon::material(u"electrical_services"), theme::toColor(0xFFF57C00), {}},
         {&AppLocalizations::elec_msg_7, ui::Icon::text(u"⏚"_qs, QFont::Bold), theme::toColor(0xFF00796B), {}},
         {&AppLocalizations::elec_msg_8, ui::Icon::material(u"speed"), theme::toColor(0xFF455A64), {}},
