@@ -1,6 +1,7 @@
 #include "support/screen_registry.h"
 
 #include "screens/electric/compensation_calculator_screen.h"
+#include "screens/electric/delta_yildiz_tool_screen.h"
 #include "screens/electric/electric_calculators_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
 #include "screens/electric/iletken_kesit_converter_screen.h"
@@ -12,6 +13,7 @@ void addElectricScreens(ScreenTable &table)
     table.insert({
         {u"ElectricCalculatorsScreen"_qs, [] { return new ElectricCalculatorsScreen; }},
         {u"CompensationCalculatorScreen"_qs, [] { return new CompensationCalculatorScreen; }},
+        {u"DeltaYildizTool"_qs, [] { return new DeltaYildizTool; }},
         {u"HarmonicsCalculatorScreen"_qs, [] { return new HarmonicsCalculatorScreen; }},
         {u"IletkenKesitConverterScreen"_qs, [] { return new IletkenKesitConverterScreen; }},
     });

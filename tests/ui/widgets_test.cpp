@@ -1,6 +1,8 @@
 #include "ui/theme/theme.h"
 #include "support/ui_driver.h"
 #include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/style.h"
 #include "ui/hub_button.h"
 #include "ui/result_row.h"
 #include "ui/snack_bar.h"
@@ -47,6 +49,35 @@ TEST(ResultRow, ShowsPlainLabelsWithoutAccessibleNames)
     EXPECT_TRUE(row->unitLabel()->isHidden());
     // Label and value share the width without overlapping.
     EXPECT_LE(row->labelLabel()->geometry().right(), row->valueLabel()->x());
+}
+
+TEST(ResultRow, ALatinLabelStandsAtTheRightOfARightToLeftPage)
+{
+    auto root = window(360);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *row = new ui::ResultRow(u"AWG"_qs, u"13"_qs);
+    layout->addWidget(row);
+    root->setLayoutDirection(Qt::RightToLeft);
+    testing_ui::settle();
+    EXPECT_TRUE(row->labelLabel()->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(row->labelLabel()->alignment() & Qt::AlignAbsolute);
+    root->setLayoutDirection(Qt::LeftToRight);
+    testing_ui::settle();
+    EXPECT_TRUE(row->labelLabel()->alignment() & Qt::AlignLeft);
+}
+
+TEST(DropDown, ACaptionBesideKeepsItsWidth)
+{
+    auto root = window(360);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *drop = new ui::DropDown;
+    drop->addItem(u"Ω"_qs);
+    drop->setLabelBeside(ui::TextRole::BodyMedium);
+    drop->setLabel(u"Conversion:"_qs);
+    layout->addWidget(drop);
+    testing_ui::settle();
+    EXPECT_GE(drop->labelWidget()->width(), drop->labelWidget()->fontMetrics().horizontalAdvance(u"Conversion:"_qs));
+    EXPECT_LE(drop->labelWidget()->geometry().right(), drop->combo()->x());
 }
 
 TEST(StatusBox, EachKindHasItsOwnColourAndIcon)
