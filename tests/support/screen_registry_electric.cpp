@@ -4,6 +4,7 @@
 #include "screens/electric/delta_yildiz_tool_screen.h"
 #include "screens/electric/electric_calculators_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
+#include "screens/electric/resistivity_conductivity_screen.h"
 #include "screens/electric/iletken_kesit_converter_screen.h"
 
 namespace testing_ui {
@@ -16,6 +17,7 @@ void addElectricScreens(ScreenTable &table)
         {u"DeltaYildizTool"_qs, [] { return new DeltaYildizTool; }},
         {u"HarmonicsCalculatorScreen"_qs, [] { return new HarmonicsCalculatorScreen; }},
         {u"IletkenKesitConverterScreen"_qs, [] { return new IletkenKesitConverterScreen; }},
+        {u"ResistivityConductivityScreen"_qs, [] { return new ResistivityConductivityScreen; }},
     });
 }
 

@@ -26,14 +26,7 @@ double parse(const QString &text)
 
 QString fmt(double value)
 {
-    QString s = core::toFixed(value, 6);
-    if (!s.contains(u'.') || s.contains(u'e'))
-        return s;
-    while (s.endsWith(u'0'))
-        s.chop(1);
-    if (s.endsWith(u'.'))
-        s.chop(1);
-    return s;
+    return core::toFixedTrimmed(value, 6);
 }
 
 Outcome calculate(DeltaYTransformDir dir, const std::array<QString, 3> &fields, const QString &inputUnit,

@@ -3,6 +3,7 @@
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/delta_yildiz_tool_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
+#include "screens/electric/resistivity_conductivity_screen.h"
 #include "screens/electric/iletken_kesit_converter_screen.h"
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
@@ -26,7 +27,8 @@ HubScreen::Style hubStyle()
 std::vector<HubScreen::Entry> hubEntries()
 {
     return {
-        {&AppLocalizations::elec_msg_2, ui::Icon::material(u"calculate_outlined"), theme::toColor(0xFF212121), {}},
+        {&AppLocalizations::elec_msg_2, ui::Icon::material(u"calculate_outlined"), theme::toColor(0xFF212121),
+         [] { return new ResistivityConductivityScreen; }},
         {&AppLocalizations::elec_msg_3, ui::Icon::material(u"straighten"), theme::toColor(0xFF283593),
          [] { return new DeltaYildizTool; }},
         {&AppLocalizations::comp_title, ui::Icon::material(u"battery_charging_full"), theme::toColor(0xFF3F51B5),
