@@ -3,6 +3,7 @@
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/delta_yildiz_tool_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
+#include "screens/electric/cable_compensation_calculator_screen.h"
 #include "screens/electric/resistivity_conductivity_screen.h"
 #include "screens/electric/iletken_kesit_converter_screen.h"
 #include "ui/theme/theme.h"
@@ -35,7 +36,8 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new CompensationCalculatorScreen; }},
         {&AppLocalizations::harm_title, ui::Icon::material(u"multiline_chart"), theme::toColor(0xFF009688),
          [] { return new HarmonicsCalculatorScreen; }},
-        {&AppLocalizations::elec_msg_4, ui::Icon::material(u"cable"), theme::toColor(0xFF5D4037), {}},
+        {&AppLocalizations::elec_msg_4, ui::Icon::material(u"cable"), theme::toColor(0xFF5D4037),
+         [] { return new CableCompensationCalculatorScreen; }},
         {&AppLocalizations::elec_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB),
          [] { return new IletkenKesitConverterScreen; }},
         {&AppLocalizations::elec_msg_6, ui::Icon::material(u"electrical_services"), theme::toColor(0xFFF57C00), {}},

@@ -1,0 +1,54 @@
+// Pictures of the electric tools with a computed result, for looking at by hand:
+//   test_screens_electric --gtest_also_run_disabled_tests --gtest_filter='*ElectricToolShots*'
+// writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "screens/electric/cable_compensation_calculator_screen.h"
+#include "screens/electric/delta_yildiz_tool_screen.h"
+#include "screens/electric/iletken_kesit_converter_screen.h"
+#include "support/tool_shots.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Fill = std::function<void(ui::ToolScreen *)>;
+using testing_ui::pressAt;
+using testing_ui::typeAt;
+
+void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make, const Fill &fill, int height = 0)
+{
+    testing_ui::shoot(name, make, fill, {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400},
+                      [height](int) { return height > 0 ? height : 900; });
+}
+
+} // namespace
+
+TEST(ElectricToolShots, DISABLED_CableCompensation)
+{
+    shoot(u"CableCompensation"_qs, [] { return new CableCompensationCalculatorScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 0, u"100"_qs);
+        typeAt(s, 1, u"1.5"_qs);
+        typeAt(s, 2, u"60"_qs);
+        typeAt(s, 3, u"20"_qs);
+        pressAt(s, 0);
+    });
+}
+
+TEST(ElectricToolShots, DISABLED_DeltaYildiz)
+{
+    shoot(u"DeltaYildiz"_qs, [] { return new DeltaYildizTool; }, [](ui::ToolScreen *s) {
+        typeAt(s, 0, u"30"_qs);
+        typeAt(s, 1, u"20"_qs);
+        typeAt(s, 2, u"10"_qs);
+        pressAt(s, 0);
+    }, 1000);
+}
+
+TEST(ElectricToolShots, DISABLED_Conductor)
+{
+    shoot(u"Conductor"_qs, [] { return new IletkenKesitConverterScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 0, u"16"_qs);
+        pressAt(s, 0);
+    });
+}
