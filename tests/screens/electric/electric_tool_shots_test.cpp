@@ -3,7 +3,9 @@
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "screens/electric/cable_compensation_calculator_screen.h"
 #include "screens/electric/delta_yildiz_tool_screen.h"
+#include "screens/electric/groundingmultiscreen.h"
 #include "screens/electric/iletken_kesit_converter_screen.h"
+#include "screens/electric/resistivity_conductivity_screen.h"
 #include "support/tool_shots.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,22 @@ TEST(ElectricToolShots, DISABLED_Conductor)
 {
     shoot(u"Conductor"_qs, [] { return new IletkenKesitConverterScreen; }, [](ui::ToolScreen *s) {
         typeAt(s, 0, u"16"_qs);
+        pressAt(s, 0);
+    });
+}
+
+TEST(ElectricToolShots, DISABLED_Grounding)
+{
+    shoot(u"Grounding"_qs, [] { return new GroundingMultiScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 2, u"2.4"_qs);
+        pressAt(s, 1);
+    }, 1500);
+}
+
+TEST(ElectricToolShots, DISABLED_Resistivity)
+{
+    shoot(u"Resistivity"_qs, [] { return new ResistivityConductivityScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 0, u"75"_qs);
         pressAt(s, 0);
     });
 }
