@@ -6,6 +6,7 @@
 #include "screens/electric/groundingmultiscreen.h"
 #include "screens/electric/iletken_kesit_converter_screen.h"
 #include "screens/electric/resistivity_conductivity_screen.h"
+#include "screens/electric/vfd_motor_speed_screen.h"
 #include "support/tool_shots.h"
 
 #include <gtest/gtest.h>
@@ -69,4 +70,9 @@ TEST(ElectricToolShots, DISABLED_Resistivity)
         typeAt(s, 0, u"75"_qs);
         pressAt(s, 0);
     });
+}
+
+TEST(ElectricToolShots, DISABLED_Vfd)
+{
+    shoot(u"Vfd"_qs, [] { return new VfdMotorSpeedScreen; }, [](ui::ToolScreen *s) { pressAt(s, 1); }, 1900);
 }
