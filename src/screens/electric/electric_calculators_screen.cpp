@@ -3,6 +3,7 @@
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/delta_yildiz_tool_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
+#include "screens/electric/motor_calculators_screen.h"
 #include "screens/electric/vfd_motor_speed_screen.h"
 #include "screens/electric/groundingmultiscreen.h"
 #include "screens/electric/cable_compensation_calculator_screen.h"
@@ -42,7 +43,8 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new CableCompensationCalculatorScreen; }},
         {&AppLocalizations::elec_msg_5, ui::Icon::material(u"straighten"), theme::toColor(0xFF7986CB),
          [] { return new IletkenKesitConverterScreen; }},
-        {&AppLocalizations::elec_msg_6, ui::Icon::material(u"electrical_services"), theme::toColor(0xFFF57C00), {}},
+        {&AppLocalizations::elec_msg_6, ui::Icon::material(u"electrical_services"), theme::toColor(0xFFF57C00),
+         [] { return new MotorCalculatorsScreen; }},
         {&AppLocalizations::elec_msg_7, ui::Icon::text(u"⏚"_qs, QFont::Bold), theme::toColor(0xFF00796B),
          [] { return new GroundingMultiScreen; }},
         {&AppLocalizations::elec_msg_8, ui::Icon::material(u"speed"), theme::toColor(0xFF455A64),

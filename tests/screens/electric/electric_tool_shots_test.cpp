@@ -5,6 +5,7 @@
 #include "screens/electric/delta_yildiz_tool_screen.h"
 #include "screens/electric/groundingmultiscreen.h"
 #include "screens/electric/iletken_kesit_converter_screen.h"
+#include "screens/electric/motor_calculators_screen.h"
 #include "screens/electric/resistivity_conductivity_screen.h"
 #include "screens/electric/vfd_motor_speed_screen.h"
 #include "support/tool_shots.h"
@@ -75,4 +76,9 @@ TEST(ElectricToolShots, DISABLED_Resistivity)
 TEST(ElectricToolShots, DISABLED_Vfd)
 {
     shoot(u"Vfd"_qs, [] { return new VfdMotorSpeedScreen; }, [](ui::ToolScreen *s) { pressAt(s, 1); }, 1900);
+}
+
+TEST(ElectricToolShots, DISABLED_Motor)
+{
+    shoot(u"Motor"_qs, [] { return new MotorCalculatorsScreen; }, [](ui::ToolScreen *s) { typeAt(s, 0, u"11"_qs); }, 1200);
 }
