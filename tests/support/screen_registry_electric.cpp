@@ -4,6 +4,7 @@
 #include "screens/electric/delta_yildiz_tool_screen.h"
 #include "screens/electric/electric_calculators_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
+#include "screens/electric/electric_formulas_screen.h"
 #include "screens/electric/motor_calculators_screen.h"
 #include "screens/electric/vfd_motor_speed_screen.h"
 #include "screens/electric/groundingmultiscreen.h"
@@ -26,6 +27,7 @@ void addElectricScreens(ScreenTable &table)
         {u"GroundingMultiScreen"_qs, [] { return new GroundingMultiScreen; }},
         {u"VfdMotorSpeedScreen"_qs, [] { return new VfdMotorSpeedScreen; }},
         {u"MotorCalculatorsScreen"_qs, [] { return new MotorCalculatorsScreen; }},
+        {u"CalcHomeScreen"_qs, [] { return new CalcHomeScreen; }},
     });
 }
 

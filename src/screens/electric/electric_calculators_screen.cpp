@@ -3,6 +3,7 @@
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/delta_yildiz_tool_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
+#include "screens/electric/electric_formulas_screen.h"
 #include "screens/electric/motor_calculators_screen.h"
 #include "screens/electric/vfd_motor_speed_screen.h"
 #include "screens/electric/groundingmultiscreen.h"
@@ -49,7 +50,8 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new GroundingMultiScreen; }},
         {&AppLocalizations::elec_msg_8, ui::Icon::material(u"speed"), theme::toColor(0xFF455A64),
          [] { return new VfdMotorSpeedScreen; }},
-        {&AppLocalizations::elec_msg_9, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF00796B), {}},
+        {&AppLocalizations::elec_msg_9, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF00796B),
+         [] { return new CalcHomeScreen; }},
         {&AppLocalizations::menuElectronics, ui::Icon::material(u"memory"), theme::toColor(0xFF3F51B5),
          [] { return new ElectronicHubScreen; }},
     };
