@@ -24,7 +24,7 @@ ListTile::ListTile(QWidget *parent)
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(theme::metrics::tileInsetH, 8, 4, 8);
+    row->setContentsMargins(theme::metrics::tileInsetH, 8, theme::metrics::tileInsetH, 8);
     row->setSpacing(16);
     m_leading->setFixedSize(24, 24);
     m_leading->hide();

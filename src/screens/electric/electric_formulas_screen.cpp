@@ -112,7 +112,9 @@ CalcHomeScreen::CalcHomeScreen(QWidget *parent)
         m_query = text;
         refresh();
     });
-    stripLayout->addWidget(m_searchCtrl);
+    // The field keeps to the width of the list below it.
+    m_searchCtrl->setMaximumWidth(760);
+    stripLayout->addWidget(m_searchCtrl, 0, Qt::AlignHCenter);
 
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 8, 0);

@@ -189,11 +189,14 @@ void GroundingMultiScreen::retranslate()
             field->setAccessibleName(text);
     };
     heading(m_typeHeading, m_typeDrop->combo(), l10n.ground_msg_12());
+    // The heading above names it; its own label stays hidden and names it for screen readers.
+    m_typeDrop->setHiddenLabel(l10n.ground_msg_12());
     m_typeDrop->setItemTexts({l10n.ground_msg_3(), l10n.ground_msg_4(), l10n.ground_msg_5()});
     heading(m_countHeading, nullptr, l10n.ground_msg_13());
     m_minus->setLabel(u"−"_qs);
     m_plus->setLabel(u"+"_qs);
     heading(m_soilHeading, m_soilDrop->combo(), l10n.ground_msg_14());
+    m_soilDrop->setHiddenLabel(l10n.ground_msg_14());
     m_soilDrop->setItemTexts({l10n.ground_msg_6(), l10n.ground_msg_7(), l10n.ground_msg_8(), l10n.ground_msg_9(),
                               l10n.ground_msg_10(), l10n.ground_msg_11()});
     heading(m_rhoHeading, m_rhoCtrl->edit(), l10n.ground_msg_15());

@@ -3,12 +3,15 @@
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "screens/electric/cable_compensation_calculator_screen.h"
 #include "screens/electric/delta_yildiz_tool_screen.h"
+#include "screens/electric/electric_formulas_screen.h"
 #include "screens/electric/groundingmultiscreen.h"
 #include "screens/electric/iletken_kesit_converter_screen.h"
 #include "screens/electric/motor_calculators_screen.h"
 #include "screens/electric/resistivity_conductivity_screen.h"
 #include "screens/electric/vfd_motor_speed_screen.h"
 #include "support/tool_shots.h"
+#include "support/ui_driver.h"
+#include "ui/expansion_tile.h"
 
 #include <gtest/gtest.h>
 
@@ -81,4 +84,21 @@ TEST(ElectricToolShots, DISABLED_Vfd)
 TEST(ElectricToolShots, DISABLED_Motor)
 {
     shoot(u"Motor"_qs, [] { return new MotorCalculatorsScreen; }, [](ui::ToolScreen *s) { typeAt(s, 0, u"11"_qs); }, 1200);
+}
+
+TEST(ElectricToolShots, DISABLED_Catalogue)
+{
+    const auto make = [] { return new CalcHomeScreen; };
+    const auto list = [](ui::ToolScreen *s) { typeAt(s, 0, u"Ω"_qs); };
+    const auto card = [](ui::ToolScreen *s) {
+        typeAt(s, 0, u"ρ·L/A"_qs);
+        pressAt(s, 0);
+        testing_ui::settle(50);
+        for (DetailScreen *d : s->window()->findChildren<DetailScreen *>())
+            for (ui::ExpansionTile *tile : d->findChildren<ui::ExpansionTile *>())
+                tile->setExpanded(true);
+    };
+    shoot(u"CatalogueList"_qs, make, list);
+    shoot(u"CatalogueCard"_qs, make, card);
+    testing_ui::shoot(u"CatalogueCard"_qs, make, card, {u"de"_qs}, {360, 1400}, [](int) { return 900; });
 }
