@@ -169,7 +169,7 @@ private:
             return true;
         }
         if (c == u'\\')
-            return parseCommand(out, depth);
+            return parseCommand(out);
         if (c == u'$' || c == u'&' || c == u'#' || c == u'%' || c == u'^' || c == u'_')
             return false;
         ++m_i;
@@ -188,7 +188,7 @@ private:
         return true;
     }
 
-    bool parseCommand(Node &out, int depth)
+    bool parseCommand(Node &out)
     {
         ++m_i; // the backslash
         if (m_i >= m_s.size())
@@ -240,7 +240,6 @@ private:
             out.text = text;
             return true;
         }
-        Q_UNUSED(depth);
         return false; // a command outside the subset
     }
 

@@ -1,16 +1,16 @@
 #include "support/screen_registry.h"
 
+#include "screens/electric/cable_compensation_calculator_screen.h"
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/delta_yildiz_tool_screen.h"
 #include "screens/electric/electric_calculators_screen.h"
-#include "screens/electric/harmonics_calculator_screen.h"
 #include "screens/electric/electric_formulas_screen.h"
-#include "screens/electric/motor_calculators_screen.h"
-#include "screens/electric/vfd_motor_speed_screen.h"
 #include "screens/electric/groundingmultiscreen.h"
-#include "screens/electric/cable_compensation_calculator_screen.h"
-#include "screens/electric/resistivity_conductivity_screen.h"
+#include "screens/electric/harmonics_calculator_screen.h"
 #include "screens/electric/iletken_kesit_converter_screen.h"
+#include "screens/electric/motor_calculators_screen.h"
+#include "screens/electric/resistivity_conductivity_screen.h"
+#include "screens/electric/vfd_motor_speed_screen.h"
 
 namespace testing_ui {
 

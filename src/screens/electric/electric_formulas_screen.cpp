@@ -185,7 +185,7 @@ QStringList CalcHomeScreen::shownIds() const
 {
     QStringList ids;
     for (int i = 0; i < int(m_rows.size()); ++i)
-        if (m_rows[i].tile->isVisibleTo(const_cast<CalcHomeScreen *>(this)) && m_list->isVisibleTo(const_cast<CalcHomeScreen *>(this)))
+        if (!m_rows[i].tile->isHidden() && !m_list->isHidden())
             ids << m_items[i].id;
     return ids;
 }
