@@ -104,16 +104,11 @@ void DropDown::setLabelBeside(TextRole role)
     auto *row = new QHBoxLayout;
     // The room of two spaces between the caption and its drop-down.
     m_label->setObjectName(u"fieldCaption"_qs);
-    // Beside the drop-down the caption takes its own width (a field label above takes none), and
-    // wraps only where the row is too narrow for it.
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    m_label->setSizePolicy(policy);
-    m_label->setWordWrap(true);
+    m_label->setWordWrap(false);
     setTextRole(m_label, role);
     row->setSpacing(QFontMetrics(m_label->font()).horizontalAdvance(u"  "_qs));
     row->addWidget(m_label);
-    row->addWidget(m_combo, 1);
+    row->addWidget(m_combo);
     outer->insertLayout(0, row);
 }
 

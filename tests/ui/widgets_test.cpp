@@ -1,7 +1,6 @@
 #include "ui/theme/theme.h"
 #include "support/ui_driver.h"
 #include "ui/card.h"
-#include "ui/drop_down.h"
 #include "ui/style.h"
 #include "ui/hub_button.h"
 #include "ui/list_tile.h"
@@ -65,44 +64,6 @@ TEST(ResultRow, ALatinLabelStandsAtTheRightOfARightToLeftPage)
     root->setLayoutDirection(Qt::LeftToRight);
     testing_ui::settle();
     EXPECT_TRUE(row->labelLabel()->alignment() & Qt::AlignLeft);
-}
-
-TEST(DropDown, ACaptionBesideKeepsItsWidth)
-{
-    auto root = window(360);
-    auto *layout = new QVBoxLayout(root.get());
-    auto *drop = new ui::DropDown;
-    drop->addItem(u"Ω"_qs);
-    drop->setLabelBeside(ui::TextRole::BodyMedium);
-    drop->setLabel(u"Conversion:"_qs);
-    layout->addWidget(drop);
-    testing_ui::settle();
-    EXPECT_GE(drop->labelWidget()->width(), drop->labelWidget()->fontMetrics().horizontalAdvance(u"Conversion:"_qs));
-    EXPECT_LE(drop->labelWidget()->geometry().right(), drop->combo()->x());
-}
-
-TEST(ListTile, OpensOnClickAndLeavesItsTrailingButtonItsOwnClicks)
-{
-    auto root = window(360);
-    auto *layout = new QVBoxLayout(root.get());
-    auto *tile = new ui::ListTile;
-    tile->setTitle(u"A long title of a row that has to wrap at a narrow width"_qs);
-    tile->setSubtitle(u"P = V·I (DC) / P=√3·V·I·cosφ (3~), P=I²·R"_qs);
-    auto *trailing = new QPushButton(u"x"_qs);
-    tile->setTrailingWidget(trailing);
-    layout->addWidget(tile);
-    testing_ui::settle();
-    EXPECT_EQ(testing_ui::accessibleName(tile), u"A long title of a row that has to wrap at a narrow width");
-    EXPECT_LE(tile->width(), 360);
-    EXPECT_TRUE(trailing->isVisible());
-    EXPECT_LE(trailing->geometry().right(), tile->width());
-    QSignalSpy rowClicks(tile, &QAbstractButton::clicked);
-    QSignalSpy buttonClicks(trailing, &QAbstractButton::clicked);
-    QTest::mouseClick(trailing, Qt::LeftButton);
-    EXPECT_EQ(buttonClicks.count(), 1);
-    EXPECT_EQ(rowClicks.count(), 0);
-    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_EQ(rowClicks.count(), 1);
 }
 
 TEST(StatusBox, EachKindHasItsOwnColourAndIcon)

@@ -1,6 +1,7 @@
 #include "screens/electric/delta_yildiz_tool_screen.h"
 
 #include "l10n/app_localizations.h"
+#include "screens/electric/electric_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -194,9 +195,9 @@ DeltaYildizTool::DeltaYildizTool(QWidget *parent)
         m_inUnitDrop->addItem(u, u);
         m_outUnitDrop->addItem(u, u);
     }
-    for (ui::DropDown *d : {m_dirDrop, m_inUnitDrop, m_outUnitDrop}) {
-        d->setLabelBeside(ui::TextRole::BodyMedium);
-        selectors->addCell(d);
+    for (int i = 0; i < 3; ++i) {
+        m_captions[i] = new QLabel;
+        selectors->addCell(electric_page::captionRow(m_captions[i], drops()[i]));
     }
     connect(m_dirDrop, &ui::DropDown::currentIndexChanged, this,
             [this](int index) { setDirection(index == 1 ? DeltaYTransformDir::yToDelta : DeltaYTransformDir::deltaToY); });
@@ -259,10 +260,10 @@ void DeltaYildizTool::retranslate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.delta_msg_1());
-    m_dirDrop->setLabel(l10n.delta_msg_2());
+    electric_page::setCaption(m_captions[0], m_dirDrop, l10n.delta_msg_2());
     m_dirDrop->setItemTexts({l10n.delta_msg_3(), l10n.delta_msg_4()});
-    m_inUnitDrop->setLabel(l10n.delta_msg_5());
-    m_outUnitDrop->setLabel(l10n.delta_msg_6());
+    electric_page::setCaption(m_captions[1], m_inUnitDrop, l10n.delta_msg_5());
+    electric_page::setCaption(m_captions[2], m_outUnitDrop, l10n.delta_msg_6());
     for (int i = 0; i < 3; ++i) {
         m_deltaCtrls[i]->setHint(l10n.delta_msg_10());
         m_starCtrls[i]->setHint(l10n.delta_msg_10());

@@ -79,6 +79,8 @@ private:
     ui::DropDown *m_dirDrop = nullptr;
     ui::DropDown *m_inUnitDrop = nullptr;
     ui::DropDown *m_outUnitDrop = nullptr;
+    std::array<ui::DropDown *, 3> drops() const { return {m_dirDrop, m_inUnitDrop, m_outUnitDrop}; }
+    std::array<QLabel *, 3> m_captions{};
     QWidget *m_schema = nullptr;
     std::array<ui::NumberField *, 3> m_deltaCtrls{};
     std::array<ui::NumberField *, 3> m_starCtrls{};

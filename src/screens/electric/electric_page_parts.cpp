@@ -1,9 +1,12 @@
 #include "screens/electric/electric_page_parts.h"
 
 #include "ui/card.h"
+#include "ui/drop_down.h"
 #include "ui/result_row.h"
+#include "ui/style.h"
 
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -29,6 +32,28 @@ ui::ResultRow *monoRow()
     mono.setPixelSize(row->valueLabel()->font().pixelSize() > 0 ? row->valueLabel()->font().pixelSize() : 15);
     row->valueLabel()->setFont(mono);
     return row;
+}
+
+QWidget *captionRow(QLabel *caption, ui::DropDown *drop)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    caption->setTextFormat(Qt::PlainText);
+    ui::setTextRole(caption, ui::TextRole::BodyMedium);
+    caption->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    caption->setBuddy(drop->combo());
+    layout->addWidget(caption, 0, Qt::AlignVCenter);
+    layout->addWidget(drop, 1, Qt::AlignVCenter);
+    return row;
+}
+
+void setCaption(QLabel *caption, ui::DropDown *drop, const QString &text)
+{
+    caption->setText(text);
+    // The drop-down's own label stays hidden; it names the drop-down for screen readers.
+    drop->setHiddenLabel(text);
 }
 
 } // namespace electric_page

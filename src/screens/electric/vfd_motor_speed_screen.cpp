@@ -1,6 +1,7 @@
 #include "screens/electric/vfd_motor_speed_screen.h"
 
 #include "l10n/app_localizations.h"
+#include "screens/electric/electric_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -72,12 +73,12 @@ VfdMotorSpeedScreen::VfdMotorSpeedScreen(QWidget *parent)
     for (int poles : kPoleOptions)
         m_polesDrop->addItem(QString(), poles);
     m_polesDrop->setCurrentData(m_poles);
-    m_polesDrop->setLabelBeside(ui::TextRole::BodyMedium);
     connect(m_polesDrop, &ui::DropDown::currentIndexChanged, this,
             [this] { m_poles = m_polesDrop->currentData().toInt(); });
     vfdCard->contentLayout()->addWidget(m_vfdTitle);
     vfdCard->contentLayout()->addLayout(ui::sideBySide(m_ratedFreqCtrl, m_opFreqCtrl, 12));
-    vfdCard->contentLayout()->addWidget(m_polesDrop);
+    m_polesCaption = new QLabel;
+    vfdCard->contentLayout()->addWidget(electric_page::captionRow(m_polesCaption, m_polesDrop));
     body->addWidget(vfdCard);
 
     ui::Card *slipCard = card();
@@ -157,7 +158,7 @@ void VfdMotorSpeedScreen::retranslate()
     m_ratedFreqCtrl->setHint(l10n.vfd_msg_5());
     m_opFreqCtrl->setLabel(l10n.vfd_msg_6());
     m_opFreqCtrl->setHint(l10n.vfd_msg_7());
-    m_polesDrop->setLabel(l10n.vfd_msg_8());
+    electric_page::setCaption(m_polesCaption, m_polesDrop, l10n.vfd_msg_8());
     QStringList poles;
     for (int p : kPoleOptions)
         poles << l10n.vfd_msg_9(QString::number(p));

@@ -44,6 +44,7 @@ private:
     ui::NumberField *m_ratedFreqCtrl = nullptr;
     ui::NumberField *m_opFreqCtrl = nullptr;
     ui::DropDown *m_polesDrop = nullptr;
+    QLabel *m_polesCaption = nullptr;
     QLabel *m_slipTitle = nullptr;
     ui::Switch *m_manualSwitch = nullptr;
     ui::NumberField *m_slipCtrl = nullptr;
