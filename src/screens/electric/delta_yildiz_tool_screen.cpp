@@ -11,6 +11,7 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
+#include "ui/wrap_label.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -196,7 +197,7 @@ DeltaYildizTool::DeltaYildizTool(QWidget *parent)
         m_outUnitDrop->addItem(u, u);
     }
     for (int i = 0; i < 3; ++i) {
-        m_captions[i] = new QLabel;
+        m_captions[i] = new ui::WrapLabel;
         selectors->addCell(electric_page::captionRow(m_captions[i], drops()[i]));
     }
     connect(m_dirDrop, &ui::DropDown::currentIndexChanged, this,

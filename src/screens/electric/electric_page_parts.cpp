@@ -42,8 +42,14 @@ QWidget *captionRow(QLabel *caption, ui::DropDown *drop)
     layout->setSpacing(12);
     caption->setTextFormat(Qt::PlainText);
     ui::setTextRole(caption, ui::TextRole::BodyMedium);
-    caption->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    // It keeps its width while the row has room, and wraps when the row is too narrow.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    caption->setSizePolicy(policy);
     caption->setBuddy(drop->combo());
+    // The drop-down shows its whole choice; the caption wraps first.
+    drop->combo()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    drop->setSizePolicy(QSizePolicy::Minimum, drop->sizePolicy().verticalPolicy());
     layout->addWidget(caption, 0, Qt::AlignVCenter);
     layout->addWidget(drop, 1, Qt::AlignVCenter);
     return row;

@@ -13,6 +13,7 @@
 #include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_label.h"
 
 #include <QLabel>
 #include <QResizeEvent>
@@ -77,7 +78,7 @@ VfdMotorSpeedScreen::VfdMotorSpeedScreen(QWidget *parent)
             [this] { m_poles = m_polesDrop->currentData().toInt(); });
     vfdCard->contentLayout()->addWidget(m_vfdTitle);
     vfdCard->contentLayout()->addLayout(ui::sideBySide(m_ratedFreqCtrl, m_opFreqCtrl, 12));
-    m_polesCaption = new QLabel;
+    m_polesCaption = new ui::WrapLabel;
     vfdCard->contentLayout()->addWidget(electric_page::captionRow(m_polesCaption, m_polesDrop));
     body->addWidget(vfdCard);
 
