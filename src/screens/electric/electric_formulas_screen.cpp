@@ -103,7 +103,7 @@ CalcHomeScreen::CalcHomeScreen(QWidget *parent)
     QPalette stripPalette = strip->palette();
     stripPalette.setColor(QPalette::Window, theme::colors().surface);
     strip->setPalette(stripPalette);
-    auto *stripLayout = new QVBoxLayout(strip);
+    auto *stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(12, 6, 12, 6);
     m_searchCtrl = new ui::TextField;
     m_searchCtrl->edit()->addAction(ui::Icon::material(u"search").toIcon(20, theme::colors().onSurfaceVariant),
@@ -114,7 +114,9 @@ CalcHomeScreen::CalcHomeScreen(QWidget *parent)
     });
     // The field keeps to the width of the list below it.
     m_searchCtrl->setMaximumWidth(760);
-    stripLayout->addWidget(m_searchCtrl, 0, Qt::AlignHCenter);
+    stripLayout->addStretch(1);
+    stripLayout->addWidget(m_searchCtrl, 1000);
+    stripLayout->addStretch(1);
 
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 8, 0);
