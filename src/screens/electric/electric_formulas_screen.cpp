@@ -341,7 +341,7 @@ void FavoritesScreen::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.elec_calc_favorites());
     m_empty->setText(l10n.elec_calc_no_favorites());
-    refresh();
+    refresh(true);
 }
 
 void FavoritesScreen::showEvent(QShowEvent *event)
@@ -356,14 +356,14 @@ QStringList FavoritesScreen::shownIds() const
     return m_shown;
 }
 
-void FavoritesScreen::refresh()
+void FavoritesScreen::refresh(bool relabel)
 {
     QStringList shown;
     for (const CalcItem &item : m_items)
         if (m_favorites->contains(item.id))
             shown << item.id;
     m_empty->setVisible(shown.isEmpty());
-    if (shown == m_shown && (m_listLayout->count() > 0 || shown.isEmpty()))
+    if (!relabel && shown == m_shown && (m_listLayout->count() > 0 || shown.isEmpty()))
         return;
     m_shown = shown;
     while (QLayoutItem *it = m_listLayout->takeAt(0)) {

@@ -104,7 +104,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void refresh();
+    // Rebuilds the rows when the set changed, or always to relabel them in a new language.
+    void refresh(bool relabel = false);
 
     const QStringList *m_favorites;
     QList<CalcItem> m_items;
