@@ -148,6 +148,18 @@ QString toFixed(double value, int decimals)
     return QString::fromLatin1(out);
 }
 
+QString toFixedTrimmed(double value, int decimals)
+{
+    QString s = toFixed(value, decimals);
+    if (!s.contains(u'.') || s.contains(u'e'))
+        return s;
+    while (s.endsWith(u'0'))
+        s.chop(1);
+    if (s.endsWith(u'.'))
+        s.chop(1);
+    return s;
+}
+
 QString shortestDecimal(double value)
 {
     if (std::isnan(value))

@@ -24,6 +24,10 @@ std::optional<double> parseDecimalComma(QStringView text);
 // rounds to zero ("-0.00").
 QString toFixed(double value, int decimals);
 
+// toFixed without the trailing zeros of its decimals, and without the point when only zeros
+// followed it ("2.5", "12", "-0.001051"); the exponent form and the words stay as they are.
+QString toFixedTrimmed(double value, int decimals);
+
 // The shortest text that reads back as the same double: plain decimals from 1e-6 up to below
 // 1e21, whole numbers with ".0" ("250.0", "0.4"), otherwise the exponent form ("1e+21",
 // "1.5e-7"); "NaN", "Infinity", "-Infinity".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/icon.h"
+#include "ui/list_tile.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -9,6 +10,8 @@ class QLabel;
 class QVBoxLayout;
 
 namespace ui {
+
+
 
 // A list tile that shows or hides its content below: leading icon, title and subtitle, and an
 // expand arrow at the trailing end. The header is a button named by its title.
@@ -38,10 +41,7 @@ signals:
 private:
     void refreshArrow();
 
-    QAbstractButton *m_header = nullptr;
-    QLabel *m_leading = nullptr;
-    QLabel *m_title = nullptr;
-    QLabel *m_subtitle = nullptr;
+    ListTile *m_header = nullptr;
     QLabel *m_arrow = nullptr;
     QWidget *m_content = nullptr;
     QVBoxLayout *m_contentLayout = nullptr;

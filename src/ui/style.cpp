@@ -62,7 +62,11 @@ void setButtonVariant(QAbstractButton *button, ButtonVariant variant)
 
 void setPageSurface(QWidget *page, PageSurface surface)
 {
-    setStyleProperty(page, "surface", surface == PageSurface::Hub ? u"hub"_qs : QString());
+    setStyleProperty(page, "surface",
+                     surface == PageSurface::Hub    ? u"hub"_qs
+                     : surface == PageSurface::Dark ? u"dark"_qs
+                                                    : QString(),
+                     true);
 }
 
 QScrollArea *scrollPage(QWidget *parent, QWidget *content)

@@ -23,8 +23,10 @@ void setTextRole(QLabel *label, TextRole role);
 enum class ButtonVariant { Filled, Tonal, Outlined, Text, Tile };
 void setButtonVariant(QAbstractButton *button, ButtonVariant variant);
 
-// Page backgrounds: the default grey, or the lighter one of the category hubs.
-enum class PageSurface { Default, Hub };
+// Page backgrounds: the default grey, the lighter one of the category hubs, or a dark page of its
+// own (#111417, white text, a green accent) whatever the application's theme. On the dark page a
+// label takes the "darkTone" property "muted" (70 % white) or "value" (light blue).
+enum class PageSurface { Default, Hub, Dark };
 void setPageSurface(QWidget *page, PageSurface surface);
 
 // Field densities of a part of a page and everything inside it: the default, the compact

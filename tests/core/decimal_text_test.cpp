@@ -74,3 +74,14 @@ TEST(DecimalText, ShortestFormKeepsAPointOnWholeNumbers)
     for (const auto &[value, text] : cases)
         EXPECT_EQ(shortestDecimal(value), QString::fromUtf16(text)) << value;
 }
+
+TEST(DecimalText, ToFixedTrimmedDropsTrailingZeros)
+{
+    EXPECT_EQ(core::toFixedTrimmed(2.5, 6), u"2.5");
+    EXPECT_EQ(core::toFixedTrimmed(12, 6), u"12");
+    EXPECT_EQ(core::toFixedTrimmed(1.0 / 3, 6), u"0.333333");
+    EXPECT_EQ(core::toFixedTrimmed(-0.0010513, 6), u"-0.001051");
+    EXPECT_EQ(core::toFixedTrimmed(100, 0), u"100");
+    EXPECT_EQ(core::toFixedTrimmed(1e21, 6), u"1e+21");
+    EXPECT_EQ(core::toFixedTrimmed(std::numeric_limits<double>::infinity(), 6), u"Infinity");
+}

@@ -135,6 +135,17 @@ QString addFont(const QString &file)
 const char *const kStyleSheet = R"(
 QWidget#page { background-color: @pageBackground; }
 QWidget#page[surface="hub"] { background-color: @hubBackground; }
+QWidget#page[surface="dark"] { background-color: #111417; }
+QWidget#page[surface="dark"] QLabel { color: #FFFFFF; }
+QWidget#page[surface="dark"] QLabel[darkTone="muted"] { color: rgba(255, 255, 255, 0.70); }
+QWidget#page[surface="dark"] QLabel[darkTone="value"] { color: #55C1FF; }
+QWidget#page[surface="dark"] QLabel#fieldAffix { color: rgba(255, 255, 255, 0.70); }
+QWidget#page[surface="dark"] QLineEdit {
+    color: #FFFFFF; border: 1px solid @darkOutline; border-radius: 12px; padding: 8px 12px;
+    selection-background-color: @darkPrimary; selection-color: @darkOnPrimary;
+}
+QWidget#page[surface="dark"] QLineEdit:focus { border: 2px solid @darkPrimary; padding: 7px 11px; }
+QWidget#page[surface="dark"] QPushButton { background-color: @darkPrimary; color: @darkOnPrimary; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget#qt_scrollarea_viewport { background: transparent; }
 QWidget#scrollContent { background: transparent; }
@@ -392,6 +403,7 @@ QFont bodyFont()
 QString styleSheet()
 {
     const Colors &c = colors();
+    static const ColorScheme darkGreen = colorSchemeFromSeed(0xFF1EB980, true);
     // Longer names first, so that no name replaces the start of another.
     std::vector<std::pair<QString, QColor>> vars = {
         {u"pageBackground"_qs, c.pageBackground},
@@ -425,6 +437,10 @@ QString styleSheet()
         {u"inverseOnSurface"_qs, c.inverseOnSurface},
         {u"inversePrimary"_qs, c.inversePrimary},
         {u"pass"_qs, c.pass},
+        // The dark page of its own that one tool wears, seeded from green.
+        {u"darkPrimary"_qs, toColor(darkGreen.primary)},
+        {u"darkOnPrimary"_qs, toColor(darkGreen.onPrimary)},
+        {u"darkOutline"_qs, toColor(darkGreen.outline)},
         {u"fail"_qs, c.fail},
         {u"warning"_qs, c.warning},
         {u"info"_qs, c.info},

@@ -1,0 +1,116 @@
+#include "screens/electric/cable_compensation_calculator_screen.h"
+
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "ui/app_bar.h"
+#include "ui/drop_down.h"
+#include "ui/hub_button.h"
+#include "ui/page_parts.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace cable_compensation;
+
+CableCompensationCalculatorScreen::CableCompensationCalculatorScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
+
+    m_materialDrop = new ui::DropDown;
+    m_materialDrop->addItem(QString(), int(Material::Cu));
+    m_materialDrop->addItem(QString(), int(Material::Al));
+    m_materialDrop->addItem(QString(), int(Material::Custom));
+    connect(m_materialDrop, &ui::DropDown::currentIndexChanged, this, [this](int index) {
+        m_material = Material(qBound(0, index, 2));
+        m_customCtrl->setVisible(m_material == Material::Custom);
+        setResult(QString());
+    });
+    body->addWidget(m_materialDrop);
+
+    const auto field = [](const QString &suffix, const QString &text = {}) {
+        auto *f = new ui::NumberField(ui::NumberField::Filter::None);
+        f->setSuffix(suffix);
+        f->setText(text);
+        return f;
+    };
+    m_customCtrl = field(u"Ω·mm²/m"_qs);
+    m_customCtrl->hide();
+    body->addWidget(m_customCtrl);
+    m_lengthCtrl = field(u"m"_qs);
+    m_areaCtrl = field(u"mm²"_qs);
+    body->addLayout(ui::sideBySide(m_lengthCtrl, m_areaCtrl, 12));
+    m_tempCtrl = field(u"°C"_qs, u"20"_qs);
+    body->addWidget(m_tempCtrl);
+    m_currentCtrl = field(u"mA"_qs);
+    body->addWidget(m_currentCtrl);
+
+    m_calculateButton = ui::HubButton::action(theme::colors().primary, 16);
+    connect(m_calculateButton, &QAbstractButton::clicked, this, &CableCompensationCalculatorScreen::calculate);
+    addCalculateAction(m_calculateButton);
+    body->addWidget(m_calculateButton);
+
+    m_resultLabel = ui::resultLabel(16, QFont::DemiBold);
+    m_resultLabel->hide();
+    body->addWidget(m_resultLabel);
+    m_note = ui::noteLabel();
+    body->addWidget(m_note);
+    body->addStretch(1);
+
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+void CableCompensationCalculatorScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.cable_msg_1());
+    m_materialDrop->setItemTexts({l10n.cable_msg_2(), l10n.cable_msg_3(), l10n.cable_msg_4()});
+    // Shown without a label: screen readers know it by the page's title.
+    m_materialDrop->setHiddenLabel(l10n.cable_msg_1());
+    m_customCtrl->setLabel(l10n.cable_msg_5());
+    m_lengthCtrl->setLabel(l10n.cable_msg_6());
+    m_areaCtrl->setLabel(l10n.cable_msg_7());
+    m_tempCtrl->setLabel(l10n.cable_msg_8());
+    m_currentCtrl->setLabel(l10n.cable_msg_9());
+    m_calculateButton->setLabel(l10n.cable_msg_10());
+    m_note->setText(l10n.cable_msg_15());
+}
+
+void CableCompensationCalculatorScreen::calculate()
+{
+    Inputs in;
+    in.material = m_material;
+    in.length = m_lengthCtrl->text();
+    in.crossSection = m_areaCtrl->text();
+    in.temperature = m_tempCtrl->text();
+    in.currentMa = m_currentCtrl->text();
+    in.customResistivity = m_customCtrl->text();
+    const Outcome out = cable_compensation::calculate(in);
+    const AppLocalizations &l10n = AppLocalizations::of();
+    if (out.missing) {
+        setResult(l10n.cable_msg_11());
+        return;
+    }
+    QString text = l10n.cable_msg_12() + u": "_qs + core::toFixed(out.r20, 4) + u" Ω\n"_qs + l10n.cable_msg_13()
+                   + u": "_qs + core::toFixed(out.rt, 4) + u" Ω\n"_qs;
+    if (out.voltageDrop)
+        text += l10n.cable_msg_14() + u": "_qs + core::toFixed(*out.voltageDrop, 3) + u" V\n"_qs;
+    setResult(text);
+}
+
+void CableCompensationCalculatorScreen::setResult(const QString &text)
+{
+    m_result = text;
+    // The lines end with a line break; the label shows them without the empty last line.
+    m_resultLabel->setText(text.endsWith(u'\n') ? text.chopped(1) : text);
+    m_resultLabel->setVisible(!text.isEmpty());
+}

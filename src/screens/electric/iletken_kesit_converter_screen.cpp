@@ -1,0 +1,111 @@
+#include "screens/electric/iletken_kesit_converter_screen.h"
+
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "screens/electric/electric_page_parts.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/hub_button.h"
+#include "ui/page_parts.h"
+#include "ui/result_row.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+IletkenKesitConverterScreen::IletkenKesitConverterScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
+
+    m_inputCtrl = new ui::NumberField(ui::NumberField::Filter::None);
+    m_inputCtrl->setText(u"2.5"_qs);
+    connect(m_inputCtrl, &ui::TextField::returnPressed, this, &IletkenKesitConverterScreen::compute);
+    m_unitDrop = new ui::DropDown;
+    for (ConductorInputUnit u : {ConductorInputUnit::mm2, ConductorInputUnit::diamMm, ConductorInputUnit::diamIn,
+                                 ConductorInputUnit::kcmil, ConductorInputUnit::awg})
+        m_unitDrop->addItem(QString(), int(u));
+    connect(m_unitDrop, &ui::DropDown::currentIndexChanged, this, [this](int index) {
+        const auto unit = ConductorInputUnit(qBound(0, index, 4));
+        if (unit == m_unit)
+            return;
+        m_unit = unit;
+        compute();
+    });
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(m_inputCtrl, 6, Qt::AlignTop);
+    row->addWidget(m_unitDrop, 5, Qt::AlignTop);
+    body->addLayout(row);
+
+    m_convertButton = ui::HubButton::action(theme::colors().primary, 16);
+    connect(m_convertButton, &QAbstractButton::clicked, this, &IletkenKesitConverterScreen::compute);
+    addCalculateAction(m_convertButton);
+    body->addWidget(m_convertButton);
+
+    m_note = ui::textLabel(ui::TextRole::BodySmall);
+    body->addWidget(m_note);
+
+    ui::Card *card = electric_page::resultCard();
+    m_mm2Row = electric_page::monoRow();
+    m_awgRow = electric_page::monoRow();
+    m_kcmilRow = electric_page::monoRow();
+    m_diamMmRow = electric_page::monoRow();
+    m_diamInRow = electric_page::monoRow();
+    card->contentLayout()->addWidget(m_mm2Row);
+    card->contentLayout()->addWidget(m_awgRow);
+    card->contentLayout()->addWidget(m_kcmilRow);
+    card->contentLayout()->addWidget(ui::divider());
+    card->contentLayout()->addWidget(m_diamMmRow);
+    card->contentLayout()->addWidget(m_diamInRow);
+    body->addWidget(card);
+    body->addStretch(1);
+
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    compute();
+    retranslate();
+}
+
+void IletkenKesitConverterScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.cond_msg_1());
+    m_inputCtrl->setLabel(l10n.cond_input_value());
+    m_inputCtrl->setErrorText(m_results.awgError ? l10n.cond_err_awg() : QString());
+    m_unitDrop->setLabel(l10n.cond_input_unit());
+    m_unitDrop->setItemTexts({l10n.cond_unit_mm2(), l10n.cond_unit_diam_mm(), l10n.cond_unit_diam_in(),
+                              l10n.cond_unit_kcmil(), l10n.cond_unit_awg()});
+    m_convertButton->setLabel(l10n.cond_msg_3());
+    m_note->setText(l10n.cond_note_solid());
+    m_mm2Row->setLabel(l10n.cond_out_mm2());
+    m_awgRow->setLabel(l10n.cond_out_awg());
+    m_kcmilRow->setLabel(l10n.cond_out_kcmil());
+    m_diamMmRow->setLabel(l10n.cond_out_diam_mm());
+    m_diamInRow->setLabel(l10n.cond_out_diam_in());
+}
+
+void IletkenKesitConverterScreen::compute()
+{
+    m_results = iletken::convert(m_inputCtrl->text(), m_unit);
+    showResults();
+}
+
+void IletkenKesitConverterScreen::showResults()
+{
+    m_unitDrop->setCurrentIndex(int(m_unit));
+    m_inputCtrl->setErrorText(m_results.awgError ? AppLocalizations::of().cond_err_awg() : QString());
+    m_mm2Row->setValue(core::toFixed(m_results.areaMm2, 4) + u" mm²"_qs);
+    m_awgRow->setValue(IletkenConverter::formatAwg(m_results.awg));
+    m_kcmilRow->setValue(core::toFixed(m_results.kcmil, 2));
+    m_diamMmRow->setValue(core::toFixed(m_results.diameterMm, 3));
+    m_diamInRow->setValue(core::toFixed(m_results.diameterIn, 4));
+}

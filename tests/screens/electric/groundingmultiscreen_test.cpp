@@ -1,0 +1,113 @@
+#include "screens/electric/grounding_multi.h"
+#include "screens/electric/groundingmultiscreen.h"
+
+#include "electric_screen_fixture.h"
+#include "ui/switch.h"
+#include "ui/text_field.h"
+
+using namespace grounding;
+
+TEST(Grounding, ElectrodesOfThePart)
+{
+    Results r = calculate(ElectrodeType::rod, 50, 50, 0.75, 1, 2.4, 16);
+    EXPECT_EQ(fmt(r.r1), u"20.19");
+    EXPECT_EQ(fmt(r.rn), u"26.92");
+    EXPECT_EQ(fmt(r.touchCurrent), u"1.86");
+    r = calculate(ElectrodeType::rod, 50, 50, 0.75, 4, 2.4, 16);
+    EXPECT_EQ(fmt(r.rn), u"6.73");
+    EXPECT_EQ(fmt(r.touchCurrent), u"7.43");
+    r = calculate(ElectrodeType::rod, 50, 50, 1.0, 1, 2.4, 16);
+    EXPECT_EQ(r.rn, r.r1);
+    r = calculate(ElectrodeType::plate, 50, 50, 0.75, 1, 0.5, 5);
+    EXPECT_EQ(fmt(r.r1), u"90.47");
+    EXPECT_EQ(fmt(r.rn), u"120.6");
+    r = calculate(ElectrodeType::strip, 50, 50, 0.75, 1, 30, 30);
+    EXPECT_EQ(fmt(r.r1), u"4.40");
+    EXPECT_EQ(fmt(r.rn), u"5.87");
+    EXPECT_EQ(fmt(r.touchCurrent), u"8.52");
+    EXPECT_EQ(fmt(calculate(ElectrodeType::rod, 1000, 50, 0.75, 1, 2.4, 16).r1), u"403.9");
+    // η is limited to 0.3 ... 1.0.
+    EXPECT_EQ(calculate(ElectrodeType::rod, 50, 50, 1.5, 1, 2.4, 16).rn, calculate(ElectrodeType::rod, 50, 50, 1, 1, 2.4, 16).rn);
+    EXPECT_EQ(calculate(ElectrodeType::rod, 50, 50, 0.1, 1, 2.4, 16).rn, calculate(ElectrodeType::rod, 50, 50, 0.3, 1, 2.4, 16).rn);
+    // A hidden second dimension of 0: infinite resistances, no current; negative: not a number.
+    r = calculate(ElectrodeType::rod, 50, 50, 0.75, 1, 2.4, 0);
+    EXPECT_EQ(fmt(r.r1), u"—");
+    EXPECT_EQ(fmt(r.touchCurrent), u"0.00");
+    EXPECT_EQ(fmt(calculate(ElectrodeType::rod, 50, 50, 0.75, 1, 2.4, -1).r1), u"—");
+    // A short rod gives a negative resistance, shown as computed.
+    EXPECT_LT(calculate(ElectrodeType::rod, 50, 50, 0.75, 1, 0.005, 16).r1, 0);
+}
+
+TEST(Grounding, FormatsAndChecks)
+{
+    EXPECT_EQ(fmt(99.994), u"99.99");
+    EXPECT_EQ(fmt(99.996), u"100.00");
+    EXPECT_EQ(fmt(100), u"100.0");
+    EXPECT_EQ(fmt(0.5), u"0.50");
+    EXPECT_EQ(fmt(-3.14159), u"-3.14");
+    EXPECT_EQ(fmt(std::nan("")), u"—");
+    EXPECT_EQ(fmt(cardVoltage(u"50"_qs)), u"50.00");
+    EXPECT_EQ(fmt(cardVoltage(u"230"_qs)), u"230.0");
+    EXPECT_EQ(fmt(cardVoltage(u"abc"_qs)), u"50.00");
+    EXPECT_EQ(reqPos(u"  "_qs), FieldError::Required);
+    EXPECT_EQ(reqPos(u"0"_qs), FieldError::NotPositive);
+    EXPECT_EQ(reqPos(u"-2"_qs), FieldError::NotPositive);
+    EXPECT_EQ(reqPos(u"x"_qs), FieldError::NotPositive);
+    EXPECT_EQ(reqPos(u"NaN"_qs), FieldError::NotPositive);
+    EXPECT_EQ(reqPos(u" 2,4 "_qs), FieldError::None);
+    ASSERT_EQ(soilPresets().size(), 6u);
+    EXPECT_EQ(soilPresets()[5].resistivity, 1000);
+}
+
+using GroundingScreen = ElectricScreenTest<GroundingMultiScreen>;
+
+TEST_F(GroundingScreen, ValidatesComputesAndKeepsResults)
+{
+    press(u"CALCULATE"_qs);
+    EXPECT_TRUE(shows(u"Required field"_qs));
+    EXPECT_FALSE(screen->results());
+    type(u"Rod Length L"_qs, u"2.4"_qs);
+    press(u"CALCULATE"_qs);
+    EXPECT_FALSE(shows(u"Required field"_qs));
+    EXPECT_TRUE(shows(u"20.19 Ω"_qs));
+    EXPECT_TRUE(shows(u"26.92 Ω"_qs));
+    EXPECT_TRUE(shows(u"1.86 A"_qs));
+    EXPECT_TRUE(shows(u"Touch current for Ue=50.00 V"_qs));
+    type(u"Safety Voltage (Ue)"_qs, u"230"_qs);
+    EXPECT_TRUE(shows(u"Touch current for Ue=230.0 V"_qs)); // the label follows the field
+    EXPECT_TRUE(shows(u"1.86 A"_qs));                       // the current waits for Calculate
+
+    ASSERT_TRUE(testing_ui::choose(screen, u"Soil Type"_qs, u"Rocky, dry"_qs));
+    EXPECT_EQ(edit(u"Resistivity (ρ)"_qs)->text(), u"1000");
+    type(u"Safety Voltage (Ue)"_qs, u"50"_qs);
+    press(u"CALCULATE"_qs);
+    EXPECT_TRUE(shows(u"403.9 Ω"_qs));
+
+    for (int i = 0; i < 3; ++i)
+        press(u"+"_qs);
+    EXPECT_EQ(screen->count(), 4);
+    press(u"−"_qs);
+    EXPECT_EQ(screen->count(), 3);
+}
+
+TEST_F(GroundingScreen, AdvancedFieldsAndTypes)
+{
+    ASSERT_TRUE(testing_ui::choose(screen, u"Electrode Type"_qs, u"Ring / Strip"_qs));
+    type(u"Ring/Strip Perimeter L"_qs, u"30"_qs);
+    press(u"CALCULATE"_qs);
+    EXPECT_TRUE(shows(u"4.40 Ω"_qs));
+    EXPECT_TRUE(shows(u"8.52 A"_qs));
+
+    testing_ui::find<ui::Switch>(screen, u"Advanced (geometry & efficiency)"_qs)->click();
+    type(u"Efficiency factor η (multi-electrode)"_qs, u""_qs);
+    press(u"CALCULATE"_qs);
+    EXPECT_TRUE(shows(u"Required field"_qs));
+    EXPECT_TRUE(shows(u"8.52 A"_qs)); // a failed check leaves the results
+    type(u"Efficiency factor η (multi-electrode)"_qs, u"abc"_qs);
+    testing_ui::find<ui::Switch>(screen, u"Advanced (geometry & efficiency)"_qs)->click();
+    press(u"CALCULATE"_qs);
+    // The hidden η holds no number: the fields come back with their message.
+    EXPECT_TRUE(testing_ui::find<ui::Switch>(screen, u"Advanced (geometry & efficiency)"_qs)->isChecked());
+    EXPECT_TRUE(shows(u"Enter positive number"_qs));
+    EXPECT_TRUE(shows(u"8.52 A"_qs));
+}
