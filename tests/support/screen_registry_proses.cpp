@@ -6,6 +6,7 @@
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/process_screen.h"
+#include "screens/proses/psv_relief_field_check_screen.h"
 
 namespace testing_ui {
 
@@ -18,6 +19,7 @@ void addProcessScreens(ScreenTable &table)
         {u"DeadTimeScreen"_qs, [] { return new DeadTimeScreen; }},
         {u"HeatPowerDeltaTScreen"_qs, [] { return new HeatPowerDeltaTScreen; }},
         {u"AtexHelperScreen"_qs, [] { return new AtexHelperScreen; }},
+        {u"PsvReliefFieldCheckScreen"_qs, [] { return new PsvReliefFieldCheckScreen; }},
     });
 }
 
