@@ -7,6 +7,7 @@
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/process_screen.h"
 #include "screens/proses/psv_relief_field_check_screen.h"
+#include "screens/proses/radioactive_decay_screen.h"
 
 namespace testing_ui {
 
@@ -20,6 +21,7 @@ void addProcessScreens(ScreenTable &table)
         {u"HeatPowerDeltaTScreen"_qs, [] { return new HeatPowerDeltaTScreen; }},
         {u"AtexHelperScreen"_qs, [] { return new AtexHelperScreen; }},
         {u"PsvReliefFieldCheckScreen"_qs, [] { return new PsvReliefFieldCheckScreen; }},
+        {u"RadioactiveDecayScreen"_qs, [] { return new RadioactiveDecayScreen; }},
     });
 }
 

@@ -8,6 +8,7 @@
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/psv_relief_field_check_screen.h"
+#include "screens/proses/radioactive_decay_screen.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new HeatPowerDeltaTScreen; }},
         {&AppLocalizations::proc_msg_8, ui::Icon::material(u"waterfall_chart"), theme::toColor(0xFF7986CB), {}},
         {&AppLocalizations::proc_msg_9, ui::Icon::material(u"compress"), theme::toColor(0xFF283593), {}},
-        {&AppLocalizations::proc_msg_10, ui::Icon::material(u"flare"), theme::toColor(0xFF455A64), {}},
+        {&AppLocalizations::proc_msg_10, ui::Icon::material(u"flare"), theme::toColor(0xFF455A64),
+         [] { return new RadioactiveDecayScreen; }},
         {&AppLocalizations::proc_msg_12, ui::Icon::material(u"shield_outlined"), theme::toColor(0xFF7986CB),
          [] { return new PsvReliefFieldCheckScreen; }},
         {&AppLocalizations::proc_msg_24, ui::Icon::material(u"security"), theme::toColor(0xFFFF5722),

@@ -6,6 +6,8 @@
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
+#include "screens/proses/psv_relief_field_check_screen.h"
+#include "screens/proses/radioactive_decay_screen.h"
 #include "support/tool_shots.h"
 #include "support/ui_driver.h"
 #include "l10n/app_localizations.h"
@@ -109,4 +111,17 @@ TEST(ProcessToolShots, DISABLED_AtexHelperNewSubstance)
         testing_ui::settle();
         testing_ui::press(s->window(), AppLocalizations::of().atex_btn_new_subst());
     });
+}
+
+TEST(ProcessToolShots, DISABLED_PsvReliefFieldCheck)
+{
+    shoot(u"PsvReliefFieldCheck"_qs, [] { return new PsvReliefFieldCheckScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 0, u"PSV-101"_qs);
+        s->calculateActions().first()->click();
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_RadioactiveDecay)
+{
+    shoot(u"RadioactiveDecay"_qs, [] { return new RadioactiveDecayScreen; }, [](ui::ToolScreen *) {});
 }
