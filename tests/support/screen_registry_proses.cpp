@@ -4,6 +4,7 @@
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
+#include "screens/proses/partial_pressure_vent_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/process_screen.h"
 #include "screens/proses/psv_relief_field_check_screen.h"
@@ -22,6 +23,7 @@ void addProcessScreens(ScreenTable &table)
         {u"AtexHelperScreen"_qs, [] { return new AtexHelperScreen; }},
         {u"PsvReliefFieldCheckScreen"_qs, [] { return new PsvReliefFieldCheckScreen; }},
         {u"RadioactiveDecayScreen"_qs, [] { return new RadioactiveDecayScreen; }},
+        {u"PartialPressureVentScreen"_qs, [] { return new PartialPressureVentScreen; }},
     });
 }
 

@@ -6,6 +6,7 @@
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
+#include "screens/proses/partial_pressure_vent_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/psv_relief_field_check_screen.h"
 #include "screens/proses/radioactive_decay_screen.h"
@@ -22,7 +23,8 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new DPSqrtScalingScreen; }},
         {&AppLocalizations::proc_msg_11, ui::Icon::material(u"timer"), theme::toColor(0xFF3F51B5),
          [] { return new DeadTimeScreen; }},
-        {&AppLocalizations::proc_msg_20, ui::Icon::material(u"cloud"), theme::toColor(0xFF673AB7), {}},
+        {&AppLocalizations::proc_msg_20, ui::Icon::material(u"cloud"), theme::toColor(0xFF673AB7),
+         [] { return new PartialPressureVentScreen; }},
         {&AppLocalizations::proc_msg_4, ui::Icon::material(u"blur_circular"), theme::toColor(0xFF00796B), {}},
         {&AppLocalizations::proc_msg_21, ui::Icon::material(u"auto_graph"), theme::toColor(0xFF3F51B5), {}},
         {&AppLocalizations::proc_msg_22, ui::Icon::material(u"schema"), theme::toColor(0xFF009688), {}},

@@ -5,6 +5,7 @@
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
+#include "screens/proses/partial_pressure_vent_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/psv_relief_field_check_screen.h"
 #include "screens/proses/radioactive_decay_screen.h"
@@ -124,4 +125,11 @@ TEST(ProcessToolShots, DISABLED_PsvReliefFieldCheck)
 TEST(ProcessToolShots, DISABLED_RadioactiveDecay)
 {
     shoot(u"RadioactiveDecay"_qs, [] { return new RadioactiveDecayScreen; }, [](ui::ToolScreen *) {});
+}
+
+TEST(ProcessToolShots, DISABLED_PartialPressureVent)
+{
+    shoot(u"PartialPressureVent"_qs, [] { return new PartialPressureVentScreen; }, [](ui::ToolScreen *s) {
+        s->calculateActions().first()->click();
+    });
 }
