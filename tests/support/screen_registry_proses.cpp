@@ -1,6 +1,7 @@
 #include "support/screen_registry.h"
 
 #include "screens/proses/atex_helper_screen.h"
+#include "screens/proses/catalyst_pro_suite_screen.h"
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
@@ -24,6 +25,7 @@ void addProcessScreens(ScreenTable &table)
         {u"PsvReliefFieldCheckScreen"_qs, [] { return new PsvReliefFieldCheckScreen; }},
         {u"RadioactiveDecayScreen"_qs, [] { return new RadioactiveDecayScreen; }},
         {u"PartialPressureVentScreen"_qs, [] { return new PartialPressureVentScreen; }},
+        {u"CatalystProSuiteScreen"_qs, [] { return new CatalystProSuiteScreen; }},
     });
 }
 

@@ -1,6 +1,7 @@
 #include "screens/proses/partial_pressure_vent.h"
 
 #include "core/decimal_text.h"
+#include "screens/proses/process_number_text.h"
 
 #include <cmath>
 
@@ -29,16 +30,7 @@ std::optional<double> psatWaterAntoine(double t)
 
 QString fmt(std::optional<double> value, int frac)
 {
-    if (!value || !std::isfinite(*value))
-        return u"-"_qs;
-    QString text = core::toFixed(*value, frac).replace(u'.', u',');
-    if (text.contains(u'e'))
-        return text; // the exponent form of a huge magnitude keeps its digits
-    while (text.contains(u',') && text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u','))
-        text.chop(1);
-    return text;
+    return process::trimmedCommaFixed(value, frac);
 }
 
 Outcome calculate(const Inputs &in)

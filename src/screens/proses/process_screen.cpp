@@ -3,6 +3,7 @@
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/proses/atex_helper_screen.h"
+#include "screens/proses/catalyst_pro_suite_screen.h"
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
@@ -28,7 +29,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::proc_msg_4, ui::Icon::material(u"blur_circular"), theme::toColor(0xFF00796B), {}},
         {&AppLocalizations::proc_msg_21, ui::Icon::material(u"auto_graph"), theme::toColor(0xFF3F51B5), {}},
         {&AppLocalizations::proc_msg_22, ui::Icon::material(u"schema"), theme::toColor(0xFF009688), {}},
-        {&AppLocalizations::proc_msg_23, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF607D8B), {}},
+        {&AppLocalizations::proc_msg_23, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF607D8B),
+         [] { return new CatalystProSuiteScreen; }},
         {&AppLocalizations::proc_msg_5, ui::Icon::material(u"science_outlined"), theme::toColor(0xFF5D4037), {}},
         {&AppLocalizations::proc_msg_6, ui::Icon::material(u"local_fire_department_outlined"),
          theme::toColor(0xFF5E35B1), {}},

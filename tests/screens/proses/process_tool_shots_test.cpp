@@ -2,6 +2,7 @@
 //   test_screens_proses --gtest_also_run_disabled_tests --gtest_filter='*ProcessToolShots*'
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "screens/proses/atex_helper_screen.h"
+#include "screens/proses/catalyst_pro_suite_screen.h"
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
@@ -130,6 +131,13 @@ TEST(ProcessToolShots, DISABLED_RadioactiveDecay)
 TEST(ProcessToolShots, DISABLED_PartialPressureVent)
 {
     shoot(u"PartialPressureVent"_qs, [] { return new PartialPressureVentScreen; }, [](ui::ToolScreen *s) {
+        s->calculateActions().first()->click();
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_CatalystProSuite)
+{
+    shoot(u"CatalystProSuite"_qs, [] { return new CatalystProSuiteScreen; }, [](ui::ToolScreen *s) {
         s->calculateActions().first()->click();
     });
 }
