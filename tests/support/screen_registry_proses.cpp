@@ -10,6 +10,7 @@
 #include "screens/proses/process_screen.h"
 #include "screens/proses/psv_relief_field_check_screen.h"
 #include "screens/proses/radioactive_decay_screen.h"
+#include "screens/proses/refinery_safety_screen.h"
 
 namespace testing_ui {
 
@@ -26,6 +27,7 @@ void addProcessScreens(ScreenTable &table)
         {u"RadioactiveDecayScreen"_qs, [] { return new RadioactiveDecayScreen; }},
         {u"PartialPressureVentScreen"_qs, [] { return new PartialPressureVentScreen; }},
         {u"CatalystProSuiteScreen"_qs, [] { return new CatalystProSuiteScreen; }},
+        {u"RefinerySafetyScreen"_qs, [] { return new RefinerySafetyScreen; }},
     });
 }
 

@@ -11,6 +11,7 @@
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/psv_relief_field_check_screen.h"
 #include "screens/proses/radioactive_decay_screen.h"
+#include "screens/proses/refinery_safety_screen.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new PsvReliefFieldCheckScreen; }},
         {&AppLocalizations::proc_msg_24, ui::Icon::material(u"security"), theme::toColor(0xFFFF5722),
          [] { return new AtexHelperScreen; }},
-        {&AppLocalizations::proc_msg_25, ui::Icon::material(u"health_and_safety"), theme::toColor(0xFFFF5252), {}},
+        {&AppLocalizations::proc_msg_25, ui::Icon::material(u"health_and_safety"), theme::toColor(0xFFFF5252),
+         [] { return new RefinerySafetyScreen; }},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/psv_relief_field_check_screen.h"
 #include "screens/proses/radioactive_decay_screen.h"
+#include "screens/proses/refinery_safety_screen.h"
 #include "support/tool_shots.h"
 #include "support/ui_driver.h"
 #include "l10n/app_localizations.h"
@@ -140,4 +141,15 @@ TEST(ProcessToolShots, DISABLED_CatalystProSuite)
     shoot(u"CatalystProSuite"_qs, [] { return new CatalystProSuiteScreen; }, [](ui::ToolScreen *s) {
         s->calculateActions().first()->click();
     });
+}
+
+TEST(ProcessToolShots, DISABLED_RefinerySafety)
+{
+    for (int tab : {0, 1}) {
+        shoot(u"RefinerySafety_tab"_qs + QString::number(tab), [] { return new RefinerySafetyScreen; },
+              [tab](ui::ToolScreen *s) {
+                  s->findChild<ui::TabBar *>()->setCurrentIndex(tab);
+                  testing_ui::settle();
+              });
+    }
 }
