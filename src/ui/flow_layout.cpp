@@ -74,7 +74,13 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const
     for (QLayoutItem *item : m_items) {
         if (item->isEmpty())
             continue;
-        const QSize hint = item->sizeHint().boundedTo(QSize(area.width(), QWIDGETSIZE_MAX));
+        QSize hint = item->sizeHint();
+        if (hint.width() > area.width()) {
+            // Too wide for a line of its own: as wide as the line, and as high as it then needs.
+            hint.setWidth(area.width());
+            if (item->hasHeightForWidth())
+                hint.setHeight(item->heightForWidth(area.width()));
+        }
         if (x > area.x() && x + hint.width() > area.x() + area.width()) {
             x = area.x();
             y += lineHeight + m_vSpacing;

@@ -6,7 +6,8 @@
 namespace ui {
 
 // Items side by side in their preferred sizes, wrapping to a new line where the width ends;
-// lines start at the leading edge of the reading direction.
+// lines start at the leading edge of the reading direction. An item wider than the whole line
+// is narrowed to it and takes the height it needs there.
 class FlowLayout : public QLayout
 {
 public:

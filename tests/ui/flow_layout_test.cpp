@@ -1,5 +1,6 @@
 #include "ui/flow_layout.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -48,4 +49,18 @@ TEST(FlowLayout, StartsAtTheRightInRightToLeft)
     row.layOut(300);
     EXPECT_EQ(row.buttons[0]->geometry(), QRect(200, 0, 100, 30));
     EXPECT_EQ(row.buttons[1]->geometry(), QRect(92, 0, 100, 30));
+}
+
+TEST(FlowLayout, NarrowsAnItemWiderThanTheLine)
+{
+    QWidget host;
+    auto *flow = new ui::FlowLayout(&host, 8, 6);
+    auto *label = new QLabel(u"a rather long text that wraps onto further lines"_qs, &host);
+    label->setWordWrap(true);
+    flow->addWidget(label);
+    const int narrow = label->fontMetrics().horizontalAdvance(u"a rather"_qs) + 4;
+    EXPECT_GT(flow->heightForWidth(narrow), label->sizeHint().height());
+    host.resize(narrow, flow->heightForWidth(narrow));
+    flow->setGeometry(host.rect());
+    EXPECT_EQ(label->width(), narrow);
 }

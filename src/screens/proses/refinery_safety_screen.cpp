@@ -196,8 +196,9 @@ QWidget *miniChip(const QString &icon, const QString &text)
     row->setSpacing(4);
     row->addWidget(process::iconLabel(icon, theme::colors().onSurfaceVariant, 14));
     QLabel *label = ui::textLabel(ui::TextRole::BodySmall);
+    label->setWordWrap(true);
     label->setText(text);
-    row->addWidget(label);
+    row->addWidget(label, 1);
     chip->contentLayout()->addLayout(row);
     return chip;
 }
