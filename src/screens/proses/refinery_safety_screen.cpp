@@ -185,6 +185,19 @@ private:
     QLabel *m_text = nullptr;
 };
 
+// A chip's text: one line where it fits, wrapped where the line is narrower than that.
+class ChipText : public QLabel
+{
+public:
+    ChipText() { setWordWrap(true); }
+    QSize sizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        return {fontMetrics().horizontalAdvance(text()) + 2 + m.left() + m.right(),
+                QLabel::heightForWidth(fontMetrics().horizontalAdvance(text()) + 2)};
+    }
+};
+
 QWidget *miniChip(const QString &icon, const QString &text)
 {
     auto *chip = new ui::Card;
@@ -195,8 +208,8 @@ QWidget *miniChip(const QString &icon, const QString &text)
     auto *row = new QHBoxLayout;
     row->setSpacing(4);
     row->addWidget(process::iconLabel(icon, theme::colors().onSurfaceVariant, 14));
-    QLabel *label = ui::textLabel(ui::TextRole::BodySmall);
-    label->setWordWrap(true);
+    auto *label = new ChipText;
+    ui::setTextRole(label, ui::TextRole::BodySmall);
     label->setText(text);
     row->addWidget(label, 1);
     chip->contentLayout()->addLayout(row);
@@ -367,9 +380,15 @@ public:
         m_clear = new ui::IconButton(ui::Icon::material(u"close"), u"Clear"_qs);
         row->addWidget(m_clear, 0, Qt::AlignVCenter);
         searchCard->contentLayout()->addLayout(row);
+        // As wide as the list's column below it.
         auto *searchHolder = new QWidget;
+        searchHolder->setMaximumWidth(760);
         ui::columnLayout(searchHolder, 12, 0)->addWidget(searchCard);
-        outer->addWidget(searchHolder);
+        auto *searchRow = new QHBoxLayout;
+        searchRow->addStretch(1);
+        searchRow->addWidget(searchHolder, 100);
+        searchRow->addStretch(1);
+        outer->addLayout(searchRow);
 
         auto *column = new QWidget;
         m_list = ui::columnLayout(column, 12, 10);
