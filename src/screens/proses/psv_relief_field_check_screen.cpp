@@ -151,7 +151,6 @@ ui::DropDown *PsvReliefFieldCheckScreen::unitDrop(PressureUnit *unit)
         if (dd->currentIndex() >= 0)
             *unit = PressureUnit(dd->currentData().toInt());
     });
-    m_unitDrops.append(dd);
     return dd;
 }
 
@@ -160,8 +159,8 @@ QWidget *PsvReliefFieldCheckScreen::buildQuickTab()
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
 
-    m_basicCard = flatCard(&m_basicTitle);
-    QVBoxLayout *form = m_basicCard->contentLayout();
+    ui::Card *basic = flatCard(&m_basicTitle);
+    QVBoxLayout *form = basic->contentLayout();
     m_tagCtrl = process::textField();
     m_tagCtrl->setHint(u"PSV-101"_qs);
     m_setCtrl = process::numberField(u"10"_qs);
@@ -186,7 +185,7 @@ QWidget *PsvReliefFieldCheckScreen::buildQuickTab()
     form->addLayout(ui::sideBySide(m_accCtrl, m_blowCtrl, 10));
     form->addWidget(m_dischargeDrop);
     form->addWidget(m_serviceDrop);
-    body->addWidget(m_basicCard);
+    body->addWidget(basic);
     connect(m_dischargeDrop, &ui::DropDown::activated, this, [this] {
         m_discharge = Discharge(m_dischargeDrop->currentData().toInt());
     });

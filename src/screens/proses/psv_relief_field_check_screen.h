@@ -82,10 +82,8 @@ private:
     QString m_result;
 
     QList<ui::WrapButton *> m_calcButtons;
-    QList<ui::DropDown *> m_unitDrops;
 
     // Quick Check.
-    ui::Card *m_basicCard = nullptr;
     QLabel *m_basicTitle = nullptr;
     ui::TextField *m_tagCtrl = nullptr;
     ui::NumberField *m_setCtrl = nullptr;
