@@ -1,4 +1,7 @@
+#include "ui/chip.h"
 #include "ui/flow_layout.h"
+
+#include <QApplication>
 
 #include <QLabel>
 #include <QWidget>
@@ -63,4 +66,19 @@ TEST(FlowLayout, NarrowsAnItemWiderThanTheLine)
     host.resize(narrow, flow->heightForWidth(narrow));
     flow->setGeometry(host.rect());
     EXPECT_EQ(label->width(), narrow);
+}
+
+TEST(FlowLayout, WrappedChipGetsItsFullHeight)
+{
+    QWidget host;
+    auto *flow = new ui::FlowLayout(&host, 8, 6);
+    auto *chip = new ui::Chip(u"A chip label long enough to need two lines at a narrow width"_qs);
+    flow->addWidget(chip);
+    host.resize(150, 300);
+    host.show();
+    QApplication::processEvents();
+    flow->setGeometry(QRect(0, 0, 150, flow->heightForWidth(150)));
+    EXPECT_EQ(chip->width(), 150);
+    EXPECT_GE(chip->height(), chip->heightForWidth(150));
+    EXPECT_GT(chip->height(), chip->sizeHint().height());
 }
