@@ -5,7 +5,7 @@
 namespace ui {
 
 Chip::Chip(const QString &label, QWidget *parent)
-    : QPushButton(parent)
+    : WrapButton(parent)
 {
     setProperty("variant", u"chip"_qs);
     setCheckable(true);

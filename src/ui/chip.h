@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QPushButton>
+#include "ui/wrap_button.h"
 
 namespace ui {
 
 // A filter or choice chip: a checkable outlined button that fills when selected. Its label is
-// its text and accessible name ("&" shown as itself).
-class Chip : public QPushButton
+// its text and accessible name ("&" shown as itself). A label too long for the room wraps.
+class Chip : public WrapButton
 {
     Q_OBJECT
 

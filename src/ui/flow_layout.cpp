@@ -23,6 +23,8 @@ FlowLayout::~FlowLayout()
 
 void FlowLayout::addItem(QLayoutItem *item)
 {
+    // Aligned, an item takes the height its width asks for even where its policy is fixed.
+    item->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     m_items.append(item);
 }
 

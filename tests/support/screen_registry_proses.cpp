@@ -1,12 +1,14 @@
 #include "support/screen_registry.h"
 
 #include "screens/proses/atex_helper_screen.h"
+#include "screens/proses/catalyst_pro_suite_screen.h"
 #include "screens/proses/chemical_density_table_screen.h"
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/density_compensation_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/fraction_coeff_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
+#include "screens/proses/partial_pressure_vent_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
 #include "screens/proses/pipe_pressure_drop_screen.h"
 #include "screens/proses/pump_hydraulic_power_screen.h"
@@ -14,6 +16,9 @@
 #include "screens/proses/steam_condens_quick_calc_screen.h"
 #include "screens/proses/time_constant_response_screen.h"
 #include "screens/proses/process_screen.h"
+#include "screens/proses/psv_relief_field_check_screen.h"
+#include "screens/proses/radioactive_decay_screen.h"
+#include "screens/proses/refinery_safety_screen.h"
 
 namespace testing_ui {
 
@@ -34,6 +39,11 @@ void addProcessScreens(ScreenTable &table)
         {u"PumpHydraulicPowerScreen"_qs, [] { return new PumpHydraulicPowerScreen; }},
         {u"SteamCondensQuickCalcScreen"_qs, [] { return new SteamCondensQuickCalcScreen; }},
         {u"TimeConstantResponseScreen"_qs, [] { return new TimeConstantResponseScreen; }},
+        {u"PsvReliefFieldCheckScreen"_qs, [] { return new PsvReliefFieldCheckScreen; }},
+        {u"RadioactiveDecayScreen"_qs, [] { return new RadioactiveDecayScreen; }},
+        {u"PartialPressureVentScreen"_qs, [] { return new PartialPressureVentScreen; }},
+        {u"CatalystProSuiteScreen"_qs, [] { return new CatalystProSuiteScreen; }},
+        {u"RefinerySafetyScreen"_qs, [] { return new RefinerySafetyScreen; }},
     });
 }
 

@@ -84,6 +84,16 @@ TEST(Chip, TogglesAndIsNamedByItsLabel)
     EXPECT_TRUE(chip->isChecked());
 }
 
+TEST(Chip, LongLabelWrapsInsteadOfWideningThePage)
+{
+    auto *chip = new ui::Chip(u"A chip label long enough to need two lines at a narrow width"_qs);
+    auto root = page(chip);
+    const QSize oneLine = chip->sizeHint();
+    EXPECT_LT(chip->minimumSizeHint().width(), oneLine.width() / 2);
+    EXPECT_GT(chip->heightForWidth(oneLine.width() / 3), oneLine.height());
+    EXPECT_LT(chip->heightForWidth(oneLine.width()), chip->heightForWidth(oneLine.width() / 3));
+}
+
 TEST(ExpansionTile, ShowsItsContentOnlyWhenExpanded)
 {
     auto *tile = new ui::ExpansionTile(u"Formulas"_qs);

@@ -1,6 +1,9 @@
 #include "support/ui_driver.h"
+#include "ui/chip.h"
 #include "ui/flow_layout.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -60,4 +63,33 @@ TEST(FlowLayout, MirrorsRightToLeft)
     EXPECT_EQ(flow.items[0]->geometry().right(), 239);
     EXPECT_EQ(flow.items[1]->geometry().right(), 239 - 110);
     EXPECT_EQ(flow.items[2]->geometry().right(), 239);
+}
+
+TEST(FlowLayout, NarrowsAnItemWiderThanTheLine)
+{
+    QWidget host;
+    auto *flow = new ui::FlowLayout(&host, 8, 6);
+    auto *label = new QLabel(u"a rather long text that wraps onto further lines"_qs, &host);
+    label->setWordWrap(true);
+    flow->addWidget(label);
+    const int narrow = label->fontMetrics().horizontalAdvance(u"a rather"_qs) + 4;
+    EXPECT_GT(flow->heightForWidth(narrow), label->sizeHint().height());
+    host.resize(narrow, flow->heightForWidth(narrow));
+    flow->setGeometry(host.rect());
+    EXPECT_EQ(label->width(), narrow);
+}
+
+TEST(FlowLayout, WrappedChipGetsItsFullHeight)
+{
+    QWidget host;
+    auto *flow = new ui::FlowLayout(&host, 8, 6);
+    auto *chip = new ui::Chip(u"A chip label long enough to need two lines at a narrow width"_qs);
+    flow->addWidget(chip);
+    host.resize(150, 300);
+    host.show();
+    QApplication::processEvents();
+    flow->setGeometry(QRect(0, 0, 150, flow->heightForWidth(150)));
+    EXPECT_EQ(chip->width(), 150);
+    EXPECT_GE(chip->height(), chip->heightForWidth(150));
+    EXPECT_GT(chip->height(), chip->sizeHint().height());
 }

@@ -2,18 +2,23 @@
 //   test_screens_proses --gtest_also_run_disabled_tests --gtest_filter='*ProcessToolShots*'
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "screens/proses/atex_helper_screen.h"
-#include "screens/proses/fraction_coeff_screen.h"
-#include "screens/proses/pipe_pressure_drop_screen.h"
-#include "screens/proses/scale_factor_screen.h"
+#include "screens/proses/catalyst_pro_suite_screen.h"
 #include "screens/proses/chemical_density_table_screen.h"
 #include "screens/proses/density_compensation_screen.h"
+#include "screens/proses/fraction_coeff_screen.h"
+#include "screens/proses/pipe_pressure_drop_screen.h"
 #include "screens/proses/pump_hydraulic_power_screen.h"
+#include "screens/proses/scale_factor_screen.h"
 #include "screens/proses/steam_condens_quick_calc_screen.h"
 #include "screens/proses/time_constant_response_screen.h"
 #include "screens/proses/dead_time_screen.h"
 #include "screens/proses/dp_sqrt_scaling_screen.h"
 #include "screens/proses/heat_power_delta_t_screen.h"
+#include "screens/proses/partial_pressure_vent_screen.h"
 #include "screens/proses/pid_tuning_wizard_screen.h"
+#include "screens/proses/psv_relief_field_check_screen.h"
+#include "screens/proses/radioactive_decay_screen.h"
+#include "screens/proses/refinery_safety_screen.h"
 #include "support/tool_shots.h"
 #include "support/ui_driver.h"
 #include "l10n/app_localizations.h"
@@ -175,4 +180,42 @@ TEST(ProcessToolShots, DISABLED_TimeConstantResponse)
 {
     shoot(u"TimeConstantResponse"_qs, [] { return new TimeConstantResponseScreen; },
           [](ui::ToolScreen *s) { calculate(s); });
+}
+
+TEST(ProcessToolShots, DISABLED_PsvReliefFieldCheck)
+{
+    shoot(u"PsvReliefFieldCheck"_qs, [] { return new PsvReliefFieldCheckScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 0, u"PSV-101"_qs);
+        s->calculateActions().first()->click();
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_RadioactiveDecay)
+{
+    shoot(u"RadioactiveDecay"_qs, [] { return new RadioactiveDecayScreen; }, [](ui::ToolScreen *) {});
+}
+
+TEST(ProcessToolShots, DISABLED_PartialPressureVent)
+{
+    shoot(u"PartialPressureVent"_qs, [] { return new PartialPressureVentScreen; }, [](ui::ToolScreen *s) {
+        s->calculateActions().first()->click();
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_CatalystProSuite)
+{
+    shoot(u"CatalystProSuite"_qs, [] { return new CatalystProSuiteScreen; }, [](ui::ToolScreen *s) {
+        s->calculateActions().first()->click();
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_RefinerySafety)
+{
+    for (int tab : {0, 1}) {
+        shoot(u"RefinerySafety_tab"_qs + QString::number(tab), [] { return new RefinerySafetyScreen; },
+              [tab](ui::ToolScreen *s) {
+                  s->findChild<ui::TabBar *>()->setCurrentIndex(tab);
+                  testing_ui::settle();
+              });
+    }
 }

@@ -1,0 +1,105 @@
+#pragma once
+
+// Field check of a pressure safety or relief valve: four graded criteria, the relieving and
+// reseat pressures and a very rough capacity of an orifice letter.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace psv {
+
+enum class PressureUnit { barG, barA, kPaG, kPaA, MPaG, MPaA, psiG, psiA };
+enum class TempUnit { c, k };
+enum class ServiceType { gasVapor, steam, liquid };
+enum class Discharge { conventional, balancedBellows, pilot };
+enum class Grade { Ok, Warn, Bad, Info };
+
+inline constexpr double kAtmosphere = 1.01325;
+
+// "bar(g)", "bar(a)", ... in member order.
+QString unitLabel(PressureUnit unit);
+inline constexpr int kPressureUnitCount = 8;
+// The member name, as in "balancedBellows".
+QString dischargeName(Discharge discharge);
+
+// A pressure in bar absolute: scaled by the unit, 1.01325 added for the gauge units.
+double unitToBarAbs(PressureUnit unit, double value);
+// A pressure difference in bar: scaled by the unit only.
+double unitToBar(PressureUnit unit, double value);
+
+// The orifice letters in table order and the area of a letter in in² (D's for an unknown one).
+QStringList orificeLetters();
+double orificeArea(const QString &letter);
+
+// A number with `frac` decimals and a decimal comma; "—" when absent or not finite.
+QString fmt(std::optional<double> value, int frac = 2);
+
+// What the page holds, as typed.
+struct Inputs
+{
+    QString tag;
+    QString notes;
+    QString set = u"10"_qs;
+    PressureUnit setUnit = PressureUnit::barG;
+    QString op = u"9"_qs;
+    PressureUnit opUnit = PressureUnit::barG;
+    QString accumulation = u"10"_qs;
+    QString blowdown = u"7"_qs;
+    QString superimposed = u"0"_qs;
+    PressureUnit superimposedUnit = PressureUnit::barG;
+    QString builtUp = u"0"_qs;
+    PressureUnit builtUpUnit = PressureUnit::barG;
+    Discharge discharge = Discharge::conventional;
+    ServiceType service = ServiceType::gasVapor;
+    QString letter = u"D"_qs;
+    QString kd = u"0.62"_qs;
+    QString k = u"1.30"_qs;
+    QString molecularWeight = u"28"_qs;
+    QString z = u"1.0"_qs;
+    QString temperature = u"25"_qs;
+    TempUnit tempUnit = TempUnit::c;
+    QString density = u"1000"_qs;
+    QString deltaP = u"1"_qs;
+    PressureUnit deltaPUnit = PressureUnit::barA;
+};
+
+enum class Error {
+    None,
+    Missing, // set, operating, accumulation or blowdown not given
+    Invalid, // a pressure at or below 0 bar absolute, or a value that is not finite
+};
+
+struct Result
+{
+    Error error = Error::None;
+    // As read.
+    double set = 0;
+    double op = 0;
+    double accumulation = 0;
+    double blowdown = 0;
+    double superimposed = 0;
+    double builtUp = 0;
+    // In bar absolute, and the set gauge pressure.
+    double setAbs = 0;
+    double setGauge = 0;
+    double relieving = 0;
+    double reseat = 0;
+    // Operating over set, both gauge; none while the set gauge pressure is not above 0.
+    std::optional<double> ratio;
+    // Total backpressure over the set gauge pressure (0 while that is not above 0).
+    double backpressure = 0;
+    Grade opGrade = Grade::Info;
+    Grade accGrade = Grade::Info;
+    Grade blowGrade = Grade::Info;
+    Grade bpGrade = Grade::Info;
+    double area = 0; // in²
+    // One of them, by the service.
+    std::optional<double> massFlow;   // kg/h
+    std::optional<double> volumeFlow; // m³/h
+};
+
+Result calculate(const Inputs &in);
+
+} // namespace psv
