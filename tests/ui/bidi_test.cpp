@@ -162,6 +162,10 @@ TEST(PageText, ANumberAndItsUnitNeverBreakApart)
         {u"Class A: ±0.35 °C --> 99.65 - 100.35 °C"_qs, {u"5 °C"_qs, u"5 °C"_qs}, u"Class A: ±0.35\u00A0°C --> 99.65 - 100.35\u00A0°C"_qs},
         {u"TCR: 100 ppm/°C"_qs, {u"0 ppm/°C"_qs}, u"TCR: 100\u00A0ppm/\u2060°C"_qs},
         {u"Kv = 12.3 m³/h, 4 bar; 25%"_qs, {u"3 m³/h"_qs, u"4 bar"_qs, u"5%"_qs}, u"Kv = 12.3\u00A0m³/\u2060h, 4\u00A0bar; 25%"_qs},
+        // A unit ends before a bracket and before Chinese text, which has no spaces.
+        {u"Reseat: 10,313 bar(a)"_qs, {u"3 bar"_qs}, u"Reseat: 10,313\u00A0bar(a)"_qs},
+        {u"低于 20.5°C（温度）"_qs, {u"5°C"_qs}, u"低于 20.5°C（温度）"_qs},
+        {u"2%过渡过程"_qs, {u"2%"_qs}, u"2%过渡过程"_qs},
         // A number before an ordinary word, or a number alone, is free to break.
         {u"Point 3 of 8 points"_qs, {}, u"Point 3 of 8 points"_qs},
     };

@@ -91,5 +91,6 @@ TEST(FlowLayout, WrappedChipGetsItsFullHeight)
     flow->setGeometry(QRect(0, 0, 150, flow->heightForWidth(150)));
     EXPECT_EQ(chip->width(), 150);
     EXPECT_GE(chip->height(), chip->heightForWidth(150));
-    EXPECT_GT(chip->height(), chip->sizeHint().height());
+    // More than the one line it takes where it has room.
+    EXPECT_GT(chip->height(), chip->heightForWidth(10000));
 }

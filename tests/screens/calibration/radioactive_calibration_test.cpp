@@ -428,8 +428,11 @@ TEST_F(RadioactiveScreenTest, NetworkTimeSetsTodayOrShowsTheError)
 
 TEST_F(RadioactiveScreenTest, ShareAndPdfReport)
 {
+    // The report carries the clock's second: the copy equals the text of just before or after.
+    const QString before = screen->reportText();
     press(u"Paylaş"_qs);
-    EXPECT_EQ(clipboard.text(), screen->reportText());
+    const QString after = screen->reportText();
+    EXPECT_TRUE(clipboard.text() == before || clipboard.text() == after) << clipboard.text().toStdString();
     EXPECT_EQ(ui::SnackBar::current()->text(), u"Report copied to clipboard (ready to share)"_qs);
 
     printer.setOfferedFormat(pdf::PageFormat::letter());
