@@ -56,12 +56,12 @@ Stats statsOf(std::vector<double> v)
 // ---- the launched processes -------------------------------------------------------------
 
 // Runs the event loop until no frame has come for settleMs (at least one frame after `since`),
-// and gives the end of the last frame.
-int64_t waitForFrames(bench::FrameProbe &probe, int64_t since, int settleMs = 150)
+// at most for limitMs, and gives the end of the last frame.
+int64_t waitForFrames(bench::FrameProbe &probe, int64_t since, int settleMs = 150, int limitMs = 10'000)
 {
     int64_t last = -1;
     probe.onFrame = [&last](int64_t at) { last = at; };
-    const int64_t deadline = since + 10'000'000'000LL;
+    const int64_t deadline = since + int64_t(limitMs) * 1'000'000;
     while (bench::monotonicNs() < deadline) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const int64_t quietSince = std::max(last, since);
@@ -76,7 +76,8 @@ int64_t waitForFrames(bench::FrameProbe &probe, int64_t since, int settleMs = 15
 
 void settle(bench::FrameProbe &probe)
 {
-    waitForFrames(probe, bench::monotonicNs(), 40);
+    // A page that animates never falls quiet; a second is enough for the rest.
+    waitForFrames(probe, bench::monotonicNs(), 40, 1000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -432,10 +433,13 @@ int main(int argc, char **argv)
         if (!other.empty())
             all.push_back({"--also build", other, {"--child", "app"}, {}, {}, {}, {}});
         firstFrames(all, platform, starts);
+        std::fflush(stdout);
         for (const std::string &program : other.empty() ? std::vector{self} : std::vector{self, other}) {
             std::printf("%s\n", program.c_str());
             languageSwitch(program, platform);
+            std::fflush(stdout);
             pageRounds(program, platform, rounds);
+            std::fflush(stdout);
         }
         std::fflush(stdout);
     }
