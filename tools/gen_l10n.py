@@ -40,7 +40,7 @@ def cpp_literal(text):
         elif ch == "?":
             out.append("\\?")
         elif code < 0x20 or code == 0x7F:
-            out.append("\\x%02x\"u\"" % code)
+            out.append("\\x%02x\" u\"" % code)
         else:
             out.append(ch)
     return 'u"' + "".join(out) + '"'
@@ -48,6 +48,24 @@ def cpp_literal(text):
 
 def utf16_len(text):
     return len(text.encode("utf-16-le")) // 2
+
+
+def text_block(texts_name, table_name, texts):
+    """One array holding every text, each ended by a zero, and a table of (offset, size) into it:
+    plain data, with nothing for the loader to relocate when the program starts."""
+    lines = ["constexpr char16_t %s[] =" % texts_name]
+    entries = []
+    offset = 0
+    for text in texts:
+        lines.append("    %s\\0\"" % cpp_literal(text)[:-1])
+        size = utf16_len(text)
+        entries.append("    {%d, %d}," % (offset, size))
+        offset += size + 1
+    lines[-1] += ";"
+    lines.append("constinit const l10n::TextEntry %s[] = {" % table_name)
+    lines += entries
+    lines.append("};")
+    return lines
 
 
 def write_if_changed(path, content):
@@ -118,22 +136,25 @@ def main():
          "    QString textOf(QStringView key) const;", ""]
     body = ["// Generated from src/l10n/catalogue by tools/gen_l10n.py. Do not edit.",
             "#include \"l10n/app_localizations.h\"", "", "#include <algorithm>", "",
-            "namespace {", "const char16_t *const kKeys[] = {"]
-    for key in keys:
-        body.append("    u\"%s\"," % key)
-    body += ["};", "} // namespace", "",
+            "namespace {"]
+    body += text_block("kKeyTexts", "kKeys", keys)
+    body += ["",
+             "QStringView keyAt(const l10n::TextEntry &e)", "{",
+             "    return QStringView(kKeyTexts + e.offset, qsizetype(e.size));", "}",
+             "} // namespace", "",
              "int AppLocalizations::keyIndex(QStringView key)", "{",
              "    const auto begin = std::begin(kKeys);",
              "    const auto end = std::end(kKeys);",
-             "    const auto it = std::lower_bound(begin, end, key, [](const char16_t *a, QStringView b) {",
-             "        return QStringView(a) < b;", "    });",
-             "    return (it != end && QStringView(*it) == key) ? int(it - begin) : -1;", "}", "",
+             "    const auto it = std::lower_bound(begin, end, key, [](const l10n::TextEntry &a, QStringView b) {",
+             "        return keyAt(a) < b;", "    });",
+             "    return (it != end && keyAt(*it) == key) ? int(it - begin) : -1;", "}", "",
              "QStringView AppLocalizations::keyName(int index)", "{",
-             "    return (index >= 0 && index < keyCount) ? QStringView(kKeys[index]) : QStringView();", "}", "",
+             "    return (index >= 0 && index < keyCount) ? keyAt(kKeys[index]) : QStringView();", "}", "",
              "QString AppLocalizations::text(int index) const", "{",
              "    if (index < 0 || index >= keyCount)", "        return QString();",
              "    const l10n::TextEntry &e = table()[index];",
-             "    return QString::fromRawData(reinterpret_cast<const QChar *>(e.text), e.size);", "}", "",
+             "    return QString::fromRawData(reinterpret_cast<const QChar *>(texts() + e.offset), qsizetype(e.size));",
+             "}", "",
              "QString AppLocalizations::textOf(QStringView key) const", "{",
              "    return text(keyIndex(key));", "}", ""]
     for i, key in enumerate(keys):
@@ -151,7 +172,8 @@ def main():
         body += ["QString AppLocalizations::%s(%s) const" % (key, sig), "{",
                  "    return l10n::composeMessage(text(%d), {%s});" % (i, parts), "}", ""]
     h += ["", "protected:", "    AppLocalizations() = default;",
-          "    virtual const l10n::TextEntry *table() const = 0;", "};", ""]
+          "    virtual const l10n::TextEntry *table() const = 0;",
+          "    virtual const char16_t *texts() const = 0;", "};", ""]
     write_if_changed(os.path.join(opts.out, "app_localizations.h"), "\n".join(h))
     write_if_changed(os.path.join(opts.out, "app_localizations_keys.cpp"), "\n".join(body))
 
@@ -162,16 +184,15 @@ def main():
               "#include \"l10n/app_localizations.h\"", "",
               "class %s final : public AppLocalizations" % cls, "{", "public:",
               "    %s() = default;" % cls, "", "protected:",
-              "    const l10n::TextEntry *table() const override;", "};", ""]
+              "    const l10n::TextEntry *table() const override;",
+              "    const char16_t *texts() const override;", "};", ""]
         write_if_changed(os.path.join(opts.out, "app_localizations_%s.h" % lang), "\n".join(lh))
         lc = ["// Generated from src/l10n/catalogue/app_%s.json by tools/gen_l10n.py. Do not edit." % lang,
-              "#include \"l10n/app_localizations_%s.h\"" % lang, "", "namespace {",
-              "constinit const l10n::TextEntry kTable[AppLocalizations::keyCount] = {"]
-        for key in keys:
-            text = cat[lang][key]
-            lc.append("    {%s, %d}," % (cpp_literal(text), utf16_len(text)))
-        lc += ["};", "} // namespace", "",
-               "const l10n::TextEntry *%s::table() const" % cls, "{", "    return kTable;", "}", ""]
+              "#include \"l10n/app_localizations_%s.h\"" % lang, "", "namespace {"]
+        lc += text_block("kTexts", "kTable", [cat[lang][key] for key in keys])
+        lc += ["} // namespace", "",
+               "const l10n::TextEntry *%s::table() const" % cls, "{", "    return kTable;", "}", "",
+               "const char16_t *%s::texts() const" % cls, "{", "    return kTexts;", "}", ""]
         write_if_changed(os.path.join(opts.out, "app_localizations_%s.cpp" % lang), "\n".join(lc))
 
 

@@ -7,11 +7,11 @@
 
 namespace l10n {
 
-// One compiled-in text of a language table (UTF-16, not terminated by the size).
+// Where one compiled-in text stands in its table's array of UTF-16 texts.
 struct TextEntry
 {
-    const char16_t *text;
-    qsizetype size;
+    quint32 offset;
+    quint32 size;
 };
 
 // A whole number as plain decimal digits, "-" when negative, no grouping.

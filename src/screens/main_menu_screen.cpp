@@ -454,7 +454,6 @@ class HeaderAvatar : public QWidget
 public:
     explicit HeaderAvatar(QWidget *parent = nullptr)
         : QWidget(parent)
-        , m_image(u":/assets/images/app_icon.png"_qs)
     {
         setFixedSize(64, 64);
     }
@@ -462,6 +461,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        // Read when the drawer first opens, not with the home page.
+        if (!m_loaded) {
+            m_image.load(u":/assets/images/app_icon.png"_qs);
+            m_loaded = true;
+        }
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -484,6 +488,7 @@ protected:
 
 private:
     QImage m_image;
+    bool m_loaded = false;
 };
 
 // The drawer's header: blue grey, its outer top corner rounded like the panel's.

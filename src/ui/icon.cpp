@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRawFont>
 
 #include <array>
@@ -239,6 +240,20 @@ void Icon::paint(QPainter &painter, const QRectF &rect, const QColor &color, boo
 QPixmap Icon::toPixmap(int size, const QColor &color, bool mirrored, qreal devicePixelRatio) const
 {
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : qApp ? qApp->devicePixelRatio() : 1.0;
+    // One pixmap per look, shared by every widget that shows it: Qt's icons keep their scaled and
+    // state copies per pixmap, which would otherwise pile up with every page opened.
+    const QString key = u"velmora-icon:%1:%2:%3:%4:%5:%6:%7:%8:%9"_qs.arg(int(m_source))
+                            .arg(int(m_style))
+                            .arg(uint(m_codePoint))
+                            .arg(m_weight)
+                            .arg(size)
+                            .arg(color.rgba(), 0, 16)
+                            .arg(int(mirrored))
+                            .arg(dpr)
+                            .arg(m_text);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     QImage img(QSize(size, size) * dpr, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
@@ -250,7 +265,9 @@ QPixmap Icon::toPixmap(int size, const QColor &color, bool mirrored, qreal devic
         img = img.mirrored(true, false);
         img.setDevicePixelRatio(dpr);
     }
-    return QPixmap::fromImage(img);
+    const QPixmap pixmap = QPixmap::fromImage(img);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 QIcon Icon::toIcon(int size, const QColor &color, bool mirrored) const
@@ -280,21 +297,25 @@ QStringList Icon::names()
 
 QString Icon::family(Style style)
 {
-    const theme::FontFamilies &f = theme::registerFonts();
     switch (style) {
-    case Style::Outlined:
-        return f.materialIconsOutlined.isEmpty() ? u"Material Icons Outlined"_qs : f.materialIconsOutlined;
-    case Style::Round:
-        return f.materialIconsRound.isEmpty() ? u"Material Icons Round"_qs : f.materialIconsRound;
+    case Style::Outlined: {
+        const QString &f = theme::registerFonts().materialIconsOutlined;
+        return f.isEmpty() ? u"Material Icons Outlined"_qs : f;
+    }
+    case Style::Round: {
+        const QString &f = theme::registerFonts().materialIconsRound;
+        return f.isEmpty() ? u"Material Icons Round"_qs : f;
+    }
     case Style::Filled:
         break;
     }
-    return f.materialIcons.isEmpty() ? u"Material Icons"_qs : f.materialIcons;
+    const QString &f = theme::registerTextFonts().materialIcons;
+    return f.isEmpty() ? u"Material Icons"_qs : f;
 }
 
 QString Icon::fontAwesomeFamily()
 {
-    const QString &f = theme::registerFonts().fontAwesomeSolid;
+    const QString &f = theme::registerTextFonts().fontAwesomeSolid;
     return f.isEmpty() ? u"Font Awesome 6 Free"_qs : f;
 }
 

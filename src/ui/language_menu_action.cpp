@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
+#include <QIconEngine>
 #include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
@@ -28,7 +30,7 @@ QString ownMenuTooltip(const QString &language)
 }
 
 // A flag emoji drawn in colour as an icon.
-QIcon flagIcon(const QString &flag)
+QIcon drawFlag(const QString &flag)
 {
     QIcon icon;
     for (const qreal ratio : {1.0, 2.0}) {
@@ -86,6 +88,66 @@ protected:
         }
     }
 };
+
+// The flag's icon, drawn when a menu first shows it and then shared by every menu.
+class FlagIconEngine : public QIconEngine
+{
+public:
+    explicit FlagIconEngine(const QString &flag)
+        : m_flag(flag)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new FlagIconEngine(m_flag); }
+    QString key() const override { return u"VelmoraFlag"_qs; }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return drawn().pixmap(size / scale, scale, mode, state);
+    }
+
+private:
+    static QHash<QString, QIcon> &flags()
+    {
+        static QHash<QString, QIcon> drawnFlags;
+        return drawnFlags;
+    }
+    static void dropFlags() { flags().clear(); }
+
+    const QIcon &drawn() const
+    {
+        QHash<QString, QIcon> &all = flags();
+        if (all.isEmpty())
+            qAddPostRoutine(dropFlags); // pixmaps go before the application does
+        auto it = all.find(m_flag);
+        if (it == all.end())
+            it = all.insert(m_flag, drawFlag(m_flag));
+        return *it;
+    }
+
+    QString m_flag;
+};
+
+QIcon flagIcon(const QString &flag)
+{
+    return QIcon(new FlagIconEngine(flag));
+}
 
 } // namespace
 

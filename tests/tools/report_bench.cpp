@@ -1,5 +1,5 @@
-// Times building the valve leakage report and writing its PDF bytes: the first run (fonts loaded
-// and registered) and the median and worst of the runs after it.
+// Times building the valve leakage report and writing its PDF bytes in every language: cold, in
+// a fresh process per language (fonts loaded and registered), and warm (the runs after it).
 //   report_bench [runs]
 #include "l10n/loader.h"
 #include "platform/font_source.h"
@@ -10,6 +10,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -28,15 +32,9 @@ double runOnce(const valve_leakage::ReportData &data, const valve_leakage::Repor
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// One language in this process: the cold run, then `runs` warm ones.
+int child(const char *lang, int runs)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
-
     valve_leakage::ReportData data;
     data.tag = u"6-XCV-505-B"_qs;
     data.manufacturer = u"Q.V.R. Valve"_qs;
@@ -47,17 +45,42 @@ int main(int argc, char **argv)
     data.limit = 1.411488;
     data.pass = true;
 
-    for (const char *lang : {"en", "ar", "zh"}) {
-        const auto l10n = lookupAppLocalizations(Locale(QString::fromLatin1(lang)));
-        const valve_leakage::ReportTexts texts = valve_leakage::ReportTexts::from(*l10n);
-        size_t bytes = 0;
-        const double first = runOnce(data, texts, bytes);
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i)
-            times.push_back(runOnce(data, texts, bytes));
-        std::sort(times.begin(), times.end());
-        std::printf("valve report (%s): first %.1f ms, then median %.1f ms, worst %.1f ms over %d runs, %zu bytes\n",
-                    lang, first, times[times.size() / 2], times.back(), runs, bytes);
+    const auto l10n = lookupAppLocalizations(Locale(QString::fromLatin1(lang)));
+    const valve_leakage::ReportTexts texts = valve_leakage::ReportTexts::from(*l10n);
+    size_t bytes = 0;
+    const double cold = runOnce(data, texts, bytes);
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(runOnce(data, texts, bytes));
+    std::sort(times.begin(), times.end());
+    std::printf("%-5s %9.2f %9.2f %9.2f %9.2f %9zu\n", lang, cold, times.front(), times[times.size() / 2],
+                times.back(), bytes);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
+        QGuiApplication app(argc, argv);
+        return child(argv[2], std::max(1, std::atoi(argv[3])));
+    }
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    std::printf("valve report, cold in a fresh process, then warm over %d runs (ms):\n", runs);
+    std::printf("lang       cold  warm min    median  warm max     bytes\n");
+    std::fflush(stdout);
+    const std::string runsText = std::to_string(runs);
+    for (const char *lang : {"tr", "en", "es", "fr", "de", "it", "uk", "az", "hi", "ar", "ru", "zh"}) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl("/proc/self/exe", argv[0], "--child", lang, runsText.c_str(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
     }
     return 0;
 }

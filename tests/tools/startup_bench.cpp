@@ -1,81 +1,447 @@
-// Reports the time from process start to the first painted frame of the main window, and the
-// time of a language switch with five pages open (the texts re-read and the top page painted).
-#include "app/localization_controller.h"
+// What a user waits for at start-up and at a language switch, Velmora beside a bare Qt window.
+//   startup_bench [--starts N] [--platforms xcb,offscreen] [--rounds R] [--also other/startup_bench]
+// - First frame: the time from before the process is started (the launcher's monotonic clock) to
+//   the end of the first frame delivered to the display, and the resident memory then; Velmora
+//   and the bare window (bare_window, next to this program) started in turn, N times each.
+// - Language switch: from the menu action to the end of the next delivered frame, every language
+//   first and again warm, with every hub and the measurement tools open.
+// - Pages: the heap and resident memory after R rounds of opening those pages and closing them.
+// --also measures another build of this program in the same run (before and after a change).
+// The X11 platform needs a display: `xvfb-run -a build/rel/tests/startup_bench`.
+#include "frame_probe.h"
+
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "screens/main_menu_screen.h"
+#include "screens/measurement/measurement_screen.h"
+#include "ui/card.h"
+#include "ui/hub_button.h"
+#include "ui/language_menu_action.h"
+#include "ui/tool_screen.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QFile>
-#include <ctime>
+#include <QMenu>
+#include <QPixmapCache>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <malloc.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char **environ;
 
 namespace {
 
-// Milliseconds since the kernel started this process.
-double msSinceProcessStart()
+struct Stats
 {
-    QFile stat(u"/proc/self/stat"_qs);
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    const double startTicks = fields.value(19).toDouble(); // field 22 of the whole line
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-    return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    double min = 0, median = 0, max = 0;
+};
+
+Stats statsOf(std::vector<double> v)
+{
+    if (v.empty())
+        return {};
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return {v.front(), median, v.back()};
 }
 
-class FirstPaint : public QObject
+// ---- the launched processes -------------------------------------------------------------
+
+// Runs the event loop until no frame has come for settleMs (at least one frame after `since`),
+// at most for limitMs, and gives the end of the last frame.
+int64_t waitForFrames(bench::FrameProbe &probe, int64_t since, int settleMs = 150, int limitMs = 10'000)
 {
-public:
-    double at = -1;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint && at < 0) {
-            const bool handled = QObject::eventFilter(o, e);
-            at = msSinceProcessStart();
-            return handled;
-        }
-        return false;
+    int64_t last = -1;
+    probe.onFrame = [&last](int64_t at) { last = at; };
+    const int64_t deadline = since + int64_t(limitMs) * 1'000'000;
+    while (bench::monotonicNs() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const int64_t quietSince = std::max(last, since);
+        if (last >= 0 && bench::monotonicNs() - quietSince > int64_t(settleMs) * 1'000'000)
+            break;
+        if (last < 0)
+            usleep(200);
     }
+    probe.onFrame = nullptr;
+    return last;
+}
+
+void settle(bench::FrameProbe &probe)
+{
+    // A page that animates never falls quiet; a second is enough for the rest.
+    waitForFrames(probe, bench::monotonicNs(), 40, 1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every hub from the main menu's tiles, then every tool of the measurement hub, each shown.
+void openPages(VelmoraApp &root, bench::FrameProbe &probe)
+{
+    Navigator *nav = root.navigator();
+    auto *menu = qobject_cast<MainMenuScreen *>(nav->page(0));
+    for (ui::Card *tile : menu->tiles()) {
+        emit tile->clicked();
+        settle(probe);
+    }
+    ui::ToolScreen *measurement = nullptr;
+    for (int i = 0; i < nav->depth(); ++i)
+        if (qobject_cast<MeasurementScreen *>(nav->page(i)))
+            measurement = nav->page(i);
+    if (!measurement)
+        return;
+    for (ui::HubButton *button : measurement->findChildren<ui::HubButton *>()) {
+        button->click();
+        settle(probe);
+    }
+}
+
+void closePages(VelmoraApp &root, bench::FrameProbe &probe)
+{
+    while (root.navigator()->depth() > 1) {
+        root.navigator()->pop();
+        settle(probe);
+    }
+    settle(probe);
+}
+
+int childApp()
+{
+    bench::FrameProbe probe;
+    probe.onFrame = [](int64_t at) {
+        std::printf("%lld %ld\n", static_cast<long long>(at), bench::residentKiB());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    };
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    VelmoraApp root;
+    root.show();
+    return QApplication::exec();
+}
+
+int childSwitch()
+{
+    QApplication::setCursorFlashTime(0);
+    bench::FrameProbe probe;
+    VelmoraApp root;
+    root.show();
+    settle(probe);
+    openPages(root, probe);
+
+    // Starting language last, so that every switch changes the language.
+    std::vector<QString> codes;
+    for (const auto &e : ui::LanguageMenuAction::entries())
+        codes.push_back(e.code);
+    const QString start = QLocale().name().left(2);
+    std::stable_partition(codes.begin(), codes.end(), [&start](const QString &c) { return c != start; });
+
+    for (const char *round : {"first", "warm"}) {
+        for (const QString &code : codes) {
+            auto *action = root.navigator()->top()->findChild<ui::LanguageMenuAction *>();
+            if (!action)
+                action = root.navigator()->page(0)->findChild<ui::LanguageMenuAction *>();
+            QAction *choice = nullptr;
+            for (QAction *a : action->languageMenu()->actions())
+                if (a->data().toString() == code)
+                    choice = a;
+            const int64_t t0 = bench::monotonicNs();
+            choice->trigger();
+            const int64_t end = waitForFrames(probe, t0);
+            std::printf("%s %s %.3f %d\n", round, qPrintable(code), double(end - t0) / 1e6, root.navigator()->depth());
+        }
+    }
+    return 0;
+}
+
+int childPages(int rounds)
+{
+    QApplication::setCursorFlashTime(0);
+    bench::FrameProbe probe;
+    VelmoraApp root;
+    root.show();
+    settle(probe);
+    const auto report = [](int round, int pages) {
+        malloc_trim(0);
+        std::printf("%d %zu %ld %d\n", round, size_t(mallinfo2().uordblks), bench::residentKiB(), pages);
+        std::fflush(stdout);
+    };
+    report(0, 1);
+    for (int r = 1; r <= rounds; ++r) {
+        openPages(root, probe);
+        const int open = root.navigator()->depth();
+        if (r == 1)
+            report(-1, open);
+        closePages(root, probe);
+        report(r, open);
+    }
+    // What of the rest is Qt's pixmap cache (icons, style pixmaps), bounded by its limit.
+    QPixmapCache::clear();
+    report(-2, 1);
+    // Gone at once, so that a heap profiler lists what was still held here.
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// ---- the launcher -----------------------------------------------------------------------
+
+// Starts a program with QT_QPA_PLATFORM set and gives its standard output; `started` is the
+// monotonic time just before the process was created.
+std::string run(const std::string &program, const std::vector<std::string> &args, const std::string &platform,
+                int64_t &started)
+{
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e)
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
+            env.emplace_back(*e);
+    env.push_back("QT_QPA_PLATFORM=" + platform);
+    std::vector<char *> envp, argv;
+    for (std::string &s : env)
+        envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> all{program};
+    all.insert(all.end(), args.begin(), args.end());
+    for (std::string &s : all)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    // The programs' own warnings would only break up the tables.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    started = bench::monotonicNs();
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string out;
+    if (rc == 0) {
+        char buf[4096];
+        ssize_t n;
+        while ((n = read(fds[0], buf, sizeof buf)) > 0)
+            out.append(buf, size_t(n));
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            std::fprintf(stderr, "%s exited abnormally\n", program.c_str());
+    }
+    close(fds[0]);
+    return out;
+}
+
+void printRow(const char *label, const Stats &s, const char *unit)
+{
+    std::printf("  %-28s %9.2f %9.2f %9.2f %s\n", label, s.min, s.median, s.max, unit);
+}
+
+struct Contestant
+{
+    std::string label, program;
+    std::vector<std::string> args;
+    std::vector<double> ms, mib, timeRatio, memRatio;
 };
+
+// The bare window first, then each Velmora build; their order rotates from start to start, so
+// that none always finds the caches warmer.
+void firstFrames(std::vector<Contestant> all, const std::string &platform, int starts)
+{
+    const size_t n = all.size();
+    for (int i = 0; i < starts; ++i) {
+        for (size_t k = 0; k < n; ++k) {
+            Contestant &c = all[(size_t(i) + k) % n];
+            int64_t started = 0;
+            const std::string out = run(c.program, c.args, platform, started);
+            long long frame = 0;
+            long rss = 0;
+            if (std::sscanf(out.c_str(), "%lld %ld", &frame, &rss) != 2) {
+                std::fprintf(stderr, "no frame reported (%s)\n", c.label.c_str());
+                return;
+            }
+            c.ms.push_back(double(frame - started) / 1e6);
+            c.mib.push_back(double(rss) / 1024.0);
+        }
+        for (size_t k = 1; k < n; ++k) {
+            all[k].timeRatio.push_back(all[k].ms.back() / all[0].ms.back());
+            all[k].memRatio.push_back(all[k].mib.back() / all[0].mib.back());
+        }
+    }
+    std::printf("first frame on %s, %d starts each, interleaved:      min    median       max\n", platform.c_str(),
+                starts);
+    for (const Contestant &c : all)
+        printRow(c.label.c_str(), statsOf(c.ms), "ms");
+    for (size_t k = 1; k < n; ++k) {
+        printRow((all[k].label + " / bare").c_str(), statsOf(all[k].timeRatio), "");
+        std::printf("  %-28s %9.2f\n", "  ratio of the medians", statsOf(all[k].ms).median / statsOf(all[0].ms).median);
+    }
+    std::printf("resident memory at the first frame:\n");
+    for (const Contestant &c : all)
+        printRow(c.label.c_str(), statsOf(c.mib), "MiB");
+    for (size_t k = 1; k < n; ++k) {
+        printRow((all[k].label + " / bare").c_str(), statsOf(all[k].memRatio), "");
+        std::printf("  %-28s %9.2f\n", "  ratio of the medians", statsOf(all[k].mib).median / statsOf(all[0].mib).median);
+    }
+}
+
+void languageSwitch(const std::string &self, const std::string &platform)
+{
+    int64_t started = 0;
+    const std::string out = run(self, {"--child", "switch"}, platform, started);
+    std::vector<double> first, warm;
+    std::printf("language switch on %s (menu action to the end of the next frame), ms:\n", platform.c_str());
+    std::printf("  language      first      warm\n");
+    std::vector<std::pair<std::string, double>> firstByCode;
+    int pages = 0;
+    char round[16], code[16];
+    double ms = 0;
+    const char *p = out.c_str();
+    int used = 0;
+    while (std::sscanf(p, "%15s %15s %lf %d%n", round, code, &ms, &pages, &used) == 4) {
+        p += used;
+        if (std::strcmp(round, "first") == 0) {
+            first.push_back(ms);
+            firstByCode.emplace_back(code, ms);
+        } else {
+            warm.push_back(ms);
+            const size_t i = warm.size() - 1;
+            if (i < firstByCode.size())
+                std::printf("  %-8s %9.2f %9.2f\n", code, firstByCode[i].second, ms);
+        }
+    }
+    if (first.empty()) {
+        std::fprintf(stderr, "no language switch reported\n");
+        return;
+    }
+    std::printf("  with %d pages open                 min    median       max\n", pages);
+    printRow("first switch", statsOf(first), "ms");
+    printRow("warm switch", statsOf(warm), "ms");
+}
+
+void pageRounds(const std::string &self, const std::string &platform, int rounds)
+{
+    int64_t started = 0;
+    const std::string out = run(self, {"--child", "pages", std::to_string(rounds)}, platform, started);
+    std::vector<std::pair<int, double>> heap;
+    double startHeap = 0, startRss = 0, openHeap = 0, openRss = 0, endHeap = 0, endRss = 0, clearedHeap = 0,
+           clearedRss = 0;
+    int pages = 0, openPages = 0;
+    const char *p = out.c_str();
+    int round = 0, used = 0;
+    size_t h = 0;
+    long rss = 0;
+    while (std::sscanf(p, "%d %zu %ld %d%n", &round, &h, &rss, &pages, &used) == 4) {
+        p += used;
+        const double mib = double(h) / 1048576.0, rssMiB = double(rss) / 1024.0;
+        if (round == 0) {
+            startHeap = mib;
+            startRss = rssMiB;
+        } else if (round == -2) {
+            clearedHeap = mib;
+            clearedRss = rssMiB;
+        } else if (round < 0) {
+            openHeap = mib;
+            openRss = rssMiB;
+        } else {
+            openPages = pages;
+            heap.emplace_back(round, double(h) / 1024.0);
+            endHeap = mib;
+            endRss = rssMiB;
+        }
+    }
+    if (heap.size() < 2) {
+        std::fprintf(stderr, "no page rounds reported\n");
+        return;
+    }
+    // Growth per round: least squares over the rounds after the first.
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    const double n = double(heap.size() - 1);
+    for (size_t i = 1; i < heap.size(); ++i) {
+        sx += heap[i].first;
+        sy += heap[i].second;
+        sxx += double(heap[i].first) * heap[i].first;
+        sxy += heap[i].first * heap[i].second;
+    }
+    const double slope = n > 1 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0;
+    std::printf("pages on %s: %d pages opened and closed, %d rounds:\n", platform.c_str(), openPages, rounds);
+    std::printf("  %-28s %9s %9s\n", "", "heap MiB", "RSS MiB");
+    std::printf("  %-28s %9.2f %9.2f\n", "at the menu", startHeap, startRss);
+    std::printf("  %-28s %9.2f %9.2f\n", "all pages open (round 1)", openHeap, openRss);
+    std::printf("  %-28s %9.2f %9.2f\n", "all closed, last round", endHeap, endRss);
+    std::printf("  %-28s %9.2f %9.2f\n", "pixmap cache cleared", clearedHeap, clearedRss);
+    std::printf("  %-28s %9.2f MiB\n", "heap kept after closing", endHeap - startHeap);
+    std::printf("  %-28s %9.2f KiB\n", "heap growth per round", slope);
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    FirstPaint firstPaint;
-    app.installEventFilter(&firstPaint);
-    VelmoraApp root;
-    root.show();
-    while (firstPaint.at < 0)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    app.removeEventFilter(&firstPaint);
-    std::printf("first painted frame: %.1f ms after process start\n", firstPaint.at);
-
-    for (int i = 0; i < 4; ++i)
-        root.navigator()->push(new MainMenuScreen);
-    QApplication::processEvents();
-    const char *langs[] = {"en", "ar", "de", "zh", "tr"};
-    double total = 0, worst = 0;
-    for (const char *lang : langs) {
-        QElapsedTimer timer;
-        timer.start();
-        localizationController().setLocale(Locale(QString::fromLatin1(lang)));
-        root.navigator()->top()->repaint();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        total += ms;
-        worst = std::max(worst, ms);
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        QApplication app(argc, argv);
+        const std::string mode = argv[2];
+        if (mode == "app")
+            return childApp();
+        if (mode == "switch")
+            return childSwitch();
+        if (mode == "pages")
+            return childPages(argc > 3 ? std::max(1, std::atoi(argv[3])) : 10);
+        return 2;
     }
-    std::printf("language switch with %d pages open: %.2f ms on average, %.2f ms at most\n",
-                root.navigator()->depth(), total / 5, worst);
+
+    int starts = 15, rounds = 10;
+    std::string other;
+    std::string platforms = std::getenv("DISPLAY") ? "xcb,offscreen" : "offscreen";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--starts") == 0)
+            starts = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--platforms") == 0)
+            platforms = argv[i + 1];
+        else if (std::strcmp(argv[i], "--also") == 0)
+            other = argv[i + 1];
+        else if (std::strcmp(argv[i], "--rounds") == 0)
+            rounds = std::max(2, std::atoi(argv[i + 1]));
+    }
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return 1;
+    path[n] = 0;
+    const std::string self = path;
+    const std::string bare = self.substr(0, self.rfind('/') + 1) + "bare_window";
+    if (!std::getenv("DISPLAY"))
+        std::printf("no display: the X11 figures need one (xvfb-run -a %s)\n", argv[0]);
+
+    size_t from = 0;
+    while (from <= platforms.size()) {
+        const size_t comma = std::min(platforms.find(',', from), platforms.size());
+        const std::string platform = platforms.substr(from, comma - from);
+        from = comma + 1;
+        if (platform.empty())
+            continue;
+        std::vector<Contestant> all{{"bare Qt window", bare, {}, {}, {}, {}, {}},
+                                    {"Velmora", self, {"--child", "app"}, {}, {}, {}, {}}};
+        if (!other.empty())
+            all.push_back({"--also build", other, {"--child", "app"}, {}, {}, {}, {}});
+        firstFrames(all, platform, starts);
+        std::fflush(stdout);
+        for (const std::string &program : other.empty() ? std::vector{self} : std::vector{self, other}) {
+            std::printf("%s\n", program.c_str());
+            languageSwitch(program, platform);
+            std::fflush(stdout);
+            pageRounds(program, platform, rounds);
+            std::fflush(stdout);
+        }
+        std::fflush(stdout);
+    }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QResource>
 #include <QStyleFactory>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -121,10 +122,16 @@ QPalette makePalette(const Colors &c)
     return p;
 }
 
-// Loads one bundled font file; returns its first family or an empty string.
+// Loads one bundled font file; returns its first family or an empty string. The fonts are
+// stored uncompressed: the font database reads the compiled-in bytes, not a copy of them.
 QString addFont(const QString &file)
 {
-    const int id = QFontDatabase::addApplicationFont(u":/fonts/"_qs + file);
+    const QString path = u":/fonts/"_qs + file;
+    const QResource resource(path);
+    const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                       ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                             reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())))
+                       : QFontDatabase::addApplicationFont(path);
     if (id < 0) {
         qWarning("theme: the bundled font %s could not be loaded", qPrintable(file));
         return {};
@@ -350,7 +357,7 @@ const Colors &colors()
     return c;
 }
 
-const FontFamilies &registerFonts()
+const FontFamilies &registerTextFonts()
 {
     static const FontFamilies families = [] {
         FontFamilies f;
@@ -366,9 +373,18 @@ const FontFamilies &registerFonts()
         f.roboto = addFont(u"Roboto-Regular.ttf"_qs);
         addFont(u"Roboto-Bold.ttf"_qs);
         f.materialIcons = addFont(u"MaterialIcons-Regular.ttf"_qs);
+        f.fontAwesomeSolid = addFont(u"fa-solid-900.ttf"_qs);
+        return f;
+    }();
+    return families;
+}
+
+const FontFamilies &registerFonts()
+{
+    static const FontFamilies families = [] {
+        FontFamilies f = registerTextFonts();
         f.materialIconsOutlined = addFont(u"material-icons-outlined.woff2"_qs);
         f.materialIconsRound = addFont(u"material-icons-round.woff2"_qs);
-        f.fontAwesomeSolid = addFont(u"fa-solid-900.ttf"_qs);
         return f;
     }();
     return families;
@@ -376,7 +392,7 @@ const FontFamilies &registerFonts()
 
 QStringList fallbackFamilies()
 {
-    const FontFamilies &f = registerFonts();
+    const FontFamilies &f = registerTextFonts();
     const auto orDefault = [](const QString &registered, const char16_t *name) {
         return registered.isEmpty() ? QString::fromUtf16(name) : registered;
     };
@@ -391,7 +407,7 @@ QStringList fallbackFamilies()
 
 QFont bodyFont()
 {
-    const FontFamilies &f = registerFonts();
+    const FontFamilies &f = registerTextFonts();
     const QString main = f.roboto.isEmpty() ? u"Roboto"_qs : f.roboto;
     QFont font(main);
     font.setFamilies(QStringList{main} + fallbackFamilies());
@@ -819,7 +835,7 @@ void applyTheme(QApplication &app)
         return;
     app.setProperty("velmoraTheme", true);
 
-    const FontFamilies &f = registerFonts();
+    const FontFamilies &f = registerTextFonts();
     // Fonts asked for by name (also "OpenSans" as some screens spell it) fall back alike.
     const QStringList fallbacks = fallbackFamilies();
     for (const QString &family : {f.roboto, f.openSans})

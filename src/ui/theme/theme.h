@@ -90,6 +90,9 @@ struct FontFamilies
 
 // Registers the bundled fonts once (later calls return the same result).
 const FontFamilies &registerFonts();
+// The same without the outlined and round icon fonts (WOFF2 files, unpacked at registration),
+// which wait until registerFonts() is first called; their names are empty here.
+const FontFamilies &registerTextFonts();
 
 // The text fallback chain after the application font: Noto Sans, Arabic, Devanagari, CJK,
 // colour emoji, Symbols 2.

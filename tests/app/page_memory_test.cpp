@@ -1,0 +1,150 @@
+#include "app/localization_controller.h"
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "screens/main_menu_screen.h"
+#include "screens/measurement/measurement_screen.h"
+#include "support/ui_driver.h"
+#include "ui/card.h"
+#include "ui/hub_button.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <set>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+// Qt's hooks for tools that follow objects (the public half of qhooks_p.h).
+extern quintptr Q_CORE_EXPORT qtHookData[];
+
+namespace {
+
+namespace QHooks {
+enum HookIndex { AddQObject = 3, RemoveQObject = 4 };
+using AddQObjectCallback = void (*)(QObject *);
+using RemoveQObjectCallback = void (*)(QObject *);
+} // namespace QHooks
+
+size_t heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// Live QObjects of the whole program, followed through Qt's object hooks (GUI thread only).
+std::mutex liveMutex;
+std::set<QObject *> liveObjects;
+QHooks::AddQObjectCallback previousAdd = nullptr;
+QHooks::RemoveQObjectCallback previousRemove = nullptr;
+
+void objectAdded(QObject *o)
+{
+    {
+        const std::lock_guard lock(liveMutex);
+        liveObjects.insert(o);
+    }
+    if (previousAdd)
+        previousAdd(o);
+}
+
+void objectRemoved(QObject *o)
+{
+    {
+        const std::lock_guard lock(liveMutex);
+        liveObjects.erase(o);
+    }
+    if (previousRemove)
+        previousRemove(o);
+}
+
+struct Counts
+{
+    std::set<QObject *> objects;
+    size_t heap;
+};
+
+// The class names of the objects alive now that were not alive before.
+QStringList added(const std::set<QObject *> &before, const std::set<QObject *> &now)
+{
+    QStringList names;
+    for (QObject *o : now)
+        if (!before.count(o))
+            names << QString::fromLatin1(o->metaObject()->className()) + u' ' + o->objectName();
+    return names;
+}
+
+// Every hub from the main menu's tiles and every tool of the measurement hub, each shown on
+// top, then all closed again.
+int openAndClosePages(VelmoraApp &root)
+{
+    Navigator *nav = root.navigator();
+    for (ui::Card *tile : qobject_cast<MainMenuScreen *>(nav->page(0))->tiles()) {
+        emit tile->clicked();
+        testing_ui::settle();
+    }
+    for (int i = 0; i < nav->depth(); ++i)
+        if (auto *hub = qobject_cast<MeasurementScreen *>(nav->page(i)))
+            for (ui::HubButton *button : hub->findChildren<ui::HubButton *>()) {
+                button->click();
+                testing_ui::settle();
+            }
+    const int opened = nav->depth();
+    while (nav->depth() > 1) {
+        nav->pop();
+        testing_ui::settle();
+    }
+    // Animations and deferred deletes of the closed pages run out.
+    testing_ui::settle(300);
+    return opened;
+}
+
+Counts counts()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Worker threads of the thread pool and Qt's gesture objects come and go on their own.
+    const std::lock_guard lock(liveMutex);
+    std::set<QObject *> objects;
+    for (QObject *o : liveObjects)
+        if (o->thread() == qApp->thread() && !o->inherits("QGesture") && !o->inherits("QThread"))
+            objects.insert(o);
+    return {objects, heapInUse()};
+}
+
+} // namespace
+
+TEST(PageMemory, ClosedPagesGiveBackTheirObjectsAndHeap)
+{
+    localizationController().setLocale(Locale(u"tr"_qs));
+    previousAdd = reinterpret_cast<QHooks::AddQObjectCallback>(qtHookData[QHooks::AddQObject]);
+    previousRemove = reinterpret_cast<QHooks::RemoveQObjectCallback>(qtHookData[QHooks::RemoveQObject]);
+    qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&objectAdded);
+    qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&objectRemoved);
+    {
+        VelmoraApp root;
+        root.resize(1000, 760);
+        root.show();
+        testing_ui::settle();
+        // The first round fills what is made once (fonts, glyph caches, shared icons).
+        const int opened = openAndClosePages(root);
+        EXPECT_GE(opened, 20);
+        const Counts warm = counts();
+        for (int round = 0; round < 3; ++round)
+            openAndClosePages(root);
+        const Counts after = counts();
+        EXPECT_EQ(after.objects.size(), warm.objects.size())
+            << added(warm.objects, after.objects).join(u", "_qs).toStdString();
+        // Three rounds of every page keep less than a few kilobytes a page (icons drawn anew for
+        // every page and kept by Qt's pixmap cache came to several times this).
+        EXPECT_LT(double(after.heap) - double(warm.heap), 400.0 * 1024) << "heap grew by " << after.heap - warm.heap;
+    }
+    qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(previousAdd);
+    qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(previousRemove);
+}

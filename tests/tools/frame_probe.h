@@ -1,0 +1,80 @@
+#pragma once
+
+// The end of a frame as the display has it: a paint event in a window, the backing store
+// flushed after it, and on X11 a round trip that returns once the server has drawn the image.
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+
+#ifdef VELMORA_BENCH_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace bench {
+
+inline int64_t monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Resident memory of this process in KiB ("VmRSS" of /proc/self/status).
+inline long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Waits until the display server has processed everything sent so far.
+inline void syncWithDisplay()
+{
+#ifdef VELMORA_BENCH_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t *c = x11->connection())
+            free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+#endif
+}
+
+// Calls onFrame with the time at the end of every frame delivered to the display.
+class FrameProbe : public QObject
+{
+public:
+    std::function<void(int64_t)> onFrame;
+
+    FrameProbe() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && !m_pending) {
+            // The backing store is flushed when the paint events of this update are done.
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                syncWithDisplay();
+                const int64_t at = monotonicNs();
+                if (onFrame)
+                    onFrame(at);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_pending = false;
+};
+
+} // namespace bench
