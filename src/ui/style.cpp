@@ -63,9 +63,12 @@ void setButtonVariant(QAbstractButton *button, ButtonVariant variant)
 void setPageSurface(QWidget *page, PageSurface surface)
 {
     setStyleProperty(page, "surface",
-                     surface == PageSurface::Hub    ? u"hub"_qs
-                     : surface == PageSurface::Dark ? u"dark"_qs
-                                                    : QString(),
+                     surface == PageSurface::Hub          ? u"hub"_qs
+                     : surface == PageSurface::Dark       ? u"dark"_qs
+                     : surface == PageSurface::PaleGreen  ? u"paleGreen"_qs
+                     : surface == PageSurface::PaleBrown  ? u"paleBrown"_qs
+                     : surface == PageSurface::PalePurple ? u"palePurple"_qs
+                                                          : QString(),
                      true);
 }
 

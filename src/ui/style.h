@@ -25,8 +25,9 @@ void setButtonVariant(QAbstractButton *button, ButtonVariant variant);
 
 // Page backgrounds: the default grey, the lighter one of the category hubs, or a dark page of its
 // own (#111417, white text, a green accent) whatever the application's theme. On the dark page a
-// label takes the "darkTone" property "muted" (70 % white) or "value" (light blue).
-enum class PageSurface { Default, Hub, Dark };
+// label takes the "darkTone" property "muted" (70 % white) or "value" (light blue). The pale
+// tints are the backgrounds of sheets with a coloured app bar of the same hue.
+enum class PageSurface { Default, Hub, Dark, PaleGreen, PaleBrown, PalePurple };
 void setPageSurface(QWidget *page, PageSurface surface);
 
 // Field densities of a part of a page and everything inside it: the default, the compact

@@ -38,6 +38,7 @@ LoadCellCalibrationScreen::LoadCellCalibrationScreen(QWidget *parent)
     , m_appBar(new ui::AppBar(this))
 {
     setUpAppBar(m_appBar);
+    ui::setPageSurface(this, ui::PageSurface::PaleBrown);
     m_appBar->setBackgroundColor(theme::toColor(0xFF5D4037));
 
     auto *column = new QWidget;

@@ -27,6 +27,7 @@ PhCalibrationScreen::PhCalibrationScreen(QWidget *parent)
     , m_appBar(new ui::AppBar(this))
 {
     setUpAppBar(m_appBar);
+    ui::setPageSurface(this, ui::PageSurface::PaleGreen);
     m_appBar->setBackgroundColor(theme::toColor(0xFF388E3C));
 
     auto *column = new QWidget;

@@ -25,6 +25,7 @@ TachoPprValidationScreen::TachoPprValidationScreen(QWidget *parent)
     , m_appBar(new ui::AppBar(this))
 {
     setUpAppBar(m_appBar);
+    ui::setPageSurface(this, ui::PageSurface::PalePurple);
     m_appBar->setBackgroundColor(theme::toColor(0xFF5E35B1));
 
     auto *column = new QWidget;

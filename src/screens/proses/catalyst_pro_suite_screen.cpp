@@ -310,8 +310,12 @@ QStringList CatalystProSuiteScreen::texts(CatalystTab tab) const
 
 void CatalystProSuiteScreen::selectTab(CatalystTab tab)
 {
+    const bool changed = tab != m_tab;
     m_tab = tab;
     recalcCurrent();
+    // The new panel comes in over 180 ms.
+    if (changed)
+        process::fadeIn(m_panels[std::size_t(tab)].widget, 180);
 }
 
 void CatalystProSuiteScreen::recalcCurrent()
