@@ -1,6 +1,7 @@
 // Pictures of the photovoltaic tools with a computed result, for looking at by hand:
 //   test_screens_green_energy --gtest_also_run_disabled_tests --gtest_filter='*PvToolShots*'
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "screens/green_energy/pv_array_isc_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
@@ -71,4 +72,9 @@ TEST(PvToolShots, DISABLED_SpdSelector)
 TEST(PvToolShots, DISABLED_SpdFuseCombinerAssistant)
 {
     shoot(u"PvSpdFuseCombinerAssistant"_qs, [] { return new PvSpdFuseCombinerAssistantScreen; });
+}
+
+TEST(PvToolShots, DISABLED_ArrayIsc)
+{
+    shoot(u"PvArrayIsc"_qs, [] { return new PvArrayIscScreen; });
 }
