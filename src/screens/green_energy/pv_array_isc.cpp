@@ -1,7 +1,7 @@
 #include "screens/green_energy/pv_array_isc.h"
 
-#include "core/decimal_text.h"
 #include "core/integer_text.h"
+#include "screens/green_energy/pv_common.h"
 
 #include <cmath>
 
@@ -9,10 +9,7 @@ namespace pv_array_isc {
 
 std::optional<double> readIsc(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    return core::parseDecimalComma(t);
+    return pv::readDecimalTrimmed(text);
 }
 
 std::optional<qint64> readCount(const QString &text)

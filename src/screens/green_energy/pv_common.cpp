@@ -33,6 +33,14 @@ std::optional<double> readDecimal(const QString &text)
     return core::parseDecimalComma(t);
 }
 
+std::optional<double> readDecimalTrimmed(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    return core::parseDecimalComma(t);
+}
+
 std::optional<qint64> readWhole(const QString &text)
 {
     const QString t = compact(text);

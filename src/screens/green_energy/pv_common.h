@@ -12,6 +12,8 @@ namespace pv {
 // Trims, removes every blank inside, reads "," as "."; a decimal number (sign, exponent, the
 // words Infinity and NaN); nothing when empty or unreadable.
 std::optional<double> readDecimal(const QString &text);
+// Trims and reads "," as "."; blanks inside stay and make the text unreadable.
+std::optional<double> readDecimalTrimmed(const QString &text);
 // Trims and removes every blank inside; an optional sign and decimal digits only; nothing when
 // empty, unreadable or out of the 64-bit range.
 std::optional<qint64> readWhole(const QString &text);

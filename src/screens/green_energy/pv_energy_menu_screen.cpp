@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_energy_menu.h"
 #include "screens/green_energy/pv_array_isc_screen.h"
+#include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -291,6 +292,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvStringSizingScreen;
     case 7:
         return new PvStringSizingVocScreen;
+    case 31:
+        return new PvArrayShortCircuitCurrentScreen;
     case 32:
         return new PvArrayIscScreen;
     default:

@@ -2,6 +2,7 @@
 //   test_screens_green_energy --gtest_also_run_disabled_tests --gtest_filter='*PvToolShots*'
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "screens/green_energy/pv_array_isc_screen.h"
+#include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
@@ -77,4 +78,9 @@ TEST(PvToolShots, DISABLED_SpdFuseCombinerAssistant)
 TEST(PvToolShots, DISABLED_ArrayIsc)
 {
     shoot(u"PvArrayIsc"_qs, [] { return new PvArrayIscScreen; });
+}
+
+TEST(PvToolShots, DISABLED_ArrayShortCircuitCurrent)
+{
+    shoot(u"PvArrayShortCircuitCurrent"_qs, [] { return new PvArrayShortCircuitCurrentScreen; });
 }
