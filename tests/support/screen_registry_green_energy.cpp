@@ -4,6 +4,7 @@
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/green_energy/pv_array_isc_screen.h"
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -30,6 +31,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvStringSizingVocScreen"_qs, [] { return new PvStringSizingVocScreen; }},
         {u"PvArrayIscScreen"_qs, [] { return new PvArrayIscScreen; }},
         {u"PvArrayShortCircuitCurrentScreen"_qs, [] { return new PvArrayShortCircuitCurrentScreen; }},
+        {u"PvStringShortCircuitCurrentScreen"_qs, [] { return new PvStringShortCircuitCurrentScreen; }},
     });
 }
 

@@ -4,6 +4,7 @@
 #include "screens/green_energy/pv_energy_menu.h"
 #include "screens/green_energy/pv_array_isc_screen.h"
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -296,6 +297,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvArrayShortCircuitCurrentScreen;
     case 32:
         return new PvArrayIscScreen;
+    case 33:
+        return new PvStringShortCircuitCurrentScreen;
     default:
         break;
     }

@@ -3,6 +3,7 @@
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "screens/green_energy/pv_array_isc_screen.h"
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
@@ -83,4 +84,9 @@ TEST(PvToolShots, DISABLED_ArrayIsc)
 TEST(PvToolShots, DISABLED_ArrayShortCircuitCurrent)
 {
     shoot(u"PvArrayShortCircuitCurrent"_qs, [] { return new PvArrayShortCircuitCurrentScreen; });
+}
+
+TEST(PvToolShots, DISABLED_StringShortCircuitCurrent)
+{
+    shoot(u"PvStringShortCircuitCurrent"_qs, [] { return new PvStringShortCircuitCurrentScreen; });
 }
