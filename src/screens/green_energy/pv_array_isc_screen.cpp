@@ -80,11 +80,8 @@ PvArrayIscScreen::PvArrayIscScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *inputs = pv::flatCard();
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
     QVBoxLayout *in = inputs->contentLayout();
-    in->setSpacing(10);
-    m_inputsTitle = pv::heading(16, 900);
-    in->addWidget(m_inputsTitle);
     m_iscCtrl = pv::numberField(u"14.0"_qs);
     m_parallelCtrl = pv::numberField(u"6"_qs);
     in->addLayout(ui::sideBySide(m_iscCtrl, m_parallelCtrl, 10));
@@ -102,11 +99,8 @@ PvArrayIscScreen::PvArrayIscScreen(QWidget *parent)
     in->addWidget(m_calcButton);
     body->addWidget(inputs);
 
-    ui::Card *results = pv::flatCard();
+    ui::Card *results = pv::titledCard(&m_resultsTitle);
     QVBoxLayout *out = results->contentLayout();
-    out->setSpacing(10);
-    m_resultsTitle = pv::heading(16, 900);
-    out->addWidget(m_resultsTitle);
     m_stringTile = new ValueTile(u"electric_meter"_qs);
     m_arrayTile = new ValueTile(u"grid_view"_qs);
     out->addLayout(ui::sideBySide(m_stringTile, m_arrayTile, 10));

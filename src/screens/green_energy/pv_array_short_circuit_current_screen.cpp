@@ -72,11 +72,8 @@ PvArrayShortCircuitCurrentScreen::PvArrayShortCircuitCurrentScreen(QWidget *pare
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *inputs = pv::flatCard();
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
     QVBoxLayout *in = inputs->contentLayout();
-    in->setSpacing(10);
-    m_inputsTitle = pv::heading(16, 900);
-    in->addWidget(m_inputsTitle);
     m_iscCtrl = pv::numberField(u"14.0"_qs);
     m_parallelCtrl = pv::numberField(u"6"_qs);
     in->addLayout(ui::sideBySide(m_iscCtrl, m_parallelCtrl, 10));

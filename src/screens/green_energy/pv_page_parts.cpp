@@ -85,6 +85,15 @@ ui::Card *flatCard(int radius, int padding)
     return card;
 }
 
+ui::Card *titledCard(QLabel **title, int spacing)
+{
+    ui::Card *card = flatCard();
+    card->contentLayout()->setSpacing(spacing);
+    *title = heading(16, 900);
+    card->contentLayout()->addWidget(*title);
+    return card;
+}
+
 ui::NumberField *numberField(const QString &initial, const QString &suffix)
 {
     ui::NumberField *f = ui::NumberField::plain(initial);

@@ -75,11 +75,8 @@ PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *pa
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *inputs = pv::flatCard();
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
     QVBoxLayout *in = inputs->contentLayout();
-    in->setSpacing(10);
-    m_inputsTitle = pv::heading(16, 900);
-    in->addWidget(m_inputsTitle);
     m_iscStcCtrl = field(u"14.0"_qs);
     m_parallelCtrl = field(u"6"_qs);
     m_gCtrl = field(u"1000"_qs);
@@ -101,11 +98,8 @@ PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *pa
     in->addWidget(m_calcButton);
     body->addWidget(inputs);
 
-    m_resultsCard = pv::flatCard();
+    m_resultsCard = pv::titledCard(&m_resultsTitle, 8);
     QVBoxLayout *out = m_resultsCard->contentLayout();
-    out->setSpacing(8);
-    m_resultsTitle = pv::heading(16, 900);
-    out->addWidget(m_resultsTitle);
     m_result = ui::resultLabel();
     m_result->setWordWrap(true);
     out->addWidget(m_result);
