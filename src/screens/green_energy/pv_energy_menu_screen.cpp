@@ -5,6 +5,7 @@
 #include "screens/green_energy/pv_array_isc_screen.h"
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -299,6 +300,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvArrayIscScreen;
     case 33:
         return new PvStringShortCircuitCurrentScreen;
+    case 10:
+        return new PvSolarCableAmpacityScreen;
     default:
         break;
     }

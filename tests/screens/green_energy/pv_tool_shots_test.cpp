@@ -4,6 +4,7 @@
 #include "screens/green_energy/pv_array_isc_screen.h"
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
@@ -89,4 +90,9 @@ TEST(PvToolShots, DISABLED_ArrayShortCircuitCurrent)
 TEST(PvToolShots, DISABLED_StringShortCircuitCurrent)
 {
     shoot(u"PvStringShortCircuitCurrent"_qs, [] { return new PvStringShortCircuitCurrentScreen; });
+}
+
+TEST(PvToolShots, DISABLED_SolarCableAmpacity)
+{
+    shoot(u"PvSolarCableAmpacity"_qs, [] { return new PvSolarCableAmpacityScreen; });
 }
