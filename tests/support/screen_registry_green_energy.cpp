@@ -6,6 +6,7 @@
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+#include "screens/green_energy/pv_dc_cable_size_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -34,6 +35,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvArrayShortCircuitCurrentScreen"_qs, [] { return new PvArrayShortCircuitCurrentScreen; }},
         {u"PvStringShortCircuitCurrentScreen"_qs, [] { return new PvStringShortCircuitCurrentScreen; }},
         {u"PvSolarCableAmpacityScreen"_qs, [] { return new PvSolarCableAmpacityScreen; }},
+        {u"PvDcCableSizeScreen"_qs, [] { return new PvDcCableSizeScreen; }},
     });
 }
 

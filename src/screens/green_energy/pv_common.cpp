@@ -59,6 +59,18 @@ std::optional<qint64> readWhole(const QString &text)
     return value;
 }
 
+QString requiredPositive(const QString &text)
+{
+    const std::optional<double> v = readDecimal(text);
+    if (!v)
+        return u"Zorunlu"_qs;
+    if (!std::isfinite(*v))
+        return u"Geçersiz"_qs;
+    if (*v <= 0)
+        return u"> 0 olmalı"_qs;
+    return {};
+}
+
 double nextStandardRating(const QList<double> &ratings, double x)
 {
     for (double r : ratings)

@@ -18,6 +18,10 @@ std::optional<double> readDecimalTrimmed(const QString &text);
 // empty, unreadable or out of the 64-bit range.
 std::optional<qint64> readWhole(const QString &text);
 
+// The fixed validator messages of a required positive number: "Zorunlu" when empty or
+// unreadable, "Geçersiz" when not finite, "> 0 olmalı" when not above 0; empty when valid.
+QString requiredPositive(const QString &text);
+
 // The first rating that is at least x (an equal rating taken, after rounding both to 12
 // significant digits); the largest when x exceeds them all.
 double nextStandardRating(const QList<double> &ratings, double x);

@@ -6,6 +6,7 @@
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+#include "screens/green_energy/pv_dc_cable_size_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -302,6 +303,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvStringShortCircuitCurrentScreen;
     case 10:
         return new PvSolarCableAmpacityScreen;
+    case 11:
+        return new PvDcCableSizeScreen;
     default:
         break;
     }

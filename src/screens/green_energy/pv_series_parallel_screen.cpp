@@ -16,7 +16,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 
-#include <cmath>
 
 using namespace pv_series_parallel;
 
@@ -48,18 +47,6 @@ protected:
 private:
     QBoxLayout *m_layout;
 };
-
-QString reqNum(const QString &text)
-{
-    const std::optional<double> v = pv::readDecimal(text);
-    if (!v)
-        return u"Zorunlu"_qs;
-    if (!std::isfinite(*v))
-        return u"Geçersiz"_qs;
-    if (*v <= 0)
-        return u"> 0 olmalı"_qs;
-    return {};
-}
 
 QString reqInt(const QString &text)
 {
@@ -167,7 +154,7 @@ void PvSeriesParallelScreen::calc()
 {
     bool valid = true;
     for (ui::NumberField *f : {m_vocCtrl, m_iscCtrl, m_vmpCtrl, m_impCtrl}) {
-        f->setErrorText(reqNum(f->text()));
+        f->setErrorText(pv::requiredPositive(f->text()));
         valid = valid && !f->hasError();
     }
     for (ui::NumberField *f : {m_nsCtrl, m_npCtrl}) {

@@ -5,6 +5,7 @@
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+#include "screens/green_energy/pv_dc_cable_size_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
@@ -95,4 +96,9 @@ TEST(PvToolShots, DISABLED_StringShortCircuitCurrent)
 TEST(PvToolShots, DISABLED_SolarCableAmpacity)
 {
     shoot(u"PvSolarCableAmpacity"_qs, [] { return new PvSolarCableAmpacityScreen; });
+}
+
+TEST(PvToolShots, DISABLED_DcCableSize)
+{
+    shoot(u"PvDcCableSize"_qs, [] { return new PvDcCableSizeScreen; });
 }
