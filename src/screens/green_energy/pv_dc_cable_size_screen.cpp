@@ -56,19 +56,7 @@ PvDcCableSizeScreen::PvDcCableSizeScreen(QWidget *parent)
     body->addSpacing(8);
     m_resultsTitle = pv::heading(18, 700);
     body->addWidget(m_resultsTitle);
-    ui::Card *card = pv::flatCard();
-    card->contentLayout()->setSpacing(0);
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0)
-            card->contentLayout()->addWidget(ui::divider());
-        auto *row = new pv::ResRow;
-        card->contentLayout()->addWidget(row);
-        m_rows << row;
-    }
-    card->contentLayout()->addSpacing(10);
-    m_verdict = pv::label(12, 0, pv::greyText());
-    card->contentLayout()->addWidget(m_verdict);
-    body->addWidget(card);
+    body->addWidget(pv::resultRowsCard(4, m_rows, &m_verdict));
     body->addStretch(1);
 
     setPage({m_appBar}, ui::centredScrollPage(this, column));

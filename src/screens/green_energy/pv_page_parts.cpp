@@ -259,6 +259,23 @@ StatusHead addStatusHead(QVBoxLayout *card)
     return h;
 }
 
+ui::Card *resultRowsCard(int count, QList<ResRow *> &rows, QLabel **note)
+{
+    ui::Card *card = flatCard();
+    card->contentLayout()->setSpacing(0);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            card->contentLayout()->addWidget(ui::divider());
+        auto *row = new ResRow;
+        card->contentLayout()->addWidget(row);
+        rows << row;
+    }
+    card->contentLayout()->addSpacing(10);
+    *note = label(12, 0, greyText());
+    card->contentLayout()->addWidget(*note);
+    return card;
+}
+
 QStringList valuesOf(const QList<ResRow *> &rows)
 {
     QStringList out;

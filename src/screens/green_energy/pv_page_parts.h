@@ -118,6 +118,10 @@ struct StatusHead
 // Adds the head and a divider under it to the card's column.
 StatusHead addStatusHead(QVBoxLayout *card);
 
+// A flat card of count result rows with a divider between neighbours, then a gap of 10 and a
+// small grey note under them; the rows are appended to rows.
+ui::Card *resultRowsCard(int count, QList<ResRow *> &rows, QLabel **note);
+
 // The values the rows show, in order.
 QStringList valuesOf(const QList<ResRow *> &rows);
 

@@ -106,19 +106,7 @@ PvSeriesParallelScreen::PvSeriesParallelScreen(QWidget *parent)
     m_resultsTitle = pv::heading(18, 700);
     body->addWidget(m_resultsTitle);
     body->addSpacing(8);
-    ui::Card *card = pv::flatCard();
-    card->contentLayout()->setSpacing(0);
-    for (int i = 0; i < 5; ++i) {
-        if (i > 0)
-            card->contentLayout()->addWidget(ui::divider());
-        auto *row = new pv::ResRow;
-        card->contentLayout()->addWidget(row);
-        m_rows << row;
-    }
-    card->contentLayout()->addSpacing(10);
-    m_note = pv::label(12, 0, pv::greyText());
-    card->contentLayout()->addWidget(m_note);
-    body->addWidget(card);
+    body->addWidget(pv::resultRowsCard(5, m_rows, &m_note));
     body->addSpacing(18);
     m_next = new pv::InfoCard(u"•  "_qs);
     body->addWidget(m_next);
