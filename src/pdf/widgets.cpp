@@ -210,8 +210,7 @@ private:
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setUseDesignMetrics(true);
         const int h = ctx.physical(m_align);
-        option.setAlignment(Qt::AlignAbsolute | (h < 0 ? Qt::AlignLeft : h > 0 ? Qt::AlignRight : Qt::AlignHCenter)
-                            | (style.justify.value_or(false) ? Qt::AlignJustify : Qt::Alignment()));
+        option.setAlignment(Qt::AlignAbsolute | (h < 0 ? Qt::AlignLeft : h > 0 ? Qt::AlignRight : Qt::AlignHCenter));
         const double lineWidth = bounded(width) ? width + kEpsilon : 1e9;
         const QStringList paragraphs = content.split(u'\n');
         int offset = 0;
@@ -1075,8 +1074,6 @@ TextStyle TextStyle::merged(const TextStyle &o) const
         s.underline = o.underline;
     if (o.underlineColor)
         s.underlineColor = o.underlineColor;
-    if (o.justify)
-        s.justify = o.justify;
     return s;
 }
 

@@ -45,8 +45,6 @@ struct TextStyle
     std::optional<int> maxLines{};
     std::optional<double> underline{};    // thickness of a line under the text (none unset)
     std::optional<QColor> underlineColor{}; // the line's colour (the text's unset)
-    // Wrapped lines fill the width; the last line of each paragraph keeps the alignment.
-    std::optional<bool> justify{};
 
     // This style with the set members of other on top.
     TextStyle merged(const TextStyle &other) const;
