@@ -2,6 +2,11 @@
 
 #include "screens/green_energy/green_energy_hub_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
+#include "screens/green_energy/pv_array_isc_screen.h"
+#include "screens/green_energy/pv_array_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+#include "screens/green_energy/pv_dc_cable_size_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -26,6 +31,11 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvSeriesParallelScreen"_qs, [] { return new PvSeriesParallelScreen; }},
         {u"PvStringSizingScreen"_qs, [] { return new PvStringSizingScreen; }},
         {u"PvStringSizingVocScreen"_qs, [] { return new PvStringSizingVocScreen; }},
+        {u"PvArrayIscScreen"_qs, [] { return new PvArrayIscScreen; }},
+        {u"PvArrayShortCircuitCurrentScreen"_qs, [] { return new PvArrayShortCircuitCurrentScreen; }},
+        {u"PvStringShortCircuitCurrentScreen"_qs, [] { return new PvStringShortCircuitCurrentScreen; }},
+        {u"PvSolarCableAmpacityScreen"_qs, [] { return new PvSolarCableAmpacityScreen; }},
+        {u"PvDcCableSizeScreen"_qs, [] { return new PvDcCableSizeScreen; }},
     });
 }
 

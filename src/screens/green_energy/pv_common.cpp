@@ -33,6 +33,14 @@ std::optional<double> readDecimal(const QString &text)
     return core::parseDecimalComma(t);
 }
 
+std::optional<double> readDecimalTrimmed(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    return core::parseDecimalComma(t);
+}
+
 std::optional<qint64> readWhole(const QString &text)
 {
     const QString t = compact(text);
@@ -49,6 +57,18 @@ std::optional<qint64> readWhole(const QString &text)
     if (!ok)
         return std::nullopt;
     return value;
+}
+
+QString requiredPositive(const QString &text)
+{
+    const std::optional<double> v = readDecimal(text);
+    if (!v)
+        return u"Zorunlu"_qs;
+    if (!std::isfinite(*v))
+        return u"Geçersiz"_qs;
+    if (*v <= 0)
+        return u"> 0 olmalı"_qs;
+    return {};
 }
 
 double nextStandardRating(const QList<double> &ratings, double x)

@@ -2,6 +2,11 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_energy_menu.h"
+#include "screens/green_energy/pv_array_isc_screen.h"
+#include "screens/green_energy/pv_array_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+#include "screens/green_energy/pv_dc_cable_size_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -290,6 +295,16 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvStringSizingScreen;
     case 7:
         return new PvStringSizingVocScreen;
+    case 31:
+        return new PvArrayShortCircuitCurrentScreen;
+    case 32:
+        return new PvArrayIscScreen;
+    case 33:
+        return new PvStringShortCircuitCurrentScreen;
+    case 10:
+        return new PvSolarCableAmpacityScreen;
+    case 11:
+        return new PvDcCableSizeScreen;
     default:
         break;
     }

@@ -85,6 +85,15 @@ ui::Card *flatCard(int radius, int padding)
     return card;
 }
 
+ui::Card *titledCard(QLabel **title, int spacing)
+{
+    ui::Card *card = flatCard();
+    card->contentLayout()->setSpacing(spacing);
+    *title = heading(16, 900);
+    card->contentLayout()->addWidget(*title);
+    return card;
+}
+
 ui::NumberField *numberField(const QString &initial, const QString &suffix)
 {
     ui::NumberField *f = ui::NumberField::plain(initial);
@@ -248,6 +257,23 @@ StatusHead addStatusHead(QVBoxLayout *card)
     card->addLayout(head);
     card->addWidget(ui::divider());
     return h;
+}
+
+ui::Card *resultRowsCard(int count, QList<ResRow *> &rows, QLabel **note)
+{
+    ui::Card *card = flatCard();
+    card->contentLayout()->setSpacing(0);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            card->contentLayout()->addWidget(ui::divider());
+        auto *row = new ResRow;
+        card->contentLayout()->addWidget(row);
+        rows << row;
+    }
+    card->contentLayout()->addSpacing(10);
+    *note = label(12, 0, greyText());
+    card->contentLayout()->addWidget(*note);
+    return card;
 }
 
 QStringList valuesOf(const QList<ResRow *> &rows)

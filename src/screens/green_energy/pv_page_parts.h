@@ -44,6 +44,8 @@ QLabel *heading(int pixelSize = 16, int weight = 900);
 QLabel *label(int pixelSize = 0, int weight = 0, const QColor &color = {});
 // A flat card with the given corner radius and inner padding.
 ui::Card *flatCard(int radius = 14, int padding = 12);
+// A flat card headed by a bold title (16 pixels, weight 900), its rows spacing apart.
+ui::Card *titledCard(QLabel **title, int spacing = 10);
 // A field that takes any text, seeded with the initial text, the unit shown after it.
 ui::NumberField *numberField(const QString &initial, const QString &suffix = {});
 
@@ -115,6 +117,10 @@ struct StatusHead
 };
 // Adds the head and a divider under it to the card's column.
 StatusHead addStatusHead(QVBoxLayout *card);
+
+// A flat card of count result rows with a divider between neighbours, then a gap of 10 and a
+// small grey note under them; the rows are appended to rows.
+ui::Card *resultRowsCard(int count, QList<ResRow *> &rows, QLabel **note);
 
 // The values the rows show, in order.
 QStringList valuesOf(const QList<ResRow *> &rows);

@@ -16,7 +16,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 
-#include <cmath>
 
 using namespace pv_series_parallel;
 
@@ -48,18 +47,6 @@ protected:
 private:
     QBoxLayout *m_layout;
 };
-
-QString reqNum(const QString &text)
-{
-    const std::optional<double> v = pv::readDecimal(text);
-    if (!v)
-        return u"Zorunlu"_qs;
-    if (!std::isfinite(*v))
-        return u"Geçersiz"_qs;
-    if (*v <= 0)
-        return u"> 0 olmalı"_qs;
-    return {};
-}
 
 QString reqInt(const QString &text)
 {
@@ -119,19 +106,7 @@ PvSeriesParallelScreen::PvSeriesParallelScreen(QWidget *parent)
     m_resultsTitle = pv::heading(18, 700);
     body->addWidget(m_resultsTitle);
     body->addSpacing(8);
-    ui::Card *card = pv::flatCard();
-    card->contentLayout()->setSpacing(0);
-    for (int i = 0; i < 5; ++i) {
-        if (i > 0)
-            card->contentLayout()->addWidget(ui::divider());
-        auto *row = new pv::ResRow;
-        card->contentLayout()->addWidget(row);
-        m_rows << row;
-    }
-    card->contentLayout()->addSpacing(10);
-    m_note = pv::label(12, 0, pv::greyText());
-    card->contentLayout()->addWidget(m_note);
-    body->addWidget(card);
+    body->addWidget(pv::resultRowsCard(5, m_rows, &m_note));
     body->addSpacing(18);
     m_next = new pv::InfoCard(u"•  "_qs);
     body->addWidget(m_next);
@@ -167,7 +142,7 @@ void PvSeriesParallelScreen::calc()
 {
     bool valid = true;
     for (ui::NumberField *f : {m_vocCtrl, m_iscCtrl, m_vmpCtrl, m_impCtrl}) {
-        f->setErrorText(reqNum(f->text()));
+        f->setErrorText(pv::requiredPositive(f->text()));
         valid = valid && !f->hasError();
     }
     for (ui::NumberField *f : {m_nsCtrl, m_npCtrl}) {

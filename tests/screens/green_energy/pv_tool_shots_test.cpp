@@ -1,6 +1,11 @@
 // Pictures of the photovoltaic tools with a computed result, for looking at by hand:
 //   test_screens_green_energy --gtest_also_run_disabled_tests --gtest_filter='*PvToolShots*'
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "screens/green_energy/pv_array_isc_screen.h"
+#include "screens/green_energy/pv_array_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+#include "screens/green_energy/pv_dc_cable_size_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
@@ -71,4 +76,29 @@ TEST(PvToolShots, DISABLED_SpdSelector)
 TEST(PvToolShots, DISABLED_SpdFuseCombinerAssistant)
 {
     shoot(u"PvSpdFuseCombinerAssistant"_qs, [] { return new PvSpdFuseCombinerAssistantScreen; });
+}
+
+TEST(PvToolShots, DISABLED_ArrayIsc)
+{
+    shoot(u"PvArrayIsc"_qs, [] { return new PvArrayIscScreen; });
+}
+
+TEST(PvToolShots, DISABLED_ArrayShortCircuitCurrent)
+{
+    shoot(u"PvArrayShortCircuitCurrent"_qs, [] { return new PvArrayShortCircuitCurrentScreen; });
+}
+
+TEST(PvToolShots, DISABLED_StringShortCircuitCurrent)
+{
+    shoot(u"PvStringShortCircuitCurrent"_qs, [] { return new PvStringShortCircuitCurrentScreen; });
+}
+
+TEST(PvToolShots, DISABLED_SolarCableAmpacity)
+{
+    shoot(u"PvSolarCableAmpacity"_qs, [] { return new PvSolarCableAmpacityScreen; });
+}
+
+TEST(PvToolShots, DISABLED_DcCableSize)
+{
+    shoot(u"PvDcCableSize"_qs, [] { return new PvDcCableSizeScreen; });
 }

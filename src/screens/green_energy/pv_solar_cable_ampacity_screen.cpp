@@ -1,0 +1,354 @@
+#include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_page_parts.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/flow_layout.h"
+#include "ui/icon.h"
+#include "ui/page_parts.h"
+#include "ui/status_box.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace pv_cable;
+
+namespace {
+
+QString fixed(double v, int decimals)
+{
+    return core::toFixed(v, decimals);
+}
+
+QColor grey700()
+{
+    return QColor(0x61, 0x61, 0x61);
+}
+
+QColor grey800()
+{
+    return QColor(0x42, 0x42, 0x42);
+}
+
+} // namespace
+
+PvSolarCableAmpacityScreen::PvSolarCableAmpacityScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
+
+    // Inputs.
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    QVBoxLayout *in = inputs->contentLayout();
+    m_loadCtrl = pv::numberField(u"40"_qs);
+    m_ambientCtrl = pv::numberField(u"30"_qs);
+    in->addLayout(ui::sideBySide(m_loadCtrl, m_ambientCtrl, 10));
+    m_methodDrop = new ui::DropDown;
+    m_methodDrop->addItem(QString());
+    m_methodDrop->addItem(QString());
+    in->addWidget(m_methodDrop);
+    m_conductorDrop = new ui::DropDown;
+    m_conductorDrop->addItem(QString());
+    m_conductorDrop->addItem(QString());
+    in->addWidget(m_conductorDrop);
+    m_groupDrop = new ui::DropDown;
+    for (int n = 1; n <= 5; ++n)
+        m_groupDrop->addItem(QString::number(n));
+    m_dfDrop = new ui::DropDown;
+    for (size_t i = 0; i < kDesignFactors.size(); ++i)
+        m_dfDrop->addItem(QString());
+    m_dfDrop->setCurrentIndex(2);
+    in->addLayout(ui::sideBySide(m_groupDrop, m_dfDrop, 10));
+    m_vdropTitle = pv::heading(14, 700);
+    in->addWidget(m_vdropTitle);
+    m_lengthCtrl = pv::numberField(u"30"_qs);
+    m_voltageCtrl = pv::numberField(u"600"_qs);
+    in->addLayout(ui::sideBySide(m_lengthCtrl, m_voltageCtrl, 10));
+    m_dropCtrl = pv::numberField(u"2"_qs);
+    in->addWidget(m_dropCtrl);
+    auto *pills = new QWidget;
+    auto *flow = new ui::FlowLayout(pills, 8, 8);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        auto *pill = new pv::PillLabel;
+        pill->setColor(pv::blueGrey());
+        flow->addWidget(pill);
+        m_pills << pill;
+    }
+    in->addWidget(pills);
+    body->addWidget(inputs);
+
+    connect(m_methodDrop, &ui::DropDown::activated, this, [this](int i) {
+        m_method = i == 1 ? PvInstallMethod::conduitTray : PvInstallMethod::freeAir;
+        refresh();
+    });
+    connect(m_conductorDrop, &ui::DropDown::activated, this, [this](int i) {
+        m_conductor = i == 1 ? PvConductor::aluminium : PvConductor::copper;
+        refresh();
+    });
+    connect(m_groupDrop, &ui::DropDown::activated, this, [this](int i) {
+        m_groupCount = std::clamp(i + 1, 1, 5);
+        refresh();
+    });
+    connect(m_dfDrop, &ui::DropDown::activated, this, [this](int i) {
+        if (i >= 0 && i < int(kDesignFactors.size()))
+            m_designFactor = kDesignFactors[size_t(i)];
+        refresh();
+    });
+    for (ui::NumberField *f : {m_loadCtrl, m_ambientCtrl, m_lengthCtrl, m_voltageCtrl, m_dropCtrl})
+        connect(f, &ui::TextField::textChanged, this, &PvSolarCableAmpacityScreen::refresh);
+
+    // Result.
+    ui::Card *result = pv::titledCard(&m_resultTitle, 8);
+    QVBoxLayout *out = result->contentLayout();
+    m_hint = pv::label();
+    m_suggest = pv::label(16, 900);
+    m_allow = pv::label(0, 0, grey700());
+    m_ampPill = new ui::StatusBox;
+    m_summary = pv::label(0, 0, grey800());
+    m_dropPill = new ui::StatusBox;
+    m_tip = new ui::StatusBox;
+    for (QWidget *w : std::initializer_list<QWidget *>{m_hint, m_suggest, m_allow, m_ampPill, m_summary, m_dropPill, m_tip})
+        out->addWidget(w);
+    body->addWidget(result);
+
+    // Size table.
+    ui::Card *table = pv::titledCard(&m_tableTitle, 8);
+    QVBoxLayout *rows = table->contentLayout();
+    m_conditions = pv::label(12, 0, grey700());
+    m_vdropInputs = pv::label(12, 0, grey700());
+    rows->addWidget(m_conditions);
+    rows->addWidget(m_vdropInputs);
+    for (int size : kSizes) {
+        SizeRow r;
+        r.card = new ui::Card;
+        r.card->setRadius(10);
+        r.card->setElevation(0);
+        r.card->setBorderColor(QColor(0x60, 0x7D, 0x8B, 40));
+        r.card->setPadding(10);
+        auto *line = new QHBoxLayout;
+        line->setSpacing(10);
+        r.size = pv::label(0, 900);
+        r.size->setWordWrap(false);
+        r.size->setText(QString::number(size) + u" mm²"_qs);
+        r.size->setFixedWidth(r.size->fontMetrics().horizontalAdvance(u"120 mm²"_qs) + 8);
+        line->addWidget(r.size, 0, Qt::AlignVCenter);
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        r.baseAllow = pv::label(0, 0, grey800());
+        r.drop = pv::label(0, 0, grey800());
+        texts->addWidget(r.baseAllow);
+        texts->addWidget(r.drop);
+        line->addLayout(texts, 1);
+        r.mark = new QLabel;
+        r.mark->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        line->addWidget(r.mark, 0, Qt::AlignVCenter);
+        r.card->contentLayout()->addLayout(line);
+        rows->addWidget(r.card);
+        m_rows << r;
+    }
+    body->addWidget(table);
+
+    // Tips and disclaimer.
+    ui::Card *tips = pv::titledCard(&m_tipsTitle, 6);
+    for (int i = 0; i < 3; ++i) {
+        QLabel *l = pv::label();
+        tips->contentLayout()->addWidget(l);
+        m_tipLines << l;
+    }
+    m_tipsNote = pv::label(12, 0, grey700());
+    tips->contentLayout()->addWidget(m_tipsNote);
+    body->addWidget(tips);
+    ui::Card *notes = pv::titledCard(&m_notesTitle, 6);
+    m_notesBody = pv::label(0, 0, pv::greyText());
+    notes->contentLayout()->addWidget(m_notesBody);
+    body->addWidget(notes);
+    body->addStretch(1);
+
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+QString PvSolarCableAmpacityScreen::methodLabel(PvInstallMethod m) const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    return m == PvInstallMethod::freeAir ? l.pv_cable_method_free_air() : l.pv_cable_method_conduit();
+}
+
+QString PvSolarCableAmpacityScreen::conductorLabel(PvConductor c) const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    return c == PvConductor::copper ? l.pv_cable_cond_cu() : l.pv_cable_cond_al();
+}
+
+void PvSolarCableAmpacityScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.pv_cable_title());
+    m_inputsTitle->setText(l.pv_cable_inputs_title());
+    m_vdropTitle->setText(l.pv_cable_vdrop_section());
+    m_loadCtrl->setLabel(l.pv_cable_label_load_a());
+    m_ambientCtrl->setLabel(l.pv_cable_label_ambient_c());
+    m_methodDrop->setLabel(l.pv_cable_label_method());
+    m_methodDrop->setItemTexts({methodLabel(PvInstallMethod::freeAir), methodLabel(PvInstallMethod::conduitTray)});
+    m_conductorDrop->setLabel(l.pv_cable_label_conductor());
+    m_conductorDrop->setItemTexts({conductorLabel(PvConductor::copper), conductorLabel(PvConductor::aluminium)});
+    m_groupDrop->setLabel(l.pv_cable_label_group_count());
+    m_dfDrop->setLabel(l.pv_cable_label_design_factor());
+    m_dfDrop->setItemTexts({l.pv_cable_df_100(), l.pv_cable_df_090(), l.pv_cable_df_080(), l.pv_cable_df_070()});
+    m_lengthCtrl->setLabel(l.pv_cable_label_length_m());
+    m_voltageCtrl->setLabel(l.pv_cable_label_system_v());
+    m_dropCtrl->setLabel(l.pv_cable_label_drop_limit_pct());
+    m_resultTitle->setText(l.pv_cable_result_title());
+    m_tableTitle->setText(l.pv_cable_table_title());
+    m_tipsTitle->setText(l.pv_cable_tips_title());
+    m_tipLines[0]->setText(l.pv_cable_tips_1());
+    m_tipLines[1]->setText(l.pv_cable_tips_2());
+    m_tipLines[2]->setText(l.pv_cable_tips_3());
+    m_tipsNote->setText(l.pv_cable_tips_note());
+    m_notesTitle->setText(l.pv_cable_notes_title());
+    m_notesBody->setText(l.pv_cable_notes_body());
+    refresh();
+}
+
+Inputs PvSolarCableAmpacityScreen::inputs() const
+{
+    Inputs in;
+    in.load = parseDouble(m_loadCtrl->text(), 0);
+    in.ambient = parseDouble(m_ambientCtrl->text(), 30);
+    in.method = m_method;
+    in.conductor = m_conductor;
+    in.groupCount = m_groupCount;
+    in.designFactor = m_designFactor;
+    in.length = parseDouble(m_lengthCtrl->text(), 0);
+    in.voltage = parseDouble(m_voltageCtrl->text(), 0);
+    in.dropLimit = parseDouble(m_dropCtrl->text(), 0);
+    return in;
+}
+
+void PvSolarCableAmpacityScreen::refresh()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const Inputs in = inputs();
+    m_pills[0]->setText(l.pv_cable_pill_temp_factor() + u": "_qs + fixed(tempFactor(in.ambient), 2));
+    m_pills[1]->setText(l.pv_cable_pill_group_factor() + u": "_qs + fixed(groupFactor(in.groupCount), 2));
+    m_pills[2]->setText(l.pv_cable_pill_design_factor() + u": "_qs + fixed(in.designFactor, 2));
+
+    const bool hasLoad = in.load > 0;
+    const std::optional<int> size = hasLoad ? finalSuggested(in) : std::nullopt;
+    const bool full = hasLoad && size;
+    m_hint->setVisible(!full);
+    m_hint->setText(!hasLoad ? l.pv_cable_hint_enter_load() : l.pv_cable_no_size_found(fixed(in.load, 1)));
+    QFont hintFont = m_hint->font();
+    hintFont.setBold(hasLoad);
+    m_hint->setFont(hintFont);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_suggest, m_allow, m_ampPill, m_tip})
+        w->setVisible(full);
+    const bool drop = full && judgesDrop(in);
+    m_summary->setVisible(drop);
+    m_dropPill->setVisible(drop);
+    if (full) {
+        const double allow = allowable(in, *size);
+        m_suggest->setText(l.pv_cable_suggest_min_size(QString::number(*size)));
+        m_allow->setText(l.pv_cable_allowable_current(fixed(allow, 1)));
+        const bool ampOk = in.load <= allow;
+        m_ampPill->setKind(ampOk ? ui::StatusBox::Kind::Pass : ui::StatusBox::Kind::Fail);
+        m_ampPill->setText(ampOk ? l.pv_cable_ok_amp() : l.pv_cable_warn_amp());
+        if (drop) {
+            m_summary->setText(l.pv_cable_vdrop_summary(fixed(dropVolts(in, *size), 2), fixed(dropPercent(in, *size), 2),
+                                                        fixed(in.dropLimit, 1), conductorLabel(in.conductor),
+                                                        fixed(in.length, 1), fixed(in.voltage, 0)));
+            const bool dropOk = dropPercent(in, *size) <= in.dropLimit;
+            m_dropPill->setKind(dropOk ? ui::StatusBox::Kind::Pass : ui::StatusBox::Kind::Fail);
+            m_dropPill->setText(dropOk ? l.pv_cable_ok_vdrop() : l.pv_cable_warn_vdrop());
+        }
+        m_tip->setKind(ui::StatusBox::Kind::Info);
+        switch (quickHint(in)) {
+        case Tip::noLength:
+            m_tip->setText(l.pv_cable_quick_no_length());
+            break;
+        case Tip::lowVoltageLong:
+            m_tip->setText(l.pv_cable_quick_lowv_long());
+            break;
+        case Tip::longRun:
+            m_tip->setText(l.pv_cable_quick_long());
+            break;
+        case Tip::ok:
+            m_tip->setText(l.pv_cable_quick_ok());
+            break;
+        }
+    }
+
+    m_conditions->setText(l.pv_cable_selected_conditions(methodLabel(in.method), fixed(in.ambient, 0),
+                                                         QString::number(in.groupCount), fixed(in.designFactor, 2),
+                                                         conductorLabel(in.conductor)));
+    m_vdropInputs->setVisible(in.length > 0 && in.voltage > 0);
+    m_vdropInputs->setText(l.pv_cable_selected_vdrop(fixed(in.length, 1), fixed(in.voltage, 0)));
+    for (int i = 0; i < m_rows.size(); ++i) {
+        SizeRow &r = m_rows[i];
+        const int s = kSizes[size_t(i)];
+        const double allow = allowable(in, s);
+        r.baseAllow->setText(l.pv_cable_row_base_allow(fixed(baseAmpacity(in.method, s), 0), fixed(allow, 1)));
+        const bool rowDrop = in.length > 0 && in.voltage > 0 && hasLoad;
+        r.drop->setVisible(rowDrop);
+        if (rowDrop)
+            r.drop->setText(l.pv_cable_row_vdrop(fixed(dropVolts(in, s), 2), fixed(dropPercent(in, s), 2)));
+        r.state = hasLoad ? (allow >= in.load ? 1 : 0) : -1;
+        r.mark->setVisible(hasLoad);
+        if (hasLoad)
+            r.mark->setPixmap(r.state == 1 ? ui::Icon::pixmap(u"check_circle", 20, pv::green())
+                                           : ui::Icon::pixmap(u"cancel", 20, pv::red()));
+        QColor tint = r.state == 1 ? pv::green() : r.state == 0 ? pv::red() : pv::blueGrey();
+        tint.setAlphaF(0.08);
+        r.card->setColor(tint);
+    }
+}
+
+QStringList PvSolarCableAmpacityScreen::resultLines() const
+{
+    QStringList out;
+    for (QWidget *w : std::initializer_list<QWidget *>{m_hint, m_suggest, m_allow, m_ampPill, m_summary, m_dropPill, m_tip}) {
+        if (w->isHidden())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            out << label->text();
+        else
+            out << static_cast<ui::StatusBox *>(w)->text();
+    }
+    return out;
+}
+
+QList<int> PvSolarCableAmpacityScreen::rowStates() const
+{
+    QList<int> out;
+    for (const SizeRow &r : m_rows)
+        out << r.state;
+    return out;
+}
+
+QStringList PvSolarCableAmpacityScreen::rowTexts() const
+{
+    QStringList out;
+    for (const SizeRow &r : m_rows)
+        out << r.size->text() + u" | "_qs + r.baseAllow->text() + (r.drop->isHidden() ? QString() : u" | "_qs + r.drop->text());
+    return out;
+}
+
+QStringList PvSolarCableAmpacityScreen::pillTexts() const
+{
+    QStringList out;
+    for (const pv::PillLabel *p : m_pills)
+        out << p->text();
+    return out;
+}

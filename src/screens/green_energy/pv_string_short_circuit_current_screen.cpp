@@ -1,0 +1,278 @@
+#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
+
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "pdf/document.h"
+#include "pdf/widgets.h"
+#include "platform/font_source.h"
+#include "platform/print_service.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/page_parts.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/wrap_button.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace pv_string_isc;
+
+namespace {
+
+constexpr SafetyFactorMode kModes[] = {SafetyFactorMode::none, SafetyFactorMode::nec125, SafetyFactorMode::nec156};
+
+ui::NumberField *field(const QString &initial)
+{
+    auto *f = new ui::NumberField(ui::NumberField::Filter::DecimalText);
+    f->setText(initial);
+    return f;
+}
+
+// On A4 with a margin of 24 points: the title at 14 points in bold, a gap of 12 and the report
+// as one paragraph at 10 points, then 5 mm of space.
+pdf::Document reportPdf(const pdf::Font &regular, const pdf::Font &bold, const QString &title, const QString &text)
+{
+    // Symbols and scripts Open Sans lacks come from the bundled Noto faces where they can be had.
+    std::vector<pdf::Font> fallback;
+    platform::FontSource &source = platform::fontSource();
+    for (const QString &file : {u"NotoSansSymbols2-Regular.ttf"_qs, u"NotoSans-Regular.ttf"_qs})
+        if (const pdf::Font f = source.assetFont(file); !f.isNull())
+            fallback.push_back(f);
+    pdf::Theme theme = pdf::Theme::withFonts(regular, bold, fallback);
+    theme.baseSize = 10;
+    pdf::Document document(theme);
+    pdf::MultiPage pages;
+    pages.format = pdf::PageFormat::a4().withMargins(24);
+    pages.build = [title, text](const pdf::PageContext &) {
+        std::vector<pdf::WidgetPtr> out;
+        out.push_back(pdf::text(title, {.size = 14, .bold = true}));
+        out.push_back(pdf::vgap(12));
+        out.push_back(pdf::text(text, {.size = 10}));
+        out.push_back(pdf::vgap(14.17));
+        return out;
+    };
+    document.addPage(std::move(pages));
+    return document;
+}
+
+QString fixed(double v, int decimals)
+{
+    return core::toFixed(v, decimals);
+}
+
+} // namespace
+
+PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
+
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    QVBoxLayout *in = inputs->contentLayout();
+    m_iscStcCtrl = field(u"14.0"_qs);
+    m_parallelCtrl = field(u"6"_qs);
+    m_gCtrl = field(u"1000"_qs);
+    m_tcellCtrl = field(u"45"_qs);
+    m_alphaCtrl = field(u"0.05"_qs);
+    m_sfDrop = new ui::DropDown;
+    for (int i = 0; i < 3; ++i)
+        m_sfDrop->addItem(QString(), i);
+    m_sfDrop->setCurrentIndex(2);
+    connect(m_sfDrop, &ui::DropDown::activated, this, [this](int index) {
+        m_mode = index >= 0 && index < 3 ? kModes[index] : SafetyFactorMode::nec156;
+    });
+    in->addLayout(ui::sideBySide(m_iscStcCtrl, m_parallelCtrl, 10));
+    in->addLayout(ui::sideBySide(m_gCtrl, m_tcellCtrl, 10));
+    in->addLayout(ui::sideBySide(m_alphaCtrl, m_sfDrop, 10));
+    m_calcButton = pv::button(u"calculate"_qs);
+    connect(m_calcButton, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::calc);
+    addCalculateAction(m_calcButton);
+    in->addWidget(m_calcButton);
+    body->addWidget(inputs);
+
+    m_resultsCard = pv::titledCard(&m_resultsTitle, 8);
+    QVBoxLayout *out = m_resultsCard->contentLayout();
+    m_result = ui::resultLabel();
+    m_result->setWordWrap(true);
+    out->addWidget(m_result);
+    m_warnings = ui::resultLabel();
+    m_warnings->setWordWrap(true);
+    ui::setTextColor(m_warnings, pv::orange());
+    out->addWidget(m_warnings);
+    body->addWidget(m_resultsCard);
+
+    m_buttons = pv::reportButtons();
+    connect(m_buttons.copy, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::copy);
+    connect(m_buttons.share, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::share);
+    connect(m_buttons.pdf, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::printPdf);
+    body->addWidget(m_buttons.row);
+    body->addStretch(1);
+
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+QString PvStringShortCircuitCurrentScreen::sfLabel(SafetyFactorMode mode) const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    switch (mode) {
+    case SafetyFactorMode::none:
+        return l.pv_isc_sf_none();
+    case SafetyFactorMode::nec125:
+        return l.pv_isc_sf_125();
+    case SafetyFactorMode::nec156:
+        return l.pv_isc_sf_156();
+    }
+    return l.pv_isc_sf_156();
+}
+
+void PvStringShortCircuitCurrentScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.pv_isc_screen_title());
+    m_inputsTitle->setText(l.pv_inputs());
+    m_iscStcCtrl->setLabel(l.pv_isc_in_isc_stc());
+    m_parallelCtrl->setLabel(l.pv_isc_in_parallel());
+    m_gCtrl->setLabel(l.pv_isc_in_g());
+    m_tcellCtrl->setLabel(l.pv_isc_in_tcell());
+    m_alphaCtrl->setLabel(l.pv_isc_in_alpha());
+    m_sfDrop->setLabel(l.pv_isc_in_sf());
+    for (int i = 0; i < 3; ++i)
+        m_sfDrop->setItemText(i, sfLabel(kModes[i]));
+    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_btn_calculate()));
+    m_resultsTitle->setText(l.pv_results());
+    m_buttons.setTexts(l.copy(), l.share(), l.pdf());
+    refreshResults();
+}
+
+void PvStringShortCircuitCurrentScreen::calc()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_resultText.clear();
+    m_warningsText.clear();
+    const Outcome o = calculate({pv::readDecimal(m_iscStcCtrl->text()), readCount(m_parallelCtrl->text()),
+                                 pv::readDecimal(m_gCtrl->text()), pv::readDecimal(m_tcellCtrl->text()),
+                                 pv::readDecimal(m_alphaCtrl->text()), m_mode});
+    if (o.error) {
+        switch (*o.error) {
+        case Error::invalid:
+            m_warningsText = l.pv_common_invalid();
+            break;
+        case Error::posRequired:
+            m_warningsText = l.pv_isc_err_pos_required();
+            break;
+        case Error::gNegative:
+            m_warningsText = l.pv_isc_err_g_negative();
+            break;
+        }
+        refreshResults();
+        return;
+    }
+    const Result &r = o.result;
+    QString t;
+    t += l.pv_isc_lbl_isc_stc() + u": "_qs + fixed(r.iscStc, 2) + u" A\n"_qs;
+    t += l.pv_isc_lbl_g() + u": "_qs + fixed(r.g, 0) + u" W/m² ("_qs + l.pv_isc_lbl_ratio() + u": "_qs
+         + fixed(r.ratio, 3) + u"), "_qs + l.pv_isc_lbl_tcell() + u": "_qs + fixed(r.tcell, 1) + u" °C (ΔT="_qs
+         + fixed(r.deltaT, 1) + u")\n"_qs;
+    t += l.pv_isc_lbl_alpha() + u": "_qs + fixed(r.alpha, 3) + u" %/°C\n"_qs;
+    t += l.pv_isc_lbl_parallel() + u": "_qs + QString::number(r.np) + u'\n';
+    t += u'\n';
+    t += l.pv_isc_out_one_string() + u": "_qs + fixed(r.oneString, 3) + u" A\n"_qs;
+    t += l.pv_isc_out_array() + u": "_qs + fixed(r.array, 3) + u" A\n"_qs;
+    t += l.pv_isc_lbl_sf() + u": "_qs + sfLabel(m_mode) + u'\n';
+    t += l.pv_isc_out_design() + u": "_qs + fixed(r.design, 3) + u" A\n"_qs;
+    t += u'\n';
+    t += l.pv_isc_practical_title() + u'\n';
+    t += u"• "_qs + l.pv_isc_practical_fuse() + u'\n';
+    t += u"• "_qs + l.pv_isc_practical_cable() + u'\n';
+    QStringList warnings;
+    if (r.alphaNegative)
+        warnings << l.pv_isc_warn_alpha_positive();
+    if (r.highIrradiance)
+        warnings << l.pv_isc_warn_high_irr();
+    m_resultText = t;
+    m_warningsText = warnings.join(u'\n').trimmed();
+    refreshResults();
+}
+
+void PvStringShortCircuitCurrentScreen::refreshResults()
+{
+    const bool shown = !m_resultText.isEmpty() || !m_warningsText.isEmpty();
+    m_resultsCard->setVisible(shown);
+    m_buttons.row->setVisible(shown);
+    // The text ends with a line break; the label shows it without the empty last line.
+    m_result->setText(m_resultText.endsWith(u'\n') ? m_resultText.chopped(1) : m_resultText);
+    m_result->setVisible(!m_resultText.isEmpty());
+    m_warnings->setText(m_warningsText);
+    m_warnings->setVisible(!m_warningsText.isEmpty());
+}
+
+QString PvStringShortCircuitCurrentScreen::reportText() const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    QString t;
+    t += l.pv_isc_report_title() + u'\n';
+    t += u"—\n"_qs;
+    t += l.pv_report_date() + u": "_qs + QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss.zzz"_qs)
+         + u'\n';
+    t += u"—\n"_qs;
+    t += (m_resultText.isEmpty() ? l.pv_report_not_calculated() : m_resultText) + u'\n';
+    if (!m_warningsText.isEmpty()) {
+        t += u"—\n"_qs;
+        t += l.pv_report_warnings() + u":\n"_qs;
+        t += m_warningsText + u'\n';
+    }
+    return t;
+}
+
+bool PvStringShortCircuitCurrentScreen::ensurePdfFonts()
+{
+    if (m_fontsReady)
+        return true;
+    platform::FontSource &source = platform::fontSource();
+    const pdf::Font regular = source.assetFont(u"OpenSans-Regular.ttf"_qs);
+    if (regular.isNull())
+        return false;
+    const pdf::Font bold = source.assetFont(u"OpenSans-Bold.ttf"_qs);
+    if (bold.isNull())
+        return false;
+    m_pdfRegular = regular;
+    m_pdfBold = bold;
+    m_fontsReady = true;
+    return true;
+}
+
+std::optional<pdf::Document> PvStringShortCircuitCurrentScreen::pdfDocument()
+{
+    if (!ensurePdfFonts())
+        return std::nullopt;
+    return reportPdf(m_pdfRegular, m_pdfBold, AppLocalizations::of().pv_isc_pdf_title(), reportText());
+}
+
+void PvStringShortCircuitCurrentScreen::copy()
+{
+    pv::copyReport(this, reportText(), [] { return AppLocalizations::of().copied(); });
+}
+
+void PvStringShortCircuitCurrentScreen::share()
+{
+    pv::shareReport(reportText(), AppLocalizations::of().pv_isc_share_subject());
+}
+
+void PvStringShortCircuitCurrentScreen::printPdf()
+{
+    if (!ensurePdfFonts())
+        return;
+    // The same A4 document whatever paper the dialog picks.
+    platform::printService().layoutPdf(
+        [regular = m_pdfRegular, bold = m_pdfBold, title = AppLocalizations::of().pv_isc_pdf_title(),
+         text = reportText()](const pdf::PageFormat &) { return reportPdf(regular, bold, title, text); });
+}

@@ -1,0 +1,91 @@
+#include "screens/green_energy/pv_dc_cable_size_screen.h"
+
+#include "pv_test_support.h"
+
+#include <QComboBox>
+
+namespace {
+
+class PvDcCableSizeTest : public pv_test::PvScreenTest
+{
+protected:
+    PvDcCableSizeScreen *screen() const { return static_cast<PvDcCableSizeScreen *>(m_screen.get()); }
+    void chooseMaterial(int index)
+    {
+        auto *combo = testing_ui::find<QComboBox>(m_screen.get(), u"Conductor Material"_qs);
+        ASSERT_TRUE(combo);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        testing_ui::settle();
+    }
+};
+
+} // namespace
+
+TEST_F(PvDcCableSizeTest, ExamplesResetAndTheLiveVerdict)
+{
+    open<PvDcCableSizeScreen>();
+    EXPECT_EQ(screen()->values(), (QStringList{u"- mm²"_qs, u"- mm²"_qs, u"- V"_qs, u"- %"_qs}));
+    EXPECT_EQ(screen()->verdict(), u"Enter values and press Build Report."_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(screen()->values(), (QStringList{u"3.57 mm²"_qs, u"4.0 mm²"_qs, u"6.70 V"_qs, u"1.34 %"_qs}));
+    EXPECT_EQ(screen()->verdict(), u"✅ Voltage drop target met."_qs);
+    chooseMaterial(1);
+    EXPECT_EQ(screen()->values()[0], u"3.57 mm²"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(screen()->values(), (QStringList{u"5.71 mm²"_qs, u"6.0 mm²"_qs, u"7.14 V"_qs, u"1.43 %"_qs}));
+
+    press(u"Reset"_qs);
+    EXPECT_EQ(screen()->values(), (QStringList{u"- mm²"_qs, u"- mm²"_qs, u"- V"_qs, u"- %"_qs}));
+    EXPECT_EQ(screen()->verdict(), u"Enter values and press Build Report."_qs);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), u"Current (A)"_qs)->text(), u"25"_qs);
+
+    type(u"Current (A)"_qs, u"200"_qs);
+    type(u"DC Voltage (V)"_qs, u"400"_qs);
+    type(u"One-way Distance (m)"_qs, u"300"_qs);
+    type(u"Allowed Voltage Drop (%)"_qs, u"1"_qs);
+    chooseMaterial(0);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(screen()->values(), (QStringList{u"535.71 mm²"_qs, u"240.0 mm²"_qs, u"8.93 V"_qs, u"2.23 %"_qs}));
+    EXPECT_EQ(screen()->verdict(), u"⚠️ Target exceeded: Upgrade size."_qs);
+    // No limit: the verdict follows at the next redraw, the results stay.
+    type(u"Allowed Voltage Drop (%)"_qs, u""_qs);
+    chooseMaterial(1);
+    EXPECT_EQ(screen()->verdict(), u"✅ Voltage drop target met."_qs);
+    EXPECT_EQ(screen()->values()[1], u"240.0 mm²"_qs);
+}
+
+TEST_F(PvDcCableSizeTest, RequiredAreaEqualToAStandardSizeTakesIt)
+{
+    // 56 m × 2 × 4 A / (2 % × 100 V × 56) = 4 mm²; 28 m × 2 × 7 A at 0.7 % gives 10.000000000000002 in double.
+    const pv_dc_cable::Result r = pv_dc_cable::calculate(4, 100, 56, 2, pv_dc_cable::CableMaterial::copper);
+    EXPECT_NEAR(r.required, 4.0, 1e-12);
+    EXPECT_EQ(r.size, 4.0);
+    EXPECT_EQ(pv_dc_cable::calculate(7, 100, 28, 0.7, pv_dc_cable::CableMaterial::copper).size, 10.0);
+}
+
+TEST_F(PvDcCableSizeTest, TurkishValidatorMessages)
+{
+    struct Case
+    {
+        const char16_t *text;
+        const char16_t *error;
+    };
+    const Case cases[] = {
+        {u"", u"Zorunlu"},          {u"abc", u"Zorunlu"},     {u"0", u"> 0 olmalı"},
+        {u"-2", u"> 0 olmalı"},     {u"Infinity", u"Geçersiz"}, {u"1e400", u"Geçersiz"},
+    };
+    for (const Case &c : cases) {
+        open<PvDcCableSizeScreen>();
+        press(u"Calculate"_qs);
+        type(u"DC Voltage (V)"_qs, QString::fromUtf16(c.text));
+        press(u"Calculate"_qs);
+        EXPECT_EQ(errorOf(u"DC Voltage (V)"_qs), QString::fromUtf16(c.error)) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(screen()->values()[0], u"3.57 mm²"_qs);
+    }
+    open<PvDcCableSizeScreen>();
+    type(u"Allowed Voltage Drop (%)"_qs, u"1,5"_qs);
+    type(u"One-way Distance (m)"_qs, u"3 0"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(screen()->values()[0], u"3.57 mm²"_qs);
+}

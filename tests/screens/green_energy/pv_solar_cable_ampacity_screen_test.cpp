@@ -1,0 +1,129 @@
+#include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+
+#include "pv_test_support.h"
+
+#include <QComboBox>
+
+namespace {
+
+class PvSolarCableTest : public pv_test::PvScreenTest
+{
+protected:
+    PvSolarCableAmpacityScreen *screen() const { return static_cast<PvSolarCableAmpacityScreen *>(m_screen.get()); }
+    void choose(const QString &dropDown, int index)
+    {
+        auto *combo = testing_ui::find<QComboBox>(m_screen.get(), dropDown);
+        ASSERT_TRUE(combo) << dropDown.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        testing_ui::settle();
+    }
+    QStringList lines() const { return screen()->resultLines(); }
+};
+
+} // namespace
+
+TEST_F(PvSolarCableTest, InitialValues)
+{
+    open<PvSolarCableAmpacityScreen>();
+    EXPECT_EQ(screen()->pillTexts(),
+              (QStringList{u"Temp factor: 1.00"_qs, u"Group factor: 1.00"_qs, u"Design factor: 0.80"_qs}));
+    EXPECT_EQ(lines(), (QStringList{u"Suggested minimum size: 4 mm²"_qs, u"Allowable current (corrected): 44.0 A"_qs,
+                                    u"Ampacity OK"_qs,
+                                    u"ΔV: 10.50 V (1.75%) • Limit: 2.0% • Copper (Cu) • L=30.0 m • V=600 V"_qs,
+                                    u"Voltage drop OK"_qs, u"Tip: Long run; voltage drop may force a larger cable."_qs}));
+    EXPECT_EQ(screen()->rowStates(), (QList<int>{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(screen()->rowTexts()[0], u"2 mm² | Base: 35 A • Allow: 28.0 A | ΔV 21.00 V (3.50%)"_qs);
+    EXPECT_TRUE(shows(u"Conditions: Free air • 30°C • Group=1 • DF=0.80 • Copper (Cu)"_qs));
+    EXPECT_TRUE(shows(u"V-drop inputs: L=30.0 m • V=600 V"_qs));
+}
+
+TEST_F(PvSolarCableTest, SpecExamples)
+{
+    open<PvSolarCableAmpacityScreen>();
+    type(u"Line length (m, one-way)"_qs, u"200"_qs);
+    EXPECT_EQ(lines().mid(0, 2), (QStringList{u"Suggested minimum size: 25 mm²"_qs, u"Allowable current (corrected): 128.0 A"_qs}));
+
+    open<PvSolarCableAmpacityScreen>();
+    choose(u"Conductor"_qs, 1);
+    EXPECT_EQ(lines().mid(0, 2), (QStringList{u"Suggested minimum size: 6 mm²"_qs, u"Allowable current (corrected): 56.0 A"_qs}));
+    EXPECT_TRUE(screen()->rowTexts()[1].endsWith(u"ΔV 16.92 V (2.82%)"_qs));
+
+    open<PvSolarCableAmpacityScreen>();
+    choose(u"Installation method"_qs, 1);
+    type(u"Load current (A)"_qs, u"300"_qs);
+    EXPECT_EQ(lines().mid(0, 5), (QStringList{u"Suggested minimum size: 35 mm²"_qs, u"Allowable current (corrected): 112.0 A"_qs,
+                                              u"Ampacity too low"_qs,
+                                              u"ΔV: 9.00 V (1.50%) • Limit: 2.0% • Copper (Cu) • L=30.0 m • V=600 V"_qs,
+                                              u"Voltage drop OK"_qs}));
+    EXPECT_EQ(screen()->rowStates(), QList<int>(11, 0));
+
+    open<PvSolarCableAmpacityScreen>();
+    type(u"Line length (m, one-way)"_qs, u""_qs);
+    type(u"Load current (A)"_qs, u"500"_qs);
+    EXPECT_EQ(lines(), QStringList{u"No suitable cross-section found in the list for 500.0 A."_qs});
+
+    open<PvSolarCableAmpacityScreen>();
+    type(u"Load current (A)"_qs, u"44"_qs);
+    EXPECT_EQ(lines().mid(0, 3), (QStringList{u"Suggested minimum size: 4 mm²"_qs, u"Allowable current (corrected): 44.0 A"_qs,
+                                              u"Ampacity OK"_qs}));
+    EXPECT_EQ(screen()->rowStates()[1], 1);
+
+    open<PvSolarCableAmpacityScreen>();
+    type(u"Ambient temperature (°C)"_qs, u"42.5"_qs);
+    EXPECT_EQ(screen()->pillTexts()[0], u"Temp factor: 0.89"_qs);
+    EXPECT_EQ(lines().mid(0, 2), (QStringList{u"Suggested minimum size: 6 mm²"_qs, u"Allowable current (corrected): 49.8 A"_qs}));
+
+    open<PvSolarCableAmpacityScreen>();
+    choose(u"Grouping (count)"_qs, 4);
+    EXPECT_EQ(screen()->pillTexts()[1], u"Group factor: 0.60"_qs);
+}
+
+TEST_F(PvSolarCableTest, TemperatureFactorEnds)
+{
+    using pv_cable::tempFactor;
+    EXPECT_DOUBLE_EQ(tempFactor(19), 1.08);
+    EXPECT_DOUBLE_EQ(tempFactor(20), 1.08);
+    EXPECT_DOUBLE_EQ(tempFactor(80), 0.41);
+    EXPECT_DOUBLE_EQ(tempFactor(90), 0.41);
+    EXPECT_NEAR(tempFactor(77.5), 0.455, 1e-12);
+    EXPECT_DOUBLE_EQ(tempFactor(35), 0.96);
+    open<PvSolarCableAmpacityScreen>();
+    type(u"Ambient temperature (°C)"_qs, u""_qs);
+    EXPECT_EQ(screen()->pillTexts()[0], u"Temp factor: 1.00"_qs);
+    EXPECT_TRUE(shows(u"Conditions: Free air • 30°C • Group=1 • DF=0.80 • Copper (Cu)"_qs));
+}
+
+TEST_F(PvSolarCableTest, EmptyAndUnreadableFields)
+{
+    open<PvSolarCableAmpacityScreen>();
+    type(u"System voltage (Vdc)"_qs, u""_qs);
+    EXPECT_EQ(lines(), (QStringList{u"Suggested minimum size: 4 mm²"_qs, u"Allowable current (corrected): 44.0 A"_qs,
+                                    u"Ampacity OK"_qs,
+                                    u"Tip: Low voltage + long run usually means a larger cable is needed."_qs}));
+    EXPECT_FALSE(shows(u"V-drop inputs: L=30.0 m • V=0 V"_qs));
+    EXPECT_EQ(screen()->rowTexts()[0], u"2 mm² | Base: 35 A • Allow: 28.0 A"_qs);
+
+    open<PvSolarCableAmpacityScreen>();
+    type(u"Allowed drop (%)"_qs, u""_qs);
+    EXPECT_EQ(lines().size(), 4);
+    EXPECT_TRUE(screen()->rowTexts()[0].endsWith(u"ΔV 21.00 V (3.50%)"_qs));
+
+    open<PvSolarCableAmpacityScreen>();
+    type(u"Line length (m, one-way)"_qs, u""_qs);
+    EXPECT_EQ(lines().last(), u"Tip: Enter length for voltage drop calculation."_qs);
+    type(u"Line length (m, one-way)"_qs, u"10"_qs);
+    EXPECT_EQ(lines().last(), u"Tip: Values look reasonable."_qs);
+
+    for (const char16_t *text : {u"", u"abc", u"0", u"-5", u"NaN", u"1e400"}) {
+        open<PvSolarCableAmpacityScreen>();
+        type(u"Load current (A)"_qs, QString::fromUtf16(text));
+        EXPECT_EQ(lines(), QStringList{u"Enter the load current to calculate."_qs}) << QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(screen()->rowStates(), QList<int>(11, -1));
+        EXPECT_EQ(screen()->rowTexts()[0], u"2 mm² | Base: 35 A • Allow: 28.0 A"_qs);
+    }
+
+    open<PvSolarCableAmpacityScreen>();
+    type(u"Load current (A)"_qs, u"4 0,5"_qs);
+    EXPECT_DOUBLE_EQ(screen()->inputs().load, 40.5);
+}
