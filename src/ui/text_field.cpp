@@ -68,6 +68,8 @@ private:
                 return before.isEmpty() || last == u'e' || last == u'E';
             return digit || c == u'.' || c == u',';
         }
+        case F::Loose:
+            return digit || c == u'.' || c == u',' || c == u'-' || c == u' ';
         case F::None:
             return true;
         }

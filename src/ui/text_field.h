@@ -86,6 +86,7 @@ public:
         Integer,        // 0-9
         SignedInteger,  // 0-9 with one leading "-" or "+"
         Scientific,     // as Signed, with an exponent ("1.5e-3")
+        Loose,          // 0-9, ".", ",", "-" and " " anywhere
         None,
     };
 

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_energy_menu.h"
+#include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -290,6 +291,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvStringSizingScreen;
     case 7:
         return new PvStringSizingVocScreen;
+    case 28:
+        return new PvFillFactorScreen;
     default:
         break;
     }

@@ -9,6 +9,7 @@
 #include "screens/green_energy/pv_protection_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
+#include "screens/green_energy/pv_fill_factor_screen.h"
 #include "support/tool_shots.h"
 
 #include <QAbstractButton>
@@ -71,4 +72,9 @@ TEST(PvToolShots, DISABLED_SpdSelector)
 TEST(PvToolShots, DISABLED_SpdFuseCombinerAssistant)
 {
     shoot(u"PvSpdFuseCombinerAssistant"_qs, [] { return new PvSpdFuseCombinerAssistantScreen; });
+}
+
+TEST(PvToolShots, DISABLED_FillFactor)
+{
+    shoot(u"PvFillFactor"_qs, [] { return new PvFillFactorScreen; });
 }

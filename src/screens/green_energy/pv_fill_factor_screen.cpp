@@ -1,0 +1,240 @@
+#include "screens/green_energy/pv_fill_factor_screen.h"
+
+#include "core/decimal_text.h"
+#include "core/text_report.h"
+#include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_fill_factor.h"
+#include "screens/green_energy/pv_page_parts.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/page_parts.h"
+#include "ui/snack_bar.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/wrap_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString kDefaults[] = {u"49.5"_qs, u"14.0"_qs, u"41.5"_qs, u"13.2"_qs};
+
+ui::NumberField *field(const QString &initial)
+{
+    ui::NumberField *f = pv::numberField(initial);
+    f->setFilter(ui::NumberField::Filter::Loose);
+    return f;
+}
+
+QString bandText(pv_ff::Band band)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    switch (band) {
+    case pv_ff::Band::excellent:
+        return l.pv_ff_band_excellent();
+    case pv_ff::Band::good:
+        return l.pv_ff_band_good();
+    case pv_ff::Band::ok:
+        return l.pv_ff_band_ok();
+    case pv_ff::Band::low:
+        return l.pv_ff_band_low();
+    }
+    return {};
+}
+
+} // namespace
+
+PvFillFactorScreen::PvFillFactorScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
+
+    ui::Card *inputs = pv::flatCard();
+    QVBoxLayout *in = inputs->contentLayout();
+    in->setSpacing(10);
+    m_inputsTitle = pv::heading(16, 700);
+    in->addWidget(m_inputsTitle);
+    m_vocCtrl = field(kDefaults[0]);
+    m_iscCtrl = field(kDefaults[1]);
+    m_vmpCtrl = field(kDefaults[2]);
+    m_impCtrl = field(kDefaults[3]);
+    in->addWidget(pv::buttonPair(m_vocCtrl, m_iscCtrl));
+    in->addWidget(pv::buttonPair(m_vmpCtrl, m_impCtrl));
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(10);
+    m_calcButton = pv::button(u"calculate"_qs);
+    m_resetButton = pv::button(u"refresh"_qs, true);
+    actions->addWidget(m_calcButton, 1);
+    actions->addWidget(m_resetButton);
+    in->addLayout(actions);
+    connect(m_calcButton, &QPushButton::clicked, this, &PvFillFactorScreen::calc);
+    connect(m_resetButton, &QPushButton::clicked, this, &PvFillFactorScreen::reset);
+    addCalculateAction(m_calcButton);
+    body->addWidget(inputs);
+
+    ui::Card *results = pv::flatCard();
+    QVBoxLayout *out = results->contentLayout();
+    out->setSpacing(8);
+    m_resultsTitle = pv::heading(16, 700);
+    out->addWidget(m_resultsTitle);
+    m_resultLabel = pv::label();
+    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    out->addWidget(m_resultLabel);
+    m_warningsLabel = pv::label(0, 0, pv::orange());
+    out->addWidget(m_warningsLabel);
+    m_noteLabel = pv::label(12, 0, pv::greyText());
+    out->addWidget(m_noteLabel);
+    m_noCalcLabel = pv::label(0, 0, pv::greyText());
+    out->addWidget(m_noCalcLabel);
+    body->addWidget(results);
+
+    m_copyButton = pv::button(u"content_copy"_qs, true);
+    m_shareButton = pv::button(u"share"_qs);
+    connect(m_copyButton, &QPushButton::clicked, this, [this] {
+        pv::copyReport(this, reportText(), [] { return AppLocalizations::of().pv_common_copied(); });
+    });
+    connect(m_shareButton, &QPushButton::clicked, this,
+            [this] { pv::shareReport(reportText(), AppLocalizations::of().pv_ff_shareSubject()); });
+    auto *reports = new QHBoxLayout;
+    reports->setSpacing(10);
+    reports->addWidget(m_copyButton, 1);
+    reports->addWidget(m_shareButton, 1);
+    body->addLayout(reports);
+    body->addStretch(1);
+
+    m_errors = QList<Message>(4, nullptr);
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+QList<ui::NumberField *> PvFillFactorScreen::fields() const
+{
+    return {m_vocCtrl, m_iscCtrl, m_vmpCtrl, m_impCtrl};
+}
+
+void PvFillFactorScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.pv_ff_title());
+    m_inputsTitle->setText(l.pv_common_inputs());
+    m_vocCtrl->setLabel(l.pv_ff_vocField());
+    m_iscCtrl->setLabel(l.pv_ff_iscField());
+    m_vmpCtrl->setLabel(l.pv_ff_vmpField());
+    m_impCtrl->setLabel(l.pv_ff_impField());
+    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
+    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
+    m_resultsTitle->setText(l.pv_common_results());
+    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
+    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
+    const QList<ui::NumberField *> fs = fields();
+    for (int i = 0; i < fs.size(); ++i)
+        fs[i]->setErrorText(m_errors[i] ? (l.*m_errors[i])() : QString());
+    refreshResults();
+}
+
+void PvFillFactorScreen::calc()
+{
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    m_resultText.clear();
+    m_warningsText.clear();
+
+    const QList<ui::NumberField *> fs = fields();
+    QList<double> values;
+    bool valid = true;
+    for (int i = 0; i < fs.size(); ++i) {
+        const std::optional<double> v = pv::readDecimal(fs[i]->text());
+        Message error = nullptr;
+        if (!v)
+            error = &AppLocalizations::pv_common_required;
+        else if (!std::isfinite(*v))
+            error = &AppLocalizations::pv_common_invalid;
+        else if (!(*v > 0))
+            error = &AppLocalizations::pv_common_mustBeGT0;
+        m_errors[i] = error;
+        valid = valid && !error;
+        values << v.value_or(0);
+    }
+    const std::optional<pv_ff::Result> r =
+        valid ? pv_ff::calculate({values[0], values[1], values[2], values[3]}) : std::nullopt;
+    if (valid && !r) // figures beyond a double's range
+        m_errors = QList<Message>(4, &AppLocalizations::pv_common_invalid);
+    if (!r) {
+        retranslate();
+        return;
+    }
+
+    const AppLocalizations &l = AppLocalizations::of();
+    QStringList lines;
+    lines << l.pv_ff_pmaxLine() + u' ' + core::toFixed(r->pmax, 2) + u" W"_qs;
+    lines << l.pv_ff_ffLine() + u' ' + core::toFixed(r->ff, 4) + u"  ("_qs + core::toFixed(100 * r->ff, 2) + u"%)"_qs;
+    lines << QString();
+    lines << l.pv_ff_qualityTitle() + u' ' + bandText(r->band);
+    lines << l.pv_ff_typicalHint();
+    lines << QString();
+    lines << l.pv_ff_diagTitle();
+    lines << u"• "_qs + l.pv_ff_rsIndex() + u": "_qs + core::toFixed(r->rsIndex, 3);
+    lines << u"• "_qs + l.pv_ff_rsIndexHint();
+    m_resultText = lines.join(u'\n') + u'\n';
+
+    QStringList warnings;
+    if (r->vmpNotBelowVoc)
+        warnings << l.pv_ff_warnVmpVoc();
+    if (r->impAboveIsc)
+        warnings << l.pv_ff_warnImpIsc();
+    if (r->ffWarning == pv_ff::FfWarning::veryLow)
+        warnings << l.pv_ff_warnLow();
+    else if (r->ffWarning == pv_ff::FfWarning::belowTypical)
+        warnings << l.pv_ff_warnBelowTypical();
+    m_warningsText = warnings.join(u'\n').trimmed();
+    retranslate();
+    ui::SnackBar::show(this, l.pv_common_calculated());
+}
+
+void PvFillFactorScreen::reset()
+{
+    const QList<ui::NumberField *> fs = fields();
+    for (int i = 0; i < fs.size(); ++i)
+        fs[i]->setText(kDefaults[i]);
+    m_errors = QList<Message>(4, nullptr);
+    m_resultText.clear();
+    m_warningsText.clear();
+    retranslate();
+}
+
+void PvFillFactorScreen::refreshResults()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const bool has = !m_resultText.isEmpty();
+    // The result text ends with a line break; the label shows it without.
+    m_resultLabel->setText(m_resultText.chopped(has ? 1 : 0));
+    m_resultLabel->setVisible(has);
+    m_warningsLabel->setText(m_warningsText);
+    m_warningsLabel->setVisible(has && !m_warningsText.isEmpty());
+    m_noteLabel->setText(l.pv_ff_note());
+    m_noteLabel->setVisible(has);
+    m_noCalcLabel->setText(l.pv_common_noCalcYet());
+    m_noCalcLabel->setVisible(!has);
+}
+
+QString PvFillFactorScreen::reportText() const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString dash = u"—"_qs;
+    core::TextReport r(l.pv_ff_reportTitle());
+    r.text(dash);
+    r.text(m_resultText.isEmpty() ? l.pv_common_noCalcYet() : m_resultText);
+    if (!m_warningsText.isEmpty())
+        r.text(dash).text(l.pv_common_warnings()).text(m_warningsText);
+    r.text(dash).text(l.pv_ff_note());
+    return r.toText(core::TextReport::Ending::Newline);
+}
