@@ -3,6 +3,7 @@
 #include "screens/green_energy/green_energy_hub_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
+#include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -28,6 +29,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvStringSizingScreen"_qs, [] { return new PvStringSizingScreen; }},
         {u"PvStringSizingVocScreen"_qs, [] { return new PvStringSizingVocScreen; }},
         {u"PvFillFactorScreen"_qs, [] { return new PvFillFactorScreen; }},
+        {u"PvPanelEfficiencyScreen"_qs, [] { return new PvPanelEfficiencyScreen; }},
     });
 }
 

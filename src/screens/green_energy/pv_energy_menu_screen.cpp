@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_energy_menu.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
+#include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -293,6 +294,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvStringSizingVocScreen;
     case 28:
         return new PvFillFactorScreen;
+    case 25:
+        return new PvPanelEfficiencyScreen;
     default:
         break;
     }

@@ -3,6 +3,7 @@
 #include "core/decimal_text.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_fill_factor.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/app_bar.h"
@@ -26,9 +27,7 @@ const QString kDefaults[] = {u"49.5"_qs, u"14.0"_qs, u"41.5"_qs, u"13.2"_qs};
 
 ui::NumberField *field(const QString &initial)
 {
-    ui::NumberField *f = pv::numberField(initial);
-    f->setFilter(ui::NumberField::Filter::Loose);
-    return f;
+    return pv::filteredField(initial, ui::NumberField::Filter::Loose);
 }
 
 QString bandText(pv_ff::Band band)
@@ -58,34 +57,24 @@ PvFillFactorScreen::PvFillFactorScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
 
-    ui::Card *inputs = pv::flatCard();
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
     QVBoxLayout *in = inputs->contentLayout();
-    in->setSpacing(10);
-    m_inputsTitle = pv::heading(16, 700);
-    in->addWidget(m_inputsTitle);
     m_vocCtrl = field(kDefaults[0]);
     m_iscCtrl = field(kDefaults[1]);
     m_vmpCtrl = field(kDefaults[2]);
     m_impCtrl = field(kDefaults[3]);
-    in->addWidget(pv::buttonPair(m_vocCtrl, m_iscCtrl));
-    in->addWidget(pv::buttonPair(m_vmpCtrl, m_impCtrl));
-    auto *actions = new QHBoxLayout;
-    actions->setSpacing(10);
+    in->addLayout(pv::widgetRow(m_vocCtrl, m_iscCtrl));
+    in->addLayout(pv::widgetRow(m_vmpCtrl, m_impCtrl));
     m_calcButton = pv::button(u"calculate"_qs);
     m_resetButton = pv::button(u"refresh"_qs, true);
-    actions->addWidget(m_calcButton, 1);
-    actions->addWidget(m_resetButton);
-    in->addLayout(actions);
+    in->addLayout(pv::widgetRow(m_calcButton, m_resetButton, false));
     connect(m_calcButton, &QPushButton::clicked, this, &PvFillFactorScreen::calc);
     connect(m_resetButton, &QPushButton::clicked, this, &PvFillFactorScreen::reset);
     addCalculateAction(m_calcButton);
     body->addWidget(inputs);
 
-    ui::Card *results = pv::flatCard();
+    ui::Card *results = pv::titledCard(&m_resultsTitle);
     QVBoxLayout *out = results->contentLayout();
-    out->setSpacing(8);
-    m_resultsTitle = pv::heading(16, 700);
-    out->addWidget(m_resultsTitle);
     m_resultLabel = pv::label();
     m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     out->addWidget(m_resultLabel);
@@ -104,11 +93,7 @@ PvFillFactorScreen::PvFillFactorScreen(QWidget *parent)
     });
     connect(m_shareButton, &QPushButton::clicked, this,
             [this] { pv::shareReport(reportText(), AppLocalizations::of().pv_ff_shareSubject()); });
-    auto *reports = new QHBoxLayout;
-    reports->setSpacing(10);
-    reports->addWidget(m_copyButton, 1);
-    reports->addWidget(m_shareButton, 1);
-    body->addLayout(reports);
+    body->addLayout(pv::widgetRow(m_copyButton, m_shareButton));
     body->addStretch(1);
 
     m_errors = QList<Message>(4, nullptr);
@@ -143,8 +128,7 @@ void PvFillFactorScreen::retranslate()
 
 void PvFillFactorScreen::calc()
 {
-    if (QWidget *focused = focusWidget())
-        focused->clearFocus();
+    pv::dropFocus(this);
     m_resultText.clear();
     m_warningsText.clear();
 

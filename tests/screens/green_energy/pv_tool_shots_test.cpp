@@ -10,6 +10,7 @@
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
+#include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "support/tool_shots.h"
 
 #include <QAbstractButton>
@@ -77,4 +78,9 @@ TEST(PvToolShots, DISABLED_SpdFuseCombinerAssistant)
 TEST(PvToolShots, DISABLED_FillFactor)
 {
     shoot(u"PvFillFactor"_qs, [] { return new PvFillFactorScreen; });
+}
+
+TEST(PvToolShots, DISABLED_PanelEfficiency)
+{
+    shoot(u"PvPanelEfficiency"_qs, [] { return new PvPanelEfficiencyScreen; });
 }
