@@ -2,6 +2,7 @@
 
 #include "screens/green_energy/green_energy_hub_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
+#include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
@@ -30,6 +31,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvStringSizingVocScreen"_qs, [] { return new PvStringSizingVocScreen; }},
         {u"PvFillFactorScreen"_qs, [] { return new PvFillFactorScreen; }},
         {u"PvPanelEfficiencyScreen"_qs, [] { return new PvPanelEfficiencyScreen; }},
+        {u"PvCellTemperatureScreen"_qs, [] { return new PvCellTemperatureScreen; }},
     });
 }
 

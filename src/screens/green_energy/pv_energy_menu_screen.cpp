@@ -1,6 +1,7 @@
 #include "screens/green_energy/pv_energy_menu_screen.h"
 
 #include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_energy_menu.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
@@ -296,6 +297,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvFillFactorScreen;
     case 25:
         return new PvPanelEfficiencyScreen;
+    case 26:
+        return new PvCellTemperatureScreen;
     default:
         break;
     }

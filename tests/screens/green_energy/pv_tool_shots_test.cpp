@@ -10,6 +10,7 @@
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
+#include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "support/tool_shots.h"
 
@@ -83,4 +84,9 @@ TEST(PvToolShots, DISABLED_FillFactor)
 TEST(PvToolShots, DISABLED_PanelEfficiency)
 {
     shoot(u"PvPanelEfficiency"_qs, [] { return new PvPanelEfficiencyScreen; });
+}
+
+TEST(PvToolShots, DISABLED_CellTemperature)
+{
+    shoot(u"PvCellTemperature"_qs, [] { return new PvCellTemperatureScreen; });
 }
