@@ -70,6 +70,8 @@ private:
         }
         case F::Loose:
             return digit || c == u'.' || c == u',' || c == u'-' || c == u' ';
+        case F::DecimalMinus:
+            return digit || c == u'.' || c == u',' || c == u'-';
         case F::None:
             return true;
         }

@@ -87,6 +87,7 @@ public:
         SignedInteger,  // 0-9 with one leading "-" or "+"
         Scientific,     // as Signed, with an exponent ("1.5e-3")
         Loose,          // 0-9, ".", ",", "-" and " " anywhere
+        DecimalMinus,   // 0-9, ".", "," and "-" anywhere
         None,
     };
 

@@ -2,6 +2,7 @@
 
 #include "screens/green_energy/green_energy_hub_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
+#include "screens/green_energy/pv_air_mass_screen.h"
 #include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
@@ -32,6 +33,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvFillFactorScreen"_qs, [] { return new PvFillFactorScreen; }},
         {u"PvPanelEfficiencyScreen"_qs, [] { return new PvPanelEfficiencyScreen; }},
         {u"PvCellTemperatureScreen"_qs, [] { return new PvCellTemperatureScreen; }},
+        {u"PvAirMassScreen"_qs, [] { return new PvAirMassScreen; }},
     });
 }
 

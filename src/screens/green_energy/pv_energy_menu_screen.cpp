@@ -1,6 +1,7 @@
 #include "screens/green_energy/pv_energy_menu_screen.h"
 
 #include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_air_mass_screen.h"
 #include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_energy_menu.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
@@ -299,6 +300,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvPanelEfficiencyScreen;
     case 26:
         return new PvCellTemperatureScreen;
+    case 19:
+        return new PvAirMassScreen;
     default:
         break;
     }

@@ -11,6 +11,7 @@
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_cell_temperature_screen.h"
+#include "screens/green_energy/pv_air_mass_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "support/tool_shots.h"
 
@@ -89,4 +90,9 @@ TEST(PvToolShots, DISABLED_PanelEfficiency)
 TEST(PvToolShots, DISABLED_CellTemperature)
 {
     shoot(u"PvCellTemperature"_qs, [] { return new PvCellTemperatureScreen; });
+}
+
+TEST(PvToolShots, DISABLED_AirMass)
+{
+    shoot(u"PvAirMass"_qs, [] { return new PvAirMassScreen; });
 }
