@@ -34,11 +34,6 @@ constexpr double kZenithMax = 89.9;
 constexpr double kAltitudeMin = -500;
 constexpr double kAltitudeMax = 9000;
 
-QString fmt(const std::optional<double> &v, int decimals)
-{
-    return v && std::isfinite(*v) ? core::toFixed(*v, decimals) : u"-"_qs;
-}
-
 } // namespace
 
 PvAirMassScreen::PvAirMassScreen(QWidget *parent)
@@ -96,14 +91,11 @@ PvAirMassScreen::PvAirMassScreen(QWidget *parent)
     out->addWidget(m_noCalcLabel);
     body->addWidget(results);
 
-    m_copyButton = pv::button(u"content_copy"_qs, true);
-    m_shareButton = pv::button(u"share"_qs);
-    connect(m_copyButton, &QPushButton::clicked, this, [this] {
-        pv::copyReport(this, reportText(), [] { return AppLocalizations::of().pv_common_copied(); });
-    });
-    connect(m_shareButton, &QPushButton::clicked, this,
-            [this] { pv::shareReport(reportText(), AppLocalizations::of().pv_am_shareSubject()); });
-    body->addLayout(pv::widgetRow(m_copyButton, m_shareButton));
+    const pv::ButtonPair reports = pv::reportActions(
+        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_am_shareSubject(); });
+    m_copyButton = reports.first;
+    m_shareButton = reports.second;
+    body->addLayout(reports.row);
     body->addStretch(1);
 
     setPage({m_appBar}, ui::centredScrollPage(this, column));
@@ -221,12 +213,12 @@ void PvAirMassScreen::refresh()
     m_noCalcLabel->setVisible(!has);
     if (!has)
         return;
-    m_elevationRow->set(l.pv_am_elevation(), fmt(m_results.elevation, 2) + u" °"_qs);
-    m_zenithRow->set(l.pv_am_zenith(), fmt(m_results.zenith, 2) + u" °"_qs);
-    m_amRow->set(l.pv_am_amSeaLevel(), fmt(m_results.airMass, 4));
-    m_pressureRow->set(l.pv_am_pressureApprox(), fmt(m_results.pressure, 1) + u" hPa"_qs);
+    m_elevationRow->set(l.pv_am_elevation(), pv::fixedOrDash(m_results.elevation, 2) + u" °"_qs);
+    m_zenithRow->set(l.pv_am_zenith(), pv::fixedOrDash(m_results.zenith, 2) + u" °"_qs);
+    m_amRow->set(l.pv_am_amSeaLevel(), pv::fixedOrDash(m_results.airMass, 4));
+    m_pressureRow->set(l.pv_am_pressureApprox(), pv::fixedOrDash(m_results.pressure, 1) + u" hPa"_qs);
     m_pressureRow->setVisible(m_results.pressure.has_value());
-    m_amCorrectedRow->set(l.pv_am_amPressureCorrected(), fmt(m_results.airMassCorrected, 4));
+    m_amCorrectedRow->set(l.pv_am_amPressureCorrected(), pv::fixedOrDash(m_results.airMassCorrected, 4));
     m_amCorrectedRow->setVisible(m_results.airMassCorrected.has_value());
     m_noteLabel->setText(l.pv_am_resultNote());
 }
@@ -257,15 +249,15 @@ QString PvAirMassScreen::reportText() const
     r.text(dash);
     const Results &res = m_results;
     if (res.elevation)
-        r.line(l.pv_am_elevation(), fmt(res.elevation, 2), u"°"_qs);
+        r.line(l.pv_am_elevation(), pv::fixedOrDash(res.elevation, 2), u"°"_qs);
     if (res.zenith)
-        r.line(l.pv_am_zenith(), fmt(res.zenith, 2), u"°"_qs);
+        r.line(l.pv_am_zenith(), pv::fixedOrDash(res.zenith, 2), u"°"_qs);
     if (res.airMass)
-        r.line(l.pv_am_amSeaLevel(), fmt(res.airMass, 4));
+        r.line(l.pv_am_amSeaLevel(), pv::fixedOrDash(res.airMass, 4));
     if (res.pressure)
-        r.line(l.pv_am_pressureApprox(), fmt(res.pressure, 1), u"hPa"_qs);
+        r.line(l.pv_am_pressureApprox(), pv::fixedOrDash(res.pressure, 1), u"hPa"_qs);
     if (res.airMassCorrected)
-        r.line(l.pv_am_amPressureCorrected(), fmt(res.airMassCorrected, 4));
+        r.line(l.pv_am_amPressureCorrected(), pv::fixedOrDash(res.airMassCorrected, 4));
     r.text(dash).text(l.pv_am_formulaNote());
     return r.toText(core::TextReport::Ending::Newline);
 }

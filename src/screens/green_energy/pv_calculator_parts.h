@@ -7,13 +7,17 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QHBoxLayout;
 class QLabel;
 class QWidget;
 
 namespace ui {
 class Card;
-}
+class WrapButton;
+} // namespace ui
 
 namespace pv {
 
@@ -23,6 +27,19 @@ ui::Card *titledCard(QLabel **heading);
 ui::NumberField *filteredField(const QString &initial, ui::NumberField::Filter filter);
 // Two widgets side by side: equally wide, or the first taking the free width.
 QHBoxLayout *widgetRow(QWidget *first, QWidget *second, bool equal = true);
+// Two buttons in their row.
+struct ButtonPair
+{
+    ui::WrapButton *first = nullptr;
+    ui::WrapButton *second = nullptr;
+    QHBoxLayout *row = nullptr;
+};
+// Copy (outlined) and Share, equally wide: Copy puts the report on the clipboard and confirms
+// with the copied message while the page is shown; Share hands it over with the subject.
+ButtonPair reportActions(QWidget *page, const std::function<QString()> &report,
+                         const std::function<QString()> &subject);
+// "-" for an absent or non-finite value, else the value with the fixed decimals.
+QString fixedOrDash(const std::optional<double> &value, int decimals);
 // Takes the keyboard focus away from the field that has it in the page.
 void dropFocus(QWidget *page);
 

@@ -29,11 +29,6 @@ namespace {
 
 const QString kDefaults[] = {u"30"_qs, u"1000"_qs, u"45"_qs, u"1.0"_qs};
 
-QString fmt(const std::optional<double> &v, int decimals)
-{
-    return v && std::isfinite(*v) ? core::toFixed(*v, decimals) : u"-"_qs;
-}
-
 } // namespace
 
 PvCellTemperatureScreen::PvCellTemperatureScreen(QWidget *parent)
@@ -90,14 +85,11 @@ PvCellTemperatureScreen::PvCellTemperatureScreen(QWidget *parent)
     out->addWidget(m_noCalcLabel);
     body->addWidget(results);
 
-    m_copyButton = pv::button(u"content_copy"_qs, true);
-    m_shareButton = pv::button(u"share"_qs);
-    connect(m_copyButton, &QPushButton::clicked, this, [this] {
-        pv::copyReport(this, reportText(), [] { return AppLocalizations::of().pv_common_copied(); });
-    });
-    connect(m_shareButton, &QPushButton::clicked, this,
-            [this] { pv::shareReport(reportText(), AppLocalizations::of().pv_cell_temp_shareSubject()); });
-    body->addLayout(pv::widgetRow(m_copyButton, m_shareButton));
+    const pv::ButtonPair reports = pv::reportActions(
+        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_cell_temp_shareSubject(); });
+    m_copyButton = reports.first;
+    m_shareButton = reports.second;
+    body->addLayout(reports.row);
     body->addStretch(1);
 
     m_errors = QList<Message>(4, nullptr);
@@ -177,10 +169,10 @@ void PvCellTemperatureScreen::calc()
     const AppLocalizations &l = AppLocalizations::of();
     QStringList lines;
     lines << l.pv_cell_temp_modelLine();
-    lines << l.pv_cell_temp_ta() + u": "_qs + fmt(values[0], 1) + u" °C"_qs;
-    lines << l.pv_cell_temp_g() + u": "_qs + fmt(values[1], 0) + u" W/m²"_qs;
-    lines << l.pv_cell_temp_noct() + u": "_qs + fmt(values[2], 0) + u" °C"_qs;
-    lines << (windOn ? l.pv_cell_temp_windAdjOn() + u": "_qs + fmt(values[3], 1) + u" m/s"_qs
+    lines << l.pv_cell_temp_ta() + u": "_qs + pv::fixedOrDash(values[0], 1) + u" °C"_qs;
+    lines << l.pv_cell_temp_g() + u": "_qs + pv::fixedOrDash(values[1], 0) + u" W/m²"_qs;
+    lines << l.pv_cell_temp_noct() + u": "_qs + pv::fixedOrDash(values[2], 0) + u" °C"_qs;
+    lines << (windOn ? l.pv_cell_temp_windAdjOn() + u": "_qs + pv::fixedOrDash(values[3], 1) + u" m/s"_qs
                      : l.pv_cell_temp_windAdjOff());
     QStringList warnings;
     if (r.noctUntypical)
@@ -209,7 +201,7 @@ void PvCellTemperatureScreen::reset()
 
 QString PvCellTemperatureScreen::tcellLine() const
 {
-    return AppLocalizations::of().pv_cell_temp_tcell() + u": "_qs + fmt(m_tcell, 1) + u" °C"_qs;
+    return AppLocalizations::of().pv_cell_temp_tcell() + u": "_qs + pv::fixedOrDash(m_tcell, 1) + u" °C"_qs;
 }
 
 void PvCellTemperatureScreen::refresh()

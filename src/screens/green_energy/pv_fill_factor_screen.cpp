@@ -86,14 +86,11 @@ PvFillFactorScreen::PvFillFactorScreen(QWidget *parent)
     out->addWidget(m_noCalcLabel);
     body->addWidget(results);
 
-    m_copyButton = pv::button(u"content_copy"_qs, true);
-    m_shareButton = pv::button(u"share"_qs);
-    connect(m_copyButton, &QPushButton::clicked, this, [this] {
-        pv::copyReport(this, reportText(), [] { return AppLocalizations::of().pv_common_copied(); });
-    });
-    connect(m_shareButton, &QPushButton::clicked, this,
-            [this] { pv::shareReport(reportText(), AppLocalizations::of().pv_ff_shareSubject()); });
-    body->addLayout(pv::widgetRow(m_copyButton, m_shareButton));
+    const pv::ButtonPair reports = pv::reportActions(
+        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_ff_shareSubject(); });
+    m_copyButton = reports.first;
+    m_shareButton = reports.second;
+    body->addLayout(reports.row);
     body->addStretch(1);
 
     m_errors = QList<Message>(4, nullptr);

@@ -29,11 +29,6 @@ namespace {
 
 const QString kUnitTexts[] = {u"mm"_qs, u"cm"_qs, u"m"_qs};
 
-QString fmt(const std::optional<double> &v, int decimals)
-{
-    return v && std::isfinite(*v) ? core::toFixed(*v, decimals) : u"-"_qs;
-}
-
 } // namespace
 
 PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
@@ -101,15 +96,12 @@ PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
     out->addWidget(m_noCalcLabel);
     body->addWidget(results);
 
-    m_copyButton = pv::button(u"content_copy"_qs, true);
-    m_shareButton = pv::button(u"share"_qs);
+    const pv::ButtonPair reports = pv::reportActions(
+        this, [this] { return summaryText(); }, [] { return AppLocalizations::of().pv_eff_shareSubject(); });
+    m_copyButton = reports.first;
+    m_shareButton = reports.second;
     m_reportRow = new QWidget;
-    m_reportRow->setLayout(pv::widgetRow(m_copyButton, m_shareButton));
-    connect(m_copyButton, &QPushButton::clicked, this, [this] {
-        pv::copyReport(this, summaryText(), [] { return AppLocalizations::of().pv_common_copied(); });
-    });
-    connect(m_shareButton, &QPushButton::clicked, this,
-            [this] { pv::shareReport(summaryText(), AppLocalizations::of().pv_eff_shareSubject()); });
+    m_reportRow->setLayout(reports.row);
     body->addWidget(m_reportRow);
 
     ui::Card *formula = pv::titledCard(&m_formulaTitle);
@@ -229,9 +221,9 @@ void PvPanelEfficiencyScreen::refresh()
     for (pv::ResRow *r : m_rows)
         r->setVisible(has);
     if (has) {
-        m_rows[0]->set(l.pv_eff_area(), fmt(m_result->area, 4) + u" m²"_qs);
-        m_rows[1]->set(l.pv_eff_eta(), fmt(m_result->efficiency, 2) + u" %"_qs);
-        m_rows[2]->set(l.pv_eff_powerAtG(), fmt(m_result->power, 1) + u" W"_qs);
+        m_rows[0]->set(l.pv_eff_area(), pv::fixedOrDash(m_result->area, 4) + u" m²"_qs);
+        m_rows[1]->set(l.pv_eff_eta(), pv::fixedOrDash(m_result->efficiency, 2) + u" %"_qs);
+        m_rows[2]->set(l.pv_eff_powerAtG(), pv::fixedOrDash(m_result->power, 1) + u" W"_qs);
     }
     m_noteLabel->setText(m_note);
     m_noteLabel->setVisible(has && !m_note.isEmpty());
@@ -251,10 +243,10 @@ QString PvPanelEfficiencyScreen::summaryText() const
     r.text(dash);
     r.line(l.pv_eff_pmax(), m_pmaxCtrl->text().trimmed(), u"W"_qs);
     r.line(l.pv_eff_g(), m_gCtrl->text().trimmed(), u"W/m²"_qs);
-    r.line(l.pv_eff_area(), fmt(part(&pv_eff::Result::area), 4), u"m²"_qs);
-    r.line(l.pv_eff_eta(), fmt(part(&pv_eff::Result::efficiency), 2), u"%"_qs);
+    r.line(l.pv_eff_area(), pv::fixedOrDash(part(&pv_eff::Result::area), 4), u"m²"_qs);
+    r.line(l.pv_eff_eta(), pv::fixedOrDash(part(&pv_eff::Result::efficiency), 2), u"%"_qs);
     r.line(l.pv_eff_count(), m_countCtrl->text().trimmed());
-    r.line(l.pv_eff_powerAtG(), fmt(part(&pv_eff::Result::power), 1), u"W"_qs);
+    r.line(l.pv_eff_powerAtG(), pv::fixedOrDash(part(&pv_eff::Result::power), 1), u"W"_qs);
     r.text(dash).text(m_note).text(dash).text(l.pv_eff_formulaBlock());
     return r.toText(core::TextReport::Ending::None);
 }
