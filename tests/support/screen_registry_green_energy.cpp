@@ -14,6 +14,7 @@
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
+#include "screens/green_energy/pv_temperature_effect_screen.h"
 
 namespace testing_ui {
 
@@ -34,6 +35,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvPanelEfficiencyScreen"_qs, [] { return new PvPanelEfficiencyScreen; }},
         {u"PvCellTemperatureScreen"_qs, [] { return new PvCellTemperatureScreen; }},
         {u"PvAirMassScreen"_qs, [] { return new PvAirMassScreen; }},
+        {u"PvTemperatureEffectScreen"_qs, [] { return new PvTemperatureEffectScreen; }},
     });
 }
 

@@ -15,6 +15,7 @@
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
+#include "screens/green_energy/pv_temperature_effect_screen.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -302,6 +303,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvCellTemperatureScreen;
     case 19:
         return new PvAirMassScreen;
+    case 27:
+        return new PvTemperatureEffectScreen;
     default:
         break;
     }

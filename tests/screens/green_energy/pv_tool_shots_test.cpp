@@ -12,6 +12,7 @@
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_air_mass_screen.h"
+#include "screens/green_energy/pv_temperature_effect_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "support/tool_shots.h"
 
@@ -95,4 +96,9 @@ TEST(PvToolShots, DISABLED_CellTemperature)
 TEST(PvToolShots, DISABLED_AirMass)
 {
     shoot(u"PvAirMass"_qs, [] { return new PvAirMassScreen; });
+}
+
+TEST(PvToolShots, DISABLED_TemperatureEffect)
+{
+    shoot(u"PvTemperatureEffect"_qs, [] { return new PvTemperatureEffectScreen; });
 }
