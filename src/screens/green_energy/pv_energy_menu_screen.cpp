@@ -295,16 +295,16 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvStringSizingScreen;
     case 7:
         return new PvStringSizingVocScreen;
-    case 28:
-        return new PvFillFactorScreen;
+    case 19:
+        return new PvAirMassScreen;
     case 25:
         return new PvPanelEfficiencyScreen;
     case 26:
         return new PvCellTemperatureScreen;
-    case 19:
-        return new PvAirMassScreen;
     case 27:
         return new PvTemperatureEffectScreen;
+    case 28:
+        return new PvFillFactorScreen;
     default:
         break;
     }
