@@ -14,6 +14,7 @@
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
+#include "screens/green_energy/pv_sun_hours_screen.h"
 #include "screens/green_energy/pv_temperature_effect_screen.h"
 
 namespace testing_ui {
@@ -36,6 +37,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvCellTemperatureScreen"_qs, [] { return new PvCellTemperatureScreen; }},
         {u"PvAirMassScreen"_qs, [] { return new PvAirMassScreen; }},
         {u"PvTemperatureEffectScreen"_qs, [] { return new PvTemperatureEffectScreen; }},
+        {u"PvSunHoursScreen"_qs, [] { return new PvSunHoursScreen; }},
     });
 }
 

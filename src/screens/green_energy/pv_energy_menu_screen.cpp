@@ -15,6 +15,7 @@
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
+#include "screens/green_energy/pv_sun_hours_screen.h"
 #include "screens/green_energy/pv_temperature_effect_screen.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
@@ -297,6 +298,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvStringSizingVocScreen;
     case 19:
         return new PvAirMassScreen;
+    case 24:
+        return new PvSunHoursScreen;
     case 25:
         return new PvPanelEfficiencyScreen;
     case 26:

@@ -13,6 +13,7 @@
 #include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_air_mass_screen.h"
 #include "screens/green_energy/pv_temperature_effect_screen.h"
+#include "screens/green_energy/pv_sun_hours_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "support/tool_shots.h"
 
@@ -101,4 +102,9 @@ TEST(PvToolShots, DISABLED_AirMass)
 TEST(PvToolShots, DISABLED_TemperatureEffect)
 {
     shoot(u"PvTemperatureEffect"_qs, [] { return new PvTemperatureEffectScreen; });
+}
+
+TEST(PvToolShots, DISABLED_SunHours)
+{
+    shoot(u"PvSunHours"_qs, [] { return new PvSunHoursScreen; });
 }
