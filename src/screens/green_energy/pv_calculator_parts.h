@@ -11,6 +11,7 @@
 #include <optional>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QWidget;
 
@@ -40,6 +41,22 @@ ButtonPair reportActions(QWidget *page, const std::function<QString()> &report,
                          const std::function<QString()> &subject);
 // "-" for an absent or non-finite value, else the value with the fixed decimals.
 QString fixedOrDash(const std::optional<double> &value, int decimals);
+// The results for a result held as finished text: the result (selectable), the warnings in
+// orange and the note in small grey; without a result the no-calculation text.
+struct ResultTextBlock
+{
+    QLabel *result = nullptr;
+    QLabel *warnings = nullptr;
+    QLabel *note = nullptr;
+    QLabel *noCalc = nullptr;
+    // The result text ends with a line break, which the page does not show.
+    void show(const QString &resultText, const QString &warningsText, const QString &noteText);
+};
+ResultTextBlock addResultTextBlock(QVBoxLayout *card);
+// Title, rule, the result text (or the no-calculation text), the warnings block when there are
+// warnings, rule, note; every line ended by a line break.
+QString resultTextReport(const QString &title, const QString &resultText, const QString &warningsText,
+                         const QString &noteText);
 // Takes the keyboard focus away from the field that has it in the page.
 void dropFocus(QWidget *page);
 

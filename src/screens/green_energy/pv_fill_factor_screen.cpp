@@ -1,7 +1,6 @@
 #include "screens/green_energy/pv_fill_factor_screen.h"
 
 #include "core/decimal_text.h"
-#include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_fill_factor.h"
@@ -74,16 +73,7 @@ PvFillFactorScreen::PvFillFactorScreen(QWidget *parent)
     body->addWidget(inputs);
 
     ui::Card *results = pv::titledCard(&m_resultsTitle);
-    QVBoxLayout *out = results->contentLayout();
-    m_resultLabel = pv::label();
-    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    out->addWidget(m_resultLabel);
-    m_warningsLabel = pv::label(0, 0, pv::orange());
-    out->addWidget(m_warningsLabel);
-    m_noteLabel = pv::label(12, 0, pv::greyText());
-    out->addWidget(m_noteLabel);
-    m_noCalcLabel = pv::label(0, 0, pv::greyText());
-    out->addWidget(m_noCalcLabel);
+    m_block = pv::addResultTextBlock(results->contentLayout());
     body->addWidget(results);
 
     const pv::ButtonPair reports = pv::reportActions(
@@ -194,28 +184,11 @@ void PvFillFactorScreen::reset()
 
 void PvFillFactorScreen::refreshResults()
 {
-    const AppLocalizations &l = AppLocalizations::of();
-    const bool has = !m_resultText.isEmpty();
-    // The result text ends with a line break; the label shows it without.
-    m_resultLabel->setText(m_resultText.chopped(has ? 1 : 0));
-    m_resultLabel->setVisible(has);
-    m_warningsLabel->setText(m_warningsText);
-    m_warningsLabel->setVisible(has && !m_warningsText.isEmpty());
-    m_noteLabel->setText(l.pv_ff_note());
-    m_noteLabel->setVisible(has);
-    m_noCalcLabel->setText(l.pv_common_noCalcYet());
-    m_noCalcLabel->setVisible(!has);
+    m_block.show(m_resultText, m_warningsText, AppLocalizations::of().pv_ff_note());
 }
 
 QString PvFillFactorScreen::reportText() const
 {
     const AppLocalizations &l = AppLocalizations::of();
-    const QString dash = u"—"_qs;
-    core::TextReport r(l.pv_ff_reportTitle());
-    r.text(dash);
-    r.text(m_resultText.isEmpty() ? l.pv_common_noCalcYet() : m_resultText);
-    if (!m_warningsText.isEmpty())
-        r.text(dash).text(l.pv_common_warnings()).text(m_warningsText);
-    r.text(dash).text(l.pv_ff_note());
-    return r.toText(core::TextReport::Ending::Newline);
+    return pv::resultTextReport(l.pv_ff_reportTitle(), m_resultText, m_warningsText, l.pv_ff_note());
 }

@@ -1,7 +1,6 @@
 #include "screens/green_energy/pv_temperature_effect_screen.h"
 
 #include "core/decimal_text.h"
-#include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_page_parts.h"
@@ -102,16 +101,7 @@ PvTemperatureEffectScreen::PvTemperatureEffectScreen(QWidget *parent)
     body->addWidget(inputs);
 
     ui::Card *results = pv::titledCard(&m_resultsTitle);
-    QVBoxLayout *out = results->contentLayout();
-    m_resultLabel = pv::label();
-    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    out->addWidget(m_resultLabel);
-    m_warningsLabel = pv::label(0, 0, pv::orange());
-    out->addWidget(m_warningsLabel);
-    m_noteLabel = pv::label(12, 0, pv::greyText());
-    out->addWidget(m_noteLabel);
-    m_noCalcLabel = pv::label(0, 0, pv::greyText());
-    out->addWidget(m_noCalcLabel);
+    m_block = pv::addResultTextBlock(results->contentLayout());
     body->addWidget(results);
 
     const pv::ButtonPair reports = pv::reportActions(
@@ -244,27 +234,11 @@ void PvTemperatureEffectScreen::reset()
 
 void PvTemperatureEffectScreen::refreshResults()
 {
-    const AppLocalizations &l = AppLocalizations::of();
-    const bool has = !m_resultText.isEmpty();
-    m_resultLabel->setText(m_resultText.chopped(has ? 1 : 0));
-    m_resultLabel->setVisible(has);
-    m_warningsLabel->setText(m_warningsText);
-    m_warningsLabel->setVisible(has && !m_warningsText.isEmpty());
-    m_noteLabel->setText(l.pv_temp_effect_note());
-    m_noteLabel->setVisible(has);
-    m_noCalcLabel->setText(l.pv_common_noCalcYet());
-    m_noCalcLabel->setVisible(!has);
+    m_block.show(m_resultText, m_warningsText, AppLocalizations::of().pv_temp_effect_note());
 }
 
 QString PvTemperatureEffectScreen::reportText() const
 {
     const AppLocalizations &l = AppLocalizations::of();
-    const QString dash = u"—"_qs;
-    core::TextReport r(l.pv_temp_effect_reportTitle());
-    r.text(dash);
-    r.text(m_resultText.isEmpty() ? l.pv_common_noCalcYet() : m_resultText);
-    if (!m_warningsText.isEmpty())
-        r.text(dash).text(l.pv_common_warnings()).text(m_warningsText);
-    r.text(dash).text(l.pv_temp_effect_note());
-    return r.toText(core::TextReport::Ending::Newline);
+    return pv::resultTextReport(l.pv_temp_effect_reportTitle(), m_resultText, m_warningsText, l.pv_temp_effect_note());
 }

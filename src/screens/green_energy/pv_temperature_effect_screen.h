@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/green_energy/pv_calculator_parts.h"
 #include "ui/tool_screen.h"
 
 #include <QList>
@@ -52,10 +53,7 @@ private:
     ui::WrapButton *m_calcButton = nullptr;
     ui::WrapButton *m_resetButton = nullptr;
     QLabel *m_resultsTitle = nullptr;
-    QLabel *m_resultLabel = nullptr;
-    QLabel *m_warningsLabel = nullptr;
-    QLabel *m_noteLabel = nullptr;
-    QLabel *m_noCalcLabel = nullptr;
+    pv::ResultTextBlock m_block;
     ui::WrapButton *m_copyButton = nullptr;
     ui::WrapButton *m_shareButton = nullptr;
     QList<Message> m_errors; // per field, nullptr for none
