@@ -87,6 +87,7 @@ public:
         SignedInteger,  // 0-9 with one leading "-" or "+"
         Scientific,     // as Signed, with an exponent ("1.5e-3")
         DecimalText,    // 0-9, ".", ",", "-" and the space, anywhere
+        DecimalMinus,   // 0-9, ".", "," and "-" anywhere
         None,
     };
 

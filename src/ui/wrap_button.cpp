@@ -126,7 +126,11 @@ void WrapButton::paintEvent(QPaintEvent *)
         glyph.paint(&p, iconRect, Qt::AlignCenter, mode);
     }
     p.setPen(opt.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(textRect, kFlags, label);
+    // Drawn in the full room the lines were measured in, so that they break where they were
+    // measured; centred lines land where they would in the narrower block.
+    QRect drawRect(0, textRect.top(), qMax(room, textRect.width()), textRect.height());
+    drawRect.moveCenter(textRect.center());
+    p.drawText(drawRect, kFlags, label);
 }
 
 } // namespace ui

@@ -2,11 +2,15 @@
 
 #include "screens/green_energy/green_energy_hub_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
+#include "screens/green_energy/pv_air_mass_screen.h"
 #include "screens/green_energy/pv_array_isc_screen.h"
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
-#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
-#include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+#include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
+#include "screens/green_energy/pv_fill_factor_screen.h"
+#include "screens/green_energy/pv_panel_efficiency_screen.h"
+#include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -15,6 +19,8 @@
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
+#include "screens/green_energy/pv_sun_hours_screen.h"
+#include "screens/green_energy/pv_temperature_effect_screen.h"
 
 namespace testing_ui {
 
@@ -36,6 +42,12 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvStringShortCircuitCurrentScreen"_qs, [] { return new PvStringShortCircuitCurrentScreen; }},
         {u"PvSolarCableAmpacityScreen"_qs, [] { return new PvSolarCableAmpacityScreen; }},
         {u"PvDcCableSizeScreen"_qs, [] { return new PvDcCableSizeScreen; }},
+        {u"PvFillFactorScreen"_qs, [] { return new PvFillFactorScreen; }},
+        {u"PvPanelEfficiencyScreen"_qs, [] { return new PvPanelEfficiencyScreen; }},
+        {u"PvCellTemperatureScreen"_qs, [] { return new PvCellTemperatureScreen; }},
+        {u"PvAirMassScreen"_qs, [] { return new PvAirMassScreen; }},
+        {u"PvTemperatureEffectScreen"_qs, [] { return new PvTemperatureEffectScreen; }},
+        {u"PvSunHoursScreen"_qs, [] { return new PvSunHoursScreen; }},
     });
 }
 

@@ -76,6 +76,7 @@ TEST(Fields, NumberFiltersDropWhatTheyDoNotAllow)
         {F::Scientific, u"-1.5e-3", u"-1.5e-3"},
         {F::Scientific, u"e5e", u"5e"},
         {F::DecimalText, u"1-2 3,4.5e+x", u"1-2 3,4.5"},
+        {F::DecimalMinus, u"1 0-2,5+e.x", u"10-2,5."},
         {F::None, u"a,b", u"a,b"},
     };
     for (const auto &c : cases) {

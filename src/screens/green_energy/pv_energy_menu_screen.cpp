@@ -1,12 +1,16 @@
 #include "screens/green_energy/pv_energy_menu_screen.h"
 
 #include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_air_mass_screen.h"
+#include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_energy_menu.h"
 #include "screens/green_energy/pv_array_isc_screen.h"
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
-#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
-#include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
+#include "screens/green_energy/pv_fill_factor_screen.h"
+#include "screens/green_energy/pv_panel_efficiency_screen.h"
+#include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -16,6 +20,8 @@
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
+#include "screens/green_energy/pv_sun_hours_screen.h"
+#include "screens/green_energy/pv_temperature_effect_screen.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -305,6 +311,18 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvSolarCableAmpacityScreen;
     case 11:
         return new PvDcCableSizeScreen;
+    case 19:
+        return new PvAirMassScreen;
+    case 24:
+        return new PvSunHoursScreen;
+    case 25:
+        return new PvPanelEfficiencyScreen;
+    case 26:
+        return new PvCellTemperatureScreen;
+    case 27:
+        return new PvTemperatureEffectScreen;
+    case 28:
+        return new PvFillFactorScreen;
     default:
         break;
     }

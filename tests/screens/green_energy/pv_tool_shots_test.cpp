@@ -14,6 +14,12 @@
 #include "screens/green_energy/pv_protection_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
+#include "screens/green_energy/pv_fill_factor_screen.h"
+#include "screens/green_energy/pv_cell_temperature_screen.h"
+#include "screens/green_energy/pv_air_mass_screen.h"
+#include "screens/green_energy/pv_temperature_effect_screen.h"
+#include "screens/green_energy/pv_sun_hours_screen.h"
+#include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "support/tool_shots.h"
 
 #include <QAbstractButton>
@@ -101,4 +107,34 @@ TEST(PvToolShots, DISABLED_SolarCableAmpacity)
 TEST(PvToolShots, DISABLED_DcCableSize)
 {
     shoot(u"PvDcCableSize"_qs, [] { return new PvDcCableSizeScreen; });
+}
+
+TEST(PvToolShots, DISABLED_FillFactor)
+{
+    shoot(u"PvFillFactor"_qs, [] { return new PvFillFactorScreen; });
+}
+
+TEST(PvToolShots, DISABLED_PanelEfficiency)
+{
+    shoot(u"PvPanelEfficiency"_qs, [] { return new PvPanelEfficiencyScreen; });
+}
+
+TEST(PvToolShots, DISABLED_CellTemperature)
+{
+    shoot(u"PvCellTemperature"_qs, [] { return new PvCellTemperatureScreen; });
+}
+
+TEST(PvToolShots, DISABLED_AirMass)
+{
+    shoot(u"PvAirMass"_qs, [] { return new PvAirMassScreen; });
+}
+
+TEST(PvToolShots, DISABLED_TemperatureEffect)
+{
+    shoot(u"PvTemperatureEffect"_qs, [] { return new PvTemperatureEffectScreen; });
+}
+
+TEST(PvToolShots, DISABLED_SunHours)
+{
+    shoot(u"PvSunHours"_qs, [] { return new PvSunHoursScreen; });
 }

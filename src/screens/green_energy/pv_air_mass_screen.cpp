@@ -1,0 +1,263 @@
+#include "screens/green_energy/pv_air_mass_screen.h"
+
+#include "core/decimal_text.h"
+#include "core/text_report.h"
+#include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_air_mass.h"
+#include "screens/green_energy/pv_calculator_parts.h"
+#include "screens/green_energy/pv_page_parts.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/dialog.h"
+#include "ui/drop_down.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
+#include "ui/page_parts.h"
+#include "ui/snack_bar.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/wrap_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kAngleMin = 0;
+constexpr double kElevationMax = 90;
+constexpr double kZenithMax = 89.9;
+constexpr double kAltitudeMin = -500;
+constexpr double kAltitudeMax = 9000;
+
+} // namespace
+
+PvAirMassScreen::PvAirMassScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    m_infoAction = m_appBar->addIconAction(ui::Icon::material(u"info_outline"), QString());
+    connect(m_infoAction, &QAbstractButton::clicked, this, &PvAirMassScreen::showInfo);
+    setUpAppBar(m_appBar);
+
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
+
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    QVBoxLayout *in = inputs->contentLayout();
+    m_mode = new ui::DropDown;
+    m_mode->addItem(QString(), int(AngleMode::elevation));
+    m_mode->addItem(QString(), int(AngleMode::zenith));
+    m_mode->setCurrentIndex(0);
+    connect(m_mode, &ui::DropDown::currentIndexChanged, this, &PvAirMassScreen::retranslate);
+    in->addWidget(m_mode);
+    m_angleCtrl = pv::filteredField(u"45"_qs, ui::NumberField::Filter::DecimalMinus);
+    m_altitudeCtrl = pv::filteredField(u"0"_qs, ui::NumberField::Filter::DecimalMinus);
+    in->addWidget(m_angleCtrl);
+    in->addWidget(m_altitudeCtrl);
+    m_tip = pv::label(12, 0, pv::greyText());
+    in->addWidget(m_tip);
+    body->addWidget(inputs);
+
+    m_calcButton = pv::button(u"calculate"_qs);
+    m_resetButton = pv::button(u"refresh"_qs, true);
+    body->addLayout(pv::widgetRow(m_calcButton, m_resetButton));
+    connect(m_calcButton, &QPushButton::clicked, this, &PvAirMassScreen::calc);
+    connect(m_resetButton, &QPushButton::clicked, this, &PvAirMassScreen::reset);
+    addCalculateAction(m_calcButton);
+
+    ui::Card *results = pv::titledCard(&m_resultsTitle);
+    QVBoxLayout *out = results->contentLayout();
+    m_shown = new QWidget;
+    auto *shown = new QVBoxLayout(m_shown);
+    shown->setContentsMargins(0, 0, 0, 0);
+    shown->setSpacing(0);
+    m_elevationRow = new pv::ResRow;
+    m_zenithRow = new pv::ResRow;
+    m_amRow = new pv::ResRow;
+    m_pressureRow = new pv::ResRow;
+    m_amCorrectedRow = new pv::ResRow;
+    for (pv::ResRow *r : {m_elevationRow, m_zenithRow, m_amRow, m_pressureRow, m_amCorrectedRow})
+        shown->addWidget(r);
+    shown->addSpacing(8);
+    m_noteLabel = pv::label(12, 0, pv::greyText());
+    shown->addWidget(m_noteLabel);
+    out->addWidget(m_shown);
+    m_noCalcLabel = pv::label(0, 0, pv::greyText());
+    out->addWidget(m_noCalcLabel);
+    body->addWidget(results);
+
+    const pv::ButtonPair reports = pv::reportActions(
+        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_am_shareSubject(); });
+    m_copyButton = reports.first;
+    m_shareButton = reports.second;
+    body->addLayout(reports.row);
+    body->addStretch(1);
+
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+PvAirMassScreen::AngleMode PvAirMassScreen::mode() const
+{
+    return m_mode->currentIndex() == 1 ? AngleMode::zenith : AngleMode::elevation;
+}
+
+QString PvAirMassScreen::messageOf(const FieldError &error)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    switch (error.kind) {
+    case FieldError::none:
+        return {};
+    case FieldError::enterNumber:
+        return l.pv_common_enterNumber();
+    case FieldError::min:
+        return l.pv_common_min() + u": "_qs + core::shortestDecimal(error.bound);
+    case FieldError::max:
+        return l.pv_common_max() + u": "_qs + core::shortestDecimal(error.bound);
+    }
+    return {};
+}
+
+void PvAirMassScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.pv_am_title());
+    m_infoAction->setToolTip(l.pv_am_infoTitle());
+    m_infoAction->setAccessibleName(l.pv_am_infoTitle());
+    m_inputsTitle->setText(l.pv_common_inputs());
+    m_mode->setLabel(l.pv_am_angleType());
+    m_mode->setItemText(0, l.pv_am_modeElevation());
+    m_mode->setItemText(1, l.pv_am_modeZenith());
+    const bool zenith = mode() == AngleMode::zenith;
+    m_angleCtrl->setLabel(zenith ? l.pv_am_zenithDeg() : l.pv_am_elevationDeg());
+    m_angleCtrl->setHint(zenith ? l.pv_common_example60() : l.pv_common_example45());
+    m_altitudeCtrl->setLabel(l.pv_am_altitudeOptional());
+    m_altitudeCtrl->setHint(l.pv_am_altitudeHint());
+    m_tip->setText(l.pv_am_altitudeTip());
+    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
+    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
+    m_resultsTitle->setText(l.pv_common_results());
+    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
+    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
+    m_angleCtrl->setErrorText(messageOf(m_angleError));
+    m_altitudeCtrl->setErrorText(messageOf(m_altitudeError));
+    refresh();
+}
+
+PvAirMassScreen::FieldError PvAirMassScreen::check(const QString &text, bool required, double min, double max)
+{
+    if (!required && text.trimmed().isEmpty())
+        return {};
+    const std::optional<double> v = pv::readDecimal(text);
+    if (!v || std::isnan(*v))
+        return {FieldError::enterNumber, 0};
+    if (*v < min)
+        return {FieldError::min, min};
+    if (*v > max)
+        return {FieldError::max, max};
+    return {};
+}
+
+void PvAirMassScreen::calc()
+{
+    pv::dropFocus(this);
+    const bool zenithMode = mode() == AngleMode::zenith;
+    m_angleError = check(m_angleCtrl->text(), true, kAngleMin, zenithMode ? kZenithMax : kElevationMax);
+    m_altitudeError = check(m_altitudeCtrl->text(), false, kAltitudeMin, kAltitudeMax);
+    if (m_angleError.kind != FieldError::none || m_altitudeError.kind != FieldError::none) {
+        retranslate();
+        return;
+    }
+    const double a = *pv::readDecimal(m_angleCtrl->text());
+    const double h = pv::readDecimal(m_altitudeCtrl->text()).value_or(0);
+    Results r;
+    r.elevation = zenithMode ? 90 - a : a;
+    r.zenith = zenithMode ? a : 90 - a;
+    r.pressure = pv_am::pressureFromAltitudeHPa(h);
+    const bool sunUp = *r.elevation > 0;
+    if (sunUp) {
+        r.airMass = pv_am::airMassRelative(*r.zenith);
+        r.airMassCorrected = *r.airMass * (*r.pressure / 1013.25);
+    }
+    m_results = r;
+    retranslate();
+    if (!sunUp)
+        ui::SnackBar::show(this, AppLocalizations::of().pv_am_sunBelowHorizon());
+}
+
+void PvAirMassScreen::reset()
+{
+    {
+        const QSignalBlocker block(m_mode);
+        m_mode->setCurrentIndex(0);
+    }
+    m_angleCtrl->setText(u"45"_qs);
+    m_altitudeCtrl->setText(u"0"_qs);
+    m_angleError = {};
+    m_altitudeError = {};
+    m_results = {};
+    retranslate();
+}
+
+void PvAirMassScreen::refresh()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const bool has = m_results.airMass.has_value();
+    m_shown->setVisible(has);
+    m_noCalcLabel->setText(l.pv_common_noCalcYet());
+    m_noCalcLabel->setVisible(!has);
+    if (!has)
+        return;
+    m_elevationRow->set(l.pv_am_elevation(), pv::fixedOrDash(m_results.elevation, 2) + u" °"_qs);
+    m_zenithRow->set(l.pv_am_zenith(), pv::fixedOrDash(m_results.zenith, 2) + u" °"_qs);
+    m_amRow->set(l.pv_am_amSeaLevel(), pv::fixedOrDash(m_results.airMass, 4));
+    m_pressureRow->set(l.pv_am_pressureApprox(), pv::fixedOrDash(m_results.pressure, 1) + u" hPa"_qs);
+    m_pressureRow->setVisible(m_results.pressure.has_value());
+    m_amCorrectedRow->set(l.pv_am_amPressureCorrected(), pv::fixedOrDash(m_results.airMassCorrected, 4));
+    m_amCorrectedRow->setVisible(m_results.airMassCorrected.has_value());
+    m_noteLabel->setText(l.pv_am_resultNote());
+}
+
+void PvAirMassScreen::showInfo()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    auto *dialog = new ui::Dialog(this);
+    dialog->setHeadline(l.pv_am_infoTitle());
+    QLabel *text = pv::label();
+    text->setText(l.pv_am_infoBody());
+    dialog->contentLayout()->addWidget(text);
+    dialog->addAction(l.pv_common_ok(), 0, true);
+    dialog->openDialog();
+}
+
+QString PvAirMassScreen::reportText() const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString dash = u"—"_qs;
+    const std::optional<double> angle = pv::readDecimal(m_angleCtrl->text());
+    const double altitude = pv::readDecimal(m_altitudeCtrl->text()).value_or(0);
+    core::TextReport r(l.pv_am_reportTitle());
+    r.text(dash);
+    r.line(l.pv_am_inputMode(), mode() == AngleMode::zenith ? l.pv_am_modeZenith() : l.pv_am_modeElevation());
+    r.line(l.pv_am_angle(), angle ? core::shortestDecimal(*angle) : u"-"_qs, u"°"_qs);
+    r.line(l.pv_am_altitude(), core::shortestDecimal(altitude), u"m"_qs);
+    r.text(dash);
+    const Results &res = m_results;
+    if (res.elevation)
+        r.line(l.pv_am_elevation(), pv::fixedOrDash(res.elevation, 2), u"°"_qs);
+    if (res.zenith)
+        r.line(l.pv_am_zenith(), pv::fixedOrDash(res.zenith, 2), u"°"_qs);
+    if (res.airMass)
+        r.line(l.pv_am_amSeaLevel(), pv::fixedOrDash(res.airMass, 4));
+    if (res.pressure)
+        r.line(l.pv_am_pressureApprox(), pv::fixedOrDash(res.pressure, 1), u"hPa"_qs);
+    if (res.airMassCorrected)
+        r.line(l.pv_am_amPressureCorrected(), pv::fixedOrDash(res.airMassCorrected, 4));
+    r.text(dash).text(l.pv_am_formulaNote());
+    return r.toText(core::TextReport::Ending::Newline);
+}

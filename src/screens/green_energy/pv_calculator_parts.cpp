@@ -1,0 +1,109 @@
+#include "screens/green_energy/pv_calculator_parts.h"
+
+#include "core/decimal_text.h"
+#include "core/text_report.h"
+#include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_page_parts.h"
+#include "ui/card.h"
+#include "ui/wrap_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace pv {
+
+ui::Card *titledCard(QLabel **heading)
+{
+    ui::Card *card = flatCard();
+    card->contentLayout()->setSpacing(10);
+    *heading = pv::heading(16, 700);
+    card->contentLayout()->addWidget(*heading);
+    return card;
+}
+
+ui::NumberField *filteredField(const QString &initial, ui::NumberField::Filter filter)
+{
+    ui::NumberField *f = numberField(initial);
+    f->setFilter(filter);
+    return f;
+}
+
+QHBoxLayout *widgetRow(QWidget *first, QWidget *second, bool equal)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    row->addWidget(first, 1);
+    row->addWidget(second, equal ? 1 : 0);
+    return row;
+}
+
+ButtonPair reportActions(QWidget *page, const std::function<QString()> &report,
+                         const std::function<QString()> &subject)
+{
+    ButtonPair p;
+    p.first = button(u"content_copy"_qs, true);
+    p.second = button(u"share"_qs);
+    QObject::connect(p.first, &QPushButton::clicked, page, [page, report] {
+        copyReport(page, report(), [] { return AppLocalizations::of().pv_common_copied(); });
+    });
+    QObject::connect(p.second, &QPushButton::clicked, page, [report, subject] { shareReport(report(), subject()); });
+    p.row = widgetRow(p.first, p.second);
+    return p;
+}
+
+QString fixedOrDash(const std::optional<double> &value, int decimals)
+{
+    return value && std::isfinite(*value) ? core::toFixed(*value, decimals) : u"-"_qs;
+}
+
+ResultTextBlock addResultTextBlock(QVBoxLayout *card)
+{
+    ResultTextBlock b;
+    b.result = label();
+    b.result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    b.warnings = label(0, 0, orange());
+    b.note = label(12, 0, greyText());
+    b.noCalc = label(0, 0, greyText());
+    for (QLabel *l : {b.result, b.warnings, b.note, b.noCalc})
+        card->addWidget(l);
+    return b;
+}
+
+void ResultTextBlock::show(const QString &resultText, const QString &warningsText, const QString &noteText)
+{
+    const bool has = !resultText.isEmpty();
+    result->setText(resultText.endsWith(u'\n') ? resultText.chopped(1) : resultText);
+    result->setVisible(has);
+    warnings->setText(warningsText);
+    warnings->setVisible(has && !warningsText.isEmpty());
+    note->setText(noteText);
+    note->setVisible(has);
+    noCalc->setText(AppLocalizations::of().pv_common_noCalcYet());
+    noCalc->setVisible(!has);
+}
+
+QString resultTextReport(const QString &title, const QString &resultText, const QString &warningsText,
+                         const QString &noteText)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString dash = u"—"_qs;
+    core::TextReport r(title);
+    r.text(dash);
+    r.text(resultText.isEmpty() ? l.pv_common_noCalcYet() : resultText);
+    if (!warningsText.isEmpty())
+        r.text(dash).text(l.pv_common_warnings()).text(warningsText);
+    r.text(dash).text(noteText);
+    return r.toText(core::TextReport::Ending::Newline);
+}
+
+void dropFocus(QWidget *page)
+{
+    if (QWidget *focused = page->focusWidget())
+        focused->clearFocus();
+}
+
+} // namespace pv

@@ -1,0 +1,63 @@
+#pragma once
+
+// Blocks of the small photovoltaic calculators: a titled card, number fields with a filter,
+// rows of buttons.
+
+#include "ui/text_field.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QHBoxLayout;
+class QVBoxLayout;
+class QLabel;
+class QWidget;
+
+namespace ui {
+class Card;
+class WrapButton;
+} // namespace ui
+
+namespace pv {
+
+// A card with a bold heading at its top; the heading is handed back for its text.
+ui::Card *titledCard(QLabel **heading);
+// A number field seeded with the initial text, typing limited by the filter.
+ui::NumberField *filteredField(const QString &initial, ui::NumberField::Filter filter);
+// Two widgets side by side: equally wide, or the first taking the free width.
+QHBoxLayout *widgetRow(QWidget *first, QWidget *second, bool equal = true);
+// Two buttons in their row.
+struct ButtonPair
+{
+    ui::WrapButton *first = nullptr;
+    ui::WrapButton *second = nullptr;
+    QHBoxLayout *row = nullptr;
+};
+// Copy (outlined) and Share, equally wide: Copy puts the report on the clipboard and confirms
+// with the copied message while the page is shown; Share hands it over with the subject.
+ButtonPair reportActions(QWidget *page, const std::function<QString()> &report,
+                         const std::function<QString()> &subject);
+// "-" for an absent or non-finite value, else the value with the fixed decimals.
+QString fixedOrDash(const std::optional<double> &value, int decimals);
+// The results for a result held as finished text: the result (selectable), the warnings in
+// orange and the note in small grey; without a result the no-calculation text.
+struct ResultTextBlock
+{
+    QLabel *result = nullptr;
+    QLabel *warnings = nullptr;
+    QLabel *note = nullptr;
+    QLabel *noCalc = nullptr;
+    // The result text ends with a line break, which the page does not show.
+    void show(const QString &resultText, const QString &warningsText, const QString &noteText);
+};
+ResultTextBlock addResultTextBlock(QVBoxLayout *card);
+// Title, rule, the result text (or the no-calculation text), the warnings block when there are
+// warnings, rule, note; every line ended by a line break.
+QString resultTextReport(const QString &title, const QString &resultText, const QString &warningsText,
+                         const QString &noteText);
+// Takes the keyboard focus away from the field that has it in the page.
+void dropFocus(QWidget *page);
+
+} // namespace pv

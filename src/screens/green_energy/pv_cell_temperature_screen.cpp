@@ -1,0 +1,231 @@
+#include "screens/green_energy/pv_cell_temperature_screen.h"
+
+#include "core/decimal_text.h"
+#include "core/text_report.h"
+#include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_calculator_parts.h"
+#include "screens/green_energy/pv_cell_temperature.h"
+#include "screens/green_energy/pv_page_parts.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/page_parts.h"
+#include "ui/snack_bar.h"
+#include "ui/style.h"
+#include "ui/switch.h"
+#include "ui/text_field.h"
+#include "ui/wrap_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using pv_cell::Check;
+using L = AppLocalizations;
+
+namespace {
+
+const QString kDefaults[] = {u"30"_qs, u"1000"_qs, u"45"_qs, u"1.0"_qs};
+
+} // namespace
+
+PvCellTemperatureScreen::PvCellTemperatureScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
+
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    QVBoxLayout *in = inputs->contentLayout();
+    using Filter = ui::NumberField::Filter;
+    m_taCtrl = pv::filteredField(kDefaults[0], Filter::DecimalText);
+    m_gCtrl = pv::filteredField(kDefaults[1], Filter::DecimalText);
+    m_noctCtrl = pv::filteredField(kDefaults[2], Filter::DecimalText);
+    m_windCtrl = pv::filteredField(kDefaults[3], Filter::DecimalText);
+    for (ui::NumberField *f : {m_taCtrl, m_gCtrl, m_noctCtrl})
+        in->addWidget(f);
+    pv::SwitchRow wind = pv::switchRow(false);
+    m_windTitle = wind.title;
+    m_wind = wind.toggle;
+    m_wind->setChecked(true);
+    in->addLayout(pv::widgetRow(m_windCtrl, wind.row));
+    connect(m_wind, &QAbstractButton::toggled, this, [this](bool on) { m_windCtrl->setEnabled(on); });
+    m_hint = pv::label(12, 0, pv::greyText());
+    in->addWidget(m_hint);
+    m_calcButton = pv::button(u"calculate"_qs);
+    m_resetButton = pv::button(u"refresh"_qs, true);
+    in->addLayout(pv::widgetRow(m_calcButton, m_resetButton, false));
+    connect(m_calcButton, &QPushButton::clicked, this, &PvCellTemperatureScreen::calc);
+    connect(m_resetButton, &QPushButton::clicked, this, &PvCellTemperatureScreen::reset);
+    addCalculateAction(m_calcButton);
+    body->addWidget(inputs);
+
+    ui::Card *results = pv::titledCard(&m_resultsTitle);
+    QVBoxLayout *out = results->contentLayout();
+    m_result = new QWidget;
+    auto *shown = new QVBoxLayout(m_result);
+    shown->setContentsMargins(0, 0, 0, 0);
+    shown->setSpacing(8);
+    m_summaryLabel = pv::label();
+    shown->addWidget(m_summaryLabel);
+    shown->addWidget(ui::divider());
+    m_tcellLabel = pv::label(20, 800);
+    shown->addWidget(m_tcellLabel);
+    m_noteLabel = pv::label(12, 0, pv::greyText());
+    shown->addWidget(m_noteLabel);
+    m_warningsLabel = pv::label(0, 0, pv::orange());
+    shown->addWidget(m_warningsLabel);
+    out->addWidget(m_result);
+    m_noCalcLabel = pv::label(0, 0, pv::greyText());
+    out->addWidget(m_noCalcLabel);
+    body->addWidget(results);
+
+    const pv::ButtonPair reports = pv::reportActions(
+        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_cell_temp_shareSubject(); });
+    m_copyButton = reports.first;
+    m_shareButton = reports.second;
+    body->addLayout(reports.row);
+    body->addStretch(1);
+
+    m_errors = QList<Message>(4, nullptr);
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+QList<ui::NumberField *> PvCellTemperatureScreen::fields() const
+{
+    return {m_taCtrl, m_gCtrl, m_noctCtrl, m_windCtrl};
+}
+
+void PvCellTemperatureScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.pv_cell_temp_title());
+    m_inputsTitle->setText(l.pv_common_inputs());
+    m_taCtrl->setLabel(l.pv_cell_temp_taField());
+    m_gCtrl->setLabel(l.pv_cell_temp_gField());
+    m_noctCtrl->setLabel(l.pv_cell_temp_noctField());
+    m_windCtrl->setLabel(l.pv_cell_temp_windField());
+    m_windTitle->setText(l.pv_cell_temp_windSwitch());
+    m_hint->setText(l.pv_cell_temp_hint());
+    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
+    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
+    m_resultsTitle->setText(l.pv_common_results());
+    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
+    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
+    const QList<ui::NumberField *> fs = fields();
+    for (int i = 0; i < fs.size(); ++i)
+        fs[i]->setErrorText(m_errors[i] ? (l.*m_errors[i])() : QString());
+    refresh();
+}
+
+void PvCellTemperatureScreen::calc()
+{
+    pv::dropFocus(this);
+    m_tcell.reset();
+    m_summary.clear();
+    m_warnings.clear();
+
+    const bool windOn = m_wind->isChecked();
+    const QList<ui::NumberField *> fs = fields();
+    QList<double> values(fs.size(), 0);
+    bool valid = true;
+    for (int i = 0; i < fs.size(); ++i) {
+        Message error = nullptr;
+        const std::optional<double> v = pv::readDecimal(fs[i]->text());
+        if (i == 3 && !windOn) {
+            // The disabled wind field is not checked.
+        } else if (!v) {
+            error = &L::pv_common_required;
+        } else if (!std::isfinite(*v)) {
+            error = &L::pv_common_invalid;
+        } else if (i == 0 && !pv_cell::ambientInRange(*v)) {
+            error = &L::pv_cell_temp_rangeTa;
+        } else if (i == 2 && !pv_cell::noctInRange(*v)) {
+            error = &L::pv_cell_temp_noctRange;
+        } else if (i == 1 || i == 3) {
+            const Check c = i == 1 ? pv_cell::irradianceCheck(*v) : pv_cell::windCheck(*v);
+            if (c == Check::below)
+                error = i == 1 ? &L::pv_cell_temp_gNonNeg : &L::pv_cell_temp_windNonNeg;
+            else if (c == Check::above)
+                error = i == 1 ? &L::pv_cell_temp_gHigh : &L::pv_cell_temp_windHigh;
+        }
+        m_errors[i] = error;
+        valid = valid && !error;
+        values[i] = v.value_or(0);
+    }
+    if (!valid) {
+        retranslate();
+        return;
+    }
+
+    const std::optional<double> wind = windOn ? std::optional<double>(values[3]) : std::nullopt;
+    const pv_cell::Result r = pv_cell::calculate(values[0], values[1], values[2], wind);
+    const AppLocalizations &l = AppLocalizations::of();
+    QStringList lines;
+    lines << l.pv_cell_temp_modelLine();
+    lines << l.pv_cell_temp_ta() + u": "_qs + pv::fixedOrDash(values[0], 1) + u" °C"_qs;
+    lines << l.pv_cell_temp_g() + u": "_qs + pv::fixedOrDash(values[1], 0) + u" W/m²"_qs;
+    lines << l.pv_cell_temp_noct() + u": "_qs + pv::fixedOrDash(values[2], 0) + u" °C"_qs;
+    lines << (windOn ? l.pv_cell_temp_windAdjOn() + u": "_qs + pv::fixedOrDash(values[3], 1) + u" m/s"_qs
+                     : l.pv_cell_temp_windAdjOff());
+    QStringList warnings;
+    if (r.noctUntypical)
+        warnings << l.pv_cell_temp_noctTypicalWarn();
+    if (r.lowIrradiance)
+        warnings << l.pv_cell_temp_lowGWarn();
+    m_tcell = r.tcell;
+    m_summary = lines.join(u'\n') + u'\n';
+    m_warnings = warnings.join(u'\n');
+    retranslate();
+    ui::SnackBar::show(this, l.pv_common_calculated());
+}
+
+void PvCellTemperatureScreen::reset()
+{
+    const QList<ui::NumberField *> fs = fields();
+    for (int i = 0; i < fs.size(); ++i)
+        fs[i]->setText(kDefaults[i]);
+    m_wind->setChecked(true);
+    m_errors = QList<Message>(4, nullptr);
+    m_tcell.reset();
+    m_summary.clear();
+    m_warnings.clear();
+    retranslate();
+}
+
+QString PvCellTemperatureScreen::tcellLine() const
+{
+    return AppLocalizations::of().pv_cell_temp_tcell() + u": "_qs + pv::fixedOrDash(m_tcell, 1) + u" °C"_qs;
+}
+
+void PvCellTemperatureScreen::refresh()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const bool has = m_tcell.has_value();
+    m_result->setVisible(has);
+    m_summaryLabel->setText(m_summary.chopped(m_summary.endsWith(u'\n') ? 1 : 0));
+    m_tcellLabel->setText(tcellLine());
+    m_noteLabel->setText(l.pv_cell_temp_note());
+    m_warningsLabel->setText(m_warnings);
+    m_warningsLabel->setVisible(!m_warnings.trimmed().isEmpty());
+    m_noCalcLabel->setText(l.pv_common_noCalcYet());
+    m_noCalcLabel->setVisible(!has);
+}
+
+QString PvCellTemperatureScreen::reportText() const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString dash = u"—"_qs;
+    core::TextReport r(l.pv_cell_temp_reportTitle());
+    r.text(dash).text(m_summary.isEmpty() ? l.pv_common_noCalcYet() : m_summary);
+    r.text(dash).text(tcellLine()).text(dash).text(l.pv_cell_temp_note());
+    if (!m_warnings.trimmed().isEmpty())
+        r.text(dash).text(l.pv_common_warnings()).text(m_warnings);
+    return r.toText(core::TextReport::Ending::Newline);
+}

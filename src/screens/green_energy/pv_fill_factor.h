@@ -1,0 +1,34 @@
+#pragma once
+
+// Fill factor of a photovoltaic module from its four characteristic points.
+
+#include <optional>
+
+namespace pv_ff {
+
+struct Inputs
+{
+    double voc = 0; // V
+    double isc = 0; // A
+    double vmp = 0; // V
+    double imp = 0; // A
+};
+
+enum class Band { excellent, good, ok, low };
+enum class FfWarning { none, belowTypical, veryLow };
+
+struct Result
+{
+    double pmax = 0;    // W
+    double ff = 0;      // fraction
+    double rsIndex = 0; // (Voc / Vmp - 1) + (Isc / Imp - 1)
+    Band band = Band::low;
+    bool vmpNotBelowVoc = false;
+    bool impAboveIsc = false;
+    FfWarning ffWarning = FfWarning::none;
+};
+
+// Nothing when a figure is not finite (an input too large for a double, say).
+std::optional<Result> calculate(const Inputs &in);
+
+} // namespace pv_ff

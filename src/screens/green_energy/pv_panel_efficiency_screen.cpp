@@ -1,0 +1,252 @@
+#include "screens/green_energy/pv_panel_efficiency_screen.h"
+
+#include "core/decimal_text.h"
+#include "core/text_report.h"
+#include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_calculator_parts.h"
+#include "screens/green_energy/pv_page_parts.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/page_parts.h"
+#include "ui/snack_bar.h"
+#include "ui/style.h"
+#include "ui/switch.h"
+#include "ui/text_field.h"
+#include "ui/wrap_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using pv_eff::DimUnit;
+using Filter = ui::NumberField::Filter;
+
+namespace {
+
+const QString kUnitTexts[] = {u"mm"_qs, u"cm"_qs, u"m"_qs};
+
+} // namespace
+
+PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
+
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    QVBoxLayout *in = inputs->contentLayout();
+    m_pmaxCtrl = pv::filteredField(u"550"_qs, Filter::Decimal);
+    m_gCtrl = pv::filteredField(u"1000"_qs, Filter::Decimal);
+    m_countCtrl = pv::filteredField(u"1"_qs, Filter::Integer);
+    for (ui::NumberField *f : {m_pmaxCtrl, m_gCtrl, m_countCtrl})
+        in->addWidget(f);
+    pv::SwitchRow direct = pv::switchRow(false);
+    m_directTitle = direct.title;
+    m_direct = direct.toggle;
+    in->addWidget(direct.row);
+    m_areaCtrl = pv::filteredField(QString(), Filter::Decimal);
+    in->addWidget(m_areaCtrl);
+    m_dimensions = new QWidget;
+    auto *dims = new QVBoxLayout(m_dimensions);
+    dims->setContentsMargins(0, 0, 0, 0);
+    dims->setSpacing(10);
+    m_widthCtrl = pv::filteredField(u"1134"_qs, Filter::Decimal);
+    m_heightCtrl = pv::filteredField(u"2279"_qs, Filter::Decimal);
+    dims->addLayout(pv::widgetRow(m_widthCtrl, m_heightCtrl));
+    m_unit = new ui::DropDown;
+    for (const QString &t : kUnitTexts)
+        m_unit->addItem(t);
+    m_unit->setCurrentIndex(0);
+    dims->addWidget(m_unit);
+    in->addWidget(m_dimensions);
+    connect(m_direct, &QAbstractButton::toggled, this, [this] {
+        // A field leaving the page takes its message with it.
+        const QList<ui::NumberField *> fs = fields();
+        for (int i = 3; i < fs.size(); ++i)
+            m_errors[i] = nullptr;
+        retranslate();
+    });
+    connect(m_unit, &ui::DropDown::currentIndexChanged, this, &PvPanelEfficiencyScreen::retranslate);
+    body->addWidget(inputs);
+
+    m_calcButton = pv::button(u"calculate"_qs);
+    m_resetButton = pv::button(u"refresh"_qs, true);
+    body->addLayout(pv::widgetRow(m_calcButton, m_resetButton, false));
+    connect(m_calcButton, &QPushButton::clicked, this, &PvPanelEfficiencyScreen::calc);
+    connect(m_resetButton, &QPushButton::clicked, this, &PvPanelEfficiencyScreen::reset);
+    addCalculateAction(m_calcButton);
+
+    ui::Card *results = pv::titledCard(&m_resultsTitle);
+    QVBoxLayout *out = results->contentLayout();
+    for (int i = 0; i < 3; ++i) {
+        auto *row = new pv::ResRow;
+        m_rows << row;
+        out->addWidget(row);
+    }
+    m_noteLabel = pv::label(12, 0, pv::greyText());
+    out->addWidget(m_noteLabel);
+    m_noCalcLabel = pv::label(0, 0, pv::greyText());
+    out->addWidget(m_noCalcLabel);
+    body->addWidget(results);
+
+    const pv::ButtonPair reports = pv::reportActions(
+        this, [this] { return summaryText(); }, [] { return AppLocalizations::of().pv_eff_shareSubject(); });
+    m_copyButton = reports.first;
+    m_shareButton = reports.second;
+    m_reportRow = new QWidget;
+    m_reportRow->setLayout(reports.row);
+    body->addWidget(m_reportRow);
+
+    ui::Card *formula = pv::titledCard(&m_formulaTitle);
+    m_formula = pv::label(0, 0, pv::blueGrey());
+    formula->contentLayout()->addWidget(m_formula);
+    body->addWidget(formula);
+    body->addStretch(1);
+
+    m_errors = QList<Message>(6, nullptr);
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+QList<ui::NumberField *> PvPanelEfficiencyScreen::fields() const
+{
+    return {m_pmaxCtrl, m_gCtrl, m_countCtrl, m_areaCtrl, m_widthCtrl, m_heightCtrl};
+}
+
+DimUnit PvPanelEfficiencyScreen::unit() const
+{
+    const int i = m_unit->currentIndex();
+    return i < 0 ? DimUnit::mm : DimUnit(i);
+}
+
+void PvPanelEfficiencyScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.pv_eff_title());
+    m_inputsTitle->setText(l.pv_common_inputs());
+    m_pmaxCtrl->setLabel(l.pv_eff_pmaxField());
+    m_gCtrl->setLabel(l.pv_eff_gField());
+    m_countCtrl->setLabel(l.pv_eff_countField());
+    m_directTitle->setText(l.pv_eff_directAreaSwitch());
+    m_areaCtrl->setLabel(l.pv_eff_areaField());
+    const QString unitText = kUnitTexts[int(unit())];
+    m_widthCtrl->setLabel(l.pv_eff_widthField() + u" ("_qs + unitText + u')');
+    m_heightCtrl->setLabel(l.pv_eff_heightField() + u" ("_qs + unitText + u')');
+    m_unit->setLabel(l.pv_eff_dimUnitField());
+    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
+    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
+    m_resultsTitle->setText(l.pv_common_results());
+    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
+    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
+    m_formulaTitle->setText(l.pv_common_formula());
+    m_formula->setText(l.pv_eff_formulaBlock());
+    const QList<ui::NumberField *> fs = fields();
+    for (int i = 0; i < fs.size(); ++i)
+        fs[i]->setErrorText(m_errors[i] ? (l.*m_errors[i])() : QString());
+    refresh();
+}
+
+void PvPanelEfficiencyScreen::calc()
+{
+    pv::dropFocus(this);
+    const bool direct = m_direct->isChecked();
+    const QList<ui::NumberField *> fs = fields();
+    QList<double> values(fs.size(), 0);
+    std::optional<qint64> count;
+    bool valid = true;
+    for (int i = 0; i < fs.size(); ++i) {
+        Message error = nullptr;
+        const bool shown = i < 3 || (i == 3) == direct;
+        if (shown && i == 2) {
+            count = pv::readWhole(fs[i]->text());
+            if (!count)
+                error = &AppLocalizations::pv_common_required;
+            else if (*count <= 0)
+                error = &AppLocalizations::pv_common_mustBeGT0;
+        } else if (shown) {
+            const std::optional<double> v = pv::readDecimal(fs[i]->text());
+            if (!v)
+                error = &AppLocalizations::pv_common_required;
+            else if (!(*v > 0))
+                error = &AppLocalizations::pv_common_mustBeGT0;
+            values[i] = v.value_or(0);
+        }
+        m_errors[i] = error;
+        valid = valid && !error;
+    }
+    if (!valid) {
+        retranslate();
+        return;
+    }
+    const double area = direct ? values[3] : pv_eff::areaOf(values[4], values[5], unit());
+    m_result = pv_eff::calculate(values[0], values[1], area, *count);
+    const AppLocalizations &l = AppLocalizations::of();
+    m_note = direct ? l.pv_eff_note_directArea() : l.pv_eff_note_wh();
+    retranslate();
+    ui::SnackBar::show(this, l.pv_common_calculated());
+}
+
+void PvPanelEfficiencyScreen::reset()
+{
+    const QString defaults[] = {u"550"_qs, u"1000"_qs, u"1"_qs, QString(), u"1134"_qs, u"2279"_qs};
+    const QList<ui::NumberField *> fs = fields();
+    for (int i = 0; i < fs.size(); ++i)
+        fs[i]->setText(defaults[i]);
+    m_errors = QList<Message>(6, nullptr);
+    {
+        const QSignalBlocker a(m_direct);
+        const QSignalBlocker b(m_unit);
+        m_direct->setChecked(false);
+        m_unit->setCurrentIndex(0);
+    }
+    m_result.reset();
+    m_note.clear();
+    retranslate();
+}
+
+void PvPanelEfficiencyScreen::refresh()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const bool direct = m_direct->isChecked();
+    m_areaCtrl->setVisible(direct);
+    m_dimensions->setVisible(!direct);
+    const bool has = m_result.has_value();
+    for (pv::ResRow *r : m_rows)
+        r->setVisible(has);
+    if (has) {
+        m_rows[0]->set(l.pv_eff_area(), pv::fixedOrDash(m_result->area, 4) + u" m²"_qs);
+        m_rows[1]->set(l.pv_eff_eta(), pv::fixedOrDash(m_result->efficiency, 2) + u" %"_qs);
+        m_rows[2]->set(l.pv_eff_powerAtG(), pv::fixedOrDash(m_result->power, 1) + u" W"_qs);
+    }
+    m_noteLabel->setText(m_note);
+    m_noteLabel->setVisible(has && !m_note.isEmpty());
+    m_noCalcLabel->setText(l.pv_common_noCalcYet());
+    m_noCalcLabel->setVisible(!has);
+    m_reportRow->setVisible(has);
+}
+
+QString PvPanelEfficiencyScreen::summaryText() const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString dash = u"—"_qs;
+    const auto part = [this](double pv_eff::Result::*member) {
+        return m_result ? std::optional<double>((*m_result).*member) : std::nullopt;
+    };
+    core::TextReport r(l.pv_eff_reportTitle());
+    r.text(dash);
+    r.line(l.pv_eff_pmax(), m_pmaxCtrl->text().trimmed(), u"W"_qs);
+    r.line(l.pv_eff_g(), m_gCtrl->text().trimmed(), u"W/m²"_qs);
+    r.line(l.pv_eff_area(), pv::fixedOrDash(part(&pv_eff::Result::area), 4), u"m²"_qs);
+    r.line(l.pv_eff_eta(), pv::fixedOrDash(part(&pv_eff::Result::efficiency), 2), u"%"_qs);
+    r.line(l.pv_eff_count(), m_countCtrl->text().trimmed());
+    r.line(l.pv_eff_powerAtG(), pv::fixedOrDash(part(&pv_eff::Result::power), 1), u"W"_qs);
+    r.text(dash).text(m_note).text(dash).text(l.pv_eff_formulaBlock());
+    return r.toText(core::TextReport::Ending::None);
+}

@@ -1,0 +1,50 @@
+#include "screens/green_energy/pv_temperature_effect.h"
+
+#include "core/compare.h"
+
+namespace pv_temp {
+
+using core::greater12;
+using core::less12;
+
+Result calculate(const Inputs &in)
+{
+    Result r;
+    r.deltaT = in.tcell - 25;
+    const auto at = [&r](double value, double coeff) { return value * (1 + coeff / 100 * r.deltaT); };
+    r.pmax = at(in.pmax, in.gamma);
+    r.voc = at(in.voc, in.beta);
+    r.isc = at(in.isc, in.alpha);
+    if (in.vmp)
+        r.vmp = at(*in.vmp, 0.9 * in.beta);
+    if (in.imp)
+        r.imp = at(*in.imp, 0.7 * in.alpha);
+    if (r.vmp && r.imp)
+        r.power = *r.vmp * *r.imp;
+    return r;
+}
+
+bool coefficientInRange(double c)
+{
+    return !less12(c, -2) && !greater12(c, 2);
+}
+
+QList<Warning> warnings(const Inputs &in)
+{
+    QList<Warning> out;
+    if (greater12(in.gamma, 0))
+        out << Warning::gammaSign;
+    if (greater12(in.beta, 0))
+        out << Warning::betaSign;
+    if (less12(in.alpha, 0))
+        out << Warning::alphaSign;
+    if (less12(in.gamma, -1) || greater12(in.gamma, 0.2))
+        out << Warning::gammaRange;
+    if (less12(in.beta, -1) || greater12(in.beta, 0.2))
+        out << Warning::betaRange;
+    if (less12(in.alpha, -0.2) || greater12(in.alpha, 0.3))
+        out << Warning::alphaRange;
+    return out;
+}
+
+} // namespace pv_temp

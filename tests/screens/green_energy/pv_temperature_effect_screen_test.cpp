@@ -1,0 +1,143 @@
+#include "screens/green_energy/pv_temperature_effect_screen.h"
+
+#include "pv_test_support.h"
+#include "screens/green_energy/pv_energy_menu_screen.h"
+
+namespace {
+
+const QString kTcell = u"Cell temperature Tcell (°C)"_qs;
+const QString kGamma = u"Pmax γ (%/°C)"_qs;
+const QString kBeta = u"Voc β (%/°C)"_qs;
+const QString kAlpha = u"Isc α (%/°C)"_qs;
+const QString kWarnGamma = u"⚠ Pmax coefficient is usually negative (e.g., -0.35)."_qs;
+const QString kWarnGammaRange = u"⚠ Typical γ range is roughly -0.60 .. -0.20 %/°C (varies by module)."_qs;
+const QString kWarnBeta = u"⚠ Voc coefficient is usually negative (e.g., -0.29)."_qs;
+const QString kWarnBetaRange = u"⚠ Typical β range is roughly -0.40 .. -0.20 %/°C."_qs;
+const QString kWarnAlpha = u"⚠ Isc coefficient is usually slightly positive (e.g., +0.05)."_qs;
+const QString kWarnAlphaRange = u"⚠ Typical α range is roughly +0.00 .. +0.10 %/°C."_qs;
+const QString kOptional = u"Note: Vmp/Imp are optional. If provided, an approximate adjustment is computed."_qs;
+
+class PvTemperatureEffectTest : public pv_test::PvScreenTest
+{
+protected:
+    PvTemperatureEffectScreen *screen() const { return static_cast<PvTemperatureEffectScreen *>(m_screen.get()); }
+};
+
+} // namespace
+
+TEST_F(PvTemperatureEffectTest, TheMenuOpensTheScreen)
+{
+    std::unique_ptr<ui::ToolScreen> page(PvEnergyMenuScreen::openItem(27));
+    EXPECT_TRUE(qobject_cast<PvTemperatureEffectScreen *>(page.get()));
+}
+
+TEST_F(PvTemperatureEffectTest, TheExamples)
+{
+    open<PvTemperatureEffectScreen>();
+    EXPECT_TRUE(shows(u"No calculation yet."_qs));
+    press(u"Calculate"_qs);
+    EXPECT_EQ(screen()->resultText(), u"Cell temperature (Tcell): 45.0 °C  (ΔT=20.0°C)\n\n"
+                                      u"Pmax: 550.0 W → 511.5 W  (-7.00%)\n"
+                                      u"Voc:  49.50 V → 46.63 V  (-5.80%)\n"
+                                      u"Isc:  14.00 A → 14.14 A  (1.00%)\n\n"
+                                      u"Vmp (approx.): 41.50 V → 39.33 V\n"
+                                      u"Imp (approx.): 13.20 A → 13.29 A\n"
+                                      u"P(Vmp×Imp): 522.8 W\n"_qs);
+    EXPECT_EQ(screen()->warningsText(), QString());
+    EXPECT_EQ(snack(), u"Calculated"_qs);
+
+    type(kTcell, u"25"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_TRUE(screen()->resultText().contains(u"(ΔT=0.0°C)"_qs));
+    EXPECT_TRUE(screen()->resultText().contains(u"Pmax: 550.0 W → 550.0 W  (0.00%)\nVoc:  49.50 V → 49.50 V  (0.00%)\n"
+                                                u"Isc:  14.00 A → 14.00 A  (0.00%)\n"_qs));
+    type(kTcell, u"-10"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_TRUE(screen()->resultText().contains(u"(ΔT=-35.0°C)\n\nPmax: 550.0 W → 617.4 W  (12.25%)\n"
+                                                u"Voc:  49.50 V → 54.52 V  (10.15%)\nIsc:  14.00 A → 13.76 A  (-1.75%)\n"_qs));
+    type(u"Imp(STC) (opt.)"_qs, QString());
+    press(u"Calculate"_qs);
+    EXPECT_TRUE(screen()->resultText().endsWith(u"(-1.75%)\n\n"_qs + kOptional + u'\n'));
+    type(u"Vmp(STC) (opt.)"_qs, u"1-2"_qs);
+    type(u"Imp(STC) (opt.)"_qs, u"13.2"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_TRUE(screen()->resultText().endsWith(kOptional + u'\n'));
+}
+
+TEST_F(PvTemperatureEffectTest, WarningsAndRanges)
+{
+    struct Case
+    {
+        const char16_t *gamma, *beta, *alpha;
+        QStringList warnings;
+    };
+    const Case cases[] = {
+        {u"0.1", u"-0.29", u"0.05", {kWarnGamma}},
+        {u"0.3", u"-0.29", u"0.05", {kWarnGamma, kWarnGammaRange}},
+        {u"-1.2", u"-0.29", u"0.05", {kWarnGammaRange}},
+        {u"-1", u"-0.29", u"0.05", {}},
+        {u"0.2", u"-0.29", u"0.05", {kWarnGamma}},
+        {u"-0.35", u"0.3", u"0.05", {kWarnBeta, kWarnBetaRange}},
+        {u"-0.35", u"-0.29", u"-0.1", {kWarnAlpha}},
+        {u"-0.35", u"-0.29", u"-0.3", {kWarnAlpha, kWarnAlphaRange}},
+        {u"-0.35", u"-0.29", u"0.35", {kWarnAlphaRange}},
+        {u"0.3", u"-0.29", u"-0.3", {kWarnGamma, kWarnAlpha, kWarnGammaRange, kWarnAlphaRange}},
+        {u"2", u"-2", u"0.05", {kWarnGamma, kWarnGammaRange, kWarnBetaRange}},
+    };
+    open<PvTemperatureEffectScreen>();
+    for (const Case &c : cases) {
+        type(kGamma, QString::fromUtf16(c.gamma));
+        type(kBeta, QString::fromUtf16(c.beta));
+        type(kAlpha, QString::fromUtf16(c.alpha));
+        press(u"Calculate"_qs);
+        EXPECT_EQ(screen()->warningsText(), c.warnings.join(u'\n')) << QString::fromUtf16(c.gamma).toStdString();
+    }
+    struct Bad
+    {
+        QString field;
+        QString text;
+        QString message;
+    };
+    const Bad bad[] = {
+        {kGamma, u"2.1"_qs, u"Coefficient range: -2 .. +2 (%/°C)"_qs},
+        {kAlpha, u"-2.1"_qs, u"Coefficient range: -2 .. +2 (%/°C)"_qs},
+        {u"Pmax(STC) (W)"_qs, u"0"_qs, u"Must be > 0"_qs},
+        {u"Voc(STC) (V)"_qs, u"-1"_qs, u"Must be > 0"_qs},
+        {u"Isc(STC) (A)"_qs, u" "_qs, u"Required"_qs},
+        {kTcell, u"-"_qs, u"Required"_qs},
+        {kTcell, QString(400, u'9'), u"Invalid"_qs},
+    };
+    for (const Bad &b : bad) {
+        press(u"Reset"_qs);
+        press(u"Calculate"_qs);
+        ASSERT_FALSE(screen()->resultText().isEmpty());
+        type(b.field, b.text);
+        press(u"Calculate"_qs);
+        EXPECT_EQ(errorOf(b.field), b.message) << b.field.toStdString();
+        EXPECT_EQ(screen()->resultText(), QString());
+    }
+}
+
+TEST_F(PvTemperatureEffectTest, ReportsAndReset)
+{
+    open<PvTemperatureEffectScreen>();
+    press(u"Copy"_qs);
+    const QString note = u"\n—\n"_qs;
+    EXPECT_TRUE(m_clipboard.text().startsWith(u"PV – Temperature Effect on Module\n—\nNo calculation yet.\n—\nNote: "_qs));
+    EXPECT_EQ(snack(), u"Report copied to clipboard"_qs);
+    type(kGamma, u"0.1"_qs);
+    press(u"Calculate"_qs);
+    press(u"Share"_qs);
+    ASSERT_EQ(m_share.texts().size(), 1);
+    EXPECT_EQ(m_share.texts()[0].subject, u"PV – Temperature Effect"_qs);
+    EXPECT_TRUE(m_share.texts()[0].text.startsWith(u"PV – Temperature Effect on Module\n—\n"_qs + screen()->resultText() +
+                                                   note + u"Warnings\n"_qs + kWarnGamma + note + u"Note: "_qs));
+    pv_test::setLanguage(u"tr"_qs);
+    EXPECT_TRUE(screen()->reportText().contains(u"Pmax: 550.0 W → "_qs));
+    EXPECT_FALSE(screen()->reportText().startsWith(u"PV – Temperature Effect on Module\n"_qs));
+    pv_test::setLanguage(u"en"_qs);
+    press(u"Reset"_qs);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kGamma)->text(), u"-0.35"_qs);
+    EXPECT_EQ(screen()->resultText(), QString());
+    EXPECT_TRUE(shows(u"No calculation yet."_qs));
+}
