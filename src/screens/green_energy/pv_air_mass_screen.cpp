@@ -47,7 +47,7 @@ PvAirMassScreen::PvAirMassScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
 
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
     QVBoxLayout *in = inputs->contentLayout();
     m_mode = new ui::DropDown;
     m_mode->addItem(QString(), int(AngleMode::elevation));
@@ -70,7 +70,7 @@ PvAirMassScreen::PvAirMassScreen(QWidget *parent)
     connect(m_resetButton, &QPushButton::clicked, this, &PvAirMassScreen::reset);
     addCalculateAction(m_calcButton);
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle);
+    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
     QVBoxLayout *out = results->contentLayout();
     m_shown = new QWidget;
     auto *shown = new QVBoxLayout(m_shown);

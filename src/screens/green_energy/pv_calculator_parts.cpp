@@ -15,15 +15,6 @@
 
 namespace pv {
 
-ui::Card *titledCard(QLabel **heading)
-{
-    ui::Card *card = flatCard();
-    card->contentLayout()->setSpacing(10);
-    *heading = pv::heading(16, 700);
-    card->contentLayout()->addWidget(*heading);
-    return card;
-}
-
 ui::NumberField *filteredField(const QString &initial, ui::NumberField::Filter filter)
 {
     ui::NumberField *f = numberField(initial);

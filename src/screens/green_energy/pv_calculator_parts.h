@@ -22,8 +22,6 @@ class WrapButton;
 
 namespace pv {
 
-// A card with a bold heading at its top; the heading is handed back for its text.
-ui::Card *titledCard(QLabel **heading);
 // A number field seeded with the initial text, typing limited by the filter.
 ui::NumberField *filteredField(const QString &initial, ui::NumberField::Filter filter);
 // Two widgets side by side: equally wide, or the first taking the free width.

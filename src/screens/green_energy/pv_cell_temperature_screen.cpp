@@ -40,7 +40,7 @@ PvCellTemperatureScreen::PvCellTemperatureScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
 
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
     QVBoxLayout *in = inputs->contentLayout();
     using Filter = ui::NumberField::Filter;
     m_taCtrl = pv::filteredField(kDefaults[0], Filter::DecimalText);
@@ -65,7 +65,7 @@ PvCellTemperatureScreen::PvCellTemperatureScreen(QWidget *parent)
     addCalculateAction(m_calcButton);
     body->addWidget(inputs);
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle);
+    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
     QVBoxLayout *out = results->contentLayout();
     m_result = new QWidget;
     auto *shown = new QVBoxLayout(m_result);

@@ -56,7 +56,7 @@ PvFillFactorScreen::PvFillFactorScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
 
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
     QVBoxLayout *in = inputs->contentLayout();
     m_vocCtrl = field(kDefaults[0]);
     m_iscCtrl = field(kDefaults[1]);
@@ -72,7 +72,7 @@ PvFillFactorScreen::PvFillFactorScreen(QWidget *parent)
     addCalculateAction(m_calcButton);
     body->addWidget(inputs);
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle);
+    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
     m_block = pv::addResultTextBlock(results->contentLayout());
     body->addWidget(results);
 

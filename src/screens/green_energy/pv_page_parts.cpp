@@ -85,11 +85,11 @@ ui::Card *flatCard(int radius, int padding)
     return card;
 }
 
-ui::Card *titledCard(QLabel **title, int spacing)
+ui::Card *titledCard(QLabel **title, int spacing, int weight)
 {
     ui::Card *card = flatCard();
     card->contentLayout()->setSpacing(spacing);
-    *title = heading(16, 900);
+    *title = heading(16, weight);
     card->contentLayout()->addWidget(*title);
     return card;
 }

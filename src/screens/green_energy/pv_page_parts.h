@@ -45,7 +45,7 @@ QLabel *label(int pixelSize = 0, int weight = 0, const QColor &color = {});
 // A flat card with the given corner radius and inner padding.
 ui::Card *flatCard(int radius = 14, int padding = 12);
 // A flat card headed by a bold title (16 pixels, weight 900), its rows spacing apart.
-ui::Card *titledCard(QLabel **title, int spacing = 10);
+ui::Card *titledCard(QLabel **title, int spacing = 10, int weight = 900);
 // A field that takes any text, seeded with the initial text, the unit shown after it.
 ui::NumberField *numberField(const QString &initial, const QString &suffix = {});
 

@@ -40,7 +40,7 @@ PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
 
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
     QVBoxLayout *in = inputs->contentLayout();
     m_pmaxCtrl = pv::filteredField(u"550"_qs, Filter::Decimal);
     m_gCtrl = pv::filteredField(u"1000"_qs, Filter::Decimal);
@@ -83,7 +83,7 @@ PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
     connect(m_resetButton, &QPushButton::clicked, this, &PvPanelEfficiencyScreen::reset);
     addCalculateAction(m_calcButton);
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle);
+    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
     QVBoxLayout *out = results->contentLayout();
     for (int i = 0; i < 3; ++i) {
         auto *row = new pv::ResRow;
@@ -104,7 +104,7 @@ PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
     m_reportRow->setLayout(reports.row);
     body->addWidget(m_reportRow);
 
-    ui::Card *formula = pv::titledCard(&m_formulaTitle);
+    ui::Card *formula = pv::titledCard(&m_formulaTitle, 10, 700);
     m_formula = pv::label(0, 0, pv::blueGrey());
     formula->contentLayout()->addWidget(m_formula);
     body->addWidget(formula);

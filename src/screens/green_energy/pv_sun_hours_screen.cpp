@@ -47,7 +47,7 @@ PvSunHoursScreen::PvSunHoursScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
 
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
     QVBoxLayout *in = inputs->contentLayout();
     m_mode = new ui::SegmentedButton;
     m_mode->addSegment(QString(), true);
@@ -80,7 +80,7 @@ PvSunHoursScreen::PvSunHoursScreen(QWidget *parent)
     addCalculateAction(m_calcButton);
     body->addWidget(inputs);
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle);
+    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
     QVBoxLayout *out = results->contentLayout();
     m_tiles = new QWidget;
     auto *tiles = new QVBoxLayout(m_tiles);

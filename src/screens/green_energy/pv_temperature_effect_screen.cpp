@@ -65,7 +65,7 @@ PvTemperatureEffectScreen::PvTemperatureEffectScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
 
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
     QVBoxLayout *in = inputs->contentLayout();
     QList<ui::NumberField *> made;
     for (const QString &text : kDefaults)
@@ -100,7 +100,7 @@ PvTemperatureEffectScreen::PvTemperatureEffectScreen(QWidget *parent)
     addCalculateAction(m_calcButton);
     body->addWidget(inputs);
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle);
+    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
     m_block = pv::addResultTextBlock(results->contentLayout());
     body->addWidget(results);
 
