@@ -1,5 +1,7 @@
 #include "pdf/widgets.h"
 
+#include "core/bidi_text.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
@@ -25,21 +27,46 @@ bool bounded(double v)
 
 // ---- Text shaping -------------------------------------------------------------------------
 
-// The direction of the first strong letter, if any.
+// The direction of the first strong letter outside isolates, if any.
 std::optional<Qt::LayoutDirection> firstStrong(QStringView s)
 {
+    int depth = 0;
     for (const QChar c : s) {
         switch (c.direction()) {
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            ++depth;
+            break;
+        case QChar::DirPDI:
+            depth = std::max(0, depth - 1);
+            break;
         case QChar::DirL:
-            return Qt::LeftToRight;
+            if (depth == 0)
+                return Qt::LeftToRight;
+            break;
         case QChar::DirR:
         case QChar::DirAL:
-            return Qt::RightToLeft;
+            if (depth == 0)
+                return Qt::RightToLeft;
+            break;
         default:
             break;
         }
     }
     return std::nullopt;
+}
+
+// On a right-to-left page every paragraph with Arabic letters keeps its Latin words, numbers
+// and signs in their written order.
+QString pageText(Qt::LayoutDirection direction, const QString &text)
+{
+    if (direction != Qt::RightToLeft || !core::hasRightToLeftLetters(text))
+        return text;
+    QStringList paragraphs = text.split(u'\n');
+    for (QString &paragraph : paragraphs)
+        paragraph = core::isolateLatinRuns(paragraph);
+    return paragraphs.join(u'\n');
 }
 
 // Colour pictographs have no outlines a PDF can embed: they go in as images.
@@ -144,7 +171,7 @@ public:
         // The rest starts after the last line that fits.
         const ShapedLine &last = shaped->lines[fit - 1];
         const int restStart = shaped->paragraphStart[size_t(last.paragraph)] + last.textEnd;
-        QString rest = m_text.mid(restStart);
+        QString rest = pageText(ctx.direction(), m_text).mid(restStart);
         if (rest.startsWith(u'\n'))
             rest.remove(0, 1);
         LaidPtr head = finish(ctx, shaped, width, fit);
@@ -168,8 +195,8 @@ private:
     {
         const int limit = maxLines(ctx);
         if (limit <= 0)
-            return shapeText(ctx, width, m_text);
-        QString text = m_text;
+            return shapeText(ctx, width, pageText(ctx.direction(), m_text));
+        QString text = pageText(ctx.direction(), m_text);
         qsizetype keep = qsizetype(limit) * 1000;
         if (text.size() > keep) {
             if (text.at(keep - 1).isHighSurrogate())
@@ -217,7 +244,8 @@ private:
         double y = 0;
         for (const QString &paragraph : paragraphs) {
             auto layout = std::make_unique<QTextLayout>(paragraph, plainShaping(font, paragraph), ctx.metricsDevice());
-            option.setTextDirection(firstStrong(paragraph).value_or(ctx.direction()));
+            // Numbers and signs alone read left to right on either page.
+            option.setTextDirection(firstStrong(paragraph).value_or(Qt::LeftToRight));
             layout->setTextOption(option);
             layout->setCacheEnabled(true);
             layout->beginLayout();

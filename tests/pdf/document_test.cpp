@@ -329,3 +329,25 @@ TEST(PdfDocument, UnderlineTakesItsOwnColour)
         }
     EXPECT_GT(blueGrey, 30);
 }
+
+// Signed numbers, units and Latin terms beside Arabic keep their written order on a
+// right-to-left page, in a text and in a table, also where a paragraph flows over a page.
+TEST(PdfDocument, NumbersAndLatinTermsReadAsWrittenRightToLeft)
+{
+    const QString filler = u"قراءة "_qs.repeated(400);
+    const auto page = column({text(u"الانحراف: -0.0138 Ω"_qs), text(u"إشارة 4-20mA للمرسل"_qs),
+                              table({{u"-12.5"_qs, u"الحد -3 %"_qs}}),
+                              text(filler + u"النتيجة -7.25 bar"_qs)});
+    const QByteArray rtl = onePage(page, PageFormat::a4().withMargins(2 * kCm), {}, Qt::RightToLeft).save();
+    const auto words = poppler::words(rtl);
+    for (const QString &written : {u"-0.0138"_qs, u"4-20mA"_qs, u"-12.5"_qs, u"-3"_qs, u"-7.25"_qs})
+        EXPECT_TRUE(poppler::find(words, written)) << written.toStdString();
+    const QString all = poppler::text(rtl);
+    EXPECT_FALSE(all.contains(u"0.0138-"_qs));
+    EXPECT_FALSE(std::any_of(all.cbegin(), all.cend(), [](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; }));
+    EXPECT_TRUE(all.contains(u"bar"_qs));
+
+    // A left-to-right page is left as it was.
+    const QByteArray ltr = onePage(column({text(u"Offset -5 mA"_qs)})).save();
+    EXPECT_TRUE(poppler::find(poppler::words(ltr), u"-5"_qs));
+}

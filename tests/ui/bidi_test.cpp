@@ -1,6 +1,7 @@
 // Right-to-left pages: Latin technical terms inside Arabic text keep their own order, and every
 // line of a mixed text stands at the page's side.
 #include "ui/page_parts.h"
+#include "ui/report_view.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -195,6 +196,41 @@ TEST(PageText, ANumberAndItsUnitNeverBreakApart)
     const QTextLine last = block.layout()->lineAt(block.layout()->lineCount() - 1);
     EXPECT_TRUE(block.text().mid(last.textStart()).startsWith(u"100"_qs)) << qPrintable(block.text().mid(last.textStart()));
     EXPECT_EQ(result->text(), u"Temperature coefficient 100 ppm/°C"_qs);
+}
+
+// A plain-text report, as report dialogs show it: on a right-to-left page every line stands at
+// the right edge, Arabic lines read right to left with their signed numbers and units as
+// written, Latin-only lines keep their own order; back on a left-to-right page it is plain again.
+TEST(PageText, ReportViewLinesFollowThePage)
+{
+    QWidget page;
+    page.resize(420, 300);
+    auto *layout = new QVBoxLayout(&page);
+    auto *view = new ui::ReportView;
+    layout->addWidget(view);
+    const QStringList lines = {u"الانحراف: -0.0138 Ω"_qs, u"cos φ = 0.95 --> Qc: 42.13 kVAr"_qs, u"إشارة 4-20mA للمرسل"_qs};
+    view->setReport(lines.join(u'\n'));
+    page.setLayoutDirection(Qt::RightToLeft);
+    page.show();
+    page.grab();
+    const QStringList runs = {u"-0.0138 Ω"_qs, u"cos φ = 0.95 --> Qc: 42.13 kVAr"_qs, u"4-20mA"_qs};
+    const qreal right = view->viewport()->width() - view->document()->documentMargin();
+    int i = 0;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next(), ++i) {
+        ASSERT_LT(i, lines.size());
+        const QTextLayout *blockLayout = block.layout();
+        ASSERT_EQ(blockLayout->lineCount(), 1) << i;
+        const QTextLine line = blockLayout->lineAt(0);
+        EXPECT_NEAR(line.naturalTextRect().translated(blockLayout->position()).right(), right, 2.0) << qPrintable(lines[i]);
+        EXPECT_EQ(block.textDirection(), i == 1 ? Qt::LeftToRight : Qt::RightToLeft) << qPrintable(lines[i]);
+        EXPECT_TRUE(readsLeftToRight(positionsOf(line, block.text(), runs[i]))) << qPrintable(lines[i]);
+    }
+    EXPECT_EQ(i, lines.size());
+    EXPECT_EQ(view->report(), lines.join(u'\n'));
+
+    page.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(view->toPlainText(), lines.join(u'\n'));
+    EXPECT_EQ(view->document()->begin().blockFormat().alignment(), Qt::AlignLeft | Qt::AlignAbsolute);
 }
 
 } // namespace
