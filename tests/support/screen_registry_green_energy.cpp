@@ -1,6 +1,8 @@
 #include "support/screen_registry.h"
 
 #include "screens/green_energy/green_energy_hub_screen.h"
+#include "screens/green_energy/hydro_energy_screen.h"
+#include "screens/green_energy/wind_energy_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/green_energy/pv_air_mass_screen.h"
 #include "screens/green_energy/pv_array_isc_screen.h"
@@ -48,6 +50,8 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvAirMassScreen"_qs, [] { return new PvAirMassScreen; }},
         {u"PvTemperatureEffectScreen"_qs, [] { return new PvTemperatureEffectScreen; }},
         {u"PvSunHoursScreen"_qs, [] { return new PvSunHoursScreen; }},
+        {u"WindEnergyScreen"_qs, [] { return new WindEnergyScreen; }},
+        {u"HydroEnergyScreen"_qs, [] { return new HydroEnergyScreen; }},
     });
 }
 

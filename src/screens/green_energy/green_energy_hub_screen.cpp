@@ -2,7 +2,9 @@
 
 #include "app/localization_controller.h"
 #include "ui/theme/theme.h"
+#include "screens/green_energy/hydro_energy_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
+#include "screens/green_energy/wind_energy_screen.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -270,6 +272,10 @@ GreenEnergyHubScreen::GreenEnergyHubScreen(QWidget *parent)
         connect(card, &ui::Card::clicked, this, [this, title] {
             if (title == Text::PvTitle)
                 push(new PvEnergyMenuScreen);
+            else if (title == Text::WindTitle)
+                push(new WindEnergyScreen);
+            else if (title == Text::HydroTitle)
+                push(new HydroEnergyScreen);
             else
                 push(new PlaceholderScreen(PlaceholderScreen::Title([title] { return currentText(title); })));
         });
