@@ -10,6 +10,7 @@
 #include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
+#include "screens/green_energy/pv_inclined_irradiance_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
@@ -50,6 +51,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvAirMassScreen"_qs, [] { return new PvAirMassScreen; }},
         {u"PvTemperatureEffectScreen"_qs, [] { return new PvTemperatureEffectScreen; }},
         {u"PvSunHoursScreen"_qs, [] { return new PvSunHoursScreen; }},
+        {u"PvTiltedIrradianceScreen"_qs, [] { return new PvTiltedIrradianceScreen; }},
         {u"WindEnergyScreen"_qs, [] { return new WindEnergyScreen; }},
         {u"HydroEnergyScreen"_qs, [] { return new HydroEnergyScreen; }},
     });

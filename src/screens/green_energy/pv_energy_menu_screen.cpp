@@ -11,6 +11,7 @@
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_inclined_irradiance_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -313,6 +314,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvDcCableSizeScreen;
     case 19:
         return new PvAirMassScreen;
+    case 21:
+        return new PvTiltedIrradianceScreen;
     case 24:
         return new PvSunHoursScreen;
     case 25:
