@@ -11,6 +11,7 @@
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_inclined_irradiance_screen.h"
+#include "screens/green_energy/pv_optimal_tilt_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
@@ -52,6 +53,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvTemperatureEffectScreen"_qs, [] { return new PvTemperatureEffectScreen; }},
         {u"PvSunHoursScreen"_qs, [] { return new PvSunHoursScreen; }},
         {u"PvTiltedIrradianceScreen"_qs, [] { return new PvTiltedIrradianceScreen; }},
+        {u"PvOptimalTiltScreen"_qs, [] { return new PvOptimalTiltScreen; }},
         {u"WindEnergyScreen"_qs, [] { return new WindEnergyScreen; }},
         {u"HydroEnergyScreen"_qs, [] { return new HydroEnergyScreen; }},
     });

@@ -13,6 +13,7 @@
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_inclined_irradiance_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
+#include "screens/green_energy/pv_optimal_tilt_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
@@ -314,6 +315,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvDcCableSizeScreen;
     case 19:
         return new PvAirMassScreen;
+    case 20:
+        return new PvOptimalTiltScreen;
     case 21:
         return new PvTiltedIrradianceScreen;
     case 24:
