@@ -34,14 +34,33 @@ bool isRunJoiner(QChar c)
     }
 }
 
+bool isRightToLeftLetter(QChar c)
+{
+    const QChar::Direction d = c.direction();
+    return d == QChar::DirR || d == QChar::DirAL;
+}
+
+// Whether the bracket at open is closed before the next right-to-left letter.
+bool closesBeforeRightToLeft(const QString &text, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype k = open; k < text.size(); ++k) {
+        const QChar c = text[k];
+        if (isRightToLeftLetter(c))
+            return false;
+        if (c.category() == QChar::Punctuation_Open)
+            ++depth;
+        else if (c.category() == QChar::Punctuation_Close && --depth == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool hasRightToLeftLetters(QStringView text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        const QChar::Direction d = c.direction();
-        return d == QChar::DirR || d == QChar::DirAL;
-    });
+    return std::any_of(text.cbegin(), text.cend(), isRightToLeftLetter);
 }
 
 bool isIsolateMark(QChar c)
@@ -70,11 +89,19 @@ QString isolateLatinRuns(const QString &text)
         // The run ends at its last letter or digit, with the symbols written straight after it
         // ("%", "°", ")" of "m³/h)" stay outside unless they are followed by more of the run).
         qsizetype end = i + 1;
+        int depth = 0;
         for (qsizetype j = i + 1; j < n; ++j) {
-            if (isLatinRunChar(text[j]))
+            if (isLatinRunChar(text[j])) {
                 end = j + 1;
-            else if (!isRunJoiner(text[j]))
+            } else if (text[j].category() == QChar::Punctuation_Open && closesBeforeRightToLeft(text, j)) {
+                // A bracket that opens and closes inside the run belongs to it ("tan(α)").
+                ++depth;
+            } else if (text[j].category() == QChar::Punctuation_Close && depth > 0) {
+                --depth;
+                end = j + 1;
+            } else if (!isRunJoiner(text[j])) {
                 break;
+            }
         }
         while (end < n && text[end].direction() == QChar::DirET)
             ++end;

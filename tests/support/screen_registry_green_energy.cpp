@@ -18,6 +18,7 @@
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
+#include "screens/green_energy/pv_row_spacing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
@@ -54,6 +55,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvSunHoursScreen"_qs, [] { return new PvSunHoursScreen; }},
         {u"PvTiltedIrradianceScreen"_qs, [] { return new PvTiltedIrradianceScreen; }},
         {u"PvOptimalTiltScreen"_qs, [] { return new PvOptimalTiltScreen; }},
+        {u"PvRowSpacingScreen"_qs, [] { return new PvRowSpacingScreen; }},
         {u"WindEnergyScreen"_qs, [] { return new WindEnergyScreen; }},
         {u"HydroEnergyScreen"_qs, [] { return new HydroEnergyScreen; }},
     });

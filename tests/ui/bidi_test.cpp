@@ -74,6 +74,10 @@ TEST(PageText, IsolatesLatinRunsOnlyInRightToLeftText)
         {u"القطر (P1-P2) [m³/h]"_qs, u"القطر ("_qs + iso + u"P1-P2"_qs + pop + u") ["_qs + iso + u"m³/h"_qs + pop + u"]"_qs},
         {u"النتيجة: 25.0 °C"_qs, u"النتيجة: "_qs + iso + u"25.0 °C"_qs + pop},
         {u"درجة -5 °C"_qs, u"درجة "_qs + iso + u"-5 °C"_qs + pop},
+        // Brackets that open and close inside a formula belong to it.
+        {u"القاعدة: P = B + S، S = (H + clearance) / tan(altitude)."_qs,
+         u"القاعدة: "_qs + iso + u"P = B + S، S = (H + clearance) / tan(altitude)"_qs + pop + u"."_qs},
+        {u"القطر (P1-P2 للأنبوب)"_qs, u"القطر ("_qs + iso + u"P1-P2"_qs + pop + u" للأنبوب)"_qs},
         {u"Q: التدفق، D1: القطر"_qs, u""_qs + iso + u"Q"_qs + pop + u": التدفق، "_qs + iso + u"D1"_qs + pop + u": القطر"_qs},
         // No right-to-left letters: the text keeps its own direction, untouched.
         {u"-5 °C"_qs, u"-5 °C"_qs},
@@ -97,6 +101,7 @@ TEST(PageText, LatinTermsReadAsWrittenInArabic)
         {u"الحساب بالجذر التربيعي لـ 4-20mA / DCS"_qs, u"4-20mA"_qs},
         {u"مثال: 6-XCV-505-B"_qs, u"6-XCV-505-B"_qs},
         {u"ست عشري (Hex): 0x4"_qs, u"0x4"_qs},
+        {u"القاعدة: P = B + S، S = (H + clearance) / tan(altitude)."_qs, u"S = (H + clearance) / tan(altitude)"_qs},
         {u"الإزاحة الفعلية (0-based Offset): 4"_qs, u"0-based Offset"_qs},
         {u"درجة الحرارة: 25.0 °C"_qs, u"25.0 °C"_qs},
     };

@@ -16,6 +16,7 @@
 #include "screens/green_energy/pv_optimal_tilt_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
+#include "screens/green_energy/pv_row_spacing_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "screens/green_energy/pv_page_parts.h"
@@ -319,6 +320,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvOptimalTiltScreen;
     case 21:
         return new PvTiltedIrradianceScreen;
+    case 22:
+        return new PvRowSpacingScreen;
     case 24:
         return new PvSunHoursScreen;
     case 25:
