@@ -387,13 +387,12 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
     theme.baseSize = kPdfTextSize;
 
     pdf::Document document(theme);
-    pdf::MultiPage pages;
-    pages.format = pdf::PageFormat::a4().withMargins(kPdfMargin);
+    const pdf::PageFormat format = pdf::PageFormat::a4().withMargins(kPdfMargin);
     const QString title = report.title;
     const QString subtitle = report.subtitle;
     const double titleGap = report.titleGap;
-    const QStringList lines = report.text.split(u'\n');
-    pages.build = [title, subtitle, titleGap, lines](const pdf::PageContext &) {
+    const double textSize = report.textSize;
+    auto head = [title, subtitle, titleGap] {
         std::vector<pdf::WidgetPtr> out;
         out.push_back(pdf::text(title, {.size = kPdfTitleSize, .bold = true}));
         out.push_back(pdf::vgap(titleGap));
@@ -401,9 +400,28 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
         out.push_back(pdf::vgap(10));
         out.push_back(pdf::divider({.height = 1}));
         out.push_back(pdf::vgap(10));
+        return out;
+    };
+    if (report.onePage) {
+        pdf::Page page;
+        page.format = format;
+        const QString text = report.text;
+        page.build = [head, text, textSize](const pdf::PageContext &) {
+            std::vector<pdf::WidgetPtr> out = head();
+            out.push_back(pdf::text(text, {.size = textSize}));
+            return pdf::column(std::move(out), {.cross = pdf::CrossAxis::Stretch});
+        };
+        document.addPage(std::move(page));
+        return document;
+    }
+    pdf::MultiPage pages;
+    pages.format = format;
+    const QStringList lines = report.text.split(u'\n');
+    pages.build = [head, lines, textSize](const pdf::PageContext &) {
+        std::vector<pdf::WidgetPtr> out = head();
         // One line per paragraph, so the text can continue on the next page.
         for (const QString &line : lines)
-            out.push_back(pdf::text(line.isEmpty() ? u" "_qs : line, {.size = kPdfTextSize}));
+            out.push_back(pdf::text(line.isEmpty() ? u" "_qs : line, {.size = textSize}));
         return out;
     };
     document.addPage(std::move(pages));
