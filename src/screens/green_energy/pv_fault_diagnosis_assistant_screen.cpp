@@ -136,10 +136,11 @@ PvFaultDiagnosisAssistantScreen::PvFaultDiagnosisAssistantScreen(QWidget *parent
     m_symptomPicker = new ui::DropDown;
     for (int i = 0; i < kSymptomCount; ++i)
         m_symptomPicker->addItem(QString(), i);
-    connect(m_symptomPicker, &ui::DropDown::activated, this, [this](int index) {
-        if (index < 0)
+    connect(m_symptomPicker, &ui::DropDown::currentIndexChanged, this, [this](int index) {
+        const PvFaultSymptom chosen = PvFaultSymptom(m_symptomPicker->currentData().toInt());
+        if (index < 0 || chosen == m_symptom)
             return;
-        m_symptom = PvFaultSymptom(m_symptomPicker->currentData().toInt());
+        m_symptom = chosen;
         rebuild();
     });
     symptomCard->contentLayout()->addWidget(m_symptomPicker);
