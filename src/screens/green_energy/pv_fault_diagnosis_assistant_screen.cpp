@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -75,18 +76,64 @@ void clear(QVBoxLayout *layout)
     }
 }
 
+// A capsule as wide as its text on one line where there is room; it wraps where there is not.
+class ScorePill : public pv::PillLabel
+{
+public:
+    QSize sizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        const QSize line = fontMetrics().size(Qt::TextSingleLine, text());
+        return {line.width() + m.left() + m.right() + 2, line.height() + m.top() + m.bottom()};
+    }
+};
+
+// A tile's head: the cause and the score capsule at its end, the capsule under the cause below
+// 420 pixels of width.
+class TileHead : public QWidget
+{
+public:
+    TileHead(QLabel *cause, QLabel *pill)
+        : m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    {
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setSpacing(10);
+        m_layout->addWidget(cause, 1);
+        m_layout->addWidget(pill, 0, Qt::AlignTop);
+        m_pill = pill;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        const bool narrow = event->size().width() < 420;
+        const auto direction = narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+        if (m_layout->direction() != direction) {
+            m_layout->setDirection(direction);
+            m_layout->setSpacing(narrow ? 4 : 10);
+            m_layout->setAlignment(m_pill, narrow ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignTop);
+        }
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QBoxLayout *m_layout;
+    QLabel *m_pill;
+};
+
 // "•  " and the text, which wraps in its own column.
 QWidget *bullet(const QString &text)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
-    layout->setSpacing(0);
     QLabel *mark = pv::label();
-    mark->setText(u"•  "_qs);
+    // The blanks after the mark as spacing: trailing blanks would vanish on a right-to-left page.
+    mark->setText(u"•"_qs);
+    layout->setSpacing(mark->fontMetrics().horizontalAdvance(u"  "_qs));
     mark->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     QLabel *body = pv::label();
-    body->setText(text);
+    ui::showResultLines(body, text);
     layout->addWidget(mark, 0, Qt::AlignTop);
     layout->addWidget(body, 1);
     return row;
@@ -264,18 +311,18 @@ void PvFaultDiagnosisAssistantScreen::buildTop3(const QList<ScoredDiagnosis> &ra
         auto *row = new QWidget;
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 4, 0, 4);
-        layout->setSpacing(0);
         QLabel *rank = pv::label(0, 700);
-        rank->setText(QString::number(i + 1) + u". "_qs);
+        rank->setText(QString::number(i + 1) + u'.');
+        layout->setSpacing(rank->fontMetrics().horizontalAdvance(u' '));
         rank->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
         QLabel *cause = pv::label(0, 700);
-        cause->setText(l.textOf(d.item.causeKey()));
+        ui::showResultLines(cause, l.textOf(d.item.causeKey()));
         QLabel *score = pv::label(12, 0, pv::greyText());
-        score->setText(d.matchedTags.isEmpty()
-                           ? l.pv_diag_score_line(d.score)
-                           : l.pv_diag_score_line_with_reasons(d.score, tagsHuman(l, d.matchedTags).join(kJoin)));
+        ui::showResultLines(score, d.matchedTags.isEmpty() ? l.pv_diag_score_line(d.score)
+                                                           : l.pv_diag_score_line_with_reasons(
+                                                                 d.score, tagsHuman(l, d.matchedTags).join(kJoin)));
         texts->addWidget(cause);
         texts->addWidget(score);
         layout->addWidget(rank, 0, Qt::AlignTop);
@@ -297,22 +344,18 @@ void PvFaultDiagnosisAssistantScreen::buildFlow(const QList<ScoredDiagnosis> &ra
         layout->setContentsMargins(0, 4, 0, 4);
         layout->setSpacing(4);
 
-        auto *head = new QHBoxLayout;
-        head->setSpacing(10);
         QLabel *cause = pv::label(0, 700);
-        cause->setText(u"("_qs + QString::number(i + 1) + u") "_qs + l.textOf(d.item.causeKey()));
-        auto *pill = new pv::PillLabel;
+        ui::showResultLines(cause, u"("_qs + QString::number(i + 1) + u") "_qs + l.textOf(d.item.causeKey()));
+        auto *pill = new ScorePill;
         pill->setColor(pv::blueGrey());
-        pill->setWordWrap(false);
         pill->setText(l.pv_diag_score_label() + u' ' + QString::number(d.score));
-        pill->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        head->addWidget(cause, 1);
-        head->addWidget(pill, 0, Qt::AlignTop);
-        layout->addLayout(head);
+        // As wide as its text where there is room; a long label wraps in a narrow window.
+        pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        layout->addWidget(new TileHead(cause, pill));
 
         if (!d.matchedTags.isEmpty()) {
             QLabel *effect = pv::label(12, 0, pv::greyText());
-            effect->setText(l.pv_diag_context_effect(tagsHuman(l, d.matchedTags).join(kJoin)));
+            ui::showResultLines(effect, l.pv_diag_context_effect(tagsHuman(l, d.matchedTags).join(kJoin)));
             layout->addWidget(effect);
         }
         QLabel *checks = pv::label(0, 800);

@@ -203,9 +203,9 @@ TEST_F(PvFaultDiagnosisTest, OpensFromTheMenuWithTheLowProductionRanking)
     open<PvFaultDiagnosisAssistantScreen>();
     EXPECT_EQ(screen()->symptom(), S::lowProduction);
     EXPECT_TRUE(shows(u"Selected context: -"_qs));
-    EXPECT_TRUE(shows(u"1. "_qs));
-    EXPECT_TRUE(shows(u"3. "_qs));
-    EXPECT_FALSE(shows(u"4. "_qs));
+    EXPECT_TRUE(shows(u"1."_qs));
+    EXPECT_TRUE(shows(u"3."_qs));
+    EXPECT_FALSE(shows(u"4."_qs));
     EXPECT_TRUE(shows(u"String loss / connector issue / blown fuse"_qs));
     for (const char16_t *line : {u"Score: 30", u"Score: 28", u"Score: 21"})
         EXPECT_TRUE(shows(QString::fromUtf16(line))) << QString::fromUtf16(line).toStdString();
@@ -213,7 +213,7 @@ TEST_F(PvFaultDiagnosisTest, OpensFromTheMenuWithTheLowProductionRanking)
     for (const char16_t *tile : {u"(1) String loss / connector issue / blown fuse", u"(4) Shading (seasonal, new building/antenna)",
                                  u"(5) Soiling / dust / bird droppings / snow", u"Score 30", u"Score 17"})
         EXPECT_TRUE(shows(QString::fromUtf16(tile))) << QString::fromUtf16(tile).toStdString();
-    EXPECT_TRUE(shows(u"•  "_qs));
+    EXPECT_TRUE(shows(u"•"_qs));
     EXPECT_FALSE(shows(u"(6) "_qs));
 }
 
@@ -234,8 +234,8 @@ TEST_F(PvFaultDiagnosisTest, ChipsAndSymptomRankAgain)
     pick(u"Ground fault / insulation alarm"_qs);
     EXPECT_EQ(screen()->symptom(), S::groundFault);
     EXPECT_TRUE(shows(u"Score: 47  (reasons: after rain • insulation (Riso) • cable damage)"_qs));
-    EXPECT_TRUE(shows(u"2. "_qs));
-    EXPECT_FALSE(shows(u"3. "_qs));
+    EXPECT_TRUE(shows(u"2."_qs));
+    EXPECT_FALSE(shows(u"3."_qs));
     EXPECT_FALSE(shows(u"(3) "_qs));
     const QString r = report();
     EXPECT_TRUE(r.contains(u"\nTop 3 Likely Causes\n"
