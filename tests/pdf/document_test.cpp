@@ -329,3 +329,35 @@ TEST(PdfDocument, UnderlineTakesItsOwnColour)
         }
     EXPECT_GT(blueGrey, 30);
 }
+
+TEST(PdfDocument, FractionalTextSizesKeepTheirSize)
+{
+    // Qt shapes text at whole pixel sizes; 9.6 points must not come out as 10.
+    const Theme theme = noto();
+    auto laidHeight = [&theme](double size) {
+        const Context ctx(theme, Qt::LeftToRight);
+        return text(u"Site: Saha-1\nline two"_qs, {.size = size})->layout(ctx, Constraints{})->size.height();
+    };
+    // As tall as the text at ten or a hundred times the size, scaled down.
+    EXPECT_NEAR(laidHeight(9.6), laidHeight(96) / 10, 0.01);
+    EXPECT_NEAR(laidHeight(14.17), laidHeight(1417) / 100, 0.01);
+    EXPECT_LT(laidHeight(9.6), laidHeight(10));
+
+    const Document doc = onePage(column({text(u"Tenpoint"_qs, {.size = 10}), text(u"Ninepointsix Fine"_qs, {.size = 9.6})}),
+                                 PageFormat::a4().withMargins(2 * kCm), noto());
+    const std::vector<poppler::Word> words = poppler::words(doc.save());
+    auto height = [&words](const QString &word) {
+        for (const poppler::Word &w : words)
+            if (w.text == word)
+                return w.yMax - w.yMin;
+        return 0.0;
+    };
+    ASSERT_GT(height(u"Tenpoint"_qs), 0);
+    EXPECT_NEAR(height(u"Ninepointsix"_qs) / height(u"Tenpoint"_qs), 0.96, 0.01);
+    // The words of a scaled line keep their places side by side.
+    const auto first = std::find_if(words.begin(), words.end(), [](const poppler::Word &w) { return w.text == u"Ninepointsix"; });
+    const auto second = std::find_if(words.begin(), words.end(), [](const poppler::Word &w) { return w.text == u"Fine"; });
+    ASSERT_TRUE(first != words.end() && second != words.end());
+    EXPECT_GT(second->xMin, first->xMax);
+    EXPECT_NEAR(first->xMin, 2 * kCm, 1);
+}

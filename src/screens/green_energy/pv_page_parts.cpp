@@ -402,26 +402,17 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
         out.push_back(pdf::vgap(10));
         return out;
     };
-    if (report.onePage) {
-        pdf::Page page;
-        page.format = format;
-        const QString text = report.text;
-        page.build = [head, text, textSize](const pdf::PageContext &) {
-            std::vector<pdf::WidgetPtr> out = head();
-            out.push_back(pdf::text(text, {.size = textSize}));
-            return pdf::column(std::move(out), {.cross = pdf::CrossAxis::Stretch});
-        };
-        document.addPage(std::move(page));
-        return document;
-    }
     pdf::MultiPage pages;
     pages.format = format;
-    const QStringList lines = report.text.split(u'\n');
-    pages.build = [head, lines, textSize](const pdf::PageContext &) {
+    // On one page the text is one block and the lines that do not fit are left off; otherwise
+    // one block per paragraph, so that the text can continue on the next page.
+    if (report.onePage)
+        pages.maxPages = 1;
+    const QStringList blocks = report.onePage ? QStringList{report.text} : report.text.split(u'\n');
+    pages.build = [head, blocks, textSize](const pdf::PageContext &) {
         std::vector<pdf::WidgetPtr> out = head();
-        // One line per paragraph, so the text can continue on the next page.
-        for (const QString &line : lines)
-            out.push_back(pdf::text(line.isEmpty() ? u" "_qs : line, {.size = textSize}));
+        for (const QString &block : blocks)
+            out.push_back(pdf::text(block.isEmpty() ? u" "_qs : block, {.size = textSize}));
         return out;
     };
     document.addPage(std::move(pages));

@@ -165,7 +165,7 @@ struct PdfReport
     double titleGap = 6;
     PdfFonts fonts = PdfFonts::OpenSansPair;
     double textSize = 10;
-    // One fixed page with the text as one block, cut off where the page ends.
+    // One page with the text as one block; the lines that do not fit are left off.
     bool onePage = false;
 };
 // Nothing when a font the report needs cannot be had (OpenSansOnly and OpenSansWithSymbols).

@@ -339,6 +339,19 @@ TEST_F(PvFaultDiagnosisTest, CopyShareAndOnePagePdf)
     EXPECT_TRUE(lines.contains(u"Site: Saha-1"_qs));
     EXPECT_TRUE(lines.contains(u"Context: Noon only • Grid suspicion"_qs));
     EXPECT_TRUE(lines.contains(u"1) Inverter derating (temperature / high grid voltage) (score: 57)"_qs));
+    // Title at 18 points, subtitle at 10, report at 9.6; nothing runs into the bottom margin.
+    const std::vector<poppler::Word> words = poppler::words(m_print.jobs()[0].bytes);
+    auto height = [&words](const QString &word) {
+        for (const poppler::Word &w : words)
+            if (w.text == word)
+                return w.yMax - w.yMin;
+        return 0.0;
+    };
+    ASSERT_GT(height(u"Field"_qs), 0);
+    EXPECT_NEAR(height(u"Site:"_qs) / height(u"Field"_qs), 0.96, 0.01);
+    EXPECT_NEAR(height(u"PV"_qs) / height(u"Field"_qs), 1.8, 0.02);
+    for (const poppler::Word &w : words)
+        EXPECT_LE(w.yMax, 841.89 - 24 + 0.5) << w.text.toStdString();
 
     // A short report fits whole, footer included.
     pick(u"Communication offline"_qs);
