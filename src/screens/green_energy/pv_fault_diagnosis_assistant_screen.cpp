@@ -14,6 +14,7 @@
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
+#include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
 
 #include <QDateTime>
@@ -145,6 +146,10 @@ PvFaultDiagnosisAssistantScreen::PvFaultDiagnosisAssistantScreen(QWidget *parent
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    // The page's texts in Open Sans, the bundled faces behind it for other scripts.
+    QFont pageFont = font();
+    pageFont.setFamilies(QStringList{theme::registerTextFonts().openSans} + theme::fallbackFamilies());
+    setFont(pageFont);
     setUpAppBar(m_appBar);
     QFont titleFont = m_appBar->titleLabel()->font();
     titleFont.setWeight(QFont::DemiBold);
