@@ -347,17 +347,15 @@ TEST(PdfDocument, FractionalTextSizesKeepTheirSize)
                                  PageFormat::a4().withMargins(2 * kCm), noto());
     const std::vector<poppler::Word> words = poppler::words(doc.save());
     auto height = [&words](const QString &word) {
-        for (const poppler::Word &w : words)
-            if (w.text == word)
-                return w.yMax - w.yMin;
-        return 0.0;
+        const poppler::Word *w = poppler::find(words, word);
+        return w ? w->yMax - w->yMin : 0.0;
     };
     ASSERT_GT(height(u"Tenpoint"_qs), 0);
     EXPECT_NEAR(height(u"Ninepointsix"_qs) / height(u"Tenpoint"_qs), 0.96, 0.01);
     // The words of a scaled line keep their places side by side.
-    const auto first = std::find_if(words.begin(), words.end(), [](const poppler::Word &w) { return w.text == u"Ninepointsix"; });
-    const auto second = std::find_if(words.begin(), words.end(), [](const poppler::Word &w) { return w.text == u"Fine"; });
-    ASSERT_TRUE(first != words.end() && second != words.end());
+    const poppler::Word *first = poppler::find(words, u"Ninepointsix"_qs);
+    const poppler::Word *second = poppler::find(words, u"Fine"_qs);
+    ASSERT_TRUE(first && second);
     EXPECT_GT(second->xMin, first->xMax);
     EXPECT_NEAR(first->xMin, 2 * kCm, 1);
 }

@@ -342,10 +342,8 @@ TEST_F(PvFaultDiagnosisTest, CopyShareAndOnePagePdf)
     // Title at 18 points, subtitle at 10, report at 9.6; nothing runs into the bottom margin.
     const std::vector<poppler::Word> words = poppler::words(m_print.jobs()[0].bytes);
     auto height = [&words](const QString &word) {
-        for (const poppler::Word &w : words)
-            if (w.text == word)
-                return w.yMax - w.yMin;
-        return 0.0;
+        const poppler::Word *w = poppler::find(words, word);
+        return w ? w->yMax - w->yMin : 0.0;
     };
     ASSERT_GT(height(u"Field"_qs), 0);
     EXPECT_NEAR(height(u"Site:"_qs) / height(u"Field"_qs), 0.96, 0.01);
