@@ -120,9 +120,30 @@ struct ShapedLine
     int textEnd;   // in the paragraph
 };
 
+// Qt rounds a font's pixel size to a whole number, and on the 72 dpi layout device a pixel is a
+// point: a text of a fractional size is shaped at this many times its size and drawn scaled back.
+double fontScale(double size)
+{
+    if (std::fabs(size - std::round(size)) < 1e-9)
+        return 1;
+    if (std::fabs(size * 10 - std::round(size * 10)) < 1e-6)
+        return 10;
+    return 100;
+}
+
+QFont shapingFont(const Context &ctx, const TextStyle &resolved, double &scale)
+{
+    QFont font = ctx.font(resolved);
+    scale = fontScale(font.pointSizeF());
+    if (scale != 1)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
 // The paragraphs of a text shaped into lines of one width.
 struct Shaped
 {
+    double scale = 1; // layout units per point
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
     std::vector<int> paragraphStart; // offset of each paragraph in the whole text
     std::vector<ShapedLine> lines;
@@ -213,11 +234,12 @@ private:
             + (last.index == 0 ? 0 : shaped->lines[lastIndex - 1].textEnd);
         QString rest = text.mid(start);
         rest.replace(u'\n', u' ');
-        const QFontMetricsF metrics(ctx.font(ctx.resolve(m_style)), ctx.metricsDevice());
+        double scale = 1;
+        const QFontMetricsF metrics(shapingFont(ctx, ctx.resolve(m_style), scale), ctx.metricsDevice());
         const QString ellipsis = u"…"_qs;
         // Some room is left: the cut line must not wrap again where the layout measures a
         // little wider than the metrics (design metrics, kerning).
-        const double room = width * 0.95 - metrics.horizontalAdvance(ellipsis);
+        const double room = width * 0.95 * scale - metrics.horizontalAdvance(ellipsis);
         QString cut = metrics.elidedText(rest, Qt::ElideRight, room);
         if (!cut.endsWith(ellipsis))
             cut += ellipsis;
@@ -230,15 +252,16 @@ private:
     std::shared_ptr<Shaped> shapeText(const Context &ctx, double width, const QString &content) const
     {
         const TextStyle style = ctx.resolve(m_style);
-        const QFont font = ctx.font(style);
-        const double spacing = style.lineSpacing.value_or(1.0);
         auto shaped = std::make_shared<Shaped>();
+        const QFont font = shapingFont(ctx, style, shaped->scale);
+        const double k = shaped->scale;
+        const double spacing = style.lineSpacing.value_or(1.0);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setUseDesignMetrics(true);
         const int h = ctx.physical(m_align);
         option.setAlignment(Qt::AlignAbsolute | (h < 0 ? Qt::AlignLeft : h > 0 ? Qt::AlignRight : Qt::AlignHCenter));
-        const double lineWidth = bounded(width) ? width + kEpsilon : 1e9;
+        const double lineWidth = bounded(width) ? (width + kEpsilon) * k : 1e9;
         const QStringList paragraphs = content.split(u'\n');
         int offset = 0;
         double y = 0;
@@ -255,10 +278,10 @@ private:
                     break;
                 line.setLineWidth(lineWidth);
                 line.setPosition(QPointF(0, 0));
-                const double advance = line.height() * spacing;
+                const double advance = line.height() * spacing / k;
                 shaped->lines.push_back({int(shaped->paragraphs.size()), line.lineNumber(), y, advance,
                                          line.textStart() + line.textLength()});
-                shaped->naturalWidth = std::max(shaped->naturalWidth, line.naturalTextWidth());
+                shaped->naturalWidth = std::max(shaped->naturalWidth, line.naturalTextWidth() / k);
                 y += advance;
             }
             layout->endLayout();
@@ -287,11 +310,21 @@ private:
                 const ShapedLine &l = shaped->lines[i];
                 const QTextLine line = shaped->paragraphs[size_t(l.paragraph)]->lineAt(l.index);
                 const QPointF origin = at + QPointF(0, l.y);
-                for (const QGlyphRun &run : line.glyphRuns())
-                    drawRun(painter, origin, run);
+                const double s = 1 / shaped->scale;
+                if (shaped->scale == 1) {
+                    for (const QGlyphRun &run : line.glyphRuns())
+                        drawRun(painter, origin, run);
+                } else {
+                    painter.save();
+                    painter.translate(origin);
+                    painter.scale(s, s);
+                    for (const QGlyphRun &run : line.glyphRuns())
+                        drawRun(painter, QPointF(0, 0), run);
+                    painter.restore();
+                }
                 if (underline > 0 && line.naturalTextWidth() > 0) {
-                    const QRectF box = line.naturalTextRect();
-                    const double y = origin.y() + line.ascent() + line.descent() * 0.5;
+                    const QRectF box(line.naturalTextRect().topLeft() * s, line.naturalTextRect().size() * s);
+                    const double y = origin.y() + (line.ascent() + line.descent() * 0.5) * s;
                     painter.save();
                     painter.setPen(QPen(lineColor, underline));
                     painter.drawLine(QPointF(origin.x() + box.left(), y), QPointF(origin.x() + box.right(), y));

@@ -351,3 +351,33 @@ TEST(PdfDocument, NumbersAndLatinTermsReadAsWrittenRightToLeft)
     const QByteArray ltr = onePage(column({text(u"Offset -5 mA"_qs)})).save();
     EXPECT_TRUE(poppler::find(poppler::words(ltr), u"-5"_qs));
 }
+
+TEST(PdfDocument, FractionalTextSizesKeepTheirSize)
+{
+    // Qt shapes text at whole pixel sizes; 9.6 points must not come out as 10.
+    const Theme theme = noto();
+    auto laidHeight = [&theme](double size) {
+        const Context ctx(theme, Qt::LeftToRight);
+        return text(u"Site: Saha-1\nline two"_qs, {.size = size})->layout(ctx, Constraints{})->size.height();
+    };
+    // As tall as the text at ten or a hundred times the size, scaled down.
+    EXPECT_NEAR(laidHeight(9.6), laidHeight(96) / 10, 0.01);
+    EXPECT_NEAR(laidHeight(14.17), laidHeight(1417) / 100, 0.01);
+    EXPECT_LT(laidHeight(9.6), laidHeight(10));
+
+    const Document doc = onePage(column({text(u"Tenpoint"_qs, {.size = 10}), text(u"Ninepointsix Fine"_qs, {.size = 9.6})}),
+                                 PageFormat::a4().withMargins(2 * kCm), noto());
+    const std::vector<poppler::Word> words = poppler::words(doc.save());
+    auto height = [&words](const QString &word) {
+        const poppler::Word *w = poppler::find(words, word);
+        return w ? w->yMax - w->yMin : 0.0;
+    };
+    ASSERT_GT(height(u"Tenpoint"_qs), 0);
+    EXPECT_NEAR(height(u"Ninepointsix"_qs) / height(u"Tenpoint"_qs), 0.96, 0.01);
+    // The words of a scaled line keep their places side by side.
+    const poppler::Word *first = poppler::find(words, u"Ninepointsix"_qs);
+    const poppler::Word *second = poppler::find(words, u"Fine"_qs);
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(second->xMin, first->xMax);
+    EXPECT_NEAR(first->xMin, 2 * kCm, 1);
+}

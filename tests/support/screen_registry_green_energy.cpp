@@ -9,6 +9,7 @@
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
+#include "screens/green_energy/pv_fault_diagnosis_assistant_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_inclined_irradiance_screen.h"
 #include "screens/green_energy/pv_optimal_tilt_screen.h"
@@ -58,6 +59,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvRowSpacingScreen"_qs, [] { return new PvRowSpacingScreen; }},
         {u"WindEnergyScreen"_qs, [] { return new WindEnergyScreen; }},
         {u"HydroEnergyScreen"_qs, [] { return new HydroEnergyScreen; }},
+        {u"PvFaultDiagnosisAssistantScreen"_qs, [] { return new PvFaultDiagnosisAssistantScreen; }},
     });
 }
 

@@ -387,13 +387,12 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
     theme.baseSize = kPdfTextSize;
 
     pdf::Document document(theme);
-    pdf::MultiPage pages;
-    pages.format = pdf::PageFormat::a4().withMargins(kPdfMargin);
+    const pdf::PageFormat format = pdf::PageFormat::a4().withMargins(kPdfMargin);
     const QString title = report.title;
     const QString subtitle = report.subtitle;
     const double titleGap = report.titleGap;
-    const QStringList lines = report.text.split(u'\n');
-    pages.build = [title, subtitle, titleGap, lines](const pdf::PageContext &) {
+    const double textSize = report.textSize;
+    auto head = [title, subtitle, titleGap] {
         std::vector<pdf::WidgetPtr> out;
         out.push_back(pdf::text(title, {.size = kPdfTitleSize, .bold = true}));
         out.push_back(pdf::vgap(titleGap));
@@ -401,9 +400,19 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
         out.push_back(pdf::vgap(10));
         out.push_back(pdf::divider({.height = 1}));
         out.push_back(pdf::vgap(10));
-        // One line per paragraph, so the text can continue on the next page.
-        for (const QString &line : lines)
-            out.push_back(pdf::text(line.isEmpty() ? u" "_qs : line, {.size = kPdfTextSize}));
+        return out;
+    };
+    pdf::MultiPage pages;
+    pages.format = format;
+    // On one page the text is one block and the lines that do not fit are left off; otherwise
+    // one block per paragraph, so that the text can continue on the next page.
+    if (report.onePage)
+        pages.maxPages = 1;
+    const QStringList blocks = report.onePage ? QStringList{report.text} : report.text.split(u'\n');
+    pages.build = [head, blocks, textSize](const pdf::PageContext &) {
+        std::vector<pdf::WidgetPtr> out = head();
+        for (const QString &block : blocks)
+            out.push_back(pdf::text(block.isEmpty() ? u" "_qs : block, {.size = textSize}));
         return out;
     };
     document.addPage(std::move(pages));
