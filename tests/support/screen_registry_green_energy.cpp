@@ -7,6 +7,7 @@
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
+#include "screens/green_energy/pv_energy_yield_pr_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
@@ -48,6 +49,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvAirMassScreen"_qs, [] { return new PvAirMassScreen; }},
         {u"PvTemperatureEffectScreen"_qs, [] { return new PvTemperatureEffectScreen; }},
         {u"PvSunHoursScreen"_qs, [] { return new PvSunHoursScreen; }},
+        {u"PvEnergyYieldAdvancedScreen"_qs, [] { return new PvEnergyYieldAdvancedScreen; }},
     });
 }
 

@@ -7,6 +7,7 @@
 #include "screens/green_energy/pv_array_isc_screen.h"
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
+#include "screens/green_energy/pv_energy_yield_pr_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
@@ -285,6 +286,8 @@ bool PvEnergyMenuScreen::showsNoResults() const
 ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
 {
     switch (number) {
+    case 2:
+        return new PvEnergyYieldAdvancedScreen;
     case 17:
         return new PvSpdFuseCombinerAssistantScreen;
     case 16:

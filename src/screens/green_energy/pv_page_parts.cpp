@@ -392,18 +392,20 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
     const QString title = report.title;
     const QString subtitle = report.subtitle;
     const double titleGap = report.titleGap;
+    const double textSize = report.textSize;
+    const double ruleGap = report.ruleGap;
     const QStringList lines = report.text.split(u'\n');
-    pages.build = [title, subtitle, titleGap, lines](const pdf::PageContext &) {
+    pages.build = [title, subtitle, titleGap, textSize, ruleGap, lines](const pdf::PageContext &) {
         std::vector<pdf::WidgetPtr> out;
         out.push_back(pdf::text(title, {.size = kPdfTitleSize, .bold = true}));
         out.push_back(pdf::vgap(titleGap));
         out.push_back(pdf::text(subtitle, {.size = kPdfTextSize}));
         out.push_back(pdf::vgap(10));
         out.push_back(pdf::divider({.height = 1}));
-        out.push_back(pdf::vgap(10));
+        out.push_back(pdf::vgap(ruleGap));
         // One line per paragraph, so the text can continue on the next page.
         for (const QString &line : lines)
-            out.push_back(pdf::text(line.isEmpty() ? u" "_qs : line, {.size = kPdfTextSize}));
+            out.push_back(pdf::text(line.isEmpty() ? u" "_qs : line, {.size = textSize}));
         return out;
     };
     document.addPage(std::move(pages));
