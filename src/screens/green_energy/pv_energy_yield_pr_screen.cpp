@@ -10,6 +10,7 @@
 #include "ui/card.h"
 #include "ui/comparison_bar_chart.h"
 #include "ui/drop_down.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -60,6 +61,7 @@ const Definition kDefinitions[7] = {
 };
 
 constexpr int kMonthColumn = 56;
+constexpr int kMonthColumnMax = 110;
 constexpr int kTermColumn = 84;
 
 QString flagText(const L &l, Flag f)
@@ -89,16 +91,15 @@ QString percentOrDash(const std::optional<double> &v)
     return v ? core::toFixed(*v, 1) + u'%' : u"-"_qs;
 }
 
-// Two controls of equal width; a missing second leaves its half empty.
+// Two controls of equal width, their fields lined up; a missing second leaves its half empty.
 QWidget *twoColumns(QWidget *first, QWidget *second = nullptr)
 {
-    auto *row = new QWidget;
-    auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(10);
-    h->addWidget(first, 1, Qt::AlignTop);
-    h->addWidget(second ? second : new QWidget, 1, Qt::AlignTop);
-    return row;
+    auto *grid = new ui::FormGrid(1, 0);
+    grid->setSpacing(10, 10);
+    grid->addCell(first);
+    if (second)
+        grid->addCell(second);
+    return grid;
 }
 
 QLabel *bold(int pixelSize = 0)
@@ -275,7 +276,7 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
     m_summaryLabel = ui::resultLabel();
     out->addWidget(m_summaryLabel);
     out->addWidget(ui::divider());
-    m_monthLines = ui::resultLabel();
+    m_monthLines = ui::resultLabel(13);
     out->addWidget(m_monthLines);
     out->addWidget(ui::divider());
     m_notesLabel = ui::resultLabel();
@@ -383,7 +384,14 @@ void PvEnergyYieldAdvancedScreen::retranslate()
     m_colPsh->setText(u"PSH"_qs);
     m_colActual->setText(l.pv_adv_col_actual_kwh());
     const QStringList months = monthLabels();
+    // The month column takes the widest month name, within bounds; its heading wraps.
+    int monthWidth = kMonthColumn;
+    for (const QString &m : months)
+        monthWidth = qMax(monthWidth, m_monthLabels[0]->fontMetrics().horizontalAdvance(m) + 8);
+    monthWidth = qMin(monthWidth, kMonthColumnMax);
+    m_colMonth->setFixedWidth(monthWidth);
     for (int i = 0; i < 12; ++i) {
+        m_monthLabels[i]->setFixedWidth(monthWidth);
         m_monthLabels[i]->setText(months[i]);
         m_pshCtrls[i]->setHint(l.pv_adv_hint_psh());
         m_actualCtrls[i]->setHint(l.pv_adv_hint_kwh());
