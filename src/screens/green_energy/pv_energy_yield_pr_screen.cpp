@@ -19,7 +19,6 @@
 
 #include <QDateTime>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -35,15 +34,16 @@ namespace {
 using Text = QString (L::*)() const;
 
 const std::array<Text, 12> kMonthKeys{&L::pv_month_jan, &L::pv_month_feb, &L::pv_month_mar, &L::pv_month_apr,
-                                 &L::pv_month_may, &L::pv_month_jun, &L::pv_month_jul, &L::pv_month_aug,
-                                 &L::pv_month_sep, &L::pv_month_oct, &L::pv_month_nov, &L::pv_month_dec};
+                                      &L::pv_month_may, &L::pv_month_jun, &L::pv_month_jul, &L::pv_month_aug,
+                                      &L::pv_month_sep, &L::pv_month_oct, &L::pv_month_nov, &L::pv_month_dec};
 const std::array<Text, 8> kCityKeys{&L::pv_city_istanbul, &L::pv_city_ankara, &L::pv_city_izmir,
-                               &L::pv_city_antalya,  &L::pv_city_adana,  &L::pv_city_konya,
-                               &L::pv_city_gaziantep, &L::pv_city_custom};
+                                    &L::pv_city_antalya,  &L::pv_city_adana,  &L::pv_city_konya,
+                                    &L::pv_city_gaziantep, &L::pv_city_custom};
 const std::array<Text, 3> kTechKeys{&L::pv_adv_pvtech_csi, &L::pv_adv_pvtech_cis, &L::pv_adv_pvtech_cdte};
-const std::array<Text, 7> kLossKeys{&L::pv_adv_loss_soiling,  &L::pv_adv_loss_shading,      &L::pv_adv_loss_mismatch,
-                               &L::pv_adv_loss_wiring,   &L::pv_adv_loss_inverter,     &L::pv_adv_loss_availability,
-                               &L::pv_adv_loss_degradation};
+const std::array<Text, 7> kLossKeys{&L::pv_adv_loss_soiling,  &L::pv_adv_loss_shading,
+                                    &L::pv_adv_loss_mismatch, &L::pv_adv_loss_wiring,
+                                    &L::pv_adv_loss_inverter, &L::pv_adv_loss_availability,
+                                    &L::pv_adv_loss_degradation};
 const char16_t *const kLossDefaults[7] = {u"2", u"1", u"2", u"1.5", u"2", u"1", u"0"};
 
 // The definitions card: a term (fixed, or a key) and its definition.
@@ -102,9 +102,9 @@ QWidget *twoColumns(QWidget *first, QWidget *second = nullptr)
     return grid;
 }
 
-QLabel *bold(int pixelSize = 0)
+QLabel *bold()
 {
-    return pv::label(pixelSize, 700);
+    return pv::label(0, 700);
 }
 
 // The report's text as the PDF writes it: em dashes and minus signs as hyphens, no pin marks.

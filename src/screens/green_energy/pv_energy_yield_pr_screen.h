@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-class QGridLayout;
 class QLabel;
 class QWidget;
 
