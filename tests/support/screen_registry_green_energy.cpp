@@ -10,6 +10,7 @@
 #include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
 #include "screens/green_energy/pv_fault_diagnosis_assistant_screen.h"
+#include "screens/green_energy/pv_energy_yield_pr_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_inclined_irradiance_screen.h"
 #include "screens/green_energy/pv_optimal_tilt_screen.h"
@@ -60,6 +61,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"WindEnergyScreen"_qs, [] { return new WindEnergyScreen; }},
         {u"HydroEnergyScreen"_qs, [] { return new HydroEnergyScreen; }},
         {u"PvFaultDiagnosisAssistantScreen"_qs, [] { return new PvFaultDiagnosisAssistantScreen; }},
+        {u"PvEnergyYieldAdvancedScreen"_qs, [] { return new PvEnergyYieldAdvancedScreen; }},
     });
 }
 

@@ -7,6 +7,7 @@
 #include "screens/green_energy/pv_array_isc_screen.h"
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
+#include "screens/green_energy/pv_energy_yield_pr_screen.h"
 #include "screens/green_energy/pv_fault_diagnosis_assistant_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
@@ -290,6 +291,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
 {
     switch (number) {
     case 2:
+        return new PvEnergyYieldAdvancedScreen;
+    case 3:
         return new PvFaultDiagnosisAssistantScreen;
     case 17:
         return new PvSpdFuseCombinerAssistantScreen;

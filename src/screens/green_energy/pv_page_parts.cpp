@@ -392,14 +392,15 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
     const QString subtitle = report.subtitle;
     const double titleGap = report.titleGap;
     const double textSize = report.textSize;
-    auto head = [title, subtitle, titleGap] {
+    const double ruleGap = report.ruleGap;
+    auto head = [title, subtitle, titleGap, ruleGap] {
         std::vector<pdf::WidgetPtr> out;
         out.push_back(pdf::text(title, {.size = kPdfTitleSize, .bold = true}));
         out.push_back(pdf::vgap(titleGap));
         out.push_back(pdf::text(subtitle, {.size = kPdfTextSize}));
         out.push_back(pdf::vgap(10));
         out.push_back(pdf::divider({.height = 1}));
-        out.push_back(pdf::vgap(10));
+        out.push_back(pdf::vgap(ruleGap));
         return out;
     };
     pdf::MultiPage pages;

@@ -150,8 +150,9 @@ void shareReport(const QString &text, const QString &subject);
 QString withoutPictographs(const QString &text);
 
 // The report document: on A4 with a margin of 24 points, the title at 18 points in bold, a gap,
-// the product line at 10 points, a gap of 10, a divider, a gap of 10 and the report text (at 10
-// points unless set), flowing onto further pages when it does not fit (unless on one page).
+// the product line at 10 points, a gap of 10, a divider, a gap (10 points by default) and the
+// report text (10 points by default), flowing onto further pages when it does not fit (unless on
+// one page).
 enum class PdfFonts {
     OpenSansOnly,        // the regular face for every text, the bold title too
     OpenSansWithSymbols, // the regular face for every text; Noto Sans Symbols 2, then Noto Sans
@@ -165,6 +166,7 @@ struct PdfReport
     double titleGap = 6;
     PdfFonts fonts = PdfFonts::OpenSansPair;
     double textSize = 10;
+    double ruleGap = 10; // between the divider and the text
     // One page with the text as one block; the lines that do not fit are left off.
     bool onePage = false;
 };

@@ -196,7 +196,7 @@ TEST(PvFaultDiagnosisModel, EveryKeyIsInTheCatalogueWithNoneLeftOver)
 
 TEST_F(PvFaultDiagnosisTest, OpensFromTheMenuWithTheLowProductionRanking)
 {
-    std::unique_ptr<ui::ToolScreen> fromMenu(PvEnergyMenuScreen::openItem(2));
+    std::unique_ptr<ui::ToolScreen> fromMenu(PvEnergyMenuScreen::openItem(3));
     EXPECT_TRUE(qobject_cast<PvFaultDiagnosisAssistantScreen *>(fromMenu.get()));
     fromMenu.reset();
 

@@ -6,6 +6,7 @@
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
+#include "screens/green_energy/pv_energy_yield_pr_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
@@ -137,4 +138,18 @@ TEST(PvToolShots, DISABLED_TemperatureEffect)
 TEST(PvToolShots, DISABLED_SunHours)
 {
     shoot(u"PvSunHours"_qs, [] { return new PvSunHoursScreen; });
+}
+
+TEST(PvToolShots, DISABLED_EnergyYieldAdvanced)
+{
+    // Actual production for January to March (line edits 12, 14 and 16: PSH and actual alternate).
+    testing_ui::shoot(
+        u"PvEnergyYieldAdvanced"_qs, [] { return new PvEnergyYieldAdvancedScreen; },
+        [](ui::ToolScreen *s) {
+            testing_ui::typeAt(s, 12, u"400"_qs);
+            testing_ui::typeAt(s, 14, u"600"_qs);
+            testing_ui::typeAt(s, 16, u"930"_qs);
+            calculate(s);
+        },
+        {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400}, [](int width) { return width < 800 ? 4600 : 3800; });
 }
