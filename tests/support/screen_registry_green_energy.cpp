@@ -1,5 +1,8 @@
 #include "support/screen_registry.h"
 
+#include "screens/green_energy/battery_menu_screen.h"
+#include "screens/green_energy/battery_storage_screen.h"
+#include "screens/green_energy/battery_tech_screen.h"
 #include "screens/green_energy/green_energy_hub_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/green_energy/pv_air_mass_screen.h"
@@ -48,6 +51,9 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvAirMassScreen"_qs, [] { return new PvAirMassScreen; }},
         {u"PvTemperatureEffectScreen"_qs, [] { return new PvTemperatureEffectScreen; }},
         {u"PvSunHoursScreen"_qs, [] { return new PvSunHoursScreen; }},
+        {u"BatteryMenuScreen"_qs, [] { return new BatteryMenuScreen; }},
+        {u"BatteryStorageScreen"_qs, [] { return new BatteryStorageScreen; }},
+        {u"BatteryTechScreen"_qs, [] { return new BatteryTechScreen; }},
     });
 }
 

@@ -166,6 +166,32 @@ TEST(Card, PaintsItsOwnShadowAndBody)
     EXPECT_GE(card->contentLayout()->contentsMargins().bottom(), int(card->height() - shape.bottom() - 1));
 }
 
+TEST(Card, ABorderTwiceAsThickStaysInsideTheShape)
+{
+    auto root = window(360, 200);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *card = new ui::Card;
+    card->setElevation(0);
+    card->setRadius(0);
+    card->setBorderColor(Qt::red);
+    card->contentLayout()->addWidget(new QLabel(u"Body"_qs));
+    layout->addWidget(card);
+    testing_ui::settle();
+    const auto redAt = [card](int x) {
+        const QColor c = card->grab().toImage().pixelColor(x, card->height() / 2);
+        return c.red() > 200 && c.green() < 80;
+    };
+    EXPECT_EQ(card->borderWidth(), 1);
+    EXPECT_TRUE(redAt(0));
+    EXPECT_FALSE(redAt(1));
+    card->setBorderWidth(2);
+    EXPECT_TRUE(redAt(0));
+    EXPECT_TRUE(redAt(1));
+    EXPECT_FALSE(redAt(2));
+    card->setBorderWidth(0);
+    EXPECT_EQ(card->borderWidth(), 1);
+}
+
 TEST(SnackBar, AppearsAtTheBottomAndGoesAway)
 {
     auto root = window(360);

@@ -1,0 +1,235 @@
+#include "screens/green_energy/battery_page_parts.h"
+
+#include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_page_parts.h"
+#include "ui/drop_down.h"
+#include "ui/page_parts.h"
+#include "ui/tab_bar.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+
+namespace battery {
+
+ChemTexts chemTexts(const AppLocalizations &l, BatteryChem chem)
+{
+    switch (chem) {
+    case BatteryChem::nmc:
+        return {l.battery_chem_nmc_name(), l.battery_chem_nmc_cycle(), l.battery_chem_nmc_energy(),
+                l.battery_chem_nmc_safety()};
+    case BatteryChem::nca:
+        return {l.battery_chem_nca_name(), l.battery_chem_nca_cycle(), l.battery_chem_nca_energy(),
+                l.battery_chem_nca_safety()};
+    case BatteryChem::leadAcid:
+        return {l.battery_chem_lead_name(), l.battery_chem_lead_cycle(), l.battery_chem_lead_energy(),
+                l.battery_chem_lead_safety()};
+    case BatteryChem::sodiumIon:
+        return {l.battery_chem_naion_name(), l.battery_chem_naion_cycle(), l.battery_chem_naion_energy(),
+                l.battery_chem_naion_safety()};
+    case BatteryChem::lfp:
+        break;
+    }
+    return {l.battery_chem_lfp_name(), l.battery_chem_lfp_cycle(), l.battery_chem_lfp_energy(),
+            l.battery_chem_lfp_safety()};
+}
+
+QString layoutLabel(const AppLocalizations &l, CellLayout layout)
+{
+    return layout == CellLayout::grid ? l.battery_size_layout_grid() : l.battery_size_layout_hex();
+}
+
+QLabel *sectionTitle()
+{
+    QLabel *title = pv::heading(16, 900);
+    title->setContentsMargins(0, 8, 0, 4);
+    return title;
+}
+
+ui::NumberField *numField(const QString &initial, const QString &suffix)
+{
+    return pv::numberField(initial, suffix);
+}
+
+ui::DropDown *chemDropDown()
+{
+    auto *drop = new ui::DropDown;
+    for (BatteryChem chem : kChemistries)
+        drop->addItem(QString(), int(chem));
+    return drop;
+}
+
+void setChemItemTexts(ui::DropDown *drop, const AppLocalizations &l10n)
+{
+    QStringList names;
+    for (BatteryChem chem : kChemistries)
+        names << chemTexts(l10n, chem).name;
+    drop->setItemTexts(names);
+}
+
+ResultTile::ResultTile(QWidget *parent)
+    : ui::Card(parent)
+    , m_label(pv::label(0, 700))
+    , m_subtitle(pv::label(12, 0, pv::greyText()))
+    , m_value(pv::label(16, 900))
+{
+    setRadius(12);
+    setElevation(0);
+    setBorderColor(QColor(0, 0, 0, 31));
+    setPadding(12, 10, 12, 10);
+    m_row = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_row->setSpacing(12);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(m_label);
+    texts->addWidget(m_subtitle);
+    m_subtitle->hide();
+    m_value->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_row->addLayout(texts, 3);
+    m_row->addWidget(m_value, 2);
+    contentLayout()->addLayout(m_row);
+}
+
+void ResultTile::set(const QString &label, const QString &value, const QString &subtitle)
+{
+    m_label->setText(label);
+    m_subtitle->setText(subtitle);
+    m_subtitle->setVisible(!subtitle.isEmpty());
+    m_value->setText(value);
+}
+
+QString ResultTile::value() const
+{
+    return m_value->text();
+}
+
+void ResultTile::resizeEvent(QResizeEvent *event)
+{
+    // In a narrow tile the value goes under its label.
+    const auto direction = event->size().width() < 420 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (m_row->direction() != direction) {
+        m_row->setDirection(direction);
+        m_row->setSpacing(direction == QBoxLayout::TopToBottom ? 4 : 12);
+    }
+    ui::Card::resizeEvent(event);
+}
+
+HintBox::HintBox(QWidget *parent)
+    : ui::Card(parent)
+    , m_text(pv::label(13))
+{
+    QColor tint = theme::colors().primary;
+    tint.setAlphaF(0.07f);
+    setColor(tint);
+    setRadius(12);
+    setElevation(0);
+    setPadding(12);
+    contentLayout()->addWidget(m_text);
+}
+
+void HintBox::setText(const QString &text)
+{
+    m_text->setText(text);
+}
+
+} // namespace battery
+
+namespace battery {
+
+namespace {
+
+QHBoxLayout *pair(QWidget *a, QWidget *b)
+{
+    return ui::sideBySide(a, b, 12);
+}
+
+} // namespace
+
+void PackFields::addTo(QVBoxLayout *column)
+{
+    const Inputs initial;
+    s = numField(initial.s);
+    p = numField(initial.p);
+    cellAh = numField(initial.cellAh, u"Ah"_qs);
+    cRate = numField(initial.cRate);
+    bmsMargin = numField(initial.bmsMargin);
+    column->addLayout(pair(s, p));
+    column->addLayout(pair(cellAh, cRate));
+    column->addWidget(bmsMargin);
+}
+
+void PackFields::setTexts(const AppLocalizations &l)
+{
+    s->setLabel(l.battery_series_s());
+    p->setLabel(l.battery_parallel_p());
+    cellAh->setLabel(l.battery_cell_capacity());
+    cRate->setLabel(l.battery_cont_c_rate());
+    bmsMargin->setLabel(l.battery_bms_margin());
+    bmsMargin->setHelperText(l.battery_bms_margin_helper());
+}
+
+void PackFields::readInto(Inputs &in) const
+{
+    in.s = s->text();
+    in.p = p->text();
+    in.cellAh = cellAh->text();
+    in.cRate = cRate->text();
+    in.bmsMargin = bmsMargin->text();
+}
+
+void RuntimeFields::addTo(QVBoxLayout *column)
+{
+    const Inputs initial;
+    loadW = numField(initial.loadW, u"W"_qs);
+    invEff = numField(initial.invEff, u"%"_qs);
+    dod = numField(initial.dod, u"%"_qs);
+    reserve = numField(initial.reserve, u"%"_qs);
+    column->addWidget(loadW);
+    column->addLayout(pair(invEff, dod));
+    column->addWidget(reserve);
+}
+
+void RuntimeFields::setTexts(const AppLocalizations &l)
+{
+    loadW->setLabel(l.battery_ac_load());
+    invEff->setLabel(l.battery_inverter_eff());
+    dod->setLabel(l.battery_usable_dod());
+    reserve->setLabel(l.battery_reserve());
+}
+
+void RuntimeFields::readInto(Inputs &in) const
+{
+    in.loadW = loadW->text();
+    in.invEff = invEff->text();
+    in.dod = dod->text();
+    in.reserve = reserve->text();
+}
+
+QVBoxLayout *tabColumn(QWidget **page)
+{
+    *page = new QWidget;
+    return ui::columnLayout(*page, 16, 12);
+}
+
+void addTabs(ui::TabBar *bar, int count)
+{
+    bar->setIndicator(ui::TabBar::Indicator::Pill);
+    bar->setColors(theme::colors().onPrimary, theme::colors().text, theme::colors().primary);
+    for (int i = 0; i < count; ++i)
+        bar->addTab(QString());
+}
+
+QList<ResultTile *> addTiles(QVBoxLayout *column, int count)
+{
+    QList<ResultTile *> tiles;
+    for (int i = 0; i < count; ++i) {
+        tiles << new ResultTile;
+        column->addWidget(tiles.last());
+    }
+    return tiles;
+}
+
+} // namespace battery
