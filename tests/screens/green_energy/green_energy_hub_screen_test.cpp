@@ -3,6 +3,7 @@
 #include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
+#include "screens/green_energy/battery_menu_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/placeholder_screen.h"
 #include "support/ui_driver.h"
@@ -147,6 +148,10 @@ TEST_F(GreenEnergyHubTest, CardsInOrderFollowTheLanguageAndOpenTheirPages)
             auto *menu = qobject_cast<PvEnergyMenuScreen *>(nav->top());
             ASSERT_TRUE(menu);
             EXPECT_EQ(menu->appBar()->title(), u"Green Energy • PV Modules"_qs);
+        } else if (card == m_hub->cards().last()) {
+            auto *menu = qobject_cast<BatteryMenuScreen *>(nav->top());
+            ASSERT_TRUE(menu);
+            EXPECT_EQ(menu->appBar()->title(), u"Battery / Storage"_qs);
         } else {
             auto *page = qobject_cast<PlaceholderScreen *>(nav->top());
             ASSERT_TRUE(page);
