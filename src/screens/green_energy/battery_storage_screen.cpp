@@ -191,7 +191,7 @@ QWidget *BatteryStorageScreen::buildPackTab()
     m_packInputsTitle = sectionTitle();
     column->addWidget(m_packInputsTitle);
     m_chemDrop = chemDropDown();
-    connect(m_chemDrop, &ui::DropDown::activated, this, [this] {
+    connect(m_chemDrop, &ui::DropDown::currentIndexChanged, this, [this] {
         if (m_chemDrop->currentIndex() >= 0)
             setChem(BatteryChem(m_chemDrop->currentData().toInt()));
     });
@@ -290,8 +290,8 @@ QWidget *BatteryStorageScreen::buildSizeTab()
     for (CellLayout layout : {CellLayout::grid, CellLayout::hex})
         m_layoutDrop->addItem(QString(), int(layout));
     m_layoutDrop->setCurrentData(int(m_layout));
-    connect(m_layoutDrop, &ui::DropDown::activated, this, [this] {
-        if (m_layoutDrop->currentIndex() >= 0) {
+    connect(m_layoutDrop, &ui::DropDown::currentIndexChanged, this, [this] {
+        if (m_layoutDrop->currentIndex() >= 0 && CellLayout(m_layoutDrop->currentData().toInt()) != m_layout) {
             m_layout = CellLayout(m_layoutDrop->currentData().toInt());
             refresh();
         }
@@ -329,6 +329,8 @@ QWidget *BatteryStorageScreen::buildSizeTab()
 
 void BatteryStorageScreen::setChem(BatteryChem chem)
 {
+    if (chem == m_chem)
+        return;
     m_chem = chem;
     refresh();
 }

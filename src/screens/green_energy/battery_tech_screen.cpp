@@ -85,7 +85,7 @@ QWidget *BatteryTechScreen::buildRuntimeTab()
 
     // Both drop-downs show and set the one chemistry; every field computes again.
     for (ui::DropDown *drop : {m_typeDrop, m_chemDrop})
-        connect(drop, &ui::DropDown::activated, this, [this, drop] {
+        connect(drop, &ui::DropDown::currentIndexChanged, this, [this, drop] {
             if (drop->currentIndex() >= 0)
                 setChem(BatteryChem(drop->currentData().toInt()));
         });
@@ -97,6 +97,8 @@ QWidget *BatteryTechScreen::buildRuntimeTab()
 
 void BatteryTechScreen::setChem(BatteryChem chem)
 {
+    if (chem == m_chem)
+        return;
     m_chem = chem;
     refresh();
 }
