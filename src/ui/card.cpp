@@ -99,7 +99,7 @@ void Card::paintEvent(QPaintEvent *)
     if (m_clickable && (m_hovered || m_pressed))
         p.fillPath(path, QColor(0, 0, 0, m_pressed ? 20 : 10));
     if (m_border.isValid()) {
-        // The line stays inside the shape.
+        // A thicker line grows inwards from where the thin one lies.
         const qreal inset = (m_borderWidth - 1) / 2;
         QPainterPath border;
         border.addRoundedRect(shape.adjusted(inset, inset, -inset, -inset), m_radius - inset, m_radius - inset);

@@ -25,7 +25,7 @@ public:
     void setElevation(int elevation);
     int elevation() const { return m_elevation; }
     void setBorderColor(const QColor &color);
-    // The border's line width (1 by default).
+    // The border's line width (1 by default); a thicker border grows inwards.
     void setBorderWidth(qreal width);
     qreal borderWidth() const { return m_borderWidth; }
     // Inner padding around the content; the shadow's room comes on top.

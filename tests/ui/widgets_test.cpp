@@ -166,7 +166,7 @@ TEST(Card, PaintsItsOwnShadowAndBody)
     EXPECT_GE(card->contentLayout()->contentsMargins().bottom(), int(card->height() - shape.bottom() - 1));
 }
 
-TEST(Card, ABorderTwiceAsThickStaysInsideTheShape)
+TEST(Card, AThickerBorderGrowsInwards)
 {
     auto root = window(360, 200);
     auto *layout = new QVBoxLayout(root.get());
@@ -177,17 +177,22 @@ TEST(Card, ABorderTwiceAsThickStaysInsideTheShape)
     card->contentLayout()->addWidget(new QLabel(u"Body"_qs));
     layout->addWidget(card);
     testing_ui::settle();
-    const auto redAt = [card](int x) {
-        const QColor c = card->grab().toImage().pixelColor(x, card->height() / 2);
-        return c.red() > 200 && c.green() < 80;
+    // Reddish pixels from the left edge inwards.
+    const auto redRun = [card] {
+        const QImage img = card->grab().toImage();
+        int n = 0;
+        while (n < 6) {
+            const QColor c = img.pixelColor(n, card->height() / 2);
+            if (c.red() - c.green() < 40)
+                break;
+            ++n;
+        }
+        return n;
     };
     EXPECT_EQ(card->borderWidth(), 1);
-    EXPECT_TRUE(redAt(0));
-    EXPECT_FALSE(redAt(1));
+    EXPECT_EQ(redRun(), 1);
     card->setBorderWidth(2);
-    EXPECT_TRUE(redAt(0));
-    EXPECT_TRUE(redAt(1));
-    EXPECT_FALSE(redAt(2));
+    EXPECT_EQ(redRun(), 2);
     card->setBorderWidth(0);
     EXPECT_EQ(card->borderWidth(), 1);
 }

@@ -10,7 +10,6 @@
 #include <QString>
 
 class AppLocalizations;
-class QBoxLayout;
 class QLabel;
 
 namespace ui {
@@ -50,14 +49,9 @@ public:
     void set(const QString &label, const QString &value, const QString &subtitle = {});
     QString value() const;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    QBoxLayout *m_row;
-    QLabel *m_label;
-    QLabel *m_subtitle;
-    QLabel *m_value;
+    class Body;
+    Body *m_body;
 };
 
 // A full-width, lightly tinted box holding a note.

@@ -9,6 +9,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/switch.h"
+#include "support/layout_check.h"
 #include "ui/tab_bar.h"
 
 #include <QTest>
@@ -317,4 +318,35 @@ TEST(BatteryMenu, OpensBothToolsAndFollowsTheLanguage)
     EXPECT_EQ(menu->cards()[1]->accessibleName(), u"Technologies de Batteries");
     app.reset();
     setLanguage(u"tr"_qs);
+}
+
+TEST(BatteryLayout, EveryTabFitsEveryWidth)
+{
+    QStringList problems;
+    for (const char16_t *code : {u"ar", u"de", u"ru", u"zh", u"hi"}) {
+        setLanguage(QString::fromUtf16(code));
+        for (bool tech : {false, true}) {
+            std::unique_ptr<ui::ToolScreen> screen(tech ? static_cast<ui::ToolScreen *>(new BatteryTechScreen)
+                                                        : new BatteryStorageScreen);
+            screen->setLayoutDirection(QString::fromUtf16(code) == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+            screen->show();
+            ui::TabBar *bar = tech ? static_cast<BatteryTechScreen *>(screen.get())->tabBar()
+                                   : static_cast<BatteryStorageScreen *>(screen.get())->tabBar();
+            for (int i = 0; i < bar->count(); ++i) {
+                bar->setCurrentIndex(i);
+                for (int width : {360, 800, 1400}) {
+                    screen->resize(width, 800);
+                    settle();
+                    for (const QString &p : testing_ui::layoutProblems(screen.get()))
+                        problems << u"%1 %2 tab %3 %4px: %5"_qs.arg(QString::fromUtf16(code))
+                                        .arg(tech ? u"tech"_qs : u"storage"_qs)
+                                        .arg(i)
+                                        .arg(width)
+                                        .arg(p);
+                }
+            }
+        }
+    }
+    setLanguage(u"tr"_qs);
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.mid(0, 40).join(u'\n'));
 }
