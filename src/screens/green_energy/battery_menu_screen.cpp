@@ -5,8 +5,7 @@
 #include "screens/green_energy/battery_tech_screen.h"
 #include "screens/green_energy/menu_card_grid.h"
 #include "ui/app_bar.h"
-
-#include <QScrollArea>
+#include "ui/style.h"
 
 namespace {
 
@@ -50,7 +49,6 @@ QString currentText(Text text)
 BatteryMenuScreen::BatteryMenuScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
-    , m_scroll(new QScrollArea(this))
 {
     setUpAppBar(m_appBar);
 
@@ -65,13 +63,7 @@ BatteryMenuScreen::BatteryMenuScreen(QWidget *parent)
     }
     m_grid = grid;
 
-    m_scroll->setObjectName(u"batteryMenuScroll"_qs);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setWidget(grid);
-
-    setPage({m_appBar}, m_scroll);
+    setPage({m_appBar}, ui::scrollPage(this, grid));
     retranslate();
 }
 

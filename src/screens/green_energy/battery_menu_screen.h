@@ -5,8 +5,6 @@
 #include <QList>
 #include <QString>
 
-class QScrollArea;
-
 namespace ui {
 class AppBar;
 class Card;
@@ -35,7 +33,6 @@ public:
 
 private:
     ui::AppBar *m_appBar = nullptr;
-    QScrollArea *m_scroll = nullptr;
     QWidget *m_grid = nullptr;
     QList<ui::Card *> m_cards;
 };
