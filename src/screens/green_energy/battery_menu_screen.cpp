@@ -7,6 +7,8 @@
 #include "ui/app_bar.h"
 #include "ui/style.h"
 
+#include <QScrollArea>
+
 namespace {
 
 using Text = BatteryMenuScreen::Text;
