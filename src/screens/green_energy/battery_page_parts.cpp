@@ -17,29 +17,61 @@
 
 namespace battery {
 
-ChemTexts chemTexts(const AppLocalizations &l, BatteryChem chem)
+namespace {
+
+using Key = QString (AppLocalizations::*)() const;
+
+struct ChemKeys
 {
+    Key name, cycleLife, energyDensity, safety;
+};
+
+ChemKeys keysOf(BatteryChem chem)
+{
+    using L = AppLocalizations;
     switch (chem) {
     case BatteryChem::nmc:
-        return {l.battery_chem_nmc_name(), l.battery_chem_nmc_cycle(), l.battery_chem_nmc_energy(),
-                l.battery_chem_nmc_safety()};
+        return {&L::battery_chem_nmc_name, &L::battery_chem_nmc_cycle, &L::battery_chem_nmc_energy,
+                &L::battery_chem_nmc_safety};
     case BatteryChem::nca:
-        return {l.battery_chem_nca_name(), l.battery_chem_nca_cycle(), l.battery_chem_nca_energy(),
-                l.battery_chem_nca_safety()};
+        return {&L::battery_chem_nca_name, &L::battery_chem_nca_cycle, &L::battery_chem_nca_energy,
+                &L::battery_chem_nca_safety};
     case BatteryChem::leadAcid:
-        return {l.battery_chem_lead_name(), l.battery_chem_lead_cycle(), l.battery_chem_lead_energy(),
-                l.battery_chem_lead_safety()};
+        return {&L::battery_chem_lead_name, &L::battery_chem_lead_cycle, &L::battery_chem_lead_energy,
+                &L::battery_chem_lead_safety};
     case BatteryChem::sodiumIon:
-        return {l.battery_chem_naion_name(), l.battery_chem_naion_cycle(), l.battery_chem_naion_energy(),
-                l.battery_chem_naion_safety()};
+        return {&L::battery_chem_naion_name, &L::battery_chem_naion_cycle, &L::battery_chem_naion_energy,
+                &L::battery_chem_naion_safety};
     case BatteryChem::lfp:
         break;
     }
-    return {l.battery_chem_lfp_name(), l.battery_chem_lfp_cycle(), l.battery_chem_lfp_energy(),
-            l.battery_chem_lfp_safety()};
+    return {&L::battery_chem_lfp_name, &L::battery_chem_lfp_cycle, &L::battery_chem_lfp_energy,
+            &L::battery_chem_lfp_safety};
 }
 
-QString layoutLabel(const AppLocalizations &l, CellLayout layout)
+} // namespace
+
+QString nameText(BatteryChem chem, const AppLocalizations &l)
+{
+    return (l.*keysOf(chem).name)();
+}
+
+QString cycleLifeText(BatteryChem chem, const AppLocalizations &l)
+{
+    return (l.*keysOf(chem).cycleLife)();
+}
+
+QString energyDensityText(BatteryChem chem, const AppLocalizations &l)
+{
+    return (l.*keysOf(chem).energyDensity)();
+}
+
+QString safetyText(BatteryChem chem, const AppLocalizations &l)
+{
+    return (l.*keysOf(chem).safety)();
+}
+
+QString label(CellLayout layout, const AppLocalizations &l)
 {
     return layout == CellLayout::grid ? l.battery_size_layout_grid() : l.battery_size_layout_hex();
 }
@@ -68,7 +100,7 @@ void setChemItemTexts(ui::DropDown *drop, const AppLocalizations &l10n)
 {
     QStringList names;
     for (BatteryChem chem : kChemistries)
-        names << chemTexts(l10n, chem).name;
+        names << nameText(chem, l10n);
     drop->setItemTexts(names);
 }
 

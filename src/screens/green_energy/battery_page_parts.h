@@ -20,15 +20,12 @@ class TabBar;
 
 namespace battery {
 
-struct ChemTexts
-{
-    QString name;
-    QString cycleLife;
-    QString energyDensity;
-    QString safety;
-};
-ChemTexts chemTexts(const AppLocalizations &l10n, BatteryChem chem);
-QString layoutLabel(const AppLocalizations &l10n, CellLayout layout);
+// The chemistry's texts from the catalogue.
+QString nameText(BatteryChem chem, const AppLocalizations &l10n);
+QString cycleLifeText(BatteryChem chem, const AppLocalizations &l10n);
+QString energyDensityText(BatteryChem chem, const AppLocalizations &l10n);
+QString safetyText(BatteryChem chem, const AppLocalizations &l10n);
+QString label(CellLayout layout, const AppLocalizations &l10n);
 
 // A bold heading (16 pixels, heaviest weight) with space above and below.
 QLabel *sectionTitle();

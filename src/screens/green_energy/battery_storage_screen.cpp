@@ -50,14 +50,14 @@ public:
     void setTexts(const AppLocalizations &l)
     {
         const BatteryChemSpec v = specOf(m_chem);
-        const ChemTexts t = chemTexts(l, m_chem);
-        m_name->setText(t.name);
+        const QString name = nameText(m_chem, l);
+        m_name->setText(name);
         m_lines[0]->setText(l.battery_label_cell() + u": "_qs + fmt(v.nominalV, 2) + u"V nom | "_qs
                             + fmt(v.fullV, 2) + u"V full"_qs);
-        m_lines[1]->setText(l.battery_label_safety() + u": "_qs + t.safety);
-        m_lines[2]->setText(l.battery_label_energy_density() + u": "_qs + t.energyDensity);
-        m_lines[3]->setText(l.battery_label_cycle_life() + u": "_qs + t.cycleLife);
-        setAccessibleName(t.name);
+        m_lines[1]->setText(l.battery_label_safety() + u": "_qs + safetyText(m_chem, l));
+        m_lines[2]->setText(l.battery_label_energy_density() + u": "_qs + energyDensityText(m_chem, l));
+        m_lines[3]->setText(l.battery_label_cycle_life() + u": "_qs + cycleLifeText(m_chem, l));
+        setAccessibleName(name);
     }
 
     void setSelected(bool selected)
@@ -414,7 +414,7 @@ void BatteryStorageScreen::retranslate()
 
     m_sizeTitle->setText(l.battery_size_inputs());
     m_layoutDrop->setLabel(l.battery_size_layout());
-    m_layoutDrop->setItemTexts({layoutLabel(l, CellLayout::grid), layoutLabel(l, CellLayout::hex)});
+    m_layoutDrop->setItemTexts({label(CellLayout::grid, l), label(CellLayout::hex, l)});
     m_useSpTitle->setText(l.battery_size_use_sp());
     m_cellCountCtrl->setLabel(l.battery_size_cell_count());
     m_cellCountCtrl->setHelperText(l.battery_size_cell_count_hint());
@@ -438,13 +438,13 @@ void BatteryStorageScreen::refresh()
     const AppLocalizations &l = AppLocalizations::of();
     const Inputs in = inputs();
     const BatteryChemSpec v = specOf(m_chem);
-    const ChemTexts chem = chemTexts(l, m_chem);
+    const QString chemName = nameText(m_chem, l);
     const QString hours = u" "_qs + l.battery_unit_hours();
 
     for (ChemCard *card : std::as_const(m_chemCards))
         card->setSelected(card->chem() == m_chem);
     m_chemDrop->setCurrentData(int(m_chem));
-    m_chemTiles[0]->set(l.battery_type(), chem.name);
+    m_chemTiles[0]->set(l.battery_type(), chemName);
     m_chemTiles[1]->set(l.battery_nominal(), fmt(v.nominalV, 2) + u" V"_qs);
     m_chemTiles[2]->set(l.battery_full_cv(), fmt(v.fullV, 2) + u" V"_qs);
     m_chemTiles[3]->set(l.battery_lower_limit(), fmt(v.minV, 2) + u" V"_qs);
@@ -453,7 +453,7 @@ void BatteryStorageScreen::refresh()
     m_packTiles[0]->set(l.battery_voltages(),
                         u"Nom: "_qs + fmt(pack.vNom, 1) + u"V | Full: "_qs + fmt(pack.vFull, 1) + u"V | Min: "_qs
                             + fmt(pack.vMin, 1) + u"V"_qs,
-                        whole(pack.s) + u"S — "_qs + chem.name);
+                        whole(pack.s) + u"S — "_qs + chemName);
     m_packTiles[1]->set(l.battery_capacity(), fmt(pack.packAh, 1) + u" Ah (P="_qs + whole(pack.p) + u")"_qs);
     m_packTiles[2]->set(l.battery_energy(), fmt(pack.kwhNom, 2) + u" kWh"_qs);
     m_packTiles[3]->set(l.battery_cont_current_est(), fmt(pack.iCont, 0) + u" A"_qs);
@@ -495,7 +495,7 @@ void BatteryStorageScreen::refresh()
     m_sizeTiles[4]->set(l.battery_size_dims_est(),
                         fmt(size.widthMm, 0) + u" × "_qs + fmt(size.depthMm, 0) + u" × "_qs + fmt(size.heightMm, 0)
                             + u" mm"_qs,
-                        l.battery_size_dims_sub() + u": "_qs + layoutLabel(l, m_layout) + u" — "_qs
+                        l.battery_size_dims_sub() + u": "_qs + label(m_layout, l) + u" — "_qs
                             + whole(size.perRow) + u"/row, "_qs + whole(size.rows) + u" rows"_qs);
     m_sizeTiles[5]->set(l.battery_size_pitch(),
                         u"X: "_qs + fmt(size.pitchX, 2) + u" mm | Y: "_qs + fmt(size.pitchY, 2) + u" mm"_qs);

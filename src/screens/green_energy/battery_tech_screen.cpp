@@ -149,22 +149,22 @@ void BatteryTechScreen::refresh()
     const AppLocalizations &l = AppLocalizations::of();
     const Inputs in = inputs();
     const BatteryChemSpec v = specOf(m_chem);
-    const ChemTexts chem = chemTexts(l, m_chem);
+    const QString chemName = nameText(m_chem, l);
 
     m_typeDrop->setCurrentData(int(m_chem));
     m_chemDrop->setCurrentData(int(m_chem));
     m_voltageTiles[0]->set(l.batterytech_nom_cell_v(), fmt(v.nominalV, 2) + u" V"_qs);
     m_voltageTiles[1]->set(l.batterytech_full_cv_cell_v(), fmt(v.fullV, 2) + u" V"_qs, l.batterytech_full_cv_sub());
     m_voltageTiles[2]->set(l.batterytech_lower_limit(), fmt(v.minV, 2) + u" V"_qs, l.batterytech_lower_limit_sub());
-    m_usageTiles[0]->set(l.battery_label_safety(), chem.safety, l.batterytech_usage_generalization_sub());
-    m_usageTiles[1]->set(l.battery_label_energy_density(), chem.energyDensity, l.batterytech_ranges_vary_sub());
-    m_usageTiles[2]->set(l.battery_label_cycle_life(), chem.cycleLife, l.batterytech_cyclelife_drivers_sub());
+    m_usageTiles[0]->set(l.battery_label_safety(), safetyText(m_chem, l), l.batterytech_usage_generalization_sub());
+    m_usageTiles[1]->set(l.battery_label_energy_density(), energyDensityText(m_chem, l), l.batterytech_ranges_vary_sub());
+    m_usageTiles[2]->set(l.battery_label_cycle_life(), cycleLifeText(m_chem, l), l.batterytech_cyclelife_drivers_sub());
 
     const PackResult pack = packCalc(in);
     m_packTiles[0]->set(l.batterytech_pack_voltages(),
                         u"Nom: "_qs + fmt(pack.vNom, 1) + u"V  |  Full: "_qs + fmt(pack.vFull, 1) + u"V  |  Min: "_qs
                             + fmt(pack.vMin, 1) + u"V"_qs,
-                        fmt(pack.s, 0) + u"S — "_qs + chem.name);
+                        fmt(pack.s, 0) + u"S — "_qs + chemName);
     m_packTiles[1]->set(l.battery_capacity(), fmt(pack.packAh, 1) + u" Ah  (P="_qs + fmt(pack.p, 0) + u")"_qs,
                         l.batterytech_ah_parallel_sub());
     m_packTiles[2]->set(l.battery_energy(), fmt(pack.kwhNom, 2) + u" kWh"_qs, l.batterytech_nominal_basis_sub());
