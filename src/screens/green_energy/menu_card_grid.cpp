@@ -5,6 +5,7 @@
 #include "ui/page_parts.h"
 #include "ui/shadow.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -47,8 +48,8 @@ QString pickText(const MenuTexts &texts, const QString &languageCode)
 
 MenuCard::MenuCard(const QString &iconName, QWidget *parent)
     : ui::Card(parent)
-    , m_title(new QLabel(this))
-    , m_subtitle(new QLabel(this))
+    , m_title(new ui::WrapLabel(this))
+    , m_subtitle(new ui::WrapLabel(this))
     , m_open(new QLabel(this))
     , m_chevron(new ui::Chevron(theme::colors().primary, 24, this))
 {

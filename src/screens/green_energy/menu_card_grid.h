@@ -24,7 +24,7 @@ using MenuTexts = std::array<const char16_t *, 12>;
 QString pickText(const MenuTexts &texts, const QString &languageCode);
 
 // A menu card: the icon, the title, the subtitle and, at the bottom, the open label with a
-// chevron. The card is named by its title.
+// chevron. The card is named by its title; a word too long for a narrow card breaks inside.
 class MenuCard : public ui::Card
 {
 public:
