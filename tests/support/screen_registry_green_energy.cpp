@@ -1,5 +1,8 @@
 #include "support/screen_registry.h"
 
+#include "screens/green_energy/battery_menu_screen.h"
+#include "screens/green_energy/battery_storage_screen.h"
+#include "screens/green_energy/battery_tech_screen.h"
 #include "screens/green_energy/green_energy_hub_screen.h"
 #include "screens/green_energy/hydro_energy_screen.h"
 #include "screens/green_energy/wind_energy_screen.h"
@@ -62,6 +65,9 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"HydroEnergyScreen"_qs, [] { return new HydroEnergyScreen; }},
         {u"PvFaultDiagnosisAssistantScreen"_qs, [] { return new PvFaultDiagnosisAssistantScreen; }},
         {u"PvEnergyYieldAdvancedScreen"_qs, [] { return new PvEnergyYieldAdvancedScreen; }},
+        {u"BatteryMenuScreen"_qs, [] { return new BatteryMenuScreen; }},
+        {u"BatteryStorageScreen"_qs, [] { return new BatteryStorageScreen; }},
+        {u"BatteryTechScreen"_qs, [] { return new BatteryTechScreen; }},
     });
 }
 

@@ -175,6 +175,16 @@ TEST(TabBar, LongLabelsWrapOrScaleAndAreNeverCutInAHalf)
     const QRect last = scrolling->tabRect(4);
     EXPECT_GE(last.left(), 0);
     EXPECT_LE(last.right(), scrolling->width());
+
+    // A label wider than the bar takes the bar's width and wraps.
+    scrolling->setTabText(4, u"Standards, references and further reading for the field technician"_qs);
+    scrolling->setCurrentIndex(3);
+    scrolling->setCurrentIndex(4);
+    testing_ui::settle();
+    const QRect wide = scrolling->tabRect(4);
+    EXPECT_GE(wide.left(), 0);
+    EXPECT_LE(wide.right(), scrolling->width());
+    EXPECT_GT(wide.height(), last.height());
 }
 
 TEST(ConfirmDialog, AnswersYesNoAndNoOnDismissal)

@@ -166,6 +166,37 @@ TEST(Card, PaintsItsOwnShadowAndBody)
     EXPECT_GE(card->contentLayout()->contentsMargins().bottom(), int(card->height() - shape.bottom() - 1));
 }
 
+TEST(Card, AThickerBorderGrowsInwards)
+{
+    auto root = window(360, 200);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *card = new ui::Card;
+    card->setElevation(0);
+    card->setRadius(0);
+    card->setBorderColor(Qt::red);
+    card->contentLayout()->addWidget(new QLabel(u"Body"_qs));
+    layout->addWidget(card);
+    testing_ui::settle();
+    // Reddish pixels from the left edge inwards.
+    const auto redRun = [card] {
+        const QImage img = card->grab().toImage();
+        int n = 0;
+        while (n < 6) {
+            const QColor c = img.pixelColor(n, card->height() / 2);
+            if (c.red() - c.green() < 40)
+                break;
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(card->borderWidth(), 1);
+    EXPECT_EQ(redRun(), 1);
+    card->setBorderWidth(2);
+    EXPECT_EQ(redRun(), 2);
+    card->setBorderWidth(0);
+    EXPECT_EQ(card->borderWidth(), 1);
+}
+
 TEST(SnackBar, AppearsAtTheBottomAndGoesAway)
 {
     auto root = window(360);
