@@ -1,5 +1,7 @@
 #include "screens/green_energy/battery_page_parts.h"
 
+#include "screens/green_energy/energy_page_parts.h"
+
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/drop_down.h"
@@ -76,13 +78,6 @@ QString label(CellLayout layout, const AppLocalizations &l)
     return layout == CellLayout::grid ? l.battery_size_layout_grid() : l.battery_size_layout_hex();
 }
 
-QLabel *sectionTitle()
-{
-    QLabel *title = pv::heading(16, 900);
-    title->setContentsMargins(0, 8, 0, 4);
-    return title;
-}
-
 ui::NumberField *numField(const QString &initial, const QString &suffix)
 {
     return pv::numberField(initial, suffix);
@@ -102,154 +97,6 @@ void setChemItemTexts(ui::DropDown *drop, const AppLocalizations &l10n)
     for (BatteryChem chem : kChemistries)
         names << nameText(chem, l10n);
     drop->setItemTexts(names);
-}
-
-// The texts of a tile side by side (three fifths for the label, two for the value) or, below
-// 400 pixels, the value under the label.
-class ResultTile::Body : public QWidget
-{
-public:
-    static constexpr int Narrow = 400;
-    static constexpr int Gap = 12;
-
-    Body()
-        : m_label(pv::label(0, 700))
-        , m_subtitle(pv::label(12, 0, pv::greyText()))
-        , m_value(pv::label(16, 900))
-    {
-        for (QLabel *l : {m_label, m_subtitle, m_value})
-            l->setParent(this);
-        m_subtitle->hide();
-        m_value->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-        m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-    }
-
-    void set(const QString &label, const QString &value, const QString &subtitle)
-    {
-        m_label->setText(label);
-        m_subtitle->setText(subtitle);
-        m_subtitle->setVisible(!subtitle.isEmpty());
-        m_value->setText(value);
-        updateGeometry();
-        place();
-    }
-
-    QString value() const { return m_value->text(); }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return arrange(width, nullptr); }
-    QSize sizeHint() const override { return {Narrow, heightForWidth(Narrow)}; }
-    QSize minimumSizeHint() const override { return {0, heightForWidth(Narrow)}; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QWidget::resizeEvent(event);
-        place();
-    }
-    void changeEvent(QEvent *event) override
-    {
-        QWidget::changeEvent(event);
-        if (event->type() == QEvent::LayoutDirectionChange)
-            place();
-    }
-
-private:
-    struct Rects
-    {
-        QRect label, subtitle, value;
-    };
-
-    int textsHeight(int width, QRect *label, QRect *subtitle) const
-    {
-        const int lh = m_label->heightForWidth(width);
-        *label = QRect(0, 0, width, lh);
-        if (m_subtitle->text().isEmpty()) {
-            *subtitle = QRect();
-            return lh;
-        }
-        const int sh = m_subtitle->heightForWidth(width);
-        *subtitle = QRect(0, lh + 2, width, sh);
-        return lh + 2 + sh;
-    }
-
-    int arrange(int width, Rects *out) const
-    {
-        Rects r;
-        int height = 0;
-        if (width < Narrow) {
-            const int texts = textsHeight(width, &r.label, &r.subtitle);
-            const int vh = m_value->heightForWidth(width);
-            r.value = QRect(0, texts + 4, width, vh);
-            height = texts + 4 + vh;
-        } else {
-            const int textsWidth = (width - Gap) * 3 / 5;
-            const int valueWidth = width - Gap - textsWidth;
-            const int texts = textsHeight(textsWidth, &r.label, &r.subtitle);
-            const int vh = m_value->heightForWidth(valueWidth);
-            height = std::max(texts, vh);
-            r.value = QRect(textsWidth + Gap, (height - vh) / 2, valueWidth, vh);
-        }
-        if (out)
-            *out = r;
-        return height;
-    }
-
-    void place()
-    {
-        Rects r;
-        arrange(width(), &r);
-        const auto visual = [this](const QRect &rect) { return QStyle::visualRect(layoutDirection(), this->rect(), rect); };
-        m_label->setGeometry(visual(r.label));
-        m_subtitle->setGeometry(visual(r.subtitle));
-        m_value->setGeometry(visual(r.value));
-    }
-
-    QLabel *m_label;
-    QLabel *m_subtitle;
-    QLabel *m_value;
-};
-
-ResultTile::ResultTile(QWidget *parent)
-    : ui::Card(parent)
-    , m_body(new Body)
-{
-    setRadius(12);
-    setElevation(0);
-    setBorderColor(QColor(0, 0, 0, 31));
-    setPadding(12, 10, 12, 10);
-    contentLayout()->addWidget(m_body);
-}
-
-void ResultTile::set(const QString &label, const QString &value, const QString &subtitle)
-{
-    m_body->set(label, value, subtitle);
-}
-
-QString ResultTile::value() const
-{
-    return m_body->value();
-}
-
-HintBox::HintBox(QWidget *parent)
-    : ui::Card(parent)
-    , m_text(pv::label(13))
-{
-    QColor tint = theme::colors().primary;
-    tint.setAlphaF(0.07f);
-    setColor(tint);
-    setRadius(12);
-    setElevation(0);
-    setPadding(12);
-    contentLayout()->addWidget(m_text);
-}
-
-void HintBox::setText(const QString &text)
-{
-    m_text->setText(text);
 }
 
 } // namespace battery

@@ -4,7 +4,7 @@
 // fields, result tiles and hint boxes.
 
 #include "screens/green_energy/battery_storage.h"
-#include "ui/card.h"
+#include "screens/green_energy/energy_page_parts.h"
 
 #include <QList>
 #include <QString>
@@ -27,8 +27,6 @@ QString energyDensityText(BatteryChem chem, const AppLocalizations &l10n);
 QString safetyText(BatteryChem chem, const AppLocalizations &l10n);
 QString label(CellLayout layout, const AppLocalizations &l10n);
 
-// A bold heading (16 pixels, heaviest weight) with space above and below.
-QLabel *sectionTitle();
 // A field that takes any text, seeded with the initial text, the unit shown inside its end.
 ui::NumberField *numField(const QString &initial, const QString &suffix = {});
 
@@ -37,30 +35,9 @@ ui::NumberField *numField(const QString &initial, const QString &suffix = {});
 ui::DropDown *chemDropDown();
 void setChemItemTexts(ui::DropDown *drop, const AppLocalizations &l10n);
 
-// A thinly bordered tile: the label in bold with an optional muted subtitle under it at the
-// start, the value at the end (under the label in a narrow tile), large and bold, wrapping.
-class ResultTile : public ui::Card
-{
-public:
-    explicit ResultTile(QWidget *parent = nullptr);
-    void set(const QString &label, const QString &value, const QString &subtitle = {});
-    QString value() const;
-
-private:
-    class Body;
-    Body *m_body;
-};
-
-// A full-width, lightly tinted box holding a note.
-class HintBox : public ui::Card
-{
-public:
-    explicit HintBox(QWidget *parent = nullptr);
-    void setText(const QString &text);
-
-private:
-    QLabel *m_text;
-};
+using energy::HintBox;
+using energy::ResultTile;
+using energy::sectionTitle;
 
 } // namespace battery
 

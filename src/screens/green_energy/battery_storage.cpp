@@ -50,36 +50,15 @@ std::optional<qint64> readWhole(const QString &text)
     return core::parseInteger(t);
 }
 
-std::optional<double> readDecimal(const QString &text)
-{
-    return core::parseDecimalComma(text.trimmed());
-}
-
-double limited(double value, double lo, double hi)
-{
-    if (std::isnan(value))
-        return hi;
-    return std::clamp(value, lo, hi);
-}
-
 qint64 limited(qint64 value, qint64 lo, qint64 hi)
 {
     return std::clamp(value, lo, hi);
 }
 
-double decimalIn(const QString &text, double fallback, double lo, double hi)
-{
-    return limited(readDecimal(text).value_or(fallback), lo, hi);
-}
 
 qint64 wholeIn(const QString &text, qint64 fallback, qint64 lo, qint64 hi)
 {
     return limited(readWhole(text).value_or(fallback), lo, hi);
-}
-
-QString fmt(double value, int decimals)
-{
-    return std::isfinite(value) ? core::toFixed(value, decimals) : u"-"_qs;
 }
 
 namespace {

@@ -5,6 +5,8 @@
 // texts of the fields; every calculation reads them afresh, unreadable text taking a fallback
 // and every value limited to its range.
 
+#include "screens/green_energy/energy_numbers.h"
+
 #include <QString>
 
 #include <array>
@@ -34,17 +36,13 @@ QString textForm(CellLayout layout);
 // A whole number: trimmed, an optional sign and decimal digits only ("16.0", "1,5" and "0x10"
 // are unreadable); nothing when unreadable or beyond 64 bits.
 std::optional<qint64> readWhole(const QString &text);
-// A decimal number: trimmed, "," read as ".", exponents and NaN / Infinity accepted.
-std::optional<double> readDecimal(const QString &text);
-// Limited to lo … hi; an infinity takes the bound on its side, not-a-number the upper bound.
-double limited(double value, double lo, double hi);
+using energy::decimalIn;
+using energy::fmt;
+using energy::limited;
+using energy::readDecimal;
 qint64 limited(qint64 value, qint64 lo, qint64 hi);
 // The reading, or the fallback when unreadable, then limited.
-double decimalIn(const QString &text, double fallback, double lo, double hi);
 qint64 wholeIn(const QString &text, qint64 fallback, qint64 lo, qint64 hi);
-
-// "-" when not finite, else fixed decimals with a point.
-QString fmt(double value, int decimals);
 
 // The field texts and choices, with the initial values of the storage tool.
 struct Inputs

@@ -2,25 +2,31 @@
 
 #include "core/decimal_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace energy {
 
-double readNumber(const QString &text, double fallback)
+std::optional<double> readDecimal(const QString &text)
 {
-    return core::parseDecimalComma(text.trimmed()).value_or(fallback);
+    return core::parseDecimalComma(text.trimmed());
 }
 
-double clampTo(double value, double low, double high)
+double limited(double value, double lo, double hi)
 {
-    if (std::isnan(value) || value > high)
-        return high;
-    return value < low ? low : value;
+    if (std::isnan(value))
+        return hi;
+    return std::clamp(value, lo, hi);
 }
 
-QString fixed(double x, int decimals)
+double decimalIn(const QString &text, double fallback, double lo, double hi)
 {
-    return std::isfinite(x) ? core::toFixed(x, decimals) : QStringLiteral("-");
+    return limited(readDecimal(text).value_or(fallback), lo, hi);
+}
+
+QString fmt(double value, int decimals)
+{
+    return std::isfinite(value) ? core::toFixed(value, decimals) : QStringLiteral("-");
 }
 
 } // namespace energy

@@ -1,18 +1,21 @@
 #pragma once
 
-// Number reading of the energy calculators (wind, hydro): every field takes any text, and an
-// unreadable one counts as its fallback.
+// Number reading and display of the energy calculators (battery, wind, hydro): every field takes
+// any text, an unreadable one counts as its fallback, and values are limited to their ranges.
 
 #include <QString>
 
+#include <optional>
+
 namespace energy {
 
-// The trimmed text with every "," read as "." as a decimal number (exponent and the words NaN
-// and Infinity with a sign included), else the fallback.
-double readNumber(const QString &text, double fallback = 0);
-// The value held inside [low, high]; not-a-number counts as high.
-double clampTo(double value, double low, double high);
-// "-" for a value that is not finite, else fixed with that many decimals.
-QString fixed(double x, int decimals);
+// A decimal number: trimmed, "," read as ".", exponents and NaN / Infinity accepted.
+std::optional<double> readDecimal(const QString &text);
+// Limited to lo … hi; an infinity takes the bound on its side, not-a-number the upper bound.
+double limited(double value, double lo, double hi);
+// The reading, or the fallback when unreadable, then limited.
+double decimalIn(const QString &text, double fallback, double lo, double hi);
+// "-" when not finite, else fixed decimals with a point.
+QString fmt(double value, int decimals);
 
 } // namespace energy

@@ -8,7 +8,12 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QStyle>
+
+#include <algorithm>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -46,11 +51,6 @@ QLabel *sectionTitle()
     return title;
 }
 
-ui::NumberField *numberField(const QString &initial)
-{
-    return ui::NumberField::plain(initial);
-}
-
 QWidget *tabPage(QVBoxLayout **column)
 {
     auto *content = new QWidget;
@@ -58,53 +58,145 @@ QWidget *tabPage(QVBoxLayout **column)
     return ui::centredScrollPage(nullptr, content);
 }
 
-ResultTile::ResultTile(QWidget *parent)
-    : ui::Card(parent), m_label(pv::label(0, QFont::Bold)), m_sub(pv::label(13, 0, pv::greyText()))
-    , m_value(pv::label(16, 900))
+// The texts of a tile side by side (three fifths for the label, two for the value) or, below
+// 400 pixels, the value under the label.
+class ResultTile::Body : public QWidget
 {
-    setElevation(0);
+public:
+    static constexpr int Narrow = 400;
+    static constexpr int Gap = 12;
+
+    Body()
+        : m_label(pv::label(0, 700))
+        , m_subtitle(pv::label(12, 0, pv::greyText()))
+        , m_value(pv::label(16, 900))
+    {
+        for (QLabel *l : {m_label, m_subtitle, m_value})
+            l->setParent(this);
+        m_subtitle->hide();
+        m_value->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+        m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    void set(const QString &label, const QString &value, const QString &subtitle)
+    {
+        m_label->setText(label);
+        m_subtitle->setText(subtitle);
+        m_subtitle->setVisible(!subtitle.isEmpty());
+        m_value->setText(value);
+        updateGeometry();
+        place();
+    }
+
+    QString value() const { return m_value->text(); }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(width, nullptr); }
+    QSize sizeHint() const override { return {Narrow, heightForWidth(Narrow)}; }
+    QSize minimumSizeHint() const override { return {0, heightForWidth(Narrow)}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        place();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LayoutDirectionChange)
+            place();
+    }
+
+private:
+    struct Rects
+    {
+        QRect label, subtitle, value;
+    };
+
+    int textsHeight(int width, QRect *label, QRect *subtitle) const
+    {
+        const int lh = m_label->heightForWidth(width);
+        *label = QRect(0, 0, width, lh);
+        if (m_subtitle->text().isEmpty()) {
+            *subtitle = QRect();
+            return lh;
+        }
+        const int sh = m_subtitle->heightForWidth(width);
+        *subtitle = QRect(0, lh + 2, width, sh);
+        return lh + 2 + sh;
+    }
+
+    int arrange(int width, Rects *out) const
+    {
+        Rects r;
+        int height = 0;
+        if (width < Narrow) {
+            const int texts = textsHeight(width, &r.label, &r.subtitle);
+            const int vh = m_value->heightForWidth(width);
+            r.value = QRect(0, texts + 4, width, vh);
+            height = texts + 4 + vh;
+        } else {
+            const int textsWidth = (width - Gap) * 3 / 5;
+            const int valueWidth = width - Gap - textsWidth;
+            const int texts = textsHeight(textsWidth, &r.label, &r.subtitle);
+            const int vh = m_value->heightForWidth(valueWidth);
+            height = std::max(texts, vh);
+            r.value = QRect(textsWidth + Gap, (height - vh) / 2, valueWidth, vh);
+        }
+        if (out)
+            *out = r;
+        return height;
+    }
+
+    void place()
+    {
+        Rects r;
+        arrange(width(), &r);
+        const auto visual = [this](const QRect &rect) { return QStyle::visualRect(layoutDirection(), this->rect(), rect); };
+        m_label->setGeometry(visual(r.label));
+        m_subtitle->setGeometry(visual(r.subtitle));
+        m_value->setGeometry(visual(r.value));
+    }
+
+    QLabel *m_label;
+    QLabel *m_subtitle;
+    QLabel *m_value;
+};
+
+ResultTile::ResultTile(QWidget *parent)
+    : ui::Card(parent)
+    , m_body(new Body)
+{
     setRadius(12);
-    setPadding(12);
-    setBorderColor(theme::colors().outlineVariant);
-    m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_value->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(12);
-    auto *left = new QVBoxLayout;
-    left->setSpacing(2);
-    left->addWidget(m_label);
-    left->addWidget(m_sub);
-    row->addLayout(left, 3);
-    row->addWidget(m_value, 2);
-    contentLayout()->addLayout(row);
+    setElevation(0);
+    setBorderColor(QColor(0, 0, 0, 31));
+    setPadding(12, 10, 12, 10);
+    contentLayout()->addWidget(m_body);
 }
 
-void ResultTile::set(const QString &label, const QString &value, const QString &sub)
+void ResultTile::set(const QString &label, const QString &value, const QString &subtitle)
 {
-    m_label->setText(label);
-    m_value->setText(value);
-    m_sub->setText(sub);
-    m_sub->setVisible(!sub.isEmpty());
+    m_body->set(label, value, subtitle);
 }
 
 QString ResultTile::value() const
 {
-    return m_value->text();
+    return m_body->value();
 }
 
-QString ResultTile::sub() const
-{
-    return m_sub->isHidden() ? QString() : m_sub->text();
-}
-
-HintBox::HintBox(QWidget *parent) : ui::Card(parent), m_text(ui::plainLabel())
+HintBox::HintBox(Border border, QWidget *parent) : ui::Card(parent), m_text(pv::label(13))
 {
     const theme::Colors &c = theme::colors();
     setElevation(0);
     setRadius(12);
     setPadding(12);
-    setColor(withAlpha(c.primary, 0.06f));
-    setBorderColor(withAlpha(c.primary, 0.18f));
+    setColor(withAlpha(c.primary, 0.07f));
+    if (border == Border::Thin)
+        setBorderColor(withAlpha(c.primary, 0.18f));
     contentLayout()->addWidget(m_text);
 }
 

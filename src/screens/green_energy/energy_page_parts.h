@@ -23,36 +23,33 @@ namespace energy {
 ui::TabBar *pillTabs(int count);
 // A bold heading (16 px, heaviest weight) with room above and below.
 QLabel *sectionTitle();
-// A field that takes any text, seeded with the initial text.
-ui::NumberField *numberField(const QString &initial);
 // A scrolling tab page: returns the page and its column (16 px margins).
 QWidget *tabPage(QVBoxLayout **column);
 
-// A bordered tile: the bold label with its grey sub-line at the start, the value in large heavy
-// type at the end, right-aligned and wrapping.
+// A thinly bordered tile: the label in bold with an optional muted subtitle under it at the
+// start, the value at the end (under the label in a narrow tile), large and bold, wrapping.
 class ResultTile : public ui::Card
 {
     Q_OBJECT
 
 public:
     explicit ResultTile(QWidget *parent = nullptr);
-    void set(const QString &label, const QString &value, const QString &sub = {});
+    void set(const QString &label, const QString &value, const QString &subtitle = {});
     QString value() const;
-    QString sub() const;
 
 private:
-    QLabel *m_label;
-    QLabel *m_sub;
-    QLabel *m_value;
+    class Body;
+    Body *m_body;
 };
 
-// A full-width, lightly tinted box with a thin border around a text.
+// A full-width, lightly tinted box holding a note, with or without a thin border.
 class HintBox : public ui::Card
 {
     Q_OBJECT
 
 public:
-    explicit HintBox(QWidget *parent = nullptr);
+    enum class Border { None, Thin };
+    explicit HintBox(Border border = Border::None, QWidget *parent = nullptr);
     void setText(const QString &text);
     QString text() const;
 

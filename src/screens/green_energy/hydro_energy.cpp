@@ -7,8 +7,9 @@
 
 namespace hydro {
 
-using energy::clampTo;
-using energy::readNumber;
+using energy::decimalIn;
+using energy::limited;
+using energy::readDecimal;
 
 namespace {
 
@@ -36,10 +37,10 @@ PipeCommon readPipe(const PipeInputs &in)
 {
     PipeCommon c{};
     c.q = readFlow(in.flow, in.flowInLps);
-    c.L = clampTo(readNumber(in.length, 0), 0, 1e9);
-    c.D = clampTo(readNumber(in.diameterMm, 100), 1, 1e6) / 1000;
-    c.K = clampTo(readNumber(in.minorK, 0), 0, 1e6);
-    c.rho = clampTo(readNumber(in.density, 1000), 1, 1e6);
+    c.L = decimalIn(in.length, 0, 0, 1e9);
+    c.D = decimalIn(in.diameterMm, 100, 1, 1e6) / 1000;
+    c.K = decimalIn(in.minorK, 0, 0, 1e6);
+    c.rho = decimalIn(in.density, 1000, 1, 1e6);
     const double area = c.D * c.D * kPi / 4;
     c.v = area > 0 ? c.q / area : 0;
     return c;
@@ -90,17 +91,17 @@ QString flowLabel(Band band)
 
 double readFlow(const QString &text, bool litresPerSecond)
 {
-    const double typed = readNumber(text, 0);
-    return clampTo(litresPerSecond ? typed / 1000 : typed, 0, kMaxFlow);
+    const double typed = readDecimal(text).value_or(0);
+    return limited(litresPerSecond ? typed / 1000 : typed, 0, kMaxFlow);
 }
 
 Power calcQHP(const PowerInputs &in)
 {
     Power p;
     p.q = readFlow(in.flow, in.flowInLps);
-    p.h = clampTo(readNumber(in.head, 0), 0, 1e9);
-    p.eta = clampTo(readNumber(in.efficiency, 85), 0, 100) / 100;
-    p.rho = clampTo(readNumber(in.density, 1000), 1, 1e6);
+    p.h = decimalIn(in.head, 0, 0, 1e9);
+    p.eta = decimalIn(in.efficiency, 85, 0, 100) / 100;
+    p.rho = decimalIn(in.density, 1000, 1, 1e6);
     p.pKw = p.rho * kGravity * p.q * p.h * p.eta / 1000;
     return p;
 }
@@ -109,7 +110,7 @@ Pipe calcPipeHazen(const PipeInputs &in)
 {
     const PipeCommon c = readPipe(in);
     Pipe p;
-    p.C = clampTo(readNumber(in.hazenC, 120), 1, 300);
+    p.C = decimalIn(in.hazenC, 120, 1, 300);
     if (c.q > 0 && c.D > 0 && p.C > 0)
         p.hf = 10.67 * c.L * std::pow(c.q, 1.852) / (std::pow(p.C, 1.852) * std::pow(c.D, 4.871));
     finishPipe(p, c);
@@ -120,15 +121,15 @@ Pipe calcPipeDarcy(const PipeInputs &in)
 {
     const PipeCommon c = readPipe(in);
     Pipe p;
-    const double mu = clampTo(readNumber(in.viscosity, 0.001), 1e-9, 1000);
-    const double roughness = clampTo(readNumber(in.roughnessMm, 0.045), 0, 1e6);
+    const double mu = decimalIn(in.viscosity, 0.001, 1e-9, 1000);
+    const double roughness = decimalIn(in.roughnessMm, 0.045, 0, 1e6);
     p.Re = mu > 0 ? c.rho * c.v * c.D / mu : 0;
     if (p.Re <= 0 || c.v <= 0) {
         p.f = 0;
     } else if (core::less12(p.Re, 2300)) {
         p.f = 64 / p.Re;
     } else {
-        const double r = clampTo(roughness / 1000 / c.D, 0, 1);
+        const double r = limited(roughness / 1000 / c.D, 0, 1);
         const double lg = std::log(r / 3.7 + 5.74 / std::pow(p.Re, 0.9)) / kLn10;
         p.f = 0.25 / (lg * lg);
     }
@@ -184,7 +185,7 @@ Turbine selectTurbine(const TurbineInputs &in)
 {
     Turbine t;
     t.q = readFlow(in.flow, in.flowInLps);
-    t.h = clampTo(readNumber(in.head, 0), 0, 1e9);
+    t.h = decimalIn(in.head, 0, 0, 1e9);
     t.head = headBand(t.h);
     t.flow = flowBand(t.q);
     t.valid = t.h > 0 && t.q > 0;

@@ -17,7 +17,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-using energy::fixed;
+using energy::fmt;
 
 namespace {
 
@@ -27,7 +27,7 @@ const QString kLps = u"L/s"_qs;
 // "0.100 m³/s  |  100.0 L/s"
 QString flowText(double q)
 {
-    return fixed(q, 3) + u" m³/s  |  "_qs + fixed(q * 1000, 1) + u" L/s"_qs;
+    return fmt(q, 3) + u" m³/s  |  "_qs + fmt(q * 1000, 1) + u" L/s"_qs;
 }
 
 // The heading of the alternatives: Turkish or English by the current language.
@@ -76,7 +76,7 @@ HydroEnergyScreen::HydroEnergyScreen(QWidget *parent)
 
 ui::NumberField *HydroEnergyScreen::numField(const QString &initial, const QString &unit)
 {
-    ui::NumberField *field = energy::numberField(initial);
+    ui::NumberField *field = pv::numberField(initial);
     field->setSuffix(unit);
     connect(field, &ui::TextField::textChanged, this, &HydroEnergyScreen::refresh);
     return field;
@@ -111,7 +111,7 @@ void HydroEnergyScreen::buildPowerTab()
         *tile = new energy::ResultTile;
         column->addWidget(*tile);
     }
-    m_headTip = new energy::HintBox;
+    m_headTip = new energy::HintBox(energy::HintBox::Border::Thin);
     column->addWidget(m_headTip);
     column->addStretch(1);
 }
@@ -130,7 +130,7 @@ void HydroEnergyScreen::buildPipeTab()
     m_darcy->setChecked(defaults.darcy);
     connect(m_darcy, &QAbstractButton::toggled, this, &HydroEnergyScreen::refresh);
     column->addWidget(method.row);
-    m_hazenNote = new energy::HintBox;
+    m_hazenNote = new energy::HintBox(energy::HintBox::Border::Thin);
     column->addWidget(m_hazenNote);
 
     m_inputTitles << energy::sectionTitle();
@@ -168,7 +168,7 @@ void HydroEnergyScreen::buildPipeTab()
         *tile = new energy::ResultTile;
         column->addWidget(*tile);
     }
-    m_pipeTip = new energy::HintBox;
+    m_pipeTip = new energy::HintBox(energy::HintBox::Border::Thin);
     column->addWidget(m_pipeTip);
     column->addStretch(1);
 }
@@ -191,7 +191,7 @@ void HydroEnergyScreen::buildTurbineTab()
     column->addWidget(m_qhTile);
     m_turbineTypeTitle = energy::sectionTitle();
     column->addWidget(m_turbineTypeTitle);
-    m_quickPick = new energy::HintBox;
+    m_quickPick = new energy::HintBox(energy::HintBox::Border::Thin);
     column->addWidget(m_quickPick);
     m_count = pv::label(0, QFont::Bold);
     column->addWidget(m_count);
@@ -206,7 +206,7 @@ void HydroEnergyScreen::buildTurbineTab()
     m_notes = new QVBoxLayout;
     m_notes->setSpacing(10);
     column->addLayout(m_notes);
-    m_finalNote = new energy::HintBox;
+    m_finalNote = new energy::HintBox(energy::HintBox::Border::Thin);
     column->addWidget(m_finalNote);
     column->addStretch(1);
 }
@@ -277,9 +277,9 @@ void HydroEnergyScreen::refreshPower()
     const hydro::Power p = hydro::calcQHP({m_powerFlow->text(), m_powerLps->isChecked(), m_powerHead->text(),
                                            m_powerEff->text(), m_powerRho->text()});
     m_flowTile->set(l.hydro_flow(), flowText(p.q), l.hydro_flow_sub());
-    m_powerTile->set(l.hydro_estimated_power(), fixed(p.pKw, 2) + u" kW"_qs, l.hydro_power_formula());
-    m_paramsTile->set(l.hydro_params_used(), u"H="_qs + fixed(p.h, 1) + u"m, η="_qs + fixed(p.eta * 100, 0)
-                                                 + u"%, ρ="_qs + fixed(p.rho, 0));
+    m_powerTile->set(l.hydro_estimated_power(), fmt(p.pKw, 2) + u" kW"_qs, l.hydro_power_formula());
+    m_paramsTile->set(l.hydro_params_used(), u"H="_qs + fmt(p.h, 1) + u"m, η="_qs + fmt(p.eta * 100, 0)
+                                                 + u"%, ρ="_qs + fmt(p.rho, 0));
 }
 
 void HydroEnergyScreen::refreshPipe()
@@ -300,14 +300,14 @@ void HydroEnergyScreen::refreshPipe()
     const hydro::Pipe hazen = hydro::calcPipeHazen(in);
     const hydro::Pipe darcyResult = hydro::calcPipeDarcy(in);
     const hydro::Pipe &p = darcy ? darcyResult : hazen;
-    m_velocityTile->set(l.hydro_flow_velocity(), flowText(p.q) + u"  |  v="_qs + fixed(p.v, 2) + u" m/s"_qs,
+    m_velocityTile->set(l.hydro_flow_velocity(), flowText(p.q) + u"  |  v="_qs + fmt(p.v, 2) + u" m/s"_qs,
                         l.hydro_flow_velocity_sub());
-    m_reynoldsTile->set(l.hydro_reynolds_f(), u"Re="_qs + fixed(p.Re, 0) + u"  |  f="_qs + fixed(p.f, 4),
+    m_reynoldsTile->set(l.hydro_reynolds_f(), u"Re="_qs + fmt(p.Re, 0) + u"  |  f="_qs + fmt(p.f, 4),
                         l.hydro_reynolds_f_sub());
-    m_hfTile->set(l.hydro_friction_loss_hf(), fixed(p.hf, 2) + u" m"_qs, l.hydro_friction_loss_hf_sub());
-    m_hmTile->set(l.hydro_minor_loss_hm(), fixed(p.hm, 2) + u" m"_qs, l.hydro_minor_loss_hm_sub());
-    m_totalTile->set(l.hydro_total_head_loss(), fixed(p.hTotal, 2) + u" m"_qs, l.hydro_total_head_loss_sub());
-    m_dpTile->set(l.hydro_pressure_drop(), fixed(p.dpBar, 3) + u" bar"_qs, l.hydro_pressure_drop_sub());
+    m_hfTile->set(l.hydro_friction_loss_hf(), fmt(p.hf, 2) + u" m"_qs, l.hydro_friction_loss_hf_sub());
+    m_hmTile->set(l.hydro_minor_loss_hm(), fmt(p.hm, 2) + u" m"_qs, l.hydro_minor_loss_hm_sub());
+    m_totalTile->set(l.hydro_total_head_loss(), fmt(p.hTotal, 2) + u" m"_qs, l.hydro_total_head_loss_sub());
+    m_dpTile->set(l.hydro_pressure_drop(), fmt(p.dpBar, 3) + u" bar"_qs, l.hydro_pressure_drop_sub());
 }
 
 void HydroEnergyScreen::refreshTurbine()
@@ -316,9 +316,9 @@ void HydroEnergyScreen::refreshTurbine()
     m_turbineFlow->setSuffix(m_turbineLps->isChecked() ? kLps : kFlowUnit);
     const hydro::Turbine t =
         hydro::selectTurbine({m_turbineFlow->text(), m_turbineLps->isChecked(), m_turbineHead->text()});
-    m_qhTile->set(l.hydro_qh(), flowText(t.q) + u"  |  H="_qs + fixed(t.h, 1) + u" m"_qs);
+    m_qhTile->set(l.hydro_qh(), flowText(t.q) + u"  |  H="_qs + fmt(t.h, 1) + u" m"_qs);
     const QStringList primary = t.valid ? t.primary : QStringList{l.hydro_turbine_enter_valid_qh()};
-    m_count->setText(u"• "_qs + fixed(double(primary.size()), 0) + u' ' + l.common_results());
+    m_count->setText(u"• "_qs + fmt(double(primary.size()), 0) + u' ' + l.common_results());
     m_primary->setTexts(primary);
     m_altTitle->setText(alternativesHeading());
     m_altTitle->setVisible(!t.alt.isEmpty());
@@ -326,7 +326,7 @@ void HydroEnergyScreen::refreshTurbine()
 
     m_notesTitle->setVisible(!t.notes.isEmpty());
     while (m_noteBoxes.size() < t.notes.size()) {
-        m_noteBoxes << new energy::HintBox;
+        m_noteBoxes << new energy::HintBox(energy::HintBox::Border::Thin);
         m_notes->addWidget(m_noteBoxes.last());
     }
     for (qsizetype i = 0; i < m_noteBoxes.size(); ++i) {

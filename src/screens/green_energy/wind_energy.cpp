@@ -8,23 +8,23 @@
 
 namespace wind {
 
-using energy::clampTo;
-using energy::readNumber;
+using energy::decimalIn;
+using energy::readDecimal;
 
 double windMs(const PowerInputs &in)
 {
-    const double typed = readNumber(in.speed, 0);
+    const double typed = readDecimal(in.speed).value_or(0);
     return in.speedInKmh ? typed / 3.6 : typed;
 }
 
 Power calcPower(const PowerInputs &in)
 {
     Power p;
-    p.d = readNumber(in.diameter, 0);
+    p.d = readDecimal(in.diameter).value_or(0);
     p.v = windMs(in);
-    p.rho = readNumber(in.rho, 1.225);
-    p.cp = clampTo(readNumber(in.cp, 0.35), 0, 0.593);
-    p.eta = clampTo(readNumber(in.eta, 0.85), 0, 1);
+    p.rho = readDecimal(in.rho).value_or(1.225);
+    p.cp = decimalIn(in.cp, 0.35, 0, 0.593);
+    p.eta = decimalIn(in.eta, 0.85, 0, 1);
     p.area = std::numbers::pi * (p.d / 2) * (p.d / 2);
     p.pWind = 0.5 * p.rho * p.area * (p.v * p.v * p.v);
     p.pMech = p.cp * p.pWind;
@@ -46,8 +46,8 @@ PowerWarning powerWarning(const Power &p)
 Annual calcAnnual(const AnnualInputs &in)
 {
     Annual a;
-    a.ratedKw = clampTo(readNumber(in.ratedKw, 0), 0, 1e9);
-    a.cfPct = clampTo(readNumber(in.cfPct, 0), 0, 100);
+    a.ratedKw = decimalIn(in.ratedKw, 0, 0, 1e9);
+    a.cfPct = decimalIn(in.cfPct, 0, 0, 100);
     a.avgKw = a.ratedKw * a.cfPct / 100;
     a.annualKwh = 8760 * a.avgKw;
     return a;
@@ -56,13 +56,13 @@ Annual calcAnnual(const AnnualInputs &in)
 Offgrid calcOffgrid(const OffgridInputs &in)
 {
     Offgrid o;
-    o.dailyKwh = clampTo(readNumber(in.dailyKwh, 0), 0, 1e6);
-    o.days = clampTo(readNumber(in.autonomyDays, 1), 0, 3650);
-    o.sysV = clampTo(readNumber(in.sysV, 48), 1, 1000);
-    o.dod = clampTo(readNumber(in.dod, 80), 1, 100) / 100;
-    o.eff = clampTo(readNumber(in.eff, 90), 1, 100) / 100;
-    o.windShare = clampTo(readNumber(in.windShare, 70), 0, 100) / 100;
-    o.assumedCF = clampTo(readNumber(in.assumedCf, 25), 1, 100) / 100;
+    o.dailyKwh = decimalIn(in.dailyKwh, 0, 0, 1e6);
+    o.days = decimalIn(in.autonomyDays, 1, 0, 3650);
+    o.sysV = decimalIn(in.sysV, 48, 1, 1000);
+    o.dod = decimalIn(in.dod, 80, 1, 100) / 100;
+    o.eff = decimalIn(in.eff, 90, 1, 100) / 100;
+    o.windShare = decimalIn(in.windShare, 70, 0, 100) / 100;
+    o.assumedCF = decimalIn(in.assumedCf, 25, 1, 100) / 100;
     o.requiredStoredKwh = o.days * o.dailyKwh / (o.dod * o.eff);
     o.requiredAh = 1000 * o.requiredStoredKwh / o.sysV;
     o.windDailyKwh = o.dailyKwh * o.windShare;

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/energy_numbers.h"
 #include "screens/green_energy/energy_page_parts.h"
+#include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/wind_energy.h"
 #include "ui/app_bar.h"
 #include "ui/page_parts.h"
@@ -15,7 +16,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-using energy::fixed;
+using energy::fmt;
 
 WindEnergyScreen::WindEnergyScreen(QWidget *parent)
     : ui::ToolScreen(parent)
@@ -35,7 +36,7 @@ WindEnergyScreen::WindEnergyScreen(QWidget *parent)
 
 ui::NumberField *WindEnergyScreen::numField(const QString &initial)
 {
-    ui::NumberField *field = energy::numberField(initial);
+    ui::NumberField *field = pv::numberField(initial);
     connect(field, &ui::TextField::textChanged, this, &WindEnergyScreen::refresh);
     return field;
 }
@@ -183,10 +184,10 @@ void WindEnergyScreen::refresh()
     const wind::Power p = wind::calcPower({m_diameterCtrl->text(), m_vCtrl->text(), m_speedInKmh->isChecked(),
                                            m_rhoCtrl->text(), m_cpCtrl->text(), m_etaCtrl->text()});
     m_vCtrl->setSuffix(m_speedInKmh->isChecked() ? u"km/h"_qs : u"m/s"_qs);
-    m_area->set(l.wind_rotor_area(), fixed(p.area, 2) + u" m²"_qs, l.wind_area_formula());
-    m_pWind->set(l.wind_power_in_wind(), fixed(p.pWind / 1000, 2) + u" kW"_qs, l.wind_pwind_formula());
-    m_pMech->set(l.wind_captured_mech(), fixed(p.pMech / 1000, 2) + u" kW"_qs, u"Cp = "_qs + fixed(p.cp, 3));
-    m_pElec->set(l.wind_electrical_est(), fixed(p.pElec / 1000, 2) + u" kW"_qs, u"η = "_qs + fixed(p.eta, 3));
+    m_area->set(l.wind_rotor_area(), fmt(p.area, 2) + u" m²"_qs, l.wind_area_formula());
+    m_pWind->set(l.wind_power_in_wind(), fmt(p.pWind / 1000, 2) + u" kW"_qs, l.wind_pwind_formula());
+    m_pMech->set(l.wind_captured_mech(), fmt(p.pMech / 1000, 2) + u" kW"_qs, u"Cp = "_qs + fmt(p.cp, 3));
+    m_pElec->set(l.wind_electrical_est(), fmt(p.pElec / 1000, 2) + u" kW"_qs, u"η = "_qs + fmt(p.eta, 3));
     m_powerNote->setText(l.wind_note_v3());
     QString warning;
     switch (wind::powerWarning(p)) {
@@ -206,19 +207,19 @@ void WindEnergyScreen::refresh()
     m_powerWarning->setVisible(!warning.isEmpty());
 
     const wind::Annual a = wind::calcAnnual({m_ratedKwCtrl->text(), m_cfCtrl->text()});
-    m_avgPower->set(l.wind_avg_power(), fixed(a.avgKw, 2) + u" kW"_qs, l.wind_pavg_formula());
-    m_annualEnergy->set(l.wind_annual_energy(), fixed(a.annualKwh, 0) + u" kWh/y"_qs, l.wind_energy_formula());
+    m_avgPower->set(l.wind_avg_power(), fmt(a.avgKw, 2) + u" kW"_qs, l.wind_pavg_formula());
+    m_annualEnergy->set(l.wind_annual_energy(), fmt(a.annualKwh, 0) + u" kWh/y"_qs, l.wind_energy_formula());
     m_cfNote->setText(l.wind_cf_explain());
 
     const wind::Offgrid o = wind::calcOffgrid({m_dailyKwhCtrl->text(), m_autonomyDaysCtrl->text(), m_sysVCtrl->text(),
                                                m_dodCtrl->text(), m_effCtrl->text(), m_windShareCtrl->text(),
                                                m_assumedCfCtrl->text()});
-    m_battery->set(l.wind_required_battery(), fixed(o.requiredStoredKwh, 2) + u" kWh"_qs, l.wind_required_battery_sub());
-    m_capacity->set(l.wind_approx_capacity(), fixed(o.requiredAh, 0) + u" Ah @ "_qs + fixed(o.sysV, 0) + u"V"_qs,
+    m_battery->set(l.wind_required_battery(), fmt(o.requiredStoredKwh, 2) + u" kWh"_qs, l.wind_required_battery_sub());
+    m_capacity->set(l.wind_approx_capacity(), fmt(o.requiredAh, 0) + u" Ah @ "_qs + fmt(o.sysV, 0) + u"V"_qs,
                     l.wind_ah_formula());
-    m_suggested->set(l.wind_suggested_rated(), fixed(o.suggestedRatedKw, 2) + u" kW"_qs,
-                     l.wind_suggested_rated_sub_prefix() + u' ' + fixed(o.windShare * 100, 0) + u"%, "_qs
-                         + l.wind_suggested_rated_sub_cf() + u' ' + fixed(o.assumedCF * 100, 0) + u"%"_qs);
+    m_suggested->set(l.wind_suggested_rated(), fmt(o.suggestedRatedKw, 2) + u" kW"_qs,
+                     l.wind_suggested_rated_sub_prefix() + u' ' + fmt(o.windShare * 100, 0) + u"%, "_qs
+                         + l.wind_suggested_rated_sub_cf() + u' ' + fmt(o.assumedCF * 100, 0) + u"%"_qs);
     QString note = l.wind_offgrid_note();
     if (wind::lowVoltageNote(o))
         note += u"\n\n"_qs + l.wind_offgrid_low_voltage_note();

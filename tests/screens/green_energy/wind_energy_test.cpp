@@ -6,30 +6,30 @@
 #include <cmath>
 
 using namespace wind;
-using energy::fixed;
+using energy::fmt;
 
 TEST(WindEnergy, InitialValuesGiveThePagesFigures)
 {
     const Power p = calcPower({});
-    EXPECT_EQ(fixed(p.area, 2), u"7.07");
-    EXPECT_EQ(fixed(p.pWind / 1000, 2), u"2.22");
-    EXPECT_EQ(fixed(p.pMech / 1000, 2), u"0.78");
-    EXPECT_EQ(fixed(p.pElec / 1000, 2), u"0.66");
-    EXPECT_EQ(fixed(p.cp, 3), u"0.350");
-    EXPECT_EQ(fixed(p.eta, 3), u"0.850");
+    EXPECT_EQ(fmt(p.area, 2), u"7.07");
+    EXPECT_EQ(fmt(p.pWind / 1000, 2), u"2.22");
+    EXPECT_EQ(fmt(p.pMech / 1000, 2), u"0.78");
+    EXPECT_EQ(fmt(p.pElec / 1000, 2), u"0.66");
+    EXPECT_EQ(fmt(p.cp, 3), u"0.350");
+    EXPECT_EQ(fmt(p.eta, 3), u"0.850");
     EXPECT_EQ(powerWarning(p), PowerWarning::None);
 
     const Annual a = calcAnnual({});
-    EXPECT_EQ(fixed(a.avgKw, 2), u"0.50");
-    EXPECT_EQ(fixed(a.annualKwh, 0), u"4380");
+    EXPECT_EQ(fmt(a.avgKw, 2), u"0.50");
+    EXPECT_EQ(fmt(a.annualKwh, 0), u"4380");
 
     const Offgrid o = calcOffgrid({});
-    EXPECT_EQ(fixed(o.requiredStoredKwh, 2), u"13.89");
-    EXPECT_EQ(fixed(o.requiredAh, 0), u"289");
-    EXPECT_EQ(fixed(o.sysV, 0), u"48");
-    EXPECT_EQ(fixed(o.suggestedRatedKw, 2), u"0.58");
-    EXPECT_EQ(fixed(o.windShare * 100, 0), u"70");
-    EXPECT_EQ(fixed(o.assumedCF * 100, 0), u"25");
+    EXPECT_EQ(fmt(o.requiredStoredKwh, 2), u"13.89");
+    EXPECT_EQ(fmt(o.requiredAh, 0), u"289");
+    EXPECT_EQ(fmt(o.sysV, 0), u"48");
+    EXPECT_EQ(fmt(o.suggestedRatedKw, 2), u"0.58");
+    EXPECT_EQ(fmt(o.windShare * 100, 0), u"70");
+    EXPECT_EQ(fmt(o.assumedCF * 100, 0), u"25");
     EXPECT_FALSE(lowVoltageNote(o));
 }
 
@@ -74,8 +74,8 @@ TEST(WindEnergy, SpeedUnitAndWarnings)
     PowerInputs cleared;
     cleared.diameter.clear();
     const Power zero = calcPower(cleared);
-    EXPECT_EQ(fixed(zero.area, 2), u"0.00");
-    EXPECT_EQ(fixed(zero.pElec / 1000, 2), u"0.00");
+    EXPECT_EQ(fmt(zero.area, 2), u"0.00");
+    EXPECT_EQ(fmt(zero.pElec / 1000, 2), u"0.00");
 }
 
 TEST(WindEnergy, ClampsFallbacksAndNonFiniteInput)
@@ -84,8 +84,8 @@ TEST(WindEnergy, ClampsFallbacksAndNonFiniteInput)
     in.cp = u"0.7"_qs;
     in.eta = u"1.2"_qs;
     Power p = calcPower(in);
-    EXPECT_EQ(fixed(p.cp, 3), u"0.593");
-    EXPECT_EQ(fixed(p.eta, 3), u"1.000");
+    EXPECT_EQ(fmt(p.cp, 3), u"0.593");
+    EXPECT_EQ(fmt(p.eta, 3), u"1.000");
     in.eta = u"-0.3"_qs;
     in.cp = u" 0,4 "_qs;
     p = calcPower(in);
@@ -105,14 +105,14 @@ TEST(WindEnergy, ClampsFallbacksAndNonFiniteInput)
     EXPECT_DOUBLE_EQ(p.eta, 0.85);
     // An unclamped input that is not a number: its results show "-".
     in.rho = u"nan"_qs; // not the word NaN: unreadable, the fallback
-    EXPECT_EQ(fixed(calcPower(in).pWind, 2), u"2216.71");
+    EXPECT_EQ(fmt(calcPower(in).pWind, 2), u"2216.71");
     in.rho = u"NaN"_qs;
-    EXPECT_EQ(fixed(calcPower(in).pWind, 2), u"-");
-    EXPECT_EQ(fixed(calcPower(in).area, 2), u"7.07");
+    EXPECT_EQ(fmt(calcPower(in).pWind, 2), u"-");
+    EXPECT_EQ(fmt(calcPower(in).area, 2), u"7.07");
 
     AnnualInputs a;
     a.cfPct = u"150"_qs;
-    EXPECT_EQ(fixed(calcAnnual(a).annualKwh, 0), u"17520");
+    EXPECT_EQ(fmt(calcAnnual(a).annualKwh, 0), u"17520");
     a.ratedKw = u"x"_qs;
     EXPECT_EQ(calcAnnual(a).annualKwh, 0);
     a.ratedKw = u"Infinity"_qs;
@@ -126,10 +126,10 @@ TEST(WindEnergy, ClampsFallbacksAndNonFiniteInput)
     EXPECT_DOUBLE_EQ(big.requiredStoredKwh, 2 * 5.0 / (0.01 * 0.01));
     o = {};
     o.autonomyDays = u"0"_qs;
-    EXPECT_EQ(fixed(calcOffgrid(o).requiredStoredKwh, 2), u"0.00");
-    EXPECT_EQ(fixed(calcOffgrid(o).requiredAh, 0), u"0");
+    EXPECT_EQ(fmt(calcOffgrid(o).requiredStoredKwh, 2), u"0.00");
+    EXPECT_EQ(fmt(calcOffgrid(o).requiredAh, 0), u"0");
     o.autonomyDays = u""_qs; // falls back to one day
-    EXPECT_EQ(fixed(calcOffgrid(o).requiredStoredKwh, 2), u"6.94");
+    EXPECT_EQ(fmt(calcOffgrid(o).requiredStoredKwh, 2), u"6.94");
     o = {};
     o.sysV = u"12"_qs;
     EXPECT_TRUE(lowVoltageNote(calcOffgrid(o)));
