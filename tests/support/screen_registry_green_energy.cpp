@@ -2,11 +2,14 @@
 
 #include "screens/green_energy/green_energy_hub_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
+#include "screens/green_energy/pv_ac_cable_breaker_screen.h"
+#include "screens/green_energy/pv_ac_cable_drop_screen.h"
 #include "screens/green_energy/pv_air_mass_screen.h"
 #include "screens/green_energy/pv_array_isc_screen.h"
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
+#include "screens/green_energy/pv_dc_cable_string_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
@@ -42,6 +45,9 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvStringShortCircuitCurrentScreen"_qs, [] { return new PvStringShortCircuitCurrentScreen; }},
         {u"PvSolarCableAmpacityScreen"_qs, [] { return new PvSolarCableAmpacityScreen; }},
         {u"PvDcCableSizeScreen"_qs, [] { return new PvDcCableSizeScreen; }},
+        {u"PvDcCableStringScreen"_qs, [] { return new PvDcCableStringScreen; }},
+        {u"PvAcCableDropScreen"_qs, [] { return new PvAcCableDropScreen; }},
+        {u"PvAcCableBreakerScreen"_qs, [] { return new PvAcCableBreakerScreen; }},
         {u"PvFillFactorScreen"_qs, [] { return new PvFillFactorScreen; }},
         {u"PvPanelEfficiencyScreen"_qs, [] { return new PvPanelEfficiencyScreen; }},
         {u"PvCellTemperatureScreen"_qs, [] { return new PvCellTemperatureScreen; }},

@@ -392,8 +392,9 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
     const QString title = report.title;
     const QString subtitle = report.subtitle;
     const double titleGap = report.titleGap;
+    const double textSize = report.textSize;
     const QStringList lines = report.text.split(u'\n');
-    pages.build = [title, subtitle, titleGap, lines](const pdf::PageContext &) {
+    pages.build = [title, subtitle, titleGap, textSize, lines](const pdf::PageContext &) {
         std::vector<pdf::WidgetPtr> out;
         out.push_back(pdf::text(title, {.size = kPdfTitleSize, .bold = true}));
         out.push_back(pdf::vgap(titleGap));
@@ -403,7 +404,7 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
         out.push_back(pdf::vgap(10));
         // One line per paragraph, so the text can continue on the next page.
         for (const QString &line : lines)
-            out.push_back(pdf::text(line.isEmpty() ? u" "_qs : line, {.size = kPdfTextSize}));
+            out.push_back(pdf::text(line.isEmpty() ? u" "_qs : line, {.size = textSize}));
         return out;
     };
     document.addPage(std::move(pages));

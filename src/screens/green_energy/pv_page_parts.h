@@ -150,8 +150,8 @@ void shareReport(const QString &text, const QString &subject);
 QString withoutPictographs(const QString &text);
 
 // The report document: on A4 with a margin of 24 points, the title at 18 points in bold, a gap,
-// the product line at 10 points, a gap of 10, a divider, a gap of 10 and the report text at 10
-// points, flowing onto further pages when it does not fit.
+// the product line at 10 points, a gap of 10, a divider, a gap of 10 and the report text (at 10
+// points unless set), flowing onto further pages when it does not fit.
 enum class PdfFonts {
     OpenSansOnly,        // the regular face for every text, the bold title too
     OpenSansWithSymbols, // the regular face for every text; Noto Sans Symbols 2, then Noto Sans
@@ -164,6 +164,7 @@ struct PdfReport
     QString text;
     double titleGap = 6;
     PdfFonts fonts = PdfFonts::OpenSansPair;
+    double textSize = 10;
 };
 // Nothing when a font the report needs cannot be had (OpenSansOnly and OpenSansWithSymbols).
 std::optional<pdf::Document> reportDocument(const PdfReport &report);
