@@ -30,7 +30,7 @@ namespace {
 // The fields two by two in equal halves, their labels lined up in each row.
 ui::FormGrid *halves(std::initializer_list<QWidget *> fields)
 {
-    auto *grid = new ui::FormGrid(0);
+    auto *grid = new ui::FormGrid(1);
     grid->setSpacing(12, 12);
     for (QWidget *f : fields)
         grid->addCell(f);
