@@ -112,13 +112,11 @@ PvDcCableStringScreen::PvDcCableStringScreen(QWidget *parent)
     QVBoxLayout *card = m_resultCard->contentLayout();
     card->setSpacing(0);
     for (int i = 0; i < 4; ++i) {
-        if (i > 0)
-            card->addWidget(ui::divider());
         auto *row = new pv::ResRow;
         card->addWidget(row);
         m_rows << row;
     }
-    m_noteLabel = pv::label(0, 700, pv::red());
+    m_noteLabel = pv::label(0, 0, pv::red());
     m_noteLabel->setContentsMargins(0, 8, 0, 0);
     card->addWidget(m_noteLabel);
     body->addWidget(m_resultCard);

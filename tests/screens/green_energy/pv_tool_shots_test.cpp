@@ -26,9 +26,12 @@
 #include "support/tool_shots.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -167,4 +170,22 @@ TEST(PvToolShots, DISABLED_DcCableString)
         testing_ui::typeAt(s, 4, u"0.5"_qs);
         calculate(s);
     });
+}
+
+TEST(PvToolShots, DISABLED_DcCableStringPreview)
+{
+    // The preview page the PDF action opens, after a calculation.
+    PvDcCableStringScreen tool;
+    tool.resize(420, 900);
+    tool.show();
+    calculate(&tool);
+    std::unique_ptr<ui::ToolScreen> preview;
+    QObject::connect(&tool, &ui::ToolScreen::pushRequested, &tool, [&preview](ui::ToolScreen *p) { preview.reset(p); });
+    testing_ui::pressAt(&tool, 3);
+    ASSERT_TRUE(preview);
+    preview->resize(420, 900);
+    preview->show();
+    QCoreApplication::processEvents();
+    QDir().mkpath(u"/tmp/shots"_qs);
+    preview->grab().save(u"/tmp/shots/PvDcCableStringPreview_420.png"_qs);
 }
