@@ -111,12 +111,9 @@ PvAcCableDropScreen::PvAcCableDropScreen(QWidget *parent)
     body->addWidget(m_resultCard);
 
     m_buttons = pv::reportButtons();
-    connect(m_buttons.copy, &QPushButton::clicked, this, [this] {
-        pv::copyReport(this, reportText(), [] { return AppLocalizations::of().pv_ac_drop_snack_copied(); });
-    });
-    connect(m_buttons.share, &QPushButton::clicked, this,
-            [this] { pv::shareReport(reportText(), AppLocalizations::of().pv_ac_drop_share_subject()); });
-    connect(m_buttons.pdf, &QPushButton::clicked, this, [this] { pv::printReport(pdfReport()); });
+    pv::connectReportButtons(
+        this, m_buttons, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_ac_drop_snack_copied(); },
+        [] { return AppLocalizations::of().pv_ac_drop_share_subject(); }, [this] { pv::printReport(pdfReport()); });
     body->addWidget(m_buttons.row);
     body->addStretch(1);
 

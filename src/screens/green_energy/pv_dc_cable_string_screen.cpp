@@ -12,7 +12,6 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
-#include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
@@ -20,7 +19,6 @@
 #include "ui/wrap_button.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -123,37 +121,19 @@ PvDcCableStringScreen::PvDcCableStringScreen(QWidget *parent)
 
     m_tableCard = pv::titledCard(&m_tableTitle, 8);
     for (double size : kSizes) {
-        TableRow r;
-        r.card = new ui::Card;
-        r.card->setRadius(10);
-        r.card->setElevation(0);
-        r.card->setBorderColor(QColor(0x60, 0x7D, 0x8B, 40));
-        r.card->setPadding(10);
-        auto *line = new QHBoxLayout;
-        line->setSpacing(10);
-        r.size = pv::label(0, 900);
-        r.size->setWordWrap(false);
-        r.size->setText(fixed(size, 1) + u" mm²"_qs);
-        r.size->setFixedWidth(r.size->fontMetrics().horizontalAdvance(u"50.0 mm²"_qs) + 8);
-        line->addWidget(r.size, 0, Qt::AlignVCenter);
-        r.text = pv::label();
-        line->addWidget(r.text, 1);
-        r.mark = new QLabel;
-        r.mark->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        line->addWidget(r.mark, 0, Qt::AlignVCenter);
-        r.card->contentLayout()->addLayout(line);
+        pv::SizeRow r = pv::sizeRow(fixed(size, 1) + u" mm²"_qs, u"50.0 mm²"_qs);
+        QLabel *text = pv::label();
+        r.texts->addWidget(text);
         m_tableCard->contentLayout()->addWidget(r.card);
         m_table << r;
+        m_tableTexts << text;
     }
     body->addWidget(m_tableCard);
 
     m_buttons = pv::reportButtons();
-    connect(m_buttons.copy, &QPushButton::clicked, this, [this] {
-        pv::copyReport(this, reportText(), [] { return AppLocalizations::of().pv_dc_string_snack_copied(); });
-    });
-    connect(m_buttons.share, &QPushButton::clicked, this,
-            [this] { pv::shareReport(reportText(), AppLocalizations::of().pv_dc_string_share_subject()); });
-    connect(m_buttons.pdf, &QPushButton::clicked, this, &PvDcCableStringScreen::openPdf);
+    pv::connectReportButtons(
+        this, m_buttons, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_dc_string_snack_copied(); },
+        [] { return AppLocalizations::of().pv_dc_string_share_subject(); }, [this] { openPdf(); });
     body->addWidget(m_buttons.row);
     body->addStretch(1);
 
@@ -272,22 +252,14 @@ void PvDcCableStringScreen::refreshTable()
     in.limit = pv::readDecimal(m_limitCtrl->text()).value_or(0);
     in.conductor = m_conductor;
     for (int i = 0; i < m_table.size(); ++i) {
-        TableRow &r = m_table[i];
         const SizeDrop d = dropAt(in, kSizes[size_t(i)]);
         // Numbers past the range of numbers (a field typed as such) show no mark.
         const bool finite = std::isfinite(d.dropVolts) && std::isfinite(d.dropPercent) && std::isfinite(d.lossWatts)
                             && !std::isnan(in.limit);
-        r.state = finite ? (tablePasses(d.dropPercent, in.limit) ? 1 : 0) : -1;
-        r.text->setText(finite ? l.pv_dc_string_table_row(fixed(d.dropVolts, 2), fixed(d.dropPercent, 2),
-                                                          fixed(d.lossWatts, 1))
-                               : l.pv_dc_string_table_row(u"-"_qs, u"-"_qs, u"-"_qs));
-        r.mark->setVisible(finite);
-        if (finite)
-            r.mark->setPixmap(r.state == 1 ? ui::Icon::pixmap(u"check_circle", 20, pv::green())
-                                           : ui::Icon::pixmap(u"cancel", 20, pv::red()));
-        QColor tint = r.state == 1 ? pv::green() : r.state == 0 ? pv::red() : pv::blueGrey();
-        tint.setAlphaF(0.08f);
-        r.card->setColor(tint);
+        m_tableTexts[i]->setText(finite ? l.pv_dc_string_table_row(fixed(d.dropVolts, 2), fixed(d.dropPercent, 2),
+                                                                   fixed(d.lossWatts, 1))
+                                        : l.pv_dc_string_table_row(u"-"_qs, u"-"_qs, u"-"_qs));
+        m_table[i].setState(finite ? (tablePasses(d.dropPercent, in.limit) ? 1 : 0) : -1);
     }
 }
 
@@ -299,15 +271,15 @@ QStringList PvDcCableStringScreen::resultValues() const
 QStringList PvDcCableStringScreen::tableRows() const
 {
     QStringList out;
-    for (const TableRow &r : m_table)
-        out << r.size->text() + u" | "_qs + r.text->text();
+    for (int i = 0; i < m_table.size(); ++i)
+        out << m_table[i].size->text() + u" | "_qs + m_tableTexts[i]->text();
     return out;
 }
 
 QList<int> PvDcCableStringScreen::tableStates() const
 {
     QList<int> out;
-    for (const TableRow &r : m_table)
+    for (const pv::SizeRow &r : m_table)
         out << r.state;
     return out;
 }

@@ -47,15 +47,6 @@ public:
     pdf::Document pdfDocument(const pdf::PageFormat &format) const;
 
 private:
-    struct TableRow
-    {
-        ui::Card *card = nullptr;
-        QLabel *size = nullptr;
-        QLabel *text = nullptr;
-        QLabel *mark = nullptr;
-        int state = -1;
-    };
-
     void calc();
     bool validate(ui::NumberField *field) const;
     void refreshResults();
@@ -76,7 +67,8 @@ private:
     QLabel *m_noteLabel = nullptr;
     ui::Card *m_tableCard = nullptr;
     QLabel *m_tableTitle = nullptr;
-    QList<TableRow> m_table;
+    QList<pv::SizeRow> m_table;
+    QList<QLabel *> m_tableTexts;
     pv::ReportButtons m_buttons;
     pv_dc_string::DcConductor m_conductor = pv_dc_string::DcConductor::copper;
     std::optional<pv_dc_string::Result> m_result;
