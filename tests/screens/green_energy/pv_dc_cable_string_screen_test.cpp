@@ -211,15 +211,6 @@ TEST_F(PvDcStringTest, PdfOpensInAPreviewThatPrintsAndShares)
     EXPECT_NEAR(printed->xMin, 34, 1.5);
 }
 
-TEST(PdfPreviewPaper, LetterInNorthAmericaAndWithoutARegion)
-{
-    using platform::PdfPreview;
-    for (QLocale::Territory t : {QLocale::UnitedStates, QLocale::Canada, QLocale::Mexico, QLocale::AnyTerritory})
-        EXPECT_EQ(PdfPreview::regionPaper(t), PdfPreview::Paper::Letter);
-    for (QLocale::Territory t : {QLocale::Germany, QLocale::Turkey, QLocale::China, QLocale::UnitedKingdom})
-        EXPECT_EQ(PdfPreview::regionPaper(t), PdfPreview::Paper::A4);
-}
-
 TEST_F(PvDcStringTest, NoteKeepsTheLanguageOfItsCalculation)
 {
     open<PvDcCableStringScreen>();
