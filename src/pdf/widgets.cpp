@@ -169,7 +169,8 @@ public:
         const double width = boxWidth(*shaped, c);
         // Lines were placed in the whole room; a narrower box places them again, unless they
         // start at the left edge anyway and none wraps.
-        const bool moves = ctx.physical(m_align) >= 0 || shaped->naturalWidth > width + kEpsilon;
+        const bool moves = ctx.physical(m_align) >= 0 || m_align == HAlign::Justify
+                           || shaped->naturalWidth > width + kEpsilon;
         if (moves && (!bounded(c.maxWidth) || std::fabs(width - c.maxWidth) > kEpsilon))
             shaped = shape(ctx, width);
         return finish(ctx, std::move(shaped), width, shaped->lines.size());
@@ -203,6 +204,9 @@ private:
     double boxWidth(const Shaped &shaped, const Constraints &c) const
     {
         double width = std::min(shaped.naturalWidth, c.maxWidth);
+        // Justified lines that wrap fill the whole room.
+        if (m_align == HAlign::Justify && bounded(c.maxWidth) && shaped.lines.size() > shaped.paragraphs.size())
+            width = c.maxWidth;
         if (bounded(c.maxWidth))
             width = std::max(width, std::min(c.minWidth, c.maxWidth));
         return width;
@@ -260,7 +264,11 @@ private:
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setUseDesignMetrics(true);
         const int h = ctx.physical(m_align);
-        option.setAlignment(Qt::AlignAbsolute | (h < 0 ? Qt::AlignLeft : h > 0 ? Qt::AlignRight : Qt::AlignHCenter));
+        if (m_align == HAlign::Justify)
+            // The last line of a paragraph starts at the side of the paragraph's direction.
+            option.setAlignment(Qt::AlignJustify);
+        else
+            option.setAlignment(Qt::AlignAbsolute | (h < 0 ? Qt::AlignLeft : h > 0 ? Qt::AlignRight : Qt::AlignHCenter));
         const double lineWidth = bounded(width) ? (width + kEpsilon) * k : 1e9;
         const QStringList paragraphs = content.split(u'\n');
         int offset = 0;
@@ -1179,7 +1187,7 @@ int Context::physical(HAlign align) const
 {
     if (align == HAlign::Center)
         return 0;
-    const bool start = align == HAlign::Start;
+    const bool start = align == HAlign::Start || align == HAlign::Justify;
     return (start != rightToLeft()) ? -1 : 1;
 }
 

@@ -25,7 +25,9 @@ namespace pdf {
 inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 // Start and End follow the document's direction (left and right on a left-to-right page).
-enum class HAlign { Start, Center, End };
+// Justify, for text: every line that wraps is widened to the whole room at its spaces; the last
+// line of each paragraph stays at the start. Elsewhere it places like Start.
+enum class HAlign { Start, Center, End, Justify };
 enum class VAlign { Top, Center, Bottom };
 
 enum class MainAxis { Start, End, Center, SpaceBetween, SpaceAround, SpaceEvenly };

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 using namespace pdf;
 
@@ -128,6 +130,48 @@ TEST(PdfDocument, LongTextWrapsInsideItsRoom)
     }
     EXPECT_EQ(found, 60);
     EXPECT_GT(lineTops.size(), 5u);
+}
+
+TEST(PdfDocument, JustifiedTextFillsItsRoomButForTheLastLines)
+{
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << (i % 3 ? u"w%1"_qs.arg(i) : u"longer%1"_qs.arg(i));
+    const QString text = many.join(u' ') + u"\nshort end"_qs;
+    const auto lineEnds = [&](HAlign align) {
+        const auto page = row({sized(200, std::nullopt, pdf::text(text, {}, align))});
+        const auto words = poppler::words(onePage(page, PageFormat::a4().withMargins(50)).save());
+        std::map<int, std::pair<double, double>> lines; // top: leftmost start, rightmost end
+        for (const auto &w : words) {
+            auto [it, added] = lines.try_emplace(int(std::lround(w.yMin)), w.xMin, w.xMax);
+            it->second = {std::min(it->second.first, w.xMin), std::max(it->second.second, w.xMax)};
+        }
+        std::vector<std::pair<double, double>> out;
+        for (const auto &[top, ends] : lines)
+            out.push_back(ends);
+        return out;
+    };
+    const auto justified = lineEnds(HAlign::Justify);
+    const auto start = lineEnds(HAlign::Start);
+    ASSERT_EQ(justified.size(), start.size());
+    ASSERT_GT(justified.size(), 4u);
+    bool someStartLineShort = false;
+    // Every wrapped line starts at the left and ends at the right edge; the last line of the
+    // long paragraph and the short paragraph keep their natural width at the start.
+    for (size_t i = 0; i + 2 < justified.size(); ++i) {
+        EXPECT_NEAR(justified[i].first, 50, 1.5) << i;
+        EXPECT_NEAR(justified[i].second, 250, 1.5) << i;
+        someStartLineShort |= start[i].second < 245;
+    }
+    EXPECT_TRUE(someStartLineShort);
+    for (size_t i = justified.size() - 2; i < justified.size(); ++i) {
+        EXPECT_NEAR(justified[i].first, 50, 1.5);
+        EXPECT_NEAR(justified[i].second, start[i].second, 0.5);
+        EXPECT_LT(justified[i].second, 240);
+    }
+    // Words, their order and their text are unchanged.
+    const QString read = poppler::text(onePage(pdf::text(text, {}, HAlign::Justify)).save()).simplified();
+    EXPECT_EQ(read, QString(text).replace(u'\n', u' '));
 }
 
 TEST(PdfDocument, TablesAndTextFlowOverPagesWithHeaderAndFooter)

@@ -7,6 +7,8 @@
 #include "screens/green_energy/hydro_energy_screen.h"
 #include "screens/green_energy/wind_energy_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
+#include "screens/green_energy/pv_ac_cable_breaker_screen.h"
+#include "screens/green_energy/pv_ac_cable_drop_screen.h"
 #include "screens/green_energy/pv_air_mass_screen.h"
 #include "screens/green_energy/pv_array_isc_screen.h"
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
@@ -14,6 +16,7 @@
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
 #include "screens/green_energy/pv_fault_diagnosis_assistant_screen.h"
 #include "screens/green_energy/pv_energy_yield_pr_screen.h"
+#include "screens/green_energy/pv_dc_cable_string_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_inclined_irradiance_screen.h"
 #include "screens/green_energy/pv_optimal_tilt_screen.h"
@@ -52,6 +55,9 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvStringShortCircuitCurrentScreen"_qs, [] { return new PvStringShortCircuitCurrentScreen; }},
         {u"PvSolarCableAmpacityScreen"_qs, [] { return new PvSolarCableAmpacityScreen; }},
         {u"PvDcCableSizeScreen"_qs, [] { return new PvDcCableSizeScreen; }},
+        {u"PvDcCableStringScreen"_qs, [] { return new PvDcCableStringScreen; }},
+        {u"PvAcCableDropScreen"_qs, [] { return new PvAcCableDropScreen; }},
+        {u"PvAcCableBreakerScreen"_qs, [] { return new PvAcCableBreakerScreen; }},
         {u"PvFillFactorScreen"_qs, [] { return new PvFillFactorScreen; }},
         {u"PvPanelEfficiencyScreen"_qs, [] { return new PvPanelEfficiencyScreen; }},
         {u"PvCellTemperatureScreen"_qs, [] { return new PvCellTemperatureScreen; }},

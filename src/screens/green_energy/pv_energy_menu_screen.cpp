@@ -1,6 +1,9 @@
 #include "screens/green_energy/pv_energy_menu_screen.h"
 
 #include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_ac_cable_breaker_screen.h"
+#include "screens/green_energy/pv_ac_cable_drop_screen.h"
+#include "screens/green_energy/pv_dc_cable_string_screen.h"
 #include "screens/green_energy/pv_air_mass_screen.h"
 #include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_energy_menu.h"
@@ -320,6 +323,12 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvSolarCableAmpacityScreen;
     case 11:
         return new PvDcCableSizeScreen;
+    case 12:
+        return new PvDcCableStringScreen;
+    case 13:
+        return new PvAcCableDropScreen;
+    case 14:
+        return new PvAcCableBreakerScreen;
     case 19:
         return new PvAirMassScreen;
     case 20:

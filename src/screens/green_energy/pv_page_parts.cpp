@@ -325,6 +325,54 @@ ReportButtons reportButtons()
     return r;
 }
 
+void connectReportButtons(QWidget *page, const ReportButtons &buttons, const std::function<QString()> &report,
+                          const std::function<QString()> &copiedMessage, const std::function<QString()> &subject,
+                          const std::function<void()> &pdf)
+{
+    QObject::connect(buttons.copy, &QPushButton::clicked, page,
+                     [page, report, copiedMessage] { copyReport(page, report(), copiedMessage); });
+    QObject::connect(buttons.share, &QPushButton::clicked, page, [report, subject] { shareReport(report(), subject()); });
+    QObject::connect(buttons.pdf, &QPushButton::clicked, page, pdf);
+}
+
+SizeRow sizeRow(const QString &size, const QString &widestSize)
+{
+    SizeRow r;
+    r.card = new ui::Card;
+    r.card->setRadius(10);
+    r.card->setElevation(0);
+    r.card->setBorderColor(QColor(0x60, 0x7D, 0x8B, 40));
+    r.card->setPadding(10);
+    auto *line = new QHBoxLayout;
+    line->setSpacing(10);
+    r.size = label(0, 900);
+    r.size->setWordWrap(false);
+    r.size->setText(size);
+    r.size->setFixedWidth(r.size->fontMetrics().horizontalAdvance(widestSize) + 8);
+    line->addWidget(r.size, 0, Qt::AlignVCenter);
+    r.texts = new QVBoxLayout;
+    r.texts->setSpacing(2);
+    line->addLayout(r.texts, 1);
+    r.mark = new QLabel;
+    r.mark->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    line->addWidget(r.mark, 0, Qt::AlignVCenter);
+    r.card->contentLayout()->addLayout(line);
+    r.setState(-1);
+    return r;
+}
+
+void SizeRow::setState(int rowState)
+{
+    state = rowState;
+    mark->setVisible(state >= 0);
+    if (state >= 0)
+        mark->setPixmap(state == 1 ? ui::Icon::pixmap(u"check_circle", 20, green())
+                                   : ui::Icon::pixmap(u"cancel", 20, red()));
+    QColor tint = state == 1 ? green() : state == 0 ? red() : blueGrey();
+    tint.setAlphaF(0.08f);
+    card->setColor(tint);
+}
+
 void copyReport(QWidget *page, const QString &text, const std::function<QString()> &copiedMessage)
 {
     const QPointer<QWidget> guard(page);

@@ -135,6 +135,25 @@ struct ReportButtons
     void setTexts(const QString &copyText, const QString &shareText, const QString &pdfText);
 };
 ReportButtons reportButtons();
+// Copy puts the report on the clipboard and confirms with the copied message while the page is
+// shown, Share hands it over with the subject, PDF runs the action.
+void connectReportButtons(QWidget *page, const ReportButtons &buttons, const std::function<QString()> &report,
+                          const std::function<QString()> &copiedMessage, const std::function<QString()> &subject,
+                          const std::function<void()> &pdf);
+
+// A row of a table of sizes: a tinted card with the size in heavy type at the start (as wide as
+// widestSize), the texts beside it and a pass or fail mark at the end.
+struct SizeRow
+{
+    ui::Card *card = nullptr;
+    QLabel *size = nullptr;
+    QVBoxLayout *texts = nullptr;
+    QLabel *mark = nullptr;
+    int state = -1;
+    // 1: a green check on faint green; 0: a red cross on faint red; -1: no mark on faint blue-grey.
+    void setState(int rowState);
+};
+SizeRow sizeRow(const QString &size, const QString &widestSize);
 
 // Two buttons side by side, equally wide, growing as their texts wrap.
 QWidget *buttonPair(QWidget *first, QWidget *second);

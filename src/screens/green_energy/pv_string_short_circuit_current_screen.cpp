@@ -33,7 +33,7 @@ ui::NumberField *field(const QString &initial)
 }
 
 // On A4 with a margin of 24 points: the title at 14 points in bold, a gap of 12 and the report
-// as one paragraph at 10 points, then 5 mm of space.
+// as one justified paragraph at 10 points, then 5 mm of space.
 pdf::Document reportPdf(const pdf::Font &regular, const pdf::Font &bold, const QString &title, const QString &text)
 {
     // Symbols and scripts Open Sans lacks come from the bundled Noto faces where they can be had.
@@ -51,7 +51,7 @@ pdf::Document reportPdf(const pdf::Font &regular, const pdf::Font &bold, const Q
         std::vector<pdf::WidgetPtr> out;
         out.push_back(pdf::text(title, {.size = 14, .bold = true}));
         out.push_back(pdf::vgap(12));
-        out.push_back(pdf::text(text, {.size = 10}));
+        out.push_back(pdf::text(text, {.size = 10}, pdf::HAlign::Justify));
         out.push_back(pdf::vgap(14.17));
         return out;
     };
