@@ -17,8 +17,11 @@ OUT = os.path.join(HERE, "..", "..", "assets", "welding")
 
 
 def localised(texts, lang):
+    def alt(a):
+        return f"{a[0]} ({texts[a[1]]})" if isinstance(a, tuple) else a
+
     def rec(r):
-        return {**r, "why": texts[r["why"]]}
+        return {**r, "why": texts[r["why"]], "alternatives": [alt(a) for a in r["alternatives"]]}
 
     materials = [{**m, "cautions": [texts[c] for c in m["cautions"]], "recs": [rec(r) for r in m["recs"]]}
                  for m in source.MATERIALS]

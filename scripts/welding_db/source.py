@@ -57,7 +57,7 @@ MATERIALS = [
       [r("SMAW", "E8010-P1", NONE, "w_cellulosic", ["E7010-P1", "E6010"]),
        r("SMAW", "E8018-G H4", NONE, "w_lowh", ["E8016-G"]),
        r("GMAW", "ER70S-6", GAS_M21, "w_cs_general", ["ER80S-G"]),
-       r("FCAW", "E81T1-Ni1M", GAS_M21, "w_fcaw", ["E71T8-Ni1 (self-shielded)"])]),
+       r("FCAW", "E81T1-Ni1M", GAS_M21, "w_fcaw", [("E71T8-Ni1", "a_selfshielded")])]),
     m("c45", "C45 / AISI 1045", "carbon_steel",
       ["C45", "C45E", "1.0503", "AISI 1045", "1045", "S45C", "Ck45"],
       ["c_medium_c", "c_lowh"],
@@ -80,7 +80,7 @@ MATERIALS = [
     m("s355w", "S355J2W / ASTM A588", "low_alloy",
       ["S355J2W", "S355J0W", "ASTM A588", "A588", "A242", "1.8965", "COR-TEN type"],
       ["c_weathering"],
-      [r("GMAW", "ER80S-Ni1", GAS_M21, "w_weathering", ["ER70S-6 (root/fill)"]),
+      [r("GMAW", "ER80S-Ni1", GAS_M21, "w_weathering", [("ER70S-6", "a_rootfill")]),
        r("SMAW", "E8018-W2", NONE, "w_weathering", ["E8018-C3"]),
        r("FCAW", "E81T1-W2C", GAS_M21, "w_weathering")]),
     # Creep-resisting CrMo steels.
@@ -122,7 +122,7 @@ MATERIALS = [
     m("ss321", "AISI 321 (1.4541)", "stainless_austenitic",
       ["321", "AISI 321", "1.4541", "S32100", "X6CrNiTi18-10", "SUS321"],
       ["c_ti_loss", "c_ss_heat", "c_purge"],
-      [r("GTAW", "ER347", GAS_AR, "w_nb", ["ER321", "ER308L (service below 400 °C)"]),
+      [r("GTAW", "ER347", GAS_AR, "w_nb", ["ER321", ("ER308L", "a_below400")]),
        r("GMAW", "ER347Si", GAS_M12, "w_nb", ["ER308LSi"]),
        r("SMAW", "E347-16", NONE, "w_nb", ["E308L-16"])]),
     m("ss347", "AISI 347 (1.4550)", "stainless_austenitic",
@@ -185,13 +185,13 @@ MATERIALS = [
     m("ss410", "AISI 410 (1.4006)", "stainless_martensitic",
       ["410", "AISI 410", "1.4006", "S41000", "X12Cr13", "CA-15", "SUS410"],
       ["c_martensitic", "c_lowh"],
-      [r("GTAW", "ER410", GAS_AR, "w_martensitic", ["ER410NiMo", "ER309L (no PWHT)"]),
-       r("SMAW", "E410-16", NONE, "w_martensitic", ["E410NiMo-16", "E309L-16 (no PWHT)"])]),
+      [r("GTAW", "ER410", GAS_AR, "w_martensitic", ["ER410NiMo", ("ER309L", "a_nopwht")]),
+       r("SMAW", "E410-16", NONE, "w_martensitic", ["E410NiMo-16", ("E309L-16", "a_nopwht")])]),
     m("ss420", "AISI 420 (1.4021)", "stainless_martensitic",
       ["420", "AISI 420", "1.4021", "S42000", "X20Cr13", "SUS420J1"],
       ["c_martensitic", "c_lowh"],
-      [r("GTAW", "ER420", GAS_AR, "w_martensitic", ["ER410", "ER309L (no PWHT)"]),
-       r("SMAW", "E410-16", NONE, "w_martensitic", ["E309L-16 (no PWHT)"])]),
+      [r("GTAW", "ER420", GAS_AR, "w_martensitic", ["ER410", ("ER309L", "a_nopwht")]),
+       r("SMAW", "E410-16", NONE, "w_martensitic", [("E309L-16", "a_nopwht")])]),
     m("ca6nm", "CA6NM / 13-4 (1.4313)", "stainless_martensitic",
       ["CA6NM", "1.4313", "X3CrNiMo13-4", "F6NM", "S41500", "13/4"],
       ["c_134", "c_lowh"],
@@ -230,7 +230,7 @@ MATERIALS = [
     m("cuni9010", "CuNi 90/10 (C70600 / CW352H)", "copper_alloy",
       ["C70600", "CuNi10Fe1Mn", "CW352H", "2.0872", "90/10", "C71500", "CuNi30Mn1Fe", "70/30"],
       ["c_cuni"],
-      [r("GTAW", "ERCuNi", GAS_AR, "w_cuni", ["ERNiCu-7 (to steel)"]),
+      [r("GTAW", "ERCuNi", GAS_AR, "w_cuni", [("ERNiCu-7", "a_tosteel")]),
        r("GMAW", "ERCuNi", GAS_AR, "w_cuni"),
        r("SMAW", "ECuNi", NONE, "w_cuni")]),
     # Nickel alloys.
@@ -326,7 +326,7 @@ RULES = [
           r("SMAW", "E6013", NONE, "w_rutile", ["E7018"])]),
     rule("cs_cs", CS, CS, "n_cs_cs",
          [r("GMAW", "ER70S-6", GAS_M21, "w_cs_general", ["ER70S-3"]),
-          r("SMAW", "E7018", NONE, "w_lowh", ["E6013 (thin, non-critical)"]),
+          r("SMAW", "E7018", NONE, "w_lowh", [("E6013", "a_thin")]),
           r("FCAW", "E71T-1M", GAS_M21, "w_fcaw")]),
     # Stainless steels among themselves.
     rule("ss321_347_304", ["ss321", "ss347"], ["ss304", "ss321", "ss347"], "n_ss321_304",
@@ -346,7 +346,7 @@ RULES = [
          [r("GTAW", "ERNiCrMo-3", GAS_AR, "w_ni_overalloy", ["ERNiCrMo-13"]),
           r("SMAW", "ENiCrMo-3", NONE, "w_ni_overalloy")]),
     rule("duplex_duplex", ["stainless_duplex_super"], ["stainless_duplex*"], "n_duplex_duplex",
-         [r("GTAW", "ER2594", GAS_DUPLEX, "w_duplex", ["ER2209 (2205 side)"]),
+         [r("GTAW", "ER2594", GAS_DUPLEX, "w_duplex", [("ER2209", "a_2205side")]),
           r("SMAW", "E2594-16", NONE, "w_duplex", ["E2209-16"])]),
     rule("duplex_aust", ["stainless_duplex*"], SS_AUST, "n_duplex_aust",
          [r("GTAW", "ER2209", GAS_DUPLEX, "w_duplex", ["ER309LMo"]),
@@ -362,7 +362,7 @@ RULES = [
          [r("GTAW", "ER309LMo", GAS_AR, "w_dis_309", ["ER2209", "ER309L"]),
           r("SMAW", "E309LMo-16", NONE, "w_dis_309", ["E2209-16"])]),
     rule("ss_crmo", ["stainless*"], CRMO, "n_ss_crmo",
-         [r("GTAW", "ERNiCr-3", GAS_AR, "w_dis_ni", ["ERNiCrMo-3", "ER309L (below 370 °C)"]),
+         [r("GTAW", "ERNiCr-3", GAS_AR, "w_dis_ni", ["ERNiCrMo-3", ("ER309L", "a_below370")]),
           r("SMAW", "ENiCrFe-3", NONE, "w_dis_ni", ["ENiCrFe-2"])]),
     rule("ss_cs", ["stainless*"], CS + LOW, "n_ss_cs",
          [r("GTAW", "ER309L", GAS_AR, "w_dis_309", ["ER309LSi", "ER312"]),
@@ -381,10 +381,10 @@ RULES = [
           r("SMAW", "ENiCrFe-3", NONE, "w_dis_ni", ["ENiCrMo-3"])]),
     # Copper alloys.
     rule("cuni_steel", ["cuni9010"], CS + LOW + CRMO + ["stainless*", "nickel_alloy"], "n_cuni_steel",
-         [r("GTAW", "ERNiCu-7", GAS_AR, "w_cuni_steel", ["ERCuNi (after Ni buttering)"]),
+         [r("GTAW", "ERNiCu-7", GAS_AR, "w_cuni_steel", [("ERCuNi", "a_afterni")]),
           r("SMAW", "ENiCu-7", NONE, "w_cuni_steel")]),
     rule("cu_steel", ["copper_alloy"], CS + LOW + CRMO + ["stainless*", "nickel_alloy", "cast_iron"], "n_cu_steel",
-         [r("GTAW", "ERCuSi-A", GAS_AR, "w_cu_steel", ["ERNi-1 (buttering)", "ERCuAl-A2"]),
+         [r("GTAW", "ERCuSi-A", GAS_AR, "w_cu_steel", [("ERNi-1", "a_buttering"), "ERCuAl-A2"]),
           r("GMAW", "ERCuSi-A", GAS_AR, "w_cu_steel", ["ERCuAl-A2"])]),
     rule("cu_cu", ["copper_alloy"], ["copper_alloy"], "n_cu_cu",
          [r("GTAW", "ERCuNi", GAS_AR, "w_cuni", ["ERCu"])]),
@@ -407,4 +407,10 @@ def used_keys():
     for ru in ALL_RULES:
         keys.add(ru["notes"])
         keys.update(rec["why"] for rec in ru["recs"])
+    for mat in MATERIALS:
+        for rec in mat["recs"]:
+            keys.update(a[1] for a in rec["alternatives"] if isinstance(a, tuple))
+    for ru in ALL_RULES:
+        for rec in ru["recs"]:
+            keys.update(a[1] for a in rec["alternatives"] if isinstance(a, tuple))
     return keys

@@ -114,3 +114,15 @@ T = {
     "n_ti_other": "Titanium cannot be fusion-welded to steel, stainless, nickel or copper: brittle intermetallics form. Use mechanical joints or transition pieces.",
     "n_ci": "Cast iron to cast iron or steel: Ni-Fe electrode; butter the cast iron first and keep the heat low.",
 }
+T.update({
+    "a_thin": "thin, non-critical",
+    "a_below370": "below 370 °C",
+    "a_below400": "service below 400 °C",
+    "a_nopwht": "no PWHT",
+    "a_tosteel": "to steel",
+    "a_rootfill": "root and fill",
+    "a_2205side": "2205 side",
+    "a_afterni": "after Ni buttering",
+    "a_buttering": "buttering",
+    "a_selfshielded": "self-shielded",
+})
