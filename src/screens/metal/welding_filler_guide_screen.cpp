@@ -785,7 +785,7 @@ QWidget *WeldingFillerGuideScreen::buildMaterialTab()
     m_procDrop->addItem(QString(), -1);
     for (WeldProcess p : welding::kAllProcesses)
         m_procDrop->addItem(QString(), int(p));
-    connect(m_procDrop, &ui::DropDown::activated, this, [this] {
+    connect(m_procDrop, &ui::DropDown::currentIndexChanged, this, [this] {
         const int v = m_procDrop->currentData().toInt();
         m_procFilter = v < 0 ? std::nullopt : std::optional<WeldProcess>(WeldProcess(v));
         refreshList();
@@ -883,8 +883,9 @@ QList<const BaseMaterial *> WeldingFillerGuideScreen::filtered() const
 void WeldingFillerGuideScreen::refreshMaterialTab()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_procDrop->setCurrentData(m_procFilter ? int(*m_procFilter) : -1);
     {
+        const QSignalBlocker blockDrop(m_procDrop);
+        m_procDrop->setCurrentData(m_procFilter ? int(*m_procFilter) : -1);
         const QSignalBlocker block(m_fieldSwitch);
         m_fieldSwitch->setChecked(m_fieldMode);
     }
@@ -914,8 +915,11 @@ void WeldingFillerGuideScreen::refreshList()
         if (m_fieldMode)
             row->setContentsMargins(0, -4, 0, -4);
         row->setSelectedRow(selected() && m->id == selectedId);
+        QFrame *line = ui::divider();
         m_listLayout->addWidget(row);
-        m_listLayout->addWidget(ui::divider());
+        m_listLayout->addWidget(line);
+        row->show();
+        line->show();
         m_rows.append(row);
     }
     m_listLayout->addStretch(1);
@@ -942,6 +946,7 @@ void WeldingFillerGuideScreen::refreshDetails()
     }
     m_pane = makePane(m_selected);
     holder->addWidget(m_pane);
+    m_pane->show();
     m_detailsArea->setCurrentIndex(1);
 }
 
@@ -1151,7 +1156,7 @@ QWidget *WeldingFillerGuideScreen::buildDissimilarTab()
         *drop = new ui::DropDown;
         (*drop)->combo()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         (*drop)->combo()->setMinimumContentsLength(8);
-        connect(*drop, &ui::DropDown::activated, this, [this, drop, choose] {
+        connect(*drop, &ui::DropDown::currentIndexChanged, this, [this, drop, choose] {
             const QVariant v = (*drop)->currentData();
             if (v.isValid())
                 (this->*choose)(v.toInt());
@@ -1260,6 +1265,7 @@ void WeldingFillerGuideScreen::refreshDissimilar()
             c->addWidget(alt);
         }
         m_recCards->addWidget(card);
+        card->show();
     }
 }
 
@@ -1323,7 +1329,7 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
     for (const QString &e : {u"E6013"_qs, u"E7018"_qs, u"E6010/11"_qs})
         m_electrodeDrop->addItem(e, e);
     m_electrodeDrop->setCurrentData(m_smawElectrode);
-    connect(m_electrodeDrop, &ui::DropDown::activated, this, [this] {
+    connect(m_electrodeDrop, &ui::DropDown::currentIndexChanged, this, [this] {
         const QVariant v = m_electrodeDrop->currentData();
         if (v.isValid())
             m_smawElectrode = v.toString();
@@ -1334,7 +1340,7 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
     for (double d : {1.6, 2.0, 2.5, 3.2, 4.0, 5.0})
         m_smawDiaDrop->addItem(core::toFixed(d, 1), d);
     m_smawDiaDrop->setCurrentData(m_smawDia);
-    connect(m_smawDiaDrop, &ui::DropDown::activated, this, [this] {
+    connect(m_smawDiaDrop, &ui::DropDown::currentIndexChanged, this, [this] {
         const QVariant v = m_smawDiaDrop->currentData();
         if (v.isValid())
             m_smawDia = v.toDouble();
@@ -1364,7 +1370,7 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
     for (double d : {1.0, 1.6, 2.4, 3.2, 4.0})
         m_tungstenDrop->addItem(core::toFixed(d, 1), d);
     m_tungstenDrop->setCurrentData(m_tungstenDia);
-    connect(m_tungstenDrop, &ui::DropDown::activated, this, [this] {
+    connect(m_tungstenDrop, &ui::DropDown::currentIndexChanged, this, [this] {
         const QVariant v = m_tungstenDrop->currentData();
         if (v.isValid())
             m_tungstenDia = v.toDouble();
