@@ -184,6 +184,39 @@ void clearLayout(QLayout *layout)
     }
 }
 
+// A switch row for a form grid: its minimum height is the one of its text at its preferred
+// width, not at the narrow width of its minimum size, which would leave a tall empty cell.
+class RowSwitch : public ui::Switch
+{
+public:
+    QSize minimumSizeHint() const override
+    {
+        const QSize least = ui::Switch::minimumSizeHint();
+        return {least.width(), heightForWidth(sizeHint().width())};
+    }
+};
+
+// A switch row with its subtitle in small dimmed text below it.
+QWidget *switchTile(ui::Switch *toggle, QLabel **subtitle)
+{
+    auto *tile = new QWidget;
+    auto *column = new QVBoxLayout(tile);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(toggle);
+    *subtitle = ui::textLabel(ui::TextRole::BodySmall);
+    ui::setTextColor(*subtitle, theme::colors().onSurfaceVariant);
+    column->addWidget(*subtitle);
+    return tile;
+}
+
+// Designations read left to right also on a right-to-left page ("254 SMO / 6Mo" keeps its
+// number in front): isolated while the page is Arabic.
+QString shownDesignation(const QString &text, bool rightToLeft)
+{
+    return rightToLeft ? QChar(0x2066) + text + QChar(0x2069) : text;
+}
+
 } // namespace
 
 namespace weld_page {
@@ -202,7 +235,7 @@ public:
         column->setContentsMargins(16, 16, 16, 16);
         column->setSpacing(0);
         QLabel *name = boldLabel(22, QFont::Black);
-        name->setText(m.name);
+        name->setText(shownDesignation(m.name, localizationController().locale().languageCode == u"ar"));
         column->addWidget(name);
         column->addSpacing(6);
         QLabel *group = ui::resultLabel();
@@ -550,8 +583,8 @@ void WeldingFillerGuideScreen::retranslate()
         procTexts << shortLabel(l, p);
     m_procDrop->setItemTexts(procTexts);
     m_procInfo->setLabel(l.weld_process_info_tooltip());
-    m_fieldSwitch->setText(l.weld_field_mode() + u"\n"_qs + l.weld_field_mode_desc());
-    m_fieldSwitch->setAccessibleName(l.weld_field_mode());
+    m_fieldSwitch->setText(l.weld_field_mode());
+    m_fieldModeDesc->setText(l.weld_field_mode_desc());
     m_selectFromLeft->setText(l.weld_select_from_left());
     m_disclaimer->setText(l.weld_disclaimer_short());
 
@@ -570,8 +603,8 @@ void WeldingFillerGuideScreen::retranslate()
     m_smawDiaDrop->setLabel(l.weld_diameter_mm());
     m_smawNote->setText(l.weld_smaw_note());
     m_gtawTitle->setText(l.weld_gtaw_title());
-    m_acSwitch->setText(l.weld_ac_aluminum() + u"\n"_qs + l.weld_off_is_dcen());
-    m_acSwitch->setAccessibleName(l.weld_ac_aluminum());
+    m_acSwitch->setText(l.weld_ac_aluminum());
+    m_acDesc->setText(l.weld_off_is_dcen());
     m_tungstenDrop->setLabel(l.weld_tungsten_dia());
     m_gtawNote->setText(l.weld_gtaw_note());
     m_tinyTitle->setText(l.weld_tiny_notes_title());
@@ -798,14 +831,14 @@ QWidget *WeldingFillerGuideScreen::buildMaterialTab()
             [this] { showProcessHelp(m_procFilter.value_or(WeldProcess::gtaw)); });
     pickerRow->addWidget(info, 0, Qt::AlignBottom);
     header->addCell(pickerCell);
-    m_fieldSwitch = new ui::Switch;
+    m_fieldSwitch = new RowSwitch;
     m_fieldSwitch->setCheckable(true);
     m_fieldSwitch->setTextSide(ui::Switch::TextSide::Before);
     connect(m_fieldSwitch, &QAbstractButton::toggled, this, [this](bool on) {
         m_fieldMode = on;
         refreshList();
     });
-    header->addCell(m_fieldSwitch);
+    header->addCell(switchTile(m_fieldSwitch, &m_fieldModeDesc));
     column->addWidget(header);
     column->addSpacing(10);
 
@@ -833,7 +866,8 @@ QWidget *WeldingFillerGuideScreen::buildMaterialTab()
     m_disclaimer->setAlignment(Qt::AlignCenter);
     m_disclaimer->setContentsMargins(0, 6, 0, 0);
     column->addWidget(m_disclaimer);
-    row->addWidget(m_listColumn, 1);
+    m_listColumn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(m_listColumn, 1, Qt::AlignHCenter);
 
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::VLine);
@@ -903,6 +937,7 @@ void WeldingFillerGuideScreen::refreshList()
     clearLayout(m_listLayout);
     const QString selectedId = selected() ? selected()->id : QString();
     const QColor starColor = theme::toColor(0xFFFFB300);
+    const bool rtl = currentCode() == u"ar";
     for (const BaseMaterial *m : filtered()) {
         auto *row = new MaterialRow(
             indexOf(m), [this](int i) { openDetails(m_db->materials[i]); },
@@ -910,7 +945,8 @@ void WeldingFillerGuideScreen::refreshList()
         const bool fav = m_favs.contains(m->id);
         row->setLeadingIcon(ui::Icon::material(fav ? u"star" : u"star_border"),
                             fav ? starColor : theme::colors().onSurfaceVariant);
-        row->setTitle(m->name);
+        row->setTitle(shownDesignation(m->name, rtl));
+        row->setAccessibleName(m->name);
         row->setSubtitle(m_fieldMode ? QString() : m->group);
         if (m_fieldMode)
             row->setContentsMargins(0, -4, 0, -4);
@@ -956,8 +992,9 @@ void WeldingFillerGuideScreen::updateWideLayout()
     if (m_wide) {
         m_listColumn->setFixedWidth(460);
     } else {
+        // Alone on the tab: the page's centred column.
         m_listColumn->setMinimumWidth(0);
-        m_listColumn->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_listColumn->setMaximumWidth(760);
     }
     m_divider->setVisible(m_wide);
     m_detailsArea->setVisible(m_wide);
@@ -1056,7 +1093,8 @@ void WeldingFillerGuideScreen::openMaterialDialog(bool favourites)
             rows->addWidget(ui::divider());
         const BaseMaterial &m = m_db->materials[listed[i]];
         auto *tile = new ui::ListTile;
-        tile->setTitle(m.name);
+        tile->setTitle(shownDesignation(m.name, currentCode() == u"ar"));
+        tile->setAccessibleName(m.name);
         tile->setSubtitle(m.group);
         tile->setTrailingWidget(new ui::Chevron(theme::colors().onSurfaceVariant));
         const int index = listed[i];
@@ -1218,7 +1256,7 @@ void WeldingFillerGuideScreen::refreshDissimilar()
     QList<ui::DropDown::Item> items;
     if (m_db)
         for (int i = 0; i < m_db->materials.size(); ++i)
-            items.append({m_db->materials[i].name, i});
+            items.append({shownDesignation(m_db->materials[i].name, currentCode() == u"ar"), i});
     for (auto [drop, group, index] : {std::tuple{m_pickA, m_groupA, m_matA}, std::tuple{m_pickB, m_groupB, m_matB}}) {
         const QSignalBlocker block(drop);
         drop->setItems(items);
@@ -1357,14 +1395,14 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
     ui::Card *gtaw = calcCard(&m_gtawTitle);
     auto *gtawFields = new ui::FormGrid(kSideBySideFrom);
     ui::Card *switchCard = outlinedCard();
-    m_acSwitch = new ui::Switch;
+    m_acSwitch = new RowSwitch;
     m_acSwitch->setCheckable(true);
     m_acSwitch->setTextSide(ui::Switch::TextSide::Before);
     connect(m_acSwitch, &QAbstractButton::toggled, this, [this](bool on) {
         m_useAc = on;
         refreshMachine();
     });
-    switchCard->contentLayout()->addWidget(m_acSwitch);
+    switchCard->contentLayout()->addWidget(switchTile(m_acSwitch, &m_acDesc));
     gtawFields->addCell(switchCard);
     m_tungstenDrop = new ui::DropDown;
     for (double d : {1.0, 1.6, 2.4, 3.2, 4.0})

@@ -157,6 +157,7 @@ private:
     ui::DropDown *m_procDrop = nullptr;
     ui::IconButton *m_procInfo = nullptr;
     ui::Switch *m_fieldSwitch = nullptr;
+    QLabel *m_fieldModeDesc = nullptr;
     QPushButton *m_favsChip = nullptr;
     QPushButton *m_recentsChip = nullptr;
     QVBoxLayout *m_listLayout = nullptr;
@@ -187,6 +188,7 @@ private:
     QLabel *m_smawNote = nullptr;
     QLabel *m_gtawTitle = nullptr;
     ui::Switch *m_acSwitch = nullptr;
+    QLabel *m_acDesc = nullptr;
     ui::DropDown *m_tungstenDrop = nullptr;
     QLabel *m_tigRange = nullptr;
     QLabel *m_gtawNote = nullptr;
