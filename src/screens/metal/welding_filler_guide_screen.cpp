@@ -392,6 +392,17 @@ private:
 using weld_page::DetailsPane;
 using weld_page::MaterialRow;
 
+namespace {
+
+void markFavourite(MaterialRow *row, bool favourite)
+{
+    static const QColor star = theme::toColor(0xFFFFB300);
+    row->setLeadingIcon(ui::Icon::material(favourite ? u"star" : u"star_border"),
+                        favourite ? star : theme::colors().onSurfaceVariant);
+}
+
+} // namespace
+
 // ---- Model helpers --------------------------------------------------------------------------
 
 std::optional<WeldingFillerGuideScreen::Range> WeldingFillerGuideScreen::smawRange(const QString &electrode,
@@ -936,20 +947,19 @@ void WeldingFillerGuideScreen::refreshList()
     m_rows.clear();
     clearLayout(m_listLayout);
     const QString selectedId = selected() ? selected()->id : QString();
-    const QColor starColor = theme::toColor(0xFFFFB300);
     const bool rtl = currentCode() == u"ar";
     for (const BaseMaterial *m : filtered()) {
         auto *row = new MaterialRow(
             indexOf(m), [this](int i) { openDetails(m_db->materials[i]); },
             [this](int i) { toggleFav(m_db->materials[i].id); });
-        const bool fav = m_favs.contains(m->id);
-        row->setLeadingIcon(ui::Icon::material(fav ? u"star" : u"star_border"),
-                            fav ? starColor : theme::colors().onSurfaceVariant);
+        markFavourite(row, m_favs.contains(m->id));
         row->setTitle(shownDesignation(m->name, rtl));
         row->setAccessibleName(m->name);
         row->setSubtitle(m_fieldMode ? QString() : m->group);
+        // Field mode: dense rows.
         if (m_fieldMode)
-            row->setContentsMargins(0, -4, 0, -4);
+            if (QMargins m = row->layout()->contentsMargins(); m.top() > 2)
+                row->layout()->setContentsMargins(m.left(), 2, m.right(), 2);
         row->setSelectedRow(selected() && m->id == selectedId);
         QFrame *line = ui::divider();
         m_listLayout->addWidget(row);
@@ -996,6 +1006,9 @@ void WeldingFillerGuideScreen::updateWideLayout()
         m_listColumn->setMinimumWidth(0);
         m_listColumn->setMaximumWidth(760);
     }
+    auto *row = static_cast<QBoxLayout *>(m_listColumn->parentWidget()->layout());
+    row->setStretchFactor(m_listColumn, m_wide ? 0 : 1);
+    row->setAlignment(m_listColumn, m_wide ? Qt::Alignment() : Qt::AlignHCenter);
     m_divider->setVisible(m_wide);
     m_detailsArea->setVisible(m_wide);
 }
@@ -1040,7 +1053,13 @@ void WeldingFillerGuideScreen::toggleFav(const QString &id)
     platform::Preferences &store = platform::preferences();
     if (!m_favs.remove(id))
         m_favs.insert(id);
-    refreshMaterialTab();
+    // The rows stay (one of them may be under the pressed mouse): only their stars change.
+    const AppLocalizations &l = AppLocalizations::of();
+    m_favsChip->setText(u"⭐ "_qs + l.weld_favorites() + u" ("_qs + QString::number(m_favs.size()) + u")"_qs);
+    for (MaterialRow *row : m_rows)
+        markFavourite(row, m_favs.contains(m_db->materials[row->index()].id));
+    if (m_pane)
+        m_pane->setFavourite(m_favs.contains(m_pane->materialId()));
     if (m_sheetPane)
         m_sheetPane->setFavourite(m_favs.contains(m_sheetPane->materialId()));
     QStringList sorted(m_favs.begin(), m_favs.end());

@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTest>
 
 using welding::WeldProcess;
 using welding::WeldingRepo;
@@ -534,4 +535,33 @@ TEST(WeldingFallback, AdviceByGroupAndName)
     EXPECT_EQ(advice.recs[1].alternatives, (QStringList{u"E312-16"_qs, u"ENiCrFe-3 (82)"_qs, u"ENiCrMo-3 (625)"_qs}));
     EXPECT_EQ(advice.recs[0].why, l.weld_fallback_ss_to_cs_why_gtaw());
     screen_test::setLanguage(u"tr"_qs);
+}
+
+TEST_F(WeldingGuideTest, RowsTapLongPressAndFieldMode)
+{
+    FakeAssets assets(sampleDb());
+    WeldingFillerGuideScreen *s = open(979);
+    auto *row = testing_ui::find<ui::ListTile>(s, u"S235JR"_qs);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->subtitle(), u"carbon_steel");
+    // A long press toggles the favourite and opens nothing.
+    QTest::mousePress(row, Qt::LeftButton);
+    testing_ui::settle(700);
+    QTest::mouseRelease(row, Qt::LeftButton);
+    testing_ui::settle();
+    EXPECT_TRUE(s->favourites().contains(u"s235"_qs));
+    EXPECT_FALSE(s->window()->findChild<ui::BottomSheet *>(u"weldDetailsSheet"_qs));
+    EXPECT_TRUE(s->recents().isEmpty());
+    // A tap opens the details: on a narrow window in a sheet.
+    row = testing_ui::find<ui::ListTile>(s, u"S235JR"_qs);
+    QTest::mouseClick(row, Qt::LeftButton);
+    testing_ui::settle();
+    EXPECT_EQ(s->recents(), QStringList{u"s235"_qs});
+    EXPECT_TRUE(s->window()->findChild<ui::BottomSheet *>(u"weldDetailsSheet"_qs));
+    // Field mode leaves the group out.
+    ASSERT_TRUE(testing_ui::press(s, u"Field mode"_qs));
+    EXPECT_TRUE(s->fieldMode());
+    testing_ui::settle();
+    row = testing_ui::find<ui::ListTile>(s, u"S235JR"_qs);
+    EXPECT_TRUE(row->subtitle().isEmpty());
 }
