@@ -30,14 +30,16 @@ std::optional<QString> textForm(const QJsonValue &value)
     return std::nullopt;
 }
 
-QList<FillerRec> recList(const QJsonValue &value)
+// The records of an array's object elements; anything else gives none.
+template<class Record>
+QList<Record> records(const QJsonValue &value)
 {
-    QList<FillerRec> out;
+    QList<Record> out;
     if (!value.isArray())
         return out;
     for (const QJsonValue &element : value.toArray())
         if (element.isObject())
-            out.append(FillerRec::fromJson(element.toObject()));
+            out.append(Record::fromJson(element.toObject()));
     return out;
 }
 
@@ -150,7 +152,7 @@ BaseMaterial BaseMaterial::fromJson(const QJsonObject &json)
     m.group = textValue(json.value(u"group"));
     m.aliases = stringList(json.value(u"aliases"));
     m.cautions = stringList(json.value(u"cautions"));
-    m.recs = recList(json.value(u"recs"));
+    m.recs = records<FillerRec>(json.value(u"recs"));
     return m;
 }
 
@@ -178,7 +180,7 @@ WeldingRule WeldingRule::fromJson(const QJsonObject &json)
     r.a = stringList(json.value(u"a"));
     r.b = stringList(json.value(u"b"));
     r.notes = textValue(json.value(u"notes"));
-    r.recs = recList(json.value(u"recs"));
+    r.recs = records<FillerRec>(json.value(u"recs"));
     return r;
 }
 
@@ -195,18 +197,7 @@ bool WeldingRule::matches(const BaseMaterial &x, const BaseMaterial &y) const
 
 WeldingDb WeldingDb::fromJson(const QJsonObject &json)
 {
-    WeldingDb db;
-    const QJsonValue materials = json.value(u"materials");
-    if (materials.isArray())
-        for (const QJsonValue &element : materials.toArray())
-            if (element.isObject())
-                db.materials.append(BaseMaterial::fromJson(element.toObject()));
-    const QJsonValue rules = json.value(u"rules");
-    if (rules.isArray())
-        for (const QJsonValue &element : rules.toArray())
-            if (element.isObject())
-                db.rules.append(WeldingRule::fromJson(element.toObject()));
-    return db;
+    return {records<BaseMaterial>(json.value(u"materials")), records<WeldingRule>(json.value(u"rules"))};
 }
 
 const WeldingRule *WeldingDb::findRule(const BaseMaterial &x, const BaseMaterial &y) const

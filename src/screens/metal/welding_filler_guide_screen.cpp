@@ -196,6 +196,12 @@ public:
     }
 };
 
+// "⭐ Favorites (3)", "🕘 Recents (2)".
+QString listTitle(bool favourites, const QString &word, int count)
+{
+    return (favourites ? u"⭐ "_qs : u"🕘 "_qs) + word + u" ("_qs + QString::number(count) + u")"_qs;
+}
+
 // A switch row with its subtitle in small dimmed text below it.
 QWidget *switchTile(ui::Switch *toggle, QLabel **subtitle)
 {
@@ -934,8 +940,8 @@ void WeldingFillerGuideScreen::refreshMaterialTab()
         const QSignalBlocker block(m_fieldSwitch);
         m_fieldSwitch->setChecked(m_fieldMode);
     }
-    m_favsChip->setText(u"⭐ "_qs + l.weld_favorites() + u" ("_qs + QString::number(m_favs.size()) + u")"_qs);
-    m_recentsChip->setText(u"🕘 "_qs + l.weld_recents() + u" ("_qs + QString::number(m_recents.size()) + u")"_qs);
+    m_favsChip->setText(listTitle(true, l.weld_favorites(), int(m_favs.size())));
+    m_recentsChip->setText(listTitle(false, l.weld_recents(), int(m_recents.size())));
     refreshList();
     refreshDetails();
 }
@@ -1043,8 +1049,7 @@ void WeldingFillerGuideScreen::pushRecent(const QString &id)
     m_recents.prepend(id);
     while (m_recents.size() > kMaxRecents)
         m_recents.removeLast();
-    const AppLocalizations &l = AppLocalizations::of();
-    m_recentsChip->setText(u"🕘 "_qs + l.weld_recents() + u" ("_qs + QString::number(m_recents.size()) + u")"_qs);
+    m_recentsChip->setText(listTitle(false, AppLocalizations::of().weld_recents(), int(m_recents.size())));
     store.setStringList(platform::PrefKey::WeldRecent, m_recents);
 }
 
@@ -1054,8 +1059,7 @@ void WeldingFillerGuideScreen::toggleFav(const QString &id)
     if (!m_favs.remove(id))
         m_favs.insert(id);
     // The rows stay (one of them may be under the pressed mouse): only their stars change.
-    const AppLocalizations &l = AppLocalizations::of();
-    m_favsChip->setText(u"⭐ "_qs + l.weld_favorites() + u" ("_qs + QString::number(m_favs.size()) + u")"_qs);
+    m_favsChip->setText(listTitle(true, AppLocalizations::of().weld_favorites(), int(m_favs.size())));
     for (MaterialRow *row : m_rows)
         markFavourite(row, m_favs.contains(m_db->materials[row->index()].id));
     if (m_pane)
@@ -1099,8 +1103,7 @@ void WeldingFillerGuideScreen::openMaterialDialog(bool favourites)
     }
     auto *dialog = new ui::Dialog(this);
     dialog->setObjectName(favourites ? u"weldFavouritesDialog"_qs : u"weldRecentsDialog"_qs);
-    dialog->setHeadline((favourites ? u"⭐ "_qs + l.weld_favorites() : u"🕘 "_qs + l.weld_recents()) + u" ("_qs
-                        + QString::number(listed.size()) + u")"_qs);
+    dialog->setHeadline(listTitle(favourites, favourites ? l.weld_favorites() : l.weld_recents(), int(listed.size())));
     auto *content = new QWidget;
     auto *rows = new QVBoxLayout(content);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -1358,6 +1361,21 @@ QString rangeLine(const AppLocalizations &l, const std::optional<WeldingFillerGu
 
 } // namespace
 
+ui::DropDown *WeldingFillerGuideScreen::diameterDrop(std::initializer_list<double> diameters, double *chosen)
+{
+    auto *drop = new ui::DropDown;
+    for (double d : diameters)
+        drop->addItem(core::toFixed(d, 1), d);
+    drop->setCurrentData(*chosen);
+    connect(drop, &ui::DropDown::currentIndexChanged, this, [this, drop, chosen] {
+        // A drop-down that reports no value leaves the choice as it is.
+        if (const QVariant v = drop->currentData(); v.isValid())
+            *chosen = v.toDouble();
+        refreshMachine();
+    });
+    return drop;
+}
+
 QWidget *WeldingFillerGuideScreen::buildMachineTab()
 {
     auto *column = new QWidget;
@@ -1393,16 +1411,7 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
         refreshMachine();
     });
     smawFields->addCell(m_electrodeDrop);
-    m_smawDiaDrop = new ui::DropDown;
-    for (double d : {1.6, 2.0, 2.5, 3.2, 4.0, 5.0})
-        m_smawDiaDrop->addItem(core::toFixed(d, 1), d);
-    m_smawDiaDrop->setCurrentData(m_smawDia);
-    connect(m_smawDiaDrop, &ui::DropDown::currentIndexChanged, this, [this] {
-        const QVariant v = m_smawDiaDrop->currentData();
-        if (v.isValid())
-            m_smawDia = v.toDouble();
-        refreshMachine();
-    });
+    m_smawDiaDrop = diameterDrop({1.6, 2.0, 2.5, 3.2, 4.0, 5.0}, &m_smawDia);
     smawFields->addCell(m_smawDiaDrop);
     smaw->contentLayout()->addWidget(smawFields);
     m_smawRange = ui::resultLabel(0, QFont::DemiBold);
@@ -1423,16 +1432,7 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
     });
     switchCard->contentLayout()->addWidget(switchTile(m_acSwitch, &m_acDesc));
     gtawFields->addCell(switchCard);
-    m_tungstenDrop = new ui::DropDown;
-    for (double d : {1.0, 1.6, 2.4, 3.2, 4.0})
-        m_tungstenDrop->addItem(core::toFixed(d, 1), d);
-    m_tungstenDrop->setCurrentData(m_tungstenDia);
-    connect(m_tungstenDrop, &ui::DropDown::currentIndexChanged, this, [this] {
-        const QVariant v = m_tungstenDrop->currentData();
-        if (v.isValid())
-            m_tungstenDia = v.toDouble();
-        refreshMachine();
-    });
+    m_tungstenDrop = diameterDrop({1.0, 1.6, 2.4, 3.2, 4.0}, &m_tungstenDia);
     gtawFields->addCell(m_tungstenDrop);
     gtaw->contentLayout()->addWidget(gtawFields);
     m_tigRange = ui::resultLabel(0, QFont::DemiBold);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -119,6 +120,7 @@ private:
     QWidget *buildMaterialTab();
     QWidget *buildDissimilarTab();
     QWidget *buildMachineTab();
+    ui::DropDown *diameterDrop(std::initializer_list<double> diameters, double *chosen);
 
     void refreshMaterialTab();
     void refreshList();
