@@ -693,7 +693,8 @@ void WeldingFillerGuideScreen::finishLoad(const QString &code, const std::shared
         m_sheet->dismiss();
     rebuild();
     // A change of language while the load ran was dropped by the guard: catch up with it now.
-    if (m_db && currentCode() != m_loadedLang)
+    // (Only then: a failed load in the current language is not tried again by itself.)
+    if (currentCode() != code)
         boot(currentCode());
 }
 

@@ -160,6 +160,28 @@ TEST_F(WeldingGuideTest, LanguageChangeDuringLoadReloadsInTheNewLanguage)
     for (ui::ListTile *tile : m_screen->findChildren<ui::ListTile *>())
         visibleRows += tile->isVisible();
     EXPECT_EQ(visibleRows, 3);
+    m_screen.reset();
+
+    // Also after a failed load; a failure in the current language is not retried by itself.
+    assets.missing = QStringList{u"assets/welding/welding_db_tr.json"_qs};
+    WeldingRepo::clearCache();
+    screen_test::setLanguage(u"tr"_qs);
+    m_screen = std::make_unique<WeldingFillerGuideScreen>();
+    m_screen->show();
+    switchLanguage(u"fr"_qs);
+    testing_ui::settle(300);
+    EXPECT_EQ(m_screen->loadedLanguage(), u"fr"_qs);
+    ASSERT_TRUE(m_screen->database());
+    EXPECT_FALSE(m_screen->loadError());
+    m_screen.reset();
+    WeldingRepo::clearCache();
+    screen_test::setLanguage(u"tr"_qs);
+    const int reads = assets.reads;
+    m_screen = std::make_unique<WeldingFillerGuideScreen>();
+    m_screen->show();
+    testing_ui::settle(300);
+    EXPECT_TRUE(m_screen->loadError());
+    EXPECT_EQ(assets.reads, reads + 1);
 }
 
 TEST_F(WeldingGuideTest, DutyCycleAndCurrentRanges)
