@@ -216,11 +216,19 @@ QWidget *switchTile(ui::Switch *toggle, QLabel **subtitle)
     return tile;
 }
 
-// Designations read left to right also on a right-to-left page ("254 SMO / 6Mo" keeps its
-// number in front): isolated while the page is Arabic.
+// Designations keep their own reading order on a right-to-left page ("254 SMO / 6Mo" keeps its
+// number in front, "Ar + 18% CO₂ (M21)" its brackets): isolated while the page is Arabic.
 QString shownDesignation(const QString &text, bool rightToLeft)
 {
-    return rightToLeft ? QChar(0x2066) + text + QChar(0x2069) : text;
+    return rightToLeft ? QChar(0x2068) + text + QChar(0x2069) : text;
+}
+
+QString shownList(const QStringList &texts, bool rightToLeft)
+{
+    QStringList shown;
+    for (const QString &t : texts)
+        shown << shownDesignation(t, rightToLeft);
+    return shown.join(u", "_qs);
 }
 
 } // namespace
@@ -237,11 +245,12 @@ public:
         : m_material(m)
     {
         const AppLocalizations &l = AppLocalizations::of();
+        const bool rtl = localizationController().locale().languageCode == u"ar";
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(16, 16, 16, 16);
         column->setSpacing(0);
         QLabel *name = boldLabel(22, QFont::Black);
-        name->setText(shownDesignation(m.name, localizationController().locale().languageCode == u"ar"));
+        name->setText(shownDesignation(m.name, rtl));
         column->addWidget(name);
         column->addSpacing(6);
         QLabel *group = ui::resultLabel();
@@ -302,12 +311,12 @@ public:
                 ui::Card *card = outlinedCard();
                 QVBoxLayout *c = card->contentLayout();
                 QLabel *aws = boldLabel(18);
-                aws->setText(r->aws);
+                aws->setText(shownDesignation(r->aws, rtl));
                 c->addWidget(aws);
                 if (showsGas(*r)) {
                     c->addSpacing(6);
                     QLabel *gas = ui::resultLabel();
-                    gas->setText(l.weld_gas() + u": "_qs + r->gas);
+                    gas->setText(l.weld_gas() + u": "_qs + shownDesignation(r->gas, rtl));
                     c->addWidget(gas);
                 }
                 c->addSpacing(8);
@@ -317,7 +326,7 @@ public:
                 if (!r->alternatives.isEmpty()) {
                     c->addSpacing(10);
                     QLabel *alt = ui::resultLabel();
-                    alt->setText(l.weld_alternatives() + u": "_qs + r->alternatives.join(u", "_qs));
+                    alt->setText(l.weld_alternatives() + u": "_qs + shownList(r->alternatives, rtl));
                     c->addWidget(alt);
                 }
                 column->addWidget(card);
@@ -1292,6 +1301,7 @@ void WeldingFillerGuideScreen::refreshDissimilar()
     }
 
     const PairAdvice advice = currentAdvice();
+    const bool rtl = currentCode() == u"ar";
     m_notes->setText(advice.notes);
     clearLayout(m_recCards);
     for (const FillerRec &r : advice.recs) {
@@ -1301,7 +1311,7 @@ void WeldingFillerGuideScreen::refreshDissimilar()
         auto *titleRow = new QHBoxLayout;
         titleRow->setSpacing(8);
         QLabel *title = boldLabel(15);
-        title->setText(processLabel(l, r.process) + u" — "_qs + r.aws);
+        title->setText(processLabel(l, r.process) + u" — "_qs + shownDesignation(r.aws, rtl));
         titleRow->addWidget(title, 1);
         ui::Chip *chip = actionChip(welding::canonicalText(r.process));
         chip->setFocusPolicy(Qt::NoFocus);
@@ -1310,7 +1320,7 @@ void WeldingFillerGuideScreen::refreshDissimilar()
         const QString gas = r.gas.trimmed();
         if (!gas.isEmpty() && gas != u"-" && gas.toLower() != u"n/a") {
             QLabel *g = ui::resultLabel();
-            g->setText(l.weld_gas() + u": "_qs + gas);
+            g->setText(l.weld_gas() + u": "_qs + shownDesignation(gas, rtl));
             c->addWidget(g);
         }
         QLabel *why = dimLabel(ui::resultLabel());
@@ -1322,7 +1332,7 @@ void WeldingFillerGuideScreen::refreshDissimilar()
                 alternatives << a;
         if (!alternatives.isEmpty()) {
             QLabel *alt = dimLabel(ui::resultLabel());
-            alt->setText(l.weld_alternatives() + u": "_qs + alternatives.join(u", "_qs));
+            alt->setText(l.weld_alternatives() + u": "_qs + shownList(alternatives, rtl));
             c->addWidget(alt);
         }
         m_recCards->addWidget(card);
