@@ -88,7 +88,7 @@ MATERIALS = [
       ["P11", "A335 P11", "T11", "F11", "A387 Gr.11", "13CrMo4-5", "1.7335"],
       ["c_p11", "c_lowh"],
       [r("GTAW", "ER80S-B2", GAS_AR, "w_crmo", ["EN ISO 21952-A: W CrMo1Si"]),
-       r("SMAW", "E8018-B2", NONE, "w_crmo", ["E7018-A1 (P1)"]),
+       r("SMAW", "E8018-B2", NONE, "w_crmo", ["E8016-B2"]),
        r("GMAW", "ER80S-B2", GAS_M21, "w_crmo")]),
     m("p22", "2.25Cr-1Mo / ASTM A335 P22", "crmo",
       ["P22", "A335 P22", "T22", "F22", "A387 Gr.22", "10CrMo9-10", "1.7380"],
