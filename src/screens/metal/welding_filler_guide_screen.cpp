@@ -1291,7 +1291,12 @@ void WeldingFillerGuideScreen::refreshDissimilar()
             items.append({shownDesignation(m_db->materials[i].name, currentCode() == u"ar"), i});
     for (auto [drop, group, index] : {std::tuple{m_pickA, m_groupA, m_matA}, std::tuple{m_pickB, m_groupB, m_matB}}) {
         const QSignalBlocker block(drop);
-        drop->setItems(items);
+        // New items only after a load or a language change, never while a choice is signalled.
+        bool same = drop->count() == items.size();
+        for (int i = 0; same && i < items.size(); ++i)
+            same = drop->combo()->itemText(i) == items[i].first;
+        if (!same)
+            drop->setItems(items);
         if (index >= 0)
             drop->setCurrentData(index);
         else
