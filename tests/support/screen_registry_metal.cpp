@@ -3,6 +3,7 @@
 #include "screens/metal/metal_mekanik_screen.h"
 #include "screens/metal/torque_tables_screen.h"
 #include "screens/metal/weight_calculator_screen.h"
+#include "screens/metal/welding_filler_guide_screen.h"
 #include "screens/metal/wrench_thread_all_in_one_screen.h"
 
 namespace testing_ui {
@@ -13,6 +14,7 @@ void addMetalScreens(ScreenTable &table)
         {u"MetalMekanikScreen"_qs, [] { return new MetalMekanikScreen; }},
         {u"TorqueTablesScreen"_qs, [] { return new TorqueTablesScreen; }},
         {u"WeightCalculatorScreen"_qs, [] { return new WeightCalculatorScreen; }},
+        {u"WeldingFillerGuideScreen"_qs, [] { return new WeldingFillerGuideScreen; }},
         {u"WrenchThreadAllInOneScreen"_qs, [] { return new WrenchThreadAllInOneScreen; }},
     });
 }

@@ -2,6 +2,7 @@
 
 #include "screens/metal/torque_tables_screen.h"
 #include "screens/metal/weight_calculator_screen.h"
+#include "screens/metal/welding_filler_guide_screen.h"
 #include "screens/metal/wrench_thread_all_in_one_screen.h"
 
 #include "ui/theme/theme.h"
@@ -22,7 +23,7 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::metal_menu_metallurgy, ui::Icon::material(u"shield_outlined"),
          theme::toColor(0xFFE040FB), {}},
         {&AppLocalizations::metal_menu_welding_assistant, ui::Icon::material(u"architecture"),
-         theme::toColor(0xFF536DFE), {}},
+         theme::toColor(0xFF536DFE), [] { return new WeldingFillerGuideScreen; }},
     };
 }
 

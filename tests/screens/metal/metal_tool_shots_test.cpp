@@ -3,6 +3,7 @@
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "screens/metal/torque_tables_screen.h"
 #include "screens/metal/weight_calculator_screen.h"
+#include "screens/metal/welding_filler_guide_screen.h"
 #include "screens/metal/wrench_thread_all_in_one_screen.h"
 #include "support/tool_shots.h"
 #include "ui/expansion_tile.h"
@@ -64,4 +65,15 @@ TEST(MetalToolShots, DISABLED_WrenchThreadThread)
         testing_ui::typeAt(s, 3, u"1.5"_qs);
         testing_ui::pressAt(s, 2);
     });
+}
+
+TEST(MetalToolShots, DISABLED_WeldingFillerGuide)
+{
+    for (int tab = 0; tab < 3; ++tab)
+        shoot(u"WeldingFillerGuide"_qs + QString::number(tab), [] { return new WeldingFillerGuideScreen; },
+              [tab](ui::ToolScreen *s) {
+                  testing_ui::settle(1500);
+                  static_cast<WeldingFillerGuideScreen *>(s)->setCurrentTab(tab);
+                  testing_ui::settle(100);
+              });
 }
