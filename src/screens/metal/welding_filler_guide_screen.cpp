@@ -26,7 +26,7 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
-#include "welding/welding_repo.h"
+#include "screens/metal/welding_repo.h"
 
 #include <QDebug>
 #include <QFrame>

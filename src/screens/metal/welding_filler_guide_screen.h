@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/tool_screen.h"
-#include "welding/welding_models.h"
+#include "screens/metal/welding_models.h"
 
 #include <QList>
 #include <QPointer>

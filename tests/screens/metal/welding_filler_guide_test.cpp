@@ -11,7 +11,7 @@
 #include "ui/modal_layer.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
-#include "welding/welding_repo.h"
+#include "screens/metal/welding_repo.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

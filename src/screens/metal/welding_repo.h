@@ -1,6 +1,6 @@
 #pragma once
 
-#include "welding/welding_models.h"
+#include "screens/metal/welding_models.h"
 
 #include <QByteArray>
 #include <QString>

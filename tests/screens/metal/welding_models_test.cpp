@@ -1,5 +1,5 @@
-#include "welding/welding_models.h"
-#include "welding/welding_repo.h"
+#include "screens/metal/welding_models.h"
+#include "screens/metal/welding_repo.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

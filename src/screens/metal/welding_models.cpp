@@ -1,4 +1,4 @@
-#include "welding/welding_models.h"
+#include "screens/metal/welding_models.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

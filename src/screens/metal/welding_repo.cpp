@@ -1,4 +1,4 @@
-#include "welding/welding_repo.h"
+#include "screens/metal/welding_repo.h"
 
 #include <QDebug>
 #include <QFile>
