@@ -294,6 +294,28 @@ protected:
     }
 };
 
+// A value that may read left to right (a tag, a number) kept at the page's side.
+class ValueLabel : public QLabel
+{
+public:
+    explicit ValueLabel(const QString &text)
+    {
+        setWordWrap(true);
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        ui::alignToPageSide(this);
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::LayoutDirectionChange)
+            ui::alignToPageSide(this);
+    }
+};
+
 QString gapValue(const std::optional<double> &v, const QString &absent)
 {
     return v ? core::toFixed(*v, 2) : absent;
@@ -917,9 +939,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::recordCard(const BjiRecord &r, const 
         QLabel *k = styledLabel(0, QFont::Bold, theme::colors().primary);
         k->setText(label);
         k->setFixedWidth(120);
-        QLabel *v = ui::plainLabel();
-        v->setText(value.isEmpty() ? u"-"_qs : value);
-        v->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto *v = new ValueLabel(value.isEmpty() ? u"-"_qs : value);
         layout->addWidget(k, 0, Qt::AlignTop);
         layout->addWidget(v, 1);
         content->addWidget(row);
