@@ -316,6 +316,14 @@ protected:
     }
 };
 
+// Break chances after the arrows of a pass sequence ("30%-->60%-->100%"), which holds no space.
+QString withArrowBreaks(QString text)
+{
+    text.replace(u"-->"_qs, u"-->\u200B"_qs);
+    text.replace(u"\u2192"_qs, u"\u2192\u200B"_qs);
+    return text;
+}
+
 QString gapValue(const std::optional<double> &v, const QString &absent)
 {
     return v ? core::toFixed(*v, 2) : absent;
@@ -604,8 +612,11 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildChecklistAndForm()
     auto *gaps = new QHBoxLayout;
     gaps->setSpacing(8);
     for (Field f : {GapTop, GapRight, GapBottom, GapLeft}) {
-        field(f)->setMinimumWidth(0);
-        field(f)->edit()->setMinimumWidth(0);
+        // Four to a row also on a phone: the fields share the width whatever their hints.
+        QSizePolicy policy = field(f)->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        field(f)->setSizePolicy(policy);
+        field(f)->edit()->setMinimumWidth(1);
         gaps->addWidget(field(f), 1, Qt::AlignTop);
     }
     jobBody->addLayout(gaps);
@@ -711,7 +722,7 @@ void FlangeBoltedJointIntegrityScreen::retranslateForm(const AppLocalizations &l
     for (const ChecklistItem &item : checklistAllItems()) {
         const QString id = QString::fromUtf16(item.id);
         const QString title = (l.*item.title)();
-        m_checkTitles.value(id)->setText(title);
+        m_checkTitles.value(id)->setText(withArrowBreaks(title));
         m_checkBoxes.value(id)->setAccessibleName(title);
         if (QLabel *hint = m_checkHints.value(id)) {
             hint->setText((l.*item.hint)());
@@ -930,6 +941,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::recordCard(const BjiRecord &r, const 
     card->contentLayout()->addWidget(tile);
 
     QVBoxLayout *content = tile->contentLayout();
+    content->setContentsMargins(4, 4, 4, 12);
     content->setSpacing(6);
     const auto kv = [content](const QString &label, const QString &value) {
         auto *row = new QWidget;
@@ -937,7 +949,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::recordCard(const BjiRecord &r, const 
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(10);
         QLabel *k = styledLabel(0, QFont::Bold, theme::colors().primary);
-        k->setText(label);
+        k->setText(ui::breakableWords(label));
         k->setFixedWidth(120);
         auto *v = new ValueLabel(value.isEmpty() ? u"-"_qs : value);
         layout->addWidget(k, 0, Qt::AlignTop);
@@ -960,7 +972,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::recordCard(const BjiRecord &r, const 
     kv(l.flange_bji_field_notes(), r.notes);
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    buttons->setSpacing(4);
     auto *pdfButton = new ui::WrapButton(ui::escapeMnemonic(l.flange_bji_btn_pdf()));
     ui::setButtonVariant(pdfButton, ui::ButtonVariant::Outlined);
     pdfButton->setIcon(ui::Icon::material(u"picture_as_pdf").toIcon(18, theme::colors().primary));

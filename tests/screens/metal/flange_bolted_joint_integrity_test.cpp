@@ -8,6 +8,7 @@
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 #include "platform/temp_folder.h"
+#include "support/layout_check.h"
 #include "support/screen_fixture.h"
 #include "ui/chip.h"
 #include "ui/expansion_tile.h"
@@ -629,4 +630,32 @@ TEST_F(FlangeScreenTest, EmptyChecklistPrintsZeroOfZero)
     EXPECT_TRUE(lines.contains(l().flange_bji_pdf_lbl_critical() + u" NO"_qs));
     for (const QString &line : lines)
         EXPECT_FALSE(line.endsWith(u" OK"_qs)) << line.toStdString();
+}
+
+// The registry walk sees the first tab only: every tab here, opened out, with a stored record.
+TEST_F(FlangeScreenTest, EveryTabFitsEveryWidthInEveryLanguage)
+{
+    reopenWith(kStoredRecord);
+    testing_ui::press(screen, l().flange_bji_calc_btn());
+    for (ui::ExpansionTile *t : screen->findChildren<ui::ExpansionTile *>())
+        t->setExpanded(true);
+    QStringList problems;
+    for (const QString &language : {u"ar"_qs, u"az"_qs, u"de"_qs, u"en"_qs, u"es"_qs, u"fr"_qs, u"hi"_qs, u"it"_qs,
+                                    u"ru"_qs, u"tr"_qs, u"uk"_qs, u"zh"_qs}) {
+        switchLanguage(language);
+        screen->setLayoutDirection(language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+        for (ui::ExpansionTile *t : screen->recordTiles())
+            t->setExpanded(true);
+        for (int tabIndex = 0; tabIndex < 6; ++tabIndex) {
+            tab(tabIndex);
+            for (int width : {360, 800, 1400}) {
+                screen->resize(width, 800);
+                testing_ui::settle();
+                for (const QString &p : testing_ui::layoutProblems(screen))
+                    problems << u"[%1, tab %2, %3 px] %4"_qs.arg(language).arg(tabIndex).arg(width).arg(p);
+            }
+        }
+    }
+    screen->setLayoutDirection(Qt::LeftToRight);
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.mid(0, 60).join(u'\n'));
 }
