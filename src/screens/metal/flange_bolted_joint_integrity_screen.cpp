@@ -20,6 +20,7 @@
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
@@ -369,6 +370,7 @@ FlangeBoltedJointIntegrityScreen::FlangeBoltedJointIntegrityScreen(QWidget *pare
                           buildStandards()})
         m_pages->addWidget(ui::centredScrollPage(this, page, 760));
     connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    ui::swipeBetweenTabs(m_pages, m_tabs);
     setPage({m_appBar, m_tabs}, m_pages);
 
     retranslate();
@@ -617,7 +619,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildChecklistAndForm()
         policy.setHorizontalPolicy(QSizePolicy::Ignored);
         field(f)->setSizePolicy(policy);
         field(f)->edit()->setMinimumWidth(1);
-        gaps->addWidget(field(f), 1, Qt::AlignTop);
+        gaps->addWidget(field(f), 1, Qt::AlignBottom);
     }
     jobBody->addLayout(gaps);
     jobBody->addWidget(grid({Lubricant, FinalTorque, Pattern, Passes, ToolId, ToolCal, TestMethod, Result}));

@@ -23,7 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
 
 #include <cmath>
@@ -658,4 +660,23 @@ TEST_F(FlangeScreenTest, EveryTabFitsEveryWidthInEveryLanguage)
     }
     screen->setLayoutDirection(Qt::LeftToRight);
     EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.mid(0, 60).join(u'\n'));
+}
+
+TEST_F(FlangeScreenTest, SwipingMovesBetweenTheTabs)
+{
+    const auto swipe = [this](int dx) {
+        QWidget *page = screen->findChild<QStackedWidget *>()->currentWidget();
+        const QPoint from(page->width() / 2, 60);
+        QTest::mousePress(page, Qt::LeftButton, {}, from);
+        QTest::mouseMove(page, from + QPoint(dx, 0));
+        QTest::mouseRelease(page, Qt::LeftButton, {}, from + QPoint(dx, 0));
+        testing_ui::settle();
+    };
+    swipe(-200);
+    EXPECT_EQ(screen->tabBar()->currentIndex(), Screen::FaultsTab);
+    swipe(-200);
+    swipe(-200);
+    EXPECT_EQ(screen->tabBar()->currentIndex(), Screen::ChecklistTab);
+    swipe(200);
+    EXPECT_EQ(screen->tabBar()->currentIndex(), Screen::CalcTab);
 }
