@@ -49,6 +49,12 @@ void Card::setBorderColor(const QColor &color)
     update();
 }
 
+void Card::setBorderWidth(qreal width)
+{
+    m_borderWidth = qMax<qreal>(0, width);
+    update();
+}
+
 void Card::setPadding(int padding)
 {
     setPadding(padding, padding, padding, padding);
@@ -92,9 +98,17 @@ void Card::paintEvent(QPaintEvent *)
     p.fillPath(path, m_color);
     if (m_clickable && (m_hovered || m_pressed))
         p.fillPath(path, QColor(0, 0, 0, m_pressed ? 20 : 10));
-    if (m_border.isValid()) {
-        p.setPen(QPen(m_border, 1));
-        p.drawPath(path);
+    if (m_border.isValid() && m_borderWidth > 0) {
+        if (m_borderWidth <= 1) {
+            p.setPen(QPen(m_border, m_borderWidth));
+            p.drawPath(path);
+        } else {
+            // A wider border grows inwards, so the shape keeps its outline.
+            const qreal inset = m_borderWidth / 2;
+            p.setPen(QPen(m_border, m_borderWidth));
+            p.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), qMax<qreal>(0, m_radius - inset),
+                              qMax<qreal>(0, m_radius - inset));
+        }
     }
     if (m_clickable && hasFocus()) {
         p.setPen(QPen(theme::colors().primary, 2));
