@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -898,6 +899,11 @@ void FlangeBoltedJointIntegrityScreen::shareJson(const BjiRecord &record)
 
 void FlangeBoltedJointIntegrityScreen::rebuildRecords()
 {
+    // Cards that were open stay open.
+    QSet<QString> open;
+    for (int i = 0; i < m_recordTiles.size(); ++i)
+        if (m_recordTiles[i]->isExpanded())
+            open.insert(m_recordTiles[i]->property("recordId").toString());
     clearLayout(m_recordsColumn, true);
     m_recordTiles.clear();
     const AppLocalizations &l = AppLocalizations::of();
@@ -920,8 +926,11 @@ void FlangeBoltedJointIntegrityScreen::rebuildRecords()
         return;
     }
     m_recordsColumn->addWidget(disclaimerCard(false));
-    for (const flange::RecordList::Entry &e : m_records.entries)
+    for (const flange::RecordList::Entry &e : m_records.entries) {
         m_recordsColumn->addWidget(recordCard(e.record, l));
+        m_recordTiles.last()->setProperty("recordId", e.record.id);
+        m_recordTiles.last()->setExpanded(open.contains(e.record.id));
+    }
     QLabel *note = mutedLabel();
     note->setText(l.flange_bji_records_note());
     m_recordsColumn->addWidget(note);

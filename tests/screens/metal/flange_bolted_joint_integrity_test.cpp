@@ -473,6 +473,8 @@ TEST_F(FlangeScreenTest, ShowsStoredRecordsAndKeepsThemWholeOnDelete)
     EXPECT_TRUE(testing_ui::showsText(screen, l().flange_bji_records_note()));
     switchLanguage(u"tr"_qs);
     EXPECT_TRUE(screen->recordTiles().first()->subtitle().startsWith(u"07.03.2024 09:05"_qs));
+    EXPECT_TRUE(screen->recordTiles().first()->isExpanded());
+    EXPECT_FALSE(screen->recordTiles()[1]->isExpanded());
     switchLanguage(u"en"_qs);
 
     // Deleting the second record writes the first back as it was stored, then the other items.
