@@ -1,8 +1,9 @@
 #include "platform/temp_folder.h"
 
+#include "platform/share_service.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform {
@@ -27,11 +28,9 @@ TempFileResult TempFolder::write(const QString &fileName, const QByteArray &byte
     if (fileName.isEmpty() || fileName != QFileInfo(fileName).fileName() || fileName == u".." || fileName == u".")
         return {{}, u"invalid file name"_qs};
     const QString target = QDir(folder).filePath(fileName);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return {{}, file.errorString()};
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return {{}, file.errorString()};
+    const ShareResult written = DesktopShareService::write(target, bytes);
+    if (!written.shared())
+        return {{}, written.error};
     return {target, {}};
 }
 
