@@ -1,7 +1,10 @@
 // Pictures of the mechanics tools with a computed result, for looking at by hand:
 //   test_screens_metal --gtest_also_run_disabled_tests --gtest_filter='*MetalToolShots*'
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "pdf/document.h"
+#include "platform/font_source.h"
 #include "platform/preferences.h"
+#include "support/screen_fixture.h"
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
 #include "screens/metal/torque_tables_screen.h"
 #include "screens/metal/weight_calculator_screen.h"
@@ -110,4 +113,22 @@ TEST(MetalToolShots, DISABLED_Flange)
     shootFlange(u"FlangeRecords"_qs, FlangeBoltedJointIntegrityScreen::RecordsTab);
     shootFlange(u"FlangeFaults"_qs, FlangeBoltedJointIntegrityScreen::FaultsTab);
     shootFlange(u"FlangeStandards"_qs, FlangeBoltedJointIntegrityScreen::StandardsTab);
+}
+
+TEST(MetalToolShots, DISABLED_FlangeReport)
+{
+    flange::RecordList list = flange::readRecords(
+        uR"([{"id":"1","createdAtIso":"2024-03-07T09:05:12.345","tag":"P-101","gasket":"Spiral wound 316L",)"
+        uR"("finalTorqueNm":352.84,"gapRightMm":1.25,"notes":"Retorque after 24 h \u2713","checklist":{"id_match":true}}])"_qs,
+        true);
+    platform::FontSource &fonts = platform::fontSource();
+    for (const QString &lang : {u"tr"_qs, u"ar"_qs, u"zh"_qs}) {
+        screen_test::setLanguage(lang);
+        const pdf::Document doc = FlangeBoltedJointIntegrityScreen::reportDocument(
+            list.entries[0].record, AppLocalizations::of(), fonts.assetFont(u"OpenSans-Regular.ttf"_qs),
+            fonts.assetFont(u"OpenSans-Bold.ttf"_qs), lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+        for (int page = 0; page < doc.pageCount(); ++page)
+            doc.renderPage(page, 80).save(u"/tmp/shots/FlangeReport_%1_%2.png"_qs.arg(lang).arg(page + 1));
+    }
+    screen_test::setLanguage(u"tr"_qs);
 }
