@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -1017,8 +1018,12 @@ pdf::Document FlangeBoltedJointIntegrityScreen::reportDocument(const BjiRecord &
     const pdf::TextStyle bodyStyle{.size = 10, .bold = false};
 
     std::vector<pdf::WidgetPtr> out;
+    const bool rightToLeft = direction == Qt::RightToLeft;
     const auto fieldRow = [&](const QString &label, const QString &value) {
-        const QString shown = value.trimmed().isEmpty() ? kDash : pdfSafe(value);
+        QString shown = value.trimmed().isEmpty() ? kDash : pdfSafe(value);
+        // A value without letters (a date, the gap line) keeps its own order on a right-to-left page.
+        if (rightToLeft && std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); }))
+            shown = QChar(0x2066) + shown + QChar(0x2069);
         out.push_back(pdf::padding(
             pdf::row({pdf::sized(130, std::nullopt, pdf::text(pdfSafe(label), sectionStyle)),
                       pdf::expanded(pdf::text(shown, bodyStyle))}),

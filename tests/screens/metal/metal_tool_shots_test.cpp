@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <functional>
 
 namespace {
@@ -127,6 +129,9 @@ TEST(MetalToolShots, DISABLED_FlangeReport)
         const pdf::Document doc = FlangeBoltedJointIntegrityScreen::reportDocument(
             list.entries[0].record, AppLocalizations::of(), fonts.assetFont(u"OpenSans-Regular.ttf"_qs),
             fonts.assetFont(u"OpenSans-Bold.ttf"_qs), lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+        QFile pdfFile(u"/tmp/shots/FlangeReport_%1.pdf"_qs.arg(lang));
+        if (pdfFile.open(QIODevice::WriteOnly))
+            pdfFile.write(doc.save());
         for (int page = 0; page < doc.pageCount(); ++page)
             doc.renderPage(page, 80).save(u"/tmp/shots/FlangeReport_%1_%2.png"_qs.arg(lang).arg(page + 1));
     }
