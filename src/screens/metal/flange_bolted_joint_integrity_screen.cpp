@@ -750,8 +750,10 @@ void FlangeBoltedJointIntegrityScreen::applyLocalizedDefaultsIfNeeded()
         ui::TextField *f = field(kDefaultFields[std::size_t(i)]);
         const QString current = f->text().trimmed();
         const QString next = (l.*kDefaultTexts[std::size_t(i)])();
-        if (current.isEmpty() || (m_defaultsLangTag && current == m_lastDefaults[std::size_t(i)]))
+        if (current.isEmpty() || (m_defaultsLangTag && current == m_lastDefaults[std::size_t(i)])) {
             f->setText(next);
+            f->edit()->setCursorPosition(0); // the start of a long default shows
+        }
         m_lastDefaults[std::size_t(i)] = next;
     }
     m_defaultsLangTag = tag;
@@ -842,8 +844,10 @@ void FlangeBoltedJointIntegrityScreen::actionResetForm()
         box->setChecked(false);
     }
     refreshGroupTitles();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         field(kDefaultFields[std::size_t(i)])->setText((l.*kDefaultTexts[std::size_t(i)])());
+        field(kDefaultFields[std::size_t(i)])->edit()->setCursorPosition(0);
+    }
     snack(l.flange_bji_snack_form_reset());
 }
 
