@@ -430,8 +430,12 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildStandards()
     card->contentLayout()->addWidget(m_standardsTitle);
     card->contentLayout()->addSpacing(10);
     for (const StandardLine &s : kStandards) {
-        QLabel *code = styledLabel(0, QFont::ExtraBold, theme::colors().primary);
-        code->setText(QString::fromUtf16(s.code));
+        // The designation reads at the page's side also on a right-to-left page.
+        auto *code = new ValueLabel(QString::fromUtf16(s.code));
+        QFont bold = code->font();
+        bold.setWeight(QFont::ExtraBold);
+        code->setFont(bold);
+        ui::setTextColor(code, theme::colors().primary);
         QLabel *desc = ui::plainLabel();
         card->contentLayout()->addWidget(code);
         card->contentLayout()->addSpacing(3);
