@@ -38,7 +38,7 @@ constexpr Named kMaterial[] = {
     {"cleaning_services", 0xF0FF}, {"clear", 0xE14C}, {"close", 0xE5CD}, {"cloud", 0xE2BD}, {"code", 0xE86F},
     {"compress", 0xE94D}, {"construction", 0xEA3C}, {"contact_mail", 0xE0D0}, {"content_copy", 0xE14D},
     {"content_paste", 0xE14F}, {"copy_all", 0xE2EC}, {"crop_square", 0xE3C6}, {"dangerous", 0xE99A}, {"dark_mode", 0xE51C},
-    {"dashboard", 0xE871}, {"date_range", 0xE916}, {"delete", 0xE872}, {"delete_outline", 0xE92E}, {"delete_sweep", 0xE16C},
+    {"dashboard", 0xE871}, {"date_range", 0xE916}, {"delete", 0xE872}, {"delete_forever", 0xE92B}, {"delete_outline", 0xE92E}, {"delete_sweep", 0xE16C},
     {"description", 0xE873}, {"device_thermostat", 0xE1FF}, {"dns", 0xE875}, {"document_scanner", 0xE5FA}, {"done", 0xE876},
     {"done_all", 0xE877}, {"download", 0xF090}, {"eco", 0xEA35}, {"edit", 0xE3C9}, {"edit_note", 0xE745},
     {"electric_bolt", 0xEC1C}, {"electric_meter", 0xEC1B}, {"electrical_services", 0xF102}, {"email", 0xE0BE},

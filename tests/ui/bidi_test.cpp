@@ -172,6 +172,9 @@ TEST(PageText, ANumberAndItsUnitNeverBreakApart)
         {u"Reseat: 10,313 bar(a)"_qs, {u"3 bar"_qs}, u"Reseat: 10,313\u00A0bar(a)"_qs},
         {u"低于 20.5°C（温度）"_qs, {u"5°C"_qs}, u"低于 20.5°C（温度）"_qs},
         {u"2%过渡过程"_qs, {u"2%"_qs}, u"2%过渡过程"_qs},
+        // A unit ends at a break chance: "30%-->60%" may break after the arrow.
+        {u"(30%-->\u200B60%-->\u200B100%)"_qs, {u"0%-->"_qs, u"0%-->"_qs, u"0%"_qs},
+         u"(30%-->\u200B60%-->\u200B100%)"_qs},
         // A number before an ordinary word, or a number alone, is free to break.
         {u"Point 3 of 8 points"_qs, {}, u"Point 3 of 8 points"_qs},
     };

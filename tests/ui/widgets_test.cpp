@@ -197,6 +197,41 @@ TEST(Card, AThickerBorderGrowsInwards)
     EXPECT_EQ(card->borderWidth(), 1);
 }
 
+TEST(Card, DrawsItsBorderInsideItsShapeAtTheSetWidth)
+{
+    auto root = window(360, 200);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *thin = new ui::Card;
+    auto *thick = new ui::Card;
+    for (ui::Card *card : {thin, thick}) {
+        card->setElevation(0);
+        card->setRadius(4);
+        card->setBorderColor(QColor(255, 0, 0));
+        card->contentLayout()->addWidget(new QLabel(u"Body"_qs));
+        layout->addWidget(card);
+    }
+    EXPECT_EQ(thin->borderWidth(), 1);
+    thick->setBorderWidth(3);
+    testing_ui::settle();
+    // Red pixels across the left edge, at the middle of the card's height.
+    const auto redAcross = [](ui::Card *card) {
+        const QImage img = card->grab().toImage();
+        const QRectF shape = card->shapeRect();
+        const int y = int(shape.center().y());
+        int red = 0;
+        for (int x = int(shape.left()); x < int(shape.left()) + 8; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 120 ? 1 : 0;
+        }
+        return red;
+    };
+    EXPECT_LE(redAcross(thin), 1);
+    EXPECT_GE(redAcross(thick), 3);
+    EXPECT_EQ(thick->grab().toImage().pixelColor(int(thick->shapeRect().center().x()),
+                                                  int(thick->shapeRect().center().y()) - 4).rgb(),
+              theme::colors().card.rgb());
+}
+
 TEST(SnackBar, AppearsAtTheBottomAndGoesAway)
 {
     auto root = window(360);

@@ -1,5 +1,6 @@
 #include "screens/metal/metal_mekanik_screen.h"
 
+#include "screens/metal/flange_bolted_joint_integrity_screen.h"
 #include "screens/metal/torque_tables_screen.h"
 #include "screens/metal/weight_calculator_screen.h"
 #include "screens/metal/welding_filler_guide_screen.h"
@@ -19,7 +20,8 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new TorqueTablesScreen; }},
         {&AppLocalizations::metal_msg_4, ui::Icon::material(u"scale"), theme::toColor(0xFF607D8B),
          [] { return new WeightCalculatorScreen; }},
-        {&AppLocalizations::metal_menu_flange_bji, ui::Icon::material(u"bolt"), theme::toColor(0xFFFF5252), {}},
+        {&AppLocalizations::metal_menu_flange_bji, ui::Icon::material(u"bolt"), theme::toColor(0xFFFF5252),
+         [] { return new FlangeBoltedJointIntegrityScreen; }},
         {&AppLocalizations::metal_menu_metallurgy, ui::Icon::material(u"shield_outlined"),
          theme::toColor(0xFFE040FB), {}},
         {&AppLocalizations::metal_menu_welding_assistant, ui::Icon::material(u"architecture"),

@@ -708,6 +708,7 @@ QList<std::pair<qsizetype, qsizetype>> unitSpans(const QString &text)
         qsizetype end = j;
         while (end < n && !text[end].isSpace() && !isIsolateMark(text[end]) && !isWideScript(text[end])
                && text[end] != u'(' && text[end] != u')' && text[end] != u',' && text[end] != u';'
+               && text[end] != u'\u200B' // a break chance ends the word
                && !(text[end] == u'.' && (end + 1 == n || text[end + 1].isSpace())))
             ++end;
         QString word = text.mid(j, end - j);
