@@ -23,6 +23,7 @@
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_sun_hours_screen.h"
 #include "screens/green_energy/pv_temperature_effect_screen.h"
+#include "screens/green_energy/pv_yield_pr_screen.h"
 
 namespace testing_ui {
 
@@ -50,6 +51,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvAirMassScreen"_qs, [] { return new PvAirMassScreen; }},
         {u"PvTemperatureEffectScreen"_qs, [] { return new PvTemperatureEffectScreen; }},
         {u"PvSunHoursScreen"_qs, [] { return new PvSunHoursScreen; }},
+        {u"PvYieldPrScreen"_qs, [] { return new PvYieldPrScreen; }},
         {u"WindEnergyScreen"_qs, [] { return new WindEnergyScreen; }},
         {u"HydroEnergyScreen"_qs, [] { return new HydroEnergyScreen; }},
     });

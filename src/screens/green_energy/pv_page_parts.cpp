@@ -393,6 +393,12 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
     const QString subtitle = report.subtitle;
     const double titleGap = report.titleGap;
     const QStringList lines = report.text.split(u'\n');
+    if (!report.footer.isEmpty()) {
+        const QString footer = report.footer;
+        pages.footer = [footer](const pdf::PageContext &) {
+            return pdf::column({pdf::divider({.height = 1}), pdf::text(footer, {.size = 8})});
+        };
+    }
     pages.build = [title, subtitle, titleGap, lines](const pdf::PageContext &) {
         std::vector<pdf::WidgetPtr> out;
         out.push_back(pdf::text(title, {.size = kPdfTitleSize, .bold = true}));
@@ -421,6 +427,14 @@ bool printReport(const PdfReport &report)
             throw std::runtime_error("report fonts unavailable");
         return std::move(*document);
     });
+}
+
+bool shareReportPdf(const PdfReport &report, const QString &fileName)
+{
+    const std::optional<pdf::Document> document = reportDocument(report);
+    if (!document)
+        return false;
+    return platform::shareService().shareFile(document->save(), fileName, u"application/pdf"_qs).shared();
 }
 
 } // namespace pv

@@ -151,7 +151,8 @@ QString withoutPictographs(const QString &text);
 
 // The report document: on A4 with a margin of 24 points, the title at 18 points in bold, a gap,
 // the product line at 10 points, a gap of 10, a divider, a gap of 10 and the report text at 10
-// points, flowing onto further pages when it does not fit.
+// points, flowing onto further pages when it does not fit; with a footer, a divider and the
+// footer at 8 points at the foot of each page.
 enum class PdfFonts {
     OpenSansOnly,        // the regular face for every text, the bold title too
     OpenSansWithSymbols, // the regular face for every text; Noto Sans Symbols 2, then Noto Sans
@@ -164,10 +165,14 @@ struct PdfReport
     QString text;
     double titleGap = 6;
     PdfFonts fonts = PdfFonts::OpenSansPair;
+    QString footer{};
 };
 // Nothing when a font the report needs cannot be had (OpenSansOnly and OpenSansWithSymbols).
 std::optional<pdf::Document> reportDocument(const PdfReport &report);
 // Builds the document and hands it to the print dialog (no job name); false when no document.
 bool printReport(const PdfReport &report);
+// Builds the document and shares it as a PDF file under the name; false when no document or
+// the share did not happen.
+bool shareReportPdf(const PdfReport &report, const QString &fileName);
 
 } // namespace pv
