@@ -100,6 +100,7 @@ PvYieldPrScreen::PvYieldPrScreen(QWidget *parent)
     , m_pages(new QStackedWidget)
 {
     setUpAppBar(m_appBar);
+    m_appBar->setElevation(0);
     const theme::Colors &c = theme::colors();
     QColor unselected = c.onAppBar;
     unselected.setAlphaF(0.72f);

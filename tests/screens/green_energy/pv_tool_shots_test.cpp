@@ -20,6 +20,8 @@
 #include "screens/green_energy/pv_temperature_effect_screen.h"
 #include "screens/green_energy/pv_sun_hours_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
+#include "screens/green_energy/pv_yield_pr_screen.h"
+#include "ui/tab_bar.h"
 #include "support/tool_shots.h"
 
 #include <QAbstractButton>
@@ -137,4 +139,13 @@ TEST(PvToolShots, DISABLED_TemperatureEffect)
 TEST(PvToolShots, DISABLED_SunHours)
 {
     shoot(u"PvSunHours"_qs, [] { return new PvSunHoursScreen; });
+}
+
+TEST(PvToolShots, DISABLED_YieldPr)
+{
+    shoot(u"PvYieldPrYield"_qs, [] { return new PvYieldPrScreen; });
+    shoot(u"PvYieldPrLoss"_qs, [] { return new PvYieldPrScreen; }, [](ui::ToolScreen *s) {
+        calculate(s);
+        s->findChild<ui::TabBar *>()->setCurrentIndex(1);
+    });
 }
