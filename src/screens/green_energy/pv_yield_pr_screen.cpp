@@ -83,14 +83,6 @@ QString nowText()
     return pv_yield::dateTime(QDateTime::currentDateTime());
 }
 
-pv::ReportButtons actionBar(QVBoxLayout *column)
-{
-    pv::ReportButtons bar = pv::reportButtons();
-    column->addWidget(bar.row);
-    bar.row->hide();
-    return bar;
-}
-
 } // namespace
 
 PvYieldPrScreen::PvYieldPrScreen(QWidget *parent)
@@ -157,26 +149,9 @@ QWidget *PvYieldPrScreen::buildYieldTab()
     m_daysCtrl = pv::numberField(u"30"_qs);
     for (ui::NumberField *f : yieldFields())
         column->addWidget(f);
-    m_yieldCalc = pv::button(u"calculate"_qs);
-    connect(m_yieldCalc, &QPushButton::clicked, this, &PvYieldPrScreen::calcYield);
-    addCalculateAction(m_yieldCalc);
-    column->addWidget(m_yieldCalc);
-    m_yieldResultsTitle = pv::heading();
-    column->addWidget(m_yieldResultsTitle);
-    column->addWidget(pv::resultRowsCard(3, m_yieldRows, &m_yieldNote));
-    const pv::ReportButtons bar = actionBar(column);
-    m_yieldActions = bar.row;
-    m_yieldCopy = bar.copy;
-    m_yieldShare = bar.share;
-    m_yieldPdf = bar.pdf;
-    connect(m_yieldCopy, &QPushButton::clicked, this, [this] {
-        pv::copyReport(this, yieldReportText(), [] { return AppLocalizations::of().common_copied(); });
-    });
-    connect(m_yieldShare, &QPushButton::clicked, this, [this] {
-        pv::shareReport(yieldReportText(), AppLocalizations::of().pv_share_subject_yield());
-    });
-    connect(m_yieldPdf, &QPushButton::clicked, this,
-            [this] { exportPdf(yieldReportText(), AppLocalizations::of().pv_report_yield_title()); });
+    m_yieldCalc = addResults(column, &PvYieldPrScreen::calcYield, &m_yieldResultsTitle, m_yieldRows, &m_yieldNote);
+    m_yieldBar = reportBar(column, [this] { return yieldReportText(); }, &L::pv_share_subject_yield,
+                           &L::pv_report_yield_title);
     column->addStretch(1);
     return page;
 }
@@ -193,31 +168,44 @@ QWidget *PvYieldPrScreen::buildLossTab()
         m_lossCtrls << f;
         column->addWidget(f);
     }
-    m_lossCalc = pv::button(u"calculate"_qs);
-    connect(m_lossCalc, &QPushButton::clicked, this, &PvYieldPrScreen::calcLossBudget);
-    addCalculateAction(m_lossCalc);
-    column->addWidget(m_lossCalc);
-    m_lossResultsTitle = pv::heading();
-    column->addWidget(m_lossResultsTitle);
-    column->addWidget(pv::resultRowsCard(3, m_lossRows, &m_lossNote));
-    const pv::ReportButtons bar = actionBar(column);
-    m_lossActions = bar.row;
-    m_lossCopy = bar.copy;
-    m_lossShare = bar.share;
-    m_lossPdf = bar.pdf;
-    connect(m_lossCopy, &QPushButton::clicked, this, [this] {
-        pv::copyReport(this, lossReportText(), [] { return AppLocalizations::of().common_copied(); });
-    });
-    connect(m_lossShare, &QPushButton::clicked, this, [this] {
-        pv::shareReport(lossReportText(), AppLocalizations::of().pv_share_subject_loss());
-    });
-    connect(m_lossPdf, &QPushButton::clicked, this,
-            [this] { exportPdf(lossReportText(), AppLocalizations::of().pv_report_loss_title()); });
+    m_lossCalc = addResults(column, &PvYieldPrScreen::calcLossBudget, &m_lossResultsTitle, m_lossRows, &m_lossNote);
+    m_lossBar = reportBar(column, [this] { return lossReportText(); }, &L::pv_share_subject_loss,
+                          &L::pv_report_loss_title);
     m_goYield = pv::button(u"swap_horiz"_qs, true);
     connect(m_goYield, &QPushButton::clicked, this, &PvYieldPrScreen::goToYield);
     column->addWidget(m_goYield);
     column->addStretch(1);
     return page;
+}
+
+ui::WrapButton *PvYieldPrScreen::addResults(QVBoxLayout *column, void (PvYieldPrScreen::*calc)(), QLabel **title,
+                                            QList<pv::ResRow *> &rows, QLabel **note)
+{
+    ui::WrapButton *button = pv::button(u"calculate"_qs);
+    connect(button, &QPushButton::clicked, this, calc);
+    addCalculateAction(button);
+    column->addWidget(button);
+    *title = pv::heading();
+    column->addWidget(*title);
+    column->addWidget(pv::resultRowsCard(3, rows, note));
+    return button;
+}
+
+pv::ReportButtons PvYieldPrScreen::reportBar(QVBoxLayout *column, const std::function<QString()> &report,
+                                             Message subject, Message title)
+{
+    // Hidden until the tab's first result.
+    pv::ReportButtons bar = pv::reportButtons();
+    column->addWidget(bar.row);
+    bar.row->hide();
+    connect(bar.copy, &QPushButton::clicked, this, [this, report] {
+        pv::copyReport(this, report(), [] { return AppLocalizations::of().common_copied(); });
+    });
+    connect(bar.share, &QPushButton::clicked, this,
+            [report, subject] { pv::shareReport(report(), (AppLocalizations::of().*subject)()); });
+    connect(bar.pdf, &QPushButton::clicked, this,
+            [this, report, title] { exportPdf(report(), (AppLocalizations::of().*title)()); });
+    return bar;
 }
 
 QList<ui::NumberField *> PvYieldPrScreen::yieldFields() const
@@ -277,12 +265,8 @@ void PvYieldPrScreen::retranslate()
     m_lossNote->setText(l.pv_loss_note());
     m_goYield->setText(ui::escapeMnemonic(l.pv_go_yield()));
 
-    for (ui::WrapButton *b : {m_yieldCopy, m_lossCopy})
-        b->setText(ui::escapeMnemonic(l.common_copy()));
-    for (ui::WrapButton *b : {m_yieldShare, m_lossShare})
-        b->setText(ui::escapeMnemonic(l.common_share()));
-    for (ui::WrapButton *b : {m_yieldPdf, m_lossPdf})
-        b->setText(ui::escapeMnemonic(l.common_pdf()));
+    for (pv::ReportButtons *bar : {&m_yieldBar, &m_lossBar})
+        bar->setTexts(l.common_copy(), l.common_share(), l.common_pdf());
     refresh();
 }
 
@@ -293,11 +277,11 @@ void PvYieldPrScreen::refresh()
     m_yieldRows[0]->set(l.pv_daily(), pv::fixedOrDash(m_daily, 2) + kwh);
     m_yieldRows[1]->set(l.pv_monthly(), pv::fixedOrDash(m_monthly, 1) + kwh);
     m_yieldRows[2]->set(l.pv_yearly(), pv::fixedOrDash(m_yearly, 0) + kwh);
-    m_yieldActions->setVisible(m_daily.has_value());
+    m_yieldBar.row->setVisible(m_daily.has_value());
     m_lossRows[0]->set(l.pv_total_loss(), pv::fixedOrDash(m_totalLoss, 1) + u" %"_qs);
     m_lossRows[1]->set(l.pv_pr_est(), pv::fixedOrDash(m_prFromLoss, 2));
     m_lossRows[2]->set(l.pv_biggest_loss(), m_largestLoss.isEmpty() ? u"-"_qs : m_largestLoss);
-    m_lossActions->setVisible(m_totalLoss.has_value());
+    m_lossBar.row->setVisible(m_totalLoss.has_value());
 }
 
 QStringList PvYieldPrScreen::yieldRowValues() const

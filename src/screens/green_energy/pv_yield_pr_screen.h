@@ -1,11 +1,13 @@
 #pragma once
 
+#include "screens/green_energy/pv_page_parts.h"
 #include "ui/tool_screen.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -21,10 +23,6 @@ class TextField;
 class WrapButton;
 } // namespace ui
 
-namespace pv {
-class InfoCard;
-class ResRow;
-} // namespace pv
 
 class AppLocalizations;
 
@@ -61,6 +59,12 @@ private:
     void calcYield();
     void calcLossBudget();
     void goToYield();
+    // The tab's Calculate button running calc, the results heading and a card of three rows.
+    ui::WrapButton *addResults(QVBoxLayout *column, void (PvYieldPrScreen::*calc)(), QLabel **title,
+                               QList<pv::ResRow *> &rows, QLabel **note);
+    // The tab's Copy, Share and PDF row for its report, hidden at first.
+    pv::ReportButtons reportBar(QVBoxLayout *column, const std::function<QString()> &report, Message subject,
+                                Message title);
     void exportPdf(const QString &report, const QString &title);
     QStringList metaBlock() const;
     QList<ui::NumberField *> yieldFields() const;
@@ -88,10 +92,7 @@ private:
     QLabel *m_yieldResultsTitle = nullptr;
     QList<pv::ResRow *> m_yieldRows;
     QLabel *m_yieldNote = nullptr;
-    QWidget *m_yieldActions = nullptr;
-    ui::WrapButton *m_yieldCopy = nullptr;
-    ui::WrapButton *m_yieldShare = nullptr;
-    ui::WrapButton *m_yieldPdf = nullptr;
+    pv::ReportButtons m_yieldBar;
 
     pv::InfoCard *m_lossInfo = nullptr;
     QList<ui::NumberField *> m_lossCtrls;
@@ -99,10 +100,7 @@ private:
     QLabel *m_lossResultsTitle = nullptr;
     QList<pv::ResRow *> m_lossRows;
     QLabel *m_lossNote = nullptr;
-    QWidget *m_lossActions = nullptr;
-    ui::WrapButton *m_lossCopy = nullptr;
-    ui::WrapButton *m_lossShare = nullptr;
-    ui::WrapButton *m_lossPdf = nullptr;
+    pv::ReportButtons m_lossBar;
     ui::WrapButton *m_goYield = nullptr;
 
     QList<Message> m_yieldErrors; // per field of yieldFields(), nullptr for none
