@@ -38,9 +38,9 @@ const QString kLossDefaults[pv_yield::kLossCount] = {u"6"_qs, u"3"_qs, u"2"_qs, 
 
 using Message = QString (AppLocalizations::*)() const;
 
-const std::array<Message, pv_yield::kLossCount> kLossFields = {&L::pv_loss_temp,     &L::pv_loss_soiling,  &L::pv_loss_mismatch,
-                                                   &L::pv_loss_dc,       &L::pv_loss_inv,      &L::pv_loss_shading,
-                                                   &L::pv_loss_degradation};
+const std::array<Message, pv_yield::kLossCount> kLossFields = {
+    &L::pv_loss_temp, &L::pv_loss_soiling, &L::pv_loss_mismatch,   &L::pv_loss_dc,
+    &L::pv_loss_inv,  &L::pv_loss_shading, &L::pv_loss_degradation};
 const std::array<Message, pv_yield::kLossCount> kLossShort = {
     &L::pv_loss_temp_short, &L::pv_loss_soiling_short, &L::pv_loss_mismatch_short,     &L::pv_loss_dc_short,
     &L::pv_loss_inv_short,  &L::pv_loss_shading_short, &L::pv_loss_degradation_short};
