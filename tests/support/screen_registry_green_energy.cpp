@@ -34,6 +34,7 @@
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_sun_hours_screen.h"
 #include "screens/green_energy/pv_temperature_effect_screen.h"
+#include "screens/green_energy/pv_yield_pr_screen.h"
 
 namespace testing_ui {
 
@@ -67,6 +68,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvTiltedIrradianceScreen"_qs, [] { return new PvTiltedIrradianceScreen; }},
         {u"PvOptimalTiltScreen"_qs, [] { return new PvOptimalTiltScreen; }},
         {u"PvRowSpacingScreen"_qs, [] { return new PvRowSpacingScreen; }},
+        {u"PvYieldPrScreen"_qs, [] { return new PvYieldPrScreen; }},
         {u"WindEnergyScreen"_qs, [] { return new WindEnergyScreen; }},
         {u"HydroEnergyScreen"_qs, [] { return new HydroEnergyScreen; }},
         {u"PvFaultDiagnosisAssistantScreen"_qs, [] { return new PvFaultDiagnosisAssistantScreen; }},

@@ -30,6 +30,7 @@
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_sun_hours_screen.h"
 #include "screens/green_energy/pv_temperature_effect_screen.h"
+#include "screens/green_energy/pv_yield_pr_screen.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -293,6 +294,8 @@ bool PvEnergyMenuScreen::showsNoResults() const
 ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
 {
     switch (number) {
+    case 1:
+        return new PvYieldPrScreen;
     case 2:
         return new PvEnergyYieldAdvancedScreen;
     case 3:

@@ -453,6 +453,12 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
     };
     pdf::MultiPage pages;
     pages.format = format;
+    if (!report.footer.isEmpty()) {
+        const QString footer = report.footer;
+        pages.footer = [footer](const pdf::PageContext &) {
+            return pdf::column({pdf::divider({.height = 1}), pdf::text(footer, {.size = 8})});
+        };
+    }
     // On one page the text is one block and the lines that do not fit are left off; otherwise
     // one block per paragraph, so that the text can continue on the next page.
     if (report.onePage)
@@ -479,6 +485,14 @@ bool printReport(const PdfReport &report)
             throw std::runtime_error("report fonts unavailable");
         return std::move(*document);
     });
+}
+
+bool shareReportPdf(const PdfReport &report, const QString &fileName)
+{
+    const std::optional<pdf::Document> document = reportDocument(report);
+    if (!document)
+        return false;
+    return platform::shareService().shareFile(document->save(), fileName, u"application/pdf"_qs).shared();
 }
 
 } // namespace pv

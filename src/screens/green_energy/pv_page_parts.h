@@ -171,7 +171,7 @@ QString withoutPictographs(const QString &text);
 // The report document: on A4 with a margin of 24 points, the title at 18 points in bold, a gap,
 // the product line at 10 points, a gap of 10, a divider, a gap (10 points by default) and the
 // report text (10 points by default), flowing onto further pages when it does not fit (unless on
-// one page).
+// one page); with a footer, a divider and the footer at 8 points at the foot of each page.
 enum class PdfFonts {
     OpenSansOnly,        // the regular face for every text, the bold title too
     OpenSansWithSymbols, // the regular face for every text; Noto Sans Symbols 2, then Noto Sans
@@ -188,10 +188,14 @@ struct PdfReport
     double ruleGap = 10; // between the divider and the text
     // One page with the text as one block; the lines that do not fit are left off.
     bool onePage = false;
+    QString footer{};
 };
 // Nothing when a font the report needs cannot be had (OpenSansOnly and OpenSansWithSymbols).
 std::optional<pdf::Document> reportDocument(const PdfReport &report);
 // Builds the document and hands it to the print dialog (no job name); false when no document.
 bool printReport(const PdfReport &report);
+// Builds the document and shares it as a PDF file under the name; false when no document or
+// the share did not happen.
+bool shareReportPdf(const PdfReport &report, const QString &fileName);
 
 } // namespace pv

@@ -24,6 +24,8 @@
 #include "screens/green_energy/pv_temperature_effect_screen.h"
 #include "screens/green_energy/pv_sun_hours_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
+#include "screens/green_energy/pv_yield_pr_screen.h"
+#include "ui/tab_bar.h"
 #include "support/tool_shots.h"
 
 #include <QAbstractButton>
@@ -203,4 +205,13 @@ TEST(PvToolShots, DISABLED_DcCableStringPreview)
     QCoreApplication::processEvents();
     QDir().mkpath(u"/tmp/shots"_qs);
     preview->grab().save(u"/tmp/shots/PvDcCableStringPreview_420.png"_qs);
+}
+
+TEST(PvToolShots, DISABLED_YieldPr)
+{
+    shoot(u"PvYieldPrYield"_qs, [] { return new PvYieldPrScreen; });
+    shoot(u"PvYieldPrLoss"_qs, [] { return new PvYieldPrScreen; }, [](ui::ToolScreen *s) {
+        calculate(s);
+        s->findChild<ui::TabBar *>()->setCurrentIndex(1);
+    });
 }
