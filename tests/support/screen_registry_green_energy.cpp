@@ -16,6 +16,7 @@
 #include "screens/green_energy/pv_protection_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
+#include "screens/green_energy/pv_maintenance_checklist_report_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
@@ -48,6 +49,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvAirMassScreen"_qs, [] { return new PvAirMassScreen; }},
         {u"PvTemperatureEffectScreen"_qs, [] { return new PvTemperatureEffectScreen; }},
         {u"PvSunHoursScreen"_qs, [] { return new PvSunHoursScreen; }},
+        {u"PvMaintenanceChecklistReportScreen"_qs, [] { return new PvMaintenanceChecklistReportScreen; }},
     });
 }
 

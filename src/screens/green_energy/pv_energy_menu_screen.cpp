@@ -12,6 +12,7 @@
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
+#include "screens/green_energy/pv_maintenance_checklist_report_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
@@ -285,6 +286,8 @@ bool PvEnergyMenuScreen::showsNoResults() const
 ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
 {
     switch (number) {
+    case 4:
+        return new PvMaintenanceChecklistReportScreen;
     case 17:
         return new PvSpdFuseCombinerAssistantScreen;
     case 16:
