@@ -29,13 +29,18 @@ QString FilePicker::filterText(const QList<FileTypeGroup> &groups)
     return parts.join(u";;"_qs);
 }
 
-PickedFile FilePicker::read(const QString &path)
+PickedFile FilePicker::read(const QString &path, qint64 maxBytes)
 {
     PickedFile out;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         out.status = PickedFile::Status::Failed;
         out.error = file.errorString();
+        return out;
+    }
+    if (file.size() > maxBytes) {
+        out.status = PickedFile::Status::Failed;
+        out.error = u"the file is too large"_qs;
         return out;
     }
     const QByteArray bytes = file.readAll();

@@ -38,8 +38,10 @@ public:
 
     // The dialog's filter text: "images (*.jpg *.png)", groups separated by ";;".
     static QString filterText(const QList<FileTypeGroup> &groups);
-    // Reads the file at the path whole; Failed when it cannot be read.
-    static PickedFile read(const QString &path);
+    // Reads the file at the path whole; Failed when it cannot be read or is larger than
+    // maxBytes (a file of that size would exhaust the memory rather than be of use).
+    static constexpr qint64 kMaxBytes = 100LL * 1024 * 1024;
+    static PickedFile read(const QString &path, qint64 maxBytes = kMaxBytes);
 };
 
 // The desktop's open-file dialog, starting in its own default folder.

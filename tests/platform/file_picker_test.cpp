@@ -35,6 +35,14 @@ TEST(FilePicker, ReadsTheWholeFileUnderItsLastPathComponent)
     EXPECT_EQ(missing.status, platform::PickedFile::Status::Failed);
     EXPECT_FALSE(missing.error.isEmpty());
     EXPECT_TRUE(missing.bytes.isEmpty());
+
+    // A file too large to hold is refused before it is read.
+    QFile big(dir.filePath(u"huge.png"_qs));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(platform::FilePicker::kMaxBytes + 1));
+    big.close();
+    EXPECT_EQ(platform::FilePicker::read(big.fileName()).status, platform::PickedFile::Status::Failed);
+    EXPECT_TRUE(platform::FilePicker::read(big.fileName(), platform::FilePicker::kMaxBytes + 1).picked());
 }
 
 TEST(FilePicker, FakeCancelsFailsAndRecordsItsDialogs)

@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -51,6 +52,46 @@ ui::TextField *field(const QString &initial = {})
     f->edit()->setCursorPosition(0);
     return f;
 }
+
+// The page's own texts in Open Sans, each keeping its size and weight.
+void useOpenSans(QWidget *root)
+{
+    const QStringList families = QStringList{theme::registerFonts().openSans} + theme::fallbackFamilies();
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : std::as_const(widgets)) {
+        QFont f = w->font();
+        f.setFamilies(families);
+        w->setFont(f);
+    }
+}
+
+// A text taking the free width and a button at its end that never takes more than half the
+// row, so that a long label in either wraps instead of squeezing the other.
+class TextAndButton : public QWidget
+{
+public:
+    TextAndButton(QLabel *text, QPushButton *button)
+        : m_button(button)
+    {
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(12);
+        row->addWidget(text, 1);
+        button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        row->addWidget(button, 0, Qt::AlignVCenter);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        m_button->setMaximumWidth(std::max(1, (event->size().width() - 12) / 2));
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QPushButton *m_button;
+};
 
 // One line of text, cut with an ellipsis where it is too wide.
 class ElidedLabel : public QLabel
@@ -231,11 +272,6 @@ PvMaintenanceChecklistReportScreen::PvMaintenanceChecklistReportScreen(QWidget *
     , m_items(initialRows())
 {
     setUpAppBar(m_appBar);
-    // The page's own texts in Open Sans.
-    QFont openSans = font();
-    openSans.setFamilies(QStringList{u"OpenSans"_qs} + theme::fallbackFamilies());
-    setFont(openSans);
-
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
     body->addWidget(metaCard());
@@ -253,6 +289,7 @@ PvMaintenanceChecklistReportScreen::PvMaintenanceChecklistReportScreen(QWidget *
     body->addStretch(1);
 
     setPage({m_appBar}, ui::centredScrollPage(this, column));
+    useOpenSans(column);
     retranslate();
 }
 
@@ -282,15 +319,10 @@ QWidget *PvMaintenanceChecklistReportScreen::metaCard()
 QWidget *PvMaintenanceChecklistReportScreen::scoreCard()
 {
     ui::Card *card = pv::flatCard();
-    auto *row = new QHBoxLayout;
-    row->setSpacing(12);
     m_score = pv::label(16, 900);
-    row->addWidget(m_score, 1);
     m_resetButton = pv::button(u"refresh"_qs, true);
-    m_resetButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     connect(m_resetButton, &QPushButton::clicked, this, &PvMaintenanceChecklistReportScreen::resetAll);
-    row->addWidget(m_resetButton, 0, Qt::AlignVCenter);
-    card->contentLayout()->addLayout(row);
+    card->contentLayout()->addWidget(new TextAndButton(m_score, m_resetButton));
     return card;
 }
 
@@ -316,15 +348,10 @@ QWidget *PvMaintenanceChecklistReportScreen::photosCard()
 {
     ui::Card *card = pv::flatCard();
     card->contentLayout()->setSpacing(10);
-    auto *head = new QHBoxLayout;
-    head->setSpacing(12);
     m_photosTitle = pv::heading(16, 900);
-    head->addWidget(m_photosTitle, 1);
     m_pickButton = pv::button(u"photo_library"_qs, true);
-    m_pickButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     connect(m_pickButton, &QPushButton::clicked, this, &PvMaintenanceChecklistReportScreen::addPhotoFromFiles);
-    head->addWidget(m_pickButton, 0, Qt::AlignVCenter);
-    card->contentLayout()->addLayout(head);
+    card->contentLayout()->addWidget(new TextAndButton(m_photosTitle, m_pickButton));
     m_photosEmpty = pv::label(0, 0, pv::greyText());
     card->contentLayout()->addWidget(m_photosEmpty);
     m_tiles = new QWidget;
@@ -497,6 +524,7 @@ void PvMaintenanceChecklistReportScreen::addPhotoFromFiles()
             }
     });
     m_photos.push_back({file.bytes, file.name, tile});
+    useOpenSans(tile);
     m_tilesLayout->addWidget(tile);
     tile->show();
     refreshPhotos();

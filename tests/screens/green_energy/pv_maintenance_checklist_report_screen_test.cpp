@@ -11,6 +11,8 @@
 #include "ui/text_area.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImageWriter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -58,7 +60,7 @@ protected:
         const auto chips = m_screen->findChildren<ui::Chip *>();
         int seen = -1;
         for (ui::Chip *c : chips)
-            if (c->label() == u"OK"_qs && ++seen == item) {
+            if (c->label() == AppLocalizations::of().pv_maint_state_ok() && ++seen == item) {
                 // The three chips of an item follow one another.
                 const int at = int(chips.indexOf(c));
                 for (int k = at; k < at + 3; ++k)
@@ -74,7 +76,7 @@ protected:
     {
         QList<ui::TextField *> out;
         for (ui::TextField *f : m_screen->findChildren<ui::TextField *>())
-            if (f->label() == u"Note (optional)"_qs)
+            if (f->label() == AppLocalizations::of().pv_maint_note_optional())
                 out << f;
         return out;
     }
@@ -94,12 +96,12 @@ protected:
     void pick(const QString &name, const QByteArray &bytes)
     {
         m_picker.setFile(name, bytes);
-        press(u"Pick file"_qs);
+        press(AppLocalizations::of().pv_maint_photos_btn_files());
     }
     QByteArray pdfBytes()
     {
         const qsizetype before = m_print.jobs().size();
-        press(u"PDF"_qs);
+        press(AppLocalizations::of().pv_maint_btn_pdf());
         if (m_print.jobs().size() != before + 1)
             return {};
         return m_print.jobs().back().bytes;
@@ -174,6 +176,11 @@ TEST_F(PvMaintTest, FreshScreenAndItsTextReport)
     EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), u"Site / Plant name"_qs)->text(), u"Saha-1"_qs);
     EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), u"Company (optional)"_qs)->text(), u"Korvane Mekatronik"_qs);
     EXPECT_TRUE(testing_ui::find<ui::Switch>(m_screen.get(), u"Add signature field (typed)"_qs)->isChecked());
+    // The page's texts are set in Open Sans.
+    for (QLabel *label : m_screen->findChildren<QLabel *>())
+        if (label->text() == u"Report Information"_qs) {
+            EXPECT_EQ(QFontInfo(label->font()).family(), u"Open Sans"_qs);
+        }
 
     const QString r = report();
     const QString head = u"PV Maintenance Checklist Report\nDate: *\n—\nSite: Saha-1\nCustomer: -\nAddress: -\nPower: -\n"
@@ -505,4 +512,21 @@ TEST(PvToolShots, DISABLED_MaintenanceChecklist)
             testing_ui::settle();
         },
         {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400}, [](int width) { return width < 800 ? 3600 : 2400; });
+}
+
+// The report PDF in three languages with two photos, written to /tmp/shots for looking at.
+TEST_F(PvMaintTest, DISABLED_ReportPdfForLooking)
+{
+    for (const QString &code : {u"tr"_qs, u"zh"_qs, u"ar"_qs}) {
+        pv_test::setLanguage(code);
+        openChecklist();
+        pick(u"a.webp"_qs, encoded(QColor(0, 120, 200), "webp", {300, 200}));
+        pick(u"b.png"_qs, encoded(QColor(200, 120, 0), "png", {100, 300}));
+        mark(0, AppLocalizations::of().pv_maint_state_not_ok());
+        noteFields()[0]->setText(u"MC4"_qs);
+        QDir().mkpath(u"/tmp/shots"_qs);
+        QFile out(u"/tmp/shots/PvMaintenanceReport_"_qs + code + u".pdf"_qs);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(pdfBytes());
+    }
 }
