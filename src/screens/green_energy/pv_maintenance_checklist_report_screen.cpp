@@ -60,6 +60,8 @@ void useOpenSans(QWidget *root)
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
     for (QWidget *w : std::as_const(widgets)) {
+        if (qobject_cast<QAbstractButton *>(w))
+            continue;
         QFont f = w->font();
         f.setFamilies(families);
         w->setFont(f);
@@ -85,7 +87,10 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override
     {
-        m_button->setMaximumWidth(std::max(1, (event->size().width() - 12) / 2));
+        // One line where that fits into half the row.
+        const int half = std::max(1, (event->size().width() - 12) / 2);
+        m_button->setMaximumWidth(half);
+        m_button->setMinimumWidth(std::min(half, m_button->sizeHint().width()));
         QWidget::resizeEvent(event);
     }
 
