@@ -60,8 +60,6 @@ void useOpenSans(QWidget *root)
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
     for (QWidget *w : std::as_const(widgets)) {
-        if (qobject_cast<QAbstractButton *>(w))
-            continue;
         QFont f = w->font();
         f.setFamilies(families);
         w->setFont(f);
@@ -136,7 +134,6 @@ public:
         m_position = position;
         update();
     }
-    bool decoded() const { return !m_picture.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -239,7 +236,6 @@ public:
     }
 
     ui::TextArea *note() const { return m_note; }
-    bool decoded() const { return m_view->decoded(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override
@@ -404,7 +400,10 @@ QWidget *PvMaintenanceChecklistReportScreen::checklistCard()
         std::array<ui::Chip *, 3> three{};
         for (int s = 0; s < 3; ++s) {
             auto *chip = new ui::Chip;
-            chip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            // Three of equal width, whatever their labels; a long one wraps.
+            QSizePolicy policy = chip->sizePolicy();
+            policy.setHorizontalPolicy(QSizePolicy::Ignored);
+            chip->setSizePolicy(policy);
             const CheckState state = kStates[s];
             connect(chip, &QPushButton::clicked, this, [this, i, state] { setState(i, state); });
             chips->addWidget(chip, 1);
