@@ -613,15 +613,14 @@ void PvMaintenanceChecklistReportScreen::share()
 
 void PvMaintenanceChecklistReportScreen::printPdf()
 {
-    const AppLocalizations *l = &AppLocalizations::of();
     const pdf::Font font = platform::fontSource().assetFont(u"OpenSans-Regular.ttf"_qs);
     Record r = record();
     // No document, no dialog: a font or a photo that cannot be had.
-    if (!pdfReport(*l, r, font))
+    if (!pdfReport(AppLocalizations::of(), r, font))
         return;
     // The same A4 document whatever paper the dialog picks.
-    platform::printService().layoutPdf([l, r = std::move(r), font](const pdf::PageFormat &) {
-        std::optional<pdf::Document> document = pdfReport(*l, r, font);
+    platform::printService().layoutPdf([r = std::move(r), font](const pdf::PageFormat &) {
+        std::optional<pdf::Document> document = pdfReport(AppLocalizations::of(), r, font);
         if (!document)
             throw std::runtime_error("report cannot be built");
         return std::move(*document);
