@@ -16,6 +16,7 @@
 #include <QImageWriter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace pv_maint;
 
@@ -310,8 +311,17 @@ TEST_F(PvMaintTest, WebpAndPngPhotosAreDrawnInThePdf)
     const QColor green(0, 160, 0), blue(0, 0, 200);
     const QByteArray webp = encoded(green, "webp");
     ASSERT_TRUE(webp.startsWith("RIFF"));
-    pick(u"roof.webp"_qs, webp);
+    // The webp file read from disk as the dialog hands it over.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"roof.webp"_qs));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(webp);
+    file.close();
+    m_picker.setPath(file.fileName());
+    press(u"Pick file"_qs);
     EXPECT_EQ(snack(), u"Photo added"_qs);
+    ASSERT_EQ(screen()->record().photos.size(), 1u);
+    EXPECT_EQ(screen()->record().photos[0].bytes, webp);
     pick(u"inverter.png"_qs, encoded(blue, "png", {40, 80}));
     EXPECT_TRUE(shows(u"Photos: 2/12"_qs));
     EXPECT_FALSE(shows(u"No photos added yet."_qs));
