@@ -853,6 +853,17 @@ public:
         style.columnWidths.clear();
         for (double w : widths)
             style.columnWidths.push_back(ColumnWidth::fixed(w));
+        // Row fills go with their rows.
+        if (!m_style.rowFills.empty()) {
+            std::vector<std::optional<QColor>> fills;
+            const auto fillOf = [this](size_t r) { return r < m_style.rowFills.size() ? m_style.rowFills[r] : std::nullopt; };
+            if (m_style.repeatHeader)
+                for (size_t r = 0; r < header; ++r)
+                    fills.push_back(fillOf(r));
+            for (size_t r = rows.size(); r < m_rows.size(); ++r)
+                fills.push_back(fillOf(r));
+            style.rowFills = std::move(fills);
+        }
         // The striping of the body rows goes on across the break.
         const int stripe = m_stripe + int(rows.size() - header);
         return Split{paintRows(ctx, widths, std::move(rows)), std::make_shared<Table>(std::move(rest), style, stripe)};
@@ -865,6 +876,7 @@ private:
         double height = 0;
         bool header = false;
         bool odd = false;
+        std::optional<QColor> fill{};
     };
 
     bool isHeader(size_t r) const { return r < size_t(m_style.headerRows); }
@@ -981,6 +993,8 @@ private:
         RowLaid row;
         row.header = isHeader(r);
         row.odd = !row.header && ((int(r) - m_style.headerRows + m_stripe) % 2 == 1);
+        if (r < m_style.rowFills.size())
+            row.fill = m_style.rowFills[r];
         const TextStyle style = cellStyle(ctx, row.header);
         for (int col = 0; col < m_columns; ++col) {
             const double inner = std::max(0.0, widths[size_t(col)] - m_style.cellPadding.horizontal());
@@ -1011,7 +1025,8 @@ private:
                 return;
             double y = at.y();
             for (const RowLaid &row : rows) {
-                const std::optional<QColor> fill = row.header ? style.headerFill : row.odd ? style.oddRowFill : std::nullopt;
+                const std::optional<QColor> fill =
+                    row.fill ? row.fill : row.header ? style.headerFill : row.odd ? style.oddRowFill : std::nullopt;
                 if (fill)
                     painter.fillRect(QRectF(at.x(), y, tableW, row.height), *fill);
                 const VAlign v = row.header ? style.headerVAlign : style.cellVAlign;
@@ -1073,12 +1088,21 @@ public:
         const QSizeF s = size(c.maxWidth);
         auto laid = std::make_shared<Laid>();
         laid->size = s;
-        laid->paint = [picture = m_picture, s](QPainter &painter, QPointF at) {
+        const bool cover = m_options.fit == ImageFit::Cover && m_options.width && m_options.height;
+        laid->paint = [picture = m_picture, s, cover](QPainter &painter, QPointF at) {
             if (picture.isNull() || s.isEmpty())
                 return;
             painter.save();
             painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            painter.drawImage(QRectF(at, s), picture);
+            if (cover) {
+                // The part of the picture with the box's aspect ratio, from its centre.
+                const double k = std::max(s.width() / picture.width(), s.height() / picture.height());
+                const QSizeF part(s.width() / k, s.height() / k);
+                const QRectF source(QPointF((picture.width() - part.width()) / 2, (picture.height() - part.height()) / 2), part);
+                painter.drawImage(QRectF(at, s), picture, source);
+            } else {
+                painter.drawImage(QRectF(at, s), picture);
+            }
             painter.restore();
         };
         return laid;
@@ -1092,6 +1116,12 @@ private:
         const double dpi = m_picture.dotsPerMeterX() > 0 ? m_picture.dotsPerMeterX() * 0.0254 : 96.0;
         QSizeF s(m_picture.width() * 72.0 / dpi, m_picture.height() * 72.0 / dpi);
         const double ratio = s.height() / s.width();
+        if (m_options.width && m_options.height && m_options.fit == ImageFit::Cover) {
+            s = QSizeF(std::max(0.0, *m_options.width), std::max(0.0, *m_options.height));
+            if (bounded(maxWidth) && s.width() > maxWidth)
+                s.setWidth(maxWidth);
+            return s;
+        }
         if (m_options.width && m_options.height) {
             const double k = std::min(*m_options.width / s.width(), *m_options.height / s.height());
             s *= k;

@@ -425,3 +425,75 @@ TEST(PdfDocument, FractionalTextSizesKeepTheirSize)
     EXPECT_GT(second->xMin, first->xMax);
     EXPECT_NEAR(first->xMin, 2 * kCm, 1);
 }
+
+TEST(PdfDocument, CoverFillsTheBoxWithTheMiddleOfThePicture)
+{
+    // 40 x 10 pixels: blue, red in the middle half, blue; covering a square shows red only.
+    QImage picture(40, 10, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 10; x < 30; ++x)
+            picture.setPixel(x, y, qRgb(255, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const auto page = column({
+        image(bytes, {.width = 100, .height = 100, .fit = ImageFit::Cover}),
+        image(bytes, {.width = 100, .height = 100}),
+    });
+    const Document doc = onePage(page, PageFormat::a4().withMargins(50));
+    const QImage img = doc.renderPage(0, 72);
+    // The covered box: 100 x 100 of red, nothing blue at its sides.
+    for (const QPoint p : {QPoint(52, 52), QPoint(148, 52), QPoint(100, 100), QPoint(52, 148), QPoint(148, 148)})
+        EXPECT_TRUE(near(img.pixel(p), QColor(255, 0, 0))) << p.x() << "," << p.y();
+    // Contained: the whole picture, 100 x 25, blue at its ends.
+    EXPECT_TRUE(near(img.pixel(52, 162), QColor(0, 0, 255)));
+    EXPECT_TRUE(near(img.pixel(100, 162), QColor(255, 0, 0)));
+    EXPECT_TRUE(near(img.pixel(100, 180), QColor(255, 255, 255)));
+}
+
+TEST(PdfDocument, RowFillsStayWithTheirRowsOverAPageBreak)
+{
+    const QColor head(0xE0, 0xE0, 0xE0), marked(0xEE, 0xEE, 0xEE), stripe(0xFF, 0xF0, 0xF0);
+    std::vector<QStringList> rows{{u"Status"_qs, u"Item"_qs}};
+    std::vector<std::optional<QColor>> fills{head};
+    for (int i = 1; i <= 60; ++i) {
+        rows.push_back({QString::number(i), u"row %1"_qs.arg(i)});
+        fills.push_back(i % 10 == 0 ? std::optional<QColor>(marked) : std::nullopt);
+    }
+    Document doc;
+    MultiPage pages;
+    pages.format = PageFormat::a4().withMargins(24);
+    pages.build = [&](const PageContext &) {
+        return std::vector<WidgetPtr>{table(rows, {.oddRowFill = stripe, .headerAlign = HAlign::Start, .rowFills = fills})};
+    };
+    doc.addPage(std::move(pages));
+    const QByteArray bytes = doc.save();
+    ASSERT_GE(doc.pageCount(), 2);
+    const auto words = poppler::words(bytes);
+    // The fill of a row, sampled beside its text (every row printed with its number).
+    const auto fillOf = [&](const QString &number) -> QRgb {
+        for (const auto &w : words)
+            if (w.text == number && w.xMin < 100) {
+                const QImage img = doc.renderPage(w.page - 1, 72);
+                return img.pixel(int(w.xMin) - 3, int((w.yMin + w.yMax) / 2));
+            }
+        return qRgb(0, 0, 0);
+    };
+    EXPECT_TRUE(near(fillOf(u"Status"_qs), head));
+    EXPECT_TRUE(near(fillOf(u"10"_qs), marked));
+    EXPECT_TRUE(near(fillOf(u"60"_qs), marked)); // on a later page
+    EXPECT_TRUE(near(fillOf(u"2"_qs), stripe));  // the striping where no fill is set
+    EXPECT_TRUE(near(fillOf(u"1"_qs), QColor(255, 255, 255)));
+    // The repeated header keeps its fill on the second page.
+    int headers = 0;
+    for (const auto &w : words)
+        if (w.text == u"Status"_qs) {
+            ++headers;
+            if (w.page == 2) {
+                EXPECT_TRUE(near(doc.renderPage(1, 72).pixel(int(w.xMin) - 3, int((w.yMin + w.yMax) / 2)), head));
+            }
+        }
+    EXPECT_GE(headers, 2);
+}

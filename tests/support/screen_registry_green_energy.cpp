@@ -29,6 +29,7 @@
 #include "screens/green_energy/pv_row_spacing_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
+#include "screens/green_energy/pv_maintenance_checklist_report_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
@@ -76,6 +77,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"BatteryMenuScreen"_qs, [] { return new BatteryMenuScreen; }},
         {u"BatteryStorageScreen"_qs, [] { return new BatteryStorageScreen; }},
         {u"BatteryTechScreen"_qs, [] { return new BatteryTechScreen; }},
+        {u"PvMaintenanceChecklistReportScreen"_qs, [] { return new PvMaintenanceChecklistReportScreen; }},
     });
 }
 

@@ -68,8 +68,8 @@ TEST(WrapButton, DrawsAnEscapedAmpersandOnce)
     // The one-line width is that of the text as drawn.
     ui::WrapButton escaped(u"Save && Close"_qs);
     ui::WrapButton plain(u"Save + Close"_qs);
-    EXPECT_EQ(escaped.sizeHint().width() - escaped.fontMetrics().horizontalAdvance(u"Save & Close"_qs),
-              plain.sizeHint().width() - plain.fontMetrics().horizontalAdvance(u"Save + Close"_qs));
+    EXPECT_EQ(escaped.sizeHint().width() - ui::WrapButton::oneLineWidth(escaped.fontMetrics(), u"Save & Close"_qs),
+              plain.sizeHint().width() - ui::WrapButton::oneLineWidth(plain.fontMetrics(), u"Save + Close"_qs));
 }
 
 TEST(Switch, TogglesAndIsAToggleNamedByItsLabelInBothDirections)

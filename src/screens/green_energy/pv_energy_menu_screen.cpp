@@ -18,6 +18,7 @@
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_inclined_irradiance_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
+#include "screens/green_energy/pv_maintenance_checklist_report_screen.h"
 #include "screens/green_energy/pv_optimal_tilt_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
@@ -300,6 +301,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvEnergyYieldAdvancedScreen;
     case 3:
         return new PvFaultDiagnosisAssistantScreen;
+    case 4:
+        return new PvMaintenanceChecklistReportScreen;
     case 17:
         return new PvSpdFuseCombinerAssistantScreen;
     case 16:
