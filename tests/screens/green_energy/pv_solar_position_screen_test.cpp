@@ -196,15 +196,6 @@ protected:
     {
         return testing_ui::find<QComboBox>(m_screen.get(), u"City (Preset)"_qs)->currentText();
     }
-    void pressInDialog(const QString &text)
-    {
-        for (QPushButton *b : m_screen->window()->findChildren<QPushButton *>())
-            if (b->text() == text && b->isVisible()) {
-                b->click();
-                return;
-            }
-        ADD_FAILURE() << text.toStdString();
-    }
     QAbstractButton *dateTimeButton() const
     {
         for (QAbstractButton *b : m_screen->findChildren<QAbstractButton *>())
