@@ -22,7 +22,7 @@ struct Named
 // Code points of the Material Icons fonts (the same in the filled, outlined and round files).
 constexpr Named kMaterial[] = {
     {"ac_unit", 0xEB3B}, {"access_time", 0xE192}, {"account_tree", 0xE97A}, {"add", 0xE145},
-    {"add_circle", 0xE147}, {"air", 0xEFD8}, {"analytics", 0xEF3E}, {"apps", 0xE5C3},
+    {"add_circle", 0xE147}, {"add_location", 0xE567}, {"air", 0xEFD8}, {"analytics", 0xEF3E}, {"apps", 0xE5C3},
     {"architecture", 0xEA3B}, {"auto_fix_high", 0xE663}, {"arrow_back", 0xE5C4}, {"arrow_downward", 0xE5DB}, {"arrow_drop_down", 0xE5C5},
     {"arrow_drop_up", 0xE5C7}, {"arrow_forward", 0xE5C8}, {"arrow_upward", 0xE5D8}, {"article", 0xEF42},
     {"assignment", 0xE85D}, {"assignment_turned_in", 0xE862}, {"auto_graph", 0xE4FB}, {"av_timer", 0xE01B},

@@ -22,6 +22,7 @@
 #include "screens/green_energy/pv_optimal_tilt_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+#include "screens/green_energy/pv_solar_position_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
@@ -70,6 +71,7 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvOptimalTiltScreen"_qs, [] { return new PvOptimalTiltScreen; }},
         {u"PvRowSpacingScreen"_qs, [] { return new PvRowSpacingScreen; }},
         {u"PvYieldPrScreen"_qs, [] { return new PvYieldPrScreen; }},
+        {u"PvSolarPositionScreen"_qs, [] { return new PvSolarPositionScreen; }},
         {u"WindEnergyScreen"_qs, [] { return new WindEnergyScreen; }},
         {u"HydroEnergyScreen"_qs, [] { return new HydroEnergyScreen; }},
         {u"PvFaultDiagnosisAssistantScreen"_qs, [] { return new PvFaultDiagnosisAssistantScreen; }},

@@ -15,6 +15,7 @@
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+#include "screens/green_energy/pv_solar_position_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_inclined_irradiance_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
@@ -335,6 +336,8 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvAcCableDropScreen;
     case 14:
         return new PvAcCableBreakerScreen;
+    case 18:
+        return new PvSolarPositionScreen;
     case 19:
         return new PvAirMassScreen;
     case 20:

@@ -59,15 +59,6 @@ protected:
                 return b;
         return nullptr;
     }
-    void pressInDialog(const QString &text)
-    {
-        for (QPushButton *b : m_screen->window()->findChildren<QPushButton *>())
-            if (b->text() == text && b->isVisible()) {
-                b->click();
-                return;
-            }
-        ADD_FAILURE() << text.toStdString();
-    }
     QStringList figures() const
     {
         const auto &r = screen()->results();

@@ -8,6 +8,7 @@
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+#include "screens/green_energy/pv_solar_position_screen.h"
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
 #include "screens/green_energy/pv_energy_yield_pr_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
@@ -27,6 +28,7 @@
 #include "screens/green_energy/pv_yield_pr_screen.h"
 #include "ui/tab_bar.h"
 #include "support/tool_shots.h"
+#include "ui/switch.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -213,5 +215,15 @@ TEST(PvToolShots, DISABLED_YieldPr)
     shoot(u"PvYieldPrLoss"_qs, [] { return new PvYieldPrScreen; }, [](ui::ToolScreen *s) {
         calculate(s);
         s->findChild<ui::TabBar *>()->setCurrentIndex(1);
+    });
+}
+
+TEST(PvToolShots, DISABLED_SolarPosition)
+{
+    shoot(u"PvSolarPositionScreen"_qs, [] { return new PvSolarPositionScreen; }, [](ui::ToolScreen *s) {
+        auto *screen = static_cast<PvSolarPositionScreen *>(s);
+        screen->setDateTime(QDateTime(QDate(2025, 6, 21), QTime(12, 0)));
+        screen->findChildren<ui::Switch *>().first()->click();
+        calculate(s);
     });
 }
