@@ -23,6 +23,9 @@
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_sun_hours_screen.h"
 #include "screens/green_energy/pv_temperature_effect_screen.h"
+#include "screens/green_energy/pv_occupied_area_screen.h"
+#include "screens/green_energy/pv_yearly_daylight_hours_screen.h"
+#include "screens/green_energy/pv_panel_degradation_screen.h"
 
 namespace testing_ui {
 
@@ -50,6 +53,9 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvAirMassScreen"_qs, [] { return new PvAirMassScreen; }},
         {u"PvTemperatureEffectScreen"_qs, [] { return new PvTemperatureEffectScreen; }},
         {u"PvSunHoursScreen"_qs, [] { return new PvSunHoursScreen; }},
+        {u"PvOccupiedAreaScreen"_qs, [] { return new PvOccupiedAreaScreen; }},
+        {u"PvYearlyDaylightHoursScreen"_qs, [] { return new PvYearlyDaylightHoursScreen; }},
+        {u"PvPanelDegradationScreen"_qs, [] { return new PvPanelDegradationScreen; }},
         {u"WindEnergyScreen"_qs, [] { return new WindEnergyScreen; }},
         {u"HydroEnergyScreen"_qs, [] { return new HydroEnergyScreen; }},
     });

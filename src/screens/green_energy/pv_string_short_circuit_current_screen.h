@@ -1,6 +1,5 @@
 #pragma once
 
-#include "pdf/font.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/pv_string_short_circuit_current.h"
 #include "ui/tool_screen.h"
@@ -42,7 +41,6 @@ private:
     void calc();
     void refreshResults();
     QString sfLabel(pv_string_isc::SafetyFactorMode mode) const;
-    bool ensurePdfFonts();
     void copy();
     void share();
     void printPdf();
@@ -64,7 +62,5 @@ private:
     pv_string_isc::SafetyFactorMode m_mode = pv_string_isc::SafetyFactorMode::nec156;
     QString m_resultText;
     QString m_warningsText;
-    pdf::Font m_pdfRegular;
-    pdf::Font m_pdfBold;
-    bool m_fontsReady = false;
+    pv::PdfFontPair m_pdfFonts;
 };
