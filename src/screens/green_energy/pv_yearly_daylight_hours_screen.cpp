@@ -10,6 +10,7 @@
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
+#include "ui/wrap_label.h"
 #include "ui/wrap_button.h"
 
 #include <QHBoxLayout>
@@ -53,9 +54,12 @@ PvYearlyDaylightHoursScreen::PvYearlyDaylightHoursScreen(QWidget *parent)
     QVBoxLayout *block = ui::columnLayout(m_resultsBlock, 0, 12);
     ui::Card *results = pv::titledCard(&m_resultsTitle, 10);
     QVBoxLayout *out = results->contentLayout();
-    m_result = pv::label();
-    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_warning = pv::label(0, 600, pv::orange());
+    m_result = new ui::WrapLabel;
+    m_warning = new ui::WrapLabel;
+    QFont semiBold = m_warning->font();
+    semiBold.setWeight(QFont::DemiBold);
+    m_warning->setFont(semiBold);
+    ui::setTextColor(m_warning, pv::orange());
     out->addWidget(m_result);
     out->addWidget(m_warning);
     block->addWidget(results);
