@@ -65,7 +65,7 @@ PvPanelDegradationScreen::PvPanelDegradationScreen(QWidget *parent)
     for (int i = 0; i < 2; ++i)
         m_modelDrop->addItem(QString(), i);
     m_modelDrop->setCurrentIndex(0);
-    connect(m_modelDrop, &ui::DropDown::activated, this,
+    connect(m_modelDrop, &ui::DropDown::currentIndexChanged, this,
             [this](int index) { m_model = index == 1 ? DegradationModel::linear : DegradationModel::compounded; });
     in->addWidget(m_modelDrop);
     m_calcButton = pv::button(u"calculate"_qs);
