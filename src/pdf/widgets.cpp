@@ -238,6 +238,8 @@ private:
         option.setUseDesignMetrics(true);
         const int h = ctx.physical(m_align);
         option.setAlignment(Qt::AlignAbsolute | (h < 0 ? Qt::AlignLeft : h > 0 ? Qt::AlignRight : Qt::AlignHCenter));
+        if (m_align == HAlign::Justify)
+            option.setAlignment(Qt::AlignJustify);
         const double lineWidth = bounded(width) ? width + kEpsilon : 1e9;
         const QStringList paragraphs = content.split(u'\n');
         int offset = 0;
@@ -1146,7 +1148,7 @@ int Context::physical(HAlign align) const
 {
     if (align == HAlign::Center)
         return 0;
-    const bool start = align == HAlign::Start;
+    const bool start = align == HAlign::Start || align == HAlign::Justify;
     return (start != rightToLeft()) ? -1 : 1;
 }
 

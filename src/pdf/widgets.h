@@ -25,7 +25,8 @@ namespace pdf {
 inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 // Start and End follow the document's direction (left and right on a left-to-right page).
-enum class HAlign { Start, Center, End };
+// Justify: as Start, but a wrapped line other than the last of its paragraph fills the width.
+enum class HAlign { Start, Center, End, Justify };
 enum class VAlign { Top, Center, Bottom };
 
 enum class MainAxis { Start, End, Center, SpaceBetween, SpaceAround, SpaceEvenly };

@@ -3,6 +3,7 @@
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
+#include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_occupied_area.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -10,7 +11,6 @@
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
-#include "ui/wrap_label.h"
 #include "ui/wrap_button.h"
 
 #include <QLabel>
@@ -20,12 +20,7 @@
 
 namespace {
 
-ui::NumberField *field(const QString &initial)
-{
-    auto *f = new ui::NumberField(ui::NumberField::Filter::DecimalText);
-    f->setText(initial);
-    return f;
-}
+constexpr ui::NumberField::Filter kFilter = ui::NumberField::Filter::DecimalText;
 
 // Fields side by side, equally wide.
 ui::FormGrid *fieldRow(std::initializer_list<QWidget *> cells)
@@ -55,14 +50,14 @@ PvOccupiedAreaScreen::PvOccupiedAreaScreen(QWidget *parent)
 
     ui::Card *inputs = pv::titledCard(&m_inputsTitle);
     QVBoxLayout *in = inputs->contentLayout();
-    m_lenCtrl = field(u"1.75"_qs);
-    m_widCtrl = field(u"1.10"_qs);
-    m_tiltCtrl = field(u"25"_qs);
-    m_perRowCtrl = field(u"18"_qs);
-    m_rowsCtrl = field(u"4"_qs);
-    m_gapCtrl = field(u"0.02"_qs);
-    m_pitchCtrl = field(u"2.50"_qs);
-    m_powerCtrl = field(u"550"_qs);
+    m_lenCtrl = pv::filteredField(u"1.75"_qs, kFilter);
+    m_widCtrl = pv::filteredField(u"1.10"_qs, kFilter);
+    m_tiltCtrl = pv::filteredField(u"25"_qs, kFilter);
+    m_perRowCtrl = pv::filteredField(u"18"_qs, kFilter);
+    m_rowsCtrl = pv::filteredField(u"4"_qs, kFilter);
+    m_gapCtrl = pv::filteredField(u"0.02"_qs, kFilter);
+    m_pitchCtrl = pv::filteredField(u"2.50"_qs, kFilter);
+    m_powerCtrl = pv::filteredField(u"550"_qs, kFilter);
     in->addWidget(fieldRow({m_lenCtrl, m_widCtrl, m_tiltCtrl}));
     in->addWidget(fieldRow({m_perRowCtrl, m_rowsCtrl}));
     in->addWidget(fieldRow({m_gapCtrl, m_pitchCtrl}));
@@ -73,14 +68,8 @@ PvOccupiedAreaScreen::PvOccupiedAreaScreen(QWidget *parent)
     in->addWidget(m_calcButton);
     body->addWidget(inputs);
 
-    m_resultsCard = pv::titledCard(&m_resultsTitle, 8);
-    QVBoxLayout *out = m_resultsCard->contentLayout();
-    m_result = new ui::WrapLabel;
-    out->addWidget(m_result);
-    m_message = new ui::WrapLabel;
-    ui::setTextColor(m_message, pv::orange());
-    out->addWidget(m_message);
-    body->addWidget(m_resultsCard);
+    m_results = pv::textResultCard();
+    body->addWidget(m_results.card);
 
     m_buttons = pv::reportButtons();
     connect(m_buttons.copy, &QPushButton::clicked, this, &PvOccupiedAreaScreen::copy);
@@ -107,7 +96,7 @@ void PvOccupiedAreaScreen::retranslate()
     m_pitchCtrl->setLabel(l.pv_occ_row_pitch());
     m_powerCtrl->setLabel(l.pv_occ_module_power());
     m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculateBtn()));
-    m_resultsTitle->setText(l.pv_results());
+    m_results.title->setText(l.pv_results());
     m_buttons.setTexts(l.copy(), l.share(), l.pdf());
     refreshResults();
 }
@@ -161,14 +150,7 @@ void PvOccupiedAreaScreen::calc()
 
 void PvOccupiedAreaScreen::refreshResults()
 {
-    const bool shown = !m_resultText.isEmpty() || !m_messageText.isEmpty();
-    m_resultsCard->setVisible(shown);
-    m_buttons.row->setVisible(shown);
-    // The text ends with a line break; the label shows it without the empty last line.
-    m_result->setText(m_resultText.endsWith(u'\n') ? m_resultText.chopped(1) : m_resultText);
-    m_result->setVisible(!m_resultText.isEmpty());
-    m_message->setText(m_messageText);
-    m_message->setVisible(!m_messageText.isEmpty());
+    m_results.show(m_resultText, m_messageText, m_buttons.row);
 }
 
 QString PvOccupiedAreaScreen::reportText() const

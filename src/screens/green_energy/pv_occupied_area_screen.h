@@ -53,10 +53,7 @@ private:
     ui::NumberField *m_pitchCtrl = nullptr;
     ui::NumberField *m_powerCtrl = nullptr;
     ui::WrapButton *m_calcButton = nullptr;
-    ui::Card *m_resultsCard = nullptr;
-    QLabel *m_resultsTitle = nullptr;
-    QLabel *m_result = nullptr;
-    QLabel *m_message = nullptr;
+    pv::TextResultCard m_results;
     pv::ReportButtons m_buttons;
     QString m_resultText;
     QString m_messageText;

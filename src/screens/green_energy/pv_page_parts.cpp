@@ -16,6 +16,7 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
+#include "ui/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,6 +97,29 @@ ui::Card *titledCard(QLabel **title, int spacing, int weight)
     *title = heading(16, weight);
     card->contentLayout()->addWidget(*title);
     return card;
+}
+
+TextResultCard textResultCard()
+{
+    TextResultCard r;
+    r.card = titledCard(&r.title, 8);
+    r.result = new ui::WrapLabel;
+    r.warnings = new ui::WrapLabel;
+    ui::setTextColor(r.warnings, orange());
+    r.card->contentLayout()->addWidget(r.result);
+    r.card->contentLayout()->addWidget(r.warnings);
+    return r;
+}
+
+void TextResultCard::show(const QString &resultText, const QString &warningsText, QWidget *buttons) const
+{
+    const bool shown = !resultText.isEmpty() || !warningsText.isEmpty();
+    card->setVisible(shown);
+    buttons->setVisible(shown);
+    result->setText(resultText.endsWith(u'\n') ? resultText.chopped(1) : resultText);
+    result->setVisible(!resultText.isEmpty());
+    warnings->setText(warningsText);
+    warnings->setVisible(!warningsText.isEmpty());
 }
 
 ui::NumberField *numberField(const QString &initial, const QString &suffix)
@@ -457,7 +481,7 @@ pdf::Document paragraphReport(const PdfFontPair &fonts, const QString &title, co
         std::vector<pdf::WidgetPtr> out;
         out.push_back(pdf::text(title, {.size = 14, .bold = true}));
         out.push_back(pdf::vgap(12));
-        out.push_back(pdf::text(text, {.size = kPdfTextSize}));
+        out.push_back(pdf::text(text, {.size = kPdfTextSize}, pdf::HAlign::Justify));
         out.push_back(pdf::vgap(72 / 25.4 * 5));
         return out;
     };

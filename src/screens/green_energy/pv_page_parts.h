@@ -47,6 +47,18 @@ QLabel *label(int pixelSize = 0, int weight = 0, const QColor &color = {});
 ui::Card *flatCard(int radius = 14, int padding = 12);
 // A flat card headed by a bold title (16 pixels, weight 900), its rows spacing apart.
 ui::Card *titledCard(QLabel **title, int spacing = 10, int weight = 900);
+// A titled card holding a finished result text and, in orange under it, its warnings; the
+// card and the report buttons show while either text is not empty.
+struct TextResultCard
+{
+    ui::Card *card = nullptr;
+    QLabel *title = nullptr;
+    QLabel *result = nullptr;
+    QLabel *warnings = nullptr;
+    // The result text ends with a line break, which the page does not show.
+    void show(const QString &resultText, const QString &warningsText, QWidget *buttons) const;
+};
+TextResultCard textResultCard();
 // A field that takes any text, seeded with the initial text, the unit shown after it.
 ui::NumberField *numberField(const QString &initial, const QString &suffix = {});
 
@@ -186,7 +198,7 @@ private:
     pdf::Font m_bold;
 };
 // On A4 with a margin of 24 points: the title at 14 points in bold, a gap of 12 and the text as
-// one paragraph at 10 points, then 5 mm of space; symbols Open Sans lacks come from Noto.
+// one justified paragraph at 10 points, then 5 mm of space; symbols Open Sans lacks come from Noto.
 pdf::Document paragraphReport(const PdfFontPair &fonts, const QString &title, const QString &text);
 // Reads the fonts and hands that document to the print dialog (no job name), its text taken
 // when the dialog lays it out; false when the fonts cannot be had or nothing was printed.

@@ -68,16 +68,8 @@ PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *pa
     in->addWidget(m_calcButton);
     body->addWidget(inputs);
 
-    m_resultsCard = pv::titledCard(&m_resultsTitle, 8);
-    QVBoxLayout *out = m_resultsCard->contentLayout();
-    m_result = ui::resultLabel();
-    m_result->setWordWrap(true);
-    out->addWidget(m_result);
-    m_warnings = ui::resultLabel();
-    m_warnings->setWordWrap(true);
-    ui::setTextColor(m_warnings, pv::orange());
-    out->addWidget(m_warnings);
-    body->addWidget(m_resultsCard);
+    m_results = pv::textResultCard();
+    body->addWidget(m_results.card);
 
     m_buttons = pv::reportButtons();
     connect(m_buttons.copy, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::copy);
@@ -118,7 +110,7 @@ void PvStringShortCircuitCurrentScreen::retranslate()
     for (int i = 0; i < 3; ++i)
         m_sfDrop->setItemText(i, sfLabel(kModes[i]));
     m_calcButton->setText(ui::escapeMnemonic(l.pv_common_btn_calculate()));
-    m_resultsTitle->setText(l.pv_results());
+    m_results.title->setText(l.pv_results());
     m_buttons.setTexts(l.copy(), l.share(), l.pdf());
     refreshResults();
 }
@@ -175,14 +167,7 @@ void PvStringShortCircuitCurrentScreen::calc()
 
 void PvStringShortCircuitCurrentScreen::refreshResults()
 {
-    const bool shown = !m_resultText.isEmpty() || !m_warningsText.isEmpty();
-    m_resultsCard->setVisible(shown);
-    m_buttons.row->setVisible(shown);
-    // The text ends with a line break; the label shows it without the empty last line.
-    m_result->setText(m_resultText.endsWith(u'\n') ? m_resultText.chopped(1) : m_resultText);
-    m_result->setVisible(!m_resultText.isEmpty());
-    m_warnings->setText(m_warningsText);
-    m_warnings->setVisible(!m_warningsText.isEmpty());
+    m_results.show(m_resultText, m_warningsText, m_buttons.row);
 }
 
 QString PvStringShortCircuitCurrentScreen::reportText() const

@@ -54,10 +54,7 @@ private:
     ui::NumberField *m_alphaCtrl = nullptr;
     ui::DropDown *m_sfDrop = nullptr;
     ui::WrapButton *m_calcButton = nullptr;
-    ui::Card *m_resultsCard = nullptr;
-    QLabel *m_resultsTitle = nullptr;
-    QLabel *m_result = nullptr;
-    QLabel *m_warnings = nullptr;
+    pv::TextResultCard m_results;
     pv::ReportButtons m_buttons;
     pv_string_isc::SafetyFactorMode m_mode = pv_string_isc::SafetyFactorMode::nec156;
     QString m_resultText;
