@@ -10,7 +10,6 @@ class QLabel;
 
 namespace ui {
 class AppBar;
-class Card;
 class DropDown;
 class NumberField;
 class WrapButton;

@@ -6,7 +6,6 @@ class QLabel;
 
 namespace ui {
 class AppBar;
-class Card;
 class NumberField;
 class WrapButton;
 } // namespace ui
