@@ -32,11 +32,6 @@ ui::FormGrid *fieldRow(std::initializer_list<QWidget *> cells)
     return grid;
 }
 
-QString fixed(double v, int decimals)
-{
-    return core::toFixed(v, decimals);
-}
-
 } // namespace
 
 PvOccupiedAreaScreen::PvOccupiedAreaScreen(QWidget *parent)
@@ -118,24 +113,24 @@ void PvOccupiedAreaScreen::calc()
     }
     const pv_occ::Result &r = o.result;
     QString t;
-    t += l.pv_occ_layout() + u": "_qs + fixed(r.rows, 0) + u' ' + l.pv_occ_rows_unit() + u" × "_qs + fixed(r.perRow, 0)
-         + u' ' + l.pv_occ_per_row_unit() + u" = "_qs + fixed(r.modules, 0) + u' ' + l.pv_occ_modules_unit() + u'\n';
-    t += l.pv_occ_module() + u": "_qs + fixed(r.length, 2) + u" m × "_qs + fixed(r.width, 2) + u" m ("_qs
-         + l.pv_occ_area_per_module() + u": "_qs + fixed(r.moduleArea, 3) + u" m²)\n"_qs;
-    t += l.pv_tilt() + u": "_qs + fixed(r.tilt, 1) + u"° - "_qs + l.pv_occ_proj_len() + u" ≈ "_qs + fixed(r.projected, 3)
+    t += l.pv_occ_layout() + u": "_qs + core::toFixed(r.rows, 0) + u' ' + l.pv_occ_rows_unit() + u" × "_qs + core::toFixed(r.perRow, 0)
+         + u' ' + l.pv_occ_per_row_unit() + u" = "_qs + core::toFixed(r.modules, 0) + u' ' + l.pv_occ_modules_unit() + u'\n';
+    t += l.pv_occ_module() + u": "_qs + core::toFixed(r.length, 2) + u" m × "_qs + core::toFixed(r.width, 2) + u" m ("_qs
+         + l.pv_occ_area_per_module() + u": "_qs + core::toFixed(r.moduleArea, 3) + u" m²)\n"_qs;
+    t += l.pv_tilt() + u": "_qs + core::toFixed(r.tilt, 1) + u"° - "_qs + l.pv_occ_proj_len() + u" ≈ "_qs + core::toFixed(r.projected, 3)
          + u" m\n"_qs;
-    t += l.pv_occ_module_power() + u": "_qs + fixed(r.power, 0) + u" W - "_qs + l.pv_occ_total_pdc() + u" ≈ "_qs
-         + fixed(r.kwp, 2) + u" kWp\n"_qs;
+    t += l.pv_occ_module_power() + u": "_qs + core::toFixed(r.power, 0) + u" W - "_qs + l.pv_occ_total_pdc() + u" ≈ "_qs
+         + core::toFixed(r.kwp, 2) + u" kWp\n"_qs;
     t += u'\n';
-    t += l.pv_occ_width() + u" ≈ "_qs + fixed(r.blockWidth, 3) + u" m\n"_qs;
-    t += l.pv_occ_depth() + u" ≈ "_qs + fixed(r.blockDepth, 3) + u" m\n"_qs;
-    t += l.pv_occupied_area_footprint() + u" ≈ "_qs + fixed(r.area, 2) + u" m²\n"_qs;
+    t += l.pv_occ_width() + u" ≈ "_qs + core::toFixed(r.blockWidth, 3) + u" m\n"_qs;
+    t += l.pv_occ_depth() + u" ≈ "_qs + core::toFixed(r.blockDepth, 3) + u" m\n"_qs;
+    t += l.pv_occupied_area_footprint() + u" ≈ "_qs + core::toFixed(r.area, 2) + u" m²\n"_qs;
     t += u'\n';
-    t += l.pv_occ_total_module_area() + u" ≈ "_qs + fixed(r.totalModuleArea, 2) + u" m²\n"_qs;
-    t += l.pv_occ_gcr() + u" ≈ "_qs + fixed(r.gcr, 3) + u'\n';
-    t += l.pv_occ_land_power_density() + u" ≈ "_qs + fixed(r.powerDensity, 1) + u" W/m²\n"_qs;
-    t += l.pv_occ_land_need() + u" ≈ "_qs + fixed(r.landNeed, 1) + u" m²/kWp\n"_qs;
-    t += l.pv_occ_kwp_per_ha() + u" ≈ "_qs + fixed(r.kwpPerHa, 1) + u" kWp/ha\n"_qs;
+    t += l.pv_occ_total_module_area() + u" ≈ "_qs + core::toFixed(r.totalModuleArea, 2) + u" m²\n"_qs;
+    t += l.pv_occ_gcr() + u" ≈ "_qs + core::toFixed(r.gcr, 3) + u'\n';
+    t += l.pv_occ_land_power_density() + u" ≈ "_qs + core::toFixed(r.powerDensity, 1) + u" W/m²\n"_qs;
+    t += l.pv_occ_land_need() + u" ≈ "_qs + core::toFixed(r.landNeed, 1) + u" m²/kWp\n"_qs;
+    t += l.pv_occ_kwp_per_ha() + u" ≈ "_qs + core::toFixed(r.kwpPerHa, 1) + u" kWp/ha\n"_qs;
     QStringList warnings;
     if (r.pitchBelowProjection)
         warnings << l.pv_occ_warn_pitch_lt_proj();

@@ -38,11 +38,6 @@ std::optional<qint64> readYears(const QString &text)
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
-QString fixed(double v, int decimals)
-{
-    return core::toFixed(v, decimals);
-}
-
 } // namespace
 
 PvPanelDegradationScreen::PvPanelDegradationScreen(QWidget *parent)
@@ -207,14 +202,14 @@ void PvPanelDegradationScreen::refreshResults()
     m_noCalc->setVisible(!has);
     if (!has)
         return;
-    m_pn->setText(l.pv_deg_pn() + u": "_qs + fixed(*m_finalPower, 2) + u" kW"_qs);
-    m_remaining->setText(l.pv_deg_remaining() + u": "_qs + fixed(*m_finalPercent, 2) + u" %"_qs);
+    m_pn->setText(l.pv_deg_pn() + u": "_qs + core::toFixed(*m_finalPower, 2) + u" kW"_qs);
+    m_remaining->setText(l.pv_deg_remaining() + u": "_qs + core::toFixed(*m_finalPercent, 2) + u" %"_qs);
     m_tableTitle->setText(l.pv_deg_tableTitle());
     m_table->setHeader({l.pv_deg_year(), l.pv_deg_powerKw(), l.pv_deg_remaining()});
     std::vector<QStringList> rows;
     rows.reserve(m_points.size());
     for (const pv_deg::YearPoint &p : m_points)
-        rows.push_back({QString::number(p.year), fixed(p.power, 2), fixed(p.remaining, 2) + u'%'});
+        rows.push_back({QString::number(p.year), core::toFixed(p.power, 2), core::toFixed(p.remaining, 2) + u'%'});
     m_table->setRows(rows);
     m_note->setText(l.pv_deg_note());
     m_warnings->setText(m_warningsText);
@@ -227,8 +222,8 @@ QString PvPanelDegradationScreen::reportText() const
     const QString rule = u"---"_qs;
     QStringList t;
     t << l.pv_deg_reportTitle() << rule;
-    t << l.pv_deg_p0() + u": "_qs + fixed(pv::readDecimal(m_p0Ctrl->text()).value_or(0), 2) + u" kW"_qs;
-    t << l.pv_deg_deg() + u": "_qs + fixed(pv::readDecimal(m_degCtrl->text()).value_or(0), 3) + u" %/"_qs
+    t << l.pv_deg_p0() + u": "_qs + core::toFixed(pv::readDecimal(m_p0Ctrl->text()).value_or(0), 2) + u" kW"_qs;
+    t << l.pv_deg_deg() + u": "_qs + core::toFixed(pv::readDecimal(m_degCtrl->text()).value_or(0), 3) + u" %/"_qs
              + l.pv_deg_yearShort();
     t << l.pv_deg_years() + u": "_qs + QString::number(readYears(m_yearsCtrl->text()).value_or(0));
     t << l.pv_deg_model() + u": "_qs + modelLabel(m_model);
@@ -236,13 +231,13 @@ QString PvPanelDegradationScreen::reportText() const
     if (!m_finalPower || !m_finalPercent)
         t << l.pv_common_noCalcYet();
     else
-        t << l.pv_deg_pn() + u": "_qs + fixed(*m_finalPower, 2) + u" kW ("_qs + l.pv_deg_remaining() + u": "_qs
-                 + fixed(*m_finalPercent, 2) + u"%)"_qs;
+        t << l.pv_deg_pn() + u": "_qs + core::toFixed(*m_finalPower, 2) + u" kW ("_qs + l.pv_deg_remaining() + u": "_qs
+                 + core::toFixed(*m_finalPercent, 2) + u"%)"_qs;
     if (!m_points.isEmpty()) {
         t << QString() << l.pv_deg_tableTitle();
         for (const pv_deg::YearPoint &p : m_points)
-            t << u"- "_qs + l.pv_deg_year() + u' ' + QString::number(p.year) + u": "_qs + fixed(p.power, 2) + u" kW ("_qs
-                     + fixed(p.remaining, 2) + u"%)"_qs;
+            t << u"- "_qs + l.pv_deg_year() + u' ' + QString::number(p.year) + u": "_qs + core::toFixed(p.power, 2) + u" kW ("_qs
+                     + core::toFixed(p.remaining, 2) + u"%)"_qs;
     }
     if (!m_warningsText.isEmpty())
         t << rule << l.pv_common_warnings() << m_warningsText;
