@@ -174,6 +174,37 @@ TEST(PdfDocument, JustifiedTextFillsItsRoomButForTheLastLines)
     EXPECT_EQ(read, QString(text).replace(u'\n', u' '));
 }
 
+TEST(PdfDocument, JustifiedTextFillsItsWrappedLines)
+{
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << (i % 3 ? u"wd%1"_qs.arg(i) : u"longer%1"_qs.arg(i));
+    const QString paragraph = many.join(u' ');
+    const auto lineEnds = [&](HAlign align) {
+        const auto page = sized(200, std::nullopt, text(paragraph + u"\nshort"_qs, {}, align));
+        std::map<int, double> ends; // line top -> right edge of its last word
+        for (const auto &w : poppler::words(onePage(page, PageFormat::a4().withMargins(50)).save()))
+            ends[int(w.yMin)] = std::max(ends[int(w.yMin)], w.xMax);
+        return ends;
+    };
+    const auto justified = lineEnds(HAlign::Justify);
+    const auto start = lineEnds(HAlign::Start);
+    ASSERT_GT(justified.size(), 4u);
+    ASSERT_EQ(justified.size(), start.size());
+    int ragged = 0;
+    auto s = start.begin();
+    for (auto j = justified.begin(); j != justified.end(); ++j, ++s) {
+        const bool last = std::next(j) == justified.end() || std::next(j, 2) == justified.end();
+        if (last) {
+            EXPECT_NEAR(j->second, s->second, 0.5); // a paragraph's last line stays as it is
+        } else {
+            EXPECT_NEAR(j->second, 250, 1.5);
+            ragged += s->second < 248;
+        }
+    }
+    EXPECT_GT(ragged, 0);
+}
+
 TEST(PdfDocument, TablesAndTextFlowOverPagesWithHeaderAndFooter)
 {
     std::vector<QStringList> rows;

@@ -37,6 +37,9 @@
 #include "screens/green_energy/pv_sun_hours_screen.h"
 #include "screens/green_energy/pv_temperature_effect_screen.h"
 #include "screens/green_energy/pv_yield_pr_screen.h"
+#include "screens/green_energy/pv_occupied_area_screen.h"
+#include "screens/green_energy/pv_yearly_daylight_hours_screen.h"
+#include "screens/green_energy/pv_panel_degradation_screen.h"
 
 namespace testing_ui {
 
@@ -72,6 +75,9 @@ void addGreenEnergyScreens(ScreenTable &table)
         {u"PvRowSpacingScreen"_qs, [] { return new PvRowSpacingScreen; }},
         {u"PvYieldPrScreen"_qs, [] { return new PvYieldPrScreen; }},
         {u"PvSolarPositionScreen"_qs, [] { return new PvSolarPositionScreen; }},
+        {u"PvOccupiedAreaScreen"_qs, [] { return new PvOccupiedAreaScreen; }},
+        {u"PvYearlyDaylightHoursScreen"_qs, [] { return new PvYearlyDaylightHoursScreen; }},
+        {u"PvPanelDegradationScreen"_qs, [] { return new PvPanelDegradationScreen; }},
         {u"WindEnergyScreen"_qs, [] { return new WindEnergyScreen; }},
         {u"HydroEnergyScreen"_qs, [] { return new HydroEnergyScreen; }},
         {u"PvFaultDiagnosisAssistantScreen"_qs, [] { return new PvFaultDiagnosisAssistantScreen; }},

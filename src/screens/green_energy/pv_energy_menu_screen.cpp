@@ -26,12 +26,15 @@
 #include "screens/green_energy/pv_row_spacing_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
+#include "screens/green_energy/pv_occupied_area_screen.h"
 #include "screens/green_energy/pv_page_parts.h"
+#include "screens/green_energy/pv_panel_degradation_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_sun_hours_screen.h"
 #include "screens/green_energy/pv_temperature_effect_screen.h"
+#include "screens/green_energy/pv_yearly_daylight_hours_screen.h"
 #include "screens/green_energy/pv_yield_pr_screen.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
@@ -356,6 +359,12 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvTemperatureEffectScreen;
     case 28:
         return new PvFillFactorScreen;
+    case 30:
+        return new PvOccupiedAreaScreen;
+    case 23:
+        return new PvYearlyDaylightHoursScreen;
+    case 29:
+        return new PvPanelDegradationScreen;
     default:
         break;
     }

@@ -1,5 +1,6 @@
 #include "screens/green_energy/pv_page_parts.h"
 
+#include "l10n/app_localizations.h"
 #include "pdf/document.h"
 #include "platform/clipboard.h"
 #include "platform/font_source.h"
@@ -15,6 +16,7 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
+#include "ui/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +25,9 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <QDateTime>
+
+#include <chrono>
 #include <stdexcept>
 
 namespace pv {
@@ -92,6 +97,29 @@ ui::Card *titledCard(QLabel **title, int spacing, int weight)
     *title = heading(16, weight);
     card->contentLayout()->addWidget(*title);
     return card;
+}
+
+TextResultCard textResultCard()
+{
+    TextResultCard r;
+    r.card = titledCard(&r.title, 8);
+    r.result = new ui::WrapLabel;
+    r.warnings = new ui::WrapLabel;
+    ui::setTextColor(r.warnings, orange());
+    r.card->contentLayout()->addWidget(r.result);
+    r.card->contentLayout()->addWidget(r.warnings);
+    return r;
+}
+
+void TextResultCard::show(const QString &resultText, const QString &warningsText, QWidget *buttons) const
+{
+    const bool shown = !resultText.isEmpty() || !warningsText.isEmpty();
+    card->setVisible(shown);
+    buttons->setVisible(shown);
+    result->setText(resultText.endsWith(u'\n') ? resultText.chopped(1) : resultText);
+    result->setVisible(!resultText.isEmpty());
+    warnings->setText(warningsText);
+    warnings->setVisible(!warningsText.isEmpty());
 }
 
 ui::NumberField *numberField(const QString &initial, const QString &suffix)
@@ -493,6 +521,81 @@ bool shareReportPdf(const PdfReport &report, const QString &fileName)
     if (!document)
         return false;
     return platform::shareService().shareFile(document->save(), fileName, u"application/pdf"_qs).shared();
+}
+
+bool PdfFontPair::ensure()
+{
+    if (ready())
+        return true;
+    platform::FontSource &source = platform::fontSource();
+    const pdf::Font regular = source.assetFont(u"OpenSans-Regular.ttf"_qs);
+    const pdf::Font bold = regular.isNull() ? pdf::Font() : source.assetFont(u"OpenSans-Bold.ttf"_qs);
+    if (regular.isNull() || bold.isNull())
+        return false;
+    m_regular = regular;
+    m_bold = bold;
+    return true;
+}
+
+pdf::Document paragraphReport(const PdfFontPair &fonts, const QString &title, const QString &text)
+{
+    std::vector<pdf::Font> fallback;
+    platform::FontSource &source = platform::fontSource();
+    for (const QString &file : {u"NotoSansSymbols2-Regular.ttf"_qs, u"NotoSans-Regular.ttf"_qs})
+        if (const pdf::Font f = source.assetFont(file); !f.isNull())
+            fallback.push_back(f);
+    pdf::Theme theme = pdf::Theme::withFonts(fonts.regular(), fonts.bold(), fallback);
+    theme.baseSize = kPdfTextSize;
+    pdf::Document document(theme);
+    pdf::MultiPage pages;
+    pages.format = pdf::PageFormat::a4().withMargins(kPdfMargin);
+    pages.build = [title, text](const pdf::PageContext &) {
+        std::vector<pdf::WidgetPtr> out;
+        out.push_back(pdf::text(title, {.size = 14, .bold = true}));
+        out.push_back(pdf::vgap(12));
+        out.push_back(pdf::text(text, {.size = kPdfTextSize}, pdf::HAlign::Justify));
+        out.push_back(pdf::vgap(72 / 25.4 * 5));
+        return out;
+    };
+    document.addPage(std::move(pages));
+    return document;
+}
+
+bool printParagraphReport(PdfFontPair &fonts, const QString &title, const std::function<QString()> &text)
+{
+    if (!fonts.ensure())
+        return false;
+    // The same A4 document whatever paper the dialog picks.
+    return platform::printService().layoutPdf(
+        [fonts, title, text](const pdf::PageFormat &) { return paragraphReport(fonts, title, text()); });
+}
+
+QString reportTimestamp()
+{
+    using namespace std::chrono;
+    const qint64 us = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    QString out = QDateTime::fromMSecsSinceEpoch(us / 1000).toString(u"yyyy-MM-dd HH:mm:ss.zzz"_qs);
+    if (us % 1000 != 0)
+        out += QString::number(us % 1000).rightJustified(3, u'0');
+    return out;
+}
+
+QString datedResultReport(const QString &title, const QString &resultText, const QString &notCalculated,
+                          const QString &warningsText)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    QString t;
+    t += title + u'\n';
+    t += u"—\n"_qs;
+    t += l.pv_common_date() + u": "_qs + reportTimestamp() + u'\n';
+    t += u"—\n"_qs;
+    t += (resultText.isEmpty() ? notCalculated : resultText) + u'\n';
+    if (!warningsText.isEmpty()) {
+        t += u"—\n"_qs;
+        t += l.pv_common_warnings() + u":\n"_qs;
+        t += warningsText + u'\n';
+    }
+    return t;
 }
 
 } // namespace pv
