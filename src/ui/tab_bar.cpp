@@ -438,8 +438,8 @@ void TabBar::shareByNeed(int width, QList<int> *widths) const
 {
     // Equal shares, unless a label would have to shrink in its share: then each tab gets the
     // width its label needs at full size and the rest is shared out, or, where the needs add up
-    // to more than the bar, a part of the bar in proportion to its need; taken when its
-    // smallest label is larger than with equal shares.
+    // to more than the bar, the short labels get what they need and the long ones the rest;
+    // taken when its smallest label is larger than with equal shares.
     const int n = count();
     const auto smallest = [this, n](const QList<int> &w) {
         qreal scale = 1.0;
@@ -462,11 +462,26 @@ void TabBar::shareByNeed(int width, QList<int> *widths) const
         for (int i = 0; i < n; ++i)
             shared << need[i] + spare * (i + 1) / n - spare * i / n;
     } else {
+        // Labels that fit a share keep their full size in the width they need; the others
+        // share the rest in proportion to their needs.
+        const int share = width / n;
+        int rest = width;
+        int restNeed = 0;
+        for (int i = 0; i < n; ++i) {
+            if (need[i] <= share)
+                rest -= need[i];
+            else
+                restNeed += need[i];
+        }
         int start = 0;
         int sum = 0;
         for (int i = 0; i < n; ++i) {
+            if (need[i] <= share) {
+                shared << need[i];
+                continue;
+            }
             sum += need[i];
-            const int end = int(qint64(width) * sum / total);
+            const int end = int(qint64(rest) * sum / qMax(1, restNeed));
             shared << end - start;
             start = end;
         }
