@@ -1,5 +1,6 @@
 #include "screens/metal/metal_mekanik_screen.h"
 
+#include "screens/metal/metalurgy_hub_screen.h"
 #include "screens/metal/torque_tables_screen.h"
 #include "screens/metal/weight_calculator_screen.h"
 #include "screens/metal/wrench_thread_all_in_one_screen.h"
@@ -20,7 +21,7 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new WeightCalculatorScreen; }},
         {&AppLocalizations::metal_menu_flange_bji, ui::Icon::material(u"bolt"), theme::toColor(0xFFFF5252), {}},
         {&AppLocalizations::metal_menu_metallurgy, ui::Icon::material(u"shield_outlined"),
-         theme::toColor(0xFFE040FB), {}},
+         theme::toColor(0xFFE040FB), [] { return new MetalurgyHubScreen; }},
         {&AppLocalizations::metal_menu_welding_assistant, ui::Icon::material(u"architecture"),
          theme::toColor(0xFF536DFE), {}},
     };
