@@ -96,7 +96,7 @@ MetalurgyHubScreen::MetalurgyHubScreen(QWidget *parent)
     for (MetalFamily family : metal::allMetalFamilies())
         m_familyDrop->addItem(QString(), int(family));
     m_familyDrop->setCurrentIndex(0);
-    connect(m_familyDrop, &ui::DropDown::activated, this, [this] {
+    connect(m_familyDrop, &ui::DropDown::currentIndexChanged, this, [this] {
         const int value = m_familyDrop->currentData().toInt();
         setFamilyFilter(value < 0 ? std::nullopt : std::optional<MetalFamily>(MetalFamily(value)));
     });
