@@ -1,6 +1,5 @@
 #include "screens/metal/material_equivalent_finder_screen.h"
 
-#include "app/localization_controller.h"
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/metal/material_page_parts.h"
@@ -16,9 +15,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QScrollArea>
 #include <QSet>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,25 +33,19 @@ constexpr int kMaxNotes = 6;
 } // namespace
 
 MaterialEquivalentFinderScreen::MaterialEquivalentFinderScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
+    : metal_page::MaterialPage(52, parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
     // This page's bar has a Back button and no language menu.
     m_appBar->setBackButtonVisible(true);
     connect(m_appBar, &ui::AppBar::backRequested, this, &MaterialEquivalentFinderScreen::pop);
-
-    m_stack = new QStackedWidget;
-    m_progress = metal_page::progressPanel();
-    m_stack->addWidget(m_progress);
-
-    m_errorView = new metal_page::Panel(u"error"_qs, 52, theme::colors().error, true);
-    connect(m_errorView->button(), &QAbstractButton::clicked, this, [this] {
+    // Try again reloads in the current language; the recorded one stays.
+    connect(errorView()->button(), &QAbstractButton::clicked, this, [this] {
         m_loading = true;
         m_errorText.clear();
         rebuild();
-        reload(localizationController().locale().languageCode.toLower());
+        reload(currentLanguage());
     });
-    m_stack->addWidget(m_errorView);
 
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 0);
@@ -68,34 +61,24 @@ MaterialEquivalentFinderScreen::MaterialEquivalentFinderScreen(QWidget *parent)
     m_card->setElevation(2);
     body->addWidget(m_card);
     body->addStretch(1);
-    m_content = ui::centredScrollPage(this, column, 760);
-    m_stack->addWidget(m_content);
 
-    setPage({m_appBar}, m_stack);
+    setPage({m_appBar}, views(ui::centredScrollPage(this, column, 760)));
     retranslate();
 }
 
 QString MaterialEquivalentFinderScreen::familyName(const AppLocalizations &l10n, MetalFamily family)
 {
-    switch (family) {
-    case MetalFamily::carbonSteel: return l10n.eq_family_carbon();
-    case MetalFamily::alloySteel: return l10n.eq_family_alloy();
-    case MetalFamily::toolSteel: return l10n.eq_family_tool();
-    case MetalFamily::stainless: return l10n.eq_family_stainless();
-    case MetalFamily::castIron: return l10n.eq_family_castiron();
-    case MetalFamily::aluminum: return l10n.eq_family_aluminum();
-    case MetalFamily::copperAlloy: return l10n.eq_family_copper();
-    case MetalFamily::nickelAlloy: return l10n.eq_family_nickel();
-    case MetalFamily::titanium: return l10n.eq_family_titanium();
-    case MetalFamily::polymer: return l10n.eq_family_polymer();
-    case MetalFamily::composite: return l10n.eq_family_composite();
-    case MetalFamily::zinc: return l10n.eq_family_zinc();
-    case MetalFamily::refractory: return l10n.eq_family_refractory();
-    case MetalFamily::precious: return l10n.eq_family_precious();
-    case MetalFamily::nonMetal: return l10n.eq_family_nonmetal();
-    case MetalFamily::unknown: break;
-    }
-    return l10n.eq_family_other();
+    static constexpr metal_page::FamilyTexts texts = {
+        &AppLocalizations::eq_family_carbon,     &AppLocalizations::eq_family_alloy,
+        &AppLocalizations::eq_family_tool,       &AppLocalizations::eq_family_stainless,
+        &AppLocalizations::eq_family_castiron,   &AppLocalizations::eq_family_aluminum,
+        &AppLocalizations::eq_family_copper,     &AppLocalizations::eq_family_nickel,
+        &AppLocalizations::eq_family_titanium,   &AppLocalizations::eq_family_polymer,
+        &AppLocalizations::eq_family_composite,  &AppLocalizations::eq_family_zinc,
+        &AppLocalizations::eq_family_refractory, &AppLocalizations::eq_family_precious,
+        &AppLocalizations::eq_family_nonmetal,   &AppLocalizations::eq_family_other,
+    };
+    return metal_page::familyText(family, l10n, texts);
 }
 
 QStringList MaterialEquivalentFinderScreen::standardsFlat(const MaterialItem &material)
@@ -146,64 +129,36 @@ void MaterialEquivalentFinderScreen::retranslate()
     m_searchCtrl->setLabel(l10n.eq_search());
     m_emptyState->setTitle(l10n.eq_empty_title());
     m_emptyState->setMessage(l10n.eq_empty_hint());
-    m_errorView->setTitle(l10n.eq_error_title());
-    m_errorView->setButtonText(l10n.eq_try_again());
-
+    errorView()->setTitle(l10n.eq_error_title());
+    errorView()->setButtonText(l10n.eq_try_again());
     // A change of language loads that language's database and searches it again.
-    const QString code = localizationController().locale().languageCode.toLower();
-    if (code != m_langCode || !m_repo.db()) {
-        m_langCode = code;
-        reload(code);
-        return;
-    }
-    rebuild();
+    followLanguage();
+}
+
+std::optional<MaterialItem> MaterialEquivalentFinderScreen::bestMatch(const QString &text) const
+{
+    const QString query = text.trimmed();
+    if (query.isEmpty())
+        return std::nullopt;
+    const QList<MaterialItem> hits = m_repo.search(query);
+    return hits.isEmpty() ? std::nullopt : std::optional<MaterialItem>(hits.first());
 }
 
 void MaterialEquivalentFinderScreen::onQueryChanged(const QString &text)
 {
-    const QString query = text.trimmed();
-    if (query.isEmpty()) {
-        m_selected.reset();
-    } else {
-        const QList<MaterialItem> hits = m_repo.search(query);
-        m_selected = hits.isEmpty() ? std::nullopt : std::optional<MaterialItem>(hits.first());
-    }
+    m_selected = bestMatch(text);
     rebuild();
 }
 
 void MaterialEquivalentFinderScreen::reload(const QString &languageCode)
 {
-    m_loading = true;
-    m_errorText.clear();
     m_selected.reset();
-    rebuild();
-    // Only the newest load counts: one that a later load overtook changes nothing, the
-    // selection and the loading flag included.
-    m_repo.load(languageCode, this, [this](const metal::MaterialRepo::LoadEnd &end) {
-        if (!end.newest)
-            return;
-        if (end.error.isEmpty()) {
-            const QString query = m_searchCtrl->text().trimmed();
-            if (!query.isEmpty()) {
-                const QList<MaterialItem> hits = m_repo.search(query);
-                m_selected = hits.isEmpty() ? std::nullopt : std::optional<MaterialItem>(hits.first());
-            }
-        }
-        m_errorText = end.error;
-        m_loading = false;
-        rebuild();
-    });
+    load(languageCode, [this] { m_selected = bestMatch(m_searchCtrl->text()); });
 }
 
 void MaterialEquivalentFinderScreen::rebuild()
 {
-    if (m_loading)
-        m_stack->setCurrentWidget(m_progress);
-    else if (!m_errorText.isEmpty()) {
-        m_errorView->setMessage(m_errorText);
-        m_stack->setCurrentWidget(m_errorView);
-    } else
-        m_stack->setCurrentWidget(m_content);
+    showState();
     m_emptyState->setVisible(!m_selected);
     m_card->setVisible(m_selected.has_value());
     fillCard();
@@ -228,25 +183,20 @@ void MaterialEquivalentFinderScreen::fillCard()
     column->setSpacing(10);
     m_card->contentLayout()->addWidget(m_cardBody);
 
-    QLabel *name = metal_page::heading(20);
+    QLabel *name = ui::boldLabel(20);
     name->setText(material.name());
+    ui::alignToPageSide(name);
     column->addWidget(name);
 
     auto *facts = new ui::FlowLayout(nullptr, 8, 8);
-    ui::Chip *family = metal_page::infoChip(u"category"_qs);
-    family->setLabel(familyName(l10n, material.family()));
-    facts->addWidget(family);
-    if (material.densityGcm3() > 0) {
-        ui::Chip *density = metal_page::infoChip(u"water_drop"_qs);
-        density->setLabel(densityText(material.densityGcm3()));
-        facts->addWidget(density);
-    }
-    ui::Chip *magnetic = metal_page::infoChip(u"electrical_services"_qs);
-    magnetic->setLabel(material.magnetic() ? l10n.eq_magnetic_yes() : l10n.eq_magnetic_no());
-    facts->addWidget(magnetic);
+    facts->addWidget(metal_page::infoChip(u"category"_qs, familyName(l10n, material.family())));
+    if (material.densityGcm3() > 0)
+        facts->addWidget(metal_page::infoChip(u"water_drop"_qs, densityText(material.densityGcm3())));
+    facts->addWidget(metal_page::infoChip(u"electrical_services"_qs,
+                                          material.magnetic() ? l10n.eq_magnetic_yes() : l10n.eq_magnetic_no()));
     column->addLayout(facts);
 
-    QLabel *equivalentsHeading = metal_page::heading(16);
+    QLabel *equivalentsHeading = ui::boldLabel(16);
     equivalentsHeading->setText(l10n.eq_equivalents());
     column->addWidget(equivalentsHeading);
     auto *chips = new ui::FlowLayout(nullptr, 8, 8);
@@ -264,7 +214,7 @@ void MaterialEquivalentFinderScreen::fillCard()
     column->addLayout(chips);
 
     if (!material.notes().isEmpty()) {
-        QLabel *notesHeading = metal_page::heading(16);
+        QLabel *notesHeading = ui::boldLabel(16);
         notesHeading->setText(l10n.eq_notes());
         column->addWidget(notesHeading);
         for (const QString &note : material.notes().mid(0, kMaxNotes)) {

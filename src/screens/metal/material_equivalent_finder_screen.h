@@ -1,7 +1,6 @@
 #pragma once
 
-#include "metal/data/material_repo.h"
-#include "ui/tool_screen.h"
+#include "screens/metal/material_page_parts.h"
 
 #include <QList>
 #include <QPointer>
@@ -11,8 +10,6 @@
 #include <optional>
 
 class AppLocalizations;
-class QLabel;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace ui {
@@ -23,13 +20,9 @@ class FlowLayout;
 class TextField;
 } // namespace ui
 
-namespace metal_page {
-class Panel;
-}
-
 // Finds the material that best matches a typed code and shows its designations across the
 // standards as chips; a chip searches for that designation.
-class MaterialEquivalentFinderScreen : public ui::ToolScreen
+class MaterialEquivalentFinderScreen : public metal_page::MaterialPage
 {
     Q_OBJECT
 
@@ -47,32 +40,24 @@ public:
     // "ρ 7,85 g/cm³".
     static QString densityText(double densityGcm3);
 
-    bool isLoading() const { return m_loading; }
-    QString errorText() const { return m_errorText; }
-    QString loadedLanguage() const { return m_langCode; }
-    const metal::MaterialRepo &repo() const { return m_repo; }
     const std::optional<metal::MaterialItem> &selected() const { return m_selected; }
     ui::TextField *searchField() const { return m_searchCtrl; }
     // The equivalent chips shown now.
     QList<ui::Chip *> equivalentChips() const;
 
+protected:
+    void reload(const QString &languageCode) override;
+    void rebuild() override;
+
 private:
     void onQueryChanged(const QString &text);
-    void reload(const QString &languageCode);
-    void rebuild();
     void fillCard();
+    // The first material that a search for the field's trimmed text finds; none for an empty text.
+    std::optional<metal::MaterialItem> bestMatch(const QString &text) const;
 
-    metal::MaterialRepo m_repo;
-    bool m_loading = true;
-    QString m_errorText;
-    QString m_langCode;
     std::optional<metal::MaterialItem> m_selected;
 
     ui::AppBar *m_appBar = nullptr;
-    QStackedWidget *m_stack = nullptr;
-    QWidget *m_progress = nullptr;
-    metal_page::Panel *m_errorView = nullptr;
-    QWidget *m_content = nullptr;
     ui::TextField *m_searchCtrl = nullptr;
     metal_page::Panel *m_emptyState = nullptr;
     ui::Card *m_card = nullptr;

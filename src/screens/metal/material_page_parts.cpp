@@ -1,5 +1,7 @@
 #include "screens/metal/material_page_parts.h"
 
+#include "app/localization_controller.h"
+#include "l10n/app_localizations.h"
 #include "ui/chip.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
@@ -9,9 +11,17 @@
 #include "ui/wrap_button.h"
 
 #include <QLabel>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace metal_page {
+
+QString familyText(metal::MetalFamily family, const AppLocalizations &l10n, const FamilyTexts &texts)
+{
+    const int i = int(family);
+    const CatalogueText text = i >= 0 && i < metal::kMetalFamilyCount ? texts[std::size_t(i)] : texts.back();
+    return (l10n.*text)();
+}
 
 Panel::Panel(const QString &iconName, int iconSize, const QColor &iconColor, bool withButton, QWidget *parent)
     : QWidget(parent)
@@ -24,7 +34,7 @@ Panel::Panel(const QString &iconName, int iconSize, const QColor &iconColor, boo
     icon->setPixmap(ui::Icon::pixmap(iconName, iconSize, iconColor));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
-    m_title = heading(18);
+    m_title = ui::boldLabel(18);
     m_title->setAlignment(Qt::AlignCenter);
     column->addWidget(m_title);
     m_message = ui::plainLabel();
@@ -56,19 +66,9 @@ void Panel::setButtonText(const QString &text)
         m_button->setText(ui::escapeMnemonic(text));
 }
 
-QWidget *progressPanel()
+ui::Chip *infoChip(const QString &iconName, const QString &label)
 {
-    auto *panel = new QWidget;
-    auto *layout = new QVBoxLayout(panel);
-    layout->addStretch(1);
-    layout->addWidget(new ui::ProgressIndicator, 0, Qt::AlignCenter);
-    layout->addStretch(1);
-    return panel;
-}
-
-ui::Chip *infoChip(const QString &iconName)
-{
-    auto *chip = new ui::Chip;
+    auto *chip = new ui::Chip(label);
     chip->setCheckable(false);
     chip->setFocusPolicy(Qt::NoFocus);
     chip->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -76,14 +76,69 @@ ui::Chip *infoChip(const QString &iconName)
     return chip;
 }
 
-QLabel *heading(int pixelSize)
+MaterialPage::MaterialPage(int errorIconSize, QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_stack(new QStackedWidget)
 {
-    QLabel *label = ui::plainLabel();
-    QFont f = label->font();
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    label->setFont(f);
-    return label;
+    m_progress = new QWidget;
+    auto *layout = new QVBoxLayout(m_progress);
+    layout->addStretch(1);
+    layout->addWidget(new ui::ProgressIndicator, 0, Qt::AlignCenter);
+    layout->addStretch(1);
+    m_stack->addWidget(m_progress);
+    m_errorView = new Panel(u"error"_qs, errorIconSize, theme::colors().error, true);
+    m_stack->addWidget(m_errorView);
+}
+
+QStackedWidget *MaterialPage::views(QWidget *content)
+{
+    m_content = content;
+    m_stack->addWidget(content);
+    return m_stack;
+}
+
+QString MaterialPage::currentLanguage()
+{
+    return localizationController().locale().languageCode.toLower();
+}
+
+void MaterialPage::followLanguage()
+{
+    const QString code = currentLanguage();
+    if (!m_repo.db() || code != m_langCode) {
+        m_langCode = code;
+        reload(code);
+    } else {
+        rebuild();
+    }
+}
+
+void MaterialPage::load(const QString &languageCode, std::function<void()> loaded)
+{
+    m_loading = true;
+    m_errorText.clear();
+    rebuild();
+    m_repo.load(languageCode, this, [this, loaded = std::move(loaded)](const metal::MaterialRepo::LoadEnd &end) {
+        if (!end.newest)
+            return;
+        if (end.error.isEmpty() && loaded)
+            loaded();
+        m_errorText = end.error;
+        m_loading = false;
+        rebuild();
+    });
+}
+
+void MaterialPage::showState()
+{
+    if (m_loading) {
+        m_stack->setCurrentWidget(m_progress);
+    } else if (!m_errorText.isEmpty()) {
+        m_errorView->setMessage(m_errorText);
+        m_stack->setCurrentWidget(m_errorView);
+    } else if (m_content) {
+        m_stack->setCurrentWidget(m_content);
+    }
 }
 
 } // namespace metal_page

@@ -1,6 +1,5 @@
 #include "screens/metal/metalurgy_hub_screen.h"
 
-#include "app/localization_controller.h"
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/metal/material_equivalent_finder_screen.h"
@@ -20,14 +19,15 @@
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -54,21 +54,15 @@ QWidget *centred(QWidget *part)
 } // namespace
 
 MetalurgyHubScreen::MetalurgyHubScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
+    : metal_page::MaterialPage(56, parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
     setUpAppBar(m_appBar);
+    // Refresh reloads in the language of the last check.
+    connect(errorView()->button(), &QAbstractButton::clicked, this, [this] { reload(m_langCode); });
 
-    m_stack = new QStackedWidget;
-    m_progress = metal_page::progressPanel();
-    m_stack->addWidget(m_progress);
-
-    m_errorView = new metal_page::Panel(u"error"_qs, 56, theme::colors().error, true);
-    connect(m_errorView->button(), &QAbstractButton::clicked, this, [this] { reload(m_langCode); });
-    m_stack->addWidget(m_errorView);
-
-    m_content = new QWidget;
-    auto *content = new QVBoxLayout(m_content);
+    auto *page = new QWidget;
+    auto *content = new QVBoxLayout(page);
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(0);
 
@@ -107,44 +101,34 @@ MetalurgyHubScreen::MetalurgyHubScreen(QWidget *parent)
     controlRows->addLayout(familyRow);
     content->addWidget(centred(controls));
 
-    m_resultStack = new QStackedWidget;
     auto *list = new QWidget;
     m_listLayout = new QVBoxLayout(list);
     m_listLayout->setContentsMargins(0, 0, 0, 16);
     m_listLayout->setSpacing(0);
     m_listLayout->addStretch(1);
     m_listScroll = ui::centredScrollPage(this, list, kColumnWidth);
-    m_resultStack->addWidget(m_listScroll);
+    content->addWidget(m_listScroll, 1);
     m_emptyView = new metal_page::Panel(u"search_off"_qs, 56, theme::toColor(0xFF9E9E9E), false);
-    m_resultStack->addWidget(m_emptyView);
-    content->addWidget(m_resultStack, 1);
-    m_stack->addWidget(m_content);
+    m_emptyView->hide();
+    content->addWidget(m_emptyView, 1);
 
-    setPage({m_appBar}, m_stack);
+    setPage({m_appBar}, views(page));
     retranslate();
 }
 
 QString MetalurgyHubScreen::familyLabel(MetalFamily family, const AppLocalizations &l10n)
 {
-    switch (family) {
-    case MetalFamily::carbonSteel: return l10n.metal_family_carbon_steel();
-    case MetalFamily::alloySteel: return l10n.metal_family_alloy_steel();
-    case MetalFamily::toolSteel: return l10n.metal_family_tool_steel();
-    case MetalFamily::stainless: return l10n.metal_family_stainless_steel();
-    case MetalFamily::castIron: return l10n.metal_family_cast_iron();
-    case MetalFamily::aluminum: return l10n.metal_family_aluminum();
-    case MetalFamily::copperAlloy: return l10n.metal_family_copper_alloy();
-    case MetalFamily::nickelAlloy: return l10n.metal_family_nickel_alloy();
-    case MetalFamily::titanium: return l10n.metal_family_titanium();
-    case MetalFamily::polymer: return l10n.metal_family_polymer();
-    case MetalFamily::composite: return l10n.metal_family_composite();
-    case MetalFamily::zinc: return l10n.metal_family_zinc();
-    case MetalFamily::refractory: return l10n.metal_family_refractory();
-    case MetalFamily::precious: return l10n.metal_family_precious();
-    case MetalFamily::nonMetal: return l10n.metal_family_non_metal();
-    case MetalFamily::unknown: break;
-    }
-    return l10n.metal_family_other();
+    static constexpr metal_page::FamilyTexts texts = {
+        &AppLocalizations::metal_family_carbon_steel,  &AppLocalizations::metal_family_alloy_steel,
+        &AppLocalizations::metal_family_tool_steel,    &AppLocalizations::metal_family_stainless_steel,
+        &AppLocalizations::metal_family_cast_iron,     &AppLocalizations::metal_family_aluminum,
+        &AppLocalizations::metal_family_copper_alloy,  &AppLocalizations::metal_family_nickel_alloy,
+        &AppLocalizations::metal_family_titanium,      &AppLocalizations::metal_family_polymer,
+        &AppLocalizations::metal_family_composite,     &AppLocalizations::metal_family_zinc,
+        &AppLocalizations::metal_family_refractory,    &AppLocalizations::metal_family_precious,
+        &AppLocalizations::metal_family_non_metal,     &AppLocalizations::metal_family_other,
+    };
+    return metal_page::familyText(family, l10n, texts);
 }
 
 QString MetalurgyHubScreen::standardsShort(const MaterialItem &material)
@@ -183,37 +167,20 @@ void MetalurgyHubScreen::retranslate()
     for (MetalFamily family : metal::allMetalFamilies())
         families << familyLabel(family, l10n);
     m_familyDrop->setItemTexts(families);
-    // The page shows no label over the filter; screen readers know it by its first entry.
-    m_familyDrop->setHiddenLabel(l10n.metal_all_families());
-    m_errorView->setTitle(l10n.metal_error_title());
-    m_errorView->setButtonText(l10n.metal_refresh());
+    // The page shows no label over the filter; screen readers still need its name.
+    m_familyDrop->setHiddenLabel(l10n.metal_family_filter());
+    errorView()->setTitle(l10n.metal_error_title());
+    errorView()->setButtonText(l10n.metal_refresh());
     m_emptyView->setTitle(l10n.metal_no_match_title());
     m_emptyView->setMessage(l10n.metal_no_match_hint());
     fillDetails();
-
     // A change of language loads that language's database; other rebuilds load nothing.
-    const QString code = localizationController().locale().languageCode.toLower();
-    if (!m_repo.db() || code != m_langCode) {
-        m_langCode = code;
-        reload(code);
-        return;
-    }
-    rebuild();
+    followLanguage();
 }
 
 void MetalurgyHubScreen::reload(const QString &languageCode)
 {
-    m_loading = true;
-    m_errorText.clear();
-    rebuild();
-    // Only the newest load counts: one that a later load overtook changes nothing.
-    m_repo.load(languageCode, this, [this](const metal::MaterialRepo::LoadEnd &end) {
-        if (!end.newest)
-            return;
-        m_loading = false;
-        m_errorText = end.error;
-        rebuild();
-    });
+    load(languageCode);
 }
 
 void MetalurgyHubScreen::setFamilyFilter(std::optional<MetalFamily> family)
@@ -227,13 +194,7 @@ void MetalurgyHubScreen::setFamilyFilter(std::optional<MetalFamily> family)
 void MetalurgyHubScreen::rebuild()
 {
     m_results = m_repo.search(m_searchCtrl->text().trimmed(), m_familyFilter, kResultLimit);
-    if (m_loading)
-        m_stack->setCurrentWidget(m_progress);
-    else if (!m_errorText.isEmpty()) {
-        m_errorView->setMessage(m_errorText);
-        m_stack->setCurrentWidget(m_errorView);
-    } else
-        m_stack->setCurrentWidget(m_content);
+    showState();
     showRows();
 }
 
@@ -274,7 +235,10 @@ void MetalurgyHubScreen::showRows()
                 if (QWidget *line = item->widget())
                     line->setVisible(shown);
     }
-    m_resultStack->setCurrentWidget(m_results.isEmpty() ? static_cast<QWidget *>(m_emptyView) : m_listScroll);
+    m_listScroll->setVisible(!m_results.isEmpty());
+    m_emptyView->setVisible(m_results.isEmpty());
+    // Lay the refilled rows out now: the list, its page and the scroll area each ask in turn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 ui::BottomSheet *MetalurgyHubScreen::openDetails(const MaterialItem &material)
@@ -306,8 +270,9 @@ void MetalurgyHubScreen::fillDetails()
     m_sheet->contentLayout()->addWidget(m_sheetBody);
 
     auto *header = new QHBoxLayout;
-    QLabel *title = metal_page::heading(22);
+    QLabel *title = ui::boldLabel(22);
     title->setText(material.name());
+    ui::alignToPageSide(title);
     header->addWidget(title, 1);
     auto *close = new ui::IconButton(ui::Icon::material(u"close"), l10n.weld_close());
     connect(close, &QAbstractButton::clicked, m_sheet, &ui::BottomSheet::dismiss);
@@ -315,21 +280,16 @@ void MetalurgyHubScreen::fillDetails()
     column->addLayout(header);
 
     auto *chips = new ui::FlowLayout(nullptr, 8, 8);
-    ui::Chip *family = metal_page::infoChip(u"category"_qs);
-    family->setLabel(familyLabel(material.family(), l10n));
-    chips->addWidget(family);
-    if (material.densityGcm3() > 0) {
-        ui::Chip *density = metal_page::infoChip(u"water_drop"_qs);
-        density->setLabel(l10n.metal_density_chip(core::toFixed(material.densityGcm3(), 2)));
-        chips->addWidget(density);
-    }
-    ui::Chip *magnetic = metal_page::infoChip(u"electrical_services"_qs);
-    magnetic->setLabel(material.magnetic() ? l10n.metal_magnetic() : l10n.metal_non_magnetic());
-    chips->addWidget(magnetic);
+    chips->addWidget(metal_page::infoChip(u"category"_qs, familyLabel(material.family(), l10n)));
+    if (material.densityGcm3() > 0)
+        chips->addWidget(
+            metal_page::infoChip(u"water_drop"_qs, l10n.metal_density_chip(core::toFixed(material.densityGcm3(), 2))));
+    chips->addWidget(metal_page::infoChip(u"electrical_services"_qs,
+                                          material.magnetic() ? l10n.metal_magnetic() : l10n.metal_non_magnetic()));
     column->addLayout(chips);
 
     const auto section = [column](const QString &heading, const QStringList &lines) {
-        QLabel *h = metal_page::heading(16);
+        QLabel *h = ui::boldLabel(16);
         h->setText(heading);
         column->addSpacing(4);
         column->addWidget(h);

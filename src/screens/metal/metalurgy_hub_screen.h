@@ -1,7 +1,6 @@
 #pragma once
 
-#include "metal/data/material_repo.h"
-#include "ui/tool_screen.h"
+#include "screens/metal/material_page_parts.h"
 
 #include <QList>
 #include <QPointer>
@@ -11,7 +10,6 @@
 
 class AppLocalizations;
 class QScrollArea;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace ui {
@@ -23,13 +21,9 @@ class ListTile;
 class TextField;
 } // namespace ui
 
-namespace metal_page {
-class Panel;
-}
-
 // The material browser: a search field, a family filter and the ranked list of the material
 // database in the current language; a row opens the material's details sheet.
-class MetalurgyHubScreen : public ui::ToolScreen
+class MetalurgyHubScreen : public metal_page::MaterialPage
 {
     Q_OBJECT
 
@@ -47,10 +41,6 @@ public:
     // The details sheet's standards lines: every standard by key, "KEY: a, b".
     static QStringList standardsLines(const metal::MaterialItem &material);
 
-    bool isLoading() const { return m_loading; }
-    QString errorText() const { return m_errorText; }
-    QString loadedLanguage() const { return m_langCode; }
-    const metal::MaterialRepo &repo() const { return m_repo; }
     std::optional<metal::MetalFamily> familyFilter() const { return m_familyFilter; }
     void setFamilyFilter(std::optional<metal::MetalFamily> family);
     // The materials the list shows now, in order.
@@ -58,29 +48,22 @@ public:
     // Opens the details sheet of a material.
     ui::BottomSheet *openDetails(const metal::MaterialItem &material);
 
+protected:
+    void reload(const QString &languageCode) override;
+    void rebuild() override;
+
 private:
-    void reload(const QString &languageCode);
-    void rebuild();
     void showRows();
     void fillDetails();
 
-    metal::MaterialRepo m_repo;
-    bool m_loading = true;
-    QString m_errorText;
-    QString m_langCode;
     std::optional<metal::MetalFamily> m_familyFilter;
     QList<metal::MaterialItem> m_results;
 
     ui::AppBar *m_appBar = nullptr;
-    QStackedWidget *m_stack = nullptr;
-    QWidget *m_progress = nullptr;
-    metal_page::Panel *m_errorView = nullptr;
-    QWidget *m_content = nullptr;
     ui::TextField *m_searchCtrl = nullptr;
     ui::IconButton *m_finderButton = nullptr;
     ui::DropDown *m_familyDrop = nullptr;
     ui::IconButton *m_clearButton = nullptr;
-    QStackedWidget *m_resultStack = nullptr;
     QScrollArea *m_listScroll = nullptr;
     QVBoxLayout *m_listLayout = nullptr;
     QList<ui::ListTile *> m_rows;

@@ -142,18 +142,18 @@ TEST_F(MetalurgyHubTest, FamilyFilterSubtitlesAndClear)
     EXPECT_EQ(subtitles, (QStringList{u"edelstahl a | Stainless steel • EN:1.4301 • AISI:304"_qs, u"Nur Name | Other"_qs,
                                       u"Nur Zug | Other"_qs, u"Stahl B | Carbon Steel • EN:S235JR • AISI:1015"_qs}));
 
-    ASSERT_TRUE(testing_ui::choose(screen.get(), u"All families"_qs, u"Stainless steel"_qs));
+    ASSERT_TRUE(testing_ui::choose(screen.get(), u"Material family"_qs, u"Stainless steel"_qs));
     settle();
     EXPECT_EQ(screen->familyFilter(), MetalFamily::stainless);
     EXPECT_EQ(names(screen->shownMaterials()), QStringList{u"edelstahl a"_qs});
 
-    ASSERT_TRUE(testing_ui::choose(screen.get(), u"All families"_qs, u"Titanium"_qs));
+    ASSERT_TRUE(testing_ui::choose(screen.get(), u"Material family"_qs, u"Titanium"_qs));
     settle();
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_TRUE(testing_ui::showsText(screen.get(), u"No match"_qs));
     EXPECT_TRUE(testing_ui::showsText(screen.get(), u"Try another keyword or remove the filter."_qs));
 
-    ASSERT_TRUE(testing_ui::choose(screen.get(), u"All families"_qs, u"Other"_qs));
+    ASSERT_TRUE(testing_ui::choose(screen.get(), u"Material family"_qs, u"Other"_qs));
     type(u"zug"_qs);
     EXPECT_EQ(names(screen->shownMaterials()), QStringList{u"Nur Zug"_qs});
     ASSERT_TRUE(testing_ui::press(screen.get(), u"Clear"_qs));
@@ -162,7 +162,7 @@ TEST_F(MetalurgyHubTest, FamilyFilterSubtitlesAndClear)
     EXPECT_EQ(screen->familyFilter(), MetalFamily::unknown);
     EXPECT_EQ(names(screen->shownMaterials()), (QStringList{u"Nur Name"_qs, u"Nur Zug"_qs}));
 
-    ASSERT_TRUE(testing_ui::choose(screen.get(), u"All families"_qs, u"All families"_qs));
+    ASSERT_TRUE(testing_ui::choose(screen.get(), u"Material family"_qs, u"All families"_qs));
     EXPECT_FALSE(screen->familyFilter().has_value());
     EXPECT_EQ(screen->shownMaterials().size(), 4);
 }
