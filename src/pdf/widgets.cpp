@@ -1,5 +1,7 @@
 #include "pdf/widgets.h"
 
+#include "core/bidi_text.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
@@ -25,21 +27,46 @@ bool bounded(double v)
 
 // ---- Text shaping -------------------------------------------------------------------------
 
-// The direction of the first strong letter, if any.
+// The direction of the first strong letter outside isolates, if any.
 std::optional<Qt::LayoutDirection> firstStrong(QStringView s)
 {
+    int depth = 0;
     for (const QChar c : s) {
         switch (c.direction()) {
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            ++depth;
+            break;
+        case QChar::DirPDI:
+            depth = std::max(0, depth - 1);
+            break;
         case QChar::DirL:
-            return Qt::LeftToRight;
+            if (depth == 0)
+                return Qt::LeftToRight;
+            break;
         case QChar::DirR:
         case QChar::DirAL:
-            return Qt::RightToLeft;
+            if (depth == 0)
+                return Qt::RightToLeft;
+            break;
         default:
             break;
         }
     }
     return std::nullopt;
+}
+
+// On a right-to-left page every paragraph with Arabic letters keeps its Latin words, numbers
+// and signs in their written order.
+QString pageText(Qt::LayoutDirection direction, const QString &text)
+{
+    if (direction != Qt::RightToLeft || !core::hasRightToLeftLetters(text))
+        return text;
+    QStringList paragraphs = text.split(u'\n');
+    for (QString &paragraph : paragraphs)
+        paragraph = core::isolateLatinRuns(paragraph);
+    return paragraphs.join(u'\n');
 }
 
 // Colour pictographs have no outlines a PDF can embed: they go in as images.
@@ -93,9 +120,30 @@ struct ShapedLine
     int textEnd;   // in the paragraph
 };
 
+// Qt rounds a font's pixel size to a whole number, and on the 72 dpi layout device a pixel is a
+// point: a text of a fractional size is shaped at this many times its size and drawn scaled back.
+double fontScale(double size)
+{
+    if (std::fabs(size - std::round(size)) < 1e-9)
+        return 1;
+    if (std::fabs(size * 10 - std::round(size * 10)) < 1e-6)
+        return 10;
+    return 100;
+}
+
+QFont shapingFont(const Context &ctx, const TextStyle &resolved, double &scale)
+{
+    QFont font = ctx.font(resolved);
+    scale = fontScale(font.pointSizeF());
+    if (scale != 1)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
 // The paragraphs of a text shaped into lines of one width.
 struct Shaped
 {
+    double scale = 1; // layout units per point
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
     std::vector<int> paragraphStart; // offset of each paragraph in the whole text
     std::vector<ShapedLine> lines;
@@ -121,7 +169,8 @@ public:
         const double width = boxWidth(*shaped, c);
         // Lines were placed in the whole room; a narrower box places them again, unless they
         // start at the left edge anyway and none wraps.
-        const bool moves = ctx.physical(m_align) >= 0 || shaped->naturalWidth > width + kEpsilon;
+        const bool moves = ctx.physical(m_align) >= 0 || m_align == HAlign::Justify
+                           || shaped->naturalWidth > width + kEpsilon;
         if (moves && (!bounded(c.maxWidth) || std::fabs(width - c.maxWidth) > kEpsilon))
             shaped = shape(ctx, width);
         return finish(ctx, std::move(shaped), width, shaped->lines.size());
@@ -144,7 +193,7 @@ public:
         // The rest starts after the last line that fits.
         const ShapedLine &last = shaped->lines[fit - 1];
         const int restStart = shaped->paragraphStart[size_t(last.paragraph)] + last.textEnd;
-        QString rest = m_text.mid(restStart);
+        QString rest = pageText(ctx.direction(), m_text).mid(restStart);
         if (rest.startsWith(u'\n'))
             rest.remove(0, 1);
         LaidPtr head = finish(ctx, shaped, width, fit);
@@ -155,6 +204,9 @@ private:
     double boxWidth(const Shaped &shaped, const Constraints &c) const
     {
         double width = std::min(shaped.naturalWidth, c.maxWidth);
+        // Justified lines that wrap fill the whole room.
+        if (m_align == HAlign::Justify && bounded(c.maxWidth) && shaped.lines.size() > shaped.paragraphs.size())
+            width = c.maxWidth;
         if (bounded(c.maxWidth))
             width = std::max(width, std::min(c.minWidth, c.maxWidth));
         return width;
@@ -168,8 +220,8 @@ private:
     {
         const int limit = maxLines(ctx);
         if (limit <= 0)
-            return shapeText(ctx, width, m_text);
-        QString text = m_text;
+            return shapeText(ctx, width, pageText(ctx.direction(), m_text));
+        QString text = pageText(ctx.direction(), m_text);
         qsizetype keep = qsizetype(limit) * 1000;
         if (text.size() > keep) {
             if (text.at(keep - 1).isHighSurrogate())
@@ -186,11 +238,12 @@ private:
             + (last.index == 0 ? 0 : shaped->lines[lastIndex - 1].textEnd);
         QString rest = text.mid(start);
         rest.replace(u'\n', u' ');
-        const QFontMetricsF metrics(ctx.font(ctx.resolve(m_style)), ctx.metricsDevice());
+        double scale = 1;
+        const QFontMetricsF metrics(shapingFont(ctx, ctx.resolve(m_style), scale), ctx.metricsDevice());
         const QString ellipsis = u"…"_qs;
         // Some room is left: the cut line must not wrap again where the layout measures a
         // little wider than the metrics (design metrics, kerning).
-        const double room = width * 0.95 - metrics.horizontalAdvance(ellipsis);
+        const double room = width * 0.95 * scale - metrics.horizontalAdvance(ellipsis);
         QString cut = metrics.elidedText(rest, Qt::ElideRight, room);
         if (!cut.endsWith(ellipsis))
             cut += ellipsis;
@@ -203,21 +256,27 @@ private:
     std::shared_ptr<Shaped> shapeText(const Context &ctx, double width, const QString &content) const
     {
         const TextStyle style = ctx.resolve(m_style);
-        const QFont font = ctx.font(style);
-        const double spacing = style.lineSpacing.value_or(1.0);
         auto shaped = std::make_shared<Shaped>();
+        const QFont font = shapingFont(ctx, style, shaped->scale);
+        const double k = shaped->scale;
+        const double spacing = style.lineSpacing.value_or(1.0);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setUseDesignMetrics(true);
         const int h = ctx.physical(m_align);
-        option.setAlignment(Qt::AlignAbsolute | (h < 0 ? Qt::AlignLeft : h > 0 ? Qt::AlignRight : Qt::AlignHCenter));
-        const double lineWidth = bounded(width) ? width + kEpsilon : 1e9;
+        if (m_align == HAlign::Justify)
+            // The last line of a paragraph starts at the side of the paragraph's direction.
+            option.setAlignment(Qt::AlignJustify);
+        else
+            option.setAlignment(Qt::AlignAbsolute | (h < 0 ? Qt::AlignLeft : h > 0 ? Qt::AlignRight : Qt::AlignHCenter));
+        const double lineWidth = bounded(width) ? (width + kEpsilon) * k : 1e9;
         const QStringList paragraphs = content.split(u'\n');
         int offset = 0;
         double y = 0;
         for (const QString &paragraph : paragraphs) {
             auto layout = std::make_unique<QTextLayout>(paragraph, plainShaping(font, paragraph), ctx.metricsDevice());
-            option.setTextDirection(firstStrong(paragraph).value_or(ctx.direction()));
+            // Numbers and signs alone read left to right on either page.
+            option.setTextDirection(firstStrong(paragraph).value_or(Qt::LeftToRight));
             layout->setTextOption(option);
             layout->setCacheEnabled(true);
             layout->beginLayout();
@@ -227,10 +286,10 @@ private:
                     break;
                 line.setLineWidth(lineWidth);
                 line.setPosition(QPointF(0, 0));
-                const double advance = line.height() * spacing;
+                const double advance = line.height() * spacing / k;
                 shaped->lines.push_back({int(shaped->paragraphs.size()), line.lineNumber(), y, advance,
                                          line.textStart() + line.textLength()});
-                shaped->naturalWidth = std::max(shaped->naturalWidth, line.naturalTextWidth());
+                shaped->naturalWidth = std::max(shaped->naturalWidth, line.naturalTextWidth() / k);
                 y += advance;
             }
             layout->endLayout();
@@ -259,11 +318,21 @@ private:
                 const ShapedLine &l = shaped->lines[i];
                 const QTextLine line = shaped->paragraphs[size_t(l.paragraph)]->lineAt(l.index);
                 const QPointF origin = at + QPointF(0, l.y);
-                for (const QGlyphRun &run : line.glyphRuns())
-                    drawRun(painter, origin, run);
+                const double s = 1 / shaped->scale;
+                if (shaped->scale == 1) {
+                    for (const QGlyphRun &run : line.glyphRuns())
+                        drawRun(painter, origin, run);
+                } else {
+                    painter.save();
+                    painter.translate(origin);
+                    painter.scale(s, s);
+                    for (const QGlyphRun &run : line.glyphRuns())
+                        drawRun(painter, QPointF(0, 0), run);
+                    painter.restore();
+                }
                 if (underline > 0 && line.naturalTextWidth() > 0) {
-                    const QRectF box = line.naturalTextRect();
-                    const double y = origin.y() + line.ascent() + line.descent() * 0.5;
+                    const QRectF box(line.naturalTextRect().topLeft() * s, line.naturalTextRect().size() * s);
+                    const double y = origin.y() + (line.ascent() + line.descent() * 0.5) * s;
                     painter.save();
                     painter.setPen(QPen(lineColor, underline));
                     painter.drawLine(QPointF(origin.x() + box.left(), y), QPointF(origin.x() + box.right(), y));
@@ -784,6 +853,17 @@ public:
         style.columnWidths.clear();
         for (double w : widths)
             style.columnWidths.push_back(ColumnWidth::fixed(w));
+        // Row fills go with their rows.
+        if (!m_style.rowFills.empty()) {
+            std::vector<std::optional<QColor>> fills;
+            const auto fillOf = [this](size_t r) { return r < m_style.rowFills.size() ? m_style.rowFills[r] : std::nullopt; };
+            if (m_style.repeatHeader)
+                for (size_t r = 0; r < header; ++r)
+                    fills.push_back(fillOf(r));
+            for (size_t r = rows.size(); r < m_rows.size(); ++r)
+                fills.push_back(fillOf(r));
+            style.rowFills = std::move(fills);
+        }
         // The striping of the body rows goes on across the break.
         const int stripe = m_stripe + int(rows.size() - header);
         return Split{paintRows(ctx, widths, std::move(rows)), std::make_shared<Table>(std::move(rest), style, stripe)};
@@ -796,6 +876,7 @@ private:
         double height = 0;
         bool header = false;
         bool odd = false;
+        std::optional<QColor> fill{};
     };
 
     bool isHeader(size_t r) const { return r < size_t(m_style.headerRows); }
@@ -912,6 +993,8 @@ private:
         RowLaid row;
         row.header = isHeader(r);
         row.odd = !row.header && ((int(r) - m_style.headerRows + m_stripe) % 2 == 1);
+        if (r < m_style.rowFills.size())
+            row.fill = m_style.rowFills[r];
         const TextStyle style = cellStyle(ctx, row.header);
         for (int col = 0; col < m_columns; ++col) {
             const double inner = std::max(0.0, widths[size_t(col)] - m_style.cellPadding.horizontal());
@@ -942,7 +1025,8 @@ private:
                 return;
             double y = at.y();
             for (const RowLaid &row : rows) {
-                const std::optional<QColor> fill = row.header ? style.headerFill : row.odd ? style.oddRowFill : std::nullopt;
+                const std::optional<QColor> fill =
+                    row.fill ? row.fill : row.header ? style.headerFill : row.odd ? style.oddRowFill : std::nullopt;
                 if (fill)
                     painter.fillRect(QRectF(at.x(), y, tableW, row.height), *fill);
                 const VAlign v = row.header ? style.headerVAlign : style.cellVAlign;
@@ -1004,12 +1088,21 @@ public:
         const QSizeF s = size(c.maxWidth);
         auto laid = std::make_shared<Laid>();
         laid->size = s;
-        laid->paint = [picture = m_picture, s](QPainter &painter, QPointF at) {
+        const bool cover = m_options.fit == ImageFit::Cover && m_options.width && m_options.height;
+        laid->paint = [picture = m_picture, s, cover](QPainter &painter, QPointF at) {
             if (picture.isNull() || s.isEmpty())
                 return;
             painter.save();
             painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            painter.drawImage(QRectF(at, s), picture);
+            if (cover) {
+                // The part of the picture with the box's aspect ratio, from its centre.
+                const double k = std::max(s.width() / picture.width(), s.height() / picture.height());
+                const QSizeF part(s.width() / k, s.height() / k);
+                const QRectF source(QPointF((picture.width() - part.width()) / 2, (picture.height() - part.height()) / 2), part);
+                painter.drawImage(QRectF(at, s), picture, source);
+            } else {
+                painter.drawImage(QRectF(at, s), picture);
+            }
             painter.restore();
         };
         return laid;
@@ -1023,6 +1116,12 @@ private:
         const double dpi = m_picture.dotsPerMeterX() > 0 ? m_picture.dotsPerMeterX() * 0.0254 : 96.0;
         QSizeF s(m_picture.width() * 72.0 / dpi, m_picture.height() * 72.0 / dpi);
         const double ratio = s.height() / s.width();
+        if (m_options.width && m_options.height && m_options.fit == ImageFit::Cover) {
+            s = QSizeF(std::max(0.0, *m_options.width), std::max(0.0, *m_options.height));
+            if (bounded(maxWidth) && s.width() > maxWidth)
+                s.setWidth(maxWidth);
+            return s;
+        }
         if (m_options.width && m_options.height) {
             const double k = std::min(*m_options.width / s.width(), *m_options.height / s.height());
             s *= k;
@@ -1118,7 +1217,7 @@ int Context::physical(HAlign align) const
 {
     if (align == HAlign::Center)
         return 0;
-    const bool start = align == HAlign::Start;
+    const bool start = align == HAlign::Start || align == HAlign::Justify;
     return (start != rightToLeft()) ? -1 : 1;
 }
 

@@ -25,7 +25,9 @@ namespace pdf {
 inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 // Start and End follow the document's direction (left and right on a left-to-right page).
-enum class HAlign { Start, Center, End };
+// Justify, for text: every line that wraps is widened to the whole room at its spaces; the last
+// line of each paragraph stays at the start. Elsewhere it places like Start.
+enum class HAlign { Start, Center, End, Justify };
 enum class VAlign { Top, Center, Bottom };
 
 enum class MainAxis { Start, End, Center, SpaceBetween, SpaceAround, SpaceEvenly };
@@ -226,16 +228,22 @@ struct TableStyle
     // Empty: shares after the contents' widths.
     std::vector<ColumnWidth> columnWidths{};
     bool repeatHeader = true;
+    // The fill of row i (header rows counted) where set, over headerFill and oddRowFill.
+    std::vector<std::optional<QColor>> rowFills{};
 };
 WidgetPtr table(std::vector<QStringList> rows, TableStyle style = {});
 WidgetPtr table(const QStringList &header, std::vector<QStringList> rows, TableStyle style = {});
 
 // An image from encoded bytes (PNG, JPEG, ...). A set width or height scales it keeping its
 // aspect ratio; it never grows wider than its room. Undecodable bytes draw nothing.
+// With both set, Contain fits the whole picture into that box; Cover fills the box exactly,
+// the picture scaled to cover it, centred and its overflow cut off.
+enum class ImageFit { Contain, Cover };
 struct ImageOptions
 {
     std::optional<double> width{};
     std::optional<double> height{};
+    ImageFit fit = ImageFit::Contain;
 };
 WidgetPtr image(const QByteArray &encoded, ImageOptions options = {});
 WidgetPtr image(const QImage &picture, ImageOptions options = {});

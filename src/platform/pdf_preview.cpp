@@ -72,7 +72,48 @@ void PdfPreview::setLabels(const PreviewLabels &labels)
 
 pdf::PageFormat PdfPreview::format() const
 {
-    return m_format->currentIndex() == 1 ? pdf::PageFormat::letter() : pdf::PageFormat::a4();
+    return m_format->currentIndex() == 1 ? m_letter : m_a4;
+}
+
+void PdfPreview::setPaperFormats(const pdf::PageFormat &a4, const pdf::PageFormat &letter)
+{
+    m_a4 = a4;
+    m_letter = letter;
+    rebuild();
+}
+
+void PdfPreview::setPaper(Paper paper)
+{
+    // A change of index builds the document again.
+    m_format->setCurrentIndex(paper == Paper::Letter ? 1 : 0);
+}
+
+void PdfPreview::setPaperChoiceVisible(bool visible)
+{
+    m_format->setVisible(visible);
+}
+
+PdfPreview::Paper PdfPreview::regionPaper(QLocale::Territory territory)
+{
+    switch (territory) {
+    case QLocale::AnyTerritory:
+    case QLocale::UnitedStates:
+    case QLocale::Canada:
+    case QLocale::Mexico:
+        return Paper::Letter;
+    default:
+        return Paper::A4;
+    }
+}
+
+void PdfPreview::setPrintFollowsDialog(bool follows)
+{
+    m_printFollowsDialog = follows;
+}
+
+void PdfPreview::setShareFileName(const QString &fileName)
+{
+    m_shareFileName = fileName;
 }
 
 int PdfPreview::pageCount() const
@@ -89,6 +130,10 @@ void PdfPreview::print()
 {
     const pdf::PageFormat chosen = format();
     const DocumentBuilder build = m_build;
+    if (m_printFollowsDialog) {
+        printService().layoutPdf(build, m_name);
+        return;
+    }
     // The print dialog may offer other paper; the preview's choice is the one kept.
     printService().layoutPdf([build, chosen](const pdf::PageFormat &) { return build(chosen); }, m_name);
 }
@@ -97,7 +142,8 @@ ShareResult PdfPreview::share()
 {
     if (!m_document)
         return {ShareResult::Status::Failed, {}};
-    return printService().sharePdf(m_document->save(), PrintService::pdfFileName(m_name));
+    return printService().sharePdf(m_document->save(),
+                                   m_shareFileName.isEmpty() ? PrintService::pdfFileName(m_name) : m_shareFileName);
 }
 
 void PdfPreview::resizeEvent(QResizeEvent *event)

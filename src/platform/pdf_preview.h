@@ -2,6 +2,7 @@
 
 #include "platform/print_service.h"
 
+#include <QLocale>
 #include <QWidget>
 
 class QComboBox;
@@ -24,6 +25,19 @@ public:
     pdf::PageFormat format() const;
     int pageCount() const;
 
+    enum class Paper { A4, Letter };
+    // The formats the two papers stand for (their margins included); plain A4 and Letter at first.
+    void setPaperFormats(const pdf::PageFormat &a4, const pdf::PageFormat &letter);
+    void setPaper(Paper paper);
+    // Whether the user may switch the paper (shown at first).
+    void setPaperChoiceVisible(bool visible);
+    // Letter where the region is the United States, Canada or Mexico or none is set, else A4.
+    static Paper regionPaper(QLocale::Territory territory);
+    // Printing lays the document out for the paper the print dialog picks, not the preview's.
+    void setPrintFollowsDialog(bool follows);
+    // The name of the shared file (the document's name with ".pdf" unless set).
+    void setShareFileName(const QString &fileName);
+
     // Builds the document again (the data behind it changed).
     void refresh();
 
@@ -40,6 +54,10 @@ private:
 
     DocumentBuilder m_build;
     QString m_name;
+    QString m_shareFileName;
+    pdf::PageFormat m_a4 = pdf::PageFormat::a4();
+    pdf::PageFormat m_letter = pdf::PageFormat::letter();
+    bool m_printFollowsDialog = false;
     std::unique_ptr<pdf::Document> m_document;
     QComboBox *m_format = nullptr;
     QPushButton *m_print = nullptr;

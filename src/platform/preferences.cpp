@@ -49,6 +49,8 @@ QString prefKeyName(PrefKey key)
         return u"weld_recent_v1"_qs;
     case PrefKey::FlangeRecords:
         return u"flange_bji_records_v1"_qs;
+    case PrefKey::FlangeRecordsUnreadable:
+        return u"flange_bji_records_v1_unreadable"_qs;
     case PrefKey::AtexSubstances:
         return u"atex_substances_v2"_qs;
     }
@@ -64,6 +66,7 @@ PrefKind prefKind(PrefKey key)
     case PrefKey::PartFinderHistory:
     case PrefKey::PartFinderHistoryUnreadable:
     case PrefKey::FlangeRecords:
+    case PrefKey::FlangeRecordsUnreadable:
     case PrefKey::AtexSubstances:
         break;
     }

@@ -18,6 +18,7 @@ enum class PrefKey {
     WeldFavourites,     // "weld_favs_v1", a list of texts
     WeldRecent,         // "weld_recent_v1", a list of texts
     FlangeRecords,      // "flange_bji_records_v1", a JSON text
+    FlangeRecordsUnreadable, // "flange_bji_records_v1_unreadable", stored records that could not be read, as they were
     AtexSubstances,     // "atex_substances_v2", a JSON text
 };
 

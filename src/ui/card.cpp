@@ -49,6 +49,12 @@ void Card::setBorderColor(const QColor &color)
     update();
 }
 
+void Card::setBorderWidth(qreal width)
+{
+    m_borderWidth = qMax<qreal>(1, width);
+    update();
+}
+
 void Card::setPadding(int padding)
 {
     setPadding(padding, padding, padding, padding);
@@ -93,8 +99,12 @@ void Card::paintEvent(QPaintEvent *)
     if (m_clickable && (m_hovered || m_pressed))
         p.fillPath(path, QColor(0, 0, 0, m_pressed ? 20 : 10));
     if (m_border.isValid()) {
-        p.setPen(QPen(m_border, 1));
-        p.drawPath(path);
+        // A thicker line grows inwards from where the thin one lies.
+        const qreal inset = (m_borderWidth - 1) / 2;
+        QPainterPath border;
+        border.addRoundedRect(shape.adjusted(inset, inset, -inset, -inset), m_radius - inset, m_radius - inset);
+        p.setPen(QPen(m_border, m_borderWidth));
+        p.drawPath(border);
     }
     if (m_clickable && hasFocus()) {
         p.setPen(QPen(theme::colors().primary, 2));

@@ -25,6 +25,9 @@ public:
     void setElevation(int elevation);
     int elevation() const { return m_elevation; }
     void setBorderColor(const QColor &color);
+    // The border's line width (1 by default); a thicker border grows inwards.
+    void setBorderWidth(qreal width);
+    qreal borderWidth() const { return m_borderWidth; }
     // Inner padding around the content; the shadow's room comes on top.
     void setPadding(int padding);
     void setPadding(int left, int top, int right, int bottom);
@@ -52,6 +55,7 @@ private:
     QVBoxLayout *m_layout = nullptr;
     QColor m_color;
     QColor m_border;
+    qreal m_borderWidth = 1;
     qreal m_radius = 18;
     int m_elevation = 2;
     QMargins m_padding{16, 16, 16, 16};

@@ -60,6 +60,9 @@ QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing);
 // The fixed-width face at this pixel size, with the bundled faces behind it for other scripts.
 QFont monospaceFont(int pixels);
 
+// Lets a widget that has just come into view (a new panel, a new set of fields) fade in over
+// the given time; the widget is drawn plainly again afterwards.
+void fadeIn(QWidget *widget, int ms);
 // The colour of a widget's plain text (its palette's window text).
 void setTextColor(QWidget *widget, const QColor &color);
 

@@ -390,8 +390,9 @@ QList<QRect> TabBar::arrange(int fullWidth, int *height) const
     }
     QList<int> widths;
     if (m_scrollable) {
+        // A label wider than the bar wraps inside it rather than running past its edges.
         for (const TabButton *tab : m_tabs)
-            widths << tab->naturalWidth();
+            widths << qMin(tab->naturalWidth(), width);
     } else {
         for (int i = 0; i < n; ++i)
             widths << (width * (i + 1) / n - width * i / n);

@@ -44,6 +44,13 @@ QString WrapButton::shownText(const QString &text)
     return out;
 }
 
+int WrapButton::oneLineWidth(const QFontMetrics &metrics, const QString &label)
+{
+    // Where the glyphs reach past their advances (shaped scripts such as Arabic, an overhanging
+    // last letter), the line needs the width of its box to be laid out unbroken.
+    return qMax(metrics.horizontalAdvance(label), metrics.boundingRect(QRect(0, 0, 100000, 10000), kFlags, label).width());
+}
+
 QSize WrapButton::chrome() const
 {
     QStyleOptionButton opt;
@@ -67,7 +74,7 @@ QRect WrapButton::textBox(int width) const
 QSize WrapButton::sizeHint() const
 {
     const QSize base = QPushButton::sizeHint();
-    const int oneLine = fontMetrics().horizontalAdvance(shownText(text())) + iconExtent() + chrome().width() + 2;
+    const int oneLine = oneLineWidth(fontMetrics(), shownText(text())) + iconExtent() + chrome().width() + 2;
     // Once laid out, as tall as the label's lines at the width it has: a layout does not grow a
     // button of fixed height past its hint.
     return {qMax(base.width(), oneLine), m_laidOut ? heightForWidth(width()) : base.height()};

@@ -22,6 +22,8 @@ public:
 
     // A button text as it is drawn: "&&" as one "&", a single "&" (a mnemonic mark) dropped.
     static QString shownText(const QString &text);
+    // The width a label of one line needs to be drawn unbroken.
+    static int oneLineWidth(const QFontMetrics &metrics, const QString &label);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,7 @@
 #include "ui/wrap_label.h"
 
+#include "ui/theme/theme.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -32,7 +34,8 @@ bool WrapLabel::isElided() const
 
 int WrapLabel::layoutText(QTextLayout &layout, int width, QString *elided) const
 {
-    QString text = this->text();
+    // On a right-to-left page Latin runs ("20.140 m") keep their written order.
+    QString text = theme::pageText(layoutDirection(), this->text());
     text.replace(u'\n', QChar::LineSeparator);
     layout.setText(text);
     layout.setFont(font());

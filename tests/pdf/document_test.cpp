@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 using namespace pdf;
 
@@ -128,6 +130,79 @@ TEST(PdfDocument, LongTextWrapsInsideItsRoom)
     }
     EXPECT_EQ(found, 60);
     EXPECT_GT(lineTops.size(), 5u);
+}
+
+TEST(PdfDocument, JustifiedTextFillsItsRoomButForTheLastLines)
+{
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << (i % 3 ? u"w%1"_qs.arg(i) : u"longer%1"_qs.arg(i));
+    const QString text = many.join(u' ') + u"\nshort end"_qs;
+    const auto lineEnds = [&](HAlign align) {
+        const auto page = row({sized(200, std::nullopt, pdf::text(text, {}, align))});
+        const auto words = poppler::words(onePage(page, PageFormat::a4().withMargins(50)).save());
+        std::map<int, std::pair<double, double>> lines; // top: leftmost start, rightmost end
+        for (const auto &w : words) {
+            auto [it, added] = lines.try_emplace(int(std::lround(w.yMin)), w.xMin, w.xMax);
+            it->second = {std::min(it->second.first, w.xMin), std::max(it->second.second, w.xMax)};
+        }
+        std::vector<std::pair<double, double>> out;
+        for (const auto &[top, ends] : lines)
+            out.push_back(ends);
+        return out;
+    };
+    const auto justified = lineEnds(HAlign::Justify);
+    const auto start = lineEnds(HAlign::Start);
+    ASSERT_EQ(justified.size(), start.size());
+    ASSERT_GT(justified.size(), 4u);
+    bool someStartLineShort = false;
+    // Every wrapped line starts at the left and ends at the right edge; the last line of the
+    // long paragraph and the short paragraph keep their natural width at the start.
+    for (size_t i = 0; i + 2 < justified.size(); ++i) {
+        EXPECT_NEAR(justified[i].first, 50, 1.5) << i;
+        EXPECT_NEAR(justified[i].second, 250, 1.5) << i;
+        someStartLineShort |= start[i].second < 245;
+    }
+    EXPECT_TRUE(someStartLineShort);
+    for (size_t i = justified.size() - 2; i < justified.size(); ++i) {
+        EXPECT_NEAR(justified[i].first, 50, 1.5);
+        EXPECT_NEAR(justified[i].second, start[i].second, 0.5);
+        EXPECT_LT(justified[i].second, 240);
+    }
+    // Words, their order and their text are unchanged.
+    const QString read = poppler::text(onePage(pdf::text(text, {}, HAlign::Justify)).save()).simplified();
+    EXPECT_EQ(read, QString(text).replace(u'\n', u' '));
+}
+
+TEST(PdfDocument, JustifiedTextFillsItsWrappedLines)
+{
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << (i % 3 ? u"wd%1"_qs.arg(i) : u"longer%1"_qs.arg(i));
+    const QString paragraph = many.join(u' ');
+    const auto lineEnds = [&](HAlign align) {
+        const auto page = sized(200, std::nullopt, text(paragraph + u"\nshort"_qs, {}, align));
+        std::map<int, double> ends; // line top -> right edge of its last word
+        for (const auto &w : poppler::words(onePage(page, PageFormat::a4().withMargins(50)).save()))
+            ends[int(w.yMin)] = std::max(ends[int(w.yMin)], w.xMax);
+        return ends;
+    };
+    const auto justified = lineEnds(HAlign::Justify);
+    const auto start = lineEnds(HAlign::Start);
+    ASSERT_GT(justified.size(), 4u);
+    ASSERT_EQ(justified.size(), start.size());
+    int ragged = 0;
+    auto s = start.begin();
+    for (auto j = justified.begin(); j != justified.end(); ++j, ++s) {
+        const bool last = std::next(j) == justified.end() || std::next(j, 2) == justified.end();
+        if (last) {
+            EXPECT_NEAR(j->second, s->second, 0.5); // a paragraph's last line stays as it is
+        } else {
+            EXPECT_NEAR(j->second, 250, 1.5);
+            ragged += s->second < 248;
+        }
+    }
+    EXPECT_GT(ragged, 0);
 }
 
 TEST(PdfDocument, TablesAndTextFlowOverPagesWithHeaderAndFooter)
@@ -328,4 +403,128 @@ TEST(PdfDocument, UnderlineTakesItsOwnColour)
                 ++blueGrey;
         }
     EXPECT_GT(blueGrey, 30);
+}
+
+// Signed numbers, units and Latin terms beside Arabic keep their written order on a
+// right-to-left page, in a text and in a table, also where a paragraph flows over a page.
+TEST(PdfDocument, NumbersAndLatinTermsReadAsWrittenRightToLeft)
+{
+    const QString filler = u"قراءة "_qs.repeated(400);
+    const auto page = column({text(u"الانحراف: -0.0138 Ω"_qs), text(u"إشارة 4-20mA للمرسل"_qs),
+                              table({{u"-12.5"_qs, u"الحد -3 %"_qs}}),
+                              text(filler + u"النتيجة -7.25 bar"_qs)});
+    const QByteArray rtl = onePage(page, PageFormat::a4().withMargins(2 * kCm), {}, Qt::RightToLeft).save();
+    const auto words = poppler::words(rtl);
+    for (const QString &written : {u"-0.0138"_qs, u"4-20mA"_qs, u"-12.5"_qs, u"-3"_qs, u"-7.25"_qs})
+        EXPECT_TRUE(poppler::find(words, written)) << written.toStdString();
+    const QString all = poppler::text(rtl);
+    EXPECT_FALSE(all.contains(u"0.0138-"_qs));
+    EXPECT_FALSE(std::any_of(all.cbegin(), all.cend(), [](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; }));
+    EXPECT_TRUE(all.contains(u"bar"_qs));
+
+    // A left-to-right page is left as it was.
+    const QByteArray ltr = onePage(column({text(u"Offset -5 mA"_qs)})).save();
+    EXPECT_TRUE(poppler::find(poppler::words(ltr), u"-5"_qs));
+}
+
+TEST(PdfDocument, FractionalTextSizesKeepTheirSize)
+{
+    // Qt shapes text at whole pixel sizes; 9.6 points must not come out as 10.
+    const Theme theme = noto();
+    auto laidHeight = [&theme](double size) {
+        const Context ctx(theme, Qt::LeftToRight);
+        return text(u"Site: Saha-1\nline two"_qs, {.size = size})->layout(ctx, Constraints{})->size.height();
+    };
+    // As tall as the text at ten or a hundred times the size, scaled down.
+    EXPECT_NEAR(laidHeight(9.6), laidHeight(96) / 10, 0.01);
+    EXPECT_NEAR(laidHeight(14.17), laidHeight(1417) / 100, 0.01);
+    EXPECT_LT(laidHeight(9.6), laidHeight(10));
+
+    const Document doc = onePage(column({text(u"Tenpoint"_qs, {.size = 10}), text(u"Ninepointsix Fine"_qs, {.size = 9.6})}),
+                                 PageFormat::a4().withMargins(2 * kCm), noto());
+    const std::vector<poppler::Word> words = poppler::words(doc.save());
+    auto height = [&words](const QString &word) {
+        const poppler::Word *w = poppler::find(words, word);
+        return w ? w->yMax - w->yMin : 0.0;
+    };
+    ASSERT_GT(height(u"Tenpoint"_qs), 0);
+    EXPECT_NEAR(height(u"Ninepointsix"_qs) / height(u"Tenpoint"_qs), 0.96, 0.01);
+    // The words of a scaled line keep their places side by side.
+    const poppler::Word *first = poppler::find(words, u"Ninepointsix"_qs);
+    const poppler::Word *second = poppler::find(words, u"Fine"_qs);
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(second->xMin, first->xMax);
+    EXPECT_NEAR(first->xMin, 2 * kCm, 1);
+}
+
+TEST(PdfDocument, CoverFillsTheBoxWithTheMiddleOfThePicture)
+{
+    // 40 x 10 pixels: blue, red in the middle half, blue; covering a square shows red only.
+    QImage picture(40, 10, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 10; x < 30; ++x)
+            picture.setPixel(x, y, qRgb(255, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const auto page = column({
+        image(bytes, {.width = 100, .height = 100, .fit = ImageFit::Cover}),
+        image(bytes, {.width = 100, .height = 100}),
+    });
+    const Document doc = onePage(page, PageFormat::a4().withMargins(50));
+    const QImage img = doc.renderPage(0, 72);
+    // The covered box: 100 x 100 of red, nothing blue at its sides.
+    for (const QPoint p : {QPoint(52, 52), QPoint(148, 52), QPoint(100, 100), QPoint(52, 148), QPoint(148, 148)})
+        EXPECT_TRUE(near(img.pixel(p), QColor(255, 0, 0))) << p.x() << "," << p.y();
+    // Contained: the whole picture, 100 x 25, blue at its ends.
+    EXPECT_TRUE(near(img.pixel(52, 162), QColor(0, 0, 255)));
+    EXPECT_TRUE(near(img.pixel(100, 162), QColor(255, 0, 0)));
+    EXPECT_TRUE(near(img.pixel(100, 180), QColor(255, 255, 255)));
+}
+
+TEST(PdfDocument, RowFillsStayWithTheirRowsOverAPageBreak)
+{
+    const QColor head(0xE0, 0xE0, 0xE0), marked(0xEE, 0xEE, 0xEE), stripe(0xFF, 0xF0, 0xF0);
+    std::vector<QStringList> rows{{u"Status"_qs, u"Item"_qs}};
+    std::vector<std::optional<QColor>> fills{head};
+    for (int i = 1; i <= 60; ++i) {
+        rows.push_back({QString::number(i), u"row %1"_qs.arg(i)});
+        fills.push_back(i % 10 == 0 ? std::optional<QColor>(marked) : std::nullopt);
+    }
+    Document doc;
+    MultiPage pages;
+    pages.format = PageFormat::a4().withMargins(24);
+    pages.build = [&](const PageContext &) {
+        return std::vector<WidgetPtr>{table(rows, {.oddRowFill = stripe, .headerAlign = HAlign::Start, .rowFills = fills})};
+    };
+    doc.addPage(std::move(pages));
+    const QByteArray bytes = doc.save();
+    ASSERT_GE(doc.pageCount(), 2);
+    const auto words = poppler::words(bytes);
+    // The fill of a row, sampled beside its text (every row printed with its number).
+    const auto fillOf = [&](const QString &number) -> QRgb {
+        for (const auto &w : words)
+            if (w.text == number && w.xMin < 100) {
+                const QImage img = doc.renderPage(w.page - 1, 72);
+                return img.pixel(int(w.xMin) - 3, int((w.yMin + w.yMax) / 2));
+            }
+        return qRgb(0, 0, 0);
+    };
+    EXPECT_TRUE(near(fillOf(u"Status"_qs), head));
+    EXPECT_TRUE(near(fillOf(u"10"_qs), marked));
+    EXPECT_TRUE(near(fillOf(u"60"_qs), marked)); // on a later page
+    EXPECT_TRUE(near(fillOf(u"2"_qs), stripe));  // the striping where no fill is set
+    EXPECT_TRUE(near(fillOf(u"1"_qs), QColor(255, 255, 255)));
+    // The repeated header keeps its fill on the second page.
+    int headers = 0;
+    for (const auto &w : words)
+        if (w.text == u"Status"_qs) {
+            ++headers;
+            if (w.page == 2) {
+                EXPECT_TRUE(near(doc.renderPage(1, 72).pixel(int(w.xMin) - 3, int((w.yMin + w.yMax) / 2)), head));
+            }
+        }
+    EXPECT_GE(headers, 2);
 }

@@ -84,6 +84,36 @@ TEST(PrintService, PreviewShowsPagesAndPrintsOrSharesItsPaper)
     EXPECT_TRUE(labelled);
 }
 
+TEST(PrintService, PreviewWithFixedPaperPrintsForTheDialogAndSharesUnderItsFileName)
+{
+    FakePrintService printer;
+    ScopedPrintService use(printer);
+    printer.setOfferedFormat(pdf::PageFormat::a4().withMargins(10));
+    QList<pdf::PageFormat> asked;
+    PdfPreview preview(pages(1, &asked), QString());
+    const pdf::PageFormat a4 = pdf::PageFormat::a4().withMargins(2 * pdf::kCm);
+    const pdf::PageFormat letter = pdf::PageFormat::letter().withMargins(pdf::kInch);
+    preview.setPaperFormats(a4, letter);
+    EXPECT_EQ(asked.last(), a4);
+    preview.setPaper(PdfPreview::Paper::Letter);
+    preview.setPaperChoiceVisible(false);
+    preview.setPrintFollowsDialog(true);
+    preview.setShareFileName(u"document.pdf"_qs);
+    preview.show();
+    EXPECT_EQ(preview.format(), letter);
+    EXPECT_EQ(asked.last(), letter);
+    EXPECT_FALSE(preview.findChild<QComboBox *>()->isVisible());
+    preview.print();
+    ASSERT_EQ(printer.jobs().size(), 1);
+    EXPECT_EQ(printer.jobs()[0].name, QString());
+    EXPECT_EQ(asked.last(), pdf::PageFormat::a4().withMargins(10)); // built again for the dialog's paper
+    EXPECT_TRUE(preview.share().shared());
+    ASSERT_EQ(printer.shared().size(), 1);
+    EXPECT_EQ(printer.shared()[0].fileName, u"document.pdf"_qs);
+    EXPECT_EQ(PdfPreview::regionPaper(QLocale::Mexico), PdfPreview::Paper::Letter);
+    EXPECT_EQ(PdfPreview::regionPaper(QLocale::France), PdfPreview::Paper::A4);
+}
+
 TEST(ShareService, WritesWholeFilesUnderSafeNames)
 {
     EXPECT_EQ(DesktopShareService::fileNameFor(u"PV: String / Report?"_qs, u"txt"_qs), u"PV_ String _ Report_.txt"_qs);

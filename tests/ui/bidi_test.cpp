@@ -1,6 +1,7 @@
 // Right-to-left pages: Latin technical terms inside Arabic text keep their own order, and every
 // line of a mixed text stands at the page's side.
 #include "ui/page_parts.h"
+#include "ui/report_view.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -73,6 +74,10 @@ TEST(PageText, IsolatesLatinRunsOnlyInRightToLeftText)
         {u"القطر (P1-P2) [m³/h]"_qs, u"القطر ("_qs + iso + u"P1-P2"_qs + pop + u") ["_qs + iso + u"m³/h"_qs + pop + u"]"_qs},
         {u"النتيجة: 25.0 °C"_qs, u"النتيجة: "_qs + iso + u"25.0 °C"_qs + pop},
         {u"درجة -5 °C"_qs, u"درجة "_qs + iso + u"-5 °C"_qs + pop},
+        // Brackets that open and close inside a formula belong to it.
+        {u"القاعدة: P = B + S، S = (H + clearance) / tan(altitude)."_qs,
+         u"القاعدة: "_qs + iso + u"P = B + S، S = (H + clearance) / tan(altitude)"_qs + pop + u"."_qs},
+        {u"القطر (P1-P2 للأنبوب)"_qs, u"القطر ("_qs + iso + u"P1-P2"_qs + pop + u" للأنبوب)"_qs},
         {u"Q: التدفق، D1: القطر"_qs, u""_qs + iso + u"Q"_qs + pop + u": التدفق، "_qs + iso + u"D1"_qs + pop + u": القطر"_qs},
         // No right-to-left letters: the text keeps its own direction, untouched.
         {u"-5 °C"_qs, u"-5 °C"_qs},
@@ -96,6 +101,7 @@ TEST(PageText, LatinTermsReadAsWrittenInArabic)
         {u"الحساب بالجذر التربيعي لـ 4-20mA / DCS"_qs, u"4-20mA"_qs},
         {u"مثال: 6-XCV-505-B"_qs, u"6-XCV-505-B"_qs},
         {u"ست عشري (Hex): 0x4"_qs, u"0x4"_qs},
+        {u"القاعدة: P = B + S، S = (H + clearance) / tan(altitude)."_qs, u"S = (H + clearance) / tan(altitude)"_qs},
         {u"الإزاحة الفعلية (0-based Offset): 4"_qs, u"0-based Offset"_qs},
         {u"درجة الحرارة: 25.0 °C"_qs, u"25.0 °C"_qs},
     };
@@ -166,6 +172,9 @@ TEST(PageText, ANumberAndItsUnitNeverBreakApart)
         {u"Reseat: 10,313 bar(a)"_qs, {u"3 bar"_qs}, u"Reseat: 10,313\u00A0bar(a)"_qs},
         {u"低于 20.5°C（温度）"_qs, {u"5°C"_qs}, u"低于 20.5°C（温度）"_qs},
         {u"2%过渡过程"_qs, {u"2%"_qs}, u"2%过渡过程"_qs},
+        // A unit ends at a break chance: "30%-->60%" may break after the arrow.
+        {u"(30%-->\u200B60%-->\u200B100%)"_qs, {u"0%-->"_qs, u"0%-->"_qs, u"0%"_qs},
+         u"(30%-->\u200B60%-->\u200B100%)"_qs},
         // A number before an ordinary word, or a number alone, is free to break.
         {u"Point 3 of 8 points"_qs, {}, u"Point 3 of 8 points"_qs},
     };
@@ -195,6 +204,41 @@ TEST(PageText, ANumberAndItsUnitNeverBreakApart)
     const QTextLine last = block.layout()->lineAt(block.layout()->lineCount() - 1);
     EXPECT_TRUE(block.text().mid(last.textStart()).startsWith(u"100"_qs)) << qPrintable(block.text().mid(last.textStart()));
     EXPECT_EQ(result->text(), u"Temperature coefficient 100 ppm/°C"_qs);
+}
+
+// A plain-text report, as report dialogs show it: on a right-to-left page every line stands at
+// the right edge, Arabic lines read right to left with their signed numbers and units as
+// written, Latin-only lines keep their own order; back on a left-to-right page it is plain again.
+TEST(PageText, ReportViewLinesFollowThePage)
+{
+    QWidget page;
+    page.resize(420, 300);
+    auto *layout = new QVBoxLayout(&page);
+    auto *view = new ui::ReportView;
+    layout->addWidget(view);
+    const QStringList lines = {u"الانحراف: -0.0138 Ω"_qs, u"cos φ = 0.95 --> Qc: 42.13 kVAr"_qs, u"إشارة 4-20mA للمرسل"_qs};
+    view->setReport(lines.join(u'\n'));
+    page.setLayoutDirection(Qt::RightToLeft);
+    page.show();
+    page.grab();
+    const QStringList runs = {u"-0.0138 Ω"_qs, u"cos φ = 0.95 --> Qc: 42.13 kVAr"_qs, u"4-20mA"_qs};
+    const qreal right = view->viewport()->width() - view->document()->documentMargin();
+    int i = 0;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next(), ++i) {
+        ASSERT_LT(i, lines.size());
+        const QTextLayout *blockLayout = block.layout();
+        ASSERT_EQ(blockLayout->lineCount(), 1) << i;
+        const QTextLine line = blockLayout->lineAt(0);
+        EXPECT_NEAR(line.naturalTextRect().translated(blockLayout->position()).right(), right, 2.0) << qPrintable(lines[i]);
+        EXPECT_EQ(block.textDirection(), i == 1 ? Qt::LeftToRight : Qt::RightToLeft) << qPrintable(lines[i]);
+        EXPECT_TRUE(readsLeftToRight(positionsOf(line, block.text(), runs[i]))) << qPrintable(lines[i]);
+    }
+    EXPECT_EQ(i, lines.size());
+    EXPECT_EQ(view->report(), lines.join(u'\n'));
+
+    page.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(view->toPlainText(), lines.join(u'\n'));
+    EXPECT_EQ(view->document()->begin().blockFormat().alignment(), Qt::AlignLeft | Qt::AlignAbsolute);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/ui_driver.h"
 #include "ui/drop_down.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -243,4 +245,33 @@ TEST(Fields, DropDownKeepsItsChoiceWhenItsTextsChange)
     EXPECT_TRUE(choice->setCurrentData(u"b"_qs));
     EXPECT_FALSE(choice->setCurrentData(u"zz"_qs));
     EXPECT_EQ(choice->currentText(), u"B"_qs);
+}
+
+TEST(Fields, TextAreaIsNamedByItsLabelAndAsHighAsItsLines)
+{
+    auto *two = new ui::TextArea(2);
+    two->setLabel(u"Address (optional)"_qs);
+    const auto root = host(two);
+    auto *three = new ui::TextArea(3);
+    three->setLabel(u"General notes"_qs);
+    root->layout()->addWidget(three);
+    testing_ui::settle();
+    EXPECT_EQ(testing_ui::accessibleName(two->edit()), u"Address (optional)"_qs);
+    EXPECT_EQ(testing_ui::find<QPlainTextEdit>(root.get(), u"General notes"_qs), three->edit());
+    // One line more is one line spacing higher.
+    const int line = QFontMetrics(two->edit()->font()).lineSpacing();
+    EXPECT_EQ(three->edit()->height() - two->edit()->height(), line);
+    EXPECT_GE(two->edit()->viewport()->height(), 2 * line);
+
+    QSignalSpy changed(two, &ui::TextArea::textChanged);
+    two->edit()->setFocus();
+    QTest::keyClicks(two->edit(), u"Street 1"_qs);
+    QTest::keyClick(two->edit(), Qt::Key_Return);
+    QTest::keyClicks(two->edit(), u"Town"_qs);
+    EXPECT_EQ(two->text(), u"Street 1\nTown"_qs);
+    EXPECT_GT(changed.count(), 0);
+    // Tab leaves the field instead of typing a tab.
+    QTest::keyClick(two->edit(), Qt::Key_Tab);
+    EXPECT_EQ(two->text(), u"Street 1\nTown"_qs);
+    EXPECT_FALSE(two->edit()->hasFocus());
 }

@@ -72,8 +72,8 @@ TEST(WrapButton, DrawsAnEscapedAmpersandOnce)
     // The one-line width is that of the text as drawn.
     ui::WrapButton escaped(u"Save && Close"_qs);
     ui::WrapButton plain(u"Save + Close"_qs);
-    EXPECT_EQ(escaped.sizeHint().width() - escaped.fontMetrics().horizontalAdvance(u"Save & Close"_qs),
-              plain.sizeHint().width() - plain.fontMetrics().horizontalAdvance(u"Save + Close"_qs));
+    EXPECT_EQ(escaped.sizeHint().width() - ui::WrapButton::oneLineWidth(escaped.fontMetrics(), u"Save & Close"_qs),
+              plain.sizeHint().width() - ui::WrapButton::oneLineWidth(plain.fontMetrics(), u"Save + Close"_qs));
 }
 
 TEST(Switch, TogglesAndIsAToggleNamedByItsLabelInBothDirections)
@@ -179,6 +179,16 @@ TEST(TabBar, LongLabelsWrapOrScaleAndAreNeverCutInAHalf)
     const QRect last = scrolling->tabRect(4);
     EXPECT_GE(last.left(), 0);
     EXPECT_LE(last.right(), scrolling->width());
+
+    // A label wider than the bar takes the bar's width and wraps.
+    scrolling->setTabText(4, u"Standards, references and further reading for the field technician"_qs);
+    scrolling->setCurrentIndex(3);
+    scrolling->setCurrentIndex(4);
+    testing_ui::settle();
+    const QRect wide = scrolling->tabRect(4);
+    EXPECT_GE(wide.left(), 0);
+    EXPECT_LE(wide.right(), scrolling->width());
+    EXPECT_GT(wide.height(), last.height());
 }
 
 TEST(ConfirmDialog, AnswersYesNoAndNoOnDismissal)

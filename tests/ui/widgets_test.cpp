@@ -166,6 +166,72 @@ TEST(Card, PaintsItsOwnShadowAndBody)
     EXPECT_GE(card->contentLayout()->contentsMargins().bottom(), int(card->height() - shape.bottom() - 1));
 }
 
+TEST(Card, AThickerBorderGrowsInwards)
+{
+    auto root = window(360, 200);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *card = new ui::Card;
+    card->setElevation(0);
+    card->setRadius(0);
+    card->setBorderColor(Qt::red);
+    card->contentLayout()->addWidget(new QLabel(u"Body"_qs));
+    layout->addWidget(card);
+    testing_ui::settle();
+    // Reddish pixels from the left edge inwards.
+    const auto redRun = [card] {
+        const QImage img = card->grab().toImage();
+        int n = 0;
+        while (n < 6) {
+            const QColor c = img.pixelColor(n, card->height() / 2);
+            if (c.red() - c.green() < 40)
+                break;
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(card->borderWidth(), 1);
+    EXPECT_EQ(redRun(), 1);
+    card->setBorderWidth(2);
+    EXPECT_EQ(redRun(), 2);
+    card->setBorderWidth(0);
+    EXPECT_EQ(card->borderWidth(), 1);
+}
+
+TEST(Card, DrawsItsBorderInsideItsShapeAtTheSetWidth)
+{
+    auto root = window(360, 200);
+    auto *layout = new QVBoxLayout(root.get());
+    auto *thin = new ui::Card;
+    auto *thick = new ui::Card;
+    for (ui::Card *card : {thin, thick}) {
+        card->setElevation(0);
+        card->setRadius(4);
+        card->setBorderColor(QColor(255, 0, 0));
+        card->contentLayout()->addWidget(new QLabel(u"Body"_qs));
+        layout->addWidget(card);
+    }
+    EXPECT_EQ(thin->borderWidth(), 1);
+    thick->setBorderWidth(3);
+    testing_ui::settle();
+    // Red pixels across the left edge, at the middle of the card's height.
+    const auto redAcross = [](ui::Card *card) {
+        const QImage img = card->grab().toImage();
+        const QRectF shape = card->shapeRect();
+        const int y = int(shape.center().y());
+        int red = 0;
+        for (int x = int(shape.left()); x < int(shape.left()) + 8; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 120 ? 1 : 0;
+        }
+        return red;
+    };
+    EXPECT_LE(redAcross(thin), 1);
+    EXPECT_GE(redAcross(thick), 3);
+    EXPECT_EQ(thick->grab().toImage().pixelColor(int(thick->shapeRect().center().x()),
+                                                  int(thick->shapeRect().center().y()) - 4).rgb(),
+              theme::colors().card.rgb());
+}
+
 TEST(SnackBar, AppearsAtTheBottomAndGoesAway)
 {
     auto root = window(360);

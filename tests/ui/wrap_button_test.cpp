@@ -1,6 +1,9 @@
 #include "ui/wrap_button.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -58,4 +61,28 @@ TEST(WrapButton, OneLineOfATallScriptIsOneLine)
     page->show();
     settle();
     EXPECT_EQ(arabic->heightForWidth(arabic->width()), QPushButton(u"نسخ التقرير"_qs).sizeHint().height());
+}
+
+TEST(WrapButton, ItsWidthHintHoldsAShapedLabelOnOneLine)
+{
+    // Arabic, with and without an icon: at the width it asks for, the label stays one line.
+    for (const bool withIcon : {false, true}) {
+        auto page = std::make_unique<QWidget>();
+        page->setLayoutDirection(Qt::RightToLeft);
+        auto *row = new QHBoxLayout(page.get());
+        auto *button = new ui::WrapButton(u"إعادة ضبط وتصفير"_qs);
+        if (withIcon) {
+            QPixmap pixmap(20, 20);
+            pixmap.fill(Qt::black);
+            button->setIcon(QIcon(pixmap));
+        }
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        row->addWidget(button);
+        row->addStretch(1);
+        page->resize(800, 200);
+        page->show();
+        settle();
+        EXPECT_EQ(button->width(), button->sizeHint().width());
+        EXPECT_EQ(button->heightForWidth(button->width()), button->heightForWidth(100000)) << withIcon;
+    }
 }

@@ -16,6 +16,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/report_view.h"
 #include "ui/segmented_button.h"
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QList>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -734,17 +734,13 @@ void CompensationCalculatorScreen::showReportDialog()
     auto *dialog = new ui::Dialog(this);
     m_reportDialog = dialog;
     dialog->setHeadline(l.comp_report_title());
-    auto *body = new QPlainTextEdit;
-    body->setReadOnly(true);
-    body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // The lines wrap at the area's width: they never run out of sight sideways, in a
-    // right-to-left dialog neither.
-    body->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Wraps at the area's width: no line runs out of sight sideways, right to left neither.
+    auto *body = new ui::ReportView;
     QFont f = body->font();
     f.setPixelSize(13);
     body->setFont(f);
     const QString text = buildReport(l);
-    body->setPlainText(text);
+    body->setReport(text);
     body->setAccessibleName(l.comp_report_title());
     body->setMinimumHeight(qMax(160, window() ? window()->height() / 2 : 300));
     dialog->contentLayout()->addWidget(body, 1);

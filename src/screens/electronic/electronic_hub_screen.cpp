@@ -14,7 +14,7 @@
 #include "screens/electronic/timer555_screen.h"
 #include "screens/electronic/voltage_divider_screen.h"
 #include "screens/electronic/zener_resistor_screen.h"
-#include "screens/placeholder_screen.h"
+#include "screens/green_energy/battery_menu_screen.h"
 #include "ui/theme/theme.h"
 
 namespace {
@@ -67,7 +67,8 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::elec_battery_runtime, Icon::material(u"battery_full"), theme::toColor(0xFF8BC34A),
          open<BatteryRuntimeScreen>()},
         // The battery menu of the energy-storage tools.
-        {&AppLocalizations::battery_title, Icon::material(u"battery_saver"), theme::toColor(0xFF69F0AE), {}},
+        {&AppLocalizations::battery_title, Icon::material(u"battery_saver"), theme::toColor(0xFF69F0AE),
+         open<BatteryMenuScreen>()},
         {&AppLocalizations::elec_freq_duty, Icon::material(u"av_timer"), theme::toColor(0xFF00BCD4),
          open<FreqDutyScreen>()},
     };

@@ -107,22 +107,6 @@ PvAirMassScreen::AngleMode PvAirMassScreen::mode() const
     return m_mode->currentIndex() == 1 ? AngleMode::zenith : AngleMode::elevation;
 }
 
-QString PvAirMassScreen::messageOf(const FieldError &error)
-{
-    const AppLocalizations &l = AppLocalizations::of();
-    switch (error.kind) {
-    case FieldError::none:
-        return {};
-    case FieldError::enterNumber:
-        return l.pv_common_enterNumber();
-    case FieldError::min:
-        return l.pv_common_min() + u": "_qs + core::shortestDecimal(error.bound);
-    case FieldError::max:
-        return l.pv_common_max() + u": "_qs + core::shortestDecimal(error.bound);
-    }
-    return {};
-}
-
 void PvAirMassScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
@@ -144,32 +128,20 @@ void PvAirMassScreen::retranslate()
     m_resultsTitle->setText(l.pv_common_results());
     m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
     m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
-    m_angleCtrl->setErrorText(messageOf(m_angleError));
-    m_altitudeCtrl->setErrorText(messageOf(m_altitudeError));
+    m_angleCtrl->setErrorText(pv::rangeMessage(m_angleError));
+    m_altitudeCtrl->setErrorText(pv::rangeMessage(m_altitudeError));
     refresh();
-}
-
-PvAirMassScreen::FieldError PvAirMassScreen::check(const QString &text, bool required, double min, double max)
-{
-    if (!required && text.trimmed().isEmpty())
-        return {};
-    const std::optional<double> v = pv::readDecimal(text);
-    if (!v || std::isnan(*v))
-        return {FieldError::enterNumber, 0};
-    if (*v < min)
-        return {FieldError::min, min};
-    if (*v > max)
-        return {FieldError::max, max};
-    return {};
 }
 
 void PvAirMassScreen::calc()
 {
     pv::dropFocus(this);
     const bool zenithMode = mode() == AngleMode::zenith;
-    m_angleError = check(m_angleCtrl->text(), true, kAngleMin, zenithMode ? kZenithMax : kElevationMax);
-    m_altitudeError = check(m_altitudeCtrl->text(), false, kAltitudeMin, kAltitudeMax);
-    if (m_angleError.kind != FieldError::none || m_altitudeError.kind != FieldError::none) {
+    m_angleError = pv::checkRange(m_angleCtrl->text(), pv::readDecimal(m_angleCtrl->text()), true, kAngleMin,
+                                  zenithMode ? kZenithMax : kElevationMax);
+    m_altitudeError = pv::checkRange(m_altitudeCtrl->text(), pv::readDecimal(m_altitudeCtrl->text()), false,
+                                     kAltitudeMin, kAltitudeMax);
+    if (m_angleError.kind != pv::RangeError::None || m_altitudeError.kind != pv::RangeError::None) {
         retranslate();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/green_energy/pv_calculator_parts.h"
 #include "ui/tool_screen.h"
 
 #include <optional>
@@ -43,14 +44,6 @@ private:
     void refresh();
     void showInfo();
     AngleMode mode() const;
-    // What the validator found in a field.
-    struct FieldError
-    {
-        enum Kind { none, enterNumber, min, max } kind = none;
-        double bound = 0;
-    };
-    static FieldError check(const QString &text, bool required, double min, double max);
-    static QString messageOf(const FieldError &error);
 
     ui::AppBar *m_appBar = nullptr;
     ui::IconButton *m_infoAction = nullptr;
@@ -72,7 +65,7 @@ private:
     QLabel *m_noCalcLabel = nullptr;
     ui::WrapButton *m_copyButton = nullptr;
     ui::WrapButton *m_shareButton = nullptr;
-    FieldError m_angleError;
-    FieldError m_altitudeError;
+    pv::RangeError m_angleError;
+    pv::RangeError m_altitudeError;
     Results m_results;
 };

@@ -91,6 +91,35 @@ QString resultTextReport(const QString &title, const QString &resultText, const 
     return r.toText(core::TextReport::Ending::Newline);
 }
 
+RangeError checkRange(const QString &text, const std::optional<double> &value, bool required, double min, double max)
+{
+    if (!required && text.trimmed().isEmpty())
+        return {};
+    if (!value || std::isnan(*value))
+        return {RangeError::EnterNumber, 0};
+    if (*value < min)
+        return {RangeError::Min, min};
+    if (*value > max)
+        return {RangeError::Max, max};
+    return {};
+}
+
+QString rangeMessage(const RangeError &error)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    switch (error.kind) {
+    case RangeError::None:
+        return {};
+    case RangeError::EnterNumber:
+        return l.pv_common_enterNumber();
+    case RangeError::Min:
+        return l.pv_common_min() + u": "_qs + core::shortestDecimal(error.bound);
+    case RangeError::Max:
+        return l.pv_common_max() + u": "_qs + core::shortestDecimal(error.bound);
+    }
+    return {};
+}
+
 void dropFocus(QWidget *page)
 {
     if (QWidget *focused = page->focusWidget())

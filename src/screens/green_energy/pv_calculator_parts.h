@@ -55,6 +55,18 @@ ResultTextBlock addResultTextBlock(QVBoxLayout *card);
 // warnings, rule, note; every line ended by a line break.
 QString resultTextReport(const QString &title, const QString &resultText, const QString &warningsText,
                          const QString &noteText);
+// What the range check of a number field found: a required field that is empty or unreadable
+// asks for a number; a value below min or above max names the bound (both inclusive).
+struct RangeError
+{
+    enum Kind { None, EnterNumber, Min, Max } kind = None;
+    double bound = 0;
+};
+RangeError checkRange(const QString &text, const std::optional<double> &value, bool required, double min, double max);
+// "Enter a number", or "Min: 0.0" / "Max: 90.0" (the bound in its shortest form, with at least
+// one decimal); empty for None.
+QString rangeMessage(const RangeError &error);
+
 // Takes the keyboard focus away from the field that has it in the page.
 void dropFocus(QWidget *page);
 

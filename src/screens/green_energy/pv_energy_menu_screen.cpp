@@ -1,27 +1,41 @@
 #include "screens/green_energy/pv_energy_menu_screen.h"
 
 #include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_ac_cable_breaker_screen.h"
+#include "screens/green_energy/pv_ac_cable_drop_screen.h"
+#include "screens/green_energy/pv_dc_cable_string_screen.h"
 #include "screens/green_energy/pv_air_mass_screen.h"
 #include "screens/green_energy/pv_cell_temperature_screen.h"
 #include "screens/green_energy/pv_energy_menu.h"
 #include "screens/green_energy/pv_array_isc_screen.h"
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_dc_cable_size_screen.h"
+#include "screens/green_energy/pv_energy_yield_pr_screen.h"
+#include "screens/green_energy/pv_fault_diagnosis_assistant_screen.h"
 #include "screens/green_energy/pv_fill_factor_screen.h"
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
+#include "screens/green_energy/pv_solar_position_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_inclined_irradiance_screen.h"
 #include "screens/green_energy/pv_inverter_sizing_screen.h"
+#include "screens/green_energy/pv_maintenance_checklist_report_screen.h"
+#include "screens/green_energy/pv_optimal_tilt_screen.h"
 #include "screens/green_energy/pv_combiner_builder_screen.h"
 #include "screens/green_energy/pv_protection_screen.h"
+#include "screens/green_energy/pv_row_spacing_screen.h"
 #include "screens/green_energy/pv_spd_selector_screen.h"
 #include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
+#include "screens/green_energy/pv_occupied_area_screen.h"
 #include "screens/green_energy/pv_page_parts.h"
+#include "screens/green_energy/pv_panel_degradation_screen.h"
 #include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
 #include "screens/green_energy/pv_sun_hours_screen.h"
 #include "screens/green_energy/pv_temperature_effect_screen.h"
+#include "screens/green_energy/pv_yearly_daylight_hours_screen.h"
+#include "screens/green_energy/pv_yield_pr_screen.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -285,6 +299,14 @@ bool PvEnergyMenuScreen::showsNoResults() const
 ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
 {
     switch (number) {
+    case 1:
+        return new PvYieldPrScreen;
+    case 2:
+        return new PvEnergyYieldAdvancedScreen;
+    case 3:
+        return new PvFaultDiagnosisAssistantScreen;
+    case 4:
+        return new PvMaintenanceChecklistReportScreen;
     case 17:
         return new PvSpdFuseCombinerAssistantScreen;
     case 16:
@@ -311,8 +333,22 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvSolarCableAmpacityScreen;
     case 11:
         return new PvDcCableSizeScreen;
+    case 12:
+        return new PvDcCableStringScreen;
+    case 13:
+        return new PvAcCableDropScreen;
+    case 14:
+        return new PvAcCableBreakerScreen;
+    case 18:
+        return new PvSolarPositionScreen;
     case 19:
         return new PvAirMassScreen;
+    case 20:
+        return new PvOptimalTiltScreen;
+    case 21:
+        return new PvTiltedIrradianceScreen;
+    case 22:
+        return new PvRowSpacingScreen;
     case 24:
         return new PvSunHoursScreen;
     case 25:
@@ -323,6 +359,12 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
         return new PvTemperatureEffectScreen;
     case 28:
         return new PvFillFactorScreen;
+    case 30:
+        return new PvOccupiedAreaScreen;
+    case 23:
+        return new PvYearlyDaylightHoursScreen;
+    case 29:
+        return new PvPanelDegradationScreen;
     default:
         break;
     }

@@ -1,5 +1,6 @@
 #include "screens/green_energy/pv_page_parts.h"
 
+#include "l10n/app_localizations.h"
 #include "pdf/document.h"
 #include "platform/clipboard.h"
 #include "platform/font_source.h"
@@ -15,6 +16,7 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
+#include "ui/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +25,9 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <QDateTime>
+
+#include <chrono>
 #include <stdexcept>
 
 namespace pv {
@@ -92,6 +97,29 @@ ui::Card *titledCard(QLabel **title, int spacing, int weight)
     *title = heading(16, weight);
     card->contentLayout()->addWidget(*title);
     return card;
+}
+
+TextResultCard textResultCard()
+{
+    TextResultCard r;
+    r.card = titledCard(&r.title, 8);
+    r.result = new ui::WrapLabel;
+    r.warnings = new ui::WrapLabel;
+    ui::setTextColor(r.warnings, orange());
+    r.card->contentLayout()->addWidget(r.result);
+    r.card->contentLayout()->addWidget(r.warnings);
+    return r;
+}
+
+void TextResultCard::show(const QString &resultText, const QString &warningsText, QWidget *buttons) const
+{
+    const bool shown = !resultText.isEmpty() || !warningsText.isEmpty();
+    card->setVisible(shown);
+    buttons->setVisible(shown);
+    result->setText(resultText.endsWith(u'\n') ? resultText.chopped(1) : resultText);
+    result->setVisible(!resultText.isEmpty());
+    warnings->setText(warningsText);
+    warnings->setVisible(!warningsText.isEmpty());
 }
 
 ui::NumberField *numberField(const QString &initial, const QString &suffix)
@@ -325,6 +353,54 @@ ReportButtons reportButtons()
     return r;
 }
 
+void connectReportButtons(QWidget *page, const ReportButtons &buttons, const std::function<QString()> &report,
+                          const std::function<QString()> &copiedMessage, const std::function<QString()> &subject,
+                          const std::function<void()> &pdf)
+{
+    QObject::connect(buttons.copy, &QPushButton::clicked, page,
+                     [page, report, copiedMessage] { copyReport(page, report(), copiedMessage); });
+    QObject::connect(buttons.share, &QPushButton::clicked, page, [report, subject] { shareReport(report(), subject()); });
+    QObject::connect(buttons.pdf, &QPushButton::clicked, page, pdf);
+}
+
+SizeRow sizeRow(const QString &size, const QString &widestSize)
+{
+    SizeRow r;
+    r.card = new ui::Card;
+    r.card->setRadius(10);
+    r.card->setElevation(0);
+    r.card->setBorderColor(QColor(0x60, 0x7D, 0x8B, 40));
+    r.card->setPadding(10);
+    auto *line = new QHBoxLayout;
+    line->setSpacing(10);
+    r.size = label(0, 900);
+    r.size->setWordWrap(false);
+    r.size->setText(size);
+    r.size->setFixedWidth(r.size->fontMetrics().horizontalAdvance(widestSize) + 8);
+    line->addWidget(r.size, 0, Qt::AlignVCenter);
+    r.texts = new QVBoxLayout;
+    r.texts->setSpacing(2);
+    line->addLayout(r.texts, 1);
+    r.mark = new QLabel;
+    r.mark->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    line->addWidget(r.mark, 0, Qt::AlignVCenter);
+    r.card->contentLayout()->addLayout(line);
+    r.setState(-1);
+    return r;
+}
+
+void SizeRow::setState(int rowState)
+{
+    state = rowState;
+    mark->setVisible(state >= 0);
+    if (state >= 0)
+        mark->setPixmap(state == 1 ? ui::Icon::pixmap(u"check_circle", 20, green())
+                                   : ui::Icon::pixmap(u"cancel", 20, red()));
+    QColor tint = state == 1 ? green() : state == 0 ? red() : blueGrey();
+    tint.setAlphaF(0.08f);
+    card->setColor(tint);
+}
+
 void copyReport(QWidget *page, const QString &text, const std::function<QString()> &copiedMessage)
 {
     const QPointer<QWidget> guard(page);
@@ -387,23 +463,39 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
     theme.baseSize = kPdfTextSize;
 
     pdf::Document document(theme);
-    pdf::MultiPage pages;
-    pages.format = pdf::PageFormat::a4().withMargins(kPdfMargin);
+    const pdf::PageFormat format = pdf::PageFormat::a4().withMargins(kPdfMargin);
     const QString title = report.title;
     const QString subtitle = report.subtitle;
     const double titleGap = report.titleGap;
-    const QStringList lines = report.text.split(u'\n');
-    pages.build = [title, subtitle, titleGap, lines](const pdf::PageContext &) {
+    const double textSize = report.textSize;
+    const double ruleGap = report.ruleGap;
+    auto head = [title, subtitle, titleGap, ruleGap] {
         std::vector<pdf::WidgetPtr> out;
         out.push_back(pdf::text(title, {.size = kPdfTitleSize, .bold = true}));
         out.push_back(pdf::vgap(titleGap));
         out.push_back(pdf::text(subtitle, {.size = kPdfTextSize}));
         out.push_back(pdf::vgap(10));
         out.push_back(pdf::divider({.height = 1}));
-        out.push_back(pdf::vgap(10));
-        // One line per paragraph, so the text can continue on the next page.
-        for (const QString &line : lines)
-            out.push_back(pdf::text(line.isEmpty() ? u" "_qs : line, {.size = kPdfTextSize}));
+        out.push_back(pdf::vgap(ruleGap));
+        return out;
+    };
+    pdf::MultiPage pages;
+    pages.format = format;
+    if (!report.footer.isEmpty()) {
+        const QString footer = report.footer;
+        pages.footer = [footer](const pdf::PageContext &) {
+            return pdf::column({pdf::divider({.height = 1}), pdf::text(footer, {.size = 8})});
+        };
+    }
+    // On one page the text is one block and the lines that do not fit are left off; otherwise
+    // one block per paragraph, so that the text can continue on the next page.
+    if (report.onePage)
+        pages.maxPages = 1;
+    const QStringList blocks = report.onePage ? QStringList{report.text} : report.text.split(u'\n');
+    pages.build = [head, blocks, textSize](const pdf::PageContext &) {
+        std::vector<pdf::WidgetPtr> out = head();
+        for (const QString &block : blocks)
+            out.push_back(pdf::text(block.isEmpty() ? u" "_qs : block, {.size = textSize}));
         return out;
     };
     document.addPage(std::move(pages));
@@ -421,6 +513,89 @@ bool printReport(const PdfReport &report)
             throw std::runtime_error("report fonts unavailable");
         return std::move(*document);
     });
+}
+
+bool shareReportPdf(const PdfReport &report, const QString &fileName)
+{
+    const std::optional<pdf::Document> document = reportDocument(report);
+    if (!document)
+        return false;
+    return platform::shareService().shareFile(document->save(), fileName, u"application/pdf"_qs).shared();
+}
+
+bool PdfFontPair::ensure()
+{
+    if (ready())
+        return true;
+    platform::FontSource &source = platform::fontSource();
+    const pdf::Font regular = source.assetFont(u"OpenSans-Regular.ttf"_qs);
+    const pdf::Font bold = regular.isNull() ? pdf::Font() : source.assetFont(u"OpenSans-Bold.ttf"_qs);
+    if (regular.isNull() || bold.isNull())
+        return false;
+    m_regular = regular;
+    m_bold = bold;
+    return true;
+}
+
+pdf::Document paragraphReport(const PdfFontPair &fonts, const QString &title, const QString &text)
+{
+    std::vector<pdf::Font> fallback;
+    platform::FontSource &source = platform::fontSource();
+    for (const QString &file : {u"NotoSansSymbols2-Regular.ttf"_qs, u"NotoSans-Regular.ttf"_qs})
+        if (const pdf::Font f = source.assetFont(file); !f.isNull())
+            fallback.push_back(f);
+    pdf::Theme theme = pdf::Theme::withFonts(fonts.regular(), fonts.bold(), fallback);
+    theme.baseSize = kPdfTextSize;
+    pdf::Document document(theme);
+    pdf::MultiPage pages;
+    pages.format = pdf::PageFormat::a4().withMargins(kPdfMargin);
+    pages.build = [title, text](const pdf::PageContext &) {
+        std::vector<pdf::WidgetPtr> out;
+        out.push_back(pdf::text(title, {.size = 14, .bold = true}));
+        out.push_back(pdf::vgap(12));
+        out.push_back(pdf::text(text, {.size = kPdfTextSize}, pdf::HAlign::Justify));
+        out.push_back(pdf::vgap(72 / 25.4 * 5));
+        return out;
+    };
+    document.addPage(std::move(pages));
+    return document;
+}
+
+bool printParagraphReport(PdfFontPair &fonts, const QString &title, const std::function<QString()> &text)
+{
+    if (!fonts.ensure())
+        return false;
+    // The same A4 document whatever paper the dialog picks.
+    return platform::printService().layoutPdf(
+        [fonts, title, text](const pdf::PageFormat &) { return paragraphReport(fonts, title, text()); });
+}
+
+QString reportTimestamp()
+{
+    using namespace std::chrono;
+    const qint64 us = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    QString out = QDateTime::fromMSecsSinceEpoch(us / 1000).toString(u"yyyy-MM-dd HH:mm:ss.zzz"_qs);
+    if (us % 1000 != 0)
+        out += QString::number(us % 1000).rightJustified(3, u'0');
+    return out;
+}
+
+QString datedResultReport(const QString &title, const QString &resultText, const QString &notCalculated,
+                          const QString &warningsText)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    QString t;
+    t += title + u'\n';
+    t += u"—\n"_qs;
+    t += l.pv_common_date() + u": "_qs + reportTimestamp() + u'\n';
+    t += u"—\n"_qs;
+    t += (resultText.isEmpty() ? notCalculated : resultText) + u'\n';
+    if (!warningsText.isEmpty()) {
+        t += u"—\n"_qs;
+        t += l.pv_common_warnings() + u":\n"_qs;
+        t += warningsText + u'\n';
+    }
+    return t;
 }
 
 } // namespace pv

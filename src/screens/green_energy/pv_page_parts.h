@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "pdf/font.h"
 #include "screens/green_energy/pv_common.h"
 
 #include <functional>
@@ -46,6 +47,18 @@ QLabel *label(int pixelSize = 0, int weight = 0, const QColor &color = {});
 ui::Card *flatCard(int radius = 14, int padding = 12);
 // A flat card headed by a bold title (16 pixels, weight 900), its rows spacing apart.
 ui::Card *titledCard(QLabel **title, int spacing = 10, int weight = 900);
+// A titled card holding a finished result text and, in orange under it, its warnings; the
+// card and the report buttons show while either text is not empty.
+struct TextResultCard
+{
+    ui::Card *card = nullptr;
+    QLabel *title = nullptr;
+    QLabel *result = nullptr;
+    QLabel *warnings = nullptr;
+    // The result text ends with a line break, which the page does not show.
+    void show(const QString &resultText, const QString &warningsText, QWidget *buttons) const;
+};
+TextResultCard textResultCard();
 // A field that takes any text, seeded with the initial text, the unit shown after it.
 ui::NumberField *numberField(const QString &initial, const QString &suffix = {});
 
@@ -135,6 +148,25 @@ struct ReportButtons
     void setTexts(const QString &copyText, const QString &shareText, const QString &pdfText);
 };
 ReportButtons reportButtons();
+// Copy puts the report on the clipboard and confirms with the copied message while the page is
+// shown, Share hands it over with the subject, PDF runs the action.
+void connectReportButtons(QWidget *page, const ReportButtons &buttons, const std::function<QString()> &report,
+                          const std::function<QString()> &copiedMessage, const std::function<QString()> &subject,
+                          const std::function<void()> &pdf);
+
+// A row of a table of sizes: a tinted card with the size in heavy type at the start (as wide as
+// widestSize), the texts beside it and a pass or fail mark at the end.
+struct SizeRow
+{
+    ui::Card *card = nullptr;
+    QLabel *size = nullptr;
+    QVBoxLayout *texts = nullptr;
+    QLabel *mark = nullptr;
+    int state = -1;
+    // 1: a green check on faint green; 0: a red cross on faint red; -1: no mark on faint blue-grey.
+    void setState(int rowState);
+};
+SizeRow sizeRow(const QString &size, const QString &widestSize);
 
 // Two buttons side by side, equally wide, growing as their texts wrap.
 QWidget *buttonPair(QWidget *first, QWidget *second);
@@ -150,8 +182,9 @@ void shareReport(const QString &text, const QString &subject);
 QString withoutPictographs(const QString &text);
 
 // The report document: on A4 with a margin of 24 points, the title at 18 points in bold, a gap,
-// the product line at 10 points, a gap of 10, a divider, a gap of 10 and the report text at 10
-// points, flowing onto further pages when it does not fit.
+// the product line at 10 points, a gap of 10, a divider, a gap (10 points by default) and the
+// report text (10 points by default), flowing onto further pages when it does not fit (unless on
+// one page); with a footer, a divider and the footer at 8 points at the foot of each page.
 enum class PdfFonts {
     OpenSansOnly,        // the regular face for every text, the bold title too
     OpenSansWithSymbols, // the regular face for every text; Noto Sans Symbols 2, then Noto Sans
@@ -164,10 +197,47 @@ struct PdfReport
     QString text;
     double titleGap = 6;
     PdfFonts fonts = PdfFonts::OpenSansPair;
+    double textSize = 10;
+    double ruleGap = 10; // between the divider and the text
+    // One page with the text as one block; the lines that do not fit are left off.
+    bool onePage = false;
+    QString footer{};
 };
 // Nothing when a font the report needs cannot be had (OpenSansOnly and OpenSansWithSymbols).
 std::optional<pdf::Document> reportDocument(const PdfReport &report);
 // Builds the document and hands it to the print dialog (no job name); false when no document.
 bool printReport(const PdfReport &report);
+// Builds the document and shares it as a PDF file under the name; false when no document or
+// the share did not happen.
+bool shareReportPdf(const PdfReport &report, const QString &fileName);
+
+// The regular and bold Open Sans faces of a page's reports, read once and kept.
+class PdfFontPair
+{
+public:
+    // Reads both faces unless both are there already; false when either cannot be had.
+    bool ensure();
+    bool ready() const { return !m_regular.isNull() && !m_bold.isNull(); }
+    const pdf::Font &regular() const { return m_regular; }
+    const pdf::Font &bold() const { return m_bold; }
+
+private:
+    pdf::Font m_regular;
+    pdf::Font m_bold;
+};
+// On A4 with a margin of 24 points: the title at 14 points in bold, a gap of 12 and the text as
+// one justified paragraph at 10 points, then 5 mm of space; symbols Open Sans lacks come from Noto.
+pdf::Document paragraphReport(const PdfFontPair &fonts, const QString &title, const QString &text);
+// Reads the fonts and hands that document to the print dialog (no job name), its text taken
+// when the dialog lays it out; false when the fonts cannot be had or nothing was printed.
+bool printParagraphReport(PdfFontPair &fonts, const QString &title, const std::function<QString()> &text);
+
+// The local time now: "yyyy-MM-dd HH:mm:ss.zzz", three digits of microseconds added when they
+// are not zero.
+QString reportTimestamp();
+// Title, rule, the date line, rule, the result text (or the not-calculated text) and a line
+// break, then a rule, the warnings heading and the warnings when there are warnings.
+QString datedResultReport(const QString &title, const QString &resultText, const QString &notCalculated,
+                          const QString &warningsText);
 
 } // namespace pv

@@ -7,13 +7,11 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/flow_layout.h"
-#include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/status_box.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -131,32 +129,15 @@ PvSolarCableAmpacityScreen::PvSolarCableAmpacityScreen(QWidget *parent)
     rows->addWidget(m_conditions);
     rows->addWidget(m_vdropInputs);
     for (int size : kSizes) {
-        SizeRow r;
-        r.card = new ui::Card;
-        r.card->setRadius(10);
-        r.card->setElevation(0);
-        r.card->setBorderColor(QColor(0x60, 0x7D, 0x8B, 40));
-        r.card->setPadding(10);
-        auto *line = new QHBoxLayout;
-        line->setSpacing(10);
-        r.size = pv::label(0, 900);
-        r.size->setWordWrap(false);
-        r.size->setText(QString::number(size) + u" mm²"_qs);
-        r.size->setFixedWidth(r.size->fontMetrics().horizontalAdvance(u"120 mm²"_qs) + 8);
-        line->addWidget(r.size, 0, Qt::AlignVCenter);
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        r.baseAllow = pv::label(0, 0, grey800());
-        r.drop = pv::label(0, 0, grey800());
-        texts->addWidget(r.baseAllow);
-        texts->addWidget(r.drop);
-        line->addLayout(texts, 1);
-        r.mark = new QLabel;
-        r.mark->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        line->addWidget(r.mark, 0, Qt::AlignVCenter);
-        r.card->contentLayout()->addLayout(line);
+        pv::SizeRow r = pv::sizeRow(QString::number(size) + u" mm²"_qs, u"120 mm²"_qs);
+        QLabel *baseAllow = pv::label(0, 0, grey800());
+        QLabel *drop = pv::label(0, 0, grey800());
+        r.texts->addWidget(baseAllow);
+        r.texts->addWidget(drop);
         rows->addWidget(r.card);
         m_rows << r;
+        m_rowBaseAllow << baseAllow;
+        m_rowDrop << drop;
     }
     body->addWidget(table);
 
@@ -296,22 +277,14 @@ void PvSolarCableAmpacityScreen::refresh()
     m_vdropInputs->setVisible(in.length > 0 && in.voltage > 0);
     m_vdropInputs->setText(l.pv_cable_selected_vdrop(fixed(in.length, 1), fixed(in.voltage, 0)));
     for (int i = 0; i < m_rows.size(); ++i) {
-        SizeRow &r = m_rows[i];
         const int s = kSizes[size_t(i)];
         const double allow = allowable(in, s);
-        r.baseAllow->setText(l.pv_cable_row_base_allow(fixed(baseAmpacity(in.method, s), 0), fixed(allow, 1)));
+        m_rowBaseAllow[i]->setText(l.pv_cable_row_base_allow(fixed(baseAmpacity(in.method, s), 0), fixed(allow, 1)));
         const bool rowDrop = in.length > 0 && in.voltage > 0 && hasLoad;
-        r.drop->setVisible(rowDrop);
+        m_rowDrop[i]->setVisible(rowDrop);
         if (rowDrop)
-            r.drop->setText(l.pv_cable_row_vdrop(fixed(dropVolts(in, s), 2), fixed(dropPercent(in, s), 2)));
-        r.state = hasLoad ? (allow >= in.load ? 1 : 0) : -1;
-        r.mark->setVisible(hasLoad);
-        if (hasLoad)
-            r.mark->setPixmap(r.state == 1 ? ui::Icon::pixmap(u"check_circle", 20, pv::green())
-                                           : ui::Icon::pixmap(u"cancel", 20, pv::red()));
-        QColor tint = r.state == 1 ? pv::green() : r.state == 0 ? pv::red() : pv::blueGrey();
-        tint.setAlphaF(0.08);
-        r.card->setColor(tint);
+            m_rowDrop[i]->setText(l.pv_cable_row_vdrop(fixed(dropVolts(in, s), 2), fixed(dropPercent(in, s), 2)));
+        m_rows[i].setState(hasLoad ? (allow >= in.load ? 1 : 0) : -1);
     }
 }
 
@@ -332,7 +305,7 @@ QStringList PvSolarCableAmpacityScreen::resultLines() const
 QList<int> PvSolarCableAmpacityScreen::rowStates() const
 {
     QList<int> out;
-    for (const SizeRow &r : m_rows)
+    for (const pv::SizeRow &r : m_rows)
         out << r.state;
     return out;
 }
@@ -340,8 +313,9 @@ QList<int> PvSolarCableAmpacityScreen::rowStates() const
 QStringList PvSolarCableAmpacityScreen::rowTexts() const
 {
     QStringList out;
-    for (const SizeRow &r : m_rows)
-        out << r.size->text() + u" | "_qs + r.baseAllow->text() + (r.drop->isHidden() ? QString() : u" | "_qs + r.drop->text());
+    for (int i = 0; i < m_rows.size(); ++i)
+        out << m_rows[i].size->text() + u" | "_qs + m_rowBaseAllow[i]->text()
+                   + (m_rowDrop[i]->isHidden() ? QString() : u" | "_qs + m_rowDrop[i]->text());
     return out;
 }
 

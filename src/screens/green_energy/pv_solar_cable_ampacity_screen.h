@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/green_energy/pv_solar_cable_ampacity.h"
+#include "screens/green_energy/pv_page_parts.h"
 #include "ui/tool_screen.h"
 
 #include <QList>
@@ -38,16 +39,6 @@ public:
     QStringList pillTexts() const;
 
 private:
-    struct SizeRow
-    {
-        ui::Card *card = nullptr;
-        QLabel *size = nullptr;
-        QLabel *baseAllow = nullptr;
-        QLabel *drop = nullptr;
-        QLabel *mark = nullptr;
-        int state = -1;
-    };
-
     void refresh();
     QString methodLabel(pv_cable::PvInstallMethod m) const;
     QString conductorLabel(pv_cable::PvConductor c) const;
@@ -76,7 +67,9 @@ private:
     QLabel *m_tableTitle = nullptr;
     QLabel *m_conditions = nullptr;
     QLabel *m_vdropInputs = nullptr;
-    QList<SizeRow> m_rows;
+    QList<pv::SizeRow> m_rows;
+    QList<QLabel *> m_rowBaseAllow;
+    QList<QLabel *> m_rowDrop;
     QLabel *m_tipsTitle = nullptr;
     QList<QLabel *> m_tipLines;
     QLabel *m_tipsNote = nullptr;

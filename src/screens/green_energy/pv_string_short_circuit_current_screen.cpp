@@ -3,9 +3,6 @@
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
-#include "pdf/widgets.h"
-#include "platform/font_source.h"
-#include "platform/print_service.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -30,33 +27,6 @@ ui::NumberField *field(const QString &initial)
     auto *f = new ui::NumberField(ui::NumberField::Filter::DecimalText);
     f->setText(initial);
     return f;
-}
-
-// On A4 with a margin of 24 points: the title at 14 points in bold, a gap of 12 and the report
-// as one paragraph at 10 points, then 5 mm of space.
-pdf::Document reportPdf(const pdf::Font &regular, const pdf::Font &bold, const QString &title, const QString &text)
-{
-    // Symbols and scripts Open Sans lacks come from the bundled Noto faces where they can be had.
-    std::vector<pdf::Font> fallback;
-    platform::FontSource &source = platform::fontSource();
-    for (const QString &file : {u"NotoSansSymbols2-Regular.ttf"_qs, u"NotoSans-Regular.ttf"_qs})
-        if (const pdf::Font f = source.assetFont(file); !f.isNull())
-            fallback.push_back(f);
-    pdf::Theme theme = pdf::Theme::withFonts(regular, bold, fallback);
-    theme.baseSize = 10;
-    pdf::Document document(theme);
-    pdf::MultiPage pages;
-    pages.format = pdf::PageFormat::a4().withMargins(24);
-    pages.build = [title, text](const pdf::PageContext &) {
-        std::vector<pdf::WidgetPtr> out;
-        out.push_back(pdf::text(title, {.size = 14, .bold = true}));
-        out.push_back(pdf::vgap(12));
-        out.push_back(pdf::text(text, {.size = 10}));
-        out.push_back(pdf::vgap(14.17));
-        return out;
-    };
-    document.addPage(std::move(pages));
-    return document;
 }
 
 QString fixed(double v, int decimals)
@@ -98,16 +68,8 @@ PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *pa
     in->addWidget(m_calcButton);
     body->addWidget(inputs);
 
-    m_resultsCard = pv::titledCard(&m_resultsTitle, 8);
-    QVBoxLayout *out = m_resultsCard->contentLayout();
-    m_result = ui::resultLabel();
-    m_result->setWordWrap(true);
-    out->addWidget(m_result);
-    m_warnings = ui::resultLabel();
-    m_warnings->setWordWrap(true);
-    ui::setTextColor(m_warnings, pv::orange());
-    out->addWidget(m_warnings);
-    body->addWidget(m_resultsCard);
+    m_results = pv::textResultCard();
+    body->addWidget(m_results.card);
 
     m_buttons = pv::reportButtons();
     connect(m_buttons.copy, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::copy);
@@ -148,7 +110,7 @@ void PvStringShortCircuitCurrentScreen::retranslate()
     for (int i = 0; i < 3; ++i)
         m_sfDrop->setItemText(i, sfLabel(kModes[i]));
     m_calcButton->setText(ui::escapeMnemonic(l.pv_common_btn_calculate()));
-    m_resultsTitle->setText(l.pv_results());
+    m_results.title->setText(l.pv_results());
     m_buttons.setTexts(l.copy(), l.share(), l.pdf());
     refreshResults();
 }
@@ -205,14 +167,7 @@ void PvStringShortCircuitCurrentScreen::calc()
 
 void PvStringShortCircuitCurrentScreen::refreshResults()
 {
-    const bool shown = !m_resultText.isEmpty() || !m_warningsText.isEmpty();
-    m_resultsCard->setVisible(shown);
-    m_buttons.row->setVisible(shown);
-    // The text ends with a line break; the label shows it without the empty last line.
-    m_result->setText(m_resultText.endsWith(u'\n') ? m_resultText.chopped(1) : m_resultText);
-    m_result->setVisible(!m_resultText.isEmpty());
-    m_warnings->setText(m_warningsText);
-    m_warnings->setVisible(!m_warningsText.isEmpty());
+    m_results.show(m_resultText, m_warningsText, m_buttons.row);
 }
 
 QString PvStringShortCircuitCurrentScreen::reportText() const
@@ -233,28 +188,11 @@ QString PvStringShortCircuitCurrentScreen::reportText() const
     return t;
 }
 
-bool PvStringShortCircuitCurrentScreen::ensurePdfFonts()
-{
-    if (m_fontsReady)
-        return true;
-    platform::FontSource &source = platform::fontSource();
-    const pdf::Font regular = source.assetFont(u"OpenSans-Regular.ttf"_qs);
-    if (regular.isNull())
-        return false;
-    const pdf::Font bold = source.assetFont(u"OpenSans-Bold.ttf"_qs);
-    if (bold.isNull())
-        return false;
-    m_pdfRegular = regular;
-    m_pdfBold = bold;
-    m_fontsReady = true;
-    return true;
-}
-
 std::optional<pdf::Document> PvStringShortCircuitCurrentScreen::pdfDocument()
 {
-    if (!ensurePdfFonts())
+    if (!m_pdfFonts.ensure())
         return std::nullopt;
-    return reportPdf(m_pdfRegular, m_pdfBold, AppLocalizations::of().pv_isc_pdf_title(), reportText());
+    return pv::paragraphReport(m_pdfFonts, AppLocalizations::of().pv_isc_pdf_title(), reportText());
 }
 
 void PvStringShortCircuitCurrentScreen::copy()
@@ -269,10 +207,6 @@ void PvStringShortCircuitCurrentScreen::share()
 
 void PvStringShortCircuitCurrentScreen::printPdf()
 {
-    if (!ensurePdfFonts())
-        return;
-    // The same A4 document whatever paper the dialog picks.
-    platform::printService().layoutPdf(
-        [regular = m_pdfRegular, bold = m_pdfBold, title = AppLocalizations::of().pv_isc_pdf_title(),
-         text = reportText()](const pdf::PageFormat &) { return reportPdf(regular, bold, title, text); });
+    pv::printParagraphReport(m_pdfFonts, AppLocalizations::of().pv_isc_pdf_title(),
+                             [text = reportText()] { return text; });
 }

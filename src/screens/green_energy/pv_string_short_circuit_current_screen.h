@@ -1,6 +1,5 @@
 #pragma once
 
-#include "pdf/font.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/pv_string_short_circuit_current.h"
 #include "ui/tool_screen.h"
@@ -11,7 +10,6 @@ class QLabel;
 
 namespace ui {
 class AppBar;
-class Card;
 class DropDown;
 class NumberField;
 class WrapButton;
@@ -42,7 +40,6 @@ private:
     void calc();
     void refreshResults();
     QString sfLabel(pv_string_isc::SafetyFactorMode mode) const;
-    bool ensurePdfFonts();
     void copy();
     void share();
     void printPdf();
@@ -56,15 +53,10 @@ private:
     ui::NumberField *m_alphaCtrl = nullptr;
     ui::DropDown *m_sfDrop = nullptr;
     ui::WrapButton *m_calcButton = nullptr;
-    ui::Card *m_resultsCard = nullptr;
-    QLabel *m_resultsTitle = nullptr;
-    QLabel *m_result = nullptr;
-    QLabel *m_warnings = nullptr;
+    pv::TextResultCard m_results;
     pv::ReportButtons m_buttons;
     pv_string_isc::SafetyFactorMode m_mode = pv_string_isc::SafetyFactorMode::nec156;
     QString m_resultText;
     QString m_warningsText;
-    pdf::Font m_pdfRegular;
-    pdf::Font m_pdfBold;
-    bool m_fontsReady = false;
+    pv::PdfFontPair m_pdfFonts;
 };

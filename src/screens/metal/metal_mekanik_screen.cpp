@@ -1,8 +1,10 @@
 #include "screens/metal/metal_mekanik_screen.h"
 
+#include "screens/metal/flange_bolted_joint_integrity_screen.h"
 #include "screens/metal/metalurgy_hub_screen.h"
 #include "screens/metal/torque_tables_screen.h"
 #include "screens/metal/weight_calculator_screen.h"
+#include "screens/metal/welding_filler_guide_screen.h"
 #include "screens/metal/wrench_thread_all_in_one_screen.h"
 
 #include "ui/theme/theme.h"
@@ -19,11 +21,12 @@ std::vector<HubScreen::Entry> hubEntries()
          [] { return new TorqueTablesScreen; }},
         {&AppLocalizations::metal_msg_4, ui::Icon::material(u"scale"), theme::toColor(0xFF607D8B),
          [] { return new WeightCalculatorScreen; }},
-        {&AppLocalizations::metal_menu_flange_bji, ui::Icon::material(u"bolt"), theme::toColor(0xFFFF5252), {}},
+        {&AppLocalizations::metal_menu_flange_bji, ui::Icon::material(u"bolt"), theme::toColor(0xFFFF5252),
+         [] { return new FlangeBoltedJointIntegrityScreen; }},
         {&AppLocalizations::metal_menu_metallurgy, ui::Icon::material(u"shield_outlined"),
          theme::toColor(0xFFE040FB), [] { return new MetalurgyHubScreen; }},
         {&AppLocalizations::metal_menu_welding_assistant, ui::Icon::material(u"architecture"),
-         theme::toColor(0xFF536DFE), {}},
+         theme::toColor(0xFF536DFE), [] { return new WeldingFillerGuideScreen; }},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "ui/data_table.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/tab_bar.h"
 #include "ui/theme/theme.h"
 
@@ -135,6 +136,7 @@ TorqueTablesScreen::TorqueTablesScreen(QWidget *parent)
         m_pages->addWidget(view);
     }
     connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    ui::swipeBetweenTabs(m_pages, m_tabs);
     setPage({m_appBar, m_tabs}, m_pages);
     retranslate();
 }

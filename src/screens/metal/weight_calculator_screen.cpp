@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kPadding = 12;
 constexpr int kTileIcon = 28;
+constexpr int kFieldsFadeMs = 220;
 
 ui::Card *sectionCard(QLabel **heading)
 {
@@ -114,9 +115,11 @@ WeightCalculatorScreen::WeightCalculatorScreen(QWidget *parent)
 
     // Dimensions.
     auto *dimensions = sectionCard(&m_dimensionsHeading);
-    m_fieldsLayout = new QVBoxLayout;
+    m_fieldsColumn = new QWidget;
+    m_fieldsLayout = new QVBoxLayout(m_fieldsColumn);
+    m_fieldsLayout->setContentsMargins(0, 0, 0, 0);
     m_fieldsLayout->setSpacing(10);
-    dimensions->contentLayout()->addLayout(m_fieldsLayout);
+    dimensions->contentLayout()->addWidget(m_fieldsColumn);
     body->addWidget(dimensions);
 
     // Material.
@@ -184,6 +187,7 @@ void WeightCalculatorScreen::buildShapeGrid()
         if (marked)
             tile->setColor(tint);
         tile->setBorderColor(marked ? primary : theme::toColor(0xFFDDDDDD));
+        tile->setBorderWidth(marked ? 2 : 1);
         auto *icon = new QLabel;
         icon->setAlignment(Qt::AlignCenter);
         icon->setPixmap(ui::Icon::pixmap(def->icon, kTileIcon, marked ? primary : theme::colors().text));
@@ -214,8 +218,12 @@ bool WeightCalculatorScreen::isTileMarked(int index) const
 
 void WeightCalculatorScreen::selectShape(ShapeType type)
 {
+    const bool changed = m_selectedShape->type != type;
     m_selectedShape = &shape(type);
     syncControllersToSelectedShape();
+    // The new shape's fields fade in.
+    if (changed)
+        ui::fadeIn(m_fieldsColumn, kFieldsFadeMs);
     buildShapeGrid();
     recalc();
     refreshTexts();

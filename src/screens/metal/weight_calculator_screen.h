@@ -43,6 +43,8 @@ public:
     // The shape tiles shown for the current tab, and which of them is marked.
     QList<ui::Card *> tiles() const { return m_tiles; }
     bool isTileMarked(int index) const;
+    // The column of the selected shape's fields.
+    QWidget *fieldsColumn() const { return m_fieldsColumn; }
 
 private:
     void buildShapeGrid();
@@ -64,6 +66,7 @@ private:
     QLabel *m_unitLabel = nullptr;
     ui::SegmentedButton *m_unitButton = nullptr;
     QLabel *m_dimensionsHeading = nullptr;
+    QWidget *m_fieldsColumn = nullptr;
     QVBoxLayout *m_fieldsLayout = nullptr;
     QLabel *m_materialHeading = nullptr;
     ui::DropDown *m_materialDrop = nullptr;

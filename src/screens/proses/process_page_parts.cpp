@@ -242,14 +242,7 @@ void wrapValue(ui::ResultRow *row)
 
 void fadeIn(QWidget *widget, int ms)
 {
-    auto *effect = new QGraphicsOpacityEffect(widget);
-    widget->setGraphicsEffect(effect);
-    auto *fade = new QPropertyAnimation(effect, "opacity", effect);
-    fade->setDuration(ms);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
-    QObject::connect(fade, &QPropertyAnimation::finished, widget, [widget] { widget->setGraphicsEffect(nullptr); });
-    fade->start();
+    ui::fadeIn(widget, ms);
 }
 
 void setDimmed(QWidget *widget, bool dimmed, qreal opacity)

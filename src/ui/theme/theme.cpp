@@ -1,5 +1,7 @@
 #include "ui/theme/theme.h"
 
+#include "core/bidi_text.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -644,50 +646,16 @@ private:
     }
 };
 
-bool isLatinRunChar(QChar c)
-{
-    const QChar::Direction d = c.direction();
-    return d == QChar::DirL || d == QChar::DirEN || d == QChar::DirAN;
-}
-
-// Characters that may stand inside a Latin run: spaces and the punctuation of numbers, units
-// and formulas, but no brackets.
-bool isRunJoiner(QChar c)
-{
-    // Arabic punctuation belongs to the Arabic text; brackets pair up around the run.
-    if (c.script() == QChar::Script_Arabic || c.category() == QChar::Punctuation_Open
-        || c.category() == QChar::Punctuation_Close)
-        return false;
-    switch (c.direction()) {
-    case QChar::DirES:
-    case QChar::DirET:
-    case QChar::DirCS:
-    case QChar::DirWS:
-    case QChar::DirON:
-    case QChar::DirNSM:
-    case QChar::DirBN:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 bool hasRightToLeftLetters(const QString &text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        const QChar::Direction d = c.direction();
-        return d == QChar::DirR || d == QChar::DirAL;
-    });
+    return core::hasRightToLeftLetters(text);
 }
 
 namespace {
 
-bool isIsolateMark(QChar c)
-{
-    return c.unicode() >= 0x2066 && c.unicode() <= 0x2069;
-}
+using core::isIsolateMark;
 
 // Chinese text runs on without spaces: its characters and full-width punctuation end a unit.
 bool isWideScript(QChar c)
@@ -740,6 +708,7 @@ QList<std::pair<qsizetype, qsizetype>> unitSpans(const QString &text)
         qsizetype end = j;
         while (end < n && !text[end].isSpace() && !isIsolateMark(text[end]) && !isWideScript(text[end])
                && text[end] != u'(' && text[end] != u')' && text[end] != u',' && text[end] != u';'
+               && text[end] != u'\u200B' // a break chance ends the word
                && !(text[end] == u'.' && (end + 1 == n || text[end + 1].isSpace())))
             ++end;
         QString word = text.mid(j, end - j);
@@ -788,39 +757,7 @@ QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const 
 
 QString pageText(Qt::LayoutDirection page, const QString &text)
 {
-    if (page != Qt::RightToLeft || !hasRightToLeftLetters(text))
-        return text;
-    constexpr char16_t isolate = 0x2066, popIsolate = 0x2069;
-    QString out;
-    out.reserve(text.size() + 8);
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        // A sign or opening symbol directly before a digit belongs to the number ("-5").
-        const bool signedNumber = i + 1 < n && (text[i] == u'-' || text[i] == u'+' || text[i] == u'\u2212')
-                                  && text[i + 1].direction() == QChar::DirEN
-                                  && (i == 0 || !isLatinRunChar(text[i - 1]));
-        if (!signedNumber && !isLatinRunChar(text[i])) {
-            out += text[i++];
-            continue;
-        }
-        // The run ends at its last letter or digit, with the symbols written straight after it
-        // ("%", "°", ")" of "m³/h)" stay outside unless they are followed by more of the run).
-        qsizetype end = i + 1;
-        for (qsizetype j = i + 1; j < n; ++j) {
-            if (isLatinRunChar(text[j]))
-                end = j + 1;
-            else if (!isRunJoiner(text[j]))
-                break;
-        }
-        while (end < n && text[end].direction() == QChar::DirET)
-            ++end;
-        out += QChar(isolate);
-        out += QStringView(text).mid(i, end - i);
-        out += QChar(popIsolate);
-        i = end;
-    }
-    return out;
+    return page == Qt::RightToLeft ? core::isolateLatinRuns(text) : text;
 }
 
 int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags, const QString &text)

@@ -8,11 +8,13 @@
 #include "screens/electric/electric_calculators_screen.h"
 #include "support/ui_driver.h"
 #include "ui/dialog.h"
+#include "ui/report_view.h"
 #include "ui/snack_bar.h"
 #include "ui/tab_bar.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTextLayout>
 #include <QTextBlock>
 #include <QScrollBar>
@@ -296,7 +298,7 @@ TEST_F(CompensationScreenTest, ReportDialogCopiesTheText)
     ui::Dialog *dialog = screen->reportDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    auto *body = dialog->findChild<QPlainTextEdit *>();
+    auto *body = dialog->findChild<ui::ReportView *>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->toPlainText(), defaultReport().join(u'\n'));
     ASSERT_TRUE(press(dialog, u"COPY"_qs));
@@ -399,25 +401,37 @@ TEST_F(CompensationScreenTest, ReportDialogShowsTheStartOfEveryLineInArabic)
     testing_ui::settle();
     menu(0);
     testing_ui::settle();
-    auto *body = screen->reportDialog()->findChild<QPlainTextEdit *>();
+    auto *body = screen->reportDialog()->findChild<ui::ReportView *>();
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->toPlainText(), screen->buildReport(AppLocalizations::of()));
-    // Nothing of the text lies beside the visible area: every line of every paragraph, Arabic
-    // or Latin, stands inside the viewport's width, and there is nothing to scroll sideways to.
+    const QString report = screen->buildReport(AppLocalizations::of());
+    EXPECT_EQ(body->report(), report);
+    // Nothing of the text lies beside the visible area, there is nothing to scroll sideways to,
+    // and every line that does not wrap ends at the right edge, Arabic or Latin.
     EXPECT_EQ(body->horizontalScrollBar()->maximum(), 0);
     const int width = body->viewport()->width();
-    int lines = 0;
+    const qreal margin = body->document()->documentMargin();
+    int lines = 0, arabic = 0;
     for (QTextBlock block = body->document()->begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
+        if (block.textDirection() == Qt::RightToLeft)
+            ++arabic;
         for (int i = 0; layout && i < layout->lineCount(); ++i, ++lines) {
             const QTextLine line = layout->lineAt(i);
             if (line.textLength() == 0)
                 continue;
-            const qreal left = layout->position().x() + line.cursorToX(line.textStart());
-            const qreal right = layout->position().x() + line.cursorToX(line.textStart() + line.textLength());
-            EXPECT_GE(qMin(left, right), -1) << qPrintable(block.text());
-            EXPECT_LE(qMax(left, right), width + 1) << qPrintable(block.text());
+            const QRectF box = line.naturalTextRect().translated(layout->position());
+            EXPECT_GE(box.left(), -1) << qPrintable(block.text());
+            EXPECT_LE(box.right(), width + 1) << qPrintable(block.text());
+            if (layout->lineCount() == 1) {
+                EXPECT_NEAR(box.right(), width - margin, 2) << qPrintable(block.text());
+            }
         }
     }
     EXPECT_GT(lines, 20);
+    EXPECT_GT(arabic, 10);
+
+    // Selecting all and copying gives the report's own characters, without direction marks.
+    body->selectAll();
+    body->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), report);
 }

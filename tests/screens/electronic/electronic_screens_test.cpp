@@ -18,7 +18,7 @@
 #include "l10n/loader.h"
 #include "platform/clipboard.h"
 #include "platform/share_service.h"
-#include "screens/placeholder_screen.h"
+#include "screens/green_energy/battery_menu_screen.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
@@ -122,7 +122,7 @@ TEST_F(ElectronicScreensTest, HubListsItsFourteenToolsAndOpensEachFresh)
                              "InductiveReactanceScreen", "LcResonanceScreen", "RlcQBandwidthScreen",
                              "VoltageDividerScreen", "ZenerResistorScreen", "LedResistorScreen",
                              "PowerTriangleScreen", "Timer555Screen", "BatteryRuntimeScreen",
-                             "PlaceholderScreen", "FreqDutyScreen"};
+                             "BatteryMenuScreen", "FreqDutyScreen"};
     std::vector<std::unique_ptr<ui::ToolScreen>> pushed;
     QObject::connect(hub, &ui::ToolScreen::pushRequested, hub, [&](ui::ToolScreen *page) { pushed.emplace_back(page); });
     for (int i = 0; i < 14; ++i) {
@@ -130,8 +130,7 @@ TEST_F(ElectronicScreensTest, HubListsItsFourteenToolsAndOpensEachFresh)
         ASSERT_EQ(pushed.size(), std::size_t(i + 1));
         EXPECT_STREQ(pushed.back()->metaObject()->className(), classes[i]) << i;
     }
-    // The battery menu is not built yet.
-    EXPECT_EQ(static_cast<PlaceholderScreen *>(pushed[12].get())->title(), u"Battery / Storage");
+    EXPECT_EQ(static_cast<BatteryMenuScreen *>(pushed[12].get())->appBar()->title(), u"Battery / Storage");
     // A second tap gives a new page with its defaults.
     auto *ohm = static_cast<OhmsLawScreen *>(pushed[1].get());
     ASSERT_TRUE(typeInto(ohm, u"Voltage"_qs, u"5"_qs));

@@ -3,8 +3,10 @@
 #include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
+#include "screens/green_energy/battery_menu_screen.h"
+#include "screens/green_energy/hydro_energy_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
-#include "screens/placeholder_screen.h"
+#include "screens/green_energy/wind_energy_screen.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -147,10 +149,14 @@ TEST_F(GreenEnergyHubTest, CardsInOrderFollowTheLanguageAndOpenTheirPages)
             auto *menu = qobject_cast<PvEnergyMenuScreen *>(nav->top());
             ASSERT_TRUE(menu);
             EXPECT_EQ(menu->appBar()->title(), u"Green Energy • PV Modules"_qs);
+        } else if (card == m_hub->cards().at(1)) {
+            EXPECT_TRUE(qobject_cast<WindEnergyScreen *>(nav->top()));
+        } else if (card == m_hub->cards().at(2)) {
+            EXPECT_TRUE(qobject_cast<HydroEnergyScreen *>(nav->top()));
         } else {
-            auto *page = qobject_cast<PlaceholderScreen *>(nav->top());
-            ASSERT_TRUE(page);
-            EXPECT_EQ(page->title(), title);
+            auto *menu = qobject_cast<BatteryMenuScreen *>(nav->top());
+            ASSERT_TRUE(menu);
+            EXPECT_EQ(menu->appBar()->title(), u"Battery / Storage"_qs);
         }
         nav->pop();
         settle();

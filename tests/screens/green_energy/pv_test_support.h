@@ -66,6 +66,16 @@ protected:
         return u"<no field>"_qs;
     }
     QString snack() const { return ui::SnackBar::current() ? ui::SnackBar::current()->text() : QString(); }
+    // Clicks the visible button with this text in the window, such as a picker's OK.
+    void pressInDialog(const QString &text)
+    {
+        for (QPushButton *b : m_screen->window()->findChildren<QPushButton *>())
+            if (b->text() == text && b->isVisible()) {
+                b->click();
+                return;
+            }
+        ADD_FAILURE() << text.toStdString();
+    }
 
     platform::FakeClipboard m_clipboard;
     platform::ScopedClipboard m_scopedClipboard{m_clipboard};

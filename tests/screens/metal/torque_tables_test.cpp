@@ -5,6 +5,8 @@
 #include "ui/data_table.h"
 #include "ui/tab_bar.h"
 
+#include <QTest>
+
 using namespace torque;
 
 namespace {
@@ -81,4 +83,23 @@ TEST_F(TorqueScreenTest, TabsShowTheirTablesAndFollowTheLanguage)
     EXPECT_EQ(screen->tabBar()->tabText(3), AppLocalizations::of().torque_msg_5());
     EXPECT_EQ(spiral->headerText(1), AppLocalizations::of().torque_msg_8());
     EXPECT_EQ(spiral->cellText(0, 1), u"260");
+}
+
+TEST_F(TorqueScreenTest, SwipingMovesBetweenTheTabs)
+{
+    QWidget *body = screen->table(0)->parentWidget();
+    const auto swipe = [](QWidget *w, int dx) {
+        const QPoint from(w->width() / 2, 40);
+        QTest::mousePress(w, Qt::LeftButton, {}, from);
+        QTest::mouseMove(w, from + QPoint(dx / 2, 0));
+        QTest::mouseMove(w, from + QPoint(dx, 0));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, from + QPoint(dx, 0));
+        testing_ui::settle();
+    };
+    swipe(body, -150);
+    EXPECT_EQ(screen->tabBar()->currentIndex(), 1);
+    swipe(screen->table(1), -150);
+    EXPECT_EQ(screen->tabBar()->currentIndex(), 2);
+    swipe(screen->table(2), 150);
+    EXPECT_EQ(screen->tabBar()->currentIndex(), 1);
 }

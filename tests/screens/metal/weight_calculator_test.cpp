@@ -9,7 +9,9 @@
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
+#include <QGraphicsEffect>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QLineEdit>
 #include <QTest>
 #include <QPushButton>
@@ -212,8 +214,18 @@ TEST_F(WeightScreenTest, ShapesKeepSharedValuesAndTabsKeepTheShape)
     type(u"L"_qs, u"1000"_qs);
     type(u"W"_qs, u"500"_qs);
     type(u"t"_qs, u"10"_qs);
+    EXPECT_EQ(screen->tiles()[0]->borderWidth(), 2);
+    EXPECT_EQ(screen->tiles()[1]->borderWidth(), 1);
     QTest::mouseClick(screen->tiles()[1], Qt::LeftButton);
     EXPECT_EQ(selectedTypeIs(ShapeType::ring), true);
+    EXPECT_EQ(screen->tiles()[1]->borderWidth(), 2);
+    EXPECT_EQ(screen->tiles()[0]->borderWidth(), 1);
+    // The ring's fields fade in over 220 ms, then draw plainly.
+    auto *fade = screen->fieldsColumn()->findChild<QPropertyAnimation *>();
+    ASSERT_TRUE(fade);
+    EXPECT_EQ(fade->duration(), 220);
+    testing_ui::settle(400);
+    EXPECT_EQ(screen->fieldsColumn()->graphicsEffect(), nullptr);
     EXPECT_FALSE(screen->field(u"L"_qs));
     EXPECT_EQ(screen->field(u"t"_qs)->text(), u"10");
     EXPECT_TRUE(screen->field(u"D"_qs)->text().isEmpty());

@@ -1,0 +1,409 @@
+#include "core/ordered_json.h"
+
+#include "core/decimal_text.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace core::json {
+
+Value Value::boolean(bool b)
+{
+    Value v;
+    v.m_type = Type::Bool;
+    v.m_bool = b;
+    return v;
+}
+
+Value Value::number(double d)
+{
+    Value v;
+    v.m_type = Type::Number;
+    v.m_number = d;
+    return v;
+}
+
+Value Value::string(const QString &s)
+{
+    Value v;
+    v.m_type = Type::String;
+    v.m_text = s;
+    return v;
+}
+
+Value Value::array(std::vector<Value> items)
+{
+    Value v;
+    v.m_type = Type::Array;
+    v.m_items = std::move(items);
+    return v;
+}
+
+Value Value::object(std::vector<Member> members)
+{
+    Value v;
+    v.m_type = Type::Object;
+    for (Member &m : members)
+        v.set(m.first, std::move(m.second));
+    return v;
+}
+
+const Value *Value::find(const QString &key) const
+{
+    for (const Member &m : m_members)
+        if (m.first == key)
+            return &m.second;
+    return nullptr;
+}
+
+void Value::set(const QString &key, Value value)
+{
+    for (Member &m : m_members)
+        if (m.first == key) {
+            m.second = std::move(value);
+            return;
+        }
+    m_members.emplace_back(key, std::move(value));
+}
+
+class Parser
+{
+public:
+    explicit Parser(const QString &text) : m_s(text) {}
+
+    std::optional<Value> document()
+    {
+        skipSpace();
+        std::optional<Value> v = value(0);
+        if (!v)
+            return std::nullopt;
+        skipSpace();
+        if (m_i != m_s.size())
+            return std::nullopt;
+        return v;
+    }
+
+private:
+    // Deeper nesting than this is refused rather than risking the stack.
+    static constexpr int kMaxDepth = 512;
+
+    bool atEnd() const { return m_i >= m_s.size(); }
+    QChar peek() const { return atEnd() ? QChar() : m_s.at(m_i); }
+
+    void skipSpace()
+    {
+        while (!atEnd()) {
+            const char16_t c = m_s.at(m_i).unicode();
+            if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+                break;
+            ++m_i;
+        }
+    }
+
+    bool literal(QStringView word)
+    {
+        if (QStringView(m_s).mid(m_i, word.size()) != word)
+            return false;
+        m_i += word.size();
+        return true;
+    }
+
+    std::optional<Value> value(int depth)
+    {
+        if (depth > kMaxDepth || atEnd())
+            return std::nullopt;
+        const char16_t c = peek().unicode();
+        if (c == u'{')
+            return object(depth);
+        if (c == u'[')
+            return array(depth);
+        if (c == u'"') {
+            std::optional<QString> s = string();
+            if (!s)
+                return std::nullopt;
+            return Value::string(*s);
+        }
+        if (c == u't')
+            return literal(u"true") ? std::optional<Value>(Value::boolean(true)) : std::nullopt;
+        if (c == u'f')
+            return literal(u"false") ? std::optional<Value>(Value::boolean(false)) : std::nullopt;
+        if (c == u'n')
+            return literal(u"null") ? std::optional<Value>(Value::null()) : std::nullopt;
+        return number();
+    }
+
+    std::optional<Value> object(int depth)
+    {
+        ++m_i; // {
+        Value out = Value::object();
+        skipSpace();
+        if (peek() == u'}') {
+            ++m_i;
+            return out;
+        }
+        for (;;) {
+            skipSpace();
+            if (peek() != u'"')
+                return std::nullopt;
+            std::optional<QString> key = string();
+            if (!key)
+                return std::nullopt;
+            skipSpace();
+            if (peek() != u':')
+                return std::nullopt;
+            ++m_i;
+            skipSpace();
+            std::optional<Value> v = value(depth + 1);
+            if (!v)
+                return std::nullopt;
+            out.set(*key, std::move(*v));
+            skipSpace();
+            if (peek() == u',') {
+                ++m_i;
+                continue;
+            }
+            if (peek() == u'}') {
+                ++m_i;
+                return out;
+            }
+            return std::nullopt;
+        }
+    }
+
+    std::optional<Value> array(int depth)
+    {
+        ++m_i; // [
+        Value out = Value::array();
+        skipSpace();
+        if (peek() == u']') {
+            ++m_i;
+            return out;
+        }
+        for (;;) {
+            skipSpace();
+            std::optional<Value> v = value(depth + 1);
+            if (!v)
+                return std::nullopt;
+            out.append(std::move(*v));
+            skipSpace();
+            if (peek() == u',') {
+                ++m_i;
+                continue;
+            }
+            if (peek() == u']') {
+                ++m_i;
+                return out;
+            }
+            return std::nullopt;
+        }
+    }
+
+    static int hexDigit(char16_t c)
+    {
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+        if (c >= u'a' && c <= u'f')
+            return c - u'a' + 10;
+        if (c >= u'A' && c <= u'F')
+            return c - u'A' + 10;
+        return -1;
+    }
+
+    std::optional<QString> string()
+    {
+        ++m_i; // "
+        QString out;
+        while (!atEnd()) {
+            const char16_t c = m_s.at(m_i++).unicode();
+            if (c == u'"')
+                return out;
+            if (c < 0x20)
+                return std::nullopt;
+            if (c != u'\\') {
+                out.append(QChar(c));
+                continue;
+            }
+            if (atEnd())
+                return std::nullopt;
+            const char16_t e = m_s.at(m_i++).unicode();
+            switch (e) {
+            case u'"': out.append(u'"'); break;
+            case u'\\': out.append(u'\\'); break;
+            case u'/': out.append(u'/'); break;
+            case u'b': out.append(u'\b'); break;
+            case u'f': out.append(u'\f'); break;
+            case u'n': out.append(u'\n'); break;
+            case u'r': out.append(u'\r'); break;
+            case u't': out.append(u'\t'); break;
+            case u'u': {
+                if (m_i + 4 > m_s.size())
+                    return std::nullopt;
+                int code = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const int d = hexDigit(m_s.at(m_i++).unicode());
+                    if (d < 0)
+                        return std::nullopt;
+                    code = code * 16 + d;
+                }
+                out.append(QChar(char16_t(code)));
+                break;
+            }
+            default:
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
+    static bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+    std::optional<Value> number()
+    {
+        const qsizetype start = m_i;
+        if (peek() == u'-')
+            ++m_i;
+        if (peek() == u'0') {
+            ++m_i;
+        } else if (isDigit(peek())) {
+            while (isDigit(peek()))
+                ++m_i;
+        } else {
+            return std::nullopt;
+        }
+        if (peek() == u'.') {
+            ++m_i;
+            if (!isDigit(peek()))
+                return std::nullopt;
+            while (isDigit(peek()))
+                ++m_i;
+        }
+        if (peek() == u'e' || peek() == u'E') {
+            ++m_i;
+            if (peek() == u'+' || peek() == u'-')
+                ++m_i;
+            if (!isDigit(peek()))
+                return std::nullopt;
+            while (isDigit(peek()))
+                ++m_i;
+        }
+        const QString text = m_s.mid(start, m_i - start);
+        bool ok = false;
+        double d = QLocale::c().toDouble(text, &ok);
+        // An overflow reads as an infinity, as a reader of the text would take it.
+        if (!ok)
+            d = text.startsWith(u'-') ? -INFINITY : INFINITY;
+        Value v = Value::number(d);
+        v.m_literal = text;
+        return v;
+    }
+
+    const QString &m_s;
+    qsizetype m_i = 0;
+};
+
+std::optional<Value> parse(const QString &text)
+{
+    return Parser(text).document();
+}
+
+namespace {
+
+void writeString(QString &out, const QString &s)
+{
+    out += u'"';
+    for (QChar ch : s) {
+        const char16_t c = ch.unicode();
+        switch (c) {
+        case u'"': out += u"\\\""_qs; break;
+        case u'\\': out += u"\\\\"_qs; break;
+        case u'\b': out += u"\\b"_qs; break;
+        case u'\f': out += u"\\f"_qs; break;
+        case u'\n': out += u"\\n"_qs; break;
+        case u'\r': out += u"\\r"_qs; break;
+        case u'\t': out += u"\\t"_qs; break;
+        default:
+            if (c < 0x20)
+                out += u"\\u"_qs + QString::number(c, 16).rightJustified(4, u'0');
+            else
+                out += ch;
+        }
+    }
+    out += u'"';
+}
+
+void writeValue(QString &out, const Value &v, int indent, int level)
+{
+    const auto newline = [&out, indent](int depth) {
+        if (indent > 0)
+            out += u'\n' + QString(indent * depth, u' ');
+    };
+    switch (v.type()) {
+    case Value::Type::Null:
+        out += u"null"_qs;
+        return;
+    case Value::Type::Bool:
+        out += v.toBool() ? u"true"_qs : u"false"_qs;
+        return;
+    case Value::Type::Number:
+        if (!v.numberLiteral().isEmpty())
+            out += v.numberLiteral();
+        else if (!std::isfinite(v.toDouble()))
+            out += u"null"_qs;
+        else
+            out += shortestDecimal(v.toDouble());
+        return;
+    case Value::Type::String:
+        writeString(out, v.toString());
+        return;
+    case Value::Type::Array: {
+        if (v.items().empty()) {
+            out += u"[]"_qs;
+            return;
+        }
+        out += u'[';
+        bool first = true;
+        for (const Value &item : v.items()) {
+            if (!first)
+                out += u',';
+            first = false;
+            newline(level + 1);
+            writeValue(out, item, indent, level + 1);
+        }
+        newline(level);
+        out += u']';
+        return;
+    }
+    case Value::Type::Object: {
+        if (v.members().empty()) {
+            out += u"{}"_qs;
+            return;
+        }
+        out += u'{';
+        bool first = true;
+        for (const Value::Member &m : v.members()) {
+            if (!first)
+                out += u',';
+            first = false;
+            newline(level + 1);
+            writeString(out, m.first);
+            out += indent > 0 ? u": "_qs : u":"_qs;
+            writeValue(out, m.second, indent, level + 1);
+        }
+        newline(level);
+        out += u'}';
+        return;
+    }
+    }
+}
+
+} // namespace
+
+QString write(const Value &value, int indent)
+{
+    QString out;
+    writeValue(out, value, indent, 0);
+    return out;
+}
+
+} // namespace core::json

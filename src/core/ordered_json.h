@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace core::json {
+
+// A JSON value whose objects keep their members in the order they were read or built, and whose
+// numbers read from a text keep that text, so that a value read and written again reads the same.
+class Value
+{
+public:
+    enum class Type { Null, Bool, Number, String, Array, Object };
+    using Member = std::pair<QString, Value>;
+
+    Value() = default;
+    static Value null() { return {}; }
+    static Value boolean(bool b);
+    static Value number(double d);
+    static Value string(const QString &s);
+    static Value array(std::vector<Value> items = {});
+    static Value object(std::vector<Member> members = {});
+
+    Type type() const { return m_type; }
+    bool isNull() const { return m_type == Type::Null; }
+    bool isBool() const { return m_type == Type::Bool; }
+    bool isNumber() const { return m_type == Type::Number; }
+    bool isString() const { return m_type == Type::String; }
+    bool isArray() const { return m_type == Type::Array; }
+    bool isObject() const { return m_type == Type::Object; }
+
+    bool toBool() const { return m_bool; }
+    double toDouble() const { return m_number; }
+    const QString &toString() const { return m_text; }
+    // The literal a number was read from; empty for a number built in code.
+    const QString &numberLiteral() const { return m_literal; }
+    const std::vector<Value> &items() const { return m_items; }
+    const std::vector<Member> &members() const { return m_members; }
+
+    // An object's member; nullptr when there is none (or this is no object).
+    const Value *find(const QString &key) const;
+    // Appends a member, or replaces the value of one of the same key in its place.
+    void set(const QString &key, Value value);
+    void append(Value item) { m_items.push_back(std::move(item)); }
+
+private:
+    friend class Parser;
+    Type m_type = Type::Null;
+    bool m_bool = false;
+    double m_number = 0;
+    QString m_text;
+    QString m_literal;
+    std::vector<Value> m_items;
+    std::vector<Member> m_members;
+};
+
+// Reads a JSON text (RFC 8259, nothing else around it but white space); nullopt when it is not one.
+std::optional<Value> parse(const QString &text);
+
+// Writes a value compactly (indent 0) or with each member and item on its own line, indented by
+// this many spaces per level. A number read from a text is written as it was read; another is
+// written in the shortest form that reads back the same, a whole number with ".0" (20.0, 0.18,
+// 1e+21), and a value that is not finite as null.
+QString write(const Value &value, int indent = 0);
+
+} // namespace core::json

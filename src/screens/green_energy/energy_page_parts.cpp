@@ -1,0 +1,244 @@
+#include "screens/green_energy/energy_page_parts.h"
+
+#include "screens/green_energy/pv_page_parts.h"
+#include "ui/flow_layout.h"
+#include "ui/page_parts.h"
+#include "ui/style.h"
+#include "ui/tab_bar.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QStyle>
+
+#include <algorithm>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace energy {
+
+namespace {
+
+QColor withAlpha(QColor color, float alpha)
+{
+    color.setAlphaF(alpha);
+    return color;
+}
+
+} // namespace
+
+ui::TabBar *pillTabs(int count)
+{
+    auto *tabs = new ui::TabBar;
+    tabs->setIndicator(ui::TabBar::Indicator::Pill);
+    const theme::Colors &c = theme::colors();
+    tabs->setColors(c.onAppBar, withAlpha(c.onAppBar, 0.72f), QColor(255, 255, 255, 46));
+    tabs->setIndicatorThickness(0);
+    tabs->setBackgroundColor(c.appBar);
+    tabs->setContentsMargins(8, 0, 8, 6);
+    for (int i = 0; i < count; ++i)
+        tabs->addTab(QString());
+    return tabs;
+}
+
+QLabel *sectionTitle()
+{
+    QLabel *title = pv::heading(16, 900);
+    title->setContentsMargins(0, 8, 0, 4);
+    return title;
+}
+
+QWidget *tabPage(QVBoxLayout **column)
+{
+    auto *content = new QWidget;
+    *column = ui::columnLayout(content, 16, 10);
+    return ui::centredScrollPage(nullptr, content);
+}
+
+// The texts of a tile side by side (three fifths for the label, two for the value) or, below
+// 400 pixels, the value under the label.
+class ResultTile::Body : public QWidget
+{
+public:
+    static constexpr int Narrow = 400;
+    static constexpr int Gap = 12;
+
+    Body()
+        : m_label(pv::label(0, 700))
+        , m_subtitle(pv::label(12, 0, pv::greyText()))
+        , m_value(pv::label(16, 900))
+    {
+        for (QLabel *l : {m_label, m_subtitle, m_value})
+            l->setParent(this);
+        m_subtitle->hide();
+        m_value->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+        m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    void set(const QString &label, const QString &value, const QString &subtitle)
+    {
+        m_label->setText(label);
+        m_subtitle->setText(subtitle);
+        m_subtitle->setVisible(!subtitle.isEmpty());
+        m_value->setText(value);
+        updateGeometry();
+        place();
+    }
+
+    QString value() const { return m_value->text(); }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(width, nullptr); }
+    QSize sizeHint() const override { return {Narrow, heightForWidth(Narrow)}; }
+    QSize minimumSizeHint() const override { return {0, heightForWidth(Narrow)}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        place();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LayoutDirectionChange)
+            place();
+    }
+
+private:
+    struct Rects
+    {
+        QRect label, subtitle, value;
+    };
+
+    int textsHeight(int width, QRect *label, QRect *subtitle) const
+    {
+        const int lh = m_label->heightForWidth(width);
+        *label = QRect(0, 0, width, lh);
+        if (m_subtitle->text().isEmpty()) {
+            *subtitle = QRect();
+            return lh;
+        }
+        const int sh = m_subtitle->heightForWidth(width);
+        *subtitle = QRect(0, lh + 2, width, sh);
+        return lh + 2 + sh;
+    }
+
+    int arrange(int width, Rects *out) const
+    {
+        Rects r;
+        int height = 0;
+        if (width < Narrow) {
+            const int texts = textsHeight(width, &r.label, &r.subtitle);
+            const int vh = m_value->heightForWidth(width);
+            r.value = QRect(0, texts + 4, width, vh);
+            height = texts + 4 + vh;
+        } else {
+            const int textsWidth = (width - Gap) * 3 / 5;
+            const int valueWidth = width - Gap - textsWidth;
+            const int texts = textsHeight(textsWidth, &r.label, &r.subtitle);
+            const int vh = m_value->heightForWidth(valueWidth);
+            height = std::max(texts, vh);
+            r.value = QRect(textsWidth + Gap, (height - vh) / 2, valueWidth, vh);
+        }
+        if (out)
+            *out = r;
+        return height;
+    }
+
+    void place()
+    {
+        Rects r;
+        arrange(width(), &r);
+        const auto visual = [this](const QRect &rect) { return QStyle::visualRect(layoutDirection(), this->rect(), rect); };
+        m_label->setGeometry(visual(r.label));
+        m_subtitle->setGeometry(visual(r.subtitle));
+        m_value->setGeometry(visual(r.value));
+    }
+
+    QLabel *m_label;
+    QLabel *m_subtitle;
+    QLabel *m_value;
+};
+
+ResultTile::ResultTile(QWidget *parent)
+    : ui::Card(parent)
+    , m_body(new Body)
+{
+    setRadius(12);
+    setElevation(0);
+    setBorderColor(QColor(0, 0, 0, 31));
+    setPadding(12, 10, 12, 10);
+    contentLayout()->addWidget(m_body);
+}
+
+void ResultTile::set(const QString &label, const QString &value, const QString &subtitle)
+{
+    m_body->set(label, value, subtitle);
+}
+
+QString ResultTile::value() const
+{
+    return m_body->value();
+}
+
+HintBox::HintBox(Border border, QWidget *parent) : ui::Card(parent), m_text(pv::label(13))
+{
+    const theme::Colors &c = theme::colors();
+    setElevation(0);
+    setRadius(12);
+    setPadding(12);
+    setColor(withAlpha(c.primary, 0.07f));
+    if (border == Border::Thin)
+        setBorderColor(withAlpha(c.primary, 0.18f));
+    contentLayout()->addWidget(m_text);
+}
+
+void HintBox::setText(const QString &text)
+{
+    m_text->setText(text);
+}
+
+QString HintBox::text() const
+{
+    return m_text->text();
+}
+
+ChipWrap::ChipWrap(QWidget *parent) : QWidget(parent)
+{
+    new ui::FlowLayout(this, 8, 8);
+}
+
+void ChipWrap::setTexts(const QStringList &texts)
+{
+    if (texts == m_texts)
+        return;
+    m_texts = texts;
+    QLayout *flow = layout();
+    while (QLayoutItem *item = flow->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const theme::Colors &c = theme::colors();
+    for (const QString &text : texts) {
+        auto *chip = new ui::Card;
+        chip->setElevation(0);
+        chip->setRadius(16);
+        chip->setPadding(12, 6, 12, 6);
+        chip->setColor(withAlpha(c.primary, 0.06f));
+        chip->setBorderColor(withAlpha(c.primary, 0.25f));
+        QLabel *label = pv::label(0, QFont::Bold);
+        label->setText(text);
+        chip->contentLayout()->addWidget(label);
+        flow->addWidget(chip);
+    }
+    setVisible(!texts.isEmpty());
+}
+
+} // namespace energy

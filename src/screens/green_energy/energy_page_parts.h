@@ -1,0 +1,75 @@
+#pragma once
+
+// Page blocks of the wind and hydro calculators: pill tabs under the app bar, section titles,
+// result tiles, hint boxes and wrapping rows of chips.
+
+#include "ui/card.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace ui {
+class NumberField;
+class TabBar;
+} // namespace ui
+
+namespace energy {
+
+// Equal tabs continuing the app bar, the chosen one on a filled pill.
+ui::TabBar *pillTabs(int count);
+// A bold heading (16 px, heaviest weight) with room above and below.
+QLabel *sectionTitle();
+// A scrolling tab page: returns the page and its column (16 px margins).
+QWidget *tabPage(QVBoxLayout **column);
+
+// A thinly bordered tile: the label in bold with an optional muted subtitle under it at the
+// start, the value at the end (under the label in a narrow tile), large and bold, wrapping.
+class ResultTile : public ui::Card
+{
+    Q_OBJECT
+
+public:
+    explicit ResultTile(QWidget *parent = nullptr);
+    void set(const QString &label, const QString &value, const QString &subtitle = {});
+    QString value() const;
+
+private:
+    class Body;
+    Body *m_body;
+};
+
+// A full-width, lightly tinted box holding a note, with or without a thin border.
+class HintBox : public ui::Card
+{
+    Q_OBJECT
+
+public:
+    enum class Border { None, Thin };
+    explicit HintBox(Border border = Border::None, QWidget *parent = nullptr);
+    void setText(const QString &text);
+    QString text() const;
+
+private:
+    QLabel *m_text;
+};
+
+// One chip per text (bold label, faint border and fill), wrapping onto further lines 8 apart;
+// nothing for an empty list.
+class ChipWrap : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ChipWrap(QWidget *parent = nullptr);
+    void setTexts(const QStringList &texts);
+    QStringList texts() const { return m_texts; }
+
+private:
+    QStringList m_texts;
+};
+
+} // namespace energy

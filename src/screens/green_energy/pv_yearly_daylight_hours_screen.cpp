@@ -1,0 +1,153 @@
+#include "screens/green_energy/pv_yearly_daylight_hours_screen.h"
+
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_calculator_parts.h"
+#include "screens/green_energy/pv_page_parts.h"
+#include "screens/green_energy/pv_yearly_daylight_hours.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/page_parts.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/wrap_label.h"
+#include "ui/wrap_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using L = AppLocalizations;
+
+namespace {
+
+const QString kLatDefault = u"39.9"_qs;
+const QString kDoyDefault = u"172"_qs;
+
+} // namespace
+
+PvYearlyDaylightHoursScreen::PvYearlyDaylightHoursScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
+
+    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10);
+    QVBoxLayout *in = inputs->contentLayout();
+    m_latCtrl = pv::filteredField(kLatDefault, ui::NumberField::Filter::DecimalText);
+    m_doyCtrl = pv::filteredField(kDoyDefault, ui::NumberField::Filter::DecimalText);
+    in->addWidget(m_latCtrl);
+    in->addWidget(m_doyCtrl);
+    m_calcButton = pv::button(u"calculate"_qs);
+    m_resetButton = pv::button(u"refresh"_qs, true);
+    in->addLayout(pv::widgetRow(m_calcButton, m_resetButton, false));
+    connect(m_calcButton, &QPushButton::clicked, this, &PvYearlyDaylightHoursScreen::calc);
+    connect(m_resetButton, &QPushButton::clicked, this, &PvYearlyDaylightHoursScreen::reset);
+    addCalculateAction(m_calcButton);
+    body->addWidget(inputs);
+
+    m_resultsBlock = new QWidget;
+    QVBoxLayout *block = ui::columnLayout(m_resultsBlock, 0, 12);
+    ui::Card *results = pv::titledCard(&m_resultsTitle, 10);
+    QVBoxLayout *out = results->contentLayout();
+    m_result = new ui::WrapLabel;
+    m_warning = new ui::WrapLabel;
+    QFont semiBold = m_warning->font();
+    semiBold.setWeight(QFont::DemiBold);
+    m_warning->setFont(semiBold);
+    ui::setTextColor(m_warning, pv::orange());
+    out->addWidget(m_result);
+    out->addWidget(m_warning);
+    block->addWidget(results);
+    const pv::ButtonPair reports = pv::reportActions(
+        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_daylight_shareSubject(); });
+    m_copyButton = reports.first;
+    m_shareButton = reports.second;
+    block->addLayout(reports.row);
+    body->addWidget(m_resultsBlock);
+    body->addStretch(1);
+
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+void PvYearlyDaylightHoursScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.pv_daylight_title());
+    m_inputsTitle->setText(l.pv_common_inputs());
+    m_latCtrl->setLabel(l.pv_daylight_latField());
+    m_latCtrl->setHint(l.pv_daylight_latHint());
+    m_doyCtrl->setLabel(l.pv_daylight_doyField());
+    m_doyCtrl->setHint(l.pv_daylight_doyHint());
+    m_latCtrl->setErrorText(m_latError ? (l.*m_latError)() : QString());
+    m_doyCtrl->setErrorText(m_doyError ? (l.*m_doyError)() : QString());
+    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
+    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
+    m_resultsTitle->setText(l.pv_common_results());
+    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
+    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
+    refreshResults();
+}
+
+void PvYearlyDaylightHoursScreen::calc()
+{
+    m_resultText.clear();
+    m_warningText.clear();
+    const std::optional<double> lat = pv::readDecimal(m_latCtrl->text());
+    const std::optional<double> doy = pv::readDecimal(m_doyCtrl->text());
+    // Written so that NaN falls outside the range.
+    m_latError = !lat ? &L::pv_common_enterNumber : !(*lat >= -90 && *lat <= 90) ? &L::pv_common_rangeLat : nullptr;
+    m_doyError = !doy ? &L::pv_common_enterNumber : !(*doy >= 1 && *doy <= 365) ? &L::pv_daylight_rangeDoy : nullptr;
+    if (m_latError || m_doyError) {
+        retranslate();
+        return;
+    }
+
+    const pv_daylight::Result r = pv_daylight::calculate(*lat, *doy);
+    const AppLocalizations &l = AppLocalizations::of();
+    using core::toFixed;
+    QString t;
+    t += l.pv_daylight_latLabel() + u": "_qs + toFixed(*lat, 3) + u"°\n"_qs;
+    t += l.pv_daylight_doyLabel() + u": "_qs + QString::number(r.day) + u'\n';
+    t += l.pv_daylight_declLabel() + u": "_qs + toFixed(r.declination, 3) + u"°\n"_qs;
+    t += u'\n';
+    t += l.pv_daylight_dayLenLabel() + u": "_qs + toFixed(r.dayLength, 2) + u' ' + l.pv_daylight_hours() + u'\n';
+    t += l.pv_daylight_yearSumLabel() + u": "_qs + toFixed(r.yearTotal, 0) + u' ' + l.pv_daylight_hoursPerYear() + u'\n';
+    t += u'\n';
+    t += l.pv_daylight_note() + u'\n';
+    m_resultText = t;
+    m_warningText = r.polar ? l.pv_daylight_warnPolar() : QString();
+    retranslate();
+}
+
+void PvYearlyDaylightHoursScreen::reset()
+{
+    m_latCtrl->setText(kLatDefault);
+    m_doyCtrl->setText(kDoyDefault);
+    m_latError = nullptr;
+    m_doyError = nullptr;
+    m_resultText.clear();
+    m_warningText.clear();
+    retranslate();
+}
+
+void PvYearlyDaylightHoursScreen::refreshResults()
+{
+    m_resultsBlock->setVisible(!m_resultText.isEmpty() || !m_warningText.isEmpty());
+    const QString shown = m_resultText.isEmpty() ? AppLocalizations::of().pv_common_noCalcYet() : m_resultText;
+    // The text ends with a line break, which the page does not show.
+    m_result->setText(shown.endsWith(u'\n') ? shown.chopped(1) : shown);
+    m_warning->setText(m_warningText);
+    m_warning->setVisible(!m_warningText.isEmpty());
+}
+
+QString PvYearlyDaylightHoursScreen::reportText() const
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    return pv::datedResultReport(l.pv_daylight_reportTitle(), m_resultText, l.pv_common_noCalcYet(), m_warningText);
+}

@@ -1,0 +1,227 @@
+#include "screens/green_energy/wind_energy_screen.h"
+
+#include "l10n/app_localizations.h"
+#include "screens/green_energy/energy_numbers.h"
+#include "screens/green_energy/energy_page_parts.h"
+#include "screens/green_energy/pv_page_parts.h"
+#include "screens/green_energy/wind_energy.h"
+#include "ui/app_bar.h"
+#include "ui/page_parts.h"
+#include "ui/style.h"
+#include "ui/switch.h"
+#include "ui/tab_bar.h"
+#include "ui/text_field.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using energy::fmt;
+
+WindEnergyScreen::WindEnergyScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    , m_tab(energy::pillTabs(3))
+    , m_pages(new QStackedWidget)
+{
+    setUpAppBar(m_appBar);
+    m_appBar->setElevation(0);
+    connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    buildPowerTab();
+    buildAnnualTab();
+    buildOffgridTab();
+    setPage({m_appBar, m_tab}, m_pages);
+    retranslate();
+}
+
+ui::NumberField *WindEnergyScreen::numField(const QString &initial)
+{
+    ui::NumberField *field = pv::numberField(initial);
+    connect(field, &ui::TextField::textChanged, this, &WindEnergyScreen::refresh);
+    return field;
+}
+
+void WindEnergyScreen::buildPowerTab()
+{
+    const wind::PowerInputs defaults;
+    QVBoxLayout *column = nullptr;
+    m_pages->addWidget(energy::tabPage(&column));
+    m_inputTitles << energy::sectionTitle();
+    column->addWidget(m_inputTitles.last());
+    m_diameterCtrl = numField(defaults.diameter);
+    m_vCtrl = numField(defaults.speed);
+    column->addLayout(ui::sideBySide(m_diameterCtrl, m_vCtrl, 12));
+    m_speedInKmh = new ui::Switch;
+    m_speedInKmh->setChecked(defaults.speedInKmh);
+    connect(m_speedInKmh, &QAbstractButton::toggled, this, &WindEnergyScreen::refresh);
+    column->addWidget(m_speedInKmh);
+    m_cpCtrl = numField(defaults.cp);
+    m_etaCtrl = numField(defaults.eta);
+    column->addLayout(ui::sideBySide(m_cpCtrl, m_etaCtrl, 12));
+    m_rhoCtrl = numField(defaults.rho);
+    m_rhoCtrl->setSuffix(u"kg/m³"_qs);
+    column->addWidget(m_rhoCtrl);
+    m_resultTitles << energy::sectionTitle();
+    column->addWidget(m_resultTitles.last());
+    for (energy::ResultTile **tile : {&m_area, &m_pWind, &m_pMech, &m_pElec}) {
+        *tile = new energy::ResultTile;
+        column->addWidget(*tile);
+    }
+    m_powerNote = new energy::HintBox;
+    m_powerWarning = new energy::HintBox;
+    column->addWidget(m_powerNote);
+    column->addWidget(m_powerWarning);
+    column->addStretch(1);
+}
+
+void WindEnergyScreen::buildAnnualTab()
+{
+    const wind::AnnualInputs defaults;
+    QVBoxLayout *column = nullptr;
+    m_pages->addWidget(energy::tabPage(&column));
+    m_inputTitles << energy::sectionTitle();
+    column->addWidget(m_inputTitles.last());
+    m_ratedKwCtrl = numField(defaults.ratedKw);
+    m_ratedKwCtrl->setSuffix(u"kW"_qs);
+    m_cfCtrl = numField(defaults.cfPct);
+    m_cfCtrl->setSuffix(u"%"_qs);
+    column->addLayout(ui::sideBySide(m_ratedKwCtrl, m_cfCtrl, 12));
+    m_resultTitles << energy::sectionTitle();
+    column->addWidget(m_resultTitles.last());
+    m_avgPower = new energy::ResultTile;
+    m_annualEnergy = new energy::ResultTile;
+    m_cfNote = new energy::HintBox;
+    column->addWidget(m_avgPower);
+    column->addWidget(m_annualEnergy);
+    column->addWidget(m_cfNote);
+    column->addStretch(1);
+}
+
+void WindEnergyScreen::buildOffgridTab()
+{
+    const wind::OffgridInputs defaults;
+    QVBoxLayout *column = nullptr;
+    m_pages->addWidget(energy::tabPage(&column));
+    m_offgridTitle = energy::sectionTitle();
+    column->addWidget(m_offgridTitle);
+    m_dailyKwhCtrl = numField(defaults.dailyKwh);
+    m_autonomyDaysCtrl = numField(defaults.autonomyDays);
+    column->addLayout(ui::sideBySide(m_dailyKwhCtrl, m_autonomyDaysCtrl, 12));
+    m_sysVCtrl = numField(defaults.sysV);
+    m_sysVCtrl->setSuffix(u"V"_qs);
+    m_effCtrl = numField(defaults.eff);
+    m_effCtrl->setSuffix(u"%"_qs);
+    column->addLayout(ui::sideBySide(m_sysVCtrl, m_effCtrl, 12));
+    m_dodCtrl = numField(defaults.dod);
+    m_dodCtrl->setSuffix(u"%"_qs);
+    m_windShareCtrl = numField(defaults.windShare);
+    m_windShareCtrl->setSuffix(u"%"_qs);
+    column->addLayout(ui::sideBySide(m_dodCtrl, m_windShareCtrl, 12));
+    m_assumedCfCtrl = numField(defaults.assumedCf);
+    m_assumedCfCtrl->setSuffix(u"%"_qs);
+    column->addWidget(m_assumedCfCtrl);
+    m_resultTitles << energy::sectionTitle();
+    column->addWidget(m_resultTitles.last());
+    for (energy::ResultTile **tile : {&m_battery, &m_capacity, &m_suggested}) {
+        *tile = new energy::ResultTile;
+        column->addWidget(*tile);
+    }
+    m_offgridNote = new energy::HintBox;
+    column->addWidget(m_offgridNote);
+    column->addStretch(1);
+}
+
+void WindEnergyScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.wind_title());
+    m_tab->setTabText(0, l.wind_tab_power());
+    m_tab->setTabText(1, l.wind_tab_annual());
+    m_tab->setTabText(2, l.wind_tab_offgrid());
+    for (QLabel *title : std::as_const(m_inputTitles))
+        title->setText(l.common_inputs());
+    for (QLabel *title : std::as_const(m_resultTitles))
+        title->setText(l.common_results());
+    m_offgridTitle->setText(l.wind_offgrid_section());
+
+    m_diameterCtrl->setLabel(l.wind_rotor_diameter());
+    m_diameterCtrl->setSuffix(u"m"_qs);
+    m_vCtrl->setLabel(l.wind_speed());
+    m_speedInKmh->setText(ui::escapeMnemonic(l.wind_speed_as_kmh()));
+    m_cpCtrl->setLabel(l.wind_cp_label());
+    m_cpCtrl->setHelperText(l.wind_cp_helper());
+    m_etaCtrl->setLabel(l.wind_eta_label());
+    m_etaCtrl->setHelperText(l.wind_eta_helper());
+    m_rhoCtrl->setLabel(l.wind_air_density());
+    m_rhoCtrl->setHelperText(l.wind_air_density_helper());
+
+    m_ratedKwCtrl->setLabel(l.wind_rated_power());
+    m_cfCtrl->setLabel(l.wind_capacity_factor());
+    m_cfCtrl->setHelperText(l.wind_capacity_factor_helper());
+
+    m_dailyKwhCtrl->setLabel(l.wind_daily_consumption());
+    m_dailyKwhCtrl->setSuffix(l.wind_unit_kwh_per_day());
+    m_autonomyDaysCtrl->setLabel(l.wind_autonomy());
+    m_autonomyDaysCtrl->setSuffix(l.wind_unit_days());
+    m_autonomyDaysCtrl->setHelperText(l.wind_autonomy_helper());
+    m_sysVCtrl->setLabel(l.wind_system_voltage());
+    m_sysVCtrl->setHelperText(l.wind_system_voltage_helper());
+    m_effCtrl->setLabel(l.wind_overall_efficiency());
+    m_effCtrl->setHelperText(l.wind_overall_efficiency_helper());
+    m_dodCtrl->setLabel(l.wind_allowed_dod());
+    m_dodCtrl->setHelperText(l.wind_allowed_dod_helper());
+    m_windShareCtrl->setLabel(l.wind_share());
+    m_windShareCtrl->setHelperText(l.wind_share_helper());
+    m_assumedCfCtrl->setLabel(l.wind_assumed_cf());
+    m_assumedCfCtrl->setHelperText(l.wind_assumed_cf_helper());
+    refresh();
+}
+
+void WindEnergyScreen::refresh()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+
+    const wind::Power p = wind::calcPower({m_diameterCtrl->text(), m_vCtrl->text(), m_speedInKmh->isChecked(),
+                                           m_rhoCtrl->text(), m_cpCtrl->text(), m_etaCtrl->text()});
+    m_vCtrl->setSuffix(m_speedInKmh->isChecked() ? u"km/h"_qs : u"m/s"_qs);
+    m_area->set(l.wind_rotor_area(), fmt(p.area, 2) + u" m²"_qs, l.wind_area_formula());
+    m_pWind->set(l.wind_power_in_wind(), fmt(p.pWind / 1000, 2) + u" kW"_qs, l.wind_pwind_formula());
+    m_pMech->set(l.wind_captured_mech(), fmt(p.pMech / 1000, 2) + u" kW"_qs, u"Cp = "_qs + fmt(p.cp, 3));
+    m_pElec->set(l.wind_electrical_est(), fmt(p.pElec / 1000, 2) + u" kW"_qs, u"η = "_qs + fmt(p.eta, 3));
+    m_powerNote->setText(l.wind_note_v3());
+    QString warning;
+    switch (wind::powerWarning(p)) {
+    case wind::PowerWarning::NeedInputs:
+        warning = l.wind_warn_need_inputs();
+        break;
+    case wind::PowerWarning::LowWind:
+        warning = l.wind_warn_low_wind();
+        break;
+    case wind::PowerWarning::CpHigh:
+        warning = l.wind_warn_cp_high();
+        break;
+    case wind::PowerWarning::None:
+        break;
+    }
+    m_powerWarning->setText(warning);
+    m_powerWarning->setVisible(!warning.isEmpty());
+
+    const wind::Annual a = wind::calcAnnual({m_ratedKwCtrl->text(), m_cfCtrl->text()});
+    m_avgPower->set(l.wind_avg_power(), fmt(a.avgKw, 2) + u" kW"_qs, l.wind_pavg_formula());
+    m_annualEnergy->set(l.wind_annual_energy(), fmt(a.annualKwh, 0) + u" kWh/y"_qs, l.wind_energy_formula());
+    m_cfNote->setText(l.wind_cf_explain());
+
+    const wind::Offgrid o = wind::calcOffgrid({m_dailyKwhCtrl->text(), m_autonomyDaysCtrl->text(), m_sysVCtrl->text(),
+                                               m_dodCtrl->text(), m_effCtrl->text(), m_windShareCtrl->text(),
+                                               m_assumedCfCtrl->text()});
+    m_battery->set(l.wind_required_battery(), fmt(o.requiredStoredKwh, 2) + u" kWh"_qs, l.wind_required_battery_sub());
+    m_capacity->set(l.wind_approx_capacity(), fmt(o.requiredAh, 0) + u" Ah @ "_qs + fmt(o.sysV, 0) + u"V"_qs,
+                    l.wind_ah_formula());
+    m_suggested->set(l.wind_suggested_rated(), fmt(o.suggestedRatedKw, 2) + u" kW"_qs,
+                     l.wind_suggested_rated_sub_prefix() + u' ' + fmt(o.windShare * 100, 0) + u"%, "_qs
+                         + l.wind_suggested_rated_sub_cf() + u' ' + fmt(o.assumedCF * 100, 0) + u"%"_qs);
+    QString note = l.wind_offgrid_note();
+    if (wind::lowVoltageNote(o))
+        note += u"\n\n"_qs + l.wind_offgrid_low_voltage_note();
+    m_offgridNote->setText(note);
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "screens/metal/flange_bolted_joint_integrity.h"
+#include "ui/tool_screen.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class AppLocalizations;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace pdf {
+class Document;
+class Font;
+} // namespace pdf
+
+namespace ui {
+class AppBar;
+class Card;
+class Chip;
+class ExpansionTile;
+class IconButton;
+class NumberField;
+class Switch;
+class TabBar;
+class TextField;
+class WrapButton;
+} // namespace ui
+
+// Flange bolted-joint integrity: an assembly guide, a fault finder, a bolt torque estimate, an
+// inspection checklist with its job form, the saved inspection records with their PDF and JSON
+// export, and the governing standards, on six tabs.
+class FlangeBoltedJointIntegrityScreen : public ui::ToolScreen
+{
+    Q_OBJECT
+
+public:
+    // The one-line fields in the order of the state; the notes are a field of their own.
+    enum Field {
+        BoltDia, BoltLoad, KFactor,
+        Tag, Location, Service, Line, Size, Rating, FlangeStd, Gasket, BoltGrade, BoltQty, Lubricant,
+        ToolId, ToolCal, FinalTorque, Pattern, Passes, TestMethod, Result,
+        GapTop, GapRight, GapBottom, GapLeft,
+        FieldCount
+    };
+    enum Tab { GuideTab, FaultsTab, CalcTab, ChecklistTab, RecordsTab, StandardsTab };
+
+    explicit FlangeBoltedJointIntegrityScreen(QWidget *parent = nullptr);
+    ~FlangeBoltedJointIntegrityScreen() override;
+
+    void retranslate() override;
+
+    // What the page holds, for tests.
+    ui::TabBar *tabBar() const { return m_tabs; }
+    ui::TextField *field(Field f) const { return m_fields[std::size_t(f)]; }
+    QPlainTextEdit *notesField() const { return m_notes; }
+    ui::Switch *criticalSwitch() const { return m_critical; }
+    QCheckBox *checkBox(const QString &itemId) const { return m_checkBoxes.value(itemId); }
+    const QList<ui::ExpansionTile *> &groupTiles() const { return m_groupTiles; }
+    const QList<ui::ExpansionTile *> &recordTiles() const { return m_recordTiles; }
+    const flange::RecordList &records() const { return m_records; }
+    bool isLoading() const { return m_loading; }
+    std::optional<double> torqueNm() const { return m_torqueNm; }
+    QString torqueResultText() const;
+    QString calcNote() const { return m_calcNote.value_or(QString()); }
+
+    // The record the form makes now (not stored).
+    flange::BjiRecord buildRecordFromForm();
+
+    // The report of a record as a flowing A4 document in the catalogue's language.
+    static pdf::Document reportDocument(const flange::BjiRecord &record, const AppLocalizations &l,
+                                        const pdf::Font &regular, const pdf::Font &bold,
+                                        Qt::LayoutDirection direction);
+
+private:
+    QWidget *buildGuide();
+    QWidget *buildFaults();
+    QWidget *buildCalc();
+    QWidget *buildChecklistAndForm();
+    QWidget *buildRecords();
+    QWidget *buildStandards();
+    // The disclaimer card; a tracked one follows the language in retranslate().
+    ui::Card *disclaimerCard(bool tracked = true);
+    void retranslateGuide(const AppLocalizations &l);
+    void retranslateFaults(const AppLocalizations &l);
+    void retranslateCalc(const AppLocalizations &l);
+    void retranslateForm(const AppLocalizations &l);
+    void retranslateStandards(const AppLocalizations &l);
+    void refreshGroupTitles();
+    void rebuildRecords();
+    QWidget *recordCard(const flange::BjiRecord &record, const AppLocalizations &l);
+
+    void applyLocalizedDefaultsIfNeeded();
+    void loadRecords();
+    bool saveRecords();
+    void calcTorque();
+    void actionSaveRecord();
+    void actionExportPdfForCurrent();
+    void actionResetForm();
+    void deleteRecord(const QString &id);
+    void shareJson(const flange::BjiRecord &record);
+    void exportPdf(const flange::BjiRecord &record);
+    void snack(const QString &text);
+
+    ui::AppBar *m_appBar = nullptr;
+    ui::TabBar *m_tabs = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QList<QLabel *> m_disclaimers;
+
+    // Guide, faults, standards.
+    QList<ui::ExpansionTile *> m_guideTiles;
+    QList<ui::ExpansionTile *> m_faultTiles;
+    QLabel *m_standardsTitle = nullptr;
+    QList<QLabel *> m_standardDescs;
+
+    // Torque estimate.
+    QLabel *m_calcTitle = nullptr;
+    QLabel *m_calcDesc = nullptr;
+    QList<ui::Chip *> m_chips;
+    ui::WrapButton *m_calcButton = nullptr;
+    QLabel *m_calcResult = nullptr;
+    QLabel *m_calcNoteLabel = nullptr;
+    QLabel *m_calcTip = nullptr;
+    std::optional<double> m_torqueNm;
+    std::optional<QString> m_calcNote;
+
+    // Form and checklist.
+    std::array<ui::TextField *, FieldCount> m_fields{};
+    QPlainTextEdit *m_notes = nullptr;
+    QLabel *m_notesLabel = nullptr;
+    QLabel *m_jobTitle = nullptr;
+    QLabel *m_gapTitle = nullptr;
+    ui::Switch *m_critical = nullptr;
+    QLabel *m_minRule = nullptr;
+    QLabel *m_checklistTitle = nullptr;
+    QLabel *m_checklistSub = nullptr;
+    QList<ui::ExpansionTile *> m_groupTiles;
+    QList<QStringList> m_groupItems;
+    QMap<QString, QCheckBox *> m_checkBoxes;
+    QMap<QString, QLabel *> m_checkTitles;
+    QMap<QString, QLabel *> m_checkHints;
+    ui::WrapButton *m_saveButton = nullptr;
+    ui::WrapButton *m_pdfButton = nullptr;
+    ui::IconButton *m_resetButton = nullptr;
+    QLabel *m_pdfNote = nullptr;
+    qint64 m_lastBuiltMs = 0;
+
+    // Records.
+    QVBoxLayout *m_recordsColumn = nullptr;
+    QList<ui::ExpansionTile *> m_recordTiles;
+    flange::RecordList m_records;
+    bool m_loading = true;
+
+    // Localized defaults last applied.
+    std::optional<QString> m_defaultsLangTag;
+    std::array<QString, 4> m_lastDefaults{};
+};

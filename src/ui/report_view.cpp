@@ -1,0 +1,76 @@
+#include "ui/report_view.h"
+
+#include "core/bidi_text.h"
+
+#include <QEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace ui {
+
+ReportView::ReportView(QWidget *parent) : QTextEdit(parent)
+{
+    setReadOnly(true);
+    setAcceptRichText(false);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void ReportView::setReport(const QString &text)
+{
+    m_report = text;
+    rebuild();
+}
+
+void ReportView::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        rebuild();
+}
+
+QMimeData *ReportView::createMimeDataFromSelection() const
+{
+    QString selected = textCursor().selection().toPlainText();
+    selected.removeIf(core::isIsolateMark);
+    auto *data = new QMimeData;
+    data->setText(selected);
+    return data;
+}
+
+void ReportView::rebuild()
+{
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    QTextDocument *doc = document();
+    doc->clear();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    const QStringList lines = m_report.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        QTextBlockFormat format;
+        if (rightToLeft) {
+            const bool arabic = core::hasRightToLeftLetters(line);
+            format.setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
+            format.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        } else {
+            format.setLayoutDirection(Qt::LeftToRight);
+            format.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        }
+        if (i == 0)
+            cursor.setBlockFormat(format);
+        else
+            cursor.insertBlock(format);
+        cursor.insertText(rightToLeft ? core::isolateLatinRuns(line) : line);
+    }
+    cursor.endEditBlock();
+    moveCursor(QTextCursor::Start);
+}
+
+} // namespace ui

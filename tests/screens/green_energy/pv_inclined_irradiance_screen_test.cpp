@@ -1,0 +1,187 @@
+#include "screens/green_energy/pv_inclined_irradiance_screen.h"
+
+#include "pv_test_support.h"
+#include "screens/green_energy/pv_energy_menu_screen.h"
+#include "ui/dialog.h"
+#include "ui/switch.h"
+
+namespace {
+
+const QString kDni = u"DNI (W/m²)"_qs;
+const QString kDhi = u"DHI (W/m²)"_qs;
+const QString kGhi = u"GHI (W/m²)"_qs;
+const QString kTilt = u"Tilt β (°)"_qs;
+const QString kZenith = u"Zenith θz (°)"_qs;
+const QString kDaz = u"ΔAz (sun-surface) (°)"_qs;
+const QString kAlbedo = u"Albedo (0–1)"_qs;
+
+class PvTiltedIrradianceTest : public pv_test::PvScreenTest
+{
+protected:
+    PvTiltedIrradianceScreen *screen() const { return static_cast<PvTiltedIrradianceScreen *>(m_screen.get()); }
+    void setAutoGhi(bool on)
+    {
+        auto *toggle = testing_ui::find<ui::Switch>(m_screen.get(), u"Auto-calc GHI"_qs);
+        ASSERT_TRUE(toggle);
+        if (toggle->isChecked() != on)
+            toggle->click();
+        testing_ui::settle();
+    }
+    // cos θi, beam, diffuse, ground and POA as the page writes them.
+    QStringList figures() const
+    {
+        const auto &r = screen()->results();
+        if (!r)
+            return {};
+        return {pv::fixedOrDash(r->cosTheta, 3), pv::fixedOrDash(r->beam, 0), pv::fixedOrDash(r->diffuse, 0),
+                pv::fixedOrDash(r->ground, 0), pv::fixedOrDash(r->poa, 0)};
+    }
+};
+
+} // namespace
+
+TEST_F(PvTiltedIrradianceTest, TheMenuOpensTheScreen)
+{
+    std::unique_ptr<ui::ToolScreen> page(PvEnergyMenuScreen::openItem(21));
+    EXPECT_TRUE(qobject_cast<PvTiltedIrradianceScreen *>(page.get()));
+}
+
+TEST_F(PvTiltedIrradianceTest, InitialValuesAndTheModelsCases)
+{
+    open<PvTiltedIrradianceScreen>();
+    EXPECT_TRUE(shows(u"No calculation yet."_qs));
+    EXPECT_FALSE(testing_ui::find<QLineEdit>(m_screen.get(), kGhi)->isVisible());
+    press(u"Calculate"_qs);
+    EXPECT_EQ(figures(), (QStringList{u"0.985"_qs, u"689"_qs, u"114"_qs, u"6"_qs, u"810"_qs}));
+    EXPECT_EQ(snack(), u"GHI was auto-estimated (= DNI·cos(zenith)+DHI)."_qs);
+    EXPECT_TRUE(shows(u"POA: 810 W/m²"_qs));
+    EXPECT_TRUE(screen()->reportText().contains(u"\nAuto-calc GHI: 693 W/m²\n"_qs));
+
+    const struct
+    {
+        const char16_t *tilt, *zenith, *daz;
+        QStringList expected;
+    } cases[] = {
+        {u"25", u"35", u"180", {u"0.500"_qs, u"350"_qs, u"114"_qs, u"6"_qs, u"471"_qs}},
+        {u"90", u"80", u"180", {u"0.000"_qs, u"0"_qs, u"60"_qs, u"24"_qs, u"84"_qs}},
+        // A flat plane: the diffuse part is DHI, no ground part, cos θi = cos θz.
+        {u"0", u"35", u"0", {u"0.819"_qs, u"573"_qs, u"120"_qs, u"0"_qs, u"693"_qs}},
+        // An empty ΔAz counts as 0.
+        {u"25", u"35", u"", {u"0.985"_qs, u"689"_qs, u"114"_qs, u"6"_qs, u"810"_qs}},
+    };
+    for (const auto &c : cases) {
+        type(kTilt, QString::fromUtf16(c.tilt));
+        type(kZenith, QString::fromUtf16(c.zenith));
+        type(kDaz, QString::fromUtf16(c.daz));
+        press(u"Calculate"_qs);
+        EXPECT_EQ(figures(), c.expected) << QString::fromUtf16(c.tilt).toStdString();
+    }
+    EXPECT_TRUE(screen()->reportText().contains(u"\nΔAz (sun-surface) (°): 0.0°\n"_qs));
+
+    // Typed GHI: no message, the report names the field.
+    type(kDaz, u"0"_qs);
+    setAutoGhi(false);
+    EXPECT_TRUE(testing_ui::find<QLineEdit>(m_screen.get(), kGhi)->isVisible());
+    EXPECT_EQ(figures().value(4), u"810"_qs); // a toggle keeps the results
+    EXPECT_TRUE(screen()->reportText().contains(u"\nGHI (W/m²): 693 W/m²\n"_qs));
+    if (ui::SnackBar *bar = ui::SnackBar::current())
+        bar->dismiss();
+    testing_ui::settle();
+    press(u"Calculate"_qs);
+    EXPECT_EQ(figures(), (QStringList{u"0.985"_qs, u"689"_qs, u"114"_qs, u"6"_qs, u"810"_qs}));
+    EXPECT_EQ(snack(), QString());
+    EXPECT_TRUE(screen()->reportText().contains(u"\nGHI (W/m²): 650 W/m²\n"_qs));
+}
+
+TEST_F(PvTiltedIrradianceTest, ValidationAndTheSunBelowTheHorizon)
+{
+    open<PvTiltedIrradianceScreen>();
+    press(u"Calculate"_qs);
+    type(kZenith, u"90"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_FALSE(screen()->results());
+    EXPECT_TRUE(shows(u"No calculation yet."_qs));
+    EXPECT_EQ(snack(), u"Sun below horizon (zenith ≥ 90°). POA is not meaningful in this model."_qs);
+
+    const struct
+    {
+        QString field;
+        const char16_t *text;
+        QString message;
+    } cases[] = {
+        {kZenith, u"90.5", u"Max: 90.0"_qs},     {kAlbedo, u"1.5", u"Max: 1.0"_qs},
+        {kDaz, u"-200", u"Min: -180.0"_qs},      {kDni, u"1.2.3", u"Enter a number"_qs},
+        {kDhi, u"", u"Enter a number"_qs},       {kDni, u"1600", u"Max: 1500.0"_qs},
+        {kDhi, u"-1", u"Min: 0.0"_qs},           {kTilt, u"91", u"Max: 90.0"_qs},
+    };
+    type(kZenith, u"35"_qs);
+    press(u"Calculate"_qs);
+    for (const auto &c : cases) {
+        type(c.field, QString::fromUtf16(c.text));
+        press(u"Calculate"_qs);
+        EXPECT_EQ(errorOf(c.field), c.message) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(figures().value(4), u"810"_qs); // the results stay
+        press(u"Reset"_qs);
+        press(u"Calculate"_qs);
+    }
+    // A comma reads as the point; letters cannot be typed.
+    type(kAlbedo, u"0,5"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kAlbedo), QString());
+    EXPECT_EQ(figures().value(3), u"16"_qs);
+    type(kAlbedo, u"a0.3b"_qs);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kAlbedo)->text(), u"0.3"_qs);
+
+    // With automatic GHI off the GHI field is checked too.
+    setAutoGhi(false);
+    type(kGhi, u""_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kGhi), u"Enter a number"_qs);
+    type(kGhi, u"1700"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kGhi), u"Max: 1600.0"_qs);
+}
+
+TEST_F(PvTiltedIrradianceTest, ReportsResetAndLanguage)
+{
+    open<PvTiltedIrradianceScreen>();
+    press(u"Copy"_qs);
+    EXPECT_EQ(m_clipboard.text(), u"Tilted Plane Irradiance (POA) – Quick Model\n—\nDNI (W/m²): 700 W/m²\nDHI (W/m²): 120 W/m²\n"
+                                  u"Tilt β (°): 25.0°\nZenith θz (°): 35.0°\nΔAz (sun-surface) (°): 0.0°\nAlbedo (0–1): 0.20\n—\n"
+                                  u"Auto-calc GHI: - W/m²\n—\nNo calculation yet.\n"_qs);
+    EXPECT_EQ(snack(), u"Report copied to clipboard"_qs);
+    press(u"Calculate"_qs);
+    press(u"Share"_qs);
+    ASSERT_EQ(m_share.texts().size(), 1);
+    EXPECT_EQ(m_share.texts()[0].subject, u"POA Irradiance"_qs);
+    EXPECT_EQ(m_share.texts()[0].text,
+              u"Tilted Plane Irradiance (POA) – Quick Model\n—\nDNI (W/m²): 700 W/m²\nDHI (W/m²): 120 W/m²\n"
+              u"Tilt β (°): 25.0°\nZenith θz (°): 35.0°\nΔAz (sun-surface) (°): 0.0°\nAlbedo (0–1): 0.20\n—\n"
+              u"Auto-calc GHI: 693 W/m²\n—\ncos(θi): 0.985\nBeam: 689 W/m²\nDiffuse (isotropic): 114 W/m²\n"
+              u"Ground reflected: 6 W/m²\n—\nPOA: 810 W/m²\n\nNote: This isotropic diffuse model is a simplification. "
+              u"Hay-Davies / Perez models are more accurate.\n"_qs);
+    // The report card shows the report of the last rebuild: typing alone does not change it.
+    type(kDni, u"800"_qs);
+    EXPECT_TRUE(shows(m_share.texts()[0].text.chopped(1)));
+
+    press(u"What is POA?"_qs);
+    auto *dialog = m_screen->window()->findChild<ui::Dialog *>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(testing_ui::press(dialog, u"OK"_qs));
+    testing_ui::settle();
+
+    setAutoGhi(false);
+    type(kGhi, u"100"_qs);
+    press(u"Reset"_qs);
+    EXPECT_FALSE(screen()->results());
+    EXPECT_FALSE(testing_ui::find<QLineEdit>(m_screen.get(), kGhi)->isVisible());
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kDni)->text(), u"700"_qs);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kGhi)->text(), u"650"_qs);
+
+    press(u"Calculate"_qs);
+    pv_test::setLanguage(u"de"_qs);
+    screen()->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    EXPECT_TRUE(shows(l.pv_poa_totalShort() + u": 810 W/m²"_qs));
+    EXPECT_TRUE(screen()->reportText().startsWith(l.pv_poa_reportTitle()));
+}

@@ -1,0 +1,229 @@
+#include "screens/green_energy/pv_row_spacing_screen.h"
+
+#include "pv_test_support.h"
+#include "screens/green_energy/pv_calculator_parts.h"
+#include "screens/green_energy/pv_energy_menu_screen.h"
+#include "ui/switch.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+
+const QString kLength = u"Module length (along slope)"_qs;
+const QString kTilt = u"Tilt"_qs;
+const QString kClearance = u"Front edge ground clearance"_qs;
+const QString kLat = u"Latitude"_qs;
+const QString kLon = u"Longitude"_qs;
+const QString kTz = u"Time zone (UTC)"_qs;
+const QString kAltitude = u"Solar altitude"_qs;
+const QString kWarning = u"⚠️ Solar altitude is extremely low. Clamped to 0.5° to avoid numeric blow-ups."_qs;
+
+class PvRowSpacingTest : public pv_test::PvScreenTest
+{
+protected:
+    PvRowSpacingScreen *screen() const { return static_cast<PvRowSpacingScreen *>(m_screen.get()); }
+    void setAuto(bool on)
+    {
+        auto *toggle = testing_ui::find<ui::Switch>(m_screen.get(), u"Auto compute solar altitude"_qs);
+        ASSERT_TRUE(toggle);
+        if (toggle->isChecked() != on)
+            toggle->click();
+        testing_ui::settle();
+    }
+    // Picks the design moment through the date and time pickers, as a user would.
+    void pickMoment(const QDate &date, const QTime &time)
+    {
+        QTimer::singleShot(0, qApp, [this, date, time] {
+            auto *calendar = m_screen->window()->findChild<QCalendarWidget *>();
+            ASSERT_TRUE(calendar);
+            calendar->setSelectedDate(date);
+            pressInDialog(u"OK"_qs);
+            QTimer::singleShot(0, qApp, [this, time] {
+                auto *edit = m_screen->window()->findChild<QTimeEdit *>();
+                ASSERT_TRUE(edit);
+                edit->setTime(time);
+                pressInDialog(u"OK"_qs);
+            });
+        });
+        ASSERT_NE(dateTimeButton(), nullptr);
+        dateTimeButton()->click();
+        testing_ui::settle();
+    }
+    QAbstractButton *dateTimeButton() const
+    {
+        for (QAbstractButton *b : m_screen->findChildren<QAbstractButton *>())
+            if (b->text().startsWith(u"Date/Time: "_qs))
+                return b;
+        return nullptr;
+    }
+    QStringList figures() const
+    {
+        const auto &r = screen()->results();
+        if (!r)
+            return {};
+        return {pv::fixedOrDash(r->altitude, 2), pv::fixedOrDash(r->h, 3), pv::fixedOrDash(r->b, 3),
+                pv::fixedOrDash(r->s, 3), pv::fixedOrDash(r->p, 3)};
+    }
+};
+
+} // namespace
+
+TEST_F(PvRowSpacingTest, TheMenuOpensTheScreen)
+{
+    std::unique_ptr<ui::ToolScreen> page(PvEnergyMenuScreen::openItem(22));
+    EXPECT_TRUE(qobject_cast<PvRowSpacingScreen *>(page.get()));
+}
+
+TEST(PvRowSpacingModel, DayOfYearAndSolarAltitude)
+{
+    EXPECT_EQ(pv_row::dayOfYear(QDateTime(QDate(2026, 1, 1), QTime(0, 0))), 1);
+    EXPECT_EQ(pv_row::dayOfYear(QDateTime(QDate(2026, 12, 21), QTime(12, 0))), 355);
+    EXPECT_EQ(pv_row::dayOfYear(QDateTime(QDate(2024, 12, 31), QTime(23, 59))), 366);
+    EXPECT_NEAR(pv_row::solarAltitudeDeg(QDateTime(QDate(2026, 12, 21), QTime(12, 0)), 41.0082, 28.9784, 3), 23.99, 0.005);
+    EXPECT_LT(pv_row::solarAltitudeDeg(QDateTime(QDate(2026, 12, 21), QTime(0, 0)), 41.0082, 28.9784, 3), 0);
+    const pv_row::Result r = pv_row::calculate(1.72, 25, 0.30, 0.3);
+    EXPECT_TRUE(r.clamped);
+    EXPECT_EQ(r.altitude, 0.5);
+    EXPECT_TRUE(pv_row::calculate(1.72, 25, 0.30, 0.5).clamped);
+    EXPECT_FALSE(pv_row::calculate(1.72, 25, 0.30, 0.51).clamped);
+}
+
+TEST_F(PvRowSpacingTest, ManualAndAutomaticSun)
+{
+    open<PvRowSpacingScreen>();
+    EXPECT_TRUE(shows(u"No calculation yet."_qs));
+    EXPECT_EQ(screen()->designDateTime(), QDateTime(QDate(QDate::currentDate().year(), 12, 21), QTime(12, 0)));
+    EXPECT_FALSE(testing_ui::find<QLineEdit>(m_screen.get(), kAltitude)->isVisible());
+    setAuto(false);
+    EXPECT_TRUE(shows(u"Enter altitude manually."_qs));
+    press(u"Calculate"_qs);
+    EXPECT_EQ(figures(), (QStringList{u"20.00"_qs, u"0.727"_qs, u"1.559"_qs, u"2.821"_qs, u"4.380"_qs}));
+    EXPECT_TRUE(shows(u"20.00 °"_qs));
+    EXPECT_TRUE(shows(u"4.380 m"_qs));
+    EXPECT_EQ(screen()->warningText(), QString());
+
+    type(kAltitude, u"0.3"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(figures(), (QStringList{u"0.50"_qs, u"0.727"_qs, u"1.559"_qs, u"117.671"_qs, u"119.230"_qs}));
+    EXPECT_TRUE(shows(kWarning));
+    type(kAltitude, u"0.5"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_TRUE(shows(kWarning));
+    // An invalid field removes the warning and keeps the old results.
+    type(kAltitude, u"90"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kAltitude), u"Must be within 0..90"_qs);
+    EXPECT_FALSE(shows(kWarning));
+    EXPECT_EQ(figures().value(3), u"117.671"_qs);
+    for (const char16_t *bad : {u"0", u"-5"}) {
+        type(kAltitude, QString::fromUtf16(bad));
+        press(u"Calculate"_qs);
+        EXPECT_EQ(errorOf(kAltitude), u"Must be within 0..90"_qs);
+    }
+    type(kAltitude, u"89.9"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kAltitude), QString());
+
+    setAuto(true);
+    pickMoment(QDate(2026, 12, 21), QTime(12, 0));
+    press(u"Calculate"_qs);
+    EXPECT_EQ(figures().value(0), u"23.99"_qs);
+    EXPECT_EQ(figures().value(3), u"2.308"_qs);
+    EXPECT_EQ(figures().value(4), u"3.867"_qs);
+    pickMoment(QDate(2026, 12, 21), QTime(0, 0));
+    EXPECT_EQ(screen()->designDateTime(), QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
+    press(u"Calculate"_qs);
+    EXPECT_EQ(figures().value(0), u"0.50"_qs);
+    EXPECT_TRUE(shows(kWarning));
+
+    // Cancelling the time picker keeps the stored moment.
+    QTimer::singleShot(0, qApp, [this] {
+        pressInDialog(u"OK"_qs);
+        QTimer::singleShot(0, qApp, [this] { pressInDialog(u"Cancel"_qs); });
+    });
+    dateTimeButton()->click();
+    testing_ui::settle();
+    EXPECT_EQ(screen()->designDateTime(), QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
+}
+
+TEST_F(PvRowSpacingTest, FieldChecks)
+{
+    open<PvRowSpacingScreen>();
+    const struct
+    {
+        QString field;
+        const char16_t *text;
+        QString message;
+    } cases[] = {
+        {kTilt, u"0", u"Must be > 0"_qs},         {kClearance, u"0", u"Must be > 0"_qs},
+        {kLength, u"", u"Required"_qs},           {kLength, u"-1", u"Must be > 0"_qs},
+        {kLat, u"90.1", u"-90 .. +90"_qs},        {kLon, u"180.1", u"-180 .. +180"_qs},
+        {kTz, u"-12.5", u"-12 .. +14"_qs},        {kTz, u"14.5", u"-12 .. +14"_qs},
+        {kLat, u"", u"Required"_qs},
+    };
+    for (const auto &c : cases) {
+        type(c.field, QString::fromUtf16(c.text));
+        press(u"Calculate"_qs);
+        EXPECT_EQ(errorOf(c.field), c.message) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_FALSE(screen()->results());
+        press(u"Calculate"_qs);
+        type(kLength, u"1.72"_qs);
+        type(kTilt, u"25"_qs);
+        type(kClearance, u"0.30"_qs);
+        type(kLat, u"41"_qs);
+        type(kLon, u"29"_qs);
+        type(kTz, u"3"_qs);
+    }
+    type(kLength, QString(400, u'9'));
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kLength), u"Invalid"_qs);
+    for (const auto &[field, text] : {std::pair{kLat, u"90"}, std::pair{kLat, u"-90"}, std::pair{kLon, u"180"},
+                                      std::pair{kLon, u"-180"}, std::pair{kTz, u"-12"}, std::pair{kTz, u"14"}}) {
+        type(kLength, u"1 72"_qs); // spaces are dropped: 172
+        type(field, QString::fromUtf16(text));
+        press(u"Calculate"_qs);
+        EXPECT_EQ(errorOf(field), QString()) << QString::fromUtf16(text).toStdString();
+    }
+    EXPECT_EQ(pv::fixedOrDash(screen()->results()->b, 3), u"155.885"_qs); // 172 · cos 25°
+    // The manual altitude is checked only while it is on the page.
+    type(kLength, u"1,72"_qs);
+    testing_ui::find<QLineEdit>(m_screen.get(), kAltitude)->setText(u""_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(pv::fixedOrDash(screen()->results()->h, 3), u"0.727"_qs);
+}
+
+TEST_F(PvRowSpacingTest, ReportMixesCurrentInputsWithTheLastResults)
+{
+    open<PvRowSpacingScreen>();
+    pickMoment(QDate(2026, 12, 21), QTime(12, 0));
+    press(u"Copy"_qs);
+    const QString before = m_clipboard.text();
+    EXPECT_TRUE(before.startsWith(u"PV Row Spacing (Self-Shading) Report\n—\nModule length (along slope): 1.72 m\nTilt: 25°\n"
+                                  u"Front edge ground clearance: 0.30 m\n—\nMode: Auto (NOAA approx.)\nLatitude: 41.0082°\n"
+                                  u"Longitude: 28.9784°\nTime zone (UTC): UTC3\nDate/Time: "_qs))
+        << before.toStdString();
+    EXPECT_TRUE(before.contains(u" • 12:00\n—\nSolar altitude: -°\nH = L·sin(β): - m\nB = L·cos(β): - m\n"
+                                u"S ≈ (H + clearance) / tan(α): - m\nMinimum Pitch P = B + S: - m\n—\n"_qs));
+    EXPECT_EQ(snack(), u"Report copied to clipboard"_qs);
+
+    press(u"Calculate"_qs);
+    setAuto(false);
+    press(u"Share"_qs);
+    ASSERT_EQ(m_share.texts().size(), 1);
+    EXPECT_EQ(m_share.texts()[0].subject, u"PV Row Spacing (Pitch) Calculation"_qs);
+    EXPECT_TRUE(m_share.texts()[0].text.contains(
+        u"—\nMode: Manual (Altitude)\nSolar altitude: 20°\n—\nSolar altitude: 23.99°\nH = L·sin(β): 0.727 m\n"
+        u"B = L·cos(β): 1.559 m\nS ≈ (H + clearance) / tan(α): 2.308 m\nMinimum Pitch P = B + S: 3.867 m\n—\n"_qs))
+        << m_share.texts()[0].text.toStdString();
+
+    // The warning keeps the language of its calculation.
+    type(kAltitude, u"0.2"_qs);
+    press(u"Calculate"_qs);
+    pv_test::setLanguage(u"de"_qs);
+    screen()->retranslate();
+    EXPECT_EQ(screen()->warningText(), kWarning);
+    EXPECT_TRUE(screen()->reportText().startsWith(AppLocalizations::of().pv_row_spacing_reportTitle()));
+}

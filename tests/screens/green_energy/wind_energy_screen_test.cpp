@@ -1,0 +1,89 @@
+#include "screens/green_energy/wind_energy_screen.h"
+
+#include "pv_test_support.h"
+#include "ui/app_bar.h"
+#include "ui/switch.h"
+#include "ui/tab_bar.h"
+
+namespace {
+
+class WindEnergyScreenTest : public pv_test::PvScreenTest
+{
+protected:
+    WindEnergyScreen *screen() const { return static_cast<WindEnergyScreen *>(m_screen.get()); }
+    void tab(int index)
+    {
+        screen()->tabBar()->setCurrentIndex(index);
+        testing_ui::settle();
+    }
+    QString suffixOf(const QString &field) const
+    {
+        for (QWidget *w = testing_ui::find<QLineEdit>(m_screen.get(), field); w; w = w->parentWidget())
+            if (auto *f = qobject_cast<ui::TextField *>(w))
+                return f->suffix();
+        return u"<no field>"_qs;
+    }
+};
+
+} // namespace
+
+TEST_F(WindEnergyScreenTest, EveryTabShowsItsFiguresAndFollowsEdits)
+{
+    open<WindEnergyScreen>(360);
+    for (const QString &text : {u"7.07 m²"_qs, u"2.22 kW"_qs, u"0.78 kW"_qs, u"Cp = 0.350"_qs, u"0.66 kW"_qs,
+                                u"η = 0.850"_qs, u"A = π (D/2)²"_qs, u"0.5·ρ·A·v³"_qs})
+        EXPECT_TRUE(shows(text)) << text.toStdString();
+    EXPECT_FALSE(shows(u"Enter diameter and wind speed for meaningful results."_qs));
+    EXPECT_EQ(suffixOf(u"Wind speed"_qs), u"m/s");
+
+    type(u"Rotor diameter"_qs, u""_qs);
+    EXPECT_TRUE(shows(u"0.00 m²"_qs));
+    EXPECT_TRUE(shows(u"Enter diameter and wind speed for meaningful results."_qs));
+    type(u"Rotor diameter"_qs, u"3"_qs);
+    type(u"Wind speed"_qs, u"36"_qs);
+    press(u"I will enter wind speed in km/h"_qs);
+    EXPECT_EQ(suffixOf(u"Wind speed"_qs), u"km/h");
+    // 36 km/h is 10 m/s: 0.5 · 1.225 · 7.0686 · 1000 W.
+    EXPECT_TRUE(shows(u"4.33 kW"_qs));
+    type(u"Cp (power coefficient)"_qs, u"0.7"_qs);
+    EXPECT_TRUE(shows(u"Cp = 0.593"_qs));
+    EXPECT_TRUE(shows(u"Cp looks high. Betz limit is 0.593; practical is ~0.25–0.45."_qs));
+    type(u"Wind speed"_qs, u"10"_qs);
+    EXPECT_TRUE(shows(u"Below 3 m/s is weak wind for most turbines."_qs));
+    EXPECT_FALSE(shows(u"Cp looks high. Betz limit is 0.593; practical is ~0.25–0.45."_qs));
+
+    tab(1);
+    EXPECT_TRUE(shows(u"0.50 kW"_qs));
+    EXPECT_TRUE(shows(u"4380 kWh/y"_qs));
+    type(u"Capacity factor"_qs, u"150"_qs);
+    EXPECT_TRUE(shows(u"17520 kWh/y"_qs));
+
+    tab(2);
+    for (const QString &text : {u"13.89 kWh"_qs, u"289 Ah @ 48V"_qs, u"0.58 kW"_qs, u"Wind share = 70%, CF = 25%"_qs})
+        EXPECT_TRUE(shows(text)) << text.toStdString();
+    EXPECT_EQ(suffixOf(u"Daily consumption"_qs), u"kWh/day");
+    const QString note = u"This sizes the battery for “autonomy”. Wind output fluctuates daily.\nReal design needs load "
+                         "profile + wind data + turbine power curve."_qs;
+    EXPECT_TRUE(shows(note));
+    type(u"System voltage"_qs, u"12"_qs);
+    EXPECT_TRUE(shows(note + u"\n\nNote: Low voltage (like 12V) causes insane currents at high kWh. 24/48V is usually better."_qs));
+    EXPECT_TRUE(shows(u"1157 Ah @ 12V"_qs));
+    type(u"System voltage"_qs, u"24"_qs);
+    EXPECT_TRUE(shows(note));
+}
+
+TEST_F(WindEnergyScreenTest, LanguageSwitchKeepsTheInputs)
+{
+    open<WindEnergyScreen>();
+    type(u"Rotor diameter"_qs, u"4,5"_qs);
+    pv_test::setLanguage(u"ar"_qs);
+    screen()->setLayoutDirection(Qt::RightToLeft);
+    screen()->retranslate();
+    testing_ui::settle();
+    const AppLocalizations &l = AppLocalizations::of();
+    EXPECT_EQ(screen()->findChild<ui::AppBar *>()->title(), l.wind_title());
+    EXPECT_EQ(screen()->tabBar()->tabText(2), l.wind_tab_offgrid());
+    EXPECT_TRUE(shows(u"15.90 m²"_qs));
+    EXPECT_TRUE(shows(l.wind_rotor_area()));
+    EXPECT_TRUE(testing_ui::find<QLineEdit>(m_screen.get(), l.wind_rotor_diameter()));
+}

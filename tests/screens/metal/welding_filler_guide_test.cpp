@@ -1,0 +1,589 @@
+#include "screens/metal/welding_filler_guide_screen.h"
+
+#include "platform/clipboard.h"
+#include "platform/preferences.h"
+#include "platform/share_service.h"
+#include "support/screen_fixture.h"
+#include "ui/bottom_sheet.h"
+#include "ui/dialog.h"
+#include "ui/drop_down.h"
+#include "ui/list_tile.h"
+#include "ui/modal_layer.h"
+#include "ui/switch.h"
+#include "ui/text_field.h"
+#include "screens/metal/welding_repo.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTest>
+
+using welding::WeldProcess;
+using welding::WeldingRepo;
+
+namespace {
+
+// A database in every language from one JSON text; a language may be held back to fail.
+class FakeAssets
+{
+public:
+    explicit FakeAssets(QByteArray json)
+        : m_json(std::move(json))
+        , m_scope([this](const QString &path, QString *error) -> std::optional<QByteArray> {
+            ++reads;
+            lastPath = path;
+            if (missing.contains(path)) {
+                *error = u"Unable to load asset: \""_qs + path + u"\"."_qs;
+                return std::nullopt;
+            }
+            return m_json;
+        })
+    {
+    }
+    QByteArray m_json;
+    QStringList missing;
+    int reads = 0;
+    QString lastPath;
+
+private:
+    welding::ScopedAssetReader m_scope;
+};
+
+QJsonObject material(const QString &id, const QString &name, const QString &group, const QJsonArray &recs = {},
+                     const QJsonArray &aliases = {}, const QJsonArray &cautions = {})
+{
+    return {{u"id"_qs, id}, {u"name"_qs, name}, {u"group"_qs, group}, {u"recs"_qs, recs},
+            {u"aliases"_qs, aliases}, {u"cautions"_qs, cautions}};
+}
+
+QJsonObject rec(const QString &process, const QString &aws, const QString &gas = u"-"_qs, const QString &why = {},
+                const QJsonArray &alternatives = {})
+{
+    return {{u"process"_qs, process}, {u"aws"_qs, aws}, {u"gas"_qs, gas}, {u"why"_qs, why},
+            {u"alternatives"_qs, alternatives}};
+}
+
+QByteArray dbJson(const QJsonArray &materials, const QJsonArray &rules = {})
+{
+    return QJsonDocument(QJsonObject{{u"materials"_qs, materials}, {u"rules"_qs, rules}}).toJson();
+}
+
+QByteArray sampleDb()
+{
+    return dbJson({material(u"ss304"_qs, u"AISI 304L"_qs, u"stainless_austenitic"_qs,
+                            {rec(u"GTAW"_qs, u"ER308L"_qs, u"Ar"_qs, u"Matching."_qs, {u"ER308LSi"_qs}),
+                             rec(u"SMAW"_qs, u"E308L-16"_qs, u"-"_qs, u"Stick."_qs)},
+                            {u"304L"_qs, u"1.4307"_qs}, {u"Purge."_qs}),
+                   material(u"s235"_qs, u"S235JR"_qs, u"carbon_steel"_qs,
+                            {rec(u"GMAW"_qs, u"ER70S-6"_qs, u"M21"_qs, u"Wire."_qs)}, {u"A36"_qs}),
+                   material(u"al"_qs, u"EN AW-5083"_qs, u"aluminum_alloy"_qs,
+                            {rec(u"GMAW"_qs, u"ER5183"_qs, u"Ar"_qs, u"Al."_qs)}, {u"5083"_qs})},
+                  {QJsonObject{{u"a"_qs, QJsonArray{u"stainless*"_qs}}, {u"b"_qs, QJsonArray{u"carbon_steel"_qs}},
+                               {u"notes"_qs, u"Use 309L."_qs},
+                               {u"recs"_qs, QJsonArray{rec(u"GTAW"_qs, u"ER309L"_qs, u"Ar"_qs, u"Dilution."_qs)}}}});
+}
+
+class WeldingGuideTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        screen_test::setLanguage(u"en"_qs);
+    }
+    void TearDown() override
+    {
+        screen_test::takeSnack();
+        m_screen.reset();
+        screen_test::setLanguage(u"tr"_qs);
+    }
+    WeldingFillerGuideScreen *open(int width = 800)
+    {
+        m_screen = std::make_unique<WeldingFillerGuideScreen>();
+        m_screen->resize(width, 900);
+        m_screen->show();
+        testing_ui::settle();
+        return m_screen.get();
+    }
+    void switchLanguage(const QString &code)
+    {
+        screen_test::setLanguage(code);
+        m_screen->retranslate();
+    }
+
+    platform::MemoryPreferences store;
+    platform::ScopedPreferences prefs{store};
+    platform::FakeClipboard clip;
+    platform::ScopedClipboard clipScope{clip};
+    platform::FakeShareService share;
+    platform::ScopedShareService shareScope{share};
+    std::unique_ptr<WeldingFillerGuideScreen> m_screen;
+};
+
+} // namespace
+
+TEST_F(WeldingGuideTest, RealDatabaseLoads)
+{
+    WeldingRepo::clearCache();
+    WeldingFillerGuideScreen *s = open(1400);
+    ASSERT_TRUE(s->database()) << s->loadError().value_or(QString()).toStdString();
+    EXPECT_GT(s->database()->materials.size(), 30);
+    EXPECT_EQ(s->loadedLanguage(), u"en"_qs);
+    ASSERT_TRUE(s->selected());
+    EXPECT_EQ(s->filtered().size(), s->database()->materials.size());
+    EXPECT_TRUE(testing_ui::showsText(s, s->selected()->name));
+}
+
+TEST_F(WeldingGuideTest, SampleLoads)
+{
+    FakeAssets assets(sampleDb());
+    WeldingFillerGuideScreen *s = open();
+    ASSERT_TRUE(s->database());
+}
+
+// A language change while the database loads is not dropped: the load that ends in the old
+// language is followed by one in the new language.
+TEST_F(WeldingGuideTest, LanguageChangeDuringLoadReloadsInTheNewLanguage)
+{
+    FakeAssets assets(sampleDb());
+    screen_test::setLanguage(u"tr"_qs);
+    m_screen = std::make_unique<WeldingFillerGuideScreen>();
+    m_screen->resize(1400, 900);
+    m_screen->show();
+    EXPECT_TRUE(m_screen->isLoading());
+    switchLanguage(u"de"_qs);
+    testing_ui::settle(300);
+    EXPECT_FALSE(m_screen->isLoading());
+    EXPECT_EQ(m_screen->loadedLanguage(), u"de"_qs);
+    EXPECT_EQ(assets.lastPath, u"assets/welding/welding_db_de.json"_qs);
+    int visibleRows = 0;
+    for (ui::ListTile *tile : m_screen->findChildren<ui::ListTile *>())
+        visibleRows += tile->isVisible();
+    EXPECT_EQ(visibleRows, 3);
+    m_screen.reset();
+
+    // Also after a failed load; a failure in the current language is not retried by itself.
+    assets.missing = QStringList{u"assets/welding/welding_db_tr.json"_qs};
+    WeldingRepo::clearCache();
+    screen_test::setLanguage(u"tr"_qs);
+    m_screen = std::make_unique<WeldingFillerGuideScreen>();
+    m_screen->show();
+    switchLanguage(u"fr"_qs);
+    testing_ui::settle(300);
+    EXPECT_EQ(m_screen->loadedLanguage(), u"fr"_qs);
+    ASSERT_TRUE(m_screen->database());
+    EXPECT_FALSE(m_screen->loadError());
+    m_screen.reset();
+    WeldingRepo::clearCache();
+    screen_test::setLanguage(u"tr"_qs);
+    const int reads = assets.reads;
+    m_screen = std::make_unique<WeldingFillerGuideScreen>();
+    m_screen->show();
+    testing_ui::settle(300);
+    EXPECT_TRUE(m_screen->loadError());
+    EXPECT_EQ(assets.reads, reads + 1);
+}
+
+TEST_F(WeldingGuideTest, DutyCycleAndCurrentRanges)
+{
+    FakeAssets assets(sampleDb());
+    WeldingFillerGuideScreen *s = open();
+    s->setCurrentTab(2);
+    testing_ui::settle();
+    EXPECT_EQ(s->dutyLines(), u"Estimated duty: 55%\nWithin 10 min: work 5.5 dk / rest 4.5 dk"_qs);
+    struct Case
+    {
+        const char16_t *rated, *duty, *desired, *lines;
+    };
+    const Case cases[] = {
+        {u"200", u"60", u"100", u"Estimated duty: 100%\nWithin 10 min: work 10.0 dk / rest 0.0 dk"},
+        {u"200", u"0", u"160", u"Estimated duty: 0%\nWithin 10 min: work 0.0 dk / rest 10.0 dk"},
+        {u"200", u"-20", u"160", u"Estimated duty: 0%\nWithin 10 min: work 0.0 dk / rest 10.0 dk"},
+        {u"200,5", u"35", u"200,5", u"Estimated duty: 35%\nWithin 10 min: work 3.5 dk / rest 6.5 dk"},
+        {u"200", u"35", u"0", u"Enter values to see the result."},
+        {u"200", u"35", u"-160", u"Enter values to see the result."},
+        {u"200", u"35", u"", u"Enter values to see the result."},
+        {u"200", u"35", u"abc", u"Enter values to see the result."},
+        {u"0", u"35", u"160", u"Enter values to see the result."},
+        {u"200", u"NaN", u"160", u"Enter values to see the result."},
+        {u"200", u"35", u"1e400", u"Enter values to see the result."},
+        {u"Infinity", u"35", u"160", u"Enter values to see the result."},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(testing_ui::typeInto(s, u"Rated current (A)"_qs, QString::fromUtf16(c.rated)));
+        ASSERT_TRUE(testing_ui::typeInto(s, u"Rated duty (%)"_qs, QString::fromUtf16(c.duty)));
+        ASSERT_TRUE(testing_ui::typeInto(s, u"Desired current (A)"_qs, QString::fromUtf16(c.desired)));
+        EXPECT_EQ(s->dutyLines(), QString::fromUtf16(c.lines)) << QString::fromUtf16(c.desired).toStdString();
+    }
+    EXPECT_TRUE(testing_ui::showsText(s, u"Enter values to see the result."_qs));
+
+    EXPECT_EQ(s->smawRangeLine(), u"Recommended range: 100–150 A");
+    EXPECT_EQ(s->tigRangeLine(), u"Recommended range: 80–250 A");
+    ASSERT_TRUE(testing_ui::press(s, u"AC (Aluminum)"_qs));
+    EXPECT_EQ(s->tigRangeLine(), u"Recommended range: 70–220 A");
+    ASSERT_TRUE(testing_ui::choose(s, u"Tungsten diameter (mm)"_qs, u"1.0"_qs));
+    EXPECT_EQ(s->tigRangeLine(), u"Recommended range: 10–60 A");
+    ASSERT_TRUE(testing_ui::choose(s, u"Diameter (mm)"_qs, u"1.6"_qs));
+    for (const QString &e : {u"E6013"_qs, u"E7018"_qs, u"E6010/11"_qs}) {
+        ASSERT_TRUE(testing_ui::choose(s, u"Electrode type"_qs, e));
+        EXPECT_EQ(s->smawRangeLine(), u"Recommended range: -");
+    }
+    ASSERT_TRUE(testing_ui::choose(s, u"Diameter (mm)"_qs, u"5.0"_qs));
+    EXPECT_EQ(s->smawRangeLine(), u"Recommended range: 150–230 A");
+    EXPECT_TRUE(testing_ui::showsText(s, u"Recommended range: 150–230 A"_qs));
+    // The machine fields stay across a reload in another language.
+    switchLanguage(u"tr"_qs);
+    testing_ui::settle(200);
+    EXPECT_EQ(s->loadedLanguage(), u"tr"_qs);
+    EXPECT_TRUE(s->tigRangeLine().endsWith(u"10–60 A"));
+}
+
+TEST_F(WeldingGuideTest, LoadSelectsFirstMaterialsAndReadsStoredLists)
+{
+    store.plant(platform::PrefKey::WeldFavourites, QStringList{u"ss304"_qs, u"ss304"_qs, u"gone"_qs});
+    store.plant(platform::PrefKey::WeldRecent, QStringList{u"gone"_qs, u"al"_qs});
+    FakeAssets assets(sampleDb());
+    WeldingFillerGuideScreen *s = open();
+    ASSERT_TRUE(s->database());
+    EXPECT_EQ(s->selected()->id, u"ss304");
+    EXPECT_EQ(s->materialA()->id, u"ss304");
+    EXPECT_EQ(s->materialB()->id, u"s235");
+    EXPECT_EQ(s->favourites().size(), 2);
+    EXPECT_EQ(s->recents(), (QStringList{u"gone"_qs, u"al"_qs}));
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(s, u"⭐ Favorites (2)"_qs));
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(s, u"🕘 Recents (2)"_qs));
+    // The dialogs list only what the database holds.
+    s->openFavs();
+    auto *dialog = s->window()->findChild<ui::Dialog *>(u"weldFavouritesDialog"_qs);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->headline()->text(), u"⭐ Favorites (1)");
+    dialog->dismiss();
+    testing_ui::settle();
+    s->openRecents();
+    dialog = s->window()->findChild<ui::Dialog *>(u"weldRecentsDialog"_qs);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->headline()->text(), u"🕘 Recents (1)");
+    // A tap on a row closes the dialog and opens the material.
+    ASSERT_TRUE(testing_ui::press(dialog, u"EN AW-5083"_qs));
+    testing_ui::settle();
+    EXPECT_EQ(s->selected()->id, u"al");
+    EXPECT_EQ(s->recents(), (QStringList{u"al"_qs, u"gone"_qs}));
+
+    // Search, process filter and field mode stay over a language change; the selections reset.
+    ASSERT_TRUE(testing_ui::typeInto(s, u"Search: 321, 1.4541, S32100, 304L…"_qs, u"a"_qs));
+    ASSERT_TRUE(testing_ui::choose(s, u"Process"_qs, u"GMAW"_qs));
+    s->chooseMaterialA(2);
+    switchLanguage(u"de"_qs);
+    testing_ui::settle(200);
+    EXPECT_EQ(s->loadedLanguage(), u"de"_qs);
+    EXPECT_EQ(s->selected()->id, u"ss304");
+    EXPECT_EQ(s->materialA()->id, u"ss304");
+    EXPECT_EQ(s->processFilter(), WeldProcess::gmaw);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(s, AppLocalizations::of().weld_search_hint())->text(), u"a");
+    EXPECT_EQ(testing_ui::find<QComboBox>(s, AppLocalizations::of().weld_process())->currentText(), u"GMAW");
+}
+
+TEST_F(WeldingGuideTest, OneAndNoMaterial)
+{
+    {
+        FakeAssets assets(dbJson({material(u"only"_qs, u"Only"_qs, u"carbon_steel"_qs)}));
+        WeldingFillerGuideScreen *s = open();
+        EXPECT_EQ(s->materialA(), s->materialB());
+        EXPECT_EQ(s->materialA()->id, u"only");
+        // No rule covers carbon steel with itself: the carbon-to-carbon advice.
+        EXPECT_EQ(s->currentAdvice().notes, AppLocalizations::of().weld_fallback_cs_to_cs_notes());
+        m_screen.reset();
+    }
+    FakeAssets assets(dbJson({}));
+    WeldingFillerGuideScreen *s = open();
+    EXPECT_FALSE(s->selected());
+    EXPECT_FALSE(s->materialA());
+    EXPECT_FALSE(s->materialB());
+    EXPECT_EQ(s->currentAdvice().notes, u"Select A and B to get a recommendation.");
+    EXPECT_TRUE(s->currentAdvice().recs.isEmpty());
+    s->setCurrentTab(1);
+    testing_ui::settle();
+    EXPECT_TRUE(testing_ui::showsText(s, u"Select A and B to get a recommendation."_qs));
+    EXPECT_EQ(testing_ui::find<QComboBox>(s, u"Material A"_qs)->count(), 0);
+    s->setCurrentTab(0);
+    s->resize(1200, 900);
+    testing_ui::settle();
+    EXPECT_TRUE(testing_ui::showsText(s, u"Select a material from the left."_qs));
+}
+
+TEST_F(WeldingGuideTest, FailuresShowTheErrorCard)
+{
+    std::optional<FakeAssets> assets(std::in_place, QByteArray("[1, 2]"));
+    WeldingFillerGuideScreen *s = open();
+    EXPECT_FALSE(s->database());
+    EXPECT_EQ(s->loadError(), u"Welding DB root must be a JSON object.");
+    EXPECT_TRUE(testing_ui::showsText(s, u"Welding DB root must be a JSON object."_qs));
+    ASSERT_TRUE(testing_ui::press(s, u"Copy error text"_qs));
+    EXPECT_EQ(clip.text(), u"Welding DB root must be a JSON object.");
+    EXPECT_EQ(screen_test::takeSnack(), u"Error text copied.");
+    // Retry reads again.
+    assets.reset();
+    assets.emplace(sampleDb());
+    ASSERT_TRUE(testing_ui::press(s, u"Retry"_qs));
+    EXPECT_TRUE(s->isLoading());
+    // A second retry while the load runs does nothing.
+    ASSERT_TRUE(testing_ui::press(s, u"Retry"_qs));
+    testing_ui::settle(100);
+    ASSERT_TRUE(s->database());
+    EXPECT_EQ(assets->reads, 1);
+    m_screen.reset();
+
+    // A stored list of the wrong kind fails the load too.
+    store.plant(platform::PrefKey::WeldRecent, u"not a list"_qs);
+    s = open();
+    EXPECT_FALSE(s->database());
+    EXPECT_TRUE(s->loadError().value_or(QString()).contains(u"weld_recent_v1"));
+}
+
+TEST_F(WeldingGuideTest, SearchFilterAndSort)
+{
+    EXPECT_EQ(WeldingFillerGuideScreen::norm(u"AISI 316L"_qs), u"aisi316l");
+    EXPECT_EQ(WeldingFillerGuideScreen::norm(u"1.4404 / X2CrNiMo17-12-2"_qs), u"1.4404/x2crnimo17-12-2");
+    FakeAssets assets(dbJson({material(u"b"_qs, u"b-lower"_qs, u"g"_qs, {rec(u"TIG"_qs, u"x"_qs)}),
+                              material(u"321"_qs, u"AISI 321"_qs, u"stainless"_qs, {rec(u"MIG"_qs, u"ER347Si"_qs)},
+                                       {u"S32100"_qs, u"1.4541"_qs}),
+                              material(u"c"_qs, u"Zeta"_qs, u"carbon_steel"_qs, {rec(u"MAG"_qs, u"ER70S-6"_qs)})}));
+    WeldingFillerGuideScreen *s = open();
+    const auto names = [s] {
+        QStringList out;
+        for (const welding::BaseMaterial *m : s->filtered())
+            out << m->name;
+        return out;
+    };
+    EXPECT_EQ(names(), (QStringList{u"AISI 321"_qs, u"Zeta"_qs, u"b-lower"_qs}));
+    const QString search = u"Search: 321, 1.4541, S32100, 304L…"_qs;
+    for (const QString &q : {u"s32100"_qs, u"S 32100"_qs, u"1.4541"_qs}) {
+        ASSERT_TRUE(testing_ui::typeInto(s, search, q));
+        EXPECT_EQ(names(), QStringList{u"AISI 321"_qs}) << q.toStdString();
+    }
+    ASSERT_TRUE(testing_ui::typeInto(s, search, u"S-32100"_qs));
+    EXPECT_TRUE(names().isEmpty());
+    testing_ui::find<QLineEdit>(s, search)->setText(u"сталь"_qs);
+    EXPECT_EQ(names().size(), 3);
+    // The id is not searched.
+    ASSERT_TRUE(testing_ui::typeInto(s, search, u"c"_qs));
+    EXPECT_EQ(names(), (QStringList{u"Zeta"_qs}));
+    ASSERT_TRUE(testing_ui::typeInto(s, search, QString()));
+    ASSERT_TRUE(testing_ui::choose(s, u"Process"_qs, u"GMAW"_qs));
+    EXPECT_EQ(names(), (QStringList{u"AISI 321"_qs, u"Zeta"_qs}));
+    ASSERT_TRUE(testing_ui::choose(s, u"Process"_qs, u"All"_qs));
+    EXPECT_EQ(names().size(), 3);
+}
+
+TEST_F(WeldingGuideTest, FavouritesAndRecentsAreStored)
+{
+    QJsonArray many;
+    for (int i = 0; i < 26; ++i)
+        many.append(material(u"m%1"_qs.arg(i, 2, 10, QChar(u'0')), u"M %1"_qs.arg(i), u"g"_qs));
+    FakeAssets assets(dbJson(many));
+    WeldingFillerGuideScreen *s = open(1200);
+    const welding::WeldingDb *db = s->database();
+    for (int i = 0; i < 26; ++i)
+        s->openDetails(db->materials[i]);
+    QStringList expected;
+    for (int i = 25; i >= 1; --i)
+        expected << u"m%1"_qs.arg(i, 2, 10, QChar(u'0'));
+    EXPECT_EQ(store.getStringList(platform::PrefKey::WeldRecent), expected);
+    s->openDetails(db->materials[10]);
+    expected.removeOne(u"m10"_qs);
+    expected.prepend(u"m10"_qs);
+    EXPECT_EQ(s->recents(), expected);
+    EXPECT_EQ(store.getStringList(platform::PrefKey::WeldRecent), expected);
+
+    s->toggleFav(u"m20"_qs);
+    s->toggleFav(u"m03"_qs);
+    s->toggleFav(u"m11"_qs);
+    EXPECT_EQ(store.getStringList(platform::PrefKey::WeldFavourites),
+              (QStringList{u"m03"_qs, u"m11"_qs, u"m20"_qs}));
+    s->toggleFav(u"m11"_qs);
+    EXPECT_EQ(store.getStringList(platform::PrefKey::WeldFavourites), (QStringList{u"m03"_qs, u"m20"_qs}));
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(s, u"⭐ Favorites (2)"_qs));
+    // The details pane's chip follows the favourite state.
+    s->openDetails(db->materials[3]);
+    testing_ui::settle();
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(s, u"⭐ Remove favorite"_qs));
+    ASSERT_TRUE(testing_ui::press(s, u"⭐ Remove favorite"_qs));
+    testing_ui::settle();
+    EXPECT_EQ(store.getStringList(platform::PrefKey::WeldFavourites), QStringList{u"m20"_qs});
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(s, u"☆ Add to favorites"_qs));
+}
+
+TEST_F(WeldingGuideTest, NarrowWindowOpensTheDetailsSheet)
+{
+    FakeAssets assets(sampleDb());
+    WeldingFillerGuideScreen *s = open(980);
+    EXPECT_TRUE(s->isWide());
+    s->openDetails(s->database()->materials[1]);
+    testing_ui::settle();
+    EXPECT_FALSE(s->window()->findChild<ui::BottomSheet *>(u"weldDetailsSheet"_qs));
+    s->resize(979, 900);
+    testing_ui::settle();
+    EXPECT_FALSE(s->isWide());
+    s->openDetails(s->database()->materials[0]);
+    testing_ui::settle();
+    auto *sheet = s->window()->findChild<ui::BottomSheet *>(u"weldDetailsSheet"_qs);
+    ASSERT_TRUE(sheet);
+    EXPECT_DOUBLE_EQ(sheet->heightFraction(), 0.8);
+    ASSERT_TRUE(testing_ui::press(sheet, u"☆ Add to favorites"_qs));
+    testing_ui::settle();
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(sheet, u"⭐ Remove favorite"_qs));
+    ASSERT_TRUE(testing_ui::press(sheet, u"📋 Copy"_qs));
+    EXPECT_TRUE(clip.text().startsWith(u"=== Welding Filler Guide ===\nAISI 304L\n"));
+    EXPECT_EQ(screen_test::takeSnack(), u"Copied.");
+    ASSERT_TRUE(testing_ui::press(sheet, u"📤 Share"_qs));
+    ASSERT_EQ(share.texts().size(), 1);
+    EXPECT_EQ(share.texts()[0].text, clip.text());
+    EXPECT_TRUE(share.texts()[0].subject.isEmpty());
+}
+
+TEST_F(WeldingGuideTest, MaterialText)
+{
+    FakeAssets assets(dbJson({material(u"ss304"_qs, u"AISI 304L"_qs, u"stainless_austenitic"_qs,
+                                       {rec(u"SMAW"_qs, u"E308L-16"_qs, u"-"_qs, u"Stick."_qs),
+                                        rec(u"GTAW"_qs, u"ER308L"_qs, u"Ar"_qs, u"Matching."_qs, {u"ER308LSi"_qs, u"ER347"_qs}),
+                                        rec(u"SAW"_qs, u"ER308L"_qs, u""_qs, u""_qs)},
+                                       {u"304L"_qs, u"1.4307"_qs}, {u"Purge."_qs, u"Clean."_qs}),
+                              material(u"bare"_qs, u"Bare"_qs, u"g"_qs)}));
+    WeldingFillerGuideScreen *s = open();
+    const welding::WeldingDb *db = s->database();
+    EXPECT_EQ(s->materialText(db->materials[0]),
+              u"=== Welding Filler Guide ===\n"
+              "AISI 304L\n"
+              "Group: stainless_austenitic\n"
+              "Alias: 304L | 1.4307\n"
+              "\n"
+              "- GTAW (TIG)\n"
+              "  • ER308L\n"
+              "    Gas: Ar\n"
+              "    Alternatives: ER308LSi, ER347\n"
+              "    Note: Matching.\n"
+              "\n"
+              "- SMAW (Örtülü)\n"
+              "  • E308L-16\n"
+              "    Note: Stick.\n"
+              "\n"
+              "- SAW (Tozaltı)\n"
+              "  • ER308L\n"
+              "    Note: \n"
+              "\n"
+              "Warning:\n"
+              "- Purge.\n"
+              "- Clean.\n"_qs);
+    EXPECT_EQ(s->materialText(db->materials[1]), u"=== Welding Filler Guide ===\nBare\nGroup: g\n\n"_qs);
+    // The pane groups the same way, with the fixed headings.
+    s->resize(1200, 900);
+    testing_ui::settle();
+    EXPECT_TRUE(testing_ui::showsText(s, u"GTAW (TIG)"_qs));
+    EXPECT_TRUE(testing_ui::showsText(s, u"SAW (Tozaltı)"_qs));
+    EXPECT_TRUE(testing_ui::showsText(s, u"Gas: Ar"_qs));
+    EXPECT_TRUE(testing_ui::showsText(s, u"• Purge."_qs));
+    EXPECT_FALSE(testing_ui::showsText(s, u"Gas: -"_qs));
+}
+
+TEST_F(WeldingGuideTest, ProcessHelpFollowsTheFilter)
+{
+    FakeAssets assets(sampleDb());
+    WeldingFillerGuideScreen *s = open();
+    ASSERT_TRUE(testing_ui::press(s, u"What is the process?"_qs));
+    auto *dialog = s->window()->findChild<ui::Dialog *>(u"weldProcessHelp"_qs);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->headline()->text(), u"What is GTAW (TIG)?");
+    ASSERT_TRUE(testing_ui::press(dialog, u"Close"_qs));
+    testing_ui::settle();
+    ASSERT_TRUE(testing_ui::choose(s, u"Process"_qs, u"SAW"_qs));
+    ASSERT_TRUE(testing_ui::press(s, u"What is the process?"_qs));
+    dialog = s->window()->findChild<ui::Dialog *>(u"weldProcessHelp"_qs);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->headline()->text(), u"What is SAW (submerged arc)?");
+}
+
+TEST_F(WeldingGuideTest, DissimilarRuleAndCards)
+{
+    FakeAssets assets(sampleDb());
+    WeldingFillerGuideScreen *s = open();
+    s->setCurrentTab(1);
+    testing_ui::settle();
+    EXPECT_EQ(s->currentAdvice().notes, u"Use 309L.");
+    EXPECT_TRUE(testing_ui::showsText(s, u"GTAW (TIG) — ER309L"_qs));
+    EXPECT_TRUE(testing_ui::showsText(s, u"stainless_austenitic"_qs));
+    // The same pair the other way round finds the same rule; aluminium has none: default advice.
+    ASSERT_TRUE(testing_ui::choose(s, u"Material A"_qs, u"S235JR"_qs));
+    ASSERT_TRUE(testing_ui::choose(s, u"Material B"_qs, u"AISI 304L"_qs));
+    EXPECT_EQ(s->currentAdvice().notes, u"Use 309L.");
+    ASSERT_TRUE(testing_ui::choose(s, u"Material B"_qs, u"EN AW-5083"_qs));
+    EXPECT_EQ(s->currentAdvice().notes, AppLocalizations::of().weld_fallback_default_notes());
+    EXPECT_TRUE(testing_ui::showsText(s, u"GTAW (TIG) — ER312"_qs));
+    EXPECT_TRUE(testing_ui::showsText(s, u"Alternatives: ER309L, ERNiCr-3 (82) / ERNiCrMo-3 (625)"_qs));
+}
+
+TEST(WeldingFallback, AdviceByGroupAndName)
+{
+    screen_test::setLanguage(u"en"_qs);
+    const AppLocalizations &l = AppLocalizations::of();
+    const auto m = [](const QString &name, const QString &group) {
+        welding::BaseMaterial x;
+        x.name = name;
+        x.group = group;
+        return x;
+    };
+    struct Case
+    {
+        welding::BaseMaterial a, b;
+        QString notes;
+    };
+    const Case cases[] = {
+        {m(u"X"_qs, u"stainless_austenitic"_qs), m(u"S235"_qs, u"carbon_steel"_qs), l.weld_fallback_ss_to_cs_notes()},
+        {m(u"S235"_qs, u"carbon_steel"_qs), m(u"X"_qs, u"stainless_austenitic"_qs), l.weld_fallback_ss_to_cs_notes()},
+        {m(u"254 SMO"_qs, u"x"_qs), m(u"P22"_qs, u"crmo"_qs), l.weld_fallback_highalloy_notes()},
+        {m(u"AISI 1020"_qs, u"carbon_steel"_qs), m(u"AISI 1045"_qs, u"carbon_steel"_qs), l.weld_fallback_ss_to_cs_notes()},
+        {m(u"A"_qs, u"stainless_austenitic"_qs), m(u"B"_qs, u"stainless_ferritic"_qs), l.weld_fallback_default_notes()},
+        {m(u"A"_qs, u"stainless_austenitic"_qs), m(u"625"_qs, u"nickel_alloy"_qs), l.weld_fallback_ss_to_cs_notes()},
+        {m(u"S235"_qs, u"carbon_steel"_qs), m(u"S235"_qs, u"carbon_steel"_qs), l.weld_fallback_cs_to_cs_notes()},
+        {m(u"X"_qs, u"super_duplex_stainless"_qs), m(u"Y"_qs, u"low_alloy"_qs), l.weld_fallback_highalloy_notes()},
+        {m(u"Al"_qs, u"aluminum"_qs), m(u"Cu"_qs, u"copper"_qs), l.weld_fallback_default_notes()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WeldingFillerGuideScreen::fallbackAdvice(l, c.a, c.b).notes, c.notes)
+            << c.a.name.toStdString() << " + " << c.b.name.toStdString();
+    const auto advice = WeldingFillerGuideScreen::fallbackAdvice(l, cases[0].a, cases[0].b);
+    ASSERT_EQ(advice.recs.size(), 2);
+    EXPECT_EQ(advice.recs[0].process, WeldProcess::gtaw);
+    EXPECT_EQ(advice.recs[0].aws, u"ER309L");
+    EXPECT_EQ(advice.recs[1].alternatives, (QStringList{u"E312-16"_qs, u"ENiCrFe-3 (82)"_qs, u"ENiCrMo-3 (625)"_qs}));
+    EXPECT_EQ(advice.recs[0].why, l.weld_fallback_ss_to_cs_why_gtaw());
+    screen_test::setLanguage(u"tr"_qs);
+}
+
+TEST_F(WeldingGuideTest, RowsTapLongPressAndFieldMode)
+{
+    FakeAssets assets(sampleDb());
+    WeldingFillerGuideScreen *s = open(979);
+    auto *row = testing_ui::find<ui::ListTile>(s, u"S235JR"_qs);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->subtitle(), u"carbon_steel");
+    // A long press toggles the favourite and opens nothing.
+    QTest::mousePress(row, Qt::LeftButton);
+    testing_ui::settle(700);
+    QTest::mouseRelease(row, Qt::LeftButton);
+    testing_ui::settle();
+    EXPECT_TRUE(s->favourites().contains(u"s235"_qs));
+    EXPECT_FALSE(s->window()->findChild<ui::BottomSheet *>(u"weldDetailsSheet"_qs));
+    EXPECT_TRUE(s->recents().isEmpty());
+    // A tap opens the details: on a narrow window in a sheet.
+    row = testing_ui::find<ui::ListTile>(s, u"S235JR"_qs);
+    QTest::mouseClick(row, Qt::LeftButton);
+    testing_ui::settle();
+    EXPECT_EQ(s->recents(), QStringList{u"s235"_qs});
+    EXPECT_TRUE(s->window()->findChild<ui::BottomSheet *>(u"weldDetailsSheet"_qs));
+    // Field mode leaves the group out.
+    ASSERT_TRUE(testing_ui::press(s, u"Field mode"_qs));
+    EXPECT_TRUE(s->fieldMode());
+    testing_ui::settle();
+    row = testing_ui::find<ui::ListTile>(s, u"S235JR"_qs);
+    EXPECT_TRUE(row->subtitle().isEmpty());
+}
