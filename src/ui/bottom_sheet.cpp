@@ -3,6 +3,7 @@
 #include "ui/theme/theme.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -22,13 +23,15 @@ class Surface : public QWidget
 public:
     using QWidget::QWidget;
 
+    int radius = kRadius;
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, kRadius), kRadius, kRadius);
+        path.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, radius), radius, radius);
         p.fillPath(path, theme::colors().surface);
         QColor handle = theme::colors().onSurfaceVariant;
         handle.setAlphaF(0.4f);
@@ -60,6 +63,7 @@ BottomSheet::BottomSheet(QWidget *owner)
     outer->addWidget(m_scroll);
     m_scroll->viewport()->installEventFilter(this);
     m_body->installEventFilter(this);
+    m_sheet->installEventFilter(this);
 }
 
 BottomSheet *BottomSheet::open(QWidget *widget)
@@ -84,6 +88,20 @@ void BottomSheet::setHeightFraction(qreal fraction)
     schedulePlacement();
 }
 
+void BottomSheet::setDragRange(qreal minimum, qreal maximum)
+{
+    m_dragMin = qBound<qreal>(0, minimum, 1);
+    m_dragMax = qBound<qreal>(m_dragMin, maximum, 1);
+    if (m_dragMax > 0 && m_fraction > 0)
+        setHeightFraction(qBound(m_dragMin, m_fraction, m_dragMax));
+}
+
+void BottomSheet::setCornerRadius(int radius)
+{
+    static_cast<Surface *>(m_sheet)->radius = qMax(0, radius);
+    m_sheet->update();
+}
+
 void BottomSheet::placePanel()
 {
     const int width = qMin(this->width(), kMaxWidth);
@@ -95,6 +113,30 @@ void BottomSheet::placePanel()
 
 bool BottomSheet::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_sheet && m_dragMax > 0 && !isClosing()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            const int y = mouse->globalPosition().toPoint().y();
+            if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton
+                && mouse->position().y() < kHandleRoom) {
+                m_dragging = true;
+                m_dragStartY = y;
+                m_dragStartHeight = m_sheet->height();
+                return true;
+            }
+            if (m_dragging && type == QEvent::MouseMove && height() > 0) {
+                const qreal wanted = qreal(m_dragStartHeight - (y - m_dragStartY)) / height();
+                setHeightFraction(qBound(m_dragMin, wanted, m_dragMax));
+                placePanel();
+                return true;
+            }
+            if (m_dragging && type == QEvent::MouseButtonRelease) {
+                m_dragging = false;
+                return true;
+            }
+        }
+    }
     if (!isClosing()) {
         const QEvent::Type type = event->type();
         if ((watched == m_body && (type == QEvent::ChildAdded || type == QEvent::ChildRemoved))

@@ -28,6 +28,11 @@ public:
     // content scrolls); 0, the default, sizes it by its content.
     void setHeightFraction(qreal fraction);
     qreal heightFraction() const { return m_fraction; }
+    // Lets the user drag the sheet by its handle to any height between these fractions of the
+    // window's height; the sheet opens at its height fraction, kept within them.
+    void setDragRange(qreal minimum, qreal maximum);
+    // The radius of the top corners (28 unless set).
+    void setCornerRadius(int radius);
     QWidget *panel() const override { return m_sheet; }
 
 protected:
@@ -42,6 +47,11 @@ private:
     QWidget *m_body = nullptr;
     QVBoxLayout *m_layout = nullptr;
     qreal m_fraction = 0;
+    qreal m_dragMin = 0;
+    qreal m_dragMax = 0;
+    bool m_dragging = false;
+    int m_dragStartY = 0;
+    int m_dragStartHeight = 0;
 };
 
 } // namespace ui

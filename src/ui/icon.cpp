@@ -73,7 +73,7 @@ constexpr Named kMaterial[] = {
     {"redo", 0xE15A}, {"refresh", 0xE5D5}, {"remove", 0xE15B}, {"remove_circle", 0xE15C}, {"replay", 0xE042},
     {"report", 0xE160}, {"report_problem", 0xE8B2}, {"restart_alt", 0xF053}, {"rotate_right", 0xE41A},
     {"rule", 0xF1C2}, {"save", 0xE161}, {"scale", 0xEB5F}, {"schedule", 0xE8B5}, {"schema", 0xE4FD},
-    {"science", 0xEA4B}, {"score", 0xE269}, {"search", 0xE8B6}, {"security", 0xE32A}, {"send", 0xE163},
+    {"science", 0xEA4B}, {"score", 0xE269}, {"search", 0xE8B6}, {"search_off", 0xEA76}, {"security", 0xE32A}, {"send", 0xE163},
     {"sensors", 0xE51E}, {"settings", 0xE8B8}, {"settings_input_component", 0xE8C0},
     {"settings_suggest", 0xF05E}, {"share", 0xE80D}, {"shield", 0xE9E0}, {"shield_moon", 0xEAA9},
     {"show_chart", 0xE6E1}, {"solar_power", 0xEC0F}, {"sort", 0xE164}, {"space_bar", 0xE256},

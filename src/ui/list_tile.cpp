@@ -33,7 +33,7 @@ ListTile::ListTile(QWidget *parent)
     texts->setSpacing(2);
     m_title->setObjectName(u"tileTitle"_qs);
     m_subtitle->setObjectName(u"tileSubtitle"_qs);
-    for (QLabel *l : {m_title, m_subtitle}) {
+    for (WrapLabel *l : {m_title, m_subtitle}) {
         l->setWordWrap(true);
         l->setTextFormat(Qt::PlainText);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -70,6 +70,12 @@ void ListTile::setSubtitle(const QString &subtitle)
 QString ListTile::subtitle() const
 {
     return m_subtitle->text();
+}
+
+void ListTile::setMaximumLines(int titleLines, int subtitleLines)
+{
+    m_title->setMaximumLines(titleLines);
+    m_subtitle->setMaximumLines(subtitleLines);
 }
 
 void ListTile::setTrailingWidget(QWidget *widget)

@@ -8,6 +8,8 @@ class QLabel;
 
 namespace ui {
 
+class WrapLabel;
+
 // A list row that opens something: a leading icon, the title with an optional subtitle below,
 // and an optional trailing widget (a button of its own, which takes its clicks). The row is a
 // button named by its title.
@@ -23,6 +25,9 @@ public:
     QString title() const;
     void setSubtitle(const QString &subtitle);
     QString subtitle() const;
+    // At most this many lines of the title and of the subtitle, the last one ending with an
+    // ellipsis when cut; 0 (the default) for no limit.
+    void setMaximumLines(int titleLines, int subtitleLines);
     // Takes ownership of the widget.
     void setTrailingWidget(QWidget *widget);
 
@@ -36,8 +41,8 @@ protected:
 
 private:
     QLabel *m_leading = nullptr;
-    QLabel *m_title = nullptr;
-    QLabel *m_subtitle = nullptr;
+    WrapLabel *m_title = nullptr;
+    WrapLabel *m_subtitle = nullptr;
     QWidget *m_trailing = nullptr;
 };
 

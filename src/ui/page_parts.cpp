@@ -78,6 +78,16 @@ void showResultLines(QLabel *label, const QString &text)
     label->setVisible(!text.isEmpty());
 }
 
+QLabel *boldLabel(int pixelSize)
+{
+    QLabel *label = plainLabel();
+    QFont f = label->font();
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
 QLabel *noteLabel()
 {
     QLabel *label = plainLabel();

@@ -25,6 +25,8 @@ QLabel *resultLabel(int pixelSize = 0, int weight = 0);
 // lines that read left to right (kept so after a change of direction), without the text's last
 // line break; the label is hidden while the text is empty.
 void showResultLines(QLabel *label, const QString &text);
+// Plain text that wraps, in bold at this pixel size.
+QLabel *boldLabel(int pixelSize);
 // The small centred note at the foot of a tool page.
 QLabel *noteLabel();
 

@@ -8,13 +8,19 @@ namespace ui {
 
 // A plain-text label that wraps at spaces and, where a single word is wider than the line (a
 // long compound word at a narrow width), inside the word, so that it is read whole and never
-// widens the page.
+// widens the page. With a maximum of lines, a longer text ends its last line with an ellipsis.
 class WrapLabel : public QLabel
 {
     Q_OBJECT
 
 public:
     explicit WrapLabel(QWidget *parent = nullptr);
+
+    // 0 (the default) for no limit.
+    void setMaximumLines(int lines);
+    int maximumLines() const { return m_maxLines; }
+    // Whether the text is cut with an ellipsis at the current width.
+    bool isElided() const;
 
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -24,8 +30,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Lays the text out in the width; returns its height.
-    int layoutText(QTextLayout &layout, int width) const;
+    // Lays the text out in the width, at most the maximum of lines; returns its height. When
+    // text is left over, elided holds the last line as drawn, with its ellipsis.
+    int layoutText(QTextLayout &layout, int width, QString *elided = nullptr) const;
+
+    int m_maxLines = 0;
 };
 
 } // namespace ui

@@ -1,12 +1,16 @@
 #include "support/ui_driver.h"
+#include "ui/bottom_sheet.h"
 #include "ui/card.h"
 #include "ui/data_table.h"
 #include "ui/date_picker.h"
 #include "ui/dialog.h"
+#include "ui/list_tile.h"
+#include "ui/progress_indicator.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 #include "ui/time_picker.h"
 #include "ui/wrap_button.h"
+#include "ui/wrap_label.h"
 
 #include <QAccessible>
 #include <QCalendarWidget>
@@ -349,4 +353,76 @@ TEST(DataTable, TrailingCellsOfDigitsAndWordsShareTheirSideInBothDirections)
     for (QWidget *w : table->findChildren<QWidget *>())
         band = band || (w->autoFillBackground() && w->palette().color(QPalette::Window) == QColor(Qt::yellow));
     EXPECT_TRUE(band);
+}
+
+TEST(WrapLabel, AMaximumOfLinesEndsTheLastOneWithAnEllipsis)
+{
+    auto *label = new ui::WrapLabel;
+    label->setText(u"A rather long text that needs several lines in a narrow label to be read whole"_qs);
+    auto root = page(label, 160);
+    const int free = label->heightForWidth(label->width());
+    EXPECT_FALSE(label->isElided());
+    label->setMaximumLines(2);
+    testing_ui::settle();
+    const int lineHeight = label->fontMetrics().height();
+    EXPECT_LT(label->heightForWidth(label->width()), free);
+    EXPECT_LE(label->heightForWidth(label->width()), 2 * lineHeight + 2);
+    EXPECT_TRUE(label->isElided());
+    // A short text is not cut.
+    label->setText(u"Short"_qs);
+    EXPECT_FALSE(label->isElided());
+}
+
+TEST(ListTile, TitleAndSubtitleKeepToTheirLines)
+{
+    auto *tile = new ui::ListTile;
+    tile->setTitle(u"EN AW-6061 (AlMg1SiCu) aluminium alloy for structural parts"_qs);
+    tile->setSubtitle(u"Aluminum • EN:EN AW-6061 • DIN:AlMg1SiCu • ASTM:6061 • JIS:A6061 • UNS:A96061"_qs);
+    tile->setMaximumLines(1, 2);
+    auto root = page(tile, 200);
+    const auto labels = tile->findChildren<ui::WrapLabel *>();
+    ASSERT_EQ(labels.size(), 2);
+    const int line = labels[0]->fontMetrics().height();
+    EXPECT_LE(labels[0]->height(), line + 2);
+    EXPECT_TRUE(labels[0]->isElided());
+    EXPECT_LE(labels[1]->height(), 2 * labels[1]->fontMetrics().height() + 2);
+    EXPECT_EQ(tile->accessibleName(), tile->title());
+}
+
+TEST(BottomSheet, DragsByItsHandleWithinItsRange)
+{
+    auto root = page(nullptr, 400);
+    root->resize(400, 800);
+    ui::BottomSheet *sheet = ui::BottomSheet::open(root.get());
+    sheet->setHeightFraction(0.72);
+    sheet->setDragRange(0.35, 0.92);
+    sheet->setCornerRadius(18);
+    testing_ui::settle();
+    QWidget *panel = sheet->panel();
+    EXPECT_EQ(panel->height(), int(800 * 0.72));
+    const QPoint handle(panel->width() / 2, 20);
+    QTest::mousePress(panel, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(panel, handle - QPoint(0, 600));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, panel->mapFromGlobal(QCursor::pos()));
+    testing_ui::settle();
+    EXPECT_EQ(panel->height(), int(800 * 0.92));
+    EXPECT_DOUBLE_EQ(sheet->heightFraction(), 0.92);
+    const QPoint top(panel->width() / 2, 20);
+    QTest::mousePress(panel, Qt::LeftButton, {}, top);
+    QTest::mouseMove(panel, top + QPoint(0, 700));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, top + QPoint(0, 700));
+    testing_ui::settle();
+    EXPECT_DOUBLE_EQ(sheet->heightFraction(), 0.35);
+    EXPECT_FALSE(sheet->isClosing());
+    sheet->dismiss();
+}
+
+TEST(ProgressIndicator, TurnsOnlyWhileShown)
+{
+    auto *spinner = new ui::ProgressIndicator(40);
+    auto root = page(spinner);
+    EXPECT_TRUE(spinner->isTurning());
+    EXPECT_EQ(spinner->size(), QSize(40, 40));
+    spinner->hide();
+    EXPECT_FALSE(spinner->isTurning());
 }

@@ -223,12 +223,7 @@ ui::Card *sectionCard(QLabel **title, const char16_t *iconName)
 
 QLabel *boldLabel(int pixelSize)
 {
-    QLabel *label = ui::plainLabel();
-    QFont f = label->font();
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    label->setFont(f);
-    return label;
+    return ui::boldLabel(pixelSize);
 }
 
 ui::HubButton *actionButton(const char16_t *iconName)

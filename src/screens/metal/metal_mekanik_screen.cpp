@@ -1,6 +1,7 @@
 #include "screens/metal/metal_mekanik_screen.h"
 
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
+#include "screens/metal/metalurgy_hub_screen.h"
 #include "screens/metal/torque_tables_screen.h"
 #include "screens/metal/weight_calculator_screen.h"
 #include "screens/metal/welding_filler_guide_screen.h"
@@ -23,7 +24,7 @@ std::vector<HubScreen::Entry> hubEntries()
         {&AppLocalizations::metal_menu_flange_bji, ui::Icon::material(u"bolt"), theme::toColor(0xFFFF5252),
          [] { return new FlangeBoltedJointIntegrityScreen; }},
         {&AppLocalizations::metal_menu_metallurgy, ui::Icon::material(u"shield_outlined"),
-         theme::toColor(0xFFE040FB), {}},
+         theme::toColor(0xFFE040FB), [] { return new MetalurgyHubScreen; }},
         {&AppLocalizations::metal_menu_welding_assistant, ui::Icon::material(u"architecture"),
          theme::toColor(0xFF536DFE), [] { return new WeldingFillerGuideScreen; }},
     };

@@ -6,6 +6,8 @@
 #include "platform/preferences.h"
 #include "support/screen_fixture.h"
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
+#include "screens/metal/material_equivalent_finder_screen.h"
+#include "screens/metal/metalurgy_hub_screen.h"
 #include "screens/metal/torque_tables_screen.h"
 #include "screens/metal/weight_calculator_screen.h"
 #include "screens/metal/welding_filler_guide_screen.h"
@@ -73,6 +75,27 @@ TEST(MetalToolShots, DISABLED_WrenchThreadThread)
         testing_ui::typeAt(s, 3, u"1.5"_qs);
         testing_ui::pressAt(s, 2);
     });
+}
+
+TEST(MetalToolShots, DISABLED_MetalurgyHub)
+{
+    testing_ui::shoot(u"MetalurgyHub"_qs, [] { return new MetalurgyHubScreen; }, [](ui::ToolScreen *s) {
+        testing_ui::typeAt(s, 0, u"304"_qs);
+        testing_ui::settle();
+    }, {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400});
+    testing_ui::shoot(u"MetalurgyHubSheet"_qs, [] { return new MetalurgyHubScreen; }, [](ui::ToolScreen *s) {
+        auto *hub = static_cast<MetalurgyHubScreen *>(s);
+        testing_ui::typeAt(s, 0, u"1.4301"_qs);
+        testing_ui::settle();
+        if (!hub->shownMaterials().isEmpty())
+            hub->openDetails(hub->shownMaterials().first());
+    }, {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400});
+}
+
+TEST(MetalToolShots, DISABLED_MaterialEquivalentFinder)
+{
+    shoot(u"MaterialEquivalentFinder"_qs, [] { return new MaterialEquivalentFinderScreen; },
+          [](ui::ToolScreen *s) { testing_ui::typeAt(s, 0, u"42CrMo4"_qs); });
 }
 
 TEST(MetalToolShots, DISABLED_WeldingFillerGuide)

@@ -1,0 +1,281 @@
+#include "screens/metal/material_equivalent_finder_screen.h"
+#include "screens/metal/metalurgy_hub_screen.h"
+
+#include "platform/assets.h"
+#include "support/screen_fixture.h"
+#include "ui/bottom_sheet.h"
+#include "ui/chip.h"
+#include "ui/list_tile.h"
+#include "ui/text_field.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using metal::MetalFamily;
+using testing_ui::settle;
+
+namespace {
+
+const QString kTr = u"assets/materials/materials_tr.json"_qs;
+const QString kDe = u"assets/materials/materials_de.json"_qs;
+const QString kEn = u"assets/materials/materials_en.json"_qs;
+
+QByteArray germanFile()
+{
+    QStringList notes;
+    for (int i = 1; i <= 12; ++i)
+        notes << u"\"n%1\""_qs.arg(i);
+    return (uR"({"materials": [
+        {"id": "a", "name": "Stahl B", "family": "Kohlenstoffstahl", "en": "S235JR", "aisi": "1015"},
+        {"id": "b", "name": "edelstahl a", "family": "stainless",
+         "standards": {"ISO": ["X5CrNi18-10"], "EN": ["1.4301"], "AISI": ["304"], "GB": "06Cr19Ni10"},
+         "density_g_cm3": 7.85, "yield_mpa": 205.4, "magnetic": false, "notes": [)"_qs
+            + notes.join(u',') + uR"(]},
+        {"id": "c", "name": "Nur Zug", "family": "wood", "tensile_mpa": 310, "density": 0, "gb": "Q235"},
+        {"id": "d", "name": "Nur Name"}
+    ]})"_qs).toUtf8();
+}
+
+const char *const kTurkishFile = R"({"materials": [{"name": "Türk çeliği", "family": "carbonSteel", "en": "S235JR"}]})";
+const char *const kEnglishFile = R"({"materials": [{"name": "English steel", "family": "carbonSteel", "en": "S235JR"}]})";
+
+QStringList names(const QList<metal::MaterialItem> &items)
+{
+    QStringList out;
+    for (const metal::MaterialItem &m : items)
+        out << m.name();
+    return out;
+}
+
+class MetalurgyHubTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        assets.plant(kDe, germanFile());
+        assets.plant(kTr, kTurkishFile);
+        assets.plant(kEn, kEnglishFile);
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        screen_test::takeSnack();
+        screen_test::setLanguage(u"tr"_qs);
+    }
+    MetalurgyHubScreen *open(const QString &language)
+    {
+        screen_test::setLanguage(language);
+        screen = std::make_unique<MetalurgyHubScreen>();
+        screen->resize(800, 1000);
+        screen->show();
+        settle();
+        return screen.get();
+    }
+    void switchTo(const QString &language)
+    {
+        screen_test::setLanguage(language);
+        screen->retranslate();
+        settle();
+    }
+    // The visible result rows: title and subtitle.
+    QList<ui::ListTile *> rows() const
+    {
+        QList<ui::ListTile *> out;
+        for (ui::ListTile *t : screen->findChildren<ui::ListTile *>())
+            if (t->isVisibleTo(screen.get()))
+                out << t;
+        return out;
+    }
+    QLineEdit *search() const { return screen->findChild<ui::TextField *>()->edit(); }
+    void type(const QString &text)
+    {
+        search()->setFocus();
+        search()->selectAll();
+        QTest::keyClick(search(), Qt::Key_Backspace);
+        QTest::keyClicks(search(), text);
+        settle();
+    }
+
+    platform::MemoryAssets assets;
+    platform::ScopedAssets useAssets{assets};
+    std::unique_ptr<MetalurgyHubScreen> screen;
+};
+
+} // namespace
+
+TEST_F(MetalurgyHubTest, LoadsTheLanguagesFileAndReloadsOnlyOnALanguageChange)
+{
+    open(u"de"_qs);
+    EXPECT_EQ(assets.requested(), QStringList{kDe});
+    EXPECT_FALSE(screen->isLoading());
+    EXPECT_EQ(names(screen->shownMaterials()),
+              (QStringList{u"edelstahl a"_qs, u"Nur Name"_qs, u"Nur Zug"_qs, u"Stahl B"_qs}));
+    EXPECT_EQ(rows().size(), 4);
+
+    // Typing and rebuilding load nothing.
+    screen->retranslate();
+    type(u"S235"_qs);
+    EXPECT_EQ(assets.requested(), QStringList{kDe});
+    EXPECT_EQ(names(screen->shownMaterials()), QStringList{u"Stahl B"_qs});
+
+    // Turkish reloads once, from the Turkish file; the search text applies to the new data.
+    switchTo(u"tr"_qs);
+    EXPECT_EQ(assets.requested(), (QStringList{kDe, kTr}));
+    EXPECT_EQ(names(screen->shownMaterials()), QStringList{u"Türk çeliği"_qs});
+    switchTo(u"tr"_qs);
+    EXPECT_EQ(assets.requested().size(), 2);
+}
+
+TEST_F(MetalurgyHubTest, FamilyFilterSubtitlesAndClear)
+{
+    assets.plant(kEn, germanFile());
+    open(u"en"_qs);
+    ASSERT_EQ(rows().size(), 4);
+    // Subtitles: the family, then EN, AISI, DIN, ASTM, JIS, UNS designations (never GB or ISO).
+    QStringList subtitles;
+    for (ui::ListTile *t : rows())
+        subtitles << t->title() + u" | "_qs + t->subtitle();
+    EXPECT_EQ(subtitles, (QStringList{u"edelstahl a | Stainless steel • EN:1.4301 • AISI:304"_qs, u"Nur Name | Other"_qs,
+                                      u"Nur Zug | Other"_qs, u"Stahl B | Carbon Steel • EN:S235JR • AISI:1015"_qs}));
+
+    ASSERT_TRUE(testing_ui::choose(screen.get(), u"Material family"_qs, u"Stainless steel"_qs));
+    settle();
+    EXPECT_EQ(screen->familyFilter(), MetalFamily::stainless);
+    EXPECT_EQ(names(screen->shownMaterials()), QStringList{u"edelstahl a"_qs});
+
+    ASSERT_TRUE(testing_ui::choose(screen.get(), u"Material family"_qs, u"Titanium"_qs));
+    settle();
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(testing_ui::showsText(screen.get(), u"No match"_qs));
+    EXPECT_TRUE(testing_ui::showsText(screen.get(), u"Try another keyword or remove the filter."_qs));
+
+    ASSERT_TRUE(testing_ui::choose(screen.get(), u"Material family"_qs, u"Other"_qs));
+    type(u"zug"_qs);
+    EXPECT_EQ(names(screen->shownMaterials()), QStringList{u"Nur Zug"_qs});
+    ASSERT_TRUE(testing_ui::press(screen.get(), u"Clear"_qs));
+    settle();
+    EXPECT_TRUE(search()->text().isEmpty());
+    EXPECT_EQ(screen->familyFilter(), MetalFamily::unknown);
+    EXPECT_EQ(names(screen->shownMaterials()), (QStringList{u"Nur Name"_qs, u"Nur Zug"_qs}));
+
+    ASSERT_TRUE(testing_ui::choose(screen.get(), u"Material family"_qs, u"All families"_qs));
+    EXPECT_FALSE(screen->familyFilter().has_value());
+    EXPECT_EQ(screen->shownMaterials().size(), 4);
+}
+
+TEST_F(MetalurgyHubTest, OnlyTheNewestLoadCounts)
+{
+    open(u"tr"_qs);
+    ASSERT_FALSE(screen->isLoading());
+    assets.setHeld(true);
+    switchTo(u"de"_qs);
+    EXPECT_TRUE(screen->isLoading());
+    // While loading, neither the search field nor the filter shows.
+    EXPECT_FALSE(search()->isVisibleTo(screen.get()));
+    switchTo(u"en"_qs);
+    ASSERT_EQ(assets.pending(), (QStringList{kDe, kEn}));
+
+    // The older load ends first: nothing changes, the page still waits for the newer one.
+    assets.release(0);
+    settle();
+    EXPECT_TRUE(screen->isLoading());
+    EXPECT_EQ(names(screen->repo().allMaterials()), QStringList{u"Türk çeliği"_qs});
+    assets.release(0);
+    settle();
+    EXPECT_FALSE(screen->isLoading());
+    EXPECT_EQ(names(screen->shownMaterials()), QStringList{u"English steel"_qs});
+
+    // The newer load ends first; the older one, ending later, changes nothing.
+    switchTo(u"de"_qs);
+    switchTo(u"tr"_qs);
+    ASSERT_EQ(assets.pending(), (QStringList{kDe, kTr}));
+    assets.release(1);
+    settle();
+    EXPECT_FALSE(screen->isLoading());
+    EXPECT_EQ(names(screen->shownMaterials()), QStringList{u"Türk çeliği"_qs});
+    assets.release(0);
+    settle();
+    EXPECT_FALSE(screen->isLoading());
+    EXPECT_TRUE(screen->errorText().isEmpty());
+    EXPECT_EQ(names(screen->repo().allMaterials()), QStringList{u"Türk çeliği"_qs});
+    EXPECT_EQ(screen->loadedLanguage(), u"tr"_qs);
+}
+
+TEST_F(MetalurgyHubTest, DetailsSheetShowsWhatTheMaterialHas)
+{
+    assets.plant(kEn, germanFile());
+    open(u"en"_qs);
+    const auto sheetTexts = [this](const QString &name) {
+        for (const metal::MaterialItem &m : screen->shownMaterials())
+            if (m.name() == name) {
+                ui::BottomSheet *sheet = screen->openDetails(m);
+                settle();
+                QStringList texts = testing_ui::visibleTexts(sheet);
+                for (ui::Chip *chip : sheet->findChildren<ui::Chip *>())
+                    texts << u"chip "_qs + chip->label();
+                for (QAbstractButton *b : sheet->findChildren<QAbstractButton *>())
+                    if (!qobject_cast<ui::Chip *>(b))
+                        texts << u"button "_qs + testing_ui::accessibleName(b);
+                return texts;
+            }
+        return QStringList();
+    };
+    EXPECT_EQ(sheetTexts(u"edelstahl a"_qs),
+              (QStringList{u"edelstahl a"_qs, u"Standards"_qs, u"AISI: 304"_qs, u"EN: 1.4301"_qs, u"GB: 06Cr19Ni10"_qs,
+                           u"ISO: X5CrNi18-10"_qs, u"Mechanical"_qs, u"Yield: 205 MPa"_qs, u"Notes"_qs, u"• n1"_qs,
+                           u"• n2"_qs, u"• n3"_qs, u"• n4"_qs, u"• n5"_qs, u"• n6"_qs, u"• n7"_qs, u"• n8"_qs, u"• n9"_qs,
+                           u"• n10"_qs, u"chip Stainless steel"_qs, u"chip ρ 7.85 g/cm³"_qs, u"chip Non-magnetic"_qs,
+                           u"button Close"_qs, u"button Equivalent finder"_qs}));
+    EXPECT_EQ(sheetTexts(u"Nur Zug"_qs),
+              (QStringList{u"Nur Zug"_qs, u"Standards"_qs, u"GB: Q235"_qs, u"Mechanical"_qs, u"Tensile: 310 MPa"_qs,
+                           u"chip Other"_qs, u"chip Non-magnetic"_qs, u"button Close"_qs, u"button Equivalent finder"_qs}));
+    EXPECT_EQ(sheetTexts(u"Nur Name"_qs), (QStringList{u"Nur Name"_qs, u"chip Other"_qs, u"chip Non-magnetic"_qs,
+                                                        u"button Close"_qs, u"button Equivalent finder"_qs}));
+
+    // The close button closes the sheet; a row opens it; its finder button opens an empty finder.
+    ui::ModalLayer *layer = ui::ModalLayer::top(screen->window());
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(testing_ui::press(layer, u"Close"_qs));
+    settle();
+    EXPECT_EQ(ui::ModalLayer::top(screen->window()), nullptr);
+    QTest::mouseClick(rows().at(0), Qt::LeftButton);
+    settle();
+    layer = ui::ModalLayer::top(screen->window());
+    ASSERT_NE(qobject_cast<ui::BottomSheet *>(layer), nullptr);
+    EXPECT_EQ(qobject_cast<ui::BottomSheet *>(layer)->heightFraction(), 0.72);
+    std::unique_ptr<ui::ToolScreen> pushed;
+    QObject::connect(screen.get(), &ui::ToolScreen::pushRequested, screen.get(),
+                     [&](ui::ToolScreen *page) { pushed.reset(page); });
+    ASSERT_TRUE(testing_ui::press(layer, u"Equivalent finder"_qs));
+    settle();
+    EXPECT_EQ(ui::ModalLayer::top(screen->window()), nullptr);
+    auto *finder = qobject_cast<MaterialEquivalentFinderScreen *>(pushed.get());
+    ASSERT_NE(finder, nullptr);
+    EXPECT_TRUE(finder->searchField()->text().isEmpty());
+    EXPECT_FALSE(finder->selected().has_value());
+
+    // The button beside the search field opens one too, without the hub's search text.
+    pushed.reset();
+    type(u"stahl"_qs);
+    ASSERT_TRUE(testing_ui::press(screen.get(), u"Find equivalent"_qs));
+    finder = qobject_cast<MaterialEquivalentFinderScreen *>(pushed.get());
+    ASSERT_NE(finder, nullptr);
+    EXPECT_TRUE(finder->searchField()->text().isEmpty());
+}
+
+TEST_F(MetalurgyHubTest, SheetTextsFollowTheLanguage)
+{
+    open(u"en"_qs);
+    ui::BottomSheet *sheet = screen->openDetails(screen->shownMaterials().at(0));
+    settle();
+    EXPECT_TRUE(testing_ui::showsText(sheet, u"Standards"_qs));
+    switchTo(u"de"_qs);
+    EXPECT_FALSE(testing_ui::showsText(sheet, u"Standards"_qs));
+    EXPECT_TRUE(testing_ui::showsText(sheet, AppLocalizations::of().metal_standards_section()));
+    // The sheet still shows the material as it was tapped.
+    EXPECT_TRUE(testing_ui::showsText(sheet, u"English steel"_qs));
+}
