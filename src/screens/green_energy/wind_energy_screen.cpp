@@ -8,6 +8,7 @@
 #include "ui/app_bar.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
@@ -27,6 +28,7 @@ WindEnergyScreen::WindEnergyScreen(QWidget *parent)
     setUpAppBar(m_appBar);
     m_appBar->setElevation(0);
     connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    ui::swipeBetweenTabs(m_pages, m_tab);
     buildPowerTab();
     buildAnnualTab();
     buildOffgridTab();

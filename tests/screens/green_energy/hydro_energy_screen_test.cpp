@@ -4,6 +4,9 @@
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 
+#include <QLabel>
+#include <QTest>
+
 namespace {
 
 class HydroEnergyScreenTest : public pv_test::PvScreenTest
@@ -107,4 +110,26 @@ TEST_F(HydroEnergyScreenTest, TurbinePickAndLanguage)
     EXPECT_TRUE(shows(u"• "_qs + l.hydro_turbine_note_low_low()));
     EXPECT_TRUE(shows(u"• 1 "_qs + l.common_results()));
     EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), l.hydro_net_head_h())->text(), u"10");
+}
+
+TEST_F(HydroEnergyScreenTest, SwipingTheContentChangesTheTab)
+{
+    open<HydroEnergyScreen>();
+    const auto swipe = [this](int dx) {
+        QWidget *w = nullptr;
+        for (QLabel *label : m_screen->findChildren<QLabel *>())
+            if (label->isVisible() && label->text() == u"Results"_qs)
+                w = label;
+        ASSERT_TRUE(w);
+        const QPoint from(w->width() / 2, w->height() / 2);
+        QTest::mousePress(w, Qt::LeftButton, {}, from);
+        QTest::mouseMove(w, from + QPoint(dx / 2, 0));
+        QTest::mouseMove(w, from + QPoint(dx, 0));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, from + QPoint(dx, 0));
+        testing_ui::settle();
+    };
+    swipe(-150);
+    EXPECT_EQ(screen()->tabBar()->currentIndex(), 1);
+    swipe(150);
+    EXPECT_EQ(screen()->tabBar()->currentIndex(), 0);
 }
