@@ -222,9 +222,10 @@ TEST_F(FinderTest, OnlyTheNewestLoadSelects)
 
 TEST(FinderParts, DesignationsAndDensity)
 {
-    const core::JsonParse p = core::parseJson(
-        R"({"name": " Name ", "aliases": ["a", "1.4301"], "standards": {"EN": ["1.4301", "b"], "DIN": ["1.4301"]}})");
-    const metal::MaterialItem m = metal::MaterialItem::fromJson(*p.value);
+    const std::optional<core::json::Value> p = core::json::parse(
+        uR"({"name": " Name ", "aliases": ["a", "1.4301"], "standards": {"EN": ["1.4301", "b"], "DIN": ["1.4301"]}})"_qs);
+    ASSERT_TRUE(p.has_value());
+    const metal::MaterialItem m = metal::MaterialItem::fromJson(*p);
     EXPECT_EQ(MaterialEquivalentFinderScreen::standardsFlat(m), (QStringList{u"1.4301"_qs, u"b"_qs, u"1.4301"_qs}));
     EXPECT_EQ(MaterialEquivalentFinderScreen::equivalents(m), (QStringList{u"1.4301"_qs, u"a"_qs, u"b"_qs, u"Name"_qs}));
     EXPECT_EQ(MaterialEquivalentFinderScreen::densityText(7.85), u"ρ 7,85 g/cm³"_qs);
