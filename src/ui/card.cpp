@@ -99,12 +99,15 @@ void Card::paintEvent(QPaintEvent *)
     if (m_clickable && (m_hovered || m_pressed))
         p.fillPath(path, QColor(0, 0, 0, m_pressed ? 20 : 10));
     if (m_border.isValid()) {
-        // A thicker line grows inwards from where the thin one lies.
-        const qreal inset = (m_borderWidth - 1) / 2;
-        QPainterPath border;
-        border.addRoundedRect(shape.adjusted(inset, inset, -inset, -inset), m_radius - inset, m_radius - inset);
         p.setPen(QPen(m_border, m_borderWidth));
-        p.drawPath(border);
+        if (m_borderWidth <= 1) {
+            p.drawPath(path);
+        } else {
+            // A wider border lies wholly inside the shape, so the card keeps its outline.
+            const qreal inset = m_borderWidth / 2;
+            const qreal radius = qMax<qreal>(0, m_radius - inset);
+            p.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), radius, radius);
+        }
     }
     if (m_clickable && hasFocus()) {
         p.setPen(QPen(theme::colors().primary, 2));

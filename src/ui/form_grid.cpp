@@ -10,10 +10,13 @@
 namespace ui {
 namespace {
 
+// A cell whose height follows its width takes the height of the cell's width: its minimum size
+// hint is measured at its narrowest (a wrapping text at a few characters a line), far taller.
 int cellHeight(const QWidget *w, int width)
 {
-    const int h = w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
-    return qMax(h, w->minimumSizeHint().height());
+    if (w->hasHeightForWidth())
+        return qMax(w->heightForWidth(width), w->minimumHeight());
+    return qMax(w->sizeHint().height(), w->minimumSizeHint().height());
 }
 
 // The label above a cell's field (text fields and drop-downs), if it shows one.

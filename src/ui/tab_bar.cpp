@@ -148,6 +148,30 @@ public:
         return qMax(48, text + icon + 2 * kInsetV + 2 * margin + m_bar->m_thickness);
     }
 
+    // The size of the label at the given tab width (1: full size; 0: cut).
+    qreal scaleAt(int width) const
+    {
+        const LabelFit fit = fitLabel(m_label, labelFont(true), textWidth(width));
+        return fit.elided ? 0.0 : fit.scale;
+    }
+    bool fitsAt(int width) const { return scaleAt(width) > 1.0 - 1e-9; }
+
+    // The narrowest tab width up to limit at which the label keeps its full size (limit if none).
+    int widthToFit(int limit) const
+    {
+        int low = kMinTabWidth;
+        int high = qMax(low, limit);
+        if (fitsAt(low))
+            return low;
+        if (!fitsAt(high))
+            return high;
+        while (high - low > 1) {
+            const int mid = (low + high) / 2;
+            (fitsAt(mid) ? high : low) = mid;
+        }
+        return high;
+    }
+
     LabelFit currentFit() const { return fitLabel(m_label, labelFont(isChecked()), textWidth(width())); }
 
 protected:
@@ -396,6 +420,7 @@ QList<QRect> TabBar::arrange(int fullWidth, int *height) const
     } else {
         for (int i = 0; i < n; ++i)
             widths << (width * (i + 1) / n - width * i / n);
+        shareByNeed(width, &widths);
     }
     int h = 0;
     for (int i = 0; i < n; ++i)
@@ -407,6 +432,62 @@ QList<QRect> TabBar::arrange(int fullWidth, int *height) const
     }
     *height = h + m.top() + m.bottom();
     return logical;
+}
+
+void TabBar::shareByNeed(int width, QList<int> *widths) const
+{
+    // Equal shares, unless a label would have to shrink in its share: then each tab gets the
+    // width its label needs at full size and the rest is shared out, or, where the needs add up
+    // to more than the bar, the short labels get what they need and the long ones the rest;
+    // taken when its smallest label is larger than with equal shares.
+    const int n = count();
+    const auto smallest = [this, n](const QList<int> &w) {
+        qreal scale = 1.0;
+        for (int i = 0; i < n; ++i)
+            scale = qMin(scale, m_tabs[i]->scaleAt(w[i]));
+        return scale;
+    };
+    const qreal equal = smallest(*widths);
+    if (equal > 1.0 - 1e-9)
+        return;
+    QList<int> need;
+    int total = 0;
+    for (const TabButton *tab : m_tabs) {
+        need << tab->widthToFit(width);
+        total += need.last();
+    }
+    QList<int> shared;
+    if (total <= width) {
+        const int spare = width - total;
+        for (int i = 0; i < n; ++i)
+            shared << need[i] + spare * (i + 1) / n - spare * i / n;
+    } else {
+        // Labels that fit a share keep their full size in the width they need; the others
+        // share the rest in proportion to their needs.
+        const int share = width / n;
+        int rest = width;
+        int restNeed = 0;
+        for (int i = 0; i < n; ++i) {
+            if (need[i] <= share)
+                rest -= need[i];
+            else
+                restNeed += need[i];
+        }
+        int start = 0;
+        int sum = 0;
+        for (int i = 0; i < n; ++i) {
+            if (need[i] <= share) {
+                shared << need[i];
+                continue;
+            }
+            sum += need[i];
+            const int end = int(qint64(rest) * sum / qMax(1, restNeed));
+            shared << end - start;
+            start = end;
+        }
+    }
+    if (smallest(shared) > equal + 1e-9)
+        *widths = shared;
 }
 
 QRect TabBar::tabRect(int index) const

@@ -14,7 +14,8 @@ class TabButton;
 
 // The tab bar of a tool page, below the app bar or in the body. Tabs share the width equally
 // (or, scrollable, take their natural width and scroll sideways); a label too long for its tab
-// wraps to a second line and then scales down rather than being cut. The chosen tab is marked
+// wraps to a second line, then takes the width it needs from tabs with shorter labels, and only
+// then scales down rather than being cut. The chosen tab is marked
 // by a line under it or by a pill behind its label. Arrow keys move between tabs along the
 // reading direction. Each tab is a page tab named by its label for screen readers.
 class TabBar : public QWidget
@@ -72,6 +73,7 @@ protected:
 private:
     friend class TabButton;
     QList<QRect> arrange(int width, int *height) const;
+    void shareByNeed(int width, QList<int> *widths) const;
     void relayout();
     void ensureVisible(int index);
     void moveCurrent(int step);

@@ -65,10 +65,25 @@ int WrapButton::iconExtent() const
     return icon().isNull() ? 0 : iconSize().width() + kIconGap;
 }
 
+WrapButton::Fit WrapButton::fitFor(int contentWidth) const
+{
+    // A word wider than the room beside the icon takes the icon's room too; wider than the
+    // whole content, it breaks between letters rather than being cut at the button's edges.
+    const QString label = shownText(text());
+    const auto fits = [&](int room) {
+        return fontMetrics().boundingRect(QRect(0, 0, room, 10000), kFlags, label).width() <= room;
+    };
+    const int withIcon = qMax(1, contentWidth - iconExtent());
+    if (icon().isNull() || fits(withIcon))
+        return {!icon().isNull(), withIcon, kFlags};
+    const int whole = qMax(1, contentWidth);
+    return {false, whole, fits(whole) ? kFlags : kFlags | Qt::TextWrapAnywhere};
+}
+
 QRect WrapButton::textBox(int width) const
 {
-    const int room = qMax(kMinimumTextWidth, width - chrome().width() - iconExtent());
-    return fontMetrics().boundingRect(QRect(0, 0, room, 10000), kFlags, shownText(text()));
+    const Fit fit = fitFor(qMax(kMinimumTextWidth + iconExtent(), width - chrome().width()));
+    return fontMetrics().boundingRect(QRect(0, 0, fit.room, 10000), fit.flags, shownText(text()));
 }
 
 QSize WrapButton::sizeHint() const
@@ -116,9 +131,10 @@ void WrapButton::paintEvent(QPaintEvent *)
     p.drawControl(QStyle::CE_PushButton, opt);
 
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
-    const int iconW = glyph.isNull() ? 0 : iconSize().width();
-    const int room = qMax(1, contents.width() - (iconW ? iconW + kIconGap : 0));
-    const QRect text = fontMetrics().boundingRect(QRect(0, 0, room, 10000), kFlags, label);
+    const Fit fit = fitFor(contents.width());
+    const int iconW = fit.icon ? iconSize().width() : 0;
+    const int room = fit.room;
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, room, 10000), fit.flags, label);
     const int blockW = qMin(room, text.width()) + (iconW ? iconW + kIconGap : 0);
     // The icon and the text as one centred block; the icon leads in the reading direction.
     QRect block(0, 0, blockW, contents.height());
@@ -137,7 +153,7 @@ void WrapButton::paintEvent(QPaintEvent *)
     // measured; centred lines land where they would in the narrower block.
     QRect drawRect(0, textRect.top(), qMax(room, textRect.width()), textRect.height());
     drawRect.moveCenter(textRect.center());
-    p.drawText(drawRect, kFlags, label);
+    p.drawText(drawRect, fit.flags, label);
 }
 
 } // namespace ui

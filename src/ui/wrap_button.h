@@ -5,7 +5,9 @@
 namespace ui {
 
 // A push button whose label wraps onto further lines when the button is too narrow for it, so
-// that a long label in any language is read whole instead of widening the page. It takes the
+// that a long label in any language is read whole instead of widening the page; a word too long
+// for the room beside the icon takes the icon's room, and breaks between letters only where it
+// is wider than the whole button. It takes the
 // look of the variant it is given (setButtonVariant) like any QPushButton.
 class WrapButton : public QPushButton
 {
@@ -33,6 +35,13 @@ private:
     // Room the style takes around the content (padding and border).
     QSize chrome() const;
     int iconExtent() const;
+    struct Fit
+    {
+        bool icon;  // the icon is drawn
+        int room;   // the width the text wraps in
+        int flags;  // the text's drawing flags
+    };
+    Fit fitFor(int contentWidth) const;
     QRect textBox(int width) const;
 
     bool m_laidOut = false; // given a width by its layout

@@ -1,5 +1,6 @@
 #include "support/ui_driver.h"
 #include "ui/form_grid.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
 
 #include <QSet>
@@ -103,4 +104,18 @@ TEST(FormGrid, FullRowCellsAndRightToLeftOrder)
     page.root->setLayoutDirection(Qt::RightToLeft);
     testing_ui::settle();
     EXPECT_GT(a->x(), b->x());
+}
+
+TEST(FormGrid, SwitchCellTakesTheHeightOfItsWidth)
+{
+    // A switch's minimum is measured at a few characters of text, many lines tall; in a wide
+    // cell its text takes one line and the cell stays as tall as that.
+    Page page(560, 0, 0, 360);
+    auto *sw = new ui::Switch(u"Include the cable losses in the string voltage drop"_qs);
+    page.grid->addCell(sw);
+    page.grid->addCell(new ui::TextField(u"After"_qs));
+    testing_ui::settle();
+    ASSERT_GT(sw->minimumSizeHint().height(), sw->heightForWidth(360));
+    EXPECT_EQ(sw->height(), sw->heightForWidth(sw->width()));
+    EXPECT_EQ(page.grid->cells().last()->y(), sw->height() + 12);
 }

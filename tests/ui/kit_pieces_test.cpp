@@ -191,6 +191,29 @@ TEST(TabBar, LongLabelsWrapOrScaleAndAreNeverCutInAHalf)
     EXPECT_GT(wide.height(), last.height());
 }
 
+TEST(TabBar, ALongWordTakesWidthFromShortLabelsBeforeItShrinks)
+{
+    auto *bar = new ui::TabBar;
+    bar->setIndicator(ui::TabBar::Indicator::Pill);
+    for (const QString &t : {u"Leistung"_qs, u"Rohrleitungsverlust"_qs, u"Turbine"_qs})
+        bar->addTab(t);
+    auto root = page(bar, 400);
+    // One word that cannot wrap: its tab grows, the others stay wide enough for theirs, and
+    // the tabs still fill the bar without overlapping.
+    EXPECT_GT(bar->tabRect(1).width(), bar->tabRect(0).width());
+    QFont f = bar->tab(1)->font();
+    f.setPixelSize(14);
+    f.setWeight(QFont::DemiBold);
+    EXPECT_GE(bar->tabRect(1).width(), QFontMetrics(f).horizontalAdvance(u"Rohrleitungsverlust"_qs) + 2 * (12 + 6));
+    EXPECT_EQ(bar->tabRect(0).right() + 1, bar->tabRect(1).left());
+    EXPECT_EQ(bar->tabRect(2).right() + 1, bar->width());
+
+    // Labels that fit their equal shares keep equal widths.
+    bar->setTabText(1, u"Rohr"_qs);
+    testing_ui::settle();
+    EXPECT_EQ(bar->tabRect(0).width(), bar->tabRect(1).width());
+}
+
 TEST(ConfirmDialog, AnswersYesNoAndNoOnDismissal)
 {
     auto root = page(nullptr, 400);

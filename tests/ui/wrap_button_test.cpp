@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -84,5 +85,53 @@ TEST(WrapButton, ItsWidthHintHoldsAShapedLabelOnOneLine)
         settle();
         EXPECT_EQ(button->width(), button->sizeHint().width());
         EXPECT_EQ(button->heightForWidth(button->width()), button->heightForWidth(100000)) << withIcon;
+    }
+}
+
+TEST(WrapButton, AWordTooLongForItsRoomIsNeverCutAtTheEdges)
+{
+    // A word too long for the room beside the icon takes the icon's room and is drawn whole;
+    // one wider than the whole button breaks between letters: as much ink as on one wide line.
+    auto page = std::make_unique<QWidget>();
+    auto *column = new QVBoxLayout(page.get());
+    auto *button = new ui::WrapButton(u"Сформировать отчет"_qs);
+    QPixmap glyph(20, 20);
+    glyph.fill(Qt::lightGray);
+    button->setIcon(QIcon(glyph));
+    button->setStyleSheet(u"QPushButton { background: white; color: black; border: none; padding: 4px 16px; }"_qs);
+    column->addWidget(button);
+    column->addStretch(1);
+    page->show();
+    const int margins = column->contentsMargins().left() + column->contentsMargins().right();
+    const int word = button->fontMetrics().horizontalAdvance(u"Сформировать"_qs);
+    // The text's ink (the icon is light): its extent and its amount.
+    const auto ink = [button](int *left, int *right) {
+        const QImage img = button->grab().toImage();
+        int amount = 0;
+        *left = img.width();
+        *right = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128) {
+                    *left = qMin(*left, x);
+                    *right = qMax(*right, x);
+                    ++amount;
+                }
+        return amount;
+    };
+    int left = 0, right = 0;
+    page->resize(600, 400);
+    settle();
+    const int whole = ink(&left, &right);
+    for (const int room : {word + 10, word - 20}) {
+        SCOPED_TRACE(room);
+        page->resize(room + 32 + margins, 400);
+        settle();
+        const int amount = ink(&left, &right);
+        ASSERT_GE(right, 0);
+        EXPECT_GE(left, 16 - 1);
+        EXPECT_LE(right, button->width() - 16);
+        EXPECT_GT(amount, whole * 9 / 10);
+        EXPECT_EQ(button->height(), button->heightForWidth(button->width()));
     }
 }
