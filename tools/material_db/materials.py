@@ -701,7 +701,7 @@ CU = "copperAlloy"
 mat("cu_etp", CU, "Cu-ETP (CW004A)",
     {"EN": ["Cu-ETP", "CW004A"], "DIN": ["E-Cu58", "2.0065"], "UNS": ["C11000"], "JIS": ["C1100"], "GB": ["T2"],
      "GOST": ["М1"], "ISO": ["Cu-ETP"]},
-    8.94, None, 220, False, ("w_fair", "ERCu"), ("m_poor", "mr_gummy"), ("tc_cryo", "−269…+200 °C"),
+    8.94, None, 220, False, ("w_cu_etp", "ERCu"), ("m_poor", "mr_gummy"), ("tc_cryo", "−269…+200 °C"),
     ["t_electrical", "t_busbars", "t_windings"],
     [("cond", "R220"), ("iacs", "100"), "p_cu_hydrogen", "p_cu_preheat"],
     aliases=["ETP copper", "C110", "E-Cu"], cn=["cn_copper"])
@@ -782,7 +782,7 @@ mat("cuni30", CU, "CuNi30Mn1Fe (CW354H)",
     aliases=["70/30", "C715", "CuNi30"], cn=["cn_cupronickel"])
 mat("cucrzr", CU, "CuCr1Zr (CW106C)",
     {"EN": ["CuCr1Zr", "CW106C"], "DIN": ["CuCrZr", "2.1293"], "UNS": ["C18150"]},
-    8.90, 320, 420, False, ("w_limited", "ERCu"), ("m_good", None), ("tc_elevated", "≤ 500 °C"),
+    8.90, 320, 420, False, ("w_softens", "ERCu"), ("m_good", None), ("tc_elevated", "≤ 500 °C"),
     ["t_welding", "t_moulds", "t_electrical"],
     [("cond", "c_aged"), ("iacs", "≈ 75"), "p_cucrzr"],
     aliases=["CuCrZr", "C18150", "RWMA Class 2"], cn=["cn_copper"])
@@ -1276,7 +1276,7 @@ mat("zro2", NM, "{cn_zirconia} (Y-TZP)",
     aliases=["ZrO2", "Y-TZP", "zirconia"], cn=["cn_zirconia"])
 mat("graphite", NM, "{cn_graphite}",
     {"ISO": ["ISO 80004"]},
-    1.80, None, None, False, CERAMIC, ("m_good", "mr_graphite"), ("tc_very_high", "≤ 450 °C (air) / ≤ 2500 °C (inert)"),
+    1.80, None, None, False, CERAMIC, ("m_good", "mr_graphite"), ("tc_very_high", "≤ 2500 °C"),
     ["t_edm", "t_furnaces", "t_seals", "t_crucibles"],
     [("flex", "40–60"), ("graphite_ox", "450"), "p_graphite"],
     aliases=["graphite", "isostatic graphite", "C"], cn=["cn_graphite"])

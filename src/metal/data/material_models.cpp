@@ -10,7 +10,7 @@
 
 namespace metal {
 
-using core::JsonValue;
+using JsonValue = core::json::Value;
 
 namespace {
 
@@ -206,12 +206,21 @@ QString jsonTextForm(const JsonValue &value)
 {
     switch (value.type()) {
     case JsonValue::Type::String: return value.toString();
-    case JsonValue::Type::Integer: return QString::number(value.toInteger());
-    case JsonValue::Type::Double: return core::shortestDecimal(value.toDouble());
+    case JsonValue::Type::Number: {
+        // A number written as an integer keeps its digits; any other its shortest decimal.
+        const QString &literal = value.numberLiteral();
+        if (!literal.isEmpty() && !literal.contains(u'.') && !literal.contains(u'e') && !literal.contains(u'E')) {
+            bool ok = false;
+            const qint64 n = literal.toLongLong(&ok);
+            if (ok)
+                return QString::number(n);
+        }
+        return core::shortestDecimal(value.toDouble());
+    }
     case JsonValue::Type::Bool: return value.toBool() ? u"true"_qs : u"false"_qs;
     case JsonValue::Type::Null: return u"null"_qs;
     case JsonValue::Type::Array:
-    case JsonValue::Type::Object: return value.toJsonText();
+    case JsonValue::Type::Object: return core::json::write(value);
     }
     return {};
 }
@@ -279,28 +288,28 @@ JsonValue MaterialItem::toJson() const
 {
     JsonValue standards = JsonValue::object();
     for (const StandardEntry &entry : m_standards)
-        standards.insert(entry.first, textArray(entry.second));
+        standards.set(entry.first, textArray(entry.second));
     JsonValue out = JsonValue::object();
-    out.insert(u"id"_qs, JsonValue::string(m_id));
-    out.insert(u"name"_qs, JsonValue::string(m_name));
-    out.insert(u"family"_qs, JsonValue::string(metalFamilyName(m_family)));
-    out.insert(u"aliases"_qs, textArray(m_aliases));
-    out.insert(u"standards"_qs, standards);
-    out.insert(u"notes"_qs, textArray(m_notes));
-    out.insert(u"density_g_cm3"_qs, JsonValue::number(m_densityGcm3));
-    out.insert(u"yield_mpa"_qs, optionalJson(m_yieldMpa));
-    out.insert(u"tensile_mpa"_qs, optionalJson(m_tensileMpa));
-    out.insert(u"magnetic"_qs, JsonValue::boolean(m_magnetic));
-    out.insert(u"tags"_qs, textArray(m_tags));
-    out.insert(u"weldability"_qs, JsonValue::string(m_weldability));
-    out.insert(u"machinability"_qs, JsonValue::string(m_machinability));
-    out.insert(u"temp_class"_qs, JsonValue::string(m_tempClass));
+    out.set(u"id"_qs, JsonValue::string(m_id));
+    out.set(u"name"_qs, JsonValue::string(m_name));
+    out.set(u"family"_qs, JsonValue::string(metalFamilyName(m_family)));
+    out.set(u"aliases"_qs, textArray(m_aliases));
+    out.set(u"standards"_qs, standards);
+    out.set(u"notes"_qs, textArray(m_notes));
+    out.set(u"density_g_cm3"_qs, JsonValue::number(m_densityGcm3));
+    out.set(u"yield_mpa"_qs, optionalJson(m_yieldMpa));
+    out.set(u"tensile_mpa"_qs, optionalJson(m_tensileMpa));
+    out.set(u"magnetic"_qs, JsonValue::boolean(m_magnetic));
+    out.set(u"tags"_qs, textArray(m_tags));
+    out.set(u"weldability"_qs, JsonValue::string(m_weldability));
+    out.set(u"machinability"_qs, JsonValue::string(m_machinability));
+    out.set(u"temp_class"_qs, JsonValue::string(m_tempClass));
     return out;
 }
 
 QString MaterialItem::toString() const
 {
-    return toJson().toJsonText();
+    return core::json::write(toJson());
 }
 
 } // namespace metal

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/json_tree.h"
+#include "core/ordered_json.h"
 
 #include <QList>
 #include <QString>
@@ -52,9 +52,9 @@ using StandardEntry = std::pair<QString, QStringList>;
 class MaterialItem
 {
 public:
-    static MaterialItem fromJson(const core::JsonValue &object);
+    static MaterialItem fromJson(const core::json::Value &object);
     // The 14 keys in their fixed order.
-    core::JsonValue toJson() const;
+    core::json::Value toJson() const;
     // The JSON text of toJson().
     QString toString() const;
 
@@ -97,8 +97,9 @@ private:
     QString m_tempClass;
 };
 
-// The text form of a JSON value: a text as itself, an integer's digits, any other number as its
-// shortest decimal ("2.0"), "true", "false", "null", an array or object as its JSON text.
-QString jsonTextForm(const core::JsonValue &value);
+// The text form of a JSON value: a text as itself, a number written without fraction or exponent
+// as its digits, any other number as its shortest decimal ("2.0"), "true", "false", "null", an
+// array or object as its JSON text.
+QString jsonTextForm(const core::json::Value &value);
 
 } // namespace metal

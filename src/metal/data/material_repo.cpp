@@ -3,13 +3,14 @@
 #include "platform/assets.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <exception>
 
 namespace metal {
 
-using core::JsonValue;
+using JsonValue = core::json::Value;
 
 namespace {
 
@@ -34,12 +35,18 @@ std::optional<MaterialDb> decode(const platform::AssetRead &read)
 {
     if (!read.bytes)
         return std::nullopt;
-    const core::JsonParse parsed = core::parseJson(*read.bytes);
-    if (!parsed.value)
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(*read.bytes);
+    if (utf8.hasError())
         return std::nullopt;
-    if (!parsed.value->isObject())
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    const std::optional<JsonValue> root = core::json::parse(text);
+    if (!root)
+        return std::nullopt;
+    if (!root->isObject())
         return MaterialDb::empty();
-    return MaterialDb::fromJson(*parsed.value);
+    return MaterialDb::fromJson(*root);
 }
 
 // decode(), with a failure while building the records counted as an unreadable file.
@@ -85,7 +92,7 @@ JsonValue MaterialDb::toJson() const
     for (const MaterialItem &m : m_materials)
         items.push_back(m.toJson());
     JsonValue out = JsonValue::object();
-    out.insert(u"materials"_qs, JsonValue::array(std::move(items)));
+    out.set(u"materials"_qs, JsonValue::array(std::move(items)));
     return out;
 }
 

@@ -16,11 +16,11 @@ class MaterialDb
 {
 public:
     // Reads the root object's "materials" (else "items", else "data") array; never fails.
-    static MaterialDb fromJson(const core::JsonValue &root);
+    static MaterialDb fromJson(const core::json::Value &root);
     // The database with no materials.
     static const MaterialDb &empty();
     // {"materials": [...]}.
-    core::JsonValue toJson() const;
+    core::json::Value toJson() const;
 
     const QList<MaterialItem> &materials() const { return m_materials; }
 

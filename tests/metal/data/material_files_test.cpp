@@ -20,9 +20,9 @@ MaterialDb readFile(const QString &language)
 {
     QFile file(u":/assets/materials/materials_%1.json"_qs.arg(language));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << language.toStdString();
-    const core::JsonParse parsed = core::parseJson(file.readAll());
-    EXPECT_TRUE(parsed.value && parsed.value->isObject()) << language.toStdString() << parsed.error.toStdString();
-    return parsed.value ? MaterialDb::fromJson(*parsed.value) : MaterialDb();
+    const std::optional<core::json::Value> root = core::json::parse(QString::fromUtf8(file.readAll()));
+    EXPECT_TRUE(root && root->isObject()) << language.toStdString();
+    return root ? MaterialDb::fromJson(*root) : MaterialDb();
 }
 
 } // namespace

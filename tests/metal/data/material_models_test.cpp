@@ -7,18 +7,21 @@ using namespace metal;
 
 namespace {
 
+core::json::Value parsed(const char *json)
+{
+    const std::optional<core::json::Value> v = core::json::parse(QString::fromUtf8(json));
+    EXPECT_TRUE(v.has_value()) << json;
+    return v.value_or(core::json::Value::object());
+}
+
 MaterialItem item(const char *json)
 {
-    const core::JsonParse p = core::parseJson(QByteArray(json));
-    EXPECT_TRUE(p.value.has_value()) << json;
-    return MaterialItem::fromJson(p.value.value_or(core::JsonValue::object()));
+    return MaterialItem::fromJson(parsed(json));
 }
 
 MaterialDb db(const char *json)
 {
-    const core::JsonParse p = core::parseJson(QByteArray(json));
-    EXPECT_TRUE(p.value.has_value()) << json;
-    return MaterialDb::fromJson(p.value.value_or(core::JsonValue::object()));
+    return MaterialDb::fromJson(parsed(json));
 }
 
 } // namespace
@@ -112,7 +115,7 @@ TEST(MaterialItem, WritesFourteenKeysAndReadsThemBack)
         "aliases": ["304", "18/8"], "iso": "X5CrNi18-10", "en": ["1.4301"], "notes": ["n1"], "density": 7.9,
         "yieldMPa": 205, "tensile_mpa": "515", "magnetic": "no", "tags": ["food"], "weldability": "good",
         "machinability": "fair", "tempClass": "-196..800 °C", "extra": {"ignored": true}})");
-    const core::JsonValue json = m.toJson();
+    const core::json::Value json = m.toJson();
     QStringList keys;
     for (const auto &member : json.members())
         keys << member.first;
@@ -136,6 +139,6 @@ TEST(MaterialDb, ReadsTheFirstListKeyPresent)
     EXPECT_EQ(db(R"({"data": [1, "x", {"name": "c"}, null, []]})").materials().size(), 1);
     EXPECT_TRUE(db(R"({"other": []})").materials().isEmpty());
     const MaterialDb two = db(R"({"materials": [{"name": "a"}, {"name": "b"}]})");
-    EXPECT_EQ(two.toJson().toJsonText().left(14), u"{\"materials\":["_qs);
+    EXPECT_EQ(core::json::write(two.toJson()).left(14), u"{\"materials\":["_qs);
     EXPECT_EQ(MaterialDb::fromJson(two.toJson()).materials(), two.materials());
 }

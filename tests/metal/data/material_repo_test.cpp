@@ -77,10 +77,15 @@ TEST_F(MaterialRepoTest, FallsBackToTurkishThenToEmpty)
     EXPECT_EQ(names(repo.allMaterials()), QStringList{u"Türkçe"_qs});
     EXPECT_EQ(assets.requested(), (QStringList{kDe, kTr}));
 
-    // Broken JSON falls back too.
-    assets.plant(kDe, "{\"materials\": [");
+    // Broken JSON and text that is not UTF-8 fall back too; a byte-order mark is no fault.
+    for (const QByteArray &broken : {QByteArray("{\"materials\": ["), QByteArray("{\"materials\": [{\"name\": \"\xff\"}]}")}) {
+        assets.plant(kDe, broken);
+        load(repo, u"de"_qs);
+        EXPECT_EQ(names(repo.allMaterials()), QStringList{u"Türkçe"_qs});
+    }
+    assets.plant(kDe, "\xef\xbb\xbf" + file(u"Deutsch"_qs));
     load(repo, u"de"_qs);
-    EXPECT_EQ(names(repo.allMaterials()), QStringList{u"Türkçe"_qs});
+    EXPECT_EQ(names(repo.allMaterials()), QStringList{u"Deutsch"_qs});
 
     // A root that is no object gives the empty database at once.
     assets.plant(kDe, "[{\"name\": \"x\"}]");

@@ -1,7 +1,6 @@
 #include "screens/metal/material_equivalent_finder_screen.h"
 
-#include "platform/assets.h"
-#include "support/screen_fixture.h"
+#include "material_screen_test.h"
 #include "ui/chip.h"
 #include "ui/text_field.h"
 
@@ -37,7 +36,7 @@ QByteArray englishFile()
 const char *const kTurkishFile = R"({"materials": [{"name": "Türk 304", "family": "paslanmaz çelik", "aisi": "304"}]})";
 const char *const kGermanFile = R"({"materials": [{"name": "Deutsch 304", "family": "edelstahl", "aisi": "304"}]})";
 
-class FinderTest : public ::testing::Test
+class FinderTest : public MaterialScreenTest<MaterialEquivalentFinderScreen>
 {
 protected:
     void SetUp() override
@@ -45,34 +44,6 @@ protected:
         assets.plant(kEn, englishFile());
         assets.plant(kTr, kTurkishFile);
         assets.plant(kDe, kGermanFile);
-    }
-    void TearDown() override
-    {
-        screen.reset();
-        screen_test::setLanguage(u"tr"_qs);
-    }
-    void open(const QString &language)
-    {
-        screen_test::setLanguage(language);
-        screen = std::make_unique<MaterialEquivalentFinderScreen>();
-        screen->resize(800, 1000);
-        screen->show();
-        settle();
-    }
-    void switchTo(const QString &language)
-    {
-        screen_test::setLanguage(language);
-        screen->retranslate();
-        settle();
-    }
-    void type(const QString &text)
-    {
-        QLineEdit *edit = screen->searchField()->edit();
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-        settle();
     }
     QString selectedName() const { return screen->selected() ? screen->selected()->name() : QString(); }
     QStringList chipLabels() const
@@ -96,9 +67,6 @@ protected:
                && testing_ui::showsText(screen.get(), u"Ex: 304, 1.4404, X5CrNi, 42CrMo4, GG25, 6061…"_qs);
     }
 
-    platform::MemoryAssets assets;
-    platform::ScopedAssets useAssets{assets};
-    std::unique_ptr<MaterialEquivalentFinderScreen> screen;
 };
 
 } // namespace
@@ -222,9 +190,10 @@ TEST_F(FinderTest, OnlyTheNewestLoadSelects)
 
 TEST(FinderParts, DesignationsAndDensity)
 {
-    const core::JsonParse p = core::parseJson(
-        R"({"name": " Name ", "aliases": ["a", "1.4301"], "standards": {"EN": ["1.4301", "b"], "DIN": ["1.4301"]}})");
-    const metal::MaterialItem m = metal::MaterialItem::fromJson(*p.value);
+    const std::optional<core::json::Value> p = core::json::parse(
+        uR"({"name": " Name ", "aliases": ["a", "1.4301"], "standards": {"EN": ["1.4301", "b"], "DIN": ["1.4301"]}})"_qs);
+    ASSERT_TRUE(p.has_value());
+    const metal::MaterialItem m = metal::MaterialItem::fromJson(*p);
     EXPECT_EQ(MaterialEquivalentFinderScreen::standardsFlat(m), (QStringList{u"1.4301"_qs, u"b"_qs, u"1.4301"_qs}));
     EXPECT_EQ(MaterialEquivalentFinderScreen::equivalents(m), (QStringList{u"1.4301"_qs, u"a"_qs, u"b"_qs, u"Name"_qs}));
     EXPECT_EQ(MaterialEquivalentFinderScreen::densityText(7.85), u"ρ 7,85 g/cm³"_qs);

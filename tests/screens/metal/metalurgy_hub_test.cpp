@@ -1,8 +1,7 @@
 #include "screens/metal/material_equivalent_finder_screen.h"
 #include "screens/metal/metalurgy_hub_screen.h"
 
-#include "platform/assets.h"
-#include "support/screen_fixture.h"
+#include "material_screen_test.h"
 #include "ui/bottom_sheet.h"
 #include "ui/chip.h"
 #include "ui/list_tile.h"
@@ -51,7 +50,7 @@ QStringList names(const QList<metal::MaterialItem> &items)
     return out;
 }
 
-class MetalurgyHubTest : public ::testing::Test
+class MetalurgyHubTest : public MaterialScreenTest<MetalurgyHubScreen>
 {
 protected:
     void SetUp() override
@@ -60,28 +59,7 @@ protected:
         assets.plant(kTr, kTurkishFile);
         assets.plant(kEn, kEnglishFile);
     }
-    void TearDown() override
-    {
-        screen.reset();
-        screen_test::takeSnack();
-        screen_test::setLanguage(u"tr"_qs);
-    }
-    MetalurgyHubScreen *open(const QString &language)
-    {
-        screen_test::setLanguage(language);
-        screen = std::make_unique<MetalurgyHubScreen>();
-        screen->resize(800, 1000);
-        screen->show();
-        settle();
-        return screen.get();
-    }
-    void switchTo(const QString &language)
-    {
-        screen_test::setLanguage(language);
-        screen->retranslate();
-        settle();
-    }
-    // The visible result rows: title and subtitle.
+    // The visible result rows.
     QList<ui::ListTile *> rows() const
     {
         QList<ui::ListTile *> out;
@@ -90,19 +68,6 @@ protected:
                 out << t;
         return out;
     }
-    QLineEdit *search() const { return screen->findChild<ui::TextField *>()->edit(); }
-    void type(const QString &text)
-    {
-        search()->setFocus();
-        search()->selectAll();
-        QTest::keyClick(search(), Qt::Key_Backspace);
-        QTest::keyClicks(search(), text);
-        settle();
-    }
-
-    platform::MemoryAssets assets;
-    platform::ScopedAssets useAssets{assets};
-    std::unique_ptr<MetalurgyHubScreen> screen;
 };
 
 } // namespace
