@@ -6,11 +6,29 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// A page asking for an icon the font lacks would show nothing in its place: that fails the test
+// (tests that ask for a missing icon on purpose name it "no_such_icon").
+void failOnUnknownIcon(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(u"ui::Icon: unknown Material icon")
+        && !message.contains(u"\"no_such_icon\""))
+        ADD_FAILURE() << qPrintable(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    previousHandler = qInstallMessageHandler(failOnUnknownIcon);
     QApplication app(argc, argv);
     // Never read or write the user's own settings.
     QStandardPaths::setTestModeEnabled(true);

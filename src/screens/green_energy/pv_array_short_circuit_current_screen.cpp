@@ -107,7 +107,7 @@ PvArrayShortCircuitCurrentScreen::PvArrayShortCircuitCurrentScreen(QWidget *pare
     results->contentLayout()->addWidget(m_result);
     body->addWidget(results);
 
-    m_copyButton = pv::button(u"copy"_qs, true);
+    m_copyButton = pv::button(u"content_copy"_qs, true);
     m_shareButton = pv::button(u"share"_qs);
     body->addWidget(pv::buttonPair(m_copyButton, m_shareButton));
     connect(m_copyButton, &QPushButton::clicked, this, &PvArrayShortCircuitCurrentScreen::copy);
