@@ -325,24 +325,35 @@ TEST_F(HubsTest, LanguageSwitchFromTheHubOrFromAToolAboveIt)
     EXPECT_EQ(labelsOf(hub)[0], u"PID (Ziegler–Nichols) berechnen"_qs);
 }
 
-TEST_F(HubsTest, PlaceholderSaysTheToolIsNotAvailableInTheCurrentLanguage)
+TEST_F(HubsTest, EveryEntryOpensItsTool)
 {
-    // The last entry of the mechanics hub that has no tool yet.
-    auto *hub = open(new MetalMekanikScreen);
-    PlaceholderScreen *page = nullptr;
-    QString label;
-    for (int i = int(hub->buttons().size()) - 1; i >= 0 && !page; --i) {
-        QTest::mouseClick(hub->buttons()[i], Qt::LeftButton);
-        settle();
-        page = qobject_cast<PlaceholderScreen *>(m_app->navigator()->top());
-        label = testing_ui::accessibleName(hub->buttons()[i]);
-        if (!page) {
-            m_app->navigator()->pop();
+    std::vector<std::function<HubScreen *()>> hubs;
+    for (const HubCase &c : hubCases())
+        hubs.push_back(c.make);
+    hubs.push_back([] { return new ElectronicHubScreen; });
+    Navigator *nav = m_app->navigator();
+    for (const auto &make : hubs) {
+        auto *hub = open(make());
+        for (int i = 0; i < int(hub->buttons().size()); ++i) {
+            QTest::mouseClick(hub->buttons()[i], Qt::LeftButton);
+            settle();
+            EXPECT_NE(nav->top(), hub);
+            EXPECT_FALSE(qobject_cast<PlaceholderScreen *>(nav->top()))
+                << hub->metaObject()->className() << " entry " << i;
+            nav->pop();
             settle();
         }
+        nav->pop();
+        settle();
     }
-    if (!page)
-        GTEST_SKIP() << "every entry of the hub has its tool";
+}
+
+TEST_F(HubsTest, PlaceholderSaysTheToolIsNotAvailableInTheCurrentLanguage)
+{
+    auto *page = new PlaceholderScreen(&AppLocalizations::menuMechanic);
+    m_app->navigator()->push(page);
+    settle();
+    const QString label = AppLocalizations::of().menuMechanic();
     EXPECT_EQ(page->title(), label);
     EXPECT_TRUE(testing_ui::showsText(page, u"Bu araç henüz kullanılamıyor."_qs));
     localizationController().setLocale(Locale(u"en"_qs));
