@@ -173,19 +173,10 @@ void PvStringShortCircuitCurrentScreen::refreshResults()
 QString PvStringShortCircuitCurrentScreen::reportText() const
 {
     const AppLocalizations &l = AppLocalizations::of();
-    QString t;
-    t += l.pv_isc_report_title() + u'\n';
-    t += u"—\n"_qs;
-    t += l.pv_report_date() + u": "_qs + QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss.zzz"_qs)
-         + u'\n';
-    t += u"—\n"_qs;
-    t += (m_resultText.isEmpty() ? l.pv_report_not_calculated() : m_resultText) + u'\n';
-    if (!m_warningsText.isEmpty()) {
-        t += u"—\n"_qs;
-        t += l.pv_report_warnings() + u":\n"_qs;
-        t += m_warningsText + u'\n';
-    }
-    return t;
+    return pv::datedReport(l.pv_isc_report_title(), l.pv_report_date(),
+                           QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss.zzz"_qs),
+                           m_resultText.isEmpty() ? l.pv_report_not_calculated() : m_resultText, l.pv_report_warnings(),
+                           m_warningsText);
 }
 
 std::optional<pdf::Document> PvStringShortCircuitCurrentScreen::pdfDocument()
