@@ -79,11 +79,9 @@ PvPanelDegradationScreen::PvPanelDegradationScreen(QWidget *parent)
     body()->addWidget(results);
 
     m_buttons = pv::reportButtons();
-    connect(m_buttons.copy, &QPushButton::clicked, this,
-            [this] { pv::copyReport(this, reportText(), [] { return AppLocalizations::of().pv_common_copied(); }); });
-    connect(m_buttons.share, &QPushButton::clicked, this,
-            [this] { pv::shareReport(reportText(), AppLocalizations::of().pv_deg_shareSubject()); });
-    connect(m_buttons.pdf, &QPushButton::clicked, this, &PvPanelDegradationScreen::printPdf);
+    pv::connectReportButtons(
+        this, m_buttons, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_common_copied(); },
+        [] { return AppLocalizations::of().pv_deg_shareSubject(); }, [this] { printPdf(); });
     body()->addWidget(m_buttons.row);
 
     m_errors = QList<Message>(3, nullptr);

@@ -72,9 +72,9 @@ PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *pa
     body->addWidget(m_results.card);
 
     m_buttons = pv::reportButtons();
-    connect(m_buttons.copy, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::copy);
-    connect(m_buttons.share, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::share);
-    connect(m_buttons.pdf, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::printPdf);
+    pv::connectReportButtons(
+        this, m_buttons, [this] { return reportText(); }, [] { return AppLocalizations::of().copied(); },
+        [] { return AppLocalizations::of().pv_isc_share_subject(); }, [this] { printPdf(); });
     body->addWidget(m_buttons.row);
     body->addStretch(1);
 
@@ -184,16 +184,6 @@ std::optional<pdf::Document> PvStringShortCircuitCurrentScreen::pdfDocument()
     if (!m_pdfFonts.ensure())
         return std::nullopt;
     return pv::paragraphReport(m_pdfFonts, AppLocalizations::of().pv_isc_pdf_title(), reportText());
-}
-
-void PvStringShortCircuitCurrentScreen::copy()
-{
-    pv::copyReport(this, reportText(), [] { return AppLocalizations::of().copied(); });
-}
-
-void PvStringShortCircuitCurrentScreen::share()
-{
-    pv::shareReport(reportText(), AppLocalizations::of().pv_isc_share_subject());
 }
 
 void PvStringShortCircuitCurrentScreen::printPdf()
