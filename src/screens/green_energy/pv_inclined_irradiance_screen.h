@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/green_energy/pv_calculator_parts.h"
-#include "screens/green_energy/pv_inclined_irradiance.h"
 #include "screens/green_energy/pv_calculator_screen.h"
+#include "screens/green_energy/pv_inclined_irradiance.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "screens/green_energy/pv_calculator_screen.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/pv_panel_degradation.h"
-#include "screens/green_energy/pv_calculator_screen.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/green_energy/pv_panel_efficiency.h"
 #include "screens/green_energy/pv_calculator_screen.h"
+#include "screens/green_energy/pv_panel_efficiency.h"
 
 #include <QList>
 

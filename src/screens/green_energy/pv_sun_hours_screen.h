@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/green_energy/pv_sun_hours.h"
 #include "screens/green_energy/pv_calculator_screen.h"
+#include "screens/green_energy/pv_sun_hours.h"
 
 #include <QList>
 
