@@ -1,9 +1,12 @@
 #include "screens/green_energy/energy_page_parts.h"
 
+#include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_page_parts.h"
+#include "ui/app_bar.h"
 #include "ui/flow_layout.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace energy {
@@ -56,6 +60,63 @@ QWidget *tabPage(QVBoxLayout **column)
     auto *content = new QWidget;
     *column = ui::columnLayout(content, 16, 10);
     return ui::centredScrollPage(nullptr, content);
+}
+
+TabbedScreen::TabbedScreen(QWidget *parent, int tabs)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    , m_tab(pillTabs(tabs))
+    , m_pages(new QStackedWidget)
+{
+    setUpAppBar(m_appBar);
+    m_appBar->setElevation(0);
+    connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    ui::swipeBetweenTabs(m_pages, m_tab);
+}
+
+QVBoxLayout *TabbedScreen::addTabPage()
+{
+    QVBoxLayout *column = nullptr;
+    m_pages->addWidget(tabPage(&column));
+    return column;
+}
+
+QLabel *TabbedScreen::inputsTitle()
+{
+    m_inputTitles << sectionTitle();
+    return m_inputTitles.last();
+}
+
+QLabel *TabbedScreen::resultsTitle()
+{
+    m_resultTitles << sectionTitle();
+    return m_resultTitles.last();
+}
+
+ui::NumberField *TabbedScreen::numField(const QString &initial, const QString &unit)
+{
+    ui::NumberField *field = pv::numberField(initial);
+    field->setSuffix(unit);
+    connect(field, &ui::TextField::textChanged, this, [this] { refresh(); });
+    return field;
+}
+
+void TabbedScreen::finishPage()
+{
+    setPage({m_appBar, m_tab}, m_pages);
+    retranslate();
+}
+
+void TabbedScreen::retranslateFrame(const QString &title, const QStringList &tabs)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(title);
+    for (int i = 0; i < tabs.size(); ++i)
+        m_tab->setTabText(i, tabs[i]);
+    for (QLabel *t : std::as_const(m_inputTitles))
+        t->setText(l.common_inputs());
+    for (QLabel *t : std::as_const(m_resultTitles))
+        t->setText(l.common_results());
 }
 
 // The texts of a tile side by side (three fifths for the label, two for the value) or, below

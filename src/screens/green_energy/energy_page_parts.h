@@ -1,18 +1,23 @@
 #pragma once
 
-// Page blocks of the wind and hydro calculators: pill tabs under the app bar, section titles,
-// result tiles, hint boxes and wrapping rows of chips.
+// Page blocks of the wind and hydro calculators: the page of tabs, pill tabs under the app bar,
+// section titles, result tiles, hint boxes and wrapping rows of chips.
 
 #include "ui/card.h"
+#include "ui/tool_screen.h"
+
+#include <QList>
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 class QLabel;
+class QStackedWidget;
 class QVBoxLayout;
 
 namespace ui {
+class AppBar;
 class NumberField;
 class TabBar;
 } // namespace ui
@@ -25,6 +30,40 @@ ui::TabBar *pillTabs(int count);
 QLabel *sectionTitle();
 // A scrolling tab page: returns the page and its column (16 px margins).
 QWidget *tabPage(QVBoxLayout **column);
+
+// A centred app bar without shadow over pill tabs and their pages, which change by tab or by
+// swipe. Every edit of a field made by numField() recomputes the page.
+class TabbedScreen : public ui::ToolScreen
+{
+    Q_OBJECT
+
+public:
+    ui::TabBar *tabBar() const { return m_tab; }
+
+protected:
+    TabbedScreen(QWidget *parent, int tabs);
+
+    virtual void refresh() = 0;
+
+    // A new tab page; returns its column.
+    QVBoxLayout *addTabPage();
+    // Section titles reading Inputs and Results.
+    QLabel *inputsTitle();
+    QLabel *resultsTitle();
+    // A field seeded with the initial text, the unit after it.
+    ui::NumberField *numField(const QString &initial, const QString &unit = {});
+    // Lays the page out and reads its texts.
+    void finishPage();
+    // The app bar's title, the tabs' texts and the section titles, in the current language.
+    void retranslateFrame(const QString &title, const QStringList &tabs);
+
+private:
+    ui::AppBar *m_appBar;
+    ui::TabBar *m_tab;
+    QStackedWidget *m_pages;
+    QList<QLabel *> m_inputTitles;
+    QList<QLabel *> m_resultTitles;
+};
 
 // A thinly bordered tile: the label in bold with an optional muted subtitle under it at the
 // start, the value at the end (under the label in a narrow tile), large and bold, wrapping.

@@ -6,16 +6,12 @@
 #include "screens/green_energy/energy_page_parts.h"
 #include "screens/green_energy/hydro_energy.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/app_bar.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
-#include "ui/swipe.h"
 #include "ui/switch.h"
-#include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using energy::fmt;
@@ -60,28 +56,12 @@ QString noteText(const AppLocalizations &l, const hydro::NoteItem &note)
 } // namespace
 
 HydroEnergyScreen::HydroEnergyScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
-    , m_tab(energy::pillTabs(3))
-    , m_pages(new QStackedWidget)
+    : energy::TabbedScreen(parent, 3)
 {
-    setUpAppBar(m_appBar);
-    m_appBar->setElevation(0);
-    connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
-    ui::swipeBetweenTabs(m_pages, m_tab);
     buildPowerTab();
     buildPipeTab();
     buildTurbineTab();
-    setPage({m_appBar, m_tab}, m_pages);
-    retranslate();
-}
-
-ui::NumberField *HydroEnergyScreen::numField(const QString &initial, const QString &unit)
-{
-    ui::NumberField *field = pv::numberField(initial);
-    field->setSuffix(unit);
-    connect(field, &ui::TextField::textChanged, this, &HydroEnergyScreen::refresh);
-    return field;
+    finishPage();
 }
 
 ui::Switch *HydroEnergyScreen::lpsSwitch()
@@ -95,10 +75,8 @@ ui::Switch *HydroEnergyScreen::lpsSwitch()
 void HydroEnergyScreen::buildPowerTab()
 {
     const hydro::PowerInputs defaults;
-    QVBoxLayout *column = nullptr;
-    m_pages->addWidget(energy::tabPage(&column));
-    m_inputTitles << energy::sectionTitle();
-    column->addWidget(m_inputTitles.last());
+    QVBoxLayout *column = addTabPage();
+    column->addWidget(inputsTitle());
     m_powerFlow = numField(defaults.flow);
     m_powerHead = numField(defaults.head, u"m"_qs);
     column->addLayout(ui::sideBySide(m_powerFlow, m_powerHead, 12));
@@ -107,8 +85,7 @@ void HydroEnergyScreen::buildPowerTab()
     m_powerEff = numField(defaults.efficiency, u"%"_qs);
     m_powerRho = numField(defaults.density, u"kg/m³"_qs);
     column->addLayout(ui::sideBySide(m_powerEff, m_powerRho, 12));
-    m_resultTitles << energy::sectionTitle();
-    column->addWidget(m_resultTitles.last());
+    column->addWidget(resultsTitle());
     for (energy::ResultTile **tile : {&m_flowTile, &m_powerTile, &m_paramsTile}) {
         *tile = new energy::ResultTile;
         column->addWidget(*tile);
@@ -121,8 +98,7 @@ void HydroEnergyScreen::buildPowerTab()
 void HydroEnergyScreen::buildPipeTab()
 {
     const hydro::PipeInputs defaults;
-    QVBoxLayout *column = nullptr;
-    m_pages->addWidget(energy::tabPage(&column));
+    QVBoxLayout *column = addTabPage();
     m_methodTitle = energy::sectionTitle();
     column->addWidget(m_methodTitle);
     const pv::SwitchRow method = pv::switchRow(true);
@@ -135,8 +111,7 @@ void HydroEnergyScreen::buildPipeTab()
     m_hazenNote = new energy::HintBox(energy::HintBox::Border::Thin);
     column->addWidget(m_hazenNote);
 
-    m_inputTitles << energy::sectionTitle();
-    column->addWidget(m_inputTitles.last());
+    column->addWidget(inputsTitle());
     m_pipeFlow = numField(defaults.flow);
     m_pipeLength = numField(defaults.length, u"m"_qs);
     column->addLayout(ui::sideBySide(m_pipeFlow, m_pipeLength, 12));
@@ -164,8 +139,7 @@ void HydroEnergyScreen::buildPipeTab()
     m_pipeC = numField(defaults.hazenC);
     column->addWidget(m_pipeC);
 
-    m_resultTitles << energy::sectionTitle();
-    column->addWidget(m_resultTitles.last());
+    column->addWidget(resultsTitle());
     for (energy::ResultTile **tile : {&m_velocityTile, &m_reynoldsTile, &m_hfTile, &m_hmTile, &m_totalTile, &m_dpTile}) {
         *tile = new energy::ResultTile;
         column->addWidget(*tile);
@@ -178,10 +152,8 @@ void HydroEnergyScreen::buildPipeTab()
 void HydroEnergyScreen::buildTurbineTab()
 {
     const hydro::TurbineInputs defaults;
-    QVBoxLayout *column = nullptr;
-    m_pages->addWidget(energy::tabPage(&column));
-    m_inputTitles << energy::sectionTitle();
-    column->addWidget(m_inputTitles.last());
+    QVBoxLayout *column = addTabPage();
+    column->addWidget(inputsTitle());
     m_turbineFlow = numField(defaults.flow);
     m_turbineHead = numField(defaults.head, u"m"_qs);
     column->addLayout(ui::sideBySide(m_turbineFlow, m_turbineHead, 12));
@@ -216,14 +188,7 @@ void HydroEnergyScreen::buildTurbineTab()
 void HydroEnergyScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_appBar->setTitle(l.hydro_title());
-    m_tab->setTabText(0, l.hydro_tab_power());
-    m_tab->setTabText(1, l.hydro_tab_pipe_loss());
-    m_tab->setTabText(2, l.hydro_tab_turbine());
-    for (QLabel *title : std::as_const(m_inputTitles))
-        title->setText(l.common_inputs());
-    for (QLabel *title : std::as_const(m_resultTitles))
-        title->setText(l.common_results());
+    retranslateFrame(l.hydro_title(), {l.hydro_tab_power(), l.hydro_tab_pipe_loss(), l.hydro_tab_turbine()});
     for (ui::Switch *toggle : std::as_const(m_lpsSwitches))
         toggle->setText(ui::escapeMnemonic(l.hydro_q_as_lps()));
     for (ui::NumberField *flow : {m_powerFlow, m_pipeFlow, m_turbineFlow})

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "ui/tool_screen.h"
+#include "screens/green_energy/energy_page_parts.h"
 
 #include <QList>
 
 class QLabel;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace ui {
-class AppBar;
 class NumberField;
 class Switch;
-class TabBar;
 } // namespace ui
 
 namespace energy {
@@ -24,7 +21,7 @@ class ResultTile;
 // Small hydro plants on three tabs: electrical power from flow and head, the head loss and
 // pressure drop of a pipe (Darcy–Weisbach or Hazen–Williams), and a first pick of the turbine
 // type. Every edit or switch recomputes all three tabs.
-class HydroEnergyScreen : public ui::ToolScreen
+class HydroEnergyScreen : public energy::TabbedScreen
 {
     Q_OBJECT
 
@@ -33,22 +30,15 @@ public:
 
     void retranslate() override;
 
-    ui::TabBar *tabBar() const { return m_tab; }
-
 private:
     void buildPowerTab();
     void buildPipeTab();
     void buildTurbineTab();
-    void refresh();
+    void refresh() override;
     void refreshPower();
     void refreshPipe();
     void refreshTurbine();
-    ui::NumberField *numField(const QString &initial, const QString &unit = {});
     ui::Switch *lpsSwitch();
-
-    ui::AppBar *m_appBar = nullptr;
-    ui::TabBar *m_tab = nullptr;
-    QStackedWidget *m_pages = nullptr;
 
     ui::NumberField *m_powerFlow = nullptr;
     ui::Switch *m_powerLps = nullptr;
@@ -71,8 +61,6 @@ private:
     ui::Switch *m_turbineLps = nullptr;
     ui::NumberField *m_turbineHead = nullptr;
 
-    QList<QLabel *> m_inputTitles;
-    QList<QLabel *> m_resultTitles;
     QList<ui::Switch *> m_lpsSwitches;
 
     energy::ResultTile *m_flowTile = nullptr;

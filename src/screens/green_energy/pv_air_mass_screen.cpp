@@ -6,12 +6,8 @@
 #include "screens/green_energy/pv_air_mass.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
-#include "ui/dialog.h"
 #include "ui/drop_down.h"
-#include "ui/icon.h"
-#include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
@@ -37,17 +33,10 @@ constexpr double kAltitudeMax = 9000;
 } // namespace
 
 PvAirMassScreen::PvAirMassScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : pv::CalculatorScreen(parent, &AppLocalizations::pv_am_title, &AppLocalizations::pv_am_infoTitle,
+                           &AppLocalizations::pv_am_infoBody)
 {
-    m_infoAction = m_appBar->addIconAction(ui::Icon::material(u"info_outline"), QString());
-    connect(m_infoAction, &QAbstractButton::clicked, this, &PvAirMassScreen::showInfo);
-    setUpAppBar(m_appBar);
-
-    auto *column = new QWidget;
-    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
+    ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
     m_mode = new ui::DropDown;
     m_mode->addItem(QString(), int(AngleMode::elevation));
@@ -61,16 +50,11 @@ PvAirMassScreen::PvAirMassScreen(QWidget *parent)
     in->addWidget(m_altitudeCtrl);
     m_tip = pv::label(12, 0, pv::greyText());
     in->addWidget(m_tip);
-    body->addWidget(inputs);
+    body()->addWidget(inputs);
 
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
-    body->addLayout(pv::widgetRow(m_calcButton, m_resetButton));
-    connect(m_calcButton, &QPushButton::clicked, this, &PvAirMassScreen::calc);
-    connect(m_resetButton, &QPushButton::clicked, this, &PvAirMassScreen::reset);
-    addCalculateAction(m_calcButton);
+    body()->addLayout(calculateResetRow());
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
+    ui::Card *results = resultsCard();
     QVBoxLayout *out = results->contentLayout();
     m_shown = new QWidget;
     auto *shown = new QVBoxLayout(m_shown);
@@ -89,17 +73,12 @@ PvAirMassScreen::PvAirMassScreen(QWidget *parent)
     out->addWidget(m_shown);
     m_noCalcLabel = pv::label(0, 0, pv::greyText());
     out->addWidget(m_noCalcLabel);
-    body->addWidget(results);
+    body()->addWidget(results);
 
-    const pv::ButtonPair reports = pv::reportActions(
-        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_am_shareSubject(); });
-    m_copyButton = reports.first;
-    m_shareButton = reports.second;
-    body->addLayout(reports.row);
-    body->addStretch(1);
+    body()->addLayout(reportActionsRow([this] { return reportText(); },
+                                       [] { return AppLocalizations::of().pv_am_shareSubject(); }));
 
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
-    retranslate();
+    finishPage();
 }
 
 PvAirMassScreen::AngleMode PvAirMassScreen::mode() const
@@ -110,10 +89,7 @@ PvAirMassScreen::AngleMode PvAirMassScreen::mode() const
 void PvAirMassScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_appBar->setTitle(l.pv_am_title());
-    m_infoAction->setToolTip(l.pv_am_infoTitle());
-    m_infoAction->setAccessibleName(l.pv_am_infoTitle());
-    m_inputsTitle->setText(l.pv_common_inputs());
+    retranslateFrame();
     m_mode->setLabel(l.pv_am_angleType());
     m_mode->setItemText(0, l.pv_am_modeElevation());
     m_mode->setItemText(1, l.pv_am_modeZenith());
@@ -123,11 +99,6 @@ void PvAirMassScreen::retranslate()
     m_altitudeCtrl->setLabel(l.pv_am_altitudeOptional());
     m_altitudeCtrl->setHint(l.pv_am_altitudeHint());
     m_tip->setText(l.pv_am_altitudeTip());
-    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
-    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
-    m_resultsTitle->setText(l.pv_common_results());
-    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
-    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
     m_angleCtrl->setErrorText(pv::rangeMessage(m_angleError));
     m_altitudeCtrl->setErrorText(pv::rangeMessage(m_altitudeError));
     refresh();
@@ -193,18 +164,6 @@ void PvAirMassScreen::refresh()
     m_amCorrectedRow->set(l.pv_am_amPressureCorrected(), pv::fixedOrDash(m_results.airMassCorrected, 4));
     m_amCorrectedRow->setVisible(m_results.airMassCorrected.has_value());
     m_noteLabel->setText(l.pv_am_resultNote());
-}
-
-void PvAirMassScreen::showInfo()
-{
-    const AppLocalizations &l = AppLocalizations::of();
-    auto *dialog = new ui::Dialog(this);
-    dialog->setHeadline(l.pv_am_infoTitle());
-    QLabel *text = pv::label();
-    text->setText(l.pv_am_infoBody());
-    dialog->contentLayout()->addWidget(text);
-    dialog->addAction(l.pv_common_ok(), 0, true);
-    dialog->openDialog();
 }
 
 QString PvAirMassScreen::reportText() const

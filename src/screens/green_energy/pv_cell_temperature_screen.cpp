@@ -6,7 +6,6 @@
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_cell_temperature.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
@@ -32,15 +31,9 @@ const QString kDefaults[] = {u"30"_qs, u"1000"_qs, u"45"_qs, u"1.0"_qs};
 } // namespace
 
 PvCellTemperatureScreen::PvCellTemperatureScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : pv::CalculatorScreen(parent, &AppLocalizations::pv_cell_temp_title)
 {
-    setUpAppBar(m_appBar);
-
-    auto *column = new QWidget;
-    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
+    ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
     using Filter = ui::NumberField::Filter;
     m_taCtrl = pv::filteredField(kDefaults[0], Filter::DecimalText);
@@ -57,15 +50,10 @@ PvCellTemperatureScreen::PvCellTemperatureScreen(QWidget *parent)
     connect(m_wind, &QAbstractButton::toggled, this, [this](bool on) { m_windCtrl->setEnabled(on); });
     m_hint = pv::label(12, 0, pv::greyText());
     in->addWidget(m_hint);
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
-    in->addLayout(pv::widgetRow(m_calcButton, m_resetButton, false));
-    connect(m_calcButton, &QPushButton::clicked, this, &PvCellTemperatureScreen::calc);
-    connect(m_resetButton, &QPushButton::clicked, this, &PvCellTemperatureScreen::reset);
-    addCalculateAction(m_calcButton);
-    body->addWidget(inputs);
+    in->addLayout(calculateResetRow(false));
+    body()->addWidget(inputs);
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
+    ui::Card *results = resultsCard();
     QVBoxLayout *out = results->contentLayout();
     m_result = new QWidget;
     auto *shown = new QVBoxLayout(m_result);
@@ -83,18 +71,13 @@ PvCellTemperatureScreen::PvCellTemperatureScreen(QWidget *parent)
     out->addWidget(m_result);
     m_noCalcLabel = pv::label(0, 0, pv::greyText());
     out->addWidget(m_noCalcLabel);
-    body->addWidget(results);
+    body()->addWidget(results);
 
-    const pv::ButtonPair reports = pv::reportActions(
-        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_cell_temp_shareSubject(); });
-    m_copyButton = reports.first;
-    m_shareButton = reports.second;
-    body->addLayout(reports.row);
-    body->addStretch(1);
+    body()->addLayout(reportActionsRow([this] { return reportText(); },
+                                       [] { return AppLocalizations::of().pv_cell_temp_shareSubject(); }));
 
     m_errors = QList<Message>(4, nullptr);
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
-    retranslate();
+    finishPage();
 }
 
 QList<ui::NumberField *> PvCellTemperatureScreen::fields() const
@@ -105,19 +88,13 @@ QList<ui::NumberField *> PvCellTemperatureScreen::fields() const
 void PvCellTemperatureScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_appBar->setTitle(l.pv_cell_temp_title());
-    m_inputsTitle->setText(l.pv_common_inputs());
+    retranslateFrame();
     m_taCtrl->setLabel(l.pv_cell_temp_taField());
     m_gCtrl->setLabel(l.pv_cell_temp_gField());
     m_noctCtrl->setLabel(l.pv_cell_temp_noctField());
     m_windCtrl->setLabel(l.pv_cell_temp_windField());
     m_windTitle->setText(l.pv_cell_temp_windSwitch());
     m_hint->setText(l.pv_cell_temp_hint());
-    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
-    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
-    m_resultsTitle->setText(l.pv_common_results());
-    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
-    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
     const QList<ui::NumberField *> fs = fields();
     for (int i = 0; i < fs.size(); ++i)
         fs[i]->setErrorText(m_errors[i] ? (l.*m_errors[i])() : QString());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/tool_screen.h"
+#include "screens/green_energy/pv_calculator_screen.h"
 
 #include <QList>
 
@@ -10,16 +10,14 @@ class QLabel;
 class QWidget;
 
 namespace ui {
-class AppBar;
 class NumberField;
 class Switch;
-class WrapButton;
 } // namespace ui
 
 class AppLocalizations;
 
 // Cell temperature by the NOCT model with an optional wind correction.
-class PvCellTemperatureScreen : public ui::ToolScreen
+class PvCellTemperatureScreen : public pv::CalculatorScreen
 {
     Q_OBJECT
 
@@ -36,14 +34,12 @@ public:
 private:
     using Message = QString (AppLocalizations::*)() const;
 
-    void calc();
-    void reset();
+    void calc() override;
+    void reset() override;
     void refresh();
     QString tcellLine() const;
     QList<ui::NumberField *> fields() const;
 
-    ui::AppBar *m_appBar = nullptr;
-    QLabel *m_inputsTitle = nullptr;
     ui::NumberField *m_taCtrl = nullptr;
     ui::NumberField *m_gCtrl = nullptr;
     ui::NumberField *m_noctCtrl = nullptr;
@@ -51,17 +47,12 @@ private:
     QLabel *m_windTitle = nullptr;
     ui::Switch *m_wind = nullptr;
     QLabel *m_hint = nullptr;
-    ui::WrapButton *m_calcButton = nullptr;
-    ui::WrapButton *m_resetButton = nullptr;
-    QLabel *m_resultsTitle = nullptr;
     QWidget *m_result = nullptr;
     QLabel *m_summaryLabel = nullptr;
     QLabel *m_tcellLabel = nullptr;
     QLabel *m_noteLabel = nullptr;
     QLabel *m_warningsLabel = nullptr;
     QLabel *m_noCalcLabel = nullptr;
-    ui::WrapButton *m_copyButton = nullptr;
-    ui::WrapButton *m_shareButton = nullptr;
     QList<Message> m_errors; // per field of fields(), nullptr for none
     std::optional<double> m_tcell;
     QString m_summary;

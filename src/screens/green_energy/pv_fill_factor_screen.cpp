@@ -5,7 +5,6 @@
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_fill_factor.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
@@ -48,15 +47,9 @@ QString bandText(pv_ff::Band band)
 } // namespace
 
 PvFillFactorScreen::PvFillFactorScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : pv::CalculatorScreen(parent, &AppLocalizations::pv_ff_title)
 {
-    setUpAppBar(m_appBar);
-
-    auto *column = new QWidget;
-    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
+    ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
     m_vocCtrl = field(kDefaults[0]);
     m_iscCtrl = field(kDefaults[1]);
@@ -64,28 +57,18 @@ PvFillFactorScreen::PvFillFactorScreen(QWidget *parent)
     m_impCtrl = field(kDefaults[3]);
     in->addLayout(pv::widgetRow(m_vocCtrl, m_iscCtrl));
     in->addLayout(pv::widgetRow(m_vmpCtrl, m_impCtrl));
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
-    in->addLayout(pv::widgetRow(m_calcButton, m_resetButton, false));
-    connect(m_calcButton, &QPushButton::clicked, this, &PvFillFactorScreen::calc);
-    connect(m_resetButton, &QPushButton::clicked, this, &PvFillFactorScreen::reset);
-    addCalculateAction(m_calcButton);
-    body->addWidget(inputs);
+    in->addLayout(calculateResetRow(false));
+    body()->addWidget(inputs);
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
+    ui::Card *results = resultsCard();
     m_block = pv::addResultTextBlock(results->contentLayout());
-    body->addWidget(results);
+    body()->addWidget(results);
 
-    const pv::ButtonPair reports = pv::reportActions(
-        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_ff_shareSubject(); });
-    m_copyButton = reports.first;
-    m_shareButton = reports.second;
-    body->addLayout(reports.row);
-    body->addStretch(1);
+    body()->addLayout(reportActionsRow([this] { return reportText(); },
+                                       [] { return AppLocalizations::of().pv_ff_shareSubject(); }));
 
     m_errors = QList<Message>(4, nullptr);
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
-    retranslate();
+    finishPage();
 }
 
 QList<ui::NumberField *> PvFillFactorScreen::fields() const
@@ -96,17 +79,11 @@ QList<ui::NumberField *> PvFillFactorScreen::fields() const
 void PvFillFactorScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_appBar->setTitle(l.pv_ff_title());
-    m_inputsTitle->setText(l.pv_common_inputs());
+    retranslateFrame();
     m_vocCtrl->setLabel(l.pv_ff_vocField());
     m_iscCtrl->setLabel(l.pv_ff_iscField());
     m_vmpCtrl->setLabel(l.pv_ff_vmpField());
     m_impCtrl->setLabel(l.pv_ff_impField());
-    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
-    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
-    m_resultsTitle->setText(l.pv_common_results());
-    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
-    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
     const QList<ui::NumberField *> fs = fields();
     for (int i = 0; i < fs.size(); ++i)
         fs[i]->setErrorText(m_errors[i] ? (l.*m_errors[i])() : QString());

@@ -1,22 +1,20 @@
 #pragma once
 
 #include "screens/green_energy/pv_calculator_parts.h"
-#include "ui/tool_screen.h"
+#include "screens/green_energy/pv_calculator_screen.h"
 
 #include <QList>
 
 class QLabel;
 
 namespace ui {
-class AppBar;
 class NumberField;
-class WrapButton;
 } // namespace ui
 
 class AppLocalizations;
 
 // Fill factor from Voc, Isc, Vmp and Imp, with its quality band and series-resistance hint.
-class PvFillFactorScreen : public ui::ToolScreen
+class PvFillFactorScreen : public pv::CalculatorScreen
 {
     Q_OBJECT
 
@@ -32,23 +30,16 @@ public:
 private:
     using Message = QString (AppLocalizations::*)() const;
 
-    void calc();
-    void reset();
+    void calc() override;
+    void reset() override;
     void refreshResults();
     QList<ui::NumberField *> fields() const;
 
-    ui::AppBar *m_appBar = nullptr;
-    QLabel *m_inputsTitle = nullptr;
     ui::NumberField *m_vocCtrl = nullptr;
     ui::NumberField *m_iscCtrl = nullptr;
     ui::NumberField *m_vmpCtrl = nullptr;
     ui::NumberField *m_impCtrl = nullptr;
-    ui::WrapButton *m_calcButton = nullptr;
-    ui::WrapButton *m_resetButton = nullptr;
-    QLabel *m_resultsTitle = nullptr;
     pv::ResultTextBlock m_block;
-    ui::WrapButton *m_copyButton = nullptr;
-    ui::WrapButton *m_shareButton = nullptr;
     QList<Message> m_errors; // per field, nullptr for none
     QString m_resultText;
     QString m_warningsText;

@@ -4,11 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_common.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
-#include "ui/dialog.h"
-#include "ui/icon.h"
-#include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
@@ -46,13 +42,9 @@ std::optional<double> read(const QString &text)
 } // namespace
 
 PvTiltedIrradianceScreen::PvTiltedIrradianceScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : pv::CalculatorScreen(parent, &AppLocalizations::pv_poa_title, &AppLocalizations::pv_poa_infoTitle,
+                           &AppLocalizations::pv_poa_infoBody)
 {
-    m_infoAction = m_appBar->addIconAction(ui::Icon::material(u"info_outline"), QString());
-    connect(m_infoAction, &QAbstractButton::clicked, this, &PvTiltedIrradianceScreen::showInfo);
-    setUpAppBar(m_appBar);
-
     const auto input = [this](Input &in, const Default &d) {
         in.field = numField(QString::fromUtf16(d.text));
         in.required = d.required;
@@ -67,10 +59,7 @@ PvTiltedIrradianceScreen::PvTiltedIrradianceScreen(QWidget *parent)
     input(m_daz, kDaz);
     input(m_albedo, kAlbedo);
 
-    auto *column = new QWidget;
-    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
+    ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
     in->addLayout(pv::widgetRow(m_dni.field, m_dhi.field));
     const pv::SwitchRow autoGhi = pv::switchRow(true);
@@ -85,16 +74,11 @@ PvTiltedIrradianceScreen::PvTiltedIrradianceScreen(QWidget *parent)
     in->addLayout(pv::widgetRow(m_daz.field, m_albedo.field));
     m_tip = pv::label(12, 0, pv::greyText());
     in->addWidget(m_tip);
-    body->addWidget(inputs);
+    body()->addWidget(inputs);
 
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
-    body->addLayout(pv::widgetRow(m_calcButton, m_resetButton));
-    connect(m_calcButton, &QPushButton::clicked, this, &PvTiltedIrradianceScreen::calc);
-    connect(m_resetButton, &QPushButton::clicked, this, &PvTiltedIrradianceScreen::reset);
-    addCalculateAction(m_calcButton);
+    body()->addLayout(calculateResetRow());
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
+    ui::Card *results = resultsCard();
     QVBoxLayout *out = results->contentLayout();
     m_shown = new QWidget;
     auto *shown = new QVBoxLayout(m_shown);
@@ -115,23 +99,18 @@ PvTiltedIrradianceScreen::PvTiltedIrradianceScreen(QWidget *parent)
     out->addWidget(m_shown);
     m_noCalc = pv::label(0, 0, pv::greyText());
     out->addWidget(m_noCalc);
-    body->addWidget(results);
+    body()->addWidget(results);
 
-    const pv::ButtonPair reports = pv::reportActions(
-        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_poa_shareSubject(); });
-    m_copyButton = reports.first;
-    m_shareButton = reports.second;
-    body->addLayout(reports.row);
+    body()->addLayout(reportActionsRow([this] { return reportText(); },
+                                       [] { return AppLocalizations::of().pv_poa_shareSubject(); }));
 
     ui::Card *report = pv::titledCard(&m_reportTitle, 10, 700);
     m_report = pv::label();
     m_report->setTextInteractionFlags(Qt::TextSelectableByMouse);
     report->contentLayout()->addWidget(m_report);
-    body->addWidget(report);
-    body->addStretch(1);
+    body()->addWidget(report);
 
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
-    retranslate();
+    finishPage();
 }
 
 ui::NumberField *PvTiltedIrradianceScreen::numField(const QString &initial)
@@ -142,10 +121,7 @@ ui::NumberField *PvTiltedIrradianceScreen::numField(const QString &initial)
 void PvTiltedIrradianceScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_appBar->setTitle(l.pv_poa_title());
-    m_infoAction->setToolTip(l.pv_poa_infoTitle());
-    m_infoAction->setAccessibleName(l.pv_poa_infoTitle());
-    m_inputsTitle->setText(l.pv_common_inputs());
+    retranslateFrame();
     m_dni.field->setLabel(l.pv_poa_dniLabel());
     m_dhi.field->setLabel(l.pv_poa_dhiLabel());
     m_ghi.field->setLabel(l.pv_poa_ghiLabel());
@@ -159,11 +135,6 @@ void PvTiltedIrradianceScreen::retranslate()
     m_autoGhiSubtitle->setText(l.pv_poa_autoGhiSubtitle());
     m_ghi.field->setVisible(!m_autoGhi->isChecked());
     m_tip->setText(l.pv_poa_tip());
-    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
-    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
-    m_resultsTitle->setText(l.pv_common_results());
-    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
-    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
     m_reportTitle->setText(l.pv_poa_reportTitle());
     refresh();
 }
@@ -246,18 +217,6 @@ void PvTiltedIrradianceScreen::reset()
     }
     m_results.reset();
     retranslate();
-}
-
-void PvTiltedIrradianceScreen::showInfo()
-{
-    const AppLocalizations &l = AppLocalizations::of();
-    auto *dialog = new ui::Dialog(this);
-    dialog->setHeadline(l.pv_poa_infoTitle());
-    QLabel *text = pv::label();
-    text->setText(l.pv_poa_infoBody());
-    dialog->contentLayout()->addWidget(text);
-    dialog->addAction(l.pv_common_ok(), 0, true);
-    dialog->openDialog();
 }
 
 QString PvTiltedIrradianceScreen::reportText() const

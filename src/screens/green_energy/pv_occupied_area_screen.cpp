@@ -67,9 +67,9 @@ PvOccupiedAreaScreen::PvOccupiedAreaScreen(QWidget *parent)
     body->addWidget(m_results.card);
 
     m_buttons = pv::reportButtons();
-    connect(m_buttons.copy, &QPushButton::clicked, this, &PvOccupiedAreaScreen::copy);
-    connect(m_buttons.share, &QPushButton::clicked, this, &PvOccupiedAreaScreen::share);
-    connect(m_buttons.pdf, &QPushButton::clicked, this, &PvOccupiedAreaScreen::printPdf);
+    pv::connectReportButtons(
+        this, m_buttons, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_common_copied(); },
+        [] { return AppLocalizations::of().pv_occupied_area_share_subject(); }, [this] { printPdf(); });
     body->addWidget(m_buttons.row);
     body->addStretch(1);
 
@@ -160,16 +160,6 @@ std::optional<pdf::Document> PvOccupiedAreaScreen::pdfDocument()
     if (!m_pdfFonts.ensure())
         return std::nullopt;
     return pv::paragraphReport(m_pdfFonts, AppLocalizations::of().pv_occupied_area_pdf_title(), reportText());
-}
-
-void PvOccupiedAreaScreen::copy()
-{
-    pv::copyReport(this, reportText(), [] { return AppLocalizations::of().pv_common_copied(); });
-}
-
-void PvOccupiedAreaScreen::share()
-{
-    pv::shareReport(reportText(), AppLocalizations::of().pv_occupied_area_share_subject());
 }
 
 void PvOccupiedAreaScreen::printPdf()

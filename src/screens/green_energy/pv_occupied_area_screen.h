@@ -37,8 +37,6 @@ public:
 private:
     void calc();
     void refreshResults();
-    void copy();
-    void share();
     void printPdf();
 
     ui::AppBar *m_appBar = nullptr;

@@ -5,12 +5,8 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_common.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
-#include "ui/dialog.h"
 #include "ui/drop_down.h"
-#include "ui/icon.h"
-#include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
@@ -66,17 +62,10 @@ QString monthsText(pv_tilt::Months months)
 } // namespace
 
 PvOptimalTiltScreen::PvOptimalTiltScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : pv::CalculatorScreen(parent, &AppLocalizations::pv_tilt_title, &AppLocalizations::pv_tilt_infoTitle,
+                           &AppLocalizations::pv_tilt_infoBody)
 {
-    m_infoAction = m_appBar->addIconAction(ui::Icon::material(u"info_outline"), QString());
-    connect(m_infoAction, &QAbstractButton::clicked, this, &PvOptimalTiltScreen::showInfo);
-    setUpAppBar(m_appBar);
-
-    auto *column = new QWidget;
-    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
+    ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
     m_latCtrl = pv::filteredField(kLatitude, ui::NumberField::Filter::DecimalMinus);
     in->addWidget(m_latCtrl);
@@ -94,16 +83,11 @@ PvOptimalTiltScreen::PvOptimalTiltScreen(QWidget *parent)
     in->addWidget(m_roofCtrl);
     m_tip = pv::label(12, 0, pv::greyText());
     in->addWidget(m_tip);
-    body->addWidget(inputs);
+    body()->addWidget(inputs);
 
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
-    body->addLayout(pv::widgetRow(m_calcButton, m_resetButton, false));
-    connect(m_calcButton, &QPushButton::clicked, this, &PvOptimalTiltScreen::calc);
-    connect(m_resetButton, &QPushButton::clicked, this, &PvOptimalTiltScreen::reset);
-    addCalculateAction(m_calcButton);
+    body()->addLayout(calculateResetRow(false));
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
+    ui::Card *results = resultsCard();
     QVBoxLayout *out = results->contentLayout();
     m_shown = new QWidget;
     auto *shown = new QVBoxLayout(m_shown);
@@ -131,17 +115,12 @@ PvOptimalTiltScreen::PvOptimalTiltScreen(QWidget *parent)
     out->addWidget(m_noCalc);
     m_azimuthNote = pv::label(12, 0, pv::greyText());
     out->addWidget(m_azimuthNote);
-    body->addWidget(results);
+    body()->addWidget(results);
 
-    const pv::ButtonPair reports = pv::reportActions(
-        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_tilt_shareSubject(); });
-    m_copyButton = reports.first;
-    m_shareButton = reports.second;
-    body->addLayout(reports.row);
-    body->addStretch(1);
+    body()->addLayout(reportActionsRow([this] { return reportText(); },
+                                       [] { return AppLocalizations::of().pv_tilt_shareSubject(); }));
 
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
-    retranslate();
+    finishPage();
 }
 
 SeasonMode PvOptimalTiltScreen::mode() const
@@ -198,10 +177,7 @@ QString PvOptimalTiltScreen::lossLine() const
 void PvOptimalTiltScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_appBar->setTitle(l.pv_tilt_title());
-    m_infoAction->setToolTip(l.pv_tilt_infoTitle());
-    m_infoAction->setAccessibleName(l.pv_tilt_infoTitle());
-    m_inputsTitle->setText(l.pv_common_inputs());
+    retranslateFrame();
     m_latCtrl->setLabel(l.pv_tilt_latDeg());
     m_latCtrl->setHint(l.pv_tilt_latHint());
     m_latCtrl->setErrorText(pv::rangeMessage(m_latError));
@@ -214,12 +190,7 @@ void PvOptimalTiltScreen::retranslate()
     m_roofCtrl->setErrorText(pv::rangeMessage(m_roofError));
     m_roofCtrl->setVisible(m_roofFixed->isChecked());
     m_tip->setText(l.pv_tilt_tip());
-    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
-    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
-    m_resultsTitle->setText(l.pv_common_results());
     m_azimuthNote->setText(l.pv_tilt_azimuthNote());
-    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
-    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
     refresh();
 }
 
@@ -293,18 +264,6 @@ void PvOptimalTiltScreen::reset()
     m_roofError = {};
     m_results = {};
     retranslate();
-}
-
-void PvOptimalTiltScreen::showInfo()
-{
-    const AppLocalizations &l = AppLocalizations::of();
-    auto *dialog = new ui::Dialog(this);
-    dialog->setHeadline(l.pv_tilt_infoTitle());
-    QLabel *text = pv::label();
-    text->setText(l.pv_tilt_infoBody());
-    dialog->contentLayout()->addWidget(text);
-    dialog->addAction(l.pv_common_ok(), 0, true);
-    dialog->openDialog();
 }
 
 QString PvOptimalTiltScreen::reportText() const

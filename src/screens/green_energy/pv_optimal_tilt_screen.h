@@ -1,20 +1,17 @@
 #pragma once
 
 #include "screens/green_energy/pv_calculator_parts.h"
+#include "screens/green_energy/pv_calculator_screen.h"
 #include "screens/green_energy/pv_optimal_tilt.h"
-#include "ui/tool_screen.h"
 
 #include <optional>
 
 class QLabel;
 
 namespace ui {
-class AppBar;
 class DropDown;
-class IconButton;
 class NumberField;
 class Switch;
-class WrapButton;
 } // namespace ui
 
 namespace pv {
@@ -23,7 +20,7 @@ class ResRow;
 
 // The tilt to give a fixed array at a latitude, for the whole year or one season, with the
 // direction to face, the months it applies to and a rough comparison with a fixed roof.
-class PvOptimalTiltScreen : public ui::ToolScreen
+class PvOptimalTiltScreen : public pv::CalculatorScreen
 {
     Q_OBJECT
 
@@ -49,28 +46,21 @@ public:
     QString reportText() const;
 
 private:
-    void calc();
-    void reset();
+    void calc() override;
+    void reset() override;
     void refresh();
-    void showInfo();
     pv_tilt::SeasonMode mode() const;
     QString roofCompareLine() const;
     QString lossLine() const;
     static QString seasonTitle(pv_tilt::SeasonMode mode);
     static QString noteByDiff(double absDiff);
 
-    ui::AppBar *m_appBar = nullptr;
-    ui::IconButton *m_infoAction = nullptr;
-    QLabel *m_inputsTitle = nullptr;
     ui::NumberField *m_latCtrl = nullptr;
     ui::DropDown *m_mode = nullptr;
     QLabel *m_roofFixedTitle = nullptr;
     ui::Switch *m_roofFixed = nullptr;
     ui::NumberField *m_roofCtrl = nullptr;
     QLabel *m_tip = nullptr;
-    ui::WrapButton *m_calcButton = nullptr;
-    ui::WrapButton *m_resetButton = nullptr;
-    QLabel *m_resultsTitle = nullptr;
     QWidget *m_shown = nullptr;
     pv::ResRow *m_selectedRow = nullptr;
     pv::ResRow *m_facingRow = nullptr;
@@ -86,8 +76,6 @@ private:
     QLabel *m_diffNote = nullptr;
     QLabel *m_azimuthNote = nullptr;
     QLabel *m_noCalc = nullptr;
-    ui::WrapButton *m_copyButton = nullptr;
-    ui::WrapButton *m_shareButton = nullptr;
     pv::RangeError m_latError;
     pv::RangeError m_roofError;
     Results m_results;

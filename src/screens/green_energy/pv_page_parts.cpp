@@ -580,22 +580,29 @@ QString reportTimestamp()
     return out;
 }
 
+QString datedReport(const QString &title, const QString &dateLabel, const QString &timestamp, const QString &body,
+                    const QString &warningsLabel, const QString &warningsText)
+{
+    QString t;
+    t += title + u'\n';
+    t += u"—\n"_qs;
+    t += dateLabel + u": "_qs + timestamp + u'\n';
+    t += u"—\n"_qs;
+    t += body + u'\n';
+    if (!warningsText.isEmpty()) {
+        t += u"—\n"_qs;
+        t += warningsLabel + u":\n"_qs;
+        t += warningsText + u'\n';
+    }
+    return t;
+}
+
 QString datedResultReport(const QString &title, const QString &resultText, const QString &notCalculated,
                           const QString &warningsText)
 {
     const AppLocalizations &l = AppLocalizations::of();
-    QString t;
-    t += title + u'\n';
-    t += u"—\n"_qs;
-    t += l.pv_common_date() + u": "_qs + reportTimestamp() + u'\n';
-    t += u"—\n"_qs;
-    t += (resultText.isEmpty() ? notCalculated : resultText) + u'\n';
-    if (!warningsText.isEmpty()) {
-        t += u"—\n"_qs;
-        t += l.pv_common_warnings() + u":\n"_qs;
-        t += warningsText + u'\n';
-    }
-    return t;
+    return datedReport(title, l.pv_common_date(), reportTimestamp(), resultText.isEmpty() ? notCalculated : resultText,
+                       l.pv_common_warnings(), warningsText);
 }
 
 } // namespace pv

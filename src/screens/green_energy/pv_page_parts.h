@@ -235,8 +235,12 @@ bool printParagraphReport(PdfFontPair &fonts, const QString &title, const std::f
 // The local time now: "yyyy-MM-dd HH:mm:ss.zzz", three digits of microseconds added when they
 // are not zero.
 QString reportTimestamp();
-// Title, rule, the date line, rule, the result text (or the not-calculated text) and a line
-// break, then a rule, the warnings heading and the warnings when there are warnings.
+// Title, rule, "dateLabel: timestamp", rule, the body and a line break, then a rule,
+// "warningsLabel:" and the warnings when there are warnings; every line ends with a line break.
+QString datedReport(const QString &title, const QString &dateLabel, const QString &timestamp, const QString &body,
+                    const QString &warningsLabel, const QString &warningsText);
+// That report dated now (reportTimestamp()) with the result text, or the not-calculated text
+// when there is none.
 QString datedResultReport(const QString &title, const QString &resultText, const QString &notCalculated,
                           const QString &warningsText);
 

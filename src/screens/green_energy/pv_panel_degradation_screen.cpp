@@ -4,7 +4,6 @@
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
 #include "screens/green_energy/pv_calculator_parts.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/data_table.h"
 #include "ui/drop_down.h"
@@ -41,15 +40,9 @@ std::optional<qint64> readYears(const QString &text)
 } // namespace
 
 PvPanelDegradationScreen::PvPanelDegradationScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : pv::CalculatorScreen(parent, &AppLocalizations::pv_deg_title)
 {
-    setUpAppBar(m_appBar);
-
-    auto *column = new QWidget;
-    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
+    ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
     m_p0Ctrl = pv::filteredField(kDefaults[fP0], ui::NumberField::Filter::DecimalText);
     m_degCtrl = pv::filteredField(kDefaults[fDeg], ui::NumberField::Filter::DecimalText);
@@ -63,15 +56,10 @@ PvPanelDegradationScreen::PvPanelDegradationScreen(QWidget *parent)
     connect(m_modelDrop, &ui::DropDown::currentIndexChanged, this,
             [this](int index) { m_model = index == 1 ? DegradationModel::linear : DegradationModel::compounded; });
     in->addWidget(m_modelDrop);
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
-    in->addLayout(pv::widgetRow(m_calcButton, m_resetButton, false));
-    connect(m_calcButton, &QPushButton::clicked, this, &PvPanelDegradationScreen::calc);
-    connect(m_resetButton, &QPushButton::clicked, this, &PvPanelDegradationScreen::reset);
-    addCalculateAction(m_calcButton);
-    body->addWidget(inputs);
+    in->addLayout(calculateResetRow(false));
+    body()->addWidget(inputs);
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
+    ui::Card *results = resultsCard();
     QVBoxLayout *out = results->contentLayout();
     m_resultsBlock = new QWidget;
     QVBoxLayout *block = ui::columnLayout(m_resultsBlock, 0, 8);
@@ -88,20 +76,16 @@ PvPanelDegradationScreen::PvPanelDegradationScreen(QWidget *parent)
     out->addWidget(m_resultsBlock);
     m_noCalc = pv::label(0, 0, pv::greyText());
     out->addWidget(m_noCalc);
-    body->addWidget(results);
+    body()->addWidget(results);
 
     m_buttons = pv::reportButtons();
-    connect(m_buttons.copy, &QPushButton::clicked, this,
-            [this] { pv::copyReport(this, reportText(), [] { return AppLocalizations::of().pv_common_copied(); }); });
-    connect(m_buttons.share, &QPushButton::clicked, this,
-            [this] { pv::shareReport(reportText(), AppLocalizations::of().pv_deg_shareSubject()); });
-    connect(m_buttons.pdf, &QPushButton::clicked, this, &PvPanelDegradationScreen::printPdf);
-    body->addWidget(m_buttons.row);
-    body->addStretch(1);
+    pv::connectReportButtons(
+        this, m_buttons, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_common_copied(); },
+        [] { return AppLocalizations::of().pv_deg_shareSubject(); }, [this] { printPdf(); });
+    body()->addWidget(m_buttons.row);
 
     m_errors = QList<Message>(3, nullptr);
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
-    retranslate();
+    finishPage();
 }
 
 QString PvPanelDegradationScreen::modelLabel(DegradationModel model) const
@@ -113,17 +97,13 @@ QString PvPanelDegradationScreen::modelLabel(DegradationModel model) const
 void PvPanelDegradationScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_appBar->setTitle(l.pv_deg_title());
-    m_inputsTitle->setText(l.pv_common_inputs());
+    retranslateFrame();
     m_p0Ctrl->setLabel(l.pv_deg_p0Field());
     m_degCtrl->setLabel(l.pv_deg_degField());
     m_yearsCtrl->setLabel(l.pv_deg_yearsField());
     m_modelDrop->setLabel(l.pv_deg_modelField());
     for (int i = 0; i < 2; ++i)
         m_modelDrop->setItemText(i, modelLabel(kModels[i]));
-    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
-    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
-    m_resultsTitle->setText(l.pv_common_results());
     m_buttons.setTexts(l.pv_common_copy(), l.pv_common_share(), l.pv_common_pdf());
     const QList<ui::NumberField *> fs = {m_p0Ctrl, m_degCtrl, m_yearsCtrl};
     for (int i = 0; i < fs.size(); ++i)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "screens/green_energy/pv_calculator_screen.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/pv_panel_degradation.h"
-#include "ui/tool_screen.h"
 
 #include <QList>
 
@@ -11,11 +11,9 @@
 class QLabel;
 
 namespace ui {
-class AppBar;
 class DataTable;
 class DropDown;
 class NumberField;
-class WrapButton;
 } // namespace ui
 
 namespace pdf {
@@ -25,7 +23,7 @@ class Document;
 class AppLocalizations;
 
 // A module's power year by year over its service life, with a text, share and PDF report.
-class PvPanelDegradationScreen : public ui::ToolScreen
+class PvPanelDegradationScreen : public pv::CalculatorScreen
 {
     Q_OBJECT
 
@@ -43,21 +41,16 @@ public:
 private:
     using Message = QString (AppLocalizations::*)() const;
 
-    void calc();
-    void reset();
+    void calc() override;
+    void reset() override;
     void refreshResults();
     QString modelLabel(pv_deg::DegradationModel model) const;
     void printPdf();
 
-    ui::AppBar *m_appBar = nullptr;
-    QLabel *m_inputsTitle = nullptr;
     ui::NumberField *m_p0Ctrl = nullptr;
     ui::NumberField *m_degCtrl = nullptr;
     ui::NumberField *m_yearsCtrl = nullptr;
     ui::DropDown *m_modelDrop = nullptr;
-    ui::WrapButton *m_calcButton = nullptr;
-    ui::WrapButton *m_resetButton = nullptr;
-    QLabel *m_resultsTitle = nullptr;
     QWidget *m_resultsBlock = nullptr;
     QLabel *m_pn = nullptr;
     QLabel *m_remaining = nullptr;

@@ -5,7 +5,6 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
@@ -32,15 +31,9 @@ const QString kUnitTexts[] = {u"mm"_qs, u"cm"_qs, u"m"_qs};
 } // namespace
 
 PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : pv::CalculatorScreen(parent, &AppLocalizations::pv_eff_title)
 {
-    setUpAppBar(m_appBar);
-
-    auto *column = new QWidget;
-    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
+    ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
     m_pmaxCtrl = pv::filteredField(u"550"_qs, Filter::Decimal);
     m_gCtrl = pv::filteredField(u"1000"_qs, Filter::Decimal);
@@ -74,16 +67,11 @@ PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
         retranslate();
     });
     connect(m_unit, &ui::DropDown::currentIndexChanged, this, &PvPanelEfficiencyScreen::retranslate);
-    body->addWidget(inputs);
+    body()->addWidget(inputs);
 
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
-    body->addLayout(pv::widgetRow(m_calcButton, m_resetButton, false));
-    connect(m_calcButton, &QPushButton::clicked, this, &PvPanelEfficiencyScreen::calc);
-    connect(m_resetButton, &QPushButton::clicked, this, &PvPanelEfficiencyScreen::reset);
-    addCalculateAction(m_calcButton);
+    body()->addLayout(calculateResetRow(false));
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
+    ui::Card *results = resultsCard();
     QVBoxLayout *out = results->contentLayout();
     for (int i = 0; i < 3; ++i) {
         auto *row = new pv::ResRow;
@@ -94,25 +82,20 @@ PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
     out->addWidget(m_noteLabel);
     m_noCalcLabel = pv::label(0, 0, pv::greyText());
     out->addWidget(m_noCalcLabel);
-    body->addWidget(results);
+    body()->addWidget(results);
 
-    const pv::ButtonPair reports = pv::reportActions(
-        this, [this] { return summaryText(); }, [] { return AppLocalizations::of().pv_eff_shareSubject(); });
-    m_copyButton = reports.first;
-    m_shareButton = reports.second;
     m_reportRow = new QWidget;
-    m_reportRow->setLayout(reports.row);
-    body->addWidget(m_reportRow);
+    m_reportRow->setLayout(reportActionsRow([this] { return summaryText(); },
+                                            [] { return AppLocalizations::of().pv_eff_shareSubject(); }));
+    body()->addWidget(m_reportRow);
 
     ui::Card *formula = pv::titledCard(&m_formulaTitle, 10, 700);
     m_formula = pv::label(0, 0, pv::blueGrey());
     formula->contentLayout()->addWidget(m_formula);
-    body->addWidget(formula);
-    body->addStretch(1);
+    body()->addWidget(formula);
 
     m_errors = QList<Message>(6, nullptr);
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
-    retranslate();
+    finishPage();
 }
 
 QList<ui::NumberField *> PvPanelEfficiencyScreen::fields() const
@@ -129,8 +112,7 @@ DimUnit PvPanelEfficiencyScreen::unit() const
 void PvPanelEfficiencyScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_appBar->setTitle(l.pv_eff_title());
-    m_inputsTitle->setText(l.pv_common_inputs());
+    retranslateFrame();
     m_pmaxCtrl->setLabel(l.pv_eff_pmaxField());
     m_gCtrl->setLabel(l.pv_eff_gField());
     m_countCtrl->setLabel(l.pv_eff_countField());
@@ -140,11 +122,6 @@ void PvPanelEfficiencyScreen::retranslate()
     m_widthCtrl->setLabel(l.pv_eff_widthField() + u" ("_qs + unitText + u')');
     m_heightCtrl->setLabel(l.pv_eff_heightField() + u" ("_qs + unitText + u')');
     m_unit->setLabel(l.pv_eff_dimUnitField());
-    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
-    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
-    m_resultsTitle->setText(l.pv_common_results());
-    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
-    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
     m_formulaTitle->setText(l.pv_common_formula());
     m_formula->setText(l.pv_eff_formulaBlock());
     const QList<ui::NumberField *> fs = fields();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/green_energy/pv_calculator_screen.h"
 #include "screens/green_energy/pv_panel_efficiency.h"
-#include "ui/tool_screen.h"
 
 #include <QList>
 
@@ -11,11 +11,9 @@ class QLabel;
 class QWidget;
 
 namespace ui {
-class AppBar;
 class DropDown;
 class NumberField;
 class Switch;
-class WrapButton;
 } // namespace ui
 
 namespace pv {
@@ -25,7 +23,7 @@ class ResRow;
 class AppLocalizations;
 
 // Module efficiency from power, irradiance and a typed or measured area.
-class PvPanelEfficiencyScreen : public ui::ToolScreen
+class PvPanelEfficiencyScreen : public pv::CalculatorScreen
 {
     Q_OBJECT
 
@@ -41,14 +39,12 @@ public:
 private:
     using Message = QString (AppLocalizations::*)() const;
 
-    void calc();
-    void reset();
+    void calc() override;
+    void reset() override;
     void refresh();
     pv_eff::DimUnit unit() const;
     QList<ui::NumberField *> fields() const;
 
-    ui::AppBar *m_appBar = nullptr;
-    QLabel *m_inputsTitle = nullptr;
     ui::NumberField *m_pmaxCtrl = nullptr;
     ui::NumberField *m_gCtrl = nullptr;
     ui::NumberField *m_countCtrl = nullptr;
@@ -59,15 +55,10 @@ private:
     ui::NumberField *m_widthCtrl = nullptr;
     ui::NumberField *m_heightCtrl = nullptr;
     ui::DropDown *m_unit = nullptr;
-    ui::WrapButton *m_calcButton = nullptr;
-    ui::WrapButton *m_resetButton = nullptr;
-    QLabel *m_resultsTitle = nullptr;
     QList<pv::ResRow *> m_rows;
     QLabel *m_noteLabel = nullptr;
     QLabel *m_noCalcLabel = nullptr;
     QWidget *m_reportRow = nullptr;
-    ui::WrapButton *m_copyButton = nullptr;
-    ui::WrapButton *m_shareButton = nullptr;
     QLabel *m_formulaTitle = nullptr;
     QLabel *m_formula = nullptr;
     QList<Message> m_errors; // per field of fields(), nullptr for none

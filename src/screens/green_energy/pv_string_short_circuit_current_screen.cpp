@@ -72,9 +72,9 @@ PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *pa
     body->addWidget(m_results.card);
 
     m_buttons = pv::reportButtons();
-    connect(m_buttons.copy, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::copy);
-    connect(m_buttons.share, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::share);
-    connect(m_buttons.pdf, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::printPdf);
+    pv::connectReportButtons(
+        this, m_buttons, [this] { return reportText(); }, [] { return AppLocalizations::of().copied(); },
+        [] { return AppLocalizations::of().pv_isc_share_subject(); }, [this] { printPdf(); });
     body->addWidget(m_buttons.row);
     body->addStretch(1);
 
@@ -173,19 +173,10 @@ void PvStringShortCircuitCurrentScreen::refreshResults()
 QString PvStringShortCircuitCurrentScreen::reportText() const
 {
     const AppLocalizations &l = AppLocalizations::of();
-    QString t;
-    t += l.pv_isc_report_title() + u'\n';
-    t += u"—\n"_qs;
-    t += l.pv_report_date() + u": "_qs + QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss.zzz"_qs)
-         + u'\n';
-    t += u"—\n"_qs;
-    t += (m_resultText.isEmpty() ? l.pv_report_not_calculated() : m_resultText) + u'\n';
-    if (!m_warningsText.isEmpty()) {
-        t += u"—\n"_qs;
-        t += l.pv_report_warnings() + u":\n"_qs;
-        t += m_warningsText + u'\n';
-    }
-    return t;
+    return pv::datedReport(l.pv_isc_report_title(), l.pv_report_date(),
+                           QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss.zzz"_qs),
+                           m_resultText.isEmpty() ? l.pv_report_not_calculated() : m_resultText, l.pv_report_warnings(),
+                           m_warningsText);
 }
 
 std::optional<pdf::Document> PvStringShortCircuitCurrentScreen::pdfDocument()
@@ -193,16 +184,6 @@ std::optional<pdf::Document> PvStringShortCircuitCurrentScreen::pdfDocument()
     if (!m_pdfFonts.ensure())
         return std::nullopt;
     return pv::paragraphReport(m_pdfFonts, AppLocalizations::of().pv_isc_pdf_title(), reportText());
-}
-
-void PvStringShortCircuitCurrentScreen::copy()
-{
-    pv::copyReport(this, reportText(), [] { return AppLocalizations::of().copied(); });
-}
-
-void PvStringShortCircuitCurrentScreen::share()
-{
-    pv::shareReport(reportText(), AppLocalizations::of().pv_isc_share_subject());
 }
 
 void PvStringShortCircuitCurrentScreen::printPdf()

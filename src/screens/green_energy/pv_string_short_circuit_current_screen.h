@@ -40,8 +40,6 @@ private:
     void calc();
     void refreshResults();
     QString sfLabel(pv_string_isc::SafetyFactorMode mode) const;
-    void copy();
-    void share();
     void printPdf();
 
     ui::AppBar *m_appBar = nullptr;

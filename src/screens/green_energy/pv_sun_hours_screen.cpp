@@ -5,7 +5,6 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
@@ -39,15 +38,9 @@ std::function<QString()> message(QString (L::*key)() const, const QString &tail 
 } // namespace
 
 PvSunHoursScreen::PvSunHoursScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : pv::CalculatorScreen(parent, &AppLocalizations::pv_sunhours_title)
 {
-    setUpAppBar(m_appBar);
-
-    auto *column = new QWidget;
-    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
+    ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
     m_mode = new ui::SegmentedButton;
     m_mode->addSegment(QString(), true);
@@ -72,15 +65,10 @@ PvSunHoursScreen::PvSunHoursScreen(QWidget *parent)
     m_systemRow = new QWidget;
     m_systemRow->setLayout(pv::widgetRow(m_pdcCtrl, m_prCtrl));
     in->addWidget(m_systemRow);
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
-    in->addLayout(pv::widgetRow(m_calcButton, m_resetButton, false));
-    connect(m_calcButton, &QPushButton::clicked, this, &PvSunHoursScreen::calc);
-    connect(m_resetButton, &QPushButton::clicked, this, &PvSunHoursScreen::reset);
-    addCalculateAction(m_calcButton);
-    body->addWidget(inputs);
+    in->addLayout(calculateResetRow(false));
+    body()->addWidget(inputs);
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
+    ui::Card *results = resultsCard();
     QVBoxLayout *out = results->contentLayout();
     m_tiles = new QWidget;
     auto *tiles = new QVBoxLayout(m_tiles);
@@ -95,18 +83,13 @@ PvSunHoursScreen::PvSunHoursScreen(QWidget *parent)
     out->addWidget(m_tiles);
     m_noCalcLabel = pv::label(0, 0, pv::greyText());
     out->addWidget(m_noCalcLabel);
-    body->addWidget(results);
+    body()->addWidget(results);
 
-    const pv::ButtonPair reports = pv::reportActions(
-        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_sunhours_shareSubject(); });
-    m_copyButton = reports.first;
-    m_shareButton = reports.second;
-    body->addLayout(reports.row);
-    body->addStretch(1);
+    body()->addLayout(reportActionsRow([this] { return reportText(); },
+                                       [] { return AppLocalizations::of().pv_sunhours_shareSubject(); }));
 
     m_errors = QList<std::function<QString()>>(5);
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
-    retranslate();
+    finishPage();
 }
 
 PvSunHoursScreen::Tile PvSunHoursScreen::tile(const QString &icon)
@@ -146,8 +129,7 @@ bool PvSunHoursScreen::annualMode() const
 void PvSunHoursScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_appBar->setTitle(l.pv_sunhours_title());
-    m_inputsTitle->setText(l.pv_common_inputs());
+    retranslateFrame();
     m_mode->setSegmentLabel(0, l.pv_sunhours_modeAnnual());
     m_mode->setSegmentLabel(1, l.pv_sunhours_modeDaily());
     m_annualCtrl->setLabel(l.pv_sunhours_annualIrrField());
@@ -161,11 +143,6 @@ void PvSunHoursScreen::retranslate()
     m_pdcCtrl->setLabel(l.pv_sunhours_pdcField());
     m_pdcCtrl->setSuffix(u"kWp"_qs);
     m_prCtrl->setLabel(l.pv_sunhours_prField());
-    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
-    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
-    m_resultsTitle->setText(l.pv_common_results());
-    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
-    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
     refresh();
 }
 

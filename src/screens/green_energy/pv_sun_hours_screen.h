@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/green_energy/pv_calculator_screen.h"
 #include "screens/green_energy/pv_sun_hours.h"
-#include "ui/tool_screen.h"
 
 #include <QList>
 
@@ -12,15 +12,13 @@ class QLabel;
 class QWidget;
 
 namespace ui {
-class AppBar;
 class NumberField;
 class SegmentedButton;
 class Switch;
-class WrapButton;
 } // namespace ui
 
 // Peak sun hours from annual irradiation or daily PSH, with the annual energy of a system.
-class PvSunHoursScreen : public ui::ToolScreen
+class PvSunHoursScreen : public pv::CalculatorScreen
 {
     Q_OBJECT
 
@@ -40,14 +38,12 @@ private:
         QLabel *value = nullptr;
     };
     Tile tile(const QString &icon);
-    void calc();
-    void reset();
+    void calc() override;
+    void reset() override;
     void refresh();
     bool annualMode() const;
     QList<ui::NumberField *> fields() const;
 
-    ui::AppBar *m_appBar = nullptr;
-    QLabel *m_inputsTitle = nullptr;
     ui::SegmentedButton *m_mode = nullptr;
     ui::NumberField *m_annualCtrl = nullptr;
     ui::NumberField *m_dailyCtrl = nullptr;
@@ -58,15 +54,10 @@ private:
     QWidget *m_systemRow = nullptr;
     ui::NumberField *m_pdcCtrl = nullptr;
     ui::NumberField *m_prCtrl = nullptr;
-    ui::WrapButton *m_calcButton = nullptr;
-    ui::WrapButton *m_resetButton = nullptr;
-    QLabel *m_resultsTitle = nullptr;
     QWidget *m_tiles = nullptr;
     QList<Tile> m_tileList;
     QLabel *m_noteLabel = nullptr;
     QLabel *m_noCalcLabel = nullptr;
-    ui::WrapButton *m_copyButton = nullptr;
-    ui::WrapButton *m_shareButton = nullptr;
     // Per field of fields(): the message under it, composed in the current language; empty for none.
     QList<std::function<QString()>> m_errors;
     std::optional<pv_psh::Result> m_result;

@@ -5,7 +5,6 @@
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/pv_temperature_effect.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/form_grid.h"
 #include "ui/page_parts.h"
@@ -57,15 +56,9 @@ QString warningText(pv_temp::Warning w)
 } // namespace
 
 PvTemperatureEffectScreen::PvTemperatureEffectScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : pv::CalculatorScreen(parent, &AppLocalizations::pv_temp_effect_title)
 {
-    setUpAppBar(m_appBar);
-
-    auto *column = new QWidget;
-    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10, 700);
+    ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
     QList<ui::NumberField *> made;
     for (const QString &text : kDefaults)
@@ -92,28 +85,18 @@ PvTemperatureEffectScreen::PvTemperatureEffectScreen(QWidget *parent)
     in->addWidget(coefficients);
     m_hint = pv::label(12, 0, pv::greyText());
     in->addWidget(m_hint);
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
-    in->addLayout(pv::widgetRow(m_calcButton, m_resetButton, false));
-    connect(m_calcButton, &QPushButton::clicked, this, &PvTemperatureEffectScreen::calc);
-    connect(m_resetButton, &QPushButton::clicked, this, &PvTemperatureEffectScreen::reset);
-    addCalculateAction(m_calcButton);
-    body->addWidget(inputs);
+    in->addLayout(calculateResetRow(false));
+    body()->addWidget(inputs);
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle, 10, 700);
+    ui::Card *results = resultsCard();
     m_block = pv::addResultTextBlock(results->contentLayout());
-    body->addWidget(results);
+    body()->addWidget(results);
 
-    const pv::ButtonPair reports = pv::reportActions(
-        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_temp_effect_shareSubject(); });
-    m_copyButton = reports.first;
-    m_shareButton = reports.second;
-    body->addLayout(reports.row);
-    body->addStretch(1);
+    body()->addLayout(reportActionsRow([this] { return reportText(); },
+                                       [] { return AppLocalizations::of().pv_temp_effect_shareSubject(); }));
 
     m_errors = QList<Message>(9, nullptr);
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
-    retranslate();
+    finishPage();
 }
 
 QList<ui::NumberField *> PvTemperatureEffectScreen::fields() const
@@ -124,8 +107,7 @@ QList<ui::NumberField *> PvTemperatureEffectScreen::fields() const
 void PvTemperatureEffectScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_appBar->setTitle(l.pv_temp_effect_title());
-    m_inputsTitle->setText(l.pv_common_inputs());
+    retranslateFrame();
     m_tcellCtrl->setLabel(l.pv_temp_effect_tcellField());
     m_pmaxCtrl->setLabel(l.pv_temp_effect_pmaxField());
     m_vocCtrl->setLabel(l.pv_temp_effect_vocField());
@@ -137,11 +119,6 @@ void PvTemperatureEffectScreen::retranslate()
     m_betaCtrl->setLabel(l.pv_temp_effect_betaField());
     m_alphaCtrl->setLabel(l.pv_temp_effect_alphaField());
     m_hint->setText(l.pv_temp_effect_hint());
-    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
-    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
-    m_resultsTitle->setText(l.pv_common_results());
-    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
-    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
     const QList<ui::NumberField *> fs = fields();
     for (int i = 0; i < fs.size(); ++i)
         fs[i]->setErrorText(m_errors[i] ? (l.*m_errors[i])() : QString());

@@ -1,22 +1,20 @@
 #pragma once
 
 #include "screens/green_energy/pv_calculator_parts.h"
-#include "ui/tool_screen.h"
+#include "screens/green_energy/pv_calculator_screen.h"
 
 #include <QList>
 
 class QLabel;
 
 namespace ui {
-class AppBar;
 class NumberField;
-class WrapButton;
 } // namespace ui
 
 class AppLocalizations;
 
 // A module's datasheet values at another cell temperature.
-class PvTemperatureEffectScreen : public ui::ToolScreen
+class PvTemperatureEffectScreen : public pv::CalculatorScreen
 {
     Q_OBJECT
 
@@ -32,13 +30,11 @@ public:
 private:
     using Message = QString (AppLocalizations::*)() const;
 
-    void calc();
-    void reset();
+    void calc() override;
+    void reset() override;
     void refreshResults();
     QList<ui::NumberField *> fields() const;
 
-    ui::AppBar *m_appBar = nullptr;
-    QLabel *m_inputsTitle = nullptr;
     ui::NumberField *m_tcellCtrl = nullptr;
     ui::NumberField *m_pmaxCtrl = nullptr;
     ui::NumberField *m_vocCtrl = nullptr;
@@ -50,12 +46,7 @@ private:
     ui::NumberField *m_betaCtrl = nullptr;
     ui::NumberField *m_alphaCtrl = nullptr;
     QLabel *m_hint = nullptr;
-    ui::WrapButton *m_calcButton = nullptr;
-    ui::WrapButton *m_resetButton = nullptr;
-    QLabel *m_resultsTitle = nullptr;
     pv::ResultTextBlock m_block;
-    ui::WrapButton *m_copyButton = nullptr;
-    ui::WrapButton *m_shareButton = nullptr;
     QList<Message> m_errors; // per field, nullptr for none
     QString m_resultText;
     QString m_warningsText;

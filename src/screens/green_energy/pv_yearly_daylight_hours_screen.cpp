@@ -5,7 +5,6 @@
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/pv_yearly_daylight_hours.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
@@ -28,31 +27,20 @@ const QString kDoyDefault = u"172"_qs;
 } // namespace
 
 PvYearlyDaylightHoursScreen::PvYearlyDaylightHoursScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : pv::CalculatorScreen(parent, &AppLocalizations::pv_daylight_title)
 {
-    setUpAppBar(m_appBar);
-
-    auto *column = new QWidget;
-    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle, 10);
+    ui::Card *inputs = inputsCard(900);
     QVBoxLayout *in = inputs->contentLayout();
     m_latCtrl = pv::filteredField(kLatDefault, ui::NumberField::Filter::DecimalText);
     m_doyCtrl = pv::filteredField(kDoyDefault, ui::NumberField::Filter::DecimalText);
     in->addWidget(m_latCtrl);
     in->addWidget(m_doyCtrl);
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
-    in->addLayout(pv::widgetRow(m_calcButton, m_resetButton, false));
-    connect(m_calcButton, &QPushButton::clicked, this, &PvYearlyDaylightHoursScreen::calc);
-    connect(m_resetButton, &QPushButton::clicked, this, &PvYearlyDaylightHoursScreen::reset);
-    addCalculateAction(m_calcButton);
-    body->addWidget(inputs);
+    in->addLayout(calculateResetRow(false));
+    body()->addWidget(inputs);
 
     m_resultsBlock = new QWidget;
     QVBoxLayout *block = ui::columnLayout(m_resultsBlock, 0, 12);
-    ui::Card *results = pv::titledCard(&m_resultsTitle, 10);
+    ui::Card *results = resultsCard(900);
     QVBoxLayout *out = results->contentLayout();
     m_result = new ui::WrapLabel;
     m_warning = new ui::WrapLabel;
@@ -63,34 +51,23 @@ PvYearlyDaylightHoursScreen::PvYearlyDaylightHoursScreen(QWidget *parent)
     out->addWidget(m_result);
     out->addWidget(m_warning);
     block->addWidget(results);
-    const pv::ButtonPair reports = pv::reportActions(
-        this, [this] { return reportText(); }, [] { return AppLocalizations::of().pv_daylight_shareSubject(); });
-    m_copyButton = reports.first;
-    m_shareButton = reports.second;
-    block->addLayout(reports.row);
-    body->addWidget(m_resultsBlock);
-    body->addStretch(1);
+    block->addLayout(reportActionsRow([this] { return reportText(); },
+                                      [] { return AppLocalizations::of().pv_daylight_shareSubject(); }));
+    body()->addWidget(m_resultsBlock);
 
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
-    retranslate();
+    finishPage();
 }
 
 void PvYearlyDaylightHoursScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_appBar->setTitle(l.pv_daylight_title());
-    m_inputsTitle->setText(l.pv_common_inputs());
+    retranslateFrame();
     m_latCtrl->setLabel(l.pv_daylight_latField());
     m_latCtrl->setHint(l.pv_daylight_latHint());
     m_doyCtrl->setLabel(l.pv_daylight_doyField());
     m_doyCtrl->setHint(l.pv_daylight_doyHint());
     m_latCtrl->setErrorText(m_latError ? (l.*m_latError)() : QString());
     m_doyCtrl->setErrorText(m_doyError ? (l.*m_doyError)() : QString());
-    m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculate()));
-    m_resetButton->setText(ui::escapeMnemonic(l.pv_common_reset()));
-    m_resultsTitle->setText(l.pv_common_results());
-    m_copyButton->setText(ui::escapeMnemonic(l.pv_common_copy()));
-    m_shareButton->setText(ui::escapeMnemonic(l.pv_common_share()));
     refreshResults();
 }
 

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "ui/tool_screen.h"
+#include "screens/green_energy/pv_calculator_screen.h"
 
 class QLabel;
 
 namespace ui {
-class AppBar;
 class NumberField;
-class WrapButton;
 } // namespace ui
 
 class AppLocalizations;
 
 // Day length and declination of one day at a latitude, with the daylight hours of a year.
-class PvYearlyDaylightHoursScreen : public ui::ToolScreen
+class PvYearlyDaylightHoursScreen : public pv::CalculatorScreen
 {
     Q_OBJECT
 
@@ -29,22 +27,15 @@ public:
 private:
     using Message = QString (AppLocalizations::*)() const;
 
-    void calc();
-    void reset();
+    void calc() override;
+    void reset() override;
     void refreshResults();
 
-    ui::AppBar *m_appBar = nullptr;
-    QLabel *m_inputsTitle = nullptr;
     ui::NumberField *m_latCtrl = nullptr;
     ui::NumberField *m_doyCtrl = nullptr;
-    ui::WrapButton *m_calcButton = nullptr;
-    ui::WrapButton *m_resetButton = nullptr;
     QWidget *m_resultsBlock = nullptr;
-    QLabel *m_resultsTitle = nullptr;
     QLabel *m_result = nullptr;
     QLabel *m_warning = nullptr;
-    ui::WrapButton *m_copyButton = nullptr;
-    ui::WrapButton *m_shareButton = nullptr;
     Message m_latError = nullptr;
     Message m_doyError = nullptr;
     QString m_resultText;

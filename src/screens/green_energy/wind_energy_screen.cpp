@@ -5,51 +5,30 @@
 #include "screens/green_energy/energy_page_parts.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/wind_energy.h"
-#include "ui/app_bar.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
-#include "ui/swipe.h"
 #include "ui/switch.h"
-#include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using energy::fmt;
 
 WindEnergyScreen::WindEnergyScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
-    , m_tab(energy::pillTabs(3))
-    , m_pages(new QStackedWidget)
+    : energy::TabbedScreen(parent, 3)
 {
-    setUpAppBar(m_appBar);
-    m_appBar->setElevation(0);
-    connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
-    ui::swipeBetweenTabs(m_pages, m_tab);
     buildPowerTab();
     buildAnnualTab();
     buildOffgridTab();
-    setPage({m_appBar, m_tab}, m_pages);
-    retranslate();
-}
-
-ui::NumberField *WindEnergyScreen::numField(const QString &initial)
-{
-    ui::NumberField *field = pv::numberField(initial);
-    connect(field, &ui::TextField::textChanged, this, &WindEnergyScreen::refresh);
-    return field;
+    finishPage();
 }
 
 void WindEnergyScreen::buildPowerTab()
 {
     const wind::PowerInputs defaults;
-    QVBoxLayout *column = nullptr;
-    m_pages->addWidget(energy::tabPage(&column));
-    m_inputTitles << energy::sectionTitle();
-    column->addWidget(m_inputTitles.last());
+    QVBoxLayout *column = addTabPage();
+    column->addWidget(inputsTitle());
     m_diameterCtrl = numField(defaults.diameter);
     m_vCtrl = numField(defaults.speed);
     column->addLayout(ui::sideBySide(m_diameterCtrl, m_vCtrl, 12));
@@ -63,8 +42,7 @@ void WindEnergyScreen::buildPowerTab()
     m_rhoCtrl = numField(defaults.rho);
     m_rhoCtrl->setSuffix(u"kg/m³"_qs);
     column->addWidget(m_rhoCtrl);
-    m_resultTitles << energy::sectionTitle();
-    column->addWidget(m_resultTitles.last());
+    column->addWidget(resultsTitle());
     for (energy::ResultTile **tile : {&m_area, &m_pWind, &m_pMech, &m_pElec}) {
         *tile = new energy::ResultTile;
         column->addWidget(*tile);
@@ -79,17 +57,14 @@ void WindEnergyScreen::buildPowerTab()
 void WindEnergyScreen::buildAnnualTab()
 {
     const wind::AnnualInputs defaults;
-    QVBoxLayout *column = nullptr;
-    m_pages->addWidget(energy::tabPage(&column));
-    m_inputTitles << energy::sectionTitle();
-    column->addWidget(m_inputTitles.last());
+    QVBoxLayout *column = addTabPage();
+    column->addWidget(inputsTitle());
     m_ratedKwCtrl = numField(defaults.ratedKw);
     m_ratedKwCtrl->setSuffix(u"kW"_qs);
     m_cfCtrl = numField(defaults.cfPct);
     m_cfCtrl->setSuffix(u"%"_qs);
     column->addLayout(ui::sideBySide(m_ratedKwCtrl, m_cfCtrl, 12));
-    m_resultTitles << energy::sectionTitle();
-    column->addWidget(m_resultTitles.last());
+    column->addWidget(resultsTitle());
     m_avgPower = new energy::ResultTile;
     m_annualEnergy = new energy::ResultTile;
     m_cfNote = new energy::HintBox;
@@ -102,8 +77,7 @@ void WindEnergyScreen::buildAnnualTab()
 void WindEnergyScreen::buildOffgridTab()
 {
     const wind::OffgridInputs defaults;
-    QVBoxLayout *column = nullptr;
-    m_pages->addWidget(energy::tabPage(&column));
+    QVBoxLayout *column = addTabPage();
     m_offgridTitle = energy::sectionTitle();
     column->addWidget(m_offgridTitle);
     m_dailyKwhCtrl = numField(defaults.dailyKwh);
@@ -122,8 +96,7 @@ void WindEnergyScreen::buildOffgridTab()
     m_assumedCfCtrl = numField(defaults.assumedCf);
     m_assumedCfCtrl->setSuffix(u"%"_qs);
     column->addWidget(m_assumedCfCtrl);
-    m_resultTitles << energy::sectionTitle();
-    column->addWidget(m_resultTitles.last());
+    column->addWidget(resultsTitle());
     for (energy::ResultTile **tile : {&m_battery, &m_capacity, &m_suggested}) {
         *tile = new energy::ResultTile;
         column->addWidget(*tile);
@@ -136,14 +109,7 @@ void WindEnergyScreen::buildOffgridTab()
 void WindEnergyScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_appBar->setTitle(l.wind_title());
-    m_tab->setTabText(0, l.wind_tab_power());
-    m_tab->setTabText(1, l.wind_tab_annual());
-    m_tab->setTabText(2, l.wind_tab_offgrid());
-    for (QLabel *title : std::as_const(m_inputTitles))
-        title->setText(l.common_inputs());
-    for (QLabel *title : std::as_const(m_resultTitles))
-        title->setText(l.common_results());
+    retranslateFrame(l.wind_title(), {l.wind_tab_power(), l.wind_tab_annual(), l.wind_tab_offgrid()});
     m_offgridTitle->setText(l.wind_offgrid_section());
 
     m_diameterCtrl->setLabel(l.wind_rotor_diameter());

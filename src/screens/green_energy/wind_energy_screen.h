@@ -1,17 +1,14 @@
 #pragma once
 
-#include "ui/tool_screen.h"
+#include "screens/green_energy/energy_page_parts.h"
 
 #include <QList>
 
 class QLabel;
-class QStackedWidget;
 
 namespace ui {
-class AppBar;
 class NumberField;
 class Switch;
-class TabBar;
 } // namespace ui
 
 namespace energy {
@@ -22,7 +19,7 @@ class ResultTile;
 // Small wind turbines on three tabs: the power in the wind and what the rotor captures, the
 // yearly energy from a rated power and a capacity factor, and an off-grid battery bank with a
 // suggested turbine rating. Every edit recomputes all three tabs.
-class WindEnergyScreen : public ui::ToolScreen
+class WindEnergyScreen : public energy::TabbedScreen
 {
     Q_OBJECT
 
@@ -31,18 +28,11 @@ public:
 
     void retranslate() override;
 
-    ui::TabBar *tabBar() const { return m_tab; }
-
 private:
     void buildPowerTab();
     void buildAnnualTab();
     void buildOffgridTab();
-    void refresh();
-    ui::NumberField *numField(const QString &initial);
-
-    ui::AppBar *m_appBar = nullptr;
-    ui::TabBar *m_tab = nullptr;
-    QStackedWidget *m_pages = nullptr;
+    void refresh() override;
 
     ui::NumberField *m_diameterCtrl = nullptr;
     ui::NumberField *m_vCtrl = nullptr;
@@ -60,8 +50,6 @@ private:
     ui::NumberField *m_windShareCtrl = nullptr;
     ui::NumberField *m_assumedCfCtrl = nullptr;
 
-    QList<QLabel *> m_inputTitles;
-    QList<QLabel *> m_resultTitles;
     QLabel *m_offgridTitle = nullptr;
 
     energy::ResultTile *m_area = nullptr;
