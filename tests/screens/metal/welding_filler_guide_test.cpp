@@ -13,11 +13,14 @@
 #include "ui/text_field.h"
 #include "screens/metal/welding_repo.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QTest>
+
+#include <functional>
 
 using welding::WeldProcess;
 using welding::WeldingRepo;
@@ -120,6 +123,16 @@ protected:
     std::unique_ptr<WeldingFillerGuideScreen> m_screen;
 };
 
+// Loads run off the main thread: waits for their end rather than a fixed time.
+bool waitUntil(const std::function<bool()> &done, int ms = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        testing_ui::settle(10);
+    return done();
+}
+
 } // namespace
 
 TEST_F(WeldingGuideTest, RealDatabaseLoads)
@@ -152,7 +165,7 @@ TEST_F(WeldingGuideTest, LanguageChangeDuringLoadReloadsInTheNewLanguage)
     m_screen->show();
     EXPECT_TRUE(m_screen->isLoading());
     switchLanguage(u"de"_qs);
-    testing_ui::settle(300);
+    EXPECT_TRUE(waitUntil([&] { return !m_screen->isLoading() && m_screen->loadedLanguage() == u"de"_qs; }));
     EXPECT_FALSE(m_screen->isLoading());
     EXPECT_EQ(m_screen->loadedLanguage(), u"de"_qs);
     EXPECT_EQ(assets.lastPath, u"assets/welding/welding_db_de.json"_qs);
@@ -169,7 +182,7 @@ TEST_F(WeldingGuideTest, LanguageChangeDuringLoadReloadsInTheNewLanguage)
     m_screen = std::make_unique<WeldingFillerGuideScreen>();
     m_screen->show();
     switchLanguage(u"fr"_qs);
-    testing_ui::settle(300);
+    EXPECT_TRUE(waitUntil([&] { return !m_screen->isLoading() && m_screen->loadedLanguage() == u"fr"_qs; }));
     EXPECT_EQ(m_screen->loadedLanguage(), u"fr"_qs);
     ASSERT_TRUE(m_screen->database());
     EXPECT_FALSE(m_screen->loadError());
@@ -179,6 +192,7 @@ TEST_F(WeldingGuideTest, LanguageChangeDuringLoadReloadsInTheNewLanguage)
     const int reads = assets.reads;
     m_screen = std::make_unique<WeldingFillerGuideScreen>();
     m_screen->show();
+    EXPECT_TRUE(waitUntil([&] { return !m_screen->isLoading(); }));
     testing_ui::settle(300);
     EXPECT_TRUE(m_screen->loadError());
     EXPECT_EQ(assets.reads, reads + 1);
