@@ -1470,9 +1470,10 @@ QString WeldingFillerGuideScreen::dutyLines() const
         return l.weld_enter_values();
     const double work = *x / 100.0 * 10.0;
     const double rest = 10.0 - work;
+    const QString minutes = u' ' + l.pv_unit_min();
     return l.weld_estimated_duty() + u": "_qs + core::toFixed(*x, 0) + u"%\n"_qs + l.weld_in_10min() + u": "_qs
-           + l.weld_work() + u" "_qs + core::toFixed(work, 1) + u" dk / "_qs + l.weld_rest() + u" "_qs
-           + core::toFixed(rest, 1) + u" dk"_qs;
+           + l.weld_work() + u" "_qs + core::toFixed(work, 1) + minutes + u" / "_qs + l.weld_rest() + u" "_qs
+           + core::toFixed(rest, 1) + minutes;
 }
 
 QString WeldingFillerGuideScreen::smawRangeLine() const

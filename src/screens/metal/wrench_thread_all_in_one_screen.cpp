@@ -449,7 +449,7 @@ void WrenchThreadAllInOneScreen::retranslate()
     m_pitchSuggest->tile()->setTitle(l10n.wrench_msg_19());
     m_unSuggest->tile()->setTitle(l10n.wrench_msg_20());
     m_saeRef->tile()->setTitle(l10n.wrench_msg_21() + u" (¼\" → 3\")"_qs);
-    m_oversizeRef->tile()->setTitle(l10n.wrench_msg_22() + u" (3-1/8\" → 6\", 1/8\" adım)"_qs);
+    m_oversizeRef->tile()->setTitle(l10n.wrench_msg_22() + u" ("_qs + l10n.wrench_oversize_range() + u')');
     m_afRef->tile()->setTitle(l10n.wrench_msg_23());
     m_pitchRef->tile()->setTitle(l10n.wrench_msg_24());
     m_unRef->tile()->setTitle(l10n.wrench_msg_25());

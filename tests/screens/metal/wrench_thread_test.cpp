@@ -341,7 +341,10 @@ TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
     EXPECT_TRUE(sectionShown(u"NPT (tapered, 60°)"_qs));
     EXPECT_TRUE(rowTitles(u"NPT (tapered, 60°)"_qs).isEmpty());
 
+    EXPECT_TRUE(sectionTitled(u"Oversize SAE (3-1/8\" → 6\", 1/8\" steps)"_qs));
+
     switchLanguage(u"de"_qs);
     EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");
     EXPECT_TRUE(sectionTitled(AppLocalizations::of().wrench_msg_25()));
+    EXPECT_TRUE(sectionTitled(u"SAE Übergröße (3-1/8\" → 6\", in 1/8\"-Schritten)"_qs));
 }
