@@ -36,6 +36,21 @@ int labelHeight(const QWidget *cell, int width)
     return label->heightForWidth(width - m.left() - m.right());
 }
 
+// The label's own height for its lines at the cell's width, whatever minimum it was given.
+int naturalLabelHeight(const QWidget *cell, int width)
+{
+    const QLabel *label = labelOf(cell);
+    if (!label)
+        return 0;
+    const QMargins m = cell->layout() ? cell->layout()->contentsMargins() : QMargins();
+    const QMargins own = label->contentsMargins();
+    const int inner = width - m.left() - m.right() - own.left() - own.right() - 2 * label->margin();
+    const QRect bounds(0, 0, qMax(1, inner), 1 << 20);
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    return label->fontMetrics().boundingRect(bounds, flags, label->text()).height() + own.top() + own.bottom()
+        + 2 * label->margin();
+}
+
 } // namespace
 
 FormGrid::FormGrid(int twoColumnsFrom, int threeColumnsFrom, QWidget *parent)
@@ -214,6 +229,28 @@ void FormGrid::resizeEvent(QResizeEvent *event)
 {
     relayout();
     QWidget::resizeEvent(event);
+}
+
+void FieldRowLayout::setGeometry(const QRect &rect)
+{
+    QHBoxLayout::setGeometry(rect);
+    QList<QWidget *> fields;
+    int tallest = 0;
+    for (int i = 0; i < count(); ++i) {
+        QWidget *w = itemAt(i)->widget();
+        if (w && !w->isHidden() && labelOf(w)) {
+            fields << w;
+            tallest = qMax(tallest, naturalLabelHeight(w, w->width()));
+        }
+    }
+    // A changed minimum asks for a new layout, which then finds the same heights.
+    for (QWidget *w : fields) {
+        QLabel *label = labelOf(w);
+        label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignBottom);
+        const int wanted = fields.size() > 1 ? tallest : 0;
+        if (label->minimumHeight() != wanted)
+            label->setMinimumHeight(wanted);
+    }
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHBoxLayout>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -59,6 +60,17 @@ private:
     int m_three;
     int m_hSpacing = 12;
     int m_vSpacing = 12;
+};
+
+// Fields side by side in a box row: where the labels above them (text fields, drop-downs) take
+// different numbers of lines, each label takes the height of the row's tallest, so that the
+// fields line up below them. Other widgets of the row are laid out as in any box row.
+class FieldRowLayout : public QHBoxLayout
+{
+public:
+    using QHBoxLayout::QHBoxLayout;
+
+    void setGeometry(const QRect &rect) override;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/page_parts.h"
 
+#include "ui/form_grid.h"
 #include "ui/theme/theme.h"
 #include "ui/style.h"
 
@@ -197,7 +198,7 @@ void addFootNote(QVBoxLayout *column, QLabel *note, int gap)
 
 QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing)
 {
-    auto *row = new QHBoxLayout;
+    auto *row = new FieldRowLayout;
     row->setSpacing(spacing);
     row->addWidget(a, 1, Qt::AlignTop);
     row->addWidget(b, 1, Qt::AlignTop);

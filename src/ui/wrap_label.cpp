@@ -1,5 +1,6 @@
 #include "ui/wrap_label.h"
 
+#include "core/bidi_text.h"
 #include "ui/theme/theme.h"
 
 #include <QPainter>
@@ -41,7 +42,7 @@ int WrapLabel::layoutText(QTextLayout &layout, int width, QString *elided) const
     layout.setFont(font());
     QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(layoutDirection());
+    option.setTextDirection(paragraphDirection());
     layout.setTextOption(option);
     qreal y = 0;
     int lines = 0;
@@ -62,6 +63,13 @@ int WrapLabel::layoutText(QTextLayout &layout, int width, QString *elided) const
     }
     layout.endLayout();
     return int(std::ceil(y));
+}
+
+Qt::LayoutDirection WrapLabel::paragraphDirection() const
+{
+    // A text without right-to-left letters ("1.4003 (3CR12)") keeps its own order on any page.
+    return layoutDirection() == Qt::RightToLeft && core::hasRightToLeftLetters(text()) ? Qt::RightToLeft
+                                                                                       : Qt::LeftToRight;
 }
 
 QSize WrapLabel::minimumSizeHint() const
@@ -97,7 +105,9 @@ void WrapLabel::paintEvent(QPaintEvent *)
     const QTextLine line = layout.lineAt(last);
     const QRect lineBox(box.left(), box.top() + int(line.y()), box.width(), int(std::ceil(line.height())));
     p.setFont(font());
-    p.drawText(lineBox, int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine, elided);
+    const int direction = paragraphDirection() == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    p.drawText(lineBox, int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine | direction,
+               elided);
 }
 
 } // namespace ui

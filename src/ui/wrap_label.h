@@ -33,6 +33,8 @@ private:
     // Lays the text out in the width, at most the maximum of lines; returns its height. When
     // text is left over, elided holds the last line as drawn, with its ellipsis.
     int layoutText(QTextLayout &layout, int width, QString *elided = nullptr) const;
+    // Right to left on a right-to-left page where the text holds right-to-left letters.
+    Qt::LayoutDirection paragraphDirection() const;
 
     int m_maxLines = 0;
 };

@@ -3,6 +3,8 @@
 #include "ui/switch.h"
 #include "ui/text_field.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -118,4 +120,33 @@ TEST(FormGrid, SwitchCellTakesTheHeightOfItsWidth)
     ASSERT_GT(sw->minimumSizeHint().height(), sw->heightForWidth(360));
     EXPECT_EQ(sw->height(), sw->heightForWidth(sw->width()));
     EXPECT_EQ(page.grid->cells().last()->y(), sw->height() + 12);
+}
+
+TEST(FieldRowLayout, FieldsLineUpBelowLabelsOfDifferentLengths)
+{
+    QWidget root;
+    auto *outer = new QVBoxLayout(&root);
+    auto *shortLabel = new ui::TextField(u"Tare"_qs);
+    auto *longLabel = new ui::TextField(u"Local gravitational acceleration at the site of the test (m/s²)"_qs);
+    auto *unit = new QLabel(u"kg"_qs);
+    auto *row = new ui::FieldRowLayout;
+    row->addWidget(shortLabel, 1, Qt::AlignTop);
+    row->addWidget(longLabel, 1, Qt::AlignTop);
+    row->addWidget(unit, 0, Qt::AlignTop);
+    outer->addLayout(row);
+    outer->addStretch();
+    root.resize(320, 400);
+    root.show();
+    testing_ui::settle();
+    ASSERT_GT(longLabel->labelWidget()->height(), 2 * shortLabel->labelWidget()->fontMetrics().height() - 2);
+    const auto editTop = [](ui::TextField *f) { return f->edit()->mapTo(f->window(), QPoint()).y(); };
+    EXPECT_EQ(editTop(shortLabel), editTop(longLabel));
+    // The shorter label stands right above its field.
+    EXPECT_TRUE(shortLabel->labelWidget()->alignment() & Qt::AlignBottom);
+
+    // Once both fit on one line again, the labels give the room back.
+    root.resize(1400, 400);
+    testing_ui::settle();
+    EXPECT_EQ(editTop(shortLabel), editTop(longLabel));
+    EXPECT_LT(shortLabel->labelWidget()->height(), 2 * shortLabel->labelWidget()->fontMetrics().height());
 }

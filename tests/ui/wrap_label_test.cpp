@@ -32,3 +32,41 @@ TEST(WrapLabel, RightToLeftKeepsLatinRunsInTheirOrder)
     // A left-to-right page shows the text as it stands.
     EXPECT_EQ(theme::pageText(Qt::LeftToRight, text), text);
 }
+
+TEST(WrapLabel, LatinOnlyTextKeepsItsOwnOrderOnARightToLeftPage)
+{
+    // "1.4003 (3CR12)" has no right-to-left letters: laid out as on a left-to-right page, only
+    // at the page's side.
+    const QString text = u"1.4003 (3CR12)"_qs;
+    ui::WrapLabel label;
+    label.setLayoutDirection(Qt::RightToLeft);
+    label.setText(text);
+    label.resize(240, label.heightForWidth(240));
+    QImage rtl(label.size(), QImage::Format_ARGB32);
+    rtl.fill(Qt::white);
+    label.render(&rtl);
+    ui::WrapLabel plain;
+    plain.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    plain.setText(text);
+    plain.resize(label.size());
+    QImage ltr(plain.size(), QImage::Format_ARGB32);
+    ltr.fill(Qt::white);
+    plain.render(&ltr);
+    EXPECT_EQ(rtl, ltr);
+
+    // Cut to one line with an ellipsis, it keeps that order too.
+    label.setText(text + u" EN:X2CrNi12 ASTM:A240 S41003 UNS:S41003"_qs);
+    plain.setText(label.text());
+    label.setMaximumLines(1);
+    plain.setMaximumLines(1);
+    label.resize(120, label.heightForWidth(120));
+    plain.resize(label.size());
+    ASSERT_TRUE(label.isElided());
+    QImage cutRtl(label.size(), QImage::Format_ARGB32);
+    cutRtl.fill(Qt::white);
+    label.render(&cutRtl);
+    QImage cutLtr(plain.size(), QImage::Format_ARGB32);
+    cutLtr.fill(Qt::white);
+    plain.render(&cutLtr);
+    EXPECT_EQ(cutRtl, cutLtr);
+}

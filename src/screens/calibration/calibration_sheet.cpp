@@ -2,6 +2,7 @@
 
 #include "screens/calibration/calibration_numbers.h"
 #include "ui/card.h"
+#include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/text_field.h"
@@ -68,7 +69,7 @@ ui::Card *card(int padding)
 
 QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, int spacing, Qt::Alignment alignment)
 {
-    auto *row = new QHBoxLayout;
+    auto *row = new ui::FieldRowLayout;
     row->setSpacing(spacing);
     for (const auto &[w, width] : fields) {
         if (width > 0) {
