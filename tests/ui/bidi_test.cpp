@@ -1,11 +1,18 @@
 // Right-to-left pages: Latin technical terms inside Arabic text keep their own order, and every
 // line of a mixed text stands at the page's side.
+#include "support/ui_driver.h"
+#include "ui/drop_down.h"
 #include "ui/page_parts.h"
 #include "ui/report_view.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QLabel>
+#include <QStyleOptionComboBox>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -74,6 +81,8 @@ TEST(PageText, IsolatesLatinRunsOnlyInRightToLeftText)
         {u"القطر (P1-P2) [m³/h]"_qs, u"القطر ("_qs + iso + u"P1-P2"_qs + pop + u") ["_qs + iso + u"m³/h"_qs + pop + u"]"_qs},
         {u"النتيجة: 25.0 °C"_qs, u"النتيجة: "_qs + iso + u"25.0 °C"_qs + pop},
         {u"درجة -5 °C"_qs, u"درجة "_qs + iso + u"-5 °C"_qs + pop},
+        {u"المستوى (%H, m)"_qs, u"المستوى ("_qs + iso + u"%H, m"_qs + pop + u")"_qs},
+        {u"الفئة (±%FS)"_qs, u"الفئة ("_qs + iso + u"±%FS"_qs + pop + u")"_qs},
         // Brackets that open and close inside a formula belong to it.
         {u"القاعدة: P = B + S، S = (H + clearance) / tan(altitude)."_qs,
          u"القاعدة: "_qs + iso + u"P = B + S، S = (H + clearance) / tan(altitude)"_qs + pop + u"."_qs},
@@ -104,6 +113,7 @@ TEST(PageText, LatinTermsReadAsWrittenInArabic)
         {u"القاعدة: P = B + S، S = (H + clearance) / tan(altitude)."_qs, u"S = (H + clearance) / tan(altitude)"_qs},
         {u"الإزاحة الفعلية (0-based Offset): 4"_qs, u"0-based Offset"_qs},
         {u"درجة الحرارة: 25.0 °C"_qs, u"25.0 °C"_qs},
+        {u"المستوى (%H, m)"_qs, u"%H, m"_qs},
     };
     for (const Case &c : cases) {
         const Laid laid(c.text);
@@ -242,3 +252,50 @@ TEST(PageText, ReportViewLinesFollowThePage)
 }
 
 } // namespace
+
+// A drop-down's choice without Arabic letters on a right-to-left page keeps its own order
+// ("4-20 mA", not "mA 4-20"): the narrow "1" stands before the wide letters, at the left.
+TEST(PageText, DropDownChoiceWithoutArabicKeepsItsOrder)
+{
+    // As the application is in Arabic.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QWidget page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    page.resize(360, 120);
+    auto *layout = new QVBoxLayout(&page);
+    auto *drop = new ui::DropDown;
+    drop->addItem(u"1 WWWWWW"_qs);
+    layout->addWidget(drop);
+    page.show();
+    testing_ui::settle();
+    QStyleOptionComboBox opt;
+    opt.initFrom(drop->combo());
+    const QRect field = drop->combo()->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                               QStyle::SC_ComboBoxEditField, drop->combo());
+    QImage shot(drop->combo()->size(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(0, 0, drop->combo()->grab());
+    }
+    const QRgb background = shot.pixel(field.center().x(), field.top() + 1);
+    // The columns of the field that hold ink, and the widest gap between two of them.
+    std::vector<int> ink;
+    for (int x = field.left(); x <= field.right(); ++x)
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            if (qGray(shot.pixel(x, y)) < qGray(background) - 60) {
+                ink.push_back(x);
+                break;
+            }
+    ASSERT_GT(ink.size(), 10u);
+    int gapAt = ink.front(), gap = 0;
+    for (std::size_t i = 1; i < ink.size(); ++i)
+        if (ink[i] - ink[i - 1] > gap) {
+            gap = ink[i] - ink[i - 1];
+            gapAt = ink[i - 1];
+        }
+    // The space after "1" lies in the left part of the text, and the text stands at the right.
+    EXPECT_LT(gapAt - ink.front(), (ink.back() - ink.front()) / 4);
+    EXPECT_GT(ink.back(), field.center().x());
+}

@@ -491,13 +491,16 @@ public:
             const Qt::LayoutDirection page = widget->layoutDirection();
             if (const auto *label = qobject_cast<const QLabel *>(widget))
                 flags = labelTextFlags(page, label->alignment(), flags, text);
-            else if (page == Qt::RightToLeft && hasRightToLeftLetters(text)) {
+            else if (const bool rtl = hasRightToLeftLetters(text);
+                     page == Qt::RightToLeft && (rtl || !(flags & (Qt::TextForceLeftToRight | Qt::TextForceRightToLeft)))) {
                 // The caller aligned the text for the painter's direction (a button's label
-                // beside its icon): it keeps that side when its paragraph is made right-to-left.
+                // beside its icon, a drop-down's choice): it keeps that side when its paragraph
+                // takes the text's own direction, right-to-left with Arabic letters, else
+                // left-to-right ("4-20 mA" would read "mA 4-20").
                 const int side = int(QStyle::visualAlignment(painter->layoutDirection(),
                                                              Qt::Alignment(flags & Qt::AlignHorizontal_Mask)));
-                flags = (flags & ~int(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight)) | side | Qt::AlignAbsolute
-                        | Qt::TextForceRightToLeft;
+                flags = (flags & ~int(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight | Qt::TextForceRightToLeft))
+                        | side | Qt::AlignAbsolute | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
             }
             shown = pageText(page, wrappedLabelText(painter->font(), rect, flags, text));
             if (!(flags & Qt::TextWordWrap) && !text.contains(u'\n')) {
