@@ -108,10 +108,17 @@ QString isolateLatinRuns(const QString &text)
                 break;
             }
         }
-        while (end < n && text[end].direction() == QChar::DirET)
+        while (end < n && (text[end].direction() == QChar::DirET
+                            || (text[end] == u'+' && text[end - 1].direction() == QChar::DirEN)))
             ++end;
         out += QChar(isolate);
-        out += QStringView(text).mid(i, end - i);
+        // A line break inside a range ("2000–6000") would split the run and scramble it.
+        for (qsizetype k = i; k < end; ++k) {
+            out += text[k];
+            if ((text[k] == u'\u2013' || text[k] == u'\u2014') && k > i && k + 1 < end
+                && text[k - 1].isDigit() && text[k + 1].isDigit())
+                out += QChar(0x2060);
+        }
         out += QChar(popIsolate);
         i = end;
     }

@@ -83,6 +83,8 @@ TEST(PageText, IsolatesLatinRunsOnlyInRightToLeftText)
         {u"درجة -5 °C"_qs, u"درجة "_qs + iso + u"-5 °C"_qs + pop},
         {u"المستوى (%H, m)"_qs, u"المستوى ("_qs + iso + u"%H, m"_qs + pop + u")"_qs},
         {u"الفئة (±%FS)"_qs, u"الفئة ("_qs + iso + u"±%FS"_qs + pop + u")"_qs},
+        // A range stays on one line, with the "+" written after it.
+        {u"عالية (2000–6000+ دورة)"_qs, u"عالية ("_qs + iso + u"2000–\u20606000+"_qs + pop + u" دورة)"_qs},
         // Brackets that open and close inside a formula belong to it.
         {u"القاعدة: P = B + S، S = (H + clearance) / tan(altitude)."_qs,
          u"القاعدة: "_qs + iso + u"P = B + S، S = (H + clearance) / tan(altitude)"_qs + pop + u"."_qs},
@@ -114,6 +116,7 @@ TEST(PageText, LatinTermsReadAsWrittenInArabic)
         {u"الإزاحة الفعلية (0-based Offset): 4"_qs, u"0-based Offset"_qs},
         {u"درجة الحرارة: 25.0 °C"_qs, u"25.0 °C"_qs},
         {u"المستوى (%H, m)"_qs, u"%H, m"_qs},
+        {u"عالية (2000–6000+ دورة)"_qs, u"6000+"_qs},
     };
     for (const Case &c : cases) {
         const Laid laid(c.text);
