@@ -302,3 +302,33 @@ TEST(PageText, DropDownChoiceWithoutArabicKeepsItsOrder)
     EXPECT_LT(gapAt - ink.front(), (ink.back() - ink.front()) / 4);
     EXPECT_GT(ink.back(), field.center().x());
 }
+
+// A selectable value without Arabic letters, aligned to the trailing side, stands at the left
+// of a right-to-left page like its Arabic neighbours, not at the right.
+TEST(PageText, TrailingValueWithoutArabicStandsAtThePageSide)
+{
+    QWidget page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    page.resize(360, 200);
+    auto *layout = new QVBoxLayout(&page);
+    QList<QLabel *> values;
+    for (const QString &text : {u"3.20 V"_qs, u"ليثيوم (LFP)"_qs}) {
+        QLabel *value = ui::resultLabel();
+        value->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+        value->setText(text);
+        layout->addWidget(value);
+        values << value;
+    }
+    page.show();
+    page.grab();
+    for (QLabel *value : values) {
+        const auto *document = value->findChild<QTextDocument *>();
+        ASSERT_NE(document, nullptr);
+        const QTextLine line = document->begin().layout()->lineAt(0);
+        // The drawn text begins at the left edge.
+        qreal left = line.cursorToX(0);
+        for (int k = 0; k <= value->text().size(); ++k)
+            left = qMin(left, line.cursorToX(k));
+        EXPECT_LT(left, 10.0) << qPrintable(value->text());
+    }
+}

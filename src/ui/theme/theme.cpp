@@ -602,8 +602,14 @@ private:
         const bool rightToLeft = label->layoutDirection() == Qt::RightToLeft && hasRightToLeftLetters(text);
         QTextOption option = document->defaultTextOption();
         const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto;
-        if (option.textDirection() != direction) {
+        // A text in its own direction stands at the page's side all the same ("3.20 V" of a
+        // trailing value at the left of a right-to-left page).
+        const Qt::Alignment alignment = rightToLeft
+            ? label->alignment()
+            : QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (option.textDirection() != direction || option.alignment() != alignment) {
             option.setTextDirection(direction);
+            option.setAlignment(alignment);
             document->setDefaultTextOption(option);
         }
         const QString shown = pageText(label->layoutDirection(), unbrokenUnits(text));
