@@ -771,9 +771,13 @@ QString pageText(Qt::LayoutDirection page, const QString &text)
 
 int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags, const QString &text)
 {
-    if (page != Qt::RightToLeft || (flags & Qt::TextForceRightToLeft) || !hasRightToLeftLetters(text))
+    if (page != Qt::RightToLeft || (flags & Qt::TextForceRightToLeft))
         return flags;
     const int horizontal = int(QStyle::visualAlignment(Qt::RightToLeft, alignment) & Qt::AlignHorizontal_Mask);
+    // A text without right-to-left letters keeps its own direction but stands at the page's
+    // side like its Arabic neighbours ("3.20 V" of a trailing value at the left).
+    if (!hasRightToLeftLetters(text))
+        return (flags & ~int(Qt::AlignHorizontal_Mask)) | horizontal | Qt::AlignAbsolute | Qt::TextForceLeftToRight;
     return (flags & ~int(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight)) | horizontal | Qt::TextForceRightToLeft;
 }
 
