@@ -34,6 +34,12 @@ bool isRunJoiner(QChar c)
     }
 }
 
+// Mathematical signs written straight before the term they belong to.
+bool isTermPrefix(QChar c)
+{
+    return QStringView(u"√∛∜≈~≤≥<>∓").contains(c);
+}
+
 bool isRightToLeftLetter(QChar c)
 {
     const QChar::Direction d = c.direction();
@@ -78,10 +84,10 @@ QString isolateLatinRuns(const QString &text)
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
-        // A sign directly before a digit belongs to the number ("-5"), and symbols such as "%"
-        // or "±" directly before a letter or digit to its term ("%H", "±%FS").
+        // A sign directly before a digit belongs to the number ("-5"), and symbols such as "%",
+        // "±" or "√" directly before a letter or digit to its term ("%H", "±%FS", "√3").
         qsizetype term = i;
-        while (term < n && text[term].direction() == QChar::DirET)
+        while (term < n && (text[term].direction() == QChar::DirET || isTermPrefix(text[term])))
             ++term;
         const bool signedNumber = i + 1 < n && (i == 0 || !isLatinRunChar(text[i - 1]))
                                   && (((text[i] == u'-' || text[i] == u'+' || text[i] == u'\u2212')

@@ -117,6 +117,7 @@ TEST(PageText, LatinTermsReadAsWrittenInArabic)
         {u"درجة الحرارة: 25.0 °C"_qs, u"25.0 °C"_qs},
         {u"المستوى (%H, m)"_qs, u"%H, m"_qs},
         {u"عالية (2000–6000+ دورة)"_qs, u"6000+"_qs},
+        {u"AC: المعامل √3·U"_qs, u"√3·U"_qs},
     };
     for (const Case &c : cases) {
         const Laid laid(c.text);
