@@ -1,6 +1,7 @@
 // Right-to-left pages: Latin technical terms inside Arabic text keep their own order, and every
 // line of a mixed text stands at the page's side.
 #include "support/ui_driver.h"
+#include "ui/chip.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
 #include "ui/report_view.h"
@@ -332,4 +333,42 @@ TEST(PageText, TrailingValueWithoutArabicStandsAtThePageSide)
             left = qMin(left, line.cursorToX(k));
         EXPECT_LT(left, 10.0) << qPrintable(value->text());
     }
+}
+
+// A chip "50 ppm" on a right-to-left page reads as written: the number before its unit.
+TEST(PageText, WrapButtonWithoutArabicKeepsItsOrder)
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QWidget page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    page.resize(360, 80);
+    auto *layout = new QVBoxLayout(&page);
+    auto *chip = new ui::Chip(u"1 WWWWWW"_qs);
+    layout->addWidget(chip, 0, Qt::AlignRight);
+    page.show();
+    testing_ui::settle();
+    QImage shot(chip->size(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(0, 0, chip->grab());
+    }
+    // The ink columns inside the chip's border, and the widest gap between two of them.
+    const QRgb background = shot.pixel(shot.width() / 2, shot.height() / 2 - 12);
+    std::vector<int> ink;
+    for (int x = 6; x < shot.width() - 6; ++x)
+        for (int y = 6; y < shot.height() - 6; ++y)
+            if (qGray(shot.pixel(x, y)) < qGray(background) - 60) {
+                ink.push_back(x);
+                break;
+            }
+    ASSERT_GT(ink.size(), 10u);
+    int gapAt = ink.front(), gap = 0;
+    for (std::size_t i = 1; i < ink.size(); ++i)
+        if (ink[i] - ink[i - 1] > gap) {
+            gap = ink[i] - ink[i - 1];
+            gapAt = ink[i - 1];
+        }
+    EXPECT_LT(gapAt - ink.front(), (ink.back() - ink.front()) / 4);
 }
