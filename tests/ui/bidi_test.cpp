@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
 #include <QLabel>
 #include <QStyleOptionComboBox>
 #include <QScopeGuard>
@@ -371,4 +373,40 @@ TEST(PageText, WrapButtonWithoutArabicKeepsItsOrder)
             gapAt = ink[i - 1];
         }
     EXPECT_LT(gapAt - ink.front(), (ink.back() - ink.front()) / 4);
+}
+
+// A wide button with an icon on a right-to-left page: its label stands beside the icon, at
+// the icon's left, not at the far edge of the button.
+TEST(PageText, ButtonLabelStaysBesideItsIconRightToLeft)
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QWidget page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    page.resize(360, 80);
+    auto *layout = new QVBoxLayout(&page);
+    auto *button = new QPushButton(u"طور واحد"_qs);
+    QPixmap square(16, 16);
+    square.fill(Qt::red);
+    button->setIcon(QIcon(square));
+    button->setIconSize(QSize(16, 16));
+    layout->addWidget(button);
+    page.show();
+    testing_ui::settle();
+    const QImage shot = button->grab().toImage();
+    // The label's ink differs from the button's face, sampled inside its left end.
+    const int face = qGray(shot.pixel(12, shot.height() / 2));
+    int iconLeft = shot.width(), textRight = -1;
+    for (int x = 12; x < shot.width() - 12; ++x)
+        for (int y = 4; y < shot.height() - 4; ++y) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                iconLeft = qMin(iconLeft, x);
+            else if (std::abs(qGray(c.rgb()) - face) > 80)
+                textRight = qMax(textRight, x);
+        }
+    ASSERT_LT(iconLeft, shot.width());
+    ASSERT_GE(textRight, 0);
+    EXPECT_LT(textRight, iconLeft);
+    EXPECT_LT(iconLeft - textRight, 16);
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
+#include <QAbstractButton>
 #include <QProxyStyle>
 #include <QResource>
 #include <QStyleFactory>
@@ -493,12 +494,14 @@ public:
                 flags = labelTextFlags(page, label->alignment(), flags, text);
             else if (const bool rtl = hasRightToLeftLetters(text);
                      page == Qt::RightToLeft && (rtl || !(flags & (Qt::TextForceLeftToRight | Qt::TextForceRightToLeft)))) {
-                // The caller aligned the text for the painter's direction (a button's label
-                // beside its icon, a drop-down's choice): it keeps that side when its paragraph
-                // takes the text's own direction, right-to-left with Arabic letters, else
-                // left-to-right ("4-20 mA" would read "mA 4-20").
-                const int side = int(QStyle::visualAlignment(painter->layoutDirection(),
-                                                             Qt::Alignment(flags & Qt::AlignHorizontal_Mask)));
+                // The text keeps its side when its paragraph takes the text's own direction,
+                // right-to-left with Arabic letters, else left-to-right ("4-20 mA" would read
+                // "mA 4-20"). A button's style already placed its label on the icon's side;
+                // other callers (a drop-down's choice) align for the painter's direction.
+                const auto align = Qt::Alignment(flags & Qt::AlignHorizontal_Mask);
+                const int side = int(qobject_cast<const QAbstractButton *>(widget)
+                                         ? align
+                                         : QStyle::visualAlignment(painter->layoutDirection(), align));
                 flags = (flags & ~int(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight | Qt::TextForceRightToLeft))
                         | side | Qt::AlignAbsolute | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
             }
