@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QStyleOptionComboBox>
-#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -258,53 +257,84 @@ TEST(PageText, ReportViewLinesFollowThePage)
     EXPECT_EQ(view->document()->begin().blockFormat().alignment(), Qt::AlignLeft | Qt::AlignAbsolute);
 }
 
-} // namespace
-
-// A drop-down's choice without Arabic letters on a right-to-left page keeps its own order
-// ("4-20 mA", not "mA 4-20"): the narrow "1" stands before the wide letters, at the left.
-TEST(PageText, DropDownChoiceWithoutArabicKeepsItsOrder)
+// The widget as drawn on a white ground.
+QImage shotOf(QWidget *w)
 {
-    // As the application is in Arabic.
-    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-    QWidget page;
-    page.setLayoutDirection(Qt::RightToLeft);
-    page.resize(360, 120);
-    auto *layout = new QVBoxLayout(&page);
-    auto *drop = new ui::DropDown;
-    drop->addItem(u"1 WWWWWW"_qs);
-    layout->addWidget(drop);
-    page.show();
-    testing_ui::settle();
-    QStyleOptionComboBox opt;
-    opt.initFrom(drop->combo());
-    const QRect field = drop->combo()->style()->subControlRect(QStyle::CC_ComboBox, &opt,
-                                                               QStyle::SC_ComboBoxEditField, drop->combo());
-    QImage shot(drop->combo()->size(), QImage::Format_RGB32);
+    QImage shot(w->size(), QImage::Format_RGB32);
     shot.fill(Qt::white);
-    {
-        QPainter painter(&shot);
-        painter.drawPixmap(0, 0, drop->combo()->grab());
-    }
-    const QRgb background = shot.pixel(field.center().x(), field.top() + 1);
-    // The columns of the field that hold ink, and the widest gap between two of them.
+    QPainter painter(&shot);
+    painter.drawPixmap(0, 0, w->grab());
+    return shot;
+}
+
+// Where "1 WWWWWW" as drawn in area has its space: the start of the widest gap between the
+// columns that hold ink, as a share of the text's width (near 0 when "1" stands at the left).
+double spaceShare(const QImage &shot, const QRect &area, QRgb background)
+{
     std::vector<int> ink;
-    for (int x = field.left(); x <= field.right(); ++x)
-        for (int y = field.top(); y <= field.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
             if (qGray(shot.pixel(x, y)) < qGray(background) - 60) {
                 ink.push_back(x);
                 break;
             }
-    ASSERT_GT(ink.size(), 10u);
+    EXPECT_GT(ink.size(), 10u);
+    if (ink.size() < 2)
+        return 1.0;
     int gapAt = ink.front(), gap = 0;
     for (std::size_t i = 1; i < ink.size(); ++i)
         if (ink[i] - ink[i - 1] > gap) {
             gap = ink[i] - ink[i - 1];
             gapAt = ink[i - 1];
         }
-    // The space after "1" lies in the left part of the text, and the text stands at the right.
-    EXPECT_LT(gapAt - ink.front(), (ink.back() - ink.front()) / 4);
-    EXPECT_GT(ink.back(), field.center().x());
+    return double(gapAt - ink.front()) / (ink.back() - ink.front());
+}
+
+// A page of an application in Arabic, shown once its widgets are added.
+struct ArabicPage
+{
+    explicit ArabicPage(int height)
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        page.setLayoutDirection(Qt::RightToLeft);
+        page.resize(360, height);
+        layout = new QVBoxLayout(&page);
+    }
+    ~ArabicPage() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    void show()
+    {
+        page.show();
+        testing_ui::settle();
+    }
+    QWidget page;
+    QVBoxLayout *layout = nullptr;
+};
+
+} // namespace
+
+// A drop-down's choice without Arabic letters on a right-to-left page keeps its own order
+// ("4-20 mA", not "mA 4-20"): the narrow "1" stands before the wide letters, at the left.
+TEST(PageText, DropDownChoiceWithoutArabicKeepsItsOrder)
+{
+    ArabicPage arabic(120);
+    auto *drop = new ui::DropDown;
+    drop->addItem(u"1 WWWWWW"_qs);
+    arabic.layout->addWidget(drop);
+    arabic.show();
+    QStyleOptionComboBox opt;
+    opt.initFrom(drop->combo());
+    const QRect field = drop->combo()->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                               QStyle::SC_ComboBoxEditField, drop->combo());
+    const QImage shot = shotOf(drop->combo());
+    // The space after "1" lies in the left part of the text.
+    EXPECT_LT(spaceShare(shot, field, shot.pixel(field.center().x(), field.top() + 1)), 0.25);
+    // And the text stands at the right: its last ink beyond the middle of the field.
+    int lastInk = 0;
+    for (int x = field.left(); x <= field.right(); ++x)
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            if (qGray(shot.pixel(x, y)) < 100)
+                lastInk = x;
+    EXPECT_GT(lastInk, field.center().x());
 }
 
 // A selectable value without Arabic letters, aligned to the trailing side, stands at the left
@@ -340,59 +370,28 @@ TEST(PageText, TrailingValueWithoutArabicStandsAtThePageSide)
 // A chip "50 ppm" on a right-to-left page reads as written: the number before its unit.
 TEST(PageText, WrapButtonWithoutArabicKeepsItsOrder)
 {
-    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-    QWidget page;
-    page.setLayoutDirection(Qt::RightToLeft);
-    page.resize(360, 80);
-    auto *layout = new QVBoxLayout(&page);
+    ArabicPage arabic(80);
     auto *chip = new ui::Chip(u"1 WWWWWW"_qs);
-    layout->addWidget(chip, 0, Qt::AlignRight);
-    page.show();
-    testing_ui::settle();
-    QImage shot(chip->size(), QImage::Format_RGB32);
-    shot.fill(Qt::white);
-    {
-        QPainter painter(&shot);
-        painter.drawPixmap(0, 0, chip->grab());
-    }
-    // The ink columns inside the chip's border, and the widest gap between two of them.
-    const QRgb background = shot.pixel(shot.width() / 2, shot.height() / 2 - 12);
-    std::vector<int> ink;
-    for (int x = 6; x < shot.width() - 6; ++x)
-        for (int y = 6; y < shot.height() - 6; ++y)
-            if (qGray(shot.pixel(x, y)) < qGray(background) - 60) {
-                ink.push_back(x);
-                break;
-            }
-    ASSERT_GT(ink.size(), 10u);
-    int gapAt = ink.front(), gap = 0;
-    for (std::size_t i = 1; i < ink.size(); ++i)
-        if (ink[i] - ink[i - 1] > gap) {
-            gap = ink[i] - ink[i - 1];
-            gapAt = ink[i - 1];
-        }
-    EXPECT_LT(gapAt - ink.front(), (ink.back() - ink.front()) / 4);
+    arabic.layout->addWidget(chip, 0, Qt::AlignRight);
+    arabic.show();
+    const QImage shot = shotOf(chip);
+    // Inside the chip's border.
+    const QRect inside = QRect(QPoint(0, 0), shot.size()).adjusted(6, 6, -7, -7);
+    EXPECT_LT(spaceShare(shot, inside, shot.pixel(shot.width() / 2, shot.height() / 2 - 12)), 0.25);
 }
 
 // A wide button with an icon on a right-to-left page: its label stands beside the icon, at
 // the icon's left, not at the far edge of the button.
 TEST(PageText, ButtonLabelStaysBesideItsIconRightToLeft)
 {
-    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-    QWidget page;
-    page.setLayoutDirection(Qt::RightToLeft);
-    page.resize(360, 80);
-    auto *layout = new QVBoxLayout(&page);
+    ArabicPage arabic(80);
     auto *button = new QPushButton(u"طور واحد"_qs);
     QPixmap square(16, 16);
     square.fill(Qt::red);
     button->setIcon(QIcon(square));
     button->setIconSize(QSize(16, 16));
-    layout->addWidget(button);
-    page.show();
-    testing_ui::settle();
+    arabic.layout->addWidget(button);
+    arabic.show();
     const QImage shot = button->grab().toImage();
     // The label's ink differs from the button's face, sampled inside its left end.
     const int face = qGray(shot.pixel(12, shot.height() / 2));
