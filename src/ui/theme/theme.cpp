@@ -2,6 +2,7 @@
 
 #include "core/bidi_text.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
-#include <QAbstractButton>
 #include <QProxyStyle>
 #include <QResource>
 #include <QStyleFactory>
