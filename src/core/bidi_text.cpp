@@ -34,6 +34,12 @@ bool isRunJoiner(QChar c)
     }
 }
 
+// Mathematical signs written straight before the term they belong to.
+bool isTermPrefix(QChar c)
+{
+    return QStringView(u"√∛∜≈~≤≥<>∓").contains(c);
+}
+
 bool isRightToLeftLetter(QChar c)
 {
     const QChar::Direction d = c.direction();
@@ -78,10 +84,15 @@ QString isolateLatinRuns(const QString &text)
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
-        // A sign directly before a digit belongs to the number ("-5").
-        const bool signedNumber = i + 1 < n && (text[i] == u'-' || text[i] == u'+' || text[i] == u'\u2212')
-                                  && text[i + 1].direction() == QChar::DirEN
-                                  && (i == 0 || !isLatinRunChar(text[i - 1]));
+        // A sign directly before a digit belongs to the number ("-5"), and symbols such as "%",
+        // "±" or "√" directly before a letter or digit to its term ("%H", "±%FS", "√3").
+        qsizetype term = i;
+        while (term < n && (text[term].direction() == QChar::DirET || isTermPrefix(text[term])))
+            ++term;
+        const bool signedNumber = i + 1 < n && (i == 0 || !isLatinRunChar(text[i - 1]))
+                                  && (((text[i] == u'-' || text[i] == u'+' || text[i] == u'\u2212')
+                                       && text[i + 1].direction() == QChar::DirEN)
+                                      || (term > i && term < n && isLatinRunChar(text[term])));
         if (!signedNumber && !isLatinRunChar(text[i])) {
             out += text[i++];
             continue;
@@ -103,10 +114,17 @@ QString isolateLatinRuns(const QString &text)
                 break;
             }
         }
-        while (end < n && text[end].direction() == QChar::DirET)
+        while (end < n && (text[end].direction() == QChar::DirET
+                            || (text[end] == u'+' && text[end - 1].direction() == QChar::DirEN)))
             ++end;
         out += QChar(isolate);
-        out += QStringView(text).mid(i, end - i);
+        // A line break inside a range ("2000–6000") would split the run and scramble it.
+        for (qsizetype k = i; k < end; ++k) {
+            out += text[k];
+            if ((text[k] == u'\u2013' || text[k] == u'\u2014') && k > i && k + 1 < end
+                && text[k - 1].isDigit() && text[k + 1].isDigit())
+                out += QChar(0x2060);
+        }
         out += QChar(popIsolate);
         i = end;
     }

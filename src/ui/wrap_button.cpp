@@ -1,5 +1,7 @@
 #include "ui/wrap_button.h"
 
+#include "ui/theme/theme.h"
+
 #include <QResizeEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -153,7 +155,9 @@ void WrapButton::paintEvent(QPaintEvent *)
     // measured; centred lines land where they would in the narrower block.
     QRect drawRect(0, textRect.top(), qMax(room, textRect.width()), textRect.height());
     drawRect.moveCenter(textRect.center());
-    p.drawText(drawRect, fit.flags, label);
+    // On a right-to-left page the text reads in its own direction, its Latin terms in order.
+    p.drawText(drawRect, theme::labelTextFlags(layoutDirection(), Qt::AlignCenter, fit.flags, label),
+               theme::pageText(layoutDirection(), label));
 }
 
 } // namespace ui

@@ -1,11 +1,20 @@
 // Right-to-left pages: Latin technical terms inside Arabic text keep their own order, and every
 // line of a mixed text stands at the page's side.
+#include "support/ui_driver.h"
+#include "ui/chip.h"
+#include "ui/drop_down.h"
 #include "ui/page_parts.h"
 #include "ui/report_view.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
 #include <QLabel>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -74,6 +83,10 @@ TEST(PageText, IsolatesLatinRunsOnlyInRightToLeftText)
         {u"القطر (P1-P2) [m³/h]"_qs, u"القطر ("_qs + iso + u"P1-P2"_qs + pop + u") ["_qs + iso + u"m³/h"_qs + pop + u"]"_qs},
         {u"النتيجة: 25.0 °C"_qs, u"النتيجة: "_qs + iso + u"25.0 °C"_qs + pop},
         {u"درجة -5 °C"_qs, u"درجة "_qs + iso + u"-5 °C"_qs + pop},
+        {u"المستوى (%H, m)"_qs, u"المستوى ("_qs + iso + u"%H, m"_qs + pop + u")"_qs},
+        {u"الفئة (±%FS)"_qs, u"الفئة ("_qs + iso + u"±%FS"_qs + pop + u")"_qs},
+        // A range stays on one line, with the "+" written after it.
+        {u"عالية (2000–6000+ دورة)"_qs, u"عالية ("_qs + iso + u"2000–\u20606000+"_qs + pop + u" دورة)"_qs},
         // Brackets that open and close inside a formula belong to it.
         {u"القاعدة: P = B + S، S = (H + clearance) / tan(altitude)."_qs,
          u"القاعدة: "_qs + iso + u"P = B + S، S = (H + clearance) / tan(altitude)"_qs + pop + u"."_qs},
@@ -104,6 +117,9 @@ TEST(PageText, LatinTermsReadAsWrittenInArabic)
         {u"القاعدة: P = B + S، S = (H + clearance) / tan(altitude)."_qs, u"S = (H + clearance) / tan(altitude)"_qs},
         {u"الإزاحة الفعلية (0-based Offset): 4"_qs, u"0-based Offset"_qs},
         {u"درجة الحرارة: 25.0 °C"_qs, u"25.0 °C"_qs},
+        {u"المستوى (%H, m)"_qs, u"%H, m"_qs},
+        {u"عالية (2000–6000+ دورة)"_qs, u"6000+"_qs},
+        {u"AC: المعامل √3·U"_qs, u"√3·U"_qs},
     };
     for (const Case &c : cases) {
         const Laid laid(c.text);
@@ -241,4 +257,155 @@ TEST(PageText, ReportViewLinesFollowThePage)
     EXPECT_EQ(view->document()->begin().blockFormat().alignment(), Qt::AlignLeft | Qt::AlignAbsolute);
 }
 
+// The widget as drawn on a white ground.
+QImage shotOf(QWidget *w)
+{
+    QImage shot(w->size(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    QPainter painter(&shot);
+    painter.drawPixmap(0, 0, w->grab());
+    return shot;
+}
+
+// Where "1 WWWWWW" as drawn in area has its space: the start of the widest gap between the
+// columns that hold ink, as a share of the text's width (near 0 when "1" stands at the left).
+double spaceShare(const QImage &shot, const QRect &area, QRgb background)
+{
+    std::vector<int> ink;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (qGray(shot.pixel(x, y)) < qGray(background) - 60) {
+                ink.push_back(x);
+                break;
+            }
+    EXPECT_GT(ink.size(), 10u);
+    if (ink.size() < 2)
+        return 1.0;
+    int gapAt = ink.front(), gap = 0;
+    for (std::size_t i = 1; i < ink.size(); ++i)
+        if (ink[i] - ink[i - 1] > gap) {
+            gap = ink[i] - ink[i - 1];
+            gapAt = ink[i - 1];
+        }
+    return double(gapAt - ink.front()) / (ink.back() - ink.front());
+}
+
+// A page of an application in Arabic, shown once its widgets are added.
+struct ArabicPage
+{
+    explicit ArabicPage(int height)
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        page.setLayoutDirection(Qt::RightToLeft);
+        page.resize(360, height);
+        layout = new QVBoxLayout(&page);
+    }
+    ~ArabicPage() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    void show()
+    {
+        page.show();
+        testing_ui::settle();
+    }
+    QWidget page;
+    QVBoxLayout *layout = nullptr;
+};
+
 } // namespace
+
+// A drop-down's choice without Arabic letters on a right-to-left page keeps its own order
+// ("4-20 mA", not "mA 4-20"): the narrow "1" stands before the wide letters, at the left.
+TEST(PageText, DropDownChoiceWithoutArabicKeepsItsOrder)
+{
+    ArabicPage arabic(120);
+    auto *drop = new ui::DropDown;
+    drop->addItem(u"1 WWWWWW"_qs);
+    arabic.layout->addWidget(drop);
+    arabic.show();
+    QStyleOptionComboBox opt;
+    opt.initFrom(drop->combo());
+    const QRect field = drop->combo()->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                               QStyle::SC_ComboBoxEditField, drop->combo());
+    const QImage shot = shotOf(drop->combo());
+    // The space after "1" lies in the left part of the text.
+    EXPECT_LT(spaceShare(shot, field, shot.pixel(field.center().x(), field.top() + 1)), 0.25);
+    // And the text stands at the right: its last ink beyond the middle of the field.
+    int lastInk = 0;
+    for (int x = field.left(); x <= field.right(); ++x)
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            if (qGray(shot.pixel(x, y)) < 100)
+                lastInk = x;
+    EXPECT_GT(lastInk, field.center().x());
+}
+
+// A selectable value without Arabic letters, aligned to the trailing side, stands at the left
+// of a right-to-left page like its Arabic neighbours, not at the right.
+TEST(PageText, TrailingValueWithoutArabicStandsAtThePageSide)
+{
+    QWidget page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    page.resize(360, 200);
+    auto *layout = new QVBoxLayout(&page);
+    QList<QLabel *> values;
+    for (const QString &text : {u"3.20 V"_qs, u"ليثيوم (LFP)"_qs}) {
+        QLabel *value = ui::resultLabel();
+        value->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+        value->setText(text);
+        layout->addWidget(value);
+        values << value;
+    }
+    page.show();
+    page.grab();
+    for (QLabel *value : values) {
+        const auto *document = value->findChild<QTextDocument *>();
+        ASSERT_NE(document, nullptr);
+        const QTextLine line = document->begin().layout()->lineAt(0);
+        // The drawn text begins at the left edge.
+        qreal left = line.cursorToX(0);
+        for (int k = 0; k <= value->text().size(); ++k)
+            left = qMin(left, line.cursorToX(k));
+        EXPECT_LT(left, 10.0) << qPrintable(value->text());
+    }
+}
+
+// A chip "50 ppm" on a right-to-left page reads as written: the number before its unit.
+TEST(PageText, WrapButtonWithoutArabicKeepsItsOrder)
+{
+    ArabicPage arabic(80);
+    auto *chip = new ui::Chip(u"1 WWWWWW"_qs);
+    arabic.layout->addWidget(chip, 0, Qt::AlignRight);
+    arabic.show();
+    const QImage shot = shotOf(chip);
+    // Inside the chip's border.
+    const QRect inside = QRect(QPoint(0, 0), shot.size()).adjusted(6, 6, -7, -7);
+    EXPECT_LT(spaceShare(shot, inside, shot.pixel(shot.width() / 2, shot.height() / 2 - 12)), 0.25);
+}
+
+// A wide button with an icon on a right-to-left page: its label stands beside the icon, at
+// the icon's left, not at the far edge of the button.
+TEST(PageText, ButtonLabelStaysBesideItsIconRightToLeft)
+{
+    ArabicPage arabic(80);
+    auto *button = new QPushButton(u"طور واحد"_qs);
+    QPixmap square(16, 16);
+    square.fill(Qt::red);
+    button->setIcon(QIcon(square));
+    button->setIconSize(QSize(16, 16));
+    arabic.layout->addWidget(button);
+    arabic.show();
+    const QImage shot = button->grab().toImage();
+    // The label's ink differs from the button's face, sampled inside its left end.
+    const int face = qGray(shot.pixel(12, shot.height() / 2));
+    int iconLeft = shot.width(), textRight = -1;
+    for (int x = 12; x < shot.width() - 12; ++x)
+        for (int y = 4; y < shot.height() - 4; ++y) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                iconLeft = qMin(iconLeft, x);
+            else if (std::abs(qGray(c.rgb()) - face) > 80)
+                textRight = qMax(textRight, x);
+        }
+    ASSERT_LT(iconLeft, shot.width());
+    ASSERT_GE(textRight, 0);
+    EXPECT_LT(textRight, iconLeft);
+    EXPECT_LT(iconLeft - textRight, 16);
+}

@@ -107,6 +107,9 @@ TEST(Theme, MixedScriptLabelsReadRightToLeftOnArabicPages)
         const int flags = theme::labelTextFlags(c.page, Qt::AlignLeading | Qt::AlignTop, leadingWrap, text);
         if (c.turned)
             EXPECT_EQ(flags, int(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop) | Qt::TextWordWrap | Qt::TextForceRightToLeft);
+        else if (c.page == Qt::RightToLeft)
+            // Its own direction, at the page's side.
+            EXPECT_EQ(flags, int(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop) | Qt::TextWordWrap | Qt::TextForceLeftToRight);
         else
             EXPECT_EQ(flags, leadingWrap);
     }

@@ -11,6 +11,7 @@
 #include "ui/drop_down.h"
 #include "ui/expansion_tile.h"
 #include "ui/flow_layout.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -24,7 +25,6 @@
 #include <limits>
 
 using namespace gas_detector;
-using calibration_sheet::fieldRow;
 using calibration_sheet::numberField;
 
 namespace {
@@ -42,6 +42,16 @@ std::pair<QLabel *, QLabel *> kvRow(QVBoxLayout *layout)
     row->addWidget(value, 1, Qt::AlignTop);
     layout->addLayout(row);
     return {label, value};
+}
+
+// Two fields side by side sharing the width; where one label wraps, both fields still line up.
+ui::FormGrid *pair(QWidget *first, QWidget *second)
+{
+    auto *grid = new ui::FormGrid(1);
+    grid->setSpacing(12, 8);
+    grid->addCell(first);
+    grid->addCell(second);
+    return grid;
 }
 
 QString withUnit(const QString &label, const QString &unit)
@@ -66,7 +76,7 @@ GasDetectorCalibrationScreen::GasDetectorCalibrationScreen(QWidget *parent)
     m_signalDrop = new ui::DropDown;
     for (SignalType t : {SignalType::mA, SignalType::Volt, SignalType::mVV})
         m_signalDrop->addItem(QString(), int(t));
-    body->addLayout(fieldRow({{m_gasDrop, 0}, {m_signalDrop, 0}}, 12));
+    body->addWidget(pair(m_gasDrop, m_signalDrop));
     connect(m_gasDrop, &ui::DropDown::currentIndexChanged, this, [this] {
         const QString gas = m_gasDrop->currentData().toString();
         if (gas == m_gas)
@@ -92,13 +102,13 @@ GasDetectorCalibrationScreen::GasDetectorCalibrationScreen(QWidget *parent)
     m_zeroSignal = numberField(u"4"_qs);
     m_spanGas = numberField(u"50"_qs);
     m_spanSignal = numberField(u"20"_qs);
-    body->addLayout(fieldRow({{m_zeroGas, 0}, {m_zeroSignal, 0}}, 12));
-    body->addLayout(fieldRow({{m_spanGas, 0}, {m_spanSignal, 0}}, 12));
+    body->addWidget(pair(m_zeroGas, m_zeroSignal));
+    body->addWidget(pair(m_spanGas, m_spanSignal));
 
     m_thirdTile = new ui::ExpansionTile;
     m_thirdGas = numberField();
     m_thirdSignal = numberField();
-    m_thirdTile->contentLayout()->addLayout(fieldRow({{m_thirdGas, 0}, {m_thirdSignal, 0}}, 12));
+    m_thirdTile->contentLayout()->addWidget(pair(m_thirdGas, m_thirdSignal));
     m_thirdTile->setExpanded(false);
     body->addWidget(m_thirdTile);
 
@@ -148,8 +158,8 @@ GasDetectorCalibrationScreen::GasDetectorCalibrationScreen(QWidget *parent)
     m_verdict = calibration_sheet::heading();
     bump->contentLayout()->addWidget(m_bumpTitle);
     bump->contentLayout()->addWidget(m_bumpHint);
-    bump->contentLayout()->addLayout(fieldRow({{m_measured, 0}, {m_alarm1, 0}}, 12));
-    bump->contentLayout()->addLayout(fieldRow({{m_alarm2, 0}, {m_placeholder, 0}}, 12));
+    bump->contentLayout()->addWidget(pair(m_measured, m_alarm1));
+    bump->contentLayout()->addWidget(pair(m_alarm2, m_placeholder));
     bump->contentLayout()->addWidget(m_verdict);
     body->addWidget(bump);
 

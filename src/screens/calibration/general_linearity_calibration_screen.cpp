@@ -115,8 +115,9 @@ public:
             m_grid->addWidget(m_direction, 0, 1, Qt::AlignBottom);
             m_grid->addWidget(m_meas, 1, 0, Qt::AlignBottom);
             m_grid->addWidget(m_delete, 1, 1, Qt::AlignBottom | Qt::AlignHCenter);
-            // The direction takes a quarter of the row, so the row never outgrows its card.
-            m_grid->setColumnStretch(0, 3);
+            // The direction takes a third of the row, room for its short words, so the row
+            // never outgrows its card.
+            m_grid->setColumnStretch(0, 2);
             m_grid->setColumnStretch(1, 1);
             ui::setStyleProperty(m_direction->combo(), "dense", true);
             m_delete->setFixedWidth(32);

@@ -265,6 +265,13 @@ void DeltaYildizTool::retranslate()
     m_dirDrop->setItemTexts({l10n.delta_msg_3(), l10n.delta_msg_4()});
     electric_page::setCaption(m_captions[1], m_inUnitDrop, l10n.delta_msg_5());
     electric_page::setCaption(m_captions[2], m_outUnitDrop, l10n.delta_msg_6());
+    // The three drop-downs stand one under the other: their captions share one width, so that
+    // the drop-downs line up (up to a width that leaves the drop-downs their room).
+    int captionWidth = 0;
+    for (QLabel *caption : m_captions)
+        captionWidth = qMax(captionWidth, caption->fontMetrics().horizontalAdvance(caption->text()) + 1);
+    for (QLabel *caption : m_captions)
+        caption->setMinimumWidth(qMin(captionWidth, 160));
     for (int i = 0; i < 3; ++i) {
         m_deltaCtrls[i]->setHint(l10n.delta_msg_10());
         m_starCtrls[i]->setHint(l10n.delta_msg_10());

@@ -2,6 +2,7 @@
 
 #include "core/bidi_text.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -491,13 +492,18 @@ public:
             const Qt::LayoutDirection page = widget->layoutDirection();
             if (const auto *label = qobject_cast<const QLabel *>(widget))
                 flags = labelTextFlags(page, label->alignment(), flags, text);
-            else if (page == Qt::RightToLeft && hasRightToLeftLetters(text)) {
-                // The caller aligned the text for the painter's direction (a button's label
-                // beside its icon): it keeps that side when its paragraph is made right-to-left.
-                const int side = int(QStyle::visualAlignment(painter->layoutDirection(),
-                                                             Qt::Alignment(flags & Qt::AlignHorizontal_Mask)));
-                flags = (flags & ~int(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight)) | side | Qt::AlignAbsolute
-                        | Qt::TextForceRightToLeft;
+            else if (const bool rtl = hasRightToLeftLetters(text);
+                     page == Qt::RightToLeft && (rtl || !(flags & (Qt::TextForceLeftToRight | Qt::TextForceRightToLeft)))) {
+                // The text keeps its side when its paragraph takes the text's own direction,
+                // right-to-left with Arabic letters, else left-to-right ("4-20 mA" would read
+                // "mA 4-20"). A button's style already placed its label on the icon's side;
+                // other callers (a drop-down's choice) align for the painter's direction.
+                const auto align = Qt::Alignment(flags & Qt::AlignHorizontal_Mask);
+                const int side = int(qobject_cast<const QAbstractButton *>(widget)
+                                         ? align
+                                         : QStyle::visualAlignment(painter->layoutDirection(), align));
+                flags = (flags & ~int(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight | Qt::TextForceRightToLeft))
+                        | side | Qt::AlignAbsolute | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
             }
             shown = pageText(page, wrappedLabelText(painter->font(), rect, flags, text));
             if (!(flags & Qt::TextWordWrap) && !text.contains(u'\n')) {
@@ -599,8 +605,14 @@ private:
         const bool rightToLeft = label->layoutDirection() == Qt::RightToLeft && hasRightToLeftLetters(text);
         QTextOption option = document->defaultTextOption();
         const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto;
-        if (option.textDirection() != direction) {
+        // A text in its own direction stands at the page's side all the same ("3.20 V" of a
+        // trailing value at the left of a right-to-left page).
+        const Qt::Alignment alignment = rightToLeft
+            ? label->alignment()
+            : QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (option.textDirection() != direction || option.alignment() != alignment) {
             option.setTextDirection(direction);
+            option.setAlignment(alignment);
             document->setDefaultTextOption(option);
         }
         const QString shown = pageText(label->layoutDirection(), unbrokenUnits(text));
@@ -762,9 +774,13 @@ QString pageText(Qt::LayoutDirection page, const QString &text)
 
 int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags, const QString &text)
 {
-    if (page != Qt::RightToLeft || (flags & Qt::TextForceRightToLeft) || !hasRightToLeftLetters(text))
+    if (page != Qt::RightToLeft || (flags & Qt::TextForceRightToLeft))
         return flags;
     const int horizontal = int(QStyle::visualAlignment(Qt::RightToLeft, alignment) & Qt::AlignHorizontal_Mask);
+    // A text without right-to-left letters keeps its own direction but stands at the page's
+    // side like its Arabic neighbours ("3.20 V" of a trailing value at the left).
+    if (!hasRightToLeftLetters(text))
+        return (flags & ~int(Qt::AlignHorizontal_Mask)) | horizontal | Qt::AlignAbsolute | Qt::TextForceLeftToRight;
     return (flags & ~int(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight)) | horizontal | Qt::TextForceRightToLeft;
 }
 
