@@ -11,7 +11,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config python3 git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n
   qt6-image-formats-plugins
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libfontconfig-dev
   libgtest-dev libgmock-dev
   libtesseract-dev libleptonica-dev tesseract-ocr-eng
   poppler-utils

@@ -1,11 +1,9 @@
 #include "platform/text_recognition.h"
 
+#include "platform/device_module.h"
+#include "platform/devices/devices.h"
+
 #include <QFile>
-
-#include <leptonica/allheaders.h>
-#include <tesseract/baseapi.h>
-
-#include <memory>
 
 namespace platform {
 
@@ -23,27 +21,12 @@ TextRecognizer *&current()
 RecognisedText TesseractRecognizer::recognizeLatin(const QString &imagePath)
 {
     RecognisedText out;
-    Pix *image = pixRead(QFile::encodeName(imagePath).constData());
-    if (!image) {
-        out.error = u"cannot read the image"_qs;
+    auto *recognize = deviceFunction<VelmoraRecognizeLatin>("velmora_recognize_latin");
+    if (!recognize) {
+        out.error = u"no recognition engine"_qs;
         return out;
     }
-    tesseract::TessBaseAPI api;
-    if (api.Init(nullptr, "eng") != 0) {
-        pixDestroy(&image);
-        out.error = u"no recognition model"_qs;
-        return out;
-    }
-    api.SetImage(image);
-    std::unique_ptr<char[]> text(api.GetUTF8Text());
-    api.End();
-    pixDestroy(&image);
-    if (!text) {
-        out.error = u"recognition failed"_qs;
-        return out;
-    }
-    out.ok = true;
-    out.text = QString::fromUtf8(text.get());
+    recognize(&imagePath, &out);
     return out;
 }
 

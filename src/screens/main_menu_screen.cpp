@@ -223,12 +223,35 @@ public:
     // The height the tile's shape needs at this width and these sizes.
     int neededHeight(int shapeWidth, int iconSize, qreal labelSize) const
     {
-        QTextLayout layout(m_label->text(), fontOf(labelSize, 600, this));
-        const qreal text = layoutCentred(layout, shapeWidth - 2 * kTilePadding, layoutDirection());
-        return 2 * kTilePadding + iconSize + kTileGap + int(std::ceil(text));
+        return 2 * kTilePadding + iconSize + kTileGap + int(std::ceil(labelHeight(shapeWidth, labelSize)));
     }
 
 private:
+    // The grid asks for the same few widths again and again while it settles; the lines are laid
+    // out once for each.
+    qreal labelHeight(int shapeWidth, qreal labelSize) const
+    {
+        Measure key{m_label->text(), fontOf(labelSize, 600, this), shapeWidth, layoutDirection(), 0};
+        for (const Measure &m : m_measures)
+            if (m.width == key.width && m.direction == key.direction && m.text == key.text && m.font == key.font)
+                return m.height;
+        QTextLayout layout(key.text, key.font);
+        key.height = layoutCentred(layout, shapeWidth - 2 * kTilePadding, key.direction);
+        if (m_measures.size() >= 8)
+            m_measures.removeFirst();
+        m_measures.append(key);
+        return key.height;
+    }
+
+    struct Measure
+    {
+        QString text;
+        QFont font;
+        int width;
+        Qt::LayoutDirection direction;
+        qreal height;
+    };
+    mutable QList<Measure> m_measures;
     CatalogueText m_titleText;
     ui::Icon m_icon;
     QColor m_color;

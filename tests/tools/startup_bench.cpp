@@ -1,5 +1,6 @@
 // What a user waits for at start-up and at a language switch, Velmora beside a bare Qt window.
 //   startup_bench [--starts N] [--platforms xcb,offscreen] [--rounds R] [--also other/startup_bench]
+//                 [--frames-only 1]
 // - First frame: the time from before the process is started (the launcher's monotonic clock) to
 //   the end of the first frame delivered to the display, and the resident memory then; Velmora
 //   and the bare window (bare_window, next to this program) started in turn, N times each.
@@ -399,6 +400,7 @@ int main(int argc, char **argv)
     }
 
     int starts = 15, rounds = 10;
+    bool framesOnly = false;
     std::string other;
     std::string platforms = std::getenv("DISPLAY") ? "xcb,offscreen" : "offscreen";
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -410,6 +412,8 @@ int main(int argc, char **argv)
             other = argv[i + 1];
         else if (std::strcmp(argv[i], "--rounds") == 0)
             rounds = std::max(2, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--frames-only") == 0)
+            framesOnly = std::atoi(argv[i + 1]) != 0;
     }
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -434,6 +438,8 @@ int main(int argc, char **argv)
             all.push_back({"--also build", other, {"--child", "app"}, {}, {}, {}, {}});
         firstFrames(all, platform, starts);
         std::fflush(stdout);
+        if (framesOnly)
+            continue;
         for (const std::string &program : other.empty() ? std::vector{self} : std::vector{self, other}) {
             std::printf("%s\n", program.c_str());
             languageSwitch(program, platform);

@@ -240,17 +240,18 @@ void PvSolarCableAmpacityScreen::refresh()
     m_summary->setVisible(drop);
     m_dropPill->setVisible(drop);
     if (full) {
-        const double allow = allowable(in, *size);
-        m_suggest->setText(l.pv_cable_suggest_min_size(QString::number(*size)));
+        const int mm2 = size.value_or(0);
+        const double allow = allowable(in, mm2);
+        m_suggest->setText(l.pv_cable_suggest_min_size(QString::number(mm2)));
         m_allow->setText(l.pv_cable_allowable_current(fixed(allow, 1)));
         const bool ampOk = in.load <= allow;
         m_ampPill->setKind(ampOk ? ui::StatusBox::Kind::Pass : ui::StatusBox::Kind::Fail);
         m_ampPill->setText(ampOk ? l.pv_cable_ok_amp() : l.pv_cable_warn_amp());
         if (drop) {
-            m_summary->setText(l.pv_cable_vdrop_summary(fixed(dropVolts(in, *size), 2), fixed(dropPercent(in, *size), 2),
+            m_summary->setText(l.pv_cable_vdrop_summary(fixed(dropVolts(in, mm2), 2), fixed(dropPercent(in, mm2), 2),
                                                         fixed(in.dropLimit, 1), conductorLabel(in.conductor),
                                                         fixed(in.length, 1), fixed(in.voltage, 0)));
-            const bool dropOk = dropPercent(in, *size) <= in.dropLimit;
+            const bool dropOk = dropPercent(in, mm2) <= in.dropLimit;
             m_dropPill->setKind(dropOk ? ui::StatusBox::Kind::Pass : ui::StatusBox::Kind::Fail);
             m_dropPill->setText(dropOk ? l.pv_cable_ok_vdrop() : l.pv_cable_warn_vdrop());
         }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
@@ -17,7 +18,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -125,16 +129,55 @@ QPalette makePalette(const Colors &c)
     return p;
 }
 
+
+// The bundled bytes of a font, or null when the resource is compressed.
+QByteArray bundledBytes(const QString &file)
+{
+    const QResource resource(u":/fonts/"_qs + file);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+}
+
+// Whether the system has this very font file among other files of the same family (regular,
+// upright).
+bool systemHasAmongOthers(const QString &file, const char *family)
+{
+    const QByteArray bytes = bundledBytes(file);
+    if (bytes.isNull())
+        return false;
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcObjectSet *objects = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet *set = FcFontList(nullptr, pattern, objects);
+    int same = 0, other = 0;
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8 *path = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) != FcResultMatch)
+            continue;
+        QFile system(QString::fromUtf8(reinterpret_cast<const char *>(path)));
+        const bool equal = system.size() == bytes.size() && system.open(QIODevice::ReadOnly) && [&] {
+            const uchar *mapped = system.map(0, system.size());
+            return mapped && std::memcmp(mapped, bytes.constData(), size_t(bytes.size())) == 0;
+        }();
+        ++(equal ? same : other);
+    }
+    if (set)
+        FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return same > 0 && other > 0;
+}
+
 // Loads one bundled font file; returns its first family or an empty string. The fonts are
 // stored uncompressed: the font database reads the compiled-in bytes, not a copy of them.
 QString addFont(const QString &file)
 {
-    const QString path = u":/fonts/"_qs + file;
-    const QResource resource(path);
-    const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
-                       ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-                             reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())))
-                       : QFontDatabase::addApplicationFont(path);
+    const QByteArray bytes = bundledBytes(file);
+    const int id = !bytes.isNull() ? QFontDatabase::addApplicationFontFromData(bytes)
+                                   : QFontDatabase::addApplicationFont(u":/fonts/"_qs + file);
     if (id < 0) {
         qWarning("theme: the bundled font %s could not be loaded", qPrintable(file));
         return {};
@@ -378,8 +421,15 @@ const FontFamilies &registerTextFonts()
         f.notoSansSymbols2 = addFont(u"NotoSansSymbols2-Regular.ttf"_qs);
         f.roboto = addFont(u"Roboto-Regular.ttf"_qs);
         addFont(u"Roboto-Bold.ttf"_qs);
-        f.materialIcons = addFont(u"MaterialIcons-Regular.ttf"_qs);
         f.fontAwesomeSolid = addFont(u"fa-solid-900.ttf"_qs);
+        // Of two fonts with the same name and style the one registered last is used: the system's
+        // when its fonts are read after ours, as for the text fonts above. The icon font goes after
+        // them where the system has this very file besides other copies, so that it is the one
+        // used: the other copy is a WOFF2 file, unpacked at every start.
+        const QString icons = u"MaterialIcons-Regular.ttf"_qs;
+        if (systemHasAmongOthers(icons, "Material Icons"))
+            QFontDatabase::families();
+        f.materialIcons = addFont(icons);
         return f;
     }();
     return families;

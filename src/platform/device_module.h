@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace platform {
+
+// An entry point of the device module (platform/devices/devices.h), which is loaded at the first
+// call; null when the module is not there.
+QFunctionPointer deviceFunction(const char *name);
+
+template <typename F>
+F *deviceFunction(const char *name)
+{
+    return reinterpret_cast<F *>(deviceFunction(name));
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#include "platform/devices/devices.h"
+
+#include <QFile>
+
+#include <leptonica/allheaders.h>
+#include <tesseract/baseapi.h>
+
+#include <memory>
+
+extern "C" Q_DECL_EXPORT void velmora_recognize_latin(const QString *imagePath, platform::RecognisedText *text)
+{
+    platform::RecognisedText &out = *text;
+    out = {};
+    Pix *image = pixRead(QFile::encodeName(*imagePath).constData());
+    if (!image) {
+        out.error = u"cannot read the image"_qs;
+        return;
+    }
+    tesseract::TessBaseAPI api;
+    if (api.Init(nullptr, "eng") != 0) {
+        pixDestroy(&image);
+        out.error = u"no recognition model"_qs;
+        return;
+    }
+    api.SetImage(image);
+    std::unique_ptr<char[]> recognised(api.GetUTF8Text());
+    api.End();
+    pixDestroy(&image);
+    if (!recognised) {
+        out.error = u"recognition failed"_qs;
+        return;
+    }
+    out.ok = true;
+    out.text = QString::fromUtf8(recognised.get());
+}
