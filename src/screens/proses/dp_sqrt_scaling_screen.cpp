@@ -2,22 +2,16 @@
 
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
-#include "platform/clipboard.h"
 #include "screens/proses/process_initial_inputs.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
-#include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
-#include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace dp_sqrt;
@@ -48,29 +42,16 @@ QString errorText(Error error)
 } // namespace
 
 DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : process::CalculatorScreen(parent, &AppLocalizations::dp_sqr_1, &AppLocalizations::dp_sqr_29,
+                                &AppLocalizations::dp_sqr_28)
 {
     const process::initial::DpSqrtScaling init;
     m_txSqrt = init.txSqrt;
     m_lowCutOn = init.lowCutOn;
 
-    m_copyAction = process::wrappingAction(m_appBar, u"content_copy"_qs);
-    m_calcAction = process::wrappingAction(m_appBar, u"calculate"_qs);
-    connect(m_copyAction, &QAbstractButton::clicked, this, &DPSqrtScalingScreen::copyReport);
-    connect(m_calcAction, &QAbstractButton::clicked, this, &DPSqrtScalingScreen::calculateAll);
-    setUpAppBar(m_appBar);
-
-    auto *column = new QWidget;
-    auto *body = new QVBoxLayout(column);
-    body->setContentsMargins(16, 16, 16, 24);
-    body->setSpacing(12);
-
-    // Info.
-    auto *info = process::card();
-    m_info = ui::resultLabel(0, QFont::DemiBold);
-    info->contentLayout()->addWidget(m_info);
-    body->addWidget(info);
+    addBarActions(true);
+    QVBoxLayout *body = startColumn();
+    m_info = addTextCard(ui::resultLabel(0, QFont::DemiBold));
 
     // Transmitter mode.
     auto *mode = process::card();
@@ -80,7 +61,7 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     connect(m_mode.toggle, &ui::Switch::toggled, this, [this](bool on) {
         m_txSqrt = on;
         refresh();
-        calculateAll();
+        calculate();
     });
     body->addWidget(mode);
 
@@ -97,11 +78,11 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     connect(m_lowCut.toggle, &ui::Switch::toggled, this, [this](bool on) {
         m_lowCutOn = on;
         refresh();
-        calculateAll();
+        calculate();
     });
     connect(m_lowCutCtrl, &ui::TextField::textChanged, this, [this] {
         refresh();
-        calculateAll();
+        calculate();
     });
     body->addWidget(lowCut);
 
@@ -124,16 +105,8 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     config->contentLayout()->addLayout(ui::sideBySide(m_dpUnitCtrl, m_flowUnitCtrl, 12));
     body->addWidget(config);
 
-    // Actions.
-    m_calcButton = process::calculateButton();
-    m_copyButton = process::copyButton();
-    connect(m_calcButton, &QPushButton::clicked, this, &DPSqrtScalingScreen::calculateAll);
-    connect(m_copyButton, &QPushButton::clicked, this, &DPSqrtScalingScreen::copyReport);
-    body->addWidget(m_calcButton);
-    body->addWidget(m_copyButton);
-
-    m_errorCard = process::errorCard(&m_errorLabel);
-    body->addWidget(m_errorCard);
+    addActionButtons(false);
+    addErrorCard();
 
     // Quick convert.
     auto *convert = process::card(12);
@@ -165,9 +138,7 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     body->addWidget(percent);
 
     // Results.
-    auto *results = process::card(8);
-    m_resultsTitle = sectionTitle();
-    results->contentLayout()->addWidget(m_resultsTitle);
+    ui::Card *results = addResultsCard(&AppLocalizations::dp_sqr_21, 8, QFont::ExtraBold);
     m_flowFromDpRow = new ui::ResultRow;
     m_flowFromMaRow = new ui::ResultRow;
     m_maFromFlowRow = new ui::ResultRow;
@@ -179,14 +150,9 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     results->contentLayout()->addWidget(ui::divider());
     for (ui::ResultRow *row : {m_pctFlowRow, m_lowCutRow, m_pctDpRow})
         results->contentLayout()->addWidget(row);
-    body->addWidget(results);
 
     // Notes.
-    auto *notes = process::card();
-    m_notes = ui::plainLabel();
-    notes->contentLayout()->addWidget(m_notes);
-    body->addWidget(notes);
-    body->addStretch(1);
+    m_notes = addTextCard(ui::plainLabel());
 
     // Edits of the other fields only refresh the page (units follow at once); they do not compute.
     for (ui::TextField *f : std::initializer_list<ui::TextField *>{
@@ -194,16 +160,13 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
              m_flowInCtrl, m_pctDpInCtrl, m_pctFlowInCtrl})
         connect(f, &ui::TextField::textChanged, this, &DPSqrtScalingScreen::refresh);
 
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
-    retranslate();
+    finishPage();
 }
 
 void DPSqrtScalingScreen::retranslate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
-    m_appBar->setTitle(l10n.dp_sqr_1());
-    m_copyAction->setLabel(l10n.dp_sqr_28());
-    m_calcAction->setLabel(l10n.dp_sqr_29());
+    retranslateFrame();
     m_info->setText(l10n.dp_sqr_2());
     m_mode.setTitle(l10n.dp_sqr_3());
     m_lowCut.setTitle(l10n.psv_low_flow_cutoff());
@@ -216,8 +179,6 @@ void DPSqrtScalingScreen::retranslate()
     m_maxFlowCtrl->setLabel(l10n.dp_sqr_11());
     m_dpUnitCtrl->setLabel(l10n.dp_sqr_12());
     m_flowUnitCtrl->setLabel(l10n.dp_sqr_13());
-    m_calcButton->setText(ui::escapeMnemonic(l10n.dp_sqr_29()));
-    m_copyButton->setText(ui::escapeMnemonic(l10n.dp_sqr_28()));
     m_convertTitle->setText(l10n.dp_sqr_14());
     m_dpInCtrl->setLabel(l10n.dp_sqr_15());
     m_maInCtrl->setLabel(l10n.dp_sqr_16());
@@ -225,7 +186,6 @@ void DPSqrtScalingScreen::retranslate()
     m_percentTitle->setText(l10n.dp_sqr_18());
     m_pctDpInCtrl->setLabel(l10n.dp_sqr_19());
     m_pctFlowInCtrl->setLabel(l10n.dp_sqr_20());
-    m_resultsTitle->setText(l10n.dp_sqr_21());
     m_notes->setText(l10n.dp_sqr_27());
     refresh();
 }
@@ -257,10 +217,10 @@ QString DPSqrtScalingScreen::flowUnit() const
     return m_flowUnitCtrl->text().trimmed();
 }
 
-void DPSqrtScalingScreen::calculateAll()
+void DPSqrtScalingScreen::calculate()
 {
     m_results = dp_sqrt::calculateAll(inputs());
-    m_errorMsg = errorText(m_results.error);
+    setError(errorText(m_results.error));
     refresh();
 }
 
@@ -278,8 +238,7 @@ void DPSqrtScalingScreen::refresh()
     m_dpInCtrl->setSuffix(dp.isEmpty() ? u"DP"_qs : dp);
     m_flowInCtrl->setSuffix(flow.isEmpty() ? u"Flow"_qs : flow);
 
-    m_errorLabel->setText(m_errorMsg);
-    m_errorCard->setVisible(!m_errorMsg.isEmpty());
+    showError();
 
     const QString flowSuffix = flow.isEmpty() ? QString() : u' ' + flow;
     m_flowFromDpRow->set(l10n.dp_sqr_22(), formatResult(m_results.flowFromDp, 3) + flowSuffix);
@@ -326,8 +285,6 @@ QString DPSqrtScalingScreen::buildReport() const
 
 void DPSqrtScalingScreen::copyReport()
 {
-    calculateAll();
-    platform::clipboard().setText(buildReport());
-    if (isVisible())
-        ui::SnackBar::show(this, AppLocalizations::of().dp_sqr_33());
+    calculate();
+    copyToClipboard(buildReport(), AppLocalizations::of().dp_sqr_33());
 }

@@ -1,18 +1,14 @@
 #pragma once
 
 #include "screens/proses/dp_sqrt_scaling.h"
+#include "screens/proses/process_calculator_screen.h"
 #include "screens/proses/process_page_parts.h"
-#include "ui/tool_screen.h"
 
 #include <QString>
 
 class QLabel;
-class QPushButton;
 
 namespace ui {
-class AppBar;
-class Card;
-class IconButton;
 class NumberField;
 class ResultRow;
 class TextField;
@@ -20,7 +16,7 @@ class TextField;
 
 // Differential-pressure square-root scaling: the transmitter mode, the low-flow cut-off, the
 // DP range, quick and percentage conversions and a plain-text report for the clipboard.
-class DPSqrtScalingScreen : public ui::ToolScreen
+class DPSqrtScalingScreen : public process::CalculatorScreen
 {
     Q_OBJECT
 
@@ -29,8 +25,6 @@ public:
 
     void retranslate() override;
 
-    // The validation message of the last calculation, in the language it was set in.
-    QString errorMessage() const { return m_errorMsg; }
     // The report for the current results (what the copy action puts on the clipboard).
     QString buildReport() const;
 
@@ -38,13 +32,10 @@ private:
     dp_sqrt::Inputs inputs() const;
     QString dpUnit() const;
     QString flowUnit() const;
-    void calculateAll();
-    void copyReport();
+    void calculate() override;
+    void copyReport() override;
     void refresh();
 
-    ui::AppBar *m_appBar = nullptr;
-    ui::IconButton *m_copyAction = nullptr;
-    ui::IconButton *m_calcAction = nullptr;
     QLabel *m_info = nullptr;
     process::SwitchHeader m_mode;
     process::SwitchHeader m_lowCut;
@@ -56,10 +47,6 @@ private:
     ui::NumberField *m_maxFlowCtrl = nullptr;
     ui::TextField *m_dpUnitCtrl = nullptr;
     ui::TextField *m_flowUnitCtrl = nullptr;
-    QPushButton *m_calcButton = nullptr;
-    QPushButton *m_copyButton = nullptr;
-    ui::Card *m_errorCard = nullptr;
-    QLabel *m_errorLabel = nullptr;
     QLabel *m_convertTitle = nullptr;
     ui::NumberField *m_dpInCtrl = nullptr;
     ui::NumberField *m_maInCtrl = nullptr;
@@ -67,7 +54,6 @@ private:
     QLabel *m_percentTitle = nullptr;
     ui::NumberField *m_pctDpInCtrl = nullptr;
     ui::NumberField *m_pctFlowInCtrl = nullptr;
-    QLabel *m_resultsTitle = nullptr;
     ui::ResultRow *m_flowFromDpRow = nullptr;
     ui::ResultRow *m_flowFromMaRow = nullptr;
     ui::ResultRow *m_maFromFlowRow = nullptr;
@@ -78,6 +64,5 @@ private:
 
     bool m_txSqrt = false;
     bool m_lowCutOn = true;
-    QString m_errorMsg;
     dp_sqrt::Results m_results;
 };

@@ -2,24 +2,18 @@
 
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
-#include "platform/clipboard.h"
 #include "screens/proses/process_initial_inputs.h"
 #include "screens/proses/process_page_parts.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
-#include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/segmented_button.h"
-#include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -55,27 +49,15 @@ QWidget *rowsBox(std::initializer_list<QWidget *> rows)
 } // namespace
 
 FractionCoeffScreen::FractionCoeffScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : process::CalculatorScreen(parent, &AppLocalizations::frac_msg_1, &AppLocalizations::frac_msg_24,
+                                &AppLocalizations::frac_msg_23)
 {
     const process::initial::FractionCoeff init;
     m_mode = init.recycle ? Mode::Recycle : Mode::Splitter;
 
-    m_copyAction = process::wrappingAction(m_appBar, u"content_copy"_qs);
-    m_calcAction = process::wrappingAction(m_appBar, u"calculate"_qs);
-    connect(m_copyAction, &QAbstractButton::clicked, this, &FractionCoeffScreen::copyReport);
-    connect(m_calcAction, &QAbstractButton::clicked, this, &FractionCoeffScreen::calculate);
-    setUpAppBar(m_appBar);
-
-    auto *column = new QWidget;
-    auto *body = new QVBoxLayout(column);
-    body->setContentsMargins(16, 16, 16, 24);
-    body->setSpacing(12);
-
-    auto *info = process::card();
-    m_info = ui::resultLabel(0, QFont::DemiBold);
-    info->contentLayout()->addWidget(m_info);
-    body->addWidget(info);
+    addBarActions(true);
+    QVBoxLayout *body = startColumn();
+    m_info = addTextCard(ui::resultLabel(0, QFont::DemiBold));
 
     // Template.
     auto *mode = process::card();
@@ -135,21 +117,11 @@ FractionCoeffScreen::FractionCoeffScreen(QWidget *parent)
     m_recycleCard->contentLayout()->addWidget(m_recycleTip);
     body->addWidget(m_recycleCard);
 
-    // Actions.
-    m_calcButton = process::calculateButton();
-    m_copyButton = process::copyButton();
-    connect(m_calcButton, &QPushButton::clicked, this, &FractionCoeffScreen::calculate);
-    connect(m_copyButton, &QPushButton::clicked, this, &FractionCoeffScreen::copyReport);
-    body->addWidget(m_calcButton);
-    body->addWidget(m_copyButton);
-    addCalculateAction(m_calcButton);
-
-    m_errorCard = process::errorCard(&m_errorLabel, QFont::ExtraBold);
-    body->addWidget(m_errorCard);
+    addActionButtons();
+    addErrorCard(QFont::ExtraBold);
 
     // Results.
-    auto *results = process::card(8);
-    m_resultTitle = process::cardTitle();
+    ui::Card *results = addResultsCard(&AppLocalizations::frac_msg_30, 8);
     m_sumRow = process::valueRow(QFont::Black);
     for (auto &row : m_outRows)
         row = process::valueRow(QFont::Black);
@@ -161,24 +133,17 @@ FractionCoeffScreen::FractionCoeffScreen(QWidget *parent)
     m_mixerRow = process::valueRow(QFont::Black);
     m_productRow = process::valueRow(QFont::Black);
     m_recycleRows = rowsBox({m_alphaRow, ui::divider(), m_recycleRow, m_mixerRow, m_productRow});
-    results->contentLayout()->addWidget(m_resultTitle);
     results->contentLayout()->addWidget(m_splitterRows);
     results->contentLayout()->addWidget(m_recycleRows);
-    body->addWidget(results);
 
-    auto *notes = process::card();
-    m_notes = ui::plainLabel();
-    notes->contentLayout()->addWidget(m_notes);
-    body->addWidget(notes);
-    body->addStretch(1);
+    m_notes = addTextCard(ui::plainLabel());
 
     // Edits refresh the page (suffixes and result units follow the label) but do not compute.
     for (ui::TextField *f : std::initializer_list<ui::TextField *>{m_unitCtrl, m_inStreamCtrl, m_aCtrls[0], m_aCtrls[1],
                                                                    m_aCtrls[2], m_aCtrls[3], m_freshCtrl, m_alphaCtrl})
         connect(f, &ui::TextField::textChanged, this, &FractionCoeffScreen::refresh);
 
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
-    retranslate();
+    finishPage();
     // The page opens with the results of the initial values.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
@@ -189,9 +154,7 @@ FractionCoeffScreen::FractionCoeffScreen(QWidget *parent)
 void FractionCoeffScreen::retranslate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
-    m_appBar->setTitle(l10n.frac_msg_1());
-    m_copyAction->setLabel(l10n.frac_msg_23());
-    m_calcAction->setLabel(l10n.frac_msg_24());
+    retranslateFrame();
     m_info->setText(l10n.frac_msg_25());
     m_modeTitle->setText(l10n.frac_msg_2());
     m_modeButtons->setSegmentLabel(0, l10n.frac_msg_3());
@@ -204,9 +167,6 @@ void FractionCoeffScreen::retranslate()
     m_freshCtrl->setLabel(l10n.frac_msg_11());
     m_alphaCtrl->setLabel(l10n.frac_msg_19());
     m_recycleTip->setText(l10n.frac_msg_29());
-    m_calcButton->setText(ui::escapeMnemonic(l10n.frac_msg_24()));
-    m_copyButton->setText(ui::escapeMnemonic(l10n.frac_msg_23()));
-    m_resultTitle->setText(l10n.frac_msg_30());
     m_notes->setText(l10n.frac_msg_31());
     refresh();
 }
@@ -231,7 +191,7 @@ void FractionCoeffScreen::calculate()
     in.fresh = m_freshCtrl->text();
     in.alpha = m_alphaCtrl->text();
     m_results = fraction_coeff::calculate(in);
-    m_error = errorText(m_results.error);
+    setError(errorText(m_results.error));
     refresh();
 }
 
@@ -246,8 +206,7 @@ void FractionCoeffScreen::refresh()
     m_splitterCard->setVisible(splitter);
     m_recycleCard->setVisible(!splitter);
 
-    m_errorLabel->setText(m_error);
-    m_errorCard->setVisible(!m_error.isEmpty());
+    showError();
 
     m_splitterRows->setVisible(splitter);
     m_recycleRows->setVisible(!splitter);
@@ -304,7 +263,5 @@ void FractionCoeffScreen::copyReport()
 {
     const QString confirmation = AppLocalizations::of().frac_msg_22();
     calculate();
-    platform::clipboard().setText(buildReport());
-    if (isVisible())
-        ui::SnackBar::show(this, confirmation);
+    copyToClipboard(buildReport(), confirmation);
 }

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "screens/proses/fraction_coeff.h"
-#include "ui/tool_screen.h"
+#include "screens/proses/process_calculator_screen.h"
 
 #include <QString>
 
 #include <array>
 
 class QLabel;
-class QPushButton;
 
 namespace ui {
-class AppBar;
 class Card;
-class IconButton;
 class NumberField;
 class ResultRow;
 class SegmentedButton;
@@ -22,7 +19,7 @@ class TextField;
 
 // Fraction coefficients: a splitter into up to four streams, or a single recycle loop, with a
 // free flow unit label and a plain-text report for the clipboard.
-class FractionCoeffScreen : public ui::ToolScreen
+class FractionCoeffScreen : public process::CalculatorScreen
 {
     Q_OBJECT
 
@@ -31,20 +28,15 @@ public:
 
     void retranslate() override;
 
-    // The validation message of the last calculation, in the language it was set in.
-    QString errorMessage() const { return m_error; }
     // The report for the current results (what the copy action puts on the clipboard).
     QString buildReport() const;
 
 private:
     void setMode(fraction_coeff::Mode mode);
-    void calculate();
-    void copyReport();
+    void calculate() override;
+    void copyReport() override;
     void refresh();
 
-    ui::AppBar *m_appBar = nullptr;
-    ui::IconButton *m_copyAction = nullptr;
-    ui::IconButton *m_calcAction = nullptr;
     QLabel *m_info = nullptr;
     QLabel *m_modeTitle = nullptr;
     ui::SegmentedButton *m_modeButtons = nullptr;
@@ -59,11 +51,6 @@ private:
     ui::NumberField *m_freshCtrl = nullptr;
     ui::NumberField *m_alphaCtrl = nullptr;
     QLabel *m_recycleTip = nullptr;
-    QPushButton *m_calcButton = nullptr;
-    QPushButton *m_copyButton = nullptr;
-    ui::Card *m_errorCard = nullptr;
-    QLabel *m_errorLabel = nullptr;
-    QLabel *m_resultTitle = nullptr;
     QWidget *m_splitterRows = nullptr;
     ui::ResultRow *m_sumRow = nullptr;
     std::array<ui::ResultRow *, 4> m_outRows{};
@@ -76,6 +63,5 @@ private:
     QLabel *m_notes = nullptr;
 
     fraction_coeff::Mode m_mode = fraction_coeff::Mode::Splitter;
-    QString m_error;
     fraction_coeff::Results m_results;
 };

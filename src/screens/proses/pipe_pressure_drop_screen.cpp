@@ -3,7 +3,6 @@
 #include "l10n/app_localizations.h"
 #include "screens/proses/process_initial_inputs.h"
 #include "screens/proses/process_page_parts.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
@@ -13,8 +12,6 @@
 #include "ui/theme/theme.h"
 
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace pipe_drop;
@@ -49,20 +46,13 @@ QString regimeText(std::optional<Regime> value)
 } // namespace
 
 PipePressureDropScreen::PipePressureDropScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : process::CalculatorScreen(parent, &AppLocalizations::pipe_msg_1, &AppLocalizations::pipe_msg_10)
 {
-    setUpAppBar(m_appBar);
     const process::initial::PipePressureDrop init;
     m_selectedFluid = init.fluidIndex;
 
-    auto *column = new QWidget;
-    QVBoxLayout *body = process::wideMarginColumn(this, column, kMaxContent);
-
-    auto *info = process::card();
-    m_info = ui::plainLabel();
-    info->contentLayout()->addWidget(m_info);
-    body->addWidget(info);
+    QVBoxLayout *body = startColumn(kMaxContent);
+    m_info = addTextCard(ui::plainLabel());
 
     // Fluid.
     auto *fluid = process::card(10);
@@ -100,17 +90,11 @@ PipePressureDropScreen::PipePressureDropScreen(QWidget *parent)
     input->contentLayout()->addWidget(m_flowRateCtrl);
     body->addWidget(input);
 
-    m_calcButton = process::calculateButton();
-    connect(m_calcButton, &QPushButton::clicked, this, &PipePressureDropScreen::calculate);
-    body->addWidget(m_calcButton);
-    addCalculateAction(m_calcButton);
-
-    m_errorCard = process::errorCard(&m_errorLabel, QFont::Normal);
-    body->addWidget(m_errorCard);
+    addActionButtons();
+    addErrorCard(QFont::Normal);
 
     // Results.
-    m_resultCard = process::card(8);
-    m_resultTitle = process::cardTitle();
+    m_resultCard = addResultsCard(&AppLocalizations::pipe_msg_19, 8);
     m_velocityRow = process::valueRow();
     m_reynoldsRow = process::valueRow();
     m_regimeRow = process::valueRow();
@@ -118,29 +102,21 @@ PipePressureDropScreen::PipePressureDropScreen(QWidget *parent)
     m_dpPaRow = process::valueRow();
     m_dpBarRow = process::valueRow();
     m_dpHeadRow = process::valueRow();
-    m_resultCard->contentLayout()->addWidget(m_resultTitle);
     for (ui::ResultRow *row : {m_velocityRow, m_reynoldsRow, m_regimeRow})
         m_resultCard->contentLayout()->addWidget(row);
     m_resultCard->contentLayout()->addWidget(ui::divider());
     for (ui::ResultRow *row : {m_dpPaRow, m_dpBarRow, m_dpHeadRow})
         m_resultCard->contentLayout()->addWidget(row);
     m_resultCard->hide();
-    body->addWidget(m_resultCard);
 
-    auto *notes = process::card();
-    m_notes = ui::plainLabel();
-    notes->contentLayout()->addWidget(m_notes);
-    body->addWidget(notes);
-    body->addStretch(1);
-
-    setPage({m_appBar}, ui::centredScrollPage(this, column, kMaxContent + 32));
-    retranslate();
+    m_notes = addTextCard(ui::plainLabel());
+    finishPage();
 }
 
 void PipePressureDropScreen::retranslate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
-    m_appBar->setTitle(l10n.pipe_msg_1());
+    retranslateFrame();
     m_info->setText(l10n.pipe_msg_2());
     m_fluidTitle->setText(l10n.pipe_msg_3());
     m_fluidDrop->setLabel(l10n.pipe_msg_4());
@@ -152,8 +128,6 @@ void PipePressureDropScreen::retranslate()
     m_diameterCtrl->setLabel(l10n.pipe_msg_7());
     m_lengthCtrl->setLabel(l10n.pipe_msg_8());
     m_flowRateCtrl->setLabel(l10n.pipe_msg_9());
-    m_calcButton->setText(ui::escapeMnemonic(l10n.pipe_msg_10()));
-    m_resultTitle->setText(l10n.pipe_msg_19());
     m_notes->setText(l10n.pipe_msg_25());
     refresh();
 }
@@ -163,7 +137,7 @@ void PipePressureDropScreen::calculate()
     const Fluid &fluid = fluids()[std::size_t(m_selectedFluid)];
     m_results = pipe_drop::calculate(m_diameterCtrl->text(), m_lengthCtrl->text(), m_flowRateCtrl->text(), fluid.rho,
                                      fluid.mu);
-    m_error = errorText(m_results.error);
+    setError(errorText(m_results.error));
     m_regime = regimeText(m_results.regime);
     refresh();
 }
@@ -175,8 +149,7 @@ void PipePressureDropScreen::refresh()
     m_fluidProps->setText(l10n.pipe_msg_5(fmt(fluid.rho, 1), fmt(fluid.mu * 1000, 3)));
     m_fluidNote->setText((l10n.*fluid.note)());
 
-    m_errorLabel->setText(m_error);
-    m_errorCard->setVisible(!m_error.isEmpty());
+    showError();
     m_resultCard->setVisible(m_results.dpPa.has_value());
     m_velocityRow->set(l10n.pipe_msg_20(), fmt(m_results.velocity, 3) + u" m/s"_qs);
     m_reynoldsRow->set(l10n.pipe_msg_21(), fmt(m_results.reynolds, 0));

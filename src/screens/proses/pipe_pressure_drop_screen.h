@@ -1,15 +1,13 @@
 #pragma once
 
 #include "screens/proses/pipe_pressure_drop.h"
-#include "ui/tool_screen.h"
+#include "screens/proses/process_calculator_screen.h"
 
 #include <QString>
 
 class QLabel;
-class QPushButton;
 
 namespace ui {
-class AppBar;
 class Card;
 class DropDown;
 class NumberField;
@@ -18,7 +16,7 @@ class ResultRow;
 
 // Straight-pipe pressure drop: a preset fluid, the inner diameter, the length and the flow give
 // velocity, Reynolds number, regime and the friction loss in Pa, bar and as a head.
-class PipePressureDropScreen : public ui::ToolScreen
+class PipePressureDropScreen : public process::CalculatorScreen
 {
     Q_OBJECT
 
@@ -27,13 +25,10 @@ public:
 
     void retranslate() override;
 
-    QString errorMessage() const { return m_error; }
-
 private:
-    void calculate();
+    void calculate() override;
     void refresh();
 
-    ui::AppBar *m_appBar = nullptr;
     QLabel *m_info = nullptr;
     QLabel *m_fluidTitle = nullptr;
     ui::DropDown *m_fluidDrop = nullptr;
@@ -43,11 +38,7 @@ private:
     ui::NumberField *m_diameterCtrl = nullptr;
     ui::NumberField *m_lengthCtrl = nullptr;
     ui::NumberField *m_flowRateCtrl = nullptr;
-    QPushButton *m_calcButton = nullptr;
-    ui::Card *m_errorCard = nullptr;
-    QLabel *m_errorLabel = nullptr;
     ui::Card *m_resultCard = nullptr;
-    QLabel *m_resultTitle = nullptr;
     ui::ResultRow *m_velocityRow = nullptr;
     ui::ResultRow *m_reynoldsRow = nullptr;
     ui::ResultRow *m_regimeRow = nullptr;
@@ -57,7 +48,6 @@ private:
     QLabel *m_notes = nullptr;
 
     int m_selectedFluid = 0;
-    QString m_error;
     QString m_regime;
     pipe_drop::Results m_results;
 };

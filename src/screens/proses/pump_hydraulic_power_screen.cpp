@@ -2,7 +2,6 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/proses/process_initial_inputs.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
@@ -12,8 +11,6 @@
 #include "ui/text_field.h"
 
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace pump_power;
@@ -50,24 +47,15 @@ QString bandNote(std::optional<Band> value)
 } // namespace
 
 PumpHydraulicPowerScreen::PumpHydraulicPowerScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : process::CalculatorScreen(parent, &AppLocalizations::pump_msg_1, &AppLocalizations::pump_msg_20)
 {
-    setUpAppBar(m_appBar);
     const process::initial::PumpHydraulicPower init;
     m_selectedFluid = init.fluidIndex;
     m_manualDensity = init.manualDensity;
     m_manualEfficiencies = init.manualEfficiencies;
 
-    auto *column = new QWidget;
-    QVBoxLayout *body = process::wideMarginColumn(this, column, kMaxContent);
-
-    auto *purpose = process::card();
-    m_purposeTitle = process::cardTitle();
-    m_purposeText = ui::plainLabel();
-    purpose->contentLayout()->addWidget(m_purposeTitle);
-    purpose->contentLayout()->addWidget(m_purposeText);
-    body->addWidget(purpose);
+    QVBoxLayout *body = startColumn(kMaxContent);
+    m_purposeText = addTextCard(ui::plainLabel(), &m_purposeTitle);
 
     // Fluid and density.
     auto *fluid = process::card(10);
@@ -124,17 +112,11 @@ PumpHydraulicPowerScreen::PumpHydraulicPowerScreen(QWidget *parent)
         refresh();
     });
 
-    m_calcButton = process::calculateButton();
-    connect(m_calcButton, &QPushButton::clicked, this, &PumpHydraulicPowerScreen::calculate);
-    body->addWidget(m_calcButton);
-    addCalculateAction(m_calcButton);
-
-    m_errorCard = process::errorCard(&m_errorLabel, QFont::Normal);
-    body->addWidget(m_errorCard);
+    addActionButtons();
+    addErrorCard(QFont::Normal);
 
     // Results.
-    m_resultCard = process::card(8);
-    m_resultTitle = process::cardTitle();
+    m_resultCard = addResultsCard(&AppLocalizations::pump_msg_21, 8);
     m_densityRow = process::valueRow();
     m_flowRow = process::valueRow();
     m_headRow = process::valueRow();
@@ -153,7 +135,6 @@ PumpHydraulicPowerScreen::PumpHydraulicPowerScreen(QWidget *parent)
     m_motorRow = process::valueRow();
     m_ratingRow = process::valueRow();
     m_bandNote = ui::textLabel(ui::TextRole::BodySmall);
-    m_resultCard->contentLayout()->addWidget(m_resultTitle);
     m_resultCard->contentLayout()->addWidget(m_inputRows);
     for (ui::ResultRow *row : {m_hydraulicRow, m_pumpEffRow, m_motorEffRow})
         m_resultCard->contentLayout()->addWidget(row);
@@ -162,24 +143,15 @@ PumpHydraulicPowerScreen::PumpHydraulicPowerScreen(QWidget *parent)
         m_resultCard->contentLayout()->addWidget(row);
     m_resultCard->contentLayout()->addWidget(m_bandNote);
     m_resultCard->hide();
-    body->addWidget(m_resultCard);
 
-    auto *notes = process::card();
-    m_notesTitle = process::cardTitle();
-    m_notesText = ui::plainLabel();
-    notes->contentLayout()->addWidget(m_notesTitle);
-    notes->contentLayout()->addWidget(m_notesText);
-    body->addWidget(notes);
-    body->addStretch(1);
-
-    setPage({m_appBar}, ui::centredScrollPage(this, column, kMaxContent + 32));
-    retranslate();
+    m_notesText = addTextCard(ui::plainLabel(), &m_notesTitle);
+    finishPage();
 }
 
 void PumpHydraulicPowerScreen::retranslate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
-    m_appBar->setTitle(l10n.pump_msg_1());
+    retranslateFrame();
     m_purposeTitle->setText(l10n.pump_msg_2());
     m_purposeText->setText(l10n.pump_msg_3());
     m_fluidTitle->setText(l10n.pump_msg_4());
@@ -202,8 +174,6 @@ void PumpHydraulicPowerScreen::retranslate()
     m_motorEffCtrl->setLabel(l10n.pump_msg_17());
     m_motorEffCtrl->setHint(l10n.pump_msg_18());
     m_effNote->setText(l10n.pump_msg_19());
-    m_calcButton->setText(ui::escapeMnemonic(l10n.pump_msg_20()));
-    m_resultTitle->setText(l10n.pump_msg_21());
     m_notesTitle->setText(l10n.pump_msg_31());
     m_notesText->setText(l10n.pump_msg_32());
     refresh();
@@ -227,7 +197,7 @@ void PumpHydraulicPowerScreen::calculate()
     in.pumpEfficiency = m_pumpEffCtrl->text();
     in.motorEfficiency = m_motorEffCtrl->text();
     m_results = pump_power::calculate(in);
-    m_error = errorText(m_results.error);
+    setError(errorText(m_results.error));
     m_efficiencyNote = bandNote(m_results.band);
     refresh();
 }
@@ -241,8 +211,7 @@ void PumpHydraulicPowerScreen::refresh()
     m_motorEffCtrl->setEnabled(m_manualEfficiencies);
     m_effNote->setVisible(!m_manualEfficiencies);
 
-    m_errorLabel->setText(m_error);
-    m_errorCard->setVisible(!m_error.isEmpty());
+    showError();
     m_resultCard->setVisible(m_results.hydraulicKw.has_value());
     using process::fixedOrDash;
     m_inputRows->setVisible(m_results.density || m_results.flow || m_results.head);

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "screens/proses/process_calculator_screen.h"
 #include "screens/proses/process_page_parts.h"
 #include "screens/proses/pump_hydraulic_power.h"
-#include "ui/tool_screen.h"
 
 #include <QString>
 
 class QLabel;
-class QPushButton;
 
 namespace ui {
-class AppBar;
 class Card;
 class DropDown;
 class NumberField;
@@ -19,7 +17,7 @@ class ResultRow;
 
 // Pump hydraulic power: a preset or typed density, flow and head; shaft and motor power with
 // typed or assumed efficiencies, and the recommended motor rating.
-class PumpHydraulicPowerScreen : public ui::ToolScreen
+class PumpHydraulicPowerScreen : public process::CalculatorScreen
 {
     Q_OBJECT
 
@@ -28,14 +26,11 @@ public:
 
     void retranslate() override;
 
-    QString errorMessage() const { return m_error; }
-
 private:
     void syncRhoMode();
-    void calculate();
+    void calculate() override;
     void refresh();
 
-    ui::AppBar *m_appBar = nullptr;
     QLabel *m_purposeTitle = nullptr;
     QLabel *m_purposeText = nullptr;
     QLabel *m_fluidTitle = nullptr;
@@ -50,11 +45,7 @@ private:
     ui::NumberField *m_pumpEffCtrl = nullptr;
     ui::NumberField *m_motorEffCtrl = nullptr;
     QLabel *m_effNote = nullptr;
-    QPushButton *m_calcButton = nullptr;
-    ui::Card *m_errorCard = nullptr;
-    QLabel *m_errorLabel = nullptr;
     ui::Card *m_resultCard = nullptr;
-    QLabel *m_resultTitle = nullptr;
     QWidget *m_inputRows = nullptr;
     ui::ResultRow *m_densityRow = nullptr;
     ui::ResultRow *m_flowRow = nullptr;
@@ -72,7 +63,6 @@ private:
     int m_selectedFluid = 0;
     bool m_manualDensity = false;
     bool m_manualEfficiencies = false;
-    QString m_error;
     QString m_efficiencyNote; // in the language of the calculation
     pump_power::Results m_results;
 };

@@ -2,24 +2,18 @@
 
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
-#include "platform/clipboard.h"
 #include "screens/proses/process_initial_inputs.h"
 #include "screens/proses/process_page_parts.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/chip.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
-#include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -47,27 +41,15 @@ QString streamLabel(std::size_t i)
 } // namespace
 
 ScaleFactorScreen::ScaleFactorScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : process::CalculatorScreen(parent, &AppLocalizations::sf_msg_1, &AppLocalizations::sf_msg_20,
+                                &AppLocalizations::sf_msg_19)
 {
     const process::initial::ScaleFactor init;
     m_unit = CapacityUnit(init.unit);
 
-    m_copyAction = process::wrappingAction(m_appBar, u"content_copy"_qs);
-    m_calcAction = process::wrappingAction(m_appBar, u"calculate"_qs);
-    connect(m_copyAction, &QAbstractButton::clicked, this, &ScaleFactorScreen::copyReport);
-    connect(m_calcAction, &QAbstractButton::clicked, this, &ScaleFactorScreen::calculate);
-    setUpAppBar(m_appBar);
-
-    auto *column = new QWidget;
-    auto *body = new QVBoxLayout(column);
-    body->setContentsMargins(16, 16, 16, 24);
-    body->setSpacing(12);
-
-    auto *info = process::card();
-    m_info = ui::resultLabel(0, QFont::DemiBold);
-    info->contentLayout()->addWidget(m_info);
-    body->addWidget(info);
+    addBarActions(true);
+    QVBoxLayout *body = startColumn();
+    m_info = addTextCard(ui::resultLabel(0, QFont::DemiBold));
 
     // Target.
     auto *target = process::card(12);
@@ -119,26 +101,15 @@ ScaleFactorScreen::ScaleFactorScreen(QWidget *parent)
     others->contentLayout()->addWidget(m_othersTip);
     body->addWidget(others);
 
-    // Actions.
-    m_calcButton = process::calculateButton();
-    m_copyButton = process::copyButton();
-    connect(m_calcButton, &QPushButton::clicked, this, &ScaleFactorScreen::calculate);
-    connect(m_copyButton, &QPushButton::clicked, this, &ScaleFactorScreen::copyReport);
-    body->addWidget(m_calcButton);
-    body->addWidget(m_copyButton);
-    addCalculateAction(m_calcButton);
-
-    m_errorCard = process::errorCard(&m_errorLabel);
-    body->addWidget(m_errorCard);
+    addActionButtons();
+    addErrorCard();
 
     // Results.
-    auto *results = process::card(8);
-    m_resultTitle = process::cardTitle(16, QFont::ExtraBold);
+    ui::Card *results = addResultsCard(&AppLocalizations::sf_msg_28, 8, QFont::ExtraBold);
     m_targetRow = process::valueRow(QFont::Black);
     m_factorRow = process::valueRow(QFont::Black);
     m_scaledBaseRow = process::valueRow(QFont::Black);
     m_scaledOthersTitle = process::cardTitle(14, QFont::Black);
-    results->contentLayout()->addWidget(m_resultTitle);
     for (ui::ResultRow *row : {m_targetRow, m_factorRow, m_scaledBaseRow})
         results->contentLayout()->addWidget(row);
     results->contentLayout()->addWidget(ui::divider());
@@ -147,13 +118,8 @@ ScaleFactorScreen::ScaleFactorScreen(QWidget *parent)
         row = process::valueRow(QFont::Black);
         results->contentLayout()->addWidget(row);
     }
-    body->addWidget(results);
 
-    auto *notes = process::card();
-    m_notes = ui::plainLabel();
-    notes->contentLayout()->addWidget(m_notes);
-    body->addWidget(notes);
-    body->addStretch(1);
+    m_notes = addTextCard(ui::plainLabel());
 
     // Edits refresh the page (unit labels and stream rows follow) but do not compute.
     QList<ui::TextField *> fields{m_targetCtrl, m_hoursCtrl, m_baseCtrl, m_baseUnitCtrl};
@@ -162,8 +128,7 @@ ScaleFactorScreen::ScaleFactorScreen(QWidget *parent)
     for (ui::TextField *f : fields)
         connect(f, &ui::TextField::textChanged, this, &ScaleFactorScreen::refresh);
 
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
-    retranslate();
+    finishPage();
     // The page opens with the results of the initial values.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
@@ -188,9 +153,7 @@ QString ScaleFactorScreen::unitLabel(CapacityUnit unit) const
 void ScaleFactorScreen::retranslate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
-    m_appBar->setTitle(l10n.sf_msg_1());
-    m_copyAction->setLabel(l10n.sf_msg_19());
-    m_calcAction->setLabel(l10n.sf_msg_20());
+    retranslateFrame();
     m_info->setText(l10n.sf_msg_21());
     m_targetTitle->setText(l10n.sf_msg_22());
     m_targetCtrl->setLabel(l10n.sf_msg_2());
@@ -207,9 +170,6 @@ void ScaleFactorScreen::retranslate()
         m_otherUnitCtrls[i]->setLabel(l10n.sf_msg_24());
     }
     m_othersTip->setText(l10n.sf_msg_27());
-    m_calcButton->setText(ui::escapeMnemonic(l10n.sf_msg_20()));
-    m_copyButton->setText(ui::escapeMnemonic(l10n.sf_msg_19()));
-    m_resultTitle->setText(l10n.sf_msg_28());
     m_scaledOthersTitle->setText(l10n.sf_msg_11());
     m_notes->setText(l10n.sf_msg_29());
     refresh();
@@ -231,7 +191,7 @@ void ScaleFactorScreen::calculate()
     for (std::size_t i = 0; i < 5; ++i)
         in.others[i] = m_otherCtrls[i]->text();
     m_results = scale_factor::calculate(in);
-    m_error = errorText(m_results.error);
+    setError(errorText(m_results.error));
     refresh();
 }
 
@@ -242,8 +202,7 @@ void ScaleFactorScreen::refresh()
         m_unitChips[i]->setChecked(CapacityUnit(i) == m_unit);
     m_targetCtrl->setSuffix(unitLabel(m_unit));
 
-    m_errorLabel->setText(m_error);
-    m_errorCard->setVisible(!m_error.isEmpty());
+    showError();
 
     const QString baseUnit = m_baseUnitCtrl->text().trimmed();
     m_targetRow->set(l10n.sf_msg_8(), fmt(m_results.targetKgh, 4) + u" kg/h"_qs);
@@ -291,7 +250,5 @@ void ScaleFactorScreen::copyReport()
 {
     const QString confirmation = AppLocalizations::of().sf_msg_18();
     calculate();
-    platform::clipboard().setText(buildReport());
-    if (isVisible())
-        ui::SnackBar::show(this, confirmation);
+    copyToClipboard(buildReport(), confirmation);
 }

@@ -1,20 +1,16 @@
 #pragma once
 
+#include "screens/proses/process_calculator_screen.h"
 #include "screens/proses/scale_factor.h"
-#include "ui/tool_screen.h"
 
 #include <QString>
 
 #include <array>
 
 class QLabel;
-class QPushButton;
 
 namespace ui {
-class AppBar;
-class Card;
 class Chip;
-class IconButton;
 class NumberField;
 class ResultRow;
 class TextField;
@@ -22,7 +18,7 @@ class TextField;
 
 // Capacity scale factor: a target capacity in t/y, t/d or kg/h, the annual hours, a base stream
 // and up to five other streams scaled by the same factor, with a plain-text report.
-class ScaleFactorScreen : public ui::ToolScreen
+class ScaleFactorScreen : public process::CalculatorScreen
 {
     Q_OBJECT
 
@@ -31,19 +27,15 @@ public:
 
     void retranslate() override;
 
-    QString errorMessage() const { return m_error; }
     QString buildReport() const;
 
 private:
     QString unitLabel(scale_factor::CapacityUnit unit) const;
     void chooseUnit(scale_factor::CapacityUnit unit);
-    void calculate();
-    void copyReport();
+    void calculate() override;
+    void copyReport() override;
     void refresh();
 
-    ui::AppBar *m_appBar = nullptr;
-    ui::IconButton *m_copyAction = nullptr;
-    ui::IconButton *m_calcAction = nullptr;
     QLabel *m_info = nullptr;
     QLabel *m_targetTitle = nullptr;
     ui::NumberField *m_targetCtrl = nullptr;
@@ -57,11 +49,6 @@ private:
     std::array<ui::NumberField *, 5> m_otherCtrls{};
     std::array<ui::TextField *, 5> m_otherUnitCtrls{};
     QLabel *m_othersTip = nullptr;
-    QPushButton *m_calcButton = nullptr;
-    QPushButton *m_copyButton = nullptr;
-    ui::Card *m_errorCard = nullptr;
-    QLabel *m_errorLabel = nullptr;
-    QLabel *m_resultTitle = nullptr;
     ui::ResultRow *m_targetRow = nullptr;
     ui::ResultRow *m_factorRow = nullptr;
     ui::ResultRow *m_scaledBaseRow = nullptr;
@@ -70,6 +57,5 @@ private:
     QLabel *m_notes = nullptr;
 
     scale_factor::CapacityUnit m_unit = scale_factor::CapacityUnit::TPerYear;
-    QString m_error;
     scale_factor::Results m_results;
 };

@@ -3,7 +3,6 @@
 #include "l10n/app_localizations.h"
 #include "screens/proses/process_initial_inputs.h"
 #include "screens/proses/process_page_parts.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/icon.h"
@@ -14,8 +13,6 @@
 #include "ui/text_field.h"
 
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace steam_calc;
@@ -40,24 +37,15 @@ QString psigText(double psig)
 } // namespace
 
 SteamCondensQuickCalcScreen::SteamCondensQuickCalcScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : process::CalculatorScreen(parent, &AppLocalizations::steam_msg_1, &AppLocalizations::steam_msg_19)
 {
-    setUpAppBar(m_appBar);
     const process::initial::SteamCondensQuickCalc init;
     m_calcQFromFlow = init.calcQFromFlow;
     m_presetPsig = init.presetPsig;
     m_useCustomPressure = init.useCustomPressure;
 
-    auto *column = new QWidget;
-    QVBoxLayout *body = process::wideMarginColumn(this, column, kMaxContent);
-
-    auto *info = process::card();
-    m_infoTitle = process::cardTitle();
-    m_infoText = ui::plainLabel();
-    info->contentLayout()->addWidget(m_infoTitle);
-    info->contentLayout()->addWidget(m_infoText);
-    body->addWidget(info);
+    QVBoxLayout *body = startColumn(kMaxContent);
+    m_infoText = addTextCard(ui::plainLabel(), &m_infoTitle);
 
     // Pressure: a preset or the user's own value.
     auto *pressure = process::card(10);
@@ -109,44 +97,29 @@ SteamCondensQuickCalcScreen::SteamCondensQuickCalcScreen(QWidget *parent)
     input->contentLayout()->addWidget(m_inputCtrl);
     body->addWidget(input);
 
-    m_calcButton = process::calculateButton();
-    connect(m_calcButton, &QPushButton::clicked, this, &SteamCondensQuickCalcScreen::calculate);
-    body->addWidget(m_calcButton);
-    addCalculateAction(m_calcButton);
+    addActionButtons();
+    addErrorCard(QFont::Normal);
 
-    m_errorCard = process::errorCard(&m_errorLabel, QFont::Normal);
-    body->addWidget(m_errorCard);
-
-    m_resultCard = process::card(4);
-    m_resultTitle = process::cardTitle();
+    m_resultCard = addResultsCard(&AppLocalizations::steam_msg_22, 4);
     m_tSatRow = resultRow();
     m_hfgRow = resultRow();
     m_qRow = resultRow();
     m_steamRow = resultRow();
     m_condensateRow = resultRow();
     process::wrapValue(m_condensateRow);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_resultTitle, m_tSatRow, m_hfgRow, ui::divider(), m_qRow,
-                                                       m_steamRow, m_condensateRow})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_tSatRow, m_hfgRow, ui::divider(), m_qRow, m_steamRow,
+                                                       m_condensateRow})
         m_resultCard->contentLayout()->addWidget(w);
     m_resultCard->hide();
-    body->addWidget(m_resultCard);
 
-    auto *notes = process::card();
-    m_notesTitle = process::cardTitle();
-    m_notesText = ui::plainLabel();
-    notes->contentLayout()->addWidget(m_notesTitle);
-    notes->contentLayout()->addWidget(m_notesText);
-    body->addWidget(notes);
-    body->addStretch(1);
-
-    setPage({m_appBar}, ui::centredScrollPage(this, column, kMaxContent + 32));
-    retranslate();
+    m_notesText = addTextCard(ui::plainLabel(), &m_notesTitle);
+    finishPage();
 }
 
 void SteamCondensQuickCalcScreen::retranslate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
-    m_appBar->setTitle(l10n.steam_msg_1());
+    retranslateFrame();
     m_infoTitle->setText(l10n.steam_msg_2());
     m_infoText->setText(l10n.steam_msg_3());
     m_pressureTitle->setText(l10n.steam_msg_4());
@@ -166,8 +139,6 @@ void SteamCondensQuickCalcScreen::retranslate()
     m_inputTitle->setText(l10n.steam_msg_16());
     m_inputCtrl->setLabel(m_calcQFromFlow ? l10n.steam_msg_14() : l10n.steam_msg_15());
     m_inputCtrl->setHint(m_calcQFromFlow ? l10n.steam_msg_17() : l10n.steam_msg_18());
-    m_calcButton->setText(ui::escapeMnemonic(l10n.steam_msg_19()));
-    m_resultTitle->setText(l10n.steam_msg_22());
     m_notesTitle->setText(l10n.steam_msg_28());
     m_notesText->setText(l10n.steam_msg_29());
     refresh();
@@ -183,9 +154,9 @@ void SteamCondensQuickCalcScreen::calculate()
     in.presetPsig = m_presetPsig;
     in.pressure = m_pressureCtrl->text();
     m_results = steam_calc::calculate(in);
-    m_error = m_results.error == Error::Input      ? l10n.steam_msg_20()
-              : m_results.error == Error::Pressure ? l10n.steam_msg_21()
-                                                   : QString();
+    setError(m_results.error == Error::Input      ? l10n.steam_msg_20()
+             : m_results.error == Error::Pressure ? l10n.steam_msg_21()
+                                                  : QString());
     refresh();
 }
 
@@ -195,8 +166,7 @@ void SteamCondensQuickCalcScreen::refresh()
     m_presetDrop->setVisible(!m_useCustomPressure);
     m_pressureCtrl->setVisible(m_useCustomPressure);
 
-    m_errorLabel->setText(m_error);
-    m_errorCard->setVisible(!m_error.isEmpty());
+    showError();
     m_resultCard->setVisible(m_results.qKw && m_results.steamKgH);
     using process::fixedOrDash;
     m_tSatRow->set(l10n.steam_msg_23(), fixedOrDash(m_results.tSatC, 2) + u" °C"_qs);

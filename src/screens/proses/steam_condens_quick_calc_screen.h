@@ -1,15 +1,13 @@
 #pragma once
 
+#include "screens/proses/process_calculator_screen.h"
 #include "screens/proses/steam_condens_quick_calc.h"
-#include "ui/tool_screen.h"
 
 #include <QString>
 
 class QLabel;
-class QPushButton;
 
 namespace ui {
-class AppBar;
 class Card;
 class DropDown;
 class NumberField;
@@ -19,7 +17,7 @@ class SegmentedButton;
 
 // Steam and condensate quick calculation: a preset or typed gauge pressure, heat power from a
 // steam flow or the steam flow for a heat load, and the condensate flow.
-class SteamCondensQuickCalcScreen : public ui::ToolScreen
+class SteamCondensQuickCalcScreen : public process::CalculatorScreen
 {
     Q_OBJECT
 
@@ -28,13 +26,10 @@ public:
 
     void retranslate() override;
 
-    QString errorMessage() const { return m_error; }
-
 private:
-    void calculate();
+    void calculate() override;
     void refresh();
 
-    ui::AppBar *m_appBar = nullptr;
     QLabel *m_infoTitle = nullptr;
     QLabel *m_infoText = nullptr;
     QLabel *m_pressureTitle = nullptr;
@@ -46,11 +41,7 @@ private:
     ui::SegmentedButton *m_modeButtons = nullptr;
     QLabel *m_inputTitle = nullptr;
     ui::NumberField *m_inputCtrl = nullptr;
-    QPushButton *m_calcButton = nullptr;
-    ui::Card *m_errorCard = nullptr;
-    QLabel *m_errorLabel = nullptr;
     ui::Card *m_resultCard = nullptr;
-    QLabel *m_resultTitle = nullptr;
     ui::ResultRow *m_tSatRow = nullptr;
     ui::ResultRow *m_hfgRow = nullptr;
     ui::ResultRow *m_qRow = nullptr;
@@ -62,6 +53,5 @@ private:
     bool m_calcQFromFlow = true;
     double m_presetPsig = 150;
     bool m_useCustomPressure = false;
-    QString m_error;
     steam_calc::Results m_results;
 };

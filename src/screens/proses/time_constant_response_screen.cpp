@@ -2,21 +2,15 @@
 
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
-#include "platform/clipboard.h"
 #include "screens/proses/process_initial_inputs.h"
 #include "screens/proses/process_page_parts.h"
-#include "ui/app_bar.h"
 #include "ui/card.h"
-#include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
-#include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace time_constant;
@@ -47,21 +41,14 @@ QString fieldText(const ui::NumberField *field)
 } // namespace
 
 TimeConstantResponseScreen::TimeConstantResponseScreen(QWidget *parent)
-    : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    : process::CalculatorScreen(parent, &AppLocalizations::time_msg_1, &AppLocalizations::time_msg_12,
+                                &AppLocalizations::time_msg_27)
 {
     const process::initial::TimeConstantResponse init;
-    m_copyAction = process::wrappingAction(m_appBar, u"content_copy"_qs);
-    connect(m_copyAction, &QAbstractButton::clicked, this, &TimeConstantResponseScreen::copyReport);
-    setUpAppBar(m_appBar);
+    addBarActions(false);
 
-    auto *column = new QWidget;
-    QVBoxLayout *body = process::wideMarginColumn(this, column, kMaxContent);
-
-    auto *info = process::card();
-    m_info = ui::plainLabel();
-    info->contentLayout()->addWidget(m_info);
-    body->addWidget(info);
+    QVBoxLayout *body = startColumn(kMaxContent);
+    m_info = addTextCard(ui::plainLabel());
 
     // Single time constant.
     auto *single = process::card(10);
@@ -88,20 +75,11 @@ TimeConstantResponseScreen::TimeConstantResponseScreen(QWidget *parent)
     composite->contentLayout()->addWidget(m_compositeNote);
     body->addWidget(composite);
 
-    m_calcButton = process::calculateButton();
-    m_copyButton = process::copyButton();
-    connect(m_calcButton, &QPushButton::clicked, this, &TimeConstantResponseScreen::calculate);
-    connect(m_copyButton, &QPushButton::clicked, this, &TimeConstantResponseScreen::copyReport);
-    body->addWidget(m_calcButton);
-    body->addWidget(m_copyButton);
-    addCalculateAction(m_calcButton);
-
-    m_errorCard = process::errorCard(&m_errorLabel, QFont::Normal);
-    body->addWidget(m_errorCard);
+    addActionButtons();
+    addErrorCard(QFont::Normal);
 
     // Results.
-    m_resultCard = process::card(8);
-    m_resultTitle = process::cardTitle();
+    m_resultCard = addResultsCard(&AppLocalizations::time_msg_14, 8);
     m_singleHeading = ui::resultLabel(0, QFont::Bold);
     m_t63Row = process::valueRow();
     m_t90Row = process::valueRow();
@@ -115,28 +93,20 @@ TimeConstantResponseScreen::TimeConstantResponseScreen(QWidget *parent)
     m_t90EqRow = process::valueRow();
     m_t95EqRow = process::valueRow();
     m_t98EqRow = process::valueRow();
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             m_resultTitle, m_singleHeading, m_t63Row, m_t90Row, m_t95Row, m_t98Row, ui::divider(), m_compositeHeading,
-             m_tauPRow, m_tauSRow, m_tauTRow, m_tauEqRow, m_t90EqRow, m_t95EqRow, m_t98EqRow})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_singleHeading, m_t63Row, m_t90Row, m_t95Row, m_t98Row,
+                                                       ui::divider(), m_compositeHeading, m_tauPRow, m_tauSRow,
+                                                       m_tauTRow, m_tauEqRow, m_t90EqRow, m_t95EqRow, m_t98EqRow})
         m_resultCard->contentLayout()->addWidget(w);
     m_resultCard->hide();
-    body->addWidget(m_resultCard);
 
-    auto *notes = process::card();
-    m_notes = ui::plainLabel();
-    notes->contentLayout()->addWidget(m_notes);
-    body->addWidget(notes);
-    body->addStretch(1);
-
-    setPage({m_appBar}, ui::centredScrollPage(this, column, kMaxContent + 32));
-    retranslate();
+    m_notes = addTextCard(ui::plainLabel());
+    finishPage();
 }
 
 void TimeConstantResponseScreen::retranslate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
-    m_appBar->setTitle(l10n.time_msg_1());
-    m_copyAction->setLabel(l10n.time_msg_27());
+    retranslateFrame();
     m_info->setText(l10n.time_msg_2());
     m_singleTitle->setText(l10n.time_msg_3());
     m_tauCtrl->setLabel(l10n.time_msg_4());
@@ -151,9 +121,6 @@ void TimeConstantResponseScreen::retranslate()
     m_tauTCtrl->setLabel(l10n.time_msg_10());
     m_tauTCtrl->setHint(l10n.time_msg_25());
     m_compositeNote->setText(l10n.time_msg_11());
-    m_calcButton->setText(ui::escapeMnemonic(l10n.time_msg_12()));
-    m_copyButton->setText(ui::escapeMnemonic(l10n.time_msg_27()));
-    m_resultTitle->setText(l10n.time_msg_14());
     m_compositeHeading->setText(l10n.time_msg_16());
     m_notes->setText(l10n.time_msg_21());
     refresh();
@@ -163,7 +130,7 @@ void TimeConstantResponseScreen::calculate()
 {
     m_results = time_constant::calculate(m_tauCtrl->text(), m_tauPCtrl->text(), m_tauSCtrl->text(),
                                          m_tauTCtrl->text());
-    m_error = m_results.refused ? AppLocalizations::of().time_msg_13() : QString();
+    setError(m_results.refused ? AppLocalizations::of().time_msg_13() : QString());
     refresh();
 }
 
@@ -171,8 +138,7 @@ void TimeConstantResponseScreen::refresh()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     const Results &r = m_results;
-    m_errorLabel->setText(m_error);
-    m_errorCard->setVisible(!m_error.isEmpty());
+    showError();
     m_resultCard->setVisible(r.t90.has_value());
 
     m_singleHeading->setText(l10n.time_msg_15(fmt(r.tau)));
@@ -236,7 +202,5 @@ void TimeConstantResponseScreen::copyReport()
     const QString confirmation = AppLocalizations::of().time_msg_26();
     if (!m_results.t90)
         calculate();
-    platform::clipboard().setText(buildReport());
-    if (isVisible())
-        ui::SnackBar::show(this, confirmation);
+    copyToClipboard(buildReport(), confirmation);
 }

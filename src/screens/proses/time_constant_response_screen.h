@@ -1,24 +1,21 @@
 #pragma once
 
+#include "screens/proses/process_calculator_screen.h"
 #include "screens/proses/time_constant_response.h"
-#include "ui/tool_screen.h"
 
 #include <QString>
 
 class QLabel;
-class QPushButton;
 
 namespace ui {
-class AppBar;
 class Card;
-class IconButton;
 class NumberField;
 class ResultRow;
 } // namespace ui
 
 // Time constant and response times of first-order systems: one τ, and a composite τ_eq of
 // process, sensor and transmitter, with a plain-text report.
-class TimeConstantResponseScreen : public ui::ToolScreen
+class TimeConstantResponseScreen : public process::CalculatorScreen
 {
     Q_OBJECT
 
@@ -27,16 +24,13 @@ public:
 
     void retranslate() override;
 
-    QString errorMessage() const { return m_error; }
     QString buildReport() const;
 
 private:
-    void calculate();
-    void copyReport();
+    void calculate() override;
+    void copyReport() override;
     void refresh();
 
-    ui::AppBar *m_appBar = nullptr;
-    ui::IconButton *m_copyAction = nullptr;
     QLabel *m_info = nullptr;
     QLabel *m_singleTitle = nullptr;
     ui::NumberField *m_tauCtrl = nullptr;
@@ -47,12 +41,7 @@ private:
     ui::NumberField *m_tauSCtrl = nullptr;
     ui::NumberField *m_tauTCtrl = nullptr;
     QLabel *m_compositeNote = nullptr;
-    QPushButton *m_calcButton = nullptr;
-    QPushButton *m_copyButton = nullptr;
-    ui::Card *m_errorCard = nullptr;
-    QLabel *m_errorLabel = nullptr;
     ui::Card *m_resultCard = nullptr;
-    QLabel *m_resultTitle = nullptr;
     QLabel *m_singleHeading = nullptr;
     ui::ResultRow *m_t63Row = nullptr;
     ui::ResultRow *m_t90Row = nullptr;
@@ -68,6 +57,5 @@ private:
     ui::ResultRow *m_t98EqRow = nullptr;
     QLabel *m_notes = nullptr;
 
-    QString m_error;
     time_constant::Results m_results;
 };
