@@ -105,7 +105,7 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     config->contentLayout()->addLayout(ui::sideBySide(m_dpUnitCtrl, m_flowUnitCtrl, 12));
     body->addWidget(config);
 
-    addActionButtons(false);
+    addActionButtons();
     addErrorCard();
 
     // Quick convert.
