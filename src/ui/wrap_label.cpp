@@ -35,14 +35,9 @@ bool WrapLabel::isElided() const
 int WrapLabel::layoutText(QTextLayout &layout, int width, QString *elided) const
 {
     // On a right-to-left page Latin runs ("20.140 m") keep their written order.
-    QString text = theme::pageText(layoutDirection(), this->text());
-    text.replace(u'\n', QChar::LineSeparator);
-    layout.setText(text);
-    layout.setFont(font());
-    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()));
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(layoutDirection());
-    layout.setTextOption(option);
+    theme::setUpParagraph(layout, layoutDirection(), QString(this->text()).replace(u'\n', QChar::LineSeparator), font(),
+                          alignment(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QString text = layout.text();
     qreal y = 0;
     int lines = 0;
     layout.beginLayout();
@@ -97,7 +92,10 @@ void WrapLabel::paintEvent(QPaintEvent *)
     const QTextLine line = layout.lineAt(last);
     const QRect lineBox(box.left(), box.top() + int(line.y()), box.width(), int(std::ceil(line.height())));
     p.setFont(font());
-    p.drawText(lineBox, int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine, elided);
+    p.drawText(lineBox,
+               theme::labelTextFlags(layoutDirection(), alignment(),
+                                     int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine, elided),
+               elided);
 }
 
 } // namespace ui
