@@ -2,6 +2,7 @@
 
 #include "ui/theme/theme.h"
 #include "ui/style.h"
+#include "ui/wrap_label.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -104,11 +105,11 @@ void alignToPageSide(QLabel *label)
 
 QLabel *fieldLabel(QWidget *parent, QWidget *buddy)
 {
-    QLabel *label = plainLabel(parent);
+    QLabel *label = new WrapLabel(parent);
     label->setObjectName(u"fieldLabel"_qs);
     label->setBuddy(buddy);
-    // The label wraps to its field's width (long words break inside); its words never hold the
-    // field wider.
+    // The label wraps to its field's width (a word wider than it breaks inside, with a hyphen);
+    // its words never hold the field wider.
     QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     label->setSizePolicy(policy);
@@ -117,7 +118,7 @@ QLabel *fieldLabel(QWidget *parent, QWidget *buddy)
 
 QLabel *fieldSupportLabel(QWidget *parent)
 {
-    QLabel *label = plainLabel(parent);
+    QLabel *label = new WrapLabel(parent);
     label->setObjectName(u"fieldSupport"_qs);
     QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -164,7 +165,9 @@ QString breakableWords(const QString &text)
 void setFieldLabel(QLabel *label, QWidget *field, const QString &text)
 {
     // A buddy label would read "&" as a mnemonic mark.
-    label->setText(breakableWords(escapeMnemonic(text)));
+    // A wrapping label breaks a long word itself, with a hyphen, only where it must.
+    const QString shown = escapeMnemonic(text);
+    label->setText(qobject_cast<WrapLabel *>(label) ? shown : breakableWords(shown));
     label->setVisible(!text.isEmpty());
     // The buddy relation and the name both tell screen readers what the field is; on Linux a
     // combo box announces its current text unless it is named directly.

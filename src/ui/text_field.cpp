@@ -152,7 +152,7 @@ void TextField::setErrorText(const QString &text)
 void TextField::updateSupport()
 {
     const QString shown = hasError() ? m_error : m_helper;
-    m_support->setText(breakableWords(shown));
+    m_support->setText(shown);
     m_support->setVisible(!shown.isEmpty());
 }
 

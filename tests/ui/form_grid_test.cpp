@@ -3,6 +3,8 @@
 #include "ui/switch.h"
 #include "ui/text_field.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -118,4 +120,41 @@ TEST(FormGrid, SwitchCellTakesTheHeightOfItsWidth)
     ASSERT_GT(sw->minimumSizeHint().height(), sw->heightForWidth(360));
     EXPECT_EQ(sw->height(), sw->heightForWidth(sw->width()));
     EXPECT_EQ(page.grid->cells().last()->y(), sw->height() + 12);
+}
+
+TEST(FormGrid, ALabelWithAWordTooLongForItsColumnTakesTheRow)
+{
+    // Two columns a little narrower than the compound word: it stands whole on a row of its
+    // own; the other cells keep their columns, and the fields of each row line up.
+    auto root = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(root.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *grid = new FormGrid(300);
+    QList<ui::TextField *> fields;
+    for (const QString &label : {u"Tag-Nr. (Anlagenkennzeichnung)"_qs, u"Hersteller"_qs, u"Seriennummer"_qs,
+                                 u"Nenndruckstufe (Rating)"_qs, u"Typ"_qs}) {
+        fields << new ui::TextField(label);
+        grid->addCell(fields.last());
+    }
+    layout->addWidget(grid);
+    layout->addStretch();
+    const auto *label = fields[0]->findChild<QLabel *>(u"fieldLabel"_qs);
+    ASSERT_NE(label, nullptr);
+    const int word = label->fontMetrics().horizontalAdvance(u"(Anlagenkennzeichnung)"_qs);
+    root->resize(qMax(300, 2 * word - 10), 800);
+    root->show();
+    testing_ui::settle();
+    ASSERT_EQ(grid->columnCount(), 2);
+    EXPECT_EQ(fields[0]->width(), grid->width());
+    EXPECT_EQ(fields[1]->y(), fields[2]->y());
+    EXPECT_LT(fields[1]->x(), fields[2]->x());
+    EXPECT_EQ(fields[3]->y(), fields[4]->y());
+    EXPECT_EQ(fields[3]->edit()->mapTo(root.get(), QPoint()).y(), fields[4]->edit()->mapTo(root.get(), QPoint()).y());
+    // The long label is one line, unbroken.
+    EXPECT_EQ(label->height(), label->heightForWidth(100000));
+
+    // Wide enough for the word, the label keeps its column.
+    root->resize(2 * word + 100, 800);
+    testing_ui::settle();
+    EXPECT_LT(fields[0]->width(), grid->width() / 2 + 1);
 }
