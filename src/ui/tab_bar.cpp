@@ -29,6 +29,7 @@ struct LabelFit
 {
     qreal scale = 1.0;
     int lines = 0;
+    qreal height = 0; // of the lines as laid out
     bool elided = false;
     QString text; // the text broken into the lines
 };
@@ -46,19 +47,36 @@ QString joinArrows(const QString &raw)
     return text;
 }
 
-// Breaks text at font f into lines of width in layout, as one paragraph of the page; returns
-// the number of lines, or 0 when it takes more than the allowed lines or a word is wider than
-// the width.
-int breakLines(QTextLayout &layout, const QString &text, const QFont &f, qreal width, Qt::LayoutDirection page)
+// The text (its Latin runs isolated) with no break chance at the spaces inside its runs.
+QString wholeLatinRuns(QString text)
 {
-    theme::setUpParagraph(layout, page, text, f, Qt::AlignCenter, QTextOption::WordWrap);
-    const qreal step = QFontMetricsF(f).height();
+    bool inside = false;
+    for (QChar &c : text) {
+        if (c == QChar(0x2066))
+            inside = true;
+        else if (c == QChar(0x2069))
+            inside = false;
+        else if (inside && c == u' ')
+            c = QChar(0x00A0);
+    }
+    return text;
+}
+
+// Breaks text at font f into lines of width in layout, as one paragraph of the page (one line
+// with wrap NoWrap); returns the number of lines, or 0 when it takes more than the allowed
+// lines or a word is wider than the width. height takes the height of the lines.
+int breakLines(QTextLayout &layout, const QString &text, const QFont &f, qreal width, Qt::LayoutDirection page,
+               qreal *height, QTextOption::WrapMode wrap = QTextOption::WordWrap)
+{
+    theme::setUpParagraph(layout, page, text, f, Qt::AlignCenter, wrap);
     int lines = 0;
+    *height = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        line.setPosition(QPointF(0, step * lines));
-        if (line.naturalTextWidth() > width + 0.5 || lines == kMaxLines) {
+        line.setPosition(QPointF(0, *height));
+        *height += line.height();
+        if ((wrap != QTextOption::NoWrap && line.naturalTextWidth() > width + 0.5) || lines == kMaxLines) {
             layout.endLayout();
             return 0;
         }
@@ -82,20 +100,27 @@ LabelFit fitLabel(const QString &label, const QFont &font, qreal width, Qt::Layo
     if (label.isEmpty())
         return fit;
     const QString text = joinArrows(label);
+    // A Latin term inside right-to-left text ("(Loss Budget)") rather moves to the next line
+    // whole than breaks, where it fits on a line.
+    const QString whole = wholeLatinRuns(theme::pageText(page, text));
     for (qreal scale = 1.0; scale >= kMinScale - 1e-9; scale -= 0.05) {
-        QTextLayout layout;
-        const int lines = breakLines(layout, text, scaled(font, scale), width, page);
-        if (lines > 0) {
-            fit.scale = scale;
-            fit.lines = lines;
-            fit.text = text;
-            return fit;
+        for (const QString &candidate : {whole, text}) {
+            QTextLayout layout;
+            const int lines = breakLines(layout, candidate, scaled(font, scale), width, page, &fit.height);
+            if (lines > 0) {
+                fit.scale = scale;
+                fit.lines = lines;
+                fit.text = candidate;
+                return fit;
+            }
         }
     }
     fit.scale = kMinScale;
     fit.elided = true;
     fit.lines = 1;
     fit.text = QFontMetricsF(scaled(font, kMinScale)).elidedText(label, Qt::ElideRight, width);
+    QTextLayout layout;
+    breakLines(layout, fit.text, scaled(font, kMinScale), width, page, &fit.height, QTextOption::NoWrap);
     return fit;
 }
 
@@ -152,8 +177,7 @@ public:
     int heightFor(int width) const
     {
         const LabelFit fit = fitLabel(m_label, labelFont(true), textWidth(width), layoutDirection());
-        const int lines = qMax(1, fit.lines);
-        const int text = int(std::ceil(QFontMetricsF(labelFont(true)).height() * qMax(1, lines)));
+        const int text = int(std::ceil(qMax(fit.height, QFontMetricsF(labelFont(true)).height())));
         const int icon = m_icon.isNull() ? 0 : kIconSize + 4;
         const int margin = m_bar->m_indicator == TabBar::Indicator::Pill ? kPillMargin : 0;
         return qMax(48, text + icon + 2 * kInsetV + 2 * margin + m_bar->m_thickness);
@@ -223,8 +247,13 @@ protected:
             fg.setAlphaF(0.38f);
         const LabelFit fit = currentFit();
         const QFont f = scaled(labelFont(selected), fit.scale);
-        const qreal lineHeight = QFontMetricsF(f).height();
-        const qreal textHeight = lineHeight * qMax(1, fit.lines);
+        // Broken in the width the label was measured in, centred in the tab: the lines of one
+        // paragraph, so that a wrapped label reads as it would on one line.
+        const qreal w = textWidth(width());
+        QTextLayout layout;
+        qreal textHeight = 0;
+        breakLines(layout, fit.text, f, w, layoutDirection(), &textHeight,
+                   fit.elided ? QTextOption::NoWrap : QTextOption::WordWrap);
         const qreal icon = m_icon.isNull() ? 0 : kIconSize + 4;
         const qreal bottomRoom = pill ? 0 : m_bar->m_thickness;
         qreal y = box.top() + (box.height() - bottomRoom - textHeight - icon) / 2;
@@ -233,20 +262,7 @@ protected:
             y += icon;
         }
         p.setPen(fg);
-        // Broken in the width the label was measured in, centred in the tab.
-        const qreal w = textWidth(width());
-        const qreal left = box.center().x() - w / 2;
-        // The lines of one paragraph, so that a wrapped label reads as it would on one line.
-        QTextLayout layout;
-        if (fit.elided) {
-            theme::setUpParagraph(layout, layoutDirection(), fit.text, f, Qt::AlignCenter, QTextOption::NoWrap);
-            layout.beginLayout();
-            layout.createLine().setLineWidth(w);
-            layout.endLayout();
-        } else {
-            breakLines(layout, fit.text, f, w, layoutDirection());
-        }
-        layout.draw(&p, QPointF(left, y));
+        layout.draw(&p, QPointF(box.center().x() - w / 2, y));
     }
 
     void keyPressEvent(QKeyEvent *event) override

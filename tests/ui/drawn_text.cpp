@@ -164,7 +164,7 @@ QString readDrawnText(const QList<DrawnRun> &all, Qt::LayoutDirection reading)
         }
         start = end;
     }
-    out.remove(u' ');
+    out.remove(u' ').remove(QChar(0x00A0));
     return out;
 }
 

@@ -48,6 +48,13 @@ TEST(ParagraphText, TabLabelsReadAsWrittenOnEveryLine)
             bar.show();
             QCoreApplication::processEvents();
             expectReadsAsWritten(bar.tab(0), label, width < 200 ? 2 : 1);
+            // A Latin term that fits on a line moves to the next one whole.
+            if (label == kLabels[0]) {
+                const auto runs = test::drawnText(bar.tab(0));
+                EXPECT_TRUE(std::any_of(runs.cbegin(), runs.cend(),
+                                        [](const test::DrawnRun &run) { return run.text.contains(u"Budget"_qs) && run.text.contains(u"Loss"_qs); }))
+                    << width;
+            }
         }
     }
 }
