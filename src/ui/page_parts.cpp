@@ -129,8 +129,9 @@ QLabel *fieldSupportLabel(QWidget *parent)
 
 namespace {
 
-// A word too long for a narrow column ("(Anlagenkennzeichnung)") may break anywhere inside;
-// shorter words break only between them.
+// A word too long for a narrow column ("(Anlagenkennzeichnung)") may break anywhere inside,
+// with a hyphen (a soft one, seen only where the line breaks); shorter words break only between
+// them.
 // Between two characters of scripts that do not join their letters, outside mnemonic marks.
 bool splittable(QChar a, QChar b)
 {
@@ -156,8 +157,11 @@ QString breakableWords(const QString &text)
         const qsizetype end = text.indexOf(u' ', i + 1);
         const qsizetype wordEnd = end < 0 ? text.size() : end;
         const qsizetype wordStart = i + 1 - run;
-        if (run > 0 && wordEnd - wordStart > kLongWord && i + 1 < wordEnd && splittable(text[i], text[i + 1]))
-            out += QChar(0x200B);
+        // A piece of a few letters at least on either side of the break.
+        constexpr qsizetype kPiece = 3;
+        if (run > 0 && wordEnd - wordStart > kLongWord && i + 1 - wordStart >= kPiece && wordEnd - (i + 1) >= kPiece
+            && splittable(text[i], text[i + 1]))
+            out += QChar(0x00AD);
     }
     return out;
 }
