@@ -115,10 +115,14 @@ int WrapLabel::heightForWidth(int width) const
 void WrapLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect box = contentsRect();
+    QRect box = contentsRect();
     QTextLayout layout;
     QString elided;
-    layoutText(layout, box.width(), &elided);
+    const int textHeight = layoutText(layout, box.width(), &elided);
+    // Lines stand at the top of a taller label, or at its bottom where it is aligned there (a
+    // field's label over its field).
+    if (alignment() & Qt::AlignBottom)
+        box.setTop(qMax(box.top(), box.bottom() + 1 - textHeight));
     p.setPen(palette().color(foregroundRole()));
     // The hyphens of the lines that break inside a word, at each line's end.
     const QString text = layout.text();

@@ -1,3 +1,4 @@
+#include "drawn_text.h"
 #include "support/ui_driver.h"
 #include "ui/form_grid.h"
 #include "ui/switch.h"
@@ -157,4 +158,27 @@ TEST(FormGrid, ALabelWithAWordTooLongForItsColumnTakesTheRow)
     root->resize(2 * word + 100, 800);
     testing_ui::settle();
     EXPECT_LT(fields[0]->width(), grid->width() / 2 + 1);
+}
+
+TEST(FormGrid, AShorterLabelStandsRightAboveItsField)
+{
+    // Two cells of a row: the label of one line is drawn at the bottom of the room its row's
+    // taller label gives it, next to its field.
+    auto root = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(root.get());
+    auto *grid = new FormGrid(300);
+    auto *shortOne = new ui::TextField(u"Type"_qs);
+    auto *longOne = new ui::TextField(u"Class of the nominal pressure rating of the flange"_qs);
+    grid->addCell(shortOne);
+    grid->addCell(longOne);
+    layout->addWidget(grid);
+    layout->addStretch();
+    root->resize(360, 600);
+    root->show();
+    testing_ui::settle();
+    auto *label = shortOne->findChild<QLabel *>(u"fieldLabel"_qs);
+    ASSERT_GT(label->height(), label->fontMetrics().height() * 2);
+    const auto runs = test::drawnText(label);
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_GT(runs.first().origin.y(), label->height() - label->fontMetrics().height() - 4);
 }
