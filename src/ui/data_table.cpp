@@ -11,6 +11,8 @@ namespace ui {
 
 namespace {
 
+// Room between the table's side edges and the text of its first and last columns.
+constexpr int kEdgeInset = 8;
 // Room above and below the text of a cell; rows touch, so a row's band has no gaps.
 constexpr int kCellPaddingMin = 2;
 
@@ -125,14 +127,18 @@ QLabel *DataTable::makeCell(const QString &text, bool bold, int column) const
     f.setPixelSize(m_pixelSize);
     f.setBold(bold);
     label->setFont(f);
-    const int pad = qMax(kCellPaddingMin, m_rowSpacing / 2);
-    label->setContentsMargins(0, pad, 0, pad);
     alignCell(label, column, Qt::AlignVCenter);
     return label;
 }
 
 void DataTable::alignCell(QLabel *label, int column, Qt::Alignment vertical) const
 {
+    // The first and the last column keep their text off the table's edges (and its bands' ends).
+    const int pad = qMax(kCellPaddingMin, m_rowSpacing / 2);
+    const int leading = column == 0 ? kEdgeInset : 0;
+    const int trailing = column == columnCount() - 1 ? kEdgeInset : 0;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    label->setContentsMargins(rtl ? trailing : leading, pad, rtl ? leading : trailing, pad);
     label->setAlignment(QStyle::visualAlignment(layoutDirection(), alignment(column)) | Qt::AlignAbsolute | vertical);
 }
 

@@ -114,7 +114,7 @@ void DropDown::setLabelBeside(TextRole role)
 
 void DropDown::setHelperText(const QString &text)
 {
-    m_helper->setText(breakableWords(text));
+    m_helper->setText(text);
     m_helper->setVisible(!text.isEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "ui/form_grid.h"
 
+#include "ui/wrap_label.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -49,6 +51,18 @@ int naturalLabelHeight(const QWidget *cell, int width)
     const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
     return label->fontMetrics().boundingRect(bounds, flags, label->text()).height() + own.top() + own.bottom()
         + 2 * label->margin();
+}
+
+// Whether a word of the cell's label is wider than the label at the cell's width, so that it
+// would have to break inside.
+bool labelWordTooWide(const QWidget *cell, int width)
+{
+    const auto *label = qobject_cast<const WrapLabel *>(labelOf(cell));
+    if (!label)
+        return false;
+    const QMargins m = cell->layout() ? cell->layout()->contentsMargins() : QMargins();
+    const QMargins own = label->contentsMargins();
+    return label->widestWord() > width - m.left() - m.right() - own.left() - own.right();
 }
 
 } // namespace
@@ -149,7 +163,11 @@ int FormGrid::arrange(int width, QList<Placed> *out) const
     for (const Cell &c : m_cells) {
         if (!c.widget || c.widget->isHidden())
             continue;
-        const int span = (c.span == FullRow || c.span > columns) ? columns : qMax(1, c.span);
+        int span = (c.span == FullRow || c.span > columns) ? columns : qMax(1, c.span);
+        // A label with a word too long for its column takes the whole row rather than breaking
+        // the word.
+        if (span < columns && labelWordTooWide(c.widget, span * columnWidth + (span - 1) * m_hSpacing))
+            span = columns;
         if (column + span > columns)
             finishRow();
         const int x = column * (columnWidth + m_hSpacing);

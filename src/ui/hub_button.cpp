@@ -309,7 +309,7 @@ void HubButton::paintTinted(QPainter &p, const QRectF &s, qreal radius)
     p.setFont(labelFont());
     p.setPen(fg);
     const QRectF textRect = visual(labelRect(s));
-    QTextLayout layout(m_label, labelFont());
+    QTextLayout layout(theme::pageText(layoutDirection(), m_label), labelFont());
     const qreal textHeight = layoutLabel(layout, textRect.width(), layoutDirection());
     layout.draw(&p, QPointF(textRect.left(), textRect.top() + (textRect.height() - textHeight) / 2));
     QColor chevron = fg;

@@ -3,6 +3,7 @@
 #include "ui/form_grid.h"
 #include "ui/theme/theme.h"
 #include "ui/style.h"
+#include "ui/wrap_label.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -105,11 +106,11 @@ void alignToPageSide(QLabel *label)
 
 QLabel *fieldLabel(QWidget *parent, QWidget *buddy)
 {
-    QLabel *label = plainLabel(parent);
+    QLabel *label = new WrapLabel(parent);
     label->setObjectName(u"fieldLabel"_qs);
     label->setBuddy(buddy);
-    // The label wraps to its field's width (long words break inside); its words never hold the
-    // field wider.
+    // The label wraps to its field's width (a word wider than it breaks inside, with a hyphen);
+    // its words never hold the field wider.
     QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     label->setSizePolicy(policy);
@@ -118,7 +119,7 @@ QLabel *fieldLabel(QWidget *parent, QWidget *buddy)
 
 QLabel *fieldSupportLabel(QWidget *parent)
 {
-    QLabel *label = plainLabel(parent);
+    QLabel *label = new WrapLabel(parent);
     label->setObjectName(u"fieldSupport"_qs);
     QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -129,8 +130,9 @@ QLabel *fieldSupportLabel(QWidget *parent)
 
 namespace {
 
-// A word too long for a narrow column ("(Anlagenkennzeichnung)") may break anywhere inside;
-// shorter words break only between them.
+// A word too long for a narrow column ("(Anlagenkennzeichnung)") may break anywhere inside,
+// with a hyphen (a soft one, seen only where the line breaks); shorter words break only between
+// them.
 // Between two characters of scripts that do not join their letters, outside mnemonic marks.
 bool splittable(QChar a, QChar b)
 {
@@ -156,8 +158,11 @@ QString breakableWords(const QString &text)
         const qsizetype end = text.indexOf(u' ', i + 1);
         const qsizetype wordEnd = end < 0 ? text.size() : end;
         const qsizetype wordStart = i + 1 - run;
-        if (run > 0 && wordEnd - wordStart > kLongWord && i + 1 < wordEnd && splittable(text[i], text[i + 1]))
-            out += QChar(0x200B);
+        // A piece of a few letters at least on either side of the break.
+        constexpr qsizetype kPiece = 3;
+        if (run > 0 && wordEnd - wordStart > kLongWord && i + 1 - wordStart >= kPiece && wordEnd - (i + 1) >= kPiece
+            && splittable(text[i], text[i + 1]))
+            out += QChar(0x00AD);
     }
     return out;
 }
@@ -165,7 +170,9 @@ QString breakableWords(const QString &text)
 void setFieldLabel(QLabel *label, QWidget *field, const QString &text)
 {
     // A buddy label would read "&" as a mnemonic mark.
-    label->setText(breakableWords(escapeMnemonic(text)));
+    // A wrapping label breaks a long word itself, with a hyphen, only where it must.
+    const QString shown = escapeMnemonic(text);
+    label->setText(qobject_cast<WrapLabel *>(label) ? shown : breakableWords(shown));
     label->setVisible(!text.isEmpty());
     // The buddy relation and the name both tell screen readers what the field is; on Linux a
     // combo box announces its current text unless it is named directly.

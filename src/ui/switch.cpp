@@ -144,7 +144,7 @@ void Switch::paintEvent(QPaintEvent *)
         const int flags = theme::labelTextFlags(layoutDirection(), align,
                                                 int(QStyle::visualAlignment(layoutDirection(), align)) | Qt::TextWordWrap,
                                                 text());
-        p.drawText(textRect(width(), height()), flags, text());
+        p.drawText(textRect(width(), height()), flags, theme::pageText(layoutDirection(), text()));
     }
 }
 

@@ -28,15 +28,15 @@ constexpr int kMinTabWidth = 48;
 struct LabelFit
 {
     qreal scale = 1.0;
-    QStringList lines;
+    int lines = 0;
+    qreal height = 0; // of the lines as laid out
     bool elided = false;
+    QString text; // the text broken into the lines
 };
 
-// The lines of text at font f broken to width, or an empty list when it takes more than the
-// allowed lines or a word is wider than the width.
-QStringList breakLines(const QString &raw, const QFont &f, qreal width)
+// An arrow drawn with dashes ("-->") is one word: no break after its dashes.
+QString joinArrows(const QString &raw)
 {
-    // An arrow drawn with dashes ("-->") is one word: no break after its dashes.
     QString text = raw;
     for (qsizetype i = text.size() - 1; i > 0; --i) {
         const QChar a = text.at(i - 1);
@@ -44,45 +44,83 @@ QStringList breakLines(const QString &raw, const QFont &f, qreal width)
         if ((a == u'-' || a == u'<') && (b == u'-' || b == u'>'))
             text.insert(i, QChar(0x2060));
     }
-    QTextLayout layout(text, f);
-    QTextOption option(Qt::AlignCenter);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
+    return text;
+}
+
+// The text (its Latin runs isolated) with no break chance at the spaces inside its runs.
+QString wholeLatinRuns(QString text)
+{
+    bool inside = false;
+    for (QChar &c : text) {
+        if (c == QChar(0x2066))
+            inside = true;
+        else if (c == QChar(0x2069))
+            inside = false;
+        else if (inside && c == u' ')
+            c = QChar(0x00A0);
+    }
+    return text;
+}
+
+// Breaks text at font f into lines of width in layout, as one paragraph of the page (one line
+// with wrap NoWrap); returns the number of lines, or 0 when it takes more than the allowed
+// lines or a word is wider than the width. height takes the height of the lines.
+int breakLines(QTextLayout &layout, const QString &text, const QFont &f, qreal width, Qt::LayoutDirection page,
+               qreal *height, QTextOption::WrapMode wrap = QTextOption::WordWrap)
+{
+    theme::setUpParagraph(layout, page, text, f, Qt::AlignCenter, wrap);
+    int lines = 0;
+    *height = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        if (line.naturalTextWidth() > width + 0.5 || lines.size() == kMaxLines) {
+        line.setPosition(QPointF(0, *height));
+        *height += line.height();
+        if ((wrap != QTextOption::NoWrap && line.naturalTextWidth() > width + 0.5) || lines == kMaxLines) {
             layout.endLayout();
-            return {};
+            return 0;
         }
-        lines << text.mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).trimmed();
+        ++lines;
     }
     layout.endLayout();
     return lines;
 }
 
+QFont scaled(const QFont &font, qreal scale)
+{
+    QFont f = font;
+    f.setPixelSize(qMax(1, int(std::floor(font.pixelSize() * scale))));
+    return f;
+}
+
 // Wrap first, then scale down, cut only below the smallest scale.
-LabelFit fitLabel(const QString &text, const QFont &font, qreal width)
+LabelFit fitLabel(const QString &label, const QFont &font, qreal width, Qt::LayoutDirection page)
 {
     LabelFit fit;
-    if (text.isEmpty())
+    if (label.isEmpty())
         return fit;
+    const QString text = joinArrows(label);
+    // A Latin term inside right-to-left text ("(Loss Budget)") rather moves to the next line
+    // whole than breaks, where it fits on a line.
+    const QString whole = wholeLatinRuns(theme::pageText(page, text));
     for (qreal scale = 1.0; scale >= kMinScale - 1e-9; scale -= 0.05) {
-        QFont f = font;
-        f.setPixelSize(qMax(1, int(std::floor(font.pixelSize() * scale))));
-        const QStringList lines = breakLines(text, f, width);
-        if (!lines.isEmpty()) {
-            fit.scale = scale;
-            fit.lines = lines;
-            return fit;
+        for (const QString &candidate : {whole, text}) {
+            QTextLayout layout;
+            const int lines = breakLines(layout, candidate, scaled(font, scale), width, page, &fit.height);
+            if (lines > 0) {
+                fit.scale = scale;
+                fit.lines = lines;
+                fit.text = candidate;
+                return fit;
+            }
         }
     }
-    QFont f = font;
-    f.setPixelSize(qMax(1, int(std::floor(font.pixelSize() * kMinScale))));
     fit.scale = kMinScale;
     fit.elided = true;
-    fit.lines = QStringList{QFontMetricsF(f).elidedText(text, Qt::ElideRight, width)};
+    fit.lines = 1;
+    fit.text = QFontMetricsF(scaled(font, kMinScale)).elidedText(label, Qt::ElideRight, width);
+    QTextLayout layout;
+    breakLines(layout, fit.text, scaled(font, kMinScale), width, page, &fit.height, QTextOption::NoWrap);
     return fit;
 }
 
@@ -138,11 +176,8 @@ public:
 
     int heightFor(int width) const
     {
-        const LabelFit fit = fitLabel(m_label, labelFont(true), textWidth(width));
-        QFont f = labelFont(true);
-        f.setPixelSize(qMax(1, int(std::floor(f.pixelSize() * fit.scale))));
-        const int lines = qMax(1, int(fit.lines.size()));
-        const int text = int(std::ceil(QFontMetricsF(labelFont(true)).height() * qMax(1, lines)));
+        const LabelFit fit = fitLabel(m_label, labelFont(true), textWidth(width), layoutDirection());
+        const int text = int(std::ceil(qMax(fit.height, QFontMetricsF(labelFont(true)).height())));
         const int icon = m_icon.isNull() ? 0 : kIconSize + 4;
         const int margin = m_bar->m_indicator == TabBar::Indicator::Pill ? kPillMargin : 0;
         return qMax(48, text + icon + 2 * kInsetV + 2 * margin + m_bar->m_thickness);
@@ -151,7 +186,7 @@ public:
     // The size of the label at the given tab width (1: full size; 0: cut).
     qreal scaleAt(int width) const
     {
-        const LabelFit fit = fitLabel(m_label, labelFont(true), textWidth(width));
+        const LabelFit fit = fitLabel(m_label, labelFont(true), textWidth(width), layoutDirection());
         return fit.elided ? 0.0 : fit.scale;
     }
     bool fitsAt(int width) const { return scaleAt(width) > 1.0 - 1e-9; }
@@ -172,7 +207,10 @@ public:
         return high;
     }
 
-    LabelFit currentFit() const { return fitLabel(m_label, labelFont(isChecked()), textWidth(width())); }
+    LabelFit currentFit() const
+    {
+        return fitLabel(m_label, labelFont(isChecked()), textWidth(width()), layoutDirection());
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -208,11 +246,14 @@ protected:
         if (!isEnabled())
             fg.setAlphaF(0.38f);
         const LabelFit fit = currentFit();
-        QFont f = labelFont(selected);
-        f.setPixelSize(qMax(1, int(std::floor(f.pixelSize() * fit.scale))));
-        const QFontMetricsF fm(f);
-        const qreal lineHeight = fm.height();
-        const qreal textHeight = lineHeight * qMax<qsizetype>(1, fit.lines.size());
+        const QFont f = scaled(labelFont(selected), fit.scale);
+        // Broken in the width the label was measured in, centred in the tab: the lines of one
+        // paragraph, so that a wrapped label reads as it would on one line.
+        const qreal w = textWidth(width());
+        QTextLayout layout;
+        qreal textHeight = 0;
+        breakLines(layout, fit.text, f, w, layoutDirection(), &textHeight,
+                   fit.elided ? QTextOption::NoWrap : QTextOption::WordWrap);
         const qreal icon = m_icon.isNull() ? 0 : kIconSize + 4;
         const qreal bottomRoom = pill ? 0 : m_bar->m_thickness;
         qreal y = box.top() + (box.height() - bottomRoom - textHeight - icon) / 2;
@@ -220,16 +261,8 @@ protected:
             m_icon.paint(p, QRectF(box.center().x() - kIconSize / 2.0, y, kIconSize, kIconSize), fg);
             y += icon;
         }
-        p.setFont(f);
         p.setPen(fg);
-        const qreal left = box.left() + (pill ? kInsetH - kPillMargin : kInsetH);
-        const qreal w = box.width() - 2 * (pill ? kInsetH - kPillMargin : kInsetH);
-        for (const QString &line : fit.lines) {
-            const QRectF r(left, y, w, lineHeight);
-            p.drawText(r, theme::labelTextFlags(layoutDirection(), Qt::AlignCenter, Qt::AlignCenter | Qt::TextSingleLine, line),
-                       line);
-            y += lineHeight;
-        }
+        layout.draw(&p, QPointF(box.center().x() - w / 2, y));
     }
 
     void keyPressEvent(QKeyEvent *event) override

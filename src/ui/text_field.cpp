@@ -2,6 +2,7 @@
 
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/wrap_label.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -152,7 +153,7 @@ void TextField::setErrorText(const QString &text)
 void TextField::updateSupport()
 {
     const QString shown = hasError() ? m_error : m_helper;
-    m_support->setText(breakableWords(shown));
+    m_support->setText(shown);
     m_support->setVisible(!shown.isEmpty());
 }
 
@@ -168,6 +169,8 @@ void TextField::setSuffix(const QString &suffix)
     }
     m_suffix->setText(suffix);
     m_suffix->setVisible(!suffix.isEmpty());
+    if (m_suffixBelow)
+        m_suffixBelow->setText(suffix);
     placeSuffix();
 }
 
@@ -198,19 +201,30 @@ void TextField::setTrailingIcon(const QPixmap &pixmap)
 void TextField::placeSuffix()
 {
     // The suffix and the icon sit at the page's trailing end, also when the edit itself runs
-    // left to right: the icon outermost. A long suffix takes at most part of the field and ends
-    // with an ellipsis; the field's minimum width does not grow with it.
+    // left to right: the icon outermost. A suffix that would take more than part of the field
+    // stands below it instead, whole; the field's minimum width does not grow with it.
     constexpr int inset = 12;
     if (m_edit->minimumWidth() == 0)
         m_edit->setMinimumWidth(kNarrowestEdit);
+    const bool hasSuffix = m_suffix && !m_suffix->text().isEmpty();
+    const bool below = hasSuffix && m_suffix->sizeHint().width() > m_edit->width() * 3 / 5;
+    if (below && !m_suffixBelow) {
+        m_suffixBelow = new WrapLabel(this);
+        m_suffixBelow->setObjectName(u"fieldAffix"_qs);
+        m_suffixBelow->setText(m_suffix->text());
+        m_suffixBelow->setAlignment(Qt::AlignTrailing | Qt::AlignTop);
+        static_cast<QVBoxLayout *>(layout())->insertWidget(layout()->indexOf(m_edit) + 1, m_suffixBelow);
+    }
+    if (m_suffixBelow && m_suffixBelow->isHidden() == below)
+        m_suffixBelow->setVisible(below);
+    if (hasSuffix)
+        m_suffix->setVisible(!below);
     int end = m_edit->width() - inset;
     int room = 0;
     for (QLabel *piece : {m_icon, m_suffix}) {
         if (!piece || piece->isHidden())
             continue;
-        QSize s = piece->sizeHint();
-        if (piece == m_suffix)
-            s.setWidth(qMin(s.width(), m_edit->width() * 3 / 5));
+        const QSize s = piece->sizeHint();
         const QRect logical(end - s.width(), (m_edit->height() - s.height()) / 2, s.width(), s.height());
         piece->setGeometry(QStyle::visualRect(layoutDirection(), m_edit->rect(), logical));
         end -= s.width() + 6;

@@ -34,7 +34,8 @@ public:
     void setErrorText(const QString &text);
     QString errorText() const { return m_error; }
     bool hasError() const { return !m_error.isEmpty(); }
-    // A unit or other short text shown inside the field at its trailing end.
+    // A unit or other short text shown inside the field at its trailing end; one too long to
+    // leave the field room for its text stands whole below the field, at the same side.
     void setSuffix(const QString &suffix);
     QString suffix() const;
     // A decorative icon inside the field at its trailing end (after the suffix): a picture that
@@ -65,6 +66,7 @@ private:
     QLineEdit *m_edit = nullptr;
     QLabel *m_support = nullptr;
     QLabel *m_suffix = nullptr;
+    QLabel *m_suffixBelow = nullptr;
     QLabel *m_icon = nullptr;
     QString m_labelText;
     QString m_helper;

@@ -71,21 +71,27 @@ WrapButton::Fit WrapButton::fitFor(int contentWidth) const
 {
     // A word wider than the room beside the icon takes the icon's room too; wider than the
     // whole content, it breaks between letters rather than being cut at the button's edges.
-    const QString label = shownText(text());
+    const QString label = pageLabel();
+    const int flags = theme::labelTextFlags(layoutDirection(), Qt::AlignCenter, kFlags, label);
     const auto fits = [&](int room) {
-        return fontMetrics().boundingRect(QRect(0, 0, room, 10000), kFlags, label).width() <= room;
+        return fontMetrics().boundingRect(QRect(0, 0, room, 10000), flags, label).width() <= room;
     };
     const int withIcon = qMax(1, contentWidth - iconExtent());
     if (icon().isNull() || fits(withIcon))
-        return {!icon().isNull(), withIcon, kFlags};
+        return {!icon().isNull(), withIcon, flags};
     const int whole = qMax(1, contentWidth);
-    return {false, whole, fits(whole) ? kFlags : kFlags | Qt::TextWrapAnywhere};
+    return {false, whole, fits(whole) ? flags : flags | Qt::TextWrapAnywhere};
 }
 
 QRect WrapButton::textBox(int width) const
 {
     const Fit fit = fitFor(qMax(kMinimumTextWidth + iconExtent(), width - chrome().width()));
-    return fontMetrics().boundingRect(QRect(0, 0, fit.room, 10000), fit.flags, shownText(text()));
+    return fontMetrics().boundingRect(QRect(0, 0, fit.room, 10000), fit.flags, pageLabel());
+}
+
+QString WrapButton::pageLabel() const
+{
+    return theme::pageText(layoutDirection(), shownText(text()));
 }
 
 QSize WrapButton::sizeHint() const
@@ -107,7 +113,9 @@ int WrapButton::heightForWidth(int width) const
 {
     // One line as the style sizes it, plus the further lines of the wrapped label (measured
     // against the label on one line, whose script may be taller than the font's own).
-    const int oneLine = fontMetrics().boundingRect(QRect(0, 0, 100000, 10000), kFlags, shownText(text())).height();
+    const QString label = pageLabel();
+    const int flags = theme::labelTextFlags(layoutDirection(), Qt::AlignCenter, kFlags, label);
+    const int oneLine = fontMetrics().boundingRect(QRect(0, 0, 100000, 10000), flags, label).height();
     const int extra = textBox(width).height() - oneLine;
     return QPushButton::sizeHint().height() + qMax(0, extra);
 }
@@ -126,7 +134,7 @@ void WrapButton::paintEvent(QPaintEvent *)
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    const QString label = shownText(opt.text);
+    const QString label = pageLabel();
     const QIcon glyph = opt.icon;
     opt.text.clear();
     opt.icon = QIcon();
@@ -151,8 +159,8 @@ void WrapButton::paintEvent(QPaintEvent *)
         glyph.paint(&p, iconRect, Qt::AlignCenter, mode);
     }
     p.setPen(opt.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    // Drawn in the full room the lines were measured in, so that they break where they were
-    // measured; centred lines land where they would in the narrower block.
+    // Drawn as one paragraph in the full room the lines were measured in, so that they break
+    // where they were measured; centred lines land where they would in the narrower block.
     QRect drawRect(0, textRect.top(), qMax(room, textRect.width()), textRect.height());
     drawRect.moveCenter(textRect.center());
     // On a right-to-left page the text reads in its own direction, its Latin terms in order.

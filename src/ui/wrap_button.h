@@ -35,6 +35,8 @@ private:
     // Room the style takes around the content (padding and border).
     QSize chrome() const;
     int iconExtent() const;
+    // The label as the page draws it (Latin runs isolated on a right-to-left page).
+    QString pageLabel() const;
     struct Fit
     {
         bool icon;  // the icon is drawn

@@ -1,15 +1,32 @@
 #include "ui/wrap_label.h"
 
-#include "core/bidi_text.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
 
 #include <QPainter>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <cmath>
 
 namespace ui {
+
+namespace {
+
+constexpr char16_t kHyphen = u'-';
+
+// Whether a line that ends at end breaks text inside a word: no break chance there.
+bool breaksInsideWord(const QString &text, int end)
+{
+    if (end <= 0 || end >= text.size())
+        return false;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    finder.setPosition(end);
+    return !finder.isAtBoundary();
+}
+
+} // namespace
 
 WrapLabel::WrapLabel(QWidget *parent)
     : QLabel(parent)
@@ -36,19 +53,18 @@ bool WrapLabel::isElided() const
 int WrapLabel::layoutText(QTextLayout &layout, int width, QString *elided) const
 {
     // On a right-to-left page Latin runs ("20.140 m") keep their written order.
-    QString text = theme::pageText(layoutDirection(), this->text());
-    text.replace(u'\n', QChar::LineSeparator);
-    layout.setText(text);
-    layout.setFont(font());
-    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()));
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(paragraphDirection());
-    layout.setTextOption(option);
+    theme::setUpParagraph(layout, layoutDirection(), shownText().replace(u'\n', QChar::LineSeparator), font(), alignment(),
+                          QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QString text = layout.text();
     qreal y = 0;
     int lines = 0;
     layout.beginLayout();
+    const qreal hyphen = QFontMetricsF(font()).horizontalAdvance(QChar(kHyphen));
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(qMax(1, width));
+        // A word wider than the line breaks with a hyphen, for which the line leaves room.
+        if (breaksInsideWord(text, line.textStart() + line.textLength()))
+            line.setLineWidth(qMax<qreal>(1, width - hyphen));
         line.setPosition(QPointF(0, y));
         y += line.height();
         if (m_maxLines > 0 && ++lines == m_maxLines) {
@@ -65,11 +81,21 @@ int WrapLabel::layoutText(QTextLayout &layout, int width, QString *elided) const
     return int(std::ceil(y));
 }
 
-Qt::LayoutDirection WrapLabel::paragraphDirection() const
+QString WrapLabel::shownText() const
 {
-    // A text without right-to-left letters ("1.4003 (3CR12)") keeps its own order on any page.
-    return layoutDirection() == Qt::RightToLeft && core::hasRightToLeftLetters(text()) ? Qt::RightToLeft
-                                                                                       : Qt::LeftToRight;
+    // A buddy's label reads "&&" as "&" and a single "&" as a mnemonic mark.
+    return buddy() ? WrapButton::shownText(text()) : text();
+}
+
+qreal WrapLabel::widestWord() const
+{
+    const QString text = theme::pageText(layoutDirection(), shownText());
+    const QFontMetricsF metrics(font());
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qreal widest = 0;
+    for (qsizetype start = 0, end = finder.toNextBoundary(); end > 0; start = end, end = finder.toNextBoundary())
+        widest = qMax(widest, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+    return widest;
 }
 
 QSize WrapLabel::minimumSizeHint() const
@@ -89,11 +115,29 @@ int WrapLabel::heightForWidth(int width) const
 void WrapLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect box = contentsRect();
+    QRect box = contentsRect();
     QTextLayout layout;
     QString elided;
-    layoutText(layout, box.width(), &elided);
+    const int textHeight = layoutText(layout, box.width(), &elided);
+    // Lines stand at the top of a taller label, or at its bottom where it is aligned there (a
+    // field's label over its field).
+    if (alignment() & Qt::AlignBottom)
+        box.setTop(qMax(box.top(), box.bottom() + 1 - textHeight));
     p.setPen(palette().color(foregroundRole()));
+    // The hyphens of the lines that break inside a word, at each line's end.
+    const QString text = layout.text();
+    const bool rtl = layout.textOption().textDirection() == Qt::RightToLeft;
+    const QFontMetricsF metrics(font());
+    const int drawn = elided.isEmpty() ? layout.lineCount() : layout.lineCount() - 1;
+    p.setFont(font());
+    for (int i = 0; i < drawn; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (!breaksInsideWord(text, line.textStart() + line.textLength()))
+            continue;
+        const QRectF ink = line.naturalTextRect();
+        const qreal x = rtl ? ink.left() - metrics.horizontalAdvance(QChar(kHyphen)) : ink.right();
+        p.drawText(QPointF(box.left() + x, box.top() + line.y() + line.ascent()), QString(QChar(kHyphen)));
+    }
     if (elided.isEmpty()) {
         layout.draw(&p, box.topLeft());
         return;
@@ -105,8 +149,9 @@ void WrapLabel::paintEvent(QPaintEvent *)
     const QTextLine line = layout.lineAt(last);
     const QRect lineBox(box.left(), box.top() + int(line.y()), box.width(), int(std::ceil(line.height())));
     p.setFont(font());
-    const int direction = paragraphDirection() == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
-    p.drawText(lineBox, int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine | direction,
+    p.drawText(lineBox,
+               theme::labelTextFlags(layoutDirection(), alignment(),
+                                     int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextSingleLine, elided),
                elided);
 }
 

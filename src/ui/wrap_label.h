@@ -7,8 +7,8 @@ class QTextLayout;
 namespace ui {
 
 // A plain-text label that wraps at spaces and, where a single word is wider than the line (a
-// long compound word at a narrow width), inside the word, so that it is read whole and never
-// widens the page. With a maximum of lines, a longer text ends its last line with an ellipsis.
+// long compound word at a narrow width), inside the word with a hyphen, so that it is read
+// whole and never widens the page. With a maximum of lines, a longer text ends its last line with an ellipsis.
 class WrapLabel : public QLabel
 {
     Q_OBJECT
@@ -21,6 +21,8 @@ public:
     int maximumLines() const { return m_maxLines; }
     // Whether the text is cut with an ellipsis at the current width.
     bool isElided() const;
+    // The width of the widest piece of the text that has no break chance (a long word).
+    qreal widestWord() const;
 
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -33,8 +35,7 @@ private:
     // Lays the text out in the width, at most the maximum of lines; returns its height. When
     // text is left over, elided holds the last line as drawn, with its ellipsis.
     int layoutText(QTextLayout &layout, int width, QString *elided = nullptr) const;
-    // Right to left on a right-to-left page where the text holds right-to-left letters.
-    Qt::LayoutDirection paragraphDirection() const;
+    QString shownText() const;
 
     int m_maxLines = 0;
 };

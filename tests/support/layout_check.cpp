@@ -104,6 +104,37 @@ QString unitBreak(const QTextDocument &document)
     return {};
 }
 
+// The first line break inside a word of a script written with spaces, where no hyphen shows
+// the cut ("Anlagenkennz" | "eichnung"); a break at a soft hyphen draws one.
+QString wordBreak(const QString &text, const QTextLayout &layout)
+{
+    const auto spaced = [](QChar c) {
+        const QChar::Script script = c.script();
+        return c.isLetter()
+               && (script == QChar::Script_Latin || script == QChar::Script_Cyrillic || script == QChar::Script_Greek
+                   || script == QChar::Script_Arabic);
+    };
+    const auto invisible = [](QChar c) { return c == u'\u200B' || c == u'\u2060'; };
+    for (int i = 1; i < layout.lineCount(); ++i) {
+        qsizetype before = layout.lineAt(i).textStart() - 1;
+        while (before > 0 && invisible(text[before]))
+            --before;
+        qsizetype after = layout.lineAt(i).textStart();
+        while (after < text.size() - 1 && invisible(text[after]))
+            ++after;
+        if (before < 0 || after >= text.size() || !spaced(text[before]) || !spaced(text[after]))
+            continue;
+        qsizetype start = before, end = after;
+        while (start > 0 && !text[start - 1].isSpace())
+            --start;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        QString word = text.mid(start, end - start);
+        return u"a word breaks inside without a hyphen at \"%1\""_qs.arg(word.remove(u'\u200B').remove(u'\u2060'));
+    }
+    return {};
+}
+
 QString labelProblem(const QLabel *label)
 {
     if (const auto *fit = qobject_cast<const ui::FitLabel *>(label))
@@ -141,6 +172,8 @@ QString labelProblem(const QLabel *label)
             return problem;
     } else if (label->wordWrap()) {
         if (QString problem = unitBreak(shown, layout); !problem.isEmpty())
+            return problem;
+        if (QString problem = wordBreak(shown, layout); !problem.isEmpty())
             return problem;
     }
     // The style ends a one-line text too long for its label with an ellipsis; a label that can

@@ -113,7 +113,7 @@ QStringList visibleTexts(QWidget *root)
     const auto labels = root->findChildren<QLabel *>();
     for (QLabel *l : labels)
         if (l->isVisibleTo(root) && !l->text().isEmpty())
-            out << QString(l->text()).remove(QChar(0x200B)); // break chances are not seen
+            out << QString(l->text()).remove(QChar(0x200B)).remove(QChar(0x00AD)); // break chances are not seen
     return out;
 }
 

@@ -154,6 +154,43 @@ TEST(Fields, SuffixSitsAtTheTrailingEndWithoutCoveringText)
     EXPECT_GE(field->edit()->textMargins().left(), suffix->width());
 }
 
+// A suffix too long for part of the field stands whole below it, at the trailing side; the edit
+// keeps its room. Wide again, it goes back inside.
+TEST(Fields, ALongSuffixStandsWholeBelowTheField)
+{
+    auto *field = new NumberField(u"SG"_qs, NumberField::Filter::Decimal);
+    const QString unit = u"无量纲相对比重分度号刻度 (水 = 1.0)"_qs;
+    field->setSuffix(unit);
+    auto root = host(field);
+    const auto shownUnit = [&]() -> const QLabel * {
+        for (const QLabel *l : field->findChildren<QLabel *>(u"fieldAffix"_qs))
+            if (l->isVisible())
+                return l;
+        return nullptr;
+    };
+    const int needs = QFontMetrics(field->edit()->findChild<QLabel *>(u"fieldAffix"_qs)->font()).horizontalAdvance(unit);
+    for (const int width : {360, 2 * needs + 200}) {
+        SCOPED_TRACE(width);
+        root->resize(width, 300);
+        testing_ui::settle();
+        const QLabel *shown = shownUnit();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(), unit);
+        EXPECT_GE(shown->contentsRect().width(), needs);
+        const bool inside = shown->parentWidget() == field->edit();
+        EXPECT_EQ(inside, width > 360);
+        if (inside) {
+            EXPECT_GE(field->edit()->textMargins().right(), shown->width());
+        } else {
+            EXPECT_EQ(field->edit()->textMargins().right(), 0);
+            EXPECT_GE(shown->y(), field->edit()->geometry().bottom());
+            EXPECT_EQ(shown->geometry().right(), field->edit()->geometry().right());
+            EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()));
+        }
+    }
+    EXPECT_EQ(field->suffix(), unit);
+}
+
 TEST(Fields, ErrorReplacesHelperAndMarksTheField)
 {
     auto *field = new TextField(u"Tag"_qs);

@@ -1,3 +1,4 @@
+#include "drawn_text.h"
 #include "support/ui_driver.h"
 #include "ui/form_grid.h"
 #include "ui/switch.h"
@@ -149,4 +150,64 @@ TEST(FieldRowLayout, FieldsLineUpBelowLabelsOfDifferentLengths)
     testing_ui::settle();
     EXPECT_EQ(editTop(shortLabel), editTop(longLabel));
     EXPECT_LT(shortLabel->labelWidget()->height(), 2 * shortLabel->labelWidget()->fontMetrics().height());
+}
+
+TEST(FormGrid, ALabelWithAWordTooLongForItsColumnTakesTheRow)
+{
+    // Two columns a little narrower than the compound word: it stands whole on a row of its
+    // own; the other cells keep their columns, and the fields of each row line up.
+    auto root = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(root.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *grid = new FormGrid(300);
+    QList<ui::TextField *> fields;
+    for (const QString &label : {u"Tag-Nr. (Anlagenkennzeichnung)"_qs, u"Hersteller"_qs, u"Seriennummer"_qs,
+                                 u"Nenndruckstufe (Rating)"_qs, u"Typ"_qs}) {
+        fields << new ui::TextField(label);
+        grid->addCell(fields.last());
+    }
+    layout->addWidget(grid);
+    layout->addStretch();
+    const auto *label = fields[0]->findChild<QLabel *>(u"fieldLabel"_qs);
+    ASSERT_NE(label, nullptr);
+    const int word = label->fontMetrics().horizontalAdvance(u"(Anlagenkennzeichnung)"_qs);
+    root->resize(qMax(300, 2 * word - 10), 800);
+    root->show();
+    testing_ui::settle();
+    ASSERT_EQ(grid->columnCount(), 2);
+    EXPECT_EQ(fields[0]->width(), grid->width());
+    EXPECT_EQ(fields[1]->y(), fields[2]->y());
+    EXPECT_LT(fields[1]->x(), fields[2]->x());
+    EXPECT_EQ(fields[3]->y(), fields[4]->y());
+    EXPECT_EQ(fields[3]->edit()->mapTo(root.get(), QPoint()).y(), fields[4]->edit()->mapTo(root.get(), QPoint()).y());
+    // The long label is one line, unbroken.
+    EXPECT_EQ(label->height(), label->heightForWidth(100000));
+
+    // Wide enough for the word, the label keeps its column.
+    root->resize(2 * word + 100, 800);
+    testing_ui::settle();
+    EXPECT_LT(fields[0]->width(), grid->width() / 2 + 1);
+}
+
+TEST(FormGrid, AShorterLabelStandsRightAboveItsField)
+{
+    // Two cells of a row: the label of one line is drawn at the bottom of the room its row's
+    // taller label gives it, next to its field.
+    auto root = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(root.get());
+    auto *grid = new FormGrid(300);
+    auto *shortOne = new ui::TextField(u"Type"_qs);
+    auto *longOne = new ui::TextField(u"Class of the nominal pressure rating of the flange"_qs);
+    grid->addCell(shortOne);
+    grid->addCell(longOne);
+    layout->addWidget(grid);
+    layout->addStretch();
+    root->resize(360, 600);
+    root->show();
+    testing_ui::settle();
+    auto *label = shortOne->findChild<QLabel *>(u"fieldLabel"_qs);
+    ASSERT_GT(label->height(), label->fontMetrics().height() * 2);
+    const auto runs = test::drawnText(label);
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_GT(runs.first().origin.y(), label->height() - label->fontMetrics().height() - 4);
 }

@@ -355,6 +355,27 @@ TEST(DataTable, TrailingCellsOfDigitsAndWordsShareTheirSideInBothDirections)
     EXPECT_TRUE(band);
 }
 
+TEST(DataTable, TheOuterColumnsKeepTheirTextOffTheEdges)
+{
+    // The first and the last column's text keep a margin from the table's edges (where a
+    // wide table scrolls sideways, at either end), in both directions.
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(int(direction));
+        auto *table = new ui::DataTable;
+        auto root = page(table, 360, direction);
+        table->setHeader({u"双头螺栓 (Ø x TPI)"_qs, u"总扭矩 (Nm)"_qs, u"第 1 遍 (30%)"_qs, u"最终检查"_qs});
+        table->setRows({{u"3/4 x 10"_qs, u"260"_qs, u"78"_qs, u"260"_qs}});
+        table->setColumnAlignment(3, Qt::AlignTrailing);
+        testing_ui::settle();
+        const QWidget *content = table->widget();
+        for (const QLabel *cell : {table->cellLabel(0, 0), table->cellLabel(0, 3)}) {
+            const QRect text = cell->contentsRect().translated(cell->mapTo(content, QPoint()));
+            EXPECT_GE(text.left(), 8) << qPrintable(cell->text());
+            EXPECT_LE(text.right(), content->width() - 1 - 8) << qPrintable(cell->text());
+        }
+    }
+}
+
 TEST(WrapLabel, AMaximumOfLinesEndsTheLastOneWithAnEllipsis)
 {
     auto *label = new ui::WrapLabel;

@@ -1,4 +1,5 @@
 #include "ui/theme/theme.h"
+#include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
 #include "ui/hub_button.h"
@@ -227,4 +228,27 @@ TEST(PageParts, ToolPageStacksItsBarsAndPopsOnBack)
     QSignalSpy popped(&page, &ui::ToolScreen::popRequested);
     emit page.bar->backRequested();
     EXPECT_EQ(popped.count(), 1);
+}
+
+// The layout check sees a label line that breaks inside a word with no hyphen; a long word
+// made breakable by the kit breaks with one.
+TEST(PageParts, AWordBrokenWithoutAHyphenIsALayoutFault)
+{
+    const QString word = u"(Anlagenkennzeichnung)"_qs;
+    QString silent;
+    for (const QChar c : word)
+        silent += QString(c) + QChar(0x200B);
+    for (const bool kit : {false, true}) {
+        auto root = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(root.get());
+        QLabel *label = ui::plainLabel();
+        label->setText(u"Tag-Nr. "_qs + (kit ? ui::breakableWords(word) : silent));
+        layout->addWidget(label);
+        layout->addStretch(1);
+        root->resize(label->fontMetrics().horizontalAdvance(word) * 2 / 3, 400);
+        root->show();
+        testing_ui::settle();
+        const QStringList found = testing_ui::layoutProblems(root.get());
+        EXPECT_EQ(found.join(u'\n').contains(u"a word breaks inside without a hyphen"_qs), !kit) << qPrintable(found.join(u'\n'));
+    }
 }

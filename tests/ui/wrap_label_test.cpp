@@ -1,3 +1,5 @@
+#include "drawn_text.h"
+
 #include "ui/wrap_label.h"
 
 #include "ui/theme/theme.h"
@@ -69,4 +71,30 @@ TEST(WrapLabel, LatinOnlyTextKeepsItsOwnOrderOnARightToLeftPage)
     cutLtr.fill(Qt::white);
     plain.render(&cutLtr);
     EXPECT_EQ(cutRtl, cutLtr);
+}
+
+// A word wider than the line breaks inside with a hyphen at the line's end; words that fit
+// break between them, with none.
+TEST(WrapLabel, AWordBrokenInsideShowsAHyphen)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        ui::WrapLabel label;
+        label.setLayoutDirection(direction);
+        label.setText(u"Tag (Anlagenkennzeichnung)"_qs);
+        const int narrow = label.fontMetrics().horizontalAdvance(u"(Anlagenkenn"_qs);
+        label.resize(narrow, label.heightForWidth(narrow));
+        const auto runs = test::drawnText(&label);
+        ASSERT_FALSE(runs.isEmpty());
+        const QString read = test::readDrawnText(runs, Qt::LeftToRight);
+        EXPECT_TRUE(read.startsWith(u"Tag("_qs)) << qPrintable(read);
+        EXPECT_EQ(read.count(u'-'), 1) << qPrintable(read);
+        EXPECT_FALSE(read.endsWith(u'-')) << qPrintable(read);
+        // The hyphen stands at the end of the broken piece, inside the label.
+        for (const auto &run : runs)
+            EXPECT_LE(run.origin.x() + run.width, label.width() + 0.5) << qPrintable(run.text);
+
+        label.setText(u"Tag Hersteller Nummer"_qs);
+        label.resize(narrow, label.heightForWidth(narrow));
+        EXPECT_EQ(test::readDrawnText(test::drawnText(&label), Qt::LeftToRight).count(u'-'), 0);
+    }
 }

@@ -894,7 +894,10 @@ QWidget *WeldingFillerGuideScreen::buildMaterialTab()
     m_disclaimer->setContentsMargins(0, 6, 0, 0);
     column->addWidget(m_disclaimer);
     m_listColumn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    row->addWidget(m_listColumn, 1, Qt::AlignHCenter);
+    // Alone on the tab, the list fills it up to its greatest width and the room left over
+    // stands evenly on both sides: an alignment would hold it at its size hint instead.
+    row->addStretch(0);
+    row->addWidget(m_listColumn, 1);
 
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::VLine);
@@ -914,6 +917,7 @@ QWidget *WeldingFillerGuideScreen::buildMaterialTab()
     m_detailsScroll = ui::scrollPage(this, holder);
     m_detailsArea->addWidget(m_detailsScroll);
     row->addWidget(m_detailsArea, 1);
+    row->addStretch(0);
 
     return tab;
 }
@@ -1024,9 +1028,11 @@ void WeldingFillerGuideScreen::updateWideLayout()
     }
     auto *row = static_cast<QBoxLayout *>(m_listColumn->parentWidget()->layout());
     row->setStretchFactor(m_listColumn, m_wide ? 0 : 1);
-    row->setAlignment(m_listColumn, m_wide ? Qt::Alignment() : Qt::AlignHCenter);
     m_divider->setVisible(m_wide);
     m_detailsArea->setVisible(m_wide);
+    // Laid out now: while the tab waits hidden behind the loading state, the request to lay it
+    // out again is dropped, and shown at the same size it would keep the details' share.
+    row->activate();
 }
 
 void WeldingFillerGuideScreen::openDetails(const BaseMaterial &material)

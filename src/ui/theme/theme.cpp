@@ -17,6 +17,7 @@
 #include <QStyleFactory>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <fontconfig/fontconfig.h>
 
@@ -820,6 +821,18 @@ QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const 
 QString pageText(Qt::LayoutDirection page, const QString &text)
 {
     return page == Qt::RightToLeft ? core::isolateLatinRuns(text) : text;
+}
+
+void setUpParagraph(QTextLayout &layout, Qt::LayoutDirection page, const QString &text, const QFont &font,
+                    Qt::Alignment alignment, QTextOption::WrapMode wrap)
+{
+    layout.setText(pageText(page, text));
+    layout.setFont(font);
+    const Qt::LayoutDirection reading = page == Qt::RightToLeft && hasRightToLeftLetters(text) ? Qt::RightToLeft : Qt::LeftToRight;
+    QTextOption option(QStyle::visualAlignment(page, alignment) | Qt::AlignAbsolute);
+    option.setWrapMode(wrap);
+    option.setTextDirection(reading);
+    layout.setTextOption(option);
 }
 
 int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags, const QString &text)

@@ -8,10 +8,12 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTextOption>
 
 #include <utility>
 
 class QApplication;
+class QTextLayout;
 
 namespace theme {
 
@@ -137,5 +139,12 @@ QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const 
 // "Kvs = 12.3 m³/h", "25.0 °C") is wrapped in a left-to-right isolate, so that it reads in its
 // own order. Other texts, and every text on a left-to-right page, stay as they are.
 QString pageText(Qt::LayoutDirection page, const QString &text);
+
+// Readies layout to break text into lines as one paragraph the way a page shows it: the page's
+// text (pageText), read right to left where the page is and the text holds right-to-left
+// letters, otherwise left to right, and aligned to the page's side. The caller creates the
+// lines; each one drawn from this layout reads as the text on one line would.
+void setUpParagraph(QTextLayout &layout, Qt::LayoutDirection page, const QString &text, const QFont &font,
+                    Qt::Alignment alignment, QTextOption::WrapMode wrap);
 
 } // namespace theme

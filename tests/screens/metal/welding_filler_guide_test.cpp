@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <functional>
@@ -609,4 +610,32 @@ TEST_F(WeldingGuideTest, RowsTapLongPressAndFieldMode)
     testing_ui::settle();
     row = testing_ui::find<ui::ListTile>(s, u"S235JR"_qs);
     EXPECT_TRUE(row->subtitle().isEmpty());
+}
+
+// Alone on the tab the material list fills it (up to the page's column), whatever the size
+// hint of its rows; beside the details it keeps its own width.
+TEST_F(WeldingGuideTest, TheListFillsTheTabBelowTheWideLayout)
+{
+    FakeAssets assets(sampleDb());
+    for (const int width : {360, 800, 1400}) {
+        SCOPED_TRACE(width);
+        WeldingFillerGuideScreen *s = open(width);
+        const QList<ui::ListTile *> rows = s->findChildren<ui::ListTile *>();
+        ASSERT_FALSE(rows.isEmpty());
+        const ui::ListTile *row = rows.first();
+        ASSERT_TRUE(row->isVisible());
+        const QWidget *tab = row->parentWidget();
+        while (tab && tab->parentWidget() && !qobject_cast<const QStackedWidget *>(tab->parentWidget()))
+            tab = tab->parentWidget();
+        ASSERT_TRUE(tab);
+        const int left = row->mapTo(tab, QPoint()).x();
+        const int right = tab->width() - (left + row->width());
+        if (width >= 980) {
+            EXPECT_LT(row->width(), tab->width() / 2);
+        } else {
+            // The column's margins and the list's scroll bar, or evenly the room past 760 px.
+            EXPECT_GE(row->width(), qMin(tab->width(), 760) - 40);
+            EXPECT_NEAR(left, right, 24);
+        }
+    }
 }

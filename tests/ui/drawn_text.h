@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+class QWidget;
+
+namespace test {
+
+// One run of text as a widget's painter drew it: its logical text, where it stands (the left
+// end of its baseline, in the widget's coordinates), its width and whether it was drawn right
+// to left.
+struct DrawnRun
+{
+    QString text;
+    QPointF origin;
+    qreal width = 0;
+    bool rightToLeft = false;
+};
+
+// Every run of text the widget (and its children) paints, in painting order.
+QList<DrawnRun> drawnText(QWidget *widget);
+
+// The text as a reader takes it from the drawn runs: line after line (top to bottom), each line
+// in the given reading direction, runs of the other direction read in their own order. Spaces
+// are left out, so that only the order of what is drawn counts.
+QString readDrawnText(const QList<DrawnRun> &runs, Qt::LayoutDirection reading);
+
+} // namespace test

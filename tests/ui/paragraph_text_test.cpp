@@ -1,0 +1,90 @@
+// A text that a kit widget breaks into lines itself reads, line after line, as the same text on
+// one line would: one paragraph in the page's direction, its Latin runs in their own order.
+#include "drawn_text.h"
+
+#include "ui/chip.h"
+#include "ui/list_tile.h"
+#include "ui/switch.h"
+#include "ui/tab_bar.h"
+#include "ui/wrap_button.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QStringList kLabels = {u"ميزانية الخسائر (Loss Budget)"_qs, u"مخرج 4-20mA للمرسل 6-XCV-505-B"_qs,
+                             u"الإزاحة (0-based Offset): 0x4"_qs};
+
+QString unspaced(QString text)
+{
+    return text.remove(u' ');
+}
+
+// The lines a widget draws, read back at several widths: one line, two and more.
+void expectReadsAsWritten(QWidget *widget, const QString &label, int lines)
+{
+    const auto runs = test::drawnText(widget);
+    QList<qreal> baselines;
+    for (const auto &run : runs)
+        if (std::none_of(baselines.cbegin(), baselines.cend(), [&](qreal y) { return std::abs(y - run.origin.y()) < 3; }))
+            baselines << run.origin.y();
+    EXPECT_EQ(test::readDrawnText(runs, Qt::RightToLeft).toStdString(), unspaced(label).toStdString()) << widget->width();
+    EXPECT_GE(baselines.size(), lines) << qPrintable(label) << " " << widget->width();
+}
+
+TEST(ParagraphText, TabLabelsReadAsWrittenOnEveryLine)
+{
+    for (const QString &label : kLabels) {
+        for (const int width : {600, 150, 110}) {
+            ui::TabBar bar;
+            bar.setLayoutDirection(Qt::RightToLeft);
+            bar.addTab(label);
+            bar.resize(width, bar.heightForWidth(width));
+            bar.show();
+            QCoreApplication::processEvents();
+            expectReadsAsWritten(bar.tab(0), label, width < 200 ? 2 : 1);
+            // A Latin term that fits on a line moves to the next one whole.
+            if (label == kLabels[0]) {
+                const auto runs = test::drawnText(bar.tab(0));
+                EXPECT_TRUE(std::any_of(runs.cbegin(), runs.cend(),
+                                        [](const test::DrawnRun &run) { return run.text.contains(u"Budget"_qs) && run.text.contains(u"Loss"_qs); }))
+                    << width;
+            }
+        }
+    }
+}
+
+TEST(ParagraphText, ButtonChipTileAndSwitchLabelsReadAsWritten)
+{
+    for (const QString &label : kLabels) {
+        for (const int width : {600, 150, 110}) {
+            auto page = std::make_unique<QWidget>();
+            page->setLayoutDirection(Qt::RightToLeft);
+            auto *column = new QVBoxLayout(page.get());
+            column->setContentsMargins(0, 0, 0, 0);
+            auto *button = new ui::WrapButton(label);
+            auto *chip = new ui::Chip(label);
+            auto *tile = new ui::ListTile;
+            tile->setTitle(label);
+            auto *toggle = new ui::Switch;
+            toggle->setText(label);
+            for (QWidget *w : std::initializer_list<QWidget *>{button, chip, tile, toggle})
+                column->addWidget(w);
+            column->addStretch(1);
+            page->resize(width, 800);
+            page->show();
+            QCoreApplication::processEvents();
+            for (QWidget *w : std::initializer_list<QWidget *>{button, chip, tile, toggle}) {
+                SCOPED_TRACE(w->metaObject()->className());
+                expectReadsAsWritten(w, label, width < 200 ? 2 : 1);
+            }
+        }
+    }
+}
+
+} // namespace
