@@ -1,5 +1,7 @@
 #include "ui/wrap_button.h"
 
+#include "ui/theme/theme.h"
+
 #include <QResizeEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -51,6 +53,11 @@ int WrapButton::oneLineWidth(const QFontMetrics &metrics, const QString &label)
     return qMax(metrics.horizontalAdvance(label), metrics.boundingRect(QRect(0, 0, 100000, 10000), kFlags, label).width());
 }
 
+QString WrapButton::drawnText() const
+{
+    return theme::pageText(layoutDirection(), shownText(text()));
+}
+
 QSize WrapButton::chrome() const
 {
     QStyleOptionButton opt;
@@ -69,7 +76,7 @@ WrapButton::Fit WrapButton::fitFor(int contentWidth) const
 {
     // A word wider than the room beside the icon takes the icon's room too; wider than the
     // whole content, it breaks between letters rather than being cut at the button's edges.
-    const QString label = shownText(text());
+    const QString label = drawnText();
     const auto fits = [&](int room) {
         return fontMetrics().boundingRect(QRect(0, 0, room, 10000), kFlags, label).width() <= room;
     };
@@ -83,13 +90,13 @@ WrapButton::Fit WrapButton::fitFor(int contentWidth) const
 QRect WrapButton::textBox(int width) const
 {
     const Fit fit = fitFor(qMax(kMinimumTextWidth + iconExtent(), width - chrome().width()));
-    return fontMetrics().boundingRect(QRect(0, 0, fit.room, 10000), fit.flags, shownText(text()));
+    return fontMetrics().boundingRect(QRect(0, 0, fit.room, 10000), fit.flags, drawnText());
 }
 
 QSize WrapButton::sizeHint() const
 {
     const QSize base = QPushButton::sizeHint();
-    const int oneLine = oneLineWidth(fontMetrics(), shownText(text())) + iconExtent() + chrome().width() + 2;
+    const int oneLine = oneLineWidth(fontMetrics(), drawnText()) + iconExtent() + chrome().width() + 2;
     // Once laid out, as tall as the label's lines at the width it has: a layout does not grow a
     // button of fixed height past its hint.
     return {qMax(base.width(), oneLine), m_laidOut ? heightForWidth(width()) : base.height()};
@@ -105,7 +112,7 @@ int WrapButton::heightForWidth(int width) const
 {
     // One line as the style sizes it, plus the further lines of the wrapped label (measured
     // against the label on one line, whose script may be taller than the font's own).
-    const int oneLine = fontMetrics().boundingRect(QRect(0, 0, 100000, 10000), kFlags, shownText(text())).height();
+    const int oneLine = fontMetrics().boundingRect(QRect(0, 0, 100000, 10000), kFlags, drawnText()).height();
     const int extra = textBox(width).height() - oneLine;
     return QPushButton::sizeHint().height() + qMax(0, extra);
 }
@@ -124,7 +131,7 @@ void WrapButton::paintEvent(QPaintEvent *)
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    const QString label = shownText(opt.text);
+    const QString label = drawnText();
     const QIcon glyph = opt.icon;
     opt.text.clear();
     opt.icon = QIcon();

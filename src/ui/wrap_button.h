@@ -32,6 +32,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The label as drawn: shown text, its Latin runs isolated on a right-to-left page.
+    QString drawnText() const;
     // Room the style takes around the content (padding and border).
     QSize chrome() const;
     int iconExtent() const;

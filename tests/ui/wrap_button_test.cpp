@@ -135,3 +135,26 @@ TEST(WrapButton, AWordTooLongForItsRoomIsNeverCutAtTheEdges)
         EXPECT_EQ(button->height(), button->heightForWidth(button->width()));
     }
 }
+
+// On a right-to-left page a date or a term inside an Arabic label reads as written
+// ("2026-12-16", not "16-12-2026"): the button draws it as the page's isolated text.
+TEST(WrapButton, LatinRunsInArabicReadAsWritten)
+{
+    const auto render = [](const QString &text) {
+        QWidget page;
+        page.setLayoutDirection(Qt::RightToLeft);
+        auto *column = new QVBoxLayout(&page);
+        auto *button = new ui::WrapButton(text);
+        column->addWidget(button);
+        page.resize(360, 120);
+        page.show();
+        settle();
+        return button->grab().toImage();
+    };
+    const QString iso(QChar(0x2066)), pop(QChar(0x2069));
+    const QImage drawn = render(u"التاريخ: 2026-12-16 03:33"_qs);
+    EXPECT_EQ(drawn, render(u"التاريخ: "_qs + iso + u"2026-12-16 03:33"_qs + pop));
+    // Drawn as written (a stray pop mark keeps the text as it is), the digits group around
+    // the hyphens the other way: the check above sees it.
+    EXPECT_NE(drawn, render(u"التاريخ: 2026-12-16 03:33"_qs + pop));
+}
