@@ -78,8 +78,9 @@ QString isolateLatinRuns(const QString &text)
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
-        // A sign directly before a digit belongs to the number ("-5").
-        const bool signedNumber = i + 1 < n && (text[i] == u'-' || text[i] == u'+' || text[i] == u'\u2212')
+        // A sign directly before a digit belongs to the number ("-5", "–60°C" with an en dash).
+        const bool signedNumber = i + 1 < n
+                                  && (text[i] == u'-' || text[i] == u'+' || text[i] == u'\u2212' || text[i] == u'\u2013')
                                   && text[i + 1].direction() == QChar::DirEN
                                   && (i == 0 || !isLatinRunChar(text[i - 1]));
         if (!signedNumber && !isLatinRunChar(text[i])) {

@@ -74,6 +74,9 @@ TEST(PageText, IsolatesLatinRunsOnlyInRightToLeftText)
         {u"القطر (P1-P2) [m³/h]"_qs, u"القطر ("_qs + iso + u"P1-P2"_qs + pop + u") ["_qs + iso + u"m³/h"_qs + pop + u"]"_qs},
         {u"النتيجة: 25.0 °C"_qs, u"النتيجة: "_qs + iso + u"25.0 °C"_qs + pop},
         {u"درجة -5 °C"_qs, u"درجة "_qs + iso + u"-5 °C"_qs + pop},
+        // An en dash written as the minus sign, and a range that follows it.
+        {u"الوميض: ≈ –60°C"_qs, u"الوميض: ≈ "_qs + iso + u"–60°C"_qs + pop},
+        {u"الوميض: ≈ –20…+20°C"_qs, u"الوميض: ≈ "_qs + iso + u"–20…+20°C"_qs + pop},
         // Brackets that open and close inside a formula belong to it.
         {u"القاعدة: P = B + S، S = (H + clearance) / tan(altitude)."_qs,
          u"القاعدة: "_qs + iso + u"P = B + S، S = (H + clearance) / tan(altitude)"_qs + pop + u"."_qs},
