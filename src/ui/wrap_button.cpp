@@ -81,10 +81,10 @@ WrapButton::Fit WrapButton::fitFor(int contentWidth) const
         return fontMetrics().boundingRect(QRect(0, 0, room, 10000), kFlags, label).width() <= room;
     };
     const int withIcon = qMax(1, contentWidth - iconExtent());
-    if (icon().isNull() || fits(withIcon))
+    if (fits(withIcon))
         return {!icon().isNull(), withIcon, kFlags};
     const int whole = qMax(1, contentWidth);
-    return {false, whole, fits(whole) ? kFlags : kFlags | Qt::TextWrapAnywhere};
+    return {false, whole, !icon().isNull() && fits(whole) ? kFlags : kFlags | Qt::TextWrapAnywhere};
 }
 
 QRect WrapButton::textBox(int width) const

@@ -134,6 +134,18 @@ TEST(WrapButton, AWordTooLongForItsRoomIsNeverCutAtTheEdges)
         EXPECT_GT(amount, whole * 9 / 10);
         EXPECT_EQ(button->height(), button->heightForWidth(button->width()));
     }
+    // Without an icon too: a word wider than the button breaks, never runs past its edges.
+    button->setIcon(QIcon());
+    button->setText(u"AKTUALISIEREN"_qs);
+    const int upper = button->fontMetrics().horizontalAdvance(u"AKTUALISIEREN"_qs);
+    page->resize(upper - 20 + 32 + margins, 400);
+    settle();
+    const int oneLine = button->fontMetrics().height();
+    ASSERT_GE(ink(&left, &right), 0);
+    EXPECT_GE(left, 16 - 1);
+    EXPECT_LE(right, button->width() - 16);
+    EXPECT_GE(button->height(), button->heightForWidth(button->width()));
+    EXPECT_GT(button->heightForWidth(button->width()), button->heightForWidth(2 * upper) + oneLine / 2);
 }
 
 // On a right-to-left page a date or a term inside an Arabic label reads as written
