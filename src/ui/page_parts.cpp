@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPointer>
 #include <QPropertyAnimation>
 
 namespace ui {
@@ -195,12 +196,76 @@ void addFootNote(QVBoxLayout *column, QLabel *note, int gap)
     column->addStretch(1);
 }
 
+namespace {
+
+// Keeps the labels above two fields side by side equally tall, so that the fields line up when
+// one label wraps (as in a form grid's row); the shorter label stands right above its field.
+class FieldLabelsAligned : public QObject
+{
+public:
+    FieldLabelsAligned(QWidget *a, QWidget *b)
+        : QObject(a)
+        , m_cells{a, b}
+    {
+        for (QWidget *cell : {a, b})
+            cell->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+            align();
+        return false;
+    }
+
+private:
+    static QLabel *labelOf(const QWidget *cell)
+    {
+        auto *label = cell->findChild<QLabel *>(u"fieldLabel"_qs, Qt::FindDirectChildrenOnly);
+        return label && !label->isHidden() ? label : nullptr;
+    }
+
+    // The height of the label's lines at this width (its own heightForWidth counts the minimum
+    // height set here, so it would never give room back).
+    static int textHeight(const QLabel *label, int width)
+    {
+        const QMargins m = label->contentsMargins();
+        const int frame = 2 * (label->margin() + label->frameWidth());
+        const QRect box(0, 0, qMax(1, width - m.left() - m.right() - frame), 1 << 20);
+        const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+        return label->fontMetrics().boundingRect(box, wrap | int(label->alignment()), label->text()).height()
+               + m.top() + m.bottom() + frame;
+    }
+
+    void align()
+    {
+        QLabel *labels[2] = {};
+        int tallest = 0;
+        for (int i = 0; i < 2; ++i) {
+            if (!m_cells[i] || !(labels[i] = labelOf(m_cells[i])))
+                return;
+            const QMargins m = m_cells[i]->layout() ? m_cells[i]->layout()->contentsMargins() : QMargins();
+            tallest = qMax(tallest, textHeight(labels[i], m_cells[i]->width() - m.left() - m.right()));
+        }
+        for (QLabel *label : labels) {
+            label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignBottom);
+            if (label->minimumHeight() != tallest)
+                label->setMinimumHeight(tallest);
+        }
+    }
+
+    QPointer<QWidget> m_cells[2];
+};
+
+} // namespace
+
 QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing)
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(spacing);
     row->addWidget(a, 1, Qt::AlignTop);
     row->addWidget(b, 1, Qt::AlignTop);
+    new FieldLabelsAligned(a, b);
     return row;
 }
 

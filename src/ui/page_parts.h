@@ -54,7 +54,8 @@ QVBoxLayout *columnLayout(QWidget *column, int margin, int spacing);
 // The note at the foot of a page's column: a gap, the note, then the stretch below.
 void addFootNote(QVBoxLayout *column, QLabel *note, int gap = 8);
 
-// Two widgets side by side, equally wide and aligned at their tops.
+// Two widgets side by side, equally wide and aligned at their tops; where both are fields with
+// a label above them, the labels take the height of the taller, so that the fields line up.
 QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing);
 
 // The fixed-width face at this pixel size, with the bundled faces behind it for other scripts.

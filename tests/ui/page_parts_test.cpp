@@ -4,6 +4,7 @@
 #include "ui/hub_button.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/text_field.h"
 #include "ui/tool_screen.h"
 
 #include <QFrame>
@@ -143,6 +144,27 @@ TEST(PageParts, SideBySideSharesTheWidthEquallyAtTheTop)
     testing_ui::settle();
     EXPECT_EQ(a->width(), b->width());
     EXPECT_EQ(b->x() - a->geometry().right() - 1, 12);
+}
+
+TEST(PageParts, SideBySideFieldsLineUpWhenOneLabelWraps)
+{
+    QWidget root;
+    auto *outer = new QVBoxLayout(&root);
+    auto *shortOne = new ui::TextField(u"Tcell (°C)"_qs);
+    auto *longOne = new ui::TextField(u"Number of strings connected in parallel to the combiner"_qs);
+    outer->addLayout(ui::sideBySide(shortOne, longOne, 10));
+    outer->addStretch(1);
+    root.resize(300, 400);
+    root.show();
+    testing_ui::settle();
+    const auto fieldTop = [&root](ui::TextField *f) { return f->edit()->mapTo(&root, QPoint()).y(); };
+    ASSERT_GT(longOne->labelWidget()->height(), 2 * shortOne->fontMetrics().height());
+    EXPECT_EQ(fieldTop(shortOne), fieldTop(longOne));
+    // Wide enough for both on one line, the labels give the height back.
+    root.resize(1400, 400);
+    testing_ui::settle();
+    EXPECT_EQ(fieldTop(shortOne), fieldTop(longOne));
+    EXPECT_LT(longOne->labelWidget()->height(), 2 * shortOne->fontMetrics().height());
 }
 
 TEST(PageParts, ScrollPagesScrollUpAndDownOnlyAndCentreTheColumn)
