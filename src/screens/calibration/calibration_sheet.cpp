@@ -157,6 +157,11 @@ bool ActionRow::isStacked() const
     return m_layout->direction() == QBoxLayout::TopToBottom;
 }
 
+bool ActionRow::hasHeightForWidth() const
+{
+    return m_layout->hasHeightForWidth();
+}
+
 QSize ActionRow::minimumSizeHint() const
 {
     int widest = 0;
