@@ -198,17 +198,18 @@ void addFootNote(QVBoxLayout *column, QLabel *note, int gap)
 
 namespace {
 
-// Keeps the labels above two fields side by side equally tall, so that the fields line up when
+// Keeps the labels above fields side by side equally tall, so that the fields line up when
 // one label wraps (as in a form grid's row); the shorter label stands right above its field.
 class FieldLabelsAligned : public QObject
 {
 public:
-    FieldLabelsAligned(QWidget *a, QWidget *b)
-        : QObject(a)
-        , m_cells{a, b}
+    explicit FieldLabelsAligned(const QList<QWidget *> &cells)
+        : QObject(cells.first())
     {
-        for (QWidget *cell : {a, b})
+        for (QWidget *cell : cells) {
+            m_cells << cell;
             cell->installEventFilter(this);
+        }
     }
 
     bool eventFilter(QObject *, QEvent *event) override
@@ -239,9 +240,9 @@ private:
 
     void align()
     {
-        QLabel *labels[2] = {};
+        QList<QLabel *> labels(m_cells.size());
         int tallest = 0;
-        for (int i = 0; i < 2; ++i) {
+        for (qsizetype i = 0; i < m_cells.size(); ++i) {
             if (!m_cells[i] || !(labels[i] = labelOf(m_cells[i])))
                 return;
             const QMargins m = m_cells[i]->layout() ? m_cells[i]->layout()->contentsMargins() : QMargins();
@@ -254,7 +255,7 @@ private:
         }
     }
 
-    QPointer<QWidget> m_cells[2];
+    QList<QPointer<QWidget>> m_cells;
 };
 
 } // namespace
@@ -265,8 +266,14 @@ QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing)
     row->setSpacing(spacing);
     row->addWidget(a, 1, Qt::AlignTop);
     row->addWidget(b, 1, Qt::AlignTop);
-    new FieldLabelsAligned(a, b);
+    alignFieldLabels({a, b});
     return row;
+}
+
+void alignFieldLabels(const QList<QWidget *> &fields)
+{
+    if (fields.size() > 1)
+        new FieldLabelsAligned(fields);
 }
 
 void setTextColor(QWidget *widget, const QColor &color)

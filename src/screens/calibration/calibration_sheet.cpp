@@ -70,7 +70,9 @@ QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, i
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(spacing);
+    QList<QWidget *> cells;
     for (const auto &[w, width] : fields) {
+        cells << w;
         if (width > 0) {
             w->setFixedWidth(width);
             row->addWidget(w, 0, alignment);
@@ -80,6 +82,8 @@ QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, i
             row->addWidget(w, 1, alignment);
         }
     }
+    if (alignment & Qt::AlignTop)
+        ui::alignFieldLabels(cells);
     return row;
 }
 
