@@ -1,7 +1,7 @@
 #pragma once
 
-// Layout faults a user would see on a page: a widget past the visible width, a text cut
-// without an ellipsis, a title drawn below the readable size.
+// Layout faults a user would see on a page: a widget past the visible width or cut at the
+// bottom by its parent, a text cut without an ellipsis, a title drawn below the readable size.
 
 #include <QStringList>
 

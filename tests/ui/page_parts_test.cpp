@@ -1,4 +1,5 @@
 #include "ui/theme/theme.h"
+#include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
 #include "ui/hub_button.h"
@@ -10,6 +11,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -249,4 +251,22 @@ TEST(PageParts, ToolPageStacksItsBarsAndPopsOnBack)
     QSignalSpy popped(&page, &ui::ToolScreen::popRequested);
     emit page.bar->backRequested();
     EXPECT_EQ(popped.count(), 1);
+}
+
+// The layout check names a widget its parent is too short for.
+TEST(PageParts, LayoutCheckFindsAWidgetCutAtTheBottom)
+{
+    QWidget page;
+    page.resize(360, 400);
+    auto *row = new QWidget(&page);
+    row->setGeometry(0, 0, 360, 20);
+    auto *button = new QPushButton(u"Calculate"_qs, row);
+    button->setGeometry(0, 0, 120, 40);
+    page.show();
+    testing_ui::settle();
+    const QStringList problems = testing_ui::layoutProblems(&page);
+    ASSERT_EQ(problems.size(), 1) << qPrintable(problems.join(u'\n'));
+    EXPECT_TRUE(problems.first().contains(u"'Calculate': cut at the bottom"_qs)) << qPrintable(problems.first());
+    row->resize(360, 40);
+    EXPECT_TRUE(testing_ui::layoutProblems(&page).isEmpty());
 }
