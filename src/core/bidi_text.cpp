@@ -84,13 +84,13 @@ QString isolateLatinRuns(const QString &text)
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
-        // A sign directly before a digit belongs to the number ("-5"), and symbols such as "%",
+        // A sign directly before a digit belongs to the number ("-5", "–60°C" with an en dash), and symbols such as "%",
         // "±" or "√" directly before a letter or digit to its term ("%H", "±%FS", "√3").
         qsizetype term = i;
         while (term < n && (text[term].direction() == QChar::DirET || isTermPrefix(text[term])))
             ++term;
         const bool signedNumber = i + 1 < n && (i == 0 || !isLatinRunChar(text[i - 1]))
-                                  && (((text[i] == u'-' || text[i] == u'+' || text[i] == u'\u2212')
+                                  && (((text[i] == u'-' || text[i] == u'+' || text[i] == u'\u2212' || text[i] == u'\u2013')
                                        && text[i + 1].direction() == QChar::DirEN)
                                       || (term > i && term < n && isLatinRunChar(text[term])));
         if (!signedNumber && !isLatinRunChar(text[i])) {

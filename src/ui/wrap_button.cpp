@@ -77,10 +77,10 @@ WrapButton::Fit WrapButton::fitFor(int contentWidth) const
         return fontMetrics().boundingRect(QRect(0, 0, room, 10000), flags, label).width() <= room;
     };
     const int withIcon = qMax(1, contentWidth - iconExtent());
-    if (icon().isNull() || fits(withIcon))
+    if (fits(withIcon))
         return {!icon().isNull(), withIcon, flags};
     const int whole = qMax(1, contentWidth);
-    return {false, whole, fits(whole) ? flags : flags | Qt::TextWrapAnywhere};
+    return {false, whole, !icon().isNull() && fits(whole) ? flags : flags | Qt::TextWrapAnywhere};
 }
 
 QRect WrapButton::textBox(int width) const
@@ -97,7 +97,7 @@ QString WrapButton::pageLabel() const
 QSize WrapButton::sizeHint() const
 {
     const QSize base = QPushButton::sizeHint();
-    const int oneLine = oneLineWidth(fontMetrics(), shownText(text())) + iconExtent() + chrome().width() + 2;
+    const int oneLine = oneLineWidth(fontMetrics(), pageLabel()) + iconExtent() + chrome().width() + 2;
     // Once laid out, as tall as the label's lines at the width it has: a layout does not grow a
     // button of fixed height past its hint.
     return {qMax(base.width(), oneLine), m_laidOut ? heightForWidth(width()) : base.height()};

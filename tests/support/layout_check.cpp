@@ -271,6 +271,16 @@ QStringList layoutProblems(QWidget *page)
                 out.last() += u"; its layout needs %1 px"_qs.arg(layout->minimumSize().width());
             continue;
         }
+        // A widget its parent is too short for is cut at the bottom (a row of buttons given no
+        // height, a wrapped tab label in a bar of one line).
+        if (const QWidget *parent = w->parentWidget(); parent && !scrollAreaOfViewport(parent)
+            && w->geometry().bottom() > parent->height() - 1 + kTolerance) {
+            out << u"%1: cut at the bottom by %2 (y %3..%4, its height %5)"_qs.arg(describeWidget(w), describeWidget(parent))
+                       .arg(w->y())
+                       .arg(w->geometry().bottom())
+                       .arg(parent->height());
+            continue;
+        }
         // Buttons too narrow for their text end it with an ellipsis (the theme's style).
         const auto *label = qobject_cast<const QLabel *>(w);
         const QString problem = label ? labelProblem(label) : QString();

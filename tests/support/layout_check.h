@@ -1,8 +1,8 @@
 #pragma once
 
-// Layout faults a user would see on a page: a widget past the visible width, a text cut
-// without an ellipsis, a word broken inside without a hyphen, a title drawn below the readable
-// size.
+// Layout faults a user would see on a page: a widget past the visible width or cut at the
+// bottom by its parent, a text cut without an ellipsis, a word broken inside without a hyphen, a
+// title drawn below the readable size.
 
 #include <QStringList>
 

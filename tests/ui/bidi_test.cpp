@@ -87,6 +87,9 @@ TEST(PageText, IsolatesLatinRunsOnlyInRightToLeftText)
         {u"الفئة (±%FS)"_qs, u"الفئة ("_qs + iso + u"±%FS"_qs + pop + u")"_qs},
         // A range stays on one line, with the "+" written after it.
         {u"عالية (2000–6000+ دورة)"_qs, u"عالية ("_qs + iso + u"2000–\u20606000+"_qs + pop + u" دورة)"_qs},
+        // An en dash written as the minus sign, and a range that follows it.
+        {u"الوميض: ≈ –60°C"_qs, u"الوميض: ≈ "_qs + iso + u"–60°C"_qs + pop},
+        {u"الوميض: ≈ –20…+20°C"_qs, u"الوميض: ≈ "_qs + iso + u"–20…+20°C"_qs + pop},
         // Brackets that open and close inside a formula belong to it.
         {u"القاعدة: P = B + S، S = (H + clearance) / tan(altitude)."_qs,
          u"القاعدة: "_qs + iso + u"P = B + S، S = (H + clearance) / tan(altitude)"_qs + pop + u"."_qs},

@@ -5,11 +5,13 @@
 #include "ui/hub_button.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/text_field.h"
 #include "ui/tool_screen.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -146,6 +148,27 @@ TEST(PageParts, SideBySideSharesTheWidthEquallyAtTheTop)
     EXPECT_EQ(b->x() - a->geometry().right() - 1, 12);
 }
 
+TEST(PageParts, SideBySideFieldsLineUpWhenOneLabelWraps)
+{
+    QWidget root;
+    auto *outer = new QVBoxLayout(&root);
+    auto *shortOne = new ui::TextField(u"Tcell (°C)"_qs);
+    auto *longOne = new ui::TextField(u"Number of strings connected in parallel to the combiner"_qs);
+    outer->addLayout(ui::sideBySide(shortOne, longOne, 10));
+    outer->addStretch(1);
+    root.resize(300, 400);
+    root.show();
+    testing_ui::settle();
+    const auto fieldTop = [&root](ui::TextField *f) { return f->edit()->mapTo(&root, QPoint()).y(); };
+    ASSERT_GT(longOne->labelWidget()->height(), 2 * shortOne->fontMetrics().height());
+    EXPECT_EQ(fieldTop(shortOne), fieldTop(longOne));
+    // Wide enough for both on one line, the labels give the height back.
+    root.resize(1400, 400);
+    testing_ui::settle();
+    EXPECT_EQ(fieldTop(shortOne), fieldTop(longOne));
+    EXPECT_LT(longOne->labelWidget()->height(), 2 * shortOne->fontMetrics().height());
+}
+
 TEST(PageParts, ScrollPagesScrollUpAndDownOnlyAndCentreTheColumn)
 {
     QWidget root;
@@ -251,4 +274,22 @@ TEST(PageParts, AWordBrokenWithoutAHyphenIsALayoutFault)
         const QStringList found = testing_ui::layoutProblems(root.get());
         EXPECT_EQ(found.join(u'\n').contains(u"a word breaks inside without a hyphen"_qs), !kit) << qPrintable(found.join(u'\n'));
     }
+}
+
+// The layout check names a widget its parent is too short for.
+TEST(PageParts, LayoutCheckFindsAWidgetCutAtTheBottom)
+{
+    QWidget page;
+    page.resize(360, 400);
+    auto *row = new QWidget(&page);
+    row->setGeometry(0, 0, 360, 20);
+    auto *button = new QPushButton(u"Calculate"_qs, row);
+    button->setGeometry(0, 0, 120, 40);
+    page.show();
+    testing_ui::settle();
+    const QStringList problems = testing_ui::layoutProblems(&page);
+    ASSERT_EQ(problems.size(), 1) << qPrintable(problems.join(u'\n'));
+    EXPECT_TRUE(problems.first().contains(u"'Calculate': cut at the bottom"_qs)) << qPrintable(problems.first());
+    row->resize(360, 40);
+    EXPECT_TRUE(testing_ui::layoutProblems(&page).isEmpty());
 }

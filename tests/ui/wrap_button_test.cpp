@@ -134,4 +134,39 @@ TEST(WrapButton, AWordTooLongForItsRoomIsNeverCutAtTheEdges)
         EXPECT_GT(amount, whole * 9 / 10);
         EXPECT_EQ(button->height(), button->heightForWidth(button->width()));
     }
+    // Without an icon too: a word wider than the button breaks, never runs past its edges.
+    button->setIcon(QIcon());
+    button->setText(u"AKTUALISIEREN"_qs);
+    const int upper = button->fontMetrics().horizontalAdvance(u"AKTUALISIEREN"_qs);
+    page->resize(upper - 20 + 32 + margins, 400);
+    settle();
+    const int oneLine = button->fontMetrics().height();
+    ASSERT_GE(ink(&left, &right), 0);
+    EXPECT_GE(left, 16 - 1);
+    EXPECT_LE(right, button->width() - 16);
+    EXPECT_GE(button->height(), button->heightForWidth(button->width()));
+    EXPECT_GT(button->heightForWidth(button->width()), button->heightForWidth(2 * upper) + oneLine / 2);
+}
+
+// On a right-to-left page a date or a term inside an Arabic label reads as written
+// ("2026-12-16", not "16-12-2026"): the button draws it as the page's isolated text.
+TEST(WrapButton, LatinRunsInArabicReadAsWritten)
+{
+    const auto render = [](const QString &text) {
+        QWidget page;
+        page.setLayoutDirection(Qt::RightToLeft);
+        auto *column = new QVBoxLayout(&page);
+        auto *button = new ui::WrapButton(text);
+        column->addWidget(button);
+        page.resize(360, 120);
+        page.show();
+        settle();
+        return button->grab().toImage();
+    };
+    const QString iso(QChar(0x2066)), pop(QChar(0x2069));
+    const QImage drawn = render(u"التاريخ: 2026-12-16 03:33"_qs);
+    EXPECT_EQ(drawn, render(u"التاريخ: "_qs + iso + u"2026-12-16 03:33"_qs + pop));
+    // Drawn as written (a stray pop mark keeps the text as it is), the digits group around
+    // the hyphens the other way: the check above sees it.
+    EXPECT_NE(drawn, render(u"التاريخ: 2026-12-16 03:33"_qs + pop));
 }

@@ -71,7 +71,9 @@ QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, i
 {
     auto *row = new ui::FieldRowLayout;
     row->setSpacing(spacing);
+    QList<QWidget *> cells;
     for (const auto &[w, width] : fields) {
+        cells << w;
         if (width > 0) {
             w->setFixedWidth(width);
             row->addWidget(w, 0, alignment);
@@ -81,6 +83,8 @@ QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, i
             row->addWidget(w, 1, alignment);
         }
     }
+    if (alignment & Qt::AlignTop)
+        ui::alignFieldLabels(cells);
     return row;
 }
 
@@ -156,6 +160,11 @@ void ActionRow::addButton(QPushButton *button)
 bool ActionRow::isStacked() const
 {
     return m_layout->direction() == QBoxLayout::TopToBottom;
+}
+
+bool ActionRow::hasHeightForWidth() const
+{
+    return m_layout->hasHeightForWidth();
 }
 
 QSize ActionRow::minimumSizeHint() const

@@ -97,8 +97,9 @@ public:
     bool isStacked() const;
 
     QSize minimumSizeHint() const override;
-    // Buttons whose labels wrap take the height of their lines.
-    bool hasHeightForWidth() const override { return true; }
+    // Buttons whose labels wrap take the height of their lines. A parent layout asks the row's
+    // own layout for that height, so plain buttons keep their hint's height.
+    bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
 
 protected:

@@ -421,6 +421,10 @@ void RadioactiveCalibrationPro::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
     m_appBar->setTitle(l.rad_msg_1());
+    m_abbrAction->setLabel(l.rad_msg_40());
+    m_shareAction->setLabel(l.share());
+    m_isotopeDrop->setLabel(l.radio_msg_2());
+    m_t12Ctrl->setLabel(l.radio_msg_11());
     setInfo(m_t12Ctrl, abbrDesc(u"T1/2"_qs));
     m_autoTimeSwitch->setText(l.rad_msg_2());
     m_tCtrl->setLabel(m_autoTimeSwitch->isChecked() ? l.rad_msg_5() : l.rad_msg_7());

@@ -6,14 +6,13 @@
 #include "ui/app_bar.h"
 #include "ui/hub_button.h"
 #include "ui/page_parts.h"
+#include "ui/sideways_scroll.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace raw_scaling;
@@ -23,25 +22,6 @@ namespace {
 const QColor kAppBarColor = theme::toColor(0xFF37474F);
 const QColor kRawToEngColor = theme::toColor(0xFF00695C);
 const QColor kEngToRawColor = theme::toColor(0xFFE65100);
-
-// A row that scrolls sideways when it is wider than the page, as tall as its content with room
-// for the scroll bar below.
-class SidewaysRow : public QScrollArea
-{
-public:
-    explicit SidewaysRow(QWidget *content)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setWidgetResizable(true);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        // The buttons' looks come from the style sheet: their sizes count only once polished.
-        for (QWidget *w : content->findChildren<QWidget *>())
-            w->ensurePolished();
-        setFixedHeight(content->layout()->sizeHint().height() + horizontalScrollBar()->sizeHint().height());
-        setWidget(content);
-    }
-};
 
 } // namespace
 
@@ -69,6 +49,11 @@ RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent
         auto *button = new QPushButton(u"\u202A"_qs + preset.label + u"\u202C"_qs);
         button->setAccessibleName(preset.label);
         ui::setButtonVariant(button, ui::ButtonVariant::Outlined);
+        // Whole labels: the row scrolls rather than squeezing them (the style's narrowest
+        // button width, set when it polishes the button, would let them shrink).
+        button->ensurePolished();
+        button->setMinimumWidth(0);
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         const qint64 lo = preset.rawMin;
         const qint64 hi = preset.rawMax;
         connect(button, &QPushButton::clicked, this, [this, lo, hi] {
@@ -80,7 +65,9 @@ RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent
         m_presetButtons << button;
     }
     presetRow->addStretch(1);
-    body->addWidget(new SidewaysRow(presets));
+    auto *presetScroll = new ui::SidewaysScroll;
+    presetScroll->setContent(presets);
+    body->addWidget(presetScroll);
 
     m_engMinCtrl = ui::NumberField::plain(u"0"_qs);
     m_engMaxCtrl = ui::NumberField::plain(u"100"_qs);

@@ -336,7 +336,7 @@ TEST_F(RadioactiveScreenTest, CardsAtOpeningAndAfterChanges)
     EXPECT_EQ(card(3), u"0.999316"_qs);
     EXPECT_EQ(field(u"t (Year, Auto)"_qs)->text(), u"0.999316"_qs);
     EXPECT_TRUE(field(u"t (Year, Auto)"_qs)->isReadOnly());
-    EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"30.17"_qs);
+    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"30.17"_qs);
 
     press(u"Apply attenuation (mu) & geometry correction"_qs);
     EXPECT_EQ(card(1), u"10,692.7"_qs);
@@ -352,10 +352,10 @@ TEST_F(RadioactiveScreenTest, CardsAtOpeningAndAfterChanges)
     EXPECT_EQ(card(0), u"0"_qs);
     EXPECT_EQ(card(1), u"0"_qs);
 
-    choose(u"İzotop"_qs, u"Co-60"_qs);
-    EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"5.2714"_qs);
-    choose(u"İzotop"_qs, u"Ir-192"_qs);
-    EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"0.201"_qs);
+    choose(u"Isotope"_qs, u"Co-60"_qs);
+    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"5.2714"_qs);
+    choose(u"Isotope"_qs, u"Ir-192"_qs);
+    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"0.201"_qs);
 
     // Manual time keeps the last automatic t as its start.
     press(u"Calculate time automatically (Install Date)"_qs);
@@ -430,7 +430,7 @@ TEST_F(RadioactiveScreenTest, ShareAndPdfReport)
 {
     // The report carries the clock's second: the copy equals the text of just before or after.
     const QString before = screen->reportText();
-    press(u"Paylaş"_qs);
+    press(u"Share"_qs);
     const QString after = screen->reportText();
     EXPECT_TRUE(clipboard.text() == before || clipboard.text() == after) << clipboard.text().toStdString();
     EXPECT_EQ(ui::SnackBar::current()->text(), u"Report copied to clipboard (ready to share)"_qs);
@@ -486,7 +486,7 @@ TEST_F(RadioactiveScreenTest, QuickReportFollowsTheLanguage)
 
 TEST_F(RadioactiveScreenTest, AbbreviationsDictionary)
 {
-    press(u"Kısaltmalar"_qs);
+    press(u"Abbreviations Dictionary"_qs);
     QWidget *dialog = ui::ModalLayer::top(screen.get());
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(testing_ui::showsText(dialog, u"Abbreviations Dictionary"_qs));

@@ -137,3 +137,20 @@ TEST_F(TachoTest, ValidationAndClear)
     EXPECT_EQ(text(u"Period Average (M)"_qs), u"1"_qs);
     EXPECT_TRUE(text(u"Tick / Resolution (opt.)"_qs).isEmpty());
 }
+
+// The Calculate and Clear buttons are drawn whole: their row is as tall as they are, at a
+// phone's width and a desktop's.
+TEST_F(TachoTest, ActionButtonsAreShownWhole)
+{
+    for (const int width : {360, 900}) {
+        screen->resize(width, 1400);
+        testing_ui::settle();
+        for (const QString &name : {u"Calculate"_qs, u"Clear"_qs}) {
+            auto *button = testing_ui::find<QAbstractButton>(page(), name);
+            ASSERT_NE(button, nullptr) << qPrintable(name);
+            const QWidget *row = button->parentWidget();
+            EXPECT_GE(button->height(), button->sizeHint().height()) << width << qPrintable(name);
+            EXPECT_LE(button->geometry().bottom(), row->height() - 1) << width << qPrintable(name);
+        }
+    }
+}

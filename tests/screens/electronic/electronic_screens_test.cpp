@@ -334,7 +334,7 @@ TEST_F(ElectronicScreensTest, LcLedZenerRcRlAndRlcReports)
     auto *rlc = open<RlcQBandwidthScreen>();
     EXPECT_EQ(copied(), u"Topology: Series\nResistance (R): 10 Ω\nInductance (L): 10 mH\nCapacitance (C): 100 nF\n\n"
                         u"f0 = 5032.921 Hz\nω0 = 31622.777 rad/s\nQ = 31.623\nBW ≈ 159.155 Hz\nζ ≈ 0.0158");
-    EXPECT_TRUE(showsText(rlc, u"ζ (yaklaşık)"_qs));
+    EXPECT_TRUE(showsText(rlc, u"ζ ≈"_qs));
     rlc->findChild<ui::SegmentedButton *>()->segment(1)->click();
     EXPECT_TRUE(copied().startsWith(u"Topology: Parallel\n"_qs));
     EXPECT_TRUE(copied().endsWith(u"Q = 0.032\nBW ≈ 159154.943 Hz\nζ ≈ 15.8114"_qs));
