@@ -32,7 +32,7 @@ Navigator::~Navigator()
 }
 
 // Qt's style sheet style keeps render rules per widget and never forgets those of the widgets it
-// does not polish (viewports, line edits inside spin boxes, drop-down popups): they would add up
+// does not polish (scroll viewports, frames inside drop-downs): they would add up
 // page by page. Unpolishing the application drops these caches only; every widget keeps its look
 // and its rules are worked out again when next drawn.
 void Navigator::purgeStyleCaches()

@@ -150,7 +150,7 @@ TEST(PageMemory, ClosedPagesGiveBackTheirObjectsAndHeap)
             << added(warm.objects, after.objects).join(u", "_qs).toStdString();
         // Round after round the heap stays where it was: the smallest growth of a round (noise
         // only adds to it) and the whole growth over the rounds. Style sheet render rules kept for
-        // every page's viewports and drop-down popups came to about 70 KB a round.
+        // the widgets Qt does not polish (viewports) came to about 70 KB a round.
         double smallest = heap.front() - double(warm.heap);
         for (size_t i = 1; i < heap.size(); ++i)
             smallest = std::min(smallest, heap[i] - heap[i - 1]);
@@ -158,10 +158,7 @@ TEST(PageMemory, ClosedPagesGiveBackTheirObjectsAndHeap)
         EXPECT_LT(heap.back() - double(warm.heap), 96.0 * 1024) << "four rounds kept "
                                                                  << heap.back() - double(warm.heap) << " bytes";
         // Dropping the style caches leaves the menu as it was.
-        const QImage menuAfter = root.grab().toImage();
-        menuBefore.save(u"/tmp/menu_before.png"_qs);
-        menuAfter.save(u"/tmp/menu_after.png"_qs);
-        EXPECT_TRUE(menuAfter == menuBefore);
+        EXPECT_TRUE(root.grab().toImage() == menuBefore);
     }
     qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(previousAdd);
     qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(previousRemove);
