@@ -7,6 +7,8 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QStyle>
+#include <QTimer>
 
 Navigator::Navigator(QWidget *parent)
     : QStackedWidget(parent)
@@ -17,6 +19,29 @@ Navigator::Navigator(QWidget *parent)
     connect(back, &QShortcut::activated, this, &Navigator::back);
     // The mouse's back button anywhere over the window.
     qApp->installEventFilter(this);
+    m_styleCachePurge = new QTimer(this);
+    m_styleCachePurge->setSingleShot(true);
+    m_styleCachePurge->setInterval(kStyleCachePurgeDelayMs);
+    connect(m_styleCachePurge, &QTimer::timeout, this, &Navigator::purgeStyleCaches);
+}
+
+Navigator::~Navigator()
+{
+    // Pages still waiting to be deleted go with the stack's children, after this part is gone.
+    delete m_styleCachePurge;
+}
+
+// Qt's style sheet style keeps render rules per widget and never forgets those of the widgets it
+// does not polish (scroll viewports, frames inside drop-downs): they would add up
+// page by page. Unpolishing the application drops these caches only; every widget keeps its look
+// and its rules are worked out again when next drawn.
+void Navigator::purgeStyleCaches()
+{
+    if (count() != 1 || m_closedSincePurge < kPagesPerStyleCachePurge)
+        return;
+    m_closedSincePurge = 0;
+    if (!qApp->styleSheet().isEmpty())
+        QApplication::style()->unpolish(qApp);
 }
 
 void Navigator::back()
@@ -43,6 +68,7 @@ void Navigator::push(ui::ToolScreen *page)
 {
     if (!page)
         return;
+    m_styleCachePurge->stop();
     connect(page, &ui::ToolScreen::pushRequested, this, &Navigator::push);
     connect(page, &ui::ToolScreen::popRequested, this, [this, page] {
         if (top() == page)
@@ -60,6 +86,12 @@ void Navigator::pop()
         return;
     QWidget *old = widget(count() - 1);
     removeWidget(old);
+    ++m_closedSincePurge;
+    // Once the closed page and its children are gone.
+    connect(old, &QObject::destroyed, m_styleCachePurge, [this] {
+        if (count() == 1)
+            m_styleCachePurge->start();
+    });
     old->deleteLater();
     setCurrentIndex(count() - 1);
     emit topChanged(top());

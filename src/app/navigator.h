@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class QTimer;
+
 namespace ui {
 class ToolScreen;
 }
@@ -15,6 +17,7 @@ class Navigator : public QStackedWidget
 
 public:
     explicit Navigator(QWidget *parent = nullptr);
+    ~Navigator() override;
 
     void push(ui::ToolScreen *page);
     // Pops the top page; the root page stays.
@@ -30,9 +33,20 @@ public:
     // Every page of the stack, the hidden ones below the top included.
     void retranslateAll();
 
+    // Pages closed before the root page drops the style caches they left, and how long the root
+    // page is shown first.
+    static constexpr int kPagesPerStyleCachePurge = 8;
+    static constexpr int kStyleCachePurgeDelayMs = 300;
+
 signals:
     void topChanged(ui::ToolScreen *page);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void purgeStyleCaches();
+
+    QTimer *m_styleCachePurge = nullptr;
+    int m_closedSincePurge = 0;
 };

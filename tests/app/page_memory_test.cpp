@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <set>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -101,8 +103,9 @@ int openAndClosePages(VelmoraApp &root)
         nav->pop();
         testing_ui::settle();
     }
-    // Animations and deferred deletes of the closed pages run out.
-    testing_ui::settle(300);
+    // Animations and deferred deletes of the closed pages run out, and the root page drops the
+    // style caches they left.
+    testing_ui::settle(Navigator::kStyleCachePurgeDelayMs + 300);
     return opened;
 }
 
@@ -132,18 +135,30 @@ TEST(PageMemory, ClosedPagesGiveBackTheirObjectsAndHeap)
         root.resize(1000, 760);
         root.show();
         testing_ui::settle();
+        const QImage menuBefore = root.grab().toImage();
         // The first round fills what is made once (fonts, glyph caches, shared icons).
         const int opened = openAndClosePages(root);
         EXPECT_GE(opened, 20);
         const Counts warm = counts();
-        for (int round = 0; round < 3; ++round)
+        std::vector<double> heap;
+        for (int round = 0; round < 4; ++round) {
             openAndClosePages(root);
+            heap.push_back(double(counts().heap));
+        }
         const Counts after = counts();
         EXPECT_EQ(after.objects.size(), warm.objects.size())
             << added(warm.objects, after.objects).join(u", "_qs).toStdString();
-        // Three rounds of every page keep less than a few kilobytes a page (icons drawn anew for
-        // every page and kept by Qt's pixmap cache came to several times this).
-        EXPECT_LT(double(after.heap) - double(warm.heap), 400.0 * 1024) << "heap grew by " << after.heap - warm.heap;
+        // Round after round the heap stays where it was: the smallest growth of a round (noise
+        // only adds to it) and the whole growth over the rounds. Style sheet render rules kept for
+        // the widgets Qt does not polish (viewports) came to about 70 KB a round.
+        double smallest = heap.front() - double(warm.heap);
+        for (size_t i = 1; i < heap.size(); ++i)
+            smallest = std::min(smallest, heap[i] - heap[i - 1]);
+        EXPECT_LT(smallest, 8.0 * 1024) << "every round kept at least " << smallest << " bytes";
+        EXPECT_LT(heap.back() - double(warm.heap), 96.0 * 1024) << "four rounds kept "
+                                                                 << heap.back() - double(warm.heap) << " bytes";
+        // Dropping the style caches leaves the menu as it was.
+        EXPECT_TRUE(root.grab().toImage() == menuBefore);
     }
     qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(previousAdd);
     qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(previousRemove);

@@ -180,6 +180,9 @@ int childPages(int rounds)
         if (r == 1)
             report(-1, open);
         closePages(root, probe);
+        // A user back at the menu for a moment: it drops what the closed pages left in caches.
+        waitForFrames(probe, bench::monotonicNs(), Navigator::kStyleCachePurgeDelayMs + 200,
+                      Navigator::kStyleCachePurgeDelayMs + 1000);
         report(r, open);
     }
     // What of the rest is Qt's pixmap cache (icons, style pixmaps), bounded by its limit.
