@@ -159,8 +159,9 @@ TEST(WrenchModel, ThreadIdentification)
               (CopyRow{u"M10 — thread pitch"_qs, u"1.500 mm/thread  ⇄  16.933 TPI"_qs, u"M10 → pitch 1.500 mm (16.933 TPI)"_qs}));
     EXPECT_EQ(tileUNC(u"1/4\""_qs, u"UNC"_qs, 20, kWords),
               (CopyRow{u"1/4\" — thread"_qs, u"UNC  •  20.000 TPI  ⇄  1.270 mm/thread"_qs,
-                       u"1/4\" UNC → 20.000 TPI (1.270 mm/diş)"_qs}));
+                       u"1/4\" UNC → 20.000 TPI (1.270 mm/thread)"_qs}));
     EXPECT_EQ(tilePipe(u"1/2\" NPT"_qs, 14, kWords).subtitle, u"TPI: 14.000  ⇄  Pitch: 1.814 mm/thread");
+    EXPECT_EQ(tilePipe(u"1/2\" NPT"_qs, 14, kWords).copy, u"1/2\" NPT → 14.000 TPI (1.814 mm/thread)");
 }
 
 TEST(WrenchModel, TapDrillAndPresets)
