@@ -239,7 +239,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     };
     m_abbrAction = action(u"help_outline", u"Kısaltmalar"_qs);
     m_pdfAction = action(u"picture_as_pdf", u"PDF"_qs);
-    m_shareAction = action(u"share", u"Paylaş"_qs);
+    m_shareAction = action(u"share", QString());
     connect(m_abbrAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::showAbbrev);
     connect(m_pdfAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::exportPdf);
     connect(m_shareAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::shareReport);
@@ -249,7 +249,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 14, 12);
 
-    m_isotopeDrop = new ui::DropDown(u"İzotop"_qs);
+    m_isotopeDrop = new ui::DropDown;
     for (const Isotope &i : isotopes())
         m_isotopeDrop->addItem(i.name, i.name);
     m_t12Ctrl = new ui::TextField(u"T1/2 (yıl)"_qs);
@@ -421,6 +421,8 @@ void RadioactiveCalibrationPro::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
     m_appBar->setTitle(l.rad_msg_1());
+    m_shareAction->setLabel(l.common_share());
+    m_isotopeDrop->setLabel(l.radio_msg_2());
     setInfo(m_t12Ctrl, abbrDesc(u"T1/2"_qs));
     m_autoTimeSwitch->setText(l.rad_msg_2());
     m_tCtrl->setLabel(m_autoTimeSwitch->isChecked() ? l.rad_msg_5() : l.rad_msg_7());

@@ -352,9 +352,9 @@ TEST_F(RadioactiveScreenTest, CardsAtOpeningAndAfterChanges)
     EXPECT_EQ(card(0), u"0"_qs);
     EXPECT_EQ(card(1), u"0"_qs);
 
-    choose(u"İzotop"_qs, u"Co-60"_qs);
+    choose(u"Isotope"_qs, u"Co-60"_qs);
     EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"5.2714"_qs);
-    choose(u"İzotop"_qs, u"Ir-192"_qs);
+    choose(u"Isotope"_qs, u"Ir-192"_qs);
     EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"0.201"_qs);
 
     // Manual time keeps the last automatic t as its start.
@@ -430,7 +430,7 @@ TEST_F(RadioactiveScreenTest, ShareAndPdfReport)
 {
     // The report carries the clock's second: the copy equals the text of just before or after.
     const QString before = screen->reportText();
-    press(u"Paylaş"_qs);
+    press(u"Share"_qs);
     const QString after = screen->reportText();
     EXPECT_TRUE(clipboard.text() == before || clipboard.text() == after) << clipboard.text().toStdString();
     EXPECT_EQ(ui::SnackBar::current()->text(), u"Report copied to clipboard (ready to share)"_qs);
@@ -481,6 +481,24 @@ TEST_F(RadioactiveScreenTest, QuickReportFollowsTheLanguage)
     for (const QString &t : testing_ui::visibleTexts(page()))
         found = found || t.contains(line);
     EXPECT_TRUE(found);
+    level_sheets::useLanguage("en");
+}
+
+// The share button and the isotope menu are named in the language; Turkish keeps its words.
+TEST_F(RadioactiveScreenTest, ShareAndIsotopeNamesFollowTheLanguage)
+{
+    const struct
+    {
+        const char *lang;
+        const char16_t *share, *isotope;
+    } cases[] = {{"tr", u"Paylaş", u"İzotop"}, {"en", u"Share", u"Isotope"}, {"fr", u"Partager", u"Isotope"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lang);
+        level_sheets::useLanguage(c.lang);
+        screen->retranslate();
+        EXPECT_TRUE(testing_ui::find<QAbstractButton>(page(), QString::fromUtf16(c.share)));
+        choose(QString::fromUtf16(c.isotope), u"Co-60"_qs);
+    }
     level_sheets::useLanguage("en");
 }
 
