@@ -157,7 +157,7 @@ TEST_F(LoadCellTest, MinuteWordFollowsTheLanguage)
     set("t2_min", u"30"_qs);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.lang);
-        useLanguage(c.lang);
+        level_sheets::useLanguage(c.lang);
         screen->retranslate();
         EXPECT_EQ(screen->field(u"t1_min"_qs)->suffix(), QString::fromUtf16(c.minutes));
         EXPECT_EQ(screen->field(u"t2_min"_qs)->suffix(), QString::fromUtf16(c.minutes));
