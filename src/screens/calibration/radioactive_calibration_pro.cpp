@@ -239,7 +239,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     };
     m_abbrAction = action(u"help_outline", u"Kısaltmalar"_qs);
     m_pdfAction = action(u"picture_as_pdf", u"PDF"_qs);
-    m_shareAction = action(u"share", u"Paylaş"_qs);
+    m_shareAction = action(u"share", QString());
     connect(m_abbrAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::showAbbrev);
     connect(m_pdfAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::exportPdf);
     connect(m_shareAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::shareReport);
@@ -249,7 +249,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 14, 12);
 
-    m_isotopeDrop = new ui::DropDown(u"İzotop"_qs);
+    m_isotopeDrop = new ui::DropDown;
     for (const Isotope &i : isotopes())
         m_isotopeDrop->addItem(i.name, i.name);
     m_t12Ctrl = new ui::TextField(u"T1/2 (yıl)"_qs);

@@ -234,7 +234,7 @@ CopyRow tileUNC(const QString &size, const QString &series, double tpi, const Wo
     r.subtitle = series + u"  •  "_qs + fixed(tpi, 3) + u" TPI  ⇄  "_qs + fixed(25.4 / tpi, 3) + u' ' + w.mmThread;
     if (dTpi)
         r.subtitle += u"   (Δ "_qs + fixed(std::fabs(*dTpi), 3) + u" TPI)"_qs;
-    r.copy = size + u' ' + series + u" → "_qs + fixed(tpi, 3) + u" TPI ("_qs + fixed(25.4 / tpi, 3) + u" mm/diş)"_qs;
+    r.copy = size + u' ' + series + u" → "_qs + fixed(tpi, 3) + u" TPI ("_qs + fixed(25.4 / tpi, 3) + u' ' + w.mmThread + u')';
     return r;
 }
 
@@ -243,7 +243,7 @@ CopyRow tilePipe(const QString &name, double tpi, const Words &w)
     CopyRow r;
     r.title = name;
     r.subtitle = u"TPI: "_qs + fixed(tpi, 3) + u"  ⇄  Pitch: "_qs + fixed(25.4 / tpi, 3) + u' ' + w.mmThread;
-    r.copy = name + u" → "_qs + fixed(tpi, 3) + u" TPI ("_qs + fixed(25.4 / tpi, 3) + u" mm/diş)"_qs;
+    r.copy = name + u" → "_qs + fixed(tpi, 3) + u" TPI ("_qs + fixed(25.4 / tpi, 3) + u' ' + w.mmThread + u')';
     return r;
 }
 

@@ -81,7 +81,7 @@ private:
         const QString text = row.copy;
         QObject::connect(copy, &QAbstractButton::clicked, w, [w, text] {
             platform::clipboard().setText(text);
-            ui::SnackBar::show(w, u"Kopyalandı"_qs);
+            ui::SnackBar::show(w, AppLocalizations::of().common_copied());
         });
         h->addWidget(copy, 0, Qt::AlignVCenter);
         return w;
@@ -205,7 +205,7 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     threadRow->setSpacing(8);
     m_threadCtrl = new ui::TextField;
     m_threadUnitDrop = new ui::DropDown;
-    m_threadUnitDrop->addItem(u"mm/diş"_qs, u"pitch"_qs);
+    m_threadUnitDrop->addItem(AppLocalizations::of().wrench_lbl_mm_thread(), u"pitch"_qs);
     m_threadUnitDrop->addItem(u"TPI"_qs, u"tpi"_qs);
     m_threadUnitDrop->setCurrentIndex(0);
     threadRow->addWidget(m_threadCtrl, 1);
@@ -316,7 +316,6 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     connect(m_threadCtrl->edit(), &QLineEdit::cursorPositionChanged, this, &WrenchThreadAllInOneScreen::onThreadChanged);
 
     setPage({m_appBar}, ui::centredScrollPage(this, column, 900));
-    refreshTapChoices();
     retranslate();
 }
 
@@ -398,10 +397,13 @@ void WrenchThreadAllInOneScreen::refreshTapChoices()
              {u"Metric (60°)"_qs, u"UN/UNC/UNF (60°)"_qs, u"NPT (Konik, Yaklaşık)"_qs, u"BSP (55°, Yaklaşık)"_qs},
              {u"Metric"_qs, u"UN"_qs, u"NPT"_qs, u"BSP"_qs}, m_tapSystem);
     setItems(m_tapMajorUnitDrop, {u"Majör çap: mm"_qs, u"Majör çap: inç"_qs}, {u"mm"_qs, u"in"_qs}, m_tapMajorUnit);
+    const AppLocalizations &l10n = AppLocalizations::of();
+    const QString perThread = l10n.wrench_msg_14() + u": "_qs + l10n.wrench_lbl_mm_thread();
+    const QString tpi = l10n.wrench_msg_14() + u": TPI"_qs;
     if (m_tapSystem == u"Metric")
-        setItems(m_tapPitchUnitDrop, {u"Pitch: mm/diş"_qs, u"Pitch: TPI"_qs}, {u"mm/diş"_qs, u"TPI"_qs}, m_tapPitchUnit);
+        setItems(m_tapPitchUnitDrop, {perThread, tpi}, {u"mm/diş"_qs, u"TPI"_qs}, m_tapPitchUnit);
     else
-        setItems(m_tapPitchUnitDrop, {u"Pitch: TPI"_qs, u"Pitch: mm/diş"_qs}, {u"TPI"_qs, u"mm/diş"_qs}, m_tapPitchUnit);
+        setItems(m_tapPitchUnitDrop, {tpi, perThread}, {u"TPI"_qs, u"mm/diş"_qs}, m_tapPitchUnit);
 }
 
 void WrenchThreadAllInOneScreen::calcTapDrill()
@@ -429,15 +431,18 @@ void WrenchThreadAllInOneScreen::retranslate()
     m_mmCtrl->setHelperText(l10n.wrench_msg_7());
     m_precisionLabel->setText(l10n.wrench_msg_6() + u": "_qs);
     m_precisionDrop->setHiddenLabel(l10n.wrench_msg_6());
-    m_threadCtrl->setLabel(l10n.wrench_msg_8() + u" ("_qs + (m_threadTpi ? l10n.wrench_msg_10() + u", ör: 10)"_qs
-                                                                         : l10n.wrench_msg_9() + u", ör: 1.5)"_qs));
+    const QString example = u", "_qs + l10n.common_eg_short() + (m_threadTpi ? u" 10)"_qs : u" 1.5)"_qs);
+    m_threadCtrl->setLabel(l10n.wrench_msg_8() + u" ("_qs + (m_threadTpi ? l10n.wrench_msg_10() : l10n.wrench_msg_9())
+                           + example);
     m_threadCtrl->setHelperText(l10n.wrench_msg_11());
     m_threadUnitDrop->setHiddenLabel(l10n.wrench_msg_8());
+    m_threadUnitDrop->setItemText(0, l10n.wrench_lbl_mm_thread());
     m_tapTitle->setText(l10n.wrench_msg_12());
     m_tapSystemDrop->setHiddenLabel(l10n.wrench_msg_12());
     m_tapMajorUnitDrop->setHiddenLabel(l10n.wrench_msg_13());
     m_tapPitchUnitDrop->setHiddenLabel(l10n.wrench_msg_14());
-    m_tapMajorCtrl->setLabel(l10n.wrench_msg_13() + u" (örn: 12  |  1/2)"_qs);
+    refreshTapChoices();
+    m_tapMajorCtrl->setLabel(l10n.wrench_msg_13() + u" ("_qs + l10n.common_eg() + u" 12  |  1/2)"_qs);
     m_tapButton->setText(ui::escapeMnemonic(l10n.wrench_msg_15()));
     m_tapNote->setText(l10n.wrench_msg_16());
     const QString groupTitles[] = {l10n.wrench_msg_33(), l10n.wrench_msg_34(), l10n.wrench_msg_35(), l10n.wrench_msg_36(),
@@ -480,7 +485,7 @@ void WrenchThreadAllInOneScreen::refresh()
     m_lengthResult->setVisible(length && !m_result.isEmpty());
     m_threadResult->setText(m_result);
     m_threadResult->setVisible(!length && !m_result.isEmpty());
-    m_tapPitchCtrl->setLabel(l10n.wrench_msg_14() + (m_tapPitchUnit == u"TPI" ? u" (TPI)"_qs : u" (mm/diş)"_qs));
+    m_tapPitchCtrl->setLabel(l10n.wrench_msg_14() + (m_tapPitchUnit == u"TPI" ? u" (TPI)"_qs : u" ("_qs + l10n.wrench_lbl_mm_thread() + u')'));
     m_tapResultLabel->setText(m_tapResult);
     m_tapResultLabel->setVisible(!m_tapResult.isEmpty());
     m_tapNote->setVisible(!m_tapResult.isEmpty());

@@ -167,16 +167,16 @@ QString fmtWall(const std::optional<QTime> &time)
     return two(time->hour()) + u':' + two(time->minute()) + u':' + two(time->second());
 }
 
-QString prettySeconds(double seconds)
+QString prettySeconds(double seconds, const process::TimeUnits &units)
 {
     if (!std::isfinite(seconds))
         return u"—"_qs;
     if (seconds < 60)
-        return fixed(seconds, 2) + u" sn"_qs;
+        return fixed(seconds, 2) + u' ' + units.seconds;
     const double minutes = seconds / 60;
     if (minutes < 60)
-        return fixed(minutes, 2) + u" dk"_qs;
-    return fixed(minutes / 60, 2) + u" saat"_qs;
+        return fixed(minutes, 2) + u' ' + units.minutes;
+    return fixed(minutes / 60, 2) + u' ' + units.hours;
 }
 
 QString fixed(double value, int decimals)

@@ -484,6 +484,24 @@ TEST_F(RadioactiveScreenTest, QuickReportFollowsTheLanguage)
     level_sheets::useLanguage("en");
 }
 
+// The share button and the isotope menu are named in the language; Turkish keeps its words.
+TEST_F(RadioactiveScreenTest, ShareAndIsotopeNamesFollowTheLanguage)
+{
+    const struct
+    {
+        const char *lang;
+        const char16_t *share, *isotope;
+    } cases[] = {{"tr", u"Paylaş", u"İzotop"}, {"en", u"Share", u"Isotope"}, {"fr", u"Partager", u"Isotope"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lang);
+        level_sheets::useLanguage(c.lang);
+        screen->retranslate();
+        EXPECT_TRUE(testing_ui::find<QAbstractButton>(page(), QString::fromUtf16(c.share)));
+        choose(QString::fromUtf16(c.isotope), u"Co-60"_qs);
+    }
+    level_sheets::useLanguage("en");
+}
+
 TEST_F(RadioactiveScreenTest, AbbreviationsDictionary)
 {
     press(u"Abbreviations Dictionary"_qs);

@@ -159,8 +159,9 @@ TEST(WrenchModel, ThreadIdentification)
               (CopyRow{u"M10 — thread pitch"_qs, u"1.500 mm/thread  ⇄  16.933 TPI"_qs, u"M10 → pitch 1.500 mm (16.933 TPI)"_qs}));
     EXPECT_EQ(tileUNC(u"1/4\""_qs, u"UNC"_qs, 20, kWords),
               (CopyRow{u"1/4\" — thread"_qs, u"UNC  •  20.000 TPI  ⇄  1.270 mm/thread"_qs,
-                       u"1/4\" UNC → 20.000 TPI (1.270 mm/diş)"_qs}));
+                       u"1/4\" UNC → 20.000 TPI (1.270 mm/thread)"_qs}));
     EXPECT_EQ(tilePipe(u"1/2\" NPT"_qs, 14, kWords).subtitle, u"TPI: 14.000  ⇄  Pitch: 1.814 mm/thread");
+    EXPECT_EQ(tilePipe(u"1/2\" NPT"_qs, 14, kWords).copy, u"1/2\" NPT → 14.000 TPI (1.814 mm/thread)");
 }
 
 TEST(WrenchModel, TapDrillAndPresets)
@@ -303,26 +304,26 @@ TEST_F(WrenchScreenTest, LengthFieldsFollowEachOtherAndSuggestSizes)
     ASSERT_TRUE(copy);
     copy->click();
     EXPECT_EQ(clipboard.text(), u"M10  →  17mm ≈ 21/32\"");
-    EXPECT_EQ(screen_test::takeSnack(), u"Kopyalandı");
+    EXPECT_EQ(screen_test::takeSnack(), u"Copied");
 }
 
 TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
 {
     screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::thread);
-    QLineEdit *value = edit(u"Value (Pitch (mm/thread), ör: 1.5)"_qs);
+    QLineEdit *value = edit(u"Value (Pitch (mm/thread), e.g. 1.5)"_qs);
     ASSERT_TRUE(value);
     QTest::keyClicks(value, u"1.5"_qs);
     EXPECT_EQ(screen->result(), u"1.500 mm/thread ≈ 16.933 TPI");
     EXPECT_EQ(rowTitles(u"Nearest Metric Pitches"_qs).size(), 6);
     testing_ui::choose(screen, u"Value"_qs, u"TPI"_qs);
     EXPECT_EQ(screen->result(), u"1.500 TPI ≈ 16.933 mm/thread");
-    EXPECT_TRUE(edit(u"Value (TPI (Threads per Inch), ör: 10)"_qs));
+    EXPECT_TRUE(edit(u"Value (TPI (Threads per Inch), e.g. 10)"_qs));
     value->clear();
     EXPECT_TRUE(screen->result().isEmpty());
     EXPECT_FALSE(sectionShown(u"Nearest Metric Pitches"_qs));
 
-    testing_ui::typeInto(screen, u"Major Diameter (örn: 12  |  1/2)"_qs, u"10"_qs);
-    testing_ui::typeInto(screen, u"Pitch (mm/diş)"_qs, u"1.5"_qs);
+    testing_ui::typeInto(screen, u"Major Diameter (e.g. 12  |  1/2)"_qs, u"10"_qs);
+    testing_ui::typeInto(screen, u"Pitch (mm/thread)"_qs, u"1.5"_qs);
     testing_ui::press(screen, u"Calculate"_qs);
     EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");
     testing_ui::choose(screen, u"Tap-Drill (Drill Diameter)—Approx"_qs, u"UN/UNC/UNF (60°)"_qs);
@@ -347,4 +348,44 @@ TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
     EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");
     EXPECT_TRUE(sectionTitled(AppLocalizations::of().wrench_msg_25()));
     EXPECT_TRUE(sectionTitled(u"SAE Übergröße (3-1/8\" → 6\", in 1/8\"-Schritten)"_qs));
+}
+
+// The example and unit words of the field labels, the unit menus and the copy message follow the
+// language; Turkish keeps its own words.
+TEST_F(WrenchScreenTest, LabelWordsFollowTheLanguage)
+{
+    const struct
+    {
+        const char16_t *lang, *value, *major, *pitch, *pitchUnit, *copied;
+    } cases[] = {
+        {u"tr", u"Değer (Pitch (mm/diş), ör: 1.5)", u"Majör Çap (örn: 12  |  1/2)", u"Pitch (mm/diş)",
+         u"Pitch: mm/diş", u"Kopyalandı"},
+        {u"en", u"Value (Pitch (mm/thread), e.g. 1.5)", u"Major Diameter (e.g. 12  |  1/2)", u"Pitch (mm/thread)",
+         u"Pitch: mm/thread", u"Copied"},
+        {u"de", u"Wert (Steigung (mm/Gang), z. B. 1.5)", u"Außendurchmesser (z. B. 12  |  1/2)",
+         u"Steigung (Pitch) (mm/Gewinde)", u"Steigung (Pitch): mm/Gewinde", u"Kopiert"},
+    };
+    QTest::keyClicks(edit(u"mm"_qs), u"17"_qs);
+    platform::FakeClipboard clipboard;
+    platform::ScopedClipboard scope(clipboard);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.lang).toStdString());
+        switchLanguage(QString::fromUtf16(c.lang));
+        auto *copy = testing_ui::find<ui::IconButton>(screen, u"M10  →  17mm"_qs);
+        ASSERT_TRUE(copy);
+        copy->click();
+        EXPECT_EQ(screen_test::takeSnack(), QString::fromUtf16(c.copied));
+
+        screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::thread);
+        EXPECT_TRUE(edit(QString::fromUtf16(c.value)));
+        EXPECT_TRUE(edit(QString::fromUtf16(c.major)));
+        EXPECT_TRUE(edit(QString::fromUtf16(c.pitch)));
+        QStringList items;
+        for (ui::DropDown *drop : screen->findChildren<ui::DropDown *>())
+            for (int i = 0; i < drop->count(); ++i)
+                items << drop->combo()->itemText(i);
+        EXPECT_TRUE(items.contains(QString::fromUtf16(c.pitchUnit))) << items.join(u" | "_qs).toStdString();
+        EXPECT_TRUE(items.contains(AppLocalizations::of().wrench_lbl_mm_thread()));
+        screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::length);
+    }
 }

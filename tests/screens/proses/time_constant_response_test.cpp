@@ -14,6 +14,8 @@ using testing_ui::typeInto;
 
 TEST(TimeConstantModel, SingleAndCompositeTimes)
 {
+    const process::TimeUnits units{u"sn"_qs, u"dk"_qs, u"saat"_qs};
+    const auto prettyTime = [&](std::optional<double> t) { return time_constant::prettyTime(t, units); };
     Results r = calculate(u"5.0"_qs, u"3.0"_qs, u"2.0"_qs, u"1.0"_qs);
     ASSERT_FALSE(r.refused);
     EXPECT_EQ(fmt(r.t63), u"5,00");
@@ -95,7 +97,7 @@ TEST_F(TimeConstantScreenTest, ResultsAndReport)
     press(screen, u"CALCULATE"_qs);
     EXPECT_EQ(rowValue(screen, u"Composite τ_eq (approx)"_qs), u"- s  •  -");
     EXPECT_TRUE(rowValue(screen, u"t90% (τ_eq)"_qs).isEmpty());
-    EXPECT_EQ(rowValue(screen, u"t90%"_qs), u"69,08 s  •  1,15 dk");
+    EXPECT_EQ(rowValue(screen, u"t90%"_qs), u"69,08 s  •  1,15 min");
 }
 
 TEST_F(TimeConstantScreenTest, CopyWithAnInvalidTauStillCopiesTheInputs)
@@ -118,3 +120,28 @@ TEST_F(TimeConstantScreenTest, CopyWithAnInvalidTauStillCopiesTheInputs)
     EXPECT_TRUE(showsText(screen, u"Results"_qs));
     EXPECT_TRUE(clipboard.text().contains(u"\nt98% = 19,56 s (19,56 s)\n"_qs));
 }
+
+// The minute and hour words of the results and the report follow the language; Turkish keeps its own.
+TEST_F(TimeConstantScreenTest, TimeUnitsFollowTheLanguage)
+{
+    const struct
+    {
+        const char16_t *lang, *minutes, *report;
+    } cases[] = {
+        {u"tr", u"69,08 s  •  1,15 dk", u"\nt98% = 3912,02 s (1,09 saat)\n"},
+        {u"en", u"69,08 s  •  1,15 min", u"\nt98% = 3912,02 s (1,09 h)\n"},
+        {u"ru", u"69,08 s  •  1,15 мин", u"\nt98% = 3912,02 s (1,09 ч)\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.lang).toStdString());
+        switchLanguage(QString::fromUtf16(c.lang));
+        const AppLocalizations &l10n = AppLocalizations::of();
+        typeInto(screen, l10n.time_msg_4(), u"30"_qs);
+        ASSERT_TRUE(press(screen, l10n.time_msg_12()));
+        EXPECT_EQ(rowValue(screen, u"t90%"_qs), QString::fromUtf16(c.minutes));
+        typeInto(screen, l10n.time_msg_4(), u"1000"_qs);
+        press(screen, l10n.time_msg_12());
+        EXPECT_TRUE(screen->buildReport().contains(QString::fromUtf16(c.report))) << qPrintable(screen->buildReport());
+    }
+}
+
