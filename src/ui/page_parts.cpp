@@ -204,84 +204,13 @@ void addFootNote(QVBoxLayout *column, QLabel *note, int gap)
     column->addStretch(1);
 }
 
-namespace {
-
-// Keeps the labels above fields side by side equally tall, so that the fields line up when
-// one label wraps (as in a form grid's row); the shorter label stands right above its field.
-class FieldLabelsAligned : public QObject
-{
-public:
-    explicit FieldLabelsAligned(const QList<QWidget *> &cells)
-        : QObject(cells.first())
-    {
-        for (QWidget *cell : cells) {
-            m_cells << cell;
-            cell->installEventFilter(this);
-        }
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
-            align();
-        return false;
-    }
-
-private:
-    static QLabel *labelOf(const QWidget *cell)
-    {
-        auto *label = cell->findChild<QLabel *>(u"fieldLabel"_qs, Qt::FindDirectChildrenOnly);
-        return label && !label->isHidden() ? label : nullptr;
-    }
-
-    // The height of the label's lines at this width (its own heightForWidth counts the minimum
-    // height set here, so it would never give room back).
-    static int textHeight(const QLabel *label, int width)
-    {
-        const QMargins m = label->contentsMargins();
-        const int frame = 2 * (label->margin() + label->frameWidth());
-        const QRect box(0, 0, qMax(1, width - m.left() - m.right() - frame), 1 << 20);
-        const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
-        return label->fontMetrics().boundingRect(box, wrap | int(label->alignment()), label->text()).height()
-               + m.top() + m.bottom() + frame;
-    }
-
-    void align()
-    {
-        QList<QLabel *> labels(m_cells.size());
-        int tallest = 0;
-        for (qsizetype i = 0; i < m_cells.size(); ++i) {
-            if (!m_cells[i] || !(labels[i] = labelOf(m_cells[i])))
-                return;
-            const QMargins m = m_cells[i]->layout() ? m_cells[i]->layout()->contentsMargins() : QMargins();
-            tallest = qMax(tallest, textHeight(labels[i], m_cells[i]->width() - m.left() - m.right()));
-        }
-        for (QLabel *label : labels) {
-            label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignBottom);
-            if (label->minimumHeight() != tallest)
-                label->setMinimumHeight(tallest);
-        }
-    }
-
-    QList<QPointer<QWidget>> m_cells;
-};
-
-} // namespace
-
 QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing)
 {
     auto *row = new FieldRowLayout;
     row->setSpacing(spacing);
     row->addWidget(a, 1, Qt::AlignTop);
     row->addWidget(b, 1, Qt::AlignTop);
-    alignFieldLabels({a, b});
     return row;
-}
-
-void alignFieldLabels(const QList<QWidget *> &fields)
-{
-    if (fields.size() > 1)
-        new FieldLabelsAligned(fields);
 }
 
 void setTextColor(QWidget *widget, const QColor &color)

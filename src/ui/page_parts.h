@@ -58,9 +58,6 @@ void addFootNote(QVBoxLayout *column, QLabel *note, int gap = 8);
 // Two widgets side by side, equally wide and aligned at their tops; two fields line up below
 // their labels (FieldRowLayout).
 QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing);
-// Fields of one row (text fields and drop-downs with a label above them): their labels take
-// the height of the tallest, so that the fields line up when one label wraps.
-void alignFieldLabels(const QList<QWidget *> &fields);
 
 // The fixed-width face at this pixel size, with the bundled faces behind it for other scripts.
 QFont monospaceFont(int pixels);

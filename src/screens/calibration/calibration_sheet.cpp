@@ -71,9 +71,7 @@ QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, i
 {
     auto *row = new ui::FieldRowLayout;
     row->setSpacing(spacing);
-    QList<QWidget *> cells;
     for (const auto &[w, width] : fields) {
-        cells << w;
         if (width > 0) {
             w->setFixedWidth(width);
             row->addWidget(w, 0, alignment);
@@ -83,8 +81,6 @@ QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, i
             row->addWidget(w, 1, alignment);
         }
     }
-    if (alignment & Qt::AlignTop)
-        ui::alignFieldLabels(cells);
     return row;
 }
 
