@@ -134,7 +134,7 @@ TEST_F(NonFiniteInputTest, NoVerdictFromValuesThatAreNotFinite)
 {
     const AppLocalizations &l = AppLocalizations::of();
     for (const Case &c : cases()) {
-        const std::string where = c.screen.toStdString() + (c.before.isEmpty() ? "" : " " + c.before.join(u' ').toStdString());
+        const std::string where = (c.before.isEmpty() ? c.screen : c.screen + u' ' + c.before.join(u' ')).toStdString();
         {
             // The valid inputs do give a verdict: the table checks something.
             auto s = open(c);
