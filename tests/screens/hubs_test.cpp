@@ -66,7 +66,7 @@ const QList<HubCase> &hubCases()
         {"Process", [] { return new ProcessScreen; }, Form::Row, u"Process Calculators",
          {u"PID (Ziegler–Nichols) Calc"_qs, u"Time Constant / Response Time"_qs, u"DP / Square-Root Scaling"_qs,
           u"Dead Time"_qs, u"Partial Pressure / Vent"_qs, u"Density Compensated Flow"_qs, u"Capacity Scale Factor"_qs,
-          u"Fraction Coefficient"_qs, u"Каталізатор PRO"_qs, u"Chemical Density Table"_qs,
+          u"Fraction Coefficient"_qs, u"Catalyst PRO"_qs, u"Chemical Density Table"_qs,
           u"Steam / Condensate Quick Calc"_qs, u"Thermal Power – ΔT Calc"_qs, u"Pump Hydraulic Power / Efficiency"_qs,
           u"Pipe Pressure Drop Calculator"_qs, u"Radioactive Decay Calculator"_qs, u"PSV Relief Field Check"_qs,
           u"ATEX"_qs, u"Process Safety (Refinery)"_qs},
@@ -311,7 +311,7 @@ TEST_F(HubsTest, LanguageSwitchFromTheHubOrFromAToolAboveIt)
     auto *hub = open(new ProcessScreen);
     switchFromAppBar(hub, u"en"_qs);
     EXPECT_EQ(hub->appBar()->title(), u"Process Calculators"_qs);
-    EXPECT_EQ(labelsOf(hub)[8], u"Каталізатор PRO"_qs);
+    EXPECT_EQ(labelsOf(hub)[8], u"Catalyst PRO"_qs);
 
     QTest::mouseClick(hub->buttons()[1], Qt::LeftButton);
     settle();
