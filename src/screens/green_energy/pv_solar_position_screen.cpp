@@ -146,10 +146,7 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
 
-    ui::Card *intro = pv::titledCard(&m_introTitle, 8, 700);
-    m_introBody = pv::label();
-    intro->contentLayout()->addWidget(m_introBody);
-    body->addWidget(intro);
+    body->addWidget(pv::introCard(&m_introTitle, &m_introBody));
 
     m_inputsTitle = pv::heading(16, 700);
     body->addWidget(m_inputsTitle);
