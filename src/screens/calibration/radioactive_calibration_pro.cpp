@@ -237,7 +237,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
         m_appBar->addActionWidget(button, ui::AppBar::ActionRow::MayWrap);
         return button;
     };
-    m_abbrAction = action(u"help_outline", u"Kısaltmalar"_qs);
+    m_abbrAction = action(u"help_outline", QString());
     m_pdfAction = action(u"picture_as_pdf", u"PDF"_qs);
     m_shareAction = action(u"share", QString());
     connect(m_abbrAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::showAbbrev);
@@ -252,7 +252,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     m_isotopeDrop = new ui::DropDown;
     for (const Isotope &i : isotopes())
         m_isotopeDrop->addItem(i.name, i.name);
-    m_t12Ctrl = new ui::TextField(u"T1/2 (yıl)"_qs);
+    m_t12Ctrl = new ui::TextField;
     m_t12Ctrl->setReadOnly(true);
     body->addLayout(calibration_sheet::fieldRow({{m_isotopeDrop, 0}, {m_t12Ctrl, 0}}, 10, Qt::AlignBottom));
     connect(m_isotopeDrop, &ui::DropDown::currentIndexChanged, this,
@@ -699,7 +699,7 @@ void RadioactiveCalibrationPro::showAbbrev()
     QScrollArea *scroll = ui::scrollPage(dialog, list);
     scroll->setMaximumHeight(400);
     dialog->contentLayout()->addWidget(scroll);
-    dialog->addAction(u"Kapat"_qs, 0);
+    dialog->addAction(AppLocalizations::of().rad_close(), 0);
     dialog->openDialog();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/green_energy/pv_common.h"
 #include "screens/green_energy/pv_dc_cable_size.h"
 #include "ui/tool_screen.h"
 
@@ -38,6 +39,7 @@ private:
     void calc();
     void reset();
     void refreshResults();
+    void showErrors();
 
     ui::AppBar *m_appBar = nullptr;
     QLabel *m_noteTitle = nullptr;
@@ -55,4 +57,5 @@ private:
     QLabel *m_verdict = nullptr;
     pv_dc_cable::CableMaterial m_material = pv_dc_cable::CableMaterial::copper;
     std::optional<pv_dc_cable::Result> m_result;
+    QList<pv::Message> m_errors; // of the four number fields at the last calculation
 };

@@ -99,6 +99,14 @@ ui::Card *titledCard(QLabel **title, int spacing, int weight)
     return card;
 }
 
+ui::Card *introCard(QLabel **title, QLabel **body)
+{
+    ui::Card *card = titledCard(title, 8, 700);
+    *body = label();
+    card->contentLayout()->addWidget(*body);
+    return card;
+}
+
 TextResultCard textResultCard()
 {
     TextResultCard r;

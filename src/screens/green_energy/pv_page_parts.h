@@ -47,6 +47,8 @@ QLabel *label(int pixelSize = 0, int weight = 0, const QColor &color = {});
 ui::Card *flatCard(int radius = 14, int padding = 12);
 // A flat card headed by a bold title (16 pixels, weight 900), its rows spacing apart.
 ui::Card *titledCard(QLabel **title, int spacing = 10, int weight = 900);
+// The introduction card that opens a page: a title (16 pixels, weight 700) over a body label.
+ui::Card *introCard(QLabel **title, QLabel **body);
 // A titled card holding a finished result text and, in orange under it, its warnings; the
 // card and the report buttons show while either text is not empty.
 struct TextResultCard

@@ -83,10 +83,7 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
 
-    ui::Card *info = pv::titledCard(&m_infoTitle, 8, 700);
-    m_infoBody = pv::label();
-    info->contentLayout()->addWidget(m_infoBody);
-    body->addWidget(info);
+    body->addWidget(pv::introCard(&m_infoTitle, &m_infoBody));
 
     m_inputsTitle = pv::heading(16, 700);
     body->addWidget(m_inputsTitle);

@@ -60,24 +60,6 @@ enum State { Loading, Failed, Loaded };
 constexpr WeldProcess kGroupOrder[] = {WeldProcess::gtaw, WeldProcess::gmaw, WeldProcess::smaw, WeldProcess::fcaw,
                                        WeldProcess::saw};
 
-// The group headings, the same in every language.
-QString groupLabel(WeldProcess p)
-{
-    switch (p) {
-    case WeldProcess::smaw:
-        return u"SMAW (Örtülü)"_qs;
-    case WeldProcess::gtaw:
-        return u"GTAW (TIG)"_qs;
-    case WeldProcess::gmaw:
-        return u"GMAW (MIG/MAG)"_qs;
-    case WeldProcess::fcaw:
-        return u"FCAW (Özlü Tel)"_qs;
-    case WeldProcess::saw:
-        return u"SAW (Tozaltı)"_qs;
-    }
-    return {};
-}
-
 QString processLabel(const AppLocalizations &l, WeldProcess p)
 {
     switch (p) {
@@ -93,6 +75,12 @@ QString processLabel(const AppLocalizations &l, WeldProcess p)
         return l.weld_process_saw();
     }
     return {};
+}
+
+// The group headings: the process names, FCAW's written as its heading.
+QString groupLabel(const AppLocalizations &l, WeldProcess p)
+{
+    return p == WeldProcess::fcaw ? l.weld_group_fcaw() : processLabel(l, p);
 }
 
 QString shortLabel(const AppLocalizations &l, WeldProcess p)
@@ -304,7 +292,7 @@ public:
                 continue;
             column->addSpacing(10);
             QLabel *heading = boldLabel(16);
-            heading->setText(groupLabel(p));
+            heading->setText(groupLabel(l, p));
             column->addWidget(heading);
             column->addSpacing(6);
             for (const FillerRec *r : group) {
@@ -521,9 +509,11 @@ WeldingFillerGuideScreen::PairAdvice WeldingFillerGuideScreen::fallbackAdvice(co
             return {l.weld_fallback_highalloy_notes(),
                     {rec(WeldProcess::gtaw, u"ERNiCrMo-3 (625) / ERNiCr-3 (82)"_qs, u"Ar"_qs,
                          l.weld_fallback_highalloy_why_gtaw(),
-                         {u"ER309L (servise bağlı)"_qs, u"ER312 (bilinmeyen/sert geçişler)"_qs}),
+                         {u"ER309L ("_qs + l.weld_alt_service_dependent() + u')',
+                          u"ER312 ("_qs + l.weld_alt_unknown_hard_transitions() + u')'}),
                      rec(WeldProcess::smaw, u"ENiCrMo-3 (625) / ENiCrFe-3 (82)"_qs, u"-"_qs,
-                         l.weld_fallback_highalloy_why_smaw(), {u"E309L-16 (servise bağlı)"_qs, u"E312-16"_qs})}};
+                         l.weld_fallback_highalloy_why_smaw(),
+                         {u"E309L-16 ("_qs + l.weld_alt_service_dependent() + u')', u"E312-16"_qs})}};
         return {l.weld_fallback_ss_to_cs_notes(),
                 {rec(WeldProcess::gtaw, u"ER309L"_qs, u"Ar"_qs, l.weld_fallback_ss_to_cs_why_gtaw(),
                      {u"ER312"_qs, u"ERNiCr-3 (82)"_qs, u"ERNiCrMo-3 (625)"_qs}),
@@ -535,7 +525,7 @@ WeldingFillerGuideScreen::PairAdvice WeldingFillerGuideScreen::fallbackAdvice(co
                 {rec(WeldProcess::gmaw, u"ER70S-6"_qs, u"Ar/CO₂"_qs, l.weld_fallback_cs_to_cs_why_gmaw(),
                      {u"ER70S-3"_qs}),
                  rec(WeldProcess::smaw, u"E7018"_qs, u"-"_qs, l.weld_fallback_cs_to_cs_why_smaw(),
-                     {u"E6013 (ince işler/pozisyon)"_qs})}};
+                     {u"E6013 ("_qs + l.weld_alt_thin_work_position() + u')'})}};
     return {l.weld_fallback_default_notes(),
             {rec(WeldProcess::gtaw, u"ER312"_qs, u"Ar"_qs, l.weld_fallback_default_why_gtaw(),
                  {u"ER309L"_qs, u"ERNiCr-3 (82) / ERNiCrMo-3 (625)"_qs})}};
@@ -1168,7 +1158,7 @@ QString WeldingFillerGuideScreen::materialText(const BaseMaterial &m) const
             if (r.process != p)
                 continue;
             if (!any)
-                line(u"- "_qs + groupLabel(p));
+                line(u"- "_qs + groupLabel(l, p));
             any = true;
             line(u"  • "_qs + r.aws);
             if (showsGas(r))

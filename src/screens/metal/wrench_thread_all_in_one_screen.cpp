@@ -393,11 +393,12 @@ void WrenchThreadAllInOneScreen::chooseTapSystem(int)
 
 void WrenchThreadAllInOneScreen::refreshTapChoices()
 {
-    setItems(m_tapSystemDrop,
-             {u"Metric (60°)"_qs, u"UN/UNC/UNF (60°)"_qs, u"NPT (Konik, Yaklaşık)"_qs, u"BSP (55°, Yaklaşık)"_qs},
-             {u"Metric"_qs, u"UN"_qs, u"NPT"_qs, u"BSP"_qs}, m_tapSystem);
-    setItems(m_tapMajorUnitDrop, {u"Majör çap: mm"_qs, u"Majör çap: inç"_qs}, {u"mm"_qs, u"in"_qs}, m_tapMajorUnit);
     const AppLocalizations &l10n = AppLocalizations::of();
+    setItems(m_tapSystemDrop,
+             {u"Metric (60°)"_qs, u"UN/UNC/UNF (60°)"_qs, l10n.wrench_tap_system_npt(), l10n.wrench_tap_system_bsp()},
+             {u"Metric"_qs, u"UN"_qs, u"NPT"_qs, u"BSP"_qs}, m_tapSystem);
+    setItems(m_tapMajorUnitDrop, {l10n.wrench_tap_major_mm(), l10n.wrench_tap_major_in()}, {u"mm"_qs, u"in"_qs},
+             m_tapMajorUnit);
     const QString perThread = l10n.wrench_msg_14() + u": "_qs + l10n.wrench_lbl_mm_thread();
     const QString tpi = l10n.wrench_msg_14() + u": TPI"_qs;
     if (m_tapSystem == u"Metric")
@@ -408,8 +409,10 @@ void WrenchThreadAllInOneScreen::refreshTapChoices()
 
 void WrenchThreadAllInOneScreen::calcTapDrill()
 {
+    const AppLocalizations &l10n = AppLocalizations::of();
     m_tapResult = tapDrill(m_tapMajorCtrl->text(), m_tapPitchCtrl->text(), m_tapSystem, m_tapMajorUnit, m_tapPitchUnit,
-                           AppLocalizations::of().wrench_msg_31());
+                           {l10n.wrench_tap_invalid(), l10n.wrench_msg_31(), l10n.wrench_tap_approx(),
+                            l10n.wrench_tap_rule_inch()});
     refresh();
 }
 
@@ -597,7 +600,7 @@ void WrenchThreadAllInOneScreen::showCheatSheet()
     QLabel *title = ui::textLabel(ui::TextRole::TitleMedium);
     title->setText(AppLocalizations::of().wrench_msg_28());
     QLabel *subtitle = ui::textLabel(ui::TextRole::BodySmall);
-    subtitle->setText(u"Hızlı referans"_qs);
+    subtitle->setText(AppLocalizations::of().wrench_quick_reference());
     texts->addWidget(title);
     texts->addWidget(subtitle);
     head->addWidget(icon);

@@ -510,9 +510,22 @@ TEST_F(RadioactiveScreenTest, AbbreviationsDictionary)
     EXPECT_TRUE(testing_ui::showsText(dialog, u"Abbreviations Dictionary"_qs));
     EXPECT_TRUE(testing_ui::showsText(dialog, u"Gamma path length (cm)."_qs));
     EXPECT_TRUE(testing_ui::showsText(dialog, u"T1/2"_qs));
-    ASSERT_TRUE(testing_ui::press(dialog, u"Kapat"_qs));
+    ASSERT_TRUE(testing_ui::press(dialog, u"Close"_qs));
     testing_ui::settle();
     EXPECT_FALSE(ui::ModalLayer::top(screen.get()));
+    // The dialog's button reads the language.
+    const std::pair<const char *, const char16_t *> closes[] = {{"tr", u"Kapat"}, {"ar", u"إغلاق"}, {"en", u"Close"}};
+    for (const auto &[lang, close] : closes) {
+        SCOPED_TRACE(lang);
+        level_sheets::useLanguage(lang);
+        screen->retranslate();
+        press(AppLocalizations::of().rad_msg_40());
+        QWidget *shown = ui::ModalLayer::top(screen.get());
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(testing_ui::press(shown, QString::fromUtf16(close)));
+        testing_ui::settle();
+        EXPECT_FALSE(ui::ModalLayer::top(screen.get()));
+    }
     // Info marks: the background field describes N, the t field reads "t".
     ui::TextField *nb = nullptr;
     ui::TextField *t = nullptr;

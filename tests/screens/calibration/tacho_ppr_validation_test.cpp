@@ -30,12 +30,12 @@ TEST_F(TachoTest, MechanicalOnly)
 {
     base();
     EXPECT_EQ(result(), u"**Speed / Tacho – PPR Verification**\n\n"
-                        "[Mekanik] Mechanical: Pulse Counting with Gate Time\n"
+                        "[Mechanical] Mechanical: Pulse Counting with Gate Time\n"
                         "• Gate Time: 10.000 s  →  Revolutions ≈ 250.000000  • Pulse N = 25000\n"
                         "• Actual PPR (mechanical): 100.000000\n"
                         "• Theoretical uncertainty (±): ≈ %0.009   [components → 1/N=0.004%, ppm=0.005%, Δt/T=0.000%]\n"
                         "• Hint: Enter PPR from tag to see coefficient and error %.\n"
-                        "[Enstrümantal] Instrumental: Frequency / Period\n"
+                        "[Instrumental] Instrumental: Frequency / Period\n"
                         "• Data missing for instrumental method.\n"
                         "• Suggestion: Enter period info (f or RPM_ref+PPR_nom) for comparative uncertainty.\n"_qs);
     EXPECT_TRUE(shows(screen->resultText()));
@@ -51,7 +51,7 @@ TEST_F(TachoTest, NominalPprAndExpectedPeriod)
                            "• DCS/PLC scale factor (RPM_corr = RPM_meas × k): k = 1.000000\n"
                            "• Suggested PPR_set: ≈ 100.000\n\n"_qs))
         << r.toStdString();
-    EXPECT_TRUE(r.contains(u"[Enstrümantal] Instrumental: Frequency / Period\n"
+    EXPECT_TRUE(r.contains(u"[Instrumental] Instrumental: Frequency / Period\n"
                            "• Signal frequency: NaN Hz \n\n\n"
                            "• Period T ≈ 0.400000 ms, M=1\n"
                            "• Theoretical uncertainty (±): ≈ %0.005   [components → Δt/T/M=0.000%, ppm=0.005%]\n\n"

@@ -64,7 +64,7 @@ TEST_F(PvDcCableSizeTest, RequiredAreaEqualToAStandardSizeTakesIt)
     EXPECT_EQ(pv_dc_cable::calculate(7, 100, 28, 0.7, pv_dc_cable::CableMaterial::copper).size, 10.0);
 }
 
-TEST_F(PvDcCableSizeTest, TurkishValidatorMessages)
+TEST_F(PvDcCableSizeTest, ValidatorMessages)
 {
     struct Case
     {
@@ -72,8 +72,8 @@ TEST_F(PvDcCableSizeTest, TurkishValidatorMessages)
         const char16_t *error;
     };
     const Case cases[] = {
-        {u"", u"Zorunlu"},          {u"abc", u"Zorunlu"},     {u"0", u"> 0 olmalı"},
-        {u"-2", u"> 0 olmalı"},     {u"Infinity", u"Geçersiz"}, {u"1e400", u"Geçersiz"},
+        {u"", u"Required"},          {u"abc", u"Required"},     {u"0", u"Must be > 0"},
+        {u"-2", u"Must be > 0"},     {u"Infinity", u"Invalid"}, {u"1e400", u"Invalid"},
     };
     for (const Case &c : cases) {
         open<PvDcCableSizeScreen>();

@@ -33,30 +33,49 @@ TEST_F(PvSeriesParallelTest, ExampleResetAndReadingOfCommasAndBlanks)
     }
 }
 
-TEST_F(PvSeriesParallelTest, TurkishValidatorMessagesInEveryLanguage)
+TEST_F(PvSeriesParallelTest, ValidatorMessagesInTheChosenLanguage)
 {
-    pv_test::setLanguage(u"de"_qs);
-    open<PvSeriesParallelScreen>();
-    const AppLocalizations &l = AppLocalizations::of();
+    struct Language
+    {
+        const char16_t *code, *required, *invalid, *aboveZero;
+    };
+    const Language languages[] = {
+        {u"en", u"Required", u"Invalid", u"Must be > 0"},
+        {u"ar", u"حقل إلزامي مطلوب حتماً", u"بيانات غير صالحة أو خاطئة", u"يجب أن تكون القيمة أكبر من الصفر حتماً (> 0)"},
+        {u"tr", u"Zorunlu", u"Geçersiz", u"> 0 olmalı"},
+    };
+    enum Expect { Required, Invalid, AboveZero };
     struct Case
     {
-        QString field;
+        QString (AppLocalizations::*field)() const;
         const char16_t *text;
-        const char16_t *error;
+        Expect error;
     };
     const Case cases[] = {
-        {l.pv_series_count(), u"2.0", u"Zorunlu"},     {l.pv_series_count(), u"abc", u"Zorunlu"},
-        {l.pv_series_count(), u"0", u"> 0 olmalı"},    {l.pv_series_count(), u"-1", u"> 0 olmalı"},
-        {l.pv_voc(), u"0", u"> 0 olmalı"},             {l.pv_voc(), u"Infinity", u"Geçersiz"},
-        {l.pv_voc(), u"NaN", u"Geçersiz"},             {l.pv_voc(), u"", u"Zorunlu"},
+        {&AppLocalizations::pv_series_count, u"2.0", Required}, {&AppLocalizations::pv_series_count, u"abc", Required},
+        {&AppLocalizations::pv_series_count, u"0", AboveZero},  {&AppLocalizations::pv_series_count, u"-1", AboveZero},
+        {&AppLocalizations::pv_voc, u"0", AboveZero},           {&AppLocalizations::pv_voc, u"Infinity", Invalid},
+        {&AppLocalizations::pv_voc, u"NaN", Invalid},           {&AppLocalizations::pv_voc, u"", Required},
     };
-    for (const Case &c : cases) {
-        open<PvSeriesParallelScreen>();
-        type(c.field, QString::fromUtf16(c.text));
-        press(l.pv_common_btn_calculate());
-        EXPECT_EQ(errorOf(c.field), QString::fromUtf16(c.error)) << QString::fromUtf16(c.text).toStdString();
-        EXPECT_FALSE(screen()->result());
+    for (const Language &lang : languages) {
+        pv_test::setLanguage(QString::fromUtf16(lang.code));
+        const AppLocalizations &l = AppLocalizations::of();
+        for (const Case &c : cases) {
+            open<PvSeriesParallelScreen>();
+            type((l.*c.field)(), QString::fromUtf16(c.text));
+            press(l.pv_common_btn_calculate());
+            const char16_t *expected = c.error == Required  ? lang.required
+                                       : c.error == Invalid ? lang.invalid
+                                                            : lang.aboveZero;
+            EXPECT_EQ(errorOf((l.*c.field)()), QString::fromUtf16(expected))
+                << QString::fromUtf16(lang.code).toStdString() << ' ' << QString::fromUtf16(c.text).toStdString();
+            EXPECT_FALSE(screen()->result());
+        }
     }
+    // A shown message follows a language switch.
+    pv_test::setLanguage(u"en"_qs);
+    m_screen->retranslate();
+    EXPECT_EQ(errorOf(u"Voc (Open Circuit Voltage)"_qs), u"Required"_qs);
 }
 
 TEST_F(PvSeriesParallelTest, FieldsStandSideBySideFrom640Pixels)

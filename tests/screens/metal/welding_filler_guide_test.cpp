@@ -487,11 +487,11 @@ TEST_F(WeldingGuideTest, MaterialText)
               "    Alternatives: ER308LSi, ER347\n"
               "    Note: Matching.\n"
               "\n"
-              "- SMAW (Örtülü)\n"
+              "- SMAW (Stick)\n"
               "  • E308L-16\n"
               "    Note: Stick.\n"
               "\n"
-              "- SAW (Tozaltı)\n"
+              "- SAW (Submerged Arc)\n"
               "  • ER308L\n"
               "    Note: \n"
               "\n"
@@ -499,14 +499,54 @@ TEST_F(WeldingGuideTest, MaterialText)
               "- Purge.\n"
               "- Clean.\n"_qs);
     EXPECT_EQ(s->materialText(db->materials[1]), u"=== Welding Filler Guide ===\nBare\nGroup: g\n\n"_qs);
-    // The pane groups the same way, with the fixed headings.
+    // The pane groups the same way, with the same headings.
     s->resize(1200, 900);
     testing_ui::settle();
     EXPECT_TRUE(testing_ui::showsText(s, u"GTAW (TIG)"_qs));
-    EXPECT_TRUE(testing_ui::showsText(s, u"SAW (Tozaltı)"_qs));
+    EXPECT_TRUE(testing_ui::showsText(s, u"SAW (Submerged Arc)"_qs));
     EXPECT_TRUE(testing_ui::showsText(s, u"Gas: Ar"_qs));
     EXPECT_TRUE(testing_ui::showsText(s, u"• Purge."_qs));
     EXPECT_FALSE(testing_ui::showsText(s, u"Gas: -"_qs));
+}
+
+TEST_F(WeldingGuideTest, HeadingsAndFallbackAlternativesFollowTheLanguage)
+{
+    FakeAssets assets(dbJson({material(u"ss304"_qs, u"AISI 304L"_qs, u"stainless_austenitic"_qs,
+                                       {rec(u"SMAW"_qs, u"E308L-16"_qs, u"-"_qs, u""_qs),
+                                        rec(u"FCAW"_qs, u"E308LT1"_qs, u""_qs, u""_qs),
+                                        rec(u"SAW"_qs, u"ER308L"_qs, u""_qs, u""_qs)},
+                                       {}, {})}));
+    WeldingFillerGuideScreen *s = open();
+    const struct
+    {
+        const char16_t *lang, *smaw, *fcaw, *saw, *serviceAlt, *unknownAlt, *thinAlt;
+    } cases[] = {
+        {u"tr", u"SMAW (Örtülü)", u"FCAW (Özlü Tel)", u"SAW (Tozaltı)", u"ER309L (servise bağlı)",
+         u"ER312 (bilinmeyen/sert geçişler)", u"E6013 (ince işler/pozisyon)"},
+        {u"en", u"SMAW (Stick)", u"FCAW (Flux-cored)", u"SAW (Submerged Arc)", u"ER309L (service-dependent)",
+         u"ER312 (unknown/hard transitions)", u"E6013 (thin work/positional)"},
+        {u"ar", u"SMAW (اللحام بالإلكترود المغلف)", u"FCAW (سلك ذو قلب مسحوق)", u"SAW (اللحام تحت المسحوق)", u"ER309L (حسب ظروف الخدمة)",
+         u"ER312 (الوصلات غير المعروفة/الصعبة)", u"E6013 (الأعمال الرقيقة/الأوضاع)"},
+    };
+    welding::BaseMaterial highAlloy, carbon;
+    highAlloy.name = u"254 SMO"_qs;
+    highAlloy.group = u"stainless_austenitic"_qs;
+    carbon.name = u"S235"_qs;
+    carbon.group = u"carbon_steel"_qs;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.lang).toStdString());
+        switchLanguage(QString::fromUtf16(c.lang));
+        const QString text = s->materialText(s->database()->materials[0]);
+        for (const char16_t *heading : {c.smaw, c.fcaw, c.saw})
+            EXPECT_TRUE(text.contains(u"- "_qs + QString::fromUtf16(heading) + u'\n')) << text.toStdString();
+        const AppLocalizations &l = AppLocalizations::of();
+        const auto advice = WeldingFillerGuideScreen::fallbackAdvice(l, highAlloy, carbon);
+        ASSERT_EQ(advice.recs.size(), 2);
+        EXPECT_EQ(advice.recs[0].alternatives,
+                  (QStringList{QString::fromUtf16(c.serviceAlt), QString::fromUtf16(c.unknownAlt)}));
+        EXPECT_EQ(WeldingFillerGuideScreen::fallbackAdvice(l, carbon, carbon).recs[1].alternatives,
+                  QStringList{QString::fromUtf16(c.thinAlt)});
+    }
 }
 
 TEST_F(WeldingGuideTest, ProcessHelpFollowsTheFilter)

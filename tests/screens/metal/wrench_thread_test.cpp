@@ -8,6 +8,7 @@
 #include "ui/drop_down.h"
 #include "ui/expansion_tile.h"
 #include "ui/icon_button.h"
+#include "ui/modal_layer.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>
@@ -166,7 +167,7 @@ TEST(WrenchModel, ThreadIdentification)
 
 TEST(WrenchModel, TapDrillAndPresets)
 {
-    const QString rule = u"RULE"_qs;
+    const TapDrillTexts texts{u"BAD"_qs, u"RULE"_qs, u"APPROX"_qs, u"INCH RULE"_qs};
     struct Case
     {
         const char16_t *major, *pitch, *system, *majorUnit, *pitchUnit, *result;
@@ -175,20 +176,20 @@ TEST(WrenchModel, TapDrillAndPresets)
         {u"10", u"1.5", u"Metric", u"mm", u"mm/diş", u"≈ 8.500 mm (RULE)"},
         {u"1/2", u"1.5", u"Metric", u"in", u"mm/diş", u"≈ 11.200 mm (RULE)"},
         {u"10", u"20", u"Metric", u"mm", u"TPI", u"≈ 8.730 mm (RULE)"},
-        {u"1/2", u"13", u"UN", u"in", u"TPI", u"≈ 10.746 mm  |  0.4231\"  (UN: majör − 1/TPI)"},
-        {u"1/4", u"18", u"NPT", u"in", u"TPI", u"≈ 4.939 mm  |  0.1944\"  (NPT (Yaklaşık): majör − 1/TPI)"},
-        {u"1/2", u"14", u"BSP", u"in", u"TPI", u"≈ 10.886 mm  |  0.4286\"  (BSP (Yaklaşık): majör − 1/TPI)"},
-        {u"12", u"1.75", u"UN", u"mm", u"mm/diş", u"≈ 10.250 mm  |  0.4035\"  (UN: majör − 1/TPI)"},
+        {u"1/2", u"13", u"UN", u"in", u"TPI", u"≈ 10.746 mm  |  0.4231\"  (UN: INCH RULE)"},
+        {u"1/4", u"18", u"NPT", u"in", u"TPI", u"≈ 4.939 mm  |  0.1944\"  (NPT (APPROX): INCH RULE)"},
+        {u"1/2", u"14", u"BSP", u"in", u"TPI", u"≈ 10.886 mm  |  0.4286\"  (BSP (APPROX): INCH RULE)"},
+        {u"12", u"1.75", u"UN", u"mm", u"mm/diş", u"≈ 10.250 mm  |  0.4035\"  (UN: INCH RULE)"},
         {u"1", u"2", u"Metric", u"mm", u"mm/diş", u"≈ -1.000 mm (RULE)"},
-        {u"0", u"1", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
-        {u"10", u"", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
-        {u"abc", u"1", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
-        {u"10", u"1-1/4", u"UN", u"in", u"TPI", u"Geçersiz giriş"},
-        {u"NaN", u"1", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
+        {u"0", u"1", u"Metric", u"mm", u"mm/diş", u"BAD"},
+        {u"10", u"", u"Metric", u"mm", u"mm/diş", u"BAD"},
+        {u"abc", u"1", u"Metric", u"mm", u"mm/diş", u"BAD"},
+        {u"10", u"1-1/4", u"UN", u"in", u"TPI", u"BAD"},
+        {u"NaN", u"1", u"Metric", u"mm", u"mm/diş", u"BAD"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(tapDrill(QString::fromUtf16(c.major), QString::fromUtf16(c.pitch), QString::fromUtf16(c.system),
-                           QString::fromUtf16(c.majorUnit), QString::fromUtf16(c.pitchUnit), rule),
+                           QString::fromUtf16(c.majorUnit), QString::fromUtf16(c.pitchUnit), texts),
                   QString::fromUtf16(c.result))
             << QString::fromUtf16(c.major).toStdString();
 
@@ -387,5 +388,54 @@ TEST_F(WrenchScreenTest, LabelWordsFollowTheLanguage)
         EXPECT_TRUE(items.contains(QString::fromUtf16(c.pitchUnit))) << items.join(u" | "_qs).toStdString();
         EXPECT_TRUE(items.contains(AppLocalizations::of().wrench_lbl_mm_thread()));
         screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::length);
+    }
+}
+
+// The tap drill menus and results and the reference sheet read the chosen language.
+TEST_F(WrenchScreenTest, TapDrillTextsFollowTheLanguage)
+{
+    const struct
+    {
+        const char16_t *lang, *npt, *bsp, *majorIn, *invalid, *nptResult, *reference;
+    } cases[] = {
+        {u"tr", u"NPT (Konik, Yaklaşık)", u"BSP (55°, Yaklaşık)", u"Majör çap: inç", u"Geçersiz giriş",
+         u"≈ 4.939 mm  |  0.1944\"  (NPT (Yaklaşık): majör − 1/TPI)", u"Hızlı referans"},
+        {u"en", u"NPT (Tapered, Approx)", u"BSP (55°, Approx)", u"Major diameter: inch", u"Invalid input",
+         u"≈ 4.939 mm  |  0.1944\"  (NPT (Approx): major − 1/TPI)", u"Quick reference"},
+        {u"ar", u"NPT (مخروطي، تقريبي)", u"BSP (55°، تقريبي)", u"القطر الأكبر: inch", u"إدخال غير صالح",
+         u"≈ 4.939 mm  |  0.1944\"  (NPT (تقريبي): major − 1/TPI)", u"مرجع سريع"},
+    };
+    screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::thread);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.lang).toStdString());
+        switchLanguage(QString::fromUtf16(c.lang));
+        const AppLocalizations &l = AppLocalizations::of();
+        auto *system = testing_ui::find<QComboBox>(screen, l.wrench_msg_12());
+        auto *majorUnit = testing_ui::find<QComboBox>(screen, l.wrench_msg_13());
+        ASSERT_TRUE(system && majorUnit);
+        EXPECT_EQ(system->itemText(2), QString::fromUtf16(c.npt));
+        EXPECT_EQ(system->itemText(3), QString::fromUtf16(c.bsp));
+        EXPECT_EQ(majorUnit->itemText(1), QString::fromUtf16(c.majorIn));
+
+        const QString majorLabel = l.wrench_msg_13() + u" ("_qs + l.common_eg() + u" 12  |  1/2)"_qs;
+        testing_ui::choose(screen, l.wrench_msg_12(), QString::fromUtf16(c.npt));
+        testing_ui::choose(screen, l.wrench_msg_13(), QString::fromUtf16(c.majorIn));
+        testing_ui::typeInto(screen, majorLabel, u"abc"_qs);
+        testing_ui::press(screen, l.wrench_msg_15());
+        EXPECT_EQ(screen->tapResult(), QString::fromUtf16(c.invalid));
+        testing_ui::typeInto(screen, majorLabel, u"1/4"_qs);
+        testing_ui::typeInto(screen, l.wrench_msg_14() + u" (TPI)"_qs, u"18"_qs);
+        testing_ui::press(screen, l.wrench_msg_15());
+        EXPECT_EQ(screen->tapResult(), QString::fromUtf16(c.nptResult));
+
+        ASSERT_TRUE(testing_ui::press(screen, l.wrench_msg_28()));
+        testing_ui::settle();
+        ui::ModalLayer *sheet = ui::ModalLayer::top(screen->window());
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(testing_ui::showsText(sheet, QString::fromUtf16(c.reference)));
+        sheet->dismiss();
+        testing_ui::settle();
+        testing_ui::choose(screen, l.wrench_msg_12(), u"Metric (60°)"_qs);
+        testing_ui::choose(screen, l.wrench_msg_13(), l.wrench_tap_major_mm());
     }
 }
