@@ -73,15 +73,6 @@ bool unitTooWide(const QWidget *cell, int width)
     return field && field->unitBelowWidth(width) > width;
 }
 
-// A label taller than its lines (given its row's tallest height) draws them at its bottom,
-// right above its field. Set at each layout: a cell's label may be given its text, and so shown,
-// after the cell was added.
-void standAboveField(QLabel *label)
-{
-    if (!(label->alignment() & Qt::AlignBottom))
-        label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignBottom);
-}
-
 } // namespace
 
 FormGrid::FormGrid(int twoColumnsFrom, int threeColumnsFrom, QWidget *parent)
@@ -230,11 +221,9 @@ void FormGrid::relayout()
     QList<Placed> placed;
     arrange(width(), &placed);
     for (const Placed &p : placed) {
-        if (QLabel *label = labelOf(p.widget)) {
-            standAboveField(label);
+        if (QLabel *label = labelOf(p.widget))
             if (label->minimumHeight() != p.labelHeight)
                 label->setMinimumHeight(p.labelHeight);
-        }
         p.widget->setGeometry(QStyle::visualRect(layoutDirection(), rect(), p.geometry));
     }
 }
@@ -281,7 +270,6 @@ void FieldRowLayout::setGeometry(const QRect &rect)
     // A changed minimum asks for a new layout, which then finds the same heights.
     for (QWidget *w : fields) {
         QLabel *label = labelOf(w);
-        standAboveField(label);
         const int wanted = fields.size() > 1 ? tallest : 0;
         if (label->minimumHeight() != wanted)
             label->setMinimumHeight(wanted);

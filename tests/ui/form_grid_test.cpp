@@ -261,7 +261,7 @@ TEST(FormGrid, AFieldWithAUnitTooWideForItsColumnTakesTheRow)
         layout->addStretch();
         root->show();
         testing_ui::settle();
-        const int needs = withUnit->unitBelowWidth(1);
+        const int needs = QFontMetrics(withUnit->edit()->findChild<QLabel *>(u"fieldAffix"_qs)->font()).horizontalAdvance(unit);
         ASSERT_GT(needs, 250);
         root->resize(qMax(200, widerThanRow ? needs - 40 : needs + needs / 2), 600);
         testing_ui::settle();

@@ -99,24 +99,31 @@ TEST(ParagraphText, LabelButtonChipAndHubRowBreakAlike)
 {
     const QString word = u"Temperaturkompensationsberechnung"_qs;
     const QString term = u"ميزانية الخسائر (Loss Budget)"_qs;
-    const std::function<QWidget *(const QString &)> makers[] = {
-        [](const QString &text) -> QWidget * {
-            auto *label = new ui::WrapLabel;
-            label->setText(text);
-            return label;
-        },
-        [](const QString &text) -> QWidget * { return new ui::WrapButton(text); },
-        [](const QString &text) -> QWidget * { return new ui::Chip(text); },
-        [](const QString &text) -> QWidget * {
-            return new ui::HubButton(ui::HubButton::Form::Row, ui::Icon::material(u"dns"), text, Qt::darkBlue);
-        },
+    // Each kind of widget, with the room it takes around its text at the most.
+    const struct
+    {
+        std::function<QWidget *(const QString &)> make;
+        int around;
+    } kinds[] = {
+        {[](const QString &text) -> QWidget * {
+             auto *label = new ui::WrapLabel;
+             label->setText(text);
+             return label;
+         },
+         10},
+        {[](const QString &text) -> QWidget * { return new ui::WrapButton(text); }, 60},
+        {[](const QString &text) -> QWidget * { return new ui::Chip(text); }, 60},
+        {[](const QString &text) -> QWidget * {
+             return new ui::HubButton(ui::HubButton::Form::Row, ui::Icon::material(u"dns"), text, Qt::darkBlue);
+         },
+         140},
     };
-    for (const auto &make : makers) {
+    for (const auto &kind : kinds) {
         for (const int width : {140, 190}) {
             auto page = std::make_unique<QWidget>();
             auto *column = new QVBoxLayout(page.get());
             column->setContentsMargins(0, 0, 0, 0);
-            QWidget *widget = make(word);
+            QWidget *widget = kind.make(word);
             column->addWidget(widget);
             column->addStretch(1);
             page->resize(width, 600);
@@ -135,12 +142,12 @@ TEST(ParagraphText, LabelButtonChipAndHubRowBreakAlike)
         // Right to left, from the width at which the term surely fits on a line of its own.
         const int termWidth = QFontMetrics(QApplication::font()).horizontalAdvance(u"(Loss Budget)"_qs);
         const int full = QFontMetrics(QApplication::font()).horizontalAdvance(term);
-        for (int width = termWidth + 160; width < full + 160; width += 6) {
+        for (int width = termWidth + kind.around; width < full + kind.around; width += 3) {
             auto page = std::make_unique<QWidget>();
             page->setLayoutDirection(Qt::RightToLeft);
             auto *column = new QVBoxLayout(page.get());
             column->setContentsMargins(0, 0, 0, 0);
-            QWidget *widget = make(term);
+            QWidget *widget = kind.make(term);
             column->addWidget(widget);
             column->addStretch(1);
             page->resize(width, 600);
