@@ -118,17 +118,23 @@ TEST(ParagraphText, LabelButtonChipAndHubRowBreakAlike)
          },
          140},
     };
+    // The widget alone at the top of a page of that width and direction.
+    std::unique_ptr<QWidget> page;
+    const auto shown = [&page](QWidget *widget, int width, Qt::LayoutDirection direction) {
+        page = std::make_unique<QWidget>();
+        page->setLayoutDirection(direction);
+        auto *column = new QVBoxLayout(page.get());
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(widget);
+        column->addStretch(1);
+        page->resize(width, 600);
+        page->show();
+        QCoreApplication::processEvents();
+        return widget;
+    };
     for (const auto &kind : kinds) {
         for (const int width : {140, 190}) {
-            auto page = std::make_unique<QWidget>();
-            auto *column = new QVBoxLayout(page.get());
-            column->setContentsMargins(0, 0, 0, 0);
-            QWidget *widget = kind.make(word);
-            column->addWidget(widget);
-            column->addStretch(1);
-            page->resize(width, 600);
-            page->show();
-            QCoreApplication::processEvents();
+            QWidget *widget = shown(kind.make(word), width, Qt::LeftToRight);
             SCOPED_TRACE(testing::Message() << widget->metaObject()->className() << " at " << width);
             const auto runs = test::drawnText(widget);
             QString read = test::readDrawnText(runs, Qt::LeftToRight);
@@ -143,16 +149,7 @@ TEST(ParagraphText, LabelButtonChipAndHubRowBreakAlike)
         const int termWidth = QFontMetrics(QApplication::font()).horizontalAdvance(u"(Loss Budget)"_qs);
         const int full = QFontMetrics(QApplication::font()).horizontalAdvance(term);
         for (int width = termWidth + kind.around; width < full + kind.around; width += 3) {
-            auto page = std::make_unique<QWidget>();
-            page->setLayoutDirection(Qt::RightToLeft);
-            auto *column = new QVBoxLayout(page.get());
-            column->setContentsMargins(0, 0, 0, 0);
-            QWidget *widget = kind.make(term);
-            column->addWidget(widget);
-            column->addStretch(1);
-            page->resize(width, 600);
-            page->show();
-            QCoreApplication::processEvents();
+            QWidget *widget = shown(kind.make(term), width, Qt::RightToLeft);
             const auto runs = test::drawnText(widget);
             EXPECT_TRUE(std::any_of(runs.cbegin(), runs.cend(),
                                     [](const test::DrawnRun &run) { return run.text.contains(u"Loss"_qs) && run.text.contains(u"Budget"_qs); }))
