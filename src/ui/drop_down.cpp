@@ -105,9 +105,14 @@ void DropDown::setLabelBeside(TextRole role)
     // The room of two spaces between the caption and its drop-down.
     m_label->setObjectName(u"fieldCaption"_qs);
     m_label->setWordWrap(false);
+    // As wide as its text where the row has the room, else wrapping; in the middle of the
+    // drop-down's height.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    m_label->setSizePolicy(policy);
     setTextRole(m_label, role);
     row->setSpacing(QFontMetrics(m_label->font()).horizontalAdvance(u"  "_qs));
-    row->addWidget(m_label);
+    row->addWidget(m_label, 0, Qt::AlignVCenter);
     row->addWidget(m_combo);
     outer->insertLayout(0, row);
 }

@@ -1,5 +1,6 @@
 #include "ui/form_grid.h"
 
+#include "ui/text_field.h"
 #include "ui/wrap_label.h"
 
 #include <QEvent>
@@ -65,6 +66,13 @@ bool labelWordTooWide(const QWidget *cell, int width)
     return label->widestWord() > width - m.left() - m.right() - own.left() - own.right();
 }
 
+// Whether the unit a text field shows below itself is wider than the field at the cell's width.
+bool unitTooWide(const QWidget *cell, int width)
+{
+    const auto *field = qobject_cast<const TextField *>(cell);
+    return field && field->unitBelowWidth(width) > width;
+}
+
 } // namespace
 
 FormGrid::FormGrid(int twoColumnsFrom, int threeColumnsFrom, QWidget *parent)
@@ -83,9 +91,6 @@ void FormGrid::addCell(QWidget *cell, int span)
         return;
     cell->setParent(this);
     cell->show();
-    // A label shorter than its row's tallest stands right above its field.
-    if (QLabel *label = labelOf(cell))
-        label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignBottom);
     m_cells.append({cell, span});
     updateGeometry();
     relayout();
@@ -164,9 +169,10 @@ int FormGrid::arrange(int width, QList<Placed> *out) const
         if (!c.widget || c.widget->isHidden())
             continue;
         int span = (c.span == FullRow || c.span > columns) ? columns : qMax(1, c.span);
-        // A label with a word too long for its column takes the whole row rather than breaking
-        // the word.
-        if (span < columns && labelWordTooWide(c.widget, span * columnWidth + (span - 1) * m_hSpacing))
+        // A label with a word too long for its column, or a field with a unit below it too wide
+        // for it, takes the whole row rather than breaking the word or cutting the unit.
+        if (const int spanned = span * columnWidth + (span - 1) * m_hSpacing;
+            span < columns && (labelWordTooWide(c.widget, spanned) || unitTooWide(c.widget, spanned)))
             span = columns;
         if (column + span > columns)
             finishRow();
@@ -264,7 +270,6 @@ void FieldRowLayout::setGeometry(const QRect &rect)
     // A changed minimum asks for a new layout, which then finds the same heights.
     for (QWidget *w : fields) {
         QLabel *label = labelOf(w);
-        label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignBottom);
         const int wanted = fields.size() > 1 ? tallest : 0;
         if (label->minimumHeight() != wanted)
             label->setMinimumHeight(wanted);

@@ -9,7 +9,8 @@ namespace ui {
 
 // A grid of form cells (label and field) that takes one, two or three columns by its width:
 // two from twoColumnsFrom on, three from threeColumnsFrom on (0: never three). Cells keep
-// their order row by row; a cell may span the whole row.
+// their order row by row; a cell may span the whole row, and takes it where its label has a word,
+// or its field a unit below it, too wide for its column.
 class FormGrid : public QWidget
 {
     Q_OBJECT

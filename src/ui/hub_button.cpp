@@ -1,7 +1,8 @@
 #include "ui/hub_button.h"
 
-#include "ui/theme/theme.h"
+#include "ui/line_breaks.h"
 #include "ui/shadow.h"
+#include "ui/theme/theme.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -140,30 +141,6 @@ bool HubButton::isLabelElided() const
     return QFontMetricsF(labelFont()).horizontalAdvance(m_label) > labelRect(shape()).width() + 0.5;
 }
 
-namespace {
-
-// The label wrapped to the width at word boundaries (inside a word only when it alone is too
-// wide), as it is painted. Returns the height of its lines.
-qreal layoutLabel(QTextLayout &layout, qreal width, Qt::LayoutDirection direction)
-{
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(direction);
-    option.setAlignment((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(qMax<qreal>(1, width));
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout.endLayout();
-    return height;
-}
-
-} // namespace
-
 bool HubButton::hasHeightForWidth() const
 {
     return m_form != Form::Pill;
@@ -178,8 +155,8 @@ int HubButton::heightForWidth(int width) const
         return int(std::ceil(qMax<qreal>(line, iconSize()))) + pad.top() + pad.bottom() + shadow.top() + shadow.bottom();
     }
     const qreal labelWidth = width - shadow.left() - shadow.right() - pad.left() - pad.right() - iconSize() - kChevronSize - 2 * kGap;
-    QTextLayout layout(theme::pageText(layoutDirection(), m_label), labelFont());
-    const qreal text = layoutLabel(layout, labelWidth, layoutDirection());
+    QTextLayout layout;
+    const qreal text = breakParagraph(layout, layoutDirection(), m_label, labelFont(), Qt::AlignLeading, labelWidth);
     return int(std::ceil(qMax<qreal>(text, iconSize()))) + pad.top() + pad.bottom() + shadow.top() + shadow.bottom();
 }
 
@@ -263,9 +240,9 @@ void HubButton::paintEvent(QPaintEvent *)
     const QRectF iconRect(inner.left(), inner.center().y() - iconSize() / 2.0, iconSize(), iconSize());
     m_icon.paint(p, visual(iconRect), fg);
     const QRectF textRect = visual(labelRect(s));
-    QTextLayout layout(theme::pageText(layoutDirection(), m_label), font);
-    const qreal textHeight = layoutLabel(layout, textRect.width(), layoutDirection());
-    layout.draw(&p, QPointF(textRect.left(), textRect.top() + (textRect.height() - textHeight) / 2));
+    QTextLayout layout;
+    const qreal textHeight = breakParagraph(layout, layoutDirection(), m_label, font, Qt::AlignLeading, textRect.width());
+    drawParagraph(p, layout, QPointF(textRect.left(), textRect.top() + (textRect.height() - textHeight) / 2));
     QColor chevron = fg;
     chevron.setAlphaF(float(m_chevronOpacity));
     const QRectF chevronRect(inner.right() - kChevronSize, inner.center().y() - kChevronSize / 2.0, kChevronSize, kChevronSize);
@@ -309,9 +286,9 @@ void HubButton::paintTinted(QPainter &p, const QRectF &s, qreal radius)
     p.setFont(labelFont());
     p.setPen(fg);
     const QRectF textRect = visual(labelRect(s));
-    QTextLayout layout(theme::pageText(layoutDirection(), m_label), labelFont());
-    const qreal textHeight = layoutLabel(layout, textRect.width(), layoutDirection());
-    layout.draw(&p, QPointF(textRect.left(), textRect.top() + (textRect.height() - textHeight) / 2));
+    QTextLayout layout;
+    const qreal textHeight = breakParagraph(layout, layoutDirection(), m_label, labelFont(), Qt::AlignLeading, textRect.width());
+    drawParagraph(p, layout, QPointF(textRect.left(), textRect.top() + (textRect.height() - textHeight) / 2));
     QColor chevron = fg;
     chevron.setAlphaF(float(m_chevronOpacity));
     const QRectF chevronRect(inner.right() - kChevronSize, inner.center().y() - kChevronSize / 2.0, kChevronSize, kChevronSize);

@@ -12,7 +12,8 @@ namespace ui {
 // The full-width coloured button of a hub, in two forms:
 // - Pill: icon (20) and label side by side, centred, one line ending in an ellipsis; radius 18,
 //   padding 16 x 14, elevation 2.
-// - Row: leading icon (26), the label filling the width and wrapping, a trailing chevron;
+// - Row: leading icon (26), the label filling the width and wrapping (a word wider than the
+//   line breaks inside, with a hyphen), a trailing chevron;
 //   radius 14, padding 12 x 14.
 // - Tinted: as the row, on a light tint of its colour with a thin border in it; the icon in its
 //   colour on a 44 x 44 rounded square, the label and chevron in the text colour; radius 16,

@@ -115,6 +115,9 @@ QLabel *fieldLabel(QWidget *parent, QWidget *buddy)
     QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     label->setSizePolicy(policy);
+    // Given more height than its lines (a taller label beside it in a row), it draws them at its
+    // bottom, right above its field.
+    label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignBottom);
     return label;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/tab_bar.h"
 
 #include "ui/accessibility.h"
+#include "ui/line_breaks.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractButton>
@@ -47,21 +48,6 @@ QString joinArrows(const QString &raw)
     return text;
 }
 
-// The text (its Latin runs isolated) with no break chance at the spaces inside its runs.
-QString wholeLatinRuns(QString text)
-{
-    bool inside = false;
-    for (QChar &c : text) {
-        if (c == QChar(0x2066))
-            inside = true;
-        else if (c == QChar(0x2069))
-            inside = false;
-        else if (inside && c == u' ')
-            c = QChar(0x00A0);
-    }
-    return text;
-}
-
 // Breaks text at font f into lines of width in layout, as one paragraph of the page (one line
 // with wrap NoWrap); returns the number of lines, or 0 when it takes more than the allowed
 // lines or a word is wider than the width. height takes the height of the lines.
@@ -100,10 +86,10 @@ LabelFit fitLabel(const QString &label, const QFont &font, qreal width, Qt::Layo
     if (label.isEmpty())
         return fit;
     const QString text = joinArrows(label);
-    // A Latin term inside right-to-left text ("(Loss Budget)") rather moves to the next line
-    // whole than breaks, where it fits on a line.
-    const QString whole = wholeLatinRuns(theme::pageText(page, text));
     for (qreal scale = 1.0; scale >= kMinScale - 1e-9; scale -= 0.05) {
+        // A Latin term inside right-to-left text ("(Loss Budget)") rather moves to the next line
+        // whole than breaks, where it fits on a line.
+        const QString whole = wholeTerms(page, text, scaled(font, scale), width);
         for (const QString &candidate : {whole, text}) {
             QTextLayout layout;
             const int lines = breakLines(layout, candidate, scaled(font, scale), width, page, &fit.height);

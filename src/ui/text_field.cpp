@@ -5,6 +5,7 @@
 #include "ui/wrap_label.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -198,6 +199,14 @@ void TextField::setTrailingIcon(const QPixmap &pixmap)
     placeSuffix();
 }
 
+int TextField::unitBelowWidth(int width) const
+{
+    if (!m_suffix || m_suffix->text().isEmpty() || m_suffix->sizeHint().width() <= width * 3 / 5)
+        return 0;
+    const QMargins m = m_suffixBelow ? m_suffixBelow->contentsMargins() : QMargins();
+    return int(std::ceil(QFontMetricsF(m_suffix->font()).horizontalAdvance(m_suffix->text()))) + m.left() + m.right() + 1;
+}
+
 void TextField::placeSuffix()
 {
     // The suffix and the icon sit at the page's trailing end, also when the edit itself runs
@@ -207,9 +216,12 @@ void TextField::placeSuffix()
     if (m_edit->minimumWidth() == 0)
         m_edit->setMinimumWidth(kNarrowestEdit);
     const bool hasSuffix = m_suffix && !m_suffix->text().isEmpty();
-    const bool below = hasSuffix && m_suffix->sizeHint().width() > m_edit->width() * 3 / 5;
+    const bool below = unitBelowWidth(m_edit->width()) > 0;
     if (below && !m_suffixBelow) {
-        m_suffixBelow = new WrapLabel(this);
+        auto *unit = new WrapLabel(this);
+        // A unit reads whole on one line: wider than the field, it ends with an ellipsis.
+        unit->setMaximumLines(1);
+        m_suffixBelow = unit;
         m_suffixBelow->setObjectName(u"fieldAffix"_qs);
         m_suffixBelow->setText(m_suffix->text());
         m_suffixBelow->setAlignment(Qt::AlignTrailing | Qt::AlignTop);

@@ -35,9 +35,14 @@ public:
     QString errorText() const { return m_error; }
     bool hasError() const { return !m_error.isEmpty(); }
     // A unit or other short text shown inside the field at its trailing end; one too long to
-    // leave the field room for its text stands whole below the field, at the same side.
+    // leave the field room for its text stands below the field, at the same side, on one line
+    // (a form grid gives the field its whole row for it; an ellipsis ends it only where it is
+    // wider than that).
     void setSuffix(const QString &suffix);
     QString suffix() const;
+    // The width the unit takes below the field when the field is that wide; 0 where it stands
+    // inside the field (or there is none).
+    int unitBelowWidth(int width) const;
     // A decorative icon inside the field at its trailing end (after the suffix): a picture that
     // takes no click and no focus, not a button. A null pixmap removes it.
     void setTrailingIcon(const QPixmap &pixmap);

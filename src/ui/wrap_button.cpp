@@ -1,10 +1,14 @@
 #include "ui/wrap_button.h"
 
+#include "ui/line_breaks.h"
 #include "ui/theme/theme.h"
 
 #include <QResizeEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace ui {
 
@@ -70,23 +74,34 @@ int WrapButton::iconExtent() const
 WrapButton::Fit WrapButton::fitFor(int contentWidth) const
 {
     // A word wider than the room beside the icon takes the icon's room too; wider than the
-    // whole content, it breaks between letters rather than being cut at the button's edges.
-    const QString label = pageLabel();
-    const int flags = theme::labelTextFlags(layoutDirection(), Qt::AlignCenter, kFlags, label);
-    const auto fits = [&](int room) {
-        return fontMetrics().boundingRect(QRect(0, 0, room, 10000), flags, label).width() <= room;
-    };
+    // whole content, it breaks inside, with a hyphen, rather than being cut at the button's edges.
     const int withIcon = qMax(1, contentWidth - iconExtent());
-    if (fits(withIcon))
-        return {!icon().isNull(), withIcon, flags};
-    const int whole = qMax(1, contentWidth);
-    return {false, whole, !icon().isNull() && fits(whole) ? flags : flags | Qt::TextWrapAnywhere};
+    if (!icon().isNull() && !breaksInsideWord(withIcon))
+        return {true, withIcon};
+    return {false, qMax(1, contentWidth)};
 }
 
-QRect WrapButton::textBox(int width) const
+qreal WrapButton::layoutLabel(QTextLayout &layout, int room) const
+{
+    return breakParagraph(layout, layoutDirection(), shownText(text()).replace(u'\n', QChar::LineSeparator), font(),
+                          Qt::AlignCenter, room);
+}
+
+bool WrapButton::breaksInsideWord(int room) const
+{
+    QTextLayout layout;
+    layoutLabel(layout, room);
+    for (int i = 0; i < layout.lineCount(); ++i)
+        if (endsInsideWord(layout, layout.lineAt(i)))
+            return true;
+    return false;
+}
+
+int WrapButton::textHeight(int width) const
 {
     const Fit fit = fitFor(qMax(kMinimumTextWidth + iconExtent(), width - chrome().width()));
-    return fontMetrics().boundingRect(QRect(0, 0, fit.room, 10000), fit.flags, pageLabel());
+    QTextLayout layout;
+    return int(std::ceil(layoutLabel(layout, fit.room)));
 }
 
 QString WrapButton::pageLabel() const
@@ -113,11 +128,9 @@ int WrapButton::heightForWidth(int width) const
 {
     // One line as the style sizes it, plus the further lines of the wrapped label (measured
     // against the label on one line, whose script may be taller than the font's own).
-    const QString label = pageLabel();
-    const int flags = theme::labelTextFlags(layoutDirection(), Qt::AlignCenter, kFlags, label);
-    const int oneLine = fontMetrics().boundingRect(QRect(0, 0, 100000, 10000), flags, label).height();
-    const int extra = textBox(width).height() - oneLine;
-    return QPushButton::sizeHint().height() + qMax(0, extra);
+    QTextLayout layout;
+    const int oneLine = int(std::ceil(layoutLabel(layout, 1 << 20)));
+    return QPushButton::sizeHint().height() + qMax(0, textHeight(width) - oneLine);
 }
 
 void WrapButton::resizeEvent(QResizeEvent *event)
@@ -134,7 +147,6 @@ void WrapButton::paintEvent(QPaintEvent *)
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    const QString label = pageLabel();
     const QIcon glyph = opt.icon;
     opt.text.clear();
     opt.icon = QIcon();
@@ -143,9 +155,12 @@ void WrapButton::paintEvent(QPaintEvent *)
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
     const Fit fit = fitFor(contents.width());
     const int iconW = fit.icon ? iconSize().width() : 0;
-    const int room = fit.room;
-    const QRect text = fontMetrics().boundingRect(QRect(0, 0, room, 10000), fit.flags, label);
-    const int blockW = qMin(room, text.width()) + (iconW ? iconW + kIconGap : 0);
+    QTextLayout layout;
+    const qreal height = layoutLabel(layout, fit.room);
+    qreal widest = 0;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        widest = qMax(widest, layout.lineAt(i).naturalTextWidth());
+    const int blockW = qMin(fit.room, int(std::ceil(widest))) + (iconW ? iconW + kIconGap : 0);
     // The icon and the text as one centred block; the icon leads in the reading direction.
     QRect block(0, 0, blockW, contents.height());
     block.moveCenter(contents.center());
@@ -159,13 +174,9 @@ void WrapButton::paintEvent(QPaintEvent *)
         glyph.paint(&p, iconRect, Qt::AlignCenter, mode);
     }
     p.setPen(opt.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    // Drawn as one paragraph in the full room the lines were measured in, so that they break
-    // where they were measured; centred lines land where they would in the narrower block.
-    QRect drawRect(0, textRect.top(), qMax(room, textRect.width()), textRect.height());
-    drawRect.moveCenter(textRect.center());
-    // On a right-to-left page the text reads in its own direction, its Latin terms in order.
-    p.drawText(drawRect, theme::labelTextFlags(layoutDirection(), Qt::AlignCenter, fit.flags, label),
-               theme::pageText(layoutDirection(), label));
+    // The lines centred in the room they were broken in, that room centred on the text's box.
+    const QPointF origin(textRect.left() + (textRect.width() - fit.room) / 2.0, contents.top() + (contents.height() - height) / 2);
+    drawParagraph(p, layout, origin);
 }
 
 } // namespace ui

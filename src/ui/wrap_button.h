@@ -2,13 +2,15 @@
 
 #include <QPushButton>
 
+class QTextLayout;
+
 namespace ui {
 
 // A push button whose label wraps onto further lines when the button is too narrow for it, so
 // that a long label in any language is read whole instead of widening the page; a word too long
-// for the room beside the icon takes the icon's room, and breaks between letters only where it
-// is wider than the whole button. It takes the
-// look of the variant it is given (setButtonVariant) like any QPushButton.
+// for the room beside the icon takes the icon's room, and breaks inside, with a hyphen, only where
+// it is wider than the whole button (as every wrapping text of the kit, line_breaks.h). It takes
+// the look of the variant it is given (setButtonVariant) like any QPushButton.
 class WrapButton : public QPushButton
 {
     Q_OBJECT
@@ -39,12 +41,16 @@ private:
     QString pageLabel() const;
     struct Fit
     {
-        bool icon;  // the icon is drawn
-        int room;   // the width the text wraps in
-        int flags;  // the text's drawing flags
+        bool icon; // the icon is drawn
+        int room;  // the width the text wraps in
     };
     Fit fitFor(int contentWidth) const;
-    QRect textBox(int width) const;
+    // The label broken into lines of the room; returns their height.
+    qreal layoutLabel(QTextLayout &layout, int room) const;
+    // Whether a word of the label is wider than the room.
+    bool breaksInsideWord(int room) const;
+    // The height of the label's lines at the button's width.
+    int textHeight(int width) const;
 
     bool m_laidOut = false; // given a width by its layout
 };

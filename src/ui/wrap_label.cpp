@@ -1,5 +1,6 @@
 #include "ui/wrap_label.h"
 
+#include "ui/line_breaks.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
 
@@ -11,22 +12,6 @@
 #include <cmath>
 
 namespace ui {
-
-namespace {
-
-constexpr char16_t kHyphen = u'-';
-
-// Whether a line that ends at end breaks text inside a word: no break chance there.
-bool breaksInsideWord(const QString &text, int end)
-{
-    if (end <= 0 || end >= text.size())
-        return false;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    finder.setPosition(end);
-    return !finder.isAtBoundary();
-}
-
-} // namespace
 
 WrapLabel::WrapLabel(QWidget *parent)
     : QLabel(parent)
@@ -53,32 +38,18 @@ bool WrapLabel::isElided() const
 int WrapLabel::layoutText(QTextLayout &layout, int width, QString *elided) const
 {
     // On a right-to-left page Latin runs ("20.140 m") keep their written order.
-    theme::setUpParagraph(layout, layoutDirection(), shownText().replace(u'\n', QChar::LineSeparator), font(), alignment(),
-                          QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const qreal height = breakParagraph(layout, layoutDirection(), shownText().replace(u'\n', QChar::LineSeparator), font(),
+                                        alignment(), qMax(1, width), m_maxLines);
     const QString text = layout.text();
-    qreal y = 0;
-    int lines = 0;
-    layout.beginLayout();
-    const qreal hyphen = QFontMetricsF(font()).horizontalAdvance(QChar(kHyphen));
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(qMax(1, width));
-        // A word wider than the line breaks with a hyphen, for which the line leaves room.
-        if (breaksInsideWord(text, line.textStart() + line.textLength()))
-            line.setLineWidth(qMax<qreal>(1, width - hyphen));
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        if (m_maxLines > 0 && ++lines == m_maxLines) {
-            const int end = line.textStart() + line.textLength();
-            if (end < text.size() && elided) {
-                QString rest = text.mid(line.textStart());
-                rest.replace(QChar::LineSeparator, u' ');
-                *elided = QFontMetrics(font()).elidedText(rest, Qt::ElideRight, qMax(1, width));
-            }
-            break;
+    if (m_maxLines > 0 && layout.lineCount() == m_maxLines && elided) {
+        const QTextLine line = layout.lineAt(m_maxLines - 1);
+        if (line.textStart() + line.textLength() < text.size()) {
+            QString rest = text.mid(line.textStart());
+            rest.replace(QChar::LineSeparator, u' ');
+            *elided = QFontMetrics(font()).elidedText(rest, Qt::ElideRight, qMax(1, width));
         }
     }
-    layout.endLayout();
-    return int(std::ceil(y));
+    return int(std::ceil(height));
 }
 
 QString WrapLabel::shownText() const
@@ -124,28 +95,13 @@ void WrapLabel::paintEvent(QPaintEvent *)
     if (alignment() & Qt::AlignBottom)
         box.setTop(qMax(box.top(), box.bottom() + 1 - textHeight));
     p.setPen(palette().color(foregroundRole()));
-    // The hyphens of the lines that break inside a word, at each line's end.
-    const QString text = layout.text();
-    const bool rtl = layout.textOption().textDirection() == Qt::RightToLeft;
-    const QFontMetricsF metrics(font());
-    const int drawn = elided.isEmpty() ? layout.lineCount() : layout.lineCount() - 1;
-    p.setFont(font());
-    for (int i = 0; i < drawn; ++i) {
-        const QTextLine line = layout.lineAt(i);
-        if (!breaksInsideWord(text, line.textStart() + line.textLength()))
-            continue;
-        const QRectF ink = line.naturalTextRect();
-        const qreal x = rtl ? ink.left() - metrics.horizontalAdvance(QChar(kHyphen)) : ink.right();
-        p.drawText(QPointF(box.left() + x, box.top() + line.y() + line.ascent()), QString(QChar(kHyphen)));
-    }
     if (elided.isEmpty()) {
-        layout.draw(&p, box.topLeft());
+        drawParagraph(p, layout, box.topLeft());
         return;
     }
     // Every line but the last as laid out; the last one cut with its ellipsis.
     const int last = layout.lineCount() - 1;
-    for (int i = 0; i < last; ++i)
-        layout.lineAt(i).draw(&p, box.topLeft());
+    drawParagraph(p, layout, box.topLeft(), last);
     const QTextLine line = layout.lineAt(last);
     const QRect lineBox(box.left(), box.top() + int(line.y()), box.width(), int(std::ceil(line.height())));
     p.setFont(font());

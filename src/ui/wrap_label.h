@@ -8,7 +8,7 @@ namespace ui {
 
 // A plain-text label that wraps at spaces and, where a single word is wider than the line (a
 // long compound word at a narrow width), inside the word with a hyphen, so that it is read
-// whole and never widens the page. With a maximum of lines, a longer text ends its last line with an ellipsis.
+// whole and never widens the page (as every wrapping text of the kit, line_breaks.h). With a maximum of lines, a longer text ends its last line with an ellipsis.
 class WrapLabel : public QLabel
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "ui/fit_label.h"
 #include "ui/tab_bar.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_label.h"
 
 #include <QAbstractScrollArea>
 #include <QFontInfo>
@@ -135,10 +136,23 @@ QString wordBreak(const QString &text, const QTextLayout &layout)
     return {};
 }
 
+// A field's label given more height than its lines (its row's tallest label) draws them at its
+// bottom, right above its field; drawn at its top, they leave a gap over the field.
+QString fieldLabelGap(const ui::WrapLabel *label)
+{
+    constexpr int kGap = 4;
+    const int lines = label->heightForWidth(label->width());
+    if (label->objectName() != u"fieldLabel" || label->height() - lines <= kGap || (label->alignment() & Qt::AlignBottom))
+        return {};
+    return u"lines drawn at the top leave a gap of %1 px over the field"_qs.arg(label->height() - lines);
+}
+
 QString labelProblem(const QLabel *label)
 {
     if (const auto *fit = qobject_cast<const ui::FitLabel *>(label))
         return fit->objectName() == u"appBarTitle" ? titleProblem(fit) : QString();
+    if (const auto *wrap = qobject_cast<const ui::WrapLabel *>(label))
+        return fieldLabelGap(wrap);
     // Subclasses paint their own text (and cut it with an ellipsis themselves).
     if (typeid(*label) != typeid(QLabel))
         return {};

@@ -1,9 +1,11 @@
 #include "support/ui_driver.h"
 #include "ui/drop_down.h"
+#include "ui/style.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -189,6 +191,33 @@ TEST(Fields, ALongSuffixStandsWholeBelowTheField)
         }
     }
     EXPECT_EQ(field->suffix(), unit);
+}
+
+// A caption beside its drop-down (instead of above it) is read whole: on one line where the row
+// has the room, wrapped where it has not; the drop-down stays inside the page.
+TEST(Fields, ACaptionBesideItsDropDownIsReadWhole)
+{
+    for (const int width : {800, 260}) {
+        SCOPED_TRACE(width);
+        auto root = std::make_unique<QWidget>();
+        auto *row = new QHBoxLayout(root.get());
+        auto *choice = new DropDown;
+        choice->setLabelBeside(ui::TextRole::TitleMedium);
+        choice->setLabel(u"Target unit of the flow:"_qs);
+        choice->addItem(u"m³/h"_qs);
+        choice->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        row->addWidget(choice);
+        row->addStretch(1);
+        root->resize(width, 300);
+        root->show();
+        testing_ui::settle();
+        const QLabel *caption = choice->labelWidget();
+        const int oneLine = caption->heightForWidth(100000);
+        EXPECT_GT(caption->width(), 4 * caption->fontMetrics().averageCharWidth());
+        EXPECT_GE(caption->height(), caption->heightForWidth(caption->width()));
+        EXPECT_EQ(caption->heightForWidth(caption->width()) > oneLine, width < 400);
+        EXPECT_LE(choice->geometry().right(), root->width());
+    }
 }
 
 TEST(Fields, ErrorReplacesHelperAndMarksTheField)

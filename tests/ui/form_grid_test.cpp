@@ -1,8 +1,10 @@
 #include "drawn_text.h"
 #include "support/ui_driver.h"
+#include "ui/drop_down.h"
 #include "ui/form_grid.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
+#include "ui/wrap_label.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -192,22 +194,86 @@ TEST(FormGrid, ALabelWithAWordTooLongForItsColumnTakesTheRow)
 TEST(FormGrid, AShorterLabelStandsRightAboveItsField)
 {
     // Two cells of a row: the label of one line is drawn at the bottom of the room its row's
-    // taller label gives it, next to its field.
-    auto root = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(root.get());
-    auto *grid = new FormGrid(300);
-    auto *shortOne = new ui::TextField(u"Type"_qs);
-    auto *longOne = new ui::TextField(u"Class of the nominal pressure rating of the flange"_qs);
-    grid->addCell(shortOne);
-    grid->addCell(longOne);
-    layout->addWidget(grid);
-    layout->addStretch();
-    root->resize(360, 600);
-    root->show();
-    testing_ui::settle();
-    auto *label = shortOne->findChild<QLabel *>(u"fieldLabel"_qs);
-    ASSERT_GT(label->height(), label->fontMetrics().height() * 2);
-    const auto runs = test::drawnText(label);
-    ASSERT_EQ(runs.size(), 1);
-    EXPECT_GT(runs.first().origin.y(), label->height() - label->fontMetrics().height() - 4);
+    // taller label gives it, next to its field; also where the labels come after the cells were
+    // added (a page sets its texts when it is translated), and for a drop-down.
+    const QString shortText = u"Type"_qs;
+    const QString longText = u"Class of the nominal pressure rating of the flange"_qs;
+    for (const bool dropDown : {false, true}) {
+        for (const bool labelsLater : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "drop-down " << dropDown << ", labels later " << labelsLater);
+            auto root = std::make_unique<QWidget>();
+            auto *layout = new QVBoxLayout(root.get());
+            auto *grid = new FormGrid(300);
+            QWidget *shortOne = nullptr;
+            if (dropDown) {
+                auto *choice = new ui::DropDown(labelsLater ? QString() : shortText);
+                choice->addItem(u"Globe"_qs);
+                shortOne = choice;
+            } else {
+                shortOne = new ui::TextField(labelsLater ? QString() : shortText);
+            }
+            auto *longOne = new ui::TextField(labelsLater ? QString() : longText);
+            grid->addCell(shortOne);
+            grid->addCell(longOne);
+            layout->addWidget(grid);
+            layout->addStretch();
+            root->resize(360, 600);
+            root->show();
+            testing_ui::settle();
+            if (labelsLater) {
+                if (dropDown)
+                    static_cast<ui::DropDown *>(shortOne)->setLabel(shortText);
+                else
+                    static_cast<ui::TextField *>(shortOne)->setLabel(shortText);
+                longOne->setLabel(longText);
+                testing_ui::settle();
+            }
+            auto *label = shortOne->findChild<QLabel *>(u"fieldLabel"_qs);
+            ASSERT_GT(label->height(), label->fontMetrics().height() * 2);
+            const auto runs = test::drawnText(label);
+            ASSERT_EQ(runs.size(), 1);
+            EXPECT_GT(runs.first().origin.y(), label->height() - label->fontMetrics().height() - 4);
+            // The fields line up below their labels.
+            const QWidget *shortField = dropDown ? static_cast<QWidget *>(static_cast<ui::DropDown *>(shortOne)->combo())
+                                                 : static_cast<ui::TextField *>(shortOne)->edit();
+            EXPECT_EQ(shortField->mapTo(root.get(), QPoint()).y(), longOne->edit()->mapTo(root.get(), QPoint()).y());
+        }
+    }
+}
+
+// A unit below its field that is wider than the field's column gives the field the whole row;
+// it stays one line, cut with an ellipsis only where it is wider than the row.
+TEST(FormGrid, AFieldWithAUnitTooWideForItsColumnTakesTheRow)
+{
+    const QString unit = u"无量纲相对比重分度号刻度 (纯水 = 1.0)"_qs;
+    for (const bool widerThanRow : {false, true}) {
+        SCOPED_TRACE(widerThanRow);
+        auto root = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(root.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *grid = new FormGrid(200);
+        auto *withUnit = new ui::TextField(u"SG"_qs);
+        withUnit->setSuffix(unit);
+        auto *other = new ui::TextField(u"Flow"_qs);
+        grid->addCell(withUnit);
+        grid->addCell(other);
+        layout->addWidget(grid);
+        layout->addStretch();
+        root->show();
+        testing_ui::settle();
+        const int needs = QFontMetrics(withUnit->edit()->findChild<QLabel *>(u"fieldAffix"_qs)->font()).horizontalAdvance(unit);
+        ASSERT_GT(needs, 250);
+        root->resize(qMax(200, widerThanRow ? needs - 40 : needs + needs / 2), 600);
+        testing_ui::settle();
+        ASSERT_EQ(grid->columnCount(), 2);
+        EXPECT_EQ(withUnit->width(), grid->width());
+        EXPECT_GT(other->y(), withUnit->y());
+        const ui::WrapLabel *shown = nullptr;
+        for (const auto *l : withUnit->findChildren<ui::WrapLabel *>(u"fieldAffix"_qs))
+            if (l->isVisible())
+                shown = l;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->height(), shown->heightForWidth(100000));
+        EXPECT_EQ(shown->isElided(), widerThanRow);
+    }
 }

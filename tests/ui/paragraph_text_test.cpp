@@ -3,16 +3,19 @@
 #include "drawn_text.h"
 
 #include "ui/chip.h"
+#include "ui/hub_button.h"
 #include "ui/list_tile.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 #include "ui/wrap_button.h"
+#include "ui/wrap_label.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -88,3 +91,69 @@ TEST(ParagraphText, ButtonChipTileAndSwitchLabelsReadAsWritten)
 }
 
 } // namespace
+
+// Every wrapping text of the kit breaks its lines alike: a word wider than the line breaks
+// inside, with a hyphen, and is drawn inside the widget; a Latin term inside right-to-left text
+// that fits on a line moves to the next one whole.
+TEST(ParagraphText, LabelButtonChipAndHubRowBreakAlike)
+{
+    const QString word = u"Temperaturkompensationsberechnung"_qs;
+    const QString term = u"ميزانية الخسائر (Loss Budget)"_qs;
+    // Each kind of widget, with the room it takes around its text at the most.
+    const struct
+    {
+        std::function<QWidget *(const QString &)> make;
+        int around;
+    } kinds[] = {
+        {[](const QString &text) -> QWidget * {
+             auto *label = new ui::WrapLabel;
+             label->setText(text);
+             return label;
+         },
+         10},
+        {[](const QString &text) -> QWidget * { return new ui::WrapButton(text); }, 60},
+        {[](const QString &text) -> QWidget * { return new ui::Chip(text); }, 60},
+        {[](const QString &text) -> QWidget * {
+             return new ui::HubButton(ui::HubButton::Form::Row, ui::Icon::material(u"dns"), text, Qt::darkBlue);
+         },
+         140},
+    };
+    // The widget alone at the top of a page of that width and direction.
+    std::unique_ptr<QWidget> page;
+    const auto shown = [&page](QWidget *widget, int width, Qt::LayoutDirection direction) {
+        page = std::make_unique<QWidget>();
+        page->setLayoutDirection(direction);
+        auto *column = new QVBoxLayout(page.get());
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(widget);
+        column->addStretch(1);
+        page->resize(width, 600);
+        page->show();
+        QCoreApplication::processEvents();
+        return widget;
+    };
+    for (const auto &kind : kinds) {
+        for (const int width : {140, 190}) {
+            QWidget *widget = shown(kind.make(word), width, Qt::LeftToRight);
+            SCOPED_TRACE(testing::Message() << widget->metaObject()->className() << " at " << width);
+            const auto runs = test::drawnText(widget);
+            QString read = test::readDrawnText(runs, Qt::LeftToRight);
+            // Icon glyphs (private use code points) are no part of the text.
+            read.removeIf([](QChar c) { return c.category() == QChar::Other_PrivateUse; });
+            EXPECT_GE(read.count(u'-'), 1) << qPrintable(read);
+            EXPECT_EQ(QString(read).remove(u'-').toStdString(), word.toStdString());
+            for (const auto &run : runs)
+                EXPECT_TRUE(run.origin.x() >= -0.5 && run.origin.x() + run.width <= widget->width() + 0.5) << qPrintable(run.text);
+        }
+        // Right to left, from the width at which the term surely fits on a line of its own.
+        const int termWidth = QFontMetrics(QApplication::font()).horizontalAdvance(u"(Loss Budget)"_qs);
+        const int full = QFontMetrics(QApplication::font()).horizontalAdvance(term);
+        for (int width = termWidth + kind.around; width < full + kind.around; width += 3) {
+            QWidget *widget = shown(kind.make(term), width, Qt::RightToLeft);
+            const auto runs = test::drawnText(widget);
+            EXPECT_TRUE(std::any_of(runs.cbegin(), runs.cend(),
+                                    [](const test::DrawnRun &run) { return run.text.contains(u"Loss"_qs) && run.text.contains(u"Budget"_qs); }))
+                << widget->metaObject()->className() << " at " << width;
+        }
+    }
+}

@@ -176,7 +176,7 @@ PvEnergyMenuScreen::PvEnergyMenuScreen(QWidget *parent)
         auto *layout = new QVBoxLayout(section);
         layout->setContentsMargins(0, 0, 0, 10);
         layout->setSpacing(0);
-        QLabel *title = pv::heading(16, 900);
+        QLabel *title = pv::wrapLabel(16, 900);
         layout->addWidget(title);
         layout->addSpacing(8);
         m_sectionTitles << title;
@@ -198,8 +198,8 @@ PvEnergyMenuScreen::PvEnergyMenuScreen(QWidget *parent)
         row->addWidget(new IconTile(QString::fromUtf16(item.icon)), 0, Qt::AlignVCenter);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(3);
-        QLabel *title = pv::label(0, 900);
-        QLabel *subtitle = pv::label(12, 0, QColor(0x61, 0x61, 0x61));
+        QLabel *title = pv::wrapLabel(0, 900);
+        QLabel *subtitle = pv::wrapLabel(12, 0, QColor(0x61, 0x61, 0x61));
         texts->addWidget(title);
         texts->addWidget(subtitle);
         row->addLayout(texts, 1);

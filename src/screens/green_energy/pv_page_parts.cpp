@@ -79,6 +79,20 @@ QLabel *label(int pixelSize, int weight, const QColor &color)
     return l;
 }
 
+QLabel *wrapLabel(int pixelSize, int weight, const QColor &color)
+{
+    auto *l = new ui::WrapLabel;
+    QFont font = l->font();
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    if (weight > 0)
+        font.setWeight(QFont::Weight(weight));
+    l->setFont(font);
+    if (color.isValid())
+        ui::setTextColor(l, color);
+    return l;
+}
+
 ui::Card *flatCard(int radius, int padding)
 {
     auto *card = new ui::Card;
@@ -164,7 +178,7 @@ SwitchRow switchRow(bool withSubtitle)
 InfoCard::InfoCard(const QString &mark, QWidget *parent)
     : QWidget(parent)
     , m_mark(mark)
-    , m_title(label(0, 900))
+    , m_title(wrapLabel(0, 900))
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -181,7 +195,7 @@ void InfoCard::set(const QString &title, const QStringList &lines)
 {
     m_title->setText(title);
     while (m_lineLabels.size() < lines.size()) {
-        QLabel *l = label();
+        QLabel *l = wrapLabel();
         m_lines->addWidget(l);
         m_lineLabels << l;
     }

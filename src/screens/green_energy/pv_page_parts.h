@@ -43,6 +43,9 @@ QColor greyText();
 QLabel *heading(int pixelSize = 16, int weight = 900);
 // A wrapping label in this size and weight (0 keeps the body's), optionally coloured.
 QLabel *label(int pixelSize = 0, int weight = 0, const QColor &color = {});
+// The same as a kit wrap label (ui::WrapLabel): a word breaks inside, with a hyphen, only where it
+// alone is wider than the line, and right-to-left lines stay inside the label.
+QLabel *wrapLabel(int pixelSize = 0, int weight = 0, const QColor &color = {});
 // A flat card with the given corner radius and inner padding.
 ui::Card *flatCard(int radius = 14, int padding = 12);
 // A flat card headed by a bold title (16 pixels, weight 900), its rows spacing apart.

@@ -252,7 +252,7 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     for (const QString &unit : resultUnits())
         m_resultUnitDropDown->addItem(unit, unit);
     m_resultUnitDropDown->combo()->setMinimumContentsLength(7);
-    m_resultUnitDropDown->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_resultUnitDropDown->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     connect(m_resultUnitDropDown, &ui::DropDown::currentIndexChanged, this,
             [this](int index) { m_resultUnit = resultUnits().value(index, resultUnits().first()); });
     auto *unitRow = new QHBoxLayout;

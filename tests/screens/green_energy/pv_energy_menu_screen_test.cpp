@@ -3,6 +3,7 @@
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "pv_test_support.h"
+#include "support/layout_check.h"
 #include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -115,5 +116,16 @@ TEST_F(PvEnergyMenuTest, EveryItemOpensAPageTitledByItsItem)
         if (auto *placeholder = qobject_cast<PlaceholderScreen *>(page.get())) {
             EXPECT_FALSE(placeholder->title().isEmpty()) << n;
         }
+    }
+}
+
+TEST_F(PvEnergyMenuTest, LongWordsOfNarrowCardsBreakWithAHyphen)
+{
+    // Narrower than any window, so that German and Russian words are wider than a card's line.
+    for (const QString &language : {u"de"_qs, u"ru"_qs}) {
+        pv_test::setLanguage(language);
+        open<PvEnergyMenuScreen>(240);
+        const QStringList problems = testing_ui::layoutProblems(m_screen.get());
+        EXPECT_TRUE(problems.isEmpty()) << language.toStdString() << ": " << problems.join(u"\n"_qs).toStdString();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "pdf/poppler.h"
 #include "pv_test_support.h"
+#include "ui/drawn_text.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -308,4 +309,25 @@ TEST_F(PvYieldPrTest, PdfInArabicCarriesTheText)
     const QString pdf = poppler::text(m_share.files()[0].bytes);
     EXPECT_TRUE(pdf.contains(u"kWh 36.00"_qs) || pdf.contains(u"36.00 kWh"_qs)) << pdf.toStdString();
     EXPECT_FALSE(pdf.contains(QChar(0xFFFD)));
+}
+
+TEST_F(PvYieldPrTest, InfoCardLinesStayInsideTheirLabelsInArabic)
+{
+    // Wrapped right-to-left bullet lines ("… بين 0.70 و 0.85 حتماً).") are drawn whole at every width.
+    pv_test::setLanguage(u"ar"_qs);
+    open<PvYieldPrScreen>(360);
+    for (int width = 340; width <= 430; width += 2) {
+        m_screen->resize(width, 1000);
+        testing_ui::settle();
+        int lines = 0;
+        for (QLabel *label : m_screen->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(m_screen.get()) || !label->text().startsWith(u'•'))
+                continue;
+            ++lines;
+            for (const test::DrawnRun &run : test::drawnText(label))
+                EXPECT_TRUE(run.origin.x() >= -0.5 && run.origin.x() + run.width <= label->width() + 0.5)
+                    << width << ": " << run.text.toStdString() << " at " << run.origin.x() << " in " << label->width();
+        }
+        ASSERT_GE(lines, 3) << width;
+    }
 }
