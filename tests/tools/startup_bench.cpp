@@ -18,6 +18,7 @@
 #include "ui/card.h"
 #include "ui/hub_button.h"
 #include "ui/language_menu_action.h"
+#include "ui/theme/early_fonts.h"
 #include "ui/tool_screen.h"
 
 #include <QMenu>
@@ -391,8 +392,11 @@ void pageRounds(const std::string &self, const std::string &platform, int rounds
 int main(int argc, char **argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
-        QApplication app(argc, argv);
         const std::string mode = argv[2];
+        // As the program's main does.
+        if (mode == "app")
+            theme::loadFontConfigurationEarly();
+        QApplication app(argc, argv);
         if (mode == "app")
             return childApp();
         if (mode == "switch")
