@@ -1,9 +1,9 @@
 #pragma once
 
 // The entry points of the device module: the camera (Qt Multimedia), text recognition
-// (Tesseract), the network time (Qt Network) and the print dialog (Qt Print Support). Their libraries take long to load, so the
-// module is loaded when a tool first needs them (platform/device_module.h) and not with the
-// program.
+// (Tesseract), the network time (Qt Network) and the print dialog (Qt Print Support). Their
+// libraries take long to load, so the module is loaded when a tool first needs them
+// (platform/device_module.h) and not with the program.
 #include "platform/camera.h"
 #include "platform/network_time.h"
 #include "platform/text_recognition.h"
