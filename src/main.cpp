@@ -1,9 +1,12 @@
 #include "app/velmora_app.h"
+#include "ui/theme/early_fonts.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    // Alongside the connection to the display.
+    theme::loadFontConfigurationEarly();
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Velmora"_qs);
     QApplication::setOrganizationName(u"Velmora"_qs);

@@ -31,7 +31,9 @@ VelmoraApp::VelmoraApp(QWidget *parent)
 
     // The locale must be in place before the home page reads its texts.
     updateLocale(localizationController().locale());
-    m_navigator->push(new MainMenuScreen);
+    // Made inside the stack: a page made without a parent would have its style worked out twice,
+    // once alone and again in the window.
+    m_navigator->push(new MainMenuScreen(m_navigator));
     connect(&localizationController(), &LocalizationController::localeChanged, this, &VelmoraApp::updateLocale);
 }
 

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <cmath>
 #include <deque>
@@ -221,10 +220,9 @@ QByteArray Document::save() const
     return bytes;
 }
 
-bool Document::print(QPrinter &printer) const
+bool Document::print(QPagedPaintDevice &printer) const
 {
     const int count = pageCount();
-    printer.setFullPage(true);
     printer.setPageLayout(pageLayoutOf(pageFormat(0)));
     QPainter painter;
     if (!painter.begin(&printer))

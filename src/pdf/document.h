@@ -12,7 +12,7 @@
 #include <vector>
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace pdf {
 
@@ -67,8 +67,8 @@ public:
 
     // The PDF file's bytes.
     QByteArray save() const;
-    // Paints every page on the printer; false when painting cannot start.
-    bool print(QPrinter &printer) const;
+    // Paints every page on a printer set to full-page mode; false when painting cannot start.
+    bool print(QPagedPaintDevice &printer) const;
     // One page as a picture (white paper), for previews.
     QImage renderPage(int index, double dpi = 96) const;
     // One page on a painter whose unit is the point, origin at the paper's corner.

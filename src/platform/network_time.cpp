@@ -1,11 +1,10 @@
 #include "platform/network_time.h"
 
-#include <QHostAddress>
-#include <QHostInfo>
-#include <QNetworkDatagram>
+#include "platform/device_module.h"
+#include "platform/devices/devices.h"
+
 #include <QPointer>
 #include <QTimer>
-#include <QUdpSocket>
 #include <QtEndian>
 
 #include <cmath>
@@ -39,109 +38,6 @@ quint64 stampAt(const QByteArray &packet, int offset)
     return qFromBigEndian<quint64>(packet.constData() + offset);
 }
 
-QString seconds(int ms)
-{
-    return QString::number(ms / 1000.0, 'g', 6);
-}
-
-// One query: name look-up, one datagram out, the first answer in, or the time-out.
-class SntpRequest : public QObject
-{
-public:
-    SntpRequest(QObject *context, const QString &server, quint16 port, int timeoutMs, NetworkTimeCallback done)
-        : QObject(context)
-        , m_server(server)
-        , m_port(port)
-        , m_timeoutMs(timeoutMs)
-        , m_done(std::move(done))
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setSingleShot(true);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            finish({std::nullopt, u"Timed out: no answer from "_qs + m_server + u" within "_qs + seconds(m_timeoutMs)
-                                      + u" s."_qs});
-        });
-    }
-
-    void start()
-    {
-        m_timer.start(m_timeoutMs);
-        QHostAddress literal;
-        if (literal.setAddress(m_server)) {
-            send(literal);
-            return;
-        }
-        m_lookup = QHostInfo::lookupHost(m_server, this, [this](const QHostInfo &info) {
-            m_lookup = -1;
-            if (m_finished)
-                return;
-            if (info.addresses().isEmpty()) {
-                finish({std::nullopt, u"Could not resolve address for "_qs + m_server + u'.'});
-                return;
-            }
-            send(info.addresses().constFirst());
-        });
-    }
-
-    ~SntpRequest() override
-    {
-        if (m_lookup >= 0)
-            QHostInfo::abortHostLookup(m_lookup);
-    }
-
-private:
-    void send(const QHostAddress &address)
-    {
-        connect(&m_socket, &QUdpSocket::readyRead, this, [this] { receive(); });
-        connect(&m_socket, &QUdpSocket::errorOccurred, this,
-                [this](QAbstractSocket::SocketError) { finish({std::nullopt, m_socket.errorString()}); });
-        connect(&m_socket, &QUdpSocket::connected, this, [this] { write(); });
-        m_socket.connectToHost(address, m_port);
-        if (m_socket.state() == QAbstractSocket::ConnectedState)
-            write();
-    }
-
-    void write()
-    {
-        if (m_finished || m_sentAt.isValid())
-            return;
-        m_sentAt = QDateTime::currentDateTime();
-        if (m_socket.write(SntpClient::request(m_sentAt)) != PacketSize)
-            finish({std::nullopt, m_socket.errorString()});
-    }
-
-    void receive()
-    {
-        while (!m_finished && m_socket.hasPendingDatagrams()) {
-            const QNetworkDatagram datagram = m_socket.receiveDatagram();
-            finish(SntpClient::evaluate(datagram.data(), m_sentAt, QDateTime::currentDateTime()));
-        }
-    }
-
-    void finish(const NetworkTimeResult &result)
-    {
-        if (m_finished)
-            return;
-        m_finished = true;
-        m_timer.stop();
-        m_socket.abort();
-        const NetworkTimeCallback done = m_done;
-        deleteLater();
-        if (done)
-            done(result);
-    }
-
-    QString m_server;
-    quint16 m_port;
-    int m_timeoutMs;
-    NetworkTimeCallback m_done;
-    QTimer m_timer;
-    QUdpSocket m_socket;
-    QDateTime m_sentAt;
-    int m_lookup = -1;
-    bool m_finished = false;
-};
-
 NetworkTime *&installed()
 {
     static NetworkTime *time = nullptr;
@@ -159,8 +55,17 @@ SntpClient::SntpClient(QString server, quint16 port, int timeoutMs)
 
 void SntpClient::query(QObject *context, NetworkTimeCallback done)
 {
-    auto *request = new SntpRequest(context, m_server, m_port, m_timeoutMs, std::move(done));
-    request->start();
+    // The sockets live in the device module, so that the network library is loaded only here.
+    if (auto *query = deviceFunction<VelmoraSntpQuery>("velmora_sntp_query")) {
+        const SntpExchange exchange{m_server, m_port, m_timeoutMs, &SntpClient::request, &SntpClient::evaluate,
+                                    std::move(done)};
+        query(context, &exchange);
+        return;
+    }
+    QTimer::singleShot(0, context, [done = std::move(done)] {
+        if (done)
+            done({std::nullopt, u"The network time module is missing."_qs});
+    });
 }
 
 QByteArray SntpClient::request(const QDateTime &sentAt)

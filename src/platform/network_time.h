@@ -65,6 +65,18 @@ private:
     int m_timeoutMs;
 };
 
+// One SNTP query as the device module runs it: the server, the request built at the moment of
+// sending and the evaluation of the answer, and the callback.
+struct SntpExchange
+{
+    QString server;
+    quint16 port = 0;
+    int timeoutMs = 0;
+    QByteArray (*request)(const QDateTime &sentAt) = nullptr;
+    NetworkTimeResult (*evaluate)(const QByteArray &answer, const QDateTime &sentAt, const QDateTime &receivedAt) = nullptr;
+    NetworkTimeCallback done;
+};
+
 // A network time for tests: answers every query at once with the result it holds.
 class FakeNetworkTime : public NetworkTime
 {

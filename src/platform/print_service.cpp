@@ -2,10 +2,13 @@
 
 #include "platform/pdf_preview.h"
 
+#include "platform/device_module.h"
+#include "platform/devices/devices.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -32,18 +35,22 @@ QString PrintService::pdfFileName(const QString &name)
 
 bool SystemPrintService::layoutPdf(const DocumentBuilder &build, const QString &name)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(name.isEmpty() ? u"Document"_qs : name);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
+    // The printer and its dialog live in the device module, with the print support library.
+    auto *print = deviceFunction<VelmoraPrint>("velmora_print");
+    if (!print)
         return false;
-    try {
-        const pdf::Document document = build(pdf::PageFormat::fromPageLayout(printer.pageLayout()));
-        return document.print(printer);
-    } catch (const std::exception &) {
-        return false;
-    }
+    const QString docName = name.isEmpty() ? u"Document"_qs : name;
+    const PrintJob job = [&build](QPagedPaintDevice &printer, const QPageLayout &chosen) {
+        try {
+            const pdf::Document document = build(pdf::PageFormat::fromPageLayout(chosen));
+            return document.print(printer);
+        } catch (const std::exception &) {
+            return false;
+        }
+    };
+    bool printed = false;
+    print(QApplication::activeWindow(), &docName, &job, &printed);
+    return printed;
 }
 
 ShareResult SystemPrintService::sharePdf(const QByteArray &bytes, const QString &fileName)

@@ -731,7 +731,13 @@ MainMenuScreen::MainMenuScreen(QWidget *parent)
     layout->addWidget(m_appBar);
     layout->addWidget(m_scroll, 1);
 
-    // The drawer: header, then the link entries and the language entry.
+    retranslate();
+}
+
+// The drawer: header, then the link entries and the language entry. It is built when it is
+// first needed: the home page shows without it.
+void MainMenuScreen::buildDrawer()
+{
     auto *drawer = new Drawer(this);
     m_drawer = drawer;
 
@@ -826,7 +832,7 @@ MainMenuScreen::MainMenuScreen(QWidget *parent)
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(panelScroll);
 
-    retranslate();
+    retranslateDrawer();
 }
 
 void MainMenuScreen::retranslate()
@@ -841,6 +847,13 @@ void MainMenuScreen::retranslate()
     m_footer->setText(ui::escapeMnemonic(footer));
     m_footer->setAccessibleName(footer);
 
+    if (m_drawer)
+        retranslateDrawer();
+}
+
+void MainMenuScreen::retranslateDrawer()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
     auto *drawer = static_cast<Drawer *>(m_drawer);
     drawer->title->setText(l10n.msg_app_title());
     drawer->subtitle->setText(l10n.msg_app_subtitle());
@@ -864,22 +877,25 @@ QList<ui::Card *> MainMenuScreen::tiles() const
 
 QWidget *MainMenuScreen::drawer() const
 {
+    if (!m_drawer)
+        const_cast<MainMenuScreen *>(this)->buildDrawer();
     return m_drawer;
 }
 
 bool MainMenuScreen::isDrawerOpen() const
 {
-    return m_drawer->isVisible();
+    return m_drawer && m_drawer->isVisible();
 }
 
 void MainMenuScreen::openDrawer()
 {
-    static_cast<Drawer *>(m_drawer)->open();
+    static_cast<Drawer *>(drawer())->open();
 }
 
 void MainMenuScreen::closeDrawer()
 {
-    static_cast<Drawer *>(m_drawer)->close();
+    if (m_drawer)
+        static_cast<Drawer *>(m_drawer)->close();
 }
 
 void MainMenuScreen::openUrl(const QString &link)

@@ -60,6 +60,8 @@ public:
     void closeDrawer();
 
 private:
+    void buildDrawer();
+    void retranslateDrawer();
     void openUrl(const QString &link);
     void shareStorePage();
 

@@ -92,7 +92,7 @@ void Card::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF shape = shapeRect();
-    paintShadow(p, shape, m_radius, m_elevation);
+    paintShadow(p, shape, m_radius, m_elevation, m_color.alpha() == 255);
     QPainterPath path;
     path.addRoundedRect(shape, m_radius, m_radius);
     p.fillPath(path, m_color);

@@ -94,7 +94,9 @@ const Slices &slicesFor(qreal radius, int blur, qreal alpha)
     return *cache.object(key);
 }
 
-void drawSlices(QPainter &p, const Slices &s, const QRectF &target)
+// The middle slice lies inside the shape by at least a pixel: the shape's corners are no wider
+// than the slices' corners, and the shadow's drop is less than its blur.
+void drawSlices(QPainter &p, const Slices &s, const QRectF &target, bool skipMiddle)
 {
     const int c = s.corner;
     const int n = s.image.width();
@@ -107,6 +109,8 @@ void drawSlices(QPainter &p, const Slices &s, const QRectF &target)
     const int sx[] = {0, c, c + 1, n};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
+            if (skipMiddle && row == 1 && col == 1)
+                continue;
             const QRectF dst(QPointF(xs[col], ys[row]), QPointF(xs[col + 1], ys[row + 1]));
             const QRect src(QPoint(sx[col], sx[row]), QPoint(sx[col + 1] - 1, sx[row + 1] - 1));
             p.drawImage(dst, s.image, src);
@@ -115,12 +119,12 @@ void drawSlices(QPainter &p, const Slices &s, const QRectF &target)
 
 } // namespace
 
-void paintShadow(QPainter &painter, const QRectF &shape, qreal radius, int elevation)
+void paintShadow(QPainter &painter, const QRectF &shape, qreal radius, int elevation, bool opaqueShape)
 {
     for (const Layer &l : layers(elevation)) {
         const Slices &s = slicesFor(radius, l.blur, l.alpha);
         const QRectF target = shape.translated(0, l.dy).adjusted(-l.blur, -l.blur, l.blur, l.blur);
-        drawSlices(painter, s, target);
+        drawSlices(painter, s, target, opaqueShape);
     }
 }
 

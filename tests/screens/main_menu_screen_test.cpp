@@ -354,3 +354,22 @@ TEST_F(MainMenuScreenTest, DrawerClosesOnTheDimmedPageAndOnEscape)
     QTest::keyClick(drawer, Qt::Key_Escape);
     EXPECT_FALSE(menu()->isDrawerOpen());
 }
+
+// The drawer is made when it first opens, in the language chosen by then, and follows later
+// switches.
+TEST_F(MainMenuScreenTest, DrawerMadeAfterALanguageSwitchReadsThatLanguage)
+{
+    EXPECT_FALSE(menu()->isDrawerOpen());
+    EXPECT_TRUE(menu()->findChildren<QMenu *>(u"drawerLanguageMenu"_qs).isEmpty());
+    localizationController().setLocale(Locale(u"de"_qs));
+    settle();
+    menu()->openDrawer();
+    ASSERT_TRUE(menu()->isDrawerOpen());
+    const AppLocalizations &de = AppLocalizations::of();
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(menu()->drawer(), de.drawer_share()));
+    EXPECT_TRUE(testing_ui::showsText(menu()->drawer(), de.msg_app_subtitle()));
+    localizationController().setLocale(Locale(u"en"_qs));
+    settle();
+    EXPECT_TRUE(testing_ui::showsText(menu()->drawer(), u"Handy Engineering Tools"_qs));
+    EXPECT_EQ(menu()->findChildren<QMenu *>(u"drawerLanguageMenu"_qs).size(), 1);
+}

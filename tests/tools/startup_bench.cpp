@@ -8,6 +8,7 @@
 //   first and again warm, with every hub and the measurement tools open.
 // - Pages: the heap and resident memory after R rounds of opening those pages and closing them.
 // --also measures another build of this program in the same run (before and after a change).
+// `startup_bench --child app out.png` starts once and saves the first frame as the display has it.
 // The X11 platform needs a display: `xvfb-run -a build/rel/tests/startup_bench`.
 #include "frame_probe.h"
 
@@ -18,9 +19,11 @@
 #include "ui/card.h"
 #include "ui/hub_button.h"
 #include "ui/language_menu_action.h"
+#include "ui/theme/early_fonts.h"
 #include "ui/tool_screen.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QPixmapCache>
 
 #include <algorithm>
@@ -112,17 +115,22 @@ void closePages(VelmoraApp &root, bench::FrameProbe &probe)
     settle(probe);
 }
 
-int childApp()
+// With a file name, the first frame as the display shows it is saved there too.
+int childApp(const char *grabPath)
 {
     bench::FrameProbe probe;
-    probe.onFrame = [](int64_t at) {
+    VelmoraApp *shown = nullptr;
+    probe.onFrame = [&shown, grabPath](int64_t at) {
         std::printf("%lld %ld\n", static_cast<long long>(at), bench::residentKiB());
         std::fflush(stdout);
+        if (grabPath && shown)
+            shown->screen()->grabWindow(shown->winId()).save(QString::fromLocal8Bit(grabPath));
         QCoreApplication::exit(0);
     };
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     VelmoraApp root;
+    shown = &root;
     root.show();
     return QApplication::exec();
 }
@@ -391,10 +399,13 @@ void pageRounds(const std::string &self, const std::string &platform, int rounds
 int main(int argc, char **argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
-        QApplication app(argc, argv);
         const std::string mode = argv[2];
+        // As the program's main does.
         if (mode == "app")
-            return childApp();
+            theme::loadFontConfigurationEarly();
+        QApplication app(argc, argv);
+        if (mode == "app")
+            return childApp(argc > 3 ? argv[3] : nullptr);
         if (mode == "switch")
             return childSwitch();
         if (mode == "pages")

@@ -6,6 +6,7 @@
 #include "ui/dialog.h"
 #include "ui/list_tile.h"
 #include "ui/progress_indicator.h"
+#include "ui/shadow.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 #include "ui/time_picker.h"
@@ -14,7 +15,10 @@
 
 #include <QAccessible>
 #include <QCalendarWidget>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -446,4 +450,34 @@ TEST(ProgressIndicator, TurnsOnlyWhileShown)
     EXPECT_EQ(spinner->size(), QSize(40, 40));
     spinner->hide();
     EXPECT_FALSE(spinner->isTurning());
+}
+
+// An opaque shape painted over its shadow hides the shadow's middle, which may be left out: the
+// picture stays the same to the pixel, for round and square corners, low and high elevations,
+// shapes at half pixels and shapes too small for slices.
+TEST(Shadow, OpaqueShapeHidesTheLeftOutMiddle)
+{
+    struct Case
+    {
+        QRectF shape;
+        qreal radius;
+        int elevation;
+    };
+    const Case cases[] = {{{20, 20, 180, 150}, 18, 2},  {{20, 20, 180, 150}, 0, 2},  {{30, 30, 120, 90}, 4, 12},
+                          {{25.5, 24.5, 140, 70}, 12, 6}, {{20, 20, 200, 48}, 24, 24}, {{30, 30, 20, 20}, 8, 3}};
+    for (const Case &c : cases) {
+        QImage pictures[2];
+        for (const bool opaque : {false, true}) {
+            QImage &img = pictures[opaque];
+            img = QImage(260, 230, QImage::Format_ARGB32_Premultiplied);
+            img.fill(QColor(0xF5, 0xF5, 0xF5));
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            ui::paintShadow(p, c.shape, c.radius, c.elevation, opaque);
+            QPainterPath path;
+            path.addRoundedRect(c.shape, c.radius, c.radius);
+            p.fillPath(path, QColor(0xFA, 0xFA, 0xFA));
+        }
+        EXPECT_EQ(pictures[0], pictures[1]) << c.radius << " " << c.elevation;
+    }
 }

@@ -1,10 +1,24 @@
 #pragma once
 
-// The entry points of the device module: the camera (Qt Multimedia) and text recognition
-// (Tesseract). Their libraries are large, so the module is loaded when a tool first needs them
+// The entry points of the device module: the camera (Qt Multimedia), text recognition
+// (Tesseract), the network time (Qt Network) and the print dialog (Qt Print Support). Their
+// libraries take long to load, so the module is loaded when a tool first needs them
 // (platform/device_module.h) and not with the program.
 #include "platform/camera.h"
+#include "platform/network_time.h"
 #include "platform/text_recognition.h"
+
+#include <functional>
+
+class QObject;
+class QPageLayout;
+class QPagedPaintDevice;
+
+namespace platform {
+// Paints a job on the printer chosen in the print dialog (in full-page mode), given the page
+// layout chosen there; false when it could not be built or printed.
+using PrintJob = std::function<bool(QPagedPaintDevice &printer, const QPageLayout &chosen)>;
+} // namespace platform
 
 class QWidget;
 
@@ -13,8 +27,15 @@ using VelmoraCameraAvailable = bool();
 using VelmoraTakePhoto = void(QWidget *parent, const platform::PhotoRequest *request, const QString *path,
                               platform::Photo *photo);
 using VelmoraRecognizeLatin = void(const QString *imagePath, platform::RecognisedText *text);
+// The system print dialog for a printer of this job name (A4 at first); once accepted, the job is
+// painted on it and printed tells whether that succeeded.
+using VelmoraPrint = void(QWidget *parent, const QString *name, const platform::PrintJob *job, bool *printed);
+// Starts the query; its callback comes later on the event loop, and only while context lives.
+using VelmoraSntpQuery = void(QObject *context, const platform::SntpExchange *exchange);
 
 VelmoraCameraAvailable velmora_camera_available;
 VelmoraTakePhoto velmora_take_photo;
 VelmoraRecognizeLatin velmora_recognize_latin;
+VelmoraSntpQuery velmora_sntp_query;
+VelmoraPrint velmora_print;
 }

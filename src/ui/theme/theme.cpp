@@ -1,5 +1,7 @@
 #include "ui/theme/theme.h"
 
+#include "ui/theme/early_fonts.h"
+
 #include "core/bidi_text.h"
 
 #include <QAbstractButton>
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -130,6 +133,26 @@ QPalette makePalette(const Colors &c)
     return p;
 }
 
+
+// The thread that reads the font configuration ahead; joined before the fonts are registered,
+// or at exit when they never were.
+struct EarlyFontConfiguration
+{
+    std::thread reader;
+
+    void wait()
+    {
+        if (reader.joinable())
+            reader.join();
+    }
+    ~EarlyFontConfiguration() { wait(); }
+};
+
+EarlyFontConfiguration &earlyFontConfiguration()
+{
+    static EarlyFontConfiguration early;
+    return early;
+}
 
 // The bundled bytes of a font, or null when the resource is compressed.
 QByteArray bundledBytes(const QString &file)
@@ -407,9 +430,18 @@ const Colors &colors()
     return c;
 }
 
+void loadFontConfigurationEarly()
+{
+    EarlyFontConfiguration &early = earlyFontConfiguration();
+    if (!early.reader.joinable())
+        early.reader = std::thread([] { FcInit(); });
+}
+
 const FontFamilies &registerTextFonts()
 {
     static const FontFamilies families = [] {
+        // Font configuration is read once per process; the font database uses what was read.
+        earlyFontConfiguration().wait();
         FontFamilies f;
         f.openSans = addFont(u"OpenSans-Regular.ttf"_qs);
         addFont(u"OpenSans-Bold.ttf"_qs);

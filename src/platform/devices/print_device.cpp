@@ -1,0 +1,20 @@
+#include "platform/devices/devices.h"
+
+#include <QDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+extern "C" Q_DECL_EXPORT void velmora_print(QWidget *parent, const QString *name, const platform::PrintJob *job,
+                                           bool *printed)
+{
+    *printed = false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(*name);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QPageLayout chosen = printer.pageLayout();
+    printer.setFullPage(true);
+    *printed = (*job)(printer, chosen);
+}
