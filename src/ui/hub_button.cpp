@@ -144,13 +144,9 @@ namespace {
 
 // The label wrapped to the width at word boundaries (inside a word only when it alone is too
 // wide), as it is painted. Returns the height of its lines.
-qreal layoutLabel(QTextLayout &layout, qreal width, Qt::LayoutDirection direction)
+qreal layoutLabel(QTextLayout &layout, const QString &text, const QFont &font, qreal width, Qt::LayoutDirection page)
 {
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(direction);
-    option.setAlignment((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
-    layout.setTextOption(option);
+    theme::setUpParagraph(layout, page, text, font, Qt::AlignLeading, QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.beginLayout();
     qreal height = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -178,8 +174,8 @@ int HubButton::heightForWidth(int width) const
         return int(std::ceil(qMax<qreal>(line, iconSize()))) + pad.top() + pad.bottom() + shadow.top() + shadow.bottom();
     }
     const qreal labelWidth = width - shadow.left() - shadow.right() - pad.left() - pad.right() - iconSize() - kChevronSize - 2 * kGap;
-    QTextLayout layout(theme::pageText(layoutDirection(), m_label), labelFont());
-    const qreal text = layoutLabel(layout, labelWidth, layoutDirection());
+    QTextLayout layout;
+    const qreal text = layoutLabel(layout, m_label, labelFont(), labelWidth, layoutDirection());
     return int(std::ceil(qMax<qreal>(text, iconSize()))) + pad.top() + pad.bottom() + shadow.top() + shadow.bottom();
 }
 
@@ -263,8 +259,8 @@ void HubButton::paintEvent(QPaintEvent *)
     const QRectF iconRect(inner.left(), inner.center().y() - iconSize() / 2.0, iconSize(), iconSize());
     m_icon.paint(p, visual(iconRect), fg);
     const QRectF textRect = visual(labelRect(s));
-    QTextLayout layout(theme::pageText(layoutDirection(), m_label), font);
-    const qreal textHeight = layoutLabel(layout, textRect.width(), layoutDirection());
+    QTextLayout layout;
+    const qreal textHeight = layoutLabel(layout, m_label, font, textRect.width(), layoutDirection());
     layout.draw(&p, QPointF(textRect.left(), textRect.top() + (textRect.height() - textHeight) / 2));
     QColor chevron = fg;
     chevron.setAlphaF(float(m_chevronOpacity));
@@ -309,8 +305,8 @@ void HubButton::paintTinted(QPainter &p, const QRectF &s, qreal radius)
     p.setFont(labelFont());
     p.setPen(fg);
     const QRectF textRect = visual(labelRect(s));
-    QTextLayout layout(theme::pageText(layoutDirection(), m_label), labelFont());
-    const qreal textHeight = layoutLabel(layout, textRect.width(), layoutDirection());
+    QTextLayout layout;
+    const qreal textHeight = layoutLabel(layout, m_label, labelFont(), textRect.width(), layoutDirection());
     layout.draw(&p, QPointF(textRect.left(), textRect.top() + (textRect.height() - textHeight) / 2));
     QColor chevron = fg;
     chevron.setAlphaF(float(m_chevronOpacity));

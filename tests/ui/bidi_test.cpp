@@ -5,6 +5,7 @@
 #include "support/ui_driver.h"
 #include "ui/chip.h"
 #include "ui/drop_down.h"
+#include "ui/hub_button.h"
 #include "ui/page_parts.h"
 #include "ui/report_view.h"
 #include "ui/text_field.h"
@@ -502,4 +503,24 @@ TEST(PageText, FieldHintReadsAsWrittenRightToLeft)
     field.setHint(cases[0].hint);
     field.setLayoutDirection(Qt::LeftToRight);
     EXPECT_EQ(field.edit()->placeholderText(), cases[0].hint);
+}
+
+// A hub button's label without Arabic letters reads in its own order on a right-to-left page
+// ("4-20 mA", not "mA 4-20"), at the page's side beside its icon.
+TEST(PageText, HubButtonLabelWithoutArabicKeepsItsOrder)
+{
+    for (const auto form : {ui::HubButton::Form::Row, ui::HubButton::Form::Tinted}) {
+        ArabicPage arabic(120);
+        auto *button = new ui::HubButton(form, ui::Icon::material(u"build"), u"4-20 mA"_qs, Qt::darkBlue);
+        arabic.layout->addWidget(button);
+        arabic.show();
+        QList<test::DrawnRun> runs;
+        for (const auto &run : test::drawnText(button))
+            if (std::any_of(run.text.cbegin(), run.text.cend(), [](QChar c) { return c.isDigit() || c == u'm'; }))
+                runs << run;
+        ASSERT_FALSE(runs.isEmpty());
+        EXPECT_EQ(test::readDrawnText(runs, Qt::LeftToRight), u"4-20mA"_qs) << int(form);
+        for (const auto &run : runs)
+            EXPECT_GT(run.origin.x() + run.width, button->width() * 0.7) << int(form);
+    }
 }
