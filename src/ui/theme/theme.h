@@ -137,7 +137,8 @@ bool hasRightToLeftLetters(const QString &text);
 QList<std::pair<qsizetype, qsizetype>> unitSpans(const QString &text);
 
 // The text with no line break chance between a number and its unit nor inside the unit: the
-// space before the unit becomes a no-break space and a word joiner follows each "/" of the unit.
+// space before the unit becomes a no-break space and a word joiner follows each "/" of the unit
+// and a dash in place of the number.
 // It reads the same.
 QString unbrokenUnits(const QString &text);
 
