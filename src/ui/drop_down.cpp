@@ -29,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QStylePainter p(this);
+        // Also where the box is drawn through another painter (a render of the page).
+        p.setLayoutDirection(layoutDirection());
         QStyleOptionComboBox opt;
         initStyleOption(&opt);
         p.drawComplexControl(QStyle::CC_ComboBox, opt);
@@ -39,6 +41,8 @@ protected:
         const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
         const int iconRoom = opt.currentIcon.isNull() ? 0 : opt.iconSize.width() + 4;
         opt.currentText = opt.fontMetrics.elidedText(opt.currentText, Qt::ElideRight, qMax(0, field.width() - iconRoom - 2));
+        // Read as the page shows a label ("1/16\"" in its own order at the page's side).
+        opt.currentText = theme::paragraphText(layoutDirection(), opt.currentText);
         p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 
         const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);

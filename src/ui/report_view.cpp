@@ -1,6 +1,7 @@
 #include "ui/report_view.h"
 
 #include "core/bidi_text.h"
+#include "ui/theme/theme.h"
 
 #include <QEvent>
 #include <QMimeData>
@@ -46,7 +47,6 @@ QMimeData *ReportView::createMimeDataFromSelection() const
 
 void ReportView::rebuild()
 {
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     QTextDocument *doc = document();
     doc->clear();
     QTextCursor cursor(doc);
@@ -55,19 +55,14 @@ void ReportView::rebuild()
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
         QTextBlockFormat format;
-        if (rightToLeft) {
-            const bool arabic = core::hasRightToLeftLetters(line);
-            format.setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
-            format.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-        } else {
-            format.setLayoutDirection(Qt::LeftToRight);
-            format.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
-        }
+        const theme::Paragraph shape = theme::paragraph(layoutDirection(), line, Qt::AlignLeading);
+        format.setLayoutDirection(shape.reading);
+        format.setAlignment(shape.side);
         if (i == 0)
             cursor.setBlockFormat(format);
         else
             cursor.insertBlock(format);
-        cursor.insertText(rightToLeft ? core::isolateLatinRuns(line) : line);
+        cursor.insertText(theme::pageText(layoutDirection(), line));
     }
     cursor.endEditBlock();
     moveCursor(QTextCursor::Start);

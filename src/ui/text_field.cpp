@@ -2,6 +2,7 @@
 
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/theme/theme.h"
 #include "ui/wrap_label.h"
 
 #include <QEvent>
@@ -125,12 +126,15 @@ void TextField::setLabel(const QString &label)
 
 void TextField::setHint(const QString &hint)
 {
-    m_edit->setPlaceholderText(hint);
+    m_hint = hint;
+    showHint();
 }
 
-QString TextField::hint() const
+void TextField::showHint()
 {
-    return m_edit->placeholderText();
+    // The edit draws its hint as a paragraph of the hint's own first letter: the marks make it
+    // read as the page shows a label.
+    m_edit->setPlaceholderText(theme::paragraphText(layoutDirection(), m_hint));
 }
 
 void TextField::setHelperText(const QString &text)
@@ -291,6 +295,7 @@ void TextField::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LayoutDirectionChange) {
         alignToPageSide(m_label);
+        showHint();
         layoutDirectionChanged();
         placeSuffix();
     }

@@ -27,7 +27,7 @@ public:
     void setLabel(const QString &label);
     QString label() const { return m_labelText; }
     void setHint(const QString &hint);
-    QString hint() const;
+    QString hint() const { return m_hint; }
     void setHelperText(const QString &text);
     QString helperText() const { return m_helper; }
     // A non-empty error replaces the helper text and marks the field; an empty one clears it.
@@ -64,6 +64,7 @@ protected:
     virtual void layoutDirectionChanged() {}
 
 private:
+    void showHint();
     void updateSupport();
     void placeSuffix();
 
@@ -74,6 +75,7 @@ private:
     QLabel *m_suffixBelow = nullptr;
     QLabel *m_icon = nullptr;
     QString m_labelText;
+    QString m_hint;
     QString m_helper;
     QString m_error;
 };

@@ -1,10 +1,14 @@
 // Right-to-left pages: Latin technical terms inside Arabic text keep their own order, and every
 // line of a mixed text stands at the page's side.
+#include "drawn_text.h"
+
 #include "support/ui_driver.h"
 #include "ui/chip.h"
 #include "ui/drop_down.h"
+#include "ui/hub_button.h"
 #include "ui/page_parts.h"
 #include "ui/report_view.h"
+#include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -14,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -194,6 +199,9 @@ TEST(PageText, ANumberAndItsUnitNeverBreakApart)
         // A unit ends at a break chance: "30%-->60%" may break after the arrow.
         {u"(30%-->\u200B60%-->\u200B100%)"_qs, {u"0%-->"_qs, u"0%-->"_qs, u"0%"_qs},
          u"(30%-->\u200B60%-->\u200B100%)"_qs},
+        // A dash alone in place of a value stays with its unit; a dash between numbers is no value.
+        {u"(V): - V\n功率: — W"_qs, {u"- V"_qs, u"— W"_qs}, u"(V): -\u2060\u00A0V\n功率: —\u2060\u00A0W"_qs},
+        {u"4 - 6 mA"_qs, {u"6 mA"_qs}, u"4 - 6\u00A0mA"_qs},
         // A number before an ordinary word, or a number alone, is free to break.
         {u"Point 3 of 8 points"_qs, {}, u"Point 3 of 8 points"_qs},
     };
@@ -223,6 +231,18 @@ TEST(PageText, ANumberAndItsUnitNeverBreakApart)
     const QTextLine last = block.layout()->lineAt(block.layout()->lineCount() - 1);
     EXPECT_TRUE(block.text().mid(last.textStart()).startsWith(u"100"_qs)) << qPrintable(block.text().mid(last.textStart()));
     EXPECT_EQ(result->text(), u"Temperature coefficient 100 ppm/°C"_qs);
+
+    // Nor a dash in place of a missing value: at every width "- V" stands on one line.
+    result->setText(u"端线之间的直流绝对电位差 / 绝对总电压 (V): - V"_qs);
+    for (int width = 80; width <= 400; width += 6) {
+        page.resize(width, 300);
+        page.grab();
+        const QTextBlock shown = result->findChild<QTextDocument *>()->begin();
+        const qsizetype dash = shown.text().lastIndexOf(u'-');
+        ASSERT_GT(dash, 0);
+        const QTextLine line = shown.layout()->lineForTextPosition(int(dash));
+        EXPECT_GE(line.textStart() + line.textLength(), shown.text().size()) << width;
+    }
 }
 
 // A plain-text report, as report dialogs show it: on a right-to-left page every line stands at
@@ -338,35 +358,64 @@ TEST(PageText, DropDownChoiceWithoutArabicKeepsItsOrder)
             if (qGray(shot.pixel(x, y)) < 100)
                 lastInk = x;
     EXPECT_GT(lastInk, field.center().x());
+
+    // Also where the box is drawn through another painter: "1/16\"" as written, at the right.
+    drop->addItem(u"1/16\""_qs);
+    drop->setCurrentIndex(1);
+    QList<test::DrawnRun> runs;
+    for (const auto &run : test::drawnText(drop->combo()))
+        if (run.text.contains(u'1'))
+            runs << run;
+    ASSERT_FALSE(runs.isEmpty());
+    EXPECT_EQ(test::readDrawnText(runs, Qt::LeftToRight), u"1/16\""_qs);
+    for (const auto &run : runs)
+        EXPECT_GT(run.origin.x(), field.center().x()) << qPrintable(run.text);
 }
 
-// A selectable value without Arabic letters, aligned to the trailing side, stands at the left
-// of a right-to-left page like its Arabic neighbours, not at the right.
-TEST(PageText, TrailingValueWithoutArabicStandsAtThePageSide)
+// A selectable value without Arabic letters stands at the side of a right-to-left page that its
+// alignment gives, like its Arabic neighbours: a trailing one at the left, a leading one
+// ("I = 14.151 A" of a result) at the right.
+TEST(PageText, ValueWithoutArabicStandsAtThePageSide)
 {
     QWidget page;
     page.setLayoutDirection(Qt::RightToLeft);
     page.resize(360, 200);
     auto *layout = new QVBoxLayout(&page);
+    const struct
+    {
+        QString text;
+        Qt::Alignment alignment;
+        bool atLeft;
+    } cases[] = {
+        {u"3.20 V"_qs, Qt::AlignTrailing, true},
+        {u"ليثيوم (LFP)"_qs, Qt::AlignTrailing, true},
+        {u"I = 14.151 A"_qs, Qt::AlignLeading, false},
+        {u"التيار = 14.151 A"_qs, Qt::AlignLeading, false},
+    };
     QList<QLabel *> values;
-    for (const QString &text : {u"3.20 V"_qs, u"ليثيوم (LFP)"_qs}) {
-        QLabel *value = ui::resultLabel();
-        value->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-        value->setText(text);
+    for (const auto &c : cases) {
+        QLabel *value = ui::resultLabel(16, QFont::Bold);
+        value->setAlignment(c.alignment | Qt::AlignVCenter);
+        value->setText(c.text);
         layout->addWidget(value);
         values << value;
     }
     page.show();
     page.grab();
-    for (QLabel *value : values) {
-        const auto *document = value->findChild<QTextDocument *>();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const auto *document = values[i]->findChild<QTextDocument *>();
         ASSERT_NE(document, nullptr);
         const QTextLine line = document->begin().layout()->lineAt(0);
-        // The drawn text begins at the left edge.
-        qreal left = line.cursorToX(0);
-        for (int k = 0; k <= value->text().size(); ++k)
+        // Where the drawn text begins and ends.
+        qreal left = line.cursorToX(0), right = left;
+        for (int k = 0; k <= line.textLength(); ++k) {
             left = qMin(left, line.cursorToX(k));
-        EXPECT_LT(left, 10.0) << qPrintable(value->text());
+            right = qMax(right, line.cursorToX(k));
+        }
+        if (cases[i].atLeft)
+            EXPECT_LT(left, 10.0) << qPrintable(cases[i].text);
+        else
+            EXPECT_GT(right, values[i]->width() - 10.0) << qPrintable(cases[i].text);
     }
 }
 
@@ -411,4 +460,67 @@ TEST(PageText, ButtonLabelStaysBesideItsIconRightToLeft)
     ASSERT_GE(textRight, 0);
     EXPECT_LT(textRight, iconLeft);
     EXPECT_LT(iconLeft - textRight, 16);
+}
+
+// A field's hint on a right-to-left page reads as the page's labels do: its Latin runs in their
+// own order ("6-XCV-505-B", not "XCV-505-B-6"), at the side where typing begins; cut at its end
+// where the field is too narrow.
+TEST(PageText, FieldHintReadsAsWrittenRightToLeft)
+{
+    struct Case
+    {
+        QString hint;
+        Qt::LayoutDirection reading;
+        int width;
+        QString read; // as a reader takes it, spaces left out
+    };
+    const Case cases[] = {
+        {u"مثال: 6-XCV-505-B"_qs, Qt::RightToLeft, 360, u"مثال:6-XCV-505-B"_qs},
+        {u"مخرج 4-20mA للمرسل"_qs, Qt::RightToLeft, 360, u"مخرج4-20mAللمرسل"_qs},
+        {u"6-XCV-505-B"_qs, Qt::LeftToRight, 360, u"6-XCV-505-B"_qs},
+        {u"مثال: 6-XCV-505-B"_qs, Qt::RightToLeft, 130, u"مثال:6-X"_qs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.hint + u' ' + QString::number(c.width)));
+        ArabicPage arabic(120);
+        arabic.page.resize(c.width, 120);
+        auto *field = new ui::TextField(u"رقم"_qs);
+        field->setHint(c.hint);
+        arabic.layout->addWidget(field);
+        arabic.show();
+        const auto runs = test::drawnText(field->edit());
+        ASSERT_FALSE(runs.isEmpty());
+        EXPECT_TRUE(test::readDrawnText(runs, c.reading).startsWith(c.read)) << qPrintable(test::readDrawnText(runs, c.reading));
+        qreal right = 0;
+        for (const auto &run : runs)
+            right = qMax(right, run.origin.x() + run.width);
+        EXPECT_GT(right, field->edit()->width() - 30);
+        EXPECT_EQ(field->hint(), c.hint);
+    }
+    // Back on a left-to-right page the hint is the text as it stands.
+    ui::TextField field;
+    field.setLayoutDirection(Qt::RightToLeft);
+    field.setHint(cases[0].hint);
+    field.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(field.edit()->placeholderText(), cases[0].hint);
+}
+
+// A hub button's label without Arabic letters reads in its own order on a right-to-left page
+// ("4-20 mA", not "mA 4-20"), at the page's side beside its icon.
+TEST(PageText, HubButtonLabelWithoutArabicKeepsItsOrder)
+{
+    for (const auto form : {ui::HubButton::Form::Row, ui::HubButton::Form::Tinted}) {
+        ArabicPage arabic(120);
+        auto *button = new ui::HubButton(form, ui::Icon::material(u"build"), u"4-20 mA"_qs, Qt::darkBlue);
+        arabic.layout->addWidget(button);
+        arabic.show();
+        QList<test::DrawnRun> runs;
+        for (const auto &run : test::drawnText(button))
+            if (std::any_of(run.text.cbegin(), run.text.cend(), [](QChar c) { return c.isDigit() || c == u'm'; }))
+                runs << run;
+        ASSERT_FALSE(runs.isEmpty());
+        EXPECT_EQ(test::readDrawnText(runs, Qt::LeftToRight), u"4-20mA"_qs) << int(form);
+        for (const auto &run : runs)
+            EXPECT_GT(run.origin.x() + run.width, button->width() * 0.7) << int(form);
+    }
 }

@@ -559,6 +559,13 @@ QString styleSheet()
 
 namespace {
 
+// The flags that draw a text as the paragraph: its side and its direction.
+int paragraphFlags(const Paragraph &shape, int flags)
+{
+    return (flags & ~int(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight | Qt::TextForceRightToLeft)) | int(shape.side)
+           | (shape.reading == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+}
+
 // Labels decide their paragraph direction by their first letter; on right-to-left pages the
 // style corrects that for texts that mix scripts, and keeps Latin runs in their order. A
 // one-line text too wide for its place ends with an ellipsis instead of being cut.
@@ -573,20 +580,18 @@ public:
         QString shown = text;
         if (const auto *widget = dynamic_cast<const QWidget *>(painter->device())) {
             const Qt::LayoutDirection page = widget->layoutDirection();
-            if (const auto *label = qobject_cast<const QLabel *>(widget))
+            if (const auto *label = qobject_cast<const QLabel *>(widget)) {
                 flags = labelTextFlags(page, label->alignment(), flags, text);
-            else if (const bool rtl = hasRightToLeftLetters(text);
-                     page == Qt::RightToLeft && (rtl || !(flags & (Qt::TextForceLeftToRight | Qt::TextForceRightToLeft)))) {
-                // The text keeps its side when its paragraph takes the text's own direction,
-                // right-to-left with Arabic letters, else left-to-right ("4-20 mA" would read
+            } else if (page == Qt::RightToLeft
+                       && (hasRightToLeftLetters(text) || !(flags & (Qt::TextForceLeftToRight | Qt::TextForceRightToLeft)))) {
+                // The text keeps its side in its paragraph's direction ("4-20 mA" would read
                 // "mA 4-20"). A button's style already placed its label on the icon's side;
                 // other callers (a drop-down's choice) align for the painter's direction.
                 const auto align = Qt::Alignment(flags & Qt::AlignHorizontal_Mask);
-                const int side = int(qobject_cast<const QAbstractButton *>(widget)
-                                         ? align
-                                         : QStyle::visualAlignment(painter->layoutDirection(), align));
-                flags = (flags & ~int(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight | Qt::TextForceRightToLeft))
-                        | side | Qt::AlignAbsolute | (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+                const Qt::Alignment placed = qobject_cast<const QAbstractButton *>(widget)
+                                                 ? align | Qt::AlignAbsolute
+                                                 : QStyle::visualAlignment(painter->layoutDirection(), align);
+                flags = paragraphFlags(paragraph(page, text, placed), flags);
             }
             shown = pageText(page, wrappedLabelText(painter->font(), rect, flags, text));
             if (!(flags & Qt::TextWordWrap) && !text.contains(u'\n')) {
@@ -685,16 +690,13 @@ private:
         // Lets the label put its own text into the document first.
         label->heightForWidth(label->width());
         const QString text = label->text();
-        const bool rightToLeft = label->layoutDirection() == Qt::RightToLeft && hasRightToLeftLetters(text);
         QTextOption option = document->defaultTextOption();
-        const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto;
         // A text in its own direction stands at the page's side all the same ("3.20 V" of a
         // trailing value at the left of a right-to-left page).
-        const Qt::Alignment alignment = rightToLeft
-            ? label->alignment()
-            : QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-        if (option.textDirection() != direction || option.alignment() != alignment) {
-            option.setTextDirection(direction);
+        const Paragraph shape = paragraph(label->layoutDirection(), text, label->alignment());
+        const Qt::Alignment alignment = shape.side | (label->alignment() & Qt::AlignVertical_Mask);
+        if (option.textDirection() != shape.reading || option.alignment() != alignment) {
+            option.setTextDirection(shape.reading);
             option.setAlignment(alignment);
             document->setDefaultTextOption(option);
         }
@@ -783,6 +785,12 @@ bool isUnitWord(QStringView word)
     return names.contains(word.toString());
 }
 
+// Whether the dash at i may stand alone for a value: at the text's start or after a space.
+bool isMissingValue(const QString &text, qsizetype i)
+{
+    return QStringView(u"-–—").contains(text[i]) && (i == 0 || text[i - 1].isSpace() || isIsolateMark(text[i - 1]));
+}
+
 } // namespace
 
 QList<std::pair<qsizetype, qsizetype>> unitSpans(const QString &text)
@@ -790,14 +798,19 @@ QList<std::pair<qsizetype, qsizetype>> unitSpans(const QString &text)
     QList<std::pair<qsizetype, qsizetype>> spans;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (!text[i].isDigit())
+        // A number, or a dash alone in place of a missing one ("(V): - V").
+        const bool number = text[i].isDigit();
+        if (!number && !isMissingValue(text, i))
             continue;
         qsizetype j = i + 1;
-        while (j < n && isIsolateMark(text[j]))
+        while (j < n && (isIsolateMark(text[j]) || (!number && text[j] == u'\u2060')))
             ++j;
-        // One space or none between the number and its unit ("5 °C", "5°C", "10%").
+        // One space or none between the number and its unit ("5 °C", "5°C", "10%"); a dash
+        // takes a space.
         if (j < n && (text[j] == u' ' || text[j] == u'\u00A0'))
             ++j;
+        else if (!number)
+            continue;
         while (j < n && isIsolateMark(text[j]))
             ++j;
         qsizetype end = j;
@@ -828,7 +841,8 @@ QString unbrokenUnits(const QString &text)
         for (qsizetype k = start; k < end; ++k) {
             const QChar c = text[k];
             out += c == u' ' ? QChar(u'\u00A0') : c;
-            if (c == u'/' && (k + 1 >= end || text[k + 1] != u'\u2060'))
+            // A line may break after a slash, and after a dash even before a no-break space.
+            if ((c == u'/' || (k == start && !c.isDigit())) && (k + 1 >= end || text[k + 1] != u'\u2060'))
                 out += QChar(u'\u2060');
         }
         from = end;
@@ -855,15 +869,30 @@ QString pageText(Qt::LayoutDirection page, const QString &text)
     return page == Qt::RightToLeft ? core::isolateLatinRuns(text) : text;
 }
 
+QString paragraphText(Qt::LayoutDirection page, const QString &text)
+{
+    if (page != Qt::RightToLeft || text.isEmpty() || hasRightToLeftLetters(text))
+        return pageText(page, text);
+    // A right-to-left mark, then the text in a left-to-right isolate.
+    return u"\u200F\u2066"_qs + text + QChar(0x2069);
+}
+
+Paragraph paragraph(Qt::LayoutDirection page, const QString &text, Qt::Alignment alignment)
+{
+    const bool rightToLeft = page == Qt::RightToLeft && hasRightToLeftLetters(text);
+    return {rightToLeft ? Qt::RightToLeft : Qt::LeftToRight,
+            (QStyle::visualAlignment(page, alignment) & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute};
+}
+
 void setUpParagraph(QTextLayout &layout, Qt::LayoutDirection page, const QString &text, const QFont &font,
                     Qt::Alignment alignment, QTextOption::WrapMode wrap)
 {
     layout.setText(pageText(page, text));
     layout.setFont(font);
-    const Qt::LayoutDirection reading = page == Qt::RightToLeft && hasRightToLeftLetters(text) ? Qt::RightToLeft : Qt::LeftToRight;
-    QTextOption option(QStyle::visualAlignment(page, alignment) | Qt::AlignAbsolute);
+    const Paragraph shape = paragraph(page, text, alignment);
+    QTextOption option(shape.side | (alignment & Qt::AlignVertical_Mask));
     option.setWrapMode(wrap);
-    option.setTextDirection(reading);
+    option.setTextDirection(shape.reading);
     layout.setTextOption(option);
 }
 
@@ -871,12 +900,7 @@ int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags,
 {
     if (page != Qt::RightToLeft || (flags & Qt::TextForceRightToLeft))
         return flags;
-    const int horizontal = int(QStyle::visualAlignment(Qt::RightToLeft, alignment) & Qt::AlignHorizontal_Mask);
-    // A text without right-to-left letters keeps its own direction but stands at the page's
-    // side like its Arabic neighbours ("3.20 V" of a trailing value at the left).
-    if (!hasRightToLeftLetters(text))
-        return (flags & ~int(Qt::AlignHorizontal_Mask)) | horizontal | Qt::AlignAbsolute | Qt::TextForceLeftToRight;
-    return (flags & ~int(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight)) | horizontal | Qt::TextForceRightToLeft;
+    return paragraphFlags(paragraph(page, text, alignment), flags);
 }
 
 void applyTheme(QApplication &app)

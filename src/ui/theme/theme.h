@@ -113,20 +113,32 @@ QString systemDialogStyleSheet();
 // and the style sheet. Later calls for the same application change nothing.
 void applyTheme(QApplication &app);
 
-// The drawing flags for a label's text: a text with right-to-left letters on a right-to-left page
-// reads as a right-to-left paragraph aligned to the page, whatever its first letter ("MPN / …");
-// other texts keep the direction of their own letters, so "-5" stays "-5".
+// How a page shows a text as one paragraph: a text with right-to-left letters on a right-to-left
+// page reads right to left whatever its first letter ("MPN / …"); every other text reads left to
+// right in its own order ("-5" stays "-5", "1/16\"" stays "1/16\""). Either stands at the side
+// that alignment gives on the page.
+struct Paragraph
+{
+    Qt::LayoutDirection reading;
+    Qt::Alignment side; // horizontal, absolute
+};
+Paragraph paragraph(Qt::LayoutDirection page, const QString &text, Qt::Alignment alignment);
+
+// The drawing flags for a label's text on a right-to-left page: its paragraph's direction and
+// side. On a left-to-right page the flags stay as they are.
 int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags, const QString &text);
 
 // Whether the text holds letters of a right-to-left script.
 bool hasRightToLeftLetters(const QString &text);
 
-// Where a number and the unit written after it stand ("100 ppm/°C", "-5 °C", "12.3 m³/h"): the
-// ranges from the number's last digit to the unit's end, within which no line may break.
+// Where a number and the unit written after it stand ("100 ppm/°C", "-5 °C", "12.3 m³/h", also
+// "- V" with a dash for a missing value): the ranges from the number's last digit (or the dash)
+// to the unit's end, within which no line may break.
 QList<std::pair<qsizetype, qsizetype>> unitSpans(const QString &text);
 
 // The text with no line break chance between a number and its unit nor inside the unit: the
-// space before the unit becomes a no-break space and a word joiner follows each "/" of the unit.
+// space before the unit becomes a no-break space and a word joiner follows each "/" of the unit
+// and a dash in place of the number.
 // It reads the same.
 QString unbrokenUnits(const QString &text);
 
@@ -139,6 +151,12 @@ QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const 
 // "Kvs = 12.3 m³/h", "25.0 °C") is wrapped in a left-to-right isolate, so that it reads in its
 // own order. Other texts, and every text on a left-to-right page, stay as they are.
 QString pageText(Qt::LayoutDirection page, const QString &text);
+
+// The page's text (pageText) marked for a drawing that takes the paragraph's direction from the
+// text's first letter (a line edit's hint, a drop-down's closed box): on a right-to-left page a
+// text without right-to-left letters opens with a right-to-left mark and is isolated whole, so
+// that it reads in its own order at the page's side. It reads the same.
+QString paragraphText(Qt::LayoutDirection page, const QString &text);
 
 // Readies layout to break text into lines as one paragraph the way a page shows it: the page's
 // text (pageText), read right to left where the page is and the text holds right-to-left
