@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QMouseEvent>
-#include <QPixmapCache>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
@@ -39,8 +38,9 @@ Navigator::~Navigator()
 // page by page. Unpolishing the application drops these caches only; every widget keeps its look
 // and its rules are worked out again when next drawn.
 // Qt's font cache keeps the font engines (faces, shaping tables, glyphs) of closed pages up to
-// its minimum size, and the pixmap cache their pictures. Both are dropped too: engines still in
-// use stay alive with their users, the rest is loaded again when a page needs it.
+// its minimum size. It is dropped too: engines still in use stay alive with their users, the
+// rest is loaded again when a page needs it. (The pixmap cache stays: clearing it would leave
+// the names of its entries behind for good.)
 void Navigator::purgeStyleCaches()
 {
     if (count() != 1 || m_closedSincePurge < kPagesPerStyleCachePurge)
@@ -48,7 +48,6 @@ void Navigator::purgeStyleCaches()
     m_closedSincePurge = 0;
     if (!qApp->styleSheet().isEmpty())
         QApplication::style()->unpolish(qApp);
-    QPixmapCache::clear();
     QFont::cleanup();
     // A font lets go of its engines from the dropped cache only when next used, and an engine
     // shared with a closed page keeps the fallback fonts that page loaded into it: the widgets
