@@ -451,6 +451,7 @@ void pageRounds(const std::string &self, const std::string &platform, int rounds
     std::printf("  %-28s %9.2f MiB\n", "heap kept after closing", endHeap - startHeap);
     std::printf("  %-28s %9.2f KiB\n", "heap growth per round", slope);
     std::printf("opening a hub from the menu (click to first frame, %zu each):\n", kept.size());
+    std::printf("  %-28s %9s %9s %9s\n", "", "min", "median", "max");
     printRow("after the menu's clear", statsOf(cleared), "ms");
     printRow("caches kept", statsOf(kept), "ms");
 }
