@@ -4,6 +4,8 @@
 #include "ui/tool_screen.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -35,6 +37,10 @@ Navigator::~Navigator()
 // does not polish (scroll viewports, frames inside drop-downs): they would add up
 // page by page. Unpolishing the application drops these caches only; every widget keeps its look
 // and its rules are worked out again when next drawn.
+// Qt's font cache keeps the font engines (faces, shaping tables, glyphs) of closed pages up to
+// its minimum size. It is dropped too: engines still in use stay alive with their users, the
+// rest is loaded again when a page needs it. (The pixmap cache stays: clearing it would leave
+// the names of its entries behind for good.)
 void Navigator::purgeStyleCaches()
 {
     if (count() != 1 || m_closedSincePurge < kPagesPerStyleCachePurge)
@@ -42,6 +48,13 @@ void Navigator::purgeStyleCaches()
     m_closedSincePurge = 0;
     if (!qApp->styleSheet().isEmpty())
         QApplication::style()->unpolish(qApp);
+    QFont::cleanup();
+    // A font lets go of its engines from the dropped cache only when next used, and an engine
+    // shared with a closed page keeps the fallback fonts that page loaded into it: the widgets
+    // shown take fresh engines now.
+    for (QWidget *widget : window()->findChildren<QWidget *>())
+        if (widget->isVisible())
+            QFontMetrics(widget->font()).height();
 }
 
 void Navigator::back()

@@ -33,8 +33,8 @@ public:
     // Every page of the stack, the hidden ones below the top included.
     void retranslateAll();
 
-    // Pages closed before the root page drops the style caches they left, and how long the root
-    // page is shown first.
+    // Pages closed before the root page drops the style and font caches they left, and how
+    // long the root page is shown first.
     static constexpr int kPagesPerStyleCachePurge = 8;
     static constexpr int kStyleCachePurgeDelayMs = 300;
 

@@ -2,11 +2,11 @@
 
 #include "ui/theme/theme.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QRawFont>
 
 #include <array>
 
@@ -125,20 +125,20 @@ char32_t lookup(QStringView baseName)
     return table().value(baseName.toString(), 0);
 }
 
-// Whether the variant font has the glyph; a few new icons exist only in the filled font.
+// Whether the variant font has the glyph; a few new icons exist only in the filled font. The
+// answers are kept, not the font: a font held here would keep its whole face loaded.
 bool variantHas(Icon::Style style, char32_t codePoint)
 {
-    static std::array<QRawFont, 3> fonts;
-    static std::array<bool, 3> loaded{};
-    const auto i = std::size_t(style);
-    if (!loaded[i]) {
-        QFont f(Icon::family(style));
-        f.setStyleStrategy(QFont::NoFontMerging);
-        f.setPixelSize(24);
-        fonts[i] = QRawFont::fromFont(f);
-        loaded[i] = true;
-    }
-    return fonts[i].isValid() && fonts[i].supportsCharacter(codePoint);
+    static std::array<QHash<char32_t, bool>, 3> known;
+    QHash<char32_t, bool> &answers = known[std::size_t(style)];
+    if (const auto it = answers.constFind(codePoint); it != answers.cend())
+        return *it;
+    QFont f(Icon::family(style));
+    f.setStyleStrategy(QFont::NoFontMerging);
+    f.setPixelSize(24);
+    const bool has = QFontMetrics(f).inFontUcs4(codePoint);
+    answers.insert(codePoint, has);
+    return has;
 }
 
 } // namespace

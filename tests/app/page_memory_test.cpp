@@ -8,6 +8,7 @@
 #include "ui/hub_button.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,6 +110,30 @@ int openAndClosePages(VelmoraApp &root)
     return opened;
 }
 
+// A digest of the window as drawn now: whole pictures kept would weigh on the heap measured.
+QByteArray picture(QWidget &window)
+{
+    const QImage image = window.grab().toImage();
+    return QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()),
+                                    QCryptographicHash::Sha256);
+}
+
+// The window with the first tile's hub, then with that hub's first tool, opened over the menu.
+std::pair<QByteArray, QByteArray> hubAndToolPictures(VelmoraApp &root)
+{
+    Navigator *nav = root.navigator();
+    emit qobject_cast<MainMenuScreen *>(nav->page(0))->tiles().front()->clicked();
+    testing_ui::settle();
+    const QByteArray hub = picture(root);
+    nav->top()->findChildren<ui::HubButton *>().front()->click();
+    testing_ui::settle();
+    const QByteArray tool = picture(root);
+    nav->pop();
+    nav->pop();
+    testing_ui::settle();
+    return {hub, tool};
+}
+
 Counts counts()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -135,7 +160,9 @@ TEST(PageMemory, ClosedPagesGiveBackTheirObjectsAndHeap)
         root.resize(1000, 760);
         root.show();
         testing_ui::settle();
-        const QImage menuBefore = root.grab().toImage();
+        const QByteArray menuBefore = picture(root);
+        const size_t menuHeap = counts().heap;
+        const auto [hubBefore, toolBefore] = hubAndToolPictures(root);
         // The first round fills what is made once (fonts, glyph caches, shared icons).
         const int opened = openAndClosePages(root);
         EXPECT_GE(opened, 20);
@@ -157,8 +184,17 @@ TEST(PageMemory, ClosedPagesGiveBackTheirObjectsAndHeap)
         EXPECT_LT(smallest, 8.0 * 1024) << "every round kept at least " << smallest << " bytes";
         EXPECT_LT(heap.back() - double(warm.heap), 96.0 * 1024) << "four rounds kept "
                                                                  << heap.back() - double(warm.heap) << " bytes";
-        // Dropping the style caches leaves the menu as it was.
-        EXPECT_TRUE(root.grab().toImage() == menuBefore);
+        // What the pages loaded (font faces, shaping tables and glyphs, fallback fonts, pictures)
+        // goes with them: the menu, drawn again, is back within 1 MB of where it was before any
+        // page opened. The font engines and pictures closed pages left came to about 7 MB.
+        const QByteArray menuAfter = picture(root);
+        const double kept = double(counts().heap) - double(menuHeap);
+        EXPECT_LT(kept, 1024.0 * 1024) << "closed pages kept " << kept << " bytes";
+        // Dropping the caches leaves the menu as it was, and pages opened afterwards look the same.
+        EXPECT_EQ(menuAfter, menuBefore);
+        const auto [hubAfter, toolAfter] = hubAndToolPictures(root);
+        EXPECT_EQ(hubAfter, hubBefore);
+        EXPECT_EQ(toolAfter, toolBefore);
     }
     qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(previousAdd);
     qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(previousRemove);

@@ -169,6 +169,57 @@ int childSwitch()
     return 0;
 }
 
+// The time from a menu tile's click to the end of the hub's first frame.
+double openTime(bench::FrameProbe &probe, ui::Card *tile)
+{
+    int64_t first = -1;
+    probe.onFrame = [&first](int64_t at) {
+        if (first < 0)
+            first = at;
+    };
+    const int64_t t0 = bench::monotonicNs();
+    emit tile->clicked();
+    while (first < 0 && bench::monotonicNs() - t0 < 5'000'000'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    probe.onFrame = nullptr;
+    return double(first - t0) / 1e6;
+}
+
+// Every hub opened from the menu, in turn once the menu has dropped the caches ("cleared") and
+// straight after the last page closed ("kept"), three times each.
+void openTimes(VelmoraApp &root, bench::FrameProbe &probe)
+{
+    Navigator *nav = root.navigator();
+    const QList<ui::Card *> tiles = qobject_cast<MainMenuScreen *>(nav->page(0))->tiles();
+    const auto close = [&] {
+        nav->pop();
+        settle(probe);
+    };
+    for (ui::Card *tile : tiles) {
+        openTime(probe, tile);
+        settle(probe);
+        close();
+    }
+    for (int rep = 0; rep < 3; ++rep)
+        for (ui::Card *tile : tiles) {
+            // Enough pages closed for the menu to drop the caches once it has been shown a while.
+            for (int i = 0; i < Navigator::kPagesPerStyleCachePurge; ++i) {
+                emit tile->clicked();
+                settle(probe);
+                close();
+            }
+            waitForFrames(probe, bench::monotonicNs(), Navigator::kStyleCachePurgeDelayMs + 200,
+                          Navigator::kStyleCachePurgeDelayMs + 1000);
+            std::printf("open cleared %.3f\n", openTime(probe, tile));
+            settle(probe);
+            close();
+            std::printf("open kept %.3f\n", openTime(probe, tile));
+            settle(probe);
+            close();
+        }
+    std::fflush(stdout);
+}
+
 int childPages(int rounds)
 {
     QApplication::setCursorFlashTime(0);
@@ -178,7 +229,9 @@ int childPages(int rounds)
     settle(probe);
     const auto report = [](int round, int pages) {
         malloc_trim(0);
-        std::printf("%d %zu %ld %d\n", round, size_t(mallinfo2().uordblks), bench::residentKiB(), pages);
+        // In use: small blocks and those mapped on their own (large images, data tables).
+        const struct mallinfo2 m = mallinfo2();
+        std::printf("%d %zu %ld %d\n", round, size_t(m.uordblks + m.hblkhd), bench::residentKiB(), pages);
         std::fflush(stdout);
     };
     report(0, 1);
@@ -191,11 +244,17 @@ int childPages(int rounds)
         // A user back at the menu for a moment: it drops what the closed pages left in caches.
         waitForFrames(probe, bench::monotonicNs(), Navigator::kStyleCachePurgeDelayMs + 200,
                       Navigator::kStyleCachePurgeDelayMs + 1000);
+        // The whole menu drawn again, as when it is uncovered: what it needs is counted.
+        root.repaint();
+        settle(probe);
         report(r, open);
     }
     // What of the rest is Qt's pixmap cache (icons, style pixmaps), bounded by its limit.
     QPixmapCache::clear();
+    root.repaint();
+    settle(probe);
     report(-2, 1);
+    openTimes(root, probe);
     // Gone at once, so that a heap profiler lists what was still held here.
     std::fflush(stdout);
     _exit(0);
@@ -384,6 +443,13 @@ void pageRounds(const std::string &self, const std::string &platform, int rounds
         sxy += heap[i].first * heap[i].second;
     }
     const double slope = n > 1 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0;
+    std::vector<double> cleared, kept;
+    char kind[16];
+    double ms = 0;
+    while (std::sscanf(p, " open %15s %lf%n", kind, &ms, &used) == 2) {
+        p += used;
+        (std::strcmp(kind, "cleared") == 0 ? cleared : kept).push_back(ms);
+    }
     std::printf("pages on %s: %d pages opened and closed, %d rounds:\n", platform.c_str(), openPages, rounds);
     std::printf("  %-28s %9s %9s\n", "", "heap MiB", "RSS MiB");
     std::printf("  %-28s %9.2f %9.2f\n", "at the menu", startHeap, startRss);
@@ -392,6 +458,10 @@ void pageRounds(const std::string &self, const std::string &platform, int rounds
     std::printf("  %-28s %9.2f %9.2f\n", "pixmap cache cleared", clearedHeap, clearedRss);
     std::printf("  %-28s %9.2f MiB\n", "heap kept after closing", endHeap - startHeap);
     std::printf("  %-28s %9.2f KiB\n", "heap growth per round", slope);
+    std::printf("opening a hub from the menu (click to first frame, %zu each):\n", kept.size());
+    std::printf("  %-28s %9s %9s %9s\n", "", "min", "median", "max");
+    printRow("after the menu's clear", statsOf(cleared), "ms");
+    printRow("caches kept", statsOf(kept), "ms");
 }
 
 } // namespace

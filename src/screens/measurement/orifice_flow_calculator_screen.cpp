@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -111,12 +112,13 @@ private:
 };
 
 // The diagram picture at its full height; a grey crossed-out picture icon when the file could
-// not be read.
+// not be read. The picture is read for the page alone: loaded as a QPixmap file it would stay in
+// the pixmap cache after the page closed.
 class DiagramView : public QWidget
 {
 public:
     explicit DiagramView(const QString &file)
-        : m_picture(file)
+        : m_picture(QPixmap::fromImage(QImage(file)))
     {
         if (m_picture.isNull()) {
             setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
