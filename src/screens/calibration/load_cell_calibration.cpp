@@ -139,8 +139,7 @@ QString resultText(const Inputs &in, const Texts &t)
         const double l1 = (in.yT1 - z) / k;
         const double held = numberNotZero(in.creepLoad) ? in.creepLoad : l1;
         const QString r2 = std::abs(held) > 1e-12 ? fx(((in.yT2 - z) / k - l1) / held * 100, 3) : u"NaN"_qs;
-        creep = {u"• Creep (t1="_qs + fx(in.t1, 0) + u' ' + t.minutes + u" → t2="_qs + fx(in.t2, 0) + u' ' + t.minutes
-                     + u"): Δy="_qs + fx(dy, 6)
+        creep = {u"• Creep (t1="_qs + fx(in.t1, 0) + u" dk → t2="_qs + fx(in.t2, 0) + u" dk): Δy="_qs + fx(dy, 6)
                      + u" mV/V"_qs,
                  u"• Creep ≈ "_qs + r1 + u" % ("_qs + t.relativeToReading + u')',
                  u"• Creep ≈ "_qs + r2 + u" % ("_qs + t.relativeToLoad + u')'};

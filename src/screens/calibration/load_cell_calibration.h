@@ -19,12 +19,12 @@ struct Inputs
     double creepLoad, yT1, t1, yT2, t2;
 };
 
-// Catalogue texts of the result (load_msg_21 and load_msg_36 to load_msg_50) and the minute unit.
+// Catalogue texts of the result (load_msg_21 and load_msg_36 to load_msg_50).
 struct Texts
 {
     QString title, tooFewPoints, fitFailed, sensitivitySlope, unitLoad, offset, sensitivity, ratedOutput,
         maxDeviation, cornerNoData, cornerNoReference, corner, relativeToLoad, worstCorner, creepNoData,
-        relativeToReading, minutes;
+        relativeToReading;
 };
 
 // The result text: the title line and the fit, corner and creep blocks, ended by a line feed.

@@ -50,7 +50,7 @@ LoadCellCalibrationScreen::LoadCellCalibrationScreen(QWidget *parent)
         if (k == u"v_exc")
             f->setSuffix(u"V"_qs);
         else if (k.endsWith(u"_min"))
-            m_minuteFields << f;
+            f->setSuffix(u"dk"_qs);
         else if (isOutput(k))
             f->setSuffix(u"mV/V"_qs);
         m_controllers.emplace_back(k, f);
@@ -142,8 +142,6 @@ void LoadCellCalibrationScreen::retranslate()
     set(u"t1_min", l.load_msg_28(), l.load_msg_29());
     set(u"y_t2", l.load_msg_30(), l.load_msg_31());
     set(u"t2_min", l.load_msg_32(), l.load_msg_33());
-    for (ui::NumberField *f : std::as_const(m_minuteFields))
-        f->setSuffix(l.pv_unit_min());
     m_calculateButton->setText(ui::escapeMnemonic(l.load_msg_34()));
     m_clearButton->setText(ui::escapeMnemonic(l.load_msg_35()));
     m_buttons->refit();
@@ -184,8 +182,7 @@ void LoadCellCalibrationScreen::calc()
     const load_cell::Texts texts{l.load_msg_49(), l.load_msg_36(), l.load_msg_37(), l.load_msg_39(),
                                  l.load_msg_50(), l.load_msg_40(), l.load_msg_41(), l.load_msg_42(),
                                  l.load_msg_38(), l.load_msg_43(), l.load_msg_46(), l.load_msg_21(),
-                                 l.load_msg_44(), l.load_msg_45(), l.load_msg_47(), l.load_msg_48(),
-                                 l.pv_unit_min()};
+                                 l.load_msg_44(), l.load_msg_45(), l.load_msg_47(), l.load_msg_48()};
     m_result = load_cell::resultText(in, texts);
     m_resultCard->setText(m_result);
 }

@@ -45,7 +45,6 @@ private:
     // The 23 fields under their keys, in the sheet's order.
     std::vector<std::pair<QString, ui::NumberField *>> m_controllers;
     QList<QLabel *> m_headings;
-    QList<ui::NumberField *> m_minuteFields;
     QPushButton *m_calculateButton = nullptr;
     QPushButton *m_clearButton = nullptr;
     calibration_sheet::ActionRow *m_buttons = nullptr;

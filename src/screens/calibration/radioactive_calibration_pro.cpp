@@ -237,9 +237,9 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
         m_appBar->addActionWidget(button, ui::AppBar::ActionRow::MayWrap);
         return button;
     };
-    m_abbrAction = action(u"help_outline", QString());
+    m_abbrAction = action(u"help_outline", u"Kısaltmalar"_qs);
     m_pdfAction = action(u"picture_as_pdf", u"PDF"_qs);
-    m_shareAction = action(u"share", QString());
+    m_shareAction = action(u"share", u"Paylaş"_qs);
     connect(m_abbrAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::showAbbrev);
     connect(m_pdfAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::exportPdf);
     connect(m_shareAction, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::shareReport);
@@ -249,10 +249,10 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 14, 12);
 
-    m_isotopeDrop = new ui::DropDown;
+    m_isotopeDrop = new ui::DropDown(u"İzotop"_qs);
     for (const Isotope &i : isotopes())
         m_isotopeDrop->addItem(i.name, i.name);
-    m_t12Ctrl = new ui::TextField;
+    m_t12Ctrl = new ui::TextField(u"T1/2 (yıl)"_qs);
     m_t12Ctrl->setReadOnly(true);
     body->addLayout(calibration_sheet::fieldRow({{m_isotopeDrop, 0}, {m_t12Ctrl, 0}}, 10, Qt::AlignBottom));
     connect(m_isotopeDrop, &ui::DropDown::currentIndexChanged, this,
@@ -421,10 +421,6 @@ void RadioactiveCalibrationPro::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
     m_appBar->setTitle(l.rad_msg_1());
-    m_abbrAction->setLabel(l.rad_msg_40());
-    m_shareAction->setLabel(l.share());
-    m_isotopeDrop->setLabel(l.radio_msg_2());
-    m_t12Ctrl->setLabel(l.radio_msg_11());
     setInfo(m_t12Ctrl, abbrDesc(u"T1/2"_qs));
     m_autoTimeSwitch->setText(l.rad_msg_2());
     m_tCtrl->setLabel(m_autoTimeSwitch->isChecked() ? l.rad_msg_5() : l.rad_msg_7());
@@ -699,7 +695,7 @@ void RadioactiveCalibrationPro::showAbbrev()
     QScrollArea *scroll = ui::scrollPage(dialog, list);
     scroll->setMaximumHeight(400);
     dialog->contentLayout()->addWidget(scroll);
-    dialog->addAction(AppLocalizations::of().rad_close(), 0);
+    dialog->addAction(u"Kapat"_qs, 0);
     dialog->openDialog();
 }
 

@@ -29,7 +29,7 @@ double orZero(double v)
 
 } // namespace
 
-QString resultText(const Inputs &in, const Texts &t, const MethodTags &tags)
+QString resultText(const Inputs &in, const Texts &t)
 {
     const QString nl = u"\n"_qs;
     const QString bullet = u"• "_qs;
@@ -125,8 +125,8 @@ QString resultText(const Inputs &in, const Texts &t, const MethodTags &tags)
     else if (std::isfinite(uInst))
         advice = bullet + t(63);
 
-    return u"**"_qs + t(1) + u"**"_qs + nl + nl + tags.mechanical + u' ' + t(2) + nl + mech + nl + tags.instrumental
-           + u' ' + t(12) + nl + inst + nl + advice + nl;
+    return u"**"_qs + t(1) + u"**"_qs + nl + nl + u"[Mekanik] "_qs + t(2) + nl + mech + nl + u"[Enstrümantal] "_qs
+           + t(12) + nl + inst + nl + advice + nl;
 }
 
 } // namespace tacho_ppr

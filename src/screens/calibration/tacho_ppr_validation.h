@@ -19,13 +19,7 @@ struct Inputs
 // The catalogue text speed_msg_<n>.
 using Texts = std::function<QString(int n)>;
 
-// The tags before the two method headings.
-struct MethodTags
-{
-    QString mechanical, instrumental;
-};
-
 // The result text, ended by a line feed.
-QString resultText(const Inputs &in, const Texts &text, const MethodTags &tags);
+QString resultText(const Inputs &in, const Texts &text);
 
 } // namespace tacho_ppr

@@ -1043,10 +1043,10 @@ QList<CalcItem> getCalcItems(const AppLocalizations &l)
                 u"f_c = 1 / (2π · R · C)"_qs,
                 u"t(≈99 %) = 5 · τ"_qs}},
             {l.sect_definitions(),
-             {l.elec_def_time_constant(),
-                l.elec_def_resistance(),
-                l.elec_def_capacitance(),
-                l.elec_def_inductance()}}
+             {u"τ : Zaman sabiti / Time constant (s)"_qs,
+                u"R : Direnç / Resistance (Ω)"_qs,
+                u"C : Kapasite / Capacitance (F)"_qs,
+                u"L : Endüktans / Inductance (H)"_qs}}
         }});
     // 62
     items.push_back({u"lc_resonance_elec"_qs, l.elec_lc_resonance(), l.elec_lc_hint(),
@@ -1055,9 +1055,9 @@ QList<CalcItem> getCalcItems(const AppLocalizations &l)
              {u"f0 = 1 / (2π · √(L · C))"_qs,
                 u"ω0 = 1 / √(L · C)"_qs}},
             {l.sect_definitions(),
-             {l.elec_def_resonance_frequency(),
-                l.elec_def_inductance(),
-                l.elec_def_capacitance()}}
+             {u"f0 : Rezonans frekansı / Resonance frequency (Hz)"_qs,
+                u"L : Endüktans / Inductance (H)"_qs,
+                u"C : Kapasite / Capacitance (F)"_qs}}
         }});
     // 63
     items.push_back({u"voltage_divider_electronic"_qs, l.elec_voltage_divider(), l.elec_vdiv_hint(),
@@ -1080,10 +1080,10 @@ QList<CalcItem> getCalcItems(const AppLocalizations &l)
                 u"PRs = (Iload + Iz)² · Rs"_qs,
                 u"Pz = Vz · Iz"_qs}},
             {l.sect_definitions(),
-             {l.elec_def_series_resistor_rs(),
-                l.elec_def_zener_voltage(),
-                l.elec_def_zener_current(),
-                l.elec_def_load_current()}}
+             {u"Rs : Seri Direnç / Series Resistor (Ω)"_qs,
+                u"Vz : Zener Gerilimi / Zener Voltage (V)"_qs,
+                u"Iz : Zener Akımı / Zener Current (A)"_qs,
+                u"Iload : Yük Akımı / Load Current (A)"_qs}}
         }});
     // 65
     items.push_back({u"led_resistor_electronic"_qs, l.elec_led(), l.elec_led_hint(),
@@ -1096,9 +1096,9 @@ QList<CalcItem> getCalcItems(const AppLocalizations &l)
              {l.elec_vin(),
                 l.elec_vf(),
                 l.elec_i(),
-                l.elec_def_series_resistor(),
-                l.elec_def_resistor_power(),
-                l.elec_def_led_power()}}
+                u"R : Seri Direnç / Series Resistor (Ω)"_qs,
+                u"PR : Direnç Gücü / Resistor Power (W)"_qs,
+                u"PLED : LED Gücü / LED Power (W)"_qs}}
         }});
     return items;
 }

@@ -34,13 +34,14 @@ void ReactancePage::refresh()
     const UnitScale &vu = unitAt(voltageUnits(), m_vUnit->currentIndex());
     const reactance::Result r = m_component.calc(readNumber(m_fCtrl->text(), fu), readNumber(m_xCtrl->text(), xu),
                                                  readNumber(m_vCtrl->text(), vu));
+    // The closing words of the current line are the same in every language.
     column()->setReportText(QStringList{
         l10n.elec_f() + u": "_qs + m_fCtrl->text() + u' ' + fu.text(),
         (l10n.*m_component.label)() + u": "_qs + m_xCtrl->text() + u' ' + xu.text(),
         l10n.elec_v() + u": "_qs + m_vCtrl->text() + u' ' + vu.text(),
         QString(),
         QString::fromUtf16(m_component.symbol) + u" = "_qs + fmt(r.reactance, 3) + u" Ω"_qs,
-        u"I = "_qs + fmt(r.current, 3) + u" A ("_qs + l10n.elec_approx() + u')',
+        u"I = "_qs + fmt(r.current, 3) + u" A (yaklaşık)"_qs,
     }.join(u'\n'));
     m_x->setText(fmt(r.reactance, 3) + u" Ω"_qs);
     m_currentLabel->setText(l10n.elec_current_approx());

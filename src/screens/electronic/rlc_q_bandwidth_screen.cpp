@@ -35,7 +35,7 @@ RlcQBandwidthScreen::RlcQBandwidthScreen(QWidget *parent)
     c->addResult(TextStyle::Body)->setText(u"BW"_qs);
     m_bandwidth = c->addResult(TextStyle::Value);
     c->addGap();
-    c->addResult(TextStyle::Body)->setText(u"ζ ≈"_qs); // as the report writes it, in every language
+    c->addResult(TextStyle::Body)->setText(u"ζ (yaklaşık)"_qs);
     m_zeta = c->addResult(TextStyle::Value);
     finish();
 }

@@ -2,7 +2,6 @@
 
 #include "core/compare.h"
 #include "core/decimal_text.h"
-#include "l10n/app_localizations.h"
 
 #include <cmath>
 
@@ -60,26 +59,16 @@ std::optional<qint64> readWhole(const QString &text)
     return value;
 }
 
-Message requiredPositiveMessage(const QString &text)
+QString requiredPositive(const QString &text)
 {
     const std::optional<double> v = readDecimal(text);
     if (!v)
-        return &AppLocalizations::pv_common_required;
+        return u"Zorunlu"_qs;
     if (!std::isfinite(*v))
-        return &AppLocalizations::pv_common_invalid;
+        return u"Geçersiz"_qs;
     if (*v <= 0)
-        return &AppLocalizations::pv_common_mustBeGT0;
-    return nullptr;
-}
-
-QString requiredPositive(const QString &text)
-{
-    return messageText(requiredPositiveMessage(text));
-}
-
-QString messageText(Message message)
-{
-    return message ? (AppLocalizations::of().*message)() : QString();
+        return u"> 0 olmalı"_qs;
+    return {};
 }
 
 double nextStandardRating(const QList<double> &ratings, double x)

@@ -7,12 +7,7 @@
 
 #include <optional>
 
-class AppLocalizations;
-
 namespace pv {
-
-// A catalogue text: the accessor that reads it in the current language.
-using Message = QString (AppLocalizations::*)() const;
 
 // Trims, removes every blank inside, reads "," as "."; a decimal number (sign, exponent, the
 // words Infinity and NaN); nothing when empty or unreadable.
@@ -23,13 +18,9 @@ std::optional<double> readDecimalTrimmed(const QString &text);
 // empty, unreadable or out of the 64-bit range.
 std::optional<qint64> readWhole(const QString &text);
 
-// The validator message of a required positive number: required when empty or unreadable,
-// invalid when not finite, "> 0" when not above 0; nullptr when valid.
-Message requiredPositiveMessage(const QString &text);
-// The same message read in the current language; empty when valid.
+// The fixed validator messages of a required positive number: "Zorunlu" when empty or
+// unreadable, "Geçersiz" when not finite, "> 0 olmalı" when not above 0; empty when valid.
 QString requiredPositive(const QString &text);
-// The text of a message in the current language; empty for nullptr.
-QString messageText(Message message);
 
 // The first rating that is at least x (an equal rating taken, after rounding both to 12
 // significant digits); the largest when x exceeds them all.

@@ -79,25 +79,17 @@ void PvDcCableSizeScreen::retranslate()
     m_materialDrop->setItemTexts({l.pv_copper(), l.pv_aluminum()});
     m_calcButton->setText(ui::escapeMnemonic(l.pv_common_btn_calculate()));
     m_resetButton->setText(ui::escapeMnemonic(l.reset()));
-    showErrors();
     refreshResults();
-}
-
-void PvDcCableSizeScreen::showErrors()
-{
-    const QList<ui::NumberField *> fields{m_currentCtrl, m_voltageCtrl, m_lengthCtrl, m_dropCtrl};
-    for (qsizetype i = 0; i < m_errors.size(); ++i)
-        fields[i]->setErrorText(pv::messageText(m_errors[i]));
 }
 
 void PvDcCableSizeScreen::calc()
 {
-    const QList<ui::NumberField *> fields{m_currentCtrl, m_voltageCtrl, m_lengthCtrl, m_dropCtrl};
-    m_errors.clear();
-    for (ui::NumberField *f : fields)
-        m_errors << pv::requiredPositiveMessage(f->text());
-    showErrors();
-    if (m_errors.count(nullptr) != m_errors.size())
+    bool valid = true;
+    for (ui::NumberField *f : {m_currentCtrl, m_voltageCtrl, m_lengthCtrl, m_dropCtrl}) {
+        f->setErrorText(pv::requiredPositive(f->text()));
+        valid = valid && !f->hasError();
+    }
+    if (!valid)
         return;
     m_result = calculate(*pv::readDecimal(m_currentCtrl->text()), *pv::readDecimal(m_voltageCtrl->text()),
                          *pv::readDecimal(m_lengthCtrl->text()), *pv::readDecimal(m_dropCtrl->text()), m_material);

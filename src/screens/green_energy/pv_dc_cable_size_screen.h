@@ -1,6 +1,5 @@
 #pragma once
 
-#include "screens/green_energy/pv_common.h"
 #include "screens/green_energy/pv_dc_cable_size.h"
 #include "ui/tool_screen.h"
 
@@ -39,7 +38,6 @@ private:
     void calc();
     void reset();
     void refreshResults();
-    void showErrors();
 
     ui::AppBar *m_appBar = nullptr;
     QLabel *m_noteTitle = nullptr;
@@ -57,5 +55,4 @@ private:
     QLabel *m_verdict = nullptr;
     pv_dc_cable::CableMaterial m_material = pv_dc_cable::CableMaterial::copper;
     std::optional<pv_dc_cable::Result> m_result;
-    QList<pv::Message> m_errors; // of the four number fields at the last calculation
 };

@@ -48,14 +48,14 @@ private:
     QBoxLayout *m_layout;
 };
 
-pv::Message reqInt(const QString &text)
+QString reqInt(const QString &text)
 {
     const std::optional<qint64> v = pv::readWhole(text);
     if (!v)
-        return &AppLocalizations::pv_common_required;
+        return u"Zorunlu"_qs;
     if (*v <= 0)
-        return &AppLocalizations::pv_common_mustBeGT0;
-    return nullptr;
+        return u"> 0 olmalı"_qs;
+    return {};
 }
 
 QString fmt(const std::optional<double> &v, int digits = 2)
@@ -135,26 +135,21 @@ void PvSeriesParallelScreen::retranslate()
     m_calcButton->setText(ui::escapeMnemonic(l.pv_common_btn_calculate()));
     m_resetButton->setText(ui::escapeMnemonic(l.reset()));
     m_note->setText(l.pv_note_temp());
-    showErrors();
     refreshResults();
-}
-
-void PvSeriesParallelScreen::showErrors()
-{
-    const QList<ui::NumberField *> fields{m_vocCtrl, m_iscCtrl, m_vmpCtrl, m_impCtrl, m_nsCtrl, m_npCtrl};
-    for (qsizetype i = 0; i < m_errors.size(); ++i)
-        fields[i]->setErrorText(pv::messageText(m_errors[i]));
 }
 
 void PvSeriesParallelScreen::calc()
 {
-    m_errors.clear();
-    for (ui::NumberField *f : {m_vocCtrl, m_iscCtrl, m_vmpCtrl, m_impCtrl})
-        m_errors << pv::requiredPositiveMessage(f->text());
-    for (ui::NumberField *f : {m_nsCtrl, m_npCtrl})
-        m_errors << reqInt(f->text());
-    showErrors();
-    if (m_errors.count(nullptr) != m_errors.size())
+    bool valid = true;
+    for (ui::NumberField *f : {m_vocCtrl, m_iscCtrl, m_vmpCtrl, m_impCtrl}) {
+        f->setErrorText(pv::requiredPositive(f->text()));
+        valid = valid && !f->hasError();
+    }
+    for (ui::NumberField *f : {m_nsCtrl, m_npCtrl}) {
+        f->setErrorText(reqInt(f->text()));
+        valid = valid && !f->hasError();
+    }
+    if (!valid)
         return;
     const Module m{*pv::readDecimal(m_vocCtrl->text()), *pv::readDecimal(m_iscCtrl->text()),
                    *pv::readDecimal(m_vmpCtrl->text()), *pv::readDecimal(m_impCtrl->text())};

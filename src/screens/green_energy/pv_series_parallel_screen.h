@@ -1,6 +1,5 @@
 #pragma once
 
-#include "screens/green_energy/pv_common.h"
 #include "screens/green_energy/pv_series_parallel.h"
 #include "ui/tool_screen.h"
 
@@ -39,7 +38,6 @@ private:
     void calc();
     void reset();
     void refreshResults();
-    void showErrors();
 
     ui::AppBar *m_appBar = nullptr;
     pv::InfoCard *m_info = nullptr;
@@ -58,5 +56,4 @@ private:
     QList<pv::ResRow *> m_rows;
     QLabel *m_note = nullptr;
     std::optional<pv_series_parallel::Array> m_result;
-    QList<pv::Message> m_errors; // of the six number fields at the last calculation
 };

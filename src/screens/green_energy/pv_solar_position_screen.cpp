@@ -44,7 +44,7 @@ std::function<QString(const QString &)> required(double min, double max, const Q
     return [min, max, message](const QString &text) {
         const std::optional<double> v = read(text);
         if (!v)
-            return AppLocalizations::of().pv_common_required();
+            return u"Zorunlu"_qs;
         return std::isfinite(*v) && *v >= min && *v <= max ? QString() : message;
     };
 }
@@ -53,8 +53,8 @@ QString requiredAboveZero(const QString &text)
 {
     const std::optional<double> v = read(text);
     if (!v)
-        return AppLocalizations::of().pv_common_required();
-    return std::isfinite(*v) && *v > 0 ? QString() : AppLocalizations::of().pv_common_invalid();
+        return u"Zorunlu"_qs;
+    return std::isfinite(*v) && *v > 0 ? QString() : u"Geçersiz"_qs;
 }
 
 QString ghiValidator(const QString &text)
@@ -63,7 +63,7 @@ QString ghiValidator(const QString &text)
         return {};
     const std::optional<double> v = read(text);
     if (!v || !std::isfinite(*v))
-        return AppLocalizations::of().pv_common_invalid();
+        return u"Geçersiz"_qs;
     return *v < 0 ? u">= 0"_qs : QString();
 }
 
@@ -328,10 +328,6 @@ void PvSolarPositionScreen::retranslate()
     m_resultsTitle->setText(l.pv_results());
     m_poaCardTitle->setText(l.pv_poa_title());
     m_buttons->setTexts(l.pv_btn_copy(), l.pv_btn_share(), l.pv_btn_pdf());
-    // A shown error always belongs to the field's current text.
-    for (Input *in : {&m_lat, &m_lon, &m_tz, &m_ghi, &m_tilt, &m_planeAz, &m_albedo})
-        if (in->field->hasError())
-            in->field->setErrorText(in->validator(in->field->text()));
     refresh();
 }
 

@@ -113,6 +113,7 @@ ValueResult fromValue(const QString &valueText, const QString &unit, const Bands
     const auto combo = findBestCombo(*value * unitFactor(unit));
     if (!combo) {
         result.outcome = ValueOutcome::NotRepresentable;
+        result.text = kNotRepresentable.toString();
         return result;
     }
     const auto d1 = colorForDigit(combo->significand / 10);

@@ -56,13 +56,16 @@ struct BestCombo
 
 std::optional<BestCombo> findBestCombo(double picofarads);
 
+// The message for a capacitance no bands can show, the same in every language.
+inline constexpr QStringView kNotRepresentable = u"Bu değer temsil edilemez";
+
 enum class ValueOutcome { Cleared, NotRepresentable, Found };
 
 struct ValueResult
 {
     ValueOutcome outcome = ValueOutcome::Cleared;
     Bands bands;
-    QString text; // the found value; empty otherwise, the screen names a value no bands can show
+    QString text;
 };
 
 ValueResult fromValue(const QString &valueText, const QString &unit, const Bands &current);

@@ -24,6 +24,12 @@ using colorband::BandRow;
 
 namespace {
 
+// The mode texts, the same in every language.
+constexpr QStringView kModeLabel = u"Mod";
+constexpr QStringView kColorsToValue = u"Renk → Değer";
+constexpr QStringView kValueToColors = u"Değer → Renk";
+constexpr QStringView kCapacitanceLabel = u"Kapasite";
+
 } // namespace
 
 // The capacitor: a body rounded more at the top than at the bottom with four band slots (1st
@@ -100,10 +106,12 @@ CapacitorCalculatorScreen::CapacitorCalculatorScreen(QWidget *parent)
     m_modeChips = std::make_unique<colorband::ModeChips>(new QLabel, this, [this](bool colorsToValue) {
         setMode(colorsToValue ? CapacitorMode::colorsToValue : CapacitorMode::valueToColors);
     });
+    m_modeChips->setTexts(kModeLabel.toString(), kColorsToValue.toString(), kValueToColors.toString());
     body->addLayout(m_modeChips->row());
 
     // Value input.
     m_valueInput = std::make_unique<colorband::ValueInput>(units(), u"nF"_qs, u"10"_qs, this, [this] { recalculateFromValue(); });
+    m_valueInput->field()->setLabel(kCapacitanceLabel.toString());
     body->addWidget(m_valueInput->box());
 
     m_visual = new CapacitorVisual;
@@ -175,10 +183,6 @@ void CapacitorCalculatorScreen::retranslate()
     for (const auto &[row, label] : rows)
         row->setTexts(label, [this](const QString &code) { return localizedName(code); });
     m_calculateButton->setText(ui::escapeMnemonic(l10n.cap_msg_7()));
-    m_modeChips->setTexts(l10n.cap_mode(), l10n.cap_colors_to_value(), l10n.cap_value_to_colors());
-    m_valueInput->field()->setLabel(l10n.cap_capacitance());
-    if (m_notRepresentable)
-        m_result = l10n.cap_not_representable();
     showState();
 }
 
@@ -196,7 +200,6 @@ void CapacitorCalculatorScreen::setMode(CapacitorMode mode)
 void CapacitorCalculatorScreen::updateResultUsingBands()
 {
     m_result = resultFromBands(m_bands);
-    m_notRepresentable = false;
     showState();
 }
 
@@ -207,8 +210,7 @@ void CapacitorCalculatorScreen::recalculateFromValue()
     const ValueResult r = fromValue(m_valueInput->field()->text(), m_valueInput->unit(), m_bands);
     if (r.outcome == ValueOutcome::Found)
         m_bands = r.bands;
-    m_notRepresentable = r.outcome == ValueOutcome::NotRepresentable;
-    m_result = m_notRepresentable ? AppLocalizations::of().cap_not_representable() : r.text;
+    m_result = r.text;
     showState();
 }
 

@@ -63,6 +63,5 @@ private:
     CapacitorMode m_mode = CapacitorMode::colorsToValue;
     capacitor::Bands m_bands;
     QString m_result;
-    bool m_notRepresentable = false; // m_result names a value no bands can show
     bool m_syncing = false;
 };

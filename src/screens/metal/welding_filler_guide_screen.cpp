@@ -60,6 +60,24 @@ enum State { Loading, Failed, Loaded };
 constexpr WeldProcess kGroupOrder[] = {WeldProcess::gtaw, WeldProcess::gmaw, WeldProcess::smaw, WeldProcess::fcaw,
                                        WeldProcess::saw};
 
+// The group headings, the same in every language.
+QString groupLabel(WeldProcess p)
+{
+    switch (p) {
+    case WeldProcess::smaw:
+        return u"SMAW (Örtülü)"_qs;
+    case WeldProcess::gtaw:
+        return u"GTAW (TIG)"_qs;
+    case WeldProcess::gmaw:
+        return u"GMAW (MIG/MAG)"_qs;
+    case WeldProcess::fcaw:
+        return u"FCAW (Özlü Tel)"_qs;
+    case WeldProcess::saw:
+        return u"SAW (Tozaltı)"_qs;
+    }
+    return {};
+}
+
 QString processLabel(const AppLocalizations &l, WeldProcess p)
 {
     switch (p) {
@@ -75,12 +93,6 @@ QString processLabel(const AppLocalizations &l, WeldProcess p)
         return l.weld_process_saw();
     }
     return {};
-}
-
-// The group headings: the process names, FCAW's written as its heading.
-QString groupLabel(const AppLocalizations &l, WeldProcess p)
-{
-    return p == WeldProcess::fcaw ? l.weld_group_fcaw() : processLabel(l, p);
 }
 
 QString shortLabel(const AppLocalizations &l, WeldProcess p)
@@ -292,7 +304,7 @@ public:
                 continue;
             column->addSpacing(10);
             QLabel *heading = boldLabel(16);
-            heading->setText(groupLabel(l, p));
+            heading->setText(groupLabel(p));
             column->addWidget(heading);
             column->addSpacing(6);
             for (const FillerRec *r : group) {
@@ -509,11 +521,9 @@ WeldingFillerGuideScreen::PairAdvice WeldingFillerGuideScreen::fallbackAdvice(co
             return {l.weld_fallback_highalloy_notes(),
                     {rec(WeldProcess::gtaw, u"ERNiCrMo-3 (625) / ERNiCr-3 (82)"_qs, u"Ar"_qs,
                          l.weld_fallback_highalloy_why_gtaw(),
-                         {u"ER309L ("_qs + l.weld_alt_service_dependent() + u')',
-                          u"ER312 ("_qs + l.weld_alt_unknown_hard_transitions() + u')'}),
+                         {u"ER309L (servise bağlı)"_qs, u"ER312 (bilinmeyen/sert geçişler)"_qs}),
                      rec(WeldProcess::smaw, u"ENiCrMo-3 (625) / ENiCrFe-3 (82)"_qs, u"-"_qs,
-                         l.weld_fallback_highalloy_why_smaw(),
-                         {u"E309L-16 ("_qs + l.weld_alt_service_dependent() + u')', u"E312-16"_qs})}};
+                         l.weld_fallback_highalloy_why_smaw(), {u"E309L-16 (servise bağlı)"_qs, u"E312-16"_qs})}};
         return {l.weld_fallback_ss_to_cs_notes(),
                 {rec(WeldProcess::gtaw, u"ER309L"_qs, u"Ar"_qs, l.weld_fallback_ss_to_cs_why_gtaw(),
                      {u"ER312"_qs, u"ERNiCr-3 (82)"_qs, u"ERNiCrMo-3 (625)"_qs}),
@@ -525,7 +535,7 @@ WeldingFillerGuideScreen::PairAdvice WeldingFillerGuideScreen::fallbackAdvice(co
                 {rec(WeldProcess::gmaw, u"ER70S-6"_qs, u"Ar/CO₂"_qs, l.weld_fallback_cs_to_cs_why_gmaw(),
                      {u"ER70S-3"_qs}),
                  rec(WeldProcess::smaw, u"E7018"_qs, u"-"_qs, l.weld_fallback_cs_to_cs_why_smaw(),
-                     {u"E6013 ("_qs + l.weld_alt_thin_work_position() + u')'})}};
+                     {u"E6013 (ince işler/pozisyon)"_qs})}};
     return {l.weld_fallback_default_notes(),
             {rec(WeldProcess::gtaw, u"ER312"_qs, u"Ar"_qs, l.weld_fallback_default_why_gtaw(),
                  {u"ER309L"_qs, u"ERNiCr-3 (82) / ERNiCrMo-3 (625)"_qs})}};
@@ -1158,7 +1168,7 @@ QString WeldingFillerGuideScreen::materialText(const BaseMaterial &m) const
             if (r.process != p)
                 continue;
             if (!any)
-                line(u"- "_qs + groupLabel(l, p));
+                line(u"- "_qs + groupLabel(p));
             any = true;
             line(u"  • "_qs + r.aws);
             if (showsGas(r))
@@ -1466,10 +1476,9 @@ QString WeldingFillerGuideScreen::dutyLines() const
         return l.weld_enter_values();
     const double work = *x / 100.0 * 10.0;
     const double rest = 10.0 - work;
-    const QString minutes = u' ' + l.pv_unit_min();
     return l.weld_estimated_duty() + u": "_qs + core::toFixed(*x, 0) + u"%\n"_qs + l.weld_in_10min() + u": "_qs
-           + l.weld_work() + u" "_qs + core::toFixed(work, 1) + minutes + u" / "_qs + l.weld_rest() + u" "_qs
-           + core::toFixed(rest, 1) + minutes;
+           + l.weld_work() + u" "_qs + core::toFixed(work, 1) + u" dk / "_qs + l.weld_rest() + u" "_qs
+           + core::toFixed(rest, 1) + u" dk"_qs;
 }
 
 QString WeldingFillerGuideScreen::smawRangeLine() const

@@ -234,7 +234,7 @@ CopyRow tileUNC(const QString &size, const QString &series, double tpi, const Wo
     r.subtitle = series + u"  •  "_qs + fixed(tpi, 3) + u" TPI  ⇄  "_qs + fixed(25.4 / tpi, 3) + u' ' + w.mmThread;
     if (dTpi)
         r.subtitle += u"   (Δ "_qs + fixed(std::fabs(*dTpi), 3) + u" TPI)"_qs;
-    r.copy = size + u' ' + series + u" → "_qs + fixed(tpi, 3) + u" TPI ("_qs + fixed(25.4 / tpi, 3) + u' ' + w.mmThread + u')';
+    r.copy = size + u' ' + series + u" → "_qs + fixed(tpi, 3) + u" TPI ("_qs + fixed(25.4 / tpi, 3) + u" mm/diş)"_qs;
     return r;
 }
 
@@ -243,7 +243,7 @@ CopyRow tilePipe(const QString &name, double tpi, const Words &w)
     CopyRow r;
     r.title = name;
     r.subtitle = u"TPI: "_qs + fixed(tpi, 3) + u"  ⇄  Pitch: "_qs + fixed(25.4 / tpi, 3) + u' ' + w.mmThread;
-    r.copy = name + u" → "_qs + fixed(tpi, 3) + u" TPI ("_qs + fixed(25.4 / tpi, 3) + u' ' + w.mmThread + u')';
+    r.copy = name + u" → "_qs + fixed(tpi, 3) + u" TPI ("_qs + fixed(25.4 / tpi, 3) + u" mm/diş)"_qs;
     return r;
 }
 
@@ -323,22 +323,22 @@ QString threadResult(const QString &text, bool tpi, const QString &mmThread)
 }
 
 QString tapDrill(const QString &majorText, const QString &pitchText, const QString &system, const QString &majorUnit,
-                 const QString &pitchUnit, const TapDrillTexts &texts)
+                 const QString &pitchUnit, const QString &metricRule)
 {
     const std::optional<double> major = parseMixed(majorText);
     const std::optional<double> pitch = parseMixed(pitchText);
     if (!major || !pitch || !(*major > 0) || !(*pitch > 0))
-        return texts.invalid;
+        return u"Geçersiz giriş"_qs;
     const double majorMm = majorUnit == u"mm" ? *major : *major * 25.4;
     if (system == u"Metric") {
         const double pitchMm = pitchUnit == u"mm/diş" ? *pitch : 25.4 / *pitch;
-        return u"≈ "_qs + fixed(majorMm - pitchMm, 3) + u" mm ("_qs + texts.metricRule + u')';
+        return u"≈ "_qs + fixed(majorMm - pitchMm, 3) + u" mm ("_qs + metricRule + u')';
     }
     const double pitchIn = pitchUnit == u"TPI" ? 1 / *pitch : *pitch / 25.4;
     const double drillIn = majorMm / 25.4 - pitchIn;
-    const QString tag = system == u"UN" ? u"UN"_qs : system + u" ("_qs + texts.approximate + u')';
-    return u"≈ "_qs + fixed(25.4 * drillIn, 3) + u" mm  |  "_qs + fixed(drillIn, 4) + kInch + u"  ("_qs + tag + u": "_qs +
-           texts.inchRule + u')';
+    const QString tag = system == u"UN" ? u"UN"_qs : system == u"NPT" ? u"NPT (Yaklaşık)"_qs : u"BSP (Yaklaşık)"_qs;
+    return u"≈ "_qs + fixed(25.4 * drillIn, 3) + u" mm  |  "_qs + fixed(drillIn, 4) + kInch + u"  ("_qs + tag +
+           u": majör − 1/TPI)"_qs;
 }
 
 const std::vector<PresetGroup> &oneTapGroups()

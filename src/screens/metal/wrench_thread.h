@@ -125,14 +125,9 @@ std::vector<UnSuggestion> closestUn(double targetTpi);
 // The thread result line for a pitch ("pitch") or a thread count ("tpi"); empty when unreadable.
 QString threadResult(const QString &text, bool tpi, const QString &mmThread);
 
-// Catalogue texts of the tap drill result.
-struct TapDrillTexts
-{
-    QString invalid, metricRule, approximate, inchRule;
-};
 // Tap drill: system "Metric", "UN", "NPT" or "BSP"; units "mm"/"in" and "mm/diş"/"TPI".
 QString tapDrill(const QString &majorText, const QString &pitchText, const QString &system, const QString &majorUnit,
-                 const QString &pitchUnit, const TapDrillTexts &texts);
+                 const QString &pitchUnit, const QString &metricRule);
 
 struct Preset
 {

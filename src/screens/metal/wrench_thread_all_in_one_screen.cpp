@@ -81,7 +81,7 @@ private:
         const QString text = row.copy;
         QObject::connect(copy, &QAbstractButton::clicked, w, [w, text] {
             platform::clipboard().setText(text);
-            ui::SnackBar::show(w, AppLocalizations::of().common_copied());
+            ui::SnackBar::show(w, u"Kopyalandı"_qs);
         });
         h->addWidget(copy, 0, Qt::AlignVCenter);
         return w;
@@ -205,7 +205,7 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     threadRow->setSpacing(8);
     m_threadCtrl = new ui::TextField;
     m_threadUnitDrop = new ui::DropDown;
-    m_threadUnitDrop->addItem(AppLocalizations::of().wrench_lbl_mm_thread(), u"pitch"_qs);
+    m_threadUnitDrop->addItem(u"mm/diş"_qs, u"pitch"_qs);
     m_threadUnitDrop->addItem(u"TPI"_qs, u"tpi"_qs);
     m_threadUnitDrop->setCurrentIndex(0);
     threadRow->addWidget(m_threadCtrl, 1);
@@ -316,6 +316,7 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     connect(m_threadCtrl->edit(), &QLineEdit::cursorPositionChanged, this, &WrenchThreadAllInOneScreen::onThreadChanged);
 
     setPage({m_appBar}, ui::centredScrollPage(this, column, 900));
+    refreshTapChoices();
     retranslate();
 }
 
@@ -393,26 +394,20 @@ void WrenchThreadAllInOneScreen::chooseTapSystem(int)
 
 void WrenchThreadAllInOneScreen::refreshTapChoices()
 {
-    const AppLocalizations &l10n = AppLocalizations::of();
     setItems(m_tapSystemDrop,
-             {u"Metric (60°)"_qs, u"UN/UNC/UNF (60°)"_qs, l10n.wrench_tap_system_npt(), l10n.wrench_tap_system_bsp()},
+             {u"Metric (60°)"_qs, u"UN/UNC/UNF (60°)"_qs, u"NPT (Konik, Yaklaşık)"_qs, u"BSP (55°, Yaklaşık)"_qs},
              {u"Metric"_qs, u"UN"_qs, u"NPT"_qs, u"BSP"_qs}, m_tapSystem);
-    setItems(m_tapMajorUnitDrop, {l10n.wrench_tap_major_mm(), l10n.wrench_tap_major_in()}, {u"mm"_qs, u"in"_qs},
-             m_tapMajorUnit);
-    const QString perThread = l10n.wrench_msg_14() + u": "_qs + l10n.wrench_lbl_mm_thread();
-    const QString tpi = l10n.wrench_msg_14() + u": TPI"_qs;
+    setItems(m_tapMajorUnitDrop, {u"Majör çap: mm"_qs, u"Majör çap: inç"_qs}, {u"mm"_qs, u"in"_qs}, m_tapMajorUnit);
     if (m_tapSystem == u"Metric")
-        setItems(m_tapPitchUnitDrop, {perThread, tpi}, {u"mm/diş"_qs, u"TPI"_qs}, m_tapPitchUnit);
+        setItems(m_tapPitchUnitDrop, {u"Pitch: mm/diş"_qs, u"Pitch: TPI"_qs}, {u"mm/diş"_qs, u"TPI"_qs}, m_tapPitchUnit);
     else
-        setItems(m_tapPitchUnitDrop, {tpi, perThread}, {u"TPI"_qs, u"mm/diş"_qs}, m_tapPitchUnit);
+        setItems(m_tapPitchUnitDrop, {u"Pitch: TPI"_qs, u"Pitch: mm/diş"_qs}, {u"TPI"_qs, u"mm/diş"_qs}, m_tapPitchUnit);
 }
 
 void WrenchThreadAllInOneScreen::calcTapDrill()
 {
-    const AppLocalizations &l10n = AppLocalizations::of();
     m_tapResult = tapDrill(m_tapMajorCtrl->text(), m_tapPitchCtrl->text(), m_tapSystem, m_tapMajorUnit, m_tapPitchUnit,
-                           {l10n.wrench_tap_invalid(), l10n.wrench_msg_31(), l10n.wrench_tap_approx(),
-                            l10n.wrench_tap_rule_inch()});
+                           AppLocalizations::of().wrench_msg_31());
     refresh();
 }
 
@@ -434,18 +429,15 @@ void WrenchThreadAllInOneScreen::retranslate()
     m_mmCtrl->setHelperText(l10n.wrench_msg_7());
     m_precisionLabel->setText(l10n.wrench_msg_6() + u": "_qs);
     m_precisionDrop->setHiddenLabel(l10n.wrench_msg_6());
-    const QString example = u", "_qs + l10n.common_eg_short() + (m_threadTpi ? u" 10)"_qs : u" 1.5)"_qs);
-    m_threadCtrl->setLabel(l10n.wrench_msg_8() + u" ("_qs + (m_threadTpi ? l10n.wrench_msg_10() : l10n.wrench_msg_9())
-                           + example);
+    m_threadCtrl->setLabel(l10n.wrench_msg_8() + u" ("_qs + (m_threadTpi ? l10n.wrench_msg_10() + u", ör: 10)"_qs
+                                                                         : l10n.wrench_msg_9() + u", ör: 1.5)"_qs));
     m_threadCtrl->setHelperText(l10n.wrench_msg_11());
     m_threadUnitDrop->setHiddenLabel(l10n.wrench_msg_8());
-    m_threadUnitDrop->setItemText(0, l10n.wrench_lbl_mm_thread());
     m_tapTitle->setText(l10n.wrench_msg_12());
     m_tapSystemDrop->setHiddenLabel(l10n.wrench_msg_12());
     m_tapMajorUnitDrop->setHiddenLabel(l10n.wrench_msg_13());
     m_tapPitchUnitDrop->setHiddenLabel(l10n.wrench_msg_14());
-    refreshTapChoices();
-    m_tapMajorCtrl->setLabel(l10n.wrench_msg_13() + u" ("_qs + l10n.common_eg() + u" 12  |  1/2)"_qs);
+    m_tapMajorCtrl->setLabel(l10n.wrench_msg_13() + u" (örn: 12  |  1/2)"_qs);
     m_tapButton->setText(ui::escapeMnemonic(l10n.wrench_msg_15()));
     m_tapNote->setText(l10n.wrench_msg_16());
     const QString groupTitles[] = {l10n.wrench_msg_33(), l10n.wrench_msg_34(), l10n.wrench_msg_35(), l10n.wrench_msg_36(),
@@ -457,7 +449,7 @@ void WrenchThreadAllInOneScreen::retranslate()
     m_pitchSuggest->tile()->setTitle(l10n.wrench_msg_19());
     m_unSuggest->tile()->setTitle(l10n.wrench_msg_20());
     m_saeRef->tile()->setTitle(l10n.wrench_msg_21() + u" (¼\" → 3\")"_qs);
-    m_oversizeRef->tile()->setTitle(l10n.wrench_msg_22() + u" ("_qs + l10n.wrench_oversize_range() + u')');
+    m_oversizeRef->tile()->setTitle(l10n.wrench_msg_22() + u" (3-1/8\" → 6\", 1/8\" adım)"_qs);
     m_afRef->tile()->setTitle(l10n.wrench_msg_23());
     m_pitchRef->tile()->setTitle(l10n.wrench_msg_24());
     m_unRef->tile()->setTitle(l10n.wrench_msg_25());
@@ -488,7 +480,7 @@ void WrenchThreadAllInOneScreen::refresh()
     m_lengthResult->setVisible(length && !m_result.isEmpty());
     m_threadResult->setText(m_result);
     m_threadResult->setVisible(!length && !m_result.isEmpty());
-    m_tapPitchCtrl->setLabel(l10n.wrench_msg_14() + (m_tapPitchUnit == u"TPI" ? u" (TPI)"_qs : u" ("_qs + l10n.wrench_lbl_mm_thread() + u')'));
+    m_tapPitchCtrl->setLabel(l10n.wrench_msg_14() + (m_tapPitchUnit == u"TPI" ? u" (TPI)"_qs : u" (mm/diş)"_qs));
     m_tapResultLabel->setText(m_tapResult);
     m_tapResultLabel->setVisible(!m_tapResult.isEmpty());
     m_tapNote->setVisible(!m_tapResult.isEmpty());
@@ -600,7 +592,7 @@ void WrenchThreadAllInOneScreen::showCheatSheet()
     QLabel *title = ui::textLabel(ui::TextRole::TitleMedium);
     title->setText(AppLocalizations::of().wrench_msg_28());
     QLabel *subtitle = ui::textLabel(ui::TextRole::BodySmall);
-    subtitle->setText(AppLocalizations::of().wrench_quick_reference());
+    subtitle->setText(u"Hızlı referans"_qs);
     texts->addWidget(title);
     texts->addWidget(subtitle);
     head->addWidget(icon);

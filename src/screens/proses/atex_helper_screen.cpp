@@ -50,6 +50,7 @@ using atex::SubstancePreset;
 namespace {
 
 const QString kNone = u"(None)"_qs;
+const QString kEmptyTr = u"(boş)"_qs;
 
 enum class Tone { Normal, Ok, Warn, Bad, Info };
 
@@ -922,7 +923,7 @@ void AtexHelperScreen::refreshParser(const AppLocalizations &l)
 {
     refreshSubstanceDropDown(m_parserSubstDd, m_parserSubstId, l);
     setEntries(m_pTargetZoneDd, {u"0"_qs, u"1"_qs, u"2"_qs, u"20"_qs, u"21"_qs, u"22"_qs}, m_pTargetZone);
-    setEntries(m_pMinIpDd, {l.atex_empty(), u"IP5X"_qs, u"IP6X"_qs}, m_pMinIp, l.atex_empty());
+    setEntries(m_pMinIpDd, {kEmptyTr, u"IP5X"_qs, u"IP6X"_qs}, m_pMinIp, kEmptyTr);
 
     const QMap<QString, QString> &p = m_parsed.entries;
     m_summaryCard->setVisible(!p.isEmpty());
@@ -931,7 +932,7 @@ void AtexHelperScreen::refreshParser(const AppLocalizations &l)
         ? p.value(u"category"_qs) + p.value(u"medium"_qs)
         : u"-"_qs;
     m_summaryCard->setContent(l.atex_parse_summary(),
-                              {l.atex_lbl_group() + u": "_qs + entry(u"group"_qs), u"Cat/Med: "_qs + catMed,
+                              {u"Grup: "_qs + entry(u"group"_qs), u"Cat/Med: "_qs + catMed,
                                u"Prot: "_qs + entry(u"protection"_qs), u"Temp: "_qs + entry(u"temp"_qs),
                                u"EPL: "_qs + entry(u"epl"_qs), u"IP: "_qs + entry(u"ip"_qs)},
                               Tone::Normal);

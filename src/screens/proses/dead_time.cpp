@@ -167,16 +167,16 @@ QString fmtWall(const std::optional<QTime> &time)
     return two(time->hour()) + u':' + two(time->minute()) + u':' + two(time->second());
 }
 
-QString prettySeconds(double seconds, const process::TimeUnits &units)
+QString prettySeconds(double seconds)
 {
     if (!std::isfinite(seconds))
         return u"—"_qs;
     if (seconds < 60)
-        return fixed(seconds, 2) + u' ' + units.seconds;
+        return fixed(seconds, 2) + u" sn"_qs;
     const double minutes = seconds / 60;
     if (minutes < 60)
-        return fixed(minutes, 2) + u' ' + units.minutes;
-    return fixed(minutes / 60, 2) + u' ' + units.hours;
+        return fixed(minutes, 2) + u" dk"_qs;
+    return fixed(minutes / 60, 2) + u" saat"_qs;
 }
 
 QString fixed(double value, int decimals)

@@ -3,8 +3,6 @@
 // Dead-time measurement: a stopwatch from the step to the response mark, or typed step and
 // response times; the optional time constant τ and transmitter damping; the classification.
 
-#include "screens/proses/process_page_parts.h"
-
 #include <QString>
 #include <QTime>
 #include <QtGlobal>
@@ -75,8 +73,8 @@ Classification classify(std::optional<Micros> deadTime, std::optional<double> ta
 QString fmtDuration(Micros duration);
 // "hh:mm:ss", "—" when absent.
 QString fmtWall(const std::optional<QTime> &time);
-// Seconds in a human unit with the given words ("12.34 s", "1.50 min", "1.50 h"); "—" when not finite.
-QString prettySeconds(double seconds, const process::TimeUnits &units);
+// Seconds in a human unit: "12.34 sn", "1.50 dk", "1.50 saat"; "—" when not finite.
+QString prettySeconds(double seconds);
 // Fixed decimals, halves away from zero.
 QString fixed(double value, int decimals);
 

@@ -268,6 +268,7 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     auto *damping = process::card(10);
     m_damping = process::switchHeader(u"filter_alt"_qs, false);
     m_dampingCtrl = process::numberField(init.damping);
+    m_dampingCtrl->setHint(u"ör: 2.0"_qs);
     m_dampingCaption = process::mutedLabel();
     damping->contentLayout()->addWidget(m_damping.row);
     damping->contentLayout()->addWidget(m_dampingCtrl);
@@ -321,21 +322,19 @@ void DeadTimeScreen::retranslate()
     m_t1Key->setText(l10n.deadtime_msg_22());
     m_swNote->setText(l10n.deadtime_msg_23());
     m_manualTitle->setText(l10n.deadtime_msg_24());
-    const QString inSeconds = u" ("_qs + l10n.common_unit_s() + u')';
-    m_t0Ctrl->setLabel(u"t0"_qs + inSeconds);
+    m_t0Ctrl->setLabel(u"t0 (sn)"_qs);
     m_t0Ctrl->setHint(l10n.deadtime_msg_25());
-    m_t1Ctrl->setLabel(u"t1"_qs + inSeconds);
+    m_t1Ctrl->setLabel(u"t1 (sn)"_qs);
     m_t1Ctrl->setHint(l10n.deadtime_msg_26());
     m_zeroButton->setText(ui::escapeMnemonic(l10n.deadtime_msg_40()));
     m_manualCopyButton->setText(ui::escapeMnemonic(l10n.deadtime_msg_35()));
     m_manualAdvice->setText(l10n.deadtime_msg_28());
     m_tau.setTitle(l10n.deadtime_msg_29());
-    m_tauCtrl->setLabel(u"τ"_qs + inSeconds);
+    m_tauCtrl->setLabel(u"τ (sn)"_qs);
     m_tauCtrl->setHint(l10n.deadtime_msg_30());
     m_tauCaption->setText(l10n.deadtime_msg_31());
     m_damping.setTitle(l10n.deadtime_msg_36());
     m_dampingCtrl->setLabel(l10n.deadtime_msg_38());
-    m_dampingCtrl->setHint(l10n.common_eg_short() + u" 2.0"_qs);
     m_dampingCaption->setText(l10n.deadtime_msg_41());
     m_tipsTitle->setText(l10n.deadtime_msg_32());
     m_tipsBody->setText(l10n.deadtime_msg_33());
@@ -432,16 +431,14 @@ void DeadTimeScreen::refresh()
     m_badge->set(m_manualMode ? l10n.deadtime_msg_13() : l10n.deadtime_msg_14(), look.color);
 
     const QString dot = u"  •  "_qs;
-    const process::TimeUnits units = process::timeUnits();
-    const QString sn = u' ' + units.seconds;
     if (l) {
         const double sec = toSeconds(*l);
-        m_lValue->setText(fixed(sec, 2) + sn + dot + prettySeconds(sec, units) + dot + fmtDuration(*l));
+        m_lValue->setText(fixed(sec, 2) + u" sn"_qs + dot + prettySeconds(sec) + dot + fmtDuration(*l));
     } else {
         m_lValue->setText(u"—"_qs);
     }
     const std::optional<double> corrected = correctedSeconds(l, damping);
-    m_lcValue->setText(damping && corrected ? fixed(*corrected, 2) + sn + dot + prettySeconds(*corrected, units)
+    m_lcValue->setText(damping && corrected ? fixed(*corrected, 2) + u" sn"_qs + dot + prettySeconds(*corrected)
                                             : u"—"_qs);
     m_ratioValue->setText(l && tau ? fixed(toSeconds(*l) / *tau, 3) : u"—"_qs);
 
@@ -472,26 +469,24 @@ QString DeadTimeScreen::buildReport() const
         return fmtWall(wall) + u" | "_qs + (elapsed ? fmtDuration(*elapsed) : u"-"_qs);
     };
 
-    const process::TimeUnits units = process::timeUnits();
-    const QString sn = u' ' + units.seconds;
     core::TextReport r(l10n.deadtime_msg_1());
     r.line(l10n.deadtime_msg_37(), m_manualMode ? l10n.deadtime_msg_13() : l10n.deadtime_msg_14());
     if (m_manualMode) {
-        r.text(u"t0: "_qs + typed(m_t0Ctrl) + sn);
-        r.text(u"t1: "_qs + typed(m_t1Ctrl) + sn);
+        r.text(u"t0: "_qs + typed(m_t0Ctrl) + u" sn"_qs);
+        r.text(u"t1: "_qs + typed(m_t1Ctrl) + u" sn"_qs);
     } else {
         r.line(l10n.deadtime_msg_21(), mark(m_t0Wall, m_t0Elapsed));
         r.line(l10n.deadtime_msg_22(), mark(m_t1Wall, m_t1Elapsed));
     }
-    const auto secondsText = [&](double s) { return fixed(s, 2) + sn + u" ("_qs + prettySeconds(s, units) + u')'; };
+    const auto secondsText = [](double s) { return fixed(s, 2) + u" sn ("_qs + prettySeconds(s) + u')'; };
     r.text(u"L: "_qs + (l ? secondsText(toSeconds(*l)) : u"-"_qs));
     if (damping) {
-        r.line(l10n.deadtime_msg_38(), fixed(*damping, 2) + sn);
+        r.line(l10n.deadtime_msg_38(), fixed(*damping, 2) + u" sn"_qs);
         const std::optional<double> corrected = correctedSeconds(l, damping);
         r.line(l10n.deadtime_msg_39(), corrected ? secondsText(*corrected) : u"-"_qs);
     }
     if (tau && l) {
-        r.text(u"τ: "_qs + fixed(*tau, 2) + sn);
+        r.text(u"τ: "_qs + fixed(*tau, 2) + u" sn"_qs);
         r.text(u"L/τ: "_qs + fixed(toSeconds(*l) / *tau, 3));
     }
     r.text(l10n.deadtime_msg_23());

@@ -45,12 +45,6 @@ QString commaFixed(std::optional<double> value, int decimals)
     return fixedOrDash(value, decimals).replace(u'.', u',');
 }
 
-TimeUnits timeUnits()
-{
-    const AppLocalizations &l10n = AppLocalizations::of();
-    return {l10n.common_unit_s(), l10n.pv_unit_min(), l10n.pv_unit_hour()};
-}
-
 QString commaTrimmed(std::optional<double> value, int decimals)
 {
     QString text = commaFixed(value, decimals);

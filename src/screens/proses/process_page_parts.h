@@ -28,15 +28,6 @@ class TextField;
 
 namespace process {
 
-// Unit words of a time shown in seconds, minutes or hours.
-struct TimeUnits
-{
-    QString seconds, minutes, hours;
-};
-
-// The current language's time unit words.
-TimeUnits timeUnits();
-
 // A number as the process tools read a field: blanks around it ignored, every "," read as the
 // decimal point, then a decimal number with optional sign and exponent ("NaN" and "Infinity"
 // read too, a value too large for a double as an infinity). Empty or unreadable: nothing.

@@ -29,7 +29,6 @@ struct Row
     int h;
     int f;
     int r;
-    Key flashWord = nullptr; // shown after the flash text in brackets, or alone when that is empty
 };
 
 using A = AppLocalizations;
@@ -47,7 +46,7 @@ const std::vector<Row> &rows()
         {u"heavy_naphtha", &A::chem_heavy_naphtha_name, &A::refsafe_cat_light, u"nafta naphtha heavy nafta", 20,
          u"≈ +10…+40°C", u"≈ 250–300°C", 1.0, 6.0, 3.5, &A::chem_heavy_naphtha_note, 1, 3, 0},
         {u"solvent_hc", &A::chem_solvent_name, &A::refsafe_cat_light, u"solvent thinner tiner white spirit", 25,
-         u"≈ 0…40°C", u"≈ 220–300°C", 1.0, 7.0, 3.0, &A::chem_solvent_note, 2, 3, 0, &A::refsafe_typical},
+         u"≈ 0…40°C (tipik)", u"≈ 220–300°C", 1.0, 7.0, 3.0, &A::chem_solvent_note, 2, 3, 0},
         {u"kerosene", &A::chem_kerosene_name, &A::refsafe_cat_middle, u"kerosene jet fuel jp8 jp-8 kerosen", 50,
          u"≈ 38–72°C", u"≈ 210–245°C", 0.7, 5.0, 4.5, &A::chem_kerosene_note, 2, 2, 0},
         {u"diesel", &A::chem_diesel_name, &A::refsafe_cat_middle, u"diesel motorin mazot", 60, u"≥ 52°C (typ. 55–75°C)",
@@ -62,14 +61,14 @@ const std::vector<Row> &rows()
          u"≈ 260–340°C", none, none, none, &A::chem_hvgo_note, 2, 1, 0},
         {u"fueloil", &A::chem_fueloil_name, &A::refsafe_cat_heavy, u"fuel oil hfo ifo mfo foil", 80, u"≈ 60–110°C",
          u"≈ 240–300°C", none, none, none, &A::chem_fueloil_note, 2, 2, 0},
-        {u"crude", &A::chem_crude_name, &A::refsafe_cat_general, u"crude ham petrol", 30, u"", u"≈ 230–300°C", none,
-         none, none, &A::chem_crude_note, 2, 2, 0, &A::refsafe_flash_variable},
+        {u"crude", &A::chem_crude_name, &A::refsafe_cat_general, u"crude ham petrol", 30, u"Değişken", u"≈ 230–300°C",
+         none, none, none, &A::chem_crude_note, 2, 2, 0},
         {u"condensate", &A::chem_condensate_name, &A::refsafe_cat_general, u"condensate kondensat", -10,
          u"≈ –20…+20°C", u"≈ 230–300°C", 1.2, 7.0, 3.0, &A::chem_condensate_note, 1, 3, 0},
-        {u"hydrogen", &A::chem_hydrogen_name, &A::refsafe_cat_gas, u"hydrogen h2 hidrojen", none, u"", u"≈ 500–585°C",
-         4.0, 75.0, 0.07, &A::chem_hydrogen_note, 0, 4, 0, &A::refsafe_flash_gas_na},
-        {u"h2s", &A::chem_h2s_name, &A::refsafe_cat_toxic, u"h2s hydrogen sulfide hidrojen sülfür", none, u"", u"≈ 260°C",
-         4.3, 45.5, 1.2, &A::chem_h2s_note, 4, 4, 0, &A::refsafe_flash_gas_na},
+        {u"hydrogen", &A::chem_hydrogen_name, &A::refsafe_cat_gas, u"hydrogen h2 hidrojen", none, u"Gaz – N/A",
+         u"≈ 500–585°C", 4.0, 75.0, 0.07, &A::chem_hydrogen_note, 0, 4, 0},
+        {u"h2s", &A::chem_h2s_name, &A::refsafe_cat_toxic, u"h2s hydrogen sulfide hidrojen sülfür", none, u"Gaz – N/A",
+         u"≈ 260°C", 4.3, 45.5, 1.2, &A::chem_h2s_note, 4, 4, 0},
     };
     return table;
 }
@@ -98,10 +97,6 @@ std::vector<FuelChemical> getRefineryChemicals(const AppLocalizations &l)
         c.keywords = QString::fromUtf16(r.keywords);
         c.flashPointC = r.flash;
         c.flashText = QString::fromUtf16(r.flashText);
-        if (r.flashWord) {
-            const QString word = (l.*r.flashWord)();
-            c.flashText = c.flashText.isEmpty() ? word : c.flashText + u" ("_qs + word + u')';
-        }
         c.aitText = QString::fromUtf16(r.aitText);
         c.lel = r.lel;
         c.uel = r.uel;

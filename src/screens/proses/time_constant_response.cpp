@@ -55,7 +55,7 @@ QString fmt(std::optional<double> value)
     return process::commaFixed(value, 2);
 }
 
-QString prettyTime(std::optional<double> seconds, const process::TimeUnits &units)
+QString prettyTime(std::optional<double> seconds)
 {
     if (!seconds || !std::isfinite(*seconds))
         return u"-"_qs;
@@ -63,8 +63,8 @@ QString prettyTime(std::optional<double> seconds, const process::TimeUnits &unit
         return fmt(*seconds) + u" s"_qs;
     const double minutes = *seconds / 60;
     if (core::less12(minutes, 60))
-        return fmt(minutes) + u' ' + units.minutes;
-    return fmt(minutes / 60) + u' ' + units.hours;
+        return fmt(minutes) + u" dk"_qs;
+    return fmt(minutes / 60) + u" saat"_qs;
 }
 
 } // namespace time_constant

@@ -3,8 +3,6 @@
 // First-order step responses: the 63, 90, 95 and 98 % times of one time constant, and of a
 // composite one formed as the root of the sum of squares of process, sensor and transmitter.
 
-#include "screens/proses/process_page_parts.h"
-
 #include <QString>
 
 #include <optional>
@@ -26,8 +24,7 @@ Results calculate(const QString &tau, const QString &tauP, const QString &tauS, 
 // Two decimals with a decimal comma; "-" when missing or not finite.
 QString fmt(std::optional<double> value);
 
-// The time in seconds (" s") below 60 s, else in minutes below 60 min, else in hours, with the
-// given minute and hour words.
-QString prettyTime(std::optional<double> seconds, const process::TimeUnits &units);
+// The time in seconds below 60 s, else in minutes (" dk") below 60 min, else in hours (" saat").
+QString prettyTime(std::optional<double> seconds);
 
 } // namespace time_constant

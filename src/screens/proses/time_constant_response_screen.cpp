@@ -23,13 +23,13 @@ constexpr int kMaxContent = 720;
 // "11,51 s  •  11,51 s": the time in seconds and in its readable unit.
 QString bothForms(std::optional<double> t)
 {
-    return fmt(t) + u" s  •  "_qs + prettyTime(t, process::timeUnits());
+    return fmt(t) + u" s  •  "_qs + prettyTime(t);
 }
 
 // "11,51 s (11,51 s)" as the report writes it.
 QString reportForms(std::optional<double> t)
 {
-    return fmt(t) + u" s ("_qs + prettyTime(t, process::timeUnits()) + u')';
+    return fmt(t) + u" s ("_qs + prettyTime(t) + u')';
 }
 
 QString fieldText(const ui::NumberField *field)

@@ -126,7 +126,7 @@ TEST_F(LoadCellTest, Creep)
     set("y_t2", u"2.001"_qs);
     set("t2_min", u"30"_qs);
     QStringList l = lines();
-    EXPECT_EQ(l.mid(7, 3), (QStringList{u"• Creep (t1=1 min → t2=30 min): Δy=0.001000 mV/V"_qs,
+    EXPECT_EQ(l.mid(7, 3), (QStringList{u"• Creep (t1=1 dk → t2=30 dk): Δy=0.001000 mV/V"_qs,
                                         u"• Creep ≈ 0.050 % (relative to reading)"_qs,
                                         u"• Creep ≈ 0.050 % (relative to applied load)"_qs}));
     EXPECT_TRUE(result().endsWith(u"load)\n"_qs));
@@ -138,31 +138,23 @@ TEST_F(LoadCellTest, Creep)
     EXPECT_EQ(lines()[7], u"• Creep ≈ NaN % (relative to reading)"_qs);
 }
 
-// The minute word of the creep fields and the creep line follows the language; Turkish keeps its own.
-TEST_F(LoadCellTest, MinuteWordFollowsTheLanguage)
+// The minute word of the creep fields and the creep line is "dk" in every language.
+TEST_F(LoadCellTest, MinuteWordIsTheSameInEveryLanguage)
 {
-    const struct
-    {
-        const char *lang;
-        const char16_t *minutes, *line;
-    } cases[] = {
-        {"tr", u"dk", u"• Creep (t1=1 dk → t2=30 dk): Δy=0.001000 mV/V"},
-        {"en", u"min", u"• Creep (t1=1 min → t2=30 min): Δy=0.001000 mV/V"},
-        {"uk", u"хв", u"• Creep (t1=1 хв → t2=30 хв): Δy=0.001000 mV/V"},
-    };
     standardFit();
     set("y_t1", u"2"_qs);
     set("t1_min", u"1"_qs);
     set("y_t2", u"2.001"_qs);
     set("t2_min", u"30"_qs);
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.lang);
-        level_sheets::useLanguage(c.lang);
+    for (const char *lang : {"tr", "en", "uk"}) {
+        SCOPED_TRACE(lang);
+        level_sheets::useLanguage(lang);
         screen->retranslate();
-        EXPECT_EQ(screen->field(u"t1_min"_qs)->suffix(), QString::fromUtf16(c.minutes));
-        EXPECT_EQ(screen->field(u"t2_min"_qs)->suffix(), QString::fromUtf16(c.minutes));
+        EXPECT_EQ(screen->field(u"t1_min"_qs)->suffix(), u"dk"_qs);
+        EXPECT_EQ(screen->field(u"t2_min"_qs)->suffix(), u"dk"_qs);
         press(AppLocalizations::of().load_msg_34());
-        EXPECT_TRUE(screen->resultText().contains(QString::fromUtf16(c.line))) << qPrintable(screen->resultText());
+        EXPECT_TRUE(screen->resultText().contains(u"• Creep (t1=1 dk → t2=30 dk): Δy=0.001000 mV/V"_qs))
+            << qPrintable(screen->resultText());
     }
 }
 

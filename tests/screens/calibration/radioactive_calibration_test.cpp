@@ -336,7 +336,7 @@ TEST_F(RadioactiveScreenTest, CardsAtOpeningAndAfterChanges)
     EXPECT_EQ(card(3), u"0.999316"_qs);
     EXPECT_EQ(field(u"t (Year, Auto)"_qs)->text(), u"0.999316"_qs);
     EXPECT_TRUE(field(u"t (Year, Auto)"_qs)->isReadOnly());
-    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"30.17"_qs);
+    EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"30.17"_qs);
 
     press(u"Apply attenuation (mu) & geometry correction"_qs);
     EXPECT_EQ(card(1), u"10,692.7"_qs);
@@ -352,10 +352,10 @@ TEST_F(RadioactiveScreenTest, CardsAtOpeningAndAfterChanges)
     EXPECT_EQ(card(0), u"0"_qs);
     EXPECT_EQ(card(1), u"0"_qs);
 
-    choose(u"Isotope"_qs, u"Co-60"_qs);
-    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"5.2714"_qs);
-    choose(u"Isotope"_qs, u"Ir-192"_qs);
-    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"0.201"_qs);
+    choose(u"İzotop"_qs, u"Co-60"_qs);
+    EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"5.2714"_qs);
+    choose(u"İzotop"_qs, u"Ir-192"_qs);
+    EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"0.201"_qs);
 
     // Manual time keeps the last automatic t as its start.
     press(u"Calculate time automatically (Install Date)"_qs);
@@ -430,7 +430,7 @@ TEST_F(RadioactiveScreenTest, ShareAndPdfReport)
 {
     // The report carries the clock's second: the copy equals the text of just before or after.
     const QString before = screen->reportText();
-    press(u"Share"_qs);
+    press(u"Paylaş"_qs);
     const QString after = screen->reportText();
     EXPECT_TRUE(clipboard.text() == before || clipboard.text() == after) << clipboard.text().toStdString();
     EXPECT_EQ(ui::SnackBar::current()->text(), u"Report copied to clipboard (ready to share)"_qs);
@@ -484,48 +484,48 @@ TEST_F(RadioactiveScreenTest, QuickReportFollowsTheLanguage)
     level_sheets::useLanguage("en");
 }
 
-// The share button and the isotope menu are named in the language; Turkish keeps its words.
-TEST_F(RadioactiveScreenTest, ShareAndIsotopeNamesFollowTheLanguage)
+// The action buttons, the isotope menu and the half-life field keep their Turkish names in every language.
+TEST_F(RadioactiveScreenTest, FixedNamesInEveryLanguage)
 {
-    const struct
-    {
-        const char *lang;
-        const char16_t *share, *isotope;
-    } cases[] = {{"tr", u"Paylaş", u"İzotop"}, {"en", u"Share", u"Isotope"}, {"fr", u"Partager", u"Isotope"}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.lang);
-        level_sheets::useLanguage(c.lang);
+    for (const char *lang : {"tr", "en", "ar"}) {
+        SCOPED_TRACE(lang);
+        level_sheets::useLanguage(lang);
         screen->retranslate();
-        EXPECT_TRUE(testing_ui::find<QAbstractButton>(page(), QString::fromUtf16(c.share)));
-        choose(QString::fromUtf16(c.isotope), u"Co-60"_qs);
+        for (const char16_t *button : {u"Kısaltmalar", u"Paylaş"})
+            EXPECT_TRUE(testing_ui::find<QAbstractButton>(page(), QString::fromUtf16(button)));
+        EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"30.17"_qs);
+        choose(u"İzotop"_qs, u"Co-60"_qs);
+        EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"5.2714"_qs);
+        choose(u"İzotop"_qs, u"Cs-137"_qs);
     }
     level_sheets::useLanguage("en");
 }
 
 TEST_F(RadioactiveScreenTest, AbbreviationsDictionary)
 {
-    press(u"Abbreviations Dictionary"_qs);
+    press(u"Kısaltmalar"_qs);
     QWidget *dialog = ui::ModalLayer::top(screen.get());
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(testing_ui::showsText(dialog, u"Abbreviations Dictionary"_qs));
     EXPECT_TRUE(testing_ui::showsText(dialog, u"Gamma path length (cm)."_qs));
     EXPECT_TRUE(testing_ui::showsText(dialog, u"T1/2"_qs));
-    ASSERT_TRUE(testing_ui::press(dialog, u"Close"_qs));
+    ASSERT_TRUE(testing_ui::press(dialog, u"Kapat"_qs));
     testing_ui::settle();
     EXPECT_FALSE(ui::ModalLayer::top(screen.get()));
-    // The dialog's button reads the language.
-    const std::pair<const char *, const char16_t *> closes[] = {{"tr", u"Kapat"}, {"ar", u"إغلاق"}, {"en", u"Close"}};
-    for (const auto &[lang, close] : closes) {
+    // The dialog's button reads "Kapat" in every language.
+    for (const char *lang : {"tr", "ar"}) {
         SCOPED_TRACE(lang);
         level_sheets::useLanguage(lang);
         screen->retranslate();
-        press(AppLocalizations::of().rad_msg_40());
+        press(u"Kısaltmalar"_qs);
         QWidget *shown = ui::ModalLayer::top(screen.get());
         ASSERT_TRUE(shown);
-        ASSERT_TRUE(testing_ui::press(shown, QString::fromUtf16(close)));
+        ASSERT_TRUE(testing_ui::press(shown, u"Kapat"_qs));
         testing_ui::settle();
         EXPECT_FALSE(ui::ModalLayer::top(screen.get()));
     }
+    level_sheets::useLanguage("en");
+    screen->retranslate();
     // Info marks: the background field describes N, the t field reads "t".
     ui::TextField *nb = nullptr;
     ui::TextField *t = nullptr;

@@ -69,25 +69,15 @@ TEST(FormulaCatalogue, ComposedLines)
     EXPECT_EQ(itemsIn("de")[1].sections[0].lines[1], u"$\\rho_{\\text{Kupfer}} \\approx 1.68 \\cdot 10^{-8}\\ \\Omega\\cdot\\text{m}$");
 }
 
-TEST(FormulaCatalogue, DefinitionsInTheChosenLanguage)
+TEST(FormulaCatalogue, BilingualDefinitionsInEveryLanguage)
 {
     // Cards 61, 62, 64 and 65: the time constant, resonance, Zener and LED definitions.
-    const struct
-    {
-        const char *lang;
-        const char16_t *tau, *f0, *iload, *pled;
-    } cases[] = {
-        {"tr", u"τ : Zaman sabiti (s)", u"f0 : Rezonans frekansı (Hz)", u"Iload : Yük Akımı (A)", u"PLED : LED Gücü (W)"},
-        {"en", u"τ : Time constant (s)", u"f0 : Resonance frequency (Hz)", u"Iload : Load Current (A)",
-         u"PLED : LED Power (W)"},
-        {"ar", u"τ : ثابت الزمن (s)", u"f0 : تردد الرنين (Hz)", u"Iload : تيار الحمل (A)", u"PLED : قدرة LED (W)"},
-    };
-    for (const auto &c : cases) {
-        const QList<CalcItem> items = itemsIn(c.lang);
-        EXPECT_EQ(items[60].sections[1].lines[0], QString::fromUtf16(c.tau)) << c.lang;
-        EXPECT_EQ(items[61].sections[1].lines[0], QString::fromUtf16(c.f0)) << c.lang;
-        EXPECT_EQ(items[63].sections[1].lines[3], QString::fromUtf16(c.iload)) << c.lang;
-        EXPECT_EQ(items[64].sections[1].lines[5], QString::fromUtf16(c.pled)) << c.lang;
+    for (const char *lang : {"tr", "en", "ar"}) {
+        const QList<CalcItem> items = itemsIn(lang);
+        EXPECT_EQ(items[60].sections[1].lines[0], u"τ : Zaman sabiti / Time constant (s)") << lang;
+        EXPECT_EQ(items[61].sections[1].lines[0], u"f0 : Rezonans frekansı / Resonance frequency (Hz)") << lang;
+        EXPECT_EQ(items[63].sections[1].lines[3], u"Iload : Yük Akımı / Load Current (A)") << lang;
+        EXPECT_EQ(items[64].sections[1].lines[5], u"PLED : LED Gücü / LED Power (W)") << lang;
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(PvDcCableSizeTest, RequiredAreaEqualToAStandardSizeTakesIt)
     EXPECT_EQ(pv_dc_cable::calculate(7, 100, 28, 0.7, pv_dc_cable::CableMaterial::copper).size, 10.0);
 }
 
-TEST_F(PvDcCableSizeTest, ValidatorMessages)
+TEST_F(PvDcCableSizeTest, TurkishValidatorMessages)
 {
     struct Case
     {
@@ -72,8 +72,8 @@ TEST_F(PvDcCableSizeTest, ValidatorMessages)
         const char16_t *error;
     };
     const Case cases[] = {
-        {u"", u"Required"},          {u"abc", u"Required"},     {u"0", u"Must be > 0"},
-        {u"-2", u"Must be > 0"},     {u"Infinity", u"Invalid"}, {u"1e400", u"Invalid"},
+        {u"", u"Zorunlu"},          {u"abc", u"Zorunlu"},     {u"0", u"> 0 olmalı"},
+        {u"-2", u"> 0 olmalı"},     {u"Infinity", u"Geçersiz"}, {u"1e400", u"Geçersiz"},
     };
     for (const Case &c : cases) {
         open<PvDcCableSizeScreen>();
@@ -83,6 +83,16 @@ TEST_F(PvDcCableSizeTest, ValidatorMessages)
         EXPECT_EQ(errorOf(u"DC Voltage (V)"_qs), QString::fromUtf16(c.error)) << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(screen()->values()[0], u"3.57 mm²"_qs);
     }
+    // The messages are the same in every language.
+    for (const char16_t *lang : {u"ar", u"de"}) {
+        pv_test::setLanguage(QString::fromUtf16(lang));
+        open<PvDcCableSizeScreen>();
+        const AppLocalizations &l = AppLocalizations::of();
+        type(l.pv_dc_voltage(), u"0"_qs);
+        press(l.pv_common_btn_calculate());
+        EXPECT_EQ(errorOf(l.pv_dc_voltage()), u"> 0 olmalı"_qs) << QString::fromUtf16(lang).toStdString();
+    }
+    pv_test::setLanguage(u"en"_qs);
     open<PvDcCableSizeScreen>();
     type(u"Allowed Voltage Drop (%)"_qs, u"1,5"_qs);
     type(u"One-way Distance (m)"_qs, u"3 0"_qs);

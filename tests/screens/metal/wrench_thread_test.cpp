@@ -11,6 +11,7 @@
 #include "ui/modal_layer.h"
 #include "ui/text_field.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -160,14 +161,14 @@ TEST(WrenchModel, ThreadIdentification)
               (CopyRow{u"M10 — thread pitch"_qs, u"1.500 mm/thread  ⇄  16.933 TPI"_qs, u"M10 → pitch 1.500 mm (16.933 TPI)"_qs}));
     EXPECT_EQ(tileUNC(u"1/4\""_qs, u"UNC"_qs, 20, kWords),
               (CopyRow{u"1/4\" — thread"_qs, u"UNC  •  20.000 TPI  ⇄  1.270 mm/thread"_qs,
-                       u"1/4\" UNC → 20.000 TPI (1.270 mm/thread)"_qs}));
+                       u"1/4\" UNC → 20.000 TPI (1.270 mm/diş)"_qs}));
     EXPECT_EQ(tilePipe(u"1/2\" NPT"_qs, 14, kWords).subtitle, u"TPI: 14.000  ⇄  Pitch: 1.814 mm/thread");
-    EXPECT_EQ(tilePipe(u"1/2\" NPT"_qs, 14, kWords).copy, u"1/2\" NPT → 14.000 TPI (1.814 mm/thread)");
+    EXPECT_EQ(tilePipe(u"1/2\" NPT"_qs, 14, kWords).copy, u"1/2\" NPT → 14.000 TPI (1.814 mm/diş)");
 }
 
 TEST(WrenchModel, TapDrillAndPresets)
 {
-    const TapDrillTexts texts{u"BAD"_qs, u"RULE"_qs, u"APPROX"_qs, u"INCH RULE"_qs};
+    const QString rule = u"RULE"_qs;
     struct Case
     {
         const char16_t *major, *pitch, *system, *majorUnit, *pitchUnit, *result;
@@ -176,20 +177,20 @@ TEST(WrenchModel, TapDrillAndPresets)
         {u"10", u"1.5", u"Metric", u"mm", u"mm/diş", u"≈ 8.500 mm (RULE)"},
         {u"1/2", u"1.5", u"Metric", u"in", u"mm/diş", u"≈ 11.200 mm (RULE)"},
         {u"10", u"20", u"Metric", u"mm", u"TPI", u"≈ 8.730 mm (RULE)"},
-        {u"1/2", u"13", u"UN", u"in", u"TPI", u"≈ 10.746 mm  |  0.4231\"  (UN: INCH RULE)"},
-        {u"1/4", u"18", u"NPT", u"in", u"TPI", u"≈ 4.939 mm  |  0.1944\"  (NPT (APPROX): INCH RULE)"},
-        {u"1/2", u"14", u"BSP", u"in", u"TPI", u"≈ 10.886 mm  |  0.4286\"  (BSP (APPROX): INCH RULE)"},
-        {u"12", u"1.75", u"UN", u"mm", u"mm/diş", u"≈ 10.250 mm  |  0.4035\"  (UN: INCH RULE)"},
+        {u"1/2", u"13", u"UN", u"in", u"TPI", u"≈ 10.746 mm  |  0.4231\"  (UN: majör − 1/TPI)"},
+        {u"1/4", u"18", u"NPT", u"in", u"TPI", u"≈ 4.939 mm  |  0.1944\"  (NPT (Yaklaşık): majör − 1/TPI)"},
+        {u"1/2", u"14", u"BSP", u"in", u"TPI", u"≈ 10.886 mm  |  0.4286\"  (BSP (Yaklaşık): majör − 1/TPI)"},
+        {u"12", u"1.75", u"UN", u"mm", u"mm/diş", u"≈ 10.250 mm  |  0.4035\"  (UN: majör − 1/TPI)"},
         {u"1", u"2", u"Metric", u"mm", u"mm/diş", u"≈ -1.000 mm (RULE)"},
-        {u"0", u"1", u"Metric", u"mm", u"mm/diş", u"BAD"},
-        {u"10", u"", u"Metric", u"mm", u"mm/diş", u"BAD"},
-        {u"abc", u"1", u"Metric", u"mm", u"mm/diş", u"BAD"},
-        {u"10", u"1-1/4", u"UN", u"in", u"TPI", u"BAD"},
-        {u"NaN", u"1", u"Metric", u"mm", u"mm/diş", u"BAD"},
+        {u"0", u"1", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
+        {u"10", u"", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
+        {u"abc", u"1", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
+        {u"10", u"1-1/4", u"UN", u"in", u"TPI", u"Geçersiz giriş"},
+        {u"NaN", u"1", u"Metric", u"mm", u"mm/diş", u"Geçersiz giriş"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(tapDrill(QString::fromUtf16(c.major), QString::fromUtf16(c.pitch), QString::fromUtf16(c.system),
-                           QString::fromUtf16(c.majorUnit), QString::fromUtf16(c.pitchUnit), texts),
+                           QString::fromUtf16(c.majorUnit), QString::fromUtf16(c.pitchUnit), rule),
                   QString::fromUtf16(c.result))
             << QString::fromUtf16(c.major).toStdString();
 
@@ -305,26 +306,26 @@ TEST_F(WrenchScreenTest, LengthFieldsFollowEachOtherAndSuggestSizes)
     ASSERT_TRUE(copy);
     copy->click();
     EXPECT_EQ(clipboard.text(), u"M10  →  17mm ≈ 21/32\"");
-    EXPECT_EQ(screen_test::takeSnack(), u"Copied");
+    EXPECT_EQ(screen_test::takeSnack(), u"Kopyalandı");
 }
 
 TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
 {
     screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::thread);
-    QLineEdit *value = edit(u"Value (Pitch (mm/thread), e.g. 1.5)"_qs);
+    QLineEdit *value = edit(u"Value (Pitch (mm/thread), ör: 1.5)"_qs);
     ASSERT_TRUE(value);
     QTest::keyClicks(value, u"1.5"_qs);
     EXPECT_EQ(screen->result(), u"1.500 mm/thread ≈ 16.933 TPI");
     EXPECT_EQ(rowTitles(u"Nearest Metric Pitches"_qs).size(), 6);
     testing_ui::choose(screen, u"Value"_qs, u"TPI"_qs);
     EXPECT_EQ(screen->result(), u"1.500 TPI ≈ 16.933 mm/thread");
-    EXPECT_TRUE(edit(u"Value (TPI (Threads per Inch), e.g. 10)"_qs));
+    EXPECT_TRUE(edit(u"Value (TPI (Threads per Inch), ör: 10)"_qs));
     value->clear();
     EXPECT_TRUE(screen->result().isEmpty());
     EXPECT_FALSE(sectionShown(u"Nearest Metric Pitches"_qs));
 
-    testing_ui::typeInto(screen, u"Major Diameter (e.g. 12  |  1/2)"_qs, u"10"_qs);
-    testing_ui::typeInto(screen, u"Pitch (mm/thread)"_qs, u"1.5"_qs);
+    testing_ui::typeInto(screen, u"Major Diameter (örn: 12  |  1/2)"_qs, u"10"_qs);
+    testing_ui::typeInto(screen, u"Pitch (mm/diş)"_qs, u"1.5"_qs);
     testing_ui::press(screen, u"Calculate"_qs);
     EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");
     testing_ui::choose(screen, u"Tap-Drill (Drill Diameter)—Approx"_qs, u"UN/UNC/UNF (60°)"_qs);
@@ -343,99 +344,65 @@ TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
     EXPECT_TRUE(sectionShown(u"NPT (tapered, 60°)"_qs));
     EXPECT_TRUE(rowTitles(u"NPT (tapered, 60°)"_qs).isEmpty());
 
-    EXPECT_TRUE(sectionTitled(u"Oversize SAE (3-1/8\" → 6\", 1/8\" steps)"_qs));
+    EXPECT_TRUE(sectionTitled(u"Oversize SAE (3-1/8\" → 6\", 1/8\" adım)"_qs));
 
     switchLanguage(u"de"_qs);
     EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");
     EXPECT_TRUE(sectionTitled(AppLocalizations::of().wrench_msg_25()));
-    EXPECT_TRUE(sectionTitled(u"SAE Übergröße (3-1/8\" → 6\", in 1/8\"-Schritten)"_qs));
+    EXPECT_TRUE(sectionTitled(u"SAE Übergröße (3-1/8\" → 6\", 1/8\" adım)"_qs));
 }
 
-// The example and unit words of the field labels, the unit menus and the copy message follow the
-// language; Turkish keeps its own words.
-TEST_F(WrenchScreenTest, LabelWordsFollowTheLanguage)
+// The example and unit words of the labels and menus, the tap drill texts, the copy message and
+// the reference sheet's subtitle are the same in every language.
+TEST_F(WrenchScreenTest, FixedWordsInEveryLanguage)
 {
-    const struct
-    {
-        const char16_t *lang, *value, *major, *pitch, *pitchUnit, *copied;
-    } cases[] = {
-        {u"tr", u"Değer (Pitch (mm/diş), ör: 1.5)", u"Majör Çap (örn: 12  |  1/2)", u"Pitch (mm/diş)",
-         u"Pitch: mm/diş", u"Kopyalandı"},
-        {u"en", u"Value (Pitch (mm/thread), e.g. 1.5)", u"Major Diameter (e.g. 12  |  1/2)", u"Pitch (mm/thread)",
-         u"Pitch: mm/thread", u"Copied"},
-        {u"de", u"Wert (Steigung (mm/Gang), z. B. 1.5)", u"Außendurchmesser (z. B. 12  |  1/2)",
-         u"Steigung (Pitch) (mm/Gewinde)", u"Steigung (Pitch): mm/Gewinde", u"Kopiert"},
-    };
     QTest::keyClicks(edit(u"mm"_qs), u"17"_qs);
     platform::FakeClipboard clipboard;
     platform::ScopedClipboard scope(clipboard);
-    for (const auto &c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.lang).toStdString());
-        switchLanguage(QString::fromUtf16(c.lang));
+    for (const char16_t *lang : {u"tr", u"en", u"ar"}) {
+        SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
+        switchLanguage(QString::fromUtf16(lang));
+        const AppLocalizations &l = AppLocalizations::of();
         auto *copy = testing_ui::find<ui::IconButton>(screen, u"M10  →  17mm"_qs);
         ASSERT_TRUE(copy);
         copy->click();
-        EXPECT_EQ(screen_test::takeSnack(), QString::fromUtf16(c.copied));
+        EXPECT_EQ(screen_test::takeSnack(), u"Kopyalandı");
 
         screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::thread);
-        EXPECT_TRUE(edit(QString::fromUtf16(c.value)));
-        EXPECT_TRUE(edit(QString::fromUtf16(c.major)));
-        EXPECT_TRUE(edit(QString::fromUtf16(c.pitch)));
-        QStringList items;
-        for (ui::DropDown *drop : screen->findChildren<ui::DropDown *>())
-            for (int i = 0; i < drop->count(); ++i)
-                items << drop->combo()->itemText(i);
-        EXPECT_TRUE(items.contains(QString::fromUtf16(c.pitchUnit))) << items.join(u" | "_qs).toStdString();
-        EXPECT_TRUE(items.contains(AppLocalizations::of().wrench_lbl_mm_thread()));
-        screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::length);
-    }
-}
-
-// The tap drill menus and results and the reference sheet read the chosen language.
-TEST_F(WrenchScreenTest, TapDrillTextsFollowTheLanguage)
-{
-    const struct
-    {
-        const char16_t *lang, *npt, *bsp, *majorIn, *invalid, *nptResult, *reference;
-    } cases[] = {
-        {u"tr", u"NPT (Konik, Yaklaşık)", u"BSP (55°, Yaklaşık)", u"Majör çap: inç", u"Geçersiz giriş",
-         u"≈ 4.939 mm  |  0.1944\"  (NPT (Yaklaşık): majör − 1/TPI)", u"Hızlı referans"},
-        {u"en", u"NPT (Tapered, Approx)", u"BSP (55°, Approx)", u"Major diameter: inch", u"Invalid input",
-         u"≈ 4.939 mm  |  0.1944\"  (NPT (Approx): major − 1/TPI)", u"Quick reference"},
-        {u"ar", u"NPT (مخروطي، تقريبي)", u"BSP (55°، تقريبي)", u"القطر الأكبر: inch", u"إدخال غير صالح",
-         u"≈ 4.939 mm  |  0.1944\"  (NPT (تقريبي): major − 1/TPI)", u"مرجع سريع"},
-    };
-    screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::thread);
-    for (const auto &c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.lang).toStdString());
-        switchLanguage(QString::fromUtf16(c.lang));
-        const AppLocalizations &l = AppLocalizations::of();
+        EXPECT_TRUE(edit(l.wrench_msg_8() + u" ("_qs + l.wrench_msg_9() + u", ör: 1.5)"_qs));
+        const QString majorLabel = l.wrench_msg_13() + u" (örn: 12  |  1/2)"_qs;
+        EXPECT_TRUE(edit(majorLabel));
+        EXPECT_TRUE(edit(l.wrench_msg_14() + u" (mm/diş)"_qs));
         auto *system = testing_ui::find<QComboBox>(screen, l.wrench_msg_12());
         auto *majorUnit = testing_ui::find<QComboBox>(screen, l.wrench_msg_13());
-        ASSERT_TRUE(system && majorUnit);
-        EXPECT_EQ(system->itemText(2), QString::fromUtf16(c.npt));
-        EXPECT_EQ(system->itemText(3), QString::fromUtf16(c.bsp));
-        EXPECT_EQ(majorUnit->itemText(1), QString::fromUtf16(c.majorIn));
+        auto *pitchUnit = testing_ui::find<QComboBox>(screen, l.wrench_msg_14());
+        auto *threadUnit = testing_ui::find<QComboBox>(screen, l.wrench_msg_8());
+        ASSERT_TRUE(system && majorUnit && pitchUnit && threadUnit);
+        EXPECT_EQ(system->itemText(2), u"NPT (Konik, Yaklaşık)"_qs);
+        EXPECT_EQ(system->itemText(3), u"BSP (55°, Yaklaşık)"_qs);
+        EXPECT_EQ(majorUnit->itemText(1), u"Majör çap: inç"_qs);
+        EXPECT_EQ(pitchUnit->itemText(0), u"Pitch: mm/diş"_qs);
+        EXPECT_EQ(threadUnit->itemText(0), u"mm/diş"_qs);
 
-        const QString majorLabel = l.wrench_msg_13() + u" ("_qs + l.common_eg() + u" 12  |  1/2)"_qs;
-        testing_ui::choose(screen, l.wrench_msg_12(), QString::fromUtf16(c.npt));
-        testing_ui::choose(screen, l.wrench_msg_13(), QString::fromUtf16(c.majorIn));
         testing_ui::typeInto(screen, majorLabel, u"abc"_qs);
         testing_ui::press(screen, l.wrench_msg_15());
-        EXPECT_EQ(screen->tapResult(), QString::fromUtf16(c.invalid));
+        EXPECT_EQ(screen->tapResult(), u"Geçersiz giriş");
+        testing_ui::choose(screen, l.wrench_msg_12(), u"NPT (Konik, Yaklaşık)"_qs);
+        testing_ui::choose(screen, l.wrench_msg_13(), u"Majör çap: inç"_qs);
         testing_ui::typeInto(screen, majorLabel, u"1/4"_qs);
         testing_ui::typeInto(screen, l.wrench_msg_14() + u" (TPI)"_qs, u"18"_qs);
         testing_ui::press(screen, l.wrench_msg_15());
-        EXPECT_EQ(screen->tapResult(), QString::fromUtf16(c.nptResult));
+        EXPECT_EQ(screen->tapResult(), u"≈ 4.939 mm  |  0.1944\"  (NPT (Yaklaşık): majör − 1/TPI)");
 
         ASSERT_TRUE(testing_ui::press(screen, l.wrench_msg_28()));
         testing_ui::settle();
         ui::ModalLayer *sheet = ui::ModalLayer::top(screen->window());
         ASSERT_TRUE(sheet);
-        EXPECT_TRUE(testing_ui::showsText(sheet, QString::fromUtf16(c.reference)));
+        EXPECT_TRUE(testing_ui::showsText(sheet, u"Hızlı referans"_qs));
         sheet->dismiss();
         testing_ui::settle();
         testing_ui::choose(screen, l.wrench_msg_12(), u"Metric (60°)"_qs);
-        testing_ui::choose(screen, l.wrench_msg_13(), l.wrench_tap_major_mm());
+        testing_ui::choose(screen, l.wrench_msg_13(), u"Majör çap: mm"_qs);
+        screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::length);
     }
 }

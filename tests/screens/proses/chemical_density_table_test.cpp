@@ -33,29 +33,21 @@ QStringList temperatures(const std::vector<TempRho> &rows)
 
 } // namespace
 
-TEST(ChemicalDensityModel, NamesInTheChosenLanguage)
+TEST(ChemicalDensityModel, FixedNamesInEveryLanguage)
 {
-    const struct
-    {
-        const char16_t *lang, *compressorOil, *jet, *propylene, *molten, *aqueous20;
-    } cases[] = {
-        {u"tr", u"Kompresör Yağı (ISO VG 46/68)", u"Jet A-1 (Uçak Yakıtı / Kerosen)", u"Propilen (Sıvı Faz)",
-         u"Saf Kostik (Erimiş NaOH)", u"Sulu Kostik (%20 NaOH)"},
-        {u"en", u"Compressor Oil (ISO VG 46/68)", u"Jet A-1 (Jet Fuel / Kerosene)", u"Propylene (Liquid Phase)",
-         u"Pure Caustic (Molten NaOH)", u"Aqueous Caustic (20% NaOH)"},
-        {u"ar", u"زيت الضاغط (ISO VG 46/68)", u"Jet A-1 (وقود الطائرات / الكيروسين)", u"البروبيلين (الطور السائل)",
-         u"صودا كاوية نقية (NaOH منصهر)", u"صودا كاوية مائية (NaOH 20%)"},
-    };
-    for (const auto &c : cases) {
-        process_test::setLanguage(QString::fromUtf16(c.lang));
+    for (const char16_t *lang : {u"tr", u"en", u"ar"}) {
+        process_test::setLanguage(QString::fromUtf16(lang));
         const std::vector<Chemical> chemicals = getChemicals(AppLocalizations::of());
         ASSERT_EQ(chemicals.size(), 39u);
-        const QStringList names{chemicals[30].name, chemicals[32].name, chemicals[33].name, chemicals[34].name,
-                                chemicals[35].name};
-        EXPECT_EQ(names, (QStringList{QString::fromUtf16(c.compressorOil), QString::fromUtf16(c.jet),
-                                      QString::fromUtf16(c.propylene), QString::fromUtf16(c.molten),
-                                      QString::fromUtf16(c.aqueous20)}));
-        EXPECT_TRUE(chemicals[36].name.contains(u"30"));
+        QStringList names;
+        for (std::size_t i = 30; i < chemicals.size(); ++i)
+            names << chemicals[i].name;
+        EXPECT_EQ(names, (QStringList{u"Kompresör Yağı (ISO VG 46/68)"_qs, u"Fit / LGO (Light Gas Oil)"_qs,
+                                      u"Jet A-1 (Uçak Yakıtı / Kerosen)"_qs, u"Propilen (Sıvı Faz)"_qs,
+                                      u"Saf Kostik (Erimiş NaOH)"_qs, u"Sulu Kostik (%20 NaOH)"_qs,
+                                      u"Sulu Kostik (%30 NaOH)"_qs, u"Sulu Kostik (%50 NaOH)"_qs,
+                                      u"MGO (Marine Gas Oil)"_qs}))
+            << QString::fromUtf16(lang).toStdString();
     }
     process_test::setLanguage(u"tr"_qs);
 }
@@ -64,6 +56,7 @@ TEST(ChemicalDensityModel, InterpolatesAndHoldsTheEndValues)
 {
     const std::vector<Chemical> chemicals = getChemicals(AppLocalizations::of());
     ASSERT_EQ(chemicals.size(), 39u);
+    EXPECT_EQ(chemicals[34].name, u"Saf Kostik (Erimiş NaOH)");
     EXPECT_NEAR(rhoAt(water(), 50), 987.71, 1e-9);
     EXPECT_DOUBLE_EQ(rhoAt(water(), 4), 1000);
     EXPECT_NEAR(rhoAt(water(), 2), 999.92, 1e-9);
@@ -143,7 +136,7 @@ TEST_F(ChemicalDensityScreenTest, OpensWithTheWaterTableAndCopiesItAsCsv)
     EXPECT_EQ(edit(u"Tmin (°C)"_qs)->text(), u"300");
 
     // A new chemical recalculates at once; the names follow the language.
-    ASSERT_TRUE(testing_ui::choose(screen, u"Chemical"_qs, u"Pure Caustic (Molten NaOH)"_qs));
+    ASSERT_TRUE(testing_ui::choose(screen, u"Chemical"_qs, u"Saf Kostik (Erimiş NaOH)"_qs));
     for (const TempRho &r : screen->rows())
         EXPECT_EQ(core::toFixed(r.rho, 3), u"1770.000");
     switchLanguage(u"de"_qs);

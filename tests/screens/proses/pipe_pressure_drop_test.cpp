@@ -119,21 +119,19 @@ TEST_F(PipePressureDropScreenTest, ResultsHoldUntilTheNextCalculate)
     EXPECT_TRUE(rowValue(screen, AppLocalizations::of().pipe_msg_21()).isEmpty());
 }
 
-TEST_F(PipePressureDropScreenTest, ExampleHintsInTheChosenLanguage)
+TEST_F(PipePressureDropScreenTest, ExampleHintsInEveryLanguage)
 {
-    const std::pair<const char16_t *, const char16_t *> cases[] = {
-        {u"tr", u"Örn:"}, {u"en", u"e.g."}, {u"ar", u"مثال:"}};
-    for (const auto &[lang, eg] : cases) {
+    for (const char16_t *lang : {u"tr", u"en", u"ar"}) {
         switchLanguage(QString::fromUtf16(lang));
         const AppLocalizations &l = AppLocalizations::of();
         const std::pair<QString, const char16_t *> fields[] = {
-            {l.pipe_msg_7(), u" 100"}, {l.pipe_msg_8(), u" 50"}, {l.pipe_msg_9(), u" 50"}};
-        for (const auto &[label, example] : fields) {
+            {l.pipe_msg_7(), u"Örn: 100"}, {l.pipe_msg_8(), u"Örn: 50"}, {l.pipe_msg_9(), u"Örn: 50"}};
+        for (const auto &[label, hint] : fields) {
             ui::TextField *field = nullptr;
             for (QWidget *w = edit(label); w && !field; w = w->parentWidget())
                 field = qobject_cast<ui::TextField *>(w);
             ASSERT_TRUE(field) << label.toStdString();
-            EXPECT_EQ(field->hint(), QString::fromUtf16(eg) + QString::fromUtf16(example)) << label.toStdString();
+            EXPECT_EQ(field->hint(), QString::fromUtf16(hint)) << label.toStdString();
         }
     }
 }

@@ -14,8 +14,6 @@ using testing_ui::typeInto;
 
 TEST(TimeConstantModel, SingleAndCompositeTimes)
 {
-    const process::TimeUnits units{u"sn"_qs, u"dk"_qs, u"saat"_qs};
-    const auto prettyTime = [&](std::optional<double> t) { return time_constant::prettyTime(t, units); };
     Results r = calculate(u"5.0"_qs, u"3.0"_qs, u"2.0"_qs, u"1.0"_qs);
     ASSERT_FALSE(r.refused);
     EXPECT_EQ(fmt(r.t63), u"5,00");
@@ -97,7 +95,7 @@ TEST_F(TimeConstantScreenTest, ResultsAndReport)
     press(screen, u"CALCULATE"_qs);
     EXPECT_EQ(rowValue(screen, u"Composite τ_eq (approx)"_qs), u"- s  •  -");
     EXPECT_TRUE(rowValue(screen, u"t90% (τ_eq)"_qs).isEmpty());
-    EXPECT_EQ(rowValue(screen, u"t90%"_qs), u"69,08 s  •  1,15 min");
+    EXPECT_EQ(rowValue(screen, u"t90%"_qs), u"69,08 s  •  1,15 dk");
 }
 
 TEST_F(TimeConstantScreenTest, CopyWithAnInvalidTauStillCopiesTheInputs)
@@ -121,27 +119,18 @@ TEST_F(TimeConstantScreenTest, CopyWithAnInvalidTauStillCopiesTheInputs)
     EXPECT_TRUE(clipboard.text().contains(u"\nt98% = 19,56 s (19,56 s)\n"_qs));
 }
 
-// The minute and hour words of the results and the report follow the language; Turkish keeps its own.
-TEST_F(TimeConstantScreenTest, TimeUnitsFollowTheLanguage)
+// The minute and hour words of the results and the report are the same in every language.
+TEST_F(TimeConstantScreenTest, TimeUnitsInEveryLanguage)
 {
-    const struct
-    {
-        const char16_t *lang, *minutes, *report;
-    } cases[] = {
-        {u"tr", u"69,08 s  •  1,15 dk", u"\nt98% = 3912,02 s (1,09 saat)\n"},
-        {u"en", u"69,08 s  •  1,15 min", u"\nt98% = 3912,02 s (1,09 h)\n"},
-        {u"ru", u"69,08 s  •  1,15 мин", u"\nt98% = 3912,02 s (1,09 ч)\n"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.lang).toStdString());
-        switchLanguage(QString::fromUtf16(c.lang));
+    for (const char16_t *lang : {u"tr", u"en", u"ru"}) {
+        SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
+        switchLanguage(QString::fromUtf16(lang));
         const AppLocalizations &l10n = AppLocalizations::of();
         typeInto(screen, l10n.time_msg_4(), u"30"_qs);
         ASSERT_TRUE(press(screen, l10n.time_msg_12()));
-        EXPECT_EQ(rowValue(screen, u"t90%"_qs), QString::fromUtf16(c.minutes));
+        EXPECT_EQ(rowValue(screen, u"t90%"_qs), u"69,08 s  •  1,15 dk");
         typeInto(screen, l10n.time_msg_4(), u"1000"_qs);
         press(screen, l10n.time_msg_12());
-        EXPECT_TRUE(screen->buildReport().contains(QString::fromUtf16(c.report))) << qPrintable(screen->buildReport());
+        EXPECT_TRUE(screen->buildReport().contains(u"\nt98% = 3912,02 s (1,09 saat)\n"_qs)) << qPrintable(screen->buildReport());
     }
 }
-
