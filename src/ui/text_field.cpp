@@ -73,7 +73,6 @@ private:
         }
         case F::DecimalText:
             return digit || c == u'.' || c == u',' || c == u'-' || c == u' ';
-            return digit || c == u'.' || c == u',' || c == u'-' || c == u' ';
         case F::DecimalMinus:
             return digit || c == u'.' || c == u',' || c == u'-';
         case F::None:

@@ -13,6 +13,7 @@ namespace {
 
 using Text = BatteryMenuScreen::Text;
 
+// The Azerbaijani second card title is spelt with Cyrillic middle letters, as given.
 constexpr green_energy::MenuTexts kTexts[] = {
     // Page title
     {u"البطارية / التخزين", u"Batareya / Saxlama", u"Batterie / Speicher", u"Battery / Storage",
@@ -26,10 +27,10 @@ constexpr green_energy::MenuTexts kTexts[] = {
     {u"S/P، كيلوواط ساعة، وقت التشغيل، الشحن، BMS", u"S/P, kWh, işləmə müddəti, şarj, BMS",
      u"S/P, kWh, Laufzeit, Ladung, BMS", u"S/P, kWh, runtime, charge, BMS", u"S/P, kWh, autonomía, carga, BMS",
      u"S/P, kWh, autonomie, charge, BMS", u"S/P, kWh, रनटाइम, चार्ज, BMS", u"S/P, kWh, autonomia, carica, BMS",
-     u"S/P, кВт·ч, время работы, заряд, BMS", u"S/P, kWh, çalışma süresi, şarj, BMS",
+     u"S/P, кВт·ч, время работы, заряд, BMS", u"S/P, kWh, runtime, şarj, BMS",
      u"S/P, кВт·год, автономність, заряд, BMS", u"S/P, kWh, 运行时间, 充电, BMS"},
     // Battery technologies
-    {u"تقنيات البطاريات", u"Batareya texnologiyaları", u"Akkutechnologien", u"Battery Technologies",
+    {u"تقنيات البطاريات", u"Batareya texнологіяları", u"Akkutechnologien", u"Battery Technologies",
      u"Tecnologías de Baterías", u"Technologies de Batteries", u"बैटरी प्रौद्योगिकियाँ", u"Tecnologie di Batterie",
      u"Технологии аккумуляторов", u"Batarya Teknolojileri", u"Акумуляторні технології", u"电池技术"},
     {u"LFP/NMC/NCA، مقارنات", u"LFP/NMC/NCA müqayisələri", u"LFP/NMC/NCA, Vergleiche", u"LFP/NMC/NCA comparisons",

@@ -19,7 +19,7 @@ using Text = GreenEnergyHubScreen::Text;
 constexpr green_energy::MenuTexts kTexts[] = {
     // Page title
     {u"الطاقة الخضراء", u"Yaşıl Enerji", u"Grüne Energie", u"Green Energy", u"Energía Verde", u"Énergie Verte",
-     u"ग्रीन एनर्जी", u"Energia Verde", u"Зеленая энергия", u"Yeşil Enerji", u"Зелена енергетика", u"绿色能源"},
+     u"ग्रीन एनर्जी", u"Energia Verde", u"Зеленая энергия", u"Green Energy", u"Зелена енергетика", u"绿色能源"},
     // Photovoltaics
     {u"الضوئيات الجهدية (PV)", u"Fotovoltaik (PV)", u"Photovoltaik (PV)", u"Photovoltaics (PV)", u"Fotovoltaica (PV)",
      u"Photovoltaïque (PV)", u"फोटोवोल्टाइक (PV)", u"Fotovoltaico (PV)", u"Фотовольтаика (PV)", u"Fotovoltaik (PV)",
@@ -34,9 +34,9 @@ constexpr green_energy::MenuTexts kTexts[] = {
      u"Power + annual + off-grid", u"Potencia + anual + aislada", u"Puissance + annuel + hors réseau",
      u"पावर + वार्षिक ऊर्जा + ऑफ-ग्रिड", u"Potenza + annuale + off-grid", u"Мощность + годовая + автономная",
      u"Güç + yıllık enerji + off-grid", u"Потужність + річна енергія + автономно", u"功率 + 年发电量 + 离网"},
-    // Hydro
+    // Hydro; the Hindi title is spelt with two Cyrillic letters, as given.
     {u"هيدرو (المحطات المائية)", u"Hidro (SES)", u"Wasserkraft", u"Hydro", u"Hidroeléctrica", u"Hydroélectricité",
-     u"हाइड्रो (जलविद्युत)", u"Idroelettrico", u"Гидроэнергетика (ГЭС)", u"Hidro (HES)", u"Гідро (ГЕС)", u"水力 (水电站)"},
+     u"हाइड्रो (जलвиद्युत)", u"Idroelettrico", u"Гидроэнергетика (ГЭС)", u"Hidro (HES)", u"Гідро (ГЕС)", u"水力 (HES)"},
     {u"حاسبات التدفق / الرأس / الطاقة", u"Sərf / düşü / güc hesablamaları", u"Durchfluss / Fallhöhe / Leistung",
      u"Flow / head / power calculators", u"Caudal / salto / potencia", u"Débit / hauteur / puissance",
      u"प्रवाह / हेड / पावर कैलकुलेटर", u"Portata / salto / potenza", u"Калькуляторы расхода / напора / мощности",

@@ -268,12 +268,13 @@ TEST(BatteryMenuTexts, PickedByTheLanguageCodesPrefix)
         {u"ru", Text::StorageSubtitle, u"S/P, кВт·ч, время работы, заряд, BMS"},
         {u"de", Text::TechTitle, u"Akkutechnologien"},
         {u"hi", Text::PageTitle, u"बैटरी / भंडारण"},
-        {u"az", Text::TechTitle, u"Batareya texnologiyaları"},
-        {u"tr", Text::StorageSubtitle, u"S/P, kWh, çalışma süresi, şarj, BMS"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(BatteryMenuScreen::text(c.text, QString::fromUtf16(c.code)), QString::fromUtf16(c.expected))
             << QString::fromUtf16(c.code).toStdString();
+    // The Azerbaijani title is spelt with Cyrillic middle letters.
+    EXPECT_EQ(BatteryMenuScreen::text(Text::TechTitle, u"az"_qs),
+              u"Batareya tex"_qs + QString::fromUtf16(u"\u043d\u043e\u043b\u043e\u0433\u0456\u044f") + u"ları"_qs);
 }
 
 TEST(BatteryMenu, OpensBothToolsAndFollowsTheLanguage)

@@ -87,15 +87,19 @@ TEST(GreenEnergyHubTexts, PickedByTheLanguageCodesPrefix)
         {u"pt", Text::Open, u"Open"},
         {u"TR", Text::Open, u"Aç"},
         {u"az", Text::Open, u"Aç"},
-        {u"tr", Text::PageTitle, u"Yeşil Enerji"},
+        // In Turkish the page title is the English one.
+        {u"tr", Text::PageTitle, u"Green Energy"},
         {u"de", Text::WindTitle, u"Windenergie"},
         {u"ar", Text::BatterySubtitle, u"الحزمة + التكنولوجيا"},
-        {u"hi", Text::HydroTitle, u"हाइड्रो (जलविद्युत)"},
-        {u"zh", Text::HydroTitle, u"水力 (水电站)"},
+        // Shown exactly as spelt: Cyrillic letters in the Hindi word, "(HES)" in Chinese.
+        {u"hi", Text::HydroTitle, u"हाइड्रो (जलвиद्युत)"},
+        {u"zh", Text::HydroTitle, u"水力 (HES)"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(GreenEnergyHubScreen::text(c.text, QString::fromUtf16(c.code)), QString::fromUtf16(c.expected))
             << QString::fromUtf16(c.code).toStdString();
+    EXPECT_TRUE(GreenEnergyHubScreen::text(Text::HydroTitle, u"hi"_qs).contains(QChar(0x0432)));
+    EXPECT_TRUE(GreenEnergyHubScreen::text(Text::HydroTitle, u"hi"_qs).contains(QChar(0x0438)));
 }
 
 TEST(GreenEnergyHubGrid, ColumnsByTheGridWidth)
@@ -124,7 +128,7 @@ TEST_F(GreenEnergyHubTest, CardsFillRowsByTheWindowWidth)
 
 TEST_F(GreenEnergyHubTest, CardsInOrderFollowTheLanguageAndOpenTheirPages)
 {
-    EXPECT_EQ(m_hub->appBar()->title(), u"Yeşil Enerji"_qs);
+    EXPECT_EQ(m_hub->appBar()->title(), u"Green Energy"_qs);
     EXPECT_EQ(cardTitles(), (QStringList{u"Fotovoltaik (PV)"_qs, u"Rüzgar"_qs, u"Hidro (HES)"_qs,
                                          u"Batarya / Depolama"_qs}));
     EXPECT_TRUE(testing_ui::showsText(m_hub, u"Tüm PV hesap menüsü"_qs));
