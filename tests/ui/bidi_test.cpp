@@ -27,6 +27,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t kIsolate = 0x2066, kPop = 0x2069;
@@ -523,4 +525,39 @@ TEST(PageText, HubButtonLabelWithoutArabicKeepsItsOrder)
         for (const auto &run : runs)
             EXPECT_GT(run.origin.x() + run.width, button->width() * 0.7) << int(form);
     }
+}
+
+// A plain wrapping label on a right-to-left page keeps every line inside its rectangle: no line
+// stands off its side by the width of the space it broke at.
+TEST(PageText, WrappedLabelLinesStayInsideRightToLeft)
+{
+    QWidget page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    auto *label = new QLabel(u"يجب أن تكون قيمة المقاومة ضمن الحدود المسموح بها قبل بدء القياس، وإلا فأعد "
+                             u"المعايرة وتحقق من توصيل الأسلاك والمسبار عند درجة حرارة 25 °C"_qs,
+                             &page);
+    label->setWordWrap(true);
+    const QFontMetricsF fm(label->font());
+    int checked = 0;
+    for (int width = 150; width <= 420; ++width) {
+        label->resize(width, label->heightForWidth(width));
+        page.resize(label->size());
+        const QRectF area = label->contentsRect();
+        const auto runs = test::drawnText(label);
+        ASSERT_FALSE(runs.isEmpty()) << width;
+        for (const auto &run : runs) {
+            // The glyphs only: the spaces at a run's ends show nothing.
+            const qsizetype spaces = run.text.size() - QStringView(run.text).trimmed().size();
+            const qsizetype lead = std::find_if_not(run.text.begin(), run.text.end(), [](QChar c) { return c.isSpace(); })
+                                   - run.text.begin();
+            const qreal leading = fm.horizontalAdvance(run.text.left(lead));
+            const qreal trailing = fm.horizontalAdvance(run.text.right(spaces - lead));
+            const qreal left = run.origin.x() + (run.rightToLeft ? trailing : leading);
+            const qreal right = run.origin.x() + run.width - (run.rightToLeft ? leading : trailing);
+            EXPECT_GE(left, area.left() - 0.5) << width << ' ' << qPrintable(run.text);
+            EXPECT_LE(right, area.right() + 1.5) << width << ' ' << qPrintable(run.text);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 271);
 }

@@ -20,6 +20,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <fontconfig/fontconfig.h>
 
@@ -566,6 +567,64 @@ int paragraphFlags(const Paragraph &shape, int flags)
            | (shape.reading == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
 }
 
+// A wrapped right-to-left text at the right stands each line that broke at a space one space's
+// width left of the side (the space counts at its left end), which can push the line's first
+// glyph past the rect's left edge. Such a text is drawn here from the same layout, every line
+// at the right edge. Returns whether it drew the text.
+bool drawnInsideRightToLeft(QPainter *painter, const QRect &rect, int flags, const QString &text)
+{
+    if (!(flags & Qt::TextWordWrap) || !(flags & Qt::TextForceRightToLeft) || !(flags & Qt::AlignRight)
+        || (flags & Qt::TextDontClip) || rect.width() <= 0 || text.contains(u'\t')
+        || ((flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic)) && text.contains(u'&')))
+        return false;
+    QString laid = text;
+    laid.replace(u'\n', QChar::LineSeparator).replace(u'\r', u' ');
+    const QFont font(painter->font(), painter->device());
+    QTextLayout layout(laid, font, painter->device());
+    QTextOption option(Qt::AlignRight | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    const QFontMetricsF fm(font);
+    bool outside = false;
+    // Whole pixel line positions, and no lines below the one that reaches the bottom, as the
+    // painter's own text drawing lays them out.
+    qreal height = -fm.leading();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(rect.width());
+        height = qCeil(height + fm.leading());
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        const QStringView part = QStringView(laid).mid(line.textStart(), line.textLength());
+        qsizetype kept = part.size();
+        while (kept > 0 && part[kept - 1].isSpace())
+            --kept;
+        if (kept > 0 && kept < part.size()
+            && line.naturalTextWidth() + fm.horizontalAdvance(part.mid(kept).toString()) > rect.width() + 0.01)
+            outside = true;
+        if (height >= rect.height())
+            break;
+    }
+    layout.endLayout();
+    if (!outside)
+        return false;
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = rect.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        top = (rect.height() - height) / 2;
+    const bool clip = height > rect.height();
+    if (clip) {
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+    }
+    layout.draw(painter, QPointF(rect.x(), rect.y() + top));
+    if (clip)
+        painter->restore();
+    return true;
+}
+
 // Labels decide their paragraph direction by their first letter; on right-to-left pages the
 // style corrects that for texts that mix scripts, and keeps Latin runs in their order. A
 // one-line text too wide for its place ends with an ellipsis instead of being cut.
@@ -599,6 +658,15 @@ public:
                 if (fm.horizontalAdvance(text) > rect.width())
                     shown = fm.elidedText(shown, Qt::ElideRight, rect.width());
             }
+        }
+        if (enabled && !shown.isEmpty()) {
+            const QPen pen = painter->pen();
+            if (textRole != QPalette::NoRole)
+                painter->setPen(QPen(pal.brush(textRole), pen.widthF()));
+            const bool drawn = drawnInsideRightToLeft(painter, rect, flags, shown);
+            painter->setPen(pen);
+            if (drawn)
+                return;
         }
         QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, shown, textRole);
     }
