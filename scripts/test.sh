@@ -4,7 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_TESTS=ON -DVELMORA_SANITIZE=ON
-cmake --build build/test
+# The cores this process may use (taskset, cgroups), not the machine's count.
+jobs="$(nproc)"
+# Line tables are all a sanitizer's report needs; full debug info doubles the compile time.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+      -DVELMORA_TESTS=ON -DVELMORA_SANITIZE=ON
+cmake --build build/test -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+ctest --test-dir build/test --output-on-failure -j "$jobs"

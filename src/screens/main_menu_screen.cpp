@@ -13,7 +13,7 @@
 #include "screens/measurement/measurement_screen.h"
 #include "screens/metal/metal_mekanik_screen.h"
 #include "screens/part_finder_lite_screen.h"
-#include "screens/proses/process_screen.h"
+#include "screens/process/process_screen.h"
 #include "screens/unit_converter_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"

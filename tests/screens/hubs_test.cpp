@@ -8,7 +8,7 @@
 #include "screens/measurement/measurement_screen.h"
 #include "screens/metal/metal_mekanik_screen.h"
 #include "screens/placeholder_screen.h"
-#include "screens/proses/process_screen.h"
+#include "screens/process/process_screen.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
 #include "ui/fit_label.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "metal/data/material_repo.h"
+#include "screens/metal/data/material_repo.h"
 #include "ui/tool_screen.h"
 
 #include <QString>

@@ -1,0 +1,1273 @@
+#include "screens/process/atex_helper_screen.h"
+
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "pdf/document.h"
+#include "platform/camera.h"
+#include "platform/clipboard.h"
+#include "platform/font_source.h"
+#include "platform/preferences.h"
+#include "platform/print_service.h"
+#include "platform/text_recognition.h"
+#include "screens/process/process_page_parts.h"
+#include "ui/app_bar.h"
+#include "ui/bottom_sheet.h"
+#include "ui/card.h"
+#include "ui/dialog.h"
+#include "ui/drop_down.h"
+#include "ui/form_grid.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
+#include "ui/page_parts.h"
+#include "ui/snack_bar.h"
+#include "ui/style.h"
+#include "ui/tab_bar.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using atex::Level;
+using atex::Note;
+using atex::NoteKey;
+using atex::SubstancePreset;
+
+namespace {
+
+const QString kNone = u"(None)"_qs;
+const QString kEmptyTr = u"(boş)"_qs;
+
+enum class Tone { Normal, Ok, Warn, Bad, Info };
+
+Tone toneOf(Level level)
+{
+    switch (level) {
+    case Level::Ok:
+        return Tone::Ok;
+    case Level::Warn:
+        return Tone::Warn;
+    case Level::Bad:
+        return Tone::Bad;
+    }
+    return Tone::Normal;
+}
+
+QColor alpha(QColor c, double a)
+{
+    c.setAlphaF(float(a));
+    return c;
+}
+
+QString noteText(const AppLocalizations &l, const Note &n)
+{
+    const QStringList &a = n.args;
+    const auto arg = [&a](int i) { return i < a.size() ? a[i] : QString(); };
+    switch (n.key) {
+    case NoteKey::ZoneOk:
+        return l.atex_zone_ok(arg(0));
+    case NoteKey::ZoneFail:
+        return l.atex_zone_fail(arg(0));
+    case NoteKey::ZoneFailNeed:
+        return l.atex_zone_fail_need(arg(0), arg(1));
+    case NoteKey::ZoneGcWeak:
+        return l.atex_zone_gc_weak();
+    case NoteKey::TempFail:
+        return l.atex_note_temp_fail(arg(0));
+    case NoteKey::TempOk:
+        return l.atex_note_temp_ok(arg(0), arg(1));
+    case NoteKey::AitOk:
+        return l.atex_note_ait_ok(arg(0), arg(1), arg(2));
+    case NoteKey::AitWarn:
+        return l.atex_note_ait_warn(arg(0), arg(1));
+    case NoteKey::AitRisk:
+        return l.atex_note_ait_risk(arg(0), arg(1), arg(2), arg(3));
+    case NoteKey::LayerHigh:
+        return l.atex_note_layer_high(arg(0));
+    case NoteKey::LayerWarn:
+        return l.atex_note_layer_warn(arg(0));
+    case NoteKey::LayerOk:
+        return l.atex_note_layer_ok();
+    case NoteKey::IpWarn:
+        return l.atex_note_ip_warn(arg(0), arg(1));
+    case NoteKey::TaActual:
+        return l.atex_note_ta_actual(arg(0));
+    case NoteKey::FinalDecision:
+        return l.atex_note_final_decision();
+    }
+    return {};
+}
+
+QStringList noteTexts(const AppLocalizations &l, const atex::Suitability &s)
+{
+    QStringList out;
+    for (const Note &n : s.notes)
+        out << noteText(l, n);
+    return out;
+}
+
+// ---- Descriptions --------------------------------------------------------------------------
+
+QString groupDesc(const AppLocalizations &l, const QString &v)
+{
+    return v == u"I" ? l.atex_desc_group_i() : v == u"II" ? l.atex_desc_group_ii() : v;
+}
+
+QString categoryDesc(const AppLocalizations &l, const QString &v)
+{
+    return v == u"1" ? l.atex_desc_cat_1() : v == u"2" ? l.atex_desc_cat_2() : v == u"3" ? l.atex_desc_cat_3() : v;
+}
+
+QString mediumDesc(const AppLocalizations &l, const QString &v)
+{
+    return v == u"G" ? l.atex_desc_med_g() : v == u"D" ? l.atex_desc_med_d() : v;
+}
+
+QString eplDesc(const AppLocalizations &l, const QString &v)
+{
+    return v + u' ' + (v.startsWith(u'G') ? l.atex_epl_suffix_gas() : l.atex_epl_suffix_dust());
+}
+
+QString tempClassDesc(const AppLocalizations &l, const QString &v)
+{
+    for (const atex::TempClass &c : atex::tempClasses())
+        if (v == QStringView(c.code))
+            return l.atex_tempclass_max_surface(v, QString::number(c.maxSurfaceC));
+    return v;
+}
+
+QString protectionDesc(const AppLocalizations &l, const QString &code)
+{
+    const std::optional<atex::ProtectionFamily> family = atex::protectionFamily(code);
+    if (!family)
+        return l.atex_dash();
+    QString text;
+    switch (*family) {
+    case atex::ProtectionFamily::Flameproof: text = l.atex_prot_flameproof(); break;
+    case atex::ProtectionFamily::IncreasedSafety: text = l.atex_prot_increased_safety(); break;
+    case atex::ProtectionFamily::IntrinsicSafety: text = l.atex_prot_intrinsic_safety(); break;
+    case atex::ProtectionFamily::Pressurized: text = l.atex_prot_pressurized(); break;
+    case atex::ProtectionFamily::DustEnclosure: text = l.atex_prot_dust_enclosure(); break;
+    case atex::ProtectionFamily::NonSparking: text = l.atex_prot_nonsparking(); break;
+    case atex::ProtectionFamily::Oil: text = l.atex_prot_oil(); break;
+    case atex::ProtectionFamily::Powder: text = l.atex_prot_powder(); break;
+    case atex::ProtectionFamily::Encapsulation: text = l.atex_prot_encapsulation(); break;
+    case atex::ProtectionFamily::Optical: text = l.atex_prot_optical(); break;
+    }
+    return l.atex_ex_prefix() + u' ' + code + u": "_qs + text;
+}
+
+QStringList checklist(const AppLocalizations &l, bool gas)
+{
+    if (gas)
+        return {l.atex_check_gas_1(), l.atex_check_gas_2(), l.atex_check_gas_3(), l.atex_check_gas_4(),
+                l.atex_check_gas_5(), l.atex_check_gas_6(), l.atex_check_gas_7()};
+    return {l.atex_check_dust_1(), l.atex_check_dust_2(), l.atex_check_dust_3(), l.atex_check_dust_4(),
+            l.atex_check_dust_5(), l.atex_check_dust_6(), l.atex_check_dust_7()};
+}
+
+QStringList quickReference(const AppLocalizations &l, const QString &medium)
+{
+    QStringList out{l.atex_ref_zone_title()};
+    if (medium == u"G")
+        out << l.atex_ref_zone_g_0() << l.atex_ref_zone_g_1() << l.atex_ref_zone_g_2();
+    else
+        out << l.atex_ref_zone_d_20() << l.atex_ref_zone_d_21() << l.atex_ref_zone_d_22();
+    out << QString() << l.atex_ref_temp_title();
+    for (const atex::TempClass &c : atex::tempClasses())
+        out << l.atex_ref_temp_line(QString::fromUtf16(c.code), QString::number(c.maxSurfaceC));
+    out << QString() << l.atex_ref_protection_title() << l.atex_ref_prot_d() << l.atex_ref_prot_e()
+        << l.atex_ref_prot_i() << l.atex_ref_prot_p() << l.atex_ref_prot_t() << l.atex_ref_prot_m()
+        << l.atex_ref_prot_q() << l.atex_ref_prot_n();
+    out << QString() << l.atex_ref_ip_title() << l.atex_ref_ip_1x() << l.atex_ref_ip_2x() << l.atex_ref_ip_3x()
+        << l.atex_ref_ip_4x() << l.atex_ref_ip_5x() << l.atex_ref_ip_6x();
+    out << QString() << l.atex_ref_ip_x4() << l.atex_ref_ip_x5() << l.atex_ref_ip_x6() << l.atex_ref_ip_x7()
+        << l.atex_ref_ip_x8() << l.atex_ref_dust_practical();
+    return out;
+}
+
+QString substLabel(const AppLocalizations &l, const SubstancePreset &p)
+{
+    if (p.id.startsWith(u"custom:")) {
+        const QString name = p.customName.value_or(QString()).trimmed();
+        return name.isEmpty() ? l.atex_subst_custom() : name;
+    }
+    static const QMap<QString, QString (AppLocalizations::*)() const> keys{
+        {u"manual"_qs, &AppLocalizations::atex_subst_manual},
+        {u"hydrogen"_qs, &AppLocalizations::atex_subst_hydrogen},
+        {u"acetylene"_qs, &AppLocalizations::atex_subst_acetylene},
+        {u"methane"_qs, &AppLocalizations::atex_subst_methane},
+        {u"propane"_qs, &AppLocalizations::atex_subst_propane},
+        {u"ethanol"_qs, &AppLocalizations::atex_subst_ethanol},
+        {u"gasoline"_qs, &AppLocalizations::atex_subst_gasoline},
+        {u"toluene"_qs, &AppLocalizations::atex_subst_toluene},
+        {u"flour_dust"_qs, &AppLocalizations::atex_subst_flour_dust},
+        {u"sugar_dust"_qs, &AppLocalizations::atex_subst_sugar_dust},
+        {u"coal_dust"_qs, &AppLocalizations::atex_subst_coal_dust},
+        {u"aluminum_dust"_qs, &AppLocalizations::atex_subst_aluminum_dust},
+        {u"wood_dust"_qs, &AppLocalizations::atex_subst_wood_dust},
+    };
+    if (const auto it = keys.find(p.id); it != keys.end())
+        return (l.*(it.value()))();
+    return p.customName.value_or(p.id);
+}
+
+QString wholeDegrees(const std::optional<double> &v)
+{
+    return v ? core::toFixed(*v, 0) : u"-"_qs;
+}
+
+// ---- Page pieces ---------------------------------------------------------------------------
+
+ui::Card *formCard(QLabel **title)
+{
+    auto *card = new ui::Card;
+    card->setElevation(0);
+    card->setRadius(16);
+    card->setBorderColor(alpha(theme::colors().outlineVariant, 0.8));
+    card->setPadding(12);
+    card->contentLayout()->setSpacing(10);
+    *title = process::cardTitle(16, QFont::Black);
+    card->contentLayout()->addWidget(*title);
+    return card;
+}
+
+// The entries of a drop-down; the held value shows when it is one of them, else the first.
+void setEntries(ui::DropDown *dd, const QStringList &entries, const QString &held, const QString &emptyShownAs = {})
+{
+    QList<ui::DropDown::Item> items;
+    for (const QString &e : entries)
+        items.append({e, e == emptyShownAs && !emptyShownAs.isEmpty() ? QString() : e});
+    const QSignalBlocker block(dd->combo());
+    bool same = dd->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = dd->combo()->itemText(i) == items[i].first;
+    if (!same)
+        dd->setItems(items);
+    if (!dd->setCurrentData(held) && dd->count() > 0)
+        dd->setCurrentIndex(0);
+}
+
+} // namespace
+
+namespace atex_page {
+
+// A wide button that takes the free width and wraps its label, then icon buttons at the end;
+// the row is as high as the wrapped button.
+class ButtonRow : public QWidget
+{
+public:
+    ButtonRow(QPushButton *wide, std::initializer_list<QWidget *> icons) : m_wide(wide), m_icons(icons)
+    {
+        wide->setParent(this);
+        for (QWidget *w : m_icons)
+            w->setParent(this);
+        // Not Fixed: a fixed policy would cap the height at the one-line size hint.
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        int h = m_wide->heightForWidth(wideWidth(width));
+        for (QWidget *w : m_icons)
+            h = qMax(h, w->sizeHint().height());
+        return h;
+    }
+    QSize sizeHint() const override
+    {
+        int w = m_wide->sizeHint().width();
+        for (QWidget *i : m_icons)
+            w += kGap + i->sizeHint().width();
+        return {w, heightForWidth(w)};
+    }
+    QSize minimumSizeHint() const override
+    {
+        int w = m_wide->minimumSizeHint().width();
+        for (QWidget *i : m_icons)
+            w += kGap + i->sizeHint().width();
+        return {w, heightForWidth(w)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        const int h = height();
+        QRect wide(0, 0, wideWidth(width()), h);
+        m_wide->setGeometry(QStyle::visualRect(layoutDirection(), rect(), wide));
+        int x = wide.right() + 1;
+        for (QWidget *w : m_icons) {
+            const QSize s = w->sizeHint();
+            const QRect r(x + kGap, (h - s.height()) / 2, s.width(), s.height());
+            w->setGeometry(QStyle::visualRect(layoutDirection(), rect(), r));
+            x = r.right() + 1;
+        }
+    }
+
+private:
+    static constexpr int kGap = 6;
+    int wideWidth(int width) const
+    {
+        int rest = 0;
+        for (QWidget *w : m_icons)
+            rest += kGap + w->sizeHint().width();
+        return qMax(0, width - rest);
+    }
+
+    QPushButton *m_wide;
+    QList<QWidget *> m_icons;
+};
+
+// A coloured card with an icon, a bold title and bullet lines (blank lines dropped).
+class InfoCard : public ui::Card
+{
+public:
+    InfoCard(const QString &iconName)
+    {
+        setElevation(0);
+        setRadius(16);
+        setPadding(12);
+        auto *row = new QHBoxLayout;
+        row->setSpacing(10);
+        m_icon = new QLabel;
+        m_iconName = iconName;
+        row->addWidget(m_icon, 0, Qt::AlignTop);
+        auto *column = new QVBoxLayout;
+        column->setSpacing(4);
+        m_title = ui::plainLabel();
+        QFont f = m_title->font();
+        f.setWeight(QFont::ExtraBold);
+        m_title->setFont(f);
+        column->addWidget(m_title);
+        m_lines = new QVBoxLayout;
+        m_lines->setSpacing(4);
+        column->addLayout(m_lines);
+        row->addLayout(column, 1);
+        contentLayout()->addLayout(row);
+    }
+
+    void setContent(const QString &title, const QStringList &lines, Tone tone)
+    {
+        static const QColor green = theme::toColor(0xFF4CAF50);
+        static const QColor amber = theme::toColor(0xFFFFC107);
+        static const QColor red = theme::toColor(0xFFF44336);
+        static const QColor blue = theme::toColor(0xFF2196F3);
+        QColor accent = theme::colors().text;
+        switch (tone) {
+        case Tone::Normal:
+            setColor(Qt::white);
+            setBorderColor(alpha(Qt::black, 0.08));
+            break;
+        case Tone::Ok:
+            setColor(alpha(green, 0.10));
+            setBorderColor(alpha(green, 0.35));
+            accent = green.darker(130);
+            break;
+        case Tone::Warn:
+            setColor(alpha(amber, 0.12));
+            setBorderColor(alpha(amber, 0.35));
+            accent = amber.darker(160);
+            break;
+        case Tone::Bad:
+            setColor(alpha(red, 0.10));
+            setBorderColor(alpha(red, 0.35));
+            accent = red.darker(120);
+            break;
+        case Tone::Info:
+            setColor(alpha(blue, 0.10));
+            setBorderColor(alpha(blue, 0.30));
+            accent = blue.darker(120);
+            break;
+        }
+        m_icon->setPixmap(ui::Icon::pixmap(m_iconName, 24, accent));
+        m_title->setText(title);
+        m_shown.clear();
+        for (const QString &line : lines)
+            if (!line.trimmed().isEmpty())
+                m_shown << line;
+        while (m_labels.size() < m_shown.size()) {
+            QLabel *label = ui::resultLabel();
+            m_lines->addWidget(label);
+            m_labels << label;
+        }
+        for (int i = 0; i < m_labels.size(); ++i) {
+            m_labels[i]->setVisible(i < m_shown.size());
+            if (i < m_shown.size())
+                m_labels[i]->setText(u"• "_qs + m_shown[i]);
+        }
+    }
+
+    QString title() const { return m_title->text(); }
+    const QStringList &lines() const { return m_shown; }
+
+private:
+    QLabel *m_icon = nullptr;
+    QString m_iconName;
+    QLabel *m_title = nullptr;
+    QVBoxLayout *m_lines = nullptr;
+    QList<QLabel *> m_labels;
+    QStringList m_shown;
+};
+
+// The substance manager: a working copy of the list, edited here and handed back on Save & Close.
+class SubstanceSheet : public QWidget
+{
+public:
+    using Save = std::function<bool(const std::vector<SubstancePreset> &)>;
+    using Label = std::function<QString(const SubstancePreset &)>;
+
+    SubstanceSheet(std::vector<SubstancePreset> items, Save onSave, Label labelOf, const AppLocalizations &l)
+        : m_list(std::move(items))
+        , m_onSave(std::move(onSave))
+        , m_labelOf(std::move(labelOf))
+    {
+        setObjectName(u"substanceManager"_qs);
+        atex::sortPresets(m_list);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(16, 8, 16, 16);
+        layout->setSpacing(12);
+        QLabel *title = process::cardTitle(18, QFont::Black);
+        title->setText(l.atex_subst_list_title());
+        layout->addWidget(title);
+        // Two equal columns, each as high as its wrapped label needs.
+        auto *buttons = new ui::FormGrid(1);
+        buttons->setSpacing(10, 10);
+        auto *add = new ui::WrapButton(ui::escapeMnemonic(l.atex_btn_new_subst()));
+        add->setIcon(ui::Icon::qicon(u"add", 18, Qt::white));
+        auto *save = new ui::WrapButton(ui::escapeMnemonic(l.atex_btn_save_close()));
+        ui::setButtonVariant(save, ui::ButtonVariant::Outlined);
+        save->setIcon(ui::Icon::qicon(u"save", 18, theme::colors().primary));
+        buttons->addCell(add);
+        buttons->addCell(save);
+        layout->addWidget(buttons);
+        m_cards = new QVBoxLayout;
+        m_cards->setSpacing(6);
+        layout->addLayout(m_cards);
+        layout->addStretch(1);
+        m_texts = {l.atex_new_subst_title(), l.atex_edit_subst_title(), l.atex_subst_name(), l.atex_ait_gas(),
+                   l.atex_ait_cloud(), l.atex_ait_layer()};
+        connect(add, &QPushButton::clicked, this, [this] { addOrEdit(nullptr); });
+        connect(save, &QPushButton::clicked, this, [this] {
+            if (!m_onSave(m_list))
+                return; // the store refused: the sheet stays open
+            if (m_close)
+                m_close();
+        });
+        rebuild();
+    }
+
+    void setCloser(std::function<void()> close) { m_close = std::move(close); }
+
+private:
+    void rebuild()
+    {
+        while (QLayoutItem *item = m_cards->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        for (const SubstancePreset &p : m_list) {
+            auto *card = new ui::Card;
+            card->setElevation(0);
+            card->setRadius(12);
+            card->setPadding(10);
+            card->setBorderColor(theme::colors().outlineVariant);
+            auto *row = new QHBoxLayout;
+            auto *texts = new QVBoxLayout;
+            texts->setSpacing(2);
+            QLabel *name = ui::resultLabel(0, QFont::Bold);
+            name->setText(m_labelOf(p));
+            QLabel *line = ui::resultLabel();
+            line->setText(u"G:"_qs + wholeDegrees(p.gasAitC) + u" | C:"_qs + wholeDegrees(p.dustCloudAitC) + u" | L:"_qs
+                          + wholeDegrees(p.dustLayerAitC));
+            texts->addWidget(name);
+            texts->addWidget(line);
+            row->addLayout(texts, 1);
+            auto *edit = new ui::IconButton(ui::Icon::material(u"edit"), u"Edit"_qs);
+            auto *remove = new ui::IconButton(ui::Icon::material(u"delete"), u"Delete"_qs);
+            const bool manual = p.id == atex::kManualId;
+            edit->setEnabled(!manual);
+            remove->setEnabled(!manual);
+            row->addWidget(edit);
+            row->addWidget(remove);
+            card->contentLayout()->addLayout(row);
+            m_cards->addWidget(card);
+            const QString id = p.id;
+            connect(edit, &QToolButton::clicked, this, [this, id] {
+                const auto it = std::find_if(m_list.begin(), m_list.end(), [&id](const SubstancePreset &s) { return s.id == id; });
+                if (it != m_list.end()) {
+                    const SubstancePreset copy = *it;
+                    addOrEdit(&copy);
+                }
+            });
+            connect(remove, &QToolButton::clicked, this, [this, id] {
+                const auto it = std::find_if(m_list.begin(), m_list.end(), [&id](const SubstancePreset &s) { return s.id == id; });
+                if (it != m_list.end())
+                    m_list.erase(it);
+                QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+            });
+        }
+    }
+
+    void addOrEdit(const SubstancePreset *edit)
+    {
+        auto *dialog = new ui::Dialog(this);
+        dialog->setHeadline(edit ? m_texts[1] : m_texts[0]);
+        auto *column = new QWidget;
+        auto *fields = new QVBoxLayout(column);
+        fields->setContentsMargins(0, 0, 0, 0);
+        fields->setSpacing(8);
+        auto *name = new ui::TextField(m_texts[2]);
+        name->setText(edit ? edit->customName.value_or(QString()) : QString());
+        const auto number = [](const QString &label, const std::optional<double> &v) {
+            ui::NumberField *f = process::numberField(v ? core::toFixed(*v, 0) : QString());
+            f->setLabel(label);
+            return f;
+        };
+        ui::NumberField *gas = number(m_texts[3], edit ? edit->gasAitC : std::nullopt);
+        ui::NumberField *cloud = number(m_texts[4], edit ? edit->dustCloudAitC : std::nullopt);
+        ui::NumberField *layer = number(m_texts[5], edit ? edit->dustLayerAitC : std::nullopt);
+        for (QWidget *w : std::initializer_list<QWidget *>{name, gas, cloud, layer})
+            fields->addWidget(w);
+        dialog->contentLayout()->addWidget(ui::scrollPage(dialog, column));
+        dialog->addAction(u"Cancel"_qs, 0);
+        dialog->addAction(u"Save"_qs, 1, true);
+        const std::optional<SubstancePreset> original = edit ? std::optional<SubstancePreset>(*edit) : std::nullopt;
+        connect(dialog, &ui::Dialog::answered, this, [this, original, name, gas, cloud, layer](int result) {
+            if (result != 1)
+                return;
+            const QString trimmed = name->text().trimmed();
+            if (trimmed.isEmpty())
+                return;
+            SubstancePreset p;
+            p.id = original ? original->id : atex::newCustomId();
+            if (!original || original->id.startsWith(u"custom:"))
+                p.customName = trimmed;
+            p.gasAitC = atex::readNumber(gas->text());
+            p.dustCloudAitC = atex::readNumber(cloud->text());
+            p.dustLayerAitC = atex::readNumber(layer->text());
+            if (!original) {
+                m_list.push_back(p);
+            } else {
+                const auto it = std::find_if(m_list.begin(), m_list.end(), [&p](const SubstancePreset &s) { return s.id == p.id; });
+                if (it != m_list.end())
+                    *it = p;
+            }
+            atex::sortPresets(m_list);
+            rebuild();
+        });
+        dialog->openDialog();
+    }
+
+    std::vector<SubstancePreset> m_list;
+    Save m_onSave;
+    Label m_labelOf;
+    std::function<void()> m_close;
+    QVBoxLayout *m_cards = nullptr;
+    QStringList m_texts;
+};
+
+} // namespace atex_page
+
+using atex_page::InfoCard;
+
+AtexHelperScreen::AtexHelperScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    // The actions take a row of their own below the title where the bar is narrow.
+    m_manageAction = process::wrappingAction(m_appBar, u"inventory_2"_qs);
+    m_pdfAction = process::wrappingAction(m_appBar, u"picture_as_pdf"_qs);
+    m_ocrAction = process::wrappingAction(m_appBar, u"document_scanner"_qs);
+    m_advancedAction = process::wrappingAction(m_appBar, u"tune"_qs);
+    setUpAppBar(m_appBar);
+    connect(m_manageAction, &QToolButton::clicked, this, &AtexHelperScreen::openSubstanceManager);
+    connect(m_pdfAction, &QToolButton::clicked, this, &AtexHelperScreen::exportPdf);
+    connect(m_ocrAction, &QToolButton::clicked, this, &AtexHelperScreen::doOcr);
+    connect(m_advancedAction, &QToolButton::clicked, this, [this] {
+        m_advanced = !m_advanced;
+        refresh();
+    });
+
+    m_tab = new ui::TabBar(this);
+    m_tab->addTab(QString(), ui::Icon::material(u"build"));
+    m_tab->addTab(QString(), ui::Icon::material(u"description"));
+    m_tab->setLabelWeights(QFont::Bold, QFont::Bold);
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(ui::centredScrollPage(this, buildBuilderTab()));
+    m_pages->addWidget(ui::centredScrollPage(this, buildParserTab()));
+    connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    setPage({m_appBar, m_tab}, m_pages);
+
+    loadSubstances();
+    retranslate();
+}
+
+AtexHelperScreen::~AtexHelperScreen() = default;
+
+int AtexHelperScreen::currentTab() const
+{
+    return m_tab->currentIndex();
+}
+
+QWidget *AtexHelperScreen::buildBuilderTab()
+{
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 12, 0);
+
+    // The marking preview.
+    auto *preview = new ui::Card;
+    preview->setElevation(0);
+    preview->setRadius(14);
+    preview->setPadding(12);
+    preview->setColor(alpha(theme::colors().primary, 0.05));
+    preview->setBorderColor(alpha(theme::colors().primary, 0.18));
+    auto *previewRow = new QHBoxLayout;
+    previewRow->setSpacing(10);
+    previewRow->addWidget(process::iconLabel(u"qr_code"_qs, theme::colors().primary), 0, Qt::AlignTop);
+    auto *previewTexts = new QVBoxLayout;
+    m_previewCaption = ui::resultLabel(0, QFont::Bold);
+    m_previewCaption->setText(u"ATEX String"_qs);
+    m_previewText = ui::resultLabel(16, QFont::Bold);
+    previewTexts->addWidget(m_previewCaption);
+    previewTexts->addWidget(m_previewText);
+    previewRow->addLayout(previewTexts, 1);
+    m_previewCopy = new ui::IconButton(ui::Icon::material(u"content_copy"), QString());
+    previewRow->addWidget(m_previewCopy, 0, Qt::AlignVCenter);
+    preview->contentLayout()->addLayout(previewRow);
+    body->addWidget(preview);
+    body->addSpacing(10);
+    connect(m_previewCopy, &QToolButton::clicked, this, [this] { copyToClipboard(buildAtexString()); });
+
+    // The form.
+    m_builderCard = formCard(&m_builderTitle);
+    QVBoxLayout *form = m_builderCard->contentLayout();
+    m_groupDd = new ui::DropDown;
+    m_categoryDd = new ui::DropDown;
+    m_mediumDd = new ui::DropDown;
+    m_eplDd = new ui::DropDown;
+    m_protectionDd = new ui::DropDown;
+    m_protection2Dd = new ui::DropDown;
+    m_gasDustGroupDd = new ui::DropDown;
+    m_tempDd = new ui::DropDown;
+    m_ipField = process::textField(m_ip);
+    m_taLabelField = process::textField(m_taLabel);
+    form->addLayout(ui::sideBySide(m_groupDd, m_categoryDd, 10));
+    form->addLayout(ui::sideBySide(m_mediumDd, m_eplDd, 10));
+    form->addWidget(m_protectionDd);
+    form->addWidget(m_protection2Dd);
+    form->addWidget(m_gasDustGroupDd);
+    form->addLayout(ui::sideBySide(m_tempDd, m_ipField, 10));
+    form->addWidget(m_taLabelField);
+
+    const auto choose = [this](ui::DropDown *dd, QString *value) {
+        connect(dd, &ui::DropDown::activated, this, [this, dd, value] {
+            *value = dd->currentData().toString();
+            refresh();
+        });
+    };
+    choose(m_groupDd, &m_group);
+    choose(m_categoryDd, &m_category);
+    choose(m_eplDd, &m_epl);
+    choose(m_protectionDd, &m_protection);
+    choose(m_protection2Dd, &m_protection2);
+    choose(m_gasDustGroupDd, &m_gasDustGroup);
+    choose(m_tempDd, &m_tempClass);
+    connect(m_mediumDd, &ui::DropDown::activated, this, [this] { pickMedium(m_mediumDd->currentData().toString()); });
+    connect(m_ipField, &ui::TextField::textEdited, this, [this](const QString &text) {
+        const QString v = text.trimmed().toUpper();
+        m_ip = v.isEmpty() ? u"IP66"_qs : v;
+        refresh();
+    });
+    connect(m_taLabelField, &ui::TextField::textEdited, this, [this](const QString &text) {
+        m_taLabel = text;
+        refresh();
+    });
+
+    // Field conditions, inside the form card.
+    ui::Card *conditions = formCard(&m_builderCondTitle);
+    QVBoxLayout *cond = conditions->contentLayout();
+    m_builderSubstDd = new ui::DropDown;
+    m_targetZoneDd = new ui::DropDown;
+    m_aitGasCtrl = process::numberField(u"180"_qs);
+    m_aitCloudCtrl = process::numberField(u"300"_qs);
+    m_aitLayerCtrl = process::numberField(u"250"_qs);
+    m_layerMmCtrl = process::numberField(u"0"_qs);
+    m_minIpDd = new ui::DropDown;
+    m_taActualCtrl = process::numberField(u"35"_qs);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_builderSubstDd, m_targetZoneDd, m_aitGasCtrl, m_aitCloudCtrl,
+                                                       m_aitLayerCtrl, m_layerMmCtrl, m_minIpDd, m_taActualCtrl})
+        cond->addWidget(w);
+    form->addWidget(conditions);
+    choose(m_targetZoneDd, &m_targetZone);
+    choose(m_minIpDd, &m_minIp);
+    connect(m_builderSubstDd, &ui::DropDown::activated, this,
+            [this] { applySubstance(m_builderSubstDd->currentData().toString(), true); });
+    for (ui::NumberField *f : {m_aitGasCtrl, m_aitCloudCtrl, m_aitLayerCtrl, m_layerMmCtrl, m_taActualCtrl})
+        connect(f, &ui::TextField::textChanged, this, [this] { refresh(); });
+    body->addWidget(m_builderCard);
+    body->addSpacing(12);
+
+    m_suitabilityCard = new InfoCard(u"verified"_qs);
+    m_builderChecklist = new InfoCard(u"checklist"_qs);
+    m_quickReference = new InfoCard(u"menu_book"_qs);
+    m_quickDescription = new InfoCard(u"info"_qs);
+    body->addWidget(m_suitabilityCard);
+    for (InfoCard *card : {m_builderChecklist, m_quickReference, m_quickDescription}) {
+        body->addSpacing(8);
+        body->addWidget(card);
+    }
+    body->addSpacing(20);
+    body->addStretch(1);
+    return column;
+}
+
+QWidget *AtexHelperScreen::buildParserTab()
+{
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 12, 0);
+
+    ui::Card *input = formCard(&m_parseTitle);
+    m_parseCtrl = new QPlainTextEdit;
+    m_parseCtrl->setPlaceholderText(u"II 2G Ex db ..."_qs);
+    m_parseCtrl->setPlainText(u"II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C CE 0081 IECEx BAS 21.0001X"_qs);
+    m_parseCtrl->setObjectName(u"atexMarkingText"_qs);
+    m_parseCtrl->setTabChangesFocus(true);
+    const auto fitLines = [this] {
+        const QFontMetrics fm(m_parseCtrl->font());
+        int lines = 0;
+        for (QTextBlock b = m_parseCtrl->document()->begin(); b.isValid(); b = b.next())
+            lines += qMax(1, b.layout() ? b.layout()->lineCount() : 1);
+        lines = qBound(2, lines, 8);
+        m_parseCtrl->setFixedHeight(lines * fm.lineSpacing() + 2 * int(m_parseCtrl->document()->documentMargin()) + 8);
+    };
+    connect(m_parseCtrl, &QPlainTextEdit::textChanged, this, fitLines);
+    connect(m_parseCtrl->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, fitLines);
+    fitLines();
+    input->contentLayout()->addWidget(m_parseCtrl);
+    m_parseButton = new ui::WrapButton;
+    m_parseButton->setIcon(ui::Icon::qicon(u"auto_fix_high", 18, Qt::white));
+    m_parseOcr = new ui::IconButton(ui::Icon::material(u"document_scanner"), QString());
+    m_parseCopy = new ui::IconButton(ui::Icon::material(u"content_copy"), QString());
+    input->contentLayout()->addWidget(new atex_page::ButtonRow(m_parseButton, {m_parseOcr, m_parseCopy}));
+    addCalculateAction(m_parseButton);
+    connect(m_parseButton, &QPushButton::clicked, this, &AtexHelperScreen::parseAtexString);
+    connect(m_parseOcr, &QToolButton::clicked, this, &AtexHelperScreen::doOcr);
+    connect(m_parseCopy, &QToolButton::clicked, this, [this] { copyToClipboard(m_parseCtrl->toPlainText().trimmed()); });
+    body->addWidget(input);
+    body->addSpacing(10);
+
+    ui::Card *conditions = formCard(&m_parserCondTitle);
+    m_parserSubstDd = new ui::DropDown;
+    m_pTargetZoneDd = new ui::DropDown;
+    m_pAitGasCtrl = process::numberField(u"180"_qs);
+    m_pAitCloudCtrl = process::numberField(u"300"_qs);
+    m_pAitLayerCtrl = process::numberField(u"250"_qs);
+    m_pLayerMmCtrl = process::numberField(u"0"_qs);
+    m_pMinIpDd = new ui::DropDown;
+    m_pTaActualCtrl = process::numberField(u"35"_qs);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_parserSubstDd, m_pTargetZoneDd, m_pAitGasCtrl, m_pAitCloudCtrl,
+                                                       m_pAitLayerCtrl, m_pLayerMmCtrl, m_pMinIpDd, m_pTaActualCtrl})
+        conditions->contentLayout()->addWidget(w);
+    connect(m_parserSubstDd, &ui::DropDown::activated, this,
+            [this] { applySubstance(m_parserSubstDd->currentData().toString(), false); });
+    connect(m_pTargetZoneDd, &ui::DropDown::activated, this, [this] {
+        m_pTargetZone = m_pTargetZoneDd->currentData().toString();
+        refresh();
+    });
+    connect(m_pMinIpDd, &ui::DropDown::activated, this, [this] {
+        m_pMinIp = m_pMinIpDd->currentData().toString();
+        refresh();
+    });
+    body->addWidget(conditions);
+    body->addSpacing(12);
+
+    m_summaryCard = new InfoCard(u"list"_qs);
+    m_evaluationCard = new InfoCard(u"verified"_qs);
+    m_parserChecklist = new InfoCard(u"checklist"_qs);
+    body->addWidget(m_summaryCard);
+    body->addSpacing(8);
+    body->addWidget(m_evaluationCard);
+    body->addSpacing(8);
+    body->addWidget(m_parserChecklist);
+    body->addSpacing(20);
+    body->addStretch(1);
+    return column;
+}
+
+void AtexHelperScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.atex_title());
+    m_manageAction->setLabel(l.atex_manage_subst());
+    m_pdfAction->setLabel(l.atex_pdf_report());
+    m_ocrAction->setLabel(l.atex_ocr_cam());
+    m_tab->setTabText(0, l.atex_tab_build());
+    m_tab->setTabText(1, l.atex_tab_parse());
+    m_previewCopy->setLabel(l.atex_copied());
+    m_builderTitle->setText(l.atex_tab_build());
+    m_builderCondTitle->setText(l.atex_field_cond_title());
+    m_groupDd->setLabel(l.atex_lbl_group());
+    m_categoryDd->setLabel(l.atex_lbl_cat());
+    m_mediumDd->setLabel(l.atex_lbl_medium());
+    m_eplDd->setLabel(l.atex_lbl_epl());
+    m_protectionDd->setLabel(l.atex_lbl_prot());
+    m_protection2Dd->setLabel(l.atex_lbl_prot_opt());
+    m_tempDd->setLabel(l.atex_lbl_temp());
+    m_ipField->setLabel(l.atex_lbl_ip());
+    m_taLabelField->setLabel(l.atex_lbl_ta_label());
+    for (ui::DropDown *dd : {m_builderSubstDd, m_parserSubstDd})
+        dd->setLabel(l.atex_select_subst());
+    for (ui::DropDown *dd : {m_targetZoneDd, m_pTargetZoneDd})
+        dd->setLabel(l.atex_lbl_target_zone());
+    for (ui::NumberField *f : {m_aitGasCtrl, m_pAitGasCtrl})
+        f->setLabel(l.atex_ait_gas());
+    for (ui::NumberField *f : {m_aitCloudCtrl, m_pAitCloudCtrl})
+        f->setLabel(l.atex_ait_cloud());
+    for (ui::NumberField *f : {m_aitLayerCtrl, m_pAitLayerCtrl})
+        f->setLabel(l.atex_ait_layer());
+    for (ui::NumberField *f : {m_layerMmCtrl, m_pLayerMmCtrl})
+        f->setLabel(l.atex_layer_mm());
+    for (ui::DropDown *dd : {m_minIpDd, m_pMinIpDd})
+        dd->setLabel(l.atex_min_ip_exp());
+    for (ui::NumberField *f : {m_taActualCtrl, m_pTaActualCtrl})
+        f->setLabel(l.atex_ta_actual());
+    m_parseTitle->setText(l.atex_parse_input_hint());
+    m_parseCtrl->setAccessibleName(l.atex_parse_input_hint());
+    m_parseButton->setText(ui::escapeMnemonic(l.atex_btn_parse_eval()));
+    m_parseOcr->setLabel(l.atex_ocr_cam());
+    m_parseCopy->setLabel(l.atex_copied());
+    m_parserCondTitle->setText(l.atex_field_cond_title());
+    refresh();
+}
+
+void AtexHelperScreen::refresh()
+{
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    const AppLocalizations &l = AppLocalizations::of();
+    m_advancedAction->setGlyph(ui::Icon::material(m_advanced ? u"tune" : u"tune_outlined"));
+    m_advancedAction->setLabel(m_advanced ? l.atex_advanced_on() : l.atex_advanced_off());
+    refreshBuilder(l);
+    refreshParser(l);
+    m_refreshing = false;
+}
+
+void AtexHelperScreen::refreshBuilder(const AppLocalizations &l)
+{
+    const bool gas = m_medium == u"G";
+    setEntries(m_groupDd, {u"I"_qs, u"II"_qs}, m_group);
+    setEntries(m_categoryDd, {u"1"_qs, u"2"_qs, u"3"_qs}, m_category);
+    setEntries(m_mediumDd, {u"G"_qs, u"D"_qs}, m_medium);
+    setEntries(m_eplDd, gas ? QStringList{u"Ga"_qs, u"Gb"_qs, u"Gc"_qs} : QStringList{u"Da"_qs, u"Db"_qs, u"Dc"_qs}, m_epl);
+    static const QStringList gasProtections = QString(u"db da d eb ec e ia ib ic i pxb px py pz p m q o nA nR nC n"_qs).split(u' ');
+    static const QStringList dustProtections = QString(u"tb tc ta t m q p pxb"_qs).split(u' ');
+    setEntries(m_protectionDd, gas ? gasProtections : dustProtections, m_protection);
+    setEntries(m_protection2Dd,
+               gas ? QStringList{kNone, u"db"_qs, u"eb"_qs, u"ia"_qs, u"ib"_qs, u"pxb"_qs, u"m"_qs, u"nA"_qs, u"op is"_qs, u"op pr"_qs}
+                   : QStringList{kNone, u"tb"_qs, u"tc"_qs, u"m"_qs, u"pxb"_qs},
+               m_protection2, kNone);
+    m_protection2Dd->setVisible(m_advanced);
+    m_gasDustGroupDd->setLabel(gas ? l.atex_lbl_gas_group() : l.atex_lbl_dust_group());
+    setEntries(m_gasDustGroupDd, gas ? QStringList{u"IIA"_qs, u"IIB"_qs, u"IIC"_qs} : QStringList{u"IIIA"_qs, u"IIIB"_qs, u"IIIC"_qs},
+               m_gasDustGroup);
+    setEntries(m_tempDd, QString(u"T1 T2 T3 T4 T5 T6 T85C T100C T120C"_qs).split(u' '), m_tempClass);
+    if (m_ipField->text() != m_ip)
+        m_ipField->setText(m_ip);
+    if (m_taLabelField->text() != m_taLabel)
+        m_taLabelField->setText(m_taLabel);
+    refreshSubstanceDropDown(m_builderSubstDd, m_builderSubstId, l);
+    setEntries(m_targetZoneDd, gas ? QStringList{u"0"_qs, u"1"_qs, u"2"_qs} : QStringList{u"20"_qs, u"21"_qs, u"22"_qs},
+               m_targetZone);
+    m_aitGasCtrl->setVisible(gas);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_aitCloudCtrl, m_aitLayerCtrl, m_layerMmCtrl, m_minIpDd})
+        w->setVisible(!gas);
+    setEntries(m_minIpDd, {kNone, u"IP5X"_qs, u"IP6X"_qs}, m_minIp, kNone);
+
+    const QString markingText = buildAtexString();
+    m_previewText->setText(markingText);
+    const atex::Suitability s = builderEvaluation();
+    m_builderLevel = s.level;
+    m_suitabilityCard->setContent(l.atex_res_suitability(), QStringList{u"ATEX: "_qs + markingText} + noteTexts(l, s),
+                                  toneOf(s.level));
+    m_builderChecklist->setContent(l.atex_res_checklist(), checklist(l, gas), Tone::Info);
+    m_quickReference->setContent(l.atex_ref_title(), quickReference(l, m_parsed.entries.value(u"medium"_qs, u"G"_qs)),
+                                 Tone::Info);
+    m_quickDescription->setContent(
+        l.atex_res_quick_desc(),
+        {l.atex_lbl_group() + u": "_qs + groupDesc(l, m_group),
+         l.atex_lbl_cat() + u'/' + l.atex_lbl_medium() + u": "_qs + categoryDesc(l, m_category),
+         l.atex_lbl_medium() + u": "_qs + mediumDesc(l, m_medium), l.atex_lbl_epl() + u": "_qs + eplDesc(l, m_epl),
+         l.atex_lbl_prot() + u": Ex "_qs + buildProtectionString() + u" ("_qs + protectionDesc(l, m_protection) + u')',
+         l.atex_lbl_temp() + u": "_qs + tempClassDesc(l, m_tempClass)},
+        Tone::Info);
+}
+
+void AtexHelperScreen::refreshParser(const AppLocalizations &l)
+{
+    refreshSubstanceDropDown(m_parserSubstDd, m_parserSubstId, l);
+    setEntries(m_pTargetZoneDd, {u"0"_qs, u"1"_qs, u"2"_qs, u"20"_qs, u"21"_qs, u"22"_qs}, m_pTargetZone);
+    setEntries(m_pMinIpDd, {kEmptyTr, u"IP5X"_qs, u"IP6X"_qs}, m_pMinIp, kEmptyTr);
+
+    const QMap<QString, QString> &p = m_parsed.entries;
+    m_summaryCard->setVisible(!p.isEmpty());
+    const auto entry = [&p](const QString &key) { return p.value(key, u"-"_qs); };
+    const QString catMed = p.contains(u"category"_qs) || p.contains(u"medium"_qs)
+        ? p.value(u"category"_qs) + p.value(u"medium"_qs)
+        : u"-"_qs;
+    m_summaryCard->setContent(l.atex_parse_summary(),
+                              {u"Grup: "_qs + entry(u"group"_qs), u"Cat/Med: "_qs + catMed,
+                               u"Prot: "_qs + entry(u"protection"_qs), u"Temp: "_qs + entry(u"temp"_qs),
+                               u"EPL: "_qs + entry(u"epl"_qs), u"IP: "_qs + entry(u"ip"_qs)},
+                              Tone::Normal);
+    m_evaluationCard->setVisible(!m_parseNotes.isEmpty());
+    m_evaluationCard->setContent(l.atex_evaluation(), m_parseNotes, Tone::Warn);
+    m_parserChecklist->setContent(l.atex_res_checklist(), checklist(l, true), Tone::Info);
+}
+
+QString AtexHelperScreen::buildProtectionString() const
+{
+    return atex::buildProtectionString(m_protection, m_protection2);
+}
+
+QString AtexHelperScreen::buildAtexString() const
+{
+    return atex::buildAtexString({m_group, m_category, m_medium, m_exPrefix, m_protection, m_protection2, m_gasDustGroup,
+                                  m_tempClass, m_epl, m_ip, m_taLabel});
+}
+
+atex::Suitability AtexHelperScreen::builderEvaluation() const
+{
+    atex::EvaluationInput in;
+    in.medium = m_medium;
+    in.category = m_category;
+    in.epl = m_epl;
+    in.targetZone = m_targetZone;
+    in.temp = m_tempClass;
+    in.labelIp = m_ip;
+    in.minIp = m_minIp;
+    in.aitGas = atex::readNumber(m_aitGasCtrl->text());
+    in.aitCloud = atex::readNumber(m_aitCloudCtrl->text());
+    in.aitLayer = atex::readNumber(m_aitLayerCtrl->text());
+    in.layerMm = atex::readNumber(m_layerMmCtrl->text());
+    in.taActual = atex::readNumber(m_taActualCtrl->text());
+    return atex::evaluate(in);
+}
+
+void AtexHelperScreen::pickMedium(const QString &medium)
+{
+    m_medium = medium;
+    const bool gas = medium == u"G";
+    m_targetZone = gas ? u"1"_qs : u"21"_qs;
+    if (gas && m_epl.startsWith(u'D'))
+        m_epl = u"Gb"_qs;
+    if (!gas && m_epl.startsWith(u'G'))
+        m_epl = u"Db"_qs;
+    if (!gas && !m_protection.startsWith(u't')) {
+        m_protection = u"tb"_qs;
+        m_protection2.clear();
+    }
+    if (gas && m_protection.startsWith(u't')) {
+        m_protection = u"db"_qs;
+        m_protection2.clear();
+    }
+    refresh();
+}
+
+QStringList AtexHelperScreen::suitabilityLines() const
+{
+    return m_suitabilityCard->lines();
+}
+
+QStringList AtexHelperScreen::cardLines(const QString &title) const
+{
+    const bool builder = m_tab->currentIndex() == 0;
+    const QList<InfoCard *> cards = builder
+        ? QList<InfoCard *>{m_suitabilityCard, m_builderChecklist, m_quickReference, m_quickDescription}
+        : QList<InfoCard *>{m_summaryCard, m_evaluationCard, m_parserChecklist};
+    for (InfoCard *card : cards)
+        if (card->title() == title && !card->isHidden())
+            return card->lines();
+    return {};
+}
+
+QString AtexHelperScreen::parseText() const
+{
+    return m_parseCtrl->toPlainText();
+}
+
+void AtexHelperScreen::parseAtexString()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_parsed = atex::parseMarking(m_parseCtrl->toPlainText());
+    m_parseNotes.clear();
+    if (!m_parsed.entries.isEmpty()) {
+        if (!m_parsed.complete()) {
+            m_parseNotes << l.atex_parse_fail_note();
+        } else {
+            const QMap<QString, QString> &p = m_parsed.entries;
+            atex::EvaluationInput in;
+            in.medium = p.value(u"medium"_qs);
+            in.category = p.value(u"category"_qs);
+            in.epl = p.value(u"epl"_qs);
+            in.targetZone = m_pTargetZone;
+            in.temp = p.value(u"temp"_qs, u"T6"_qs);
+            in.labelIp = p.value(u"ip"_qs, u"IP??"_qs);
+            in.minIp = m_pMinIp;
+            in.aitGas = atex::readNumber(m_pAitGasCtrl->text());
+            in.aitCloud = atex::readNumber(m_pAitCloudCtrl->text());
+            in.aitLayer = atex::readNumber(m_pAitLayerCtrl->text());
+            in.layerMm = atex::readNumber(m_pLayerMmCtrl->text());
+            in.taActual = atex::readNumber(m_pTaActualCtrl->text());
+            in.tokens = m_parsed.tokens;
+            m_parseNotes = noteTexts(l, atex::evaluate(in));
+        }
+    }
+    refresh();
+}
+
+void AtexHelperScreen::copyToClipboard(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    platform::clipboard().setText(text);
+    ui::SnackBar::show(this, AppLocalizations::of().atex_copied());
+}
+
+// ---- Substances ----------------------------------------------------------------------------
+
+void AtexHelperScreen::loadSubstances()
+{
+    platform::Preferences &store = platform::preferences();
+    const std::optional<QString> text = store.getString(platform::PrefKey::AtexSubstances);
+    atex::StoredSubstances loaded = atex::readStoredSubstances(text);
+    // A value of another kind under the key is left alone, as unreadable text is.
+    if (!text && store.contains(platform::PrefKey::AtexSubstances))
+        loaded.writeBack = false;
+    if (loaded.writeBack)
+        store.setString(platform::PrefKey::AtexSubstances, atex::substancesToJson(loaded.presets, loaded.kept));
+    m_keptSubstances = loaded.kept;
+    m_substances = std::move(loaded.presets);
+    if (!substanceById(m_builderSubstId) || substanceById(m_builderSubstId)->id != m_builderSubstId)
+        m_builderSubstId = atex::kManualId;
+    if (!substanceById(m_parserSubstId) || substanceById(m_parserSubstId)->id != m_parserSubstId)
+        m_parserSubstId = atex::kManualId;
+}
+
+bool AtexHelperScreen::saveSubstances(const std::vector<SubstancePreset> &list)
+{
+    return platform::preferences().setString(platform::PrefKey::AtexSubstances,
+                                             atex::substancesToJson(list, m_keptSubstances));
+}
+
+const SubstancePreset *AtexHelperScreen::substanceById(const QString &id) const
+{
+    for (const SubstancePreset &p : m_substances)
+        if (p.id == id)
+            return &p;
+    return m_substances.empty() ? nullptr : &m_substances.front();
+}
+
+void AtexHelperScreen::applySubstance(const QString &id, bool builder)
+{
+    const SubstancePreset *p = substanceById(id);
+    if (!p)
+        return;
+    (builder ? m_builderSubstId : m_parserSubstId) = id;
+    ui::NumberField *gas = builder ? m_aitGasCtrl : m_pAitGasCtrl;
+    ui::NumberField *cloud = builder ? m_aitCloudCtrl : m_pAitCloudCtrl;
+    ui::NumberField *layer = builder ? m_aitLayerCtrl : m_pAitLayerCtrl;
+    const SubstancePreset preset = *p;
+    m_refreshing = true;
+    if (preset.gasAitC)
+        gas->setText(core::toFixed(std::round(*preset.gasAitC), 0));
+    if (preset.dustCloudAitC)
+        cloud->setText(core::toFixed(std::round(*preset.dustCloudAitC), 0));
+    if (preset.dustLayerAitC)
+        layer->setText(core::toFixed(std::round(*preset.dustLayerAitC), 0));
+    m_refreshing = false;
+    refresh();
+}
+
+void AtexHelperScreen::refreshSubstanceDropDown(ui::DropDown *dd, const QString &selected, const AppLocalizations &l)
+{
+    QList<ui::DropDown::Item> items;
+    for (const SubstancePreset &p : m_substances)
+        items.append({substLabel(l, p), p.id});
+    const QSignalBlocker block(dd->combo());
+    dd->setItems(items);
+    if (!dd->setCurrentData(selected) && dd->count() > 0)
+        dd->setCurrentIndex(0);
+    dd->setEnabled(!items.isEmpty());
+    dd->combo()->setMaxVisibleItems(12);
+}
+
+bool AtexHelperScreen::installSubstances(const std::vector<SubstancePreset> &edited)
+{
+    std::vector<SubstancePreset> list = edited;
+    atex::ensureManual(list);
+    atex::sortPresets(list);
+    if (!saveSubstances(list))
+        return false;
+    m_substances = list;
+    if (std::none_of(list.begin(), list.end(), [this](const SubstancePreset &p) { return p.id == m_builderSubstId; }))
+        m_builderSubstId = atex::kManualId;
+    if (std::none_of(list.begin(), list.end(), [this](const SubstancePreset &p) { return p.id == m_parserSubstId; }))
+        m_parserSubstId = atex::kManualId;
+    refresh();
+    ui::SnackBar::show(this, u"Saved."_qs);
+    return true;
+}
+
+void AtexHelperScreen::openSubstanceManager()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const QPointer<AtexHelperScreen> self(this);
+    const AppLocalizations *catalogue = &l;
+    auto *body = new atex_page::SubstanceSheet(
+        m_substances,
+        [self](const std::vector<SubstancePreset> &list) { return self && self->installSubstances(list); },
+        [catalogue](const SubstancePreset &p) { return substLabel(*catalogue, p); }, l);
+    ui::BottomSheet *sheet = ui::BottomSheet::open(this);
+    sheet->setObjectName(u"substanceSheet"_qs);
+    sheet->setBody(body);
+    sheet->setHeightFraction(0.78);
+    const QPointer<ui::BottomSheet> guard(sheet);
+    body->setCloser([guard] {
+        if (guard)
+            guard->dismiss();
+    });
+}
+
+// ---- PDF report ----------------------------------------------------------------------------
+
+QByteArray AtexHelperScreen::buildPdfBytes(const AppLocalizations &l, bool builder)
+{
+    platform::FontSource &fonts = platform::fontSource();
+    const pdf::Font regular = fonts.assetFont(u"OpenSans-Regular.ttf"_qs);
+    const pdf::Font bold = fonts.assetFont(u"OpenSans-Bold.ttf"_qs);
+    if (regular.isNull() || bold.isNull())
+        return {};
+    const QString title = builder ? l.atex_pdf_title_builder() : l.atex_pdf_title_decoder();
+    const pdf::TextStyle headingStyle{.size = 14, .bold = true};
+    const auto label = [&l, this](const QString &id) {
+        const SubstancePreset *p = substanceById(id);
+        return p ? substLabel(l, *p) : l.atex_dash();
+    };
+    std::vector<pdf::WidgetPtr> content{
+        pdf::text(title, {.size = 18, .bold = true}),
+        pdf::vgap(8),
+        pdf::text(l.atex_note_final_decision(), {.size = 10}),
+        pdf::divider(),
+    };
+    const auto add = [&content](pdf::WidgetPtr w) { content.push_back(std::move(w)); };
+    if (builder) {
+        add(pdf::text(l.atex_pdf_sec_atex_string(), headingStyle));
+        add(pdf::text(buildAtexString()));
+        add(pdf::vgap(8));
+        add(pdf::text(l.atex_pdf_sec_summary(), headingStyle));
+        add(pdf::bullet(l.atex_lbl_group() + u": "_qs + m_group + u" ("_qs + groupDesc(l, m_group) + u')'));
+        add(pdf::bullet(l.atex_lbl_cat() + u'/' + l.atex_lbl_medium() + u": "_qs + m_category + m_medium));
+        add(pdf::bullet(l.atex_lbl_epl() + u": "_qs + m_epl));
+        add(pdf::bullet(l.atex_lbl_prot() + u": "_qs + l.atex_ex_prefix() + u' ' + buildProtectionString() + u" ("_qs
+                        + protectionDesc(l, m_protection) + u')'));
+        add(pdf::bullet(l.atex_lbl_temp() + u": "_qs + m_tempClass));
+        add(pdf::vgap(8));
+        add(pdf::text(l.atex_pdf_sec_field(), headingStyle));
+        add(pdf::bullet(l.atex_pdf_substance() + u": "_qs + label(m_builderSubstId)));
+        add(pdf::bullet(l.atex_lbl_target_zone() + u": "_qs + m_targetZone));
+        add(pdf::bullet(l.atex_pdf_aits_line(m_aitGasCtrl->text(), m_aitCloudCtrl->text(), m_aitLayerCtrl->text())));
+        add(pdf::vgap(8));
+        add(pdf::text(l.atex_pdf_sec_eval(), headingStyle));
+        for (const QString &note : noteTexts(l, builderEvaluation()))
+            add(pdf::bullet(note));
+        add(pdf::vgap(8));
+        add(pdf::text(l.atex_pdf_sec_checklist(), headingStyle));
+        for (const QString &item : checklist(l, m_medium == u"G"))
+            add(pdf::bullet(item));
+    } else {
+        const QMap<QString, QString> &p = m_parsed.entries;
+        add(pdf::text(l.atex_pdf_sec_parse_summary(), headingStyle));
+        add(pdf::text(l.atex_pdf_label() + u": "_qs + m_parseCtrl->toPlainText()));
+        add(pdf::vgap(5));
+        add(pdf::bullet(l.atex_pdf_group() + u": "_qs + p.value(u"group"_qs, l.atex_dash())));
+        add(pdf::bullet(l.atex_pdf_prot() + u": "_qs + p.value(u"protection"_qs, l.atex_dash())));
+        add(pdf::bullet(l.atex_pdf_epl() + u": "_qs + p.value(u"epl"_qs, l.atex_dash())));
+        add(pdf::vgap(8));
+        add(pdf::text(l.atex_pdf_sec_field(), headingStyle));
+        add(pdf::bullet(l.atex_pdf_substance() + u": "_qs + label(m_parserSubstId)));
+        add(pdf::bullet(l.atex_lbl_target_zone() + u": "_qs + m_pTargetZone));
+        add(pdf::vgap(8));
+        add(pdf::text(l.atex_pdf_sec_eval(), headingStyle));
+        for (const QString &note : std::as_const(m_parseNotes))
+            add(pdf::bullet(note));
+        add(pdf::vgap(8));
+        add(pdf::text(l.atex_pdf_sec_checklist(), headingStyle));
+        for (const QString &item : checklist(l, true))
+            add(pdf::bullet(item));
+    }
+    pdf::Document document(pdf::Theme::withFonts(regular, bold), layoutDirection());
+    document.setTitle(title);
+    pdf::MultiPage pages;
+    pages.format = pdf::PageFormat::a4().withMargins(2 * pdf::kCm);
+    pages.build = [content](const pdf::PageContext &) { return content; };
+    document.addPage(std::move(pages));
+    return document.save();
+}
+
+void AtexHelperScreen::exportPdf()
+{
+    const QByteArray bytes = buildPdfBytes(AppLocalizations::of(), m_tab->currentIndex() == 0);
+    if (bytes.isEmpty())
+        return; // no fonts: the export ends without a message
+    platform::printService().sharePdf(bytes, u"atex_report.pdf"_qs);
+}
+
+// ---- Label recognition ---------------------------------------------------------------------
+
+void AtexHelperScreen::doOcr()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const QPointer<AtexHelperScreen> self(this);
+    platform::Camera &camera = platform::camera();
+    if (!camera.isAvailable()) {
+        ui::SnackBar::show(this, l.atex_ocr_fail());
+        return;
+    }
+    const platform::Photo photo = camera.takePhoto(this, {true, 85, l.atex_ocr_cam(), u"Cancel"_qs});
+    if (!self)
+        return;
+    if (photo.status == platform::Photo::Status::Cancelled)
+        return;
+    if (!photo.taken()) {
+        ui::SnackBar::show(this, AppLocalizations::of().atex_ocr_fail());
+        return;
+    }
+    const platform::RecognisedText recognised = platform::textRecognizer().recognizeLatin(photo.filePath);
+    QFile::remove(photo.filePath);
+    if (!self)
+        return;
+    if (!recognised.ok) {
+        ui::SnackBar::show(this, AppLocalizations::of().atex_ocr_fail());
+        return;
+    }
+    m_tab->setCurrentIndex(1);
+    m_parseCtrl->setPlainText(atex::normalizeOcrText(recognised.text));
+    ui::SnackBar::show(this, AppLocalizations::of().atex_ocr_success());
+}

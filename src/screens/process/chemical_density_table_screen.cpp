@@ -1,0 +1,203 @@
+#include "screens/process/chemical_density_table_screen.h"
+
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "platform/clipboard.h"
+#include "screens/process/process_initial_inputs.h"
+#include "screens/process/process_page_parts.h"
+#include "ui/app_bar.h"
+#include "ui/drop_down.h"
+#include "ui/flow_layout.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
+#include "ui/page_parts.h"
+#include "ui/snack_bar.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace chem_density;
+
+// The table's rows as a view reads them: temperature with 1 decimal, density with 3.
+class DensityRowsModel : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRows(const std::vector<TempRho> *rows)
+    {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+    }
+    void setHeader(const QString &t, const QString &rho)
+    {
+        m_header = {t, rho};
+        emit headerDataChanged(Qt::Horizontal, 0, 1);
+    }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() || !m_rows ? 0 : int(m_rows->size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 2; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!m_rows || !index.isValid() || index.row() >= int(m_rows->size()))
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignVCenter | Qt::AlignLeading);
+        if (role != Qt::DisplayRole)
+            return {};
+        const TempRho &row = (*m_rows)[std::size_t(index.row())];
+        return index.column() == 0 ? core::toFixed(row.t, 1) : core::toFixed(row.rho, 3);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_header.size())
+            return m_header[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    const std::vector<TempRho> *m_rows = nullptr;
+    QStringList m_header{QString(), QString()};
+};
+
+namespace {
+
+ui::NumberField *rangeField(const QString &text, int width)
+{
+    ui::NumberField *field = process::numberField(text);
+    field->setFixedWidth(width);
+    return field;
+}
+
+} // namespace
+
+ChemicalDensityTableScreen::ChemicalDensityTableScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    const process::initial::ChemicalDensityTable init;
+    m_selectedChemical = init.chemicalIndex;
+
+    m_copyAction = process::wrappingAction(m_appBar, u"copy_all"_qs);
+    connect(m_copyAction, &QAbstractButton::clicked, this, &ChemicalDensityTableScreen::copyCsv);
+    setUpAppBar(m_appBar);
+
+    auto *page = new QWidget;
+    auto *centre = new QHBoxLayout(page);
+    centre->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QWidget;
+    column->setMaximumWidth(760);
+    centre->addWidget(column, 1);
+    auto *body = new QVBoxLayout(column);
+    body->setContentsMargins(16, 16, 16, 16);
+    body->setSpacing(12);
+
+    // Chooser, range and the generate button, wrapping on narrow pages.
+    auto *controls = new QWidget;
+    auto *flow = new ui::FlowLayout(controls, 12, 8);
+    m_chemicalDrop = new ui::DropDown;
+    m_chemicalDrop->setFixedWidth(320);
+    const std::vector<Chemical> chemicals = getChemicals(AppLocalizations::of());
+    for (int i = 0; i < int(chemicals.size()); ++i)
+        m_chemicalDrop->addItem(chemicals[std::size_t(i)].name, i);
+    m_chemicalDrop->setCurrentIndex(m_selectedChemical);
+    m_tMinCtrl = rangeField(init.tMin, 110);
+    m_tMaxCtrl = rangeField(init.tMax, 110);
+    m_stepCtrl = rangeField(init.step, 100);
+    m_generateButton = new ui::WrapButton;
+    m_generateButton->setIcon(ui::Icon::material(u"table_chart").toIcon(20, theme::colors().onPrimary));
+    for (QWidget *w : std::initializer_list<QWidget *>{m_chemicalDrop, m_tMinCtrl, m_tMaxCtrl, m_stepCtrl,
+                                                       m_generateButton})
+        flow->addWidget(w);
+    body->addWidget(controls);
+    connect(m_chemicalDrop, &ui::DropDown::currentIndexChanged, this, [this](int index) {
+        if (index < 0)
+            return;
+        m_selectedChemical = index;
+        recalc();
+    });
+    for (ui::NumberField *f : {m_tMinCtrl, m_tMaxCtrl, m_stepCtrl})
+        connect(f, &ui::TextField::returnPressed, this, &ChemicalDensityTableScreen::recalc);
+    connect(m_generateButton, &QPushButton::clicked, this, &ChemicalDensityTableScreen::recalc);
+    addCalculateAction(m_generateButton);
+
+    // How the values come about.
+    auto *infoRow = new QHBoxLayout;
+    infoRow->setSpacing(8);
+    infoRow->addWidget(process::iconLabel(u"info"_qs, theme::colors().primary, 18), 0, Qt::AlignTop);
+    m_info = ui::textLabel(ui::TextRole::BodySmall);
+    infoRow->addWidget(m_info, 1);
+    body->addLayout(infoRow);
+
+    // The table fills the rest of the page.
+    m_model = new DensityRowsModel(this);
+    m_model->setRows(&m_rows);
+    m_table = new QTableView;
+    m_table->setModel(m_model);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setAlternatingRowColors(true);
+    body->addWidget(m_table, 1);
+
+    setPage({m_appBar}, page);
+    retranslate();
+    // The water table follows right after the first frame.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            recalc();
+    });
+}
+
+void ChemicalDensityTableScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.chem_msg_1());
+    m_copyAction->setLabel(l10n.chem_msg_10());
+    m_chemicalDrop->setLabel(l10n.chem_msg_2());
+    QStringList names;
+    for (const Chemical &c : getChemicals(l10n))
+        names << c.name;
+    m_chemicalDrop->setItemTexts(names);
+    m_tMinCtrl->setLabel(l10n.chem_msg_3());
+    m_tMaxCtrl->setLabel(l10n.chem_msg_4());
+    m_stepCtrl->setLabel(l10n.chem_msg_5());
+    m_generateButton->setText(ui::escapeMnemonic(l10n.chem_msg_6()));
+    m_info->setText(l10n.chem_msg_7());
+    m_model->setHeader(l10n.chem_msg_8(), l10n.chem_msg_9());
+}
+
+void ChemicalDensityTableScreen::recalc()
+{
+    const std::vector<Chemical> chemicals = getChemicals(AppLocalizations::of());
+    const Chemical &chemical = chemicals[std::size_t(m_selectedChemical)];
+    const Range range = readRange(m_tMinCtrl->text(), m_tMaxCtrl->text(), m_stepCtrl->text());
+    m_rows = buildTable(chemical.points, range.tMin, range.tMax, range.step);
+    m_model->setRows(&m_rows);
+}
+
+void ChemicalDensityTableScreen::copyCsv()
+{
+    const QString confirmation = AppLocalizations::of().chem_msg_11();
+    platform::clipboard().setText(toCsv(m_rows));
+    if (isVisible())
+        ui::SnackBar::show(this, confirmation);
+}

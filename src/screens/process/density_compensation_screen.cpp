@@ -1,0 +1,168 @@
+#include "screens/process/density_compensation_screen.h"
+
+#include "core/decimal_text.h"
+#include "l10n/app_localizations.h"
+#include "screens/process/process_initial_inputs.h"
+#include "screens/process/process_page_parts.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/data_table.h"
+#include "ui/drop_down.h"
+#include "ui/icon.h"
+#include "ui/page_parts.h"
+#include "ui/snack_bar.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace density_comp;
+
+namespace {
+
+ui::DataTable *compactTable()
+{
+    auto *table = new ui::DataTable;
+    table->setTextPixelSize(12);
+    table->setColumnSpacing(12);
+    return table;
+}
+
+} // namespace
+
+DensityCompensationScreen::DensityCompensationScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+    const process::initial::DensityCompensation init;
+    m_selectedFluid = init.fluidIndex;
+
+    auto *column = new QWidget;
+    auto *body = new QVBoxLayout(column);
+    body->setContentsMargins(16, 16, 16, 24);
+    body->setSpacing(14);
+
+    m_fluidDrop = new ui::DropDown;
+    for (int i = 0; i < int(fluids().size()); ++i)
+        m_fluidDrop->addItem(QString(), i);
+    m_fluidDrop->setCurrentIndex(m_selectedFluid);
+    connect(m_fluidDrop, &ui::DropDown::currentIndexChanged, this, [this](int index) {
+        if (index < 0 || index >= int(fluids().size()))
+            return;
+        m_selectedFluid = index;
+        refresh();
+    });
+    m_molarMassCtrl = process::numberField(init.molarMass);
+    m_flowCtrl = process::numberField(init.flow);
+    m_opPressureCtrl = process::numberField(init.opPressure);
+    m_opTemperatureCtrl = process::numberField(init.opTemperature);
+    m_stdPressureCtrl = process::numberField(init.stdPressure);
+    m_stdTemperatureCtrl = process::numberField(init.stdTemperature);
+    body->addWidget(m_fluidDrop);
+    body->addWidget(m_molarMassCtrl);
+    body->addWidget(m_flowCtrl);
+    body->addLayout(ui::sideBySide(m_opPressureCtrl, m_opTemperatureCtrl, 12));
+    body->addLayout(ui::sideBySide(m_stdPressureCtrl, m_stdTemperatureCtrl, 12));
+
+    m_calcButton = new ui::WrapButton;
+    m_calcButton->setIcon(ui::Icon::material(u"play_arrow").toIcon(22, theme::colors().onPrimary));
+    m_calcButton->setMinimumHeight(48);
+    connect(m_calcButton, &QPushButton::clicked, this, &DensityCompensationScreen::calculate);
+    body->addWidget(m_calcButton);
+    addCalculateAction(m_calcButton);
+
+    // The last successful calculation.
+    m_resultCard = process::card(12);
+    m_fluidLine = ui::resultLabel(0, QFont::Bold);
+    m_molarMassLine = ui::resultLabel(0, QFont::Bold);
+    m_conditions = compactTable();
+    m_flows = compactTable();
+    m_ratioLabel = ui::plainLabel();
+    m_ratioLabel->setAlignment(Qt::AlignCenter);
+    m_ratio = ui::resultLabel(24, QFont::Bold);
+    m_ratio->setAlignment(Qt::AlignCenter);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_fluidLine, m_molarMassLine, m_conditions, m_flows,
+                                                       ui::divider(), m_ratioLabel, m_ratio})
+        m_resultCard->contentLayout()->addWidget(w);
+    m_resultCard->hide();
+    body->addWidget(m_resultCard);
+    body->addStretch(1);
+
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+void DensityCompensationScreen::retranslate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_appBar->setTitle(l10n.dens_msg_1());
+    m_fluidDrop->setLabel(l10n.dens_msg_2());
+    QStringList names;
+    for (const FluidItem &f : fluids())
+        names << (l10n.*f.name)();
+    m_fluidDrop->setItemTexts(names);
+    m_molarMassCtrl->setLabel(l10n.dens_msg_3());
+    m_flowCtrl->setLabel(l10n.dens_msg_4());
+    m_opPressureCtrl->setLabel(l10n.dens_msg_5());
+    m_opTemperatureCtrl->setLabel(l10n.dens_msg_6());
+    m_stdPressureCtrl->setLabel(l10n.dens_msg_7());
+    m_stdTemperatureCtrl->setLabel(l10n.dens_msg_8());
+    m_calcButton->setText(ui::escapeMnemonic(l10n.dens_msg_9()));
+    m_conditions->setHeader({l10n.dens_msg_13(), l10n.dens_msg_14(), l10n.dens_msg_15(), l10n.dens_msg_16()});
+    m_flows->setHeader({l10n.dens_msg_19(), l10n.dens_msg_20(), l10n.dens_msg_21()});
+    m_ratioLabel->setText(l10n.dens_msg_25());
+    refresh();
+}
+
+void DensityCompensationScreen::calculate()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    const FluidItem &fluid = fluids()[std::size_t(m_selectedFluid)];
+    Inputs in;
+    in.flow = m_flowCtrl->text();
+    in.stdPressure = m_stdPressureCtrl->text();
+    in.stdTemperature = m_stdTemperatureCtrl->text();
+    in.opPressure = m_opPressureCtrl->text();
+    in.opTemperature = m_opTemperatureCtrl->text();
+    in.manualMolarMass = m_molarMassCtrl->text();
+    const auto results = density_comp::calculate(in, fluid.molarMass);
+    if (!results) {
+        ui::SnackBar::show(this, l10n.dens_msg_10());
+        return;
+    }
+    m_results = results;
+    m_resultFluidName = (l10n.*fluid.name)();
+    refresh();
+}
+
+void DensityCompensationScreen::refresh()
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    m_molarMassCtrl->setVisible(!(fluids()[std::size_t(m_selectedFluid)].molarMass > 0));
+
+    m_resultCard->setVisible(m_results.has_value());
+    if (!m_results)
+        return;
+    const Results &r = *m_results;
+    using core::toFixed;
+    m_fluidLine->setText(l10n.dens_msg_11(m_resultFluidName));
+    m_molarMassLine->setText(l10n.dens_msg_12(toFixed(r.molarMass, 2)));
+    m_conditions->setRows({
+        {l10n.dens_msg_17(), toFixed(r.opPressure, 3) + u" bar"_qs, toFixed(r.opTemperature, 2) + u" °C"_qs,
+         toFixed(r.opDensity, 4) + u" kg/m³"_qs},
+        {l10n.dens_msg_18(), toFixed(r.stdPressure, 3) + u" bar"_qs, toFixed(r.stdTemperature, 2) + u" °C"_qs,
+         toFixed(r.stdDensity, 4) + u" kg/m³"_qs},
+    });
+    m_flows->setRows({
+        {l10n.dens_msg_22(), toFixed(r.flow, 3), u"m³/h"_qs},
+        {l10n.dens_msg_23(), toFixed(r.massFlow, 4), u"kg/h"_qs},
+        {l10n.dens_msg_24(), toFixed(r.stdFlow, 4), u"m³/h"_qs},
+    });
+    m_ratio->setText(toFixed(r.stdFlow / r.flow, 4));
+}

@@ -1,0 +1,234 @@
+#include "screens/process/psv_relief_field_check.h"
+
+#include "core/compare.h"
+#include "core/decimal_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace psv {
+
+namespace {
+
+struct Orifice
+{
+    const char16_t *letter;
+    double area;
+};
+
+constexpr Orifice kOrifices[] = {
+    {u"D", 0.11},  {u"E", 0.196}, {u"F", 0.307}, {u"G", 0.503}, {u"H", 0.785},
+    {u"J", 1.287}, {u"K", 1.838}, {u"L", 2.853}, {u"M", 3.6},   {u"N", 4.34},
+    {u"P", 6.38},  {u"Q", 8.29},  {u"R", 11.05}, {u"T", 16.0},
+};
+
+constexpr double kInch2ToM2 = 0.00064516;
+constexpr double kGasConstant = 8.314;
+
+std::optional<double> read(const QString &text)
+{
+    return core::parseDecimalComma(text);
+}
+
+bool isGauge(PressureUnit unit)
+{
+    return unit == PressureUnit::barG || unit == PressureUnit::kPaG || unit == PressureUnit::MPaG
+        || unit == PressureUnit::psiG;
+}
+
+// A chain of "at most" limits: the grade of the first limit the value stays within.
+Grade opGrade(double r, Discharge d)
+{
+    const double limit = d == Discharge::pilot ? 0.95 : 0.90;
+    if (core::lessOrEqual12(r, limit))
+        return Grade::Ok;
+    if (core::lessOrEqual12(r, limit + 0.03))
+        return Grade::Warn;
+    return Grade::Bad;
+}
+
+Grade accGrade(double acc)
+{
+    if (core::lessOrEqual12(acc, 0))
+        return Grade::Bad;
+    if (core::lessOrEqual12(acc, 10))
+        return Grade::Ok;
+    if (core::lessOrEqual12(acc, 21))
+        return Grade::Warn;
+    return Grade::Bad;
+}
+
+Grade blowGrade(double bd)
+{
+    if (core::lessOrEqual12(bd, 0))
+        return Grade::Bad;
+    if (core::less12(bd, 3))
+        return Grade::Warn;
+    if (core::lessOrEqual12(bd, 12))
+        return Grade::Ok;
+    return Grade::Warn;
+}
+
+Grade bpGrade(double e, Discharge d)
+{
+    double ok = 0.10;
+    double warn = 0.30;
+    if (d == Discharge::balancedBellows) {
+        ok = 0.30;
+        warn = 0.50;
+    } else if (d == Discharge::pilot) {
+        ok = 0.40;
+        warn = 0.60;
+    }
+    if (core::lessOrEqual12(e, ok))
+        return Grade::Ok;
+    if (core::lessOrEqual12(e, warn))
+        return Grade::Warn;
+    return Grade::Bad;
+}
+
+} // namespace
+
+QString unitLabel(PressureUnit unit)
+{
+    static const char16_t *const labels[] = {u"bar(g)", u"bar(a)", u"kPa(g)", u"kPa(a)",
+                                             u"MPa(g)", u"MPa(a)", u"psi(g)", u"psi(a)"};
+    return QString::fromUtf16(labels[int(unit)]);
+}
+
+QString dischargeName(Discharge discharge)
+{
+    switch (discharge) {
+    case Discharge::conventional:
+        return u"conventional"_qs;
+    case Discharge::balancedBellows:
+        return u"balancedBellows"_qs;
+    case Discharge::pilot:
+        return u"pilot"_qs;
+    }
+    return {};
+}
+
+double unitToBar(PressureUnit unit, double value)
+{
+    switch (unit) {
+    case PressureUnit::psiG:
+    case PressureUnit::psiA:
+        return value * 0.0689476;
+    case PressureUnit::MPaG:
+    case PressureUnit::MPaA:
+        return value * 10;
+    case PressureUnit::kPaG:
+    case PressureUnit::kPaA:
+        return value / 100;
+    case PressureUnit::barG:
+    case PressureUnit::barA:
+        break;
+    }
+    return value;
+}
+
+double unitToBarAbs(PressureUnit unit, double value)
+{
+    const double bar = unitToBar(unit, value);
+    return isGauge(unit) ? bar + kAtmosphere : bar;
+}
+
+QStringList orificeLetters()
+{
+    QStringList out;
+    for (const Orifice &o : kOrifices)
+        out << QString::fromUtf16(o.letter);
+    return out;
+}
+
+double orificeArea(const QString &letter)
+{
+    for (const Orifice &o : kOrifices)
+        if (letter == QStringView(o.letter))
+            return o.area;
+    return kOrifices[0].area;
+}
+
+QString fmt(std::optional<double> value, int frac)
+{
+    if (!value || !std::isfinite(*value))
+        return u"—"_qs;
+    return core::toFixed(*value, frac).replace(u'.', u',');
+}
+
+Result calculate(const Inputs &in)
+{
+    Result r;
+    const std::optional<double> set = read(in.set);
+    const std::optional<double> op = read(in.op);
+    const std::optional<double> acc = read(in.accumulation);
+    const std::optional<double> blow = read(in.blowdown);
+    if (!set || !op || !acc || !blow) {
+        r.error = Error::Missing;
+        return r;
+    }
+    r.set = *set;
+    r.op = *op;
+    r.accumulation = *acc;
+    r.blowdown = *blow;
+    r.superimposed = read(in.superimposed).value_or(0);
+    r.builtUp = read(in.builtUp).value_or(0);
+    // Nothing that is not finite may reach a grade.
+    for (double v : {r.set, r.op, r.accumulation, r.blowdown, r.superimposed, r.builtUp}) {
+        if (!std::isfinite(v)) {
+            r.error = Error::Invalid;
+            return r;
+        }
+    }
+    r.setAbs = unitToBarAbs(in.setUnit, r.set);
+    const double opAbs = unitToBarAbs(in.opUnit, r.op);
+    if (!std::isfinite(r.setAbs) || !std::isfinite(opAbs) || r.setAbs <= 0 || opAbs <= 0) {
+        r.error = Error::Invalid;
+        return r;
+    }
+
+    // Accumulation and blowdown act on the gauge set pressure.
+    r.setGauge = r.setAbs - kAtmosphere;
+    const double opGauge = opAbs - kAtmosphere;
+    r.relieving = r.setGauge * (1 + r.accumulation / 100) + kAtmosphere;
+    r.reseat = r.setGauge * (1 - r.blowdown / 100) + kAtmosphere;
+
+    const double bs = std::max(0.0, unitToBarAbs(in.superimposedUnit, r.superimposed) - kAtmosphere);
+    const double bb = std::max(0.0, unitToBarAbs(in.builtUpUnit, r.builtUp) - kAtmosphere);
+    const bool setAboveAtmosphere = core::greater12(r.setAbs, kAtmosphere);
+    if (setAboveAtmosphere) {
+        r.ratio = opGauge / r.setGauge;
+        r.backpressure = (bs + bb) / r.setGauge;
+    }
+    if (!std::isfinite(r.backpressure) || (r.ratio && !std::isfinite(*r.ratio))) {
+        r.error = Error::Invalid;
+        return r;
+    }
+
+    r.opGrade = r.ratio ? opGrade(*r.ratio, in.discharge) : Grade::Info;
+    r.accGrade = accGrade(r.accumulation);
+    r.blowGrade = blowGrade(r.blowdown);
+    r.bpGrade = setAboveAtmosphere ? bpGrade(r.backpressure, in.discharge) : Grade::Info;
+
+    r.area = orificeArea(in.letter);
+    const double areaM2 = r.area * kInch2ToM2;
+    const double kd = read(in.kd).value_or(0.62);
+    if (in.service == ServiceType::liquid) {
+        const double rho = std::clamp(read(in.density).value_or(1000), 50.0, 20000.0);
+        const double dp = std::max(0.0, unitToBar(in.deltaPUnit, read(in.deltaP).value_or(1)) * 100000);
+        r.volumeFlow = kd * areaM2 * std::sqrt(2 * dp / rho) * 3600;
+    } else {
+        const double k = std::clamp(read(in.k).value_or(1.3), 1.05, 1.67);
+        const double m = std::clamp(read(in.molecularWeight).value_or(28), 2.0, 200.0);
+        const double z = std::clamp(read(in.z).value_or(1), 0.2, 2.0);
+        const std::optional<double> t = read(in.temperature);
+        const double kelvin = !t ? 298.15 : in.tempUnit == TempUnit::c ? *t + 273.15 : *t;
+        const double ck = std::pow(2 / (k + 1), (k + 1) / (2 * (k - 1)));
+        r.massFlow = kd * areaM2 * (r.relieving * 100000)
+            * std::sqrt(k * (m / 1000) / (z * kGasConstant * kelvin)) * ck * 3600;
+    }
+    return r;
+}
+
+} // namespace psv

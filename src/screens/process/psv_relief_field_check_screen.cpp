@@ -1,0 +1,572 @@
+#include "screens/process/psv_relief_field_check_screen.h"
+
+#include "l10n/app_localizations.h"
+#include "pdf/document.h"
+#include "platform/clipboard.h"
+#include "platform/font_source.h"
+#include "platform/print_service.h"
+#include "screens/process/process_page_parts.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
+#include "ui/page_parts.h"
+#include "ui/snack_bar.h"
+#include "ui/status_box.h"
+#include "ui/style.h"
+#include "ui/tab_bar.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace psv;
+
+namespace {
+
+QString gradeLabel(const AppLocalizations &l, Grade g)
+{
+    switch (g) {
+    case Grade::Ok:
+        return l.psv_msg_1();
+    case Grade::Warn:
+        return l.psv_msg_2();
+    case Grade::Bad:
+        return l.psv_msg_3();
+    case Grade::Info:
+        break;
+    }
+    return l.psv_msg_4();
+}
+
+QString serviceLabel(const AppLocalizations &l, ServiceType s)
+{
+    switch (s) {
+    case ServiceType::gasVapor:
+        return l.psv_msg_20();
+    case ServiceType::steam:
+        return l.psv_msg_21();
+    case ServiceType::liquid:
+        break;
+    }
+    return l.psv_msg_22();
+}
+
+QString errorText(const AppLocalizations &l, Error e)
+{
+    return e == Error::Missing ? l.psv_msg_5() : l.psv_msg_6();
+}
+
+std::optional<double> ratioPercent(const Result &r, bool margin)
+{
+    if (!r.ratio)
+        return std::nullopt;
+    return margin ? (1 - *r.ratio) * 100 : *r.ratio * 100;
+}
+
+QString capacityText(const Result &r)
+{
+    return r.volumeFlow ? u"~"_qs + fmt(r.volumeFlow, 2) + u" m³/h"_qs : u"~"_qs + fmt(r.massFlow, 0) + u" kg/h"_qs;
+}
+
+QLabel *cardText()
+{
+    QLabel *label = ui::plainLabel();
+    label->setWordWrap(true);
+    return label;
+}
+
+ui::Card *flatCard(QLabel **title)
+{
+    ui::Card *card = process::card(10);
+    card->setElevation(0);
+    card->setBorderColor(theme::colors().outlineVariant);
+    *title = process::cardTitle(16, QFont::Black);
+    card->contentLayout()->addWidget(*title);
+    return card;
+}
+
+ui::StatusBox *infoBox()
+{
+    return new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+}
+
+} // namespace
+
+PsvReliefFieldCheckScreen::PsvReliefFieldCheckScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    m_calcAction = process::wrappingAction(m_appBar, u"calculate"_qs);
+    m_pdfAction = process::wrappingAction(m_appBar, u"picture_as_pdf"_qs);
+    m_copyAction = process::wrappingAction(m_appBar, u"content_copy"_qs);
+    setUpAppBar(m_appBar);
+    connect(m_calcAction, &QToolButton::clicked, this, &PsvReliefFieldCheckScreen::recalc);
+    connect(m_pdfAction, &QToolButton::clicked, this, &PsvReliefFieldCheckScreen::printPdf);
+    connect(m_copyAction, &QToolButton::clicked, this, &PsvReliefFieldCheckScreen::copyReport);
+    addCalculateAction(m_calcAction);
+
+    m_tab = new ui::TabBar(this);
+    for (int i = 0; i < 4; ++i)
+        m_tab->addTab(QString());
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(ui::centredScrollPage(this, buildQuickTab()));
+    m_pages->addWidget(ui::centredScrollPage(this, buildBackpressureTab()));
+    m_pages->addWidget(ui::centredScrollPage(this, buildOrificeTab()));
+    m_pages->addWidget(ui::centredScrollPage(this, buildNotesTab()));
+    connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    setPage({m_appBar, m_tab}, m_pages);
+
+    showService();
+    retranslate();
+}
+
+PsvReliefFieldCheckScreen::~PsvReliefFieldCheckScreen() = default;
+
+ui::WrapButton *PsvReliefFieldCheckScreen::calculateButton()
+{
+    auto *button = new ui::WrapButton;
+    button->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
+    connect(button, &QPushButton::clicked, this, &PsvReliefFieldCheckScreen::recalc);
+    m_calcButtons.append(button);
+    return button;
+}
+
+ui::DropDown *PsvReliefFieldCheckScreen::unitDrop(PressureUnit *unit)
+{
+    auto *dd = new ui::DropDown(u"Unit"_qs);
+    for (int i = 0; i < kPressureUnitCount; ++i)
+        dd->addItem(unitLabel(PressureUnit(i)), i);
+    dd->setCurrentData(int(*unit));
+    connect(dd, &ui::DropDown::activated, this, [dd, unit] {
+        if (dd->currentIndex() >= 0)
+            *unit = PressureUnit(dd->currentData().toInt());
+    });
+    return dd;
+}
+
+QWidget *PsvReliefFieldCheckScreen::buildQuickTab()
+{
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
+
+    ui::Card *basic = flatCard(&m_basicTitle);
+    QVBoxLayout *form = basic->contentLayout();
+    m_tagCtrl = process::textField();
+    m_tagCtrl->setHint(u"PSV-101"_qs);
+    m_setCtrl = process::numberField(u"10"_qs);
+    m_setCtrl->setHint(u"10"_qs);
+    m_opCtrl = process::numberField(u"9"_qs);
+    m_opCtrl->setHint(u"9"_qs);
+    m_accCtrl = process::numberField(u"10"_qs);
+    m_accCtrl->setHint(u"10"_qs);
+    m_accCtrl->setSuffix(u"%"_qs);
+    m_blowCtrl = process::numberField(u"7"_qs);
+    m_blowCtrl->setHint(u"7"_qs);
+    m_blowCtrl->setSuffix(u"%"_qs);
+    m_dischargeDrop = new ui::DropDown;
+    for (Discharge d : {Discharge::conventional, Discharge::balancedBellows, Discharge::pilot})
+        m_dischargeDrop->addItem(QString(), int(d));
+    m_serviceDrop = new ui::DropDown;
+    for (ServiceType s : {ServiceType::gasVapor, ServiceType::steam, ServiceType::liquid})
+        m_serviceDrop->addItem(QString(), int(s));
+    form->addWidget(m_tagCtrl);
+    form->addLayout(ui::sideBySide(m_setCtrl, unitDrop(&m_setUnit), 10));
+    form->addLayout(ui::sideBySide(m_opCtrl, unitDrop(&m_opUnit), 10));
+    form->addLayout(ui::sideBySide(m_accCtrl, m_blowCtrl, 10));
+    form->addWidget(m_dischargeDrop);
+    form->addWidget(m_serviceDrop);
+    body->addWidget(basic);
+    connect(m_dischargeDrop, &ui::DropDown::activated, this, [this] {
+        m_discharge = Discharge(m_dischargeDrop->currentData().toInt());
+    });
+    connect(m_serviceDrop, &ui::DropDown::activated, this, [this] {
+        m_service = ServiceType(m_serviceDrop->currentData().toInt());
+        showService();
+    });
+
+    body->addWidget(calculateButton());
+
+    ui::Card *result = flatCard(&m_resultTitle);
+    m_resultLabel = ui::resultLabel(0, QFont::DemiBold);
+    m_resultLabel->setWordWrap(true);
+    m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    result->contentLayout()->addWidget(m_resultLabel);
+    body->addWidget(result);
+    body->addStretch(1);
+    return column;
+}
+
+QWidget *PsvReliefFieldCheckScreen::buildBackpressureTab()
+{
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
+    ui::Card *card = flatCard(&m_bpTitle);
+    m_superCtrl = process::numberField(u"0"_qs);
+    m_superCtrl->setHint(u"0"_qs);
+    m_builtCtrl = process::numberField(u"0"_qs);
+    m_builtCtrl->setHint(u"0"_qs);
+    m_bpInfo = infoBox();
+    card->contentLayout()->addLayout(ui::sideBySide(m_superCtrl, unitDrop(&m_superUnit), 10));
+    card->contentLayout()->addLayout(ui::sideBySide(m_builtCtrl, unitDrop(&m_builtUnit), 10));
+    card->contentLayout()->addWidget(m_bpInfo);
+    body->addWidget(card);
+    body->addWidget(calculateButton());
+    ui::Card *note = flatCard(&m_fieldNoteTitle);
+    m_fieldNoteText = cardText();
+    note->contentLayout()->addWidget(m_fieldNoteText);
+    body->addWidget(note);
+    body->addStretch(1);
+    return column;
+}
+
+QWidget *PsvReliefFieldCheckScreen::buildOrificeTab()
+{
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
+    ui::Card *card = flatCard(&m_orificeTitle);
+    QVBoxLayout *form = card->contentLayout();
+    m_letterDrop = new ui::DropDown;
+    for (const QString &letter : orificeLetters())
+        m_letterDrop->addItem(letter, letter);
+    connect(m_letterDrop, &ui::DropDown::activated, this, [this] {
+        m_letter = m_letterDrop->currentData().toString();
+    });
+    m_kdCtrl = process::numberField(u"0.62"_qs);
+    m_kdCtrl->setHint(u"0.62"_qs);
+    form->addWidget(m_letterDrop);
+    form->addWidget(m_kdCtrl);
+
+    m_gasBox = new QWidget;
+    QVBoxLayout *gas = ui::columnLayout(m_gasBox, 0, 10);
+    m_kCtrl = process::numberField(u"1.30"_qs);
+    m_kCtrl->setHint(u"1.30"_qs);
+    m_mwCtrl = process::numberField(u"28"_qs);
+    m_mwCtrl->setHint(u"28"_qs);
+    m_zCtrl = process::numberField(u"1.0"_qs);
+    m_zCtrl->setHint(u"1.0"_qs);
+    m_tempUnitDrop = new ui::DropDown;
+    m_tempUnitDrop->addItem(QString(), int(TempUnit::c));
+    m_tempUnitDrop->addItem(QString(), int(TempUnit::k));
+    connect(m_tempUnitDrop, &ui::DropDown::activated, this, [this] {
+        m_tempUnit = m_tempUnitDrop->currentIndex() < 0 ? TempUnit::c : TempUnit(m_tempUnitDrop->currentData().toInt());
+    });
+    m_tempCtrl = process::numberField(u"25"_qs);
+    m_tempCtrl->setHint(u"25"_qs);
+    gas->addLayout(ui::sideBySide(m_kCtrl, m_mwCtrl, 10));
+    gas->addLayout(ui::sideBySide(m_zCtrl, m_tempUnitDrop, 10));
+    gas->addWidget(m_tempCtrl);
+    form->addWidget(m_gasBox);
+
+    m_liquidBox = new QWidget;
+    QVBoxLayout *liquid = ui::columnLayout(m_liquidBox, 0, 10);
+    m_densityCtrl = process::numberField(u"1000"_qs);
+    m_densityCtrl->setHint(u"1000"_qs);
+    m_densityCtrl->setSuffix(u"kg/m³"_qs);
+    m_dpCtrl = process::numberField(u"1"_qs);
+    m_dpCtrl->setHint(u"1"_qs);
+    liquid->addWidget(m_densityCtrl);
+    liquid->addLayout(ui::sideBySide(m_dpCtrl, unitDrop(&m_dpUnit), 10));
+    form->addWidget(m_liquidBox);
+
+    m_orificeInfo = infoBox();
+    form->addWidget(m_orificeInfo);
+    body->addWidget(card);
+    body->addWidget(calculateButton());
+    body->addStretch(1);
+    return column;
+}
+
+QWidget *PsvReliefFieldCheckScreen::buildNotesTab()
+{
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 12, 12);
+    ui::Card *card = flatCard(&m_notesTitle);
+    m_notesText = cardText();
+    m_notesCtrl = new QPlainTextEdit;
+    m_notesCtrl->setTabChangesFocus(true);
+    {
+        const QFontMetrics fm(m_notesCtrl->font());
+        m_notesCtrl->setFixedHeight(4 * fm.lineSpacing() + 2 * int(m_notesCtrl->document()->documentMargin()) + 8);
+    }
+    m_notesLabel = ui::fieldLabel(card, m_notesCtrl);
+    m_notesInfo = infoBox();
+    card->contentLayout()->addWidget(m_notesText);
+    card->contentLayout()->addWidget(m_notesLabel);
+    card->contentLayout()->addWidget(m_notesCtrl);
+    card->contentLayout()->addWidget(m_notesInfo);
+    body->addWidget(card);
+    m_copyButton = new ui::WrapButton;
+    m_copyButton->setProperty("variant", u"outlined"_qs);
+    m_copyButton->setIcon(ui::Icon::material(u"content_copy").toIcon(20, theme::colors().primary));
+    connect(m_copyButton, &QPushButton::clicked, this, &PsvReliefFieldCheckScreen::copyReport);
+    body->addWidget(m_copyButton);
+    body->addStretch(1);
+    return column;
+}
+
+void PsvReliefFieldCheckScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.psv_msg_33());
+    m_calcAction->setLabel(l.psv_msg_34());
+    m_pdfAction->setLabel(l.psv_btn_pdf());
+    m_copyAction->setLabel(l.psv_msg_35());
+    m_tab->setTabText(0, l.psv_msg_36());
+    m_tab->setTabText(1, l.psv_msg_37());
+    m_tab->setTabText(2, l.psv_msg_38());
+    m_tab->setTabText(3, l.psv_msg_39());
+    for (ui::WrapButton *b : m_calcButtons)
+        b->setText(ui::escapeMnemonic(l.psv_msg_34()));
+
+    m_basicTitle->setText(l.psv_msg_40());
+    m_tagCtrl->setLabel(l.psv_msg_41());
+    m_setCtrl->setLabel(l.psv_msg_8());
+    m_opCtrl->setLabel(l.psv_msg_9());
+    m_accCtrl->setLabel(l.psv_msg_10());
+    m_blowCtrl->setLabel(l.psv_msg_11());
+    m_dischargeDrop->setLabel(l.psv_msg_42());
+    m_dischargeDrop->setItemTexts({l.psv_msg_43(), l.psv_msg_44(), l.psv_msg_45()});
+    m_serviceDrop->setLabel(l.psv_msg_46());
+    m_serviceDrop->setItemTexts({l.psv_msg_20(), l.psv_msg_21(), l.psv_msg_22()});
+    m_resultTitle->setText(l.psv_msg_47());
+    m_resultLabel->setText(m_result.isEmpty() ? l.psv_msg_48() : m_result);
+
+    m_bpTitle->setText(l.psv_msg_49());
+    m_superCtrl->setLabel(l.psv_msg_15());
+    m_builtCtrl->setLabel(l.psv_msg_16());
+    m_bpInfo->setText(l.psv_msg_50());
+    m_fieldNoteTitle->setText(l.psv_msg_51());
+    m_fieldNoteText->setText(l.psv_msg_52());
+
+    m_orificeTitle->setText(l.psv_msg_53());
+    m_letterDrop->setLabel(l.psv_msg_18());
+    m_kdCtrl->setLabel(l.psv_msg_54());
+    m_kCtrl->setLabel(l.psv_msg_55());
+    m_mwCtrl->setLabel(l.psv_msg_56());
+    m_zCtrl->setLabel(l.psv_msg_57());
+    m_tempUnitDrop->setLabel(l.psv_msg_69());
+    m_tempUnitDrop->setItemTexts({l.psv_msg_67(), l.psv_msg_68()});
+    m_tempCtrl->setLabel(l.psv_msg_58());
+    m_densityCtrl->setLabel(l.psv_msg_59());
+    m_dpCtrl->setLabel(l.psv_msg_60());
+    m_orificeInfo->setText(l.psv_msg_61());
+
+    m_notesTitle->setText(l.psv_msg_62());
+    m_notesText->setText(l.psv_msg_63());
+    ui::setFieldLabel(m_notesLabel, m_notesCtrl, l.psv_msg_64());
+    m_notesCtrl->setPlaceholderText(l.psv_msg_65());
+    m_notesInfo->setText(l.psv_msg_66());
+    m_copyButton->setText(ui::escapeMnemonic(l.psv_msg_35()));
+}
+
+void PsvReliefFieldCheckScreen::showService()
+{
+    const bool liquid = m_service == ServiceType::liquid;
+    m_gasBox->setVisible(!liquid);
+    m_liquidBox->setVisible(liquid);
+}
+
+Inputs PsvReliefFieldCheckScreen::inputs() const
+{
+    Inputs in;
+    in.tag = m_tagCtrl->text();
+    in.notes = m_notesCtrl->toPlainText();
+    in.set = m_setCtrl->text();
+    in.setUnit = m_setUnit;
+    in.op = m_opCtrl->text();
+    in.opUnit = m_opUnit;
+    in.accumulation = m_accCtrl->text();
+    in.blowdown = m_blowCtrl->text();
+    in.superimposed = m_superCtrl->text();
+    in.superimposedUnit = m_superUnit;
+    in.builtUp = m_builtCtrl->text();
+    in.builtUpUnit = m_builtUnit;
+    in.discharge = m_discharge;
+    in.service = m_service;
+    in.letter = m_letter;
+    in.kd = m_kdCtrl->text();
+    in.k = m_kCtrl->text();
+    in.molecularWeight = m_mwCtrl->text();
+    in.z = m_zCtrl->text();
+    in.temperature = m_tempCtrl->text();
+    in.tempUnit = m_tempUnit;
+    in.density = m_densityCtrl->text();
+    in.deltaP = m_dpCtrl->text();
+    in.deltaPUnit = m_dpUnit;
+    return in;
+}
+
+QString PsvReliefFieldCheckScreen::composeResult(const Inputs &in, const Result &r, const AppLocalizations &l)
+{
+    if (r.error != Error::None)
+        return errorText(l, r.error);
+    QString t;
+    const auto line = [&t](const QString &s) { t += s + u'\n'; };
+    line(u"• "_qs + l.psv_msg_26() + u": "_qs + gradeLabel(l, r.opGrade) + u"  (Op/Set="_qs
+         + fmt(ratioPercent(r, false), 1) + u"%)"_qs);
+    line(u"• "_qs + l.psv_msg_27() + u": "_qs + gradeLabel(l, r.accGrade) + u"  ("_qs + fmt(r.accumulation) + u"%)"_qs);
+    line(u"• "_qs + l.psv_msg_28() + u": "_qs + gradeLabel(l, r.blowGrade) + u"  ("_qs + fmt(r.blowdown) + u"%)"_qs);
+    line(u"• "_qs + l.psv_msg_29() + u": "_qs + gradeLabel(l, r.bpGrade) + u"  (BP≈"_qs
+         + fmt(r.backpressure * 100, 1) + u"%)"_qs);
+    line({});
+    line(l.psv_msg_30());
+    line(u"Relieving: "_qs + fmt(r.relieving, 3) + u" bar(a)"_qs);
+    line(u"Reseat: "_qs + fmt(r.reseat, 3) + u" bar(a)"_qs);
+    line({});
+    line(l.psv_msg_31());
+
+    line(u"PSV / Relief  "_qs + l.psv_msg_7());
+    line(QString(32, u'-'));
+    if (!in.tag.trimmed().isEmpty())
+        line(u"TAG: "_qs + in.tag.trimmed());
+    line({});
+    line(l.psv_msg_8() + u": "_qs + fmt(r.set) + u' ' + unitLabel(in.setUnit));
+    line(l.psv_msg_9() + u": "_qs + fmt(r.op) + u' ' + unitLabel(in.opUnit));
+    line(l.psv_msg_10() + u": "_qs + fmt(r.accumulation) + u" %"_qs);
+    line(l.psv_msg_11() + u": "_qs + fmt(r.blowdown) + u" %"_qs);
+    line({});
+    line(l.psv_msg_12() + u": "_qs + fmt(r.relieving, 3) + u" bar(a)"_qs);
+    line(l.psv_msg_13() + u": "_qs + fmt(r.reseat, 3) + u" bar(a)"_qs);
+    line(l.psv_msg_14() + u": "_qs + fmt(ratioPercent(r, true), 1) + u" %"_qs);
+    line({});
+    line(l.psv_msg_15() + u": "_qs + fmt(r.superimposed) + u' ' + unitLabel(in.superimposedUnit));
+    line(l.psv_msg_16() + u": "_qs + fmt(r.builtUp) + u' ' + unitLabel(in.builtUpUnit));
+    line(l.psv_msg_17() + u": "_qs + fmt(r.backpressure * 100, 1) + u" % of set (≈)"_qs);
+    line({});
+    line(l.psv_msg_18() + u": "_qs + in.letter + u"  (A="_qs + fmt(r.area, 3) + u" in²)"_qs);
+    line(l.psv_msg_19() + u": "_qs + serviceLabel(l, in.service));
+    if (r.volumeFlow)
+        line(l.psv_msg_24() + u": ~"_qs + fmt(r.volumeFlow, 2) + u" m³/h  (VERY rough)"_qs);
+    else
+        line(l.psv_msg_23() + u": ~"_qs + fmt(r.massFlow, 0) + u" kg/h  (VERY rough)"_qs);
+    line({});
+    line(l.psv_msg_25());
+    if (!in.notes.trimmed().isEmpty()) {
+        line({});
+        line(u"NOT: "_qs + in.notes.trimmed());
+    }
+    return t;
+}
+
+void PsvReliefFieldCheckScreen::recalc()
+{
+    const Inputs in = inputs();
+    m_result = composeResult(in, calculate(in), AppLocalizations::of());
+    m_resultLabel->setText(m_result);
+}
+
+void PsvReliefFieldCheckScreen::copyReport()
+{
+    recalc();
+    platform::clipboard().setText(m_result);
+    ui::SnackBar::show(this, AppLocalizations::of().psv_msg_32());
+}
+
+pdf::Document PsvReliefFieldCheckScreen::buildPdf(const Inputs &in, const Result &r, const AppLocalizations &l,
+                                                  const QString &dateTime, Qt::LayoutDirection direction)
+{
+    platform::FontSource &fonts = platform::fontSource();
+    const pdf::Font regular = fonts.assetFont(u"NotoSans-Regular.ttf"_qs);
+    const pdf::Font bold = fonts.assetFont(u"NotoSans-Bold.ttf"_qs);
+    pdf::Document document(pdf::Theme::withFonts(regular, bold), direction);
+
+    const QString tag = in.tag.trimmed();
+    const QString notes = in.notes.trimmed();
+    std::vector<pdf::WidgetPtr> content{
+        pdf::heading(pdf::row({pdf::text(l.psv_msg_33(), {.size = 18, .bold = true}), pdf::text(dateTime, {.size = 10})},
+                              {.main = pdf::MainAxis::SpaceBetween, .cross = pdf::CrossAxis::Center}),
+                     0),
+        pdf::vgap(10),
+    };
+    const auto add = [&content](pdf::WidgetPtr w) { content.push_back(std::move(w)); };
+
+    pdf::TableStyle inputStyle;
+    inputStyle.headerText = {.bold = true, .color = QColor(Qt::white)};
+    inputStyle.headerFill = QColor(0x37, 0x47, 0x4F);
+    add(pdf::table({l.psv_pdf_h_param(), l.psv_pdf_h_value(), l.psv_pdf_h_unit()},
+                   {
+                       {l.psv_msg_41(), tag.isEmpty() ? u"—"_qs : tag, QString()},
+                       {l.psv_msg_8(), fmt(r.set), unitLabel(in.setUnit)},
+                       {l.psv_msg_9(), fmt(r.op), unitLabel(in.opUnit)},
+                       {l.psv_msg_10(), fmt(r.accumulation), u"%"_qs},
+                       {l.psv_msg_11(), fmt(r.blowdown), u"%"_qs},
+                       {l.psv_msg_42(), dischargeName(in.discharge), QString()},
+                   },
+                   inputStyle));
+    add(pdf::vgap(15));
+    add(pdf::text(l.psv_msg_47(), {.bold = true}));
+    add(pdf::divider());
+
+    pdf::TableStyle resultStyle;
+    resultStyle.headerRows = 0;
+    resultStyle.border.reset();
+    resultStyle.cellPadding = pdf::Insets{0, 3, 0, 3};
+    resultStyle.columnWidths = {pdf::ColumnWidth::flex(3.2), pdf::ColumnWidth::flex(1.2)};
+    resultStyle.columnAlign = {{1, pdf::HAlign::End}};
+    add(pdf::table(std::vector<QStringList>{
+                       {l.psv_msg_12(), fmt(r.relieving, 3) + u' ' + l.psv_pdf_bar_abs()},
+                       {l.psv_msg_13(), fmt(r.reseat, 3) + u' ' + l.psv_pdf_bar_abs()},
+                       {l.psv_msg_49(), l.psv_pdf_super() + u": "_qs + fmt(r.superimposed) + u" / "_qs + l.psv_pdf_built()
+                                            + u": "_qs + fmt(r.builtUp) + u' ' + unitLabel(in.builtUpUnit)},
+                   },
+                   resultStyle));
+    add(pdf::vgap(15));
+    add(pdf::text(l.psv_msg_53(), {.bold = true}));
+    add(pdf::divider());
+    add(pdf::row({pdf::text(l.psv_msg_18() + u": "_qs + in.letter + u" (A="_qs + fmt(r.area, 3) + u" in²)"_qs),
+                  pdf::text(l.psv_pdf_est_capacity() + u": "_qs + capacityText(r), {.bold = true})},
+                 {.main = pdf::MainAxis::SpaceBetween}));
+    if (!notes.isEmpty()) {
+        add(pdf::vgap(20));
+        add(pdf::text(l.psv_msg_62(), {.bold = true}));
+        add(pdf::box(pdf::text(notes), {.border = pdf::Border{1, QColor(0xBD, 0xBD, 0xBD)},
+                                        .radius = 4,
+                                        .padding = pdf::Insets::all(8),
+                                        .fillWidth = true}));
+    }
+    add(pdf::vgap(30));
+    add(pdf::text(l.psv_msg_25(), {.size = 8, .color = QColor(0x75, 0x75, 0x75)}));
+
+    pdf::MultiPage pages;
+    pages.format = pdf::PageFormat::a4().withMargins(24);
+    pages.build = [content](const pdf::PageContext &) { return content; };
+    document.addPage(std::move(pages));
+    return document;
+}
+
+void PsvReliefFieldCheckScreen::printPdf()
+{
+    const AppLocalizations *l = &AppLocalizations::of();
+    const Inputs in = inputs();
+    const Result r = calculate(in);
+    if (r.error != Error::None) {
+        ui::SnackBar::show(this, errorText(*l, r.error));
+        return;
+    }
+    platform::FontSource &fonts = platform::fontSource();
+    if (fonts.assetFont(u"NotoSans-Regular.ttf"_qs).isNull() || fonts.assetFont(u"NotoSans-Bold.ttf"_qs).isNull())
+        return; // without its fonts the report is not made
+    const Qt::LayoutDirection direction = layoutDirection();
+    const QPointer<PsvReliefFieldCheckScreen> self(this);
+    platform::printService().layoutPdf([=](const pdf::PageFormat &) {
+        // Tag, notes and type as they stand when the dialog asks for the document.
+        Inputs now = in;
+        if (self) {
+            const Inputs current = self->inputs();
+            now.tag = current.tag;
+            now.notes = current.notes;
+            now.discharge = current.discharge;
+        }
+        return buildPdf(now, r, *l, QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm"_qs), direction);
+    });
+}

@@ -1,0 +1,198 @@
+#include "screens/process/radioactive_decay_screen.h"
+
+#include "l10n/app_localizations.h"
+#include "screens/process/process_page_parts.h"
+#include "screens/process/radioactive_decay.h"
+#include "ui/app_bar.h"
+#include "ui/card.h"
+#include "ui/drop_down.h"
+#include "ui/icon.h"
+#include "ui/page_parts.h"
+#include "ui/result_row.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace radioactive_decay;
+
+namespace {
+
+const char16_t *const kSymbols[] = {u"N₀", u"t", u"T₁/₂", u"λ", u"N(t)", u"N(t)/N₀", u"%X", u"k-kat"};
+
+ui::Card *titledCard(QLabel **title)
+{
+    ui::Card *card = process::card(8);
+    card->setElevation(1);
+    card->setPadding(12);
+    *title = process::cardTitle(16, QFont::Bold);
+    card->contentLayout()->addWidget(*title);
+    return card;
+}
+
+QLabel *greyNote()
+{
+    QLabel *label = ui::plainLabel();
+    label->setWordWrap(true);
+    QFont f = label->font();
+    f.setPixelSize(12);
+    label->setFont(f);
+    ui::setTextColor(label, theme::colors().onSurfaceVariant);
+    return label;
+}
+
+ui::NumberField *decimalField(const QString &text)
+{
+    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    field->setText(text);
+    return field;
+}
+
+void addInfoIcon(ui::NumberField *field)
+{
+    field->setTrailingIcon(ui::Icon::material(u"info_outline").toPixmap(20, theme::colors().onSurfaceVariant));
+}
+
+} // namespace
+
+RadioactiveDecayScreen::RadioactiveDecayScreen(QWidget *parent)
+    : ui::ToolScreen(parent)
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+{
+    setUpAppBar(m_appBar);
+    auto *column = new QWidget;
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
+
+    ui::Card *isotope = titledCard(&m_isotopeTitle);
+    m_isotopeDrop = new ui::DropDown;
+    for (const Isotope &i : isotopes())
+        m_isotopeDrop->addItem(QString::fromUtf16(i.name), QString::fromUtf16(i.name));
+    m_isotopeDrop->setCurrentData(m_isotope);
+    connect(m_isotopeDrop, &ui::DropDown::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            m_isotope = m_isotopeDrop->currentData().toString();
+        refresh();
+    });
+    isotope->contentLayout()->addWidget(m_isotopeDrop);
+    body->addWidget(isotope);
+
+    ui::Card *n0 = titledCard(&m_n0Title);
+    m_n0Ctrl = decimalField(u"100"_qs);
+    addInfoIcon(m_n0Ctrl);
+    n0->contentLayout()->addWidget(m_n0Ctrl);
+    n0->contentLayout()->addStretch(1);
+    ui::Card *t = titledCard(&m_tTitle);
+    m_tCtrl = decimalField(u"30"_qs);
+    addInfoIcon(m_tCtrl);
+    t->contentLayout()->addWidget(m_tCtrl);
+    t->contentLayout()->addStretch(1);
+    body->addLayout(ui::sideBySide(n0, t, 12));
+
+    ui::Card *results = titledCard(&m_resultsTitle);
+    m_halfLifeRow = new ui::ResultRow;
+    m_lambdaRow = new ui::ResultRow;
+    m_remainingRow = new ui::ResultRow;
+    m_ratioRow = new ui::ResultRow;
+    results->contentLayout()->addWidget(m_halfLifeRow);
+    results->contentLayout()->addWidget(m_lambdaRow);
+    results->contentLayout()->addWidget(ui::divider());
+    results->contentLayout()->addWidget(m_remainingRow);
+    results->contentLayout()->addWidget(m_ratioRow);
+    body->addWidget(results);
+
+    ui::Card *percent = titledCard(&m_percentTitle);
+    m_xCtrl = decimalField(u"10"_qs);
+    m_percentResult = ui::resultLabel();
+    m_percentTip = greyNote();
+    percent->contentLayout()->addWidget(m_xCtrl);
+    percent->contentLayout()->addWidget(m_percentResult);
+    percent->contentLayout()->addWidget(m_percentTip);
+    percent->contentLayout()->addStretch(1);
+    ui::Card *factor = titledCard(&m_factorTitle);
+    m_kCtrl = decimalField(u"8"_qs);
+    m_factorResult = ui::resultLabel();
+    m_factorTip = greyNote();
+    factor->contentLayout()->addWidget(m_kCtrl);
+    factor->contentLayout()->addWidget(m_factorResult);
+    factor->contentLayout()->addWidget(m_factorTip);
+    factor->contentLayout()->addStretch(1);
+    body->addLayout(ui::sideBySide(percent, factor, 12));
+
+    ui::Card *legend = titledCard(&m_legendTitle);
+    for (const char16_t *symbol : kSymbols) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(0);
+        QLabel *sym = ui::plainLabel();
+        sym->setText(QString::fromUtf16(symbol));
+        QFont f = sym->font();
+        f.setBold(true);
+        sym->setFont(f);
+        sym->setFixedWidth(80);
+        QLabel *text = ui::plainLabel();
+        text->setWordWrap(true);
+        m_legendTexts.append(text);
+        row->addWidget(sym, 0, Qt::AlignTop);
+        row->addWidget(text, 1, Qt::AlignTop);
+        legend->contentLayout()->addLayout(row);
+    }
+    m_legendNote = greyNote();
+    legend->contentLayout()->addWidget(m_legendNote);
+    body->addWidget(legend);
+    body->addStretch(1);
+
+    for (ui::NumberField *field : {m_n0Ctrl, m_tCtrl, m_xCtrl, m_kCtrl})
+        connect(field, &ui::TextField::textChanged, this, &RadioactiveDecayScreen::refresh);
+
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    retranslate();
+}
+
+void RadioactiveDecayScreen::retranslate()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    m_appBar->setTitle(l.radio_msg_1());
+    m_isotopeTitle->setText(l.radio_msg_2());
+    m_isotopeDrop->setLabel(l.radio_msg_3());
+    m_n0Title->setText(l.radio_msg_4());
+    m_n0Ctrl->setLabel(l.radio_msg_4());
+    m_n0Ctrl->labelWidget()->hide();
+    m_n0Ctrl->setHint(l.radio_msg_5());
+    m_n0Ctrl->trailingIcon()->setToolTip(l.radio_msg_6());
+    m_tTitle->setText(l.radio_msg_7());
+    m_tCtrl->setLabel(l.radio_msg_7());
+    m_tCtrl->labelWidget()->hide();
+    m_tCtrl->setHint(l.radio_msg_8());
+    m_tCtrl->trailingIcon()->setToolTip(l.radio_msg_9());
+    m_resultsTitle->setText(l.radio_msg_10());
+    m_percentTitle->setText(l.radio_msg_15());
+    m_xCtrl->setLabel(l.radio_msg_16());
+    m_xCtrl->setHint(l.radio_msg_17());
+    m_percentTip->setText(l.radio_msg_19());
+    m_factorTitle->setText(l.radio_msg_20());
+    m_kCtrl->setLabel(l.radio_msg_21());
+    m_kCtrl->setHint(l.radio_msg_22());
+    m_factorTip->setText(l.radio_msg_23());
+    m_legendTitle->setText(l.radio_msg_24());
+    const QString legend[] = {l.radio_msg_25(), l.radio_msg_26(), l.radio_msg_27(), l.radio_msg_28(),
+                              l.radio_msg_29(), l.radio_msg_30(), l.radio_msg_31(), l.radio_msg_32()};
+    for (int i = 0; i < m_legendTexts.size(); ++i)
+        m_legendTexts[i]->setText(legend[i]);
+    m_legendNote->setText(l.radio_msg_33());
+    refresh();
+}
+
+void RadioactiveDecayScreen::refresh()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const Result r = calculate(m_isotope, m_n0Ctrl->text(), m_tCtrl->text(), m_xCtrl->text(), m_kCtrl->text());
+    m_halfLifeRow->set(l.radio_msg_11(), fmt(r.halfLife, 3));
+    m_lambdaRow->set(l.radio_msg_12(), fmt(r.lambda, 6));
+    m_remainingRow->set(l.radio_msg_13(), fmt(r.remaining, 12));
+    m_ratioRow->set(l.radio_msg_14(), fmt(r.ratio, 12));
+    m_percentResult->setText(l.radio_msg_18(fmt(r.timeToPercent, 3)));
+    m_factorResult->setText(l.radio_msg_18(fmt(r.timeForFactor, 3)));
+}

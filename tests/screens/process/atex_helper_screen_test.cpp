@@ -1,0 +1,575 @@
+#include "screens/process/atex_helper_screen.h"
+
+#include "pdf/poppler.h"
+#include "platform/camera.h"
+#include "platform/clipboard.h"
+#include "platform/font_source.h"
+#include "platform/preferences.h"
+#include "platform/print_service.h"
+#include "platform/text_recognition.h"
+#include "process_test_support.h"
+#include "ui/icon_button.h"
+#include "ui/modal_layer.h"
+
+#include <QFile>
+#include <QFont>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using process_test::takeSnack;
+using testing_ui::press;
+using testing_ui::typeInto;
+
+namespace {
+
+const QString kKey = u"atex_substances_v2"_qs;
+
+class AtexScreenTest : public process_test::ScreenTest<AtexHelperScreen>
+{
+protected:
+    // Picks an entry as a user does.
+    bool pick(QWidget *root, const QString &dropDown, const QString &entry)
+    {
+        auto *combo = testing_ui::find<QComboBox>(root, dropDown);
+        if (!combo || !combo->isVisibleTo(root))
+            return false;
+        const int index = combo->findText(entry);
+        if (index < 0)
+            return false;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        testing_ui::settle();
+        return true;
+    }
+    bool pick(const QString &dropDown, const QString &entry) { return pick(screen, dropDown, entry); }
+    QComboBox *combo(const QString &name) { return testing_ui::find<QComboBox>(screen, name); }
+    void type(const QString &field, const QString &text)
+    {
+        ASSERT_TRUE(typeInto(screen, field, text)) << qPrintable(field);
+        testing_ui::settle();
+    }
+    void toDecoder()
+    {
+        ASSERT_TRUE(press(screen, u"Decoder"_qs));
+        testing_ui::settle();
+    }
+    void setMarking(const QString &text)
+    {
+        screen->findChild<QPlainTextEdit *>()->setPlainText(text);
+    }
+    QString stored() const { return store.raw(platform::PrefKey::AtexSubstances).toString(); }
+    ui::ModalLayer *layer() { return ui::ModalLayer::top(screen->window()); }
+    QByteArray lastPdf() { return printer.shared().isEmpty() ? QByteArray() : printer.shared().last().bytes; }
+
+    platform::MemoryPreferences store;
+    platform::ScopedPreferences scopedStore{store};
+    platform::FakeClipboard clipboard;
+    platform::ScopedClipboard scopedClipboard{clipboard};
+    platform::FakePrintService printer;
+    platform::ScopedPrintService scopedPrinter{printer};
+    platform::FakeFontSource fonts;
+    platform::ScopedFontSource scopedFonts{fonts};
+    platform::FakeCamera camera;
+    platform::ScopedCamera scopedCamera{camera};
+    platform::FakeTextRecognizer recognizer;
+    platform::ScopedTextRecognizer scopedRecognizer{recognizer};
+};
+
+// The note lines of the suitability card, after the marking line.
+QStringList notesOf(const QStringList &lines)
+{
+    return lines.mid(1);
+}
+
+} // namespace
+
+TEST_F(AtexScreenTest, OpensOnTheBuilderWithASuitableSampleMarking)
+{
+    EXPECT_EQ(screen->currentTab(), 0);
+    EXPECT_EQ(screen->marking(), u"II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C");
+    EXPECT_EQ(screen->builderLevel(), atex::Level::Ok);
+    EXPECT_EQ(screen->suitabilityLines(),
+              (QStringList{u"ATEX: II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C"_qs, u"Zone 1: OK"_qs,
+                           u"Temp: Label max surface ~ 85°C (temp: T6)."_qs,
+                           u"AIT OK: Gas AIT(180°C) > max surface(85°C)."_qs,
+                           u"Ta actual: 35°C (Compare with Ta range in manufacturer docs)."_qs,
+                           u"Note: This module is a practical field check; final decision rests on manufacturer docs + standards + risk analysis."_qs}));
+    EXPECT_EQ(screen->parseText(), u"II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C CE 0081 IECEx BAS 21.0001X");
+    EXPECT_TRUE(screen->parsed().isEmpty());
+    EXPECT_TRUE(screen->parseNotes().isEmpty());
+    // The quick reference drops its four blank lines; the description follows the choices.
+    EXPECT_EQ(screen->cardLines(u"Quick Reference"_qs).size(), 33);
+    EXPECT_EQ(screen->cardLines(u"Quick Description"_qs),
+              (QStringList{u"Group: Group II: Surface industry"_qs, u"Category/Medium: Cat.2: high protection (Zone 1/21)"_qs,
+                           u"Medium: Gas/Vapor/Mist"_qs, u"EPL: Gb (Gas)"_qs,
+                           u"Protection Type: Ex db (Ex db: Flameproof)"_qs, u"Temp: T6: max surface 85°C"_qs}));
+    EXPECT_EQ(screen->cardLines(u"Atex Field Checklist"_qs).first(), u"Cable glands/seals: tightness + proper Ex cert");
+    // The built-in list is seeded into the empty store, manual first.
+    EXPECT_EQ(screen->substances().size(), 13u);
+    EXPECT_TRUE(stored().startsWith(u"[{\"id\":\"manual\",\"customName\":null,"));
+    EXPECT_EQ(combo(u"Select Substance (fills AIT)"_qs)->currentText(), u"Custom/Manual");
+}
+
+TEST_F(AtexScreenTest, BuilderFollowsItsInputsAtOnce)
+{
+    type(u"Gas AIT (°C)"_qs, u"100"_qs);
+    EXPECT_EQ(screen->builderLevel(), atex::Level::Warn);
+    EXPECT_EQ(notesOf(screen->suitabilityLines()).at(2), u"AIT close: Gas AIT(100°C) is close to max surface. Verify.");
+    type(u"Gas AIT (°C)"_qs, u"90"_qs);
+    EXPECT_EQ(screen->builderLevel(), atex::Level::Bad);
+    EXPECT_EQ(notesOf(screen->suitabilityLines()).at(2), u"AIT risk: Gas AIT(90°C) ≤ 85°C+5.0°C.");
+    // Text that is no number, or no finite one, skips the check rather than judging it.
+    for (const QString &bad : {u"abc"_qs, u"1e400"_qs, u""_qs}) {
+        type(u"Gas AIT (°C)"_qs, bad);
+        EXPECT_EQ(screen->builderLevel(), atex::Level::Ok) << qPrintable(bad);
+        EXPECT_EQ(screen->suitabilityLines().size(), 5) << qPrintable(bad);
+    }
+
+    // Second protection, then Advanced off: the drop-down goes, the code stays.
+    ASSERT_TRUE(pick(u"Protection Type (2) (optional)"_qs, u"eb"_qs));
+    EXPECT_EQ(screen->marking(), u"II 2G Ex db eb IIC T6 Gb IP66 Ta -20..+40°C");
+    ASSERT_TRUE(press(screen, u"Advanced: ON"_qs));
+    testing_ui::settle();
+    EXPECT_FALSE(combo(u"Protection Type (2) (optional)"_qs)->isVisibleTo(screen));
+    EXPECT_EQ(screen->marking(), u"II 2G Ex db eb IIC T6 Gb IP66 Ta -20..+40°C");
+    ASSERT_TRUE(press(screen, u"Advanced: OFF"_qs));
+    ASSERT_TRUE(pick(u"Protection Type (2) (optional)"_qs, u"db"_qs));
+    EXPECT_EQ(screen->marking(), u"II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C");
+
+    // The medium switch.
+    ASSERT_TRUE(pick(u"Protection Type (2) (optional)"_qs, u"eb"_qs));
+    ASSERT_TRUE(pick(u"Medium"_qs, u"D"_qs));
+    EXPECT_EQ(screen->protection(), u"tb");
+    EXPECT_EQ(screen->protection2(), u"");
+    EXPECT_EQ(screen->targetZone(), u"21");
+    EXPECT_EQ(screen->epl(), u"Db");
+    EXPECT_EQ(combo(u"Dust Group"_qs)->currentText(), u"IIIA"); // the held IIC shows the first entry
+    EXPECT_EQ(screen->marking(), u"II 2D Ex tb IIC T6 Db IP66 Ta -20..+40°C");
+    EXPECT_EQ(screen->cardLines(u"Atex Field Checklist"_qs).first(), u"Dust accumulation: is there a regular cleaning plan?");
+    EXPECT_TRUE(combo(u"Min IP Expectation"_qs)->isVisibleTo(screen));
+    EXPECT_FALSE(testing_ui::find<QLineEdit>(screen, u"Gas AIT (°C)"_qs)->isVisibleTo(screen));
+    // Dust cloud 300 and layer 250 against T6: both well clear of the standard's limits.
+    EXPECT_EQ(screen->builderLevel(), atex::Level::Ok);
+    type(u"Dust Layer AIT (°C)"_qs, u"150"_qs);
+    EXPECT_EQ(screen->builderLevel(), atex::Level::Bad);
+    EXPECT_TRUE(screen->suitabilityLines().contains(u"AIT risk: Layer AIT(150°C) ≤ 85°C+75.0°C."));
+    type(u"Dust Layer Thickness (mm)"_qs, u"6"_qs);
+    EXPECT_TRUE(screen->suitabilityLines().contains(
+        u"High layer thickness: 6.0 mm --> heat buildup increases, cleaning critical. The standard's further reduction for layers over 5 mm is not computed: check IEC 60079-14."_qs));
+    ASSERT_TRUE(pick(u"Protection Type"_qs, u"tc"_qs));
+    ASSERT_TRUE(pick(u"Medium"_qs, u"G"_qs));
+    EXPECT_EQ(screen->protection(), u"db");
+    EXPECT_EQ(screen->targetZone(), u"1");
+    ASSERT_TRUE(pick(u"Medium"_qs, u"D"_qs));
+    ASSERT_TRUE(pick(u"Protection Type"_qs, u"m"_qs));
+    ASSERT_TRUE(pick(u"Medium"_qs, u"G"_qs));
+    EXPECT_EQ(screen->protection(), u"m");
+
+    // The two text fields.
+    // Typed over the selected text, key by key.
+    QLineEdit *ipEdit = testing_ui::find<QLineEdit>(screen, u"IP"_qs);
+    ipEdit->setFocus();
+    ipEdit->selectAll();
+    QTest::keyClicks(ipEdit, u"ip65"_qs);
+    testing_ui::settle();
+    EXPECT_EQ(screen->ip(), u"IP65");
+    EXPECT_EQ(testing_ui::find<QLineEdit>(screen, u"IP"_qs)->text(), u"IP65");
+    ipEdit->selectAll();
+    QTest::keyClicks(ipEdit, u"   "_qs);
+    testing_ui::settle();
+    EXPECT_EQ(screen->ip(), u"IP66");
+    EXPECT_EQ(testing_ui::find<QLineEdit>(screen, u"IP"_qs)->text(), u"IP66");
+    type(u"Ta label (text)"_qs, u"-20  ..  +60°C"_qs);
+    EXPECT_TRUE(screen->marking().endsWith(u"IP66 Ta -20 .. +60°C"));
+    type(u"Ta label (text)"_qs, u""_qs);
+    EXPECT_TRUE(screen->marking().endsWith(u"IP66 Ta"));
+
+    ASSERT_TRUE(press(screen, u"Copied"_qs));
+    EXPECT_EQ(clipboard.text(), screen->marking());
+    EXPECT_EQ(takeSnack(), u"Copied");
+}
+
+TEST_F(AtexScreenTest, DecoderParsesAndEvaluatesOnRequestOnly)
+{
+    toDecoder();
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen->cardLines(u"Parse Summary"_qs),
+              (QStringList{u"Grup: II"_qs, u"Cat/Med: 2G"_qs, u"Prot: db"_qs, u"Temp: T6"_qs, u"EPL: Gb"_qs, u"IP: IP66"_qs}));
+    EXPECT_EQ(screen->parseNotes(),
+              (QStringList{u"Zone 1: OK"_qs, u"Temp: Label max surface ~ 85°C (temp: T6)."_qs,
+                           u"AIT OK: Gas AIT(180°C) > max surface(85°C)."_qs,
+                           u"Ta actual: 35°C (Compare with Ta range in manufacturer docs)."_qs,
+                           u"Note: This module is a practical field check; final decision rests on manufacturer docs + standards + risk analysis."_qs}));
+    EXPECT_EQ(screen->cardLines(u"Evaluation"_qs), screen->parseNotes());
+
+    // A dust zone for a gas marking fails; the notes change only on the next parse.
+    ASSERT_TRUE(pick(u"Target Zone"_qs, u"21"_qs));
+    EXPECT_EQ(screen->parseNotes().first(), u"Zone 1: OK");
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen->parseNotes().first(), u"Zone 21: FAIL (Need 2D/Db)");
+    // A dual marking is judged by its dust tokens.
+    setMarking(u"II 2G 2D Ex db tb IIC T6 Gb Db IP66"_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen->parseNotes().first(), u"Zone 21: OK");
+
+    // The notes keep the language they were made in until the next parse.
+    switchLanguage(u"de"_qs);
+    EXPECT_EQ(screen->parseNotes().first(), u"Zone 21: OK");
+    ASSERT_TRUE(press(screen, AppLocalizations::of().atex_btn_parse_eval()));
+    EXPECT_EQ(screen->parseNotes().last(), AppLocalizations::of().atex_note_final_decision());
+    switchLanguage(u"en"_qs);
+
+    // Unreadable or endless numbers in the decoder's fields skip their checks.
+    for (QLineEdit *e : screen->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(screen))
+            e->setText(u"1e400"_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen->parseNotes().size(), 3); // zone, temperature, final note
+    for (QLineEdit *e : screen->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(screen))
+            e->setText(u"x,y"_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen->parseNotes().size(), 3);
+
+    setMarking(u"IIC T4"_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen->cardLines(u"Parse Summary"_qs),
+              (QStringList{u"Grup: -"_qs, u"Cat/Med: -"_qs, u"Prot: -"_qs, u"Temp: T4"_qs, u"EPL: -"_qs, u"IP: -"_qs}));
+    EXPECT_EQ(screen->parseNotes(), QStringList{u"Parse insufficient: at least category+medium+epl needed."_qs});
+
+    setMarking(u"  "_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_TRUE(screen->cardLines(u"Parse Summary"_qs).isEmpty());
+    EXPECT_TRUE(screen->cardLines(u"Evaluation"_qs).isEmpty());
+    EXPECT_EQ(screen->cardLines(u"Atex Field Checklist"_qs).size(), 7);
+    // Copying a blank text does nothing.
+    ASSERT_TRUE(press(screen, u"Copied"_qs));
+    EXPECT_EQ(clipboard.writes(), 0);
+}
+
+TEST_F(AtexScreenTest, DecoderWordsInEveryLanguage)
+{
+    toDecoder();
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    for (const char16_t *lang : {u"tr", u"en", u"ar"}) {
+        SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
+        switchLanguage(QString::fromUtf16(lang));
+        const AppLocalizations &l = AppLocalizations::of();
+        EXPECT_EQ(screen->cardLines(l.atex_parse_summary()).value(0), u"Grup: II"_qs);
+        QComboBox *minIp = nullptr;
+        for (QComboBox *box : screen->findChildren<QComboBox *>())
+            if (box->isVisibleTo(screen) && box->findText(u"IP6X"_qs) >= 0)
+                minIp = box;
+        ASSERT_TRUE(minIp);
+        EXPECT_EQ(minIp->itemText(0), u"(boş)"_qs);
+        EXPECT_TRUE(minIp->itemData(0).toString().isEmpty());
+    }
+}
+
+TEST_F(AtexScreenTest, SubstancePresetsFillTheirTabsInputs)
+{
+    toDecoder();
+    const auto field = [this](const QString &name, int occurrence) {
+        QList<QLineEdit *> found;
+        for (QLineEdit *e : screen->findChildren<QLineEdit *>())
+            if (testing_ui::accessibleName(e) == name)
+                found << e;
+        return found.value(occurrence);
+    };
+    // The decoder's fields are the second of each name.
+    QComboBox *decoderSubst = nullptr;
+    for (QComboBox *c : screen->findChildren<QComboBox *>())
+        if (testing_ui::accessibleName(c) == u"Select Substance (fills AIT)")
+            decoderSubst = c;
+    ASSERT_TRUE(decoderSubst);
+    const int coal = decoderSubst->findText(u"Coal Dust"_qs);
+    ASSERT_GE(coal, 0);
+    decoderSubst->setCurrentIndex(coal);
+    emit decoderSubst->activated(coal);
+    testing_ui::settle();
+    EXPECT_EQ(screen->parserSubstanceId(), u"coal_dust");
+    EXPECT_EQ(field(u"Dust Cloud AIT (°C)"_qs, 1)->text(), u"610");
+    EXPECT_EQ(field(u"Dust Layer AIT (°C)"_qs, 1)->text(), u"220");
+    EXPECT_EQ(field(u"Gas AIT (°C)"_qs, 1)->text(), u"180");
+    EXPECT_EQ(screen->builderSubstanceId(), u"manual");
+    EXPECT_EQ(field(u"Dust Cloud AIT (°C)"_qs, 0)->text(), u"300");
+}
+
+TEST_F(AtexScreenTest, ManagerAddsEditsDeletesAndSaves)
+{
+    ASSERT_TRUE(press(screen, u"Manage Substances"_qs));
+    testing_ui::settle();
+    QWidget *sheet = screen->window()->findChild<QWidget *>(u"substanceManager"_qs);
+    ASSERT_TRUE(sheet);
+    const auto buttons = [&sheet](const QString &label) {
+        QList<ui::IconButton *> out;
+        for (ui::IconButton *b : sheet->findChildren<ui::IconButton *>())
+            if (b->label() == label && b->isVisibleTo(sheet))
+                out << b;
+        return out;
+    };
+    // Manual first and locked; hydrogen open to change.
+    ASSERT_EQ(buttons(u"Edit"_qs).size(), 13);
+    EXPECT_FALSE(buttons(u"Edit"_qs)[0]->isEnabled());
+    EXPECT_FALSE(buttons(u"Delete"_qs)[0]->isEnabled());
+    EXPECT_TRUE(testing_ui::showsText(sheet, u"G:560 | C:- | L:-"_qs));
+
+    // A new entry.
+    ASSERT_TRUE(press(sheet, u"New Substance"_qs));
+    testing_ui::settle();
+    ui::ModalLayer *dialog = layer();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(typeInto(dialog, u"Name"_qs, u"Solvent"_qs));
+    ASSERT_TRUE(typeInto(dialog, u"Gas AIT (°C)"_qs, u"12,4"_qs));
+    ASSERT_TRUE(typeInto(dialog, u"Dust Cloud AIT (°C)"_qs, u"abc"_qs));
+    ASSERT_TRUE(press(dialog, u"Save"_qs));
+    testing_ui::settle();
+    EXPECT_TRUE(testing_ui::showsText(sheet, u"Solvent"_qs));
+    EXPECT_TRUE(testing_ui::showsText(sheet, u"G:12 | C:- | L:-"_qs));
+    EXPECT_EQ(screen->substances().size(), 13u); // nothing saved yet
+
+    // Editing hydrogen (second in order: acetylene, aluminum, coal, custom, ethanol, ... hydrogen).
+    const int hydrogen = 8;
+    buttons(u"Edit"_qs)[hydrogen]->click();
+    testing_ui::settle();
+    dialog = layer();
+    ASSERT_TRUE(typeInto(dialog, u"Gas AIT (°C)"_qs, u"570"_qs));
+    ASSERT_TRUE(press(dialog, u"Save"_qs)); // no name: no change
+    testing_ui::settle();
+    EXPECT_TRUE(testing_ui::showsText(sheet, u"G:560 | C:- | L:-"_qs));
+    buttons(u"Edit"_qs)[hydrogen]->click();
+    testing_ui::settle();
+    dialog = layer();
+    ASSERT_TRUE(typeInto(dialog, u"Name"_qs, u"anything"_qs));
+    ASSERT_TRUE(typeInto(dialog, u"Gas AIT (°C)"_qs, u"570"_qs));
+    ASSERT_TRUE(press(dialog, u"Save"_qs));
+    testing_ui::settle();
+    EXPECT_TRUE(testing_ui::showsText(sheet, u"G:570 | C:- | L:-"_qs));
+    EXPECT_FALSE(testing_ui::showsText(sheet, u"anything"_qs));
+
+    // Delete acetylene, then save.
+    buttons(u"Delete"_qs)[1]->click();
+    testing_ui::settle();
+    ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
+    testing_ui::settle();
+    EXPECT_EQ(takeSnack(), u"Saved.");
+    EXPECT_FALSE(screen->window()->findChild<QWidget *>(u"substanceManager"_qs));
+    const auto &list = screen->substances();
+    ASSERT_EQ(list.size(), 13u);
+    EXPECT_EQ(list[0].id, u"manual");
+    EXPECT_EQ(list[1].id, u"aluminum_dust");
+    EXPECT_TRUE(list[3].id.startsWith(u"custom:"));
+    EXPECT_EQ(list[3].customName, u"Solvent");
+    EXPECT_EQ(list[3].gasAitC, 12.4);
+    EXPECT_FALSE(list[3].dustCloudAitC);
+    const auto h = std::find_if(list.begin(), list.end(), [](const atex::SubstancePreset &p) { return p.id == u"hydrogen"; });
+    ASSERT_NE(h, list.end());
+    EXPECT_EQ(h->gasAitC, 570.0);
+    EXPECT_FALSE(h->customName);
+    EXPECT_TRUE(stored().contains(u"{\"id\":\"hydrogen\",\"customName\":null,\"gasAitC\":570.0,"));
+    EXPECT_FALSE(stored().contains(u"acetylene"));
+
+    // Select the custom entry on the builder, delete it in the manager: the selection falls back.
+    ASSERT_TRUE(pick(u"Select Substance (fills AIT)"_qs, u"Solvent"_qs));
+    EXPECT_TRUE(screen->builderSubstanceId().startsWith(u"custom:"));
+    EXPECT_EQ(testing_ui::find<QLineEdit>(screen, u"Gas AIT (°C)"_qs)->text(), u"12");
+    ASSERT_TRUE(press(screen, u"Manage Substances"_qs));
+    testing_ui::settle();
+    sheet = screen->window()->findChild<QWidget *>(u"substanceManager"_qs);
+    buttons(u"Delete"_qs)[3]->click();
+    testing_ui::settle();
+    ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
+    testing_ui::settle();
+    EXPECT_EQ(screen->builderSubstanceId(), u"manual");
+    EXPECT_EQ(testing_ui::find<QLineEdit>(screen, u"Gas AIT (°C)"_qs)->text(), u"12");
+
+    // Changes in a sheet closed without saving are lost.
+    const QString before = stored();
+    ASSERT_TRUE(press(screen, u"Manage Substances"_qs));
+    testing_ui::settle();
+    sheet = screen->window()->findChild<QWidget *>(u"substanceManager"_qs);
+    buttons(u"Delete"_qs)[1]->click();
+    testing_ui::settle();
+    layer()->dismiss();
+    testing_ui::settle();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(screen->substances().size(), 12u);
+}
+
+TEST(AtexStoreTest, UnreadableEntriesSurviveOpeningAndSaving)
+{
+    process_test::setLanguage(u"en"_qs);
+    platform::MemoryPreferences store;
+    platform::ScopedPreferences scoped(store);
+    // One element with its temperature as a string: the others still load, and it is kept.
+    store.plant(platform::PrefKey::AtexSubstances,
+                uR"([{"id":"custom:9","customName":"Mine","gasAitC":300,"dustCloudAitC":null,"dustLayerAitC":null},)"
+                uR"({"id":"hydrogen","customName":null,"gasAitC":"560","dustCloudAitC":null,"dustLayerAitC":null}])"_qs);
+    {
+        AtexHelperScreen screen;
+        ASSERT_EQ(screen.substances().size(), 2u);
+        EXPECT_EQ(screen.substances()[1].customName, u"Mine");
+        const QString written = store.raw(platform::PrefKey::AtexSubstances).toString();
+        EXPECT_TRUE(written.endsWith(uR"("gasAitC":"560","id":"hydrogen"}])"_qs)) << qPrintable(written);
+        EXPECT_TRUE(written.startsWith(uR"([{"id":"manual",)"_qs));
+    }
+    // A list of texts under the key is not a stored list either, and stays.
+    store.plant(platform::PrefKey::AtexSubstances, QStringList{u"a"_qs});
+    {
+        AtexHelperScreen screen;
+        EXPECT_EQ(screen.substances().size(), 13u);
+        EXPECT_EQ(store.raw(platform::PrefKey::AtexSubstances).toStringList(), QStringList{u"a"_qs});
+    }
+    // JSON null: the built-ins serve, the stored text stays until the manager saves.
+    store.plant(platform::PrefKey::AtexSubstances, u"null"_qs);
+    const int writes = store.writeCount();
+    {
+        AtexHelperScreen screen;
+        screen.resize(800, 900);
+        screen.show();
+        testing_ui::settle();
+        EXPECT_EQ(screen.substances().size(), 13u);
+        EXPECT_EQ(store.writeCount(), writes);
+        EXPECT_EQ(store.raw(platform::PrefKey::AtexSubstances).toString(), u"null");
+        ASSERT_TRUE(press(&screen, u"Manage Substances"_qs));
+        testing_ui::settle();
+        QWidget *sheet = screen.window()->findChild<QWidget *>(u"substanceManager"_qs);
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
+        testing_ui::settle();
+        EXPECT_TRUE(store.raw(platform::PrefKey::AtexSubstances).toString().startsWith(u"[{\"id\":\"manual\""));
+        takeSnack();
+    }
+    process_test::setLanguage(u"tr"_qs);
+}
+
+TEST_F(AtexScreenTest, PdfReportOfTheTabOnShow)
+{
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    ASSERT_EQ(printer.shared().size(), 1);
+    EXPECT_EQ(printer.shared().last().fileName, u"atex_report.pdf");
+    QString text = poppler::lines(lastPdf()).join(u'\n');
+    for (const QString &line :
+         {u"ATEX Report (Builder)"_qs, u"1) ATEX String"_qs, u"II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C"_qs, u"2) Summary"_qs,
+          u"Group: II (Group II: Surface industry)"_qs, u"Category/Medium: 2G"_qs, u"EPL: Gb"_qs,
+          u"Protection Type: Ex db (Ex db: Flameproof)"_qs, u"Temp: T6"_qs, u"3) Field Conditions"_qs,
+          u"Substance: Custom/Manual"_qs, u"Target Zone: 1"_qs, u"AITs: Gas=180 | Cloud=300 | Layer=250"_qs,
+          u"4) Evaluation"_qs, u"Zone 1: OK"_qs, u"AIT OK: Gas AIT(180°C) > max surface(85°C)."_qs, u"5) Checklist"_qs,
+          u"Cable glands/seals: tightness + proper Ex cert"_qs, u"No modifications: no drilling/added glands/cover swap"_qs})
+        EXPECT_TRUE(text.contains(line)) << qPrintable(line);
+    EXPECT_EQ(poppler::pageSize(lastPdf()), u"595 x 842");
+
+    ASSERT_TRUE(pick(u"Medium"_qs, u"D"_qs));
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    text = poppler::lines(lastPdf()).join(u'\n');
+    EXPECT_TRUE(text.contains(u"Dust accumulation: is there a regular cleaning plan?"));
+    EXPECT_TRUE(text.contains(u"Cover/gasket: no damage, proper torque"));
+    EXPECT_FALSE(text.contains(u"Cable glands/seals"));
+
+    // The decoder report before any decoding: dashes, no evaluation lines, the gas checklist.
+    toDecoder();
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    QStringList lines = poppler::lines(lastPdf());
+    text = lines.join(u'\n');
+    EXPECT_TRUE(text.contains(u"ATEX Report (Decoder)"));
+    EXPECT_TRUE(text.contains(u"Label: II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C CE 0081 IECEx BAS 21.0001X"));
+    for (const QString &line : {u"Group: —"_qs, u"Protection: —"_qs, u"EPL: —"_qs})
+        EXPECT_TRUE(text.contains(line)) << qPrintable(line);
+    const qsizetype eval = lines.indexOf(u"4) Evaluation"_qs);
+    ASSERT_GE(eval, 0);
+    EXPECT_EQ(lines.value(eval + 1), u"5) Checklist");
+    EXPECT_FALSE(text.contains(u"2) Summary"));
+    // A decoded dust marking still takes the gas checklist.
+    setMarking(u"II 2D Ex tb IIIC T85C Db IP6X"_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    text = poppler::lines(lastPdf()).join(u'\n');
+    EXPECT_TRUE(text.contains(u"Protection: tb"));
+    EXPECT_TRUE(text.contains(u"IP warning: Expected IP6X but label says IP??. Watch for dust ingress."));
+    EXPECT_TRUE(text.contains(u"Cable glands/seals: tightness + proper Ex cert"));
+
+    // Without its fonts the export ends silently.
+    fonts.setMissingAsset(u"OpenSans-Bold.ttf"_qs);
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    EXPECT_EQ(printer.shared().size(), 4);
+    EXPECT_EQ(takeSnack(), QString());
+}
+
+namespace {
+
+// A rating plate as a camera would see it: black text on a light plate.
+QImage plate(const QStringList &lines)
+{
+    QImage image(1400, 120 + 90 * int(lines.size()), QImage::Format_RGB32);
+    image.fill(QColor(235, 235, 230));
+    QPainter p(&image);
+    QFont f(u"DejaVu Sans"_qs);
+    f.setPixelSize(48);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    for (int i = 0; i < lines.size(); ++i)
+        p.drawText(60, 110 + 90 * i, lines[i]);
+    return image;
+}
+
+} // namespace
+
+TEST_F(AtexScreenTest, RecognisedLabelGoesTidiedIntoTheDecoder)
+{
+    camera.setPicture(plate({u"II 2G Ex db IIC T6 Gb"_qs}));
+    recognizer.setText(u"II 2G EX db IIC T6 Gb\nIp 66\n"_qs);
+    ASSERT_TRUE(press(screen, u"OCR (Camera)"_qs));
+    testing_ui::settle();
+    EXPECT_EQ(camera.lastRequest().quality, 85);
+    EXPECT_TRUE(camera.lastRequest().preferRearCamera);
+    ASSERT_EQ(recognizer.files().size(), 1);
+    EXPECT_TRUE(recognizer.lastFileExisted());
+    EXPECT_FALSE(QFile::exists(recognizer.files().last())); // the photo lives for one run
+    EXPECT_EQ(screen->currentTab(), 1);
+    EXPECT_EQ(screen->parseText(), u"II 2G Ex db IIC T6 Gb IP 66");
+    EXPECT_TRUE(screen->parsed().isEmpty()); // not decoded yet
+    EXPECT_EQ(takeSnack(), u"OCR complete. Press 'Parse + Evaluate'.");
+
+    // Recognition failing: the failure message, nothing else changes.
+    setMarking(u"kept"_qs);
+    recognizer.setFailing(true);
+    ASSERT_TRUE(press(screen, u"OCR (Camera)"_qs));
+    EXPECT_EQ(takeSnack(), u"OCR failed. Check light/focus/contrast and try again.");
+    EXPECT_EQ(screen->parseText(), u"kept");
+
+    // Cancelling ends silently.
+    camera.setCancelled(true);
+    ASSERT_TRUE(press(screen, u"OCR (Camera)"_qs));
+    EXPECT_EQ(takeSnack(), QString());
+    EXPECT_EQ(screen->parseText(), u"kept");
+}
+
+TEST_F(AtexScreenTest, WithoutACameraTheActionFailsBeforeAnyCapture)
+{
+    camera.setAvailable(false);
+    ASSERT_TRUE(press(screen, u"OCR (Camera)"_qs));
+    EXPECT_EQ(camera.captures(), 0);
+    EXPECT_TRUE(recognizer.files().isEmpty());
+    EXPECT_EQ(takeSnack(), u"OCR failed. Check light/focus/contrast and try again.");
+    EXPECT_EQ(screen->currentTab(), 0);
+}
+
+TEST(AtexRecognition, TesseractReadsARenderedPlate)
+{
+    const QImage image = plate({u"II 2G Ex db IIC T6 Gb"_qs, u"IP66 CE 0081"_qs});
+    const QString path = platform::newPhotoPath();
+    ASSERT_TRUE(image.save(path, "PNG"));
+    platform::TesseractRecognizer tesseract;
+    const platform::RecognisedText result = tesseract.recognizeLatin(path);
+    QFile::remove(path);
+    ASSERT_TRUE(result.ok) << qPrintable(result.error);
+    const QString tidied = atex::normalizeOcrText(result.text);
+    EXPECT_TRUE(tidied.contains(u"2G Ex db IIC T6 Gb")) << qPrintable(tidied);
+    EXPECT_TRUE(tidied.contains(u"IP66")) << qPrintable(tidied);
+    const atex::Parsed parsed = atex::parseMarking(tidied);
+    EXPECT_EQ(parsed.entries.value(u"protection"_qs), u"db");
+    EXPECT_EQ(parsed.entries.value(u"epl"_qs), u"Gb");
+
+    EXPECT_FALSE(tesseract.recognizeLatin(u"/nonexistent/photo.png"_qs).ok);
+}

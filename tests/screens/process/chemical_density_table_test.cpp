@@ -1,0 +1,145 @@
+#include "screens/process/chemical_density_table.h"
+#include "screens/process/chemical_density_table_screen.h"
+
+#include "core/decimal_text.h"
+#include "platform/clipboard.h"
+#include "process_test_support.h"
+
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include <cmath>
+
+using namespace chem_density;
+using testing_ui::press;
+using testing_ui::typeInto;
+
+namespace {
+
+const std::vector<TempRho> &water()
+{
+    static const std::vector<TempRho> points = getChemicals(AppLocalizations::of())[0].points;
+    return points;
+}
+
+QStringList temperatures(const std::vector<TempRho> &rows)
+{
+    QStringList out;
+    for (const TempRho &r : rows)
+        out << core::toFixed(r.t, 1);
+    return out;
+}
+
+} // namespace
+
+TEST(ChemicalDensityModel, FixedNamesInEveryLanguage)
+{
+    for (const char16_t *lang : {u"tr", u"en", u"ar"}) {
+        process_test::setLanguage(QString::fromUtf16(lang));
+        const std::vector<Chemical> chemicals = getChemicals(AppLocalizations::of());
+        ASSERT_EQ(chemicals.size(), 39u);
+        QStringList names;
+        for (std::size_t i = 30; i < chemicals.size(); ++i)
+            names << chemicals[i].name;
+        EXPECT_EQ(names, (QStringList{u"Kompresör Yağı (ISO VG 46/68)"_qs, u"Fit / LGO (Light Gas Oil)"_qs,
+                                      u"Jet A-1 (Uçak Yakıtı / Kerosen)"_qs, u"Propilen (Sıvı Faz)"_qs,
+                                      u"Saf Kostik (Erimiş NaOH)"_qs, u"Sulu Kostik (%20 NaOH)"_qs,
+                                      u"Sulu Kostik (%30 NaOH)"_qs, u"Sulu Kostik (%50 NaOH)"_qs,
+                                      u"MGO (Marine Gas Oil)"_qs}))
+            << QString::fromUtf16(lang).toStdString();
+    }
+    process_test::setLanguage(u"tr"_qs);
+}
+
+TEST(ChemicalDensityModel, InterpolatesAndHoldsTheEndValues)
+{
+    const std::vector<Chemical> chemicals = getChemicals(AppLocalizations::of());
+    ASSERT_EQ(chemicals.size(), 39u);
+    EXPECT_EQ(chemicals[34].name, u"Saf Kostik (Erimiş NaOH)");
+    EXPECT_NEAR(rhoAt(water(), 50), 987.71, 1e-9);
+    EXPECT_DOUBLE_EQ(rhoAt(water(), 4), 1000);
+    EXPECT_NEAR(rhoAt(water(), 2), 999.92, 1e-9);
+    EXPECT_DOUBLE_EQ(rhoAt(water(), -10), 999.84);
+    EXPECT_DOUBLE_EQ(rhoAt(water(), 180), 958.4);
+    EXPECT_TRUE(std::isnan(rhoAt(water(), std::nan(""))));
+    EXPECT_TRUE(std::isnan(rhoAt({}, 20)));
+    EXPECT_DOUBLE_EQ(rhoAt(chemicals[21].points, 5), 2070);
+    // Unordered points are sorted first; two at the same temperature give the lower pair's value.
+    EXPECT_DOUBLE_EQ(rhoAt({{20, 2}, {0, 0}}, 10), 1);
+    EXPECT_DOUBLE_EQ(rhoAt({{0, 0}, {10, 5}, {10, 9}, {20, 9}}, 10), 5);
+    EXPECT_DOUBLE_EQ(rhoAt({{0, 0}, {1e-10, 5}, {20, 9}}, 5e-11), 0);
+}
+
+TEST(ChemicalDensityModel, TablesSampleTheRangeFromTheStepIndex)
+{
+    EXPECT_EQ(buildTable(water(), 0, 250, 10).size(), 26u);
+    EXPECT_EQ(buildTable(water(), -50, 250, 0.1).size(), 3001u);
+    EXPECT_EQ(core::toFixed(buildTable(water(), -50, 250, 0.1).back().t, 1), u"250.0");
+    EXPECT_EQ(temperatures(buildTable(water(), 0, 25, 10)), (QStringList{u"0.0"_qs, u"10.0"_qs, u"20.0"_qs, u"30.0"_qs}));
+    EXPECT_EQ(temperatures(buildTable(water(), 0, 24, 10)), (QStringList{u"0.0"_qs, u"10.0"_qs, u"20.0"_qs}));
+    EXPECT_EQ(temperatures(buildTable(water(), 100, 100, 10)), (QStringList{u"100.0"_qs, u"110.0"_qs}));
+    EXPECT_EQ(temperatures(buildTable(water(), 250, 0, 10)), temperatures(buildTable(water(), 0, 250, 10)));
+    EXPECT_DOUBLE_EQ(buildTable(water(), 0, 250, 10)[12].rho, 958.4);
+
+    struct Case
+    {
+        const char16_t *lo, *hi, *step;
+        double tMin, tMax, s;
+    };
+    const Case cases[] = {
+        {u"300", u"-100", u"10", 250, -50, 10}, {u"0", u"250", u"0", 0, 250, 0.1},
+        {u"0", u"250", u"-5", 0, 250, 0.1},     {u"0", u"250", u"500", 0, 250, 100},
+        {u"0", u"250", u"abc", 0, 250, 10},     {u"12,5", u"", u"", 12.5, 250, 10},
+        {u"", u"NaN", u"NaN", 0, 250, 100},     {u"-1e400", u"1e400", u"1e400", -50, 250, 100},
+    };
+    for (const Case &c : cases) {
+        const Range r = readRange(QString::fromUtf16(c.lo), QString::fromUtf16(c.hi), QString::fromUtf16(c.step));
+        EXPECT_DOUBLE_EQ(r.tMin, c.tMin) << qPrintable(QString::fromUtf16(c.lo));
+        EXPECT_DOUBLE_EQ(r.tMax, c.tMax) << qPrintable(QString::fromUtf16(c.hi));
+        EXPECT_DOUBLE_EQ(r.step, c.s) << qPrintable(QString::fromUtf16(c.step));
+    }
+    EXPECT_EQ(temperatures(buildTable(water(), 0, 250, 100)),
+              (QStringList{u"0.0"_qs, u"100.0"_qs, u"200.0"_qs, u"300.0"_qs}));
+
+    EXPECT_EQ(toCsv({}), u"Temp_C,Rho_kg_m3\n");
+    EXPECT_EQ(toCsv({{1, std::nan("")}}), u"Temp_C,Rho_kg_m3\n1.0,NaN\n");
+}
+
+using ChemicalDensityScreenTest = process_test::ScreenTest<ChemicalDensityTableScreen>;
+
+TEST_F(ChemicalDensityScreenTest, OpensWithTheWaterTableAndCopiesItAsCsv)
+{
+    ASSERT_EQ(screen->rows().size(), 26u);
+    auto *table = screen->findChild<QTableView *>();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->model()->rowCount(), 26);
+    EXPECT_EQ(table->model()->index(25, 1).data().toString(), u"958.400");
+    EXPECT_EQ(table->model()->headerData(0, Qt::Horizontal).toString(), u"Temperature (°C)");
+
+    platform::FakeClipboard clipboard;
+    platform::ScopedClipboard scope(clipboard);
+    ASSERT_TRUE(press(screen, u"Copy CSV"_qs));
+    const QString csv = clipboard.text();
+    EXPECT_TRUE(csv.startsWith(u"Temp_C,Rho_kg_m3\n0.0,999.840\n10.0,999.700\n20.0,998.210\n"_qs));
+    EXPECT_TRUE(csv.endsWith(u"\n250.0,958.400\n"_qs));
+    EXPECT_EQ(csv.count(u'\n'), 27);
+    EXPECT_EQ(process_test::takeSnack(), u"CSV copied to clipboard.");
+
+    // Typing alone changes nothing; Enter builds the table, the fields keep what was typed.
+    typeInto(screen, u"Tmin (°C)"_qs, u"300"_qs);
+    typeInto(screen, u"Tmax (°C)"_qs, u"-100"_qs);
+    EXPECT_EQ(screen->rows().size(), 26u);
+    QTest::keyClick(edit(u"Tmax (°C)"_qs), Qt::Key_Return);
+    EXPECT_EQ(screen->rows().size(), 31u);
+    EXPECT_DOUBLE_EQ(screen->rows().front().t, -50);
+    EXPECT_EQ(edit(u"Tmin (°C)"_qs)->text(), u"300");
+
+    // A new chemical recalculates at once; the names follow the language.
+    ASSERT_TRUE(testing_ui::choose(screen, u"Chemical"_qs, u"Saf Kostik (Erimiş NaOH)"_qs));
+    for (const TempRho &r : screen->rows())
+        EXPECT_EQ(core::toFixed(r.rho, 3), u"1770.000");
+    switchLanguage(u"de"_qs);
+    EXPECT_TRUE(testing_ui::choose(screen, AppLocalizations::of().chem_msg_2(), AppLocalizations::of().chem_msg_13()));
+    EXPECT_DOUBLE_EQ(screen->rows().back().rho, 770);
+}

@@ -1,0 +1,221 @@
+// Pictures of the process tools with a computed result, for looking at by hand:
+//   test_screens_proses --gtest_also_run_disabled_tests --gtest_filter='*ProcessToolShots*'
+// writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "screens/process/atex_helper_screen.h"
+#include "screens/process/catalyst_pro_suite_screen.h"
+#include "screens/process/chemical_density_table_screen.h"
+#include "screens/process/density_compensation_screen.h"
+#include "screens/process/fraction_coeff_screen.h"
+#include "screens/process/pipe_pressure_drop_screen.h"
+#include "screens/process/pump_hydraulic_power_screen.h"
+#include "screens/process/scale_factor_screen.h"
+#include "screens/process/steam_condens_quick_calc_screen.h"
+#include "screens/process/time_constant_response_screen.h"
+#include "screens/process/dead_time_screen.h"
+#include "screens/process/dp_sqrt_scaling_screen.h"
+#include "screens/process/heat_power_delta_t_screen.h"
+#include "screens/process/partial_pressure_vent_screen.h"
+#include "screens/process/pid_tuning_wizard_screen.h"
+#include "screens/process/psv_relief_field_check_screen.h"
+#include "screens/process/radioactive_decay_screen.h"
+#include "screens/process/refinery_safety_screen.h"
+#include "support/tool_shots.h"
+#include "support/ui_driver.h"
+#include "l10n/app_localizations.h"
+#include "ui/icon_button.h"
+#include "ui/switch.h"
+#include "ui/tab_bar.h"
+
+#include <QAbstractButton>
+
+#include <QAbstractButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Fill = std::function<void(ui::ToolScreen *)>;
+using testing_ui::pressAt;
+using testing_ui::typeAt;
+
+void checkAt(ui::ToolScreen *screen, int index)
+{
+    const QList<ui::Switch *> boxes = screen->findChildren<ui::Switch *>();
+    ASSERT_LT(index, boxes.size());
+    boxes[index]->setChecked(true);
+}
+
+void calculate(ui::ToolScreen *screen)
+{
+    ASSERT_FALSE(screen->calculateActions().isEmpty());
+    screen->calculateActions().first()->click();
+}
+
+// Tall enough at 360 px for the whole page.
+void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make, const Fill &fill)
+{
+    testing_ui::shoot(name, make, fill, {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400},
+                      [](int width) { return width < 800 ? 2600 : 1500; });
+}
+
+} // namespace
+
+TEST(ProcessToolShots, DISABLED_DpSqrtScaling)
+{
+    shoot(u"DPSqrtScaling"_qs, [] { return new DPSqrtScalingScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 4, QString()); // an empty flow unit
+        pressAt(s, 0);
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_PidTuningWizard)
+{
+    shoot(u"PidTuningWizard"_qs, [] { return new PidTuningWizardScreen; }, [](ui::ToolScreen *s) {
+        for (int i = 0; i < 5; ++i)
+            typeAt(s, i, QStringList{u"9.5"_qs, u"6.5"_qs, u"1.6"_qs, u"10"_qs, u"8"_qs}[i]);
+        pressAt(s, 0);
+        pressAt(s, 1);
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_DeadTime)
+{
+    static dead_time::Micros now = 0;
+    shoot(u"DeadTime"_qs,
+          [] {
+              now = 0;
+              return new DeadTimeScreen({[] { return now; }, [] { return QTime(9, 15, 0).addMSecs(int(now / 1000)); }});
+          },
+          [](ui::ToolScreen *s) {
+              pressAt(s, 0);
+              now += 3200000;
+              pressAt(s, 2);
+              checkAt(s, 0);
+              checkAt(s, 1);
+              typeAt(s, 0, u"30"_qs);
+              typeAt(s, 1, u"1.5"_qs);
+          });
+}
+
+TEST(ProcessToolShots, DISABLED_HeatPower)
+{
+    shoot(u"HeatPower"_qs, [] { return new HeatPowerDeltaTScreen; }, [](ui::ToolScreen *s) { pressAt(s, 0); });
+}
+
+TEST(ProcessToolShots, DISABLED_AtexHelperDecoder)
+{
+    shoot(u"AtexHelperDecoder"_qs, [] { return new AtexHelperScreen; }, [](ui::ToolScreen *s) {
+        s->findChild<ui::TabBar *>()->setCurrentIndex(1);
+        s->calculateActions().first()->click();
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_AtexHelperSubstances)
+{
+    shoot(u"AtexHelperSubstances"_qs, [] { return new AtexHelperScreen; }, [](ui::ToolScreen *s) {
+        for (ui::IconButton *b : s->findChildren<ui::IconButton *>())
+            if (b->label() == AppLocalizations::of().atex_manage_subst())
+                b->click();
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_AtexHelperNewSubstance)
+{
+    shoot(u"AtexHelperNewSubstance"_qs, [] { return new AtexHelperScreen; }, [](ui::ToolScreen *s) {
+        for (ui::IconButton *b : s->findChildren<ui::IconButton *>())
+            if (b->label() == AppLocalizations::of().atex_manage_subst())
+                b->click();
+        testing_ui::settle();
+        testing_ui::press(s->window(), AppLocalizations::of().atex_btn_new_subst());
+    });
+}
+
+// The fraction coefficient and scale factor pages compute when they open.
+TEST(ProcessToolShots, DISABLED_FractionCoeff)
+{
+    shoot(u"FractionCoeff"_qs, [] { return new FractionCoeffScreen; }, [](ui::ToolScreen *) {});
+}
+
+TEST(ProcessToolShots, DISABLED_PipePressureDrop)
+{
+    shoot(u"PipePressureDrop"_qs, [] { return new PipePressureDropScreen; }, [](ui::ToolScreen *s) { calculate(s); });
+}
+
+TEST(ProcessToolShots, DISABLED_ScaleFactor)
+{
+    shoot(u"ScaleFactor"_qs, [] { return new ScaleFactorScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 6, u"20"_qs);
+        typeAt(s, 7, u"t/h"_qs);
+        calculate(s);
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_ChemicalDensityTable)
+{
+    shoot(u"ChemicalDensityTable"_qs, [] { return new ChemicalDensityTableScreen; }, [](ui::ToolScreen *) {});
+}
+
+TEST(ProcessToolShots, DISABLED_DensityCompensation)
+{
+    shoot(u"DensityCompensation"_qs, [] { return new DensityCompensationScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 0, u"100"_qs);
+        calculate(s);
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_PumpHydraulicPower)
+{
+    shoot(u"PumpHydraulicPower"_qs, [] { return new PumpHydraulicPowerScreen; }, [](ui::ToolScreen *s) { calculate(s); });
+}
+
+TEST(ProcessToolShots, DISABLED_SteamCondensQuickCalc)
+{
+    shoot(u"SteamCondensQuickCalc"_qs, [] { return new SteamCondensQuickCalcScreen; },
+          [](ui::ToolScreen *s) { calculate(s); });
+}
+
+TEST(ProcessToolShots, DISABLED_TimeConstantResponse)
+{
+    shoot(u"TimeConstantResponse"_qs, [] { return new TimeConstantResponseScreen; },
+          [](ui::ToolScreen *s) { calculate(s); });
+}
+
+TEST(ProcessToolShots, DISABLED_PsvReliefFieldCheck)
+{
+    shoot(u"PsvReliefFieldCheck"_qs, [] { return new PsvReliefFieldCheckScreen; }, [](ui::ToolScreen *s) {
+        typeAt(s, 0, u"PSV-101"_qs);
+        s->calculateActions().first()->click();
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_RadioactiveDecay)
+{
+    shoot(u"RadioactiveDecay"_qs, [] { return new RadioactiveDecayScreen; }, [](ui::ToolScreen *) {});
+}
+
+TEST(ProcessToolShots, DISABLED_PartialPressureVent)
+{
+    shoot(u"PartialPressureVent"_qs, [] { return new PartialPressureVentScreen; }, [](ui::ToolScreen *s) {
+        s->calculateActions().first()->click();
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_CatalystProSuite)
+{
+    shoot(u"CatalystProSuite"_qs, [] { return new CatalystProSuiteScreen; }, [](ui::ToolScreen *s) {
+        s->calculateActions().first()->click();
+    });
+}
+
+TEST(ProcessToolShots, DISABLED_RefinerySafety)
+{
+    for (int tab : {0, 1}) {
+        shoot(u"RefinerySafety_tab"_qs + QString::number(tab), [] { return new RefinerySafetyScreen; },
+              [tab](ui::ToolScreen *s) {
+                  s->findChild<ui::TabBar *>()->setCurrentIndex(tab);
+                  testing_ui::settle();
+              });
+    }
+}

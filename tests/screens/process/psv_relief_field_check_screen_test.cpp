@@ -1,0 +1,234 @@
+#include "screens/process/psv_relief_field_check_screen.h"
+
+#include "pdf/poppler.h"
+#include "platform/clipboard.h"
+#include "platform/font_source.h"
+#include "platform/print_service.h"
+#include "process_test_support.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+using process_test::takeSnack;
+using testing_ui::press;
+using testing_ui::typeInto;
+
+namespace {
+
+class PsvScreenTest : public process_test::ScreenTest<PsvReliefFieldCheckScreen>
+{
+protected:
+    void type(const QString &field, const QString &text)
+    {
+        ASSERT_TRUE(typeInto(screen, field, text)) << qPrintable(field);
+    }
+    void pick(const QString &dropDown, const QString &entry)
+    {
+        auto *combo = testing_ui::find<QComboBox>(screen, dropDown);
+        ASSERT_TRUE(combo) << qPrintable(dropDown);
+        const int index = combo->findText(entry);
+        ASSERT_GE(index, 0) << qPrintable(entry);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        testing_ui::settle();
+    }
+    void tab(const QString &name)
+    {
+        ASSERT_TRUE(press(screen, name)) << qPrintable(name);
+        testing_ui::settle();
+    }
+    void calculate()
+    {
+        ASSERT_TRUE(press(screen, u"Calculate"_qs));
+        testing_ui::settle();
+    }
+    QString pdfText()
+    {
+        return printer.jobs().isEmpty() ? QString() : poppler::lines(printer.jobs().last().bytes).join(u'\n');
+    }
+
+    platform::FakeClipboard clipboard;
+    platform::ScopedClipboard scopedClipboard{clipboard};
+    platform::FakePrintService printer;
+    platform::ScopedPrintService scopedPrinter{printer};
+    platform::FakeFontSource fonts;
+    platform::ScopedFontSource scopedFonts{fonts};
+};
+
+} // namespace
+
+TEST_F(PsvScreenTest, InitialValuesGiveTheWholeResultText)
+{
+    EXPECT_TRUE(testing_ui::showsText(screen, u"Enter values and press 'Calculate'."_qs));
+    EXPECT_EQ(screen->resultText(), QString());
+    calculate();
+    const QString expected = u"• Operating/Set: Good  (Op/Set=90,0%)\n"
+                             "• Accumulation: Good  (10,00%)\n"
+                             "• Blowdown: Good  (7,00%)\n"
+                             "• Backpressure: Good  (BP≈0,0%)\n"
+                             "\n"
+                             "Quick Summary\n"
+                             "Relieving: 12,013 bar(a)\n"
+                             "Reseat: 10,313 bar(a)\n"
+                             "\n"
+                             "Copyable Report\n"
+                             "PSV / Relief  Field Check\n"
+                             "--------------------------------\n"
+                             "\n"
+                             "Set Pressure: 10,00 bar(g)\n"
+                             "Operating Pressure: 9,00 bar(g)\n"
+                             "Accumulation: 10,00 %\n"
+                             "Blowdown: 7,00 %\n"
+                             "\n"
+                             "Relieving Pressure (=Set×(1+Acc)): 12,013 bar(a)\n"
+                             "Reseat Pressure (=Set×(1-Blow)): 10,313 bar(a)\n"
+                             "Operating Margin: 10,0 %\n"
+                             "\n"
+                             "Superimposed Backpressure: 0,00 bar(g)\n"
+                             "Built-up Backpressure: 0,00 bar(g)\n"
+                             "Total Backpressure: 0,0 % of set (≈)\n"
+                             "\n"
+                             "Orifice: D  (A=0,110 in²)\n"
+                             "Service: Gas/Vapor\n"
+                             "Rough Capacity (gas) ṁ: ~427 kg/h  (VERY rough)\n"
+                             "\n"
+                             "Warning: This screen is not full API 520/521 sizing. It is for field checks and quick comparison.\n"_qs;
+    EXPECT_EQ(screen->resultText(), expected);
+    EXPECT_TRUE(testing_ui::showsText(screen, expected));
+}
+
+TEST_F(PsvScreenTest, TagNotesServiceAndLetterReachTheText)
+{
+    type(u"Tag / Equipment"_qs, u"  PSV-7 "_qs);
+    pick(u"Service"_qs, u"Liquid"_qs);
+    tab(u"Orifice"_qs);
+    EXPECT_FALSE(edit(u"k (Cp/Cv)"_qs)->isVisibleTo(screen));
+    ASSERT_TRUE(edit(u"Liquid Density"_qs)->isVisibleTo(screen));
+    tab(u"Notes"_qs);
+    screen->findChild<QPlainTextEdit *>()->setPlainText(u" chatter seen \n"_qs);
+    calculate();
+    const QString text = screen->resultText();
+    EXPECT_TRUE(text.contains(u"--\nTAG: PSV-7\n\n"_qs));
+    EXPECT_TRUE(text.contains(u"Service: Liquid\nRough Capacity (liquid) Q: ~2,24 m³/h  (VERY rough)\n"_qs));
+    EXPECT_TRUE(text.endsWith(u"comparison.\n\nNOT: chatter seen\n"_qs));
+
+    tab(u"Orifice"_qs);
+    pick(u"Orifice"_qs, u"T"_qs);
+    pick(u"Service"_qs, u"Gas/Vapor"_qs);
+    calculate();
+    EXPECT_TRUE(screen->resultText().contains(u"Orifice: T  (A=16,000 in²)\n"_qs));
+    EXPECT_TRUE(screen->resultText().contains(u"~62072 kg/h"_qs));
+}
+
+TEST_F(PsvScreenTest, MessagesForMissingAndInvalidInput)
+{
+    type(u"Blowdown"_qs, QString());
+    calculate();
+    EXPECT_EQ(screen->resultText(), u"Please fill Set/Operating/Accumulation/Blowdown fields.");
+    type(u"Blowdown"_qs, u"7"_qs);
+    type(u"Set Pressure"_qs, u"-2"_qs);
+    calculate();
+    EXPECT_EQ(screen->resultText(), u"Pressure values are invalid.");
+    type(u"Set Pressure"_qs, u"1e400"_qs);
+    calculate();
+    EXPECT_EQ(screen->resultText(), u"Pressure values are invalid.");
+    type(u"Set Pressure"_qs, u"10,0"_qs);
+    calculate();
+    EXPECT_TRUE(screen->resultText().startsWith(u"• Operating/Set: Good"_qs));
+}
+
+TEST_F(PsvScreenTest, CopyRecalculatesAndAlwaysConfirms)
+{
+    type(u"Set Pressure"_qs, QString());
+    ASSERT_TRUE(press(screen, u"Copy"_qs));
+    EXPECT_EQ(clipboard.text(), u"Please fill Set/Operating/Accumulation/Blowdown fields.");
+    EXPECT_EQ(takeSnack(), u"Report copied to clipboard.");
+    type(u"Set Pressure"_qs, u"10"_qs);
+    ASSERT_TRUE(press(screen, u"Copy"_qs));
+    EXPECT_EQ(clipboard.text(), screen->resultText());
+    EXPECT_TRUE(clipboard.text().contains(u"12,013"_qs));
+    EXPECT_EQ(takeSnack(), u"Report copied to clipboard.");
+}
+
+TEST_F(PsvScreenTest, ResultKeepsItsLanguageUntilTheNextCalculation)
+{
+    calculate();
+    const QString english = screen->resultText();
+    switchLanguage(u"tr"_qs);
+    EXPECT_EQ(screen->resultText(), english);
+    EXPECT_TRUE(testing_ui::showsText(screen, english));
+    ASSERT_TRUE(press(screen, AppLocalizations::of().psv_msg_34()));
+    EXPECT_NE(screen->resultText(), english);
+    EXPECT_TRUE(screen->resultText().contains(AppLocalizations::of().psv_msg_30()));
+}
+
+TEST_F(PsvScreenTest, PdfPrintsTheScreensCalculation)
+{
+    calculate();
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    ASSERT_EQ(printer.jobs().size(), 1);
+    EXPECT_EQ(printer.jobs().last().name, QString());
+    EXPECT_EQ(poppler::pageSize(printer.jobs().last().bytes), u"595 x 842");
+    const QString text = pdfText();
+    for (const QString &expected : {u"PSV / Relief Field Check"_qs, u"Tag / Equipment —"_qs,
+                                    u"Set Pressure 10,00 bar(g)"_qs, u"Operating Pressure 9,00 bar(g)"_qs,
+                                    u"Accumulation 10,00 %"_qs, u"Blowdown 7,00 %"_qs, u"Type conventional"_qs,
+                                    u"12,013 bar(a)"_qs, u"10,313 bar(a)"_qs, u"Super: 0,00 / Built: 0,00 bar(g)"_qs,
+                                    u"Orifice: D (A=0,110 in²)"_qs, u"Estimated capacity: ~427 kg/h"_qs})
+        EXPECT_TRUE(text.contains(expected)) << qPrintable(expected) << "\n" << qPrintable(text);
+    EXPECT_TRUE(text.contains(u"Warning: This screen is not full API 520/521 sizing."_qs));
+    EXPECT_FALSE(text.contains(u"Field Notes"_qs));
+    EXPECT_TRUE(text.contains(QRegularExpression(u"\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"_qs)));
+    // The screen's result text is left as it was.
+    EXPECT_TRUE(screen->resultText().contains(u"~427 kg/h"_qs));
+}
+
+TEST_F(PsvScreenTest, PdfUsesTheLimitsAndOptionsOfTheScreen)
+{
+    tab(u"Backpressure"_qs);
+    type(u"Superimposed Backpressure"_qs, u"1"_qs);
+    type(u"Built-up Backpressure"_qs, u"2"_qs);
+    tab(u"Orifice"_qs);
+    type(u"k (Cp/Cv)"_qs, u"3"_qs);
+    tab(u"Quick Check"_qs);
+    pick(u"Type"_qs, u"Pilot Operated"_qs);
+    type(u"Tag / Equipment"_qs, u"PSV-9"_qs);
+    screen->findChild<QPlainTextEdit *>()->setPlainText(u"   "_qs);
+    calculate();
+    const QString shown = screen->resultText();
+    const QString capacity = shown.section(u"ṁ: "_qs, 1).section(u' ', 0, 0);
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains(u"Estimated capacity: "_qs + capacity)) << qPrintable(capacity) << qPrintable(text);
+    EXPECT_TRUE(text.contains(u"Super: 1,00 / Built: 2,00 bar(g)"_qs));
+    EXPECT_TRUE(text.contains(u"Type pilot"_qs));
+    EXPECT_TRUE(text.contains(u"PSV-9"_qs));
+    EXPECT_FALSE(text.contains(u"Field Notes"_qs));
+
+    screen->findChild<QPlainTextEdit *>()->setPlainText(u" line one "_qs);
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    EXPECT_TRUE(pdfText().contains(u"Field Notes\nline one"_qs)) << qPrintable(pdfText());
+}
+
+TEST_F(PsvScreenTest, PdfStopsWhereTheCalculationStops)
+{
+    type(u"Accumulation"_qs, QString());
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    EXPECT_EQ(takeSnack(), u"Please fill Set/Operating/Accumulation/Blowdown fields.");
+    type(u"Accumulation"_qs, u"10"_qs);
+    type(u"Set Pressure"_qs, u"-2"_qs);
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    EXPECT_EQ(takeSnack(), u"Pressure values are invalid.");
+    EXPECT_TRUE(printer.jobs().isEmpty());
+    EXPECT_TRUE(printer.dialogs().isEmpty());
+    EXPECT_EQ(screen->resultText(), QString());
+}
+
+TEST_F(PsvScreenTest, PdfInArabicHasItsLabels)
+{
+    switchLanguage(u"ar"_qs);
+    ASSERT_TRUE(press(screen, AppLocalizations::of().psv_btn_pdf()));
+    ASSERT_EQ(printer.jobs().size(), 1);
+    EXPECT_TRUE(pdfText().contains(u"12,013"_qs));
+}

@@ -1,0 +1,199 @@
+#include "screens/process/psv_relief_field_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace psv;
+
+namespace {
+
+Result run(const Inputs &in)
+{
+    return calculate(in);
+}
+
+} // namespace
+
+TEST(PsvReliefModel, UnitsToBarAbsolute)
+{
+    EXPECT_NEAR(unitToBarAbs(PressureUnit::barG, 10), 11.01325, 1e-12);
+    EXPECT_NEAR(unitToBarAbs(PressureUnit::psiG, 150), 11.35539, 1e-9);
+    EXPECT_NEAR(unitToBarAbs(PressureUnit::kPaG, 1000), 11.01325, 1e-12);
+    EXPECT_NEAR(unitToBarAbs(PressureUnit::MPaG, 1), 11.01325, 1e-12);
+    EXPECT_DOUBLE_EQ(unitToBarAbs(PressureUnit::barA, 5), 5);
+    EXPECT_DOUBLE_EQ(unitToBar(PressureUnit::barG, 1), 1);
+    EXPECT_DOUBLE_EQ(unitToBar(PressureUnit::psiA, 10), 0.689476);
+}
+
+TEST(PsvReliefModel, OrificeTableAndDisplay)
+{
+    EXPECT_EQ(orificeLetters().join(QString()), u"DEFGHJKLMNPQRT");
+    EXPECT_DOUBLE_EQ(orificeArea(u"Q"_qs), 8.29);
+    EXPECT_DOUBLE_EQ(orificeArea(u"R"_qs), 11.05);
+    EXPECT_DOUBLE_EQ(orificeArea(u"T"_qs), 16.0);
+    EXPECT_DOUBLE_EQ(orificeArea(u"I"_qs), 0.11);
+    EXPECT_EQ(fmt(0.0, 1), u"0,0");
+    EXPECT_EQ(fmt(62071.8, 0), u"62072");
+    EXPECT_EQ(fmt(std::nullopt), u"—");
+    EXPECT_EQ(fmt(std::nan(""), 2), u"—");
+    EXPECT_EQ(fmt(INFINITY, 2), u"—");
+}
+
+TEST(PsvReliefModel, InitialValuesActOnTheGaugeSetPressure)
+{
+    const Result r = run({});
+    ASSERT_EQ(r.error, Error::None);
+    EXPECT_EQ(fmt(r.relieving, 3), u"12,013");
+    EXPECT_EQ(fmt(r.reseat, 3), u"10,313");
+    ASSERT_TRUE(r.ratio);
+    EXPECT_EQ(fmt(*r.ratio * 100, 1), u"90,0");
+    EXPECT_EQ(r.opGrade, Grade::Ok); // 9 of 10 bar(g) sits on the 90 % limit
+    EXPECT_EQ(r.accGrade, Grade::Ok);
+    EXPECT_EQ(r.blowGrade, Grade::Ok);
+    EXPECT_EQ(r.bpGrade, Grade::Ok);
+    ASSERT_TRUE(r.massFlow);
+    EXPECT_FALSE(r.volumeFlow);
+    EXPECT_EQ(fmt(r.massFlow, 0), u"427");
+}
+
+TEST(PsvReliefModel, CapacityOfEveryService)
+{
+    Inputs in;
+    in.letter = u"T"_qs;
+    EXPECT_EQ(fmt(run(in).massFlow, 0), u"62072");
+    in.letter = u"D"_qs;
+    in.service = ServiceType::steam;
+    EXPECT_EQ(fmt(run(in).massFlow, 0), u"427");
+
+    // Z under the root: Z = 2 gives 1/√2 of the flow, not half.
+    in.z = u"2"_qs;
+    EXPECT_NEAR(*run(in).massFlow, *run({}).massFlow / std::sqrt(2.0), 1e-9);
+    in.z = u"9"_qs; // limited to 2
+    EXPECT_NEAR(*run(in).massFlow, *run({}).massFlow / std::sqrt(2.0), 1e-9);
+
+    in = {};
+    in.service = ServiceType::liquid;
+    EXPECT_EQ(fmt(run(in).volumeFlow, 2), u"2,24");
+    in.deltaPUnit = PressureUnit::barG; // a difference takes no atmospheric offset
+    EXPECT_EQ(fmt(run(in).volumeFlow, 2), u"2,24");
+    in.deltaP = u"-3"_qs;
+    EXPECT_EQ(fmt(run(in).volumeFlow, 2), u"0,00");
+}
+
+TEST(PsvReliefModel, FallbacksAndLimitsOfTheCapacity)
+{
+    const double base = *run({}).massFlow;
+    for (TempUnit unit : {TempUnit::c, TempUnit::k}) {
+        Inputs in;
+        in.temperature = QString();
+        in.tempUnit = unit;
+        EXPECT_NEAR(*run(in).massFlow, base, 1e-9);
+    }
+    Inputs in;
+    in.kd = u"x"_qs;
+    in.k = QString();
+    in.molecularWeight = QString();
+    in.z = QString();
+    EXPECT_NEAR(*run(in).massFlow, base, 1e-9);
+    in.temperature = u"-300"_qs; // below absolute zero
+    EXPECT_EQ(fmt(run(in).massFlow, 0), u"—");
+    in.temperature = u"25"_qs;
+    in.k = u"3"_qs;
+    in.k = u"1,67"_qs;
+    const double k167 = *run(in).massFlow;
+    in.k = u"3"_qs;
+    EXPECT_DOUBLE_EQ(*run(in).massFlow, k167);
+}
+
+TEST(PsvReliefModel, OperatingToSetBoundariesOnGaugePressures)
+{
+    struct Case
+    {
+        Discharge discharge;
+        const char16_t *op;
+        Grade grade;
+    };
+    const Case cases[] = {
+        {Discharge::conventional, u"90", Grade::Ok},      {Discharge::conventional, u"93", Grade::Warn},
+        {Discharge::conventional, u"93.1", Grade::Bad},   {Discharge::balancedBellows, u"90", Grade::Ok},
+        {Discharge::balancedBellows, u"93.1", Grade::Bad}, {Discharge::pilot, u"95", Grade::Ok},
+        {Discharge::pilot, u"98", Grade::Warn},           {Discharge::pilot, u"98.1", Grade::Bad},
+    };
+    for (const Case &c : cases) {
+        Inputs in;
+        in.set = u"100"_qs;
+        in.op = QString::fromUtf16(c.op);
+        in.discharge = c.discharge;
+        EXPECT_EQ(run(in).opGrade, c.grade) << qPrintable(in.op);
+    }
+    // 100 and 90 bar(a) are 98.99 and 88.99 bar(g): 89.9 %.
+    Inputs in;
+    in.set = u"100"_qs;
+    in.setUnit = PressureUnit::barA;
+    in.op = u"90"_qs;
+    in.opUnit = PressureUnit::barA;
+    EXPECT_EQ(fmt(*run(in).ratio * 100, 1), u"89,9");
+}
+
+TEST(PsvReliefModel, AccumulationBlowdownAndBackpressureGrades)
+{
+    const std::pair<const char16_t *, Grade> acc[] = {
+        {u"0", Grade::Bad}, {u"10", Grade::Ok}, {u"21", Grade::Warn}, {u"21.5", Grade::Bad}};
+    for (const auto &[v, g] : acc) {
+        Inputs in;
+        in.accumulation = QString::fromUtf16(v);
+        EXPECT_EQ(run(in).accGrade, g);
+    }
+    const std::pair<const char16_t *, Grade> blow[] = {
+        {u"0", Grade::Bad}, {u"2.9", Grade::Warn}, {u"3", Grade::Ok}, {u"12", Grade::Ok}, {u"12.5", Grade::Warn}};
+    for (const auto &[v, g] : blow) {
+        Inputs in;
+        in.blowdown = QString::fromUtf16(v);
+        EXPECT_EQ(run(in).blowGrade, g);
+    }
+    Inputs in;
+    in.builtUp = u"2"_qs;
+    EXPECT_NEAR(run(in).backpressure, 0.2, 1e-12);
+    EXPECT_EQ(run(in).bpGrade, Grade::Warn);
+    in.discharge = Discharge::balancedBellows;
+    EXPECT_EQ(run(in).bpGrade, Grade::Ok);
+    in.discharge = Discharge::pilot;
+    EXPECT_EQ(run(in).bpGrade, Grade::Ok);
+    in.builtUp = u"-5"_qs; // below atmosphere counts as none
+    EXPECT_DOUBLE_EQ(run(in).backpressure, 0);
+}
+
+TEST(PsvReliefModel, SetAtAtmosphereLeavesRatioAndBackpressureUngraded)
+{
+    Inputs in;
+    in.set = u"1,01325"_qs;
+    in.setUnit = PressureUnit::barA;
+    in.builtUp = u"3"_qs;
+    const Result r = run(in);
+    ASSERT_EQ(r.error, Error::None);
+    EXPECT_EQ(r.bpGrade, Grade::Info);
+    EXPECT_EQ(r.opGrade, Grade::Info);
+    EXPECT_FALSE(r.ratio);
+    EXPECT_DOUBLE_EQ(r.backpressure, 0);
+}
+
+TEST(PsvReliefModel, MissingAndInvalidInputs)
+{
+    const auto errorOf = [](auto change) {
+        Inputs in;
+        change(in);
+        return run(in).error;
+    };
+    EXPECT_EQ(errorOf([](Inputs &in) { in.blowdown = QString(); }), Error::Missing);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.set = u"abc"_qs; }), Error::Missing);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.op = u" "_qs; }), Error::Missing);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.set = u"-2"_qs; }), Error::Invalid);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.op = u"0"_qs; in.opUnit = PressureUnit::barA; }), Error::Invalid);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.set = u"1e400"_qs; }), Error::Invalid);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.accumulation = u"NaN"_qs; }), Error::Invalid);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.builtUp = u"Infinity"_qs; }), Error::Invalid);
+    EXPECT_EQ(errorOf([](Inputs &in) { in.set = u"10,5"_qs; }), Error::None);
+    // Backpressures left empty count as 0.
+    EXPECT_EQ(errorOf([](Inputs &in) { in.superimposed = QString(); in.builtUp = u"?"_qs; }), Error::None);
+}
