@@ -1,7 +1,7 @@
 #include "app/velmora_app.h"
 
-#include "app/localization_controller.h"
 #include "app/navigator.h"
+#include "l10n/localization_controller.h"
 #include "ui/theme/theme.h"
 #include "app/toolkit_translations.h"
 #include "l10n/loader.h"

@@ -1,6 +1,6 @@
 #include "screens/main_menu_screen.h"
 
-#include "app/localization_controller.h"
+#include "l10n/localization_controller.h"
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "platform/share_service.h"

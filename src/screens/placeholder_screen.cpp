@@ -1,6 +1,6 @@
 #include "screens/placeholder_screen.h"
 
-#include "app/localization_controller.h"
+#include "l10n/localization_controller.h"
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "ui/app_bar.h"

@@ -1,6 +1,6 @@
 #include "ui/language_menu_action.h"
 
-#include "app/localization_controller.h"
+#include "l10n/localization_controller.h"
 #include "ui/theme/theme.h"
 #include "ui/icon.h"
 #include "ui/popup_look.h"

@@ -1,6 +1,6 @@
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
+#include "l10n/localization_controller.h"
 #include "screens/main_menu_screen.h"
 #include "screens/measurement/measurement_screen.h"
 #include "support/ui_driver.h"

@@ -1,7 +1,7 @@
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 #include "ui/bottom_sheet.h"
 #include "ui/dialog.h"

@@ -1,4 +1,4 @@
-#include "app/localization_controller.h"
+#include "l10n/localization_controller.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 

@@ -1,7 +1,7 @@
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
 #include "screens/calibration/calibration.h"
 #include "screens/electric/electric_calculators_screen.h"
 #include "screens/electronic/electronic_hub_screen.h"

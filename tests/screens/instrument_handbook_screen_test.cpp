@@ -1,9 +1,9 @@
 #include "screens/instrument_handbook_screen.h"
 
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
 

@@ -1,9 +1,9 @@
 #include "screens/main_menu_screen.h"
 
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
 #include "platform/share_service.h"
 #include "platform/url_launcher.h"
 #include "screens/placeholder_screen.h"

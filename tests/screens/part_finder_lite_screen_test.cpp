@@ -1,10 +1,10 @@
 #include "screens/part_finder_lite_screen.h"
 
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
 #include "platform/preferences.h"
 #include "platform/url_launcher.h"

@@ -1,10 +1,10 @@
 // Every registered screen in every language at a phone's, a tablet's and a desktop's width:
 // nothing past the visible width, no text cut without an ellipsis, no title below the
 // readable size. Checked in the default state and after each calculate action.
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "platform/preferences.h"
 #include "support/layout_check.h"
 #include "support/screen_registry.h"

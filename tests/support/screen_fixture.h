@@ -3,9 +3,9 @@
 // Shared pieces of the screen tests: the language switch, the visible result rows, the snack bar
 // and a fixture that shows one screen.
 
-#include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 #include "ui/result_row.h"
 #include "ui/snack_bar.h"

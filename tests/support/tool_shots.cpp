@@ -1,8 +1,8 @@
 #include "support/tool_shots.h"
 
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
+#include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
 #include <QAbstractButton>

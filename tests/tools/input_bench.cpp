@@ -1,11 +1,11 @@
 // Times what a user does with very long texts and large stores, each on a fresh screen in the
 // app's window, and prints the time of each action (every one should take well under 100 ms):
 //   input_bench [width]
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "platform/font_source.h"
 #include "platform/preferences.h"
 #include "platform/url_launcher.h"

@@ -1,9 +1,9 @@
 // Renders a screen offscreen at a given width and language to a PNG:
 //   screenshot <ScreenName> <width> <language> <out.png> [height]
 // The screen is pushed on the main menu as a user would open it.
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
+#include "l10n/localization_controller.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 

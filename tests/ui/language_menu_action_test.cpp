@@ -1,4 +1,4 @@
-#include "app/localization_controller.h"
+#include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 #include "ui/language_menu_action.h"
 

@@ -1,6 +1,6 @@
 #include "screens/green_energy/green_energy_hub_screen.h"
 
-#include "app/localization_controller.h"
+#include "l10n/localization_controller.h"
 #include "screens/green_energy/battery_menu_screen.h"
 #include "screens/green_energy/hydro_energy_screen.h"
 #include "screens/green_energy/menu_card_grid.h"

@@ -1,7 +1,7 @@
 #include "screens/green_energy/hydro_energy_screen.h"
 
-#include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
 #include "screens/green_energy/energy_numbers.h"
 #include "screens/green_energy/energy_page_parts.h"
 #include "screens/green_energy/hydro_energy.h"

@@ -1,8 +1,8 @@
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
 
-#include "app/localization_controller.h"
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
 #include "pdf/document.h"
 #include "platform/font_source.h"
 #include "platform/preferences.h"

@@ -1,7 +1,7 @@
 #include "screens/metal/material_page_parts.h"
 
-#include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
 #include "ui/chip.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"

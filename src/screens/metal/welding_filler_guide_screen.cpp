@@ -1,8 +1,8 @@
 #include "screens/metal/welding_filler_guide_screen.h"
 
-#include "app/localization_controller.h"
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
 #include "platform/preferences.h"
 #include "platform/share_service.h"

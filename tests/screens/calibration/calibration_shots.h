@@ -4,9 +4,9 @@
 // PDF reports, for looking at by hand: <dir>/<Name>_<width>_<language>.png and
 // <dir>/<Name>_<language>.pdf, where <dir> is $VELMORA_SHOTS_DIR or else /tmp/shots.
 
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
+#include "l10n/localization_controller.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 #include "support/ui_driver.h"

@@ -1,9 +1,9 @@
 // The sheets with a result fit a 360 px window in every language: nothing extends past the
 // page's right edge (tables scroll inside their own area).
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/locale.h"
+#include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
 #include "level_sheets_cases.h"

@@ -1,10 +1,10 @@
 // Pictures of the level, valve and switch sheets with a result, for looking at by hand:
 //   test_screens_calibration --gtest_also_run_disabled_tests --gtest_filter='*LevelSheetShots*'
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "pdf/poppler.h"
 #include "platform/print_service.h"
 #include "support/ui_driver.h"

@@ -1,10 +1,10 @@
 // What the registry walk does not reach: the safety valve sheet's hidden tabs with several
 // rows and results, and the radiometric sheet's manual mode and dialogs, at every width in
 // every language.
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/locale.h"
+#include "l10n/localization_controller.h"
 #include "screens/calibration/psv_combined_screen.h"
 #include "screens/calibration/radioactive_calibration_pro.h"
 #include "support/layout_check.h"

@@ -2,9 +2,9 @@
 // PDF reports, for looking at by hand:
 //   test_screens_calibration --gtest_also_run_disabled_tests --gtest_filter='*PsvRadioactiveShots*'
 // writes /tmp/shots/<name>_<width>_<language>.png and /tmp/shots/<Screen>_<language>.pdf.
-#include "app/localization_controller.h"
 #include "l10n/loader.h"
 #include "l10n/locale.h"
+#include "l10n/localization_controller.h"
 #include "platform/print_service.h"
 #include "screens/calibration/psv_combined_screen.h"
 #include "screens/calibration/radioactive_calibration_pro.h"

@@ -3,9 +3,9 @@
 // A fresh screen of one type, shown in English at 600 x 1000; the language goes back to Turkish
 // afterwards.
 
-#include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
 #include <QLineEdit>

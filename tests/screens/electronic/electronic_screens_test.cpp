@@ -13,9 +13,9 @@
 #include "screens/electronic/voltage_divider_screen.h"
 #include "screens/electronic/zener_resistor_screen.h"
 
-#include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
 #include "platform/share_service.h"
 #include "screens/green_energy/battery_menu_screen.h"

@@ -1,8 +1,8 @@
 #include "screens/green_energy/green_energy_hub_screen.h"
 
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
+#include "l10n/localization_controller.h"
 #include "screens/green_energy/battery_menu_screen.h"
 #include "screens/green_energy/hydro_energy_screen.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
 #include "platform/font_source.h"
 #include "platform/print_service.h"

@@ -1,9 +1,9 @@
 #include "screens/measurement/analog_signal_simulator.h"
 #include "screens/measurement/analog_signal_simulator_screen.h"
 
-#include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 #include "screens/measurement/capacitor_calculator_screen.h"
 #include "screens/measurement/color_band_widgets.h"
 
-#include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "screens/measurement/ip_transducer_ma_psi.h"
 #include "screens/measurement/ip_transducer_ma_psi_screen.h"
 
-#include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
 #include "support/ui_driver.h"
 #include "ui/snack_bar.h"

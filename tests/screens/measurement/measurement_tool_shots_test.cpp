@@ -1,9 +1,9 @@
 // Pictures of the measurement tools with a computed result, for looking at by hand:
 //   test_screens_measurement --gtest_also_run_disabled_tests --gtest_filter='*ToolShots*'
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
+#include "l10n/localization_controller.h"
 #include "screens/measurement/control_valve_calculator_screen.h"
 #include "screens/measurement/orifice_flow_calculator_screen.h"
 #include "screens/measurement/pt100_screen.h"

@@ -1,10 +1,10 @@
 #include "screens/measurement/modbus_address_converter.h"
 #include "screens/measurement/modbus_address_converter_screen.h"
 
-#include "app/localization_controller.h"
 #include "core/integer_text.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "screens/measurement/raw_to_engineering_converter.h"
 #include "screens/measurement/raw_to_engineering_converter_screen.h"
 
-#include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 #include "screens/measurement/resistor_calculator.h"
 #include "screens/measurement/resistor_calculator_screen.h"
 
-#include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
 #include <QApplication>

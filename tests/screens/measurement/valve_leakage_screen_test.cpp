@@ -1,7 +1,7 @@
-#include "app/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "pdf/poppler.h"
 #include "platform/font_source.h"
 #include "platform/print_service.h"

@@ -1,4 +1,4 @@
-#include "app/localization_controller.h"
+#include "l10n/localization_controller.h"
 
 LocalizationController &LocalizationController::instance()
 {
