@@ -2,7 +2,6 @@
 
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
-#include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/page_parts.h"
 #include "ui/shadow.h"
@@ -123,11 +122,8 @@ HubScreen::HubScreen(CatalogueText title, const Style &style, std::vector<Entry>
             f.setFamily(style.labelFamily);
             button->setFont(f);
         }
-        const Factory open = entry.open;
-        const CatalogueText label = entry.label;
-        connect(button, &QAbstractButton::clicked, this, [this, open, label] {
-            push(open ? open() : new PlaceholderScreen(label));
-        });
+        Q_ASSERT(entry.open);
+        connect(button, &QAbstractButton::clicked, this, [this, open = entry.open] { push(open()); });
         column->addWidget(button);
         m_buttons << button;
     }

@@ -35,7 +35,7 @@ public:
         CatalogueText label;
         ui::Icon icon;
         QColor color;
-        // The tool's page; without one the entry opens the placeholder page under its label.
+        // The tool's page, a new one at every tap.
         Factory open;
     };
 

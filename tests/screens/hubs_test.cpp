@@ -7,7 +7,6 @@
 #include "screens/electronic/electronic_hub_screen.h"
 #include "screens/measurement/measurement_screen.h"
 #include "screens/metal/metal_mekanik_screen.h"
-#include "screens/placeholder_screen.h"
 #include "screens/process/process_screen.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
@@ -40,6 +39,8 @@ struct HubCase
     const char16_t *turkishTitle;
     const char16_t *turkishFirst;
     const char16_t *turkishLast;
+    // The class of the page each entry opens, in the order of the entries.
+    QStringList screens;
 };
 
 const QList<HubCase> &hubCases()
@@ -52,7 +53,12 @@ const QList<HubCase> &hubCases()
           u"Kv/Kvs Control Valve Calculator"_qs, u"Instrument Error & Uncertainty"_qs, u"Analog Signal Converter"_qs,
           u"HART/Profibus/Fieldbus Address Converter"_qs, u"Modbus Slave/Register Address Converter"_qs,
           u"RAW ↔ Engineering Converter"_qs},
-         u"Ölçüm / Hesaplama", u"4-20mA / Proses / Yüzde Hesaplayıcı", u"RAW ↔ Engineering Çevirici"},
+         u"Ölçüm / Hesaplama", u"4-20mA / Proses / Yüzde Hesaplayıcı", u"RAW ↔ Engineering Çevirici",
+         {u"TxCalculateScreen"_qs, u"IpTransducerMaPsiScreen"_qs, u"ThermocoupleConverterScreen"_qs, u"Pt100UI"_qs,
+          u"ResistorColorCodeScreen"_qs, u"CapacitorCalculatorScreen"_qs, u"OrificeFlowCalculatorScreen"_qs,
+          u"TankCalculatorScreen"_qs, u"ValveLeakageScreen"_qs, u"ControlValveCalculatorScreen"_qs,
+          u"InstrumentErrorUncertaintyScreen"_qs, u"AnalogSignalSimulatorScreen"_qs, u"AddressConverterScreen"_qs,
+          u"ModbusAddressConverterScreen"_qs, u"RawToEngineeringConverterScreen"_qs}},
         {"Calibration", [] { return new CalibrationScreen; }, Form::Pill, u"Calibration",
          {u"Tx & DCS Range Calculator"_qs, u"Displacer Level Calibration"_qs, u"ΔP Level Calibration"_qs,
           u"Radar Level Calibration"_qs, u"Level Switch Calibration"_qs, u"Mass & Volumetric Flow Calibration"_qs,
@@ -62,7 +68,14 @@ const QList<HubCase> &hubCases()
           u"Speed / Tacho – PPR Verification"_qs, u"Pressure Gauge – Deadweight"_qs, u"Gas Detector Calibration"_qs,
           u"Ultrasonic Flow Calibration"_qs, u"PSV / PRV Calibration (As-Found / As-Left)"_qs,
           u"General Linearity / Calibration"_qs},
-         u"Kalibrasyon", u"Tx & DCS Range Hesaplayıcı", u"Genel Lineerlik / Kalibrasyon"},
+         u"Kalibrasyon", u"Tx & DCS Range Hesaplayıcı", u"Genel Lineerlik / Kalibrasyon",
+         {u"TxDcsRangeScreen"_qs, u"DisplacerCalibrationScreen"_qs, u"DeltaPLevelCalibScreen"_qs,
+          u"RadarCalibrationScreen"_qs, u"LevelSwitchCalibrationScreen"_qs, u"MassFlowCalibrationScreen"_qs,
+          u"DeviationCalibrationScreen"_qs, u"ValveStrokeCalibrationScreen"_qs, u"RadioactiveCalibrationPro"_qs,
+          u"AlarmSwitchCalibrationScreen"_qs, u"PhCalibrationScreen"_qs, u"AnalyzerCalibrationScreen"_qs,
+          u"LoadCellCalibrationScreen"_qs, u"TachoPprValidationScreen"_qs, u"PressureGaugeDeadweightScreen"_qs,
+          u"GasDetectorCalibrationScreen"_qs, u"UltrasonicFlowScreen"_qs, u"PsvCombinedScreen"_qs,
+          u"GeneralLinearityCalibrationScreen"_qs}},
         {"Process", [] { return new ProcessScreen; }, Form::Row, u"Process Calculators",
          {u"PID (Ziegler–Nichols) Calc"_qs, u"Time Constant / Response Time"_qs, u"DP / Square-Root Scaling"_qs,
           u"Dead Time"_qs, u"Partial Pressure / Vent"_qs, u"Density Compensated Flow"_qs, u"Capacity Scale Factor"_qs,
@@ -70,17 +83,29 @@ const QList<HubCase> &hubCases()
           u"Steam / Condensate Quick Calc"_qs, u"Thermal Power – ΔT Calc"_qs, u"Pump Hydraulic Power / Efficiency"_qs,
           u"Pipe Pressure Drop Calculator"_qs, u"Radioactive Decay Calculator"_qs, u"PSV Relief Field Check"_qs,
           u"ATEX"_qs, u"Process Safety (Refinery)"_qs},
-         u"Proses Hesaplayıcılar", u"PID (Ziegler–Nichols) Hesapla", u"Proses Emniyeti (Rafineri)"},
+         u"Proses Hesaplayıcılar", u"PID (Ziegler–Nichols) Hesapla", u"Proses Emniyeti (Rafineri)",
+         {u"PidTuningWizardScreen"_qs, u"TimeConstantResponseScreen"_qs, u"DPSqrtScalingScreen"_qs,
+          u"DeadTimeScreen"_qs, u"PartialPressureVentScreen"_qs, u"DensityCompensationScreen"_qs,
+          u"ScaleFactorScreen"_qs, u"FractionCoeffScreen"_qs, u"CatalystProSuiteScreen"_qs,
+          u"ChemicalDensityTableScreen"_qs, u"SteamCondensQuickCalcScreen"_qs, u"HeatPowerDeltaTScreen"_qs,
+          u"PumpHydraulicPowerScreen"_qs, u"PipePressureDropScreen"_qs, u"RadioactiveDecayScreen"_qs,
+          u"PsvReliefFieldCheckScreen"_qs, u"AtexHelperScreen"_qs, u"RefinerySafetyScreen"_qs}},
         {"Electric", [] { return new ElectricCalculatorsScreen; }, Form::Row, u"Electrical Calculations",
          {u"Resistivity & Conductivity"_qs, u"Delta (Δ) ↔ Star (Y) Converter"_qs, u"Compensation Calc (PRO)"_qs,
           u"Harmonic Calculator"_qs, u"Cable Compensation Calculation"_qs, u"Conductor Section Converter"_qs,
           u"Motor Power & Current Calculator"_qs, u"Grounding Calculator"_qs, u"VFD / Motor Speed Calc"_qs,
           u"Electrical Calculation Formulas"_qs, u"Electronics"_qs},
-         u"Elektrik Hesaplamaları", u"Özdirenç & Öziletkenlik", u"Elektronik Hesaplar"},
+         u"Elektrik Hesaplamaları", u"Özdirenç & Öziletkenlik", u"Elektronik Hesaplar",
+         {u"ResistivityConductivityScreen"_qs, u"DeltaYildizTool"_qs, u"CompensationCalculatorScreen"_qs,
+          u"HarmonicsCalculatorScreen"_qs, u"CableCompensationCalculatorScreen"_qs, u"IletkenKesitConverterScreen"_qs,
+          u"MotorCalculatorsScreen"_qs, u"GroundingMultiScreen"_qs, u"VfdMotorSpeedScreen"_qs, u"CalcHomeScreen"_qs,
+          u"ElectronicHubScreen"_qs}},
         {"Mechanic", [] { return new MetalMekanikScreen; }, Form::Row, u"Metal & Mechanical Tools",
          {u"Bolt & Thread Assistant"_qs, u"Torque Tables"_qs, u"Weight Calculator"_qs, u"Flange Tightening (BJI)"_qs,
           u"Metallurgy"_qs, u"Welding Assistant"_qs},
-         u"Metal & Mekanik Araçlar", u"Civata & Diş Asistanı", u"Kaynak Asistanı"},
+         u"Metal & Mekanik Araçlar", u"Civata & Diş Asistanı", u"Kaynak Asistanı",
+         {u"WrenchThreadAllInOneScreen"_qs, u"TorqueTablesScreen"_qs, u"WeightCalculatorScreen"_qs,
+          u"FlangeBoltedJointIntegrityScreen"_qs, u"MetalurgyHubScreen"_qs, u"WeldingFillerGuideScreen"_qs}},
     };
     return cases;
 }
@@ -325,39 +350,32 @@ TEST_F(HubsTest, LanguageSwitchFromTheHubOrFromAToolAboveIt)
     EXPECT_EQ(labelsOf(hub)[0], u"PID (Ziegler–Nichols) berechnen"_qs);
 }
 
-TEST_F(HubsTest, EveryEntryOpensItsTool)
+TEST_F(HubsTest, EveryEntryOpensItsOwnTool)
 {
-    std::vector<std::function<HubScreen *()>> hubs;
+    std::vector<std::pair<std::function<HubScreen *()>, QStringList>> hubs;
     for (const HubCase &c : hubCases())
-        hubs.push_back(c.make);
-    hubs.push_back([] { return new ElectronicHubScreen; });
+        hubs.push_back({c.make, c.screens});
+    hubs.push_back({[] { return new ElectronicHubScreen; },
+                    {u"RcRlTimeConstantScreen"_qs, u"OhmsLawScreen"_qs, u"CapacitiveReactanceScreen"_qs,
+                     u"InductiveReactanceScreen"_qs, u"LcResonanceScreen"_qs, u"RlcQBandwidthScreen"_qs,
+                     u"VoltageDividerScreen"_qs, u"ZenerResistorScreen"_qs, u"LedResistorScreen"_qs,
+                     u"PowerTriangleScreen"_qs, u"BatteryRuntimeScreen"_qs, u"BatteryMenuScreen"_qs,
+                     u"FreqDutyScreen"_qs}});
     Navigator *nav = m_app->navigator();
-    for (const auto &make : hubs) {
+    for (const auto &[make, screens] : hubs) {
         auto *hub = open(make());
-        for (int i = 0; i < int(hub->buttons().size()); ++i) {
-            QTest::mouseClick(hub->buttons()[i], Qt::LeftButton);
+        SCOPED_TRACE(hub->metaObject()->className());
+        QStringList opened;
+        for (ui::HubButton *button : hub->buttons()) {
+            QTest::mouseClick(button, Qt::LeftButton);
             settle();
-            EXPECT_NE(nav->top(), hub);
-            EXPECT_FALSE(qobject_cast<PlaceholderScreen *>(nav->top()))
-                << hub->metaObject()->className() << " entry " << i;
+            ASSERT_EQ(nav->depth(), 3) << button->label().toStdString();
+            opened << QString::fromLatin1(nav->top()->metaObject()->className());
             nav->pop();
             settle();
         }
+        EXPECT_EQ(opened, screens);
         nav->pop();
         settle();
     }
-}
-
-TEST_F(HubsTest, PlaceholderSaysTheToolIsNotAvailableInTheCurrentLanguage)
-{
-    auto *page = new PlaceholderScreen(&AppLocalizations::menuMechanic);
-    m_app->navigator()->push(page);
-    settle();
-    const QString label = AppLocalizations::of().menuMechanic();
-    EXPECT_EQ(page->title(), label);
-    EXPECT_TRUE(testing_ui::showsText(page, u"Bu araç henüz kullanılamıyor."_qs));
-    localizationController().setLocale(Locale(u"en"_qs));
-    EXPECT_NE(page->title(), label);
-    EXPECT_TRUE(testing_ui::showsText(page, u"This tool is not available yet."_qs));
-    EXPECT_EQ(PlaceholderScreen::notAvailableText(u"xx"_qs), u"This tool is not available yet."_qs);
 }

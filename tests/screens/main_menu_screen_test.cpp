@@ -6,7 +6,6 @@
 #include "l10n/localization_controller.h"
 #include "platform/share_service.h"
 #include "platform/url_launcher.h"
-#include "screens/placeholder_screen.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -196,21 +195,13 @@ TEST_F(MainMenuScreenTest, EveryTilePushesItsPageAndBackReturns)
     };
     Navigator *nav = m_app->navigator();
     const QList<ui::Card *> tiles = menu()->tiles();
+    ASSERT_EQ(tiles.size(), qsizetype(std::size(expected)));
     for (qsizetype i = 0; i < tiles.size(); ++i) {
-        const QString title = tiles[i]->accessibleName();
         QTest::mouseClick(tiles[i], Qt::LeftButton, {}, tiles[i]->rect().center());
         settle();
         ASSERT_EQ(nav->depth(), 2) << i;
         ui::ToolScreen *page = nav->top();
-        if (expected[i]) {
-            EXPECT_STREQ(page->metaObject()->className(), expected[i]);
-        } else {
-            // The Electronics hub is not built yet: its page says so under the tile's title.
-            auto *placeholder = qobject_cast<PlaceholderScreen *>(page);
-            ASSERT_TRUE(placeholder);
-            EXPECT_EQ(placeholder->title(), title);
-            EXPECT_TRUE(testing_ui::showsText(page, PlaceholderScreen::notAvailableText(u"tr"_qs)));
-        }
+        EXPECT_STREQ(page->metaObject()->className(), expected[i]);
         auto *bar = page->findChild<ui::AppBar *>();
         ASSERT_TRUE(bar);
         QTest::mouseClick(bar->backButton(), Qt::LeftButton);

@@ -36,7 +36,6 @@
 #include "screens/green_energy/pv_temperature_effect_screen.h"
 #include "screens/green_energy/pv_yearly_daylight_hours_screen.h"
 #include "screens/green_energy/pv_yield_pr_screen.h"
-#include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/chevron.h"
@@ -366,8 +365,6 @@ ui::ToolScreen *PvEnergyMenuScreen::openItem(int number)
     case 29:
         return new PvPanelDegradationScreen;
     default:
-        break;
+        return nullptr;
     }
-    const Text title = kItems[qBound(1, number, int(std::size(kItems))) - 1].title;
-    return new PlaceholderScreen(PlaceholderScreen::CatalogueText(title));
 }

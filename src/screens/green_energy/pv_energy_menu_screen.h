@@ -34,7 +34,7 @@ public:
     bool showsNoResults() const;
     ui::Card *card(int number) const { return m_cards.value(number - 1); }
 
-    // The screen that the item opens.
+    // The screen that the item opens; none for a number no item has.
     static ui::ToolScreen *openItem(int number);
 
 private:

@@ -4,7 +4,6 @@
 #include "app/velmora_app.h"
 #include "pv_test_support.h"
 #include "support/layout_check.h"
-#include "screens/placeholder_screen.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 
@@ -108,15 +107,41 @@ TEST_F(PvEnergyMenuTest, QuerySurvivesLanguageSwitchAndTheOpenedTool)
     EXPECT_EQ(menu->shownItems(), (QList<int>{9, 14, 17}));
 }
 
-TEST_F(PvEnergyMenuTest, EveryItemOpensAPageTitledByItsItem)
+TEST_F(PvEnergyMenuTest, EveryCardOpensItsOwnScreen)
 {
+    // By item number.
+    const QStringList screens = {
+        u"PvYieldPrScreen"_qs, u"PvEnergyYieldAdvancedScreen"_qs, u"PvFaultDiagnosisAssistantScreen"_qs,
+        u"PvMaintenanceChecklistReportScreen"_qs, u"PvSeriesParallelScreen"_qs, u"PvStringSizingScreen"_qs,
+        u"PvStringSizingVocScreen"_qs, u"PvInverterSizingScreen"_qs, u"PvCombinerBuilderScreen"_qs,
+        u"PvSolarCableAmpacityScreen"_qs, u"PvDcCableSizeScreen"_qs, u"PvDcCableStringScreen"_qs,
+        u"PvAcCableDropScreen"_qs, u"PvAcCableBreakerScreen"_qs, u"PvProtectionScreen"_qs, u"PvSpdSelectorScreen"_qs,
+        u"PvSpdFuseCombinerAssistantScreen"_qs, u"PvSolarPositionScreen"_qs, u"PvAirMassScreen"_qs,
+        u"PvOptimalTiltScreen"_qs, u"PvTiltedIrradianceScreen"_qs, u"PvRowSpacingScreen"_qs,
+        u"PvYearlyDaylightHoursScreen"_qs, u"PvSunHoursScreen"_qs, u"PvPanelEfficiencyScreen"_qs,
+        u"PvCellTemperatureScreen"_qs, u"PvTemperatureEffectScreen"_qs, u"PvFillFactorScreen"_qs,
+        u"PvPanelDegradationScreen"_qs, u"PvOccupiedAreaScreen"_qs, u"PvArrayShortCircuitCurrentScreen"_qs,
+        u"PvArrayIscScreen"_qs, u"PvStringShortCircuitCurrentScreen"_qs,
+    };
+    VelmoraApp app;
+    app.show();
+    auto *menu = new PvEnergyMenuScreen;
+    app.navigator()->push(menu);
+    settle();
+    QStringList opened;
     for (int n = 1; n <= 33; ++n) {
-        std::unique_ptr<ui::ToolScreen> page(PvEnergyMenuScreen::openItem(n));
-        ASSERT_TRUE(page) << n;
-        if (auto *placeholder = qobject_cast<PlaceholderScreen *>(page.get())) {
-            EXPECT_FALSE(placeholder->title().isEmpty()) << n;
-        }
+        ui::Card *card = menu->card(n);
+        ASSERT_TRUE(card) << n;
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+        settle();
+        ASSERT_NE(app.navigator()->top(), menu) << n;
+        opened << QString::fromLatin1(app.navigator()->top()->metaObject()->className());
+        app.navigator()->pop();
+        settle();
     }
+    EXPECT_EQ(opened, screens);
+    EXPECT_FALSE(PvEnergyMenuScreen::openItem(0));
+    EXPECT_FALSE(PvEnergyMenuScreen::openItem(34));
 }
 
 TEST_F(PvEnergyMenuTest, LongWordsOfNarrowCardsBreakWithAHyphen)
