@@ -160,6 +160,36 @@ QString toFixedTrimmed(double value, int decimals)
     return s;
 }
 
+QString toFixedComma(double value, int decimals)
+{
+    return toFixed(value, decimals).replace(u'.', u',');
+}
+
+QString fixedOrDash(std::optional<double> value, int decimals, QStringView dash)
+{
+    return value && std::isfinite(*value) ? toFixed(*value, decimals) : dash.toString();
+}
+
+QString commaFixed(std::optional<double> value, int decimals, QStringView dash)
+{
+    return value && std::isfinite(*value) ? toFixedComma(*value, decimals) : dash.toString();
+}
+
+QString trimmedOrDash(std::optional<double> value, int decimals, QStringView dash)
+{
+    return value && std::isfinite(*value) ? toFixedTrimmed(*value, decimals) : dash.toString();
+}
+
+QString commaTrimmed(std::optional<double> value, int decimals, QStringView dash)
+{
+    return trimmedOrDash(value, decimals, dash).replace(u'.', u',');
+}
+
+QString fixedOrNaN(double value, int decimals)
+{
+    return std::isfinite(value) ? toFixed(value, decimals) : u"NaN"_qs;
+}
+
 QString shortestDecimal(double value)
 {
     if (std::isnan(value))

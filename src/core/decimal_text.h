@@ -28,6 +28,24 @@ QString toFixed(double value, int decimals);
 // followed it ("2.5", "12", "-0.001051"); the exponent form and the words stay as they are.
 QString toFixedTrimmed(double value, int decimals);
 
+// toFixed with "," as the decimal point ("12,50"); the words and the exponent form as toFixed.
+QString toFixedComma(double value, int decimals);
+
+// What a result shows where it has no number: missing, not a number or an infinity.
+inline constexpr QStringView kDash = u"-";
+inline constexpr QStringView kLongDash = u"\u2014";
+
+// A result: toFixed, or the dash when missing or not finite.
+QString fixedOrDash(std::optional<double> value, int decimals, QStringView dash = kDash);
+// The same with "," as the decimal point.
+QString commaFixed(std::optional<double> value, int decimals, QStringView dash = kDash);
+// toFixedTrimmed, or the dash when missing or not finite.
+QString trimmedOrDash(std::optional<double> value, int decimals, QStringView dash = kDash);
+// trimmedOrDash with "," as the decimal point (12500,0000 gives 12500; 0,9000 gives 0,9).
+QString commaTrimmed(std::optional<double> value, int decimals, QStringView dash = kDash);
+// toFixed, with "NaN" for an infinity too.
+QString fixedOrNaN(double value, int decimals);
+
 // The shortest text that reads back as the same double: plain decimals from 1e-6 up to below
 // 1e21, whole numbers with ".0" ("250.0", "0.4"), otherwise the exponent form ("1e+21",
 // "1.5e-7"); "NaN", "Infinity", "-Infinity".

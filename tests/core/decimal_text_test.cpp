@@ -2,8 +2,11 @@
 #include "core/decimal_text.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
+#include <string>
 
 using core::parseDecimal;
 using core::shortestDecimal;
@@ -84,4 +87,62 @@ TEST(DecimalText, ToFixedTrimmedDropsTrailingZeros)
     EXPECT_EQ(core::toFixedTrimmed(100, 0), u"100");
     EXPECT_EQ(core::toFixedTrimmed(1e21, 6), u"1e+21");
     EXPECT_EQ(core::toFixedTrimmed(std::numeric_limits<double>::infinity(), 6), u"Infinity");
+}
+
+TEST(DecimalText, ResultFormsWithDashCommaAndTrimming)
+{
+    using core::kLongDash;
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    using Format = std::function<QString(std::optional<double>, int)>;
+    const Format fixedOrDash = [](std::optional<double> v, int d) { return core::fixedOrDash(v, d); };
+    const Format commaFixed = [](std::optional<double> v, int d) { return core::commaFixed(v, d); };
+    const Format trimmedOrDash = [](std::optional<double> v, int d) { return core::trimmedOrDash(v, d); };
+    const Format commaTrimmed = [](std::optional<double> v, int d) { return core::commaTrimmed(v, d); };
+    const Format longDash = [](std::optional<double> v, int d) { return core::commaFixed(v, d, kLongDash); };
+    const Format comma = [](std::optional<double> v, int d) { return core::toFixedComma(*v, d); };
+    const Format orNaN = [](std::optional<double> v, int d) { return core::fixedOrNaN(*v, d); };
+    const struct
+    {
+        const char *form;
+        const Format &format;
+        std::optional<double> value;
+        int decimals;
+        const char16_t *text;
+    } cases[] = {
+        // An exact tie rounds away from zero; 1.005 lies below its tie.
+        {"fixedOrDash", fixedOrDash, 0.125, 2, u"0.13"},
+        {"fixedOrDash", fixedOrDash, -2.5, 0, u"-3"},
+        {"fixedOrDash", fixedOrDash, 1.005, 2, u"1.00"},
+        {"fixedOrDash", fixedOrDash, -0.0, 1, u"-0.0"},
+        {"fixedOrDash", fixedOrDash, std::nullopt, 2, u"-"},
+        {"fixedOrDash", fixedOrDash, nan, 2, u"-"},
+        {"fixedOrDash", fixedOrDash, -inf, 2, u"-"},
+        {"fixedOrDash", fixedOrDash, 1e21, 2, u"1e+21"},
+        {"commaFixed", commaFixed, 99.995, 2, u"100,00"},
+        {"commaFixed", commaFixed, -0.001, 2, u"-0,00"},
+        {"commaFixed", commaFixed, inf, 2, u"-"},
+        {"commaFixed", commaFixed, 1.5e21, 2, u"1,5e+21"},
+        {"commaFixed (long dash)", longDash, nan, 2, u"\u2014"},
+        {"commaFixed (long dash)", longDash, 2.25, 1, u"2,3"},
+        {"trimmedOrDash", trimmedOrDash, 2.5, 4, u"2.5"},
+        {"trimmedOrDash", trimmedOrDash, 12.00004, 4, u"12"},
+        {"trimmedOrDash", trimmedOrDash, -0.00004, 4, u"-0"},
+        {"trimmedOrDash", trimmedOrDash, std::nullopt, 4, u"-"},
+        {"commaTrimmed", commaTrimmed, 12500, 4, u"12500"},
+        {"commaTrimmed", commaTrimmed, 0.9, 4, u"0,9"},
+        {"commaTrimmed", commaTrimmed, 0.00125, 4, u"0,0013"},
+        // The exponent form keeps its zeros.
+        {"commaTrimmed", commaTrimmed, 1.2e30, 4, u"1,2e+30"},
+        {"commaTrimmed", commaTrimmed, nan, 4, u"-"},
+        {"toFixedComma", comma, 0.125, 2, u"0,13"},
+        {"toFixedComma", comma, nan, 2, u"NaN"},
+        {"toFixedComma", comma, -inf, 2, u"-Infinity"},
+        {"fixedOrNaN", orNaN, 97.94516, 3, u"97.945"},
+        {"fixedOrNaN", orNaN, inf, 3, u"NaN"},
+        {"fixedOrNaN", orNaN, -0.0, 0, u"-0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.format(c.value, c.decimals), QString::fromUtf16(c.text))
+            << c.form << " " << (c.value ? std::to_string(*c.value) : "none") << " " << c.decimals;
 }

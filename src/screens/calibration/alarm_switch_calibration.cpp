@@ -1,5 +1,6 @@
 #include "screens/calibration/alarm_switch_calibration.h"
 
+#include "core/decimal_text.h"
 #include "screens/calibration/calibration_numbers.h"
 
 #include <cmath>
@@ -87,7 +88,7 @@ Outcome calculate(const QString &spanMinText, const QString &spanMaxText, const 
 
 QString fmt2(double value)
 {
-    return calibration::fixedComma(value, 2);
+    return core::toFixedComma(value, 2);
 }
 
 } // namespace alarm_switch

@@ -39,8 +39,7 @@ QString optionalText(const std::optional<double> &v, int decimals, bool comma)
 {
     if (!v)
         return u"-"_qs;
-    QString s = core::toFixed(*v, decimals);
-    return comma ? s.replace(u'.', u',') : s;
+    return comma ? core::toFixedComma(*v, decimals) : core::toFixed(*v, decimals);
 }
 
 } // namespace

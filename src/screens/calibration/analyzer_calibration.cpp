@@ -15,15 +15,11 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-QString fx(double v, int decimals)
-{
-    return core::toFixed(v, decimals);
-}
 
 // Plus or minus, a blank, then the magnitude.
 QString signedTerm(double v, int decimals)
 {
-    return (v >= 0 ? u"+ "_qs : u"- "_qs) + u' ' + fx(std::abs(v), decimals);
+    return (v >= 0 ? u"+ "_qs : u"- "_qs) + u' ' + core::toFixed(std::abs(v), decimals);
 }
 
 class Reader
@@ -78,12 +74,12 @@ QString ph(const Reader &p, const Texts &t)
     const double slope = (e7 - e4) / 3;
     const double ideal = (273.15 + temp) * (-19.148207409254) / 96485.33212 * 1000;
     const double eff = slope / ideal * 100;
-    QStringList l{title(t(20)), u"• "_qs + t(80) + u": "_qs + fx(slope, 2) + u" mV/pH"_qs,
-                  u"• "_qs + t(82) + u" (@"_qs + fx(temp, 1) + u"°C): "_qs + fx(ideal, 2) + u" mV/pH"_qs,
-                  u"• "_qs + t(83) + u": **%"_qs + fx(eff, 1) + u"**"_qs,
-                  u"• "_qs + t(81) + u" (pH7): "_qs + fx(e7, 2) + u" mV"_qs};
+    QStringList l{title(t(20)), u"• "_qs + t(80) + u": "_qs + core::toFixed(slope, 2) + u" mV/pH"_qs,
+                  u"• "_qs + t(82) + u" (@"_qs + core::toFixed(temp, 1) + u"°C): "_qs + core::toFixed(ideal, 2) + u" mV/pH"_qs,
+                  u"• "_qs + t(83) + u": **%"_qs + core::toFixed(eff, 1) + u"**"_qs,
+                  u"• "_qs + t(81) + u" (pH7): "_qs + core::toFixed(e7, 2) + u" mV"_qs};
     if (!std::isnan(e10))
-        l << u"• 3. point linearity error: "_qs + fx(e10 - (3 * slope + e7), 2) + u" mV"_qs;
+        l << u"• 3. point linearity error: "_qs + core::toFixed(e10 - (3 * slope + e7), 2) + u" mV"_qs;
     return join(l);
 }
 
@@ -93,9 +89,9 @@ QString ec(const Reader &p, const Texts &t)
     if (anyNaN({reading, temp, ref, alpha}))
         return t(9);
     const double ec25 = reading / (alpha * (temp - 25) + 1);
-    return join({title(t(21)), u"• EC(25°C) device: "_qs + fx(ec25, 2) + u" µS/cm"_qs,
-                 u"• Ref(25°C): "_qs + fx(ref, 2) + u" µS/cm"_qs,
-                 u"• "_qs + t(84) + u": **"_qs + fx(ref / ec25, 4) + u"**"_qs});
+    return join({title(t(21)), u"• EC(25°C) device: "_qs + core::toFixed(ec25, 2) + u" µS/cm"_qs,
+                 u"• Ref(25°C): "_qs + core::toFixed(ref, 2) + u" µS/cm"_qs,
+                 u"• "_qs + t(84) + u": **"_qs + core::toFixed(ref / ec25, 4) + u"**"_qs});
 }
 
 QString dissolvedOxygen(const Reader &p, const Texts &t)
@@ -107,8 +103,8 @@ QString dissolvedOxygen(const Reader &p, const Texts &t)
         return u"Span-Zero diff too small"_qs;
     const double gain = r / (s - z);
     const double offset = -gain * z;
-    return join({title(t(22)), u"• "_qs + t(80) + u": "_qs + fx(gain, 4), u"• "_qs + t(81) + u": "_qs + fx(offset, 4),
-                 u"• "_qs + t(85) + u": Ref = "_qs + fx(gain, 4) + u" · Meas "_qs + signedTerm(offset, 4)});
+    return join({title(t(22)), u"• "_qs + t(80) + u": "_qs + core::toFixed(gain, 4), u"• "_qs + t(81) + u": "_qs + core::toFixed(offset, 4),
+                 u"• "_qs + t(85) + u": Ref = "_qs + core::toFixed(gain, 4) + u" · Meas "_qs + signedTerm(offset, 4)});
 }
 
 QString twoPointLinear(const Reader &p, const Texts &t, const QString &unit, const QString &heading)
@@ -120,9 +116,9 @@ QString twoPointLinear(const Reader &p, const Texts &t, const QString &unit, con
         return u"Span-Zero too small"_qs;
     const double gain = r / (s - z);
     const double offset = -gain * z;
-    return join({title(heading), u"• "_qs + t(80) + u": "_qs + fx(gain, 5),
-                 u"• "_qs + t(81) + u": "_qs + fx(offset, 5) + u" ("_qs + unit + u')',
-                 u"• "_qs + t(85) + u": Ref = "_qs + fx(gain, 5) + u" × Meas "_qs + signedTerm(offset, 5)});
+    return join({title(heading), u"• "_qs + t(80) + u": "_qs + core::toFixed(gain, 5),
+                 u"• "_qs + t(81) + u": "_qs + core::toFixed(offset, 5) + u" ("_qs + unit + u')',
+                 u"• "_qs + t(85) + u": Ref = "_qs + core::toFixed(gain, 5) + u" × Meas "_qs + signedTerm(offset, 5)});
 }
 
 QString turbidity(const Reader &p, const Texts &t)
@@ -152,8 +148,8 @@ QString turbidity(const Reader &p, const Texts &t)
     for (const auto &[x, y] : points)
         maxErr = std::max(maxErr, std::abs(y - (slope * x + intercept)));
     return join({title(t(24)),
-                 u"• "_qs + t(85) + u": Meas ≈ "_qs + fx(slope, 4) + u" × Ref "_qs + signedTerm(intercept, 4),
-                 u"• Max |Error|: "_qs + fx(maxErr, 3) + u" NTU"_qs});
+                 u"• "_qs + t(85) + u": Meas ≈ "_qs + core::toFixed(slope, 4) + u" × Ref "_qs + signedTerm(intercept, 4),
+                 u"• Max |Error|: "_qs + core::toFixed(maxErr, 3) + u" NTU"_qs});
 }
 
 QString orp(const Reader &p, const Texts &t)
@@ -162,8 +158,8 @@ QString orp(const Reader &p, const Texts &t)
     if (anyNaN({m, r}))
         return t(9);
     const double adjustment = r - m;
-    return join({title(t(25)), u"• "_qs + t(43) + u": "_qs + fx(m, 1) + u" mV"_qs, u"• Ref: "_qs + fx(r, 1) + u" mV"_qs,
-                 u"• "_qs + t(86) + u": **"_qs + (adjustment > 0 ? u"+"_qs : QString()) + fx(adjustment, 1)
+    return join({title(t(25)), u"• "_qs + t(43) + u": "_qs + core::toFixed(m, 1) + u" mV"_qs, u"• Ref: "_qs + core::toFixed(r, 1) + u" mV"_qs,
+                 u"• "_qs + t(86) + u": **"_qs + (adjustment > 0 ? u"+"_qs : QString()) + core::toFixed(adjustment, 1)
                      + u" mV**"_qs});
 }
 
@@ -173,7 +169,7 @@ QString zirconia(const Reader &p, const Texts &t)
     if (anyNaN({e, temp, ref}))
         return t(9);
     const double o2 = (ref / 100 * std::exp((e / 1000) * (-385941.32848) / ((temp + 273.15) * 8.314462618))) * 100;
-    return join({title(t(26)), u"• "_qs + t(92) + u": **"_qs + calibration::fixedOrNaN(o2, 3) + u" %**"_qs,
+    return join({title(t(26)), u"• "_qs + t(92) + u": **"_qs + core::fixedOrNaN(o2, 3) + u" %**"_qs,
                  u"• "_qs + t(93)});
 }
 
@@ -185,8 +181,8 @@ QString noxConverter(const Reader &p, const Texts &t)
         return t(9);
     const double converted = on - off;
     const double efficiency = no2In == 0 ? kNaN : converted / no2In * 100;
-    const QString effText = std::isfinite(efficiency) ? fx(std::clamp(efficiency, -999.0, 999.0), 2) : u"NaN"_qs;
-    return join({title(t(29)), u"• "_qs + t(87) + u": "_qs + fx(converted, 2) + u" ppm"_qs,
+    const QString effText = std::isfinite(efficiency) ? core::toFixed(std::clamp(efficiency, -999.0, 999.0), 2) : u"NaN"_qs;
+    return join({title(t(29)), u"• "_qs + t(87) + u": "_qs + core::toFixed(converted, 2) + u" ppm"_qs,
                  u"• "_qs + t(88) + u": **%"_qs + effText + u"**"_qs});
 }
 
@@ -201,7 +197,7 @@ QString dewPoint(const Reader &p, const Texts &t)
     const double td = 237.7 * gamma / (17.27 - gamma);
     return join({title(t(30)),
                  u"• T: "_qs + core::shortestDecimal(temp) + u" °C, RH: %"_qs + core::shortestDecimal(rh),
-                 u"• "_qs + t(89) + u": **"_qs + fx(td, 2) + u" °C**"_qs});
+                 u"• "_qs + t(89) + u": **"_qs + core::toFixed(td, 2) + u" °C**"_qs});
 }
 
 QString o2Reference(const Reader &p, const Texts &t)
@@ -212,7 +208,7 @@ QString o2Reference(const Reader &p, const Texts &t)
     if (std::abs(21 - measured) < 1e-12)
         return u"O2_meas cannot be 21%"_qs;
     const double corrected = c * (21 - ref) / (21 - measured);
-    return join({title(t(31)), u"• "_qs + t(90) + u": **"_qs + calibration::fixedOrNaN(corrected, 2) + u"**"_qs,
+    return join({title(t(31)), u"• "_qs + t(90) + u": **"_qs + core::fixedOrNaN(corrected, 2) + u"**"_qs,
                  u"• Ref O₂: %"_qs + core::shortestDecimal(ref)});
 }
 
@@ -222,8 +218,8 @@ QString responseTime(const Reader &p, const Texts &t)
     if (anyNaN({t10, t90}))
         return t(9);
     const double delta = std::abs(t90 - t10);
-    return join({title(t(32)), u"• T90: **"_qs + fx(delta, 2) + u" s**"_qs,
-                 u"• "_qs + t(91) + u" (τ): "_qs + calibration::fixedOrNaN(delta / 2.1972, 2) + u" s"_qs});
+    return join({title(t(32)), u"• T90: **"_qs + core::toFixed(delta, 2) + u" s**"_qs,
+                 u"• "_qs + t(91) + u" (τ): "_qs + core::fixedOrNaN(delta / 2.1972, 2) + u" s"_qs});
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "core/decimal_text.h"
 
-#include <cmath>
 #include <limits>
 
 namespace calibration {
@@ -15,16 +14,6 @@ std::optional<double> readNumber(const QString &text)
 double readOrNaN(const QString &text)
 {
     return readNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
-}
-
-QString fixedComma(double value, int decimals)
-{
-    return core::toFixed(value, decimals).replace(u'.', u',');
-}
-
-QString fixedOrNaN(double value, int decimals)
-{
-    return std::isfinite(value) ? core::toFixed(value, decimals) : u"NaN"_qs;
 }
 
 } // namespace calibration

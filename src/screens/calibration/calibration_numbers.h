@@ -15,10 +15,4 @@ std::optional<double> readNumber(const QString &text);
 // readNumber, with not a number for nothing.
 double readOrNaN(const QString &text);
 
-// The value with fixed decimals (core::toFixed), every "." written as ",".
-QString fixedComma(double value, int decimals);
-
-// The value with fixed decimals and a point; "NaN" for every value that is not finite.
-QString fixedOrNaN(double value, int decimals);
-
 } // namespace calibration

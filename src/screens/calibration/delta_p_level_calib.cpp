@@ -1,5 +1,6 @@
 #include "screens/calibration/delta_p_level_calib.h"
 
+#include "core/decimal_text.h"
 #include "screens/calibration/calibration_numbers.h"
 
 #include <QRegularExpression>
@@ -119,7 +120,7 @@ std::optional<Summary> summary(const std::vector<CalRow> &rows)
 
 QString fmt(int decimals, double value)
 {
-    return calibration::fixedComma(value, decimals);
+    return core::toFixedComma(value, decimals);
 }
 
 QString csv(const std::vector<CalRow> &rows, UnitDP unit, const Headings &h)

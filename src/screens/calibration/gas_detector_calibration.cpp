@@ -139,7 +139,7 @@ Verdict bumpVerdict(const QString &measured, const QString &alarm1, const QStrin
 
 QString fmt(double v, int decimals)
 {
-    return std::isfinite(v) ? core::toFixed(v, decimals) : u"—"_qs;
+    return core::fixedOrDash(v, decimals, core::kLongDash);
 }
 
 } // namespace gas_detector

@@ -149,7 +149,7 @@ std::optional<Decision> generateDecision(const Result &result)
 
 QString fmt(double value, int frac)
 {
-    return core::toFixed(value, frac).replace(u'.', u',');
+    return core::toFixedComma(value, frac);
 }
 
 QString unitText(const QString &unitField)

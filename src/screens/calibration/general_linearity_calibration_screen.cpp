@@ -35,10 +35,6 @@ using calibration_sheet::numberField;
 namespace {
 
 // The report's numbers: a decimal point.
-QString fixed(double value, int decimals)
-{
-    return core::toFixed(value, decimals);
-}
 
 QString dirWord(CalDirection d)
 {
@@ -455,8 +451,8 @@ pdf::Document buildReport(const ReportData &data)
     std::vector<QStringList> rows;
     for (std::size_t i = 0; i < r.results.size(); ++i) {
         const CalPointResult &p = r.results[i];
-        rows.push_back({QString::number(i + 1), fixed(p.ref, 3), fixed(p.meas, 3), dirWord(p.direction),
-                        fixed(p.error, 3), fixed(p.errorPct, 2), fixed(p.absErrorPct, 2)});
+        rows.push_back({QString::number(i + 1), core::toFixed(p.ref, 3), core::toFixed(p.meas, 3), dirWord(p.direction),
+                        core::toFixed(p.error, 3), core::toFixed(p.errorPct, 2), core::toFixed(p.absErrorPct, 2)});
     }
     pdf::TableStyle ts;
     ts.headerText = {.size = 12, .bold = true};
@@ -501,14 +497,14 @@ pdf::Document buildReport(const ReportData &data)
         pdf::table(header, rows, ts),
         pdf::vgap(12),
         bold(l10n.gen_msg_27()),
-        item(l10n.gen_msg_28() + u": "_qs + fixed(r.zeroError, 3) + u' ' + unit),
-        item(l10n.gen_msg_29() + u": "_qs + fixed(r.spanError, 3) + u' ' + unit),
-        item(l10n.gen_msg_30() + u": "_qs + fixed(r.maxAbsErrPct, 2) + u" % FS"_qs),
-        item(l10n.gen_msg_31() + u": "_qs + fixed(r.meanAbsErrPct, 2) + u" % FS"_qs),
-        item(r.hysteresis ? l10n.gen_msg_33() + u": "_qs + fixed(*r.hysteresis, 3) + u' ' + unit + u" ("_qs +
-                                fixed(*r.hysteresisPct, 2) + u" % FS)"_qs
+        item(l10n.gen_msg_28() + u": "_qs + core::toFixed(r.zeroError, 3) + u' ' + unit),
+        item(l10n.gen_msg_29() + u": "_qs + core::toFixed(r.spanError, 3) + u' ' + unit),
+        item(l10n.gen_msg_30() + u": "_qs + core::toFixed(r.maxAbsErrPct, 2) + u" % FS"_qs),
+        item(l10n.gen_msg_31() + u": "_qs + core::toFixed(r.meanAbsErrPct, 2) + u" % FS"_qs),
+        item(r.hysteresis ? l10n.gen_msg_33() + u": "_qs + core::toFixed(*r.hysteresis, 3) + u' ' + unit + u" ("_qs +
+                                core::toFixed(*r.hysteresisPct, 2) + u" % FS)"_qs
                           : l10n.gen_msg_32()),
-        item(r.r2 ? l10n.gen_msg_35() + u": "_qs + fixed(*r.r2, 4) : l10n.gen_msg_34()),
+        item(r.r2 ? l10n.gen_msg_35() + u": "_qs + core::toFixed(*r.r2, 4) : l10n.gen_msg_34()),
         pdf::vgap(12),
         assessment,
         pdf::vgap(6),

@@ -1,5 +1,6 @@
 #include "screens/calibration/level_switch_calibration.h"
 
+#include "core/decimal_text.h"
 #include "screens/calibration/calibration_numbers.h"
 #include "core/compare.h"
 
@@ -47,12 +48,12 @@ Outcome calculate(const Inputs &in)
 
 QString fmtMm(double value)
 {
-    return calibration::fixedComma(value, 1);
+    return core::toFixedComma(value, 1);
 }
 
 QString fmtPct(double value)
 {
-    return calibration::fixedComma(value, 2);
+    return core::toFixedComma(value, 2);
 }
 
 QString feedback(const Result &r, LevelSwitchType type, const AdviceTexts &t)

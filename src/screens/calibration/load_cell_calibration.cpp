@@ -14,10 +14,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-QString fx(double v, int decimals)
-{
-    return core::toFixed(v, decimals);
-}
 
 bool isNumber(double v)
 {
@@ -67,21 +63,21 @@ QString resultText(const Inputs &in, const Texts &t)
                 else if (r > d)
                     d = r;
             }
-            fit << bullet + t.sensitivitySlope + u": "_qs + fx(k, 6) + u" mV/V / "_qs + t.unitLoad;
-            fit << bullet + t.offset + u": "_qs + fx(z, 6) + u" mV/V"_qs;
+            fit << bullet + t.sensitivitySlope + u": "_qs + core::toFixed(k, 6) + u" mV/V / "_qs + t.unitLoad;
+            fit << bullet + t.offset + u": "_qs + core::toFixed(z, 6) + u" mV/V"_qs;
             if (std::isfinite(in.vExc))
-                fit << bullet + t.sensitivity + u" ≈ "_qs + fx(in.vExc * k, 6) + u" mV / "_qs + t.unitLoad
-                           + u" (Vexc="_qs + fx(in.vExc, 3) + u" V)"_qs;
+                fit << bullet + t.sensitivity + u" ≈ "_qs + core::toFixed(in.vExc * k, 6) + u" mV / "_qs + t.unitLoad
+                           + u" (Vexc="_qs + core::toFixed(in.vExc, 3) + u" V)"_qs;
             const bool withFs = numberNotZero(in.fsLoad);
             const double ro = k * in.fsLoad;
             if (withFs)
-                fit << bullet + t.ratedOutput + u" ≈ "_qs + fx(ro, 6) + u" mV/V"_qs;
+                fit << bullet + t.ratedOutput + u" ≈ "_qs + core::toFixed(ro, 6) + u" mV/V"_qs;
             if (!withFs) {
-                fit << bullet + t.maxDeviation + u": "_qs + fx(d, 6) + u" mV/V"_qs;
+                fit << bullet + t.maxDeviation + u": "_qs + core::toFixed(d, 6) + u" mV/V"_qs;
             } else {
                 const double pct = d / std::abs(ro) * 100;
-                const QString p = std::abs(ro) > 1e-12 && std::isfinite(pct) ? fx(pct, 3) : u"NaN"_qs;
-                fit << bullet + t.maxDeviation + u": "_qs + fx(d, 6) + u" mV/V (≈ %"_qs + p + u" FSO)"_qs;
+                const QString p = std::abs(ro) > 1e-12 && std::isfinite(pct) ? core::toFixed(pct, 3) : u"NaN"_qs;
+                fit << bullet + t.maxDeviation + u": "_qs + core::toFixed(d, 6) + u" mV/V (≈ %"_qs + p + u" FSO)"_qs;
             }
         }
     }
@@ -112,7 +108,7 @@ QString resultText(const Inputs &in, const Texts &t)
                     continue;
                 const double dev = ((in.corner[std::size_t(i)] - z) / k - base) / reference * 100;
                 const QChar letter(u'A' + i);
-                lines << bullet + t.corner + u' ' + letter + u": "_qs + fx(dev, 3) + u" % ("_qs + t.relativeToLoad
+                lines << bullet + t.corner + u' ' + letter + u": "_qs + core::toFixed(dev, 3) + u" % ("_qs + t.relativeToLoad
                              + u')';
                 if (worst < 0 || std::abs(dev) > std::abs(worstDev)) {
                     worst = i;
@@ -120,7 +116,7 @@ QString resultText(const Inputs &in, const Texts &t)
                 }
             }
             if (worst >= 0) {
-                lines << bullet + t.worstCorner + u": "_qs + QChar(u'A' + worst) + u" (≈ "_qs + fx(worstDev, 3)
+                lines << bullet + t.worstCorner + u": "_qs + QChar(u'A' + worst) + u" (≈ "_qs + core::toFixed(worstDev, 3)
                              + u" %)"_qs;
                 corner = lines;
             }
@@ -133,13 +129,13 @@ QString resultText(const Inputs &in, const Texts &t)
         const double dy = in.yT2 - in.yT1;
         QString r1 = u"NaN"_qs;
         if (std::abs(in.yT1) > 1e-9)
-            r1 = fx(dy / in.yT1 * 100, 3);
+            r1 = core::toFixed(dy / in.yT1 * 100, 3);
         else if (numberNotZero(in.fsLoad) && std::abs(in.fsLoad * k) > 1e-12)
-            r1 = fx(dy / std::abs(in.fsLoad * k) * 100, 3);
+            r1 = core::toFixed(dy / std::abs(in.fsLoad * k) * 100, 3);
         const double l1 = (in.yT1 - z) / k;
         const double held = numberNotZero(in.creepLoad) ? in.creepLoad : l1;
-        const QString r2 = std::abs(held) > 1e-12 ? fx(((in.yT2 - z) / k - l1) / held * 100, 3) : u"NaN"_qs;
-        creep = {u"• Creep (t1="_qs + fx(in.t1, 0) + u" dk → t2="_qs + fx(in.t2, 0) + u" dk): Δy="_qs + fx(dy, 6)
+        const QString r2 = std::abs(held) > 1e-12 ? core::toFixed(((in.yT2 - z) / k - l1) / held * 100, 3) : u"NaN"_qs;
+        creep = {u"• Creep (t1="_qs + core::toFixed(in.t1, 0) + u" dk → t2="_qs + core::toFixed(in.t2, 0) + u" dk): Δy="_qs + core::toFixed(dy, 6)
                      + u" mV/V"_qs,
                  u"• Creep ≈ "_qs + r1 + u" % ("_qs + t.relativeToReading + u')',
                  u"• Creep ≈ "_qs + r2 + u" % ("_qs + t.relativeToLoad + u')'};

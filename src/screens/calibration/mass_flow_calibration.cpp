@@ -111,7 +111,7 @@ QString fixed(double v, int decimals)
 
 QString fixedOrDash(double v, int decimals)
 {
-    return std::isnan(v) ? u"—"_qs : core::toFixed(v, decimals);
+    return std::isnan(v) ? core::kLongDash.toString() : core::toFixed(v, decimals);
 }
 
 } // namespace mass_flow

@@ -1,8 +1,9 @@
 #include "screens/calibration/ph_calibration.h"
 
+#include "core/decimal_text.h"
 #include "screens/calibration/calibration_numbers.h"
 
-using calibration::fixedOrNaN;
+using core::fixedOrNaN;
 
 namespace ph_calibration {
 

@@ -19,12 +19,12 @@ double finiteOrNaN(double v)
 
 QString f(double x, int decimals = 6)
 {
-    return std::isfinite(x) ? core::toFixed(x, decimals) : u"NaN"_qs;
+    return core::fixedOrNaN(x, decimals);
 }
 
 QString cell(double x, int decimals)
 {
-    return std::isfinite(x) ? core::toFixed(x, decimals) : u"-"_qs;
+    return core::fixedOrDash(x, decimals);
 }
 
 } // namespace

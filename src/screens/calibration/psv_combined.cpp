@@ -31,8 +31,7 @@ QString tableNumber(const QString &text, bool comma)
     const Value v = readValue(text);
     if (!v)
         return {};
-    const QString out = core::toFixed(*v, 3);
-    return comma && std::isfinite(*v) ? QString(out).replace(u'.', u',') : out;
+    return comma ? core::toFixedComma(*v, 3) : core::toFixed(*v, 3);
 }
 
 } // namespace
@@ -54,7 +53,7 @@ QString fmt(Value value)
 {
     if (!value || !std::isfinite(*value))
         return u"\u2014"_qs;
-    return calibration::fixedComma(*value, 2);
+    return core::toFixedComma(*value, 2);
 }
 
 QString csvNumber(const QString &text)

@@ -1,6 +1,7 @@
 #include "screens/calibration/tacho_ppr_validation.h"
 
 #include "core/compare.h"
+#include "core/decimal_text.h"
 #include "screens/calibration/calibration_numbers.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 QString f(double v, int decimals = 6)
 {
-    return calibration::fixedOrNaN(v, decimals);
+    return core::fixedOrNaN(v, decimals);
 }
 
 bool valid(double v)

@@ -30,7 +30,7 @@ namespace {
 
 QString pageValue(double v)
 {
-    return calibration::fixedComma(v, 2);
+    return core::toFixedComma(v, 2);
 }
 
 } // namespace
@@ -281,7 +281,7 @@ pdf::Document buildReport(const Result &r, const QDate &date, const ReportTexts 
         rows.push_back({QString::number(i + 1), core::toFixed(p.command, 1), core::toFixed(p.stroke, 1),
                         core::toFixed(e, 2), core::toFixed(std::fabs(e), 2)});
     }
-    const QString hysteresis = r.hysteresis ? t.hysteresis + u": "_qs + calibration::fixedComma(*r.hysteresis, 2) + u" %"_qs
+    const QString hysteresis = r.hysteresis ? t.hysteresis + u": "_qs + core::toFixedComma(*r.hysteresis, 2) + u" %"_qs
                                             : t.noHysteresis;
     const QString advice = feedback(r, t.advice);
     const QString dateLine = t.date + u": "_qs + formatDate(date);

@@ -230,9 +230,7 @@ DetuneAdvice detuneAdvice(double thdi, double thdv, double detunePct)
 
 QString fmt(int decimals, double x)
 {
-    if (!std::isfinite(x))
-        return u"-"_qs;
-    return core::toFixed(x, decimals);
+    return core::fixedOrDash(x, decimals);
 }
 
 QString joinPlus(const std::vector<double> &values, int decimals)

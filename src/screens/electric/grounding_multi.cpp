@@ -54,9 +54,7 @@ Results calculate(ElectrodeType type, double rho, double ue, double eta, int cou
 
 QString fmt(double value)
 {
-    if (!std::isfinite(value))
-        return u"—"_qs;
-    return core::toFixed(value, value >= 100 ? 1 : 2);
+    return core::fixedOrDash(value, value >= 100 ? 1 : 2, core::kLongDash);
 }
 
 double cardVoltage(const QString &text)

@@ -109,14 +109,10 @@ private:
     QColor m_color = colorOf(Grade::na);
 };
 
-QString fixed(double value, int decimals)
-{
-    return core::toFixed(value, decimals);
-}
 
 QString factorText(const AppLocalizations &l, double value, int decimals)
 {
-    return showsFactor(value) ? fixed(value, decimals) : l.harm_res_dash();
+    return showsFactor(value) ? core::toFixed(value, decimals) : l.harm_res_dash();
 }
 
 } // namespace
@@ -526,8 +522,8 @@ void HarmonicsCalculatorScreen::recompute()
     const double cf = calcCrestFactor(in);
     const double k = calcKFactor(in);
     m_thdTile->setResult(l, gradeThd(thd), pct(thd));
-    m_rmsTile->setResult(l, gradeRmsTotal(rms), fixed(rms, 3) + unit);
-    m_distTile->setResult(l, gradeRmsDistortion(dist), fixed(dist, 3) + unit);
+    m_rmsTile->setResult(l, gradeRmsTotal(rms), core::toFixed(rms, 3) + unit);
+    m_distTile->setResult(l, gradeRmsDistortion(dist), core::toFixed(dist, 3) + unit);
     m_tddTile->setResult(l, gradeTdd(tdd), pct(tdd));
     m_tddTile->setVisible(current);
     m_crestTile->setResult(l, gradeCrestFactor(cf), factorText(l, cf, 3));
@@ -576,7 +572,7 @@ void HarmonicsCalculatorScreen::refreshDetails()
                             | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         ui::setTextColor(value, kText);
         const auto it = m_harmonicControllers.find(order);
-        value->setText(fixed(parse(it != m_harmonicControllers.end() ? it->second->text() : QString()), 4) + unit);
+        value->setText(core::toFixed(parse(it != m_harmonicControllers.end() ? it->second->text() : QString()), 4) + unit);
         auto *ratioPill = new Pill(26, 64);
         ratioPill->setText(pct(ratio));
         ratioPill->setColor(colorOf(gradeOrder(ratio)));
@@ -672,24 +668,24 @@ pdf::Document HarmonicsCalculatorScreen::buildPdf(const AppLocalizations &l, con
     inputs.push_back(kv(l.harm_pdf_label_mode(), current ? l.harm_msg_current() : l.harm_msg_voltage()));
     inputs.push_back(kv(l.harm_pdf_label_unit(), unit));
     inputs.push_back(kv(l.harm_pdf_label_maxh(), QString::number(in.maxOrder)));
-    inputs.push_back(kv(l.harm_pdf_label_fund(), fixed(fund(in), 4) + u' ' + unit));
+    inputs.push_back(kv(l.harm_pdf_label_fund(), core::toFixed(fund(in), 4) + u' ' + unit));
     if (current)
-        inputs.push_back(kv(l.harm_pdf_label_il(), fixed(parse(in.il), 4) + u" A"_qs));
-    inputs.push_back(kv(l.harm_pdf_label_peak(), fixed(parse(in.peak), 4) + u' ' + unit));
+        inputs.push_back(kv(l.harm_pdf_label_il(), core::toFixed(parse(in.il), 4) + u" A"_qs));
+    inputs.push_back(kv(l.harm_pdf_label_peak(), core::toFixed(parse(in.peak), 4) + u' ' + unit));
 
     std::vector<pdf::WidgetPtr> results;
     results.push_back(kv(l.harm_pdf_label_thd(), pct(thd)));
     if (current)
         results.push_back(kv(l.harm_pdf_label_tdd(), pct(tdd)));
-    results.push_back(kv(l.harm_pdf_label_rms_total(), fixed(rms, 4) + u' ' + unit));
-    results.push_back(kv(l.harm_pdf_label_rms_dist(), fixed(dist, 4) + u' ' + unit));
+    results.push_back(kv(l.harm_pdf_label_rms_total(), core::toFixed(rms, 4) + u' ' + unit));
+    results.push_back(kv(l.harm_pdf_label_rms_dist(), core::toFixed(dist, 4) + u' ' + unit));
     results.push_back(kv(l.harm_pdf_label_cf(), factorText(l, cf, 4)));
     if (current)
         results.push_back(kv(l.harm_pdf_label_k(), factorText(l, k, 4)));
 
     std::vector<QStringList> rows;
     for (std::size_t i = 0; i < ratios.size(); ++i)
-        rows.push_back({QString::number(ratios[i].first), fixed(values[i], 6) + u' ' + unit, pct(ratios[i].second)});
+        rows.push_back({QString::number(ratios[i].first), core::toFixed(values[i], 6) + u' ' + unit, pct(ratios[i].second)});
     pdf::TableStyle tableStyle;
     tableStyle.headerText = headStyle;
     tableStyle.cellText = valueStyle;

@@ -126,9 +126,7 @@ double fullLoadCurrentNec(double p)
 
 QString f(double value, int frac)
 {
-    if (!std::isfinite(value))
-        return u"—"_qs;
-    return core::toFixed(value, frac);
+    return core::fixedOrDash(value, frac, core::kLongDash);
 }
 
 } // namespace motor

@@ -29,9 +29,7 @@ double conductivity(double rho)
 
 QString fmtPlain(double value)
 {
-    if (!std::isfinite(value))
-        return u"—"_qs;
-    return core::toFixedTrimmed(value, 6);
+    return core::trimmedOrDash(value, 6, core::kLongDash);
 }
 
 std::pair<QString, QString> fmtSigmaEng(double sigma)

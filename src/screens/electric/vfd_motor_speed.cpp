@@ -72,9 +72,7 @@ Outcome calculate(const Inputs &in)
 
 QString fmt(std::optional<double> value)
 {
-    if (!value || !std::isfinite(*value))
-        return u"-"_qs;
-    return core::toFixed(*value, 1).replace(u'.', u',');
+    return core::commaFixed(value, 1);
 }
 
 } // namespace vfd

@@ -26,7 +26,7 @@ double decimalIn(const QString &text, double fallback, double lo, double hi)
 
 QString fmt(double value, int decimals)
 {
-    return std::isfinite(value) ? core::toFixed(value, decimals) : QStringLiteral("-");
+    return core::fixedOrDash(value, decimals);
 }
 
 } // namespace energy

@@ -28,10 +28,6 @@ namespace {
 // The card's rows: phase, conductor | Ib, breaker, cable, R | drop, drop %.
 enum Row { rowPhase, rowMaterial, rowIb, rowBreaker, rowCable, rowR, rowDrop, rowDropPct, rowCount };
 
-QString fixed(double v, int decimals)
-{
-    return core::toFixed(v, decimals);
-}
 
 QString message(FieldError e)
 {
@@ -265,12 +261,12 @@ void PvAcCableBreakerScreen::refreshResults()
     const Result &r = *m_result;
     m_rows[rowPhase]->set(l.pv_ac_breaker_r_phase(), phaseLabel());
     m_rows[rowMaterial]->set(l.pv_ac_breaker_r_mat(), materialLabel());
-    m_rows[rowIb]->set(l.pv_ac_breaker_r_ib(), fixed(r.ib, 2) + u" A"_qs);
+    m_rows[rowIb]->set(l.pv_ac_breaker_r_ib(), core::toFixed(r.ib, 2) + u" A"_qs);
     m_rows[rowBreaker]->set(l.pv_ac_breaker_r_breaker(), QString::number(r.breaker) + u" A"_qs);
-    m_rows[rowCable]->set(l.pv_ac_breaker_r_cable(), fixed(r.size, 1) + u" mm²"_qs);
-    m_rows[rowR]->set(l.pv_ac_breaker_r_r(), fixed(r.resistance, 3) + u" Ω/km"_qs);
-    m_rows[rowDrop]->set(l.pv_ac_breaker_r_vdrop(), fixed(r.dropVolts, 2) + u" V"_qs);
-    m_rows[rowDropPct]->set(l.pv_ac_breaker_r_vdrop_pct(), fixed(r.dropPercent, 2) + u" %"_qs);
+    m_rows[rowCable]->set(l.pv_ac_breaker_r_cable(), core::toFixed(r.size, 1) + u" mm²"_qs);
+    m_rows[rowR]->set(l.pv_ac_breaker_r_r(), core::toFixed(r.resistance, 3) + u" Ω/km"_qs);
+    m_rows[rowDrop]->set(l.pv_ac_breaker_r_vdrop(), core::toFixed(r.dropVolts, 2) + u" V"_qs);
+    m_rows[rowDropPct]->set(l.pv_ac_breaker_r_vdrop_pct(), core::toFixed(r.dropPercent, 2) + u" %"_qs);
     m_breakerWarningLabel->setText(m_breakerWarning);
     m_breakerWarningLabel->setVisible(!m_breakerWarning.isEmpty());
     const QString notes = m_notes.trimmed();
@@ -288,7 +284,7 @@ QString PvAcCableBreakerScreen::reportText() const
     const AppLocalizations &l = AppLocalizations::of();
     const QString dash = u"—"_qs;
     const auto value = [this](auto member, int decimals, const QString &unit) {
-        return m_result ? fixed((*m_result).*member, decimals) + unit : u"-"_qs;
+        return m_result ? core::toFixed((*m_result).*member, decimals) + unit : u"-"_qs;
     };
     core::TextReport t(l.pv_ac_breaker_report_title());
     t.text(dash);
@@ -308,8 +304,8 @@ QString PvAcCableBreakerScreen::reportText() const
     if (!m_breakerWarning.isEmpty())
         t.text(m_breakerWarning);
     t.line(l.pv_ac_breaker_r_cable(), value(&Result::size, 1, u" mm²"_qs));
-    t.line(l.pv_ac_breaker_r_vdrop(), m_result ? fixed(m_result->dropVolts, 2) + u" V  ("_qs
-                                                     + fixed(m_result->dropPercent, 2) + u" %)"_qs
+    t.line(l.pv_ac_breaker_r_vdrop(), m_result ? core::toFixed(m_result->dropVolts, 2) + u" V  ("_qs
+                                                     + core::toFixed(m_result->dropPercent, 2) + u" %)"_qs
                                                : u"-"_qs);
     t.line(l.pv_ac_breaker_r_r(), value(&Result::resistance, 3, u" Ω/km"_qs));
     t.text(dash);

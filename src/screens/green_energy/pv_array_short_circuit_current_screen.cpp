@@ -56,10 +56,6 @@ protected:
     }
 };
 
-QString fmt(double v)
-{
-    return core::toFixed(v, 2);
-}
 
 } // namespace
 
@@ -150,12 +146,12 @@ QString PvArrayShortCircuitCurrentScreen::calcText() const
         return l.pv_common_input_error();
     QString t;
     t += l.pv_isc_array_title_line() + u'\n';
-    t += l.pv_isc_module_label() + u" = "_qs + fmt(r->isc) + u" A\n"_qs;
+    t += l.pv_isc_module_label() + u" = "_qs + core::toFixed(r->isc, 2) + u" A\n"_qs;
     t += l.pv_isc_parallel_label() + u" = "_qs + QString::number(r->np) + u'\n';
     t += u"—\n"_qs;
-    t += l.pv_isc_array_formula_label() + u" = "_qs + fmt(r->array) + u" A\n"_qs;
-    t += l.pv_isc_factor_label() + u" = "_qs + fmt(r->factor) + u'\n';
-    t += l.pv_isc_design_label() + u" ≈ "_qs + fmt(r->design) + u" A\n"_qs;
+    t += l.pv_isc_array_formula_label() + u" = "_qs + core::toFixed(r->array, 2) + u" A\n"_qs;
+    t += l.pv_isc_factor_label() + u" = "_qs + core::toFixed(r->factor, 2) + u'\n';
+    t += l.pv_isc_design_label() + u" ≈ "_qs + core::toFixed(r->design, 2) + u" A\n"_qs;
     t += u'\n';
     t += l.pv_isc_note() + u'\n';
     return t;

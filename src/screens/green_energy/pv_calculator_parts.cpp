@@ -46,11 +46,6 @@ ButtonPair reportActions(QWidget *page, const std::function<QString()> &report,
     return p;
 }
 
-QString fixedOrDash(const std::optional<double> &value, int decimals)
-{
-    return value && std::isfinite(*value) ? core::toFixed(*value, decimals) : u"-"_qs;
-}
-
 ResultTextBlock addResultTextBlock(QVBoxLayout *card)
 {
     ResultTextBlock b;

@@ -3,6 +3,7 @@
 // Blocks of the small photovoltaic calculators: a titled card, number fields with a filter,
 // rows of buttons.
 
+#include "core/decimal_text.h"
 #include "ui/text_field.h"
 
 #include <QString>
@@ -38,7 +39,7 @@ struct ButtonPair
 ButtonPair reportActions(QWidget *page, const std::function<QString()> &report,
                          const std::function<QString()> &subject);
 // "-" for an absent or non-finite value, else the value with the fixed decimals.
-QString fixedOrDash(const std::optional<double> &value, int decimals);
+using core::fixedOrDash;
 // The results for a result held as finished text: the result (selectable), the warnings in
 // orange and the note in small grey; without a result the no-calculation text.
 struct ResultTextBlock

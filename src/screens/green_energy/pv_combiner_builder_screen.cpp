@@ -224,41 +224,40 @@ QString PvCombinerBuilderScreen::composeReport(const Inputs &in, const Design &d
     const QString v = l.pv_comb_unit_v();
     const QString m = l.pv_comb_unit_m();
     const QString sep = l.pv_comb_dash();
-    auto fixed = [](double x, int decimals) { return core::toFixed(x, decimals); };
     core::TextReport r(l.pv_comb_report_title());
     r.text(sep);
     r.line(l.pv_comb_r_location(), locText(in.location));
     r.line(l.pv_comb_r_earthing(), earthingText(earthing));
     r.line(l.pv_comb_r_lps(), lpsText(in.lps));
     r.line(l.pv_comb_r_np(), QString::number(in.np));
-    r.line(l.pv_comb_r_voc_cold(), fixed(in.vocCold, 0), v);
-    r.line(l.pv_comb_r_inv_max(), fixed(in.invMaxDc, 0), v);
-    r.line(l.pv_comb_r_distance(), fixed(in.distance, 1), m);
+    r.line(l.pv_comb_r_voc_cold(), core::toFixed(in.vocCold, 0), v);
+    r.line(l.pv_comb_r_inv_max(), core::toFixed(in.invMaxDc, 0), v);
+    r.line(l.pv_comb_r_distance(), core::toFixed(in.distance, 1), m);
     r.text(sep);
     r.text(l.pv_comb_sec_currents());
-    r.line(l.pv_comb_r_isc_design(), fixed(d.fuses.iscDesign, 2), a);
-    r.line(l.pv_comb_r_array_isc_design(), fixed(d.fuses.arrayCurrent, 2), a);
-    r.line(l.pv_comb_r_backfeed(), fixed(d.fuses.backfeed, 2), a);
+    r.line(l.pv_comb_r_isc_design(), core::toFixed(d.fuses.iscDesign, 2), a);
+    r.line(l.pv_comb_r_array_isc_design(), core::toFixed(d.fuses.arrayCurrent, 2), a);
+    r.line(l.pv_comb_r_backfeed(), core::toFixed(d.fuses.backfeed, 2), a);
     r.text(sep);
     r.text(l.pv_comb_sec_string_prot());
     r.line(l.pv_comb_r_fuse_needed(), d.fuses.fuseNeeded ? l.pv_comb_yes_upper() : l.pv_comb_no_upper());
-    r.text(l.pv_comb_r_fuse_suggest() + u": "_qs + fixed(d.fuses.stringFuse, 0) + u' ' + a + u' ' + l.pv_comb_r_fuse_gpv()
-           + u" ("_qs + l.pv_comb_r_fuse_max() + u": "_qs + fixed(in.moduleMaxFuse, 0) + u' ' + a + u')');
+    r.text(l.pv_comb_r_fuse_suggest() + u": "_qs + core::toFixed(d.fuses.stringFuse, 0) + u' ' + a + u' ' + l.pv_comb_r_fuse_gpv()
+           + u" ("_qs + l.pv_comb_r_fuse_max() + u": "_qs + core::toFixed(in.moduleMaxFuse, 0) + u' ' + a + u')');
     if (d.fuses.stringFuseLimited)
         r.text(l.pv_comb_warn_fuse_over_rating());
     if (d.fuses.stringAboveLargest)
-        r.text(l.pv_fuse_warn_above_max(fixed(d.fuses.iscDesign, 2)));
+        r.text(l.pv_fuse_warn_above_max(core::toFixed(d.fuses.iscDesign, 2)));
     r.text(sep);
     r.text(l.pv_comb_sec_outgoing());
-    r.line(l.pv_comb_r_main_fuse(), fixed(d.fuses.mainFuse, 0), a);
-    r.text(l.pv_comb_r_isolator() + u": "_qs + l.pv_comb_ge() + u' ' + fixed(d.isolatorVoltage, 0) + u' ' + v
-           + u", "_qs + l.pv_comb_ge() + u' ' + fixed(d.isolatorCurrent, 0) + u' ' + a);
+    r.line(l.pv_comb_r_main_fuse(), core::toFixed(d.fuses.mainFuse, 0), a);
+    r.text(l.pv_comb_r_isolator() + u": "_qs + l.pv_comb_ge() + u' ' + core::toFixed(d.isolatorVoltage, 0) + u' ' + v
+           + u", "_qs + l.pv_comb_ge() + u' ' + core::toFixed(d.isolatorCurrent, 0) + u' ' + a);
     if (d.fuses.arrayAboveLargest)
-        r.text(l.pv_fuse_warn_above_max(fixed(d.fuses.arrayCurrent, 2)));
+        r.text(l.pv_fuse_warn_above_max(core::toFixed(d.fuses.arrayCurrent, 2)));
     r.text(sep);
     r.text(l.pv_comb_sec_spd());
     r.line(l.pv_comb_r_spd_type(), d.spdType12 ? l.pv_comb_spd_type_12() : l.pv_comb_spd_type_2());
-    r.line(l.pv_comb_r_spd_uc(), fixed(d.ucpvMin, 0), v);
+    r.line(l.pv_comb_r_spd_uc(), core::toFixed(d.ucpvMin, 0), v);
     r.line(l.pv_comb_r_spd_place(),
            d.spdBothEnds ? l.pv_comb_spd_place_both_ends() : l.pv_comb_spd_place_near_inverter());
     r.text(sep);

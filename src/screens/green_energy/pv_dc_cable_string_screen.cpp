@@ -34,10 +34,6 @@ namespace {
 constexpr double kPdfPadding = 24;
 constexpr double kPdfTextSize = 11;
 
-QString fixed(double v, int decimals)
-{
-    return core::toFixed(v, decimals);
-}
 
 // The preview of the report: the title in the bar, print and share below the pages. The paper
 // is A4 with 2 cm margins or Letter with 1 inch ones, after the region, without a choice.
@@ -121,7 +117,7 @@ PvDcCableStringScreen::PvDcCableStringScreen(QWidget *parent)
 
     m_tableCard = pv::titledCard(&m_tableTitle, 8);
     for (double size : kSizes) {
-        pv::SizeRow r = pv::sizeRow(fixed(size, 1) + u" mm²"_qs, u"50.0 mm²"_qs);
+        pv::SizeRow r = pv::sizeRow(core::toFixed(size, 1) + u" mm²"_qs, u"50.0 mm²"_qs);
         QLabel *text = pv::label();
         r.texts->addWidget(text);
         m_tableCard->contentLayout()->addWidget(r.card);
@@ -230,10 +226,10 @@ void PvDcCableStringScreen::refreshResults()
     if (!shown)
         return;
     const SizeDrop &d = m_result->chosen;
-    m_rows[0]->set(l.pv_dc_string_r_suggested(), fixed(d.size, 1) + u" mm²"_qs);
-    m_rows[1]->set(l.pv_dc_string_r_vdrop_v(), fixed(d.dropVolts, 2) + u" V"_qs);
-    m_rows[2]->set(l.pv_dc_string_r_vdrop_pct(), fixed(d.dropPercent, 2) + u" %"_qs);
-    m_rows[3]->set(l.pv_dc_string_r_loss(), fixed(d.lossWatts, 1) + u" W"_qs);
+    m_rows[0]->set(l.pv_dc_string_r_suggested(), core::toFixed(d.size, 1) + u" mm²"_qs);
+    m_rows[1]->set(l.pv_dc_string_r_vdrop_v(), core::toFixed(d.dropVolts, 2) + u" V"_qs);
+    m_rows[2]->set(l.pv_dc_string_r_vdrop_pct(), core::toFixed(d.dropPercent, 2) + u" %"_qs);
+    m_rows[3]->set(l.pv_dc_string_r_loss(), core::toFixed(d.lossWatts, 1) + u" W"_qs);
     m_noteLabel->setText(m_note);
     m_noteLabel->setVisible(!m_note.isEmpty());
     refreshTable();
@@ -256,8 +252,8 @@ void PvDcCableStringScreen::refreshTable()
         // Numbers past the range of numbers (a field typed as such) show no mark.
         const bool finite = std::isfinite(d.dropVolts) && std::isfinite(d.dropPercent) && std::isfinite(d.lossWatts)
                             && !std::isnan(in.limit);
-        m_tableTexts[i]->setText(finite ? l.pv_dc_string_table_row(fixed(d.dropVolts, 2), fixed(d.dropPercent, 2),
-                                                                   fixed(d.lossWatts, 1))
+        m_tableTexts[i]->setText(finite ? l.pv_dc_string_table_row(core::toFixed(d.dropVolts, 2), core::toFixed(d.dropPercent, 2),
+                                                                   core::toFixed(d.lossWatts, 1))
                                         : l.pv_dc_string_table_row(u"-"_qs, u"-"_qs, u"-"_qs));
         m_table[i].setState(finite ? (tablePasses(d.dropPercent, in.limit) ? 1 : 0) : -1);
     }
@@ -289,7 +285,7 @@ QString PvDcCableStringScreen::reportText() const
     const AppLocalizations &l = AppLocalizations::of();
     const QString dash = u"—"_qs;
     const auto value = [this](double SizeDrop::*member, int decimals, const QString &unit) {
-        return (m_result ? fixed(m_result->chosen.*member, decimals) : u"-"_qs) + unit;
+        return (m_result ? core::toFixed(m_result->chosen.*member, decimals) : u"-"_qs) + unit;
     };
     core::TextReport t(l.pv_dc_string_report_title());
     t.text(dash);

@@ -20,10 +20,6 @@ using namespace pv_cable;
 
 namespace {
 
-QString fixed(double v, int decimals)
-{
-    return core::toFixed(v, decimals);
-}
 
 QColor grey700()
 {
@@ -222,15 +218,15 @@ void PvSolarCableAmpacityScreen::refresh()
 {
     const AppLocalizations &l = AppLocalizations::of();
     const Inputs in = inputs();
-    m_pills[0]->setText(l.pv_cable_pill_temp_factor() + u": "_qs + fixed(tempFactor(in.ambient), 2));
-    m_pills[1]->setText(l.pv_cable_pill_group_factor() + u": "_qs + fixed(groupFactor(in.groupCount), 2));
-    m_pills[2]->setText(l.pv_cable_pill_design_factor() + u": "_qs + fixed(in.designFactor, 2));
+    m_pills[0]->setText(l.pv_cable_pill_temp_factor() + u": "_qs + core::toFixed(tempFactor(in.ambient), 2));
+    m_pills[1]->setText(l.pv_cable_pill_group_factor() + u": "_qs + core::toFixed(groupFactor(in.groupCount), 2));
+    m_pills[2]->setText(l.pv_cable_pill_design_factor() + u": "_qs + core::toFixed(in.designFactor, 2));
 
     const bool hasLoad = in.load > 0;
     const std::optional<int> size = hasLoad ? finalSuggested(in) : std::nullopt;
     const bool full = hasLoad && size;
     m_hint->setVisible(!full);
-    m_hint->setText(!hasLoad ? l.pv_cable_hint_enter_load() : l.pv_cable_no_size_found(fixed(in.load, 1)));
+    m_hint->setText(!hasLoad ? l.pv_cable_hint_enter_load() : l.pv_cable_no_size_found(core::toFixed(in.load, 1)));
     QFont hintFont = m_hint->font();
     hintFont.setBold(hasLoad);
     m_hint->setFont(hintFont);
@@ -243,14 +239,14 @@ void PvSolarCableAmpacityScreen::refresh()
         const int mm2 = size.value_or(0);
         const double allow = allowable(in, mm2);
         m_suggest->setText(l.pv_cable_suggest_min_size(QString::number(mm2)));
-        m_allow->setText(l.pv_cable_allowable_current(fixed(allow, 1)));
+        m_allow->setText(l.pv_cable_allowable_current(core::toFixed(allow, 1)));
         const bool ampOk = in.load <= allow;
         m_ampPill->setKind(ampOk ? ui::StatusBox::Kind::Pass : ui::StatusBox::Kind::Fail);
         m_ampPill->setText(ampOk ? l.pv_cable_ok_amp() : l.pv_cable_warn_amp());
         if (drop) {
-            m_summary->setText(l.pv_cable_vdrop_summary(fixed(dropVolts(in, mm2), 2), fixed(dropPercent(in, mm2), 2),
-                                                        fixed(in.dropLimit, 1), conductorLabel(in.conductor),
-                                                        fixed(in.length, 1), fixed(in.voltage, 0)));
+            m_summary->setText(l.pv_cable_vdrop_summary(core::toFixed(dropVolts(in, mm2), 2), core::toFixed(dropPercent(in, mm2), 2),
+                                                        core::toFixed(in.dropLimit, 1), conductorLabel(in.conductor),
+                                                        core::toFixed(in.length, 1), core::toFixed(in.voltage, 0)));
             const bool dropOk = dropPercent(in, mm2) <= in.dropLimit;
             m_dropPill->setKind(dropOk ? ui::StatusBox::Kind::Pass : ui::StatusBox::Kind::Fail);
             m_dropPill->setText(dropOk ? l.pv_cable_ok_vdrop() : l.pv_cable_warn_vdrop());
@@ -272,19 +268,19 @@ void PvSolarCableAmpacityScreen::refresh()
         }
     }
 
-    m_conditions->setText(l.pv_cable_selected_conditions(methodLabel(in.method), fixed(in.ambient, 0),
-                                                         QString::number(in.groupCount), fixed(in.designFactor, 2),
+    m_conditions->setText(l.pv_cable_selected_conditions(methodLabel(in.method), core::toFixed(in.ambient, 0),
+                                                         QString::number(in.groupCount), core::toFixed(in.designFactor, 2),
                                                          conductorLabel(in.conductor)));
     m_vdropInputs->setVisible(in.length > 0 && in.voltage > 0);
-    m_vdropInputs->setText(l.pv_cable_selected_vdrop(fixed(in.length, 1), fixed(in.voltage, 0)));
+    m_vdropInputs->setText(l.pv_cable_selected_vdrop(core::toFixed(in.length, 1), core::toFixed(in.voltage, 0)));
     for (int i = 0; i < m_rows.size(); ++i) {
         const int s = kSizes[size_t(i)];
         const double allow = allowable(in, s);
-        m_rowBaseAllow[i]->setText(l.pv_cable_row_base_allow(fixed(baseAmpacity(in.method, s), 0), fixed(allow, 1)));
+        m_rowBaseAllow[i]->setText(l.pv_cable_row_base_allow(core::toFixed(baseAmpacity(in.method, s), 0), core::toFixed(allow, 1)));
         const bool rowDrop = in.length > 0 && in.voltage > 0 && hasLoad;
         m_rowDrop[i]->setVisible(rowDrop);
         if (rowDrop)
-            m_rowDrop[i]->setText(l.pv_cable_row_vdrop(fixed(dropVolts(in, s), 2), fixed(dropPercent(in, s), 2)));
+            m_rowDrop[i]->setText(l.pv_cable_row_vdrop(core::toFixed(dropVolts(in, s), 2), core::toFixed(dropPercent(in, s), 2)));
         m_rows[i].setState(hasLoad ? (allow >= in.load ? 1 : 0) : -1);
     }
 }

@@ -29,10 +29,6 @@ ui::NumberField *field(const QString &initial)
     return f;
 }
 
-QString fixed(double v, int decimals)
-{
-    return core::toFixed(v, decimals);
-}
 
 } // namespace
 
@@ -140,17 +136,17 @@ void PvStringShortCircuitCurrentScreen::calc()
     }
     const Result &r = o.result;
     QString t;
-    t += l.pv_isc_lbl_isc_stc() + u": "_qs + fixed(r.iscStc, 2) + u" A\n"_qs;
-    t += l.pv_isc_lbl_g() + u": "_qs + fixed(r.g, 0) + u" W/m² ("_qs + l.pv_isc_lbl_ratio() + u": "_qs
-         + fixed(r.ratio, 3) + u"), "_qs + l.pv_isc_lbl_tcell() + u": "_qs + fixed(r.tcell, 1) + u" °C (ΔT="_qs
-         + fixed(r.deltaT, 1) + u")\n"_qs;
-    t += l.pv_isc_lbl_alpha() + u": "_qs + fixed(r.alpha, 3) + u" %/°C\n"_qs;
+    t += l.pv_isc_lbl_isc_stc() + u": "_qs + core::toFixed(r.iscStc, 2) + u" A\n"_qs;
+    t += l.pv_isc_lbl_g() + u": "_qs + core::toFixed(r.g, 0) + u" W/m² ("_qs + l.pv_isc_lbl_ratio() + u": "_qs
+         + core::toFixed(r.ratio, 3) + u"), "_qs + l.pv_isc_lbl_tcell() + u": "_qs + core::toFixed(r.tcell, 1) + u" °C (ΔT="_qs
+         + core::toFixed(r.deltaT, 1) + u")\n"_qs;
+    t += l.pv_isc_lbl_alpha() + u": "_qs + core::toFixed(r.alpha, 3) + u" %/°C\n"_qs;
     t += l.pv_isc_lbl_parallel() + u": "_qs + QString::number(r.np) + u'\n';
     t += u'\n';
-    t += l.pv_isc_out_one_string() + u": "_qs + fixed(r.oneString, 3) + u" A\n"_qs;
-    t += l.pv_isc_out_array() + u": "_qs + fixed(r.array, 3) + u" A\n"_qs;
+    t += l.pv_isc_out_one_string() + u": "_qs + core::toFixed(r.oneString, 3) + u" A\n"_qs;
+    t += l.pv_isc_out_array() + u": "_qs + core::toFixed(r.array, 3) + u" A\n"_qs;
     t += l.pv_isc_lbl_sf() + u": "_qs + sfLabel(m_mode) + u'\n';
-    t += l.pv_isc_out_design() + u": "_qs + fixed(r.design, 3) + u" A\n"_qs;
+    t += l.pv_isc_out_design() + u": "_qs + core::toFixed(r.design, 3) + u" A\n"_qs;
     t += u'\n';
     t += l.pv_isc_practical_title() + u'\n';
     t += u"• "_qs + l.pv_isc_practical_fuse() + u'\n';

@@ -35,7 +35,7 @@ ui::NumberField *numberField(const QString &defaultText = {})
 // "1,000" for one: three decimals with a decimal comma.
 QString commaDecimals(double v)
 {
-    return core::toFixed(v, 3).replace(u'.', u',');
+    return core::toFixedComma(v, 3);
 }
 
 } // namespace

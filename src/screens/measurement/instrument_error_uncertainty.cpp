@@ -58,9 +58,7 @@ std::optional<double> parse(const QString &text)
 
 QString fmt(std::optional<double> value)
 {
-    if (!value || !std::isfinite(*value))
-        return u"-"_qs;
-    return core::toFixed(*value, 2).replace(u'.', u',');
+    return core::commaFixed(value, 2);
 }
 
 Result calculate(const Input &input)

@@ -1,6 +1,6 @@
 #include "screens/measurement/valve_leakage.h"
 
-#include "l10n/message_format.h"
+#include "core/decimal_text.h"
 
 #include <array>
 #include <charconv>
@@ -177,42 +177,7 @@ double allowedLeakage(const Choices &c, double cv, double size, double seat, dou
 
 QString fixed(double value, int decimals)
 {
-    if (std::isnan(value))
-        return u"NaN"_qs;
-    if (std::isinf(value))
-        return value > 0 ? u"Infinity"_qs : u"-Infinity"_qs;
-    if (std::fabs(value) >= 1e21)
-        return l10n::formatReal(value);
-    decimals = std::clamp(decimals, 0, 20);
-    // The exact decimal expansion of the double (it never has more than 1074 decimals).
-    char buf[1200];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 1100);
-    std::string digits(buf, res.ptr);
-    const size_t point = digits.find('.');
-    std::string whole = digits.substr(0, point);
-    std::string frac = digits.substr(point + 1);
-    const bool up = frac[size_t(decimals)] >= '5';
-    std::string kept = whole + frac.substr(0, size_t(decimals));
-    if (up) {
-        int i = int(kept.size()) - 1;
-        for (; i >= 0; --i) {
-            if (kept[size_t(i)] == '9') {
-                kept[size_t(i)] = '0';
-            } else {
-                ++kept[size_t(i)];
-                break;
-            }
-        }
-        if (i < 0)
-            kept.insert(kept.begin(), '1');
-    }
-    const size_t wholeLen = kept.size() - size_t(decimals);
-    std::string out = kept.substr(0, wholeLen);
-    if (decimals > 0)
-        out += '.' + kept.substr(wholeLen);
-    if (value < 0)
-        out.insert(out.begin(), '-');
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+    return core::toFixed(value == 0 ? 0.0 : value, decimals);
 }
 
 double roundedLimit(double limit)

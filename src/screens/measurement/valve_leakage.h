@@ -114,8 +114,7 @@ Outcome calculate(const Choices &c, const Readings &r);
 // The class VI row whose size equals the size text exactly; -1 for none.
 int highlightedViRow(QStringView sizeText);
 
-// A number with a fixed count of decimals, an exact half away from zero; "NaN", "Infinity",
-// "-Infinity"; from 1e21 on the shortest general form.
+// core::toFixed, a negative zero without its sign.
 QString fixed(double value, int decimals);
 
 // "Vana_Test_<tag>.pdf", "Vana_Test_Rapor.pdf" for an empty tag.

@@ -114,7 +114,7 @@ QStringList MaterialEquivalentFinderScreen::equivalents(const MaterialItem &mate
 
 QString MaterialEquivalentFinderScreen::densityText(double densityGcm3)
 {
-    return u"ρ "_qs + core::toFixed(densityGcm3, 2).replace(u'.', u',') + u" g/cm³"_qs;
+    return u"ρ "_qs + core::toFixedComma(densityGcm3, 2) + u" g/cm³"_qs;
 }
 
 QList<ui::Chip *> MaterialEquivalentFinderScreen::equivalentChips() const

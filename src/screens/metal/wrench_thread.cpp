@@ -13,10 +13,6 @@ namespace {
 
 const QString kInch = u"\""_qs;
 
-QString fixed(double v, int decimals)
-{
-    return core::toFixed(v, decimals);
-}
 
 template<class T, class Key>
 std::vector<T> nearest(std::vector<T> all, Key absDiff, std::size_t n)
@@ -170,7 +166,7 @@ QString fmtInch(double inches, int den)
     if (inches < 0)
         return u'-' + fmtInch(-inches, den);
     if (!std::isfinite(inches) || inches * den >= 9e15)
-        return fixed(inches, 0) + kInch;
+        return core::toFixed(inches, 0) + kInch;
     const long long n = std::llround(inches * den);
     const long long whole = n / den;
     const long long rem = n - whole * den;
@@ -183,13 +179,13 @@ QString fmtInch(double inches, int den)
 
 QString fmtMm(double mm)
 {
-    return fixed(mm, mm < 10 ? 3 : 2);
+    return core::toFixed(mm, mm < 10 ? 3 : 2);
 }
 
 QString fmtDelta(double mm)
 {
     const double a = std::fabs(mm);
-    const QString s = a < 0.001 ? u"0"_qs : fixed(mm, a >= 1 ? 2 : 3);
+    const QString s = a < 0.001 ? u"0"_qs : core::toFixed(mm, a >= 1 ? 2 : 3);
     return u"Δ "_qs + s + u" mm"_qs;
 }
 
@@ -220,10 +216,10 @@ CopyRow tileMetricPitch(const QString &size, double pitch, const Words &w, std::
 {
     CopyRow r;
     r.title = size + u" — "_qs + w.threadPitch;
-    r.subtitle = fixed(pitch, 3) + u' ' + w.mmThread + u"  ⇄  "_qs + fixed(25.4 / pitch, 3) + u" TPI"_qs;
+    r.subtitle = core::toFixed(pitch, 3) + u' ' + w.mmThread + u"  ⇄  "_qs + core::toFixed(25.4 / pitch, 3) + u" TPI"_qs;
     if (d)
-        r.subtitle += u"   (Δ "_qs + fixed(std::fabs(*d), 3) + u" mm)"_qs;
-    r.copy = size + u" → pitch "_qs + fixed(pitch, 3) + u" mm ("_qs + fixed(25.4 / pitch, 3) + u" TPI)"_qs;
+        r.subtitle += u"   (Δ "_qs + core::toFixed(std::fabs(*d), 3) + u" mm)"_qs;
+    r.copy = size + u" → pitch "_qs + core::toFixed(pitch, 3) + u" mm ("_qs + core::toFixed(25.4 / pitch, 3) + u" TPI)"_qs;
     return r;
 }
 
@@ -231,10 +227,10 @@ CopyRow tileUNC(const QString &size, const QString &series, double tpi, const Wo
 {
     CopyRow r;
     r.title = size + u" — "_qs + w.thread;
-    r.subtitle = series + u"  •  "_qs + fixed(tpi, 3) + u" TPI  ⇄  "_qs + fixed(25.4 / tpi, 3) + u' ' + w.mmThread;
+    r.subtitle = series + u"  •  "_qs + core::toFixed(tpi, 3) + u" TPI  ⇄  "_qs + core::toFixed(25.4 / tpi, 3) + u' ' + w.mmThread;
     if (dTpi)
-        r.subtitle += u"   (Δ "_qs + fixed(std::fabs(*dTpi), 3) + u" TPI)"_qs;
-    r.copy = size + u' ' + series + u" → "_qs + fixed(tpi, 3) + u" TPI ("_qs + fixed(25.4 / tpi, 3) + u" mm/diş)"_qs;
+        r.subtitle += u"   (Δ "_qs + core::toFixed(std::fabs(*dTpi), 3) + u" TPI)"_qs;
+    r.copy = size + u' ' + series + u" → "_qs + core::toFixed(tpi, 3) + u" TPI ("_qs + core::toFixed(25.4 / tpi, 3) + u" mm/diş)"_qs;
     return r;
 }
 
@@ -242,8 +238,8 @@ CopyRow tilePipe(const QString &name, double tpi, const Words &w)
 {
     CopyRow r;
     r.title = name;
-    r.subtitle = u"TPI: "_qs + fixed(tpi, 3) + u"  ⇄  Pitch: "_qs + fixed(25.4 / tpi, 3) + u' ' + w.mmThread;
-    r.copy = name + u" → "_qs + fixed(tpi, 3) + u" TPI ("_qs + fixed(25.4 / tpi, 3) + u" mm/diş)"_qs;
+    r.subtitle = u"TPI: "_qs + core::toFixed(tpi, 3) + u"  ⇄  Pitch: "_qs + core::toFixed(25.4 / tpi, 3) + u' ' + w.mmThread;
+    r.copy = name + u" → "_qs + core::toFixed(tpi, 3) + u" TPI ("_qs + core::toFixed(25.4 / tpi, 3) + u" mm/diş)"_qs;
     return r;
 }
 
@@ -269,7 +265,7 @@ std::optional<Conversion> fromInch(const QString &inchText, int den)
     if (!v)
         return std::nullopt;
     const double mm = *v * 25.4;
-    return Conversion{fixed(mm, 3), fmtInch(*v, den) + u" = "_qs + fmtMm(mm) + u" mm"_qs};
+    return Conversion{core::toFixed(mm, 3), fmtInch(*v, den) + u" = "_qs + fmtMm(mm) + u" mm"_qs};
 }
 
 std::optional<Conversion> fromMm(const QString &mmText, int den)
@@ -277,7 +273,7 @@ std::optional<Conversion> fromMm(const QString &mmText, int den)
     const std::optional<double> v = parseNumber(QString(mmText).replace(u',', u'.'));
     if (!v)
         return std::nullopt;
-    const QString inch = fixed(*v / 25.4, 4);
+    const QString inch = core::toFixed(*v / 25.4, 4);
     return Conversion{inch, fmtMm(*v) + u" mm = "_qs + fmtInch(*v / 25.4, den) + u" ("_qs + inch + kInch + u')'};
 }
 
@@ -318,8 +314,8 @@ QString threadResult(const QString &text, bool tpi, const QString &mmThread)
     if (!v || !(*v > 0))
         return {};
     if (!tpi)
-        return fixed(*v, 3) + u' ' + mmThread + u" ≈ "_qs + fixed(25.4 / *v, 3) + u" TPI"_qs;
-    return fixed(*v, 3) + u" TPI ≈ "_qs + fixed(25.4 / *v, 3) + u' ' + mmThread;
+        return core::toFixed(*v, 3) + u' ' + mmThread + u" ≈ "_qs + core::toFixed(25.4 / *v, 3) + u" TPI"_qs;
+    return core::toFixed(*v, 3) + u" TPI ≈ "_qs + core::toFixed(25.4 / *v, 3) + u' ' + mmThread;
 }
 
 QString tapDrill(const QString &majorText, const QString &pitchText, const QString &system, const QString &majorUnit,
@@ -332,12 +328,12 @@ QString tapDrill(const QString &majorText, const QString &pitchText, const QStri
     const double majorMm = majorUnit == u"mm" ? *major : *major * 25.4;
     if (system == u"Metric") {
         const double pitchMm = pitchUnit == u"mm/diş" ? *pitch : 25.4 / *pitch;
-        return u"≈ "_qs + fixed(majorMm - pitchMm, 3) + u" mm ("_qs + metricRule + u')';
+        return u"≈ "_qs + core::toFixed(majorMm - pitchMm, 3) + u" mm ("_qs + metricRule + u')';
     }
     const double pitchIn = pitchUnit == u"TPI" ? 1 / *pitch : *pitch / 25.4;
     const double drillIn = majorMm / 25.4 - pitchIn;
     const QString tag = system == u"UN" ? u"UN"_qs : system == u"NPT" ? u"NPT (Yaklaşık)"_qs : u"BSP (Yaklaşık)"_qs;
-    return u"≈ "_qs + fixed(25.4 * drillIn, 3) + u" mm  |  "_qs + fixed(drillIn, 4) + kInch + u"  ("_qs + tag +
+    return u"≈ "_qs + core::toFixed(25.4 * drillIn, 3) + u" mm  |  "_qs + core::toFixed(drillIn, 4) + kInch + u"  ("_qs + tag +
            u": majör − 1/TPI)"_qs;
 }
 
@@ -381,19 +377,19 @@ CopyRow oneTapCard(const Preset &p, const Words &w)
     r.title = p.label;
     if (p.system == u"Metric") {
         const double drill = std::clamp(p.majorMm - p.pitchMm, 0.0, 9999.0);
-        const QString tpi = fixed(25.4 / p.pitchMm, 2);
-        r.subtitle = u"Pitch "_qs + fixed(p.pitchMm, 3) + u" mm  ⇄  "_qs + tpi + u" TPI\nTap-Drill ≈ "_qs +
-                     fixed(drill, 3) + u" mm"_qs;
+        const QString tpi = core::toFixed(25.4 / p.pitchMm, 2);
+        r.subtitle = u"Pitch "_qs + core::toFixed(p.pitchMm, 3) + u" mm  ⇄  "_qs + tpi + u" TPI\nTap-Drill ≈ "_qs +
+                     core::toFixed(drill, 3) + u" mm"_qs;
         r.copy = p.label + u": pitch "_qs + core::shortestDecimal(p.pitchMm) + u" mm (~"_qs + tpi +
-                 u" TPI), drill ≈ "_qs + fixed(drill, 3) + u" mm"_qs;
+                 u" TPI), drill ≈ "_qs + core::toFixed(drill, 3) + u" mm"_qs;
         return r;
     }
-    const QString pitch = fixed(25.4 / p.tpi, 3);
-    const QString head = u"TPI "_qs + fixed(p.tpi, 2) + u"  ⇄  "_qs + pitch + u' ' + w.mmThread;
+    const QString pitch = core::toFixed(25.4 / p.tpi, 3);
+    const QString head = u"TPI "_qs + core::toFixed(p.tpi, 2) + u"  ⇄  "_qs + pitch + u' ' + w.mmThread;
     if (p.system == u"UN") {
         const double drillIn = p.majorIn - 1 / p.tpi;
-        const QString drill = fixed(25.4 * drillIn, 3) + u" mm"_qs;
-        const QString inch = fixed(drillIn, 4) + kInch;
+        const QString drill = core::toFixed(25.4 * drillIn, 3) + u" mm"_qs;
+        const QString inch = core::toFixed(drillIn, 4) + kInch;
         r.subtitle = head + u"\nTap-Drill ≈ "_qs + drill + u"  ("_qs + inch + u')';
         r.copy = p.label + u": "_qs + core::shortestDecimal(p.tpi) + u" TPI (~"_qs + pitch + u' ' + w.mmThread +
                  u"), drill ≈ "_qs + drill + u" ("_qs + inch + u')';

@@ -1,7 +1,6 @@
 #include "screens/process/catalyst_pro_suite.h"
 
 #include "core/decimal_text.h"
-#include "screens/process/process_number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +80,7 @@ int decimals(CatalystTab tab)
 
 QString fmt(std::optional<double> value, int decimals)
 {
-    return process::trimmedCommaFixed(value, decimals);
+    return core::commaTrimmed(value, decimals);
 }
 
 Outcome calculate(CatalystTab tab, const QStringList &texts)

@@ -172,16 +172,12 @@ QString prettySeconds(double seconds)
     if (!std::isfinite(seconds))
         return u"—"_qs;
     if (seconds < 60)
-        return fixed(seconds, 2) + u" sn"_qs;
+        return core::toFixed(seconds, 2) + u" sn"_qs;
     const double minutes = seconds / 60;
     if (minutes < 60)
-        return fixed(minutes, 2) + u" dk"_qs;
-    return fixed(minutes / 60, 2) + u" saat"_qs;
+        return core::toFixed(minutes, 2) + u" dk"_qs;
+    return core::toFixed(minutes / 60, 2) + u" saat"_qs;
 }
 
-QString fixed(double value, int decimals)
-{
-    return core::toFixed(value, decimals);
-}
 
 } // namespace dead_time

@@ -75,7 +75,5 @@ QString fmtDuration(Micros duration);
 QString fmtWall(const std::optional<QTime> &time);
 // Seconds in a human unit: "12.34 sn", "1.50 dk", "1.50 saat"; "—" when not finite.
 QString prettySeconds(double seconds);
-// Fixed decimals, halves away from zero.
-QString fixed(double value, int decimals);
 
 } // namespace dead_time

@@ -1,5 +1,6 @@
 #include "screens/process/dead_time_screen.h"
 
+#include "core/decimal_text.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
@@ -433,14 +434,14 @@ void DeadTimeScreen::refresh()
     const QString dot = u"  •  "_qs;
     if (l) {
         const double sec = toSeconds(*l);
-        m_lValue->setText(fixed(sec, 2) + u" sn"_qs + dot + prettySeconds(sec) + dot + fmtDuration(*l));
+        m_lValue->setText(core::toFixed(sec, 2) + u" sn"_qs + dot + prettySeconds(sec) + dot + fmtDuration(*l));
     } else {
         m_lValue->setText(u"—"_qs);
     }
     const std::optional<double> corrected = correctedSeconds(l, damping);
-    m_lcValue->setText(damping && corrected ? fixed(*corrected, 2) + u" sn"_qs + dot + prettySeconds(*corrected)
+    m_lcValue->setText(damping && corrected ? core::toFixed(*corrected, 2) + u" sn"_qs + dot + prettySeconds(*corrected)
                                             : u"—"_qs);
-    m_ratioValue->setText(l && tau ? fixed(toSeconds(*l) / *tau, 3) : u"—"_qs);
+    m_ratioValue->setText(l && tau ? core::toFixed(toSeconds(*l) / *tau, 3) : u"—"_qs);
 
     m_reading->setText(fmtDuration(m_elapsed));
     const bool running = m_stopwatch.isRunning();
@@ -478,16 +479,16 @@ QString DeadTimeScreen::buildReport() const
         r.line(l10n.deadtime_msg_21(), mark(m_t0Wall, m_t0Elapsed));
         r.line(l10n.deadtime_msg_22(), mark(m_t1Wall, m_t1Elapsed));
     }
-    const auto secondsText = [](double s) { return fixed(s, 2) + u" sn ("_qs + prettySeconds(s) + u')'; };
+    const auto secondsText = [](double s) { return core::toFixed(s, 2) + u" sn ("_qs + prettySeconds(s) + u')'; };
     r.text(u"L: "_qs + (l ? secondsText(toSeconds(*l)) : u"-"_qs));
     if (damping) {
-        r.line(l10n.deadtime_msg_38(), fixed(*damping, 2) + u" sn"_qs);
+        r.line(l10n.deadtime_msg_38(), core::toFixed(*damping, 2) + u" sn"_qs);
         const std::optional<double> corrected = correctedSeconds(l, damping);
         r.line(l10n.deadtime_msg_39(), corrected ? secondsText(*corrected) : u"-"_qs);
     }
     if (tau && l) {
-        r.text(u"τ: "_qs + fixed(*tau, 2) + u" sn"_qs);
-        r.text(u"L/τ: "_qs + fixed(toSeconds(*l) / *tau, 3));
+        r.text(u"τ: "_qs + core::toFixed(*tau, 2) + u" sn"_qs);
+        r.text(u"L/τ: "_qs + core::toFixed(toSeconds(*l) / *tau, 3));
     }
     r.text(l10n.deadtime_msg_23());
     return r.toText(core::TextReport::Ending::Newline);

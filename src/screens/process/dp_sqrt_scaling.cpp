@@ -123,9 +123,7 @@ Results calculateAll(const Inputs &in)
 
 QString formatResult(std::optional<double> value, int decimals)
 {
-    if (!value || !std::isfinite(*value))
-        return u"-"_qs;
-    return core::toFixed(*value, decimals).replace(u'.', u',');
+    return core::commaFixed(value, decimals);
 }
 
 } // namespace dp_sqrt

@@ -1,5 +1,6 @@
 #include "screens/process/fraction_coeff.h"
 
+#include "core/decimal_text.h"
 #include "screens/process/process_page_parts.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ Results calculate(const Inputs &in)
 
 QString fmt(std::optional<double> value, int decimals)
 {
-    return process::commaTrimmed(value, decimals);
+    return core::commaTrimmed(value, decimals);
 }
 
 QString unitLabel(const QString &unitText)

@@ -50,7 +50,7 @@ QString cpText(double cp)
 
 QString formatPower(std::optional<double> value, int decimals)
 {
-    return process::fixedOrDash(value, decimals);
+    return core::fixedOrDash(value, decimals);
 }
 
 } // namespace heat_power

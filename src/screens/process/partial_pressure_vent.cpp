@@ -1,7 +1,6 @@
 #include "screens/process/partial_pressure_vent.h"
 
 #include "core/decimal_text.h"
-#include "screens/process/process_number_text.h"
 
 #include <cmath>
 
@@ -30,7 +29,7 @@ std::optional<double> psatWaterAntoine(double t)
 
 QString fmt(std::optional<double> value, int frac)
 {
-    return process::trimmedCommaFixed(value, frac);
+    return core::commaTrimmed(value, frac);
 }
 
 Outcome calculate(const Inputs &in)

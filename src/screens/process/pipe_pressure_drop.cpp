@@ -1,5 +1,6 @@
 #include "screens/process/pipe_pressure_drop.h"
 
+#include "core/decimal_text.h"
 #include "screens/process/process_page_parts.h"
 
 #include <cmath>
@@ -74,7 +75,7 @@ Results calculate(const QString &diameter, const QString &length, const QString 
 
 QString fmt(std::optional<double> value, int decimals)
 {
-    return process::commaFixed(value, decimals);
+    return core::commaFixed(value, decimals);
 }
 
 } // namespace pipe_drop

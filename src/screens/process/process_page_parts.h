@@ -33,14 +33,6 @@ namespace process {
 // read too, a value too large for a double as an infinity). Empty or unreadable: nothing.
 std::optional<double> readNumber(const QString &text);
 
-// A result with fixed decimals and "." as the decimal point; "-" when missing or not finite.
-QString fixedOrDash(std::optional<double> value, int decimals);
-// The same with "," as the decimal point.
-QString commaFixed(std::optional<double> value, int decimals);
-// As commaFixed, then trailing zeros after the comma dropped, and a comma left at the end too
-// (12500,0000 gives 12500; 0,9000 gives 0,9).
-QString commaTrimmed(std::optional<double> value, int decimals);
-
 // A catalogue text chosen by an enumeration's value: keys[value] in the current language, none
 // for a null entry (such as the value that means "no error").
 using CatalogueKey = QString (AppLocalizations::*)() const;

@@ -152,9 +152,7 @@ double orificeArea(const QString &letter)
 
 QString fmt(std::optional<double> value, int frac)
 {
-    if (!value || !std::isfinite(*value))
-        return u"—"_qs;
-    return core::toFixed(*value, frac).replace(u'.', u',');
+    return core::commaFixed(value, frac, core::kLongDash);
 }
 
 Result calculate(const Inputs &in)

@@ -128,9 +128,7 @@ Results calculate(const Inputs &in)
 
 QString fmtPercent(std::optional<double> fraction)
 {
-    if (!fraction || !std::isfinite(*fraction))
-        return u"-"_qs;
-    return process::fixedOrDash(*fraction * 100, 1);
+    return core::fixedOrDash(fraction ? std::optional(*fraction * 100) : std::nullopt, 1);
 }
 
 QString densityText(double rho)

@@ -1,5 +1,6 @@
 #include "screens/process/pump_hydraulic_power_screen.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/process/process_initial_inputs.h"
 #include "ui/card.h"
@@ -215,15 +216,15 @@ void PumpHydraulicPowerScreen::refresh()
     m_resultCard->setVisible(m_results.hydraulicKw.has_value());
     using process::fixedOrDash;
     m_inputRows->setVisible(m_results.density || m_results.flow || m_results.head);
-    m_densityRow->set(l10n.pump_msg_22(), fixedOrDash(m_results.density, 0) + u" kg/m³"_qs);
-    m_flowRow->set(l10n.pump_msg_23(), fixedOrDash(m_results.flow, 2) + u" m³/h"_qs);
-    m_headRow->set(l10n.pump_msg_24(), fixedOrDash(m_results.head, 2) + u" m"_qs);
-    m_hydraulicRow->set(l10n.pump_msg_25(), fixedOrDash(m_results.hydraulicKw, 2) + u" kW"_qs);
+    m_densityRow->set(l10n.pump_msg_22(), core::fixedOrDash(m_results.density, 0) + u" kg/m³"_qs);
+    m_flowRow->set(l10n.pump_msg_23(), core::fixedOrDash(m_results.flow, 2) + u" m³/h"_qs);
+    m_headRow->set(l10n.pump_msg_24(), core::fixedOrDash(m_results.head, 2) + u" m"_qs);
+    m_hydraulicRow->set(l10n.pump_msg_25(), core::fixedOrDash(m_results.hydraulicKw, 2) + u" kW"_qs);
     m_pumpEffRow->set(l10n.pump_msg_26(), fmtPercent(m_results.pumpEff) + u" %"_qs);
     m_motorEffRow->set(l10n.pump_msg_27(), fmtPercent(m_results.motorEff) + u" %"_qs);
-    m_shaftRow->set(l10n.pump_msg_28(), fixedOrDash(m_results.shaftKw, 2) + u" kW"_qs);
-    m_motorRow->set(l10n.pump_msg_29(), fixedOrDash(m_results.motorKw, 2) + u" kW"_qs);
-    m_ratingRow->set(l10n.pump_msg_30(), fixedOrDash(m_results.ratingKw, 1) + u" kW"_qs);
+    m_shaftRow->set(l10n.pump_msg_28(), core::fixedOrDash(m_results.shaftKw, 2) + u" kW"_qs);
+    m_motorRow->set(l10n.pump_msg_29(), core::fixedOrDash(m_results.motorKw, 2) + u" kW"_qs);
+    m_ratingRow->set(l10n.pump_msg_30(), core::fixedOrDash(m_results.ratingKw, 1) + u" kW"_qs);
     m_bandNote->setText(m_efficiencyNote);
     m_bandNote->setVisible(!m_efficiencyNote.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "screens/process/scale_factor.h"
 
+#include "core/decimal_text.h"
 #include "screens/process/process_page_parts.h"
 
 namespace scale_factor {
@@ -50,7 +51,7 @@ Results calculate(const Inputs &in)
 
 QString fmt(std::optional<double> value, int decimals)
 {
-    return process::commaTrimmed(value, decimals);
+    return core::commaTrimmed(value, decimals);
 }
 
 } // namespace scale_factor

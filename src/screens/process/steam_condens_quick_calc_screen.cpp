@@ -1,5 +1,6 @@
 #include "screens/process/steam_condens_quick_calc_screen.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/process/process_initial_inputs.h"
 #include "screens/process/process_page_parts.h"
@@ -169,10 +170,10 @@ void SteamCondensQuickCalcScreen::refresh()
     showError();
     m_resultCard->setVisible(m_results.qKw && m_results.steamKgH);
     using process::fixedOrDash;
-    m_tSatRow->set(l10n.steam_msg_23(), fixedOrDash(m_results.tSatC, 2) + u" °C"_qs);
-    m_hfgRow->set(l10n.steam_msg_24(), fixedOrDash(m_results.hfgKjKg, 2) + u" kJ/kg"_qs);
-    m_qRow->set(l10n.steam_msg_25(), fixedOrDash(m_results.qKw, 2) + u" kW"_qs);
-    m_steamRow->set(l10n.steam_msg_26(), fixedOrDash(m_results.steamKgH, 2) + u" kg/h"_qs);
-    m_condensateRow->set(l10n.steam_msg_27(), fixedOrDash(m_results.steamKgH, 2) + u" kg/h  ≈  "_qs
-                                                  + fixedOrDash(m_results.condensateM3H, 3) + u" m³/h"_qs);
+    m_tSatRow->set(l10n.steam_msg_23(), core::fixedOrDash(m_results.tSatC, 2) + u" °C"_qs);
+    m_hfgRow->set(l10n.steam_msg_24(), core::fixedOrDash(m_results.hfgKjKg, 2) + u" kJ/kg"_qs);
+    m_qRow->set(l10n.steam_msg_25(), core::fixedOrDash(m_results.qKw, 2) + u" kW"_qs);
+    m_steamRow->set(l10n.steam_msg_26(), core::fixedOrDash(m_results.steamKgH, 2) + u" kg/h"_qs);
+    m_condensateRow->set(l10n.steam_msg_27(), core::fixedOrDash(m_results.steamKgH, 2) + u" kg/h  ≈  "_qs
+                                                  + core::fixedOrDash(m_results.condensateM3H, 3) + u" m³/h"_qs);
 }

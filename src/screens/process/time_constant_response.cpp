@@ -1,6 +1,7 @@
 #include "screens/process/time_constant_response.h"
 
 #include "core/compare.h"
+#include "core/decimal_text.h"
 #include "screens/process/process_page_parts.h"
 
 #include <cmath>
@@ -52,7 +53,7 @@ Results calculate(const QString &tau, const QString &tauP, const QString &tauS, 
 
 QString fmt(std::optional<double> value)
 {
-    return process::commaFixed(value, 2);
+    return core::commaFixed(value, 2);
 }
 
 QString prettyTime(std::optional<double> seconds)
