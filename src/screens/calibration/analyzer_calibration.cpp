@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-
 // Plus or minus, a blank, then the magnitude.
 QString signedTerm(double v, int decimals)
 {
@@ -75,7 +74,8 @@ QString ph(const Reader &p, const Texts &t)
     const double ideal = (273.15 + temp) * (-19.148207409254) / 96485.33212 * 1000;
     const double eff = slope / ideal * 100;
     QStringList l{title(t(20)), u"• "_qs + t(80) + u": "_qs + core::toFixed(slope, 2) + u" mV/pH"_qs,
-                  u"• "_qs + t(82) + u" (@"_qs + core::toFixed(temp, 1) + u"°C): "_qs + core::toFixed(ideal, 2) + u" mV/pH"_qs,
+                  u"• "_qs + t(82) + u" (@"_qs + core::toFixed(temp, 1) + u"°C): "_qs + core::toFixed(ideal, 2)
+                      + u" mV/pH"_qs,
                   u"• "_qs + t(83) + u": **%"_qs + core::toFixed(eff, 1) + u"**"_qs,
                   u"• "_qs + t(81) + u" (pH7): "_qs + core::toFixed(e7, 2) + u" mV"_qs};
     if (!std::isnan(e10))
@@ -103,7 +103,8 @@ QString dissolvedOxygen(const Reader &p, const Texts &t)
         return u"Span-Zero diff too small"_qs;
     const double gain = r / (s - z);
     const double offset = -gain * z;
-    return join({title(t(22)), u"• "_qs + t(80) + u": "_qs + core::toFixed(gain, 4), u"• "_qs + t(81) + u": "_qs + core::toFixed(offset, 4),
+    return join({title(t(22)), u"• "_qs + t(80) + u": "_qs + core::toFixed(gain, 4),
+                 u"• "_qs + t(81) + u": "_qs + core::toFixed(offset, 4),
                  u"• "_qs + t(85) + u": Ref = "_qs + core::toFixed(gain, 4) + u" · Meas "_qs + signedTerm(offset, 4)});
 }
 
@@ -147,9 +148,10 @@ QString turbidity(const Reader &p, const Texts &t)
     double maxErr = 0;
     for (const auto &[x, y] : points)
         maxErr = std::max(maxErr, std::abs(y - (slope * x + intercept)));
-    return join({title(t(24)),
-                 u"• "_qs + t(85) + u": Meas ≈ "_qs + core::toFixed(slope, 4) + u" × Ref "_qs + signedTerm(intercept, 4),
-                 u"• Max |Error|: "_qs + core::toFixed(maxErr, 3) + u" NTU"_qs});
+    return join(
+        {title(t(24)),
+         u"• "_qs + t(85) + u": Meas ≈ "_qs + core::toFixed(slope, 4) + u" × Ref "_qs + signedTerm(intercept, 4),
+         u"• Max |Error|: "_qs + core::toFixed(maxErr, 3) + u" NTU"_qs});
 }
 
 QString orp(const Reader &p, const Texts &t)
@@ -158,7 +160,8 @@ QString orp(const Reader &p, const Texts &t)
     if (anyNaN({m, r}))
         return t(9);
     const double adjustment = r - m;
-    return join({title(t(25)), u"• "_qs + t(43) + u": "_qs + core::toFixed(m, 1) + u" mV"_qs, u"• Ref: "_qs + core::toFixed(r, 1) + u" mV"_qs,
+    return join({title(t(25)), u"• "_qs + t(43) + u": "_qs + core::toFixed(m, 1) + u" mV"_qs,
+                 u"• Ref: "_qs + core::toFixed(r, 1) + u" mV"_qs,
                  u"• "_qs + t(86) + u": **"_qs + (adjustment > 0 ? u"+"_qs : QString()) + core::toFixed(adjustment, 1)
                      + u" mV**"_qs});
 }
@@ -181,7 +184,8 @@ QString noxConverter(const Reader &p, const Texts &t)
         return t(9);
     const double converted = on - off;
     const double efficiency = no2In == 0 ? kNaN : converted / no2In * 100;
-    const QString effText = std::isfinite(efficiency) ? core::toFixed(std::clamp(efficiency, -999.0, 999.0), 2) : u"NaN"_qs;
+    const QString effText
+        = std::isfinite(efficiency) ? core::toFixed(std::clamp(efficiency, -999.0, 999.0), 2) : u"NaN"_qs;
     return join({title(t(29)), u"• "_qs + t(87) + u": "_qs + core::toFixed(converted, 2) + u" ppm"_qs,
                  u"• "_qs + t(88) + u": **%"_qs + effText + u"**"_qs});
 }

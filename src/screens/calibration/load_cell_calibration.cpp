@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-
 bool isNumber(double v)
 {
     return !std::isnan(v);
@@ -108,16 +107,16 @@ QString resultText(const Inputs &in, const Texts &t)
                     continue;
                 const double dev = ((in.corner[std::size_t(i)] - z) / k - base) / reference * 100;
                 const QChar letter(u'A' + i);
-                lines << bullet + t.corner + u' ' + letter + u": "_qs + core::toFixed(dev, 3) + u" % ("_qs + t.relativeToLoad
-                             + u')';
+                lines << bullet + t.corner + u' ' + letter + u": "_qs + core::toFixed(dev, 3) + u" % ("_qs
+                             + t.relativeToLoad + u')';
                 if (worst < 0 || std::abs(dev) > std::abs(worstDev)) {
                     worst = i;
                     worstDev = dev;
                 }
             }
             if (worst >= 0) {
-                lines << bullet + t.worstCorner + u": "_qs + QChar(u'A' + worst) + u" (≈ "_qs + core::toFixed(worstDev, 3)
-                             + u" %)"_qs;
+                lines << bullet + t.worstCorner + u": "_qs + QChar(u'A' + worst) + u" (≈ "_qs
+                             + core::toFixed(worstDev, 3) + u" %)"_qs;
                 corner = lines;
             }
         }
@@ -135,8 +134,8 @@ QString resultText(const Inputs &in, const Texts &t)
         const double l1 = (in.yT1 - z) / k;
         const double held = numberNotZero(in.creepLoad) ? in.creepLoad : l1;
         const QString r2 = std::abs(held) > 1e-12 ? core::toFixed(((in.yT2 - z) / k - l1) / held * 100, 3) : u"NaN"_qs;
-        creep = {u"• Creep (t1="_qs + core::toFixed(in.t1, 0) + u" dk → t2="_qs + core::toFixed(in.t2, 0) + u" dk): Δy="_qs + core::toFixed(dy, 6)
-                     + u" mV/V"_qs,
+        creep = {u"• Creep (t1="_qs + core::toFixed(in.t1, 0) + u" dk → t2="_qs + core::toFixed(in.t2, 0)
+                     + u" dk): Δy="_qs + core::toFixed(dy, 6) + u" mV/V"_qs,
                  u"• Creep ≈ "_qs + r1 + u" % ("_qs + t.relativeToReading + u')',
                  u"• Creep ≈ "_qs + r2 + u" % ("_qs + t.relativeToLoad + u')'};
     }

@@ -109,7 +109,6 @@ private:
     QColor m_color = colorOf(Grade::na);
 };
 
-
 QString factorText(const AppLocalizations &l, double value, int decimals)
 {
     return showsFactor(value) ? core::toFixed(value, decimals) : l.harm_res_dash();
@@ -572,7 +571,8 @@ void HarmonicsCalculatorScreen::refreshDetails()
                             | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         ui::setTextColor(value, kText);
         const auto it = m_harmonicControllers.find(order);
-        value->setText(core::toFixed(parse(it != m_harmonicControllers.end() ? it->second->text() : QString()), 4) + unit);
+        value->setText(core::toFixed(parse(it != m_harmonicControllers.end() ? it->second->text() : QString()), 4)
+                       + unit);
         auto *ratioPill = new Pill(26, 64);
         ratioPill->setText(pct(ratio));
         ratioPill->setColor(colorOf(gradeOrder(ratio)));
@@ -685,7 +685,8 @@ pdf::Document HarmonicsCalculatorScreen::buildPdf(const AppLocalizations &l, con
 
     std::vector<QStringList> rows;
     for (std::size_t i = 0; i < ratios.size(); ++i)
-        rows.push_back({QString::number(ratios[i].first), core::toFixed(values[i], 6) + u' ' + unit, pct(ratios[i].second)});
+        rows.push_back(
+            {QString::number(ratios[i].first), core::toFixed(values[i], 6) + u' ' + unit, pct(ratios[i].second)});
     pdf::TableStyle tableStyle;
     tableStyle.headerText = headStyle;
     tableStyle.cellText = valueStyle;

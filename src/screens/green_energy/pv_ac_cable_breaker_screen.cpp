@@ -28,7 +28,6 @@ namespace {
 // The card's rows: phase, conductor | Ib, breaker, cable, R | drop, drop %.
 enum Row { rowPhase, rowMaterial, rowIb, rowBreaker, rowCable, rowR, rowDrop, rowDropPct, rowCount };
 
-
 QString message(FieldError e)
 {
     const AppLocalizations &l = AppLocalizations::of();

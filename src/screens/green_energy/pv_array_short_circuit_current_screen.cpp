@@ -56,7 +56,6 @@ protected:
     }
 };
 
-
 } // namespace
 
 PvArrayShortCircuitCurrentScreen::PvArrayShortCircuitCurrentScreen(QWidget *parent)

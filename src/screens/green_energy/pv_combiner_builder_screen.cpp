@@ -241,8 +241,9 @@ QString PvCombinerBuilderScreen::composeReport(const Inputs &in, const Design &d
     r.text(sep);
     r.text(l.pv_comb_sec_string_prot());
     r.line(l.pv_comb_r_fuse_needed(), d.fuses.fuseNeeded ? l.pv_comb_yes_upper() : l.pv_comb_no_upper());
-    r.text(l.pv_comb_r_fuse_suggest() + u": "_qs + core::toFixed(d.fuses.stringFuse, 0) + u' ' + a + u' ' + l.pv_comb_r_fuse_gpv()
-           + u" ("_qs + l.pv_comb_r_fuse_max() + u": "_qs + core::toFixed(in.moduleMaxFuse, 0) + u' ' + a + u')');
+    r.text(l.pv_comb_r_fuse_suggest() + u": "_qs + core::toFixed(d.fuses.stringFuse, 0) + u' ' + a + u' '
+           + l.pv_comb_r_fuse_gpv() + u" ("_qs + l.pv_comb_r_fuse_max() + u": "_qs + core::toFixed(in.moduleMaxFuse, 0)
+           + u' ' + a + u')');
     if (d.fuses.stringFuseLimited)
         r.text(l.pv_comb_warn_fuse_over_rating());
     if (d.fuses.stringAboveLargest)

@@ -34,7 +34,6 @@ namespace {
 constexpr double kPdfPadding = 24;
 constexpr double kPdfTextSize = 11;
 
-
 // The preview of the report: the title in the bar, print and share below the pages. The paper
 // is A4 with 2 cm margins or Letter with 1 inch ones, after the region, without a choice.
 class PdfViewPage : public ui::ToolScreen
@@ -252,7 +251,8 @@ void PvDcCableStringScreen::refreshTable()
         // Numbers past the range of numbers (a field typed as such) show no mark.
         const bool finite = std::isfinite(d.dropVolts) && std::isfinite(d.dropPercent) && std::isfinite(d.lossWatts)
                             && !std::isnan(in.limit);
-        m_tableTexts[i]->setText(finite ? l.pv_dc_string_table_row(core::toFixed(d.dropVolts, 2), core::toFixed(d.dropPercent, 2),
+        m_tableTexts[i]->setText(finite ? l.pv_dc_string_table_row(core::toFixed(d.dropVolts, 2),
+                                                                   core::toFixed(d.dropPercent, 2),
                                                                    core::toFixed(d.lossWatts, 1))
                                         : l.pv_dc_string_table_row(u"-"_qs, u"-"_qs, u"-"_qs));
         m_table[i].setState(finite ? (tablePasses(d.dropPercent, in.limit) ? 1 : 0) : -1);

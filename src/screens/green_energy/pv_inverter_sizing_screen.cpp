@@ -23,11 +23,6 @@ using namespace pv_inverter;
 
 namespace {
 
-QString fmt2(const std::optional<double> &v)
-{
-    return v && std::isfinite(*v) ? core::toFixed(*v, 2) : u"-"_qs;
-}
-
 QString climateLabel(ClimateType c)
 {
     const AppLocalizations &l = AppLocalizations::of();
@@ -234,7 +229,7 @@ QString PvInverterSizingScreen::rangeText() const
 {
     if (!m_result)
         return u"-"_qs;
-    return fmt2(m_result->band.lower) + u" .. "_qs + fmt2(m_result->band.upper);
+    return core::fixedOrDash(m_result->band.lower, 2) + u" .. "_qs + core::fixedOrDash(m_result->band.upper, 2);
 }
 
 void PvInverterSizingScreen::refreshResults()
@@ -247,8 +242,8 @@ void PvInverterSizingScreen::refreshResults()
     const QColor color = m_result->status == Status::ideal        ? pv::green()
                          : m_result->status == Status::aggressive ? pv::orange()
                                                                   : pv::blueGrey();
-    m_head.set(l.pv_inv_res_status() + u": "_qs + statusText(), l.pv_inv_res_dcac() + u": "_qs + fmt2(m_result->ratio),
-               color);
+    m_head.set(l.pv_inv_res_status() + u": "_qs + statusText(),
+               l.pv_inv_res_dcac() + u": "_qs + core::fixedOrDash(m_result->ratio, 2), color);
     m_rangeRow->set(l.pv_inv_res_ideal_range(), rangeText());
     m_climateRow->set(l.pv_inv_res_climate(), climateLabel(climate()));
     m_riskRow->set(l.pv_inv_res_risk(), riskText());
@@ -266,7 +261,7 @@ QString PvInverterSizingScreen::reportText() const
     r.text(dash);
     r.line(l.pv_inv_r_dc(), m_dcCtrl->text(), l.pv_inv_unit_kwp());
     r.line(l.pv_inv_r_ac(), m_acCtrl->text(), l.pv_inv_unit_kw());
-    r.line(l.pv_inv_r_dcac(), fmt2(m_result ? std::optional<double>(m_result->ratio) : std::nullopt));
+    r.line(l.pv_inv_r_dcac(), core::fixedOrDash(m_result ? std::optional<double>(m_result->ratio) : std::nullopt, 2));
     r.line(l.pv_inv_r_climate(), climateLabel(climate()));
     r.line(l.pv_inv_r_ideal_range(), rangeText());
     r.text(dash);

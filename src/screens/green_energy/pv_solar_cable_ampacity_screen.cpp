@@ -20,7 +20,6 @@ using namespace pv_cable;
 
 namespace {
 
-
 QColor grey700()
 {
     return QColor(0x61, 0x61, 0x61);
@@ -244,7 +243,8 @@ void PvSolarCableAmpacityScreen::refresh()
         m_ampPill->setKind(ampOk ? ui::StatusBox::Kind::Pass : ui::StatusBox::Kind::Fail);
         m_ampPill->setText(ampOk ? l.pv_cable_ok_amp() : l.pv_cable_warn_amp());
         if (drop) {
-            m_summary->setText(l.pv_cable_vdrop_summary(core::toFixed(dropVolts(in, mm2), 2), core::toFixed(dropPercent(in, mm2), 2),
+            m_summary->setText(l.pv_cable_vdrop_summary(core::toFixed(dropVolts(in, mm2), 2),
+                                                        core::toFixed(dropPercent(in, mm2), 2),
                                                         core::toFixed(in.dropLimit, 1), conductorLabel(in.conductor),
                                                         core::toFixed(in.length, 1), core::toFixed(in.voltage, 0)));
             const bool dropOk = dropPercent(in, mm2) <= in.dropLimit;
@@ -268,19 +268,21 @@ void PvSolarCableAmpacityScreen::refresh()
         }
     }
 
-    m_conditions->setText(l.pv_cable_selected_conditions(methodLabel(in.method), core::toFixed(in.ambient, 0),
-                                                         QString::number(in.groupCount), core::toFixed(in.designFactor, 2),
-                                                         conductorLabel(in.conductor)));
+    m_conditions->setText(l.pv_cable_selected_conditions(
+        methodLabel(in.method), core::toFixed(in.ambient, 0), QString::number(in.groupCount),
+        core::toFixed(in.designFactor, 2), conductorLabel(in.conductor)));
     m_vdropInputs->setVisible(in.length > 0 && in.voltage > 0);
     m_vdropInputs->setText(l.pv_cable_selected_vdrop(core::toFixed(in.length, 1), core::toFixed(in.voltage, 0)));
     for (int i = 0; i < m_rows.size(); ++i) {
         const int s = kSizes[size_t(i)];
         const double allow = allowable(in, s);
-        m_rowBaseAllow[i]->setText(l.pv_cable_row_base_allow(core::toFixed(baseAmpacity(in.method, s), 0), core::toFixed(allow, 1)));
+        m_rowBaseAllow[i]->setText(
+            l.pv_cable_row_base_allow(core::toFixed(baseAmpacity(in.method, s), 0), core::toFixed(allow, 1)));
         const bool rowDrop = in.length > 0 && in.voltage > 0 && hasLoad;
         m_rowDrop[i]->setVisible(rowDrop);
         if (rowDrop)
-            m_rowDrop[i]->setText(l.pv_cable_row_vdrop(core::toFixed(dropVolts(in, s), 2), core::toFixed(dropPercent(in, s), 2)));
+            m_rowDrop[i]->setText(
+                l.pv_cable_row_vdrop(core::toFixed(dropVolts(in, s), 2), core::toFixed(dropPercent(in, s), 2)));
         m_rows[i].setState(hasLoad ? (allow >= in.load ? 1 : 0) : -1);
     }
 }

@@ -29,7 +29,6 @@ ui::NumberField *field(const QString &initial)
     return f;
 }
 
-
 } // namespace
 
 PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *parent)
@@ -138,8 +137,8 @@ void PvStringShortCircuitCurrentScreen::calc()
     QString t;
     t += l.pv_isc_lbl_isc_stc() + u": "_qs + core::toFixed(r.iscStc, 2) + u" A\n"_qs;
     t += l.pv_isc_lbl_g() + u": "_qs + core::toFixed(r.g, 0) + u" W/m² ("_qs + l.pv_isc_lbl_ratio() + u": "_qs
-         + core::toFixed(r.ratio, 3) + u"), "_qs + l.pv_isc_lbl_tcell() + u": "_qs + core::toFixed(r.tcell, 1) + u" °C (ΔT="_qs
-         + core::toFixed(r.deltaT, 1) + u")\n"_qs;
+         + core::toFixed(r.ratio, 3) + u"), "_qs + l.pv_isc_lbl_tcell() + u": "_qs + core::toFixed(r.tcell, 1)
+         + u" °C (ΔT="_qs + core::toFixed(r.deltaT, 1) + u")\n"_qs;
     t += l.pv_isc_lbl_alpha() + u": "_qs + core::toFixed(r.alpha, 3) + u" %/°C\n"_qs;
     t += l.pv_isc_lbl_parallel() + u": "_qs + QString::number(r.np) + u'\n';
     t += u'\n';

@@ -13,7 +13,6 @@ namespace {
 
 const QString kInch = u"\""_qs;
 
-
 template<class T, class Key>
 std::vector<T> nearest(std::vector<T> all, Key absDiff, std::size_t n)
 {
@@ -216,10 +215,12 @@ CopyRow tileMetricPitch(const QString &size, double pitch, const Words &w, std::
 {
     CopyRow r;
     r.title = size + u" — "_qs + w.threadPitch;
-    r.subtitle = core::toFixed(pitch, 3) + u' ' + w.mmThread + u"  ⇄  "_qs + core::toFixed(25.4 / pitch, 3) + u" TPI"_qs;
+    r.subtitle
+        = core::toFixed(pitch, 3) + u' ' + w.mmThread + u"  ⇄  "_qs + core::toFixed(25.4 / pitch, 3) + u" TPI"_qs;
     if (d)
         r.subtitle += u"   (Δ "_qs + core::toFixed(std::fabs(*d), 3) + u" mm)"_qs;
-    r.copy = size + u" → pitch "_qs + core::toFixed(pitch, 3) + u" mm ("_qs + core::toFixed(25.4 / pitch, 3) + u" TPI)"_qs;
+    r.copy
+        = size + u" → pitch "_qs + core::toFixed(pitch, 3) + u" mm ("_qs + core::toFixed(25.4 / pitch, 3) + u" TPI)"_qs;
     return r;
 }
 
@@ -227,10 +228,12 @@ CopyRow tileUNC(const QString &size, const QString &series, double tpi, const Wo
 {
     CopyRow r;
     r.title = size + u" — "_qs + w.thread;
-    r.subtitle = series + u"  •  "_qs + core::toFixed(tpi, 3) + u" TPI  ⇄  "_qs + core::toFixed(25.4 / tpi, 3) + u' ' + w.mmThread;
+    r.subtitle = series + u"  •  "_qs + core::toFixed(tpi, 3) + u" TPI  ⇄  "_qs + core::toFixed(25.4 / tpi, 3) + u' '
+                 + w.mmThread;
     if (dTpi)
         r.subtitle += u"   (Δ "_qs + core::toFixed(std::fabs(*dTpi), 3) + u" TPI)"_qs;
-    r.copy = size + u' ' + series + u" → "_qs + core::toFixed(tpi, 3) + u" TPI ("_qs + core::toFixed(25.4 / tpi, 3) + u" mm/diş)"_qs;
+    r.copy = size + u' ' + series + u" → "_qs + core::toFixed(tpi, 3) + u" TPI ("_qs + core::toFixed(25.4 / tpi, 3)
+             + u" mm/diş)"_qs;
     return r;
 }
 
@@ -238,7 +241,8 @@ CopyRow tilePipe(const QString &name, double tpi, const Words &w)
 {
     CopyRow r;
     r.title = name;
-    r.subtitle = u"TPI: "_qs + core::toFixed(tpi, 3) + u"  ⇄  Pitch: "_qs + core::toFixed(25.4 / tpi, 3) + u' ' + w.mmThread;
+    r.subtitle
+        = u"TPI: "_qs + core::toFixed(tpi, 3) + u"  ⇄  Pitch: "_qs + core::toFixed(25.4 / tpi, 3) + u' ' + w.mmThread;
     r.copy = name + u" → "_qs + core::toFixed(tpi, 3) + u" TPI ("_qs + core::toFixed(25.4 / tpi, 3) + u" mm/diş)"_qs;
     return r;
 }
@@ -333,8 +337,8 @@ QString tapDrill(const QString &majorText, const QString &pitchText, const QStri
     const double pitchIn = pitchUnit == u"TPI" ? 1 / *pitch : *pitch / 25.4;
     const double drillIn = majorMm / 25.4 - pitchIn;
     const QString tag = system == u"UN" ? u"UN"_qs : system == u"NPT" ? u"NPT (Yaklaşık)"_qs : u"BSP (Yaklaşık)"_qs;
-    return u"≈ "_qs + core::toFixed(25.4 * drillIn, 3) + u" mm  |  "_qs + core::toFixed(drillIn, 4) + kInch + u"  ("_qs + tag +
-           u": majör − 1/TPI)"_qs;
+    return u"≈ "_qs + core::toFixed(25.4 * drillIn, 3) + u" mm  |  "_qs + core::toFixed(drillIn, 4) + kInch + u"  ("_qs
+           + tag + u": majör − 1/TPI)"_qs;
 }
 
 const std::vector<PresetGroup> &oneTapGroups()

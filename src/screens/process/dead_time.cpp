@@ -179,5 +179,4 @@ QString prettySeconds(double seconds)
     return core::toFixed(minutes / 60, 2) + u" saat"_qs;
 }
 
-
 } // namespace dead_time
