@@ -214,7 +214,6 @@ void PumpHydraulicPowerScreen::refresh()
 
     showError();
     m_resultCard->setVisible(m_results.hydraulicKw.has_value());
-    using process::fixedOrDash;
     m_inputRows->setVisible(m_results.density || m_results.flow || m_results.head);
     m_densityRow->set(l10n.pump_msg_22(), core::fixedOrDash(m_results.density, 0) + u" kg/m³"_qs);
     m_flowRow->set(l10n.pump_msg_23(), core::fixedOrDash(m_results.flow, 2) + u" m³/h"_qs);

@@ -169,7 +169,6 @@ void SteamCondensQuickCalcScreen::refresh()
 
     showError();
     m_resultCard->setVisible(m_results.qKw && m_results.steamKgH);
-    using process::fixedOrDash;
     m_tSatRow->set(l10n.steam_msg_23(), core::fixedOrDash(m_results.tSatC, 2) + u" °C"_qs);
     m_hfgRow->set(l10n.steam_msg_24(), core::fixedOrDash(m_results.hfgKjKg, 2) + u" kJ/kg"_qs);
     m_qRow->set(l10n.steam_msg_25(), core::fixedOrDash(m_results.qKw, 2) + u" kW"_qs);
