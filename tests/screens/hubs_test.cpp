@@ -359,8 +359,8 @@ TEST_F(HubsTest, EveryEntryOpensItsOwnTool)
                     {u"RcRlTimeConstantScreen"_qs, u"OhmsLawScreen"_qs, u"CapacitiveReactanceScreen"_qs,
                      u"InductiveReactanceScreen"_qs, u"LcResonanceScreen"_qs, u"RlcQBandwidthScreen"_qs,
                      u"VoltageDividerScreen"_qs, u"ZenerResistorScreen"_qs, u"LedResistorScreen"_qs,
-                     u"PowerTriangleScreen"_qs, u"BatteryRuntimeScreen"_qs, u"BatteryMenuScreen"_qs,
-                     u"FreqDutyScreen"_qs}});
+                     u"PowerTriangleScreen"_qs, u"Timer555Screen"_qs, u"BatteryRuntimeScreen"_qs,
+                     u"BatteryMenuScreen"_qs, u"FreqDutyScreen"_qs}});
     Navigator *nav = m_app->navigator();
     for (const auto &[make, screens] : hubs) {
         auto *hub = open(make());
@@ -374,7 +374,7 @@ TEST_F(HubsTest, EveryEntryOpensItsOwnTool)
             nav->pop();
             settle();
         }
-        EXPECT_EQ(opened, screens);
+        EXPECT_EQ(opened.join(u' ').toStdString(), screens.join(u' ').toStdString());
         nav->pop();
         settle();
     }

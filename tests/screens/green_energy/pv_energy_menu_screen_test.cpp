@@ -139,7 +139,7 @@ TEST_F(PvEnergyMenuTest, EveryCardOpensItsOwnScreen)
         app.navigator()->pop();
         settle();
     }
-    EXPECT_EQ(opened, screens);
+    EXPECT_EQ(opened.join(u' ').toStdString(), screens.join(u' ').toStdString());
     EXPECT_FALSE(PvEnergyMenuScreen::openItem(0));
     EXPECT_FALSE(PvEnergyMenuScreen::openItem(34));
 }
