@@ -2,7 +2,7 @@
 extern "C" {
 const char *__asan_default_options()
 {
-    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0";
+    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0:handle_sigill=1";
 }
 
 const char *__ubsan_default_options()

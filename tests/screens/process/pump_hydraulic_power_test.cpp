@@ -1,13 +1,14 @@
 #include "screens/process/pump_hydraulic_power.h"
 #include "screens/process/pump_hydraulic_power_screen.h"
 
+#include "core/decimal_text.h"
 #include "process_test_support.h"
 #include "ui/switch.h"
 
 #include <QLineEdit>
 
 using namespace pump_power;
-using process::fixedOrDash;
+using core::fixedOrDash;
 using process_test::rowValue;
 using testing_ui::press;
 using testing_ui::showsText;

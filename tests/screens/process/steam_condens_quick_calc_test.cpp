@@ -1,13 +1,14 @@
 #include "screens/process/steam_condens_quick_calc.h"
 #include "screens/process/steam_condens_quick_calc_screen.h"
 
+#include "core/decimal_text.h"
 #include "process_test_support.h"
 #include "screens/process/process_page_parts.h"
 
 #include <QLineEdit>
 
 using namespace steam_calc;
-using process::fixedOrDash;
+using core::fixedOrDash;
 using process_test::rowValue;
 using testing_ui::press;
 using testing_ui::showsText;
