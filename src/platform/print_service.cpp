@@ -33,24 +33,33 @@ QString PrintService::pdfFileName(const QString &name)
     return name.endsWith(u".pdf", Qt::CaseInsensitive) ? name : name + u".pdf"_qs;
 }
 
-bool SystemPrintService::layoutPdf(const DocumentBuilder &build, const QString &name)
+PrintResult SystemPrintService::printPdf(const DocumentBuilder &build, const QString &name)
 {
     // The printer and its dialog live in the device module, with the print support library.
     auto *print = deviceFunction<VelmoraPrint>("velmora_print");
     if (!print)
-        return false;
+        return {PrintResult::Status::Failed, u"printing is not available"_qs};
     const QString docName = name.isEmpty() ? u"Document"_qs : name;
-    const PrintJob job = [&build](QPagedPaintDevice &printer, const QPageLayout &chosen) {
+    QString error;
+    const PrintJob job = [&build, &error](QPagedPaintDevice &printer, const QPageLayout &chosen) {
         try {
             const pdf::Document document = build(pdf::PageFormat::fromPageLayout(chosen));
-            return document.print(printer);
-        } catch (const std::exception &) {
-            return false;
+            if (document.print(printer))
+                return true;
+            error = u"the document could not be printed"_qs;
+        } catch (const std::exception &e) {
+            error = QString::fromUtf8(e.what());
         }
+        return false;
     };
+    bool accepted = false;
     bool printed = false;
-    print(QApplication::activeWindow(), &docName, &job, &printed);
-    return printed;
+    print(QApplication::activeWindow(), &docName, &job, &accepted, &printed);
+    if (!accepted)
+        return {PrintResult::Status::Cancelled};
+    if (!printed)
+        return {PrintResult::Status::Failed, error.isEmpty() ? u"the document could not be printed"_qs : error};
+    return {};
 }
 
 ShareResult SystemPrintService::sharePdf(const QByteArray &bytes, const QString &fileName)
@@ -73,17 +82,19 @@ void SystemPrintService::showPreview(const DocumentBuilder &build, const QString
     dialog.exec();
 }
 
-bool FakePrintService::layoutPdf(const DocumentBuilder &build, const QString &name)
+PrintResult FakePrintService::printPdf(const DocumentBuilder &build, const QString &name)
 {
     m_dialogs.append(name);
     if (m_cancelled)
-        return false;
+        return {PrintResult::Status::Cancelled};
+    if (!m_failure.isEmpty())
+        return {PrintResult::Status::Failed, m_failure};
     try {
         const pdf::Document document = build(m_format);
         m_jobs.append({name, m_format, document.save(), document.pageCount()});
-        return true;
-    } catch (const std::exception &) {
-        return false;
+        return {};
+    } catch (const std::exception &e) {
+        return {PrintResult::Status::Failed, QString::fromUtf8(e.what())};
     }
 }
 

@@ -14,6 +14,17 @@ namespace platform {
 // Builds a document for a paper size and margins (a builder may ignore them and keep its own).
 using DocumentBuilder = std::function<pdf::Document(const pdf::PageFormat &format)>;
 
+// How a print dialog ended: printed, cancelled by the user, or failed with the reason.
+struct PrintResult
+{
+    enum class Status { Printed, Cancelled, Failed };
+    Status status = Status::Printed;
+    QString error{}; // why it failed
+
+    bool printed() const { return status == Status::Printed; }
+    bool failed() const { return status == Status::Failed; }
+};
+
 // Texts of the preview's actions, in the caller's language.
 struct PreviewLabels
 {
@@ -27,9 +38,11 @@ public:
     virtual ~PrintService() = default;
 
     // The system print dialog; once the user accepts, the document is built for the paper
-    // chosen there and printed as a job of this name ("Document" when empty). False when the
-    // dialog was cancelled or the document could not be built or printed.
-    virtual bool layoutPdf(const DocumentBuilder &build, const QString &name = {}) = 0;
+    // chosen there and printed as a job of this name ("Document" when empty). Tells a cancelled
+    // dialog from a document that could not be built or printed.
+    virtual PrintResult printPdf(const DocumentBuilder &build, const QString &name = {}) = 0;
+    // The same, true only when printed.
+    bool layoutPdf(const DocumentBuilder &build, const QString &name = {}) { return printPdf(build, name).printed(); }
     // Finished PDF bytes under a file name, through the share service.
     virtual ShareResult sharePdf(const QByteArray &bytes, const QString &fileName) = 0;
     // A preview window of the document's pages with print and share actions.
@@ -43,13 +56,14 @@ public:
 class SystemPrintService : public PrintService
 {
 public:
-    bool layoutPdf(const DocumentBuilder &build, const QString &name = {}) override;
+    PrintResult printPdf(const DocumentBuilder &build, const QString &name = {}) override;
     ShareResult sharePdf(const QByteArray &bytes, const QString &fileName) override;
     void showPreview(const DocumentBuilder &build, const QString &name, const PreviewLabels &labels) override;
 };
 
 // A print service for tests. The print dialog is taken as accepted with the offered format (A4
-// without margins unless set) or as cancelled; each accepted job keeps the document's bytes.
+// without margins unless set), as cancelled, or as failing with a set reason; each printed job
+// keeps the document's bytes.
 class FakePrintService : public PrintService
 {
 public:
@@ -66,12 +80,14 @@ public:
         QString fileName;
     };
 
-    bool layoutPdf(const DocumentBuilder &build, const QString &name = {}) override;
+    PrintResult printPdf(const DocumentBuilder &build, const QString &name = {}) override;
     ShareResult sharePdf(const QByteArray &bytes, const QString &fileName) override;
     void showPreview(const DocumentBuilder &build, const QString &name, const PreviewLabels &labels) override;
 
     void setOfferedFormat(const pdf::PageFormat &format) { m_format = format; }
     void setCancelled(bool cancelled) { m_cancelled = cancelled; }
+    // Printing fails with this reason; an empty one prints again.
+    void setFailure(const QString &error) { m_failure = error; }
     void setShareResult(ShareResult result) { m_shareResult = result; }
 
     // Names of every dialog opened, accepted or not.
@@ -83,6 +99,7 @@ public:
 private:
     pdf::PageFormat m_format = pdf::PageFormat::a4();
     bool m_cancelled = false;
+    QString m_failure;
     ShareResult m_shareResult;
     QStringList m_dialogs;
     QList<Job> m_jobs;

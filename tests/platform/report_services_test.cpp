@@ -43,12 +43,23 @@ TEST(PrintService, FakeDialogBuildsForTheOfferedPaper)
     EXPECT_EQ(printer.jobs()[0].pages, 2);
     EXPECT_TRUE(printer.jobs()[0].bytes.startsWith("%PDF"));
 
+    // A cancel is told from a failure, and a failure says why.
     printer.setCancelled(true);
     EXPECT_FALSE(printer.layoutPdf(pages(1)));
+    EXPECT_EQ(printer.printPdf(pages(1)).status, PrintResult::Status::Cancelled);
     printer.setCancelled(false);
-    EXPECT_FALSE(printer.layoutPdf([](const pdf::PageFormat &) -> pdf::Document { throw std::runtime_error("x"); }));
-    EXPECT_EQ(printer.dialogs().size(), 3);
-    EXPECT_EQ(printer.jobs().size(), 1);
+    const PrintResult thrown =
+        printer.printPdf([](const pdf::PageFormat &) -> pdf::Document { throw std::runtime_error("no paper"); });
+    EXPECT_EQ(thrown.status, PrintResult::Status::Failed);
+    EXPECT_EQ(thrown.error, u"no paper");
+    printer.setFailure(u"printer offline"_qs);
+    const PrintResult failed = printer.printPdf(pages(1));
+    EXPECT_TRUE(failed.failed());
+    EXPECT_EQ(failed.error, u"printer offline");
+    printer.setFailure({});
+    EXPECT_TRUE(printer.printPdf(pages(1)).printed());
+    EXPECT_EQ(printer.dialogs().size(), 6);
+    EXPECT_EQ(printer.jobs().size(), 2);
 
     EXPECT_EQ(PrintService::pdfFileName(QString()), u"Document.pdf"_qs);
     EXPECT_EQ(PrintService::pdfFileName(u"a.PDF"_qs), u"a.PDF"_qs);

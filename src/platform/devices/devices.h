@@ -27,9 +27,10 @@ using VelmoraCameraAvailable = bool();
 using VelmoraTakePhoto = void(QWidget *parent, const platform::PhotoRequest *request, const QString *path,
                               platform::Photo *photo);
 using VelmoraRecognizeLatin = void(const QString *imagePath, platform::RecognisedText *text);
-// The system print dialog for a printer of this job name (A4 at first); once accepted, the job is
-// painted on it and printed tells whether that succeeded.
-using VelmoraPrint = void(QWidget *parent, const QString *name, const platform::PrintJob *job, bool *printed);
+// The system print dialog for a printer of this job name (A4 at first); accepted tells whether
+// the user accepted it, and then the job is painted on it and printed tells whether that succeeded.
+using VelmoraPrint = void(QWidget *parent, const QString *name, const platform::PrintJob *job, bool *accepted,
+                          bool *printed);
 // Starts the query; its callback comes later on the event loop, and only while context lives.
 using VelmoraSntpQuery = void(QObject *context, const platform::SntpExchange *exchange);
 

@@ -5,8 +5,9 @@
 #include <QPrinter>
 
 extern "C" Q_DECL_EXPORT void velmora_print(QWidget *parent, const QString *name, const platform::PrintJob *job,
-                                           bool *printed)
+                                           bool *accepted, bool *printed)
 {
+    *accepted = false;
     *printed = false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(*name);
@@ -14,6 +15,7 @@ extern "C" Q_DECL_EXPORT void velmora_print(QWidget *parent, const QString *name
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    *accepted = true;
     const QPageLayout chosen = printer.pageLayout();
     printer.setFullPage(true);
     *printed = (*job)(printer, chosen);

@@ -106,12 +106,16 @@ GroundingMultiScreen::GroundingMultiScreen(QWidget *parent)
     for (const SoilPreset &soil : soilPresets())
         m_soilDrop->addItem(QString(), QString::fromUtf16(soil.key));
     m_soilHeading = section(body, m_soilDrop, m_soilDrop->combo());
-    connect(m_soilDrop, &ui::DropDown::currentIndexChanged, this, [this](int index) {
-        if (index < 0 || index == m_soil)
+    // Every choice writes its preset, also the soil already chosen (a user's choice comes as both
+    // signals).
+    const auto chooseSoil = [this](int index) {
+        if (index < 0)
             return;
         m_soil = index;
         syncRhoWithSoil();
-    });
+    };
+    connect(m_soilDrop, &ui::DropDown::currentIndexChanged, this, chooseSoil);
+    connect(m_soilDrop, &ui::DropDown::activated, this, chooseSoil);
 
     m_rhoCtrl = numberField(u"50"_qs, u"Ω·m"_qs);
     m_rhoHeading = section(body, m_rhoCtrl, m_rhoCtrl->edit());

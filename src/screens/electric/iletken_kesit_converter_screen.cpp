@@ -34,13 +34,15 @@ IletkenKesitConverterScreen::IletkenKesitConverterScreen(QWidget *parent)
     for (ConductorInputUnit u : {ConductorInputUnit::mm2, ConductorInputUnit::diamMm, ConductorInputUnit::diamIn,
                                  ConductorInputUnit::kcmil, ConductorInputUnit::awg})
         m_unitDrop->addItem(QString(), int(u));
-    connect(m_unitDrop, &ui::DropDown::currentIndexChanged, this, [this](int index) {
-        const auto unit = ConductorInputUnit(qBound(0, index, 4));
-        if (unit == m_unit)
+    // Every choice converts, also the unit already chosen (a user's choice comes as both signals).
+    const auto chooseUnit = [this](int index) {
+        if (index < 0)
             return;
-        m_unit = unit;
+        m_unit = ConductorInputUnit(qBound(0, index, 4));
         compute();
-    });
+    };
+    connect(m_unitDrop, &ui::DropDown::currentIndexChanged, this, chooseUnit);
+    connect(m_unitDrop, &ui::DropDown::activated, this, chooseUnit);
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
     row->addWidget(m_inputCtrl, 6, Qt::AlignTop);

@@ -23,6 +23,21 @@ Result calculate(double current, double voltage, double length, double allowedPe
     return r;
 }
 
+Unusable unusableInputs(const Result &result, double current, double voltage, double length, double allowedPercent,
+                        CableMaterial material)
+{
+    Unusable u;
+    if (std::isfinite(result.required) && std::isfinite(result.dropVolts) && std::isfinite(result.dropPercent))
+        return u;
+    const double loop = length * 2 * current;
+    const double divisor = allowedPercent / 100 * voltage * conductivity(material);
+    u.current = u.length = !std::isfinite(loop);
+    u.allowed = u.voltage = !std::isfinite(divisor) || divisor == 0;
+    if (!u.any())
+        u = {true, true, true, true};
+    return u;
+}
+
 bool targetMet(double dropPercent, std::optional<double> allowedPercent)
 {
     if (std::isnan(dropPercent))

@@ -24,6 +24,20 @@ struct Result
 
 Result calculate(double current, double voltage, double length, double allowedPercent, CableMaterial material);
 
+// The inputs to blame when a result is not finite (a product overflowing, a divisor lost to
+// zero): those of the loop's length and current, of its allowed drop, or all when only their
+// quotient overflows. None when every result is finite.
+struct Unusable
+{
+    bool current = false;
+    bool voltage = false;
+    bool length = false;
+    bool allowed = false;
+    bool any() const { return current || voltage || length || allowed; }
+};
+Unusable unusableInputs(const Result &result, double current, double voltage, double length, double allowedPercent,
+                        CableMaterial material);
+
 // Met when the drop is at most the limit; no limit always meets it; a drop that is no number never.
 bool targetMet(double dropPercent, std::optional<double> allowedPercent);
 

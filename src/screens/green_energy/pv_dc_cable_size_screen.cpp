@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace pv_dc_cable;
 
 PvDcCableSizeScreen::PvDcCableSizeScreen(QWidget *parent)
@@ -91,8 +93,21 @@ void PvDcCableSizeScreen::calc()
     }
     if (!valid)
         return;
-    m_result = calculate(*pv::readDecimal(m_currentCtrl->text()), *pv::readDecimal(m_voltageCtrl->text()),
-                         *pv::readDecimal(m_lengthCtrl->text()), *pv::readDecimal(m_dropCtrl->text()), m_material);
+    const double current = *pv::readDecimal(m_currentCtrl->text());
+    const double voltage = *pv::readDecimal(m_voltageCtrl->text());
+    const double length = *pv::readDecimal(m_lengthCtrl->text());
+    const double allowed = *pv::readDecimal(m_dropCtrl->text());
+    const Result result = calculate(current, voltage, length, allowed, m_material);
+    // A result that is not finite gives no verdict: the inputs behind it are invalid.
+    const Unusable unusable = unusableInputs(result, current, voltage, length, allowed, m_material);
+    if (unusable.any()) {
+        for (const auto &[bad, field] : {std::pair{unusable.current, m_currentCtrl}, {unusable.voltage, m_voltageCtrl},
+                                         {unusable.length, m_lengthCtrl}, {unusable.allowed, m_dropCtrl}})
+            if (bad)
+                field->setErrorText(u"Geçersiz"_qs);
+        return;
+    }
+    m_result = result;
     refreshResults();
 }
 

@@ -459,8 +459,7 @@ void PvFaultDiagnosisAssistantScreen::pdf()
                          .text = {},
                          .titleGap = 6,
                          .fonts = pv::PdfFonts::OpenSansOnly,
-                         .textSize = 9.6,
-                         .onePage = true};
+                         .textSize = 9.6};
     // Without the font there is no document and no dialog.
     if (!pv::reportDocument(report))
         return;
@@ -470,7 +469,8 @@ void PvFaultDiagnosisAssistantScreen::pdf()
         if (!self)
             throw std::runtime_error("page closed");
         report.text = self->reportText(AppLocalizations::of());
-        std::optional<pdf::Document> document = pv::reportDocument(report);
+        // One page where it fits, else onto a second page: the report is never cut.
+        std::optional<pdf::Document> document = pv::fittedReportDocument(report);
         if (!document)
             throw std::runtime_error("report font unavailable");
         return std::move(*document);

@@ -27,6 +27,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -491,6 +492,7 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
     const double titleGap = report.titleGap;
     const double textSize = report.textSize;
     const double ruleGap = report.ruleGap;
+    const double lineSpacing = report.lineSpacing;
     auto head = [title, subtitle, titleGap, ruleGap] {
         std::vector<pdf::WidgetPtr> out;
         out.push_back(pdf::text(title, {.size = kPdfTitleSize, .bold = true}));
@@ -514,13 +516,33 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
     if (report.onePage)
         pages.maxPages = 1;
     const QStringList blocks = report.onePage ? QStringList{report.text} : report.text.split(u'\n');
-    pages.build = [head, blocks, textSize](const pdf::PageContext &) {
+    pages.build = [head, blocks, textSize, lineSpacing](const pdf::PageContext &) {
         std::vector<pdf::WidgetPtr> out = head();
         for (const QString &block : blocks)
-            out.push_back(pdf::text(block.isEmpty() ? u" "_qs : block, {.size = textSize}));
+            out.push_back(pdf::text(block.isEmpty() ? u" "_qs : block, {.size = textSize, .lineSpacing = lineSpacing}));
         return out;
     };
     document.addPage(std::move(pages));
+    return document;
+}
+
+std::optional<pdf::Document> fittedReportDocument(const PdfReport &report)
+{
+    PdfReport flowing = report;
+    flowing.onePage = false;
+    std::optional<pdf::Document> document = reportDocument(flowing);
+    if (!document || document->pageCount() <= 1)
+        return document;
+    // Tighter steps, still clear of the glyphs of the next line.
+    for (const double spacing : {0.92, 0.85, 0.8}) {
+        PdfReport tight = flowing;
+        tight.titleGap = std::min(report.titleGap, 4.0);
+        tight.ruleGap = std::min(report.ruleGap, 6.0);
+        tight.lineSpacing = report.lineSpacing * spacing;
+        std::optional<pdf::Document> fitted = reportDocument(tight);
+        if (fitted && fitted->pageCount() == 1)
+            return fitted;
+    }
     return document;
 }
 

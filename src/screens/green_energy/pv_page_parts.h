@@ -204,12 +204,16 @@ struct PdfReport
     PdfFonts fonts = PdfFonts::OpenSansPair;
     double textSize = 10;
     double ruleGap = 10; // between the divider and the text
+    double lineSpacing = 1; // of the report text, a factor of its natural line height
     // One page with the text as one block; the lines that do not fit are left off.
     bool onePage = false;
     QString footer{};
 };
 // Nothing when a font the report needs cannot be had (OpenSansOnly and OpenSansWithSymbols).
 std::optional<pdf::Document> reportDocument(const PdfReport &report);
+// The report whole, on one page where shorter gaps and lines make it fit (its type sizes stay),
+// otherwise at its own spacing flowing onto further pages.
+std::optional<pdf::Document> fittedReportDocument(const PdfReport &report);
 // Builds the document and hands it to the print dialog (no job name); false when no document.
 bool printReport(const PdfReport &report);
 // Builds the document and shares it as a PDF file under the name; false when no document or

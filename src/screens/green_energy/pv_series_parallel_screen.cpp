@@ -16,6 +16,8 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 
+#include <cmath>
+#include <initializer_list>
 
 using namespace pv_series_parallel;
 
@@ -153,7 +155,23 @@ void PvSeriesParallelScreen::calc()
         return;
     const Module m{*pv::readDecimal(m_vocCtrl->text()), *pv::readDecimal(m_iscCtrl->text()),
                    *pv::readDecimal(m_vmpCtrl->text()), *pv::readDecimal(m_impCtrl->text())};
-    m_result = combine(m, *pv::readWhole(m_nsCtrl->text()), *pv::readWhole(m_npCtrl->text()));
+    const Array a = combine(m, *pv::readWhole(m_nsCtrl->text()), *pv::readWhole(m_npCtrl->text()));
+    // A product that overflows is no result: its module fields are invalid and nothing is kept.
+    const auto finite = [&valid](double value, std::initializer_list<ui::NumberField *> fields) {
+        if (std::isfinite(value))
+            return;
+        for (ui::NumberField *f : fields)
+            f->setErrorText(u"Geçersiz"_qs);
+        valid = false;
+    };
+    finite(a.voc, {m_vocCtrl});
+    finite(a.isc, {m_iscCtrl});
+    finite(a.vmp, {m_vmpCtrl});
+    finite(a.imp, {m_impCtrl});
+    finite(a.pmp, {m_vmpCtrl, m_impCtrl});
+    if (!valid)
+        return;
+    m_result = a;
     refreshResults();
 }
 

@@ -1127,13 +1127,18 @@ void FlangeBoltedJointIntegrityScreen::exportPdf(const BjiRecord &record)
         fail(u"the document could not be written"_qs);
         return;
     }
-    // The dialog's answer is not used: printed or not, the file is offered next.
+    // Printed or cancelled, the file is offered next; a failed print ends the report.
     const QPointer<FlangeBoltedJointIntegrityScreen> self(this);
-    platform::printService().layoutPdf([record, &l, regular, bold, direction](const pdf::PageFormat &) {
-        return reportDocument(record, l, regular, bold, direction);
-    });
+    const platform::PrintResult printed =
+        platform::printService().printPdf([record, &l, regular, bold, direction](const pdf::PageFormat &) {
+            return reportDocument(record, l, regular, bold, direction);
+        });
     if (!self)
         return;
+    if (printed.failed()) {
+        fail(printed.error);
+        return;
+    }
     const QString name = flange::safeFileName(flange::reportFileName(record));
     const platform::TempFileResult file = platform::tempFolder().write(name, bytes);
     if (!file.ok()) {

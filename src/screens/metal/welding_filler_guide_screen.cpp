@@ -60,6 +60,14 @@ enum State { Loading, Failed, Loaded };
 constexpr WeldProcess kGroupOrder[] = {WeldProcess::gtaw, WeldProcess::gmaw, WeldProcess::smaw, WeldProcess::fcaw,
                                        WeldProcess::saw};
 
+// A material group's name in the current language ("weld_group_" and its code); a code the
+// catalogue does not name shows as it is. Rules keep matching the code.
+QString materialGroupName(const QString &code)
+{
+    const int key = AppLocalizations::keyIndex(QString(u"weld_group_"_qs + code));
+    return key < 0 || code.isEmpty() ? code : AppLocalizations::of().text(key);
+}
+
 // The group headings, the same in every language.
 QString groupLabel(WeldProcess p)
 {
@@ -254,7 +262,7 @@ public:
         column->addWidget(name);
         column->addSpacing(6);
         QLabel *group = ui::resultLabel();
-        group->setText(m.group);
+        group->setText(materialGroupName(m.group));
         column->addWidget(group);
         column->addSpacing(10);
 
@@ -929,7 +937,9 @@ QList<const BaseMaterial *> WeldingFillerGuideScreen::filtered() const
         return out;
     const QString q = norm(m_searchCtrl->text().trimmed());
     for (const BaseMaterial &m : m_db->materials) {
-        bool text = q.isEmpty() || norm(m.name).contains(q) || norm(m.group).contains(q);
+        // The group by its code and by the name shown for it.
+        bool text = q.isEmpty() || norm(m.name).contains(q) || norm(m.group).contains(q)
+            || norm(materialGroupName(m.group)).contains(q);
         for (int i = 0; !text && i < m.aliases.size(); ++i)
             text = norm(m.aliases[i]).contains(q);
         if (!text)
@@ -975,7 +985,7 @@ void WeldingFillerGuideScreen::refreshList()
         markFavourite(row, m_favs.contains(m->id));
         row->setTitle(shownDesignation(m->name, rtl));
         row->setAccessibleName(m->name);
-        row->setSubtitle(m_fieldMode ? QString() : m->group);
+        row->setSubtitle(m_fieldMode ? QString() : materialGroupName(m->group));
         // Field mode: dense rows.
         if (m_fieldMode)
             if (QMargins m = row->layout()->contentsMargins(); m.top() > 2)
@@ -1133,7 +1143,7 @@ void WeldingFillerGuideScreen::openMaterialDialog(bool favourites)
         auto *tile = new ui::ListTile;
         tile->setTitle(shownDesignation(m.name, currentCode() == u"ar"));
         tile->setAccessibleName(m.name);
-        tile->setSubtitle(m.group);
+        tile->setSubtitle(materialGroupName(m.group));
         tile->setTrailingWidget(new ui::Chevron(theme::colors().onSurfaceVariant));
         const int index = listed[i];
         connect(tile, &QAbstractButton::clicked, this, [this, guard, db, index] {
@@ -1158,7 +1168,7 @@ QString WeldingFillerGuideScreen::materialText(const BaseMaterial &m) const
     const auto line = [&out](const QString &text) { out += text + u'\n'; };
     line(l.weld_material_text_header());
     line(m.name);
-    line(l.weld_group() + u": "_qs + m.group);
+    line(l.weld_group() + u": "_qs + materialGroupName(m.group));
     if (!m.aliases.isEmpty())
         line(l.weld_alias() + u": "_qs + m.aliases.join(u" | "_qs));
     line(QString());
@@ -1307,7 +1317,7 @@ void WeldingFillerGuideScreen::refreshDissimilar()
             drop->setCurrentData(index);
         else
             drop->setCurrentIndex(-1);
-        group->setText(index >= 0 ? m_db->materials[index].group : QString());
+        group->setText(index >= 0 ? materialGroupName(m_db->materials[index].group) : QString());
         group->setVisible(index >= 0);
     }
 

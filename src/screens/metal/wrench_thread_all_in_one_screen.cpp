@@ -585,6 +585,7 @@ void WrenchThreadAllInOneScreen::showCheatSheet()
 {
     ui::BottomSheet *sheet = ui::BottomSheet::open(this);
     sheet->setHeightFraction(0.75);
+    sheet->setDragRange(0.40, 0.95);
     auto *head = new QHBoxLayout;
     auto *icon = new QLabel;
     icon->setPixmap(ui::Icon::pixmap(u"menu_book", 24, theme::colors().primary));

@@ -188,15 +188,32 @@ Suitability checkZoneSuitability(const QString &category, const QString &epl, co
 Suitability evaluate(const EvaluationInput &in)
 {
     Suitability r = checkZoneSuitability(in.category, in.epl, in.medium, in.targetZone, in.tokens);
-    const bool gas = in.medium == u"G";
-    const bool dust = in.medium == u"D";
+    const QString zone = in.targetZone.trimmed();
+    QString medium = in.medium;
+    QString temp = in.temp;
+    QString labelIp = in.labelIp;
+    const bool gasZone = isGasZone(zone);
+    const bool zoneMediumNamed = gasZone ? !(in.tokens.gasCategory.isEmpty() && in.tokens.gasEpl.isEmpty())
+                                         : !(in.tokens.dustCategory.isEmpty() && in.tokens.dustEpl.isEmpty());
+    // A dual marking in a zone of its second medium: that part of it is the one judged.
+    if ((gasZone || isDustZone(zone)) && (in.medium == u"G") != gasZone && zoneMediumNamed) {
+        medium = gasZone ? u"G"_qs : u"D"_qs;
+        const QString &ownTemp = gasZone ? in.tokens.gasTemp : in.tokens.dustTemp;
+        const QString &ownIp = gasZone ? in.tokens.gasIp : in.tokens.dustIp;
+        if (!ownTemp.isEmpty())
+            temp = ownTemp;
+        if (!ownIp.isEmpty())
+            labelIp = ownIp;
+    }
+    const bool gas = medium == u"G";
+    const bool dust = medium == u"D";
 
-    const std::optional<int> tMax = parseMaxSurfaceFromTemp(in.temp);
+    const std::optional<int> tMax = parseMaxSurfaceFromTemp(temp);
     if (!tMax) {
-        r.notes.push_back({NoteKey::TempFail, {in.temp}});
+        r.notes.push_back({NoteKey::TempFail, {temp}});
         r.level = maxLevel(r.level, Level::Warn);
     } else {
-        r.notes.push_back({NoteKey::TempOk, {in.temp, QString::number(*tMax)}});
+        r.notes.push_back({NoteKey::TempOk, {temp, QString::number(*tMax)}});
         if (gas && in.aitGas)
             ignitionCheck(r, *in.aitGas, *tMax, u"Gas"_qs);
         if (dust && in.aitCloud)
@@ -219,7 +236,7 @@ Suitability evaluate(const EvaluationInput &in)
 
     if (dust) {
         const QString m = in.minIp.trimmed().toUpper();
-        const QString l = in.labelIp.trimmed().toUpper();
+        const QString l = labelIp.trimmed().toUpper();
         if (!m.isEmpty() && m.startsWith(u"IP") && l.startsWith(u"IP") && m.contains(u'6') && !l.contains(u'6')) {
             r.notes.push_back({NoteKey::IpWarn, {l, m}});
             r.level = maxLevel(r.level, Level::Warn);
@@ -315,9 +332,10 @@ Parsed parseMarking(const QString &text)
         e[u"protection"_qs] = protection;
     }
 
+    const auto tempText = [](const QString &t) { return t.toUpper().remove(u'°').remove(u' '); };
     for (const QString &t : tokens)
         if (looksLikeTempToken(t)) {
-            e[u"temp"_qs] = t.toUpper().remove(u'°').remove(u' ');
+            e[u"temp"_qs] = tempText(t);
             break;
         }
     for (const QString &t : tokens) {
@@ -335,6 +353,20 @@ Parsed parseMarking(const QString &text)
             e[u"ip"_qs] = t.toUpper();
             break;
         }
+    // Each medium's temperature and IP: the first from its own category token on.
+    for (const QChar medium : {u'G', u'D'}) {
+        qsizetype i = 0;
+        while (i < tokens.size() && !(isCategoryToken(tokens[i]) && tokens[i].endsWith(medium)))
+            ++i;
+        QString &temp = medium == u'G' ? p.tokens.gasTemp : p.tokens.dustTemp;
+        QString &ip = medium == u'G' ? p.tokens.gasIp : p.tokens.dustIp;
+        for (; i < tokens.size(); ++i) {
+            if (temp.isEmpty() && looksLikeTempToken(tokens[i]))
+                temp = tempText(tokens[i]);
+            if (ip.isEmpty() && looksLikeIpToken(tokens[i]))
+                ip = tokens[i].toUpper();
+        }
+    }
 
     if (!e.contains(u"epl"_qs) && e.contains(u"category"_qs) && e.contains(u"medium"_qs)) {
         const QString cat = e.value(u"category"_qs);

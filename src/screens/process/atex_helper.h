@@ -63,13 +63,18 @@ struct Suitability
 };
 
 // Category and EPL tokens that a marking text holds besides its main ones, per medium (the
-// first of each); a dual gas and dust marking names both media.
+// first of each); a dual gas and dust marking names both media. The temperature and IP of a
+// medium are the first such tokens from that medium's category token on.
 struct MediumTokens
 {
     QString gasCategory;
     QString gasEpl;
     QString dustCategory;
     QString dustEpl;
+    QString gasTemp;
+    QString gasIp;
+    QString dustTemp;
+    QString dustIp;
 };
 
 struct EvaluationInput
@@ -93,6 +98,9 @@ struct EvaluationInput
 // when the marking has them, and fails otherwise.
 Suitability checkZoneSuitability(const QString &category, const QString &epl, const QString &medium,
                                  const QString &targetZone, const MediumTokens &tokens = {});
+// A dual marking judged for a zone of its other medium is judged by that medium throughout:
+// its zone, ignition, dust layer and IP checks, with that medium's temperature and IP tokens
+// where the marking has them.
 Suitability evaluate(const EvaluationInput &in);
 
 // The maximum surface temperature of a temperature text ("T4", "T135C", "T100 °C", "T85").

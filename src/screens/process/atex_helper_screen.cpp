@@ -1015,9 +1015,11 @@ QString AtexHelperScreen::parseText() const
 void AtexHelperScreen::parseAtexString()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_parsed = atex::parseMarking(m_parseCtrl->toPlainText());
+    const QString text = m_parseCtrl->toPlainText();
+    m_parsed = atex::parseMarking(text);
     m_parseNotes.clear();
-    if (!m_parsed.entries.isEmpty()) {
+    // Any text but an empty one gets notes: a text with no readable mark gets the failure note.
+    if (!text.trimmed().isEmpty()) {
         if (!m_parsed.complete()) {
             m_parseNotes << l.atex_parse_fail_note();
         } else {

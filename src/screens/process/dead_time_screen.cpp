@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -236,20 +235,13 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     connect(m_zeroButton, &QPushButton::clicked, this, [this] { m_t0Ctrl->setText(u"0"_qs); });
     connect(m_manualCopyButton, &QPushButton::clicked, this, &DeadTimeScreen::copyReport);
 
-    m_panels = new QStackedWidget;
-    m_panels->addWidget(stopwatch);
-    m_panels->addWidget(manual);
-    m_panels->setCurrentIndex(m_manualMode ? 1 : 0);
-    // The stack takes the height of the panel on show.
-    connect(m_panels, &QStackedWidget::currentChanged, this, [this](int index) {
-        for (int i = 0; i < m_panels->count(); ++i)
-            m_panels->widget(i)->setSizePolicy(QSizePolicy::Preferred,
-                                               i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-        m_panels->adjustSize();
-    });
-    manual->setSizePolicy(QSizePolicy::Preferred, m_manualMode ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-    stopwatch->setSizePolicy(QSizePolicy::Preferred, m_manualMode ? QSizePolicy::Ignored : QSizePolicy::Preferred);
-    body->addWidget(m_panels);
+    // One panel at a time, each as high as its own content: the hidden one takes no room.
+    m_stopwatchPanel = stopwatch;
+    m_manualPanel = manual;
+    body->addWidget(stopwatch);
+    body->addWidget(manual);
+    stopwatch->setVisible(!m_manualMode);
+    manual->setVisible(m_manualMode);
 
     // τ panel.
     auto *tau = process::card(10);
@@ -402,9 +394,10 @@ void DeadTimeScreen::resetAll()
 void DeadTimeScreen::toggleMode()
 {
     m_manualMode = !m_manualMode;
-    m_panels->setCurrentIndex(m_manualMode ? 1 : 0);
+    m_stopwatchPanel->setVisible(!m_manualMode);
+    m_manualPanel->setVisible(m_manualMode);
     // The panel coming in fades in.
-    process::fadeIn(m_panels->currentWidget(), 200);
+    process::fadeIn(m_manualMode ? m_manualPanel : m_stopwatchPanel, 200);
     refresh();
 }
 

@@ -11,7 +11,6 @@
 
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 class QTimer;
 
 namespace ui {
@@ -83,7 +82,8 @@ private:
     QLabel *m_ratioKey = nullptr;
     QLabel *m_ratioValue = nullptr;
 
-    QStackedWidget *m_panels = nullptr;
+    QWidget *m_stopwatchPanel = nullptr;
+    QWidget *m_manualPanel = nullptr;
     QLabel *m_swTitle = nullptr;
     QLabel *m_reading = nullptr;
     QPushButton *m_stepButton = nullptr;

@@ -5,6 +5,8 @@
 #include "ui/switch.h"
 #include "ui/text_field.h"
 
+#include <QComboBox>
+
 using namespace grounding;
 
 TEST(Grounding, ElectrodesOfThePart)
@@ -78,6 +80,12 @@ TEST_F(GroundingScreen, ValidatesComputesAndKeepsResults)
     EXPECT_TRUE(shows(u"1.86 A"_qs));                       // the current waits for Calculate
 
     ASSERT_TRUE(testing_ui::choose(screen, u"Soil Type"_qs, u"Rocky, dry"_qs));
+    EXPECT_EQ(edit(u"Resistivity (ρ)"_qs)->text(), u"1000");
+    // Choosing the soil already selected writes its preset over a typed value again.
+    type(u"Resistivity (ρ)"_qs, u"777"_qs);
+    auto *soil = testing_ui::find<QComboBox>(screen, u"Soil Type"_qs);
+    ASSERT_TRUE(soil);
+    emit soil->activated(soil->currentIndex());
     EXPECT_EQ(edit(u"Resistivity (ρ)"_qs)->text(), u"1000");
     type(u"Safety Voltage (Ue)"_qs, u"50"_qs);
     press(u"CALCULATE"_qs);

@@ -133,6 +133,13 @@ TEST_F(ConductorScreen, OpensConvertedAndConvertsOnlyOnRequest)
     type(u"Input Value"_qs, u"120"_qs);
     QTest::keyClick(edit(u"Input Value"_qs), Qt::Key_Return);
     EXPECT_TRUE(shows(u"0000"_qs));
+
+    // Choosing the unit already chosen converts too.
+    type(u"Input Value"_qs, u"16"_qs);
+    auto *unit = testing_ui::find<QComboBox>(screen, u"Input Unit"_qs);
+    ASSERT_TRUE(unit);
+    emit unit->activated(unit->currentIndex());
+    EXPECT_TRUE(shows(u"16.0000 mm²"_qs));
 }
 
 TEST_F(ConductorScreen, PickingAwgReadsTheSameTextAsAGauge)

@@ -64,6 +64,44 @@ TEST_F(PvDcCableSizeTest, RequiredAreaEqualToAStandardSizeTakesIt)
     EXPECT_EQ(pv_dc_cable::calculate(7, 100, 28, 0.7, pv_dc_cable::CableMaterial::copper).size, 10.0);
 }
 
+// Finite inputs whose result overflows or divides by a value lost to zero give no result and no
+// verdict: the fields behind it are invalid and an earlier result stays.
+TEST_F(PvDcCableSizeTest, ResultsThatAreNotFiniteAreInvalidInput)
+{
+    struct Case
+    {
+        QList<std::pair<QString, QString>> typed;
+        QStringList invalid;
+    };
+    const Case cases[] = {
+        {{{u"Current (A)"_qs, u"1e308"_qs}}, {u"Current (A)"_qs, u"One-way Distance (m)"_qs}},
+        {{{u"One-way Distance (m)"_qs, u"1e308"_qs}}, {u"Current (A)"_qs, u"One-way Distance (m)"_qs}},
+        {{{u"Allowed Voltage Drop (%)"_qs, u"1e-300"_qs}, {u"DC Voltage (V)"_qs, u"1e-30"_qs}},
+         {u"DC Voltage (V)"_qs, u"Allowed Voltage Drop (%)"_qs}},
+    };
+    const QStringList fields{u"Current (A)"_qs, u"DC Voltage (V)"_qs, u"One-way Distance (m)"_qs,
+                             u"Allowed Voltage Drop (%)"_qs};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.first().first.toStdString());
+        open<PvDcCableSizeScreen>();
+        press(u"Calculate"_qs);
+        for (const auto &[field, text] : c.typed)
+            type(field, text);
+        press(u"Calculate"_qs);
+        for (const QString &f : fields)
+            EXPECT_EQ(errorOf(f), c.invalid.contains(f) ? u"Geçersiz"_qs : QString()) << f.toStdString();
+        EXPECT_EQ(screen()->values(), (QStringList{u"3.57 mm²"_qs, u"4.0 mm²"_qs, u"6.70 V"_qs, u"1.34 %"_qs}));
+        EXPECT_FALSE(screen()->values().join(u' ').contains(u"inf"_qs, Qt::CaseInsensitive));
+        EXPECT_EQ(screen()->verdict(), u"✅ Voltage drop target met."_qs);
+    }
+    // From a fresh page: no verdict at all.
+    open<PvDcCableSizeScreen>();
+    type(u"Current (A)"_qs, u"1e308"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(screen()->values(), (QStringList{u"- mm²"_qs, u"- mm²"_qs, u"- V"_qs, u"- %"_qs}));
+    EXPECT_EQ(screen()->verdict(), u"Enter values and press Build Report."_qs);
+}
+
 TEST_F(PvDcCableSizeTest, TurkishValidatorMessages)
 {
     struct Case

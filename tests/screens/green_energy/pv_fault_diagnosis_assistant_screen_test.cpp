@@ -74,6 +74,27 @@ protected:
         EXPECT_EQ(r.count(stamp), 1);
         return r.replace(stamp, u"<date>"_qs);
     }
+    // Every line of the text report is in the PDF, on its one page or flowing onto a second.
+    void expectWholeReport(const QByteArray &pdf) const
+    {
+        // The text layer may name a CJK glyph by a radical's code point: ideographs and radicals
+        // compare as one placeholder, so that a line is found where it stands whole.
+        const auto plain = [](const QString &text) {
+            QString out = text.normalized(QString::NormalizationForm_KC).simplified();
+            for (QChar &c : out)
+                if ((c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) || (c.unicode() >= 0x3400 && c.unicode() <= 0x9FFF))
+                    c = QChar(0x4E00);
+            return out;
+        };
+        const QString printed = plain(poppler::text(pdf));
+        EXPECT_LE(poppler::pageCount(pdf), 2);
+        for (const QString &line : report().split(u'\n', Qt::SkipEmptyParts)) {
+            static const QRegularExpression stamp(u"\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}"_qs);
+            if (line.contains(stamp))
+                continue; // composed again when printed
+            EXPECT_TRUE(printed.contains(plain(line))) << line.toStdString() << "\n" << printed.toStdString();
+        }
+    }
     QPlainTextEdit *noteField() const
     {
         return testing_ui::find<QPlainTextEdit>(m_screen.get(), AppLocalizations::of().pv_diag_extra_note_optional());
@@ -326,11 +347,12 @@ TEST_F(PvFaultDiagnosisTest, CopyShareAndOnePagePdf)
     EXPECT_EQ(m_share.texts()[0].text, report());
     EXPECT_EQ(m_share.texts()[0].subject, u"PV Diagnosis Report"_qs);
 
-    // Five long causes do not fit on the page: it stays one A4 page.
+    // Five long causes fit the one page with shorter spacing, nothing left off.
     press(u"PDF"_qs);
     ASSERT_EQ(m_print.jobs().size(), 1);
     EXPECT_EQ(m_print.dialogs(), QStringList{QString()});
     EXPECT_EQ(m_print.jobs()[0].pages, 1);
+    expectWholeReport(m_print.jobs()[0].bytes);
     const QStringList lines = poppler::lines(m_print.jobs()[0].bytes);
     ASSERT_GE(lines.size(), 6);
     EXPECT_EQ(lines[0], u"PV Diagnosis Report"_qs);
@@ -339,7 +361,8 @@ TEST_F(PvFaultDiagnosisTest, CopyShareAndOnePagePdf)
     EXPECT_TRUE(lines.contains(u"Site: Saha-1"_qs));
     EXPECT_TRUE(lines.contains(u"Context: Noon only • Grid suspicion"_qs));
     EXPECT_TRUE(lines.contains(u"1) Inverter derating (temperature / high grid voltage) (score: 57)"_qs));
-    // Title at 18 points, subtitle at 10, report at 9.6; nothing runs into the bottom margin.
+    // Title at 18 points, subtitle at 10, report at 9.6 on every page; nothing runs into the
+    // bottom margin.
     const std::vector<poppler::Word> words = poppler::words(m_print.jobs()[0].bytes);
     auto height = [&words](const QString &word) {
         const poppler::Word *w = poppler::find(words, word);
@@ -356,8 +379,7 @@ TEST_F(PvFaultDiagnosisTest, CopyShareAndOnePagePdf)
     press(u"PDF"_qs);
     ASSERT_EQ(m_print.jobs().size(), 2);
     EXPECT_EQ(m_print.jobs()[1].pages, 1);
-    const QString text = poppler::text(m_print.jobs()[1].bytes).simplified();
-    EXPECT_TRUE(text.contains(u"Note: This output is an automated suggestion."_qs)) << text.toStdString();
+    expectWholeReport(m_print.jobs()[1].bytes);
 
     // A cancelled dialog leaves the page as it was, without a message.
     const QString before = snack();
@@ -370,6 +392,32 @@ TEST_F(PvFaultDiagnosisTest, CopyShareAndOnePagePdf)
     press(u"PDF"_qs);
     EXPECT_EQ(m_print.dialogs().size(), 3);
     EXPECT_EQ(snack(), before);
+}
+
+TEST_F(PvFaultDiagnosisTest, PdfKeepsTheWholeReportInEveryScript)
+{
+    // The five causes of the opening symptom, in languages of longer and of denser texts.
+    for (const QString &language : {u"tr"_qs, u"zh"_qs}) {
+        pv_test::setLanguage(language);
+        open<PvFaultDiagnosisAssistantScreen>();
+        press(AppLocalizations::of().pv_diag_btn_pdf());
+        ASSERT_FALSE(m_print.jobs().isEmpty());
+        expectWholeReport(m_print.jobs().last().bytes);
+    }
+    pv_test::setLanguage(u"en"_qs);
+
+    // A long note flows onto the second page.
+    open<PvFaultDiagnosisAssistantScreen>();
+    QPlainTextEdit *note = noteField();
+    ASSERT_TRUE(note);
+    QStringList noteLines;
+    for (int i = 1; i <= 30; ++i)
+        noteLines << u"note line %1"_qs.arg(i);
+    note->setPlainText(noteLines.join(u'\n'));
+    press(u"PDF"_qs);
+    ASSERT_FALSE(m_print.jobs().isEmpty());
+    EXPECT_EQ(m_print.jobs().last().pages, 2);
+    expectWholeReport(m_print.jobs().last().bytes);
 }
 
 TEST_F(PvFaultDiagnosisTest, LanguageSwitchRelabelsAndKeepsInput)

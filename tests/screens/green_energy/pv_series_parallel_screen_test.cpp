@@ -33,6 +33,33 @@ TEST_F(PvSeriesParallelTest, ExampleResetAndReadingOfCommasAndBlanks)
     }
 }
 
+// A product that overflows is no result: the module fields behind it are invalid and the
+// earlier results stay.
+TEST_F(PvSeriesParallelTest, OverflowingProductsAreInvalidInput)
+{
+    open<PvSeriesParallelScreen>();
+    press(u"Calculate"_qs);
+    const QString voc = u"Voc (Open Circuit Voltage)"_qs, vmp = u"Vmp (Max Power Voltage)"_qs,
+                  imp = u"Imp (Max Power Current)"_qs;
+    type(voc, u"1e308"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(voc), u"Geçersiz"_qs);
+    EXPECT_EQ(errorOf(vmp), QString());
+    ASSERT_TRUE(screen()->result());
+    EXPECT_DOUBLE_EQ(screen()->result()->voc, 495.0);
+    EXPECT_TRUE(shows(u"495.00 V"_qs));
+    EXPECT_FALSE(shows(u"inf V"_qs));
+    // Only the power overflows: both of its factors are to blame.
+    type(voc, u"49.5"_qs);
+    type(vmp, u"1e200"_qs);
+    type(imp, u"1e200"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(voc), QString());
+    EXPECT_EQ(errorOf(vmp), u"Geçersiz"_qs);
+    EXPECT_EQ(errorOf(imp), u"Geçersiz"_qs);
+    EXPECT_DOUBLE_EQ(screen()->result()->pmp, 10458.0);
+}
+
 TEST_F(PvSeriesParallelTest, TurkishValidatorMessagesInEveryLanguage)
 {
     struct Case

@@ -596,6 +596,16 @@ TEST_F(FlangeScreenTest, ReportsEveryPdfFailureAndNoCancelAsOne)
     print.setCancelled(false);
 
     const QString prefix = l().flange_bji_snack_pdf_error_prefix() + u' ';
+    // A failed print gives the error with its reason; nothing is written or shared.
+    const QString written = QDir(dir.path()).filePath(u"BJI_P-9.pdf"_qs);
+    ASSERT_TRUE(QFile::remove(written));
+    print.setFailure(u"printer offline"_qs);
+    testing_ui::press(screen, l().flange_bji_btn_pdf());
+    EXPECT_EQ(screen_test::takeSnack(), prefix + u"printer offline"_qs);
+    EXPECT_EQ(share.files().size(), 1);
+    EXPECT_FALSE(QFile::exists(written));
+    print.setFailure({});
+
     share.setResult({platform::ShareResult::Status::Cancelled, {}});
     testing_ui::press(screen, l().flange_bji_btn_pdf());
     EXPECT_EQ(screen_test::takeSnack(), l().flange_bji_snack_pdf_ready());

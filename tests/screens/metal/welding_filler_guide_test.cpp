@@ -146,6 +146,9 @@ TEST_F(WeldingGuideTest, RealDatabaseLoads)
     ASSERT_TRUE(s->selected());
     EXPECT_EQ(s->filtered().size(), s->database()->materials.size());
     EXPECT_TRUE(testing_ui::showsText(s, s->selected()->name));
+    // Every group of the data has a name in the catalogue.
+    for (const welding::BaseMaterial &m : s->database()->materials)
+        EXPECT_GE(AppLocalizations::keyIndex(QString(u"weld_group_"_qs + m.group)), 0) << m.group.toStdString();
 }
 
 TEST_F(WeldingGuideTest, SampleLoads)
@@ -392,6 +395,9 @@ TEST_F(WeldingGuideTest, SearchFilterAndSort)
     // The id is not searched.
     ASSERT_TRUE(testing_ui::typeInto(s, search, u"c"_qs));
     EXPECT_EQ(names(), (QStringList{u"Zeta"_qs}));
+    // The group's shown name is.
+    ASSERT_TRUE(testing_ui::typeInto(s, search, u"Carbon st"_qs));
+    EXPECT_EQ(names(), (QStringList{u"Zeta"_qs}));
     ASSERT_TRUE(testing_ui::typeInto(s, search, QString()));
     ASSERT_TRUE(testing_ui::choose(s, u"Process"_qs, u"GMAW"_qs));
     EXPECT_EQ(names(), (QStringList{u"AISI 321"_qs, u"Zeta"_qs}));
@@ -478,7 +484,7 @@ TEST_F(WeldingGuideTest, MaterialText)
     EXPECT_EQ(s->materialText(db->materials[0]),
               u"=== Welding Filler Guide ===\n"
               "AISI 304L\n"
-              "Group: stainless_austenitic\n"
+              "Group: Austenitic stainless steel\n"
               "Alias: 304L | 1.4307\n"
               "\n"
               "- GTAW (TIG)\n"
@@ -498,6 +504,7 @@ TEST_F(WeldingGuideTest, MaterialText)
               "Warning:\n"
               "- Purge.\n"
               "- Clean.\n"_qs);
+    // A group the catalogue does not name shows its code.
     EXPECT_EQ(s->materialText(db->materials[1]), u"=== Welding Filler Guide ===\nBare\nGroup: g\n\n"_qs);
     // The pane groups the same way, with the fixed headings.
     s->resize(1200, 900);
@@ -507,6 +514,8 @@ TEST_F(WeldingGuideTest, MaterialText)
     EXPECT_TRUE(testing_ui::showsText(s, u"Gas: Ar"_qs));
     EXPECT_TRUE(testing_ui::showsText(s, u"• Purge."_qs));
     EXPECT_FALSE(testing_ui::showsText(s, u"Gas: -"_qs));
+    EXPECT_TRUE(testing_ui::showsText(s, u"Austenitic stainless steel"_qs));
+    EXPECT_FALSE(testing_ui::showsText(s, u"stainless_austenitic"_qs));
 }
 
 TEST_F(WeldingGuideTest, HeadingsAndFallbackAlternativesInEveryLanguage)
@@ -529,6 +538,9 @@ TEST_F(WeldingGuideTest, HeadingsAndFallbackAlternativesInEveryLanguage)
         for (const char16_t *heading : {u"SMAW (Örtülü)", u"FCAW (Özlü Tel)", u"SAW (Tozaltı)"})
             EXPECT_TRUE(text.contains(u"- "_qs + QString::fromUtf16(heading) + u'\n')) << text.toStdString();
         const AppLocalizations &l = AppLocalizations::of();
+        // The group by its name in the language.
+        EXPECT_TRUE(text.contains(l.weld_group() + u": "_qs + l.weld_group_stainless_austenitic() + u'\n'))
+            << text.toStdString();
         const auto advice = WeldingFillerGuideScreen::fallbackAdvice(l, highAlloy, carbon);
         ASSERT_EQ(advice.recs.size(), 2);
         EXPECT_EQ(advice.recs[0].alternatives,
@@ -563,7 +575,7 @@ TEST_F(WeldingGuideTest, DissimilarRuleAndCards)
     testing_ui::settle();
     EXPECT_EQ(s->currentAdvice().notes, u"Use 309L.");
     EXPECT_TRUE(testing_ui::showsText(s, u"GTAW (TIG) — ER309L"_qs));
-    EXPECT_TRUE(testing_ui::showsText(s, u"stainless_austenitic"_qs));
+    EXPECT_TRUE(testing_ui::showsText(s, u"Austenitic stainless steel"_qs));
     // The same pair the other way round finds the same rule; aluminium has none: default advice.
     ASSERT_TRUE(testing_ui::choose(s, u"Material A"_qs, u"S235JR"_qs));
     ASSERT_TRUE(testing_ui::choose(s, u"Material B"_qs, u"AISI 304L"_qs));
@@ -618,7 +630,7 @@ TEST_F(WeldingGuideTest, RowsTapLongPressAndFieldMode)
     WeldingFillerGuideScreen *s = open(979);
     auto *row = testing_ui::find<ui::ListTile>(s, u"S235JR"_qs);
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->subtitle(), u"carbon_steel");
+    EXPECT_EQ(row->subtitle(), u"Carbon steel");
     // A long press toggles the favourite and opens nothing.
     QTest::mousePress(row, Qt::LeftButton);
     testing_ui::settle(700);

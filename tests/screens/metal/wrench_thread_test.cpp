@@ -4,6 +4,7 @@
 #include "core/decimal_text.h"
 #include "support/screen_fixture.h"
 #include "platform/clipboard.h"
+#include "ui/bottom_sheet.h"
 #include "ui/chip.h"
 #include "ui/drop_down.h"
 #include "ui/expansion_tile.h"
@@ -405,4 +406,31 @@ TEST_F(WrenchScreenTest, FixedWordsInEveryLanguage)
         testing_ui::choose(screen, l.wrench_msg_13(), u"Majör çap: mm"_qs);
         screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::length);
     }
+}
+
+TEST_F(WrenchScreenTest, TermSheetOpensAtThreeQuartersAndDragsWithinItsRange)
+{
+    ASSERT_TRUE(testing_ui::press(screen, AppLocalizations::of().wrench_msg_28()));
+    testing_ui::settle();
+    auto *sheet = qobject_cast<ui::BottomSheet *>(ui::ModalLayer::top(screen->window()));
+    ASSERT_TRUE(sheet);
+    QWidget *panel = sheet->panel();
+    const int window = sheet->height();
+    EXPECT_EQ(panel->height(), int(window * 0.75));
+    // Dragged by the handle far beyond either end, it stops at 95 % and at 40 %.
+    const auto drag = [panel](int dy) {
+        const QPoint handle(panel->width() / 2, 20);
+        QTest::mousePress(panel, Qt::LeftButton, {}, handle);
+        QTest::mouseMove(panel, handle + QPoint(0, dy));
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, handle + QPoint(0, dy));
+        testing_ui::settle();
+    };
+    drag(-window);
+    EXPECT_DOUBLE_EQ(sheet->heightFraction(), 0.95);
+    EXPECT_EQ(panel->height(), int(window * 0.95));
+    drag(window);
+    EXPECT_DOUBLE_EQ(sheet->heightFraction(), 0.40);
+    EXPECT_FALSE(sheet->isClosing());
+    sheet->dismiss();
+    testing_ui::settle();
 }

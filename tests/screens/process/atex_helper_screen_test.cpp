@@ -213,6 +213,25 @@ TEST_F(AtexScreenTest, DecoderParsesAndEvaluatesOnRequestOnly)
     ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
     EXPECT_EQ(screen->parseNotes().first(), u"Zone 21: OK");
 
+    // A long dual marking in a dust zone: every check follows the dust part.
+    setMarking(u"II 2G Ex db IIC T6 Gb II 2D Ex tb IIIC T200C Db IP66"_qs);
+    type(u"Dust Cloud AIT (°C)"_qs, u"100"_qs);
+    type(u"Dust Layer AIT (°C)"_qs, u"100"_qs);
+    type(u"Dust Layer Thickness (mm)"_qs, u"10"_qs);
+    ASSERT_TRUE(pick(u"Min IP Expectation"_qs, u"IP6X"_qs));
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    const QStringList dual = screen->parseNotes();
+    ASSERT_GE(dual.size(), 6);
+    EXPECT_EQ(dual.mid(0, 5),
+              (QStringList{u"Zone 21: OK"_qs, u"Temp: Label max surface ~ 200°C (temp: T200C)."_qs,
+                           u"AIT risk: Cloud AIT(100°C) ≤ 200°C+100.0°C."_qs,
+                           u"AIT risk: Layer AIT(100°C) ≤ 200°C+75.0°C."_qs,
+                           AppLocalizations::of().atex_note_layer_high(u"10.0"_qs)}));
+    EXPECT_FALSE(dual.join(u'\n').contains(u"IP warning"));
+    EXPECT_FALSE(dual.join(u'\n').contains(u"Gas"));
+    setMarking(u"II 2G 2D Ex db tb IIC T6 Gb Db IP66"_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+
     // The notes keep the language they were made in until the next parse.
     switchLanguage(u"de"_qs);
     EXPECT_EQ(screen->parseNotes().first(), u"Zone 21: OK");
@@ -237,6 +256,16 @@ TEST_F(AtexScreenTest, DecoderParsesAndEvaluatesOnRequestOnly)
     EXPECT_EQ(screen->cardLines(u"Parse Summary"_qs),
               (QStringList{u"Grup: -"_qs, u"Cat/Med: -"_qs, u"Prot: -"_qs, u"Temp: T4"_qs, u"EPL: -"_qs, u"IP: -"_qs}));
     EXPECT_EQ(screen->parseNotes(), QStringList{u"Parse insufficient: at least category+medium+epl needed."_qs});
+
+    // Text with no readable mark at all still gets the failure note, and no summary.
+    for (const QString &text : {u"hello world"_qs, u"CE 0081"_qs}) {
+        setMarking(text);
+        ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+        EXPECT_TRUE(screen->cardLines(u"Parse Summary"_qs).isEmpty()) << qPrintable(text);
+        EXPECT_EQ(screen->cardLines(u"Evaluation"_qs),
+                  QStringList{u"Parse insufficient: at least category+medium+epl needed."_qs})
+            << qPrintable(text);
+    }
 
     setMarking(u"  "_qs);
     ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
@@ -530,6 +559,15 @@ TEST_F(AtexScreenTest, RecognisedLabelGoesTidiedIntoTheDecoder)
     EXPECT_EQ(screen->parseText(), u"II 2G Ex db IIC T6 Gb IP 66");
     EXPECT_TRUE(screen->parsed().isEmpty()); // not decoded yet
     EXPECT_EQ(takeSnack(), u"OCR complete. Press 'Parse + Evaluate'.");
+
+    // Unreadable recognised text is decoded into the failure note.
+    recognizer.setText(u"#~ ,. ;;"_qs);
+    ASSERT_TRUE(press(screen, u"OCR (Camera)"_qs));
+    testing_ui::settle();
+    takeSnack();
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen->cardLines(u"Evaluation"_qs),
+              QStringList{u"Parse insufficient: at least category+medium+epl needed."_qs});
 
     // Recognition failing: the failure message, nothing else changes.
     setMarking(u"kept"_qs);

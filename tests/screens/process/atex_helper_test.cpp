@@ -179,6 +179,46 @@ TEST(AtexModel, ZoneAgainstCategoryEplAndMedium)
     EXPECT_EQ(s.notes[1].key, NoteKey::ZoneGcWeak);
 }
 
+TEST(AtexModel, DualMarkingChecksFollowTheZonesMedium)
+{
+    // Each medium takes the temperature and IP from its own part of the marking on.
+    const QString dual = u"II 2D Ex tb IIIC T200C Db II 2G Ex db IIC T4 Gb IP54"_qs;
+    const Parsed p = parseMarking(dual);
+    EXPECT_EQ(p.tokens.dustTemp, u"T200C");
+    EXPECT_EQ(p.tokens.gasTemp, u"T4");
+    EXPECT_EQ(p.tokens.dustIp, u"IP54");
+    EXPECT_EQ(p.tokens.gasIp, u"IP54");
+
+    const auto run = [&p](const QString &zone) {
+        EvaluationInput in = gasInput();
+        in.medium = p.entries.value(u"medium"_qs);
+        in.category = p.entries.value(u"category"_qs);
+        in.epl = p.entries.value(u"epl"_qs);
+        in.temp = p.entries.value(u"temp"_qs);
+        in.labelIp = p.entries.value(u"ip"_qs);
+        in.targetZone = zone;
+        in.tokens = p.tokens;
+        in.aitGas = 150;
+        in.aitCloud = 400;
+        in.aitLayer = 300;
+        in.layerMm = 6;
+        return evaluate(in);
+    };
+    // Gas zone of a dust-first marking: the gas temperature and the gas check only.
+    Suitability s = run(u"1"_qs);
+    EXPECT_EQ(s.level, Level::Warn);
+    EXPECT_EQ(keys(s), (std::vector<NoteKey>{NoteKey::ZoneOk, NoteKey::TempOk, NoteKey::AitWarn, NoteKey::TaActual,
+                                             NoteKey::FinalDecision}));
+    EXPECT_EQ(s.notes[1].args, (QStringList{u"T4"_qs, u"135"_qs}));
+    // Its own dust zone: cloud, layer, thickness and IP against the minimum.
+    s = run(u"21"_qs);
+    EXPECT_EQ(s.level, Level::Warn);
+    EXPECT_EQ(keys(s), (std::vector<NoteKey>{NoteKey::ZoneOk, NoteKey::TempOk, NoteKey::AitOk, NoteKey::AitOk,
+                                             NoteKey::LayerHigh, NoteKey::IpWarn, NoteKey::TaActual,
+                                             NoteKey::FinalDecision}));
+    EXPECT_EQ(s.notes[1].args, (QStringList{u"T200C"_qs, u"200"_qs}));
+}
+
 TEST(AtexModel, TemperatureLayerIpAndAmbient)
 {
     EXPECT_EQ(parseMaxSurfaceFromTemp(u"t4"_qs), 135);

@@ -3,9 +3,11 @@
 
 #include "platform/clipboard.h"
 #include "process_test_support.h"
+#include "ui/card.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -358,4 +360,41 @@ TEST_F(DeadTimeScreenTest, TimeUnitsInEveryLanguage)
             hinted = hinted || f->hint() == u"ör: 2.0";
         EXPECT_TRUE(hinted);
     }
+}
+
+// Each mode panel is as high as its own content: its title sits at the card's top and no empty
+// room is left below its last part, whichever panel is the taller one.
+TEST_F(DeadTimeScreenTest, EachModePanelTakesItsOwnHeight)
+{
+    screen->resize(400, 1000);
+    testing_ui::settle();
+    const AppLocalizations &l = AppLocalizations::of();
+    // The title's offset in its card, and the room the card has beyond its content.
+    const auto measure = [this](const QString &title) -> std::pair<int, int> {
+        QLabel *label = nullptr;
+        for (QLabel *candidate : screen->findChildren<QLabel *>())
+            if (candidate->isVisibleTo(screen) && candidate->text() == title)
+                label = candidate;
+        if (!label)
+            return {-1, -1};
+        QWidget *card = label->parentWidget();
+        while (card && !qobject_cast<ui::Card *>(card))
+            card = card->parentWidget();
+        if (!card)
+            return {-1, -1};
+        const int natural = card->hasHeightForWidth() ? card->heightForWidth(card->width()) : card->sizeHint().height();
+        return {label->mapTo(card, QPoint()).y(), card->height() - natural};
+    };
+    const auto [stopwatchTop, stopwatchSlack] = measure(l.deadtime_msg_16());
+    ASSERT_GE(stopwatchTop, 0);
+    EXPECT_LE(stopwatchSlack, 1);
+    testing_ui::find<QAbstractButton>(screen, u"Manual input mode"_qs)->click();
+    testing_ui::settle();
+    const auto [manualTop, manualSlack] = measure(l.deadtime_msg_24());
+    ASSERT_GE(manualTop, 0);
+    EXPECT_EQ(manualTop, stopwatchTop);
+    EXPECT_LE(manualSlack, 1);
+    testing_ui::find<QAbstractButton>(screen, u"Stopwatch mode"_qs)->click();
+    testing_ui::settle();
+    EXPECT_EQ(measure(l.deadtime_msg_16()), (std::pair{stopwatchTop, stopwatchSlack}));
 }
