@@ -2,9 +2,10 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 namespace testing_ui {
 
@@ -122,15 +123,27 @@ bool showsText(QWidget *root, const QString &text)
     return visibleTexts(root).contains(text);
 }
 
-void settle(int ms)
+void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    // Wakes the loop now and then when nothing else does.
+    QTimer tick;
+    tick.start(10);
+    settle();
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    } while (timer.elapsed() < ms);
+    }
+    return true;
 }
 
 } // namespace testing_ui

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 namespace testing_ui {
 
 // The accessible name a screen reader would announce (own name, else the buddy label's text,
@@ -49,6 +51,10 @@ QStringList visibleTexts(QWidget *root);
 bool showsText(QWidget *root, const QString &text);
 
 // Lets posted events (deferred deletes, layout requests, timers due) run.
-void settle(int ms = 0);
+void settle();
+
+// Runs the event loop until condition holds, at most timeoutMs; whether it holds. The wait for
+// an animation, a timer or a load to end: it ends as soon as they do.
+[[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 
 } // namespace testing_ui
