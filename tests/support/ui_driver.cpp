@@ -1,5 +1,6 @@
 #include "support/ui_driver.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -125,8 +126,14 @@ bool showsText(QWidget *root, const QString &text)
 
 void settle()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Pass after pass until one finds nothing to do: what a pass sends may post more (a layout
+    // done asks for its parent's), and that waits for the next. Passes are counted, not timed,
+    // so that a loaded machine gets as many; the bound only stops a page that never rests.
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    int passes = 0;
+    do
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    while (dispatcher && dispatcher->processEvents(QEventLoop::AllEvents) && ++passes < 100);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
