@@ -17,21 +17,9 @@
 #include <QTemporaryDir>
 
 using namespace pv_maint;
+using pv_test::encoded;
 
 namespace {
-
-QByteArray encoded(const QColor &color, const char *format, QSize size = {60, 40})
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(100);
-    writer.write(image);
-    return bytes;
-}
 
 // Item rows in checklist order (sections left out).
 std::vector<int> itemRows()

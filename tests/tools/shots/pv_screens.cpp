@@ -8,8 +8,8 @@
 #include "screens/green_energy/pv_maintenance_checklist_report_screen.h"
 #include "screens/green_energy/pv_occupied_area_screen.h"
 #include "screens/green_energy/pv_panel_degradation_screen.h"
+#include "screens/green_energy/pv_test_support.h"
 #include "screens/green_energy/pv_yearly_daylight_hours_screen.h"
-#include "support/screen_fixture.h"
 #include "support/ui_driver.h"
 #include "tools/shots/tool_shots.h"
 #include "ui/chip.h"
@@ -92,31 +92,20 @@ TEST(PvToolShots, MaintenanceChecklist)
 // The checklist's report in three languages, with two photos, the first item not OK and a note.
 TEST(PvToolShots, MaintenanceChecklistReport)
 {
-    const auto image = [](const QColor &color, const char *format, QSize size) {
-        QImage picture(size, QImage::Format_RGB32);
-        picture.fill(color);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, format);
-        writer.setQuality(100);
-        writer.write(picture);
-        return bytes;
-    };
     platform::FakeFilePicker picker;
     platform::ScopedFilePicker scopedPicker(picker);
     platform::FakePrintService printer;
     platform::ScopedPrintService scopedPrinter(printer);
     QDir().mkpath(u"/tmp/shots"_qs);
     for (const QString &code : {u"tr"_qs, u"zh"_qs, u"ar"_qs}) {
-        screen_test::setLanguage(code);
+        pv_test::setLanguage(code);
         const AppLocalizations &l = AppLocalizations::of();
         PvMaintenanceChecklistReportScreen screen;
         screen.resize(800, 1000);
         screen.show();
         testing_ui::settle();
-        for (const auto &[name, bytes] : {std::pair{u"a.webp"_qs, image(QColor(0, 120, 200), "webp", {300, 200})},
-                                          std::pair{u"b.png"_qs, image(QColor(200, 120, 0), "png", {100, 300})}}) {
+        for (const auto &[name, bytes] : {std::pair{u"a.webp"_qs, pv_test::encoded(QColor(0, 120, 200), "webp", {300, 200})},
+                                          std::pair{u"b.png"_qs, pv_test::encoded(QColor(200, 120, 0), "png", {100, 300})}}) {
             picker.setFile(name, bytes);
             ASSERT_TRUE(testing_ui::press(&screen, l.pv_maint_photos_btn_files()));
         }
@@ -139,5 +128,5 @@ TEST(PvToolShots, MaintenanceChecklistReport)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(printer.jobs().back().bytes);
     }
-    screen_test::setLanguage(u"tr"_qs);
+    pv_test::setLanguage(u"tr"_qs);
 }
