@@ -1,6 +1,5 @@
 #include "support/ui_driver.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -124,16 +123,40 @@ bool showsText(QWidget *root, const QString &text)
     return visibleTexts(root).contains(text);
 }
 
+namespace {
+
+// Counts the events other than painting sent to any object while it filters the application's.
+class EventCount : public QObject
+{
+public:
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Paint && type != QEvent::UpdateRequest && type != QEvent::UpdateLater)
+            ++events;
+        return false;
+    }
+};
+
+} // namespace
+
 void settle()
 {
-    // Pass after pass until one finds nothing to do: what a pass sends may post more (a layout
-    // done asks for its parent's), and that waits for the next. Passes are counted, not timed,
-    // so that a loaded machine gets as many; the bound only stops a page that never rests.
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    // Pass after pass until one sends nothing but painting: what a pass sends may post more (a
+    // layout done asks for its parent's), and that waits for the next. Passes are counted, not
+    // timed, so that a loaded machine gets as many; the bound stops a page that never rests.
+    EventCount count;
+    qApp->installEventFilter(&count);
     int passes = 0;
-    do
+    do {
+        count.events = 0;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    while (dispatcher && dispatcher->processEvents(QEventLoop::AllEvents) && ++passes < 100);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } while (count.events > 0 && ++passes < 100);
+    qApp->removeEventFilter(&count);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
