@@ -50,7 +50,8 @@ bool choose(QWidget *root, const QString &dropDownName, const QString &entry);
 QStringList visibleTexts(QWidget *root);
 bool showsText(QWidget *root, const QString &text);
 
-// Lets posted events (deferred deletes, layout requests, timers due) run.
+// Lets posted events (deferred deletes, layout requests, timers due) run, and those they post
+// in turn, until a pass of the event loop sends nothing but painting.
 void settle();
 
 // Runs the event loop until condition holds, at most timeoutMs; whether it holds. The wait for
