@@ -37,6 +37,8 @@ public:
     // long the root page is shown first.
     static constexpr int kPagesPerStyleCachePurge = 8;
     static constexpr int kStyleCachePurgeDelayMs = 300;
+    // Pages closed since the caches were last dropped (0 once they are).
+    int pagesClosedSinceStyleCachePurge() const { return m_closedSincePurge; }
 
 signals:
     void topChanged(ui::ToolScreen *page);

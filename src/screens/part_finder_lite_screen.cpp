@@ -696,6 +696,7 @@ void PartFinderLiteScreen::loadHistory()
     const platform::Preferences &store = platform::preferences();
     const platform::PrefKey key = platform::PrefKey::PartFinderHistory;
     QString text = u"[]"_qs;
+    m_historyLoaded = true;
     m_storedUnreadable = false;
     if (store.contains(key)) {
         const std::optional<QString> stored = store.getString(key);

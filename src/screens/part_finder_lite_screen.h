@@ -38,6 +38,8 @@ public:
 
     bool isTrMode() const { return m_trMode; }
     bool isBusy() const { return m_busy; }
+    // The stored history has been read (it is read after the first frame).
+    bool isHistoryLoaded() const { return m_historyLoaded; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -91,6 +93,7 @@ private:
     bool m_busy = false;
     bool m_trMode = true;
     part_finder::History m_history;
+    bool m_historyLoaded = false;
     // The stored text could not be read (wholly or in part) and is still there.
     bool m_storedUnreadable = false;
     const std::vector<part_finder::Supplier> &m_globalSuppliers;

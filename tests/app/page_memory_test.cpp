@@ -104,9 +104,10 @@ int openAndClosePages(VelmoraApp &root)
         nav->pop();
         testing_ui::settle();
     }
-    // Animations and deferred deletes of the closed pages run out, and the root page drops the
-    // style caches they left.
-    testing_ui::settle(Navigator::kStyleCachePurgeDelayMs + 300);
+    // Deferred deletes of the closed pages run out, and the root page drops the style caches
+    // they left.
+    EXPECT_TRUE(testing_ui::waitUntil([nav] { return nav->pagesClosedSinceStyleCachePurge() == 0; }))
+        << "the style caches were not dropped";
     return opened;
 }
 

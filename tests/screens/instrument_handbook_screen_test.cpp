@@ -84,7 +84,7 @@ protected:
     {
         ASSERT_TRUE(tile);
         QTest::mouseClick(tile, Qt::LeftButton);
-        settle(30);
+        settle();
     }
 
     QList<QWidget *> subsections(int i) const

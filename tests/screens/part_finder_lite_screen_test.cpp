@@ -15,13 +15,11 @@
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -53,7 +51,8 @@ protected:
         m_app->show();
         m_screen = new PartFinderLiteScreen;
         m_app->navigator()->push(m_screen);
-        settle(20);
+        ASSERT_TRUE(testing_ui::waitUntil([this] { return m_screen->isHistoryLoaded(); }));
+        settle();
     }
 
     const AppLocalizations &l() const { return AppLocalizations::of(); }
@@ -388,7 +387,8 @@ TEST_F(PartFinderScreenTest, ALongPressTakesThePartNumberIntoTheField)
     open();
     QAbstractButton *row = rows().first();
     QTest::mousePress(row, Qt::LeftButton);
-    settle(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
+    // The hold lets the row go up.
+    ASSERT_TRUE(testing_ui::waitUntil([row] { return !row->isDown(); }));
     QTest::mouseRelease(row, Qt::LeftButton);
     settle();
     EXPECT_EQ(field()->text(), u"LM317T"_qs);
@@ -568,7 +568,7 @@ TEST_F(PartFinderScreenTest, AVeryLongPartNumberTakesAFewLinesEndingWithAnEllips
     ASSERT_EQ(rows().size(), 2);
 
     QTest::mouseClick(rows()[0], Qt::LeftButton);
-    settle(50);
+    EXPECT_TRUE(testing_ui::waitUntil([this] { return overlay("supplierSheet") != nullptr; }));
     QWidget *sheet = overlay("supplierSheet");
     ASSERT_TRUE(sheet);
     auto *sheetTitle = sheet->findChild<QLabel *>(u"sheetTitle"_qs);

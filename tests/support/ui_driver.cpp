@@ -2,9 +2,10 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 namespace testing_ui {
 
@@ -122,15 +123,57 @@ bool showsText(QWidget *root, const QString &text)
     return visibleTexts(root).contains(text);
 }
 
-void settle(int ms)
+namespace {
+
+// Counts the events other than painting sent to any object while it filters the application's.
+class EventCount : public QObject
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QElapsedTimer timer;
-    timer.start();
+public:
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Paint && type != QEvent::UpdateRequest && type != QEvent::UpdateLater)
+            ++events;
+        return false;
+    }
+};
+
+} // namespace
+
+void settle()
+{
+    // Pass after pass until one sends nothing but painting: what a pass sends may post more (a
+    // layout done asks for its parent's), and that waits for the next. Passes are counted, not
+    // timed, so that a loaded machine gets as many; the bound stops a page that never rests.
+    EventCount count;
+    qApp->installEventFilter(&count);
+    int passes = 0;
     do {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        count.events = 0;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    } while (timer.elapsed() < ms);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } while (count.events > 0 && ++passes < 100);
+    qApp->removeEventFilter(&count);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    // Wakes the loop now and then when nothing else does.
+    QTimer tick;
+    tick.start(10);
+    settle();
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 } // namespace testing_ui

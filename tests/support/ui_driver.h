@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 namespace testing_ui {
 
 // The accessible name a screen reader would announce (own name, else the buddy label's text,
@@ -48,7 +50,12 @@ bool choose(QWidget *root, const QString &dropDownName, const QString &entry);
 QStringList visibleTexts(QWidget *root);
 bool showsText(QWidget *root, const QString &text);
 
-// Lets posted events (deferred deletes, layout requests, timers due) run.
-void settle(int ms = 0);
+// Lets posted events (deferred deletes, layout requests, timers due) run, and those they post
+// in turn, until a pass of the event loop sends nothing but painting.
+void settle();
+
+// Runs the event loop until condition holds, at most timeoutMs; whether it holds. The wait for
+// an animation, a timer or a load to end: it ends as soon as they do.
+[[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 
 } // namespace testing_ui

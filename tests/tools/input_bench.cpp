@@ -14,6 +14,7 @@
 #include "screens/part_finder_lite.h"
 #include "screens/part_finder_lite_screen.h"
 #include "support/ui_driver.h"
+#include "tools/hold.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,7 +47,7 @@ double timeOf(const std::function<void()> &action)
     QElapsedTimer timer;
     timer.start();
     action();
-    testing_ui::settle(0);
+    testing_ui::settle();
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -62,7 +63,7 @@ struct Window
     {
         app.resize(g_width, 900);
         app.show();
-        testing_ui::settle(0);
+        testing_ui::settle();
     }
     VelmoraApp app;
 };
@@ -75,7 +76,7 @@ void partFinderWithStored(const char *what, const QString &stored)
     Window w;
     report(what, timeOf([&] {
                w.app.navigator()->push(new PartFinderLiteScreen);
-               testing_ui::settle(0);
+               testing_ui::settle();
            }));
 }
 
@@ -101,7 +102,7 @@ void partFinderCases()
     Window w;
     auto *screen = new PartFinderLiteScreen;
     w.app.navigator()->push(screen);
-    testing_ui::settle(0);
+    testing_ui::settle();
     const AppLocalizations &l = AppLocalizations::of();
     QLineEdit *field = testing_ui::find<QLineEdit>(screen, l.part_msg_9());
     report("part finder, type LM317 (for comparison)", timeOf([&] { field->setText(u"LM317"_qs); }));
@@ -112,7 +113,7 @@ void partFinderCases()
     if (first)
         report("part finder, supplier button with it (for comparison)", timeOf([&] { first->click(); }));
     report("part finder, its supplier sheet (for comparison)", timeOf([&] { testing_ui::press(screen, u"LM317"_qs); }));
-    testing_ui::settle(400);
+    tools::hold(400);
     report("part finder, paste 32,767 characters", timeOf([&] { field->setText(longText(32767)); }));
     QPushButton *supplier = nullptr;
     for (QPushButton *b : screen->findChildren<QPushButton *>())
@@ -135,7 +136,7 @@ void uncertaintyCases()
         const AppLocalizations &l = AppLocalizations::of();
         auto *screen = new InstrumentErrorUncertaintyScreen;
         w.app.navigator()->push(screen);
-        testing_ui::settle(0);
+        testing_ui::settle();
         QLineEdit *unit = testing_ui::find<QLineEdit>(screen, l.inst_msg_6());
         QByteArray what = "uncertainty, paste " + QByteArray::number(length) + " characters as the unit";
         report(what.constData(), timeOf([&] { unit->setText(longText(length)); }));
@@ -191,7 +192,7 @@ int main(int argc, char **argv)
         QLineEdit warm(&w.app);
         warm.setText(longText(200));
         warm.show();
-        testing_ui::settle(0);
+        testing_ui::settle();
         warm.grab();
     }
     uncertaintyCases();

@@ -6,6 +6,7 @@
 #include "l10n/localization_controller.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
+#include "tools/hold.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -41,7 +42,7 @@ int main(int argc, char **argv)
         root.navigator()->push(screen);
     }
     localizationController().setLocale(Locale(args[3]));
-    testing_ui::settle(300);
+    tools::hold(300);
     if (!root.grab().save(args[4])) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(args[4]));
         return 1;
@@ -49,6 +50,6 @@ int main(int argc, char **argv)
     // VELMORA_HOLD_MS keeps the window open that long after the picture, for outside tools
     // (the accessibility bus check).
     if (const int hold = qEnvironmentVariableIntValue("VELMORA_HOLD_MS"); hold > 0)
-        testing_ui::settle(hold);
+        tools::hold(hold);
     return 0;
 }

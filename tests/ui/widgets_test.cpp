@@ -245,8 +245,7 @@ TEST(SnackBar, AppearsAtTheBottomAndGoesAway)
     EXPECT_GT(bar->y(), root->height() / 2);
 
     QPointer<ui::SnackBar> gone = bar;
-    testing_ui::settle(150);
-    EXPECT_TRUE(gone.isNull());
+    EXPECT_TRUE(testing_ui::waitUntil([&] { return gone.isNull(); }));
     EXPECT_EQ(ui::SnackBar::current(), nullptr);
 }
 

@@ -11,7 +11,6 @@
 #include "ui/text_field.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -283,62 +282,4 @@ TEST_F(HarmonicsScreenTest, LanguageSwitchKeepsInputAndSpeaksInThePdf)
     EXPECT_EQ(field(l.harm_label_fund(u"A"_qs)), u"100");
     const QStringList lines = poppler::lines(pdf());
     EXPECT_TRUE(lines.contains(l.harm_pdf_title())) << lines.join(u'\n').toStdString();
-}
-
-// Pictures of both screens on each tab with a result, and of their reports, for looking at by
-// hand: test_screens_electric --gtest_also_run_disabled_tests --gtest_filter='*ElectricShots*'
-// writes /tmp/shots/<Screen>_<tab>_<width>_<language>.png.
-TEST(ElectricShots, DISABLED_Tabs)
-{
-    QDir().mkpath(u"/tmp/shots"_qs);
-    platform::FakePrintService printer;
-    platform::ScopedPrintService scopedPrinter(printer);
-    for (const char *lang : {"tr", "zh", "ar", "en"}) {
-        for (int width : {360, 1400}) {
-            useLanguage(lang);
-            const Qt::LayoutDirection direction = QString::fromLatin1(lang) == u"ar" ? Qt::RightToLeft : Qt::LeftToRight;
-            {
-                HarmonicsCalculatorScreen screen;
-                screen.setLayoutDirection(direction);
-                screen.resize(width, 1000);
-                screen.show();
-                screen.retranslate();
-                QList<QLineEdit *> edits = screen.findChildren<QLineEdit *>();
-                edits[0]->setText(u"100"_qs);
-                edits[6]->setText(u"20"_qs);
-                edits[8]->setText(u"14"_qs);
-                for (int t = 0; t < 5; ++t) {
-                    screen.tabBar()->setCurrentIndex(t);
-                    testing_ui::settle(30);
-                    screen.grab().save(u"/tmp/shots/Harmonics_%1_%2_%3.png"_qs.arg(t).arg(width).arg(QString::fromLatin1(lang)));
-                }
-                if (width == 360) {
-                    const QByteArray bytes = screen.buildPdf(AppLocalizations::of(), pdf::PageFormat::a4()).save();
-                    poppler::render(bytes, 1, 60).save(u"/tmp/shots/HarmonicsPdf_%1.png"_qs.arg(QString::fromLatin1(lang)));
-                }
-            }
-            {
-                CompensationCalculatorScreen screen;
-                screen.setLayoutDirection(direction);
-                screen.resize(width, 1000);
-                screen.show();
-                screen.retranslate();
-                for (int t = 0; t < 6; ++t) {
-                    screen.tabBar()->setCurrentIndex(t);
-                    testing_ui::settle(30);
-                    screen.grab().save(u"/tmp/shots/Compensation_%1_%2_%3.png"_qs.arg(t).arg(width).arg(QString::fromLatin1(lang)));
-                }
-                if (width == 360) {
-                    auto document = screen.buildPdf(AppLocalizations::of(), pdf::PageFormat::a4());
-                    if (document)
-                        poppler::render(document->save(), 1, 60).save(u"/tmp/shots/CompensationPdf_%1.png"_qs.arg(QString::fromLatin1(lang)));
-                    screen.showReportDialog();
-                    testing_ui::settle(30);
-                    if (screen.reportDialog())
-                        screen.reportDialog()->grab().save(u"/tmp/shots/CompensationDialog_%1.png"_qs.arg(QString::fromLatin1(lang)));
-                }
-            }
-        }
-    }
-    useLanguage("tr");
 }

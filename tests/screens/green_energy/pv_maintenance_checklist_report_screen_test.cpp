@@ -5,13 +5,11 @@
 #include "platform/file_picker.h"
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
-#include "support/tool_shots.h"
 #include "ui/chip.h"
 #include "ui/switch.h"
 #include "ui/text_area.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QImageWriter>
 #include <QPlainTextEdit>
@@ -19,21 +17,9 @@
 #include <QTemporaryDir>
 
 using namespace pv_maint;
+using pv_test::encoded;
 
 namespace {
-
-QByteArray encoded(const QColor &color, const char *format, QSize size = {60, 40})
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(100);
-    writer.write(image);
-    return bytes;
-}
 
 // Item rows in checklist order (sections left out).
 std::vector<int> itemRows()
@@ -492,51 +478,4 @@ TEST_F(PvMaintTest, OpensFromThePhotovoltaicMenu)
 {
     std::unique_ptr<ui::ToolScreen> page(PvEnergyMenuScreen::openItem(4));
     EXPECT_TRUE(qobject_cast<PvMaintenanceChecklistReportScreen *>(page.get()));
-}
-
-// Pictures with photos and marked items, for looking at by hand:
-//   --gtest_also_run_disabled_tests --gtest_filter='*PvToolShots*Maintenance*'
-TEST(PvToolShots, DISABLED_MaintenanceChecklist)
-{
-    QImage sky(320, 200, QImage::Format_RGB32);
-    for (int y = 0; y < sky.height(); ++y)
-        for (int x = 0; x < sky.width(); ++x)
-            sky.setPixel(x, y, qRgb(40 + x / 3, 120 + y / 3, 200));
-    QByteArray webp;
-    QBuffer buffer(&webp);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "webp").write(sky);
-    platform::FakeFilePicker picker;
-    platform::ScopedFilePicker scoped(picker);
-    testing_ui::shoot(
-        u"PvMaintenanceChecklist"_qs, [] { return new PvMaintenanceChecklistReportScreen; },
-        [&](ui::ToolScreen *s) {
-            for (const QString &name : {u"roof-east.webp"_qs, u"a-very-long-file-name-of-the-inverter.webp"_qs,
-                                        u"combiner.webp"_qs}) {
-                picker.setFile(name, webp);
-                testing_ui::press(s, AppLocalizations::of().pv_maint_photos_btn_files());
-            }
-            const auto chips = s->findChildren<ui::Chip *>();
-            chips[1]->click();
-            chips[5]->click();
-            testing_ui::settle();
-        },
-        {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400}, [](int width) { return width < 800 ? 3600 : 2400; });
-}
-
-// The report PDF in three languages with two photos, written to /tmp/shots for looking at.
-TEST_F(PvMaintTest, DISABLED_ReportPdfForLooking)
-{
-    for (const QString &code : {u"tr"_qs, u"zh"_qs, u"ar"_qs}) {
-        pv_test::setLanguage(code);
-        openChecklist();
-        pick(u"a.webp"_qs, encoded(QColor(0, 120, 200), "webp", {300, 200}));
-        pick(u"b.png"_qs, encoded(QColor(200, 120, 0), "png", {100, 300}));
-        mark(0, AppLocalizations::of().pv_maint_state_not_ok());
-        noteFields()[0]->setText(u"MC4"_qs);
-        QDir().mkpath(u"/tmp/shots"_qs);
-        QFile out(u"/tmp/shots/PvMaintenanceReport_"_qs + code + u".pdf"_qs);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(pdfBytes());
-    }
 }

@@ -3,9 +3,7 @@
 #include "pdf/document.h"
 #include "pdf/poppler.h"
 #include "pv_test_support.h"
-#include "support/tool_shots.h"
 
-#include <QAbstractButton>
 #include <QRegularExpression>
 
 namespace {
@@ -230,15 +228,4 @@ TEST_F(PvOccupiedAreaTest, ResultKeepsTheLanguageOfItsCalculation)
     EXPECT_TRUE(shows(l.pv_occ_mod_len()));
     press(l.pv_common_calculateBtn());
     EXPECT_TRUE(screen()->resultText().startsWith(l.pv_occ_layout() + u": 4 "_qs));
-}
-
-TEST(PvToolShots, DISABLED_OccupiedArea)
-{
-    testing_ui::shoot(
-        u"PvOccupiedArea"_qs, [] { return new PvOccupiedAreaScreen; },
-        [](ui::ToolScreen *s) {
-            for (QAbstractButton *b : s->calculateActions())
-                b->click();
-        },
-        {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400}, [](int width) { return width < 800 ? 2000 : 1200; });
 }

@@ -3,10 +3,8 @@
 #include "pdf/document.h"
 #include "pdf/poppler.h"
 #include "pv_test_support.h"
-#include "support/tool_shots.h"
 #include "ui/data_table.h"
 
-#include <QAbstractButton>
 
 namespace {
 
@@ -243,15 +241,4 @@ TEST_F(PvDegradationTest, LanguageSwitch)
     EXPECT_EQ(screen()->warningsText(), kTypical);
     EXPECT_TRUE(screen()->reportText().startsWith(l.pv_deg_reportTitle() + u"\n---\n"_qs + l.pv_deg_p0()));
     EXPECT_TRUE(screen()->reportText().contains(l.pv_deg_model() + u": "_qs + l.pv_deg_model_compounded()));
-}
-
-TEST(PvToolShots, DISABLED_PanelDegradation)
-{
-    testing_ui::shoot(
-        u"PvPanelDegradation"_qs, [] { return new PvPanelDegradationScreen; },
-        [](ui::ToolScreen *s) {
-            for (QAbstractButton *b : s->calculateActions())
-                b->click();
-        },
-        {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400}, [](int) { return 2400; });
 }

@@ -12,6 +12,9 @@
 #include "ui/text_field.h"
 #include "ui/tool_screen.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -24,6 +27,20 @@ inline void setLanguage(const QString &code)
 {
     localizationController().setLocale(Locale(code));
     l10n::installCatalogue(lookupAppLocalizations(Locale(code)));
+}
+
+// A picture of one colour as a file of this format would hold it, as a photo picked.
+inline QByteArray encoded(const QColor &color, const char *format, QSize size = {60, 40})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(100);
+    writer.write(image);
+    return bytes;
 }
 
 // A photovoltaic tool page in English, with the clipboard, share and print services as doubles.

@@ -2,9 +2,7 @@
 
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_yearly_daylight_hours.h"
-#include "support/tool_shots.h"
 
-#include <QAbstractButton>
 #include <QRegularExpression>
 
 namespace {
@@ -145,16 +143,4 @@ TEST_F(PvDaylightTest, ReportCopyShareAndLanguage)
     EXPECT_EQ(screen()->warningText(), kPolar);
     EXPECT_TRUE(screen()->reportText().startsWith(AppLocalizations::of().pv_daylight_reportTitle() + u'\n'));
     EXPECT_TRUE(shows(AppLocalizations::of().pv_daylight_latField()));
-}
-
-TEST(PvToolShots, DISABLED_YearlyDaylightHours)
-{
-    testing_ui::shoot(
-        u"PvYearlyDaylightHours"_qs, [] { return new PvYearlyDaylightHoursScreen; },
-        [](ui::ToolScreen *s) {
-            s->findChildren<QLineEdit *>().value(0)->setText(u"70"_qs);
-            for (QAbstractButton *b : s->calculateActions())
-                b->click();
-        },
-        {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400}, [](int width) { return width < 800 ? 1400 : 1000; });
 }

@@ -6,9 +6,7 @@
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -113,28 +111,4 @@ TEST_F(FieldbusAddressScreenTest, SwitchingTheProtocolClearsTheResultAndRenamesT
     QLineEdit *field = testing_ui::find<QLineEdit>(screen, u"Enter Profibus Address"_qs);
     ASSERT_TRUE(field);
     EXPECT_EQ(field->text(), u"300");
-}
-
-// Pictures with a computed result, for looking at by hand:
-//   --gtest_also_run_disabled_tests --gtest_filter='*Shot*' writes /tmp/shots/<name>_<width>_<language>.png
-TEST(FieldbusAddressShot, DISABLED_WithResults)
-{
-    QDir().mkpath(u"/tmp/shots"_qs);
-    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"ru"_qs}) {
-        for (int width : {360, 1200}) {
-            setLanguage(lang);
-            QApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
-            AddressConverterScreen screen;
-            screen.resize(width, 700);
-            screen.show();
-            testing_ui::settle(50);
-            const AppLocalizations &l10n = AppLocalizations::of();
-            typeInto(&screen, l10n.addr_msg_7(u"HART"_qs), u"100"_qs);
-            press(&screen, l10n.addr_msg_8());
-            testing_ui::settle(100);
-            screen.grab().save(u"/tmp/shots/FieldbusAddress_%1_%2.png"_qs.arg(width).arg(lang));
-        }
-    }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
-    setLanguage(u"tr"_qs);
 }

@@ -6,8 +6,6 @@
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -138,31 +136,4 @@ TEST_F(AnalogSignalScreenTest, ALanguageSwitchRenamesTheCustomRangeAndKeepsTheRe
     screen->retranslate();
     EXPECT_EQ(rangeCombo()->itemText(kCustomIndex), AppLocalizations::of().analog_msg_2());
     EXPECT_EQ(screen->result(), u"Signal value is out of range!");
-}
-
-// Pictures with a computed result, for looking at by hand:
-//   --gtest_also_run_disabled_tests --gtest_filter='*Shot*' writes /tmp/shots/<name>_<width>_<language>.png
-TEST(AnalogSignalShot, DISABLED_WithResults)
-{
-    QDir().mkpath(u"/tmp/shots"_qs);
-    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"ru"_qs}) {
-        for (int width : {360, 1200}) {
-            setLanguage(lang);
-            QApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
-            AnalogSignalSimulatorScreen screen;
-            screen.resize(width, 800);
-            screen.show();
-            testing_ui::settle(50);
-            screen.findChild<QComboBox *>()->setCurrentIndex(kCustomIndex);
-            const AppLocalizations &l10n = AppLocalizations::of();
-            typeInto(&screen, l10n.analog_msg_7(), u"0"_qs);
-            typeInto(&screen, l10n.analog_msg_8(), u"100"_qs);
-            typeInto(&screen, l10n.analog_msg_9(), u"25"_qs);
-            press(&screen, l10n.analog_msg_11());
-            testing_ui::settle(100);
-            screen.grab().save(u"/tmp/shots/AnalogSignal_%1_%2.png"_qs.arg(width).arg(lang));
-        }
-    }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
-    setLanguage(u"tr"_qs);
 }

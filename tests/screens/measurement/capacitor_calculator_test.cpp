@@ -7,9 +7,7 @@
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -210,8 +208,6 @@ TEST_F(CapacitorScreenTest, ValueToColoursSearchesAndTheToleranceSearchesAgain)
     EXPECT_EQ(screen->result(), u"1.50 µF  (±5.0%)");
 }
 
-// Pictures with a computed result, for looking at by hand:
-//   --gtest_also_run_disabled_tests --gtest_filter='*Shot*' writes /tmp/shots/<name>_<width>_<language>.png
 TEST_F(CapacitorScreenTest, ModeTextsAndTheUnshownValueMessageInEveryLanguage)
 {
     ASSERT_TRUE(press(screen, u"Değer → Renk"_qs));
@@ -228,26 +224,4 @@ TEST_F(CapacitorScreenTest, ModeTextsAndTheUnshownValueMessageInEveryLanguage)
         EXPECT_EQ(screen->result(), u"Bu değer temsil edilemez");
         EXPECT_TRUE(testing_ui::showsText(screen, u"Bu değer temsil edilemez"_qs));
     }
-}
-
-TEST(CapacitorShot, DISABLED_WithResults)
-{
-    QDir().mkpath(u"/tmp/shots"_qs);
-    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"ru"_qs}) {
-        for (int width : {360, 1200}) {
-            setLanguage(lang);
-            QApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
-            CapacitorCalculatorScreen screen;
-            screen.resize(width, 1100);
-            screen.show();
-            testing_ui::settle(50);
-            press(&screen, u"Değer → Renk"_qs);
-            testing_ui::find<QLineEdit>(&screen, u"Kapasite"_qs)->setText(u"4.7"_qs);
-            testing_ui::choose(&screen, AppLocalizations::of().cap_msg_6(), AppLocalizations::of().cap_msg_21());
-            testing_ui::settle(100);
-            screen.grab().save(u"/tmp/shots/Capacitor_%1_%2.png"_qs.arg(width).arg(lang));
-        }
-    }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
-    setLanguage(u"tr"_qs);
 }

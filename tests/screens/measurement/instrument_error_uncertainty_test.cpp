@@ -7,12 +7,9 @@
 #include "support/ui_driver.h"
 #include "ui/result_row.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QScrollArea>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -267,13 +264,14 @@ TEST_F(InstrumentErrorScreenTest, CalculateWithTheDefaultsShowsSingleTableAndTot
     for (const QString &cell : {u"Reading resolution"_qs, u"±%Reading"_qs, u"0,10"_qs, u"0,05"_qs, u"0,01"_qs})
         EXPECT_TRUE(texts.contains(cell)) << cell.toStdString();
 
-    // The sideways-scrolling table takes its full height: the divider after it stands below.
-    testing_ui::settle(20);
+    // The sideways-scrolling table takes its full height (once laid out): the divider after it
+    // stands below.
     const QScrollArea *table = nullptr;
     for (const QScrollArea *a : screen->findChildren<QScrollArea *>())
         if (a->horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded)
             table = a;
     ASSERT_TRUE(table);
+    EXPECT_TRUE(testing_ui::waitUntil([table] { return table->height() >= table->widget()->sizeHint().height(); }));
     for (const QFrame *f : table->parentWidget()->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
         if (f->frameShape() == QFrame::HLine) {
             EXPECT_LT(table->geometry().bottom(), f->geometry().top());
@@ -362,28 +360,4 @@ TEST_F(InstrumentErrorScreenTest, EmptyUnitShowsTheWordUnitAndResultsFollowTheLa
     EXPECT_TRUE(values().contains(tr.inst_msg_24() + u" = ±0,50 "_qs + tr.inst_msg_6()));
     // The default row labels keep the language they were created in.
     EXPECT_EQ(edits(tr.inst_msg_20()).first()->text(), u"Device catalog error");
-}
-
-// Pictures with a computed result, for looking at by hand:
-//   --gtest_also_run_disabled_tests --gtest_filter='*Shot*' writes /tmp/shots/<name>_<width>_<language>.png
-TEST(InstrumentErrorShot, DISABLED_WithResults)
-{
-    QDir().mkpath(u"/tmp/shots"_qs);
-    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"ru"_qs}) {
-        for (int width : {360, 1200}) {
-            setLanguage(lang);
-            QApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
-            InstrumentErrorUncertaintyScreen screen;
-            screen.resize(width, 2600);
-            screen.show();
-            testing_ui::settle(50);
-            for (QPushButton *b : screen.findChildren<QPushButton *>())
-                if (b->text() == AppLocalizations::of().inst_msg_44())
-                    b->click();
-            testing_ui::settle(100);
-            screen.grab().save(u"/tmp/shots/InstrumentError_%1_%2.png"_qs.arg(width).arg(lang));
-        }
-    }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
-    setLanguage(u"tr"_qs);
 }

@@ -8,8 +8,6 @@
 #include "support/ui_driver.h"
 #include "ui/snack_bar.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
@@ -191,33 +189,4 @@ TEST_F(IpTransducerScreenTest, WarningsKeepTheirLanguageUntilSetAgain)
     EXPECT_TRUE(testing_ui::showsText(screen, AppLocalizations::of().ip_pressure_output()));
     press(screen, AppLocalizations::of().ip_calc());
     EXPECT_EQ(screen->pressureWarning(), AppLocalizations::of().ip_over_range_current());
-}
-
-// Pictures with a computed result, for looking at by hand:
-//   --gtest_also_run_disabled_tests --gtest_filter='*Shot*' writes /tmp/shots/<name>_<width>_<language>.png
-TEST(IpTransducerShot, DISABLED_WithResults)
-{
-    QDir().mkpath(u"/tmp/shots"_qs);
-    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"ru"_qs}) {
-        for (int width : {360, 1200}) {
-            setLanguage(lang);
-            QApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
-            IpTransducerMaPsiScreen screen;
-            screen.resize(width, 800);
-            screen.show();
-            testing_ui::settle(50);
-            const AppLocalizations &l10n = AppLocalizations::of();
-            typeInto(&screen, l10n.ip_ma_input(), u"21"_qs);
-            typeInto(&screen, l10n.ip_p_urv(), u"3"_qs);
-            testing_ui::settle(100);
-            screen.grab().save(u"/tmp/shots/IpTransducer_%1_%2.png"_qs.arg(width).arg(lang));
-            typeInto(&screen, l10n.ip_p_urv(), u"15"_qs);
-            screen.setCurrentTab(1);
-            typeInto(&screen, l10n.ip_psi_input(), u"9"_qs);
-            testing_ui::settle(100);
-            screen.grab().save(u"/tmp/shots/IpTransducer_%1_%2_psi.png"_qs.arg(width).arg(lang));
-        }
-    }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
-    setLanguage(u"tr"_qs);
 }

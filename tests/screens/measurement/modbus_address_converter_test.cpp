@@ -7,8 +7,6 @@
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -176,30 +174,4 @@ TEST_F(ModbusScreenTest, SlaveAndRegisterResultsAreIndependent)
     setLanguage(u"de"_qs);
     screen->retranslate();
     EXPECT_EQ(screen->registerResult(), u"Invalid register address!");
-}
-
-// Pictures with a computed result, for looking at by hand:
-//   --gtest_also_run_disabled_tests --gtest_filter='*Shot*' writes /tmp/shots/<name>_<width>_<language>.png
-TEST(ModbusShot, DISABLED_WithResults)
-{
-    QDir().mkpath(u"/tmp/shots"_qs);
-    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"ru"_qs}) {
-        for (int width : {360, 1200}) {
-            setLanguage(lang);
-            QApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
-            ModbusAddressConverterScreen screen;
-            screen.resize(width, 800);
-            screen.show();
-            testing_ui::settle(50);
-            const AppLocalizations &l10n = AppLocalizations::of();
-            typeInto(&screen, l10n.modbus_msg_3(), u"247"_qs);
-            typeInto(&screen, l10n.modbus_msg_11(), u"30005"_qs);
-            for (QPushButton *b : screen.findChildren<QPushButton *>())
-                b->click();
-            testing_ui::settle(100);
-            screen.grab().save(u"/tmp/shots/Modbus_%1_%2.png"_qs.arg(width).arg(lang));
-        }
-    }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
-    setLanguage(u"tr"_qs);
 }

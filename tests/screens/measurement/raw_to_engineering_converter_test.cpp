@@ -6,8 +6,6 @@
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -133,28 +131,4 @@ TEST_F(RawScalingScreenTest, AnEmptyFieldStopsOnlyItsOwnDirection)
     press(screen, u"Convert RAW --> Engineering"_qs);
     EXPECT_EQ(screen->result(), u"Engineering Value: Infinity");
     EXPECT_EQ(field(u"Enter Engineering Value"_qs), u"Infinity");
-}
-
-// Pictures with a computed result, for looking at by hand:
-//   --gtest_also_run_disabled_tests --gtest_filter='*Shot*' writes /tmp/shots/<name>_<width>_<language>.png
-TEST(RawScalingShot, DISABLED_WithResults)
-{
-    QDir().mkpath(u"/tmp/shots"_qs);
-    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"ru"_qs}) {
-        for (int width : {360, 1200}) {
-            setLanguage(lang);
-            QApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
-            RawToEngineeringConverterScreen screen;
-            screen.resize(width, 800);
-            screen.show();
-            testing_ui::settle(50);
-            const AppLocalizations &l10n = AppLocalizations::of();
-            typeInto(&screen, l10n.raw_msg_6(), u"16384"_qs);
-            press(&screen, l10n.raw_msg_7());
-            testing_ui::settle(100);
-            screen.grab().save(u"/tmp/shots/RawScaling_%1_%2.png"_qs.arg(width).arg(lang));
-        }
-    }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
-    setLanguage(u"tr"_qs);
 }

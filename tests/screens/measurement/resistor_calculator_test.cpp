@@ -7,9 +7,7 @@
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -292,32 +290,4 @@ TEST_F(ResistorScreenTest, FourBandsResetTheThirdAndSixthBands)
     testing_ui::choose(screen, u"Band count"_qs, u"6 bands"_qs);
     EXPECT_EQ(combo(u"3rd Band"_qs)->currentText(), u"Black");
     EXPECT_EQ(combo(u"6th Band (PPM)"_qs)->currentText(), u"Brown");
-}
-
-// Pictures with a computed result, for looking at by hand:
-//   --gtest_also_run_disabled_tests --gtest_filter='*Shot*' writes /tmp/shots/<name>_<width>_<language>.png
-TEST(ResistorShot, DISABLED_WithResults)
-{
-    QDir().mkpath(u"/tmp/shots"_qs);
-    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"ru"_qs}) {
-        for (int width : {360, 1200}) {
-            setLanguage(lang);
-            QApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
-            ResistorColorCodeScreen screen;
-            screen.resize(width, 1300);
-            screen.show();
-            testing_ui::settle(50);
-            const AppLocalizations &l10n = AppLocalizations::of();
-            testing_ui::choose(&screen, l10n.res_msg_9(), l10n.res_msg_12());
-            press(&screen, l10n.res_msg_7());
-            typeInto(&screen, l10n.res_msg_8(), u"4.7"_qs);
-            for (QComboBox *c : screen.findChildren<QComboBox *>())
-                if (c->findText(u"kΩ"_qs) >= 0)
-                    c->setCurrentIndex(1);
-            testing_ui::settle(100);
-            screen.grab().save(u"/tmp/shots/Resistor_%1_%2.png"_qs.arg(width).arg(lang));
-        }
-    }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
-    setLanguage(u"tr"_qs);
 }

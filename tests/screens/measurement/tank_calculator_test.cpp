@@ -7,9 +7,7 @@
 #include "support/ui_driver.h"
 #include "ui/switch.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -206,34 +204,4 @@ TEST_F(TankScreenTest, TheSwitchShowsTransmitterFieldsAndClearsTheResult)
     typeInto(screen, u"Level Max (m)"_qs, u"4"_qs);
     press(screen, u"Calculate 🔥"_qs);
     EXPECT_TRUE(screen->result().startsWith(u"Current Volume: 12.00 m³\n"_qs));
-}
-
-// Pictures with a computed result, for looking at by hand:
-//   --gtest_also_run_disabled_tests --gtest_filter='*Shot*' writes /tmp/shots/<name>_<width>_<language>.png
-TEST(TankShot, DISABLED_WithResults)
-{
-    QDir().mkpath(u"/tmp/shots"_qs);
-    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"ru"_qs}) {
-        for (int width : {360, 1200}) {
-            setLanguage(lang);
-            QApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
-            TankCalculatorScreen screen;
-            screen.resize(width, 1000);
-            screen.show();
-            testing_ui::settle(50);
-            const AppLocalizations &l10n = AppLocalizations::of();
-            screen.findChild<QComboBox *>()->setCurrentIndex(2);
-            typeInto(&screen, l10n.tank_msg_18(), u"2"_qs);
-            typeInto(&screen, l10n.tank_msg_19(), u"5"_qs);
-            screen.findChild<ui::Switch *>()->setChecked(true);
-            typeInto(&screen, l10n.tank_msg_20(), u"12"_qs);
-            typeInto(&screen, l10n.tank_msg_24(), u"2"_qs);
-            typeInto(&screen, l10n.tank_msg_29(), u"998"_qs);
-            press(&screen, l10n.tank_msg_30());
-            testing_ui::settle(100);
-            screen.grab().save(u"/tmp/shots/Tank_%1_%2.png"_qs.arg(width).arg(lang));
-        }
-    }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
-    setLanguage(u"tr"_qs);
 }

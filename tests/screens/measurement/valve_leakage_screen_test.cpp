@@ -15,11 +15,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -515,14 +512,14 @@ TEST(ValveLeakageRoad, MainMenuMeasurementTestAndReport)
     root.resize(800, 900);
     root.show();
     localizationController().setLocale(Locale(u"en"_qs));
-    testing_ui::settle(20);
+    testing_ui::settle();
     const AppLocalizations &l10n = AppLocalizations::of();
     auto *tile = testing_ui::find<ui::Card>(root.navigator()->top(), l10n.menuMeasurement());
     ASSERT_TRUE(tile);
     QTest::mouseClick(tile, Qt::LeftButton);
-    testing_ui::settle(20);
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return root.navigator()->depth() == 2; }));
     ASSERT_TRUE(press(root.navigator()->top(), l10n.meas_msg_15()));
-    testing_ui::settle(20);
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return qobject_cast<ValveLeakageScreen *>(root.navigator()->top()) != nullptr; }));
     auto *screen = qobject_cast<ValveLeakageScreen *>(root.navigator()->top());
     ASSERT_TRUE(screen);
     ASSERT_TRUE(typeInto(screen, l10n.cv_value(), u"10"_qs));
@@ -533,51 +530,6 @@ TEST(ValveLeakageRoad, MainMenuMeasurementTestAndReport)
     ASSERT_EQ(printer.jobs().size(), 1);
     EXPECT_TRUE(poppler::lines(printer.jobs()[0].bytes).contains(u"FINAL STATUS: ✓ TEST PASSED"_qs));
     localizationController().setLocale(Locale(u"tr"_qs));
-}
-
-// Pictures of the screen after Calculate and of the report, for looking at by hand:
-//   test_screens_measurement --gtest_also_run_disabled_tests --gtest_filter='*ValveLeakageShots*'
-TEST(ValveLeakageShots, DISABLED_Screens)
-{
-    QDir().mkpath(u"/tmp/shots"_qs);
-    platform::FakePrintService printer;
-    platform::ScopedPrintService usePrinter(printer);
-    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"tr"_qs, u"zh"_qs, u"hi"_qs}) {
-        for (int width : {360, 800, 1400}) {
-            for (const char *measured : {"0.3", "0.6"}) {
-                VelmoraApp root;
-                root.resize(width, 1000);
-                root.show();
-                auto *screen = new ValveLeakageScreen;
-                root.navigator()->push(screen);
-                localizationController().setLocale(Locale(lang));
-                testing_ui::settle(50);
-                const auto edits = screen->findChildren<QLineEdit *>();
-                edits[0]->setText(u"6-XCV-505-B"_qs);
-                edits[1]->setText(u"Q.V.R. Valve"_qs);
-                edits[2]->setText(u"12345"_qs);
-                for (ui::DropDown *d : screen->findChildren<ui::DropDown *>())
-                    if (d->currentData() == u"IV"_qs)
-                        d->setCurrentData(u"VI"_qs);
-                edits[5]->setText(u"2"_qs);
-                edits[8]->setText(QString::fromLatin1(measured));
-                screen->calculate();
-                testing_ui::settle(200);
-                root.grab().save(u"/tmp/shots/Valve_%1_%2_%3.png"_qs.arg(width).arg(lang, QString::fromLatin1(measured)));
-                for (QScrollArea *area : screen->findChildren<QScrollArea *>())
-                    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-                testing_ui::settle(50);
-                root.grab().save(u"/tmp/shots/Valve_%1_%2_%3_end.png"_qs.arg(width).arg(lang, QString::fromLatin1(measured)));
-                if (width == 800) {
-                    screen->exportToPdf();
-                    QFile f(u"/tmp/shots/Valve_%1_%2.pdf"_qs.arg(lang, QString::fromLatin1(measured)));
-                    if (f.open(QIODevice::WriteOnly))
-                        f.write(printer.jobs().last().bytes);
-                }
-                localizationController().setLocale(Locale(u"tr"_qs));
-            }
-        }
-    }
 }
 
 TEST_F(ValveLeakageReportTest, AVeryLongIdentityTextIsCutAndEverySectionStaysOnThePage)

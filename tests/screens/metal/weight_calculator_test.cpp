@@ -224,8 +224,7 @@ TEST_F(WeightScreenTest, ShapesKeepSharedValuesAndTabsKeepTheShape)
     auto *fade = screen->fieldsColumn()->findChild<QPropertyAnimation *>();
     ASSERT_TRUE(fade);
     EXPECT_EQ(fade->duration(), 220);
-    testing_ui::settle(400);
-    EXPECT_EQ(screen->fieldsColumn()->graphicsEffect(), nullptr);
+    EXPECT_TRUE(testing_ui::waitUntil([&] { return screen->fieldsColumn()->graphicsEffect() == nullptr; }));
     EXPECT_FALSE(screen->field(u"L"_qs));
     EXPECT_EQ(screen->field(u"t"_qs)->text(), u"10");
     EXPECT_TRUE(screen->field(u"D"_qs)->text().isEmpty());

@@ -13,15 +13,12 @@
 #include "ui/text_field.h"
 #include "screens/metal/welding_repo.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
-
-#include <functional>
 
 using welding::WeldProcess;
 using welding::WeldingRepo;
@@ -106,7 +103,8 @@ protected:
         m_screen = std::make_unique<WeldingFillerGuideScreen>();
         m_screen->resize(width, 900);
         m_screen->show();
-        testing_ui::settle();
+        // The database loads after the first frame.
+        EXPECT_TRUE(testing_ui::waitUntil([this] { return !m_screen->isLoading(); }));
         return m_screen.get();
     }
     void switchLanguage(const QString &code)
@@ -123,16 +121,6 @@ protected:
     platform::ScopedShareService shareScope{share};
     std::unique_ptr<WeldingFillerGuideScreen> m_screen;
 };
-
-// Loads run off the main thread: waits for their end rather than a fixed time.
-bool waitUntil(const std::function<bool()> &done, int ms = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        testing_ui::settle(10);
-    return done();
-}
 
 } // namespace
 
@@ -169,7 +157,7 @@ TEST_F(WeldingGuideTest, LanguageChangeDuringLoadReloadsInTheNewLanguage)
     m_screen->show();
     EXPECT_TRUE(m_screen->isLoading());
     switchLanguage(u"de"_qs);
-    EXPECT_TRUE(waitUntil([&] { return !m_screen->isLoading() && m_screen->loadedLanguage() == u"de"_qs; }));
+    EXPECT_TRUE(testing_ui::waitUntil([&] { return !m_screen->isLoading() && m_screen->loadedLanguage() == u"de"_qs; }));
     EXPECT_FALSE(m_screen->isLoading());
     EXPECT_EQ(m_screen->loadedLanguage(), u"de"_qs);
     EXPECT_EQ(assets.lastPath, u"assets/welding/welding_db_de.json"_qs);
@@ -186,7 +174,7 @@ TEST_F(WeldingGuideTest, LanguageChangeDuringLoadReloadsInTheNewLanguage)
     m_screen = std::make_unique<WeldingFillerGuideScreen>();
     m_screen->show();
     switchLanguage(u"fr"_qs);
-    EXPECT_TRUE(waitUntil([&] { return !m_screen->isLoading() && m_screen->loadedLanguage() == u"fr"_qs; }));
+    EXPECT_TRUE(testing_ui::waitUntil([&] { return !m_screen->isLoading() && m_screen->loadedLanguage() == u"fr"_qs; }));
     EXPECT_EQ(m_screen->loadedLanguage(), u"fr"_qs);
     ASSERT_TRUE(m_screen->database());
     EXPECT_FALSE(m_screen->loadError());
@@ -196,8 +184,9 @@ TEST_F(WeldingGuideTest, LanguageChangeDuringLoadReloadsInTheNewLanguage)
     const int reads = assets.reads;
     m_screen = std::make_unique<WeldingFillerGuideScreen>();
     m_screen->show();
-    EXPECT_TRUE(waitUntil([&] { return !m_screen->isLoading(); }));
-    testing_ui::settle(300);
+    EXPECT_TRUE(testing_ui::waitUntil([&] { return !m_screen->isLoading(); }));
+    // A failure in the current language is not tried again.
+    testing_ui::settle();
     EXPECT_TRUE(m_screen->loadError());
     EXPECT_EQ(assets.reads, reads + 1);
 }
@@ -255,8 +244,7 @@ TEST_F(WeldingGuideTest, DutyCycleAndCurrentRanges)
     EXPECT_EQ(s->dutyLines(), u"Estimated duty: 38%\nWithin 10 min: work 3.8 dk / rest 6.2 dk"_qs);
     // The machine fields stay across a reload in another language.
     switchLanguage(u"tr"_qs);
-    testing_ui::settle(200);
-    EXPECT_EQ(s->loadedLanguage(), u"tr"_qs);
+    EXPECT_TRUE(testing_ui::waitUntil([s] { return !s->isLoading() && s->loadedLanguage() == u"tr"; }));
     EXPECT_TRUE(s->tigRangeLine().endsWith(u"10–60 A"));
     // The minute unit of the duty line is the same in every language.
     EXPECT_TRUE(s->dutyLines().endsWith(u"6.2 dk"_qs)) << s->dutyLines().toStdString();
@@ -301,8 +289,7 @@ TEST_F(WeldingGuideTest, LoadSelectsFirstMaterialsAndReadsStoredLists)
     ASSERT_TRUE(testing_ui::choose(s, u"Process"_qs, u"GMAW"_qs));
     s->chooseMaterialA(2);
     switchLanguage(u"de"_qs);
-    testing_ui::settle(200);
-    EXPECT_EQ(s->loadedLanguage(), u"de"_qs);
+    EXPECT_TRUE(testing_ui::waitUntil([s] { return !s->isLoading() && s->loadedLanguage() == u"de"; }));
     EXPECT_EQ(s->selected()->id, u"ss304");
     EXPECT_EQ(s->materialA()->id, u"ss304");
     EXPECT_EQ(s->processFilter(), WeldProcess::gmaw);
@@ -355,7 +342,7 @@ TEST_F(WeldingGuideTest, FailuresShowTheErrorCard)
     EXPECT_TRUE(s->isLoading());
     // A second retry while the load runs does nothing.
     ASSERT_TRUE(testing_ui::press(s, u"Retry"_qs));
-    testing_ui::settle(100);
+    EXPECT_TRUE(testing_ui::waitUntil([s] { return !s->isLoading(); }));
     ASSERT_TRUE(s->database());
     EXPECT_EQ(assets->reads, 1);
     m_screen.reset();
@@ -633,7 +620,7 @@ TEST_F(WeldingGuideTest, RowsTapLongPressAndFieldMode)
     EXPECT_EQ(row->subtitle(), u"Carbon steel");
     // A long press toggles the favourite and opens nothing.
     QTest::mousePress(row, Qt::LeftButton);
-    testing_ui::settle(700);
+    EXPECT_TRUE(testing_ui::waitUntil([s] { return s->favourites().contains(u"s235"_qs); }));
     QTest::mouseRelease(row, Qt::LeftButton);
     testing_ui::settle();
     EXPECT_TRUE(s->favourites().contains(u"s235"_qs));

@@ -10,6 +10,7 @@
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 #include "support/ui_driver.h"
+#include "tools/hold.h"
 #include "ui/tool_screen.h"
 
 #include <QAbstractButton>
@@ -56,9 +57,9 @@ inline void shoot(const QString &name, const std::function<ui::ToolScreen *()> &
             ui::ToolScreen *screen = make();
             root.navigator()->push(screen);
             localizationController().setLocale(Locale(lang));
-            testing_ui::settle(50);
+            tools::hold(50);
             fill(screen);
-            testing_ui::settle(200);
+            tools::hold(200);
             root.grab().save(u"%1/%2_%3_%4.png"_qs.arg(shotsDir(), name).arg(width).arg(lang));
             // Anything that reaches past the window's width.
             for (QWidget *w : screen->findChildren<QWidget *>()) {

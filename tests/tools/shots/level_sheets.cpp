@@ -1,5 +1,5 @@
 // Pictures of the level, valve and switch sheets with a result, for looking at by hand:
-//   test_screens_calibration --gtest_also_run_disabled_tests --gtest_filter='*LevelSheetShots*'
+//   shots LevelSheetShots
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
@@ -7,8 +7,9 @@
 #include "l10n/localization_controller.h"
 #include "pdf/poppler.h"
 #include "platform/print_service.h"
+#include "screens/calibration/level_sheets_cases.h"
 #include "support/ui_driver.h"
-#include "level_sheets_cases.h"
+#include "tools/hold.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,9 +28,9 @@ void shoot(const level_sheets::SheetCase &sheet)
             ui::ToolScreen *screen = sheet.make();
             root.navigator()->push(screen);
             localizationController().setLocale(Locale(lang));
-            testing_ui::settle(50);
+            tools::hold(50);
             sheet.fill(screen);
-            testing_ui::settle(200);
+            tools::hold(200);
             root.grab().save(u"/tmp/shots/%1_%2_%3.png"_qs.arg(sheet.name).arg(width).arg(lang));
             localizationController().setLocale(Locale(u"tr"_qs));
         }
@@ -38,14 +39,14 @@ void shoot(const level_sheets::SheetCase &sheet)
 
 } // namespace
 
-TEST(LevelSheetShots, DISABLED_Screens)
+TEST(LevelSheetShots, Screens)
 {
     for (const level_sheets::SheetCase &sheet : level_sheets::sheetCases())
         shoot(sheet);
 }
 
 // The reports as PDF files and page pictures, beside the screenshots.
-TEST(LevelSheetShots, DISABLED_Reports)
+TEST(LevelSheetShots, Reports)
 {
     platform::FakePrintService printer;
     platform::ScopedPrintService scoped(printer);

@@ -1,6 +1,6 @@
 // Pictures of the safety valve sheet's tabs and the radiometric sheet with results, and their
 // PDF reports, for looking at by hand:
-//   test_screens_calibration --gtest_also_run_disabled_tests --gtest_filter='*PsvRadioactiveShots*'
+//   shots PsvRadioactiveShots
 // writes /tmp/shots/<name>_<width>_<language>.png and /tmp/shots/<Screen>_<language>.pdf.
 #include "l10n/loader.h"
 #include "l10n/locale.h"
@@ -8,7 +8,7 @@
 #include "platform/print_service.h"
 #include "screens/calibration/psv_combined_screen.h"
 #include "screens/calibration/radioactive_calibration_pro.h"
-#include "support/tool_shots.h"
+#include "tools/shots/tool_shots.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +47,7 @@ void savePdf(const QString &name, const QString &lang, const std::function<void(
 
 } // namespace
 
-TEST(PsvRadioactiveShots, DISABLED_Pictures)
+TEST(PsvRadioactiveShots, Pictures)
 {
     QDir().mkpath(u"/tmp/shots"_qs);
     const auto tall = [](int width) { return width < 800 ? 2400 : 1500; };

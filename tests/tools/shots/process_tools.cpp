@@ -1,27 +1,27 @@
 // Pictures of the process tools with a computed result, for looking at by hand:
-//   test_screens_proses --gtest_also_run_disabled_tests --gtest_filter='*ProcessToolShots*'
+//   shots ProcessToolShots
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "l10n/app_localizations.h"
 #include "screens/process/atex_helper_screen.h"
 #include "screens/process/catalyst_pro_suite_screen.h"
 #include "screens/process/chemical_density_table_screen.h"
-#include "screens/process/density_compensation_screen.h"
-#include "screens/process/fraction_coeff_screen.h"
-#include "screens/process/pipe_pressure_drop_screen.h"
-#include "screens/process/pump_hydraulic_power_screen.h"
-#include "screens/process/scale_factor_screen.h"
-#include "screens/process/steam_condens_quick_calc_screen.h"
-#include "screens/process/time_constant_response_screen.h"
 #include "screens/process/dead_time_screen.h"
+#include "screens/process/density_compensation_screen.h"
 #include "screens/process/dp_sqrt_scaling_screen.h"
+#include "screens/process/fraction_coeff_screen.h"
 #include "screens/process/heat_power_delta_t_screen.h"
 #include "screens/process/partial_pressure_vent_screen.h"
 #include "screens/process/pid_tuning_wizard_screen.h"
+#include "screens/process/pipe_pressure_drop_screen.h"
 #include "screens/process/psv_relief_field_check_screen.h"
+#include "screens/process/pump_hydraulic_power_screen.h"
 #include "screens/process/radioactive_decay_screen.h"
 #include "screens/process/refinery_safety_screen.h"
-#include "support/tool_shots.h"
+#include "screens/process/scale_factor_screen.h"
+#include "screens/process/steam_condens_quick_calc_screen.h"
+#include "screens/process/time_constant_response_screen.h"
 #include "support/ui_driver.h"
-#include "l10n/app_localizations.h"
+#include "tools/shots/tool_shots.h"
 #include "ui/icon_button.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
@@ -62,7 +62,7 @@ void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make, c
 
 } // namespace
 
-TEST(ProcessToolShots, DISABLED_DpSqrtScaling)
+TEST(ProcessToolShots, DpSqrtScaling)
 {
     shoot(u"DPSqrtScaling"_qs, [] { return new DPSqrtScalingScreen; }, [](ui::ToolScreen *s) {
         typeAt(s, 4, QString()); // an empty flow unit
@@ -70,7 +70,7 @@ TEST(ProcessToolShots, DISABLED_DpSqrtScaling)
     });
 }
 
-TEST(ProcessToolShots, DISABLED_PidTuningWizard)
+TEST(ProcessToolShots, PidTuningWizard)
 {
     shoot(u"PidTuningWizard"_qs, [] { return new PidTuningWizardScreen; }, [](ui::ToolScreen *s) {
         for (int i = 0; i < 5; ++i)
@@ -80,7 +80,7 @@ TEST(ProcessToolShots, DISABLED_PidTuningWizard)
     });
 }
 
-TEST(ProcessToolShots, DISABLED_DeadTime)
+TEST(ProcessToolShots, DeadTime)
 {
     static dead_time::Micros now = 0;
     shoot(u"DeadTime"_qs,
@@ -99,12 +99,12 @@ TEST(ProcessToolShots, DISABLED_DeadTime)
           });
 }
 
-TEST(ProcessToolShots, DISABLED_HeatPower)
+TEST(ProcessToolShots, HeatPower)
 {
     shoot(u"HeatPower"_qs, [] { return new HeatPowerDeltaTScreen; }, [](ui::ToolScreen *s) { pressAt(s, 0); });
 }
 
-TEST(ProcessToolShots, DISABLED_AtexHelperDecoder)
+TEST(ProcessToolShots, AtexHelperDecoder)
 {
     shoot(u"AtexHelperDecoder"_qs, [] { return new AtexHelperScreen; }, [](ui::ToolScreen *s) {
         s->findChild<ui::TabBar *>()->setCurrentIndex(1);
@@ -112,7 +112,7 @@ TEST(ProcessToolShots, DISABLED_AtexHelperDecoder)
     });
 }
 
-TEST(ProcessToolShots, DISABLED_AtexHelperSubstances)
+TEST(ProcessToolShots, AtexHelperSubstances)
 {
     shoot(u"AtexHelperSubstances"_qs, [] { return new AtexHelperScreen; }, [](ui::ToolScreen *s) {
         for (ui::IconButton *b : s->findChildren<ui::IconButton *>())
@@ -121,7 +121,7 @@ TEST(ProcessToolShots, DISABLED_AtexHelperSubstances)
     });
 }
 
-TEST(ProcessToolShots, DISABLED_AtexHelperNewSubstance)
+TEST(ProcessToolShots, AtexHelperNewSubstance)
 {
     shoot(u"AtexHelperNewSubstance"_qs, [] { return new AtexHelperScreen; }, [](ui::ToolScreen *s) {
         for (ui::IconButton *b : s->findChildren<ui::IconButton *>())
@@ -133,17 +133,17 @@ TEST(ProcessToolShots, DISABLED_AtexHelperNewSubstance)
 }
 
 // The fraction coefficient and scale factor pages compute when they open.
-TEST(ProcessToolShots, DISABLED_FractionCoeff)
+TEST(ProcessToolShots, FractionCoeff)
 {
     shoot(u"FractionCoeff"_qs, [] { return new FractionCoeffScreen; }, [](ui::ToolScreen *) {});
 }
 
-TEST(ProcessToolShots, DISABLED_PipePressureDrop)
+TEST(ProcessToolShots, PipePressureDrop)
 {
     shoot(u"PipePressureDrop"_qs, [] { return new PipePressureDropScreen; }, [](ui::ToolScreen *s) { calculate(s); });
 }
 
-TEST(ProcessToolShots, DISABLED_ScaleFactor)
+TEST(ProcessToolShots, ScaleFactor)
 {
     shoot(u"ScaleFactor"_qs, [] { return new ScaleFactorScreen; }, [](ui::ToolScreen *s) {
         typeAt(s, 6, u"20"_qs);
@@ -152,12 +152,12 @@ TEST(ProcessToolShots, DISABLED_ScaleFactor)
     });
 }
 
-TEST(ProcessToolShots, DISABLED_ChemicalDensityTable)
+TEST(ProcessToolShots, ChemicalDensityTable)
 {
     shoot(u"ChemicalDensityTable"_qs, [] { return new ChemicalDensityTableScreen; }, [](ui::ToolScreen *) {});
 }
 
-TEST(ProcessToolShots, DISABLED_DensityCompensation)
+TEST(ProcessToolShots, DensityCompensation)
 {
     shoot(u"DensityCompensation"_qs, [] { return new DensityCompensationScreen; }, [](ui::ToolScreen *s) {
         typeAt(s, 0, u"100"_qs);
@@ -165,24 +165,24 @@ TEST(ProcessToolShots, DISABLED_DensityCompensation)
     });
 }
 
-TEST(ProcessToolShots, DISABLED_PumpHydraulicPower)
+TEST(ProcessToolShots, PumpHydraulicPower)
 {
     shoot(u"PumpHydraulicPower"_qs, [] { return new PumpHydraulicPowerScreen; }, [](ui::ToolScreen *s) { calculate(s); });
 }
 
-TEST(ProcessToolShots, DISABLED_SteamCondensQuickCalc)
+TEST(ProcessToolShots, SteamCondensQuickCalc)
 {
     shoot(u"SteamCondensQuickCalc"_qs, [] { return new SteamCondensQuickCalcScreen; },
           [](ui::ToolScreen *s) { calculate(s); });
 }
 
-TEST(ProcessToolShots, DISABLED_TimeConstantResponse)
+TEST(ProcessToolShots, TimeConstantResponse)
 {
     shoot(u"TimeConstantResponse"_qs, [] { return new TimeConstantResponseScreen; },
           [](ui::ToolScreen *s) { calculate(s); });
 }
 
-TEST(ProcessToolShots, DISABLED_PsvReliefFieldCheck)
+TEST(ProcessToolShots, PsvReliefFieldCheck)
 {
     shoot(u"PsvReliefFieldCheck"_qs, [] { return new PsvReliefFieldCheckScreen; }, [](ui::ToolScreen *s) {
         typeAt(s, 0, u"PSV-101"_qs);
@@ -190,26 +190,26 @@ TEST(ProcessToolShots, DISABLED_PsvReliefFieldCheck)
     });
 }
 
-TEST(ProcessToolShots, DISABLED_RadioactiveDecay)
+TEST(ProcessToolShots, RadioactiveDecay)
 {
     shoot(u"RadioactiveDecay"_qs, [] { return new RadioactiveDecayScreen; }, [](ui::ToolScreen *) {});
 }
 
-TEST(ProcessToolShots, DISABLED_PartialPressureVent)
+TEST(ProcessToolShots, PartialPressureVent)
 {
     shoot(u"PartialPressureVent"_qs, [] { return new PartialPressureVentScreen; }, [](ui::ToolScreen *s) {
         s->calculateActions().first()->click();
     });
 }
 
-TEST(ProcessToolShots, DISABLED_CatalystProSuite)
+TEST(ProcessToolShots, CatalystProSuite)
 {
     shoot(u"CatalystProSuite"_qs, [] { return new CatalystProSuiteScreen; }, [](ui::ToolScreen *s) {
         s->calculateActions().first()->click();
     });
 }
 
-TEST(ProcessToolShots, DISABLED_RefinerySafety)
+TEST(ProcessToolShots, RefinerySafety)
 {
     for (int tab : {0, 1}) {
         shoot(u"RefinerySafety_tab"_qs + QString::number(tab), [] { return new RefinerySafetyScreen; },

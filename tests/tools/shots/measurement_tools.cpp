@@ -1,5 +1,5 @@
 // Pictures of the measurement tools with a computed result, for looking at by hand:
-//   test_screens_measurement --gtest_also_run_disabled_tests --gtest_filter='*ToolShots*'
+//   shots MeasurementToolShots
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
@@ -9,8 +9,9 @@
 #include "screens/measurement/pt100_screen.h"
 #include "screens/measurement/thermocouple_converter_screen.h"
 #include "screens/measurement/tx_calculate_screen.h"
-#include "support/tool_shots.h"
 #include "support/ui_driver.h"
+#include "tools/hold.h"
+#include "tools/shots/tool_shots.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -33,7 +34,7 @@ void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make, c
 
 } // namespace
 
-TEST(MeasurementToolShots, DISABLED_ControlValve)
+TEST(MeasurementToolShots, ControlValve)
 {
     shoot(u"ControlValve"_qs, [] { return new ControlValveCalculatorScreen; }, [](ui::ToolScreen *s) {
         typeAt(s, 0, u"100"_qs);
@@ -43,7 +44,7 @@ TEST(MeasurementToolShots, DISABLED_ControlValve)
     });
 }
 
-TEST(MeasurementToolShots, DISABLED_OrificeFlow)
+TEST(MeasurementToolShots, OrificeFlow)
 {
     shoot(u"OrificeFlow"_qs, [] { return new OrificeFlowCalculatorScreen; }, [](ui::ToolScreen *s) {
         typeAt(s, 0, u"2500"_qs);
@@ -53,22 +54,22 @@ TEST(MeasurementToolShots, DISABLED_OrificeFlow)
     });
 }
 
-TEST(MeasurementToolShots, DISABLED_OrificeFlowWithoutDiagram)
+TEST(MeasurementToolShots, OrificeFlowWithoutDiagram)
 {
     VelmoraApp root;
     root.resize(360, 1400);
     root.show();
     root.navigator()->push(new OrificeFlowCalculatorScreen(u":/no/such.png"_qs));
-    testing_ui::settle(200);
+    tools::hold(200);
     QDir().mkpath(u"/tmp/shots"_qs);
     root.grab().save(u"/tmp/shots/OrificeFlowMissing_360_tr.png"_qs);
     root.navigator()->pop();
     root.navigator()->push(new OrificeFlowCalculatorScreen);
-    testing_ui::settle(200);
+    tools::hold(200);
     root.grab().save(u"/tmp/shots/OrificeFlowTall_360_tr.png"_qs);
 }
 
-TEST(MeasurementToolShots, DISABLED_Thermocouple)
+TEST(MeasurementToolShots, Thermocouple)
 {
     shoot(u"Thermocouple"_qs, [] { return new ThermocoupleConverterScreen; }, [](ui::ToolScreen *s) {
         typeAt(s, 0, u"100,5"_qs);
@@ -76,7 +77,7 @@ TEST(MeasurementToolShots, DISABLED_Thermocouple)
     });
 }
 
-TEST(MeasurementToolShots, DISABLED_Pt100)
+TEST(MeasurementToolShots, Pt100)
 {
     shoot(u"Pt100"_qs, [] { return new Pt100UI; }, [](ui::ToolScreen *s) {
         typeAt(s, 0, u"100"_qs);
@@ -84,7 +85,7 @@ TEST(MeasurementToolShots, DISABLED_Pt100)
     });
 }
 
-TEST(MeasurementToolShots, DISABLED_TxCalculate)
+TEST(MeasurementToolShots, TxCalculate)
 {
     shoot(u"TxCalculate"_qs, [] { return new TxCalculateScreen; }, [](ui::ToolScreen *s) {
         auto *ma = s->findChildren<QLineEdit *>().at(5);

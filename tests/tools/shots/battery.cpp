@@ -1,10 +1,10 @@
 // Pictures of the battery tools, every tab, for looking at by hand:
-//   test_screens_green_energy --gtest_also_run_disabled_tests --gtest_filter='*BatteryShots*'
+//   shots BatteryShots
 // writes /tmp/shots/<Screen><tab>_<width>_<language>.png.
 #include "screens/green_energy/battery_menu_screen.h"
 #include "screens/green_energy/battery_storage_screen.h"
 #include "screens/green_energy/battery_tech_screen.h"
-#include "support/tool_shots.h"
+#include "tools/shots/tool_shots.h"
 #include "ui/tab_bar.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +23,17 @@ void shootTabs(const QString &name, int tabs)
 
 } // namespace
 
-TEST(BatteryShots, DISABLED_Storage)
+TEST(BatteryShots, Storage)
 {
     shootTabs<BatteryStorageScreen>(u"BatteryStorage"_qs, 6);
 }
 
-TEST(BatteryShots, DISABLED_Tech)
+TEST(BatteryShots, Tech)
 {
     shootTabs<BatteryTechScreen>(u"BatteryTech"_qs, 3);
 }
 
-TEST(BatteryShots, DISABLED_Menu)
+TEST(BatteryShots, Menu)
 {
     testing_ui::shoot(
         u"BatteryMenu"_qs, [] { return new BatteryMenuScreen; }, [](ui::ToolScreen *) {},

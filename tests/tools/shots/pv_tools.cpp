@@ -1,34 +1,34 @@
 // Pictures of the photovoltaic tools with a computed result, for looking at by hand:
-//   test_screens_green_energy --gtest_also_run_disabled_tests --gtest_filter='*PvToolShots*'
+//   shots PvToolShots
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "screens/green_energy/pv_ac_cable_breaker_screen.h"
 #include "screens/green_energy/pv_ac_cable_drop_screen.h"
+#include "screens/green_energy/pv_air_mass_screen.h"
 #include "screens/green_energy/pv_array_isc_screen.h"
-#include "screens/green_energy/pv_dc_cable_string_screen.h"
 #include "screens/green_energy/pv_array_short_circuit_current_screen.h"
-#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
+#include "screens/green_energy/pv_cell_temperature_screen.h"
+#include "screens/green_energy/pv_combiner_builder_screen.h"
+#include "screens/green_energy/pv_dc_cable_size_screen.h"
+#include "screens/green_energy/pv_dc_cable_string_screen.h"
+#include "screens/green_energy/pv_energy_yield_pr_screen.h"
+#include "screens/green_energy/pv_fill_factor_screen.h"
+#include "screens/green_energy/pv_inverter_sizing_screen.h"
+#include "screens/green_energy/pv_panel_efficiency_screen.h"
+#include "screens/green_energy/pv_protection_screen.h"
+#include "screens/green_energy/pv_series_parallel_screen.h"
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
 #include "screens/green_energy/pv_solar_position_screen.h"
-#include "screens/green_energy/pv_dc_cable_size_screen.h"
-#include "screens/green_energy/pv_energy_yield_pr_screen.h"
+#include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
+#include "screens/green_energy/pv_spd_selector_screen.h"
+#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/green_energy/pv_string_sizing_screen.h"
 #include "screens/green_energy/pv_string_sizing_voc_screen.h"
-#include "screens/green_energy/pv_series_parallel_screen.h"
-#include "screens/green_energy/pv_inverter_sizing_screen.h"
-#include "screens/green_energy/pv_combiner_builder_screen.h"
-#include "screens/green_energy/pv_protection_screen.h"
-#include "screens/green_energy/pv_spd_selector_screen.h"
-#include "screens/green_energy/pv_spd_fuse_combiner_assistant_screen.h"
-#include "screens/green_energy/pv_fill_factor_screen.h"
-#include "screens/green_energy/pv_cell_temperature_screen.h"
-#include "screens/green_energy/pv_air_mass_screen.h"
-#include "screens/green_energy/pv_temperature_effect_screen.h"
 #include "screens/green_energy/pv_sun_hours_screen.h"
-#include "screens/green_energy/pv_panel_efficiency_screen.h"
+#include "screens/green_energy/pv_temperature_effect_screen.h"
 #include "screens/green_energy/pv_yield_pr_screen.h"
-#include "ui/tab_bar.h"
-#include "support/tool_shots.h"
+#include "tools/shots/tool_shots.h"
 #include "ui/switch.h"
+#include "ui/tab_bar.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -55,102 +55,102 @@ void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make,
 
 } // namespace
 
-TEST(PvToolShots, DISABLED_StringSizingVoc)
+TEST(PvToolShots, StringSizingVoc)
 {
     shoot(u"PvStringSizingVoc"_qs, [] { return new PvStringSizingVocScreen; });
 }
 
-TEST(PvToolShots, DISABLED_StringSizing)
+TEST(PvToolShots, StringSizing)
 {
     shoot(u"PvStringSizing"_qs, [] { return new PvStringSizingScreen; });
 }
 
-TEST(PvToolShots, DISABLED_SeriesParallel)
+TEST(PvToolShots, SeriesParallel)
 {
     shoot(u"PvSeriesParallel"_qs, [] { return new PvSeriesParallelScreen; });
 }
 
-TEST(PvToolShots, DISABLED_InverterSizing)
+TEST(PvToolShots, InverterSizing)
 {
     shoot(u"PvInverterSizing"_qs, [] { return new PvInverterSizingScreen; });
 }
 
-TEST(PvToolShots, DISABLED_CombinerBuilder)
+TEST(PvToolShots, CombinerBuilder)
 {
     shoot(u"PvCombinerBuilder"_qs, [] { return new PvCombinerBuilderScreen; });
 }
 
-TEST(PvToolShots, DISABLED_Protection)
+TEST(PvToolShots, Protection)
 {
     shoot(u"PvProtection"_qs, [] { return new PvProtectionScreen; });
 }
 
-TEST(PvToolShots, DISABLED_SpdSelector)
+TEST(PvToolShots, SpdSelector)
 {
     shoot(u"PvSpdSelector"_qs, [] { return new PvSpdSelectorScreen; });
 }
 
-TEST(PvToolShots, DISABLED_SpdFuseCombinerAssistant)
+TEST(PvToolShots, SpdFuseCombinerAssistant)
 {
     shoot(u"PvSpdFuseCombinerAssistant"_qs, [] { return new PvSpdFuseCombinerAssistantScreen; });
 }
 
-TEST(PvToolShots, DISABLED_ArrayIsc)
+TEST(PvToolShots, ArrayIsc)
 {
     shoot(u"PvArrayIsc"_qs, [] { return new PvArrayIscScreen; });
 }
 
-TEST(PvToolShots, DISABLED_ArrayShortCircuitCurrent)
+TEST(PvToolShots, ArrayShortCircuitCurrent)
 {
     shoot(u"PvArrayShortCircuitCurrent"_qs, [] { return new PvArrayShortCircuitCurrentScreen; });
 }
 
-TEST(PvToolShots, DISABLED_StringShortCircuitCurrent)
+TEST(PvToolShots, StringShortCircuitCurrent)
 {
     shoot(u"PvStringShortCircuitCurrent"_qs, [] { return new PvStringShortCircuitCurrentScreen; });
 }
 
-TEST(PvToolShots, DISABLED_SolarCableAmpacity)
+TEST(PvToolShots, SolarCableAmpacity)
 {
     shoot(u"PvSolarCableAmpacity"_qs, [] { return new PvSolarCableAmpacityScreen; });
 }
 
-TEST(PvToolShots, DISABLED_DcCableSize)
+TEST(PvToolShots, DcCableSize)
 {
     shoot(u"PvDcCableSize"_qs, [] { return new PvDcCableSizeScreen; });
 }
 
-TEST(PvToolShots, DISABLED_FillFactor)
+TEST(PvToolShots, FillFactor)
 {
     shoot(u"PvFillFactor"_qs, [] { return new PvFillFactorScreen; });
 }
 
-TEST(PvToolShots, DISABLED_PanelEfficiency)
+TEST(PvToolShots, PanelEfficiency)
 {
     shoot(u"PvPanelEfficiency"_qs, [] { return new PvPanelEfficiencyScreen; });
 }
 
-TEST(PvToolShots, DISABLED_CellTemperature)
+TEST(PvToolShots, CellTemperature)
 {
     shoot(u"PvCellTemperature"_qs, [] { return new PvCellTemperatureScreen; });
 }
 
-TEST(PvToolShots, DISABLED_AirMass)
+TEST(PvToolShots, AirMass)
 {
     shoot(u"PvAirMass"_qs, [] { return new PvAirMassScreen; });
 }
 
-TEST(PvToolShots, DISABLED_TemperatureEffect)
+TEST(PvToolShots, TemperatureEffect)
 {
     shoot(u"PvTemperatureEffect"_qs, [] { return new PvTemperatureEffectScreen; });
 }
 
-TEST(PvToolShots, DISABLED_SunHours)
+TEST(PvToolShots, SunHours)
 {
     shoot(u"PvSunHours"_qs, [] { return new PvSunHoursScreen; });
 }
 
-TEST(PvToolShots, DISABLED_EnergyYieldAdvanced)
+TEST(PvToolShots, EnergyYieldAdvanced)
 {
     // Actual production for January to March (line edits 12, 14 and 16: PSH and actual alternate).
     testing_ui::shoot(
@@ -164,7 +164,7 @@ TEST(PvToolShots, DISABLED_EnergyYieldAdvanced)
         {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400}, [](int width) { return width < 800 ? 4600 : 3800; });
 }
 
-TEST(PvToolShots, DISABLED_AcCableBreaker)
+TEST(PvToolShots, AcCableBreaker)
 {
     // 400 kW: the breaker warning and the not-met note.
     shoot(u"PvAcCableBreaker"_qs, [] { return new PvAcCableBreakerScreen; }, [](ui::ToolScreen *s) {
@@ -173,7 +173,7 @@ TEST(PvToolShots, DISABLED_AcCableBreaker)
     });
 }
 
-TEST(PvToolShots, DISABLED_AcCableDrop)
+TEST(PvToolShots, AcCableDrop)
 {
     shoot(u"PvAcCableDrop"_qs, [] { return new PvAcCableDropScreen; }, [](ui::ToolScreen *s) {
         testing_ui::typeAt(s, 2, u"1.2"_qs);
@@ -181,7 +181,7 @@ TEST(PvToolShots, DISABLED_AcCableDrop)
     });
 }
 
-TEST(PvToolShots, DISABLED_DcCableString)
+TEST(PvToolShots, DcCableString)
 {
     shoot(u"PvDcCableString"_qs, [] { return new PvDcCableStringScreen; }, [](ui::ToolScreen *s) {
         testing_ui::typeAt(s, 2, u"2"_qs);
@@ -191,7 +191,7 @@ TEST(PvToolShots, DISABLED_DcCableString)
     });
 }
 
-TEST(PvToolShots, DISABLED_DcCableStringPreview)
+TEST(PvToolShots, DcCableStringPreview)
 {
     // The preview page the PDF action opens, after a calculation.
     PvDcCableStringScreen tool;
@@ -209,7 +209,7 @@ TEST(PvToolShots, DISABLED_DcCableStringPreview)
     preview->grab().save(u"/tmp/shots/PvDcCableStringPreview_420.png"_qs);
 }
 
-TEST(PvToolShots, DISABLED_YieldPr)
+TEST(PvToolShots, YieldPr)
 {
     shoot(u"PvYieldPrYield"_qs, [] { return new PvYieldPrScreen; });
     shoot(u"PvYieldPrLoss"_qs, [] { return new PvYieldPrScreen; }, [](ui::ToolScreen *s) {
@@ -218,7 +218,7 @@ TEST(PvToolShots, DISABLED_YieldPr)
     });
 }
 
-TEST(PvToolShots, DISABLED_SolarPosition)
+TEST(PvToolShots, SolarPosition)
 {
     shoot(u"PvSolarPositionScreen"_qs, [] { return new PvSolarPositionScreen; }, [](ui::ToolScreen *s) {
         auto *screen = static_cast<PvSolarPositionScreen *>(s);

@@ -1,5 +1,5 @@
 // Pictures of the calibration sheets with a result, and their PDF reports, for looking at by hand:
-//   test_screens_calibration --gtest_also_run_disabled_tests --gtest_filter='*SheetShots*'
+//   shots CalibrationSheetShots
 // writes <Screen>_<width>_<language>.png and <Screen>_<language>.pdf (calibration_shots.h says where).
 #include "calibration_shots.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
@@ -10,13 +10,13 @@
 using calibration_shots::shoot;
 using calibration_shots::typeAt;
 
-TEST(CalibrationSheetShots, DISABLED_TxDcsRange)
+TEST(CalibrationSheetShots, TxDcsRange)
 {
     shoot(u"TxDcsRange"_qs, [] { return new TxDcsRangeScreen; },
           [](ui::ToolScreen *s) { static_cast<TxDcsRangeScreen *>(s)->calculateTable(); });
 }
 
-TEST(CalibrationSheetShots, DISABLED_Linearity)
+TEST(CalibrationSheetShots, Linearity)
 {
     shoot(
         u"Linearity"_qs, [] { return new GeneralLinearityCalibrationScreen; },
@@ -31,7 +31,7 @@ TEST(CalibrationSheetShots, DISABLED_Linearity)
         [](ui::ToolScreen *s) { static_cast<GeneralLinearityCalibrationScreen *>(s)->exportPdf(); });
 }
 
-TEST(CalibrationSheetShots, DISABLED_Deadweight)
+TEST(CalibrationSheetShots, Deadweight)
 {
     shoot(u"Deadweight"_qs, [] { return new PressureGaugeDeadweightScreen; }, [](ui::ToolScreen *s) {
         // Area, g, tare, FS, class, then mass and indicated per point.
@@ -42,7 +42,7 @@ TEST(CalibrationSheetShots, DISABLED_Deadweight)
     });
 }
 
-TEST(CalibrationSheetShots, DISABLED_TemperatureDeviation)
+TEST(CalibrationSheetShots, TemperatureDeviation)
 {
     shoot(
         u"TempDeviation"_qs, [] { return new DeviationCalibrationScreen; },

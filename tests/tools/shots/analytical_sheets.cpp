@@ -1,6 +1,6 @@
 // Pictures of the flow, analytical, weighing and speed sheets with a result, for looking at by
 // hand:
-//   test_screens_calibration --gtest_also_run_disabled_tests --gtest_filter='*AnalyticalShots*'
+//   shots AnalyticalShots
 #include "calibration_shots.h"
 #include "screens/calibration/analyzer_calibration_screen.h"
 #include "screens/calibration/gas_detector_calibration_screen.h"
@@ -15,7 +15,7 @@
 using calibration_shots::shoot;
 using calibration_shots::typeAt;
 
-TEST(AnalyticalShots, DISABLED_Ph)
+TEST(AnalyticalShots, Ph)
 {
     shoot(u"Ph"_qs, [] { return new PhCalibrationScreen; }, [](ui::ToolScreen *s) {
         typeAt(s, 0, u"177"_qs);
@@ -25,7 +25,7 @@ TEST(AnalyticalShots, DISABLED_Ph)
     });
 }
 
-TEST(AnalyticalShots, DISABLED_LoadCell)
+TEST(AnalyticalShots, LoadCell)
 {
     shoot(u"LoadCell"_qs, [] { return new LoadCellCalibrationScreen; }, [](ui::ToolScreen *s) {
         auto *screen = static_cast<LoadCellCalibrationScreen *>(s);
@@ -39,7 +39,7 @@ TEST(AnalyticalShots, DISABLED_LoadCell)
     });
 }
 
-TEST(AnalyticalShots, DISABLED_Tacho)
+TEST(AnalyticalShots, Tacho)
 {
     shoot(u"Tacho"_qs, [] { return new TachoPprValidationScreen; }, [](ui::ToolScreen *s) {
         // RPM_ref, gate, pulses, frequency, period, RPM_meas, PPR_nom, ppm, M, f_tb, tick.
@@ -53,7 +53,7 @@ TEST(AnalyticalShots, DISABLED_Tacho)
     });
 }
 
-TEST(AnalyticalShots, DISABLED_Analyzer)
+TEST(AnalyticalShots, Analyzer)
 {
     shoot(u"Analyzer"_qs, [] { return new AnalyzerCalibrationScreen; }, [](ui::ToolScreen *s) {
         auto *screen = static_cast<AnalyzerCalibrationScreen *>(s);
@@ -64,7 +64,7 @@ TEST(AnalyticalShots, DISABLED_Analyzer)
     });
 }
 
-TEST(AnalyticalShots, DISABLED_MassFlow)
+TEST(AnalyticalShots, MassFlow)
 {
     shoot(u"MassFlow"_qs, [] { return new MassFlowCalibrationScreen; }, [](ui::ToolScreen *s) {
         const char16_t *values[] = {u"10", u"10.2", u"50", u"50.5", u"100", u"100.6", u"0", u"0.1"};
@@ -74,7 +74,7 @@ TEST(AnalyticalShots, DISABLED_MassFlow)
     });
 }
 
-TEST(AnalyticalShots, DISABLED_GasDetector)
+TEST(AnalyticalShots, GasDetector)
 {
     shoot(u"GasDetector"_qs, [] { return new GasDetectorCalibrationScreen; }, [](ui::ToolScreen *s) {
         s->findChild<ui::ExpansionTile *>()->setExpanded(true);
@@ -86,7 +86,7 @@ TEST(AnalyticalShots, DISABLED_GasDetector)
     });
 }
 
-TEST(AnalyticalShots, DISABLED_Ultrasonic)
+TEST(AnalyticalShots, Ultrasonic)
 {
     shoot(u"Ultrasonic"_qs, [] { return new UltrasonicFlowScreen; }, [](ui::ToolScreen *s) {
         // OD, wall, density, viscosity, sound speed, angle, path count, Δt, target flow.

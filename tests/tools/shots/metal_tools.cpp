@@ -1,10 +1,10 @@
 // Pictures of the mechanics tools with a computed result, for looking at by hand:
-//   test_screens_metal --gtest_also_run_disabled_tests --gtest_filter='*MetalToolShots*'
+//   shots MetalToolShots
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
+#include "l10n/app_localizations.h"
 #include "pdf/document.h"
 #include "platform/font_source.h"
 #include "platform/preferences.h"
-#include "support/screen_fixture.h"
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
 #include "screens/metal/material_equivalent_finder_screen.h"
 #include "screens/metal/metalurgy_hub_screen.h"
@@ -12,12 +12,13 @@
 #include "screens/metal/weight_calculator_screen.h"
 #include "screens/metal/welding_filler_guide_screen.h"
 #include "screens/metal/wrench_thread_all_in_one_screen.h"
-#include "support/tool_shots.h"
+#include "support/screen_fixture.h"
+#include "support/ui_driver.h"
+#include "tools/hold.h"
+#include "tools/shots/tool_shots.h"
 #include "ui/expansion_tile.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
-#include "support/ui_driver.h"
-#include "l10n/app_localizations.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,12 @@ void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make,
 
 } // namespace
 
-TEST(MetalToolShots, DISABLED_TorqueTables)
+TEST(MetalToolShots, TorqueTables)
 {
     shoot(u"TorqueTables"_qs, [] { return new TorqueTablesScreen; }, [](ui::ToolScreen *) {});
 }
 
-TEST(MetalToolShots, DISABLED_WeightCalculator)
+TEST(MetalToolShots, WeightCalculator)
 {
     shoot(u"WeightCalculator"_qs, [] { return new WeightCalculatorScreen; }, [](ui::ToolScreen *s) {
         auto *w = static_cast<WeightCalculatorScreen *>(s);
@@ -54,7 +55,7 @@ TEST(MetalToolShots, DISABLED_WeightCalculator)
     });
 }
 
-TEST(MetalToolShots, DISABLED_WrenchThreadLength)
+TEST(MetalToolShots, WrenchThreadLength)
 {
     shoot(u"WrenchThreadLength"_qs, [] { return new WrenchThreadAllInOneScreen; }, [](ui::ToolScreen *s) {
         testing_ui::typeAt(s, 2, u"17"_qs);
@@ -64,7 +65,7 @@ TEST(MetalToolShots, DISABLED_WrenchThreadLength)
     });
 }
 
-TEST(MetalToolShots, DISABLED_WrenchThreadThread)
+TEST(MetalToolShots, WrenchThreadThread)
 {
     shoot(u"WrenchThreadThread"_qs, [] { return new WrenchThreadAllInOneScreen; }, [](ui::ToolScreen *s) {
         auto *w = static_cast<WrenchThreadAllInOneScreen *>(s);
@@ -77,7 +78,7 @@ TEST(MetalToolShots, DISABLED_WrenchThreadThread)
     });
 }
 
-TEST(MetalToolShots, DISABLED_MetalurgyHub)
+TEST(MetalToolShots, MetalurgyHub)
 {
     testing_ui::shoot(u"MetalurgyHub"_qs, [] { return new MetalurgyHubScreen; }, [](ui::ToolScreen *s) {
         testing_ui::typeAt(s, 0, u"304"_qs);
@@ -92,20 +93,20 @@ TEST(MetalToolShots, DISABLED_MetalurgyHub)
     }, {u"tr"_qs, u"zh"_qs, u"ar"_qs}, {360, 1400});
 }
 
-TEST(MetalToolShots, DISABLED_MaterialEquivalentFinder)
+TEST(MetalToolShots, MaterialEquivalentFinder)
 {
     shoot(u"MaterialEquivalentFinder"_qs, [] { return new MaterialEquivalentFinderScreen; },
           [](ui::ToolScreen *s) { testing_ui::typeAt(s, 0, u"42CrMo4"_qs); });
 }
 
-TEST(MetalToolShots, DISABLED_WeldingFillerGuide)
+TEST(MetalToolShots, WeldingFillerGuide)
 {
     for (int tab = 0; tab < 3; ++tab)
         shoot(u"WeldingFillerGuide"_qs + QString::number(tab), [] { return new WeldingFillerGuideScreen; },
               [tab](ui::ToolScreen *s) {
-                  testing_ui::settle(1500);
+                  tools::hold(1500);
                   static_cast<WeldingFillerGuideScreen *>(s)->setCurrentTab(tab);
-                  testing_ui::settle(100);
+                  tools::hold(100);
               });
 }
 
@@ -143,7 +144,7 @@ void shootFlange(const QString &name, int tab)
 
 } // namespace
 
-TEST(MetalToolShots, DISABLED_Flange)
+TEST(MetalToolShots, Flange)
 {
     shootFlange(u"FlangeCalc"_qs, FlangeBoltedJointIntegrityScreen::CalcTab);
     shootFlange(u"FlangeForm"_qs, FlangeBoltedJointIntegrityScreen::ChecklistTab);
@@ -152,7 +153,7 @@ TEST(MetalToolShots, DISABLED_Flange)
     shootFlange(u"FlangeStandards"_qs, FlangeBoltedJointIntegrityScreen::StandardsTab);
 }
 
-TEST(MetalToolShots, DISABLED_FlangeReport)
+TEST(MetalToolShots, FlangeReport)
 {
     flange::RecordList list = flange::readRecords(
         uR"([{"id":"1","createdAtIso":"2024-03-07T09:05:12.345","tag":"P-101","gasket":"Spiral wound 316L",)"

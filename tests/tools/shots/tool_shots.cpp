@@ -1,9 +1,10 @@
-#include "support/tool_shots.h"
+#include "tools/shots/tool_shots.h"
 
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
+#include "tools/hold.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -46,9 +47,9 @@ void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make,
             ui::ToolScreen *screen = make();
             root.navigator()->push(screen);
             localizationController().setLocale(Locale(lang));
-            settle(50);
+            tools::hold(50);
             fill(screen);
-            settle(300);
+            tools::hold(300);
             root.grab().save(u"/tmp/shots/%1_%2_%3.png"_qs.arg(name).arg(width).arg(lang));
             localizationController().setLocale(Locale(u"tr"_qs));
         }
