@@ -2,7 +2,7 @@
 //   shots ResistorShot TankShot ModbusShot IpTransducerShot InstrumentErrorShot AnalogSignalShot
 //         FieldbusAddressShot CapacitorShot RawScalingShot ValveLeakageShots
 // writes /tmp/shots/<name>_<width>_<language>.png (the valve leakage sheet also its reports).
-#include "app/localization_controller.h"
+#include "l10n/localization_controller.h"
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
