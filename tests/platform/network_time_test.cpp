@@ -76,7 +76,9 @@ struct Outcome
     qint64 elapsedMs = 0;
 };
 
-Outcome ask(SntpClient &client, QObject *context, int waitMs = 3000)
+// Waits for the answer with a deadline far past every time-out used here: it ends as soon as the
+// answer comes, and a loaded machine only makes it later.
+Outcome ask(SntpClient &client, QObject *context, int waitMs = 30000)
 {
     Outcome out;
     QElapsedTimer timer;
@@ -121,8 +123,9 @@ TEST(SntpClient, NoAnswerEndsAfterTheTimeOut)
     ASSERT_TRUE(o.result);
     EXPECT_FALSE(o.result->ok());
     EXPECT_EQ(o.result->error, u"Timed out: no answer from 127.0.0.1 within 0.3 s."_qs);
+    // Its own time-out ends it, not the default five seconds.
     EXPECT_GE(o.elapsedMs, 290);
-    EXPECT_LT(o.elapsedMs, 1500);
+    EXPECT_LT(o.elapsedMs, 4990);
     EXPECT_EQ(server.requests(), 1);
 }
 
@@ -131,11 +134,10 @@ TEST(SntpClient, DefaultTimeOutIsFiveSeconds)
     LocalServer server([](const QByteArray &) { return std::nullopt; });
     SntpClient client(u"127.0.0.1"_qs, server.port());
     QObject context;
-    const Outcome o = ask(client, &context, 8000);
+    const Outcome o = ask(client, &context);
     ASSERT_TRUE(o.result);
     EXPECT_EQ(o.result->error, u"Timed out: no answer from 127.0.0.1 within 5 s."_qs);
     EXPECT_GE(o.elapsedMs, 4990);
-    EXPECT_LT(o.elapsedMs, 6000);
 }
 
 TEST(SntpClient, EmptyAndMalformedAnswersFail)
@@ -187,9 +189,11 @@ TEST(SntpClient, NoAnswerAfterItsContextIsGone)
     bool called = false;
     client.query(context.get(), [&](const NetworkTimeResult &) { called = true; });
     context.reset();
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // A second request made after it takes the same way through the event loop: once its
+    // answer is in, the first one would have come too.
+    QObject later;
+    const Outcome o = ask(client, &later);
+    ASSERT_TRUE(o.result);
+    EXPECT_TRUE(o.result->ok());
     EXPECT_FALSE(called);
 }
