@@ -374,4 +374,24 @@ std::optional<double> NumberField::parse(const QString &text, bool commaIsPoint)
     return v;
 }
 
+NumberField *numberField(const QString &text, const FieldOptions &options)
+{
+    auto *field = new NumberField(options.filter);
+    field->setText(text);
+    if (!options.unit.isEmpty())
+        field->setSuffix(options.unit);
+    if (!options.hint.isEmpty())
+        field->setHint(options.hint);
+    if (options.width > 0)
+        field->setFixedWidth(options.width);
+    return field;
+}
+
+TextField *textField(const QString &text)
+{
+    auto *field = new TextField;
+    field->setText(text);
+    return field;
+}
+
 } // namespace ui
