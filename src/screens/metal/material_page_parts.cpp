@@ -2,7 +2,6 @@
 
 #include "app/localization_controller.h"
 #include "l10n/app_localizations.h"
-#include "ui/chip.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/progress_indicator.h"
@@ -64,16 +63,6 @@ void Panel::setButtonText(const QString &text)
 {
     if (m_button)
         m_button->setText(ui::escapeMnemonic(text));
-}
-
-ui::Chip *infoChip(const QString &iconName, const QString &label)
-{
-    auto *chip = new ui::Chip(label);
-    chip->setCheckable(false);
-    chip->setFocusPolicy(Qt::NoFocus);
-    chip->setAttribute(Qt::WA_TransparentForMouseEvents);
-    chip->setIcon(ui::Icon::material(iconName).toIcon(18, theme::colors().onSurfaceVariant));
-    return chip;
 }
 
 MaterialPage::MaterialPage(int errorIconSize, QWidget *parent)

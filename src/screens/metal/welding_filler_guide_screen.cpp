@@ -136,12 +136,6 @@ bool showsGas(const FillerRec &r)
     return !gas.isEmpty() && r.gas != u"-";
 }
 
-QLabel *boldLabel(int pixelSize, int weight = QFont::Bold)
-{
-    QLabel *label = ui::resultLabel(pixelSize, weight);
-    return label;
-}
-
 QColor dimmedColor(QColor c)
 {
     c.setAlphaF(0.7f);
@@ -249,7 +243,7 @@ public:
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(16, 16, 16, 16);
         column->setSpacing(0);
-        QLabel *name = boldLabel(22, QFont::Black);
+        QLabel *name = ui::resultLabel(22, QFont::Black);
         name->setText(shownDesignation(m.name, rtl));
         column->addWidget(name);
         column->addSpacing(6);
@@ -282,7 +276,7 @@ public:
             column->addSpacing(12);
             ui::Card *card = outlinedCard();
             card->setColor(theme::colors().warningContainer);
-            QLabel *title = boldLabel(16);
+            QLabel *title = ui::resultLabel(16, QFont::Bold);
             title->setText(l.weld_warnings_title());
             card->contentLayout()->addWidget(title);
             for (const QString &caution : m.cautions) {
@@ -303,14 +297,14 @@ public:
             if (group.isEmpty())
                 continue;
             column->addSpacing(10);
-            QLabel *heading = boldLabel(16);
+            QLabel *heading = ui::resultLabel(16, QFont::Bold);
             heading->setText(groupLabel(p));
             column->addWidget(heading);
             column->addSpacing(6);
             for (const FillerRec *r : group) {
                 ui::Card *card = outlinedCard();
                 QVBoxLayout *c = card->contentLayout();
-                QLabel *aws = boldLabel(18);
+                QLabel *aws = ui::resultLabel(18, QFont::Bold);
                 aws->setText(shownDesignation(r->aws, rtl));
                 c->addWidget(aws);
                 if (showsGas(*r)) {
@@ -784,7 +778,7 @@ QWidget *WeldingFillerGuideScreen::buildErrorPage()
     auto *card = new ui::Card;
     QVBoxLayout *c = card->contentLayout();
     c->setSpacing(10);
-    m_errorTitle = boldLabel(20, QFont::Black);
+    m_errorTitle = ui::resultLabel(20, QFont::Black);
     c->addWidget(m_errorTitle);
     m_errorText = ui::resultLabel();
     m_errorText->setFont(ui::monospaceFont(13));
@@ -1321,7 +1315,7 @@ void WeldingFillerGuideScreen::refreshDissimilar()
         c->setSpacing(6);
         auto *titleRow = new QHBoxLayout;
         titleRow->setSpacing(8);
-        QLabel *title = boldLabel(15);
+        QLabel *title = ui::resultLabel(15, QFont::Bold);
         title->setText(processLabel(l, r.process) + u" — "_qs + shownDesignation(r.aws, rtl));
         titleRow->addWidget(title, 1);
         ui::Chip *chip = actionChip(welding::canonicalText(r.process));
@@ -1359,7 +1353,7 @@ ui::Card *infoCard(QLabel **title, QLabel **body)
 {
     ui::Card *card = outlinedCard();
     card->contentLayout()->setSpacing(6);
-    *title = boldLabel(16);
+    *title = ui::resultLabel(16, QFont::Bold);
     card->contentLayout()->addWidget(*title);
     *body = ui::plainLabel();
     card->contentLayout()->addWidget(*body);
@@ -1370,7 +1364,7 @@ ui::Card *calcCard(QLabel **title)
 {
     ui::Card *card = outlinedCard();
     card->contentLayout()->setSpacing(10);
-    *title = boldLabel(16);
+    *title = ui::resultLabel(16, QFont::Bold);
     card->contentLayout()->addWidget(*title);
     return card;
 }
