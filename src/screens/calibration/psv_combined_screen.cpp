@@ -6,6 +6,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -13,6 +14,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/result_row.h"
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"
@@ -99,9 +101,9 @@ QString reportUnit(const Sheet &s)
 
 ui::Card *sheetCard(QLabel **title)
 {
-    ui::Card *c = calibration_sheet::card();
+    ui::Card *c = ui::card();
     c->contentLayout()->setSpacing(10);
-    *title = calibration_sheet::heading();
+    *title = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
     c->contentLayout()->addWidget(*title);
     return c;
 }
@@ -195,9 +197,9 @@ public:
     explicit TestRowLine(int no)
         : m_no(no)
         , m_number(ui::plainLabel())
-        , m_set(calibration_sheet::numberField())
-        , m_pop(calibration_sheet::numberField())
-        , m_reseat(calibration_sheet::numberField())
+        , m_set(ui::numberField())
+        , m_pop(ui::numberField())
+        , m_reseat(ui::numberField())
         , m_note(textField())
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete_outline")))
         , m_grid(new QGridLayout(this))
@@ -310,10 +312,10 @@ public:
         , m_asFound(asFound)
     {
         ui::Card *settings = sheetCard(&m_settingsTitle);
-        m_setTol = calibration_sheet::numberField(u"3"_qs, u"3"_qs);
-        m_bdTol = calibration_sheet::numberField(u"1"_qs, u"1"_qs);
+        m_setTol = ui::numberField(u"3"_qs, {.hint = u"3"_qs});
+        m_bdTol = ui::numberField(u"1"_qs, {.hint = u"1"_qs});
         m_medium = textField({}, u"Hava / N2"_qs);
-        m_temp = calibration_sheet::numberField(u"20"_qs, u"20"_qs);
+        m_temp = ui::numberField(u"20"_qs, {.hint = u"20"_qs});
         m_notes = textField();
         settings->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_setTol, 0}, {m_bdTol, 0}}, 8, Qt::AlignBottom));
         settings->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_medium, 0}, {m_temp, 0}}, 8, Qt::AlignBottom));
@@ -346,9 +348,9 @@ public:
         m_rowsLayout = new QVBoxLayout;
         m_rowsLayout->setSpacing(6);
         table->contentLayout()->addLayout(m_rowsLayout);
-        auto *actions = new calibration_sheet::ActionRow(calibration_sheet::ActionRow::Widths::Equal);
-        m_addButton = calibration_sheet::wrapIconButton(u"add", ui::ButtonVariant::Filled);
-        m_csvButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
+        auto *actions = new ui::ActionRow(ui::ActionRow::Widths::Equal);
+        m_addButton = ui::iconButton(u"add", ui::ButtonVariant::Filled, 18);
+        m_csvButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
         actions->addButton(m_addButton);
         actions->addButton(m_csvButton);
         m_actions = actions;
@@ -468,7 +470,7 @@ private:
     QList<TestRowLine *> m_rows;
     QPushButton *m_addButton = nullptr;
     QPushButton *m_csvButton = nullptr;
-    calibration_sheet::ActionRow *m_actions = nullptr;
+    ui::ActionRow *m_actions = nullptr;
 };
 
 void TestTab::settingChanged(ui::TextField *field, const QString &text)
@@ -546,11 +548,11 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
     page->addWidget(identity);
 
     ui::Card *setOp = sheetCard(&m_setOpTitle);
-    m_setCtrl = calibration_sheet::numberField(start.set, u"10"_qs);
-    m_opCtrl = calibration_sheet::numberField(start.op, u"8"_qs);
-    m_accCtrl = calibration_sheet::numberField(start.acc, u"10"_qs);
-    m_bdCtrl = calibration_sheet::numberField(start.bd, u"7"_qs);
-    m_bpCtrl = calibration_sheet::numberField(start.bp, u"0"_qs);
+    m_setCtrl = ui::numberField(start.set, {.hint = u"10"_qs});
+    m_opCtrl = ui::numberField(start.op, {.hint = u"8"_qs});
+    m_accCtrl = ui::numberField(start.acc, {.hint = u"10"_qs});
+    m_bdCtrl = ui::numberField(start.bd, {.hint = u"7"_qs});
+    m_bpCtrl = ui::numberField(start.bp, {.hint = u"0"_qs});
     setOp->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_setCtrl, 0}, {m_opCtrl, 0}}, 8, Qt::AlignBottom));
     setOp->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_accCtrl, 0}, {m_bdCtrl, 0}}, 8, Qt::AlignBottom));
     setOp->contentLayout()->addWidget(m_bpCtrl);
@@ -570,9 +572,9 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
     page->addWidget(outputs);
 
     ui::Card *actions = sheetCard(&m_actionsTitle);
-    m_refreshButton = calibration_sheet::wrapIconButton(u"refresh", ui::ButtonVariant::Filled);
-    m_copyReportButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
-    m_pdfButton = calibration_sheet::wrapIconButton(u"picture_as_pdf", ui::ButtonVariant::Outlined);
+    m_refreshButton = ui::iconButton(u"refresh", ui::ButtonVariant::Filled, 18);
+    m_copyReportButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
+    m_pdfButton = ui::iconButton(u"picture_as_pdf", ui::ButtonVariant::Outlined, 18);
     for (QPushButton *b : {m_refreshButton, m_copyReportButton, m_pdfButton})
         actions->contentLayout()->addWidget(b);
     page->addWidget(actions);
@@ -591,9 +593,9 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
 void PsvCombinedScreen::buildReportTab(QVBoxLayout *page)
 {
     ui::Card *report = sheetCard(&m_reportTitle);
-    auto *buttons = new calibration_sheet::ActionRow(calibration_sheet::ActionRow::Widths::Equal);
-    m_reportCopyButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
-    m_reportPdfButton = calibration_sheet::wrapIconButton(u"picture_as_pdf", ui::ButtonVariant::Filled);
+    auto *buttons = new ui::ActionRow(ui::ActionRow::Widths::Equal);
+    m_reportCopyButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
+    m_reportPdfButton = ui::iconButton(u"picture_as_pdf", ui::ButtonVariant::Filled, 18);
     buttons->addButton(m_reportCopyButton);
     buttons->addButton(m_reportPdfButton);
     report->contentLayout()->addWidget(buttons);
@@ -603,8 +605,8 @@ void PsvCombinedScreen::buildReportTab(QVBoxLayout *page)
     page->addWidget(report);
 
     ui::Card *csv = sheetCard(&m_csvTitle);
-    m_csvAfButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
-    m_csvAlButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    m_csvAfButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
+    m_csvAlButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
     csv->contentLayout()->addWidget(m_csvAfButton);
     csv->contentLayout()->addWidget(m_csvAlButton);
     page->addWidget(csv);
