@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/card.h"
+#include "ui/page_parts.h"
 #include "ui/wrap_button.h"
 
 #include <QHBoxLayout>
@@ -14,13 +15,6 @@
 #include <cmath>
 
 namespace pv {
-
-ui::NumberField *filteredField(const QString &initial, ui::NumberField::Filter filter)
-{
-    ui::NumberField *f = numberField(initial);
-    f->setFilter(filter);
-    return f;
-}
 
 QHBoxLayout *widgetRow(QWidget *first, QWidget *second, bool equal)
 {
@@ -54,11 +48,11 @@ QString fixedOrDash(const std::optional<double> &value, int decimals)
 ResultTextBlock addResultTextBlock(QVBoxLayout *card)
 {
     ResultTextBlock b;
-    b.result = label();
+    b.result = ui::plainLabel();
     b.result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    b.warnings = label(0, 0, orange());
-    b.note = label(12, 0, greyText());
-    b.noCalc = label(0, 0, greyText());
+    b.warnings = ui::styledLabel({0, 0, orange()});
+    b.note = ui::styledLabel({12, 0, greyText()});
+    b.noCalc = ui::styledLabel({0, 0, greyText()});
     for (QLabel *l : {b.result, b.warnings, b.note, b.noCalc})
         card->addWidget(l);
     return b;

@@ -37,12 +37,12 @@ CalculatorScreen::CalculatorScreen(QWidget *parent, Text title, Text infoTitle, 
 
 ui::Card *CalculatorScreen::inputsCard(int weight)
 {
-    return titledCard(&m_inputsTitle, 10, weight);
+    return ui::titledCard(m_inputsTitle = ui::styledLabel({16, weight}), pv::flatLook(14, 12, 10));
 }
 
 ui::Card *CalculatorScreen::resultsCard(int weight)
 {
-    return titledCard(&m_resultsTitle, 10, weight);
+    return ui::titledCard(m_resultsTitle = ui::styledLabel({16, weight}), pv::flatLook(14, 12, 10));
 }
 
 QHBoxLayout *CalculatorScreen::calculateResetRow(bool equal)
@@ -99,7 +99,7 @@ void CalculatorScreen::showInfo()
     const AppLocalizations &l = AppLocalizations::of();
     auto *dialog = new ui::Dialog(this);
     dialog->setHeadline((l.*m_infoTitle)());
-    QLabel *text = label();
+    QLabel *text = ui::plainLabel();
     text->setText((l.*m_infoBody)());
     dialog->contentLayout()->addWidget(text);
     dialog->addAction(l.pv_common_ok(), 0, true);

@@ -89,15 +89,15 @@ PvCombinerBuilderScreen::PvCombinerBuilderScreen(QWidget *parent)
     QVBoxLayout *body = ui::columnLayout(column, 12, 10);
     m_info = new pv::InfoCard(u"•  "_qs);
     body->addWidget(m_info);
-    m_inputsTitle = pv::heading(16, 800);
+    m_inputsTitle = ui::styledLabel({16, 800});
     body->addWidget(m_inputsTitle);
 
-    m_npCtrl = pv::numberField(u"4"_qs);
-    m_iscCtrl = pv::numberField(u"13.2"_qs);
-    m_maxFuseCtrl = pv::numberField(u"20"_qs);
-    m_vocColdCtrl = pv::numberField(u"550"_qs);
-    m_invMaxCtrl = pv::numberField(u"1000"_qs);
-    m_distanceCtrl = pv::numberField(u"15"_qs);
+    m_npCtrl = ui::numberField(u"4"_qs);
+    m_iscCtrl = ui::numberField(u"13.2"_qs);
+    m_maxFuseCtrl = ui::numberField(u"20"_qs);
+    m_vocColdCtrl = ui::numberField(u"550"_qs);
+    m_invMaxCtrl = ui::numberField(u"1000"_qs);
+    m_distanceCtrl = ui::numberField(u"15"_qs);
     for (ui::NumberField *f : {m_npCtrl, m_iscCtrl, m_maxFuseCtrl, m_vocColdCtrl, m_invMaxCtrl, m_distanceCtrl})
         body->addWidget(f);
 
@@ -139,10 +139,10 @@ PvCombinerBuilderScreen::PvCombinerBuilderScreen(QWidget *parent)
     });
     body->addWidget(m_actions->row);
 
-    m_reportTitle = pv::heading(16, 800);
+    m_reportTitle = ui::styledLabel({16, 800});
     body->addWidget(m_reportTitle);
-    ui::Card *card = pv::flatCard();
-    m_reportLabel = pv::label();
+    ui::Card *card = ui::card(pv::flatLook());
+    m_reportLabel = ui::plainLabel();
     m_reportLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     card->contentLayout()->addWidget(m_reportLabel);
     body->addWidget(card);

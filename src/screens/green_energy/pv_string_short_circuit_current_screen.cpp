@@ -22,13 +22,6 @@ namespace {
 
 constexpr SafetyFactorMode kModes[] = {SafetyFactorMode::none, SafetyFactorMode::nec125, SafetyFactorMode::nec156};
 
-ui::NumberField *field(const QString &initial)
-{
-    auto *f = new ui::NumberField(ui::NumberField::Filter::DecimalText);
-    f->setText(initial);
-    return f;
-}
-
 QString fixed(double v, int decimals)
 {
     return core::toFixed(v, decimals);
@@ -45,13 +38,13 @@ PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *pa
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    ui::Card *inputs = ui::titledCard(m_inputsTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = inputs->contentLayout();
-    m_iscStcCtrl = field(u"14.0"_qs);
-    m_parallelCtrl = field(u"6"_qs);
-    m_gCtrl = field(u"1000"_qs);
-    m_tcellCtrl = field(u"45"_qs);
-    m_alphaCtrl = field(u"0.05"_qs);
+    m_iscStcCtrl = ui::numberField(u"14.0"_qs, {.filter = ui::NumberField::Filter::DecimalText});
+    m_parallelCtrl = ui::numberField(u"6"_qs, {.filter = ui::NumberField::Filter::DecimalText});
+    m_gCtrl = ui::numberField(u"1000"_qs, {.filter = ui::NumberField::Filter::DecimalText});
+    m_tcellCtrl = ui::numberField(u"45"_qs, {.filter = ui::NumberField::Filter::DecimalText});
+    m_alphaCtrl = ui::numberField(u"0.05"_qs, {.filter = ui::NumberField::Filter::DecimalText});
     m_sfDrop = new ui::DropDown;
     for (int i = 0; i < 3; ++i)
         m_sfDrop->addItem(QString(), i);
