@@ -301,13 +301,6 @@ void TextField::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-NumberField *NumberField::plain(const QString &text)
-{
-    auto *field = new NumberField(Filter::None);
-    field->setText(text);
-    return field;
-}
-
 NumberField::NumberField(Filter filter, QWidget *parent)
     : NumberField(QString(), filter, parent)
 {

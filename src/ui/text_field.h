@@ -101,8 +101,6 @@ public:
     };
 
     explicit NumberField(Filter filter = Filter::Decimal, QWidget *parent = nullptr);
-    // A field that takes any text (Filter::None), seeded with text.
-    static NumberField *plain(const QString &text = {});
     NumberField(const QString &label, Filter filter, QWidget *parent = nullptr);
 
     void setFilter(Filter filter);
