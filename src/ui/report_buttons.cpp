@@ -2,17 +2,30 @@
 
 #include "ui/icon.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
 
 namespace ui {
 
-QPushButton *iconButton(QStringView icon, ButtonVariant variant, int iconSize, bool wraps)
+namespace {
+
+template<class Button>
+Button *withIcon(Button *button, QStringView icon, ButtonVariant variant, int iconSize)
 {
-    QPushButton *button = wraps ? new WrapButton : new QPushButton;
     setButtonVariant(button, variant);
     const QColor color = variant == ButtonVariant::Filled ? theme::colors().onPrimary : theme::colors().primary;
     button->setIcon(Icon::material(icon).toIcon(iconSize, color));
     return button;
+}
+
+} // namespace
+
+WrapButton *iconButton(QStringView icon, ButtonVariant variant, int iconSize)
+{
+    return withIcon(new WrapButton, icon, variant, iconSize);
+}
+
+QPushButton *oneLineIconButton(QStringView icon, ButtonVariant variant, int iconSize)
+{
+    return withIcon(new QPushButton, icon, variant, iconSize);
 }
 
 QPushButton *calculateButton()

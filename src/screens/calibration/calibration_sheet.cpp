@@ -44,8 +44,8 @@ void describe(ui::TextField *field, const QString &label, const QString &hint, c
 
 CalculateClear calculateClearButtons()
 {
-    CalculateClear b{ui::iconButton(u"calculate", ui::ButtonVariant::Filled, 18, false),
-                     ui::iconButton(u"refresh", ui::ButtonVariant::Outlined, 18, false), new ui::ActionRow};
+    CalculateClear b{ui::oneLineIconButton(u"calculate", ui::ButtonVariant::Filled, 18),
+                     ui::oneLineIconButton(u"refresh", ui::ButtonVariant::Outlined, 18), new ui::ActionRow};
     b.row->addButton(b.calculate);
     b.row->addButton(b.clear);
     return b;

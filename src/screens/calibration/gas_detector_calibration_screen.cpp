@@ -113,7 +113,7 @@ GasDetectorCalibrationScreen::GasDetectorCalibrationScreen(QWidget *parent)
     m_thirdTile->setExpanded(false);
     body->addWidget(m_thirdTile);
 
-    m_calculateButton = ui::iconButton(u"calculate", ui::ButtonVariant::Filled, 18, false);
+    m_calculateButton = ui::oneLineIconButton(u"calculate", ui::ButtonVariant::Filled, 18);
     connect(m_calculateButton, &QPushButton::clicked, this, &GasDetectorCalibrationScreen::calculate);
     addCalculateAction(m_calculateButton);
     auto *buttons = new ui::ActionRow;

@@ -190,7 +190,7 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
     // Points.
     auto *points = ui::card();
     m_pointsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
-    m_defaultsButton = ui::iconButton(u"refresh", ui::ButtonVariant::Text, 18, false);
+    m_defaultsButton = ui::oneLineIconButton(u"refresh", ui::ButtonVariant::Text, 18);
     // The same label in every language.
     m_defaultsButton->setText(u"0-25-50-75-100"_qs);
     connect(m_defaultsButton, &QPushButton::clicked, this, &GeneralLinearityCalibrationScreen::initDefaultRows);
@@ -201,16 +201,16 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
     m_rowsLayout = new QVBoxLayout;
     m_rowsLayout->setSpacing(12);
     points->contentLayout()->addLayout(m_rowsLayout);
-    m_addButton = ui::iconButton(u"add", ui::ButtonVariant::Text, 18, false);
+    m_addButton = ui::oneLineIconButton(u"add", ui::ButtonVariant::Text, 18);
     connect(m_addButton, &QPushButton::clicked, this, &GeneralLinearityCalibrationScreen::addRow);
     // At the right edge in every language.
     points->contentLayout()->addWidget(m_addButton, 0, Qt::AlignRight | Qt::AlignAbsolute);
     column->addWidget(points);
 
     // Actions.
-    m_calculateButton = ui::iconButton(u"calculate", ui::ButtonVariant::Filled, 18, false);
+    m_calculateButton = ui::oneLineIconButton(u"calculate", ui::ButtonVariant::Filled, 18);
     connect(m_calculateButton, &QPushButton::clicked, this, &GeneralLinearityCalibrationScreen::calculate);
-    m_exportButton = ui::iconButton(u"picture_as_pdf", ui::ButtonVariant::Filled, 18, false);
+    m_exportButton = ui::oneLineIconButton(u"picture_as_pdf", ui::ButtonVariant::Filled, 18);
     connect(m_exportButton, &QPushButton::clicked, this, &GeneralLinearityCalibrationScreen::exportPdf);
     m_exportButton->hide();
     m_actions = new ui::ActionRow;

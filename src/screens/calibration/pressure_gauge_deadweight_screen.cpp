@@ -158,8 +158,8 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     box->contentLayout()->addLayout(grid);
     column->addWidget(box);
 
-    m_calculateButton = ui::iconButton(u"calculate", ui::ButtonVariant::Filled, 18, false);
-    m_clearButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined, 18, false);
+    m_calculateButton = ui::oneLineIconButton(u"calculate", ui::ButtonVariant::Filled, 18);
+    m_clearButton = ui::oneLineIconButton(u"refresh", ui::ButtonVariant::Outlined, 18);
     connect(m_calculateButton, &QPushButton::clicked, this, &PressureGaugeDeadweightScreen::calc);
     connect(m_clearButton, &QPushButton::clicked, this, &PressureGaugeDeadweightScreen::clear);
     m_buttons = new ui::ActionRow;

@@ -99,15 +99,6 @@ QString reportUnit(const Sheet &s)
     return u.isEmpty() ? u"\u2014"_qs : u;
 }
 
-ui::Card *sheetCard(QLabel **title)
-{
-    ui::Card *c = ui::card();
-    c->contentLayout()->setSpacing(10);
-    *title = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
-    c->contentLayout()->addWidget(*title);
-    return c;
-}
-
 QVBoxLayout *scrollTab(QStackedWidget *pages)
 {
     auto *column = new QWidget;
@@ -311,7 +302,7 @@ public:
         , m_screen(screen)
         , m_asFound(asFound)
     {
-        ui::Card *settings = sheetCard(&m_settingsTitle);
+        ui::Card *settings = ui::titledCard(m_settingsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
         m_setTol = ui::numberField(u"3"_qs, {.hint = u"3"_qs});
         m_bdTol = ui::numberField(u"1"_qs, {.hint = u"1"_qs});
         m_medium = textField({}, u"Hava / N2"_qs);
@@ -322,7 +313,7 @@ public:
         settings->contentLayout()->addWidget(m_notes);
         page->addWidget(settings);
 
-        ui::Card *test = sheetCard(&m_testTitle);
+        ui::Card *test = ui::titledCard(m_testTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
         m_date = textField({}, u"2025-12-28"_qs);
         m_leak = new ui::DropDown;
         for (LeakResult r : {LeakResult::pass, LeakResult::fail, LeakResult::na})
@@ -342,7 +333,7 @@ public:
         test->contentLayout()->addWidget(m_shopNote);
         page->addWidget(test);
 
-        ui::Card *table = sheetCard(&m_tableTitle);
+        ui::Card *table = ui::titledCard(m_tableTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
         m_header = new TableHeader;
         table->contentLayout()->addWidget(m_header);
         m_rowsLayout = new QVBoxLayout;
@@ -527,7 +518,7 @@ PsvCombinedScreen::~PsvCombinedScreen() = default;
 void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
 {
     const Sheet start;
-    ui::Card *identity = sheetCard(&m_identityTitle);
+    ui::Card *identity = ui::titledCard(m_identityTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
     m_tagCtrl = textField({}, u"PSV-101"_qs);
     m_serviceCtrl = textField({}, u"Steam / Air / Hydrocarbon"_qs);
     m_unitCtrl = textField(start.unit, u"bar(g) / kPa(g) / psi(g)"_qs);
@@ -547,7 +538,7 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
     identity->contentLayout()->addLayout(typeLine);
     page->addWidget(identity);
 
-    ui::Card *setOp = sheetCard(&m_setOpTitle);
+    ui::Card *setOp = ui::titledCard(m_setOpTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
     m_setCtrl = ui::numberField(start.set, {.hint = u"10"_qs});
     m_opCtrl = ui::numberField(start.op, {.hint = u"8"_qs});
     m_accCtrl = ui::numberField(start.acc, {.hint = u"10"_qs});
@@ -562,7 +553,7 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
         m_fieldChips[size_t(i)] = chips[i];
     page->addWidget(setOp);
 
-    ui::Card *outputs = sheetCard(&m_outputsTitle);
+    ui::Card *outputs = ui::titledCard(m_outputsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
     m_relievingRow = new ui::ResultRow;
     m_reseatRow = new ui::ResultRow;
     m_fieldNote = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
@@ -571,7 +562,7 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
     outputs->contentLayout()->addWidget(m_fieldNote);
     page->addWidget(outputs);
 
-    ui::Card *actions = sheetCard(&m_actionsTitle);
+    ui::Card *actions = ui::titledCard(m_actionsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
     m_refreshButton = ui::iconButton(u"refresh", ui::ButtonVariant::Filled, 18);
     m_copyReportButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
     m_pdfButton = ui::iconButton(u"picture_as_pdf", ui::ButtonVariant::Outlined, 18);
@@ -592,7 +583,7 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
 
 void PsvCombinedScreen::buildReportTab(QVBoxLayout *page)
 {
-    ui::Card *report = sheetCard(&m_reportTitle);
+    ui::Card *report = ui::titledCard(m_reportTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
     auto *buttons = new ui::ActionRow(ui::ActionRow::Widths::Equal);
     m_reportCopyButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
     m_reportPdfButton = ui::iconButton(u"picture_as_pdf", ui::ButtonVariant::Filled, 18);
@@ -604,14 +595,14 @@ void PsvCombinedScreen::buildReportTab(QVBoxLayout *page)
     report->contentLayout()->addWidget(m_reportText);
     page->addWidget(report);
 
-    ui::Card *csv = sheetCard(&m_csvTitle);
+    ui::Card *csv = ui::titledCard(m_csvTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
     m_csvAfButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
     m_csvAlButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
     csv->contentLayout()->addWidget(m_csvAfButton);
     csv->contentLayout()->addWidget(m_csvAlButton);
     page->addWidget(csv);
 
-    ui::Card *notSizing = sheetCard(&m_notSizingTitle);
+    ui::Card *notSizing = ui::titledCard(m_notSizingTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
     m_notSizingText = ui::plainLabel();
     notSizing->contentLayout()->addWidget(m_notSizingText);
     page->addWidget(notSizing);

@@ -185,11 +185,11 @@ DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     connect(m_tolCtrl, &ui::TextField::textChanged, this, &DeviationCalibrationScreen::updateTolerance);
     for (ui::NumberField *f : {m_refTempCtrl, m_outputCtrl, m_tolCtrl})
         column->addWidget(f);
-    m_addButton = ui::iconButton(u"add", ui::ButtonVariant::Filled, 18, false);
+    m_addButton = ui::oneLineIconButton(u"add", ui::ButtonVariant::Filled, 18);
     connect(m_addButton, &QPushButton::clicked, this, &DeviationCalibrationScreen::addRecord);
     column->addWidget(m_addButton, 0, Qt::AlignTrailing);
 
-    m_deleteAllButton = ui::iconButton(u"delete_outline", ui::ButtonVariant::Text, 18, false);
+    m_deleteAllButton = ui::oneLineIconButton(u"delete_outline", ui::ButtonVariant::Text, 18);
     connect(m_deleteAllButton, &QPushButton::clicked, this, &DeviationCalibrationScreen::clearRecords);
     m_counter = ui::plainLabel();
     QFont medium = m_counter->font();

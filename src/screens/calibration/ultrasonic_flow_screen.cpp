@@ -54,7 +54,7 @@ UltrasonicFlowScreen::UltrasonicFlowScreen(QWidget *parent)
     m_deltaT = ui::numberField(u"120"_qs);
     m_transitCard->contentLayout()->addLayout(fieldRow({{m_transitAngle, 0}, {m_pathCount, 0}}, 12));
     m_transitCard->contentLayout()->addWidget(m_deltaT);
-    m_transitButton = ui::iconButton(u"calculate", ui::ButtonVariant::Filled, 18, false);
+    m_transitButton = ui::oneLineIconButton(u"calculate", ui::ButtonVariant::Filled, 18);
     connect(m_transitButton, &QPushButton::clicked, this, &UltrasonicFlowScreen::calcTransit);
     addCalculateAction(m_transitButton);
     m_transitCard->contentLayout()->addWidget(m_transitButton, 0, Qt::AlignLeading);
@@ -66,7 +66,7 @@ UltrasonicFlowScreen::UltrasonicFlowScreen(QWidget *parent)
     m_deltaF = ui::numberField(u"450"_qs);
     m_dopplerCard->contentLayout()->addLayout(fieldRow({{m_carrierFrequency, 0}, {m_dopplerAngle, 0}}, 12));
     m_dopplerCard->contentLayout()->addWidget(m_deltaF);
-    m_dopplerButton = ui::iconButton(u"calculate", ui::ButtonVariant::Filled, 18, false);
+    m_dopplerButton = ui::oneLineIconButton(u"calculate", ui::ButtonVariant::Filled, 18);
     connect(m_dopplerButton, &QPushButton::clicked, this, &UltrasonicFlowScreen::calcDoppler);
     addCalculateAction(m_dopplerButton);
     m_dopplerCard->contentLayout()->addWidget(m_dopplerButton, 0, Qt::AlignLeading);

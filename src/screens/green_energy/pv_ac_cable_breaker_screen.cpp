@@ -9,6 +9,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -104,7 +105,7 @@ PvAcCableBreakerScreen::PvAcCableBreakerScreen(QWidget *parent)
     for (ui::NumberField *f : {m_powerCtrl, m_voltageCtrl, m_pfCtrl, m_effCtrl, m_lengthCtrl, m_dropCtrl, m_tempCtrl})
         connect(f, &ui::TextField::textEdited, this, [this, f] { validate(f); });
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvAcCableBreakerScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);

@@ -10,6 +10,7 @@
 #include "ui/drop_down.h"
 #include "ui/form_grid.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -88,7 +89,7 @@ PvAcCableDropScreen::PvAcCableDropScreen(QWidget *parent)
     for (ui::NumberField *f : {m_powerCtrl, m_voltageCtrl, m_cosphiCtrl, m_effCtrl, m_lengthCtrl, m_crossCtrl, m_targetCtrl})
         connect(f, &ui::TextField::textEdited, this, [this, f] { validate(f); });
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvAcCableDropScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);

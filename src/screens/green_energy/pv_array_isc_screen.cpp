@@ -7,6 +7,7 @@
 #include "ui/card.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -93,7 +94,7 @@ PvArrayIscScreen::PvArrayIscScreen(QWidget *parent)
     m_apply125 = sw.toggle;
     m_apply125->setChecked(true);
     in->addWidget(sw.row);
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvArrayIscScreen::calc);
     addCalculateAction(m_calcButton);
     in->addWidget(m_calcButton);

@@ -6,6 +6,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -107,8 +108,8 @@ PvArrayShortCircuitCurrentScreen::PvArrayShortCircuitCurrentScreen(QWidget *pare
     results->contentLayout()->addWidget(m_result);
     body->addWidget(results);
 
-    m_copyButton = pv::button(u"content_copy"_qs, true);
-    m_shareButton = pv::button(u"share"_qs);
+    m_copyButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    m_shareButton = ui::iconButton(u"share");
     body->addWidget(pv::buttonPair(m_copyButton, m_shareButton));
     connect(m_copyButton, &QPushButton::clicked, this, &PvArrayShortCircuitCurrentScreen::copy);
     connect(m_shareButton, &QPushButton::clicked, this, &PvArrayShortCircuitCurrentScreen::share);

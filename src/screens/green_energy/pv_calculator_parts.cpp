@@ -6,6 +6,7 @@
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/wrap_button.h"
 
 #include <QHBoxLayout>
@@ -30,8 +31,8 @@ ButtonPair reportActions(QWidget *page, const std::function<QString()> &report,
                          const std::function<QString()> &subject)
 {
     ButtonPair p;
-    p.first = button(u"content_copy"_qs, true);
-    p.second = button(u"share"_qs);
+    p.first = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    p.second = ui::iconButton(u"share");
     QObject::connect(p.first, &QPushButton::clicked, page, [page, report] {
         copyReport(page, report(), [] { return AppLocalizations::of().pv_common_copied(); });
     });

@@ -9,6 +9,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/wrap_button.h"
 
@@ -47,8 +48,8 @@ ui::Card *CalculatorScreen::resultsCard(int weight)
 
 QHBoxLayout *CalculatorScreen::calculateResetRow(bool equal)
 {
-    m_calcButton = button(u"calculate"_qs);
-    m_resetButton = button(u"refresh"_qs, true);
+    m_calcButton = ui::iconButton(u"calculate");
+    m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     QHBoxLayout *row = widgetRow(m_calcButton, m_resetButton, equal);
     connect(m_calcButton, &QPushButton::clicked, this, [this] { calc(); });
     connect(m_resetButton, &QPushButton::clicked, this, [this] { reset(); });

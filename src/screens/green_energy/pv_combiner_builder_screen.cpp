@@ -8,6 +8,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -113,8 +114,8 @@ PvCombinerBuilderScreen::PvCombinerBuilderScreen(QWidget *parent)
     for (ui::DropDown *d : {m_location, m_earthing, m_lps})
         body->addWidget(d);
 
-    m_buildButton = pv::button(u"checklist"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
+    m_buildButton = ui::iconButton(u"checklist");
+    m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     connect(m_buildButton, &QPushButton::clicked, this, &PvCombinerBuilderScreen::buildReport);
     connect(m_resetButton, &QPushButton::clicked, this, &PvCombinerBuilderScreen::reset);
     addCalculateAction(m_buildButton);

@@ -7,6 +7,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -47,8 +48,8 @@ PvDcCableSizeScreen::PvDcCableSizeScreen(QWidget *parent)
     });
     body->addWidget(m_materialDrop);
     body->addSpacing(4);
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
+    m_calcButton = ui::iconButton(u"calculate");
+    m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     body->addWidget(pv::buttonPair(m_calcButton, m_resetButton));
     connect(m_calcButton, &QPushButton::clicked, this, &PvDcCableSizeScreen::calc);
     connect(m_resetButton, &QPushButton::clicked, this, &PvDcCableSizeScreen::reset);

@@ -13,6 +13,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -101,7 +102,7 @@ PvDcCableStringScreen::PvDcCableStringScreen(QWidget *parent)
         refreshResults();
     });
     body->addWidget(m_conductorDrop);
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvDcCableStringScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);

@@ -12,6 +12,7 @@
 #include "ui/drop_down.h"
 #include "ui/form_grid.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
@@ -265,7 +266,7 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
     m_critCtrl = ui::numberField(u"20"_qs, {.unit = u"%"_qs});
     body->addWidget(twoColumns(m_warnCtrl, m_critCtrl));
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvEnergyYieldAdvancedScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);

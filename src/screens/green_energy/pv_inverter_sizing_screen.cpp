@@ -8,6 +8,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -77,7 +78,7 @@ PvInverterSizingScreen::PvInverterSizingScreen(QWidget *parent)
     connect(m_climate, &ui::DropDown::currentIndexChanged, this, &PvInverterSizingScreen::refreshResults);
     body->addWidget(m_climate);
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvInverterSizingScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);

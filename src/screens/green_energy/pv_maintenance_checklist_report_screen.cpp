@@ -12,6 +12,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -321,7 +322,7 @@ QWidget *PvMaintenanceChecklistReportScreen::scoreCard()
 {
     ui::Card *card = ui::card(pv::flatLook());
     m_score = ui::styledLabel({16, 900});
-    m_resetButton = pv::button(u"refresh"_qs, true);
+    m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     connect(m_resetButton, &QPushButton::clicked, this, &PvMaintenanceChecklistReportScreen::resetAll);
     card->contentLayout()->addWidget(new TextAndButton(m_score, m_resetButton));
     return card;
@@ -350,7 +351,7 @@ QWidget *PvMaintenanceChecklistReportScreen::photosCard()
     ui::Card *card = ui::card(pv::flatLook());
     card->contentLayout()->setSpacing(10);
     m_photosTitle = ui::styledLabel({16, 900});
-    m_pickButton = pv::button(u"photo_library"_qs, true);
+    m_pickButton = ui::iconButton(u"photo_library", ui::ButtonVariant::Outlined);
     connect(m_pickButton, &QPushButton::clicked, this, &PvMaintenanceChecklistReportScreen::addPhotoFromFiles);
     card->contentLayout()->addWidget(new TextAndButton(m_photosTitle, m_pickButton));
     m_photosEmpty = ui::styledLabel({0, 0, pv::greyText()});

@@ -9,6 +9,7 @@
 #include "ui/card.h"
 #include "ui/form_grid.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -57,7 +58,7 @@ PvOccupiedAreaScreen::PvOccupiedAreaScreen(QWidget *parent)
     in->addWidget(fieldRow({m_perRowCtrl, m_rowsCtrl}));
     in->addWidget(fieldRow({m_gapCtrl, m_pitchCtrl}));
     in->addWidget(m_powerCtrl);
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvOccupiedAreaScreen::calc);
     addCalculateAction(m_calcButton);
     in->addWidget(m_calcButton);

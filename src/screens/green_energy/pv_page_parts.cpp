@@ -10,6 +10,7 @@
 #include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -267,16 +268,6 @@ void ReportButtons::setTexts(const QString &copyText, const QString &shareText, 
     pdf->setText(ui::escapeMnemonic(pdfText));
 }
 
-ui::WrapButton *button(const QString &icon, bool outlined)
-{
-    auto *b = new ui::WrapButton;
-    if (outlined)
-        ui::setButtonVariant(b, ui::ButtonVariant::Outlined);
-    const QColor c = outlined ? theme::colors().primary : theme::colors().onPrimary;
-    b->setIcon(ui::Icon::material(icon).toIcon(20, c));
-    return b;
-}
-
 QWidget *buttonPair(QWidget *first, QWidget *second)
 {
     auto *grid = new ui::FormGrid(1, 0);
@@ -293,9 +284,9 @@ ReportButtons reportButtons()
     auto *grid = new ui::FormGrid(0, 380);
     grid->setSpacing(8, 8);
     r.row = grid;
-    r.copy = button(u"content_copy"_qs, true);
-    r.share = button(u"share"_qs);
-    r.pdf = button(u"picture_as_pdf"_qs);
+    r.copy = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    r.share = ui::iconButton(u"share");
+    r.pdf = ui::iconButton(u"picture_as_pdf");
     for (ui::WrapButton *b : {r.copy, r.share, r.pdf})
         grid->addCell(b);
     return r;

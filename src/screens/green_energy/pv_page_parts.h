@@ -155,9 +155,6 @@ SizeRow sizeRow(const QString &size, const QString &widestSize);
 // Two buttons side by side, equally wide, growing as their texts wrap.
 QWidget *buttonPair(QWidget *first, QWidget *second);
 
-// A filled or outlined button with a Material icon.
-ui::WrapButton *button(const QString &icon, bool outlined = false);
-
 // Puts the text on the clipboard and, while the page is still shown, confirms with the message.
 void copyReport(QWidget *page, const QString &text, const std::function<QString()> &copiedMessage);
 void shareReport(const QString &text, const QString &subject);

@@ -6,6 +6,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -70,8 +71,8 @@ PvProtectionScreen::PvProtectionScreen(QWidget *parent)
     for (ui::NumberField *f : {m_iscCtrl, m_npCtrl, m_maxFuseCtrl})
         body->addWidget(f);
 
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
+    m_calcButton = ui::iconButton(u"calculate");
+    m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     connect(m_calcButton, &QPushButton::clicked, this, &PvProtectionScreen::calc);
     connect(m_resetButton, &QPushButton::clicked, this, &PvProtectionScreen::reset);
     addCalculateAction(m_calcButton);

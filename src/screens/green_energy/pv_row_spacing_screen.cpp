@@ -9,6 +9,7 @@
 #include "ui/card.h"
 #include "ui/date_picker.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
@@ -106,7 +107,7 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
     site->addWidget(numField(m_lat, u"41.0082"_qs, u"°"_qs, inRange(-90, 90, &AppLocalizations::pv_common_rangeLat)));
     site->addWidget(numField(m_lon, u"28.9784"_qs, u"°"_qs, inRange(-180, 180, &AppLocalizations::pv_common_rangeLon)));
     site->addWidget(numField(m_tz, u"3"_qs, QString(), inRange(-12, 14, &AppLocalizations::pv_common_rangeTz)));
-    m_dateTimeButton = pv::button(u"calendar_today"_qs, true);
+    m_dateTimeButton = ui::iconButton(u"calendar_today", ui::ButtonVariant::Outlined);
     connect(m_dateTimeButton, &QPushButton::clicked, this, &PvRowSpacingScreen::pickDateTime);
     site->addWidget(m_dateTimeButton);
     m_tip = ui::styledLabel({12, 0, pv::greyText()});
@@ -114,7 +115,7 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
     body->addWidget(m_site);
     body->addWidget(numField(m_altitude, u"20"_qs, u"°"_qs, altitudeInRange));
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvRowSpacingScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);

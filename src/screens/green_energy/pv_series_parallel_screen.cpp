@@ -6,6 +6,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -95,8 +96,8 @@ PvSeriesParallelScreen::PvSeriesParallelScreen(QWidget *parent)
     body->addWidget(new Grid2({m_nsCtrl, m_npCtrl}));
     body->addSpacing(12);
 
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
+    m_calcButton = ui::iconButton(u"calculate");
+    m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     body->addWidget(pv::buttonPair(m_calcButton, m_resetButton));
     connect(m_calcButton, &QPushButton::clicked, this, &PvSeriesParallelScreen::calc);
     connect(m_resetButton, &QPushButton::clicked, this, &PvSeriesParallelScreen::reset);

@@ -12,6 +12,7 @@
 #include "ui/date_picker.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -169,7 +170,7 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
     m_customLat = ui::numberField(QString());
     m_customLon = ui::numberField(QString());
     m_customCard->contentLayout()->addLayout(pv::widgetRow(m_customLat, m_customLon));
-    m_customAdd = pv::button(u"add_location"_qs);
+    m_customAdd = ui::iconButton(u"add_location");
     connect(m_customAdd, &QPushButton::clicked, this, &PvSolarPositionScreen::addCustomCity);
     auto *addRow = new QHBoxLayout;
     addRow->addStretch(1);
@@ -181,7 +182,7 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
     body->addWidget(numField(m_lon, u"28.9784"_qs, required(-180, 180, u"-180 .. +180"_qs)));
     body->addWidget(numField(m_tz, u"3"_qs, required(-12, 14, u"-12 .. +14"_qs)));
 
-    m_dateTimeButton = pv::button(u"calendar_today"_qs, true);
+    m_dateTimeButton = ui::iconButton(u"calendar_today", ui::ButtonVariant::Outlined);
     connect(m_dateTimeButton, &QPushButton::clicked, this, &PvSolarPositionScreen::pickDateTime);
     body->addWidget(m_dateTimeButton);
 
@@ -229,7 +230,7 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
     poa->addWidget(m_poaInputs);
     body->addWidget(poaCard);
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvSolarPositionScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);

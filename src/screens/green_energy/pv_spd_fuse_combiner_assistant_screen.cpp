@@ -8,6 +8,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -118,7 +119,7 @@ PvSpdFuseCombinerAssistantScreen::PvSpdFuseCombinerAssistantScreen(QWidget *pare
     body->addWidget(lps.row);
     body->addWidget(cb.row);
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvSpdFuseCombinerAssistantScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);

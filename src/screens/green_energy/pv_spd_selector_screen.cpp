@@ -9,6 +9,7 @@
 #include "ui/chip.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -114,7 +115,7 @@ PvSpdSelectorScreen::PvSpdSelectorScreen(QWidget *parent)
     m_area->addItem(QString(), int(InstallArea::exposed));
     body->addWidget(m_area);
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvSpdSelectorScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);

@@ -7,6 +7,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -55,7 +56,7 @@ PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *pa
     in->addLayout(ui::sideBySide(m_iscStcCtrl, m_parallelCtrl, 10));
     in->addLayout(ui::sideBySide(m_gCtrl, m_tcellCtrl, 10));
     in->addLayout(ui::sideBySide(m_alphaCtrl, m_sfDrop, 10));
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::calc);
     addCalculateAction(m_calcButton);
     in->addWidget(m_calcButton);

@@ -5,6 +5,7 @@
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -42,7 +43,7 @@ PvStringSizingScreen::PvStringSizingScreen(QWidget *parent)
     body->addWidget(m_tempMinCtrl);
     body->addSpacing(6);
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvStringSizingScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);

@@ -8,6 +8,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
@@ -121,7 +122,7 @@ PvStringSizingVocScreen::PvStringSizingVocScreen(QWidget *parent)
     for (ui::NumberField *f : {m_invMaxCtrl, m_mpptMinCtrl, m_mpptMaxCtrl})
         body->addWidget(f);
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvStringSizingVocScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);

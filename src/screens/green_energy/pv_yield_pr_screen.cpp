@@ -10,6 +10,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/tab_bar.h"
@@ -171,7 +172,7 @@ QWidget *PvYieldPrScreen::buildLossTab()
     m_lossCalc = addResults(column, &PvYieldPrScreen::calcLossBudget, &m_lossResultsTitle, m_lossRows, &m_lossNote);
     m_lossBar = reportBar(column, [this] { return lossReportText(); }, &L::pv_share_subject_loss,
                           &L::pv_report_loss_title);
-    m_goYield = pv::button(u"swap_horiz"_qs, true);
+    m_goYield = ui::iconButton(u"swap_horiz", ui::ButtonVariant::Outlined);
     connect(m_goYield, &QPushButton::clicked, this, &PvYieldPrScreen::goToYield);
     column->addWidget(m_goYield);
     column->addStretch(1);
@@ -181,7 +182,7 @@ QWidget *PvYieldPrScreen::buildLossTab()
 ui::WrapButton *PvYieldPrScreen::addResults(QVBoxLayout *column, void (PvYieldPrScreen::*calc)(), QLabel **title,
                                             QList<pv::ResRow *> &rows, QLabel **note)
 {
-    ui::WrapButton *button = pv::button(u"calculate"_qs);
+    ui::WrapButton *button = ui::iconButton(u"calculate");
     connect(button, &QPushButton::clicked, this, calc);
     addCalculateAction(button);
     column->addWidget(button);
