@@ -148,15 +148,10 @@ QLabel *dimLabel(QLabel *label)
     return label;
 }
 
-ui::Card *outlinedCard()
+// The look of the guide's flat, outlined cards, their items this far apart.
+ui::CardStyle outlinedLook(int spacing = 0)
 {
-    auto *card = new ui::Card;
-    card->setElevation(0);
-    card->setRadius(12);
-    card->setBorderColor(theme::colors().outlineVariant);
-    card->setPadding(12);
-    card->contentLayout()->setSpacing(0);
-    return card;
+    return {.radius = 12, .elevation = 0, .padding = 12, .spacing = spacing, .border = theme::colors().outlineVariant};
 }
 
 // An action chip: a chip that runs its action and keeps no selection.
@@ -274,7 +269,7 @@ public:
 
         if (!m.cautions.isEmpty()) {
             column->addSpacing(12);
-            ui::Card *card = outlinedCard();
+            ui::Card *card = ui::card(outlinedLook());
             card->setColor(theme::colors().warningContainer);
             QLabel *title = ui::resultLabel(16, QFont::Bold);
             title->setText(l.weld_warnings_title());
@@ -302,7 +297,7 @@ public:
             column->addWidget(heading);
             column->addSpacing(6);
             for (const FillerRec *r : group) {
-                ui::Card *card = outlinedCard();
+                ui::Card *card = ui::card(outlinedLook());
                 QVBoxLayout *c = card->contentLayout();
                 QLabel *aws = ui::resultLabel(18, QFont::Bold);
                 aws->setText(shownDesignation(r->aws, rtl));
@@ -1310,7 +1305,7 @@ void WeldingFillerGuideScreen::refreshDissimilar()
     m_notes->setText(advice.notes);
     clearLayout(m_recCards);
     for (const FillerRec &r : advice.recs) {
-        ui::Card *card = outlinedCard();
+        ui::Card *card = ui::card(outlinedLook());
         QVBoxLayout *c = card->contentLayout();
         c->setSpacing(6);
         auto *titleRow = new QHBoxLayout;
@@ -1349,26 +1344,6 @@ void WeldingFillerGuideScreen::refreshDissimilar()
 
 namespace {
 
-ui::Card *infoCard(QLabel **title, QLabel **body)
-{
-    ui::Card *card = outlinedCard();
-    card->contentLayout()->setSpacing(6);
-    *title = ui::resultLabel(16, QFont::Bold);
-    card->contentLayout()->addWidget(*title);
-    *body = ui::plainLabel();
-    card->contentLayout()->addWidget(*body);
-    return card;
-}
-
-ui::Card *calcCard(QLabel **title)
-{
-    ui::Card *card = outlinedCard();
-    card->contentLayout()->setSpacing(10);
-    *title = ui::resultLabel(16, QFont::Bold);
-    card->contentLayout()->addWidget(*title);
-    return card;
-}
-
 QString rangeLine(const AppLocalizations &l, const std::optional<WeldingFillerGuideScreen::Range> &range)
 {
     return l.weld_recommended_range() + u": "_qs
@@ -1396,9 +1371,11 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
 {
     auto *column = new QWidget;
     QVBoxLayout *layout = ui::columnLayout(column, 12, 12);
-    layout->addWidget(infoCard(&m_whatTitle, &m_whatBody));
+    ui::Card *what = ui::titledCard(m_whatTitle = ui::resultLabel(16, QFont::Bold), outlinedLook(6));
+    what->contentLayout()->addWidget(m_whatBody = ui::plainLabel());
+    layout->addWidget(what);
 
-    ui::Card *duty = calcCard(&m_dutyTitle);
+    ui::Card *duty = ui::titledCard(m_dutyTitle = ui::resultLabel(16, QFont::Bold), outlinedLook(10));
     m_dutyDesc = ui::plainLabel();
     duty->contentLayout()->addWidget(m_dutyDesc);
     auto *fields = new ui::FormGrid(kSideBySideFrom, kSideBySideFrom);
@@ -1414,7 +1391,7 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
     duty->contentLayout()->addWidget(m_dutyResult);
     layout->addWidget(duty);
 
-    ui::Card *smaw = calcCard(&m_smawTitle);
+    ui::Card *smaw = ui::titledCard(m_smawTitle = ui::resultLabel(16, QFont::Bold), outlinedLook(10));
     auto *smawFields = new ui::FormGrid(kSideBySideFrom);
     m_electrodeDrop = new ui::DropDown;
     for (const QString &e : {u"E6013"_qs, u"E7018"_qs, u"E6010/11"_qs})
@@ -1436,9 +1413,9 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
     smaw->contentLayout()->addWidget(m_smawNote);
     layout->addWidget(smaw);
 
-    ui::Card *gtaw = calcCard(&m_gtawTitle);
+    ui::Card *gtaw = ui::titledCard(m_gtawTitle = ui::resultLabel(16, QFont::Bold), outlinedLook(10));
     auto *gtawFields = new ui::FormGrid(kSideBySideFrom);
-    ui::Card *switchCard = outlinedCard();
+    ui::Card *switchCard = ui::card(outlinedLook());
     m_acSwitch = new RowSwitch;
     m_acSwitch->setCheckable(true);
     m_acSwitch->setTextSide(ui::Switch::TextSide::Before);
@@ -1457,7 +1434,9 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
     gtaw->contentLayout()->addWidget(m_gtawNote);
     layout->addWidget(gtaw);
 
-    layout->addWidget(infoCard(&m_tinyTitle, &m_tinyBody));
+    ui::Card *tiny = ui::titledCard(m_tinyTitle = ui::resultLabel(16, QFont::Bold), outlinedLook(6));
+    tiny->contentLayout()->addWidget(m_tinyBody = ui::plainLabel());
+    layout->addWidget(tiny);
     layout->addStretch(1);
     return ui::centredScrollPage(this, column, 1100);
 }
