@@ -17,6 +17,8 @@
 #include <QPropertyAnimation>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace ui {
 
 QLabel *plainLabel(QWidget *parent)
@@ -61,27 +63,43 @@ Qt::Alignment leadingSide(const QWidget *w)
     return (w->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
 }
 
-// Puts a label's lines at its leading edge again when its direction changes.
-class LeadingSide : public QObject
+// Aligns a label's lines again when its direction changes.
+class Realign : public QObject
 {
 public:
-    using QObject::QObject;
+    Realign(QLabel *label, void (*align)(QLabel *))
+        : QObject(label)
+        , m_align(align)
+    {
+        label->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::LayoutDirectionChange)
             if (auto *label = qobject_cast<QLabel *>(watched))
-                label->setAlignment(leadingSide(label));
+                m_align(label);
         return false;
     }
+
+    void (*align() const)(QLabel *) { return m_align; }
+
+private:
+    void (*m_align)(QLabel *);
 };
+
+void alignToLeadingSide(QLabel *label)
+{
+    label->setAlignment(leadingSide(label));
+}
 
 } // namespace
 
 void showResultLines(QLabel *label, const QString &text)
 {
-    if (!label->findChild<LeadingSide *>(QString(), Qt::FindDirectChildrenOnly))
-        label->installEventFilter(new LeadingSide(label));
+    const QList<Realign *> filters = label->findChildren<Realign *>(QString(), Qt::FindDirectChildrenOnly);
+    if (std::none_of(filters.begin(), filters.end(), [](const Realign *r) { return r->align() == alignToLeadingSide; }))
+        new Realign(label, alignToLeadingSide);
     label->setAlignment(leadingSide(label));
     // The text's last line break would show as an empty line.
     label->setText(text.endsWith(u'\n') ? text.chopped(1) : text);
@@ -98,31 +116,12 @@ QLabel *boldLabel(int pixelSize)
     return label;
 }
 
-namespace {
-
-// Puts a label's lines at the page's side again when its direction changes.
-class PageSide : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::LayoutDirectionChange)
-            if (auto *label = qobject_cast<QLabel *>(watched))
-                alignToPageSide(label);
-        return false;
-    }
-};
-
-} // namespace
-
 QLabel *styledLabel(const LabelStyle &style)
 {
     QLabel *label = style.breakWords ? new WrapLabel : plainLabel();
     if (style.pageSide) {
         alignToPageSide(label);
-        label->installEventFilter(new PageSide(label));
+        new Realign(label, alignToPageSide);
     }
     if (style.pixelSize > 0 || style.weight > 0 || !style.family.isEmpty()) {
         QFont f = label->font();
