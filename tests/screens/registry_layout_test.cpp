@@ -77,16 +77,20 @@ public:
     }
     ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
 
-    int count() const { return m_painted.size(); }
-    // The widgets painted since the last reset, named.
+    int count() const { return m_count; }
+    // The widgets painted since the last reset, named (the first few).
     QStringList painted() const { return m_painted; }
-    void reset() { m_painted.clear(); }
+    void reset()
+    {
+        m_count = 0;
+        m_painted.clear();
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             const auto *widget = static_cast<const QWidget *>(watched);
-            if (widget->window() == m_window && widget != QApplication::focusWidget())
+            if (widget->window() == m_window && widget != QApplication::focusWidget() && ++m_count <= 5)
                 m_painted << testing_ui::describeWidget(widget);
         }
         return false;
@@ -94,6 +98,7 @@ public:
 
 private:
     QWidget *m_window;
+    int m_count = 0;
     QStringList m_painted;
 };
 
@@ -154,7 +159,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
         if (paints.count() == 0)
             problems << where + u" never painted"_qs;
         else if (!comesToRest(paints, &painted))
-            problems << where + u" paints on with no input: "_qs + painted.mid(0, 5).join(u", "_qs);
+            problems << where + u" paints on with no input: "_qs + painted.join(u", "_qs);
     };
     for (const QString &name : testing_ui::screenNames()) {
         const bool isRoot = name == u"MainMenuScreen";
