@@ -351,4 +351,12 @@ void AppBar::retranslate()
     m_back->setLabel(QCoreApplication::translate("QShortcut", "Back"));
 }
 
+IconButton *addWrappingAction(AppBar *bar, const QString &iconName)
+{
+    auto *button = new IconButton(Icon::material(iconName), QString(), bar);
+    button->setIconColor(theme::colors().onAppBar);
+    bar->addActionWidget(button, AppBar::ActionRow::MayWrap);
+    return button;
+}
+
 } // namespace ui

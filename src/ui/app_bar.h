@@ -108,4 +108,9 @@ private:
     bool m_wrapped = false;
 };
 
+// An icon action of the bar that may move to a row of its own below the toolbar while a long
+// title needs the room, in the bar's text colour; its label (tooltip and name) is set by the
+// caller.
+IconButton *addWrappingAction(AppBar *bar, const QString &iconName);
+
 } // namespace ui

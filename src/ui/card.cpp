@@ -1,11 +1,15 @@
 #include "ui/card.h"
 
 #include "ui/accessibility.h"
+#include "ui/icon.h"
+#include "ui/page_parts.h"
 
 #include "ui/theme/theme.h"
 #include "ui/shadow.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -161,6 +165,48 @@ void Card::leaveEvent(QEvent *event)
     m_pressed = false;
     update();
     QWidget::leaveEvent(event);
+}
+
+Card *card(const CardStyle &style)
+{
+    auto *c = new Card;
+    c->setRadius(style.radius);
+    c->setElevation(style.elevation);
+    c->setPadding(style.padding);
+    c->contentLayout()->setSpacing(style.spacing);
+    if (style.color.isValid())
+        c->setColor(style.color);
+    if (style.border.isValid())
+        c->setBorderColor(style.border);
+    return c;
+}
+
+Card *titledCard(QLabel *title, const CardStyle &style, const QString &iconName)
+{
+    Card *c = card(style);
+    if (iconName.isEmpty()) {
+        c->contentLayout()->addWidget(title);
+        return c;
+    }
+    auto *line = new QHBoxLayout;
+    line->setSpacing(8);
+    auto *icon = new QLabel;
+    icon->setPixmap(Icon::material(iconName).toPixmap(20, theme::colors().primary));
+    line->addWidget(icon, 0, Qt::AlignTop);
+    line->addWidget(title, 1);
+    c->contentLayout()->addLayout(line);
+    return c;
+}
+
+Card *errorCard(QLabel **message, int weight)
+{
+    Card *c = card({.radius = 12, .elevation = 0, .padding = 14, .color = theme::colors().errorContainer});
+    QLabel *text = resultLabel(0, weight);
+    setTextColor(text, theme::colors().onErrorContainer);
+    c->contentLayout()->addWidget(text);
+    *message = text;
+    c->hide();
+    return c;
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
+class QLabel;
 class QVBoxLayout;
 
 namespace ui {
@@ -63,5 +64,27 @@ private:
     bool m_pressed = false;
     bool m_hovered = false;
 };
+
+// The look of a card, each value one of Card's own: corner radius, shadow depth (0: a flat card),
+// inner padding, the gap between its items, the fill (invalid: the theme's card white) and the
+// border (invalid: none). Raised, flat, outlined and tinted cards are values of it:
+// card({.elevation = 0, .border = outline}), card({.elevation = 0, .color = tint}).
+struct CardStyle
+{
+    qreal radius = 18;
+    int elevation = 2;
+    int padding = 16;
+    int spacing = 12;
+    QColor color{};
+    QColor border{};
+};
+
+Card *card(const CardStyle &style = {});
+// A card whose first item is its title (a label of the kit's, made by the caller), after a
+// small icon in the primary colour when one is named.
+Card *titledCard(QLabel *title, const CardStyle &style = {}, const QString &iconName = {});
+// The flat card in the error-container colour that holds a validation message (its text in this
+// weight), hidden at first.
+Card *errorCard(QLabel **message, int weight = 700);
 
 } // namespace ui

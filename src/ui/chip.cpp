@@ -1,6 +1,8 @@
 #include "ui/chip.h"
 
 #include "ui/style.h"
+#include "ui/icon.h"
+#include "ui/theme/theme.h"
 
 namespace ui {
 
@@ -18,6 +20,16 @@ void Chip::setLabel(const QString &label)
     m_label = label;
     setText(escapeMnemonic(label));
     setAccessibleName(label);
+}
+
+Chip *infoChip(const QString &iconName, const QString &label)
+{
+    auto *chip = new Chip(label);
+    chip->setCheckable(false);
+    chip->setFocusPolicy(Qt::NoFocus);
+    chip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    chip->setIcon(Icon::material(iconName).toIcon(18, theme::colors().onSurfaceVariant));
+    return chip;
 }
 
 } // namespace ui

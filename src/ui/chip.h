@@ -20,4 +20,7 @@ private:
     QString m_label;
 };
 
+// A chip that only shows a fact: the icon at 18 px before the label; no click, no focus.
+Chip *infoChip(const QString &iconName, const QString &label);
+
 } // namespace ui

@@ -174,4 +174,31 @@ bool DropDown::setCurrentData(const QVariant &data)
     return true;
 }
 
+QWidget *captionRow(QLabel *caption, DropDown *drop)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    caption->setTextFormat(Qt::PlainText);
+    setTextRole(caption, TextRole::BodyMedium);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    caption->setSizePolicy(policy);
+    caption->setBuddy(drop->combo());
+    // The drop-down shows its whole choice; the caption wraps first.
+    drop->combo()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    drop->setSizePolicy(QSizePolicy::Minimum, drop->sizePolicy().verticalPolicy());
+    layout->addWidget(caption, 0, Qt::AlignVCenter);
+    layout->addWidget(drop, 1, Qt::AlignVCenter);
+    return row;
+}
+
+void setCaption(QLabel *caption, DropDown *drop, const QString &text)
+{
+    caption->setText(text);
+    // The drop-down's own label stays hidden; it names the drop-down for screen readers.
+    drop->setHiddenLabel(text);
+}
+
 } // namespace ui

@@ -69,4 +69,10 @@ private:
     QString m_labelText;
 };
 
+// A caption at the leading side of a drop-down, in one row: the caption keeps its width while the
+// row has room and wraps when it has not; the drop-down shows its whole choice and takes the
+// rest. setCaption names both.
+QWidget *captionRow(QLabel *caption, DropDown *drop);
+void setCaption(QLabel *caption, DropDown *drop, const QString &text);
+
 } // namespace ui

@@ -64,10 +64,12 @@ void HubButton::setColor(const QColor &color)
     update();
 }
 
-HubButton *HubButton::action(const QColor &color, int labelSize, const Icon &icon)
+HubButton *HubButton::action(const QColor &color, int labelSize, const Icon &icon, int elevation)
 {
     auto *button = new HubButton(Form::Pill, icon, QString(), color);
     button->setLabelStyle(labelSize, 700);
+    if (elevation >= 0)
+        button->setElevation(elevation);
     return button;
 }
 

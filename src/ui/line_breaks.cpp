@@ -14,6 +14,16 @@ namespace {
 constexpr char16_t kHyphen = u'-';
 constexpr char16_t kIsolate = 0x2066;
 constexpr char16_t kPopIsolate = 0x2069;
+// Widths remembered per paragraph; a window dragged wider asks for many.
+constexpr qsizetype kRememberedWidths = 64;
+
+bool anyLineEndsInsideWord(const QTextLayout &layout)
+{
+    for (int i = 0; i < layout.lineCount(); ++i)
+        if (endsInsideWord(layout, layout.lineAt(i)))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -90,6 +100,68 @@ void drawParagraph(QPainter &painter, const QTextLayout &layout, const QPointF &
         painter.drawText(QPointF(origin.x() + x, origin.y() + line.y() + line.ascent()), hyphen);
     }
     painter.restore();
+}
+
+ParagraphLines::ParagraphLines() = default;
+ParagraphLines::~ParagraphLines() = default;
+
+bool ParagraphLines::setInputs(ParagraphInputs inputs)
+{
+    if (inputs == m_inputs)
+        return false;
+    m_inputs = std::move(inputs);
+    m_measures.clear();
+    m_layout.reset();
+    m_layoutWidth = -1;
+    return true;
+}
+
+qreal ParagraphLines::lay(QTextLayout &layout, qreal width) const
+{
+    return breakParagraph(layout, m_inputs.page, m_inputs.text, m_inputs.font, m_inputs.alignment, width,
+                          m_inputs.maxLines);
+}
+
+ParagraphLines::Measure &ParagraphLines::measure(qreal width, bool withInsideWord)
+{
+    auto it = m_measures.find(width);
+    if (it != m_measures.end()) {
+        if (withInsideWord && it->insideWord < 0 && m_layout && m_layoutWidth == width)
+            it->insideWord = int(anyLineEndsInsideWord(*m_layout));
+        if (!withInsideWord || it->insideWord >= 0)
+            return *it;
+    } else if (m_measures.size() >= kRememberedWidths) {
+        m_measures.clear();
+    }
+    QTextLayout layout;
+    const qreal height = lay(layout, width);
+    return *m_measures.insert(width, {height, withInsideWord ? int(anyLineEndsInsideWord(layout)) : -1});
+}
+
+qreal ParagraphLines::height(qreal width)
+{
+    return measure(width, false).height;
+}
+
+bool ParagraphLines::breaksInsideWord(qreal width)
+{
+    return measure(width, true).insideWord > 0;
+}
+
+const QTextLayout &ParagraphLines::layout(qreal width)
+{
+    if (!m_layout || m_layoutWidth != width) {
+        auto layout = std::make_unique<QTextLayout>();
+        const qreal height = lay(*layout, width);
+        if (!m_measures.contains(width)) {
+            if (m_measures.size() >= kRememberedWidths)
+                m_measures.clear();
+            m_measures.insert(width, {height, -1});
+        }
+        m_layout = std::move(layout);
+        m_layoutWidth = width;
+    }
+    return *m_layout;
 }
 
 } // namespace ui

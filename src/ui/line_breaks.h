@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QString>
+
+#include <memory>
 
 class QPainter;
 class QPointF;
@@ -30,5 +33,51 @@ bool endsInsideWord(const QTextLayout &layout, const QTextLine &line);
 // Draws the first count lines of layout (all for -1) at origin, each line that ends inside a
 // word with its hyphen.
 void drawParagraph(QPainter &painter, const QTextLayout &layout, const QPointF &origin, int count = -1);
+
+// What a paragraph's lines depend on besides their width (breakParagraph's arguments).
+struct ParagraphInputs
+{
+    Qt::LayoutDirection page = Qt::LeftToRight;
+    QString text;
+    QFont font;
+    Qt::Alignment alignment;
+    int maxLines = 0;
+
+    bool operator==(const ParagraphInputs &other) const = default;
+};
+
+// A paragraph broken into lines once per width: the heights at the widths asked for, and the
+// lines of the last width drawn, kept while its inputs stay the same.
+class ParagraphLines
+{
+public:
+    ParagraphLines();
+    ~ParagraphLines();
+
+    // Takes the paragraph's inputs; when they differ from the last ones, what was laid out is
+    // forgotten and it returns true.
+    bool setInputs(ParagraphInputs inputs);
+
+    // The height of the lines at width.
+    qreal height(qreal width);
+    // Whether a line at width ends inside a word.
+    bool breaksInsideWord(qreal width);
+    // The paragraph laid out at width, kept until another width is drawn.
+    const QTextLayout &layout(qreal width);
+
+private:
+    struct Measure
+    {
+        qreal height = 0;
+        int insideWord = -1; // unknown until asked
+    };
+    Measure &measure(qreal width, bool withInsideWord);
+    qreal lay(QTextLayout &layout, qreal width) const;
+
+    ParagraphInputs m_inputs;
+    QHash<qreal, Measure> m_measures;
+    std::unique_ptr<QTextLayout> m_layout;
+    qreal m_layoutWidth = -1;
+};
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/page_parts.h"
 
 #include "ui/form_grid.h"
+#include "ui/icon.h"
 #include "ui/theme/theme.h"
 #include "ui/style.h"
 #include "ui/wrap_label.h"
@@ -14,6 +15,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -25,10 +29,15 @@ QLabel *plainLabel(QWidget *parent)
     return label;
 }
 
-QLabel *textLabel(TextRole role)
+QLabel *textLabel(TextRole role, int weight)
 {
     QLabel *label = plainLabel();
     setTextRole(label, role);
+    if (weight > 0) {
+        QFont f = label->font();
+        f.setWeight(QFont::Weight(weight));
+        label->setFont(f);
+    }
     return label;
 }
 
@@ -54,27 +63,43 @@ Qt::Alignment leadingSide(const QWidget *w)
     return (w->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
 }
 
-// Puts a label's lines at its leading edge again when its direction changes.
-class LeadingSide : public QObject
+// Aligns a label's lines again when its direction changes.
+class Realign : public QObject
 {
 public:
-    using QObject::QObject;
+    Realign(QLabel *label, void (*align)(QLabel *))
+        : QObject(label)
+        , m_align(align)
+    {
+        label->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::LayoutDirectionChange)
             if (auto *label = qobject_cast<QLabel *>(watched))
-                label->setAlignment(leadingSide(label));
+                m_align(label);
         return false;
     }
+
+    void (*align() const)(QLabel *) { return m_align; }
+
+private:
+    void (*m_align)(QLabel *);
 };
+
+void alignToLeadingSide(QLabel *label)
+{
+    label->setAlignment(leadingSide(label));
+}
 
 } // namespace
 
 void showResultLines(QLabel *label, const QString &text)
 {
-    if (!label->findChild<LeadingSide *>(QString(), Qt::FindDirectChildrenOnly))
-        label->installEventFilter(new LeadingSide(label));
+    const QList<Realign *> filters = label->findChildren<Realign *>(QString(), Qt::FindDirectChildrenOnly);
+    if (std::none_of(filters.begin(), filters.end(), [](const Realign *r) { return r->align() == alignToLeadingSide; }))
+        new Realign(label, alignToLeadingSide);
     label->setAlignment(leadingSide(label));
     // The text's last line break would show as an empty line.
     label->setText(text.endsWith(u'\n') ? text.chopped(1) : text);
@@ -88,6 +113,67 @@ QLabel *boldLabel(int pixelSize)
     f.setPixelSize(pixelSize);
     f.setBold(true);
     label->setFont(f);
+    return label;
+}
+
+QLabel *styledLabel(const LabelStyle &style)
+{
+    QLabel *label = style.breakWords ? new WrapLabel : plainLabel();
+    if (style.pageSide) {
+        alignToPageSide(label);
+        new Realign(label, alignToPageSide);
+    }
+    if (style.pixelSize > 0 || style.weight > 0 || !style.family.isEmpty()) {
+        QFont f = label->font();
+        if (!style.family.isEmpty())
+            f.setFamilies(QStringList{style.family} + theme::fallbackFamilies());
+        if (style.pixelSize > 0)
+            f.setPixelSize(style.pixelSize);
+        if (style.weight > 0)
+            f.setWeight(QFont::Weight(style.weight));
+        label->setFont(f);
+    }
+    if (style.color.isValid())
+        setTextColor(label, style.color);
+    return label;
+}
+
+QLabel *titleLabel(int pixelSize, int weight)
+{
+    return styledLabel({.pixelSize = pixelSize, .weight = weight, .breakWords = true});
+}
+
+QLabel *sectionTitle(int pixelSize, int weight)
+{
+    QLabel *title = styledLabel({pixelSize, weight});
+    title->setContentsMargins(0, 8, 0, 4);
+    return title;
+}
+
+QLabel *errorLine(int pixelSize)
+{
+    QLabel *label = boldLabel(pixelSize);
+    setTextColor(label, theme::colors().error);
+    label->hide();
+    return label;
+}
+
+void showLine(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+QLabel *mutedLabel(int pixelSize)
+{
+    return styledLabel({.pixelSize = pixelSize, .color = theme::colors().onSurfaceVariant});
+}
+
+QLabel *iconLabel(const QString &name, const QColor &color, int size)
+{
+    auto *label = new QLabel;
+    label->setPixmap(Icon::material(name).toPixmap(size, color));
+    label->setFixedSize(size, size);
     return label;
 }
 
@@ -200,6 +286,56 @@ QVBoxLayout *columnLayout(QWidget *column, int margin, int spacing)
     return layout;
 }
 
+namespace {
+
+constexpr int kColumnPadding = 16;
+
+class WideMargins : public QObject
+{
+public:
+    WideMargins(QWidget *screen, QVBoxLayout *body, int maxContent)
+        : QObject(screen)
+        , m_body(body)
+        , m_maxContent(maxContent)
+    {
+        screen->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const int side = kColumnPadding + (static_cast<QResizeEvent *>(event)->size().width() > 800 ? 48 : 0);
+            m_body->setContentsMargins(side, kColumnPadding, side, 24);
+            if (QWidget *column = m_body->parentWidget())
+                column->setMaximumWidth(m_maxContent + 2 * side);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QVBoxLayout *m_body;
+    int m_maxContent;
+};
+
+} // namespace
+
+QVBoxLayout *wideMarginColumn(QWidget *screen, QWidget *column, int maxContent, int spacing)
+{
+    auto *body = new QVBoxLayout(column);
+    body->setContentsMargins(kColumnPadding, kColumnPadding, kColumnPadding, 24);
+    body->setSpacing(spacing);
+    new WideMargins(screen, body, maxContent);
+    return body;
+}
+
+QWidget *tabPage(QVBoxLayout **column, int spacing)
+{
+    auto *content = new QWidget;
+    *column = columnLayout(content, 16, spacing);
+    return centredScrollPage(nullptr, content);
+}
+
 void addFootNote(QVBoxLayout *column, QLabel *note, int gap)
 {
     column->addSpacing(gap);
@@ -245,6 +381,18 @@ void fadeIn(QWidget *widget, int ms)
     fade->setEndValue(1.0);
     QObject::connect(fade, &QPropertyAnimation::finished, widget, [widget] { widget->setGraphicsEffect(nullptr); });
     fade->start();
+}
+
+void setDimmed(QWidget *widget, bool dimmed, qreal opacity)
+{
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(widget);
+        widget->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(dimmed ? opacity : 1.0);
+    effect->setEnabled(dimmed);
+    widget->setEnabled(!dimmed);
 }
 
 } // namespace ui

@@ -98,4 +98,31 @@ void ResultRow::setEmphasis(bool emphasis, Accent accent)
     setStyleProperty(this, "emphasis", emphasis, true);
 }
 
+ResultRow *resultRow(const ResultRowStyle &style)
+{
+    auto *row = new ResultRow;
+    if (style.labelWeight > 0) {
+        QFont f = row->labelLabel()->font();
+        f.setWeight(QFont::Weight(style.labelWeight));
+        row->labelLabel()->setFont(f);
+    }
+    if (style.monoValue || style.valueWeight > 0) {
+        QFont f = row->valueLabel()->font();
+        if (style.monoValue) {
+            const int pixels = f.pixelSize();
+            f = monospaceFont(pixels > 0 ? pixels : 15);
+        }
+        if (style.valueWeight > 0)
+            f.setWeight(QFont::Weight(style.valueWeight));
+        row->valueLabel()->setFont(f);
+    }
+    if (style.verticalPadding != 4)
+        row->layout()->setContentsMargins(0, style.verticalPadding, 0, style.verticalPadding);
+    if (style.wrapValue) {
+        row->valueLabel()->setWordWrap(true);
+        row->valueLabel()->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    }
+    return row;
+}
+
 } // namespace ui

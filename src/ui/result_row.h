@@ -46,4 +46,17 @@ private:
     QLabel *m_unit = nullptr;
 };
 
+// The look of a result row: the weights of its label and value (0 keeps the font's), its value
+// in the fixed-width face, a value that wraps onto a second line at the trailing edge where a
+// long one would widen a narrow page, and the room above and below the row.
+struct ResultRowStyle
+{
+    int labelWeight = 0;
+    int valueWeight = 0;
+    bool monoValue = false;
+    bool wrapValue = false;
+    int verticalPadding = 4;
+};
+ResultRow *resultRow(const ResultRowStyle &style = {});
+
 } // namespace ui

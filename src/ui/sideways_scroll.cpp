@@ -36,7 +36,12 @@ void SidewaysScroll::fitHeight()
     const QSize content = widget()->sizeHint();
     const bool scrolls = content.width() > viewport()->width();
     setFixedHeight(content.height() + (scrolls ? horizontalScrollBar()->sizeHint().height() : 0));
-    updateGeometry();
+    // The page lays it out again only when its content asks for another size: a request that
+    // changes nothing comes back here as the next one, and the page would never rest.
+    if (content != m_fitted) {
+        m_fitted = content;
+        updateGeometry();
+    }
 }
 
 QSize SidewaysScroll::sizeHint() const

@@ -25,6 +25,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
+
+private:
+    QSize m_fitted; // the content's size hint the page was last asked to lay out for
 };
 
 } // namespace ui

@@ -1,9 +1,12 @@
 #include "ui/switch.h"
 
+#include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/theme/theme.h"
 
 #include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 
@@ -170,6 +173,43 @@ void Switch::leaveEvent(QEvent *event)
 {
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+Switch *onOffSwitch()
+{
+    auto *box = new Switch;
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return box;
+}
+
+void SwitchRow::setTitle(const QString &text) const
+{
+    title->setText(text);
+    toggle->setAccessibleName(text);
+}
+
+SwitchRow switchRow(QLabel *title, QLabel *subtitle, const QString &iconName)
+{
+    SwitchRow r;
+    r.row = new QWidget;
+    auto *row = new QHBoxLayout(r.row);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    if (!iconName.isEmpty())
+        row->addWidget(iconLabel(iconName, theme::colors().primary), 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    r.title = title;
+    texts->addWidget(title);
+    if (subtitle) {
+        r.subtitle = subtitle;
+        texts->addWidget(subtitle);
+    }
+    row->addLayout(texts, 1);
+    r.toggle = onOffSwitch();
+    title->setBuddy(r.toggle);
+    row->addWidget(r.toggle, 0, Qt::AlignVCenter);
+    return r;
 }
 
 } // namespace ui

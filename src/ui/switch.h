@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+class QLabel;
+
 namespace ui {
 
 // The Material on/off switch: a track with a thumb that moves to the end of the reading
@@ -43,5 +45,22 @@ private:
     TextSide m_side = TextSide::After;
     bool m_keyboardFocus = false;
 };
+
+// An on/off switch of its own size; its accessible name is set by the caller.
+Switch *onOffSwitch();
+
+// A row with a switch at its trailing end: an optional icon in the primary colour, the title
+// (the switch's buddy) with an optional line under it, both labels of the caller's look.
+struct SwitchRow
+{
+    QWidget *row = nullptr;
+    QLabel *title = nullptr;
+    QLabel *subtitle = nullptr;
+    Switch *toggle = nullptr;
+
+    // Sets the title, which also names the switch for screen readers.
+    void setTitle(const QString &text) const;
+};
+SwitchRow switchRow(QLabel *title, QLabel *subtitle = nullptr, const QString &iconName = {});
 
 } // namespace ui

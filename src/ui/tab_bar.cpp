@@ -609,6 +609,36 @@ void TabBar::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+TabBar *appBarTabs(int count, const QColor &background, QWidget *parent)
+{
+    auto *tabs = new TabBar(parent);
+    for (int i = 0; i < count; ++i)
+        tabs->addTab(QString());
+    tabs->setScrollable(true);
+    const QColor white(Qt::white);
+    QColor faded = white;
+    faded.setAlphaF(0.7f);
+    tabs->setColors(white, faded, white);
+    tabs->setBackgroundColor(background);
+    return tabs;
+}
+
+TabBar *appBarPillTabs(int count)
+{
+    auto *tabs = new TabBar;
+    tabs->setIndicator(TabBar::Indicator::Pill);
+    const theme::Colors &c = theme::colors();
+    QColor faded = c.onAppBar;
+    faded.setAlphaF(0.72f);
+    tabs->setColors(c.onAppBar, faded, QColor(255, 255, 255, 46));
+    tabs->setIndicatorThickness(0);
+    tabs->setBackgroundColor(c.appBar);
+    tabs->setContentsMargins(8, 0, 8, 6);
+    for (int i = 0; i < count; ++i)
+        tabs->addTab(QString());
+    return tabs;
+}
+
 } // namespace ui
 
 #include "tab_bar.moc"

@@ -92,4 +92,11 @@ private:
     int m_offset = 0;
 };
 
+// A scrollable tab bar that continues a coloured app bar: count tabs (their labels set by the
+// caller) in white, the others in faded white, on that colour.
+TabBar *appBarTabs(int count, const QColor &background, QWidget *parent = nullptr);
+// Equal tabs continuing the app bar (in its colours), the chosen one on a filled pill; count
+// tabs, their labels set by the caller.
+TabBar *appBarPillTabs(int count);
+
 } // namespace ui

@@ -301,13 +301,6 @@ void TextField::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-NumberField *NumberField::plain(const QString &text)
-{
-    auto *field = new NumberField(Filter::None);
-    field->setText(text);
-    return field;
-}
-
 NumberField::NumberField(Filter filter, QWidget *parent)
     : NumberField(QString(), filter, parent)
 {
@@ -372,6 +365,26 @@ std::optional<double> NumberField::parse(const QString &text, bool commaIsPoint)
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+NumberField *numberField(const QString &text, const FieldOptions &options)
+{
+    auto *field = new NumberField(options.filter);
+    field->setText(text);
+    if (!options.unit.isEmpty())
+        field->setSuffix(options.unit);
+    if (!options.hint.isEmpty())
+        field->setHint(options.hint);
+    if (options.width > 0)
+        field->setFixedWidth(options.width);
+    return field;
+}
+
+TextField *textField(const QString &text)
+{
+    auto *field = new TextField;
+    field->setText(text);
+    return field;
 }
 
 } // namespace ui

@@ -101,8 +101,6 @@ public:
     };
 
     explicit NumberField(Filter filter = Filter::Decimal, QWidget *parent = nullptr);
-    // A field that takes any text (Filter::None), seeded with text.
-    static NumberField *plain(const QString &text = {});
     NumberField(const QString &label, Filter filter, QWidget *parent = nullptr);
 
     void setFilter(Filter filter);
@@ -128,5 +126,19 @@ private:
     Filter m_filter;
     Qt::Alignment m_alignment = Qt::AlignLeading;
 };
+
+// What a number field holds besides its start text: the unit inside its trailing end, the hint
+// inside while it is empty, the filter of what may be typed (None: any text, which the tool reads
+// itself) and a fixed width (0: the width its layout gives it).
+struct FieldOptions
+{
+    QString unit{};
+    QString hint{};
+    NumberField::Filter filter = NumberField::Filter::None;
+    int width = 0;
+};
+NumberField *numberField(const QString &text = {}, const FieldOptions &options = {});
+// A free-text field seeded with text.
+TextField *textField(const QString &text = {});
 
 } // namespace ui

@@ -76,32 +76,21 @@ WrapButton::Fit WrapButton::fitFor(int contentWidth) const
     // A word wider than the room beside the icon takes the icon's room too; wider than the
     // whole content, it breaks inside, with a hyphen, rather than being cut at the button's edges.
     const int withIcon = qMax(1, contentWidth - iconExtent());
-    if (!icon().isNull() && !breaksInsideWord(withIcon))
+    if (!icon().isNull() && !labelLines().breaksInsideWord(withIcon))
         return {true, withIcon};
     return {false, qMax(1, contentWidth)};
 }
 
-qreal WrapButton::layoutLabel(QTextLayout &layout, int room) const
+ParagraphLines &WrapButton::labelLines() const
 {
-    return breakParagraph(layout, layoutDirection(), shownText(text()).replace(u'\n', QChar::LineSeparator), font(),
-                          Qt::AlignCenter, room);
-}
-
-bool WrapButton::breaksInsideWord(int room) const
-{
-    QTextLayout layout;
-    layoutLabel(layout, room);
-    for (int i = 0; i < layout.lineCount(); ++i)
-        if (endsInsideWord(layout, layout.lineAt(i)))
-            return true;
-    return false;
+    m_lines.setInputs({layoutDirection(), shownText(text()).replace(u'\n', QChar::LineSeparator), font(), Qt::AlignCenter, 0});
+    return m_lines;
 }
 
 int WrapButton::textHeight(int width) const
 {
     const Fit fit = fitFor(qMax(kMinimumTextWidth + iconExtent(), width - chrome().width()));
-    QTextLayout layout;
-    return int(std::ceil(layoutLabel(layout, fit.room)));
+    return int(std::ceil(labelLines().height(fit.room)));
 }
 
 QString WrapButton::pageLabel() const
@@ -128,8 +117,7 @@ int WrapButton::heightForWidth(int width) const
 {
     // One line as the style sizes it, plus the further lines of the wrapped label (measured
     // against the label on one line, whose script may be taller than the font's own).
-    QTextLayout layout;
-    const int oneLine = int(std::ceil(layoutLabel(layout, 1 << 20)));
+    const int oneLine = int(std::ceil(labelLines().height(1 << 20)));
     return QPushButton::sizeHint().height() + qMax(0, textHeight(width) - oneLine);
 }
 
@@ -155,8 +143,8 @@ void WrapButton::paintEvent(QPaintEvent *)
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
     const Fit fit = fitFor(contents.width());
     const int iconW = fit.icon ? iconSize().width() : 0;
-    QTextLayout layout;
-    const qreal height = layoutLabel(layout, fit.room);
+    const qreal height = labelLines().height(fit.room);
+    const QTextLayout &layout = labelLines().layout(fit.room);
     qreal widest = 0;
     for (int i = 0; i < layout.lineCount(); ++i)
         widest = qMax(widest, layout.lineAt(i).naturalTextWidth());

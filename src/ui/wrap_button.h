@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPushButton>
+#include "ui/line_breaks.h"
 
-class QTextLayout;
+#include <QPushButton>
 
 namespace ui {
 
@@ -45,14 +45,13 @@ private:
         int room;  // the width the text wraps in
     };
     Fit fitFor(int contentWidth) const;
-    // The label broken into lines of the room; returns their height.
-    qreal layoutLabel(QTextLayout &layout, int room) const;
-    // Whether a word of the label is wider than the room.
-    bool breaksInsideWord(int room) const;
+    // The label's lines, laid out once per room for its current text, font and direction.
+    ParagraphLines &labelLines() const;
     // The height of the label's lines at the button's width.
     int textHeight(int width) const;
 
     bool m_laidOut = false; // given a width by its layout
+    mutable ParagraphLines m_lines;
 };
 
 } // namespace ui

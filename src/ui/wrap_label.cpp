@@ -29,27 +29,35 @@ void WrapLabel::setMaximumLines(int lines)
 
 bool WrapLabel::isElided() const
 {
-    QTextLayout layout;
-    QString elided;
-    layoutText(layout, contentsRect().width(), &elided);
-    return !elided.isEmpty();
+    const int width = contentsRect().width();
+    return !elidedLastLine(textLines().layout(qMax(1, width)), width).isEmpty();
 }
 
-int WrapLabel::layoutText(QTextLayout &layout, int width, QString *elided) const
+ParagraphLines &WrapLabel::textLines() const
 {
     // On a right-to-left page Latin runs ("20.140 m") keep their written order.
-    const qreal height = breakParagraph(layout, layoutDirection(), shownText().replace(u'\n', QChar::LineSeparator), font(),
-                                        alignment(), qMax(1, width), m_maxLines);
+    if (m_lines.setInputs({layoutDirection(), shownText().replace(u'\n', QChar::LineSeparator), font(), alignment(), m_maxLines}))
+        m_widestWord.reset();
+    return m_lines;
+}
+
+int WrapLabel::textHeight(int width) const
+{
+    return int(std::ceil(textLines().height(qMax(1, width))));
+}
+
+QString WrapLabel::elidedLastLine(const QTextLayout &layout, int width) const
+{
     const QString text = layout.text();
-    if (m_maxLines > 0 && layout.lineCount() == m_maxLines && elided) {
+    if (m_maxLines > 0 && layout.lineCount() == m_maxLines) {
         const QTextLine line = layout.lineAt(m_maxLines - 1);
         if (line.textStart() + line.textLength() < text.size()) {
             QString rest = text.mid(line.textStart());
             rest.replace(QChar::LineSeparator, u' ');
-            *elided = QFontMetrics(font()).elidedText(rest, Qt::ElideRight, qMax(1, width));
+            return QFontMetrics(font()).elidedText(rest, Qt::ElideRight, qMax(1, width));
         }
     }
-    return int(std::ceil(height));
+    return {};
 }
 
 QString WrapLabel::shownText() const
@@ -60,12 +68,16 @@ QString WrapLabel::shownText() const
 
 qreal WrapLabel::widestWord() const
 {
+    textLines();
+    if (m_widestWord)
+        return *m_widestWord;
     const QString text = theme::pageText(layoutDirection(), shownText());
     const QFontMetricsF metrics(font());
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     qreal widest = 0;
     for (qsizetype start = 0, end = finder.toNextBoundary(); end > 0; start = end, end = finder.toNextBoundary())
         widest = qMax(widest, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+    m_widestWord = widest;
     return widest;
 }
 
@@ -79,21 +91,20 @@ QSize WrapLabel::minimumSizeHint() const
 int WrapLabel::heightForWidth(int width) const
 {
     const QMargins m = contentsMargins();
-    QTextLayout layout;
-    return layoutText(layout, width - m.left() - m.right()) + m.top() + m.bottom();
+    return textHeight(width - m.left() - m.right()) + m.top() + m.bottom();
 }
 
 void WrapLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QRect box = contentsRect();
-    QTextLayout layout;
-    QString elided;
-    const int textHeight = layoutText(layout, box.width(), &elided);
+    const int height = textHeight(box.width());
+    const QTextLayout &layout = textLines().layout(qMax(1, box.width()));
+    const QString elided = elidedLastLine(layout, box.width());
     // Lines stand at the top of a taller label, or at its bottom where it is aligned there (a
     // field's label over its field).
     if (alignment() & Qt::AlignBottom)
-        box.setTop(qMax(box.top(), box.bottom() + 1 - textHeight));
+        box.setTop(qMax(box.top(), box.bottom() + 1 - height));
     p.setPen(palette().color(foregroundRole()));
     if (elided.isEmpty()) {
         drawParagraph(p, layout, box.topLeft());

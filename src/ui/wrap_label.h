@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ui/line_breaks.h"
+
 #include <QLabel>
+
+#include <optional>
 
 class QTextLayout;
 
@@ -32,12 +36,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Lays the text out in the width, at most the maximum of lines; returns its height. When
-    // text is left over, elided holds the last line as drawn, with its ellipsis.
-    int layoutText(QTextLayout &layout, int width, QString *elided = nullptr) const;
+    // The text's lines, at most the maximum of lines, laid out once per width for its current
+    // text, font, direction and alignment.
+    ParagraphLines &textLines() const;
+    int textHeight(int width) const;
+    // Where text is left over past the last line of layout, that line as drawn, with its
+    // ellipsis; otherwise empty.
+    QString elidedLastLine(const QTextLayout &layout, int width) const;
     QString shownText() const;
 
     int m_maxLines = 0;
+    mutable ParagraphLines m_lines;
+    mutable std::optional<qreal> m_widestWord;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 // Every registered screen in every language at a phone's, a tablet's and a desktop's width:
 // nothing past the visible width, no text cut without an ellipsis, no title below the
-// readable size. Checked in the default state and after each calculate action.
+// readable size, no painting on once the page has settled with no input. Checked in the
+// default state and after each calculate action.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/loader.h"
@@ -13,7 +14,9 @@
 #include "ui/tool_screen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -63,6 +66,61 @@ void settleLayouts()
     }
 }
 
+// Counts the paint events of a window's widgets, but the focused one's (a field's cursor blinks).
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *window)
+        : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    int count() const { return m_count; }
+    // The widgets painted since the last reset, named (the first few).
+    QStringList painted() const { return m_painted; }
+    void reset()
+    {
+        m_count = 0;
+        m_painted.clear();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const auto *widget = static_cast<const QWidget *>(watched);
+            if (widget->window() == m_window && widget != QApplication::focusWidget() && ++m_count <= 5)
+                m_painted << testing_ui::describeWidget(widget);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    int m_count = 0;
+    QStringList m_painted;
+};
+
+// Whether a page that has painted comes to rest with no input: three rounds of events in a row
+// that paint nothing, within a deadline only a page that paints on for ever misses. Otherwise
+// the widgets painted in the last round are in painted.
+bool comesToRest(PaintCounter &paints, QStringList *painted)
+{
+    QElapsedTimer deadline;
+    deadline.start();
+    for (int quiet = 0; quiet < 3;) {
+        if (deadline.elapsed() > 5000)
+            return false;
+        paints.reset();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        quiet = paints.count() == 0 ? quiet + 1 : 0;
+        *painted = paints.painted();
+    }
+    return true;
+}
+
 class RegistryLayout : public ::testing::TestWithParam<QString>
 {
 };
@@ -78,7 +136,9 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
     root.resize(kWidths[0], kHeight);
     root.show();
     localizationController().setLocale(Locale(language));
+    PaintCounter paints(&root);
     const auto check = [&](const QString &screen, const QString &state) {
+        paints.reset();
         for (const int width : kWidths) {
             root.resize(width, kHeight);
             settleLayouts();
@@ -94,6 +154,12 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             for (const QString &p : found)
                 problems << u"%1 [%2, %3 px, %4] %5"_qs.arg(screen, language).arg(width).arg(state, p);
         }
+        const QString where = u"%1 [%2, %3 px, %4]"_qs.arg(screen, language).arg(kWidths[std::size(kWidths) - 1]).arg(state);
+        QStringList painted;
+        if (paints.count() == 0)
+            problems << where + u" never painted"_qs;
+        else if (!comesToRest(paints, &painted))
+            problems << where + u" paints on with no input: "_qs + painted.join(u", "_qs);
     };
     for (const QString &name : testing_ui::screenNames()) {
         const bool isRoot = name == u"MainMenuScreen";

@@ -7,6 +7,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 QImage paint(const QString &text, Qt::LayoutDirection direction)
@@ -96,5 +100,43 @@ TEST(WrapLabel, AWordBrokenInsideShowsAHyphen)
         label.setText(u"Tag Hersteller Nummer"_qs);
         label.resize(narrow, label.heightForWidth(narrow));
         EXPECT_EQ(test::readDrawnText(test::drawnText(&label), Qt::LeftToRight).count(u'-'), 0);
+    }
+}
+
+TEST(WrapLabel, ForgetsItsLinesWhenTextFontDirectionOrLimitChanges)
+{
+    // Each change after the label was measured and drawn at the same width: it measures and
+    // draws as a label given the changed state from the start.
+    const auto render = [](const ui::WrapLabel &label) {
+        QImage image(label.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        const_cast<ui::WrapLabel &>(label).render(&image);
+        return image;
+    };
+    const QString start = u"Anschlussquerschnitt des Schutzleiters 16 mm²"_qs;
+    QFont big;
+    big.setPixelSize(26);
+    const std::vector<std::pair<const char *, std::function<void(ui::WrapLabel &)>>> changes{
+        {"text", [](ui::WrapLabel &l) { l.setText(u"Kurz"_qs); }},
+        {"font", [&](ui::WrapLabel &l) { l.setFont(big); }},
+        {"direction", [](ui::WrapLabel &l) { l.setLayoutDirection(Qt::RightToLeft); }},
+        {"alignment", [](ui::WrapLabel &l) { l.setAlignment(Qt::AlignRight); }},
+        {"line limit", [](ui::WrapLabel &l) { l.setMaximumLines(1); }},
+        {"buddy", [](ui::WrapLabel &l) { l.setText(u"R&&D &Wert"_qs), l.setBuddy(&l); }},
+    };
+    for (const auto &[what, change] : changes) {
+        ui::WrapLabel used;
+        used.setText(start);
+        used.resize(120, used.heightForWidth(120));
+        render(used);
+        change(used);
+        ui::WrapLabel fresh;
+        fresh.setText(start);
+        change(fresh);
+        EXPECT_EQ(used.heightForWidth(120), fresh.heightForWidth(120)) << what;
+        used.resize(120, fresh.heightForWidth(120));
+        fresh.resize(used.size());
+        EXPECT_EQ(used.isElided(), fresh.isElided()) << what;
+        EXPECT_TRUE(render(used) == render(fresh)) << what;
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -29,7 +30,7 @@ namespace {
 
 ui::NumberField *narrowField(const QString &text = {})
 {
-    ui::NumberField *field = calibration::numberField(text);
+    ui::NumberField *field = ui::numberField(text);
     // Four fields and a button share a line at every width.
     field->edit()->setMinimumWidth(40);
     return field;
@@ -100,9 +101,9 @@ AlarmSwitchCalibrationScreen::AlarmSwitchCalibrationScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    QVBoxLayout *body = calibration::sheetLayout(column);
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *spanCard = calibration::sectionCard(&m_spanTitle);
+    ui::Card *spanCard = ui::titledCard(m_spanTitle = ui::boldLabel(16));
     m_spanMinCtrl = narrowField(u"0.0"_qs);
     m_spanMaxCtrl = narrowField(u"100.0"_qs);
     m_unitCtrl = new ui::TextField;
@@ -123,14 +124,14 @@ AlarmSwitchCalibrationScreen::AlarmSwitchCalibrationScreen(QWidget *parent)
     spanCard->contentLayout()->addWidget(m_measureDrop);
     body->addWidget(spanCard);
 
-    ui::Card *templateCard = calibration::sectionCard(&m_templateTitle);
+    ui::Card *templateCard = ui::titledCard(m_templateTitle = ui::boldLabel(16));
     m_templateDrop = new ui::DropDown;
     for (const QString &t : templates())
         m_templateDrop->addItem(QString(), t);
     m_templateDrop->setCurrentIndex(-1);
-    m_addButton = calibration::actionButton(u"add");
+    m_addButton = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(u"add"), 1);
     templateCard->contentLayout()->addWidget(m_templateDrop);
-    templateCard->contentLayout()->addWidget(new calibration::ButtonRow({m_addButton}));
+    templateCard->contentLayout()->addWidget(new ui::ActionRow({m_addButton}, ui::ActionRow::Stacked::FullWidth));
     body->addWidget(templateCard);
 
     m_rowsCard = new ui::Card;
@@ -139,9 +140,9 @@ AlarmSwitchCalibrationScreen::AlarmSwitchCalibrationScreen(QWidget *parent)
     m_rowsLayout->setSpacing(8);
     body->addWidget(m_rowsCard);
 
-    m_calculateButton = calibration::actionButton(u"calculate");
-    m_pdfButton = calibration::actionButton(u"picture_as_pdf");
-    body->addWidget(new calibration::ButtonRow({m_calculateButton, m_pdfButton}));
+    m_calculateButton = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(u"calculate"), 1);
+    m_pdfButton = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(u"picture_as_pdf"), 1);
+    body->addWidget(new ui::ActionRow({m_calculateButton, m_pdfButton}, ui::ActionRow::Stacked::FullWidth));
 
     m_resultSection = new calibration::ResultSection(3, 13);
     body->addWidget(m_resultSection);

@@ -106,9 +106,9 @@ AnalyzerCalibrationScreen::AnalyzerCalibrationScreen(QWidget *parent)
     m_appBar->setBackgroundColor(theme::toColor(0xFFF57C00));
 
     auto *column = new QWidget;
-    QVBoxLayout *body = calibration::sheetLayout(column);
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *choosers = calibration_sheet::card();
+    ui::Card *choosers = ui::card();
     m_groupDrop = new ui::DropDown;
     m_moduleDrop = new ui::DropDown;
     choosers->contentLayout()->addWidget(m_groupDrop);
@@ -123,9 +123,9 @@ AnalyzerCalibrationScreen::AnalyzerCalibrationScreen(QWidget *parent)
             chooseModule(m_moduleDrop->currentData().toString());
     });
 
-    ui::Card *form = calibration_sheet::card();
+    ui::Card *form = ui::card();
     auto *titleLine = new QHBoxLayout;
-    m_paramsTitle = calibration::boldLabel();
+    m_paramsTitle = ui::boldLabel(16);
     m_resetButton = new QPushButton;
     ui::setButtonVariant(m_resetButton, ui::ButtonVariant::Text);
     ui::setStyleProperty(m_resetButton, "tone", u"danger"_qs);
@@ -138,7 +138,7 @@ AnalyzerCalibrationScreen::AnalyzerCalibrationScreen(QWidget *parent)
     m_fieldsLayout = new QVBoxLayout;
     m_fieldsLayout->setSpacing(12);
     form->contentLayout()->addLayout(m_fieldsLayout);
-    m_calculateButton = calibration::actionButton(u"calculate");
+    m_calculateButton = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(u"calculate"), 1);
     m_calculateButton->setLabelStyle(16, 700);
     m_calculateButton->setMinimumHeight(50);
     connect(m_calculateButton, &QAbstractButton::clicked, this, &AnalyzerCalibrationScreen::calculate);
@@ -146,13 +146,13 @@ AnalyzerCalibrationScreen::AnalyzerCalibrationScreen(QWidget *parent)
     form->contentLayout()->addWidget(m_calculateButton);
     body->addWidget(form);
 
-    m_resultCard = calibration_sheet::card();
+    m_resultCard = ui::card();
     m_resultCard->setColor(theme::toColor(0xFFE8F5E9));
     auto *resultLine = new QHBoxLayout;
     resultLine->setSpacing(8);
     auto *check = new QLabel;
     check->setPixmap(ui::Icon::material(u"check_circle").toPixmap(22, theme::toColor(0xFF388E3C)));
-    m_resultTitle = calibration::boldLabel();
+    m_resultTitle = ui::boldLabel(16);
     // The tooltip is the same in every language.
     m_copyButton = new ui::IconButton(ui::Icon::material(u"content_copy"), u"Copy"_qs);
     connect(m_copyButton, &QAbstractButton::clicked, this, &AnalyzerCalibrationScreen::copyResult);
@@ -221,7 +221,7 @@ void AnalyzerCalibrationScreen::refreshFields()
     for (const analyzer::FieldDef &def : m_fieldDefs) {
         ui::NumberField *f = field(def.key);
         if (!f) {
-            f = calibration_sheet::numberField();
+            f = ui::numberField();
             m_controllers.emplace_back(def.key, f);
         }
         f->setLabel(catalogueText(def.label));

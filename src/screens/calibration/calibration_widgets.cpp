@@ -147,21 +147,6 @@ void CalibrationTable::resizeEvent(QResizeEvent *event)
     }
 }
 
-QVBoxLayout *sheetLayout(QWidget *column, int spacing)
-{
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
-ui::NumberField *numberField(const QString &text)
-{
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->setText(text);
-    return field;
-}
-
 QWidget *pair(QWidget *a, QWidget *b)
 {
     auto *line = new QWidget;
@@ -177,15 +162,14 @@ ResultSection::ResultSection(int summaryLines, int tablePixelSize, QWidget *pare
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    m_title = boldLabel(18);
+    m_title = ui::boldLabel(18);
     layout->addWidget(m_title);
-    auto *tableCard = new ui::Card;
-    tableCard->setPadding(12);
+    ui::Card *tableCard = ui::card({.padding = 12});
     m_table = new CalibrationTable;
     m_table->setTextPixelSize(tablePixelSize);
     tableCard->contentLayout()->addWidget(m_table);
     layout->addWidget(tableCard);
-    ui::Card *summary = sectionCard(&m_summaryTitle);
+    ui::Card *summary = ui::titledCard(m_summaryTitle = ui::boldLabel(16));
     for (int i = 0; i < summaryLines; ++i) {
         m_lines << ui::resultLabel();
         summary->contentLayout()->addWidget(m_lines.last());
@@ -199,99 +183,6 @@ QStringList ResultSection::lineTexts() const
     for (const QLabel *l : m_lines)
         out << l->text();
     return out;
-}
-
-ui::Card *sectionCard(QLabel **title, const char16_t *iconName)
-{
-    auto *card = new ui::Card;
-    card->setPadding(16);
-    card->contentLayout()->setSpacing(12);
-    *title = boldLabel();
-    if (!iconName) {
-        card->contentLayout()->addWidget(*title);
-        return card;
-    }
-    auto *line = new QHBoxLayout;
-    line->setSpacing(8);
-    auto *icon = new QLabel;
-    icon->setPixmap(ui::Icon::material(iconName).toPixmap(20, theme::colors().primary));
-    line->addWidget(icon, 0, Qt::AlignTop);
-    line->addWidget(*title, 1);
-    card->contentLayout()->addLayout(line);
-    return card;
-}
-
-QLabel *boldLabel(int pixelSize)
-{
-    return ui::boldLabel(pixelSize);
-}
-
-ui::HubButton *actionButton(const char16_t *iconName)
-{
-    ui::HubButton *button = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(iconName));
-    button->setElevation(1);
-    return button;
-}
-
-ButtonRow::ButtonRow(const QList<QWidget *> &buttons, QWidget *parent)
-    : QWidget(parent)
-    , m_buttons(buttons)
-    , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
-{
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(12);
-    for (QWidget *b : buttons) {
-        m_layout->addWidget(b);
-        b->installEventFilter(this);
-    }
-    m_layout->addStretch(1);
-}
-
-bool ButtonRow::event(QEvent *event)
-{
-    if (event->type() == QEvent::LayoutRequest)
-        arrange(width());
-    return QWidget::event(event);
-}
-
-void ButtonRow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    arrange(event->size().width());
-}
-
-void ButtonRow::arrange(int width)
-{
-    int needed = 0;
-    int shown = 0;
-    for (QWidget *b : std::as_const(m_buttons))
-        if (!b->isHidden()) {
-            needed += b->sizeHint().width();
-            ++shown;
-        }
-    needed += m_layout->spacing() * qMax(0, shown - 1);
-    const bool stacked = needed > width;
-    const auto direction = stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
-    if (m_layout->direction() == direction)
-        return;
-    m_layout->setDirection(direction);
-    // Stacked buttons take the whole width.
-    for (QWidget *b : std::as_const(m_buttons))
-        b->setSizePolicy(stacked ? QSizePolicy::Expanding : QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
-}
-
-QLabel *errorLine()
-{
-    QLabel *label = boldLabel(15);
-    ui::setTextColor(label, theme::colors().error);
-    label->hide();
-    return label;
-}
-
-void showLine(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->setVisible(!text.isEmpty());
 }
 
 } // namespace calibration

@@ -1,7 +1,7 @@
 #pragma once
 
-// Page pieces shared by the calibration sheets: the data table that scrolls sideways, the
-// section card with its bold heading, buttons with an icon and the red message line.
+// Page pieces shared by the calibration sheets: the data table that scrolls sideways, a pair of
+// widgets side by side and the result part of a switch sheet.
 
 #include <QList>
 #include <QScrollArea>
@@ -12,14 +12,6 @@
 
 class QGridLayout;
 class QLabel;
-class QBoxLayout;
-class QVBoxLayout;
-
-namespace ui {
-class Card;
-class HubButton;
-class NumberField;
-} // namespace ui
 
 namespace calibration {
 
@@ -65,12 +57,6 @@ private:
     bool m_scrolls = false;
 };
 
-// The layout of a sheet's page column: its margins and the gap between its items.
-QVBoxLayout *sheetLayout(QWidget *column, int spacing = 12);
-
-// A number field that takes any text (the sheet reads it), with its start text.
-ui::NumberField *numberField(const QString &text = {});
-
 // Two widgets side by side in equal halves with a small gap.
 QWidget *pair(QWidget *a, QWidget *b);
 
@@ -95,40 +81,5 @@ private:
     QLabel *m_summaryTitle = nullptr;
     QList<QLabel *> m_lines;
 };
-
-// A card with a bold heading as its first line, after a small icon when one is named; its
-// layout takes the content below.
-ui::Card *sectionCard(QLabel **title, const char16_t *iconName = nullptr);
-
-// Bold text in the page's title size.
-QLabel *boldLabel(int pixelSize = 16);
-
-// The coloured action button of a sheet with a Material icon before its label (set later
-// through setLabel); a label too long for the room ends with an ellipsis.
-ui::HubButton *actionButton(const char16_t *iconName);
-
-// Buttons side by side at their natural widths, from the leading edge, while they fit; one
-// under the other across the whole width when they do not. Hidden buttons take no room.
-class ButtonRow : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit ButtonRow(const QList<QWidget *> &buttons, QWidget *parent = nullptr);
-
-protected:
-    bool event(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void arrange(int width);
-
-    QList<QWidget *> m_buttons;
-    QBoxLayout *m_layout = nullptr;
-};
-
-// The bold red message line of a sheet, hidden while empty.
-QLabel *errorLine();
-void showLine(QLabel *label, const QString &text);
 
 } // namespace calibration

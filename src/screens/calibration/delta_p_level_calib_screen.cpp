@@ -50,7 +50,7 @@ void nameIcon(ui::TextField *field)
 
 ui::NumberField *numField(const QString &text)
 {
-    ui::NumberField *field = calibration::numberField(text);
+    ui::NumberField *field = ui::numberField(text);
     leadingIcon(field, u"tune");
     return field;
 }
@@ -106,7 +106,7 @@ DeltaPLevelCalibScreen::DeltaPLevelCalibScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    QVBoxLayout *body = calibration::sheetLayout(column, 10);
+    QVBoxLayout *body = ui::columnLayout(column, 16, 10);
 
     m_tankHeightCtrl = numField(start.tankHeight);
     m_lrvLevelCtrl = numField(start.lrvLevel);
@@ -129,7 +129,7 @@ DeltaPLevelCalibScreen::DeltaPLevelCalibScreen(QWidget *parent)
     m_tankTypeDrop->setCurrentData(int(m_tankType));
     m_unitDrop->setCurrentData(int(m_unit));
 
-    ui::Card *basic = calibration::sectionCard(&m_basicTitle, u"speed");
+    ui::Card *basic = ui::titledCard(m_basicTitle = ui::boldLabel(16), {}, u"speed"_qs);
     basic->contentLayout()->addWidget(m_tankHeightCtrl);
     basic->contentLayout()->addWidget(calibration::pair(m_lrvLevelCtrl, m_urvLevelCtrl));
     basic->contentLayout()->addWidget(calibration::pair(m_densityCtrl, m_gravityCtrl));
@@ -138,12 +138,12 @@ DeltaPLevelCalibScreen::DeltaPLevelCalibScreen(QWidget *parent)
     basic->contentLayout()->addWidget(m_wetLegLine);
     body->addWidget(basic);
 
-    ui::Card *output = calibration::sectionCard(&m_outputTitle, u"speed");
+    ui::Card *output = ui::titledCard(m_outputTitle = ui::boldLabel(16), {}, u"speed"_qs);
     output->contentLayout()->addWidget(calibration::pair(m_outMinCtrl, m_outMaxCtrl));
     output->contentLayout()->addWidget(m_percentsCtrl);
     body->addWidget(output);
 
-    ui::Card *table = calibration::sectionCard(&m_tableTitle, u"speed");
+    ui::Card *table = ui::titledCard(m_tableTitle = ui::boldLabel(16), {}, u"speed"_qs);
     m_chips = new ui::FormGrid;
     m_chips->setSpacing(8, 8);
     for (int i = 0; i < 3; ++i) {

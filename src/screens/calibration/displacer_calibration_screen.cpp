@@ -2,14 +2,17 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
+#include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
 #include "ui/hub_button.h"
+#include "ui/theme/theme.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -44,18 +47,18 @@ DisplacerCalibrationScreen::DisplacerCalibrationScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    QVBoxLayout *body = calibration::sheetLayout(column);
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
     m_typeDrop = new ui::DropDown;
     m_typeDrop->addItem(QString(), QString::fromUtf16(kLevel));
     m_typeDrop->addItem(QString(), QString::fromUtf16(kInterface));
-    m_lengthCtrl = calibration::numberField();
-    m_diameterCtrl = calibration::numberField();
-    m_densityCtrl = calibration::numberField();
-    m_upperDensityCtrl = calibration::numberField();
-    m_lowerDensityCtrl = calibration::numberField();
-    m_error = calibration::errorLine();
-    m_button = calibration::actionButton(u"calculate");
+    m_lengthCtrl = ui::numberField();
+    m_diameterCtrl = ui::numberField();
+    m_densityCtrl = ui::numberField();
+    m_upperDensityCtrl = ui::numberField();
+    m_lowerDensityCtrl = ui::numberField();
+    m_error = ui::errorLine();
+    m_button = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(u"calculate"), 1);
     m_table = new calibration::CalibrationTable;
     for (int c = 0; c < 3; ++c)
         m_table->setColumnAlignment(c, Qt::AlignTrailing);
@@ -65,7 +68,7 @@ DisplacerCalibrationScreen::DisplacerCalibrationScreen(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{m_typeDrop, m_lengthCtrl, m_diameterCtrl, m_densityCtrl,
                                                         m_upperDensityCtrl, m_lowerDensityCtrl, m_error})
         body->addWidget(w);
-    body->addWidget(new calibration::ButtonRow({m_button}));
+    body->addWidget(new ui::ActionRow({m_button}, ui::ActionRow::Stacked::FullWidth));
     body->addWidget(m_table);
     body->addWidget(m_note);
     body->addStretch(1);
@@ -126,7 +129,7 @@ void DisplacerCalibrationScreen::refresh()
     m_densityCtrl->setVisible(!interface);
     m_upperDensityCtrl->setVisible(interface);
     m_lowerDensityCtrl->setVisible(interface);
-    calibration::showLine(m_error, m_errorText);
+    ui::showLine(m_error, m_errorText);
     std::vector<QStringList> rows;
     for (const Row &r : m_tableRows)
         rows.push_back({QString::number(r.percent), cellText(r.heightMm), cellText(r.weightGram)});

@@ -5,6 +5,7 @@
 #include "screens/calibration/calibration_numbers.h"
 #include "screens/calibration/calibration_sheet.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/chip.h"
@@ -13,6 +14,7 @@
 #include "ui/flow_layout.h"
 #include "ui/form_grid.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -25,7 +27,6 @@
 #include <limits>
 
 using namespace gas_detector;
-using calibration_sheet::numberField;
 
 namespace {
 
@@ -68,7 +69,7 @@ GasDetectorCalibrationScreen::GasDetectorCalibrationScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    QVBoxLayout *body = calibration::sheetLayout(column);
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
     m_gasDrop = new ui::DropDown;
     for (const QString &gas : gasOptions())
@@ -98,31 +99,31 @@ GasDetectorCalibrationScreen::GasDetectorCalibrationScreen(QWidget *parent)
     m_pointsNote = ui::textLabel(ui::TextRole::LabelMedium);
     body->addWidget(m_pointsNote);
 
-    m_zeroGas = numberField(u"0"_qs);
-    m_zeroSignal = numberField(u"4"_qs);
-    m_spanGas = numberField(u"50"_qs);
-    m_spanSignal = numberField(u"20"_qs);
+    m_zeroGas = ui::numberField(u"0"_qs);
+    m_zeroSignal = ui::numberField(u"4"_qs);
+    m_spanGas = ui::numberField(u"50"_qs);
+    m_spanSignal = ui::numberField(u"20"_qs);
     body->addWidget(pair(m_zeroGas, m_zeroSignal));
     body->addWidget(pair(m_spanGas, m_spanSignal));
 
     m_thirdTile = new ui::ExpansionTile;
-    m_thirdGas = numberField();
-    m_thirdSignal = numberField();
+    m_thirdGas = ui::numberField();
+    m_thirdSignal = ui::numberField();
     m_thirdTile->contentLayout()->addWidget(pair(m_thirdGas, m_thirdSignal));
     m_thirdTile->setExpanded(false);
     body->addWidget(m_thirdTile);
 
-    m_calculateButton = calibration_sheet::iconButton(u"calculate", ui::ButtonVariant::Filled);
+    m_calculateButton = ui::oneLineIconButton(u"calculate", ui::ButtonVariant::Filled, 18);
     connect(m_calculateButton, &QPushButton::clicked, this, &GasDetectorCalibrationScreen::calculate);
     addCalculateAction(m_calculateButton);
-    auto *buttons = new calibration_sheet::ActionRow;
+    auto *buttons = new ui::ActionRow;
     buttons->addButton(m_calculateButton);
     body->addWidget(buttons);
 
-    m_resultsCard = calibration_sheet::card();
+    m_resultsCard = ui::card();
     m_resultsCard->contentLayout()->setSpacing(4);
     QVBoxLayout *results = m_resultsCard->contentLayout();
-    m_resultsTitle = calibration_sheet::heading();
+    m_resultsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
     results->addWidget(m_resultsTitle);
     for (int i = 0; i < 4; ++i)
         m_kv << kvRow(results);
@@ -146,16 +147,16 @@ GasDetectorCalibrationScreen::GasDetectorCalibrationScreen(QWidget *parent)
     m_failureNote = ui::textLabel(ui::TextRole::BodySmall);
     body->addWidget(m_failureNote);
 
-    ui::Card *bump = calibration_sheet::card();
-    m_bumpTitle = calibration_sheet::heading();
+    ui::Card *bump = ui::card();
+    m_bumpTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
     m_bumpHint = ui::plainLabel();
-    m_measured = numberField();
-    m_alarm1 = numberField(u"20"_qs);
-    m_alarm2 = numberField(u"50"_qs);
-    m_placeholder = numberField();
+    m_measured = ui::numberField();
+    m_alarm1 = ui::numberField(u"20"_qs);
+    m_alarm2 = ui::numberField(u"50"_qs);
+    m_placeholder = ui::numberField();
     m_placeholder->setLabel(u"—"_qs);
     m_placeholder->setEnabled(false);
-    m_verdict = calibration_sheet::heading();
+    m_verdict = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
     bump->contentLayout()->addWidget(m_bumpTitle);
     bump->contentLayout()->addWidget(m_bumpHint);
     bump->contentLayout()->addWidget(pair(m_measured, m_alarm1));

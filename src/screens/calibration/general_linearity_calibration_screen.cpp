@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_sheet.h"
 #include "platform/print_service.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/data_table.h"
@@ -11,6 +12,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -28,9 +30,6 @@
 #include <functional>
 
 using namespace linearity;
-using calibration_sheet::card;
-using calibration_sheet::iconButton;
-using calibration_sheet::numberField;
 
 namespace {
 
@@ -51,8 +50,8 @@ class PointRow : public QWidget
 {
 public:
     PointRow(const QString &ref, std::function<void(PointRow *)> onDelete, std::function<void()> onDirection)
-        : m_ref(numberField(ref))
-        , m_meas(numberField())
+        : m_ref(ui::numberField(ref))
+        , m_meas(ui::numberField())
         , m_direction(new ui::DropDown)
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete_outline")))
         , m_grid(new QGridLayout(this))
@@ -160,16 +159,16 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(12);
 
-    auto *intro = card();
+    auto *intro = ui::card();
     m_intro = ui::textLabel(ui::TextRole::BodyMedium);
     intro->contentLayout()->addWidget(m_intro);
     column->addWidget(intro);
 
     // Device and span.
-    auto *device = card();
-    m_deviceTitle = calibration_sheet::heading();
-    m_spanMinCtrl = numberField(u"0.0"_qs);
-    m_spanMaxCtrl = numberField(u"100.0"_qs);
+    auto *device = ui::card();
+    m_deviceTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
+    m_spanMinCtrl = ui::numberField(u"0.0"_qs);
+    m_spanMaxCtrl = ui::numberField(u"100.0"_qs);
     m_unitCtrl = new ui::TextField;
     m_unitCtrl->setText(u"%"_qs);
     m_unitCtrl->setHint(u"bar, %H"_qs);
@@ -185,9 +184,9 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
     column->addWidget(device);
 
     // Points.
-    auto *points = card();
-    m_pointsTitle = calibration_sheet::heading();
-    m_defaultsButton = iconButton(u"refresh", ui::ButtonVariant::Text);
+    auto *points = ui::card();
+    m_pointsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
+    m_defaultsButton = ui::oneLineIconButton(u"refresh", ui::ButtonVariant::Text, 18);
     // The same label in every language.
     m_defaultsButton->setText(u"0-25-50-75-100"_qs);
     connect(m_defaultsButton, &QPushButton::clicked, this, &GeneralLinearityCalibrationScreen::initDefaultRows);
@@ -198,19 +197,19 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
     m_rowsLayout = new QVBoxLayout;
     m_rowsLayout->setSpacing(12);
     points->contentLayout()->addLayout(m_rowsLayout);
-    m_addButton = iconButton(u"add", ui::ButtonVariant::Text);
+    m_addButton = ui::oneLineIconButton(u"add", ui::ButtonVariant::Text, 18);
     connect(m_addButton, &QPushButton::clicked, this, &GeneralLinearityCalibrationScreen::addRow);
     // At the right edge in every language.
     points->contentLayout()->addWidget(m_addButton, 0, Qt::AlignRight | Qt::AlignAbsolute);
     column->addWidget(points);
 
     // Actions.
-    m_calculateButton = iconButton(u"calculate", ui::ButtonVariant::Filled);
+    m_calculateButton = ui::oneLineIconButton(u"calculate", ui::ButtonVariant::Filled, 18);
     connect(m_calculateButton, &QPushButton::clicked, this, &GeneralLinearityCalibrationScreen::calculate);
-    m_exportButton = iconButton(u"picture_as_pdf", ui::ButtonVariant::Filled);
+    m_exportButton = ui::oneLineIconButton(u"picture_as_pdf", ui::ButtonVariant::Filled, 18);
     connect(m_exportButton, &QPushButton::clicked, this, &GeneralLinearityCalibrationScreen::exportPdf);
     m_exportButton->hide();
-    m_actions = new calibration_sheet::ActionRow;
+    m_actions = new ui::ActionRow;
     m_actions->addButton(m_calculateButton);
     m_actions->addButton(m_exportButton);
     column->addWidget(m_actions);
@@ -220,9 +219,9 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
     auto *results = new QVBoxLayout(m_resultSection);
     results->setContentsMargins(0, 0, 0, 0);
     results->setSpacing(12);
-    m_resultsTitle = calibration_sheet::heading();
+    m_resultsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
     results->addWidget(m_resultsTitle);
-    auto *tableCard = card();
+    auto *tableCard = ui::card();
     m_table = new ui::DataTable;
     m_table->setTextPixelSize(11);
     m_table->setColumnSpacing(12);
@@ -231,9 +230,9 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
         m_table->setColumnAlignment(c, c == 3 ? Qt::AlignHCenter : Qt::AlignTrailing);
     tableCard->contentLayout()->addWidget(m_table);
     results->addWidget(tableCard);
-    auto *summary = card();
+    auto *summary = ui::card();
     summary->contentLayout()->setSpacing(6);
-    m_summaryTitle = calibration_sheet::heading();
+    m_summaryTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
     summary->contentLayout()->addWidget(m_summaryTitle);
     for (int i = 0; i < 6; ++i) {
         QLabel *line = ui::resultLabel();

@@ -40,9 +40,9 @@ pdf::Document buildReport(const ReportData &data);
 
 } // namespace linearity
 
-namespace calibration_sheet {
+namespace ui {
 class ActionRow;
-}
+} // namespace ui
 
 namespace linearity_detail {
 class PointRow;
@@ -103,7 +103,7 @@ private:
     QPushButton *m_addButton = nullptr;
     QPushButton *m_calculateButton = nullptr;
     QPushButton *m_exportButton = nullptr;
-    calibration_sheet::ActionRow *m_actions = nullptr;
+    ui::ActionRow *m_actions = nullptr;
     QWidget *m_resultSection = nullptr;
     QLabel *m_resultsTitle = nullptr;
     ui::DataTable *m_table = nullptr;

@@ -4,9 +4,11 @@
 #include "l10n/app_localizations.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
+#include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
@@ -15,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include "ui/hub_button.h"
+#include "ui/theme/theme.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -135,7 +138,7 @@ LevelSwitchCalibrationScreen::LevelSwitchCalibrationScreen(QWidget *parent)
     const Inputs start;
 
     auto *column = new QWidget;
-    QVBoxLayout *body = calibration::sheetLayout(column);
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
     auto *intro = new ui::Card;
     intro->setPadding(16);
@@ -143,8 +146,8 @@ LevelSwitchCalibrationScreen::LevelSwitchCalibrationScreen(QWidget *parent)
     intro->contentLayout()->addWidget(m_explanation);
     body->addWidget(intro);
 
-    ui::Card *config = calibration::sectionCard(&m_configTitle);
-    m_tankHeightCtrl = calibration::numberField(start.tankHeight);
+    ui::Card *config = ui::titledCard(m_configTitle = ui::boldLabel(16));
+    m_tankHeightCtrl = ui::numberField(start.tankHeight);
     m_typeDrop = new ui::DropDown;
     for (LevelSwitchType t : kTypes)
         m_typeDrop->addItem(QString(), int(t));
@@ -152,21 +155,21 @@ LevelSwitchCalibrationScreen::LevelSwitchCalibrationScreen(QWidget *parent)
     config->contentLayout()->addWidget(m_typeDrop);
     body->addWidget(config);
 
-    ui::Card *expected = calibration::sectionCard(&m_expectedTitle);
-    m_expectedOnCtrl = calibration::numberField(start.expectedOn);
-    m_expectedOffCtrl = calibration::numberField(start.expectedOff);
+    ui::Card *expected = ui::titledCard(m_expectedTitle = ui::boldLabel(16));
+    m_expectedOnCtrl = ui::numberField(start.expectedOn);
+    m_expectedOffCtrl = ui::numberField(start.expectedOff);
     expected->contentLayout()->addWidget(calibration::pair(m_expectedOnCtrl, m_expectedOffCtrl));
     body->addWidget(expected);
 
-    ui::Card *measured = calibration::sectionCard(&m_measuredTitle);
-    m_measuredOnCtrl = calibration::numberField(start.measuredOn);
-    m_measuredOffCtrl = calibration::numberField(start.measuredOff);
+    ui::Card *measured = ui::titledCard(m_measuredTitle = ui::boldLabel(16));
+    m_measuredOnCtrl = ui::numberField(start.measuredOn);
+    m_measuredOffCtrl = ui::numberField(start.measuredOff);
     measured->contentLayout()->addWidget(calibration::pair(m_measuredOnCtrl, m_measuredOffCtrl));
     body->addWidget(measured);
 
-    m_calculateButton = calibration::actionButton(u"calculate");
-    m_exportButton = calibration::actionButton(u"picture_as_pdf");
-    body->addWidget(new calibration::ButtonRow({m_calculateButton, m_exportButton}));
+    m_calculateButton = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(u"calculate"), 1);
+    m_exportButton = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(u"picture_as_pdf"), 1);
+    body->addWidget(new ui::ActionRow({m_calculateButton, m_exportButton}, ui::ActionRow::Stacked::FullWidth));
 
     m_results = new calibration::ResultSection(3, 11);
     body->addWidget(m_results);

@@ -5,9 +5,11 @@
 #include "screens/calibration/calibration_sheet.h"
 #include "screens/calibration/calibration_widgets.h"
 #include "screens/calibration/load_cell_calibration.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/form_grid.h"
 #include "ui/page_parts.h"
+#include "ui/result_text_card.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -42,11 +44,11 @@ LoadCellCalibrationScreen::LoadCellCalibrationScreen(QWidget *parent)
     m_appBar->setBackgroundColor(theme::toColor(0xFF5D4037));
 
     auto *column = new QWidget;
-    QVBoxLayout *body = calibration::sheetLayout(column);
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
     for (const char16_t *key : kKeys) {
         const QString k = QString::fromUtf16(key);
-        ui::NumberField *f = calibration_sheet::numberField();
+        ui::NumberField *f = ui::numberField();
         if (k == u"v_exc")
             f->setSuffix(u"V"_qs);
         else if (k.endsWith(u"_min"))
@@ -56,7 +58,7 @@ LoadCellCalibrationScreen::LoadCellCalibrationScreen(QWidget *parent)
         m_controllers.emplace_back(k, f);
     }
     const auto section = [&](std::initializer_list<std::initializer_list<const char16_t *>> rows) {
-        QLabel *title = calibration_sheet::heading();
+        QLabel *title = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
         m_headings << title;
         body->addWidget(title);
         body->addWidget(ui::divider());
@@ -93,7 +95,7 @@ LoadCellCalibrationScreen::LoadCellCalibrationScreen(QWidget *parent)
     connect(m_clearButton, &QPushButton::clicked, this, &LoadCellCalibrationScreen::clear);
     addCalculateAction(m_calculateButton);
     body->addWidget(m_buttons);
-    m_resultCard = new calibration_sheet::ResultTextCard;
+    m_resultCard = new ui::ResultTextCard;
     body->addWidget(m_resultCard);
     body->addStretch(1);
 

@@ -12,14 +12,11 @@ class QLabel;
 class QPushButton;
 
 namespace ui {
+class ActionRow;
 class AppBar;
 class NumberField;
-} // namespace ui
-
-namespace calibration_sheet {
-class ActionRow;
 class ResultTextCard;
-} // namespace calibration_sheet
+} // namespace ui
 
 // The load cell (mV/V) calibration sheet: up to five points, full scale and excitation, the
 // corner and creep tests; Calculate composes one result text.
@@ -47,8 +44,8 @@ private:
     QList<QLabel *> m_headings;
     QPushButton *m_calculateButton = nullptr;
     QPushButton *m_clearButton = nullptr;
-    calibration_sheet::ActionRow *m_buttons = nullptr;
-    calibration_sheet::ResultTextCard *m_resultCard = nullptr;
+    ui::ActionRow *m_buttons = nullptr;
+    ui::ResultTextCard *m_resultCard = nullptr;
 
     QString m_result;
 };

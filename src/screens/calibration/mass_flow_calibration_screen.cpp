@@ -37,7 +37,7 @@ MassFlowCalibrationScreen::MassFlowCalibrationScreen(QWidget *parent)
     m_appBar->setBackgroundColor(theme::toColor(0xFF455A64));
 
     auto *column = new QWidget;
-    QVBoxLayout *body = calibration::sheetLayout(column);
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
     m_meterDrop = new ui::DropDown;
     m_meterDrop->addItem(QString(), QString::fromUtf16(kCoriolis));
@@ -46,25 +46,25 @@ MassFlowCalibrationScreen::MassFlowCalibrationScreen(QWidget *parent)
             [this] { m_meterType = m_meterDrop->currentData().toString(); });
     body->addWidget(m_meterDrop);
 
-    m_zeroCtrl = calibration_sheet::numberField(u"0"_qs);
-    m_densityCtrl = calibration_sheet::numberField(u"1.000"_qs);
+    m_zeroCtrl = ui::numberField(u"0"_qs);
+    m_densityCtrl = ui::numberField(u"1.000"_qs);
     body->addLayout(calibration_sheet::fieldRow({{m_zeroCtrl, 0}, {m_densityCtrl, 0}}, 12));
 
-    m_pointsTitle = calibration::boldLabel();
+    m_pointsTitle = ui::boldLabel(16);
     body->addWidget(m_pointsTitle);
     for (int i = 0; i < 5; ++i) {
-        QLabel *ordinal = calibration::boldLabel(15);
+        QLabel *ordinal = ui::boldLabel(15);
         ordinal->setText(QString::number(i + 1) + u'.');
         ordinal->setWordWrap(false);
         ordinal->setFixedWidth(24);
-        ui::NumberField *ref = calibration_sheet::numberField();
-        ui::NumberField *dev = calibration_sheet::numberField();
+        ui::NumberField *ref = ui::numberField();
+        ui::NumberField *dev = ui::numberField();
         m_refCtrls << ref;
         m_devCtrls << dev;
         body->addLayout(calibration_sheet::fieldRow({{ordinal, 24}, {ref, 0}, {dev, 0}}, 8, Qt::AlignBottom));
     }
 
-    m_errorLine = calibration::errorLine();
+    m_errorLine = ui::errorLine();
     body->addWidget(m_errorLine);
     m_calculateButton = ui::HubButton::action(theme::toColor(0xFF388E3C), 15, ui::Icon::material(u"calculate"));
     m_calculateButton->setElevation(1);
@@ -72,7 +72,7 @@ MassFlowCalibrationScreen::MassFlowCalibrationScreen(QWidget *parent)
     addCalculateAction(m_calculateButton);
     body->addWidget(m_calculateButton);
 
-    m_tableCard = calibration_sheet::card(12);
+    m_tableCard = ui::card({.padding = 12});
     m_table = new calibration::CalibrationTable;
     m_table->setTextPixelSize(12);
     for (int c = 0; c < 5; ++c)
@@ -80,7 +80,7 @@ MassFlowCalibrationScreen::MassFlowCalibrationScreen(QWidget *parent)
     m_tableCard->contentLayout()->addWidget(m_table);
     body->addWidget(m_tableCard);
 
-    m_statsCard = calibration_sheet::card();
+    m_statsCard = ui::card();
     m_statsCard->contentLayout()->setSpacing(4);
     for (int i = 0; i < kStatsLines; ++i) {
         QLabel *line = ui::resultLabel();
@@ -160,7 +160,7 @@ void MassFlowCalibrationScreen::refresh()
 {
     const AppLocalizations &l = AppLocalizations::of();
     m_meterDrop->setCurrentData(m_meterType);
-    calibration::showLine(m_errorLine, m_error);
+    ui::showLine(m_errorLine, m_error);
     std::vector<QStringList> cells;
     for (const RowResult &r : m_rows)
         cells.push_back({QString::number(r.index), fixed(r.reference, 3), fixed(r.adjusted, 3), fixed(r.absError, 3),
@@ -192,11 +192,11 @@ void MassFlowCalibrationScreen::showHelp()
     ui::BottomSheet *sheet = ui::BottomSheet::open(this);
     QVBoxLayout *layout = sheet->contentLayout();
     const auto add = [layout](const QString &text, bool bold = false) {
-        QLabel *label = bold ? calibration::boldLabel(15) : ui::plainLabel();
+        QLabel *label = bold ? ui::boldLabel(15) : ui::plainLabel();
         label->setText(text);
         layout->addWidget(label);
     };
-    QLabel *title = calibration::boldLabel(18);
+    QLabel *title = ui::boldLabel(18);
     title->setText(l.flow_msg_26());
     layout->addWidget(title);
     const QList<QStringList> groups{

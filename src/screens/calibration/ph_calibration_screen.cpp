@@ -5,8 +5,10 @@
 #include "screens/calibration/calibration_sheet.h"
 #include "screens/calibration/calibration_widgets.h"
 #include "screens/calibration/ph_calibration.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/page_parts.h"
+#include "ui/result_text_card.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -20,7 +22,6 @@
 #include <limits>
 
 using calibration_sheet::fieldRow;
-using calibration_sheet::numberField;
 
 PhCalibrationScreen::PhCalibrationScreen(QWidget *parent)
     : ui::ToolScreen(parent)
@@ -31,14 +32,14 @@ PhCalibrationScreen::PhCalibrationScreen(QWidget *parent)
     m_appBar->setBackgroundColor(theme::toColor(0xFF388E3C));
 
     auto *column = new QWidget;
-    QVBoxLayout *body = calibration::sheetLayout(column);
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    m_inputsTitle = calibration_sheet::heading();
+    m_inputsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
     body->addWidget(m_inputsTitle);
-    m_ph4 = numberField();
-    m_ph7 = numberField();
-    m_ph10 = numberField();
-    m_temp = numberField(u"25"_qs);
+    m_ph4 = ui::numberField();
+    m_ph7 = ui::numberField();
+    m_ph10 = ui::numberField();
+    m_temp = ui::numberField(u"25"_qs);
     for (ui::NumberField *f : {m_ph4, m_ph7, m_ph10})
         f->setSuffix(u"mV"_qs);
     m_temp->setSuffix(u"°C"_qs);
@@ -54,7 +55,7 @@ PhCalibrationScreen::PhCalibrationScreen(QWidget *parent)
     addCalculateAction(m_calculateButton);
     body->addWidget(m_buttons);
 
-    m_resultCard = new calibration_sheet::ResultTextCard;
+    m_resultCard = new ui::ResultTextCard;
     body->addWidget(m_resultCard);
     m_note = ui::textLabel(ui::TextRole::BodySmall);
     body->addWidget(m_note);

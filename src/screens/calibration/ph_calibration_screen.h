@@ -8,14 +8,11 @@ class QLabel;
 class QPushButton;
 
 namespace ui {
+class ActionRow;
 class AppBar;
 class NumberField;
-} // namespace ui
-
-namespace calibration_sheet {
-class ActionRow;
 class ResultTextCard;
-} // namespace calibration_sheet
+} // namespace ui
 
 // The pH electrode two- or three-point calibration: buffer readings and temperature in, the
 // slope, its efficiency against the Nernst slope and the linearity at pH 10 out as one text.
@@ -44,8 +41,8 @@ private:
     ui::NumberField *m_temp = nullptr;
     QPushButton *m_calculateButton = nullptr;
     QPushButton *m_clearButton = nullptr;
-    calibration_sheet::ActionRow *m_buttons = nullptr;
-    calibration_sheet::ResultTextCard *m_resultCard = nullptr;
+    ui::ActionRow *m_buttons = nullptr;
+    ui::ResultTextCard *m_resultCard = nullptr;
     QLabel *m_note = nullptr;
 
     QString m_result;

@@ -2,12 +2,14 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/fit_label.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/sideways_scroll.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -26,8 +28,6 @@
 
 using namespace deadweight;
 using calibration_sheet::fieldRow;
-using calibration_sheet::heading;
-using calibration_sheet::numberField;
 
 namespace {
 
@@ -51,26 +51,26 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(10);
 
-    m_generalTitle = heading();
+    m_generalTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
     column->addWidget(m_generalTitle);
 
-    m_areaCtrl = numberField();
+    m_areaCtrl = ui::numberField();
     m_areaUnit = new ui::DropDown;
     fill(m_areaUnit, areaUnits());
     column->addLayout(fieldRow({{m_areaCtrl, 0}, {m_areaUnit, 92}}));
     m_areaNote = ui::textLabel(ui::TextRole::BodySmall);
     column->addWidget(m_areaNote);
 
-    m_gCtrl = numberField(u"9.80665"_qs, u"9.80665"_qs);
+    m_gCtrl = ui::numberField(u"9.80665"_qs, {.hint = u"9.80665"_qs});
     m_gCtrl->setSuffix(u"m/s²"_qs);
-    m_tareCtrl = numberField();
+    m_tareCtrl = ui::numberField();
     m_tareCtrl->setSuffix(u"kg"_qs);
     column->addLayout(fieldRow({{m_gCtrl, 0}, {m_tareCtrl, 0}}));
 
-    m_fsCtrl = numberField();
+    m_fsCtrl = ui::numberField();
     m_unit = new ui::DropDown;
     fill(m_unit, pressureUnits());
-    m_classCtrl = numberField(u"1.0"_qs, u"1.0"_qs);
+    m_classCtrl = ui::numberField(u"1.0"_qs, {.hint = u"1.0"_qs});
     m_classCtrl->setSuffix(u"%"_qs);
     column->addLayout(fieldRow({{m_fsCtrl, 0}, {m_unit, 110}, {m_classCtrl, 0}}));
     connect(m_areaUnit, &ui::DropDown::currentIndexChanged, this, &PressureGaugeDeadweightScreen::refreshUnits);
@@ -93,23 +93,23 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     auto *advanced = new QVBoxLayout(m_advancedRows);
     advanced->setContentsMargins(0, 0, 0, 0);
     advanced->setSpacing(10);
-    m_alphaCtrl = numberField({}, u"2.2e-5"_qs);
+    m_alphaCtrl = ui::numberField({}, {.hint = u"2.2e-5"_qs});
     m_alphaCtrl->setSuffix(u"1/°C"_qs);
-    m_tempCtrl = numberField();
+    m_tempCtrl = ui::numberField();
     m_tempCtrl->setSuffix(u"°C"_qs);
-    m_trefCtrl = numberField(u"20"_qs, u"20"_qs);
+    m_trefCtrl = ui::numberField(u"20"_qs, {.hint = u"20"_qs});
     m_trefCtrl->setSuffix(u"°C"_qs);
     advanced->addLayout(fieldRow({{m_alphaCtrl, 0}, {m_tempCtrl, 0}, {m_trefCtrl, 0}}));
-    m_rhoAirCtrl = numberField({}, u"1.2"_qs);
+    m_rhoAirCtrl = ui::numberField({}, {.hint = u"1.2"_qs});
     m_rhoAirCtrl->setSuffix(u"kg/m³"_qs);
-    m_rhoWeightCtrl = numberField({}, u"8000"_qs);
+    m_rhoWeightCtrl = ui::numberField({}, {.hint = u"8000"_qs});
     m_rhoWeightCtrl->setSuffix(u"kg/m³"_qs);
     advanced->addLayout(fieldRow({{m_rhoAirCtrl, 0}, {m_rhoWeightCtrl, 0}}));
     m_advancedRows->hide();
     column->addWidget(m_advancedRows);
 
     // The eight points in a framed box.
-    m_pointsTitle = heading();
+    m_pointsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
     column->addWidget(m_pointsTitle);
     auto *box = new ui::Card;
     box->setElevation(0);
@@ -142,9 +142,9 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
         auto *no = ui::plainLabel();
         no->setText(QString::number(i + 1));
         no->setAlignment(Qt::AlignCenter);
-        ui::NumberField *mass = numberField();
+        ui::NumberField *mass = ui::numberField();
         mass->setSuffix(u"kg"_qs);
-        ui::NumberField *read = numberField();
+        ui::NumberField *read = ui::numberField();
         for (ui::NumberField *f : {mass, read}) {
             f->setMinimumWidth(0);
             f->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -158,11 +158,11 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     box->contentLayout()->addLayout(grid);
     column->addWidget(box);
 
-    m_calculateButton = calibration_sheet::iconButton(u"calculate", ui::ButtonVariant::Filled);
-    m_clearButton = calibration_sheet::iconButton(u"refresh", ui::ButtonVariant::Outlined);
+    m_calculateButton = ui::oneLineIconButton(u"calculate", ui::ButtonVariant::Filled, 18);
+    m_clearButton = ui::oneLineIconButton(u"refresh", ui::ButtonVariant::Outlined, 18);
     connect(m_calculateButton, &QPushButton::clicked, this, &PressureGaugeDeadweightScreen::calc);
     connect(m_clearButton, &QPushButton::clicked, this, &PressureGaugeDeadweightScreen::clear);
-    m_buttons = new calibration_sheet::ActionRow;
+    m_buttons = new ui::ActionRow;
     m_buttons->addButton(m_calculateButton);
     m_buttons->addButton(m_clearButton);
     column->addWidget(m_buttons);

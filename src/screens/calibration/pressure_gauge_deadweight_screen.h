@@ -9,11 +9,8 @@
 class QLabel;
 class QPushButton;
 
-namespace calibration_sheet {
-class ActionRow;
-}
-
 namespace ui {
+class ActionRow;
 class AppBar;
 class DropDown;
 class FitLabel;
@@ -69,7 +66,7 @@ private:
     QList<ui::NumberField *> m_readCtrls;
     QPushButton *m_calculateButton = nullptr;
     QPushButton *m_clearButton = nullptr;
-    calibration_sheet::ActionRow *m_buttons = nullptr;
+    ui::ActionRow *m_buttons = nullptr;
     QWidget *m_resultCard = nullptr;
     QLabel *m_resultLabel = nullptr;
 

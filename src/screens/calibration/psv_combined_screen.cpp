@@ -6,6 +6,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -13,6 +14,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/result_row.h"
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"
@@ -95,15 +97,6 @@ QString reportUnit(const Sheet &s)
 {
     const QString u = s.unit.trimmed();
     return u.isEmpty() ? u"\u2014"_qs : u;
-}
-
-ui::Card *sheetCard(QLabel **title)
-{
-    ui::Card *c = calibration_sheet::card();
-    c->contentLayout()->setSpacing(10);
-    *title = calibration_sheet::heading();
-    c->contentLayout()->addWidget(*title);
-    return c;
 }
 
 QVBoxLayout *scrollTab(QStackedWidget *pages)
@@ -195,9 +188,9 @@ public:
     explicit TestRowLine(int no)
         : m_no(no)
         , m_number(ui::plainLabel())
-        , m_set(calibration_sheet::numberField())
-        , m_pop(calibration_sheet::numberField())
-        , m_reseat(calibration_sheet::numberField())
+        , m_set(ui::numberField())
+        , m_pop(ui::numberField())
+        , m_reseat(ui::numberField())
         , m_note(textField())
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete_outline")))
         , m_grid(new QGridLayout(this))
@@ -309,18 +302,18 @@ public:
         , m_screen(screen)
         , m_asFound(asFound)
     {
-        ui::Card *settings = sheetCard(&m_settingsTitle);
-        m_setTol = calibration_sheet::numberField(u"3"_qs, u"3"_qs);
-        m_bdTol = calibration_sheet::numberField(u"1"_qs, u"1"_qs);
+        ui::Card *settings = ui::titledCard(m_settingsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
+        m_setTol = ui::numberField(u"3"_qs, {.hint = u"3"_qs});
+        m_bdTol = ui::numberField(u"1"_qs, {.hint = u"1"_qs});
         m_medium = textField({}, u"Hava / N2"_qs);
-        m_temp = calibration_sheet::numberField(u"20"_qs, u"20"_qs);
+        m_temp = ui::numberField(u"20"_qs, {.hint = u"20"_qs});
         m_notes = textField();
         settings->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_setTol, 0}, {m_bdTol, 0}}, 8, Qt::AlignBottom));
         settings->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_medium, 0}, {m_temp, 0}}, 8, Qt::AlignBottom));
         settings->contentLayout()->addWidget(m_notes);
         page->addWidget(settings);
 
-        ui::Card *test = sheetCard(&m_testTitle);
+        ui::Card *test = ui::titledCard(m_testTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
         m_date = textField({}, u"2025-12-28"_qs);
         m_leak = new ui::DropDown;
         for (LeakResult r : {LeakResult::pass, LeakResult::fail, LeakResult::na})
@@ -340,15 +333,15 @@ public:
         test->contentLayout()->addWidget(m_shopNote);
         page->addWidget(test);
 
-        ui::Card *table = sheetCard(&m_tableTitle);
+        ui::Card *table = ui::titledCard(m_tableTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
         m_header = new TableHeader;
         table->contentLayout()->addWidget(m_header);
         m_rowsLayout = new QVBoxLayout;
         m_rowsLayout->setSpacing(6);
         table->contentLayout()->addLayout(m_rowsLayout);
-        auto *actions = new calibration_sheet::ActionRow(calibration_sheet::ActionRow::Widths::Equal);
-        m_addButton = calibration_sheet::wrapIconButton(u"add", ui::ButtonVariant::Filled);
-        m_csvButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
+        auto *actions = new ui::ActionRow(ui::ActionRow::Widths::Equal);
+        m_addButton = ui::iconButton(u"add", ui::ButtonVariant::Filled, 18);
+        m_csvButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
         actions->addButton(m_addButton);
         actions->addButton(m_csvButton);
         m_actions = actions;
@@ -468,7 +461,7 @@ private:
     QList<TestRowLine *> m_rows;
     QPushButton *m_addButton = nullptr;
     QPushButton *m_csvButton = nullptr;
-    calibration_sheet::ActionRow *m_actions = nullptr;
+    ui::ActionRow *m_actions = nullptr;
 };
 
 void TestTab::settingChanged(ui::TextField *field, const QString &text)
@@ -525,7 +518,7 @@ PsvCombinedScreen::~PsvCombinedScreen() = default;
 void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
 {
     const Sheet start;
-    ui::Card *identity = sheetCard(&m_identityTitle);
+    ui::Card *identity = ui::titledCard(m_identityTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
     m_tagCtrl = textField({}, u"PSV-101"_qs);
     m_serviceCtrl = textField({}, u"Steam / Air / Hydrocarbon"_qs);
     m_unitCtrl = textField(start.unit, u"bar(g) / kPa(g) / psi(g)"_qs);
@@ -545,12 +538,12 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
     identity->contentLayout()->addLayout(typeLine);
     page->addWidget(identity);
 
-    ui::Card *setOp = sheetCard(&m_setOpTitle);
-    m_setCtrl = calibration_sheet::numberField(start.set, u"10"_qs);
-    m_opCtrl = calibration_sheet::numberField(start.op, u"8"_qs);
-    m_accCtrl = calibration_sheet::numberField(start.acc, u"10"_qs);
-    m_bdCtrl = calibration_sheet::numberField(start.bd, u"7"_qs);
-    m_bpCtrl = calibration_sheet::numberField(start.bp, u"0"_qs);
+    ui::Card *setOp = ui::titledCard(m_setOpTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
+    m_setCtrl = ui::numberField(start.set, {.hint = u"10"_qs});
+    m_opCtrl = ui::numberField(start.op, {.hint = u"8"_qs});
+    m_accCtrl = ui::numberField(start.acc, {.hint = u"10"_qs});
+    m_bdCtrl = ui::numberField(start.bd, {.hint = u"7"_qs});
+    m_bpCtrl = ui::numberField(start.bp, {.hint = u"0"_qs});
     setOp->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_setCtrl, 0}, {m_opCtrl, 0}}, 8, Qt::AlignBottom));
     setOp->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_accCtrl, 0}, {m_bdCtrl, 0}}, 8, Qt::AlignBottom));
     setOp->contentLayout()->addWidget(m_bpCtrl);
@@ -560,7 +553,7 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
         m_fieldChips[size_t(i)] = chips[i];
     page->addWidget(setOp);
 
-    ui::Card *outputs = sheetCard(&m_outputsTitle);
+    ui::Card *outputs = ui::titledCard(m_outputsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
     m_relievingRow = new ui::ResultRow;
     m_reseatRow = new ui::ResultRow;
     m_fieldNote = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
@@ -569,10 +562,10 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
     outputs->contentLayout()->addWidget(m_fieldNote);
     page->addWidget(outputs);
 
-    ui::Card *actions = sheetCard(&m_actionsTitle);
-    m_refreshButton = calibration_sheet::wrapIconButton(u"refresh", ui::ButtonVariant::Filled);
-    m_copyReportButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
-    m_pdfButton = calibration_sheet::wrapIconButton(u"picture_as_pdf", ui::ButtonVariant::Outlined);
+    ui::Card *actions = ui::titledCard(m_actionsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
+    m_refreshButton = ui::iconButton(u"refresh", ui::ButtonVariant::Filled, 18);
+    m_copyReportButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
+    m_pdfButton = ui::iconButton(u"picture_as_pdf", ui::ButtonVariant::Outlined, 18);
     for (QPushButton *b : {m_refreshButton, m_copyReportButton, m_pdfButton})
         actions->contentLayout()->addWidget(b);
     page->addWidget(actions);
@@ -590,10 +583,10 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
 
 void PsvCombinedScreen::buildReportTab(QVBoxLayout *page)
 {
-    ui::Card *report = sheetCard(&m_reportTitle);
-    auto *buttons = new calibration_sheet::ActionRow(calibration_sheet::ActionRow::Widths::Equal);
-    m_reportCopyButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
-    m_reportPdfButton = calibration_sheet::wrapIconButton(u"picture_as_pdf", ui::ButtonVariant::Filled);
+    ui::Card *report = ui::titledCard(m_reportTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
+    auto *buttons = new ui::ActionRow(ui::ActionRow::Widths::Equal);
+    m_reportCopyButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
+    m_reportPdfButton = ui::iconButton(u"picture_as_pdf", ui::ButtonVariant::Filled, 18);
     buttons->addButton(m_reportCopyButton);
     buttons->addButton(m_reportPdfButton);
     report->contentLayout()->addWidget(buttons);
@@ -602,14 +595,14 @@ void PsvCombinedScreen::buildReportTab(QVBoxLayout *page)
     report->contentLayout()->addWidget(m_reportText);
     page->addWidget(report);
 
-    ui::Card *csv = sheetCard(&m_csvTitle);
-    m_csvAfButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
-    m_csvAlButton = calibration_sheet::wrapIconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    ui::Card *csv = ui::titledCard(m_csvTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
+    m_csvAfButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
+    m_csvAlButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined, 18);
     csv->contentLayout()->addWidget(m_csvAfButton);
     csv->contentLayout()->addWidget(m_csvAlButton);
     page->addWidget(csv);
 
-    ui::Card *notSizing = sheetCard(&m_notSizingTitle);
+    ui::Card *notSizing = ui::titledCard(m_notSizingTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
     m_notSizingText = ui::plainLabel();
     notSizing->contentLayout()->addWidget(m_notSizingText);
     page->addWidget(notSizing);

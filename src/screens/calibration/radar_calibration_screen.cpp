@@ -3,13 +3,16 @@
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/hub_button.h"
+#include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,7 +91,7 @@ RadarCalibrationScreen::RadarCalibrationScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    QVBoxLayout *body = calibration::sheetLayout(column);
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
     const auto dropDown = [](const QStringList &keys) {
         auto *d = new ui::DropDown;
@@ -99,18 +102,18 @@ RadarCalibrationScreen::RadarCalibrationScreen(QWidget *parent)
     m_measDrop = dropDown(measTypes());
     m_vesselDrop = dropDown(vesselTypes());
     m_nozzleDrop = dropDown(nozzleTypes());
-    m_tankHeightCtrl = calibration::numberField();
-    m_tankDiameterCtrl = calibration::numberField();
-    m_nozzleLengthCtrl = calibration::numberField();
-    m_offsetCtrl = calibration::numberField();
-    m_deadZoneTopCtrl = calibration::numberField();
-    m_deadZoneBottomCtrl = calibration::numberField();
-    m_prismWidthCtrl = calibration::numberField();
-    m_prismLengthCtrl = calibration::numberField();
-    m_sphereDiameterCtrl = calibration::numberField();
-    m_probeLengthCtrl = calibration::numberField();
-    m_upperDielectricCtrl = calibration::numberField();
-    m_lowerDielectricCtrl = calibration::numberField();
+    m_tankHeightCtrl = ui::numberField();
+    m_tankDiameterCtrl = ui::numberField();
+    m_nozzleLengthCtrl = ui::numberField();
+    m_offsetCtrl = ui::numberField();
+    m_deadZoneTopCtrl = ui::numberField();
+    m_deadZoneBottomCtrl = ui::numberField();
+    m_prismWidthCtrl = ui::numberField();
+    m_prismLengthCtrl = ui::numberField();
+    m_sphereDiameterCtrl = ui::numberField();
+    m_probeLengthCtrl = ui::numberField();
+    m_upperDielectricCtrl = ui::numberField();
+    m_lowerDielectricCtrl = ui::numberField();
     m_prismLine = calibration::pair(m_prismWidthCtrl, m_prismLengthCtrl);
     m_dielectricLine = calibration::pair(m_upperDielectricCtrl, m_lowerDielectricCtrl);
     // One order serves every type; each shows the fields it needs.
@@ -120,10 +123,10 @@ RadarCalibrationScreen::RadarCalibrationScreen(QWidget *parent)
              calibration::pair(m_deadZoneTopCtrl, m_deadZoneBottomCtrl)})
         body->addWidget(w);
 
-    m_warning = calibration::errorLine();
+    m_warning = ui::errorLine();
     body->addWidget(m_warning);
-    m_button = calibration::actionButton(u"calculate");
-    body->addWidget(new calibration::ButtonRow({m_button}));
+    m_button = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(u"calculate"), 1);
+    body->addWidget(new ui::ActionRow({m_button}, ui::ActionRow::Stacked::FullWidth));
 
     m_resultCard = new ui::Card;
     m_resultCard->setPadding(16);
@@ -262,7 +265,7 @@ void RadarCalibrationScreen::refresh()
     m_deadZoneTopCtrl->setHelperText(nonContact ? l10n.radar_msg_15() : l10n.radar_msg_21());
     m_deadZoneBottomCtrl->setHelperText(nonContact ? l10n.radar_msg_17() : l10n.radar_msg_22());
 
-    calibration::showLine(m_warning, m_warningText);
+    ui::showLine(m_warning, m_warningText);
     // The summary's last line break leaves no empty line in the card.
     m_result->setText(m_resultText.endsWith(u'\n') ? m_resultText.chopped(1) : m_resultText);
     m_resultCard->setVisible(!m_resultText.isEmpty());

@@ -7,6 +7,7 @@
 #include "platform/network_time.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/data_table.h"
@@ -17,6 +18,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -113,9 +115,9 @@ void setInfo(ui::TextField *field, const QString &description)
 // A framed panel: bold title, small subtitle, then the content.
 ui::Card *panel(QLabel **title, QLabel **subtitle)
 {
-    ui::Card *c = calibration_sheet::card(14);
+    ui::Card *c = ui::card({.padding = 14});
     c->contentLayout()->setSpacing(6);
-    *title = calibration_sheet::heading();
+    *title = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
     *subtitle = ui::textLabel(ui::TextRole::BodySmall);
     c->contentLayout()->addWidget(*title);
     c->contentLayout()->addWidget(*subtitle);
@@ -264,10 +266,10 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     body->addWidget(m_autoTimeSwitch);
 
     // The date may take a second line beside the t field.
-    m_installButton = calibration_sheet::wrapIconButton(u"calendar_today", ui::ButtonVariant::Outlined);
+    m_installButton = ui::iconButton(u"calendar_today", ui::ButtonVariant::Outlined, 18);
     m_tCtrl = numField(start.t);
     body->addLayout(calibration_sheet::fieldRow({{m_installButton, 0}, {m_tCtrl, 0}}, 10, Qt::AlignBottom));
-    m_ntpButton = calibration_sheet::wrapIconButton(u"public", ui::ButtonVariant::Outlined);
+    m_ntpButton = ui::iconButton(u"public", ui::ButtonVariant::Outlined, 18);
     body->addWidget(m_ntpButton);
     connect(m_installButton, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::pickInstallDate);
     connect(m_ntpButton, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::syncNtpNow);
@@ -320,7 +322,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     auto *metrics = new ui::FormGrid(460, 700);
     metrics->setSpacing(10, 10);
     for (size_t i = 0; i < 4; ++i) {
-        ui::Card *card = calibration_sheet::card(12);
+        ui::Card *card = ui::card({.padding = 12});
         auto *head = new QHBoxLayout;
         head->setSpacing(6);
         m_metricTitles[i] = ui::textLabel(ui::TextRole::LabelLarge);
@@ -349,10 +351,10 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     m_pointRows = new QVBoxLayout;
     m_pointRows->setSpacing(2);
     table->contentLayout()->addLayout(m_pointRows);
-    m_pointActions = new calibration_sheet::ActionRow;
-    m_addPointButton = calibration_sheet::wrapIconButton(u"add", ui::ButtonVariant::Filled);
-    m_sortButton = calibration_sheet::wrapIconButton(u"sort", ui::ButtonVariant::Outlined);
-    m_defaultsButton = calibration_sheet::wrapIconButton(u"cleaning_services", ui::ButtonVariant::Outlined);
+    m_pointActions = new ui::ActionRow;
+    m_addPointButton = ui::iconButton(u"add", ui::ButtonVariant::Filled, 18);
+    m_sortButton = ui::iconButton(u"sort", ui::ButtonVariant::Outlined, 18);
+    m_defaultsButton = ui::iconButton(u"cleaning_services", ui::ButtonVariant::Outlined, 18);
     for (QPushButton *b : {m_addPointButton, m_sortButton, m_defaultsButton})
         m_pointActions->addButton(b);
     table->contentLayout()->addWidget(m_pointActions);
@@ -361,10 +363,10 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     connect(m_sortButton, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::sortPoints);
     connect(m_defaultsButton, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::loadDefaults);
 
-    ui::Card *check = calibration_sheet::card(12);
+    ui::Card *check = ui::card({.padding = 12});
     auto *checkLine = new QHBoxLayout;
-    m_checkTitle = calibration_sheet::heading();
-    m_calculateButton = calibration_sheet::wrapIconButton(u"calculate", ui::ButtonVariant::Filled);
+    m_checkTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
+    m_calculateButton = ui::iconButton(u"calculate", ui::ButtonVariant::Filled, 18);
     checkLine->addWidget(m_checkTitle, 1);
     checkLine->addWidget(m_calculateButton);
     check->contentLayout()->addLayout(checkLine);
@@ -377,7 +379,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     m_quickReport->setFont(monospace(12));
     quick->contentLayout()->addWidget(m_quickReport);
     quick->contentLayout()->addWidget(ui::divider());
-    m_quickTableTitle = calibration_sheet::heading();
+    m_quickTableTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
     quick->contentLayout()->addWidget(m_quickTableTitle);
     m_quickTable = new ui::DataTable;
     m_quickTable->setHeader({u"N (cps)"_qs, u"H (%)"_qs});
@@ -404,7 +406,7 @@ RadioactiveCalibrationPro::~RadioactiveCalibrationPro() = default;
 
 ui::NumberField *RadioactiveCalibrationPro::numField(const QString &text)
 {
-    ui::NumberField *f = calibration_sheet::numberField(text);
+    ui::NumberField *f = ui::numberField(text);
     connect(f, &ui::TextField::textChanged, this, [this] {
         if (!m_inRecalc)
             recalc();
@@ -644,8 +646,8 @@ void RadioactiveCalibrationPro::addCalPointDialog()
     auto *dialog = new ui::Dialog(this);
     dialog->setHeadline(ui::breakableWords(l.rad_msg_41()));
     dialog->panel()->setMaximumWidth(420);
-    auto *nField = calibration_sheet::numberField();
-    auto *hField = calibration_sheet::numberField();
+    auto *nField = ui::numberField();
+    auto *hField = ui::numberField();
     nField->setLabel(u"N (cps)"_qs);
     hField->setLabel(u"H (%)"_qs);
     setInfo(nField, abbrDesc(u"N"_qs));

@@ -18,6 +18,7 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace ui {
+class ActionRow;
 class AppBar;
 class DataTable;
 class DropDown;
@@ -26,10 +27,6 @@ class NumberField;
 class Switch;
 class TextField;
 } // namespace ui
-
-namespace calibration_sheet {
-class ActionRow;
-}
 
 namespace radioactive {
 
@@ -156,7 +153,7 @@ private:
     QPushButton *m_addPointButton = nullptr;
     QPushButton *m_sortButton = nullptr;
     QPushButton *m_defaultsButton = nullptr;
-    calibration_sheet::ActionRow *m_pointActions = nullptr;
+    ui::ActionRow *m_pointActions = nullptr;
     QLabel *m_checkTitle = nullptr;
     QPushButton *m_calculateButton = nullptr;
     QLabel *m_quickTitle = nullptr;

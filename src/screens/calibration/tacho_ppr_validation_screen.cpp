@@ -5,8 +5,10 @@
 #include "screens/calibration/calibration_sheet.h"
 #include "screens/calibration/calibration_widgets.h"
 #include "screens/calibration/tacho_ppr_validation.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/page_parts.h"
+#include "ui/result_text_card.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -29,29 +31,29 @@ TachoPprValidationScreen::TachoPprValidationScreen(QWidget *parent)
     m_appBar->setBackgroundColor(theme::toColor(0xFF5E35B1));
 
     auto *column = new QWidget;
-    QVBoxLayout *body = calibration::sheetLayout(column);
-    m_rpmRefCtrl = calibration_sheet::numberField();
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
+    m_rpmRefCtrl = ui::numberField();
     m_rpmRefCtrl->setSuffix(u"RPM"_qs);
-    m_gateCtrl = calibration_sheet::numberField(u"10"_qs);
+    m_gateCtrl = ui::numberField(u"10"_qs);
     m_gateCtrl->setSuffix(u"s"_qs);
-    m_pulseCountCtrl = calibration_sheet::numberField();
-    m_freqCtrl = calibration_sheet::numberField();
+    m_pulseCountCtrl = ui::numberField();
+    m_freqCtrl = ui::numberField();
     m_freqCtrl->setSuffix(u"Hz"_qs);
-    m_periodCtrl = calibration_sheet::numberField();
+    m_periodCtrl = ui::numberField();
     m_periodCtrl->setSuffix(u"ms"_qs);
-    m_rpmMeasCtrl = calibration_sheet::numberField();
+    m_rpmMeasCtrl = ui::numberField();
     m_rpmMeasCtrl->setSuffix(u"RPM"_qs);
-    m_pprNominalCtrl = calibration_sheet::numberField();
-    m_ppmCtrl = calibration_sheet::numberField(u"50"_qs);
+    m_pprNominalCtrl = ui::numberField();
+    m_ppmCtrl = ui::numberField(u"50"_qs);
     m_ppmCtrl->setSuffix(u"ppm"_qs);
-    m_periodAvgCtrl = calibration_sheet::numberField(u"1"_qs);
-    m_tbFreqCtrl = calibration_sheet::numberField();
+    m_periodAvgCtrl = ui::numberField(u"1"_qs);
+    m_tbFreqCtrl = ui::numberField();
     m_tbFreqCtrl->setSuffix(u"Hz"_qs);
-    m_tickCtrl = calibration_sheet::numberField();
+    m_tickCtrl = ui::numberField();
     m_tickCtrl->setSuffix(u"ns"_qs);
 
     const auto heading = [&] {
-        QLabel *title = calibration_sheet::heading();
+        QLabel *title = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
         m_headings << title;
         body->addWidget(title);
     };
@@ -75,7 +77,7 @@ TachoPprValidationScreen::TachoPprValidationScreen(QWidget *parent)
     connect(m_clearButton, &QPushButton::clicked, this, &TachoPprValidationScreen::clear);
     addCalculateAction(m_calculateButton);
     body->addWidget(m_buttons);
-    m_resultCard = new calibration_sheet::ResultTextCard;
+    m_resultCard = new ui::ResultTextCard;
     body->addWidget(m_resultCard);
     body->addStretch(1);
 

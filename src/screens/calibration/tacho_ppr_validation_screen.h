@@ -9,14 +9,11 @@ class QLabel;
 class QPushButton;
 
 namespace ui {
+class ActionRow;
 class AppBar;
 class NumberField;
-} // namespace ui
-
-namespace calibration_sheet {
-class ActionRow;
 class ResultTextCard;
-} // namespace calibration_sheet
+} // namespace ui
 
 // The speed and tachometer pulses-per-revolution check: gate counting and frequency or period,
 // the nominal PPR and the time base; Calculate composes one result text.
@@ -52,8 +49,8 @@ private:
     QList<QLabel *> m_headings;
     QPushButton *m_calculateButton = nullptr;
     QPushButton *m_clearButton = nullptr;
-    calibration_sheet::ActionRow *m_buttons = nullptr;
-    calibration_sheet::ResultTextCard *m_resultCard = nullptr;
+    ui::ActionRow *m_buttons = nullptr;
+    ui::ResultTextCard *m_resultCard = nullptr;
 
     QString m_result;
 };

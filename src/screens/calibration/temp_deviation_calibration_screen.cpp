@@ -12,6 +12,7 @@
 #include "ui/floating_action_button.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -26,7 +27,6 @@
 #include <cmath>
 
 using namespace temp_deviation;
-using calibration_sheet::numberField;
 
 namespace {
 
@@ -179,17 +179,17 @@ DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     m_logic = ui::textLabel(ui::TextRole::BodySmall);
     column->addWidget(m_logic);
 
-    m_refTempCtrl = numberField();
-    m_outputCtrl = numberField();
-    m_tolCtrl = numberField();
+    m_refTempCtrl = ui::numberField();
+    m_outputCtrl = ui::numberField();
+    m_tolCtrl = ui::numberField();
     connect(m_tolCtrl, &ui::TextField::textChanged, this, &DeviationCalibrationScreen::updateTolerance);
     for (ui::NumberField *f : {m_refTempCtrl, m_outputCtrl, m_tolCtrl})
         column->addWidget(f);
-    m_addButton = calibration_sheet::iconButton(u"add", ui::ButtonVariant::Filled);
+    m_addButton = ui::oneLineIconButton(u"add", ui::ButtonVariant::Filled, 18);
     connect(m_addButton, &QPushButton::clicked, this, &DeviationCalibrationScreen::addRecord);
     column->addWidget(m_addButton, 0, Qt::AlignTrailing);
 
-    m_deleteAllButton = calibration_sheet::iconButton(u"delete_outline", ui::ButtonVariant::Text);
+    m_deleteAllButton = ui::oneLineIconButton(u"delete_outline", ui::ButtonVariant::Text, 18);
     connect(m_deleteAllButton, &QPushButton::clicked, this, &DeviationCalibrationScreen::clearRecords);
     m_counter = ui::plainLabel();
     QFont medium = m_counter->font();

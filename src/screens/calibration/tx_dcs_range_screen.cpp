@@ -26,10 +26,10 @@ TxDcsRangeScreen::TxDcsRangeScreen(QWidget *parent)
     body->setContentsMargins(16, 16, 16, 16);
     body->setSpacing(16);
 
-    m_txMin = calibration_sheet::numberField(u"0"_qs);
-    m_txMax = calibration_sheet::numberField(u"2500"_qs);
-    m_dcsMin = calibration_sheet::numberField(u"0"_qs);
-    m_dcsMax = calibration_sheet::numberField(u"1000"_qs);
+    m_txMin = ui::numberField(u"0"_qs);
+    m_txMax = ui::numberField(u"2500"_qs);
+    m_dcsMin = ui::numberField(u"0"_qs);
+    m_dcsMax = ui::numberField(u"1000"_qs);
     body->addLayout(calibration_sheet::fieldRow({{m_txMin, 0}, {m_txMax, 0}, {m_dcsMin, 0}, {m_dcsMax, 0}}, 8,
                                                 Qt::AlignBottom));
 

@@ -7,6 +7,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/segmented_button.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -17,19 +18,6 @@
 #include <QVBoxLayout>
 
 using calibration_sheet::fieldRow;
-using calibration_sheet::numberField;
-
-namespace {
-
-ui::Card *titledCard(QLabel **title)
-{
-    ui::Card *card = calibration_sheet::card();
-    *title = calibration_sheet::heading();
-    card->contentLayout()->addWidget(*title);
-    return card;
-}
-
-} // namespace
 
 UltrasonicFlowScreen::UltrasonicFlowScreen(QWidget *parent)
     : ui::ToolScreen(parent)
@@ -38,7 +26,7 @@ UltrasonicFlowScreen::UltrasonicFlowScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    QVBoxLayout *body = calibration::sheetLayout(column);
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
     m_modeButton = new ui::SegmentedButton;
     m_modeButton->addSegment(QString(), int(Mode::TransitTime));
@@ -47,44 +35,44 @@ UltrasonicFlowScreen::UltrasonicFlowScreen(QWidget *parent)
             [this] { setMode(Mode(m_modeButton->currentData().toInt())); });
     body->addWidget(m_modeButton);
 
-    ui::Card *pipeCard = titledCard(&m_pipeTitle);
-    m_outerDiameter = numberField(u"114.3"_qs);
-    m_wallThickness = numberField(u"3.6"_qs);
-    m_density = numberField(u"1000"_qs);
-    m_viscosity = numberField(u"1"_qs);
-    m_soundSpeed = numberField(u"1480"_qs);
+    ui::Card *pipeCard = ui::titledCard(m_pipeTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold));
+    m_outerDiameter = ui::numberField(u"114.3"_qs);
+    m_wallThickness = ui::numberField(u"3.6"_qs);
+    m_density = ui::numberField(u"1000"_qs);
+    m_viscosity = ui::numberField(u"1"_qs);
+    m_soundSpeed = ui::numberField(u"1480"_qs);
     pipeCard->contentLayout()->addLayout(fieldRow({{m_outerDiameter, 0}, {m_wallThickness, 0}}, 12));
     pipeCard->contentLayout()->addLayout(fieldRow({{m_density, 0}, {m_viscosity, 0}}, 12));
     pipeCard->contentLayout()->addWidget(m_soundSpeed);
     body->addWidget(pipeCard);
 
-    m_targetFlow = numberField(u"0"_qs);
+    m_targetFlow = ui::numberField(u"0"_qs);
 
-    m_transitCard = titledCard(&m_transitTitle);
-    m_transitAngle = numberField(u"45"_qs);
-    m_pathCount = numberField(u"2"_qs);
-    m_deltaT = numberField(u"120"_qs);
+    m_transitCard = ui::titledCard(m_transitTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold));
+    m_transitAngle = ui::numberField(u"45"_qs);
+    m_pathCount = ui::numberField(u"2"_qs);
+    m_deltaT = ui::numberField(u"120"_qs);
     m_transitCard->contentLayout()->addLayout(fieldRow({{m_transitAngle, 0}, {m_pathCount, 0}}, 12));
     m_transitCard->contentLayout()->addWidget(m_deltaT);
-    m_transitButton = calibration_sheet::iconButton(u"calculate", ui::ButtonVariant::Filled);
+    m_transitButton = ui::oneLineIconButton(u"calculate", ui::ButtonVariant::Filled, 18);
     connect(m_transitButton, &QPushButton::clicked, this, &UltrasonicFlowScreen::calcTransit);
     addCalculateAction(m_transitButton);
     m_transitCard->contentLayout()->addWidget(m_transitButton, 0, Qt::AlignLeading);
     body->addWidget(m_transitCard);
 
-    m_dopplerCard = titledCard(&m_dopplerTitle);
-    m_carrierFrequency = numberField(u"1e6"_qs);
-    m_dopplerAngle = numberField(u"60"_qs);
-    m_deltaF = numberField(u"450"_qs);
+    m_dopplerCard = ui::titledCard(m_dopplerTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold));
+    m_carrierFrequency = ui::numberField(u"1e6"_qs);
+    m_dopplerAngle = ui::numberField(u"60"_qs);
+    m_deltaF = ui::numberField(u"450"_qs);
     m_dopplerCard->contentLayout()->addLayout(fieldRow({{m_carrierFrequency, 0}, {m_dopplerAngle, 0}}, 12));
     m_dopplerCard->contentLayout()->addWidget(m_deltaF);
-    m_dopplerButton = calibration_sheet::iconButton(u"calculate", ui::ButtonVariant::Filled);
+    m_dopplerButton = ui::oneLineIconButton(u"calculate", ui::ButtonVariant::Filled, 18);
     connect(m_dopplerButton, &QPushButton::clicked, this, &UltrasonicFlowScreen::calcDoppler);
     addCalculateAction(m_dopplerButton);
     m_dopplerCard->contentLayout()->addWidget(m_dopplerButton, 0, Qt::AlignLeading);
     body->addWidget(m_dopplerCard);
 
-    m_resultsCard = titledCard(&m_resultsTitle);
+    m_resultsCard = ui::titledCard(m_resultsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold));
     m_resultsCard->contentLayout()->setSpacing(4);
     for (int i = 0; i < 5; ++i) {
         auto *row = new QHBoxLayout;
@@ -99,7 +87,7 @@ UltrasonicFlowScreen::UltrasonicFlowScreen(QWidget *parent)
     }
     body->addWidget(m_resultsCard);
 
-    ui::Card *tips = titledCard(&m_tipsTitle);
+    ui::Card *tips = ui::titledCard(m_tipsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold));
     m_tips = ui::plainLabel();
     tips->contentLayout()->addWidget(m_tips);
     body->addWidget(tips);

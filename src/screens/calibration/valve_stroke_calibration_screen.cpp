@@ -6,6 +6,7 @@
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_numbers.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/icon.h"
@@ -82,7 +83,7 @@ ValveStrokeCalibrationScreen::ValveStrokeCalibrationScreen(QWidget *parent)
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
-    QVBoxLayout *body = calibration::sheetLayout(column);
+    QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
     auto *intro = new ui::Card;
     intro->setPadding(16);
@@ -91,7 +92,7 @@ ValveStrokeCalibrationScreen::ValveStrokeCalibrationScreen(QWidget *parent)
     body->addWidget(intro);
 
     auto *titleLine = new QHBoxLayout;
-    m_pointsTitle = calibration::boldLabel();
+    m_pointsTitle = ui::boldLabel(16);
     m_addButton = new ui::IconButton(ui::Icon::material(u"add"));
     connect(m_addButton, &QAbstractButton::clicked, this, [this] { addRow(); });
     titleLine->addWidget(m_pointsTitle, 1);
@@ -102,13 +103,13 @@ ValveStrokeCalibrationScreen::ValveStrokeCalibrationScreen(QWidget *parent)
     m_rowsLayout->setSpacing(8);
     body->addLayout(m_rowsLayout);
 
-    m_calculateButton = calibration::actionButton(u"calculate");
-    m_exportButton = calibration::actionButton(u"picture_as_pdf");
-    body->addWidget(new calibration::ButtonRow({m_calculateButton, m_exportButton}));
+    m_calculateButton = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(u"calculate"), 1);
+    m_exportButton = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(u"picture_as_pdf"), 1);
+    body->addWidget(new ui::ActionRow({m_calculateButton, m_exportButton}, ui::ActionRow::Stacked::FullWidth));
     connect(m_calculateButton, &QAbstractButton::clicked, this, &ValveStrokeCalibrationScreen::calculate);
     connect(m_exportButton, &QAbstractButton::clicked, this, &ValveStrokeCalibrationScreen::exportPdf);
 
-    m_summaryCard = calibration::sectionCard(&m_summaryTitle);
+    m_summaryCard = ui::titledCard(m_summaryTitle = ui::boldLabel(16));
     m_maxLine = ui::resultLabel();
     m_meanLine = ui::resultLabel();
     m_hysteresisLine = ui::resultLabel();

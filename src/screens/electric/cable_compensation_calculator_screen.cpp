@@ -36,21 +36,15 @@ CableCompensationCalculatorScreen::CableCompensationCalculatorScreen(QWidget *pa
     });
     body->addWidget(m_materialDrop);
 
-    const auto field = [](const QString &suffix, const QString &text = {}) {
-        auto *f = new ui::NumberField(ui::NumberField::Filter::None);
-        f->setSuffix(suffix);
-        f->setText(text);
-        return f;
-    };
-    m_customCtrl = field(u"Ω·mm²/m"_qs);
+    m_customCtrl = ui::numberField({}, {.unit = u"Ω·mm²/m"_qs});
     m_customCtrl->hide();
     body->addWidget(m_customCtrl);
-    m_lengthCtrl = field(u"m"_qs);
-    m_areaCtrl = field(u"mm²"_qs);
+    m_lengthCtrl = ui::numberField({}, {.unit = u"m"_qs});
+    m_areaCtrl = ui::numberField({}, {.unit = u"mm²"_qs});
     body->addLayout(ui::sideBySide(m_lengthCtrl, m_areaCtrl, 12));
-    m_tempCtrl = field(u"°C"_qs, u"20"_qs);
+    m_tempCtrl = ui::numberField(u"20"_qs, {.unit = u"°C"_qs});
     body->addWidget(m_tempCtrl);
-    m_currentCtrl = field(u"mA"_qs);
+    m_currentCtrl = ui::numberField({}, {.unit = u"mA"_qs});
     body->addWidget(m_currentCtrl);
 
     m_calculateButton = ui::HubButton::action(theme::colors().primary, 16);

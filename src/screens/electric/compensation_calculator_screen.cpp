@@ -46,31 +46,15 @@ using Key = QString (AppLocalizations::*)() const;
 using power_page::kMuted;
 using power_page::kPrimary;
 using power_page::kText;
-using power_page::styledLabel;
 
 constexpr double kPdfMargin = 28;
 constexpr double kPdfTextSize = 10.5;
 constexpr double kPdfLineGap = 2;
 
-ui::Card *cardBox()
-{
-    return power_page::whiteCard(16, 16, 10);
-}
-
-QLabel *cardTitle()
-{
-    return styledLabel(18, QFont::Bold, kText);
-}
-
-QLabel *caption()
-{
-    return styledLabel(14, QFont::Bold, kMuted);
-}
-
-QLabel *secondary()
-{
-    return styledLabel(14, QFont::Normal, kMuted);
-}
+const ui::CardStyle kCardBox{.radius = 16, .elevation = 1, .padding = 16, .spacing = 10, .border = power_page::kCardBorder};
+const ui::LabelStyle kCardTitle{18, QFont::Bold, kText};
+const ui::LabelStyle kCaption{14, QFont::Bold, kMuted};
+const ui::LabelStyle kSecondary{14, QFont::Normal, kMuted};
 
 // A bold figure in the primary colour.
 QLabel *headline(int pixelSize)
@@ -176,7 +160,7 @@ CompensationCalculatorScreen::CompensationCalculatorScreen(QWidget *parent) : ui
     m_appBar->addActionWidget(m_pdfButton);
     setUpAppBar(m_appBar);
 
-    m_tab = power_page::appBarTabs(6, this);
+    m_tab = ui::appBarTabs(6, kPrimary, this);
     m_pages = new QStackedWidget(this);
     connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
@@ -221,9 +205,9 @@ void CompensationCalculatorScreen::buildGeneralTab()
 {
     const Inputs defaults;
     QVBoxLayout *tab = addTab();
-    ui::Card *card = cardBox();
+    ui::Card *card = ui::card(kCardBox);
     QVBoxLayout *c = card->contentLayout();
-    QLabel *title = cardTitle();
+    QLabel *title = ui::styledLabel(kCardTitle);
     c->addWidget(title);
     m_phaseSeg = new ui::SegmentedButton;
     m_phaseSeg->addSegment(QString(), int(PhaseMode::threePhase), ui::Icon::material(u"bolt"));
@@ -231,7 +215,7 @@ void CompensationCalculatorScreen::buildGeneralTab()
     c->addWidget(m_phaseSeg);
     m_vLineCtrl = addField(c, defaults.vLine);
     m_freqCtrl = addField(c, defaults.freq);
-    m_connCaption = caption();
+    m_connCaption = ui::styledLabel(kCaption);
     c->addWidget(m_connCaption);
     m_connSeg = new ui::SegmentedButton;
     m_connSeg->addSegment(QString(), int(CapConnection::delta));
@@ -268,20 +252,20 @@ void CompensationCalculatorScreen::buildPCosTab()
 {
     const Inputs defaults;
     QVBoxLayout *tab = addTab();
-    ui::Card *input = cardBox();
-    QLabel *inputTitle = cardTitle();
+    ui::Card *input = ui::card(kCardBox);
+    QLabel *inputTitle = ui::styledLabel(kCardTitle);
     input->contentLayout()->addWidget(inputTitle);
     m_pCtrl = addField(input->contentLayout(), defaults.p);
     m_cos1Ctrl = addField(input->contentLayout(), defaults.cos1);
     m_cos2Ctrl = addField(input->contentLayout(), defaults.cos2);
     tab->addWidget(input);
 
-    ui::Card *result = cardBox();
+    ui::Card *result = ui::card(kCardBox);
     QVBoxLayout *r = result->contentLayout();
-    QLabel *resultTitle = cardTitle();
-    QLabel *qcCaption = caption();
+    QLabel *resultTitle = ui::styledLabel(kCardTitle);
+    QLabel *qcCaption = ui::styledLabel(kCaption);
     m_qcValue = headline(26);
-    m_anglesLine = secondary();
+    m_anglesLine = ui::styledLabel(kSecondary);
     auto *info = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
     for (QWidget *w : {static_cast<QWidget *>(resultTitle), static_cast<QWidget *>(qcCaption),
                        static_cast<QWidget *>(m_qcValue), static_cast<QWidget *>(m_anglesLine),
@@ -308,9 +292,9 @@ void CompensationCalculatorScreen::buildPqTab()
 {
     const Inputs defaults;
     QVBoxLayout *tab = addTab();
-    ui::Card *input = cardBox();
+    ui::Card *input = ui::card(kCardBox);
     QVBoxLayout *c = input->contentLayout();
-    QLabel *inputTitle = cardTitle();
+    QLabel *inputTitle = ui::styledLabel(kCardTitle);
     c->addWidget(inputTitle);
     m_pqPCtrl = addField(c, defaults.pqP);
     m_pqQCtrl = addField(c, defaults.pqQ);
@@ -319,17 +303,17 @@ void CompensationCalculatorScreen::buildPqTab()
     c->addWidget(signedInfo);
     tab->addWidget(input);
 
-    ui::Card *result = cardBox();
+    ui::Card *result = ui::card(kCardBox);
     QVBoxLayout *r = result->contentLayout();
-    QLabel *resultTitle = cardTitle();
-    QLabel *statusCaption = caption();
+    QLabel *resultTitle = ui::styledLabel(kCardTitle);
+    QLabel *statusCaption = ui::styledLabel(kCaption);
     r->addWidget(resultTitle);
     r->addWidget(statusCaption);
     m_qTypeValue = headline(18);
-    m_sCosLine = secondary();
-    m_targetQLine = secondary();
+    m_sCosLine = ui::styledLabel(kSecondary);
+    m_targetQLine = ui::styledLabel(kSecondary);
     m_suggestedLine = headline(22);
-    m_netQLine = secondary();
+    m_netQLine = ui::styledLabel(kSecondary);
     m_pqSafeBox = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
     m_pqBadBox = new ui::StatusBox(ui::StatusBox::Kind::Fail, QString());
     for (QWidget *w : std::initializer_list<QWidget *>{m_qTypeValue, m_sCosLine, m_targetQLine, m_suggestedLine,
@@ -358,21 +342,21 @@ void CompensationCalculatorScreen::buildCurrentTab()
 {
     const Inputs defaults;
     QVBoxLayout *tab = addTab();
-    ui::Card *input = cardBox();
+    ui::Card *input = ui::card(kCardBox);
     QVBoxLayout *c = input->contentLayout();
-    QLabel *inputTitle = cardTitle();
+    QLabel *inputTitle = ui::styledLabel(kCardTitle);
     c->addWidget(inputTitle);
     m_curKvarCtrl = addField(c, defaults.curKvar);
     m_selFactorCtrl = addField(c, defaults.selFactor);
-    m_voltagePhaseLine = secondary();
+    m_voltagePhaseLine = ui::styledLabel(kSecondary);
     c->addWidget(m_voltagePhaseLine);
     tab->addWidget(input);
 
-    ui::Card *result = cardBox();
+    ui::Card *result = ui::card(kCardBox);
     QVBoxLayout *r = result->contentLayout();
-    QLabel *resultTitle = cardTitle();
-    QLabel *icCaption = caption();
-    QLabel *selCaption = caption();
+    QLabel *resultTitle = ui::styledLabel(kCardTitle);
+    QLabel *icCaption = ui::styledLabel(kCaption);
+    QLabel *selCaption = ui::styledLabel(kCaption);
     m_icValue = headline(26);
     m_icSelValue = headline(22);
     auto *info = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
@@ -398,23 +382,23 @@ void CompensationCalculatorScreen::buildUfTab()
 {
     const Inputs defaults;
     QVBoxLayout *tab = addTab();
-    ui::Card *input = cardBox();
+    ui::Card *input = ui::card(kCardBox);
     QVBoxLayout *c = input->contentLayout();
-    QLabel *inputTitle = cardTitle();
+    QLabel *inputTitle = ui::styledLabel(kCardTitle);
     c->addWidget(inputTitle);
     m_ufKvarCtrl = addField(c, defaults.ufKvar);
-    m_connLine = secondary();
-    m_vfLine = secondary();
+    m_connLine = ui::styledLabel(kSecondary);
+    m_vfLine = ui::styledLabel(kSecondary);
     m_singlePhaseBox = new ui::StatusBox(ui::StatusBox::Kind::Warning, QString());
     c->addWidget(m_connLine);
     c->addWidget(m_vfLine);
     c->addWidget(m_singlePhaseBox);
     tab->addWidget(input);
 
-    ui::Card *result = cardBox();
+    ui::Card *result = ui::card(kCardBox);
     QVBoxLayout *r = result->contentLayout();
-    QLabel *resultTitle = cardTitle();
-    QLabel *ufCaption = caption();
+    QLabel *resultTitle = ui::styledLabel(kCardTitle);
+    QLabel *ufCaption = ui::styledLabel(kCaption);
     m_ufValue = headline(24);
     auto *info = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
     for (QWidget *w : std::initializer_list<QWidget *>{resultTitle, ufCaption, m_ufValue, info})
@@ -438,9 +422,9 @@ void CompensationCalculatorScreen::buildStepsTab()
     const Inputs defaults;
     QVBoxLayout *tab = addTab();
 
-    ui::Card *design = cardBox();
+    ui::Card *design = ui::card(kCardBox);
     QVBoxLayout *d = design->contentLayout();
-    QLabel *designTitle = cardTitle();
+    QLabel *designTitle = ui::styledLabel(kCardTitle);
     d->addWidget(designTitle);
     m_stepTotalCtrl = addField(d, defaults.stepTotal);
     m_stepCountCtrl = addField(d, defaults.stepCount);
@@ -457,36 +441,36 @@ void CompensationCalculatorScreen::buildStepsTab()
     });
     tab->addWidget(design);
 
-    ui::Card *scaled = cardBox();
-    QLabel *scaledTitle = cardTitle();
+    ui::Card *scaled = ui::card(kCardBox);
+    QLabel *scaledTitle = ui::styledLabel(kCardTitle);
     m_stepListValue = headline(16);
-    m_stepTotalLine = secondary();
+    m_stepTotalLine = ui::styledLabel(kSecondary);
     auto *stepsNote = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
     for (QWidget *w : std::initializer_list<QWidget *>{scaledTitle, m_stepListValue, m_stepTotalLine, stepsNote})
         scaled->contentLayout()->addWidget(w);
     tab->addWidget(scaled);
 
-    ui::Card *optim = cardBox();
-    QLabel *optimTitle = cardTitle();
+    ui::Card *optim = ui::card(kCardBox);
+    QLabel *optimTitle = ui::styledLabel(kCardTitle);
     m_pickedValue = headline(16);
-    m_totalDiffLine = secondary();
+    m_totalDiffLine = ui::styledLabel(kSecondary);
     m_stdListBox = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
     m_overTargetBox = new ui::StatusBox(ui::StatusBox::Kind::Warning, QString());
     for (QWidget *w : std::initializer_list<QWidget *>{optimTitle, m_pickedValue, m_totalDiffLine, m_stdListBox, m_overTargetBox})
         optim->contentLayout()->addWidget(w);
     tab->addWidget(optim);
 
-    ui::Card *harmonic = cardBox();
+    ui::Card *harmonic = ui::card(kCardBox);
     QVBoxLayout *h = harmonic->contentLayout();
-    QLabel *harmonicTitle = cardTitle();
+    QLabel *harmonicTitle = ui::styledLabel(kCardTitle);
     h->addWidget(harmonicTitle);
     m_detuneCtrl = addField(nullptr, defaults.detune);
     m_thdiCtrl = addField(nullptr, defaults.thdi);
     h->addLayout(ui::sideBySide(m_detuneCtrl, m_thdiCtrl, 12));
     m_thdvCtrl = addField(h, defaults.thdv);
-    QLabel *tuningCaption = caption();
+    QLabel *tuningCaption = ui::styledLabel(kCaption);
     m_tuningValue = headline(24);
-    QLabel *voltageCaption = caption();
+    QLabel *voltageCaption = ui::styledLabel(kCaption);
     m_capVoltageValue = headline(20);
     auto *tuningInfo = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
     m_adviceBox = new ui::StatusBox(ui::StatusBox::Kind::Warning, QString());

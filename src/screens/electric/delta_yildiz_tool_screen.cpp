@@ -1,7 +1,6 @@
 #include "screens/electric/delta_yildiz_tool_screen.h"
 
 #include "l10n/app_localizations.h"
-#include "screens/electric/electric_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -198,7 +197,7 @@ DeltaYildizTool::DeltaYildizTool(QWidget *parent)
     }
     for (int i = 0; i < 3; ++i) {
         m_captions[i] = new ui::WrapLabel;
-        selectors->addCell(electric_page::captionRow(m_captions[i], drops()[i]));
+        selectors->addCell(ui::captionRow(m_captions[i], drops()[i]));
     }
     connect(m_dirDrop, &ui::DropDown::currentIndexChanged, this,
             [this](int index) { setDirection(index == 1 ? DeltaYTransformDir::yToDelta : DeltaYTransformDir::deltaToY); });
@@ -216,9 +215,9 @@ DeltaYildizTool::DeltaYildizTool(QWidget *parent)
     const QStringList deltaNames = {u"Rab"_qs, u"Rbc"_qs, u"Rac"_qs};
     const QStringList starNames = {u"Ra"_qs, u"Rb"_qs, u"Rc"_qs};
     for (int i = 0; i < 3; ++i) {
-        m_deltaCtrls[i] = ui::NumberField::plain();
+        m_deltaCtrls[i] = ui::numberField();
         m_deltaCtrls[i]->setLabel(deltaNames[i]);
-        m_starCtrls[i] = ui::NumberField::plain();
+        m_starCtrls[i] = ui::numberField();
         m_starCtrls[i]->setLabel(starNames[i]);
         body->addWidget(m_deltaCtrls[i]);
         body->addWidget(m_starCtrls[i]);
@@ -261,10 +260,10 @@ void DeltaYildizTool::retranslate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.delta_msg_1());
-    electric_page::setCaption(m_captions[0], m_dirDrop, l10n.delta_msg_2());
+    ui::setCaption(m_captions[0], m_dirDrop, l10n.delta_msg_2());
     m_dirDrop->setItemTexts({l10n.delta_msg_3(), l10n.delta_msg_4()});
-    electric_page::setCaption(m_captions[1], m_inUnitDrop, l10n.delta_msg_5());
-    electric_page::setCaption(m_captions[2], m_outUnitDrop, l10n.delta_msg_6());
+    ui::setCaption(m_captions[1], m_inUnitDrop, l10n.delta_msg_5());
+    ui::setCaption(m_captions[2], m_outUnitDrop, l10n.delta_msg_6());
     // The three drop-downs stand one under the other: their captions share one width, so that
     // the drop-downs line up (up to a width that leaves the drop-downs their room).
     int captionWidth = 0;

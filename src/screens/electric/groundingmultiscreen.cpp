@@ -5,6 +5,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/hub_button.h"
+#include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
@@ -24,14 +25,6 @@
 using namespace grounding;
 
 namespace {
-
-ui::NumberField *numberField(const QString &text, const QString &suffix)
-{
-    auto *f = new ui::NumberField(ui::NumberField::Filter::None);
-    f->setText(text);
-    f->setSuffix(suffix);
-    return f;
-}
 
 void setSmall(QLabel *label)
 {
@@ -117,9 +110,9 @@ GroundingMultiScreen::GroundingMultiScreen(QWidget *parent)
     connect(m_soilDrop, &ui::DropDown::currentIndexChanged, this, chooseSoil);
     connect(m_soilDrop, &ui::DropDown::activated, this, chooseSoil);
 
-    m_rhoCtrl = numberField(u"50"_qs, u"Ω·m"_qs);
+    m_rhoCtrl = ui::numberField(u"50"_qs, {.unit = u"Ω·m"_qs});
     m_rhoHeading = section(body, m_rhoCtrl, m_rhoCtrl->edit());
-    m_ueCtrl = numberField(u"50"_qs, u"V"_qs);
+    m_ueCtrl = ui::numberField(u"50"_qs, {.unit = u"V"_qs});
     m_ueHeading = section(body, m_ueCtrl, m_ueCtrl->edit());
     connect(m_ueCtrl, &ui::TextField::textChanged, this, &GroundingMultiScreen::refreshCard);
 
@@ -136,12 +129,12 @@ GroundingMultiScreen::GroundingMultiScreen(QWidget *parent)
     const QString lengths[] = {QString(), QString(), QString()};
     const QString seconds[] = {u"16"_qs, u"5"_qs, u"30"_qs};
     for (int i = 0; i < 3; ++i) {
-        m_lengthCtrl[i] = numberField(lengths[i], u"m"_qs);
+        m_lengthCtrl[i] = ui::numberField(lengths[i], {.unit = u"m"_qs});
         m_lengthHeading[i] = section(body, m_lengthCtrl[i], m_lengthCtrl[i]->edit());
-        m_secondCtrl[i] = numberField(seconds[i], u"mm"_qs);
+        m_secondCtrl[i] = ui::numberField(seconds[i], {.unit = u"mm"_qs});
         m_secondHeading[i] = section(body, m_secondCtrl[i], m_secondCtrl[i]->edit());
     }
-    m_etaCtrl = numberField(u"0.75"_qs, QString());
+    m_etaCtrl = ui::numberField(u"0.75"_qs);
     m_etaHeading = section(body, m_etaCtrl, m_etaCtrl->edit());
 
     m_calculateButton = ui::HubButton::action(theme::colors().primary, 16);

@@ -37,12 +37,12 @@ using power_page::kCardBorder;
 using power_page::kMuted;
 using power_page::kPrimary;
 using power_page::kText;
-using power_page::styledLabel;
 const QColor kReset(0xE5, 0x39, 0x35);
 
-ui::Card *whiteCard(int radius = 16)
+// The look of the page's white cards.
+ui::CardStyle cardLook(qreal radius = 16)
 {
-    return power_page::whiteCard(radius, 14, 8);
+    return {.radius = radius, .elevation = 1, .padding = 14, .spacing = 8, .border = kCardBorder};
 }
 
 QString gradeText(const AppLocalizations &l, Grade grade)
@@ -129,14 +129,14 @@ public:
         contentLayout()->setSpacing(6);
         auto *top = new QHBoxLayout;
         top->setSpacing(8);
-        m_title = styledLabel(13, QFont::Bold, kMuted);
+        m_title = ui::styledLabel({13, QFont::Bold, kMuted});
         m_badge = new Pill(31, 89);
         top->addWidget(m_title, 1);
         top->addWidget(m_badge, 0, Qt::AlignTop);
         contentLayout()->addLayout(top);
         m_value = ui::resultLabel(22, QFont::Black);
         ui::setTextColor(m_value, kPrimary);
-        m_formula = styledLabel(12, QFont::Normal, kMuted);
+        m_formula = ui::styledLabel({12, QFont::Normal, kMuted});
         contentLayout()->addWidget(m_value);
         contentLayout()->addWidget(m_formula);
         contentLayout()->addStretch(1);
@@ -170,7 +170,7 @@ HarmonicsCalculatorScreen::HarmonicsCalculatorScreen(QWidget *parent) : ui::Tool
     m_appBar->setBackgroundColor(kPrimary);
     setUpAppBar(m_appBar);
 
-    m_tab = power_page::appBarTabs(5, this);
+    m_tab = ui::appBarTabs(5, kPrimary, this);
     m_pages = new QStackedWidget(this);
 
     buildInputTab();
@@ -203,9 +203,9 @@ QVBoxLayout *HarmonicsCalculatorScreen::addScrollTab()
     return layout;
 }
 
-ui::NumberField *HarmonicsCalculatorScreen::numberField()
+ui::NumberField *HarmonicsCalculatorScreen::inputField()
 {
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    ui::NumberField *field = ui::numberField();
     connect(field, &ui::TextField::textChanged, this, [this] { recompute(); });
     return field;
 }
@@ -222,7 +222,7 @@ void HarmonicsCalculatorScreen::buildInputTab()
     });
     tab->addWidget(m_modeSeg);
 
-    ui::Card *stepper = whiteCard(14);
+    ui::Card *stepper = ui::card(cardLook(14));
     auto *row = new QHBoxLayout;
     m_maxDrop = new ui::DropDown;
     for (int n : maxOrderChoices())
@@ -245,19 +245,19 @@ void HarmonicsCalculatorScreen::buildInputTab()
     stepper->contentLayout()->addLayout(row);
     tab->addWidget(stepper);
 
-    QLabel *basics = styledLabel(16, QFont::Bold, kText);
+    QLabel *basics = ui::styledLabel({16, QFont::Bold, kText});
     tab->addWidget(basics);
-    m_fundController = numberField();
+    m_fundController = inputField();
     m_fundController->setText(u"10"_qs);
-    m_ilController = numberField();
+    m_ilController = inputField();
     m_ilController->setText(u"20"_qs);
-    m_peakController = numberField();
+    m_peakController = inputField();
     m_peakController->setText(u"0"_qs);
     tab->addWidget(m_fundController);
     tab->addWidget(m_ilController);
     tab->addWidget(m_peakController);
 
-    QLabel *harmonicsHeading = styledLabel(16, QFont::Bold, kText);
+    QLabel *harmonicsHeading = ui::styledLabel({16, QFont::Bold, kText});
     tab->addWidget(harmonicsHeading);
     m_harmonicGrid = new ui::FormGrid(520);
     tab->addWidget(m_harmonicGrid);
@@ -308,8 +308,8 @@ void HarmonicsCalculatorScreen::buildSummaryTab()
     tab->addLayout(ui::sideBySide(m_rmsTile, m_distTile, 12));
     tab->addWidget(m_tddTile);
     tab->addLayout(ui::sideBySide(m_crestTile, m_kTile, 12));
-    ui::Card *read = whiteCard(14);
-    m_readText = styledLabel(13, QFont::Normal, kMuted);
+    ui::Card *read = ui::card(cardLook(14));
+    m_readText = ui::styledLabel({13, QFont::Normal, kMuted});
     read->contentLayout()->addWidget(m_readText);
     tab->addWidget(read);
     tab->addStretch(1);
@@ -328,18 +328,18 @@ void HarmonicsCalculatorScreen::buildSummaryTab()
 void HarmonicsCalculatorScreen::buildDetailsTab()
 {
     QVBoxLayout *tab = addScrollTab();
-    QLabel *heading = styledLabel(16, QFont::Bold, kText);
+    QLabel *heading = ui::styledLabel({16, QFont::Bold, kText});
     tab->addWidget(heading);
-    ui::Card *table = whiteCard(14);
+    ui::Card *table = ui::card(cardLook(14));
     table->contentLayout()->setSpacing(0);
     auto *header = new QWidget;
     header->setObjectName(u"harmonicsTableHeader"_qs);
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(8, 8, 8, 8);
-    QLabel *colH = styledLabel(13, QFont::Bold, kMuted);
+    QLabel *colH = ui::styledLabel({13, QFont::Bold, kMuted});
     colH->setFixedWidth(56);
-    QLabel *colRms = styledLabel(13, QFont::Bold, kMuted);
-    QLabel *colRatio = styledLabel(13, QFont::Bold, kMuted);
+    QLabel *colRms = ui::styledLabel({13, QFont::Bold, kMuted});
+    QLabel *colRatio = ui::styledLabel({13, QFont::Bold, kMuted});
     headerRow->addWidget(colH);
     headerRow->addWidget(colRms, 1);
     headerRow->addWidget(colRatio);
@@ -350,8 +350,8 @@ void HarmonicsCalculatorScreen::buildDetailsTab()
     m_detailsLayout->setSpacing(0);
     table->contentLayout()->addWidget(m_detailsRows);
     tab->addWidget(table);
-    QLabel *practical = styledLabel(16, QFont::Bold, kText);
-    QLabel *practicalText = styledLabel(13, QFont::Normal, kMuted);
+    QLabel *practical = ui::styledLabel({16, QFont::Bold, kText});
+    QLabel *practicalText = ui::styledLabel({13, QFont::Normal, kMuted});
     tab->addWidget(practical);
     tab->addWidget(practicalText);
     tab->addStretch(1);
@@ -369,7 +369,7 @@ void HarmonicsCalculatorScreen::buildDetailsTab()
 void HarmonicsCalculatorScreen::buildNotesTab()
 {
     QVBoxLayout *tab = addScrollTab();
-    QLabel *heading = styledLabel(16, QFont::Bold, kText);
+    QLabel *heading = ui::styledLabel({16, QFont::Bold, kText});
     tab->addWidget(heading);
     struct Note
     {
@@ -385,7 +385,7 @@ void HarmonicsCalculatorScreen::buildNotesTab()
         {&AppLocalizations::harm_note_cf_title, &AppLocalizations::harm_note_cf_body, u"graphic_eq", false},
     };
     for (const Note &note : notes) {
-        ui::Card *card = whiteCard(14);
+        ui::Card *card = ui::card(cardLook(14));
         auto *row = new QHBoxLayout;
         row->setSpacing(12);
         auto *icon = new QLabel;
@@ -394,8 +394,8 @@ void HarmonicsCalculatorScreen::buildNotesTab()
         icon->setFixedSize(40, 40);
         icon->setAlignment(Qt::AlignCenter);
         auto *texts = new QVBoxLayout;
-        QLabel *title = styledLabel(15, QFont::Bold, kText);
-        QLabel *body = styledLabel(13, QFont::Normal, kMuted);
+        QLabel *title = ui::styledLabel({15, QFont::Bold, kText});
+        QLabel *body = ui::styledLabel({13, QFont::Normal, kMuted});
         texts->addWidget(title);
         texts->addWidget(body);
         row->addWidget(icon, 0, Qt::AlignTop);
@@ -426,7 +426,7 @@ void HarmonicsCalculatorScreen::buildPdfTab()
     auto *row = new QHBoxLayout;
     auto *icon = new QLabel;
     icon->setPixmap(ui::Icon::pixmap(u"picture_as_pdf", 24, kPrimary));
-    QLabel *title = styledLabel(15, QFont::Black, kText);
+    QLabel *title = ui::styledLabel({15, QFont::Black, kText});
     m_shareButton = new QPushButton(ui::Icon::qicon(u"share", 18, kPrimary), QString());
     ui::setButtonVariant(m_shareButton, ui::ButtonVariant::Text);
     connect(m_shareButton, &QPushButton::clicked, this, [this] { sharePdf(); });
@@ -474,7 +474,7 @@ void HarmonicsCalculatorScreen::rebuildHarmonicControllers()
     for (int h = 2; h <= m_maxOrder; ++h) {
         if (m_harmonicControllers.count(h))
             continue;
-        ui::NumberField *field = numberField();
+        ui::NumberField *field = inputField();
         field->setText(u"0"_qs);
         m_harmonicControllers[h] = field;
         // Only the highest orders ever go, so new fields always belong at the end.

@@ -61,7 +61,7 @@ private:
     void buildNotesTab();
     void buildPdfTab();
     QVBoxLayout *addScrollTab();
-    ui::NumberField *numberField();
+    ui::NumberField *inputField();
     void rebuildHarmonicControllers();
     void reset();
     void recompute();

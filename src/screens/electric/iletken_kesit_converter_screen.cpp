@@ -2,7 +2,6 @@
 
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
-#include "screens/electric/electric_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -57,12 +56,12 @@ IletkenKesitConverterScreen::IletkenKesitConverterScreen(QWidget *parent)
     m_note = ui::textLabel(ui::TextRole::BodySmall);
     body->addWidget(m_note);
 
-    ui::Card *card = electric_page::resultCard();
-    m_mm2Row = electric_page::monoRow();
-    m_awgRow = electric_page::monoRow();
-    m_kcmilRow = electric_page::monoRow();
-    m_diamMmRow = electric_page::monoRow();
-    m_diamInRow = electric_page::monoRow();
+    ui::Card *card = ui::card({.radius = 16, .spacing = 8});
+    m_mm2Row = ui::resultRow({.labelWeight = QFont::DemiBold, .monoValue = true});
+    m_awgRow = ui::resultRow({.labelWeight = QFont::DemiBold, .monoValue = true});
+    m_kcmilRow = ui::resultRow({.labelWeight = QFont::DemiBold, .monoValue = true});
+    m_diamMmRow = ui::resultRow({.labelWeight = QFont::DemiBold, .monoValue = true});
+    m_diamInRow = ui::resultRow({.labelWeight = QFont::DemiBold, .monoValue = true});
     card->contentLayout()->addWidget(m_mm2Row);
     card->contentLayout()->addWidget(m_awgRow);
     card->contentLayout()->addWidget(m_kcmilRow);

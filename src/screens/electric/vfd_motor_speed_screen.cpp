@@ -1,7 +1,6 @@
 #include "screens/electric/vfd_motor_speed_screen.h"
 
 #include "l10n/app_localizations.h"
-#include "screens/electric/electric_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -26,29 +25,7 @@ namespace {
 
 constexpr int kPoleOptions[] = {2, 4, 6, 8, 10, 12};
 
-ui::Card *card()
-{
-    auto *c = new ui::Card;
-    c->setRadius(16);
-    c->contentLayout()->setSpacing(10);
-    return c;
-}
-
-QLabel *cardTitle()
-{
-    QLabel *l = ui::textLabel(ui::TextRole::TitleSmall);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-ui::NumberField *field(const QString &text)
-{
-    auto *f = new ui::NumberField(ui::NumberField::Filter::None);
-    f->setText(text);
-    return f;
-}
+const ui::CardStyle kCard{.radius = 16, .spacing = 10};
 
 } // namespace
 
@@ -61,15 +38,15 @@ VfdMotorSpeedScreen::VfdMotorSpeedScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *info = card();
+    ui::Card *info = ui::card(kCard);
     m_info = ui::textLabel(ui::TextRole::BodyMedium);
     info->contentLayout()->addWidget(m_info);
     body->addWidget(info);
 
-    ui::Card *vfdCard = card();
-    m_vfdTitle = cardTitle();
-    m_ratedFreqCtrl = field(u"50"_qs);
-    m_opFreqCtrl = field(u"50"_qs);
+    ui::Card *vfdCard = ui::card(kCard);
+    m_vfdTitle = ui::textLabel(ui::TextRole::TitleSmall, QFont::Bold);
+    m_ratedFreqCtrl = ui::numberField(u"50"_qs);
+    m_opFreqCtrl = ui::numberField(u"50"_qs);
     m_polesDrop = new ui::DropDown;
     for (int poles : kPoleOptions)
         m_polesDrop->addItem(QString(), poles);
@@ -79,16 +56,16 @@ VfdMotorSpeedScreen::VfdMotorSpeedScreen(QWidget *parent)
     vfdCard->contentLayout()->addWidget(m_vfdTitle);
     vfdCard->contentLayout()->addLayout(ui::sideBySide(m_ratedFreqCtrl, m_opFreqCtrl, 12));
     m_polesCaption = new ui::WrapLabel;
-    vfdCard->contentLayout()->addWidget(electric_page::captionRow(m_polesCaption, m_polesDrop));
+    vfdCard->contentLayout()->addWidget(ui::captionRow(m_polesCaption, m_polesDrop));
     body->addWidget(vfdCard);
 
-    ui::Card *slipCard = card();
-    m_slipTitle = cardTitle();
+    ui::Card *slipCard = ui::card(kCard);
+    m_slipTitle = ui::textLabel(ui::TextRole::TitleSmall, QFont::Bold);
     m_manualSwitch = new ui::Switch;
     m_manualSwitch->setTextSide(ui::Switch::TextSide::Before);
     connect(m_manualSwitch, &QAbstractButton::toggled, this, &VfdMotorSpeedScreen::refresh);
-    m_slipCtrl = field(u"3.0"_qs);
-    m_loadCtrl = field(u"100"_qs);
+    m_slipCtrl = ui::numberField(u"3.0"_qs);
+    m_loadCtrl = ui::numberField(u"100"_qs);
     m_slipNote = ui::textLabel(ui::TextRole::BodySmall);
     slipCard->contentLayout()->addWidget(m_slipTitle);
     slipCard->contentLayout()->addWidget(m_manualSwitch);
@@ -96,12 +73,12 @@ VfdMotorSpeedScreen::VfdMotorSpeedScreen(QWidget *parent)
     slipCard->contentLayout()->addWidget(m_slipNote);
     body->addWidget(slipCard);
 
-    ui::Card *motorCard = card();
-    m_motorTitle = cardTitle();
-    m_powerCtrl = field(u"15"_qs);
-    m_voltageCtrl = field(u"400"_qs);
-    m_pfCtrl = field(u"0.85"_qs);
-    m_effCtrl = field(u"90"_qs);
+    ui::Card *motorCard = ui::card(kCard);
+    m_motorTitle = ui::textLabel(ui::TextRole::TitleSmall, QFont::Bold);
+    m_powerCtrl = ui::numberField(u"15"_qs);
+    m_voltageCtrl = ui::numberField(u"400"_qs);
+    m_pfCtrl = ui::numberField(u"0.85"_qs);
+    m_effCtrl = ui::numberField(u"90"_qs);
     motorCard->contentLayout()->addWidget(m_motorTitle);
     motorCard->contentLayout()->addLayout(ui::sideBySide(m_powerCtrl, m_voltageCtrl, 12));
     motorCard->contentLayout()->addLayout(ui::sideBySide(m_pfCtrl, m_effCtrl, 12));
@@ -112,15 +89,15 @@ VfdMotorSpeedScreen::VfdMotorSpeedScreen(QWidget *parent)
     addCalculateAction(m_calculateButton);
     body->addWidget(m_calculateButton);
 
-    m_errorCard = card();
+    m_errorCard = ui::card(kCard);
     m_errorCard->setColor(theme::colors().errorContainer);
     m_errorLabel = ui::plainLabel();
     ui::setTextColor(m_errorLabel, theme::colors().onErrorContainer);
     m_errorCard->contentLayout()->addWidget(m_errorLabel);
     body->addWidget(m_errorCard);
 
-    m_resultCard = card();
-    m_resultTitle = cardTitle();
+    m_resultCard = ui::card(kCard);
+    m_resultTitle = ui::textLabel(ui::TextRole::TitleSmall, QFont::Bold);
     m_resultCard->contentLayout()->addWidget(m_resultTitle);
     for (int i = 0; i < 7; ++i) {
         if (i == 4)
@@ -130,7 +107,7 @@ VfdMotorSpeedScreen::VfdMotorSpeedScreen(QWidget *parent)
     }
     body->addWidget(m_resultCard);
 
-    ui::Card *noteCard = card();
+    ui::Card *noteCard = ui::card(kCard);
     m_note = ui::textLabel(ui::TextRole::BodyMedium);
     noteCard->contentLayout()->addWidget(m_note);
     body->addWidget(noteCard);
@@ -159,7 +136,7 @@ void VfdMotorSpeedScreen::retranslate()
     m_ratedFreqCtrl->setHint(l10n.vfd_msg_5());
     m_opFreqCtrl->setLabel(l10n.vfd_msg_6());
     m_opFreqCtrl->setHint(l10n.vfd_msg_7());
-    electric_page::setCaption(m_polesCaption, m_polesDrop, l10n.vfd_msg_8());
+    ui::setCaption(m_polesCaption, m_polesDrop, l10n.vfd_msg_8());
     QStringList poles;
     for (int p : kPoleOptions)
         poles << l10n.vfd_msg_9(QString::number(p));

@@ -27,50 +27,11 @@
 namespace electronic {
 namespace {
 
-QFont openSans(int pixelSize, int weight)
-{
-    // Open Sans, then the body font's fallbacks for the scripts it lacks.
-    QFont f = theme::bodyFont();
-    f.setFamilies(QStringList{theme::registerFonts().openSans} + theme::fallbackFamilies());
-    f.setPixelSize(pixelSize);
-    f.setWeight(QFont::Weight(weight));
-    return f;
-}
-
 QColor withAlpha(QColor color, float alpha)
 {
     color.setAlphaF(alpha);
     return color;
 }
-
-// Plain text at the start edge of the page's direction, whatever the text's own direction: a
-// number or a Latin label stands where the translated texts do.
-class StartLabel : public QLabel
-{
-public:
-    explicit StartLabel(QWidget *parent)
-        : QLabel(parent)
-    {
-        setTextFormat(Qt::PlainText);
-        setWordWrap(true);
-        align();
-    }
-
-protected:
-    void changeEvent(QEvent *event) override
-    {
-        if (event->type() == QEvent::LayoutDirectionChange)
-            align();
-        QLabel::changeEvent(event);
-    }
-
-private:
-    void align()
-    {
-        setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter
-                     | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
-    }
-};
 
 // The calculators' app bar title in weight 800.
 void boldTitle(ui::AppBar *bar)
@@ -80,28 +41,24 @@ void boldTitle(ui::AppBar *bar)
     bar->titleLabel()->setFont(f);
 }
 
-} // namespace
-
-QLabel *styledLabel(TextStyle style, QWidget *parent)
+ui::LabelStyle textLook(TextStyle style)
 {
-    QLabel *label = new StartLabel(parent);
+    // In Open Sans, at the page's side whatever the text's own direction: a number or a Latin
+    // label stands where the translated texts do.
     const theme::Colors &c = theme::colors();
+    const QString openSans = theme::registerFonts().openSans;
     switch (style) {
     case TextStyle::Title:
-        label->setFont(openSans(18, 800));
-        ui::setTextColor(label, c.primary);
-        break;
+        return {18, 800, c.primary, openSans, true};
     case TextStyle::Value:
-        label->setFont(openSans(26, 900));
-        ui::setTextColor(label, c.onSurface);
-        break;
+        return {26, 900, c.onSurface, openSans, true};
     case TextStyle::Body:
-        label->setFont(openSans(14, 600));
-        ui::setTextColor(label, withAlpha(c.onSurface, 0.9f));
         break;
     }
-    return label;
+    return {14, 600, withAlpha(c.onSurface, 0.9f), openSans, true};
 }
+
+} // namespace
 
 CalculatorColumn::CalculatorColumn(CatalogueText hint, QWidget *parent)
     : QWidget(parent)
@@ -112,12 +69,8 @@ CalculatorColumn::CalculatorColumn(CatalogueText hint, QWidget *parent)
     layout->setSpacing(12);
 
     // The note on a faint tint of the surface.
-    auto *note = new ui::Card;
-    note->setElevation(0);
-    note->setRadius(14);
-    note->setPadding(12);
-    note->setColor(theme::colors().surfaceVariant);
-    m_hint = styledLabel(TextStyle::Body);
+    ui::Card *note = ui::card({.radius = 14, .elevation = 0, .padding = 12, .color = theme::colors().surfaceVariant});
+    m_hint = ui::styledLabel(textLook(TextStyle::Body));
     note->contentLayout()->addWidget(m_hint);
     layout->addWidget(note);
 
@@ -125,11 +78,10 @@ CalculatorColumn::CalculatorColumn(CatalogueText hint, QWidget *parent)
     m_inputs->setSpacing(12);
     layout->addLayout(m_inputs);
 
-    m_card = new ui::Card;
-    m_card->contentLayout()->setSpacing(4);
+    m_card = ui::card({.spacing = 4});
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(0);
-    m_cardTitle = styledLabel(TextStyle::Title);
+    m_cardTitle = ui::styledLabel(textLook(TextStyle::Title));
     m_copy = new ui::IconButton(ui::Icon::material(u"content_copy"));
     m_share = new ui::IconButton(ui::Icon::material(u"share"));
     titleRow->addWidget(m_cardTitle, 1);
@@ -151,10 +103,7 @@ ui::NumberField *CalculatorColumn::addField(CatalogueText label, const QString &
                                             const QString &suffix, bool addToInputs)
 {
     // The field takes any character: reading the number is the calculator's business.
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->setText(text);
-    field->setHint(hint);
-    field->setSuffix(suffix);
+    ui::NumberField *field = ui::numberField(text, {.unit = suffix, .hint = hint});
     QFont f = field->edit()->font();
     f.setFamily(u"OpenSans"_qs);
     f.setWeight(QFont::Bold);
@@ -214,7 +163,7 @@ void CalculatorColumn::addInput(QWidget *widget)
 
 QLabel *CalculatorColumn::addResult(TextStyle style)
 {
-    QLabel *label = styledLabel(style);
+    QLabel *label = ui::styledLabel(textLook(style));
     m_content->addWidget(label);
     return label;
 }

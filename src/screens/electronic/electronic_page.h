@@ -29,7 +29,6 @@ using CatalogueText = QString (AppLocalizations::*)() const;
 // Text styles in "OpenSans": a card title (18, weight 800, primary), a value (26, weight 900)
 // and body text (14, weight 600, at 90 % opacity).
 enum class TextStyle { Title, Value, Body };
-QLabel *styledLabel(TextStyle style, QWidget *parent = nullptr);
 
 // The column of one calculator: the note at the top, the inputs, and the result card titled
 // "Results" with copy and share of the report text. Every change of a field or a unit asks the

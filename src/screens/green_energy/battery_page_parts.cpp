@@ -78,11 +78,6 @@ QString label(CellLayout layout, const AppLocalizations &l)
     return layout == CellLayout::grid ? l.battery_size_layout_grid() : l.battery_size_layout_hex();
 }
 
-ui::NumberField *numField(const QString &initial, const QString &suffix)
-{
-    return pv::numberField(initial, suffix);
-}
-
 ui::DropDown *chemDropDown()
 {
     auto *drop = new ui::DropDown;
@@ -115,11 +110,11 @@ QHBoxLayout *pair(QWidget *a, QWidget *b)
 void PackFields::addTo(QVBoxLayout *column)
 {
     const Inputs initial;
-    s = numField(initial.s);
-    p = numField(initial.p);
-    cellAh = numField(initial.cellAh, u"Ah"_qs);
-    cRate = numField(initial.cRate);
-    bmsMargin = numField(initial.bmsMargin);
+    s = ui::numberField(initial.s);
+    p = ui::numberField(initial.p);
+    cellAh = ui::numberField(initial.cellAh, {.unit = u"Ah"_qs});
+    cRate = ui::numberField(initial.cRate);
+    bmsMargin = ui::numberField(initial.bmsMargin);
     column->addLayout(pair(s, p));
     column->addLayout(pair(cellAh, cRate));
     column->addWidget(bmsMargin);
@@ -147,10 +142,10 @@ void PackFields::readInto(Inputs &in) const
 void RuntimeFields::addTo(QVBoxLayout *column)
 {
     const Inputs initial;
-    loadW = numField(initial.loadW, u"W"_qs);
-    invEff = numField(initial.invEff, u"%"_qs);
-    dod = numField(initial.dod, u"%"_qs);
-    reserve = numField(initial.reserve, u"%"_qs);
+    loadW = ui::numberField(initial.loadW, {.unit = u"W"_qs});
+    invEff = ui::numberField(initial.invEff, {.unit = u"%"_qs});
+    dod = ui::numberField(initial.dod, {.unit = u"%"_qs});
+    reserve = ui::numberField(initial.reserve, {.unit = u"%"_qs});
     column->addWidget(loadW);
     column->addLayout(pair(invEff, dod));
     column->addWidget(reserve);

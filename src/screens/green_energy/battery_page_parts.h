@@ -1,7 +1,7 @@
 #pragma once
 
-// Page pieces of the two battery tools: chemistry texts and drop-down, headings, number
-// fields, result tiles and hint boxes.
+// Page pieces of the two battery tools: chemistry texts and drop-down, their fields, result
+// tiles and hint boxes.
 
 #include "screens/green_energy/battery_storage.h"
 #include "screens/green_energy/energy_page_parts.h"
@@ -27,9 +27,6 @@ QString energyDensityText(BatteryChem chem, const AppLocalizations &l10n);
 QString safetyText(BatteryChem chem, const AppLocalizations &l10n);
 QString label(CellLayout layout, const AppLocalizations &l10n);
 
-// A field that takes any text, seeded with the initial text, the unit shown inside its end.
-ui::NumberField *numField(const QString &initial, const QString &suffix = {});
-
 // The five chemistries by name, the chemistry's index as data; the texts come with
 // setChemItemTexts.
 ui::DropDown *chemDropDown();
@@ -37,7 +34,6 @@ void setChemItemTexts(ui::DropDown *drop, const AppLocalizations &l10n);
 
 using energy::HintBox;
 using energy::ResultTile;
-using energy::sectionTitle;
 
 } // namespace battery
 

@@ -30,7 +30,7 @@ public:
 
     explicit ChemCard(BatteryChem chem)
         : m_chem(chem)
-        , m_name(pv::label(15, 900))
+        , m_name(ui::styledLabel({15, 900}))
     {
         setRadius(14);
         setElevation(0);
@@ -39,7 +39,7 @@ public:
         contentLayout()->setSpacing(4);
         contentLayout()->addWidget(m_name);
         for (int i = 0; i < 4; ++i) {
-            m_lines << pv::label(13);
+            m_lines << ui::styledLabel({13});
             contentLayout()->addWidget(m_lines.last());
         }
         setSelected(false);
@@ -163,7 +163,7 @@ QWidget *BatteryStorageScreen::buildChemistryTab()
 {
     QWidget *page = nullptr;
     QVBoxLayout *column = tabColumn(&page);
-    m_chemTitle = sectionTitle();
+    m_chemTitle = ui::sectionTitle();
     column->addWidget(m_chemTitle);
     auto *cards = new QWidget;
     auto *flow = new ui::FlowLayout(cards, 12, 12);
@@ -175,7 +175,7 @@ QWidget *BatteryStorageScreen::buildChemistryTab()
         m_chemCards << card;
     }
     column->addWidget(cards);
-    m_selectedTitle = sectionTitle();
+    m_selectedTitle = ui::sectionTitle();
     column->addWidget(m_selectedTitle);
     m_chemTiles = addTiles(column, 4);
     m_chemHint = new HintBox;
@@ -188,7 +188,7 @@ QWidget *BatteryStorageScreen::buildPackTab()
 {
     QWidget *page = nullptr;
     QVBoxLayout *column = tabColumn(&page);
-    m_packInputsTitle = sectionTitle();
+    m_packInputsTitle = ui::sectionTitle();
     column->addWidget(m_packInputsTitle);
     m_chemDrop = chemDropDown();
     connect(m_chemDrop, &ui::DropDown::currentIndexChanged, this, [this] {
@@ -199,7 +199,7 @@ QWidget *BatteryStorageScreen::buildPackTab()
     m_pack.addTo(column);
     for (ui::NumberField *f : {m_pack.s, m_pack.p, m_pack.cellAh, m_pack.cRate, m_pack.bmsMargin})
         watch(f);
-    m_packResultsTitle = sectionTitle();
+    m_packResultsTitle = ui::sectionTitle();
     column->addWidget(m_packResultsTitle);
     m_packTiles = addTiles(column, 6);
     column->addStretch(1);
@@ -210,12 +210,12 @@ QWidget *BatteryStorageScreen::buildRuntimeTab()
 {
     QWidget *page = nullptr;
     QVBoxLayout *column = tabColumn(&page);
-    m_loadTitle = sectionTitle();
+    m_loadTitle = ui::sectionTitle();
     column->addWidget(m_loadTitle);
     m_runtime.addTo(column);
     for (ui::NumberField *f : {m_runtime.loadW, m_runtime.invEff, m_runtime.dod, m_runtime.reserve})
         watch(f);
-    m_runtimeResultsTitle = sectionTitle();
+    m_runtimeResultsTitle = ui::sectionTitle();
     column->addWidget(m_runtimeResultsTitle);
     m_runtimeTiles = addTiles(column, 5);
     column->addStretch(1);
@@ -227,17 +227,17 @@ QWidget *BatteryStorageScreen::buildChargeTab()
     const Inputs initial;
     QWidget *page = nullptr;
     QVBoxLayout *column = tabColumn(&page);
-    m_chargeTitle = sectionTitle();
+    m_chargeTitle = ui::sectionTitle();
     column->addWidget(m_chargeTitle);
-    m_chargerWCtrl = numField(initial.chargerW, u"W"_qs);
-    m_chargerEffCtrl = numField(initial.chargerEff, u"%"_qs);
-    m_fromSocCtrl = numField(initial.fromSoc, u"%"_qs);
-    m_toSocCtrl = numField(initial.toSoc, u"%"_qs);
-    m_ccLimitCtrl = numField(initial.ccLimit, u"A"_qs);
+    m_chargerWCtrl = ui::numberField(initial.chargerW, {.unit = u"W"_qs});
+    m_chargerEffCtrl = ui::numberField(initial.chargerEff, {.unit = u"%"_qs});
+    m_fromSocCtrl = ui::numberField(initial.fromSoc, {.unit = u"%"_qs});
+    m_toSocCtrl = ui::numberField(initial.toSoc, {.unit = u"%"_qs});
+    m_ccLimitCtrl = ui::numberField(initial.ccLimit, {.unit = u"A"_qs});
     column->addWidget(m_chargerWCtrl);
     column->addWidget(m_chargerEffCtrl);
     column->addLayout(ui::sideBySide(m_fromSocCtrl, m_toSocCtrl, 12));
-    const pv::SwitchRow limit = pv::switchRow(false);
+    const ui::SwitchRow limit = ui::switchRow(ui::styledLabel({0, 700}));
     m_useCcLimitTitle = limit.title;
     m_useCcLimit = limit.toggle;
     m_useCcLimit->setChecked(initial.useCcLimit);
@@ -246,7 +246,7 @@ QWidget *BatteryStorageScreen::buildChargeTab()
     column->addWidget(m_ccLimitCtrl);
     for (ui::NumberField *f : {m_chargerWCtrl, m_chargerEffCtrl, m_fromSocCtrl, m_toSocCtrl, m_ccLimitCtrl})
         watch(f);
-    m_chargeResultsTitle = sectionTitle();
+    m_chargeResultsTitle = ui::sectionTitle();
     column->addWidget(m_chargeResultsTitle);
     m_chargeTiles = addTiles(column, 6);
     column->addStretch(1);
@@ -257,12 +257,12 @@ QWidget *BatteryStorageScreen::buildBmsTab()
 {
     QWidget *page = nullptr;
     QVBoxLayout *column = tabColumn(&page);
-    m_checklistTitle = sectionTitle();
+    m_checklistTitle = ui::sectionTitle();
     column->addWidget(m_checklistTitle);
     m_statusTile = new ResultTile;
     column->addWidget(m_statusTile);
     for (std::size_t i = 0; i < m_bmsChecks.size(); ++i) {
-        const pv::SwitchRow row = pv::switchRow(true);
+        const ui::SwitchRow row = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
         row.toggle->setChecked(m_bmsChecks[i].second);
         connect(row.toggle, &ui::Switch::toggled, this, [this, i](bool on) {
             m_bmsChecks[i].second = on;
@@ -284,7 +284,7 @@ QWidget *BatteryStorageScreen::buildSizeTab()
     const Inputs initial;
     QWidget *page = nullptr;
     QVBoxLayout *column = tabColumn(&page);
-    m_sizeTitle = sectionTitle();
+    m_sizeTitle = ui::sectionTitle();
     column->addWidget(m_sizeTitle);
     m_layoutDrop = new ui::DropDown;
     for (CellLayout layout : {CellLayout::grid, CellLayout::hex})
@@ -297,19 +297,19 @@ QWidget *BatteryStorageScreen::buildSizeTab()
         }
     });
     column->addWidget(m_layoutDrop);
-    const pv::SwitchRow useSp = pv::switchRow(true);
+    const ui::SwitchRow useSp = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_useSpTitle = useSp.title;
     m_useSpSub = useSp.subtitle;
     m_useSpCount = useSp.toggle;
     m_useSpCount->setChecked(initial.useSpCount);
     connect(m_useSpCount, &ui::Switch::toggled, this, &BatteryStorageScreen::refresh);
     column->addWidget(useSp.row);
-    m_cellCountCtrl = numField(initial.cellCount);
-    m_cellDiaCtrl = numField(initial.cellDia, u"mm"_qs);
-    m_cellLenCtrl = numField(initial.cellLen, u"mm"_qs);
-    m_gapCtrl = numField(initial.gap, u"mm"_qs);
-    m_perRowCtrl = numField(initial.perRow);
-    m_packFactorCtrl = numField(initial.packFactor);
+    m_cellCountCtrl = ui::numberField(initial.cellCount);
+    m_cellDiaCtrl = ui::numberField(initial.cellDia, {.unit = u"mm"_qs});
+    m_cellLenCtrl = ui::numberField(initial.cellLen, {.unit = u"mm"_qs});
+    m_gapCtrl = ui::numberField(initial.gap, {.unit = u"mm"_qs});
+    m_perRowCtrl = ui::numberField(initial.perRow);
+    m_packFactorCtrl = ui::numberField(initial.packFactor);
     column->addWidget(m_cellCountCtrl);
     column->addLayout(ui::sideBySide(m_cellDiaCtrl, m_cellLenCtrl, 12));
     column->addLayout(ui::sideBySide(m_gapCtrl, m_perRowCtrl, 12));
@@ -318,7 +318,7 @@ QWidget *BatteryStorageScreen::buildSizeTab()
         watch(f);
     m_hexNote = new HintBox;
     column->addWidget(m_hexNote);
-    m_sizeResultsTitle = sectionTitle();
+    m_sizeResultsTitle = ui::sectionTitle();
     column->addWidget(m_sizeResultsTitle);
     m_sizeTiles = addTiles(column, 6);
     m_sizeHint = new HintBox;

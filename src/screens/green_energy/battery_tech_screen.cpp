@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
+#include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
@@ -35,14 +36,14 @@ QWidget *BatteryTechScreen::buildChemistryTab()
 {
     QWidget *page = nullptr;
     QVBoxLayout *column = tabColumn(&page);
-    m_chooseTitle = sectionTitle();
+    m_chooseTitle = ui::sectionTitle();
     column->addWidget(m_chooseTitle);
     m_typeDrop = chemDropDown();
     column->addWidget(m_typeDrop);
-    m_typicalTitle = sectionTitle();
+    m_typicalTitle = ui::sectionTitle();
     column->addWidget(m_typicalTitle);
     m_voltageTiles = addTiles(column, 3);
-    m_usageTitle = sectionTitle();
+    m_usageTitle = ui::sectionTitle();
     column->addWidget(m_usageTitle);
     m_usageTiles = addTiles(column, 3);
     m_summaryHint = new HintBox;
@@ -55,12 +56,12 @@ QWidget *BatteryTechScreen::buildPackTab()
 {
     QWidget *page = nullptr;
     QVBoxLayout *column = tabColumn(&page);
-    m_packInputsTitle = sectionTitle();
+    m_packInputsTitle = ui::sectionTitle();
     column->addWidget(m_packInputsTitle);
     m_chemDrop = chemDropDown();
     column->addWidget(m_chemDrop);
     m_pack.addTo(column);
-    m_packResultsTitle = sectionTitle();
+    m_packResultsTitle = ui::sectionTitle();
     column->addWidget(m_packResultsTitle);
     m_packTiles = addTiles(column, 6);
     m_sanityHint = new HintBox;
@@ -73,10 +74,10 @@ QWidget *BatteryTechScreen::buildRuntimeTab()
 {
     QWidget *page = nullptr;
     QVBoxLayout *column = tabColumn(&page);
-    m_loadTitle = sectionTitle();
+    m_loadTitle = ui::sectionTitle();
     column->addWidget(m_loadTitle);
     m_runtime.addTo(column);
-    m_runtimeResultsTitle = sectionTitle();
+    m_runtimeResultsTitle = ui::sectionTitle();
     column->addWidget(m_runtimeResultsTitle);
     m_runtimeTiles = addTiles(column, 5);
     m_runtimeHint = new HintBox;

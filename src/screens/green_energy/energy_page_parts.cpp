@@ -34,38 +34,10 @@ QColor withAlpha(QColor color, float alpha)
 
 } // namespace
 
-ui::TabBar *pillTabs(int count)
-{
-    auto *tabs = new ui::TabBar;
-    tabs->setIndicator(ui::TabBar::Indicator::Pill);
-    const theme::Colors &c = theme::colors();
-    tabs->setColors(c.onAppBar, withAlpha(c.onAppBar, 0.72f), QColor(255, 255, 255, 46));
-    tabs->setIndicatorThickness(0);
-    tabs->setBackgroundColor(c.appBar);
-    tabs->setContentsMargins(8, 0, 8, 6);
-    for (int i = 0; i < count; ++i)
-        tabs->addTab(QString());
-    return tabs;
-}
-
-QLabel *sectionTitle()
-{
-    QLabel *title = pv::heading(16, 900);
-    title->setContentsMargins(0, 8, 0, 4);
-    return title;
-}
-
-QWidget *tabPage(QVBoxLayout **column)
-{
-    auto *content = new QWidget;
-    *column = ui::columnLayout(content, 16, 10);
-    return ui::centredScrollPage(nullptr, content);
-}
-
 TabbedScreen::TabbedScreen(QWidget *parent, int tabs)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
-    , m_tab(pillTabs(tabs))
+    , m_tab(ui::appBarPillTabs(tabs))
     , m_pages(new QStackedWidget)
 {
     setUpAppBar(m_appBar);
@@ -77,26 +49,25 @@ TabbedScreen::TabbedScreen(QWidget *parent, int tabs)
 QVBoxLayout *TabbedScreen::addTabPage()
 {
     QVBoxLayout *column = nullptr;
-    m_pages->addWidget(tabPage(&column));
+    m_pages->addWidget(ui::tabPage(&column));
     return column;
 }
 
 QLabel *TabbedScreen::inputsTitle()
 {
-    m_inputTitles << sectionTitle();
+    m_inputTitles << ui::sectionTitle();
     return m_inputTitles.last();
 }
 
 QLabel *TabbedScreen::resultsTitle()
 {
-    m_resultTitles << sectionTitle();
+    m_resultTitles << ui::sectionTitle();
     return m_resultTitles.last();
 }
 
-ui::NumberField *TabbedScreen::numField(const QString &initial, const QString &unit)
+ui::NumberField *TabbedScreen::inputField(const QString &initial, const QString &unit)
 {
-    ui::NumberField *field = pv::numberField(initial);
-    field->setSuffix(unit);
+    ui::NumberField *field = ui::numberField(initial, {.unit = unit});
     connect(field, &ui::TextField::textChanged, this, [this] { refresh(); });
     return field;
 }
@@ -128,9 +99,9 @@ public:
     static constexpr int Gap = 12;
 
     Body()
-        : m_label(pv::label(0, 700))
-        , m_subtitle(pv::label(12, 0, pv::greyText()))
-        , m_value(pv::label(16, 900))
+        : m_label(ui::styledLabel({0, 700}))
+        , m_subtitle(ui::styledLabel({12, 0, pv::greyText()}))
+        , m_value(ui::styledLabel({16, 900}))
     {
         for (QLabel *l : {m_label, m_subtitle, m_value})
             l->setParent(this);
@@ -249,7 +220,7 @@ QString ResultTile::value() const
     return m_body->value();
 }
 
-HintBox::HintBox(Border border, QWidget *parent) : ui::Card(parent), m_text(pv::label(13))
+HintBox::HintBox(Border border, QWidget *parent) : ui::Card(parent), m_text(ui::styledLabel({13}))
 {
     const theme::Colors &c = theme::colors();
     setElevation(0);
@@ -294,7 +265,7 @@ void ChipWrap::setTexts(const QStringList &texts)
         chip->setPadding(12, 6, 12, 6);
         chip->setColor(withAlpha(c.primary, 0.06f));
         chip->setBorderColor(withAlpha(c.primary, 0.25f));
-        QLabel *label = pv::label(0, QFont::Bold);
+        QLabel *label = ui::styledLabel({0, QFont::Bold});
         label->setText(text);
         chip->contentLayout()->addWidget(label);
         flow->addWidget(chip);

@@ -1,7 +1,7 @@
 #pragma once
 
-// Page blocks of the wind and hydro calculators: the page of tabs, pill tabs under the app bar,
-// section titles, result tiles, hint boxes and wrapping rows of chips.
+// Page blocks of the wind and hydro calculators: the page of tabs, result tiles, hint boxes and
+// wrapping rows of chips.
 
 #include "ui/card.h"
 #include "ui/tool_screen.h"
@@ -24,15 +24,8 @@ class TabBar;
 
 namespace energy {
 
-// Equal tabs continuing the app bar, the chosen one on a filled pill.
-ui::TabBar *pillTabs(int count);
-// A bold heading (16 px, heaviest weight) with room above and below.
-QLabel *sectionTitle();
-// A scrolling tab page: returns the page and its column (16 px margins).
-QWidget *tabPage(QVBoxLayout **column);
-
 // A centred app bar without shadow over pill tabs and their pages, which change by tab or by
-// swipe. Every edit of a field made by numField() recomputes the page.
+// swipe. Every edit of a field made by inputField() recomputes the page.
 class TabbedScreen : public ui::ToolScreen
 {
     Q_OBJECT
@@ -51,7 +44,7 @@ protected:
     QLabel *inputsTitle();
     QLabel *resultsTitle();
     // A field seeded with the initial text, the unit after it.
-    ui::NumberField *numField(const QString &initial, const QString &unit = {});
+    ui::NumberField *inputField(const QString &initial, const QString &unit = {});
     // Lays the page out and reads its texts.
     void finishPage();
     // The app bar's title, the tabs' texts and the section titles, in the current language.

@@ -77,13 +77,13 @@ void HydroEnergyScreen::buildPowerTab()
     const hydro::PowerInputs defaults;
     QVBoxLayout *column = addTabPage();
     column->addWidget(inputsTitle());
-    m_powerFlow = numField(defaults.flow);
-    m_powerHead = numField(defaults.head, u"m"_qs);
+    m_powerFlow = inputField(defaults.flow);
+    m_powerHead = inputField(defaults.head, u"m"_qs);
     column->addLayout(ui::sideBySide(m_powerFlow, m_powerHead, 12));
     m_powerLps = lpsSwitch();
     column->addWidget(m_powerLps);
-    m_powerEff = numField(defaults.efficiency, u"%"_qs);
-    m_powerRho = numField(defaults.density, u"kg/m³"_qs);
+    m_powerEff = inputField(defaults.efficiency, u"%"_qs);
+    m_powerRho = inputField(defaults.density, u"kg/m³"_qs);
     column->addLayout(ui::sideBySide(m_powerEff, m_powerRho, 12));
     column->addWidget(resultsTitle());
     for (energy::ResultTile **tile : {&m_flowTile, &m_powerTile, &m_paramsTile}) {
@@ -99,9 +99,9 @@ void HydroEnergyScreen::buildPipeTab()
 {
     const hydro::PipeInputs defaults;
     QVBoxLayout *column = addTabPage();
-    m_methodTitle = energy::sectionTitle();
+    m_methodTitle = ui::sectionTitle();
     column->addWidget(m_methodTitle);
-    const pv::SwitchRow method = pv::switchRow(true);
+    const ui::SwitchRow method = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_darcy = method.toggle;
     m_darcyTitle = method.title;
     m_darcySub = method.subtitle;
@@ -112,13 +112,13 @@ void HydroEnergyScreen::buildPipeTab()
     column->addWidget(m_hazenNote);
 
     column->addWidget(inputsTitle());
-    m_pipeFlow = numField(defaults.flow);
-    m_pipeLength = numField(defaults.length, u"m"_qs);
+    m_pipeFlow = inputField(defaults.flow);
+    m_pipeLength = inputField(defaults.length, u"m"_qs);
     column->addLayout(ui::sideBySide(m_pipeFlow, m_pipeLength, 12));
     m_pipeLps = lpsSwitch();
     column->addWidget(m_pipeLps);
-    m_pipeDiameter = numField(defaults.diameterMm, u"mm"_qs);
-    m_pipeK = numField(defaults.minorK);
+    m_pipeDiameter = inputField(defaults.diameterMm, u"mm"_qs);
+    m_pipeK = inputField(defaults.minorK);
     column->addLayout(ui::sideBySide(m_pipeDiameter, m_pipeK, 12));
 
     // Darcy–Weisbach parameters, or the Hazen–Williams coefficient.
@@ -126,17 +126,17 @@ void HydroEnergyScreen::buildPipeTab()
     auto *darcy = new QVBoxLayout(m_darcyParams);
     darcy->setContentsMargins(0, 0, 0, 0);
     darcy->setSpacing(10);
-    m_darcyParamsTitle = energy::sectionTitle();
+    m_darcyParamsTitle = ui::sectionTitle();
     darcy->addWidget(m_darcyParamsTitle);
-    m_pipeRho = numField(defaults.density, u"kg/m³"_qs);
-    m_pipeMu = numField(defaults.viscosity, u"Pa·s"_qs);
+    m_pipeRho = inputField(defaults.density, u"kg/m³"_qs);
+    m_pipeMu = inputField(defaults.viscosity, u"Pa·s"_qs);
     darcy->addLayout(ui::sideBySide(m_pipeRho, m_pipeMu, 12));
-    m_pipeEps = numField(defaults.roughnessMm, u"mm"_qs);
+    m_pipeEps = inputField(defaults.roughnessMm, u"mm"_qs);
     darcy->addWidget(m_pipeEps);
     column->addWidget(m_darcyParams);
-    m_hazenParamsTitle = energy::sectionTitle();
+    m_hazenParamsTitle = ui::sectionTitle();
     column->addWidget(m_hazenParamsTitle);
-    m_pipeC = numField(defaults.hazenC);
+    m_pipeC = inputField(defaults.hazenC);
     column->addWidget(m_pipeC);
 
     column->addWidget(resultsTitle());
@@ -154,28 +154,28 @@ void HydroEnergyScreen::buildTurbineTab()
     const hydro::TurbineInputs defaults;
     QVBoxLayout *column = addTabPage();
     column->addWidget(inputsTitle());
-    m_turbineFlow = numField(defaults.flow);
-    m_turbineHead = numField(defaults.head, u"m"_qs);
+    m_turbineFlow = inputField(defaults.flow);
+    m_turbineHead = inputField(defaults.head, u"m"_qs);
     column->addLayout(ui::sideBySide(m_turbineFlow, m_turbineHead, 12));
     m_turbineLps = lpsSwitch();
     column->addWidget(m_turbineLps);
-    m_recommendationTitle = energy::sectionTitle();
+    m_recommendationTitle = ui::sectionTitle();
     column->addWidget(m_recommendationTitle);
     m_qhTile = new energy::ResultTile;
     column->addWidget(m_qhTile);
-    m_turbineTypeTitle = energy::sectionTitle();
+    m_turbineTypeTitle = ui::sectionTitle();
     column->addWidget(m_turbineTypeTitle);
     m_quickPick = new energy::HintBox(energy::HintBox::Border::Thin);
     column->addWidget(m_quickPick);
-    m_count = pv::label(0, QFont::Bold);
+    m_count = ui::styledLabel({0, QFont::Bold});
     column->addWidget(m_count);
     m_primary = new energy::ChipWrap;
     column->addWidget(m_primary);
-    m_altTitle = pv::label(0, QFont::Bold);
+    m_altTitle = ui::styledLabel({0, QFont::Bold});
     column->addWidget(m_altTitle);
     m_alt = new energy::ChipWrap;
     column->addWidget(m_alt);
-    m_notesTitle = energy::sectionTitle();
+    m_notesTitle = ui::sectionTitle();
     column->addWidget(m_notesTitle);
     m_notes = new QVBoxLayout;
     m_notes->setSpacing(10);

@@ -9,6 +9,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -57,8 +58,8 @@ PvAcCableBreakerScreen::PvAcCableBreakerScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *intro = pv::flatCard();
-    m_intro = pv::label();
+    ui::Card *intro = ui::card(pv::flatLook());
+    m_intro = ui::plainLabel();
     intro->contentLayout()->addWidget(m_intro);
     body->addWidget(intro);
 
@@ -79,16 +80,16 @@ PvAcCableBreakerScreen::PvAcCableBreakerScreen(QWidget *parent)
         refreshResults();
     });
 
-    m_powerCtrl = pv::numberField(u"10"_qs, u"kW"_qs);
-    m_voltageCtrl = pv::numberField(u"400"_qs, u"V"_qs);
-    m_pfCtrl = pv::numberField(u"0.98"_qs);
-    m_effCtrl = pv::numberField(u"0.98"_qs);
-    m_lengthCtrl = pv::numberField(u"30"_qs, u"m"_qs);
-    m_dropCtrl = pv::numberField(u"1.5"_qs, u"%"_qs);
-    m_tempCtrl = pv::numberField(u"30"_qs, u"°C"_qs);
+    m_powerCtrl = ui::numberField(u"10"_qs, {.unit = u"kW"_qs});
+    m_voltageCtrl = ui::numberField(u"400"_qs, {.unit = u"V"_qs});
+    m_pfCtrl = ui::numberField(u"0.98"_qs);
+    m_effCtrl = ui::numberField(u"0.98"_qs);
+    m_lengthCtrl = ui::numberField(u"30"_qs, {.unit = u"m"_qs});
+    m_dropCtrl = ui::numberField(u"1.5"_qs, {.unit = u"%"_qs});
+    m_tempCtrl = ui::numberField(u"30"_qs, {.unit = u"°C"_qs});
     for (ui::NumberField *f : {m_powerCtrl, m_voltageCtrl, m_pfCtrl, m_effCtrl, m_lengthCtrl, m_dropCtrl})
         body->addWidget(f);
-    const pv::SwitchRow sw = pv::switchRow(true);
+    const ui::SwitchRow sw = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_switchTitle = sw.title;
     m_switchSubtitle = sw.subtitle;
     m_deratingSwitch = sw.toggle;
@@ -99,12 +100,12 @@ PvAcCableBreakerScreen::PvAcCableBreakerScreen(QWidget *parent)
     for (ui::NumberField *f : {m_powerCtrl, m_voltageCtrl, m_pfCtrl, m_effCtrl, m_lengthCtrl, m_dropCtrl, m_tempCtrl})
         connect(f, &ui::TextField::textEdited, this, [this, f] { validate(f); });
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvAcCableBreakerScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);
 
-    m_resultCard = pv::flatCard();
+    m_resultCard = ui::card(pv::flatLook());
     QVBoxLayout *card = m_resultCard->contentLayout();
     card->setSpacing(0);
     for (int i = 0; i < rowCount; ++i) {
@@ -115,11 +116,11 @@ PvAcCableBreakerScreen::PvAcCableBreakerScreen(QWidget *parent)
         m_rows << row;
         if (i == rowBreaker) {
             // Where 1.25 × Ib exceeds the largest rating.
-            m_breakerWarningLabel = pv::label(0, 700, pv::red());
+            m_breakerWarningLabel = ui::styledLabel({0, 700, pv::red()});
             card->addWidget(m_breakerWarningLabel);
         }
     }
-    m_notesLabel = pv::label(12, 0, pv::greyText());
+    m_notesLabel = ui::styledLabel({12, 0, pv::greyText()});
     m_notesLabel->setContentsMargins(0, 10, 0, 0);
     card->addWidget(m_notesLabel);
     body->addWidget(m_resultCard);

@@ -10,6 +10,7 @@
 #include "ui/drop_down.h"
 #include "ui/form_grid.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -53,12 +54,12 @@ PvAcCableDropScreen::PvAcCableDropScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *intro = pv::flatCard();
-    m_intro = pv::label();
+    ui::Card *intro = ui::card(pv::flatLook());
+    m_intro = ui::plainLabel();
     intro->contentLayout()->addWidget(m_intro);
     body->addWidget(intro);
 
-    m_inputsTitle = pv::heading(16, 900);
+    m_inputsTitle = ui::styledLabel({16, 900});
     body->addWidget(m_inputsTitle);
     m_phaseDrop = new ui::DropDown;
     m_phaseDrop->addItem(QString());
@@ -67,42 +68,42 @@ PvAcCableDropScreen::PvAcCableDropScreen(QWidget *parent)
     connect(m_phaseDrop, &ui::DropDown::activated, this,
             [this](int i) { m_phase = i == 0 ? PhaseMode::onePhase : PhaseMode::threePhase; });
     body->addWidget(m_phaseDrop);
-    m_powerCtrl = pv::numberField(u"10"_qs, u"kW"_qs);
-    m_voltageCtrl = pv::numberField(u"400"_qs, u"V"_qs);
-    m_cosphiCtrl = pv::numberField(u"0.99"_qs);
-    m_effCtrl = pv::numberField(u"0.98"_qs);
+    m_powerCtrl = ui::numberField(u"10"_qs, {.unit = u"kW"_qs});
+    m_voltageCtrl = ui::numberField(u"400"_qs, {.unit = u"V"_qs});
+    m_cosphiCtrl = ui::numberField(u"0.99"_qs);
+    m_effCtrl = ui::numberField(u"0.98"_qs);
     body->addWidget(halves({m_powerCtrl, m_voltageCtrl, m_cosphiCtrl, m_effCtrl}));
 
-    m_cableTitle = pv::heading(16, 900);
+    m_cableTitle = ui::styledLabel({16, 900});
     body->addWidget(m_cableTitle);
-    const pv::SwitchRow sw = pv::switchRow(false);
+    const ui::SwitchRow sw = ui::switchRow(ui::styledLabel({0, 700}));
     m_matTitle = sw.title;
     m_copperSwitch = sw.toggle;
     m_copperSwitch->setChecked(true);
     connect(m_copperSwitch, &ui::Switch::toggled, this, [this] { retranslate(); });
     body->addWidget(sw.row);
-    m_lengthCtrl = pv::numberField(u"40"_qs, u"m"_qs);
-    m_crossCtrl = pv::numberField(u"6"_qs, u"mm²"_qs);
-    m_targetCtrl = pv::numberField(u"1.5"_qs, u"%"_qs);
+    m_lengthCtrl = ui::numberField(u"40"_qs, {.unit = u"m"_qs});
+    m_crossCtrl = ui::numberField(u"6"_qs, {.unit = u"mm²"_qs});
+    m_targetCtrl = ui::numberField(u"1.5"_qs, {.unit = u"%"_qs});
     body->addWidget(halves({m_lengthCtrl, m_crossCtrl, m_targetCtrl}));
     for (ui::NumberField *f : {m_powerCtrl, m_voltageCtrl, m_cosphiCtrl, m_effCtrl, m_lengthCtrl, m_crossCtrl, m_targetCtrl})
         connect(f, &ui::TextField::textEdited, this, [this, f] { validate(f); });
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvAcCableDropScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);
 
-    m_resultCard = pv::titledCard(&m_resultTitle, 8);
+    m_resultCard = ui::titledCard(m_resultTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 8));
     QVBoxLayout *card = m_resultCard->contentLayout();
-    m_summaryLabel = pv::label();
+    m_summaryLabel = ui::plainLabel();
     m_summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_dropLabel = pv::label();
+    m_dropLabel = ui::plainLabel();
     m_dropLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_warningsRule = ui::divider();
-    m_warningsLabel = pv::label(0, 700);
+    m_warningsLabel = ui::styledLabel({0, 700});
     m_suggestionRule = ui::divider();
-    m_suggestionLabel = pv::label(0, 700);
+    m_suggestionLabel = ui::styledLabel({0, 700});
     card->addWidget(m_summaryLabel);
     card->addWidget(ui::divider());
     for (QWidget *w : std::initializer_list<QWidget *>{m_dropLabel, m_warningsRule, m_warningsLabel, m_suggestionRule,

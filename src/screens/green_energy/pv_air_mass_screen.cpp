@@ -44,11 +44,11 @@ PvAirMassScreen::PvAirMassScreen(QWidget *parent)
     m_mode->setCurrentIndex(0);
     connect(m_mode, &ui::DropDown::currentIndexChanged, this, &PvAirMassScreen::retranslate);
     in->addWidget(m_mode);
-    m_angleCtrl = pv::filteredField(u"45"_qs, ui::NumberField::Filter::DecimalMinus);
-    m_altitudeCtrl = pv::filteredField(u"0"_qs, ui::NumberField::Filter::DecimalMinus);
+    m_angleCtrl = ui::numberField(u"45"_qs, {.filter = ui::NumberField::Filter::DecimalMinus});
+    m_altitudeCtrl = ui::numberField(u"0"_qs, {.filter = ui::NumberField::Filter::DecimalMinus});
     in->addWidget(m_angleCtrl);
     in->addWidget(m_altitudeCtrl);
-    m_tip = pv::label(12, 0, pv::greyText());
+    m_tip = ui::styledLabel({12, 0, pv::greyText()});
     in->addWidget(m_tip);
     body()->addWidget(inputs);
 
@@ -68,10 +68,10 @@ PvAirMassScreen::PvAirMassScreen(QWidget *parent)
     for (pv::ResRow *r : {m_elevationRow, m_zenithRow, m_amRow, m_pressureRow, m_amCorrectedRow})
         shown->addWidget(r);
     shown->addSpacing(8);
-    m_noteLabel = pv::label(12, 0, pv::greyText());
+    m_noteLabel = ui::styledLabel({12, 0, pv::greyText()});
     shown->addWidget(m_noteLabel);
     out->addWidget(m_shown);
-    m_noCalcLabel = pv::label(0, 0, pv::greyText());
+    m_noCalcLabel = ui::styledLabel({0, 0, pv::greyText()});
     out->addWidget(m_noCalcLabel);
     body()->addWidget(results);
 

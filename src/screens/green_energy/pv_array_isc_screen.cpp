@@ -7,6 +7,7 @@
 #include "ui/card.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -39,8 +40,8 @@ public:
         row->addWidget(mark, 0, Qt::AlignVCenter);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        m_label = pv::label(12, 0, pv::greyText());
-        m_value = pv::label(16, 900);
+        m_label = ui::styledLabel({12, 0, pv::greyText()});
+        m_value = ui::styledLabel({16, 900});
         texts->addWidget(m_label);
         texts->addWidget(m_value);
         row->addLayout(texts, 1);
@@ -80,33 +81,33 @@ PvArrayIscScreen::PvArrayIscScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    ui::Card *inputs = ui::titledCard(m_inputsTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = inputs->contentLayout();
-    m_iscCtrl = pv::numberField(u"14.0"_qs);
-    m_parallelCtrl = pv::numberField(u"6"_qs);
+    m_iscCtrl = ui::numberField(u"14.0"_qs);
+    m_parallelCtrl = ui::numberField(u"6"_qs);
     in->addLayout(ui::sideBySide(m_iscCtrl, m_parallelCtrl, 10));
-    m_seriesCtrl = pv::numberField(u"20"_qs);
+    m_seriesCtrl = ui::numberField(u"20"_qs);
     in->addWidget(m_seriesCtrl);
-    const pv::SwitchRow sw = pv::switchRow(true);
+    const ui::SwitchRow sw = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_applyTitle = sw.title;
     m_applySub = sw.subtitle;
     m_apply125 = sw.toggle;
     m_apply125->setChecked(true);
     in->addWidget(sw.row);
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvArrayIscScreen::calc);
     addCalculateAction(m_calcButton);
     in->addWidget(m_calcButton);
     body->addWidget(inputs);
 
-    ui::Card *results = pv::titledCard(&m_resultsTitle);
+    ui::Card *results = ui::titledCard(m_resultsTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *out = results->contentLayout();
     m_stringTile = new ValueTile(u"electric_meter"_qs);
     m_arrayTile = new ValueTile(u"grid_view"_qs);
     out->addLayout(ui::sideBySide(m_stringTile, m_arrayTile, 10));
     m_designTile = new ValueTile(u"shield"_qs);
     out->addWidget(m_designTile);
-    m_note = pv::label(12, 0, pv::greyText());
+    m_note = ui::styledLabel({12, 0, pv::greyText()});
     out->addWidget(m_note);
     body->addWidget(results);
     body->addStretch(1);

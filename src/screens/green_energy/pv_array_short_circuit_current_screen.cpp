@@ -6,6 +6,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -32,8 +33,8 @@ public:
         row->setSpacing(12);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        title = pv::label(0, 0);
-        subtitle = pv::label(13, 0, pv::greyText());
+        title = ui::styledLabel({0, 0});
+        subtitle = ui::styledLabel({13, 0, pv::greyText()});
         texts->addWidget(title);
         texts->addWidget(subtitle);
         row->addLayout(texts, 1);
@@ -67,12 +68,12 @@ PvArrayShortCircuitCurrentScreen::PvArrayShortCircuitCurrentScreen(QWidget *pare
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    ui::Card *inputs = ui::titledCard(m_inputsTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = inputs->contentLayout();
-    m_iscCtrl = pv::numberField(u"14.0"_qs);
-    m_parallelCtrl = pv::numberField(u"6"_qs);
+    m_iscCtrl = ui::numberField(u"14.0"_qs);
+    m_parallelCtrl = ui::numberField(u"6"_qs);
     in->addLayout(ui::sideBySide(m_iscCtrl, m_parallelCtrl, 10));
-    m_factorTitle = pv::heading(16, 900);
+    m_factorTitle = ui::styledLabel({16, 900});
     in->addWidget(m_factorTitle);
     auto *tile125 = new CheckTile;
     auto *tile156 = new CheckTile;
@@ -84,7 +85,7 @@ PvArrayShortCircuitCurrentScreen::PvArrayShortCircuitCurrentScreen(QWidget *pare
     m_sub156 = tile156->subtitle;
     in->addWidget(tile125);
     in->addWidget(tile156);
-    m_noFactor = pv::label(12, 0, pv::greyText());
+    m_noFactor = ui::styledLabel({12, 0, pv::greyText()});
     in->addWidget(m_noFactor);
     body->addWidget(inputs);
     connect(m_box125, &QCheckBox::clicked, this, [this] {
@@ -96,14 +97,14 @@ PvArrayShortCircuitCurrentScreen::PvArrayShortCircuitCurrentScreen(QWidget *pare
         refresh();
     });
 
-    ui::Card *results = pv::flatCard();
+    ui::Card *results = ui::card(pv::flatLook());
     m_result = ui::resultLabel();
     m_result->setWordWrap(true);
     results->contentLayout()->addWidget(m_result);
     body->addWidget(results);
 
-    m_copyButton = pv::button(u"content_copy"_qs, true);
-    m_shareButton = pv::button(u"share"_qs);
+    m_copyButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    m_shareButton = ui::iconButton(u"share");
     body->addWidget(pv::buttonPair(m_copyButton, m_shareButton));
     connect(m_copyButton, &QPushButton::clicked, this, &PvArrayShortCircuitCurrentScreen::copy);
     connect(m_shareButton, &QPushButton::clicked, this, &PvArrayShortCircuitCurrentScreen::share);

@@ -5,6 +5,8 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/card.h"
+#include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/wrap_button.h"
 
 #include <QHBoxLayout>
@@ -14,13 +16,6 @@
 #include <cmath>
 
 namespace pv {
-
-ui::NumberField *filteredField(const QString &initial, ui::NumberField::Filter filter)
-{
-    ui::NumberField *f = numberField(initial);
-    f->setFilter(filter);
-    return f;
-}
 
 QHBoxLayout *widgetRow(QWidget *first, QWidget *second, bool equal)
 {
@@ -36,8 +31,8 @@ ButtonPair reportActions(QWidget *page, const std::function<QString()> &report,
                          const std::function<QString()> &subject)
 {
     ButtonPair p;
-    p.first = button(u"content_copy"_qs, true);
-    p.second = button(u"share"_qs);
+    p.first = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    p.second = ui::iconButton(u"share");
     QObject::connect(p.first, &QPushButton::clicked, page, [page, report] {
         copyReport(page, report(), [] { return AppLocalizations::of().pv_common_copied(); });
     });
@@ -49,11 +44,11 @@ ButtonPair reportActions(QWidget *page, const std::function<QString()> &report,
 ResultTextBlock addResultTextBlock(QVBoxLayout *card)
 {
     ResultTextBlock b;
-    b.result = label();
+    b.result = ui::plainLabel();
     b.result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    b.warnings = label(0, 0, orange());
-    b.note = label(12, 0, greyText());
-    b.noCalc = label(0, 0, greyText());
+    b.warnings = ui::styledLabel({0, 0, orange()});
+    b.note = ui::styledLabel({12, 0, greyText()});
+    b.noCalc = ui::styledLabel({0, 0, greyText()});
     for (QLabel *l : {b.result, b.warnings, b.note, b.noCalc})
         card->addWidget(l);
     return b;

@@ -23,8 +23,6 @@ class WrapButton;
 
 namespace pv {
 
-// A number field seeded with the initial text, typing limited by the filter.
-ui::NumberField *filteredField(const QString &initial, ui::NumberField::Filter filter);
 // Two widgets side by side: equally wide, or the first taking the free width.
 QHBoxLayout *widgetRow(QWidget *first, QWidget *second, bool equal = true);
 // Two buttons in their row.

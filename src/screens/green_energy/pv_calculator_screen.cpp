@@ -9,6 +9,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/wrap_button.h"
 
@@ -37,18 +38,18 @@ CalculatorScreen::CalculatorScreen(QWidget *parent, Text title, Text infoTitle, 
 
 ui::Card *CalculatorScreen::inputsCard(int weight)
 {
-    return titledCard(&m_inputsTitle, 10, weight);
+    return ui::titledCard(m_inputsTitle = ui::styledLabel({16, weight}), pv::flatLook(14, 12, 10));
 }
 
 ui::Card *CalculatorScreen::resultsCard(int weight)
 {
-    return titledCard(&m_resultsTitle, 10, weight);
+    return ui::titledCard(m_resultsTitle = ui::styledLabel({16, weight}), pv::flatLook(14, 12, 10));
 }
 
 QHBoxLayout *CalculatorScreen::calculateResetRow(bool equal)
 {
-    m_calcButton = button(u"calculate"_qs);
-    m_resetButton = button(u"refresh"_qs, true);
+    m_calcButton = ui::iconButton(u"calculate");
+    m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     QHBoxLayout *row = widgetRow(m_calcButton, m_resetButton, equal);
     connect(m_calcButton, &QPushButton::clicked, this, [this] { calc(); });
     connect(m_resetButton, &QPushButton::clicked, this, [this] { reset(); });
@@ -99,7 +100,7 @@ void CalculatorScreen::showInfo()
     const AppLocalizations &l = AppLocalizations::of();
     auto *dialog = new ui::Dialog(this);
     dialog->setHeadline((l.*m_infoTitle)());
-    QLabel *text = label();
+    QLabel *text = ui::plainLabel();
     text->setText((l.*m_infoBody)());
     dialog->contentLayout()->addWidget(text);
     dialog->addAction(l.pv_common_ok(), 0, true);

@@ -36,19 +36,19 @@ PvCellTemperatureScreen::PvCellTemperatureScreen(QWidget *parent)
     ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
     using Filter = ui::NumberField::Filter;
-    m_taCtrl = pv::filteredField(kDefaults[0], Filter::DecimalText);
-    m_gCtrl = pv::filteredField(kDefaults[1], Filter::DecimalText);
-    m_noctCtrl = pv::filteredField(kDefaults[2], Filter::DecimalText);
-    m_windCtrl = pv::filteredField(kDefaults[3], Filter::DecimalText);
+    m_taCtrl = ui::numberField(kDefaults[0], {.filter = Filter::DecimalText});
+    m_gCtrl = ui::numberField(kDefaults[1], {.filter = Filter::DecimalText});
+    m_noctCtrl = ui::numberField(kDefaults[2], {.filter = Filter::DecimalText});
+    m_windCtrl = ui::numberField(kDefaults[3], {.filter = Filter::DecimalText});
     for (ui::NumberField *f : {m_taCtrl, m_gCtrl, m_noctCtrl})
         in->addWidget(f);
-    pv::SwitchRow wind = pv::switchRow(false);
+    ui::SwitchRow wind = ui::switchRow(ui::styledLabel({0, 700}));
     m_windTitle = wind.title;
     m_wind = wind.toggle;
     m_wind->setChecked(true);
     in->addLayout(pv::widgetRow(m_windCtrl, wind.row));
     connect(m_wind, &QAbstractButton::toggled, this, [this](bool on) { m_windCtrl->setEnabled(on); });
-    m_hint = pv::label(12, 0, pv::greyText());
+    m_hint = ui::styledLabel({12, 0, pv::greyText()});
     in->addWidget(m_hint);
     in->addLayout(calculateResetRow(false));
     body()->addWidget(inputs);
@@ -59,17 +59,17 @@ PvCellTemperatureScreen::PvCellTemperatureScreen(QWidget *parent)
     auto *shown = new QVBoxLayout(m_result);
     shown->setContentsMargins(0, 0, 0, 0);
     shown->setSpacing(8);
-    m_summaryLabel = pv::label();
+    m_summaryLabel = ui::plainLabel();
     shown->addWidget(m_summaryLabel);
     shown->addWidget(ui::divider());
-    m_tcellLabel = pv::label(20, 800);
+    m_tcellLabel = ui::styledLabel({20, 800});
     shown->addWidget(m_tcellLabel);
-    m_noteLabel = pv::label(12, 0, pv::greyText());
+    m_noteLabel = ui::styledLabel({12, 0, pv::greyText()});
     shown->addWidget(m_noteLabel);
-    m_warningsLabel = pv::label(0, 0, pv::orange());
+    m_warningsLabel = ui::styledLabel({0, 0, pv::orange()});
     shown->addWidget(m_warningsLabel);
     out->addWidget(m_result);
-    m_noCalcLabel = pv::label(0, 0, pv::greyText());
+    m_noCalcLabel = ui::styledLabel({0, 0, pv::greyText()});
     out->addWidget(m_noCalcLabel);
     body()->addWidget(results);
 

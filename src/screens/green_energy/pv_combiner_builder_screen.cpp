@@ -8,6 +8,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -89,15 +90,15 @@ PvCombinerBuilderScreen::PvCombinerBuilderScreen(QWidget *parent)
     QVBoxLayout *body = ui::columnLayout(column, 12, 10);
     m_info = new pv::InfoCard(u"•  "_qs);
     body->addWidget(m_info);
-    m_inputsTitle = pv::heading(16, 800);
+    m_inputsTitle = ui::styledLabel({16, 800});
     body->addWidget(m_inputsTitle);
 
-    m_npCtrl = pv::numberField(u"4"_qs);
-    m_iscCtrl = pv::numberField(u"13.2"_qs);
-    m_maxFuseCtrl = pv::numberField(u"20"_qs);
-    m_vocColdCtrl = pv::numberField(u"550"_qs);
-    m_invMaxCtrl = pv::numberField(u"1000"_qs);
-    m_distanceCtrl = pv::numberField(u"15"_qs);
+    m_npCtrl = ui::numberField(u"4"_qs);
+    m_iscCtrl = ui::numberField(u"13.2"_qs);
+    m_maxFuseCtrl = ui::numberField(u"20"_qs);
+    m_vocColdCtrl = ui::numberField(u"550"_qs);
+    m_invMaxCtrl = ui::numberField(u"1000"_qs);
+    m_distanceCtrl = ui::numberField(u"15"_qs);
     for (ui::NumberField *f : {m_npCtrl, m_iscCtrl, m_maxFuseCtrl, m_vocColdCtrl, m_invMaxCtrl, m_distanceCtrl})
         body->addWidget(f);
 
@@ -113,8 +114,8 @@ PvCombinerBuilderScreen::PvCombinerBuilderScreen(QWidget *parent)
     for (ui::DropDown *d : {m_location, m_earthing, m_lps})
         body->addWidget(d);
 
-    m_buildButton = pv::button(u"checklist"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
+    m_buildButton = ui::iconButton(u"checklist");
+    m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     connect(m_buildButton, &QPushButton::clicked, this, &PvCombinerBuilderScreen::buildReport);
     connect(m_resetButton, &QPushButton::clicked, this, &PvCombinerBuilderScreen::reset);
     addCalculateAction(m_buildButton);
@@ -139,10 +140,10 @@ PvCombinerBuilderScreen::PvCombinerBuilderScreen(QWidget *parent)
     });
     body->addWidget(m_actions->row);
 
-    m_reportTitle = pv::heading(16, 800);
+    m_reportTitle = ui::styledLabel({16, 800});
     body->addWidget(m_reportTitle);
-    ui::Card *card = pv::flatCard();
-    m_reportLabel = pv::label();
+    ui::Card *card = ui::card(pv::flatLook());
+    m_reportLabel = ui::plainLabel();
     m_reportLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     card->contentLayout()->addWidget(m_reportLabel);
     body->addWidget(card);

@@ -7,6 +7,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -27,17 +28,17 @@ PvDcCableSizeScreen::PvDcCableSizeScreen(QWidget *parent)
 
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 10);
-    ui::Card *note = pv::titledCard(&m_noteTitle, 6);
-    m_noteBody = pv::label();
+    ui::Card *note = ui::titledCard(m_noteTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 6));
+    m_noteBody = ui::plainLabel();
     note->contentLayout()->addWidget(m_noteBody);
     body->addWidget(note);
     body->addSpacing(4);
-    m_inputsTitle = pv::heading(18, 700);
+    m_inputsTitle = ui::styledLabel({18, 700});
     body->addWidget(m_inputsTitle);
-    m_currentCtrl = pv::numberField(u"25"_qs, u"A"_qs);
-    m_voltageCtrl = pv::numberField(u"500"_qs, u"V"_qs);
-    m_lengthCtrl = pv::numberField(u"30"_qs, u"m"_qs);
-    m_dropCtrl = pv::numberField(u"1.5"_qs, u"%"_qs);
+    m_currentCtrl = ui::numberField(u"25"_qs, {.unit = u"A"_qs});
+    m_voltageCtrl = ui::numberField(u"500"_qs, {.unit = u"V"_qs});
+    m_lengthCtrl = ui::numberField(u"30"_qs, {.unit = u"m"_qs});
+    m_dropCtrl = ui::numberField(u"1.5"_qs, {.unit = u"%"_qs});
     for (QWidget *w : std::initializer_list<QWidget *>{m_currentCtrl, m_voltageCtrl, m_lengthCtrl, m_dropCtrl})
         body->addWidget(w);
     m_materialDrop = new ui::DropDown;
@@ -49,14 +50,14 @@ PvDcCableSizeScreen::PvDcCableSizeScreen(QWidget *parent)
     });
     body->addWidget(m_materialDrop);
     body->addSpacing(4);
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
+    m_calcButton = ui::iconButton(u"calculate");
+    m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     body->addWidget(pv::buttonPair(m_calcButton, m_resetButton));
     connect(m_calcButton, &QPushButton::clicked, this, &PvDcCableSizeScreen::calc);
     connect(m_resetButton, &QPushButton::clicked, this, &PvDcCableSizeScreen::reset);
     addCalculateAction(m_calcButton);
     body->addSpacing(8);
-    m_resultsTitle = pv::heading(18, 700);
+    m_resultsTitle = ui::styledLabel({18, 700});
     body->addWidget(m_resultsTitle);
     body->addWidget(pv::resultRowsCard(4, m_rows, &m_verdict));
     body->addStretch(1);

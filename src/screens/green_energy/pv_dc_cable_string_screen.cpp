@@ -13,6 +13,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -76,11 +77,11 @@ PvDcCableStringScreen::PvDcCableStringScreen(QWidget *parent)
 
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
-    m_impCtrl = pv::numberField(u"10.5"_qs, u"A"_qs);
-    m_vmppCtrl = pv::numberField(u"550"_qs, u"V"_qs);
-    m_parallelCtrl = pv::numberField(u"1"_qs);
-    m_lengthCtrl = pv::numberField(u"30"_qs, u"m"_qs);
-    m_limitCtrl = pv::numberField(u"1.5"_qs, u"%"_qs);
+    m_impCtrl = ui::numberField(u"10.5"_qs, {.unit = u"A"_qs});
+    m_vmppCtrl = ui::numberField(u"550"_qs, {.unit = u"V"_qs});
+    m_parallelCtrl = ui::numberField(u"1"_qs);
+    m_lengthCtrl = ui::numberField(u"30"_qs, {.unit = u"m"_qs});
+    m_limitCtrl = ui::numberField(u"1.5"_qs, {.unit = u"%"_qs});
     for (ui::NumberField *f : {m_impCtrl, m_vmppCtrl, m_parallelCtrl, m_lengthCtrl, m_limitCtrl}) {
         body->addWidget(f);
         connect(f, &ui::TextField::textEdited, this, [this, f] {
@@ -96,12 +97,12 @@ PvDcCableStringScreen::PvDcCableStringScreen(QWidget *parent)
         refreshResults();
     });
     body->addWidget(m_conductorDrop);
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvDcCableStringScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);
 
-    m_resultCard = pv::flatCard();
+    m_resultCard = ui::card(pv::flatLook());
     QVBoxLayout *card = m_resultCard->contentLayout();
     card->setSpacing(0);
     for (int i = 0; i < 4; ++i) {
@@ -109,15 +110,15 @@ PvDcCableStringScreen::PvDcCableStringScreen(QWidget *parent)
         card->addWidget(row);
         m_rows << row;
     }
-    m_noteLabel = pv::label(0, 0, pv::red());
+    m_noteLabel = ui::styledLabel({0, 0, pv::red()});
     m_noteLabel->setContentsMargins(0, 8, 0, 0);
     card->addWidget(m_noteLabel);
     body->addWidget(m_resultCard);
 
-    m_tableCard = pv::titledCard(&m_tableTitle, 8);
+    m_tableCard = ui::titledCard(m_tableTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 8));
     for (double size : kSizes) {
         pv::SizeRow r = pv::sizeRow(core::toFixed(size, 1) + u" mm²"_qs, u"50.0 mm²"_qs);
-        QLabel *text = pv::label();
+        QLabel *text = ui::plainLabel();
         r.texts->addWidget(text);
         m_tableCard->contentLayout()->addWidget(r.card);
         m_table << r;

@@ -165,7 +165,7 @@ PvEnergyMenuScreen::PvEnergyMenuScreen(QWidget *parent)
     body->addWidget(m_search);
     body->addSpacing(12);
 
-    m_noResults = pv::label();
+    m_noResults = ui::plainLabel();
     m_noResults->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_noResults->setContentsMargins(0, 24, 0, 24);
     body->addWidget(m_noResults);
@@ -175,7 +175,7 @@ PvEnergyMenuScreen::PvEnergyMenuScreen(QWidget *parent)
         auto *layout = new QVBoxLayout(section);
         layout->setContentsMargins(0, 0, 0, 10);
         layout->setSpacing(0);
-        QLabel *title = pv::wrapLabel(16, 900);
+        QLabel *title = ui::styledLabel({.pixelSize = 16, .weight = 900, .breakWords = true});
         layout->addWidget(title);
         layout->addSpacing(8);
         m_sectionTitles << title;
@@ -197,8 +197,8 @@ PvEnergyMenuScreen::PvEnergyMenuScreen(QWidget *parent)
         row->addWidget(new IconTile(QString::fromUtf16(item.icon)), 0, Qt::AlignVCenter);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(3);
-        QLabel *title = pv::wrapLabel(0, 900);
-        QLabel *subtitle = pv::wrapLabel(12, 0, QColor(0x61, 0x61, 0x61));
+        QLabel *title = ui::styledLabel({.weight = 900, .breakWords = true});
+        QLabel *subtitle = ui::styledLabel({.pixelSize = 12, .color = QColor(0x61, 0x61, 0x61), .breakWords = true});
         texts->addWidget(title);
         texts->addWidget(subtitle);
         row->addLayout(texts, 1);

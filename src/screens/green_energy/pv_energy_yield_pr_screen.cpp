@@ -12,6 +12,7 @@
 #include "ui/drop_down.h"
 #include "ui/form_grid.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
@@ -104,7 +105,7 @@ QWidget *twoColumns(QWidget *first, QWidget *second = nullptr)
 
 QLabel *bold()
 {
-    return pv::label(0, 700);
+    return ui::styledLabel({0, 700});
 }
 
 // The report's text as the PDF writes it: em dashes and minus signs as hyphens, no pin marks.
@@ -132,15 +133,15 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
 
-    ui::Card *intro = pv::flatCard();
-    m_intro = pv::label();
+    ui::Card *intro = ui::card(pv::flatLook());
+    m_intro = ui::plainLabel();
     intro->contentLayout()->addWidget(m_intro);
     body->addWidget(intro);
 
     // Basics.
-    m_basicTitle = pv::heading(16, 800);
+    m_basicTitle = ui::styledLabel({16, 800});
     body->addWidget(m_basicTitle);
-    m_pdcCtrl = pv::numberField(u"10"_qs, u"kWp"_qs);
+    m_pdcCtrl = ui::numberField(u"10"_qs, {.unit = u"kWp"_qs});
     m_city = new ui::DropDown;
     for (const QString &key : cityKeys())
         m_city->addItem(key, key);
@@ -164,15 +165,15 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
     m_tech = new ui::DropDown;
     for (const QString &key : techKeys())
         m_tech->addItem(key, key);
-    m_tambCtrl = pv::numberField(u"20"_qs, u"°C"_qs);
+    m_tambCtrl = ui::numberField(u"20"_qs, {.unit = u"°C"_qs});
     m_huldRow = twoColumns(m_tech, m_tambCtrl);
     body->addWidget(m_huldRow);
     connect(m_model, &ui::DropDown::currentIndexChanged, this, &PvEnergyYieldAdvancedScreen::refresh);
 
     // Definitions.
-    m_defsTitle = pv::heading(16, 800);
+    m_defsTitle = ui::styledLabel({16, 800});
     body->addWidget(m_defsTitle);
-    ui::Card *defs = pv::flatCard();
+    ui::Card *defs = ui::card(pv::flatLook());
     auto *defsGrid = new QGridLayout;
     defsGrid->setContentsMargins(0, 0, 0, 0);
     defsGrid->setHorizontalSpacing(10);
@@ -182,7 +183,7 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
     for (int i = 0; i < 7; ++i) {
         QLabel *term = bold();
         term->setFixedWidth(kTermColumn);
-        QLabel *text = pv::label();
+        QLabel *text = ui::plainLabel();
         defsGrid->addWidget(term, i, 0, Qt::AlignTop);
         defsGrid->addWidget(text, i, 1, Qt::AlignTop);
         m_defTerms << term;
@@ -192,44 +193,44 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
     body->addWidget(defs);
 
     // Performance ratio.
-    m_prTitle = pv::heading(16, 800);
+    m_prTitle = ui::styledLabel({16, 800});
     body->addWidget(m_prTitle);
-    pv::SwitchRow prRow = pv::switchRow(true);
+    ui::SwitchRow prRow = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_prAutoTitle = prRow.title;
     m_prAutoSub = prRow.subtitle;
     m_prAuto = prRow.toggle;
     m_prAuto->setChecked(true);
     connect(m_prAuto, &QAbstractButton::toggled, this, &PvEnergyYieldAdvancedScreen::refresh);
     body->addWidget(prRow.row);
-    m_prManualCtrl = pv::numberField(u"0.80"_qs);
+    m_prManualCtrl = ui::numberField(u"0.80"_qs);
     body->addWidget(m_prManualCtrl);
 
     // Losses.
-    m_lossesTitle = pv::heading(16, 800);
+    m_lossesTitle = ui::styledLabel({16, 800});
     body->addWidget(m_lossesTitle);
     for (int i = 0; i < 7; ++i)
-        m_lossCtrls[i] = pv::numberField(QString::fromUtf16(kLossDefaults[i]), u"%"_qs);
+        m_lossCtrls[i] = ui::numberField(QString::fromUtf16(kLossDefaults[i]), {.unit = u"%"_qs});
     for (int i = 0; i < 7; i += 2)
         body->addWidget(twoColumns(m_lossCtrls[i], i + 1 < 7 ? m_lossCtrls[i + 1] : nullptr));
 
     // Geometry.
-    m_geomTitle = pv::heading(16, 800);
+    m_geomTitle = ui::styledLabel({16, 800});
     body->addWidget(m_geomTitle);
-    pv::SwitchRow geomRow = pv::switchRow(true);
+    ui::SwitchRow geomRow = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_geomSwitchTitle = geomRow.title;
     m_geomSwitchSub = geomRow.subtitle;
     m_geom = geomRow.toggle;
     m_geom->setChecked(true);
     connect(m_geom, &QAbstractButton::toggled, this, &PvEnergyYieldAdvancedScreen::refresh);
     body->addWidget(geomRow.row);
-    m_tiltCtrl = pv::numberField(u"30"_qs, u"°"_qs);
-    m_azimuthCtrl = pv::numberField(u"0"_qs, u"°"_qs);
-    m_tiltOptCtrl = pv::numberField(u"30"_qs, u"°"_qs);
+    m_tiltCtrl = ui::numberField(u"30"_qs, {.unit = u"°"_qs});
+    m_azimuthCtrl = ui::numberField(u"0"_qs, {.unit = u"°"_qs});
+    m_tiltOptCtrl = ui::numberField(u"30"_qs, {.unit = u"°"_qs});
     body->addWidget(twoColumns(m_tiltCtrl, m_azimuthCtrl));
     body->addWidget(twoColumns(m_tiltOptCtrl));
 
     // Monthly table.
-    m_monthlyTitle = pv::heading(16, 800);
+    m_monthlyTitle = ui::styledLabel({16, 800});
     body->addWidget(m_monthlyTitle);
     auto *table = new QWidget;
     ui::setDensity(table, ui::Density::Mini);
@@ -250,8 +251,8 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
     for (int i = 0; i < 12; ++i) {
         m_monthLabels[i] = bold();
         m_monthLabels[i]->setFixedWidth(kMonthColumn);
-        m_pshCtrls[i] = pv::numberField(QString());
-        m_actualCtrls[i] = pv::numberField(QString());
+        m_pshCtrls[i] = ui::numberField(QString());
+        m_actualCtrls[i] = ui::numberField(QString());
         grid->addWidget(m_monthLabels[i], i + 1, 0, Qt::AlignVCenter);
         grid->addWidget(m_pshCtrls[i], i + 1, 1);
         grid->addWidget(m_actualCtrls[i], i + 1, 2);
@@ -259,19 +260,19 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
     body->addWidget(table);
 
     // Thresholds.
-    m_thresholdsTitle = pv::heading(16, 800);
+    m_thresholdsTitle = ui::styledLabel({16, 800});
     body->addWidget(m_thresholdsTitle);
-    m_warnCtrl = pv::numberField(u"10"_qs, u"%"_qs);
-    m_critCtrl = pv::numberField(u"20"_qs, u"%"_qs);
+    m_warnCtrl = ui::numberField(u"10"_qs, {.unit = u"%"_qs});
+    m_critCtrl = ui::numberField(u"20"_qs, {.unit = u"%"_qs});
     body->addWidget(twoColumns(m_warnCtrl, m_critCtrl));
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvEnergyYieldAdvancedScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);
 
     // Results.
-    m_outCard = pv::titledCard(&m_resultsTitle, 8, 800);
+    m_outCard = ui::titledCard(m_resultsTitle = ui::styledLabel({16, 800}), pv::flatLook(14, 12, 8));
     QVBoxLayout *out = m_outCard->contentLayout();
     m_summaryLabel = ui::resultLabel();
     out->addWidget(m_summaryLabel);
@@ -283,11 +284,11 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
     out->addWidget(m_notesLabel);
     body->addWidget(m_outCard);
 
-    m_chartCard = pv::titledCard(&m_chartTitle, 8, 800);
+    m_chartCard = ui::titledCard(m_chartTitle = ui::styledLabel({16, 800}), pv::flatLook(14, 12, 8));
     m_chart = new ui::ComparisonBarChart;
     m_chart->setFixedHeight(220);
     m_chartCard->contentLayout()->addWidget(m_chart);
-    m_chartNote = pv::label(12, 0, pv::greyText());
+    m_chartNote = ui::styledLabel({12, 0, pv::greyText()});
     m_chartCard->contentLayout()->addWidget(m_chartNote);
     body->addWidget(m_chartCard);
 
@@ -297,7 +298,7 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
     connect(m_actions->pdf, &QPushButton::clicked, this, &PvEnergyYieldAdvancedScreen::pdf);
     body->addWidget(m_actions->row);
 
-    m_refusal = pv::label(0, 700, pv::red());
+    m_refusal = ui::styledLabel({0, 700, pv::red()});
     body->addWidget(m_refusal);
     body->addStretch(1);
 

@@ -128,12 +128,12 @@ QWidget *bullet(const QString &text)
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
-    QLabel *mark = pv::label();
+    QLabel *mark = ui::plainLabel();
     // The blanks after the mark as spacing: trailing blanks would vanish on a right-to-left page.
     mark->setText(u"•"_qs);
     layout->setSpacing(mark->fontMetrics().horizontalAdvance(u"  "_qs));
     mark->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    QLabel *body = pv::label();
+    QLabel *body = ui::plainLabel();
     ui::showResultLines(body, text);
     layout->addWidget(mark, 0, Qt::AlignTop);
     layout->addWidget(body, 1);
@@ -159,7 +159,7 @@ PvFaultDiagnosisAssistantScreen::PvFaultDiagnosisAssistantScreen(QWidget *parent
     QVBoxLayout *body = ui::columnLayout(column, 12, 0);
 
     // Report info
-    ui::Card *meta = pv::titledCard(&m_infoTitle);
+    ui::Card *meta = ui::titledCard(m_infoTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     m_siteCtrl = new ui::TextField;
     m_siteCtrl->setText(u"Saha-1"_qs);
     m_customerCtrl = new ui::TextField;
@@ -184,7 +184,7 @@ PvFaultDiagnosisAssistantScreen::PvFaultDiagnosisAssistantScreen(QWidget *parent
     body->addSpacing(12);
 
     // Symptom
-    ui::Card *symptomCard = pv::flatCard();
+    ui::Card *symptomCard = ui::card(pv::flatLook());
     m_symptomPicker = new ui::DropDown;
     for (int i = 0; i < kSymptomCount; ++i)
         m_symptomPicker->addItem(QString(), i);
@@ -200,7 +200,7 @@ PvFaultDiagnosisAssistantScreen::PvFaultDiagnosisAssistantScreen(QWidget *parent
     body->addSpacing(12);
 
     // Context
-    ui::Card *contextCard = pv::titledCard(&m_contextTitle);
+    ui::Card *contextCard = ui::titledCard(m_contextTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     auto *chipRow = new QWidget;
     auto *chips = new ui::FlowLayout(chipRow, 8, 8);
     for (int i = 0; i < kFlagCount; ++i) {
@@ -215,23 +215,23 @@ PvFaultDiagnosisAssistantScreen::PvFaultDiagnosisAssistantScreen(QWidget *parent
         });
     }
     contextCard->contentLayout()->addWidget(chipRow);
-    m_selectedContext = pv::label(0, 0, pv::greyText());
+    m_selectedContext = ui::styledLabel({0, 0, pv::greyText()});
     contextCard->contentLayout()->addWidget(m_selectedContext);
     body->addWidget(contextCard);
     body->addSpacing(12);
 
     // Top three
-    ui::Card *top3 = pv::titledCard(&m_top3Title);
+    ui::Card *top3 = ui::titledCard(m_top3Title = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     m_top3Rows = new QVBoxLayout;
     m_top3Rows->setSpacing(6);
     top3->contentLayout()->addLayout(m_top3Rows);
-    m_scoringExplain = pv::label(12, 0, pv::greyText());
+    m_scoringExplain = ui::styledLabel({12, 0, pv::greyText()});
     top3->contentLayout()->addWidget(m_scoringExplain);
     body->addWidget(top3);
     body->addSpacing(12);
 
     // Diagnosis flow
-    ui::Card *flow = pv::titledCard(&m_flowTitle, 10, 900);
+    ui::Card *flow = ui::titledCard(m_flowTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     m_flowTiles = new QVBoxLayout;
     m_flowTiles->setSpacing(8);
     flow->contentLayout()->addLayout(m_flowTiles);
@@ -316,15 +316,15 @@ void PvFaultDiagnosisAssistantScreen::buildTop3(const QList<ScoredDiagnosis> &ra
         auto *row = new QWidget;
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 4, 0, 4);
-        QLabel *rank = pv::label(0, 700);
+        QLabel *rank = ui::styledLabel({0, 700});
         rank->setText(QString::number(i + 1) + u'.');
         layout->setSpacing(rank->fontMetrics().horizontalAdvance(u' '));
         rank->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        QLabel *cause = pv::label(0, 700);
+        QLabel *cause = ui::styledLabel({0, 700});
         ui::showResultLines(cause, l.textOf(d.item.causeKey()));
-        QLabel *score = pv::label(12, 0, pv::greyText());
+        QLabel *score = ui::styledLabel({12, 0, pv::greyText()});
         ui::showResultLines(score, d.matchedTags.isEmpty() ? l.pv_diag_score_line(d.score)
                                                            : l.pv_diag_score_line_with_reasons(
                                                                  d.score, tagsHuman(l, d.matchedTags).join(kJoin)));
@@ -349,7 +349,7 @@ void PvFaultDiagnosisAssistantScreen::buildFlow(const QList<ScoredDiagnosis> &ra
         layout->setContentsMargins(0, 4, 0, 4);
         layout->setSpacing(4);
 
-        QLabel *cause = pv::label(0, 700);
+        QLabel *cause = ui::styledLabel({0, 700});
         ui::showResultLines(cause, u"("_qs + QString::number(i + 1) + u") "_qs + l.textOf(d.item.causeKey()));
         auto *pill = new ScorePill;
         pill->setColor(pv::blueGrey());
@@ -359,16 +359,16 @@ void PvFaultDiagnosisAssistantScreen::buildFlow(const QList<ScoredDiagnosis> &ra
         layout->addWidget(new TileHead(cause, pill));
 
         if (!d.matchedTags.isEmpty()) {
-            QLabel *effect = pv::label(12, 0, pv::greyText());
+            QLabel *effect = ui::styledLabel({12, 0, pv::greyText()});
             ui::showResultLines(effect, l.pv_diag_context_effect(tagsHuman(l, d.matchedTags).join(kJoin)));
             layout->addWidget(effect);
         }
-        QLabel *checks = pv::label(0, 800);
+        QLabel *checks = ui::styledLabel({0, 800});
         checks->setText(l.pv_diag_checks());
         layout->addWidget(checks);
         for (const QString &c : textsOf(l, d.item.checkKeys()))
             layout->addWidget(bullet(c));
-        QLabel *actions = pv::label(0, 800);
+        QLabel *actions = ui::styledLabel({0, 800});
         actions->setText(l.pv_diag_actions());
         layout->addWidget(actions);
         for (const QString &a : textsOf(l, d.item.actionKeys()))

@@ -23,11 +23,6 @@ namespace {
 
 const QString kDefaults[] = {u"49.5"_qs, u"14.0"_qs, u"41.5"_qs, u"13.2"_qs};
 
-ui::NumberField *field(const QString &initial)
-{
-    return pv::filteredField(initial, ui::NumberField::Filter::DecimalText);
-}
-
 QString bandText(pv_ff::Band band)
 {
     const AppLocalizations &l = AppLocalizations::of();
@@ -51,10 +46,10 @@ PvFillFactorScreen::PvFillFactorScreen(QWidget *parent)
 {
     ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
-    m_vocCtrl = field(kDefaults[0]);
-    m_iscCtrl = field(kDefaults[1]);
-    m_vmpCtrl = field(kDefaults[2]);
-    m_impCtrl = field(kDefaults[3]);
+    m_vocCtrl = ui::numberField(kDefaults[0], {.filter = ui::NumberField::Filter::DecimalText});
+    m_iscCtrl = ui::numberField(kDefaults[1], {.filter = ui::NumberField::Filter::DecimalText});
+    m_vmpCtrl = ui::numberField(kDefaults[2], {.filter = ui::NumberField::Filter::DecimalText});
+    m_impCtrl = ui::numberField(kDefaults[3], {.filter = ui::NumberField::Filter::DecimalText});
     in->addLayout(pv::widgetRow(m_vocCtrl, m_iscCtrl));
     in->addLayout(pv::widgetRow(m_vmpCtrl, m_impCtrl));
     in->addLayout(calculateResetRow(false));

@@ -62,7 +62,7 @@ PvTiltedIrradianceScreen::PvTiltedIrradianceScreen(QWidget *parent)
     ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
     in->addLayout(pv::widgetRow(m_dni.field, m_dhi.field));
-    const pv::SwitchRow autoGhi = pv::switchRow(true);
+    const ui::SwitchRow autoGhi = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_autoGhiTitle = autoGhi.title;
     m_autoGhiSubtitle = autoGhi.subtitle;
     m_autoGhi = autoGhi.toggle;
@@ -72,7 +72,7 @@ PvTiltedIrradianceScreen::PvTiltedIrradianceScreen(QWidget *parent)
     in->addWidget(m_ghi.field);
     in->addLayout(pv::widgetRow(m_tilt.field, m_zenith.field));
     in->addLayout(pv::widgetRow(m_daz.field, m_albedo.field));
-    m_tip = pv::label(12, 0, pv::greyText());
+    m_tip = ui::styledLabel({12, 0, pv::greyText()});
     in->addWidget(m_tip);
     body()->addWidget(inputs);
 
@@ -91,21 +91,21 @@ PvTiltedIrradianceScreen::PvTiltedIrradianceScreen(QWidget *parent)
     for (pv::ResRow *r : {m_cosRow, m_beamRow, m_diffuseRow, m_groundRow})
         shown->addWidget(r);
     shown->addWidget(ui::divider());
-    m_total = pv::label(20, 900);
+    m_total = ui::styledLabel({20, 900});
     m_total->setTextInteractionFlags(Qt::TextSelectableByMouse);
     shown->addWidget(m_total);
-    m_modelNote = pv::label(12, 0, pv::greyText());
+    m_modelNote = ui::styledLabel({12, 0, pv::greyText()});
     shown->addWidget(m_modelNote);
     out->addWidget(m_shown);
-    m_noCalc = pv::label(0, 0, pv::greyText());
+    m_noCalc = ui::styledLabel({0, 0, pv::greyText()});
     out->addWidget(m_noCalc);
     body()->addWidget(results);
 
     body()->addLayout(reportActionsRow([this] { return reportText(); },
                                        [] { return AppLocalizations::of().pv_poa_shareSubject(); }));
 
-    ui::Card *report = pv::titledCard(&m_reportTitle, 10, 700);
-    m_report = pv::label();
+    ui::Card *report = ui::titledCard(m_reportTitle = ui::styledLabel({16, 700}), pv::flatLook(14, 12, 10));
+    m_report = ui::plainLabel();
     m_report->setTextInteractionFlags(Qt::TextSelectableByMouse);
     report->contentLayout()->addWidget(m_report);
     body()->addWidget(report);
@@ -115,7 +115,7 @@ PvTiltedIrradianceScreen::PvTiltedIrradianceScreen(QWidget *parent)
 
 ui::NumberField *PvTiltedIrradianceScreen::numField(const QString &initial)
 {
-    return pv::filteredField(initial, ui::NumberField::Filter::DecimalMinus);
+    return ui::numberField(initial, {.filter = ui::NumberField::Filter::DecimalMinus});
 }
 
 void PvTiltedIrradianceScreen::retranslate()

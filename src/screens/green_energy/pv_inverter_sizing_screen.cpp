@@ -8,6 +8,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -54,15 +55,15 @@ PvInverterSizingScreen::PvInverterSizingScreen(QWidget *parent)
 
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 10);
-    ui::Card *intro = pv::flatCard();
-    m_intro = pv::label();
+    ui::Card *intro = ui::card(pv::flatLook());
+    m_intro = ui::plainLabel();
     intro->contentLayout()->addWidget(m_intro);
     body->addWidget(intro);
 
-    m_dcCtrl = pv::numberField(u"10"_qs);
-    m_acCtrl = pv::numberField(u"8"_qs);
-    m_maxDcCtrl = pv::numberField(u"12"_qs);
-    m_clipCtrl = pv::numberField(u"3"_qs);
+    m_dcCtrl = ui::numberField(u"10"_qs);
+    m_acCtrl = ui::numberField(u"8"_qs);
+    m_maxDcCtrl = ui::numberField(u"12"_qs);
+    m_clipCtrl = ui::numberField(u"3"_qs);
     for (ui::NumberField *f : {m_dcCtrl, m_acCtrl, m_maxDcCtrl, m_clipCtrl})
         body->addWidget(f);
     m_climate = new ui::DropDown;
@@ -72,12 +73,12 @@ PvInverterSizingScreen::PvInverterSizingScreen(QWidget *parent)
     connect(m_climate, &ui::DropDown::currentIndexChanged, this, &PvInverterSizingScreen::refreshResults);
     body->addWidget(m_climate);
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvInverterSizingScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);
 
-    m_resultCard = pv::flatCard();
+    m_resultCard = ui::card(pv::flatLook());
     QVBoxLayout *card = m_resultCard->contentLayout();
     m_head = pv::addStatusHead(card);
     m_rangeRow = new pv::ResRow;
@@ -89,9 +90,9 @@ PvInverterSizingScreen::PvInverterSizingScreen(QWidget *parent)
     m_commentRow = new pv::ResRow;
     card->addWidget(m_riskRow);
     card->addWidget(m_commentRow);
-    m_warningLabel = pv::label(0, 700, pv::orange());
+    m_warningLabel = ui::styledLabel({0, 700, pv::orange()});
     card->addWidget(m_warningLabel);
-    m_footer = pv::label(12, 0, pv::greyText());
+    m_footer = ui::styledLabel({12, 0, pv::greyText()});
     card->addWidget(m_footer);
     body->addWidget(m_resultCard);
 

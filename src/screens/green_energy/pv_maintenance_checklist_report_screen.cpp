@@ -12,6 +12,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -206,7 +207,7 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(6);
-        auto *frame = pv::flatCard(12, 6);
+        auto *frame = ui::card(pv::flatLook(12, 6));
         frame->contentLayout()->setSpacing(6);
         frame->contentLayout()->addWidget(m_view);
         QFont bold = m_name->font();
@@ -298,7 +299,7 @@ PvMaintenanceChecklistReportScreen::~PvMaintenanceChecklistReportScreen() = defa
 
 QWidget *PvMaintenanceChecklistReportScreen::metaCard()
 {
-    ui::Card *card = pv::titledCard(&m_metaTitle);
+    ui::Card *card = ui::titledCard(m_metaTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = card->contentLayout();
     m_siteCtrl = field(u"Saha-1"_qs);
     m_customerCtrl = field();
@@ -319,9 +320,9 @@ QWidget *PvMaintenanceChecklistReportScreen::metaCard()
 
 QWidget *PvMaintenanceChecklistReportScreen::scoreCard()
 {
-    ui::Card *card = pv::flatCard();
-    m_score = pv::label(16, 900);
-    m_resetButton = pv::button(u"refresh"_qs, true);
+    ui::Card *card = ui::card(pv::flatLook());
+    m_score = ui::styledLabel({16, 900});
+    m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     connect(m_resetButton, &QPushButton::clicked, this, &PvMaintenanceChecklistReportScreen::resetAll);
     card->contentLayout()->addWidget(new TextAndButton(m_score, m_resetButton));
     return card;
@@ -329,7 +330,7 @@ QWidget *PvMaintenanceChecklistReportScreen::scoreCard()
 
 QWidget *PvMaintenanceChecklistReportScreen::measurementCard()
 {
-    ui::Card *card = pv::titledCard(&m_measurementsTitle);
+    ui::Card *card = ui::titledCard(m_measurementsTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = card->contentLayout();
     m_risoCtrl = field();
     m_irradianceCtrl = field();
@@ -347,13 +348,13 @@ QWidget *PvMaintenanceChecklistReportScreen::measurementCard()
 
 QWidget *PvMaintenanceChecklistReportScreen::photosCard()
 {
-    ui::Card *card = pv::flatCard();
+    ui::Card *card = ui::card(pv::flatLook());
     card->contentLayout()->setSpacing(10);
-    m_photosTitle = pv::heading(16, 900);
-    m_pickButton = pv::button(u"photo_library"_qs, true);
+    m_photosTitle = ui::styledLabel({16, 900});
+    m_pickButton = ui::iconButton(u"photo_library", ui::ButtonVariant::Outlined);
     connect(m_pickButton, &QPushButton::clicked, this, &PvMaintenanceChecklistReportScreen::addPhotoFromFiles);
     card->contentLayout()->addWidget(new TextAndButton(m_photosTitle, m_pickButton));
-    m_photosEmpty = pv::label(0, 0, pv::greyText());
+    m_photosEmpty = ui::styledLabel({0, 0, pv::greyText()});
     card->contentLayout()->addWidget(m_photosEmpty);
     m_tiles = new QWidget;
     m_tilesLayout = new ui::FlowLayout(m_tiles, 10, 10);
@@ -364,8 +365,8 @@ QWidget *PvMaintenanceChecklistReportScreen::photosCard()
 
 QWidget *PvMaintenanceChecklistReportScreen::signatureCard()
 {
-    ui::Card *card = pv::titledCard(&m_signatureTitle);
-    m_signatureSwitch = pv::switchRow(false);
+    ui::Card *card = ui::titledCard(m_signatureTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
+    m_signatureSwitch = ui::switchRow(ui::styledLabel({0, 700}));
     m_signatureSwitch.toggle->setChecked(m_signatureEnabled);
     connect(m_signatureSwitch.toggle, &ui::Switch::toggled, this, [this](bool on) {
         m_signatureEnabled = on;
@@ -379,13 +380,13 @@ QWidget *PvMaintenanceChecklistReportScreen::signatureCard()
 
 QWidget *PvMaintenanceChecklistReportScreen::checklistCard()
 {
-    ui::Card *card = pv::titledCard(&m_checklistTitle);
+    ui::Card *card = ui::titledCard(m_checklistTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = card->contentLayout();
     for (int i = 0; i < int(m_items.size()); ++i) {
         const CheckRow &row = m_items[size_t(i)];
         if (row.isSection) {
             in->addSpacing(6);
-            QLabel *title = pv::heading(16, 900);
+            QLabel *title = ui::styledLabel({16, 900});
             in->addWidget(title);
             in->addWidget(ui::divider());
             m_rowTitles << title;
@@ -393,7 +394,7 @@ QWidget *PvMaintenanceChecklistReportScreen::checklistCard()
             m_notes << nullptr;
             continue;
         }
-        QLabel *title = pv::label(15, 700);
+        QLabel *title = ui::styledLabel({15, 700});
         in->addWidget(title);
         auto *chips = new QHBoxLayout;
         chips->setSpacing(8);

@@ -3,6 +3,7 @@
 #include "screens/green_energy/pv_maintenance_checklist_report.h"
 #include "screens/green_energy/pv_maintenance_report.h"
 #include "screens/green_energy/pv_page_parts.h"
+#include "ui/switch.h"
 #include "ui/tool_screen.h"
 
 #include <QList>
@@ -102,7 +103,7 @@ private:
     QWidget *m_tiles = nullptr;
     ui::FlowLayout *m_tilesLayout = nullptr;
     QLabel *m_signatureTitle = nullptr;
-    pv::SwitchRow m_signatureSwitch;
+    ui::SwitchRow m_signatureSwitch;
     ui::TextField *m_signatureCtrl = nullptr;
     QLabel *m_checklistTitle = nullptr;
     QList<QLabel *> m_rowTitles;                  // every row

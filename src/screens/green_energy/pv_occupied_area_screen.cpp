@@ -9,6 +9,7 @@
 #include "ui/card.h"
 #include "ui/form_grid.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -43,21 +44,21 @@ PvOccupiedAreaScreen::PvOccupiedAreaScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    ui::Card *inputs = ui::titledCard(m_inputsTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = inputs->contentLayout();
-    m_lenCtrl = pv::filteredField(u"1.75"_qs, kFilter);
-    m_widCtrl = pv::filteredField(u"1.10"_qs, kFilter);
-    m_tiltCtrl = pv::filteredField(u"25"_qs, kFilter);
-    m_perRowCtrl = pv::filteredField(u"18"_qs, kFilter);
-    m_rowsCtrl = pv::filteredField(u"4"_qs, kFilter);
-    m_gapCtrl = pv::filteredField(u"0.02"_qs, kFilter);
-    m_pitchCtrl = pv::filteredField(u"2.50"_qs, kFilter);
-    m_powerCtrl = pv::filteredField(u"550"_qs, kFilter);
+    m_lenCtrl = ui::numberField(u"1.75"_qs, {.filter = kFilter});
+    m_widCtrl = ui::numberField(u"1.10"_qs, {.filter = kFilter});
+    m_tiltCtrl = ui::numberField(u"25"_qs, {.filter = kFilter});
+    m_perRowCtrl = ui::numberField(u"18"_qs, {.filter = kFilter});
+    m_rowsCtrl = ui::numberField(u"4"_qs, {.filter = kFilter});
+    m_gapCtrl = ui::numberField(u"0.02"_qs, {.filter = kFilter});
+    m_pitchCtrl = ui::numberField(u"2.50"_qs, {.filter = kFilter});
+    m_powerCtrl = ui::numberField(u"550"_qs, {.filter = kFilter});
     in->addWidget(fieldRow({m_lenCtrl, m_widCtrl, m_tiltCtrl}));
     in->addWidget(fieldRow({m_perRowCtrl, m_rowsCtrl}));
     in->addWidget(fieldRow({m_gapCtrl, m_pitchCtrl}));
     in->addWidget(m_powerCtrl);
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvOccupiedAreaScreen::calc);
     addCalculateAction(m_calcButton);
     in->addWidget(m_calcButton);

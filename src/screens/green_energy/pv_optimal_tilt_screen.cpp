@@ -67,21 +67,21 @@ PvOptimalTiltScreen::PvOptimalTiltScreen(QWidget *parent)
 {
     ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
-    m_latCtrl = pv::filteredField(kLatitude, ui::NumberField::Filter::DecimalMinus);
+    m_latCtrl = ui::numberField(kLatitude, {.filter = ui::NumberField::Filter::DecimalMinus});
     in->addWidget(m_latCtrl);
     m_mode = new ui::DropDown;
     for (SeasonMode m : {SeasonMode::annual, SeasonMode::winter, SeasonMode::summer, SeasonMode::springFall})
         m_mode->addItem(QString(), int(m));
     m_mode->setCurrentIndex(0);
     in->addWidget(m_mode);
-    const pv::SwitchRow roof = pv::switchRow(false);
+    const ui::SwitchRow roof = ui::switchRow(ui::styledLabel({0, 700}));
     m_roofFixedTitle = roof.title;
     m_roofFixed = roof.toggle;
     connect(m_roofFixed, &QAbstractButton::toggled, this, &PvOptimalTiltScreen::retranslate);
     in->addWidget(roof.row);
-    m_roofCtrl = pv::filteredField(QString(), ui::NumberField::Filter::DecimalMinus);
+    m_roofCtrl = ui::numberField(QString(), {.filter = ui::NumberField::Filter::DecimalMinus});
     in->addWidget(m_roofCtrl);
-    m_tip = pv::label(12, 0, pv::greyText());
+    m_tip = ui::styledLabel({12, 0, pv::greyText()});
     in->addWidget(m_tip);
     body()->addWidget(inputs);
 
@@ -107,13 +107,13 @@ PvOptimalTiltScreen::PvOptimalTiltScreen(QWidget *parent)
         *row = new pv::ResRow;
         roofRows->addWidget(*row);
     }
-    m_diffNote = pv::label(0, 0, pv::greyText());
+    m_diffNote = ui::styledLabel({0, 0, pv::greyText()});
     roofRows->addWidget(m_diffNote);
     shown->addWidget(m_roofBlock);
     out->addWidget(m_shown);
-    m_noCalc = pv::label(0, 0, pv::greyText());
+    m_noCalc = ui::styledLabel({0, 0, pv::greyText()});
     out->addWidget(m_noCalc);
-    m_azimuthNote = pv::label(12, 0, pv::greyText());
+    m_azimuthNote = ui::styledLabel({12, 0, pv::greyText()});
     out->addWidget(m_azimuthNote);
     body()->addWidget(results);
 

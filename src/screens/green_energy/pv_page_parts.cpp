@@ -10,6 +10,7 @@
 #include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -66,58 +67,15 @@ QColor greyText()
     return QColor(0x61, 0x61, 0x61);
 }
 
-QLabel *heading(int pixelSize, int weight)
+ui::CardStyle flatLook(int radius, int padding, int spacing)
 {
-    return label(pixelSize, weight);
-}
-
-QLabel *label(int pixelSize, int weight, const QColor &color)
-{
-    QLabel *l = ui::resultLabel(pixelSize, weight);
-    l->setTextInteractionFlags(Qt::NoTextInteraction);
-    if (color.isValid())
-        ui::setTextColor(l, color);
-    return l;
-}
-
-QLabel *wrapLabel(int pixelSize, int weight, const QColor &color)
-{
-    auto *l = new ui::WrapLabel;
-    QFont font = l->font();
-    if (pixelSize > 0)
-        font.setPixelSize(pixelSize);
-    if (weight > 0)
-        font.setWeight(QFont::Weight(weight));
-    l->setFont(font);
-    if (color.isValid())
-        ui::setTextColor(l, color);
-    return l;
-}
-
-ui::Card *flatCard(int radius, int padding)
-{
-    auto *card = new ui::Card;
-    card->setRadius(radius);
-    card->setElevation(0);
-    card->setBorderColor(QColor(0, 0, 0, 31));
-    card->setPadding(padding);
-    card->contentLayout()->setSpacing(6);
-    return card;
-}
-
-ui::Card *titledCard(QLabel **title, int spacing, int weight)
-{
-    ui::Card *card = flatCard();
-    card->contentLayout()->setSpacing(spacing);
-    *title = heading(16, weight);
-    card->contentLayout()->addWidget(*title);
-    return card;
+    return {.radius = qreal(radius), .elevation = 0, .padding = padding, .spacing = spacing, .border = QColor(0, 0, 0, 31)};
 }
 
 ui::Card *introCard(QLabel **title, QLabel **body)
 {
-    ui::Card *card = titledCard(title, 8, 700);
-    *body = label();
+    ui::Card *card = ui::titledCard(*title = ui::styledLabel({16, 700}), pv::flatLook(14, 12, 8));
+    *body = ui::plainLabel();
     card->contentLayout()->addWidget(*body);
     return card;
 }
@@ -125,7 +83,7 @@ ui::Card *introCard(QLabel **title, QLabel **body)
 TextResultCard textResultCard()
 {
     TextResultCard r;
-    r.card = titledCard(&r.title, 8);
+    r.card = ui::titledCard(r.title = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 8));
     r.result = new ui::WrapLabel;
     r.warnings = new ui::WrapLabel;
     ui::setTextColor(r.warnings, orange());
@@ -145,45 +103,14 @@ void TextResultCard::show(const QString &resultText, const QString &warningsText
     warnings->setVisible(!warningsText.isEmpty());
 }
 
-ui::NumberField *numberField(const QString &initial, const QString &suffix)
-{
-    ui::NumberField *f = ui::NumberField::plain(initial);
-    if (!suffix.isEmpty())
-        f->setSuffix(suffix);
-    return f;
-}
-
-SwitchRow switchRow(bool withSubtitle)
-{
-    SwitchRow r;
-    r.row = new QWidget;
-    auto *row = new QHBoxLayout(r.row);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    r.title = label(0, 700);
-    texts->addWidget(r.title);
-    if (withSubtitle) {
-        r.subtitle = label(13, 0, greyText());
-        texts->addWidget(r.subtitle);
-    }
-    row->addLayout(texts, 1);
-    r.toggle = new ui::Switch;
-    r.toggle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    r.title->setBuddy(r.toggle);
-    row->addWidget(r.toggle, 0, Qt::AlignVCenter);
-    return r;
-}
-
 InfoCard::InfoCard(const QString &mark, QWidget *parent)
     : QWidget(parent)
     , m_mark(mark)
-    , m_title(wrapLabel(0, 900))
+    , m_title(ui::styledLabel({.weight = 900, .breakWords = true}))
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    ui::Card *card = flatCard();
+    ui::Card *card = ui::card(pv::flatLook());
     card->contentLayout()->addWidget(m_title);
     card->contentLayout()->addSpacing(2);
     m_lines = new QVBoxLayout;
@@ -196,7 +123,7 @@ void InfoCard::set(const QString &title, const QStringList &lines)
 {
     m_title->setText(title);
     while (m_lineLabels.size() < lines.size()) {
-        QLabel *l = wrapLabel();
+        QLabel *l = ui::styledLabel({.breakWords = true});
         m_lines->addWidget(l);
         m_lineLabels << l;
     }
@@ -209,8 +136,8 @@ void InfoCard::set(const QString &title, const QStringList &lines)
 
 ResRow::ResRow(QWidget *parent)
     : QWidget(parent)
-    , m_label(label(0, 600))
-    , m_value(label(0, 900))
+    , m_label(ui::styledLabel({0, 600}))
+    , m_value(ui::styledLabel({0, 900}))
 {
     m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
     m_layout->setContentsMargins(0, 4, 0, 4);
@@ -301,7 +228,7 @@ StatusHead addStatusHead(QVBoxLayout *card)
     StatusHead h;
     auto *head = new QHBoxLayout;
     head->setSpacing(10);
-    h.status = label(0, 900);
+    h.status = ui::styledLabel({0, 900});
     h.pill = new PillLabel;
     head->addWidget(h.status, 1);
     head->addWidget(h.pill, 1);
@@ -312,7 +239,7 @@ StatusHead addStatusHead(QVBoxLayout *card)
 
 ui::Card *resultRowsCard(int count, QList<ResRow *> &rows, QLabel **note)
 {
-    ui::Card *card = flatCard();
+    ui::Card *card = ui::card(pv::flatLook());
     card->contentLayout()->setSpacing(0);
     for (int i = 0; i < count; ++i) {
         if (i > 0)
@@ -322,7 +249,7 @@ ui::Card *resultRowsCard(int count, QList<ResRow *> &rows, QLabel **note)
         rows << row;
     }
     card->contentLayout()->addSpacing(10);
-    *note = label(12, 0, greyText());
+    *note = ui::styledLabel({12, 0, greyText()});
     card->contentLayout()->addWidget(*note);
     return card;
 }
@@ -342,16 +269,6 @@ void ReportButtons::setTexts(const QString &copyText, const QString &shareText, 
     pdf->setText(ui::escapeMnemonic(pdfText));
 }
 
-ui::WrapButton *button(const QString &icon, bool outlined)
-{
-    auto *b = new ui::WrapButton;
-    if (outlined)
-        ui::setButtonVariant(b, ui::ButtonVariant::Outlined);
-    const QColor c = outlined ? theme::colors().primary : theme::colors().onPrimary;
-    b->setIcon(ui::Icon::material(icon).toIcon(20, c));
-    return b;
-}
-
 QWidget *buttonPair(QWidget *first, QWidget *second)
 {
     auto *grid = new ui::FormGrid(1, 0);
@@ -368,9 +285,9 @@ ReportButtons reportButtons()
     auto *grid = new ui::FormGrid(0, 380);
     grid->setSpacing(8, 8);
     r.row = grid;
-    r.copy = button(u"content_copy"_qs, true);
-    r.share = button(u"share"_qs);
-    r.pdf = button(u"picture_as_pdf"_qs);
+    r.copy = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined);
+    r.share = ui::iconButton(u"share");
+    r.pdf = ui::iconButton(u"picture_as_pdf");
     for (ui::WrapButton *b : {r.copy, r.share, r.pdf})
         grid->addCell(b);
     return r;
@@ -396,7 +313,7 @@ SizeRow sizeRow(const QString &size, const QString &widestSize)
     r.card->setPadding(10);
     auto *line = new QHBoxLayout;
     line->setSpacing(10);
-    r.size = label(0, 900);
+    r.size = ui::styledLabel({0, 900});
     r.size->setWordWrap(false);
     r.size->setText(size);
     r.size->setFixedWidth(r.size->fontMetrics().horizontalAdvance(widestSize) + 8);

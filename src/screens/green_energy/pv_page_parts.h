@@ -11,6 +11,7 @@
 
 #include "pdf/font.h"
 #include "screens/green_energy/pv_common.h"
+#include "ui/card.h"
 
 #include <functional>
 #include <optional>
@@ -21,8 +22,7 @@ class QVBoxLayout;
 
 namespace ui {
 class Card;
-class NumberField;
-class Switch;
+struct CardStyle;
 class WrapButton;
 } // namespace ui
 
@@ -39,17 +39,9 @@ QColor red();
 QColor blueGrey();
 QColor greyText();
 
-// A heading of the page, in this size and weight.
-QLabel *heading(int pixelSize = 16, int weight = 900);
-// A wrapping label in this size and weight (0 keeps the body's), optionally coloured.
-QLabel *label(int pixelSize = 0, int weight = 0, const QColor &color = {});
-// The same as a kit wrap label (ui::WrapLabel): a word breaks inside, with a hyphen, only where it
-// alone is wider than the line, and right-to-left lines stay inside the label.
-QLabel *wrapLabel(int pixelSize = 0, int weight = 0, const QColor &color = {});
-// A flat card with the given corner radius and inner padding.
-ui::Card *flatCard(int radius = 14, int padding = 12);
-// A flat card headed by a bold title (16 pixels, weight 900), its rows spacing apart.
-ui::Card *titledCard(QLabel **title, int spacing = 10, int weight = 900);
+// The look of the pages' flat cards: a faint border, no shadow, this corner radius, inner
+// padding and gap between their items.
+ui::CardStyle flatLook(int radius = 14, int padding = 12, int spacing = 6);
 // The introduction card that opens a page: a title (16 pixels, weight 700) over a body label.
 ui::Card *introCard(QLabel **title, QLabel **body);
 // A titled card holding a finished result text and, in orange under it, its warnings; the
@@ -64,19 +56,6 @@ struct TextResultCard
     void show(const QString &resultText, const QString &warningsText, QWidget *buttons) const;
 };
 TextResultCard textResultCard();
-// A field that takes any text, seeded with the initial text, the unit shown after it.
-ui::NumberField *numberField(const QString &initial, const QString &suffix = {});
-
-// A switch at the end of a row with a title (the switch's name) and an optional subtitle.
-struct SwitchRow
-{
-    QWidget *row = nullptr;
-    QLabel *title = nullptr;
-    QLabel *subtitle = nullptr;
-    ui::Switch *toggle = nullptr;
-};
-SwitchRow switchRow(bool withSubtitle);
-
 // A card with a bold title and one line per entry behind a leading mark.
 class InfoCard : public QWidget
 {
@@ -175,9 +154,6 @@ SizeRow sizeRow(const QString &size, const QString &widestSize);
 
 // Two buttons side by side, equally wide, growing as their texts wrap.
 QWidget *buttonPair(QWidget *first, QWidget *second);
-
-// A filled or outlined button with a Material icon.
-ui::WrapButton *button(const QString &icon, bool outlined = false);
 
 // Puts the text on the clipboard and, while the page is still shown, confirms with the message.
 void copyReport(QWidget *page, const QString &text, const std::function<QString()> &copiedMessage);

@@ -44,9 +44,9 @@ PvPanelDegradationScreen::PvPanelDegradationScreen(QWidget *parent)
 {
     ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
-    m_p0Ctrl = pv::filteredField(kDefaults[fP0], ui::NumberField::Filter::DecimalText);
-    m_degCtrl = pv::filteredField(kDefaults[fDeg], ui::NumberField::Filter::DecimalText);
-    m_yearsCtrl = pv::filteredField(kDefaults[fYears], ui::NumberField::Filter::DecimalText);
+    m_p0Ctrl = ui::numberField(kDefaults[fP0], {.filter = ui::NumberField::Filter::DecimalText});
+    m_degCtrl = ui::numberField(kDefaults[fDeg], {.filter = ui::NumberField::Filter::DecimalText});
+    m_yearsCtrl = ui::numberField(kDefaults[fYears], {.filter = ui::NumberField::Filter::DecimalText});
     in->addWidget(m_p0Ctrl);
     in->addLayout(pv::widgetRow(m_degCtrl, m_yearsCtrl));
     m_modelDrop = new ui::DropDown;
@@ -63,18 +63,18 @@ PvPanelDegradationScreen::PvPanelDegradationScreen(QWidget *parent)
     QVBoxLayout *out = results->contentLayout();
     m_resultsBlock = new QWidget;
     QVBoxLayout *block = ui::columnLayout(m_resultsBlock, 0, 8);
-    m_pn = pv::label();
-    m_remaining = pv::label();
-    m_tableTitle = pv::label(0, 700);
+    m_pn = ui::plainLabel();
+    m_remaining = ui::plainLabel();
+    m_tableTitle = ui::styledLabel({0, 700});
     m_table = new ui::DataTable;
     m_table->setColumnAlignment(1, Qt::AlignTrailing);
     m_table->setColumnAlignment(2, Qt::AlignTrailing);
-    m_note = pv::label(12, 0, pv::greyText());
-    m_warnings = pv::label(0, 0, pv::orange());
+    m_note = ui::styledLabel({12, 0, pv::greyText()});
+    m_warnings = ui::styledLabel({0, 0, pv::orange()});
     for (QWidget *w : std::initializer_list<QWidget *>{m_pn, m_remaining, m_tableTitle, m_table, m_note, m_warnings})
         block->addWidget(w);
     out->addWidget(m_resultsBlock);
-    m_noCalc = pv::label(0, 0, pv::greyText());
+    m_noCalc = ui::styledLabel({0, 0, pv::greyText()});
     out->addWidget(m_noCalc);
     body()->addWidget(results);
 

@@ -35,23 +35,23 @@ PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
 {
     ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
-    m_pmaxCtrl = pv::filteredField(u"550"_qs, Filter::Decimal);
-    m_gCtrl = pv::filteredField(u"1000"_qs, Filter::Decimal);
-    m_countCtrl = pv::filteredField(u"1"_qs, Filter::Integer);
+    m_pmaxCtrl = ui::numberField(u"550"_qs, {.filter = Filter::Decimal});
+    m_gCtrl = ui::numberField(u"1000"_qs, {.filter = Filter::Decimal});
+    m_countCtrl = ui::numberField(u"1"_qs, {.filter = Filter::Integer});
     for (ui::NumberField *f : {m_pmaxCtrl, m_gCtrl, m_countCtrl})
         in->addWidget(f);
-    pv::SwitchRow direct = pv::switchRow(false);
+    ui::SwitchRow direct = ui::switchRow(ui::styledLabel({0, 700}));
     m_directTitle = direct.title;
     m_direct = direct.toggle;
     in->addWidget(direct.row);
-    m_areaCtrl = pv::filteredField(QString(), Filter::Decimal);
+    m_areaCtrl = ui::numberField(QString(), {.filter = Filter::Decimal});
     in->addWidget(m_areaCtrl);
     m_dimensions = new QWidget;
     auto *dims = new QVBoxLayout(m_dimensions);
     dims->setContentsMargins(0, 0, 0, 0);
     dims->setSpacing(10);
-    m_widthCtrl = pv::filteredField(u"1134"_qs, Filter::Decimal);
-    m_heightCtrl = pv::filteredField(u"2279"_qs, Filter::Decimal);
+    m_widthCtrl = ui::numberField(u"1134"_qs, {.filter = Filter::Decimal});
+    m_heightCtrl = ui::numberField(u"2279"_qs, {.filter = Filter::Decimal});
     dims->addLayout(pv::widgetRow(m_widthCtrl, m_heightCtrl));
     m_unit = new ui::DropDown;
     for (const QString &t : kUnitTexts)
@@ -78,9 +78,9 @@ PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
         m_rows << row;
         out->addWidget(row);
     }
-    m_noteLabel = pv::label(12, 0, pv::greyText());
+    m_noteLabel = ui::styledLabel({12, 0, pv::greyText()});
     out->addWidget(m_noteLabel);
-    m_noCalcLabel = pv::label(0, 0, pv::greyText());
+    m_noCalcLabel = ui::styledLabel({0, 0, pv::greyText()});
     out->addWidget(m_noCalcLabel);
     body()->addWidget(results);
 
@@ -89,8 +89,8 @@ PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
                                             [] { return AppLocalizations::of().pv_eff_shareSubject(); }));
     body()->addWidget(m_reportRow);
 
-    ui::Card *formula = pv::titledCard(&m_formulaTitle, 10, 700);
-    m_formula = pv::label(0, 0, pv::blueGrey());
+    ui::Card *formula = ui::titledCard(m_formulaTitle = ui::styledLabel({16, 700}), pv::flatLook(14, 12, 10));
+    m_formula = ui::styledLabel({0, 0, pv::blueGrey()});
     formula->contentLayout()->addWidget(m_formula);
     body()->addWidget(formula);
 

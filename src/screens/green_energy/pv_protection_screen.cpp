@@ -6,6 +6,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -62,27 +63,27 @@ PvProtectionScreen::PvProtectionScreen(QWidget *parent)
     QVBoxLayout *body = ui::columnLayout(column, 12, 10);
     m_info = new pv::InfoCard(QString());
     body->addWidget(m_info);
-    m_inputsTitle = pv::heading(16, 800);
+    m_inputsTitle = ui::styledLabel({16, 800});
     body->addWidget(m_inputsTitle);
-    m_iscCtrl = pv::numberField(u"13.2"_qs, u"A"_qs);
-    m_npCtrl = pv::numberField(u"4"_qs);
-    m_maxFuseCtrl = pv::numberField(u"20"_qs, u"A"_qs);
+    m_iscCtrl = ui::numberField(u"13.2"_qs, {.unit = u"A"_qs});
+    m_npCtrl = ui::numberField(u"4"_qs);
+    m_maxFuseCtrl = ui::numberField(u"20"_qs, {.unit = u"A"_qs});
     for (ui::NumberField *f : {m_iscCtrl, m_npCtrl, m_maxFuseCtrl})
         body->addWidget(f);
 
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
+    m_calcButton = ui::iconButton(u"calculate");
+    m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     connect(m_calcButton, &QPushButton::clicked, this, &PvProtectionScreen::calc);
     connect(m_resetButton, &QPushButton::clicked, this, &PvProtectionScreen::reset);
     addCalculateAction(m_calcButton);
     body->addWidget(pv::buttonPair(m_calcButton, m_resetButton));
 
-    m_resultsTitle = pv::heading(16, 800);
+    m_resultsTitle = ui::styledLabel({16, 800});
     body->addWidget(m_resultsTitle);
-    ui::Card *card = pv::flatCard();
+    ui::Card *card = ui::card(pv::flatLook());
     card->contentLayout()->setSpacing(0);
-    m_stringWarning = pv::label(0, 700, pv::red());
-    m_mainWarning = pv::label(0, 700, pv::red());
+    m_stringWarning = ui::styledLabel({0, 700, pv::red()});
+    m_mainWarning = ui::styledLabel({0, 700, pv::red()});
     for (int i = 0; i < 6; ++i) {
         if (i > 0)
             card->contentLayout()->addWidget(ui::divider());
@@ -95,7 +96,7 @@ PvProtectionScreen::PvProtectionScreen(QWidget *parent)
             card->contentLayout()->addWidget(m_mainWarning);
     }
     card->contentLayout()->addSpacing(10);
-    m_note = pv::label(12, 0, pv::greyText());
+    m_note = ui::styledLabel({12, 0, pv::greyText()});
     card->contentLayout()->addWidget(m_note);
     body->addWidget(card);
     body->addStretch(1);

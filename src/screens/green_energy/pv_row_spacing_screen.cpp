@@ -9,6 +9,7 @@
 #include "ui/card.h"
 #include "ui/date_picker.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
@@ -85,13 +86,13 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
 
     body->addWidget(pv::introCard(&m_infoTitle, &m_infoBody));
 
-    m_inputsTitle = pv::heading(16, 700);
+    m_inputsTitle = ui::styledLabel({16, 700});
     body->addWidget(m_inputsTitle);
     body->addWidget(numField(m_length, u"1.72"_qs, u"m"_qs, requiredPositive));
     body->addWidget(numField(m_tilt, u"25"_qs, u"°"_qs, requiredPositive));
     body->addWidget(numField(m_clearance, u"0.30"_qs, u"m"_qs, requiredPositive));
 
-    const pv::SwitchRow autoSun = pv::switchRow(true);
+    const ui::SwitchRow autoSun = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_autoTitle = autoSun.title;
     m_autoSubtitle = autoSun.subtitle;
     m_auto = autoSun.toggle;
@@ -106,24 +107,24 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
     site->addWidget(numField(m_lat, u"41.0082"_qs, u"°"_qs, inRange(-90, 90, &AppLocalizations::pv_common_rangeLat)));
     site->addWidget(numField(m_lon, u"28.9784"_qs, u"°"_qs, inRange(-180, 180, &AppLocalizations::pv_common_rangeLon)));
     site->addWidget(numField(m_tz, u"3"_qs, QString(), inRange(-12, 14, &AppLocalizations::pv_common_rangeTz)));
-    m_dateTimeButton = pv::button(u"calendar_today"_qs, true);
+    m_dateTimeButton = ui::iconButton(u"calendar_today", ui::ButtonVariant::Outlined);
     connect(m_dateTimeButton, &QPushButton::clicked, this, &PvRowSpacingScreen::pickDateTime);
     site->addWidget(m_dateTimeButton);
-    m_tip = pv::label(12, 0, pv::greyText());
+    m_tip = ui::styledLabel({12, 0, pv::greyText()});
     site->addWidget(m_tip);
     body->addWidget(m_site);
     body->addWidget(numField(m_altitude, u"20"_qs, u"°"_qs, altitudeInRange));
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvRowSpacingScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);
-    m_warningLabel = pv::label(0, 0, pv::red());
+    m_warningLabel = ui::styledLabel({0, 0, pv::red()});
     body->addWidget(m_warningLabel);
 
-    m_resultsHeading = pv::heading(16, 700);
+    m_resultsHeading = ui::styledLabel({16, 700});
     body->addWidget(m_resultsHeading);
-    ui::Card *results = pv::titledCard(&m_resultsTitle, 8, 700);
+    ui::Card *results = ui::titledCard(m_resultsTitle = ui::styledLabel({16, 700}), pv::flatLook(14, 12, 8));
     QVBoxLayout *out = results->contentLayout();
     m_shown = new QWidget;
     auto *shown = new QVBoxLayout(m_shown);
@@ -137,10 +138,10 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
         *row = new pv::ResRow;
         shown->addWidget(*row);
     }
-    m_footer = pv::label(12, 0, pv::greyText());
+    m_footer = ui::styledLabel({12, 0, pv::greyText()});
     shown->addWidget(m_footer);
     out->addWidget(m_shown);
-    m_noCalc = pv::label(0, 0, pv::greyText());
+    m_noCalc = ui::styledLabel({0, 0, pv::greyText()});
     out->addWidget(m_noCalc);
     body->addWidget(results);
 
@@ -158,7 +159,7 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
 ui::NumberField *PvRowSpacingScreen::numField(Input &input, const QString &initial, const QString &suffix,
                                               std::function<QString(const QString &)> validator)
 {
-    input.field = pv::filteredField(initial, ui::NumberField::Filter::DecimalText);
+    input.field = ui::numberField(initial, {.filter = ui::NumberField::Filter::DecimalText});
     input.field->setSuffix(suffix);
     input.validator = std::move(validator);
     return input.field;

@@ -6,6 +6,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -78,34 +79,34 @@ PvSeriesParallelScreen::PvSeriesParallelScreen(QWidget *parent)
     m_info = new pv::InfoCard(u"•  "_qs);
     body->addWidget(m_info);
     body->addSpacing(10);
-    m_inputsTitle = pv::heading(18, 700);
+    m_inputsTitle = ui::styledLabel({18, 700});
     body->addWidget(m_inputsTitle);
     body->addSpacing(8);
-    m_vocCtrl = pv::numberField(u"49.5"_qs, u"V"_qs);
-    m_iscCtrl = pv::numberField(u"13.2"_qs, u"A"_qs);
-    m_vmpCtrl = pv::numberField(u"41.5"_qs, u"V"_qs);
-    m_impCtrl = pv::numberField(u"12.6"_qs, u"A"_qs);
+    m_vocCtrl = ui::numberField(u"49.5"_qs, {.unit = u"V"_qs});
+    m_iscCtrl = ui::numberField(u"13.2"_qs, {.unit = u"A"_qs});
+    m_vmpCtrl = ui::numberField(u"41.5"_qs, {.unit = u"V"_qs});
+    m_impCtrl = ui::numberField(u"12.6"_qs, {.unit = u"A"_qs});
     auto *moduleGrid = new Grid2({m_vocCtrl, m_iscCtrl, m_vmpCtrl, m_impCtrl});
     moduleGrid->setObjectName(u"moduleGrid"_qs);
     body->addWidget(moduleGrid);
     body->addSpacing(10);
-    m_wiringTitle = pv::heading(18, 700);
+    m_wiringTitle = ui::styledLabel({18, 700});
     body->addWidget(m_wiringTitle);
     body->addSpacing(8);
-    m_nsCtrl = pv::numberField(u"10"_qs);
-    m_npCtrl = pv::numberField(u"2"_qs);
+    m_nsCtrl = ui::numberField(u"10"_qs);
+    m_npCtrl = ui::numberField(u"2"_qs);
     body->addWidget(new Grid2({m_nsCtrl, m_npCtrl}));
     body->addSpacing(12);
 
-    m_calcButton = pv::button(u"calculate"_qs);
-    m_resetButton = pv::button(u"refresh"_qs, true);
+    m_calcButton = ui::iconButton(u"calculate");
+    m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
     body->addWidget(pv::buttonPair(m_calcButton, m_resetButton));
     connect(m_calcButton, &QPushButton::clicked, this, &PvSeriesParallelScreen::calc);
     connect(m_resetButton, &QPushButton::clicked, this, &PvSeriesParallelScreen::reset);
     addCalculateAction(m_calcButton);
     body->addSpacing(16);
 
-    m_resultsTitle = pv::heading(18, 700);
+    m_resultsTitle = ui::styledLabel({18, 700});
     body->addWidget(m_resultsTitle);
     body->addSpacing(8);
     body->addWidget(pv::resultRowsCard(5, m_rows, &m_note));

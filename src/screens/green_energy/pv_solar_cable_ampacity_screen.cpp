@@ -42,10 +42,10 @@ PvSolarCableAmpacityScreen::PvSolarCableAmpacityScreen(QWidget *parent)
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
     // Inputs.
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    ui::Card *inputs = ui::titledCard(m_inputsTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = inputs->contentLayout();
-    m_loadCtrl = pv::numberField(u"40"_qs);
-    m_ambientCtrl = pv::numberField(u"30"_qs);
+    m_loadCtrl = ui::numberField(u"40"_qs);
+    m_ambientCtrl = ui::numberField(u"30"_qs);
     in->addLayout(ui::sideBySide(m_loadCtrl, m_ambientCtrl, 10));
     m_methodDrop = new ui::DropDown;
     m_methodDrop->addItem(QString());
@@ -63,12 +63,12 @@ PvSolarCableAmpacityScreen::PvSolarCableAmpacityScreen(QWidget *parent)
         m_dfDrop->addItem(QString());
     m_dfDrop->setCurrentIndex(2);
     in->addLayout(ui::sideBySide(m_groupDrop, m_dfDrop, 10));
-    m_vdropTitle = pv::heading(14, 700);
+    m_vdropTitle = ui::styledLabel({14, 700});
     in->addWidget(m_vdropTitle);
-    m_lengthCtrl = pv::numberField(u"30"_qs);
-    m_voltageCtrl = pv::numberField(u"600"_qs);
+    m_lengthCtrl = ui::numberField(u"30"_qs);
+    m_voltageCtrl = ui::numberField(u"600"_qs);
     in->addLayout(ui::sideBySide(m_lengthCtrl, m_voltageCtrl, 10));
-    m_dropCtrl = pv::numberField(u"2"_qs);
+    m_dropCtrl = ui::numberField(u"2"_qs);
     in->addWidget(m_dropCtrl);
     auto *pills = new QWidget;
     auto *flow = new ui::FlowLayout(pills, 8, 8);
@@ -103,13 +103,13 @@ PvSolarCableAmpacityScreen::PvSolarCableAmpacityScreen(QWidget *parent)
         connect(f, &ui::TextField::textChanged, this, &PvSolarCableAmpacityScreen::refresh);
 
     // Result.
-    ui::Card *result = pv::titledCard(&m_resultTitle, 8);
+    ui::Card *result = ui::titledCard(m_resultTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 8));
     QVBoxLayout *out = result->contentLayout();
-    m_hint = pv::label();
-    m_suggest = pv::label(16, 900);
-    m_allow = pv::label(0, 0, grey700());
+    m_hint = ui::plainLabel();
+    m_suggest = ui::styledLabel({16, 900});
+    m_allow = ui::styledLabel({0, 0, grey700()});
     m_ampPill = new ui::StatusBox;
-    m_summary = pv::label(0, 0, grey800());
+    m_summary = ui::styledLabel({0, 0, grey800()});
     m_dropPill = new ui::StatusBox;
     m_tip = new ui::StatusBox;
     for (QWidget *w : std::initializer_list<QWidget *>{m_hint, m_suggest, m_allow, m_ampPill, m_summary, m_dropPill, m_tip})
@@ -117,16 +117,16 @@ PvSolarCableAmpacityScreen::PvSolarCableAmpacityScreen(QWidget *parent)
     body->addWidget(result);
 
     // Size table.
-    ui::Card *table = pv::titledCard(&m_tableTitle, 8);
+    ui::Card *table = ui::titledCard(m_tableTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 8));
     QVBoxLayout *rows = table->contentLayout();
-    m_conditions = pv::label(12, 0, grey700());
-    m_vdropInputs = pv::label(12, 0, grey700());
+    m_conditions = ui::styledLabel({12, 0, grey700()});
+    m_vdropInputs = ui::styledLabel({12, 0, grey700()});
     rows->addWidget(m_conditions);
     rows->addWidget(m_vdropInputs);
     for (int size : kSizes) {
         pv::SizeRow r = pv::sizeRow(QString::number(size) + u" mm²"_qs, u"120 mm²"_qs);
-        QLabel *baseAllow = pv::label(0, 0, grey800());
-        QLabel *drop = pv::label(0, 0, grey800());
+        QLabel *baseAllow = ui::styledLabel({0, 0, grey800()});
+        QLabel *drop = ui::styledLabel({0, 0, grey800()});
         r.texts->addWidget(baseAllow);
         r.texts->addWidget(drop);
         rows->addWidget(r.card);
@@ -137,17 +137,17 @@ PvSolarCableAmpacityScreen::PvSolarCableAmpacityScreen(QWidget *parent)
     body->addWidget(table);
 
     // Tips and disclaimer.
-    ui::Card *tips = pv::titledCard(&m_tipsTitle, 6);
+    ui::Card *tips = ui::titledCard(m_tipsTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 6));
     for (int i = 0; i < 3; ++i) {
-        QLabel *l = pv::label();
+        QLabel *l = ui::plainLabel();
         tips->contentLayout()->addWidget(l);
         m_tipLines << l;
     }
-    m_tipsNote = pv::label(12, 0, grey700());
+    m_tipsNote = ui::styledLabel({12, 0, grey700()});
     tips->contentLayout()->addWidget(m_tipsNote);
     body->addWidget(tips);
-    ui::Card *notes = pv::titledCard(&m_notesTitle, 6);
-    m_notesBody = pv::label(0, 0, pv::greyText());
+    ui::Card *notes = ui::titledCard(m_notesTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 6));
+    m_notesBody = ui::styledLabel({0, 0, pv::greyText()});
     notes->contentLayout()->addWidget(m_notesBody);
     body->addWidget(notes);
     body->addStretch(1);

@@ -12,6 +12,7 @@
 #include "ui/date_picker.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -148,7 +149,7 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
 
     body->addWidget(pv::introCard(&m_introTitle, &m_introBody));
 
-    m_inputsTitle = pv::heading(16, 700);
+    m_inputsTitle = ui::styledLabel({16, 700});
     body->addWidget(m_inputsTitle);
 
     m_city = new ui::DropDown;
@@ -163,13 +164,13 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
     });
     body->addWidget(m_city);
 
-    m_customCard = pv::titledCard(&m_customTitle, 10, 700);
+    m_customCard = ui::titledCard(m_customTitle = ui::styledLabel({16, 700}), pv::flatLook(14, 12, 10));
     m_customName = new ui::TextField;
     m_customCard->contentLayout()->addWidget(m_customName);
-    m_customLat = pv::numberField(QString());
-    m_customLon = pv::numberField(QString());
+    m_customLat = ui::numberField(QString());
+    m_customLon = ui::numberField(QString());
     m_customCard->contentLayout()->addLayout(pv::widgetRow(m_customLat, m_customLon));
-    m_customAdd = pv::button(u"add_location"_qs);
+    m_customAdd = ui::iconButton(u"add_location");
     connect(m_customAdd, &QPushButton::clicked, this, &PvSolarPositionScreen::addCustomCity);
     auto *addRow = new QHBoxLayout;
     addRow->addStretch(1);
@@ -181,14 +182,14 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
     body->addWidget(numField(m_lon, u"28.9784"_qs, required(-180, 180, u"-180 .. +180"_qs)));
     body->addWidget(numField(m_tz, u"3"_qs, required(-12, 14, u"-12 .. +14"_qs)));
 
-    m_dateTimeButton = pv::button(u"calendar_today"_qs, true);
+    m_dateTimeButton = ui::iconButton(u"calendar_today", ui::ButtonVariant::Outlined);
     connect(m_dateTimeButton, &QPushButton::clicked, this, &PvSolarPositionScreen::pickDateTime);
     body->addWidget(m_dateTimeButton);
 
-    ui::Card *poaCard = pv::flatCard();
+    ui::Card *poaCard = ui::card(pv::flatLook());
     QVBoxLayout *poa = poaCard->contentLayout();
     poa->setSpacing(12);
-    const pv::SwitchRow poaRow = pv::switchRow(true);
+    const ui::SwitchRow poaRow = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_poaTitle = poaRow.title;
     m_poaSubtitle = poaRow.subtitle;
     m_poaSwitch = poaRow.toggle;
@@ -199,7 +200,7 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
     inputs->setContentsMargins(0, 0, 0, 0);
     inputs->setSpacing(12);
     inputs->addWidget(numField(m_ghi, u"800"_qs, ghiValidator));
-    const pv::SwitchRow estRow = pv::switchRow(true);
+    const ui::SwitchRow estRow = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_estTitle = estRow.title;
     m_estSubtitle = estRow.subtitle;
     m_estSwitch = estRow.toggle;
@@ -210,7 +211,7 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
     auto *factor = new QVBoxLayout(m_factorBox);
     factor->setContentsMargins(0, 0, 0, 0);
     factor->setSpacing(4);
-    m_factorLine = pv::label();
+    m_factorLine = ui::plainLabel();
     m_factorLine->setTextFormat(Qt::RichText);
     factor->addWidget(m_factorLine);
     // Steps of 0.05 from 0.10 to 1.00.
@@ -224,12 +225,12 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
     inputs->addLayout(pv::widgetRow(numField(m_tilt, u"30"_qs, requiredAboveZero, u"°"_qs),
                                     numField(m_planeAz, u"180"_qs, requiredAboveZero, u"°"_qs)));
     inputs->addWidget(numField(m_albedo, u"0.20"_qs, required(0, 1, u"0..1"_qs)));
-    m_poaNote = pv::label(12, 0, pv::greyText());
+    m_poaNote = ui::styledLabel({12, 0, pv::greyText()});
     inputs->addWidget(m_poaNote);
     poa->addWidget(m_poaInputs);
     body->addWidget(poaCard);
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvSolarPositionScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);
@@ -238,11 +239,11 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
     auto *results = new QVBoxLayout(m_results);
     results->setContentsMargins(0, 0, 0, 0);
     results->setSpacing(12);
-    m_resultsTitle = pv::heading(16, 700);
+    m_resultsTitle = ui::styledLabel({16, 700});
     results->addWidget(m_resultsTitle);
     results->addWidget(pv::resultRowsCard(7, m_positionRows, &m_positionNote));
     m_poaCard = pv::resultRowsCard(7, m_poaRows, &m_poaFooter);
-    m_poaCardTitle = pv::label(0, 700);
+    m_poaCardTitle = ui::styledLabel({0, 700});
     m_poaCard->contentLayout()->insertSpacing(0, 8);
     m_poaCard->contentLayout()->insertWidget(0, m_poaCardTitle);
     results->addWidget(m_poaCard);
@@ -263,7 +264,7 @@ PvSolarPositionScreen::~PvSolarPositionScreen() = default;
 ui::NumberField *PvSolarPositionScreen::numField(Input &input, const QString &initial,
                                                  std::function<QString(const QString &)> validator, const QString &suffix)
 {
-    input.field = pv::numberField(initial, suffix);
+    input.field = ui::numberField(initial, {.unit = suffix});
     input.validator = std::move(validator);
     // Checked as soon as the user edits it.
     connect(input.field, &ui::TextField::textEdited, this,

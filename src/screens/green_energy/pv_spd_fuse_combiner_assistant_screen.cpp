@@ -8,6 +8,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -57,8 +58,8 @@ PvSpdFuseCombinerAssistantScreen::PvSpdFuseCombinerAssistantScreen(QWidget *pare
 
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 10);
-    ui::Card *intro = pv::flatCard();
-    m_intro = pv::label();
+    ui::Card *intro = ui::card(pv::flatLook());
+    m_intro = ui::plainLabel();
     intro->contentLayout()->addWidget(m_intro);
     body->addWidget(intro);
 
@@ -69,9 +70,9 @@ PvSpdFuseCombinerAssistantScreen::PvSpdFuseCombinerAssistantScreen(QWidget *pare
         const char16_t *unit;
         bool whole;
     };
-    m_dcTitle = pv::heading(16, 900);
-    m_acTitle = pv::heading(16, 900);
-    m_systemTitle = pv::heading(16, 900);
+    m_dcTitle = ui::styledLabel({16, 900});
+    m_acTitle = ui::styledLabel({16, 900});
+    m_systemTitle = ui::styledLabel({16, 900});
     body->addWidget(m_dcTitle);
     const FieldSpec dc[] = {{&m_stringsCtrl, u"4", u"", true},
                             {&m_iscCtrl, u"13.5", u"A", false},
@@ -82,7 +83,7 @@ PvSpdFuseCombinerAssistantScreen::PvSpdFuseCombinerAssistantScreen(QWidget *pare
                             {&m_acVoltageCtrl, u"400", u"V", false},
                             {&m_phaseCtrl, u"3", u"", true}};
     auto addField = [this, body](const FieldSpec &spec) {
-        ui::NumberField *f = pv::numberField(QString::fromUtf16(spec.initial), QString::fromUtf16(spec.unit));
+        ui::NumberField *f = ui::numberField(QString::fromUtf16(spec.initial), {.unit = QString::fromUtf16(spec.unit)});
         *spec.field = f;
         body->addWidget(f);
         const bool whole = spec.whole;
@@ -107,8 +108,8 @@ PvSpdFuseCombinerAssistantScreen::PvSpdFuseCombinerAssistantScreen(QWidget *pare
     m_risk->addItem(QString(), int(SiteLightningRisk::high));
     for (ui::DropDown *d : {m_earthing, m_invType, m_risk})
         body->addWidget(d);
-    pv::SwitchRow lps = pv::switchRow(false);
-    pv::SwitchRow cb = pv::switchRow(true);
+    ui::SwitchRow lps = ui::switchRow(ui::styledLabel({0, 700}));
+    ui::SwitchRow cb = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_lps = lps.toggle;
     m_lpsTitle = lps.title;
     m_cbNearArray = cb.toggle;
@@ -118,21 +119,21 @@ PvSpdFuseCombinerAssistantScreen::PvSpdFuseCombinerAssistantScreen(QWidget *pare
     body->addWidget(lps.row);
     body->addWidget(cb.row);
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvSpdFuseCombinerAssistantScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);
 
-    m_resultCard = pv::flatCard();
-    m_resultsTitle = pv::label(16, 700);
+    m_resultCard = ui::card(pv::flatLook());
+    m_resultsTitle = ui::styledLabel({16, 700});
     m_resultCard->contentLayout()->addWidget(m_resultsTitle);
     for (int i = 0; i < 6; ++i) {
         auto *block = new QWidget;
         auto *layout = new QVBoxLayout(block);
         layout->setContentsMargins(0, 4, 0, 4);
         layout->setSpacing(2);
-        QLabel *title = pv::label(0, 900);
-        QLabel *text = pv::label();
+        QLabel *title = ui::styledLabel({0, 900});
+        QLabel *text = ui::plainLabel();
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(title);
         layout->addWidget(text);

@@ -9,6 +9,7 @@
 #include "ui/chip.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -66,21 +67,21 @@ PvSpdSelectorScreen::PvSpdSelectorScreen(QWidget *parent)
     QVBoxLayout *body = ui::columnLayout(column, 12, 10);
     m_info = new pv::InfoCard(u"•  "_qs);
     body->addWidget(m_info);
-    m_inputsTitle = pv::heading(16, 800);
+    m_inputsTitle = ui::styledLabel({16, 800});
     body->addWidget(m_inputsTitle);
-    m_vocCtrl = pv::numberField(u"550"_qs, u"V"_qs);
-    m_invMaxCtrl = pv::numberField(u"1000"_qs, u"V"_qs);
-    m_distCtrl = pv::numberField(u"10"_qs, u"m"_qs);
-    m_thrCtrl = pv::numberField(u"10"_qs, u"m"_qs);
+    m_vocCtrl = ui::numberField(u"550"_qs, {.unit = u"V"_qs});
+    m_invMaxCtrl = ui::numberField(u"1000"_qs, {.unit = u"V"_qs});
+    m_distCtrl = ui::numberField(u"10"_qs, {.unit = u"m"_qs});
+    m_thrCtrl = ui::numberField(u"10"_qs, {.unit = u"m"_qs});
     for (ui::NumberField *f : {m_vocCtrl, m_invMaxCtrl, m_distCtrl, m_thrCtrl}) {
         body->addWidget(f);
         // Checked as soon as the user has edited the field.
         connect(f, &ui::TextField::textEdited, this, [f] { f->setErrorText(reqPosNum(f->text())); });
     }
 
-    ui::Card *factor = pv::flatCard();
-    m_factorTitle = pv::label(0, 700);
-    m_factorHint = pv::label(12, 0, pv::greyText());
+    ui::Card *factor = ui::card(pv::flatLook());
+    m_factorTitle = ui::styledLabel({0, 700});
+    m_factorHint = ui::styledLabel({12, 0, pv::greyText()});
     factor->contentLayout()->addWidget(m_factorTitle);
     auto *chips = new QHBoxLayout;
     chips->setSpacing(8);
@@ -100,8 +101,8 @@ PvSpdSelectorScreen::PvSpdSelectorScreen(QWidget *parent)
     factor->contentLayout()->addWidget(m_factorHint);
     body->addWidget(factor);
 
-    pv::SwitchRow lps = pv::switchRow(false);
-    pv::SwitchRow overhead = pv::switchRow(false);
+    ui::SwitchRow lps = ui::switchRow(ui::styledLabel({0, 700}));
+    ui::SwitchRow overhead = ui::switchRow(ui::styledLabel({0, 700}));
     m_lps = lps.toggle;
     m_lpsTitle = lps.title;
     m_overhead = overhead.toggle;
@@ -114,14 +115,14 @@ PvSpdSelectorScreen::PvSpdSelectorScreen(QWidget *parent)
     m_area->addItem(QString(), int(InstallArea::exposed));
     body->addWidget(m_area);
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvSpdSelectorScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);
 
-    m_resultsTitle = pv::heading(16, 800);
+    m_resultsTitle = ui::styledLabel({16, 800});
     body->addWidget(m_resultsTitle);
-    ui::Card *card = pv::flatCard();
+    ui::Card *card = ui::card(pv::flatLook());
     card->contentLayout()->setSpacing(0);
     for (int i = 0; i < 6; ++i) {
         if (i > 0)
@@ -131,7 +132,7 @@ PvSpdSelectorScreen::PvSpdSelectorScreen(QWidget *parent)
         m_rows << row;
     }
     card->contentLayout()->addSpacing(8);
-    m_infoLabel = pv::label(12, 0, pv::greyText());
+    m_infoLabel = ui::styledLabel({12, 0, pv::greyText()});
     card->contentLayout()->addWidget(m_infoLabel);
     body->addWidget(card);
 

@@ -7,6 +7,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -22,13 +23,6 @@ namespace {
 
 constexpr SafetyFactorMode kModes[] = {SafetyFactorMode::none, SafetyFactorMode::nec125, SafetyFactorMode::nec156};
 
-ui::NumberField *field(const QString &initial)
-{
-    auto *f = new ui::NumberField(ui::NumberField::Filter::DecimalText);
-    f->setText(initial);
-    return f;
-}
-
 } // namespace
 
 PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *parent)
@@ -40,13 +34,13 @@ PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *pa
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *inputs = pv::titledCard(&m_inputsTitle);
+    ui::Card *inputs = ui::titledCard(m_inputsTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = inputs->contentLayout();
-    m_iscStcCtrl = field(u"14.0"_qs);
-    m_parallelCtrl = field(u"6"_qs);
-    m_gCtrl = field(u"1000"_qs);
-    m_tcellCtrl = field(u"45"_qs);
-    m_alphaCtrl = field(u"0.05"_qs);
+    m_iscStcCtrl = ui::numberField(u"14.0"_qs, {.filter = ui::NumberField::Filter::DecimalText});
+    m_parallelCtrl = ui::numberField(u"6"_qs, {.filter = ui::NumberField::Filter::DecimalText});
+    m_gCtrl = ui::numberField(u"1000"_qs, {.filter = ui::NumberField::Filter::DecimalText});
+    m_tcellCtrl = ui::numberField(u"45"_qs, {.filter = ui::NumberField::Filter::DecimalText});
+    m_alphaCtrl = ui::numberField(u"0.05"_qs, {.filter = ui::NumberField::Filter::DecimalText});
     m_sfDrop = new ui::DropDown;
     for (int i = 0; i < 3; ++i)
         m_sfDrop->addItem(QString(), i);
@@ -57,7 +51,7 @@ PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *pa
     in->addLayout(ui::sideBySide(m_iscStcCtrl, m_parallelCtrl, 10));
     in->addLayout(ui::sideBySide(m_gCtrl, m_tcellCtrl, 10));
     in->addLayout(ui::sideBySide(m_alphaCtrl, m_sfDrop, 10));
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvStringShortCircuitCurrentScreen::calc);
     addCalculateAction(m_calcButton);
     in->addWidget(m_calcButton);

@@ -5,6 +5,7 @@
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
@@ -21,15 +22,15 @@ PvStringSizingScreen::PvStringSizingScreen(QWidget *parent)
 
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 10);
-    m_moduleTitle = pv::heading(16, 700);
-    m_vocCtrl = pv::numberField(u"49.5"_qs);
-    m_vmpCtrl = pv::numberField(u"41.5"_qs);
-    m_coeffCtrl = pv::numberField(u"-0.29"_qs);
-    m_inverterTitle = pv::heading(16, 700);
-    m_mpptMinCtrl = pv::numberField(u"200"_qs);
-    m_mpptMaxCtrl = pv::numberField(u"1000"_qs);
-    m_envTitle = pv::heading(16, 700);
-    m_tempMinCtrl = pv::numberField(u"-10"_qs);
+    m_moduleTitle = ui::styledLabel({16, 700});
+    m_vocCtrl = ui::numberField(u"49.5"_qs);
+    m_vmpCtrl = ui::numberField(u"41.5"_qs);
+    m_coeffCtrl = ui::numberField(u"-0.29"_qs);
+    m_inverterTitle = ui::styledLabel({16, 700});
+    m_mpptMinCtrl = ui::numberField(u"200"_qs);
+    m_mpptMaxCtrl = ui::numberField(u"1000"_qs);
+    m_envTitle = ui::styledLabel({16, 700});
+    m_tempMinCtrl = ui::numberField(u"-10"_qs);
     body->addWidget(m_moduleTitle);
     for (QWidget *w : std::initializer_list<QWidget *>{m_vocCtrl, m_vmpCtrl, m_coeffCtrl})
         body->addWidget(w);
@@ -42,7 +43,7 @@ PvStringSizingScreen::PvStringSizingScreen(QWidget *parent)
     body->addWidget(m_tempMinCtrl);
     body->addSpacing(6);
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvStringSizingScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);
@@ -57,7 +58,7 @@ PvStringSizingScreen::PvStringSizingScreen(QWidget *parent)
     for (pv::ResRow *r : {m_vocColdRow, m_nsMinRow, m_nsMaxRow})
         results->addWidget(r);
     results->addSpacing(8);
-    m_verdict = pv::label(0, 700);
+    m_verdict = ui::styledLabel({0, 700});
     results->addWidget(m_verdict);
     body->addWidget(m_results);
     body->addStretch(1);

@@ -8,6 +8,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
@@ -85,48 +86,48 @@ PvStringSizingVocScreen::PvStringSizingVocScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 10);
 
-    ui::Card *intro = pv::flatCard();
-    m_intro = pv::label();
+    ui::Card *intro = ui::card(pv::flatLook());
+    m_intro = ui::plainLabel();
     intro->contentLayout()->addWidget(m_intro);
     body->addWidget(intro);
 
-    m_panelTitle = pv::heading(18, 900);
+    m_panelTitle = ui::styledLabel({18, 900});
     body->addWidget(m_panelTitle);
-    m_vocCtrl = pv::numberField(u"49.5"_qs, u"V"_qs);
-    m_vmppCtrl = pv::numberField(u"41.5"_qs, u"V"_qs);
-    m_tcCtrl = pv::numberField(u"-0.29"_qs, u"%/°C"_qs);
-    m_tminCtrl = pv::numberField(u"-10"_qs, u"°C"_qs);
-    m_tmaxCtrl = pv::numberField(u"70"_qs, u"°C"_qs);
+    m_vocCtrl = ui::numberField(u"49.5"_qs, {.unit = u"V"_qs});
+    m_vmppCtrl = ui::numberField(u"41.5"_qs, {.unit = u"V"_qs});
+    m_tcCtrl = ui::numberField(u"-0.29"_qs, {.unit = u"%/°C"_qs});
+    m_tminCtrl = ui::numberField(u"-10"_qs, {.unit = u"°C"_qs});
+    m_tmaxCtrl = ui::numberField(u"70"_qs, {.unit = u"°C"_qs});
     for (ui::NumberField *f : {m_vocCtrl, m_vmppCtrl, m_tcCtrl, m_tminCtrl, m_tmaxCtrl})
         body->addWidget(f);
 
-    pv::SwitchRow margin = pv::switchRow(true);
+    ui::SwitchRow margin = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_marginSwitch = margin.toggle;
     m_marginTitle = margin.title;
     m_marginSubtitle = margin.subtitle;
     m_marginSwitch->setChecked(m_useMargin);
     body->addWidget(margin.row);
-    m_marginCtrl = pv::numberField(u"1.05"_qs, u"x"_qs);
+    m_marginCtrl = ui::numberField(u"1.05"_qs, {.unit = u"x"_qs});
     body->addWidget(m_marginCtrl);
     connect(m_marginSwitch, &ui::Switch::toggled, this, [this](bool on) {
         m_useMargin = on;
         m_marginCtrl->setVisible(on);
     });
 
-    m_inverterTitle = pv::heading(18, 900);
+    m_inverterTitle = ui::styledLabel({18, 900});
     body->addWidget(m_inverterTitle);
-    m_invMaxCtrl = pv::numberField(u"1000"_qs, u"V"_qs);
-    m_mpptMinCtrl = pv::numberField(u"200"_qs, u"V"_qs);
-    m_mpptMaxCtrl = pv::numberField(u"800"_qs, u"V"_qs);
+    m_invMaxCtrl = ui::numberField(u"1000"_qs, {.unit = u"V"_qs});
+    m_mpptMinCtrl = ui::numberField(u"200"_qs, {.unit = u"V"_qs});
+    m_mpptMaxCtrl = ui::numberField(u"800"_qs, {.unit = u"V"_qs});
     for (ui::NumberField *f : {m_invMaxCtrl, m_mpptMinCtrl, m_mpptMaxCtrl})
         body->addWidget(f);
 
-    m_calcButton = pv::button(u"calculate"_qs);
+    m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvStringSizingVocScreen::calc);
     addCalculateAction(m_calcButton);
     body->addWidget(m_calcButton);
 
-    m_resultCard = pv::flatCard();
+    m_resultCard = ui::card(pv::flatLook());
     QVBoxLayout *card = m_resultCard->contentLayout();
     m_head = pv::addStatusHead(card);
     m_coldVocRow = new pv::ResRow;
@@ -139,9 +140,9 @@ PvStringSizingVocScreen::PvStringSizingVocScreen(QWidget *parent)
     m_nMpptRow = new pv::ResRow;
     for (pv::ResRow *r : {m_nVocRow, m_nMinRow, m_nMpptRow})
         card->addWidget(r);
-    m_warnings = pv::label(0, 700, pv::red());
+    m_warnings = ui::styledLabel({0, 700, pv::red()});
     card->addWidget(m_warnings);
-    m_footer = pv::label(12, 0, pv::greyText());
+    m_footer = ui::styledLabel({12, 0, pv::greyText()});
     card->addWidget(m_footer);
     body->addWidget(m_resultCard);
 

@@ -48,20 +48,20 @@ PvSunHoursScreen::PvSunHoursScreen(QWidget *parent)
     m_mode->setCurrentIndex(0);
     connect(m_mode, &ui::SegmentedButton::currentIndexChanged, this, &PvSunHoursScreen::refresh);
     in->addWidget(m_mode);
-    m_annualCtrl = pv::filteredField(kDefaults[fAnnual], Filter::Decimal);
-    m_dailyCtrl = pv::filteredField(kDefaults[fDaily], Filter::Decimal);
-    m_daysCtrl = pv::filteredField(kDefaults[fDays], Filter::Integer);
+    m_annualCtrl = ui::numberField(kDefaults[fAnnual], {.filter = Filter::Decimal});
+    m_dailyCtrl = ui::numberField(kDefaults[fDaily], {.filter = Filter::Decimal});
+    m_daysCtrl = ui::numberField(kDefaults[fDays], {.filter = Filter::Integer});
     for (ui::NumberField *f : {m_annualCtrl, m_dailyCtrl, m_daysCtrl})
         in->addWidget(f);
-    pv::SwitchRow energy = pv::switchRow(true);
+    ui::SwitchRow energy = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_energyTitle = energy.title;
     m_energySub = energy.subtitle;
     m_energy = energy.toggle;
     m_energy->setChecked(true);
     connect(m_energy, &QAbstractButton::toggled, this, &PvSunHoursScreen::refresh);
     in->addWidget(energy.row);
-    m_pdcCtrl = pv::filteredField(kDefaults[fPdc], Filter::Decimal);
-    m_prCtrl = pv::filteredField(kDefaults[fPr], Filter::Decimal);
+    m_pdcCtrl = ui::numberField(kDefaults[fPdc], {.filter = Filter::Decimal});
+    m_prCtrl = ui::numberField(kDefaults[fPr], {.filter = Filter::Decimal});
     m_systemRow = new QWidget;
     m_systemRow->setLayout(pv::widgetRow(m_pdcCtrl, m_prCtrl));
     in->addWidget(m_systemRow);
@@ -78,10 +78,10 @@ PvSunHoursScreen::PvSunHoursScreen(QWidget *parent)
         m_tileList << tile(QString::fromUtf16(icon));
         tiles->addWidget(m_tileList.back().box);
     }
-    m_noteLabel = pv::label(12, 0, pv::greyText());
+    m_noteLabel = ui::styledLabel({12, 0, pv::greyText()});
     tiles->addWidget(m_noteLabel);
     out->addWidget(m_tiles);
-    m_noCalcLabel = pv::label(0, 0, pv::greyText());
+    m_noCalcLabel = ui::styledLabel({0, 0, pv::greyText()});
     out->addWidget(m_noCalcLabel);
     body()->addWidget(results);
 
@@ -95,7 +95,7 @@ PvSunHoursScreen::PvSunHoursScreen(QWidget *parent)
 PvSunHoursScreen::Tile PvSunHoursScreen::tile(const QString &icon)
 {
     Tile t;
-    ui::Card *card = pv::flatCard(12, 12);
+    ui::Card *card = ui::card(pv::flatLook(12, 12));
     QColor tint = theme::colors().primary;
     tint.setAlpha(20);
     card->setColor(tint);
@@ -106,8 +106,8 @@ PvSunHoursScreen::Tile PvSunHoursScreen::tile(const QString &icon)
     row->addWidget(glyph, 0, Qt::AlignVCenter);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    t.label = pv::label(12, 0, pv::greyText());
-    t.value = pv::label(20, 900);
+    t.label = ui::styledLabel({12, 0, pv::greyText()});
+    t.value = ui::styledLabel({20, 900});
     texts->addWidget(t.label);
     texts->addWidget(t.value);
     row->addLayout(texts, 1);

@@ -62,7 +62,7 @@ PvTemperatureEffectScreen::PvTemperatureEffectScreen(QWidget *parent)
     QVBoxLayout *in = inputs->contentLayout();
     QList<ui::NumberField *> made;
     for (const QString &text : kDefaults)
-        made << pv::filteredField(text, ui::NumberField::Filter::DecimalText);
+        made << ui::numberField(text, {.filter = ui::NumberField::Filter::DecimalText});
     m_tcellCtrl = made[fTcell];
     m_pmaxCtrl = made[fPmax];
     m_vocCtrl = made[fVoc];
@@ -76,14 +76,14 @@ PvTemperatureEffectScreen::PvTemperatureEffectScreen(QWidget *parent)
     in->addWidget(m_pmaxCtrl);
     in->addLayout(pv::widgetRow(m_vocCtrl, m_iscCtrl));
     in->addLayout(pv::widgetRow(m_vmpCtrl, m_impCtrl));
-    m_coeffTitle = pv::label(0, 700);
+    m_coeffTitle = ui::styledLabel({0, 700});
     in->addWidget(m_coeffTitle);
     auto *coefficients = new ui::FormGrid(0, 1);
     coefficients->setSpacing(10, 10);
     for (ui::NumberField *f : {m_gammaCtrl, m_betaCtrl, m_alphaCtrl})
         coefficients->addCell(f);
     in->addWidget(coefficients);
-    m_hint = pv::label(12, 0, pv::greyText());
+    m_hint = ui::styledLabel({12, 0, pv::greyText()});
     in->addWidget(m_hint);
     in->addLayout(calculateResetRow(false));
     body()->addWidget(inputs);

@@ -10,6 +10,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/tab_bar.h"
@@ -116,7 +117,7 @@ PvYieldPrScreen::PvYieldPrScreen(QWidget *parent)
 
 QWidget *PvYieldPrScreen::buildProjectMeta()
 {
-    ui::Card *card = pv::titledCard(&m_metaTitle, 10, 800);
+    ui::Card *card = ui::titledCard(m_metaTitle = ui::styledLabel({16, 800}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = card->contentLayout();
     m_projectCtrl = new ui::TextField;
     m_customerCtrl = new ui::TextField;
@@ -139,14 +140,14 @@ QWidget *PvYieldPrScreen::buildProjectMeta()
 QWidget *PvYieldPrScreen::buildYieldTab()
 {
     QVBoxLayout *column = nullptr;
-    QWidget *page = energy::tabPage(&column);
+    QWidget *page = ui::tabPage(&column);
     m_columns << column;
     m_yieldInfo = new pv::InfoCard(kBullet);
     column->addWidget(m_yieldInfo);
-    m_kwpCtrl = pv::numberField(u"10"_qs, u"kWp"_qs);
-    m_pshCtrl = pv::numberField(u"4.5"_qs);
-    m_prCtrl = pv::numberField(u"0.80"_qs);
-    m_daysCtrl = pv::numberField(u"30"_qs);
+    m_kwpCtrl = ui::numberField(u"10"_qs, {.unit = u"kWp"_qs});
+    m_pshCtrl = ui::numberField(u"4.5"_qs);
+    m_prCtrl = ui::numberField(u"0.80"_qs);
+    m_daysCtrl = ui::numberField(u"30"_qs);
     for (ui::NumberField *f : yieldFields())
         column->addWidget(f);
     m_yieldCalc = addResults(column, &PvYieldPrScreen::calcYield, &m_yieldResultsTitle, m_yieldRows, &m_yieldNote);
@@ -159,19 +160,19 @@ QWidget *PvYieldPrScreen::buildYieldTab()
 QWidget *PvYieldPrScreen::buildLossTab()
 {
     QVBoxLayout *column = nullptr;
-    QWidget *page = energy::tabPage(&column);
+    QWidget *page = ui::tabPage(&column);
     m_columns << column;
     m_lossInfo = new pv::InfoCard(kBullet);
     column->addWidget(m_lossInfo);
     for (const QString &initial : kLossDefaults) {
-        ui::NumberField *f = pv::numberField(initial, u"%"_qs);
+        ui::NumberField *f = ui::numberField(initial, {.unit = u"%"_qs});
         m_lossCtrls << f;
         column->addWidget(f);
     }
     m_lossCalc = addResults(column, &PvYieldPrScreen::calcLossBudget, &m_lossResultsTitle, m_lossRows, &m_lossNote);
     m_lossBar = reportBar(column, [this] { return lossReportText(); }, &L::pv_share_subject_loss,
                           &L::pv_report_loss_title);
-    m_goYield = pv::button(u"swap_horiz"_qs, true);
+    m_goYield = ui::iconButton(u"swap_horiz", ui::ButtonVariant::Outlined);
     connect(m_goYield, &QPushButton::clicked, this, &PvYieldPrScreen::goToYield);
     column->addWidget(m_goYield);
     column->addStretch(1);
@@ -181,11 +182,11 @@ QWidget *PvYieldPrScreen::buildLossTab()
 ui::WrapButton *PvYieldPrScreen::addResults(QVBoxLayout *column, void (PvYieldPrScreen::*calc)(), QLabel **title,
                                             QList<pv::ResRow *> &rows, QLabel **note)
 {
-    ui::WrapButton *button = pv::button(u"calculate"_qs);
+    ui::WrapButton *button = ui::iconButton(u"calculate");
     connect(button, &QPushButton::clicked, this, calc);
     addCalculateAction(button);
     column->addWidget(button);
-    *title = pv::heading();
+    *title = ui::styledLabel({16, 900});
     column->addWidget(*title);
     column->addWidget(pv::resultRowsCard(3, rows, note));
     return button;

@@ -44,8 +44,8 @@ AnalogSignalSimulatorScreen::AnalogSignalSimulatorScreen(QWidget *parent)
     auto *customLayout = new QHBoxLayout(m_customRow);
     customLayout->setContentsMargins(0, 0, 0, 0);
     customLayout->setSpacing(12);
-    m_customMinCtrl = ui::NumberField::plain();
-    m_customMaxCtrl = ui::NumberField::plain();
+    m_customMinCtrl = ui::numberField();
+    m_customMaxCtrl = ui::numberField();
     customLayout->addWidget(m_customMinCtrl, 1, Qt::AlignTop);
     customLayout->addWidget(m_customMaxCtrl, 1, Qt::AlignTop);
     connect(m_customMinCtrl, &ui::TextField::textChanged, this,
@@ -55,7 +55,7 @@ AnalogSignalSimulatorScreen::AnalogSignalSimulatorScreen(QWidget *parent)
     m_customRow->hide();
     body->addWidget(m_customRow);
 
-    m_valueCtrl = ui::NumberField::plain();
+    m_valueCtrl = ui::numberField();
     body->addWidget(m_valueCtrl);
 
     m_convertButton = ui::HubButton::action(kConvertColor, 16);

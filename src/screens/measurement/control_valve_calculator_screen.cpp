@@ -24,14 +24,6 @@ using namespace control_valve;
 
 namespace {
 
-ui::NumberField *numberField(const QString &defaultText = {})
-{
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    field->setText(defaultText);
-    return field;
-}
-
 // "1,000" for one: three decimals with a decimal comma.
 QString commaDecimals(double v)
 {
@@ -79,16 +71,16 @@ ControlValveCalculatorScreen::ControlValveCalculatorScreen(QWidget *parent)
     options->addWidget(m_densitySwitch, 0, 1, Qt::AlignBottom);
     body->addLayout(options);
 
-    m_flowCtrl = numberField();
+    m_flowCtrl = ui::numberField();
     m_flowCtrl->setSuffix(u"m³/h"_qs);
-    m_p1Ctrl = numberField();
-    m_p2Ctrl = numberField();
-    m_densityCtrl = numberField(u"1.0"_qs);
-    m_kvCtrl = numberField();
-    m_cvValueCtrl = numberField();
-    m_openingCtrl = numberField(u"100"_qs);
+    m_p1Ctrl = ui::numberField();
+    m_p2Ctrl = ui::numberField();
+    m_densityCtrl = ui::numberField(u"1.0"_qs);
+    m_kvCtrl = ui::numberField();
+    m_cvValueCtrl = ui::numberField();
+    m_openingCtrl = ui::numberField(u"100"_qs);
     m_openingCtrl->setSuffix(u"%"_qs);
-    m_rangeabilityCtrl = numberField(u"50"_qs);
+    m_rangeabilityCtrl = ui::numberField(u"50"_qs);
     m_characteristicDropDown = new ui::DropDown;
     m_characteristicDropDown->addItem(QString(), characteristicCode(Characteristic::Linear));
     m_characteristicDropDown->addItem(QString(), characteristicCode(Characteristic::EqualPercentage));

@@ -37,21 +37,6 @@ constexpr int kMaxColumnWidth = 820;
 constexpr int kShownUnitLength = 24;
 constexpr int kSideMarginsFrom = 900;
 
-ui::NumberField *numberField(const QString &text)
-{
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->setText(text);
-    return field;
-}
-
-ui::Card *card()
-{
-    auto *c = new ui::Card;
-    c->setPadding(16);
-    c->contentLayout()->setSpacing(12);
-    return c;
-}
-
 void fillTypes(ui::DropDown *dropDown)
 {
     for (ErrorUnitType type : kErrorUnitTypes)
@@ -89,7 +74,7 @@ public:
     ErrorRow(const QString &label, const QString &magnitude, ErrorUnitType type, std::function<void(ErrorRow *)> onDelete)
         : m_label(new ui::TextField)
         , m_type(new ui::DropDown)
-        , m_magnitude(numberField(magnitude))
+        , m_magnitude(ui::numberField(magnitude))
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete_outline")))
         , m_grid(new QGridLayout(this))
     {
@@ -177,24 +162,24 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     m_column->setSpacing(12);
 
     // Intro.
-    auto *intro = card();
+    auto *intro = ui::card();
     m_intro = ui::textLabel(ui::TextRole::BodyMedium);
     intro->contentLayout()->addWidget(m_intro);
     m_column->addWidget(intro);
 
     // Span and reading.
-    auto *span = card();
+    auto *span = ui::card();
     m_spanTitle = ui::textLabel(ui::TextRole::TitleMedium);
-    m_lrvCtrl = numberField(u"0.0"_qs);
-    m_urvCtrl = numberField(u"100.0"_qs);
+    m_lrvCtrl = ui::numberField(u"0.0"_qs);
+    m_urvCtrl = ui::numberField(u"100.0"_qs);
     m_unitCtrl = new ui::TextField;
     // A unit is a short label; the field takes no more than a few of its shown lengths.
     m_unitCtrl->edit()->setMaxLength(4 * kShownUnitLength);
     m_unitCtrl->setText(u"%"_qs);
     m_unitCtrl->setFixedWidth(80);
-    m_readingCtrl = numberField(u"50.0"_qs);
-    m_outMinCtrl = numberField(u"4.0"_qs);
-    m_outMaxCtrl = numberField(u"20.0"_qs);
+    m_readingCtrl = ui::numberField(u"50.0"_qs);
+    m_outMinCtrl = ui::numberField(u"4.0"_qs);
+    m_outMaxCtrl = ui::numberField(u"20.0"_qs);
     auto *rangeRow = new QHBoxLayout;
     rangeRow->setSpacing(8);
     rangeRow->addWidget(m_lrvCtrl, 1, Qt::AlignTop);
@@ -216,11 +201,11 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     });
 
     // Single error.
-    auto *single = card();
+    auto *single = ui::card();
     m_singleTitle = ui::textLabel(ui::TextRole::TitleMedium);
     m_singleType = new ui::DropDown;
     fillTypes(m_singleType);
-    m_singleMagnitudeCtrl = numberField(u"0.5"_qs);
+    m_singleMagnitudeCtrl = ui::numberField(u"0.5"_qs);
     auto *singleRow = new QHBoxLayout;
     singleRow->setSpacing(8);
     singleRow->addWidget(m_singleType, 1, Qt::AlignTop);
@@ -232,7 +217,7 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     m_column->addWidget(single);
 
     // Error sources.
-    auto *sources = card();
+    auto *sources = ui::card();
     m_rowsTitle = ui::textLabel(ui::TextRole::TitleMedium);
     m_rowsLayout = new QVBoxLayout;
     m_rowsLayout->setSpacing(12);
@@ -265,7 +250,7 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     m_column->addWidget(m_messageBox);
 
     // Single results.
-    m_singleCard = card();
+    m_singleCard = ui::card();
     m_singleResultTitle = ui::textLabel(ui::TextRole::TitleMedium);
     m_singleCard->contentLayout()->addWidget(m_singleResultTitle);
     m_singleCard->contentLayout()->setSpacing(4);
@@ -278,7 +263,7 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     m_column->addWidget(m_singleCard);
 
     // Combined results.
-    m_combinedCard = card();
+    m_combinedCard = ui::card();
     m_combinedCard->contentLayout()->setSpacing(4);
     m_combinedTitle = ui::textLabel(ui::TextRole::TitleMedium);
     auto *scroll = new SidewaysScroll;
@@ -312,7 +297,7 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     m_column->addWidget(m_combinedCard);
 
     // Notes.
-    auto *notes = card();
+    auto *notes = ui::card();
     m_note = ui::textLabel(ui::TextRole::BodySmall);
     notes->contentLayout()->addWidget(m_note);
     m_column->addWidget(notes);

@@ -30,23 +30,10 @@ namespace {
 
 const QColor kDeepOrange = QColor(0xFF, 0x57, 0x22);
 
-ui::NumberField *numberField(const QString &text, const QString &suffix)
+// The look of the page's flat, outlined cards.
+ui::CardStyle flatLook()
 {
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->setText(text);
-    field->setSuffix(suffix);
-    return field;
-}
-
-ui::Card *flatCard()
-{
-    auto *card = new ui::Card;
-    card->setElevation(0);
-    card->setBorderColor(theme::colors().outlineVariant);
-    card->setRadius(12);
-    card->setPadding(12);
-    card->contentLayout()->setSpacing(10);
-    return card;
+    return {.radius = 12, .elevation = 0, .padding = 12, .spacing = 10, .border = theme::colors().outlineVariant};
 }
 
 } // namespace
@@ -138,7 +125,7 @@ IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
     body->setSpacing(12);
 
     // The output range.
-    auto *range = flatCard();
+    auto *range = ui::card(flatLook());
     m_rangeTitle = ui::plainLabel();
     QFont titleFont = m_rangeTitle->font();
     titleFont.setPixelSize(16);
@@ -146,8 +133,8 @@ IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
     m_rangeTitle->setFont(titleFont);
     m_fixedHint = ui::plainLabel();
     ui::setTextRole(m_fixedHint, ui::TextRole::BodySmall);
-    m_lrvCtrl = numberField(u"3"_qs, u"psi"_qs);
-    m_urvCtrl = numberField(u"15"_qs, u"psi"_qs);
+    m_lrvCtrl = ui::numberField(u"3"_qs, {.unit = u"psi"_qs});
+    m_urvCtrl = ui::numberField(u"15"_qs, {.unit = u"psi"_qs});
     auto *rangeRow = new QHBoxLayout;
     rangeRow->setSpacing(12);
     rangeRow->addWidget(m_lrvCtrl, 1, Qt::AlignTop);
@@ -178,8 +165,8 @@ IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
     body->addWidget(range);
 
     // mA to psi.
-    auto *maPage = flatCard();
-    m_currentCtrl = numberField(u"4"_qs, u"mA"_qs);
+    auto *maPage = ui::card(flatLook());
+    m_currentCtrl = ui::numberField(u"4"_qs, {.unit = u"mA"_qs});
     m_pressureBox = new OutBox([this] { copy(m_pressureResult); });
     m_formulaMaToPsi = ui::plainLabel();
     ui::setTextRole(m_formulaMaToPsi, ui::TextRole::BodySmall);
@@ -189,8 +176,8 @@ IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
     maPage->contentLayout()->addStretch(1);
 
     // psi to mA.
-    auto *psiPage = flatCard();
-    m_pressureCtrl = numberField(u"3"_qs, u"psi"_qs);
+    auto *psiPage = ui::card(flatLook());
+    m_pressureCtrl = ui::numberField(u"3"_qs, {.unit = u"psi"_qs});
     m_currentBox = new OutBox([this] { copy(m_currentResult); });
     m_formulaPsiToMa = ui::plainLabel();
     ui::setTextRole(m_formulaPsiToMa, ui::TextRole::BodySmall);

@@ -35,8 +35,8 @@ RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 18, 8);
 
-    m_rawMinCtrl = ui::NumberField::plain(u"0"_qs);
-    m_rawMaxCtrl = ui::NumberField::plain(u"32767"_qs);
+    m_rawMinCtrl = ui::numberField(u"0"_qs);
+    m_rawMaxCtrl = ui::numberField(u"32767"_qs);
     body->addLayout(ui::sideBySide(m_rawMinCtrl, m_rawMaxCtrl, 12));
 
     auto *presets = new QWidget;
@@ -69,11 +69,11 @@ RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent
     presetScroll->setContent(presets);
     body->addWidget(presetScroll);
 
-    m_engMinCtrl = ui::NumberField::plain(u"0"_qs);
-    m_engMaxCtrl = ui::NumberField::plain(u"100"_qs);
+    m_engMinCtrl = ui::numberField(u"0"_qs);
+    m_engMaxCtrl = ui::numberField(u"100"_qs);
     body->addLayout(ui::sideBySide(m_engMinCtrl, m_engMaxCtrl, 12));
 
-    m_rawCtrl = ui::NumberField::plain();
+    m_rawCtrl = ui::numberField();
     body->addWidget(m_rawCtrl);
     m_rawToEngButton = ui::HubButton::action(kRawToEngColor, 15);
     connect(m_rawToEngButton, &QAbstractButton::clicked, this, &RawToEngineeringConverterScreen::rawToEng);
@@ -81,7 +81,7 @@ RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent
     body->addWidget(m_rawToEngButton);
 
     body->addSpacing(8);
-    m_engCtrl = ui::NumberField::plain();
+    m_engCtrl = ui::numberField();
     body->addWidget(m_engCtrl);
     m_engToRawButton = ui::HubButton::action(kEngToRawColor, 15);
     connect(m_engToRawButton, &QAbstractButton::clicked, this, &RawToEngineeringConverterScreen::engToRaw);

@@ -41,9 +41,9 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
             [this](int index) { setType(TankType(qBound(0, index, 2))); });
     body->addWidget(m_typeDropDown);
 
-    m_dim1Ctrl = ui::NumberField::plain();
-    m_dim2Ctrl = ui::NumberField::plain();
-    m_dim3Ctrl = ui::NumberField::plain();
+    m_dim1Ctrl = ui::numberField();
+    m_dim2Ctrl = ui::numberField();
+    m_dim3Ctrl = ui::numberField();
     body->addWidget(m_dim1Ctrl);
     body->addWidget(m_dim2Ctrl);
     body->addWidget(m_dim3Ctrl);
@@ -63,23 +63,23 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
     modeRow->addWidget(m_modeSwitch, 0, Qt::AlignLeading);
     body->addLayout(modeRow);
 
-    m_levelCtrl = ui::NumberField::plain();
+    m_levelCtrl = ui::numberField();
     body->addWidget(m_levelCtrl);
     m_transmitterBox = new QWidget;
     auto *tx = new QVBoxLayout(m_transmitterBox);
     tx->setContentsMargins(0, 0, 0, 0);
     tx->setSpacing(8);
-    m_signalCtrl = ui::NumberField::plain();
-    m_signalMinCtrl = ui::NumberField::plain(u"4"_qs);
-    m_signalMaxCtrl = ui::NumberField::plain(u"20"_qs);
-    m_levelMinCtrl = ui::NumberField::plain(u"0"_qs);
-    m_levelMaxCtrl = ui::NumberField::plain();
+    m_signalCtrl = ui::numberField();
+    m_signalMinCtrl = ui::numberField(u"4"_qs);
+    m_signalMaxCtrl = ui::numberField(u"20"_qs);
+    m_levelMinCtrl = ui::numberField(u"0"_qs);
+    m_levelMaxCtrl = ui::numberField();
     tx->addWidget(m_signalCtrl);
     tx->addLayout(ui::sideBySide(m_signalMinCtrl, m_signalMaxCtrl, 8));
     tx->addLayout(ui::sideBySide(m_levelMinCtrl, m_levelMaxCtrl, 8));
     body->addWidget(m_transmitterBox);
 
-    m_densityCtrl = ui::NumberField::plain();
+    m_densityCtrl = ui::numberField();
     body->addWidget(m_densityCtrl);
 
     m_calculateButton = ui::HubButton::action(kCalculateColor, 16);

@@ -18,14 +18,6 @@ using namespace tx_calculate;
 
 namespace {
 
-ui::NumberField *numberField(const QString &text = {})
-{
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    field->setText(text);
-    return field;
-}
-
 // The written text of a derived field; the handlers run on user edits only, so writing it
 // reaches no handler.
 void write(ui::NumberField *field, const QString &text)
@@ -47,10 +39,10 @@ TxCalculateScreen::TxCalculateScreen(QWidget *parent)
     body->setContentsMargins(18, 18, 18, 18);
     body->setSpacing(0);
 
-    m_txMinController = numberField(u"0"_qs);
-    m_txMaxController = numberField(u"2500"_qs);
-    m_dcsMinController = numberField(u"0"_qs);
-    m_dcsMaxController = numberField(u"1000"_qs);
+    m_txMinController = ui::numberField(u"0"_qs);
+    m_txMaxController = ui::numberField(u"2500"_qs);
+    m_dcsMinController = ui::numberField(u"0"_qs);
+    m_dcsMaxController = ui::numberField(u"1000"_qs);
     body->addLayout(ui::sideBySide(m_txMinController, m_txMaxController, 12));
     body->addSpacing(14);
     body->addLayout(ui::sideBySide(m_dcsMinController, m_dcsMaxController, 12));
@@ -60,10 +52,10 @@ TxCalculateScreen::TxCalculateScreen(QWidget *parent)
     for (ui::NumberField *f : {m_dcsMinController, m_dcsMaxController})
         connect(f, &ui::TextField::textEdited, this, &TxCalculateScreen::onDcsRangeChanged);
 
-    m_pvController = numberField();
-    m_maController = numberField();
+    m_pvController = ui::numberField();
+    m_maController = ui::numberField();
     m_maController->setSuffix(u"mA"_qs);
-    m_dcsController = numberField();
+    m_dcsController = ui::numberField();
     connect(m_pvController, &ui::TextField::textEdited, this, &TxCalculateScreen::onPvChanged);
     connect(m_maController, &ui::TextField::textEdited, this, &TxCalculateScreen::onMaChanged);
     connect(m_dcsController, &ui::TextField::textEdited, this, &TxCalculateScreen::onDcsChanged);

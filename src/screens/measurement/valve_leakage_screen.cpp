@@ -348,11 +348,6 @@ ui::FormGrid *formGrid()
     return grid;
 }
 
-ui::NumberField *numberField()
-{
-    return new ui::NumberField(ui::NumberField::Filter::DigitsAndPoint);
-}
-
 QWidget *rule()
 {
     auto *line = new QFrame;
@@ -451,10 +446,10 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
     m_classDrop = new ui::DropDown;
     for (const Option &o : leakClasses())
         m_classDrop->addItem(o.label, o.code);
-    m_cvCtrl = numberField();
-    m_sizeCtrl = numberField();
-    m_seatCtrl = numberField();
-    m_pressureCtrl = numberField();
+    m_cvCtrl = ui::numberField({}, {.filter = ui::NumberField::Filter::DigitsAndPoint});
+    m_sizeCtrl = ui::numberField({}, {.filter = ui::NumberField::Filter::DigitsAndPoint});
+    m_seatCtrl = ui::numberField({}, {.filter = ui::NumberField::Filter::DigitsAndPoint});
+    m_pressureCtrl = ui::numberField({}, {.filter = ui::NumberField::Filter::DigitsAndPoint});
     ui::FormGrid *calcGrid = formGrid();
     for (QWidget *w : std::initializer_list<QWidget *>{m_standardDrop, m_classDrop, m_cvCtrl, m_sizeCtrl, m_seatCtrl,
                                                        m_pressureCtrl})
@@ -495,7 +490,7 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
 
     // Measurement and evaluation.
     ui::Card *measure = titledCard(m_measureTitle);
-    m_measuredValueCtrl = numberField();
+    m_measuredValueCtrl = ui::numberField({}, {.filter = ui::NumberField::Filter::DigitsAndPoint});
     m_criterionDrop = new ui::DropDown;
     m_criterionDrop->addItem(QString(), kCriterionRounded);
     m_criterionDrop->addItem(QString(), kCriterionExact);

@@ -167,39 +167,7 @@ const std::vector<ChecklistItem> &checklistAllItems()
     return items;
 }
 
-QColor muted()
-{
-    return theme::colors().onSurfaceVariant;
-}
-
-QLabel *mutedLabel()
-{
-    QLabel *l = ui::plainLabel();
-    ui::setTextColor(l, muted());
-    return l;
-}
-
-QLabel *styledLabel(int pixelSize, int weight, const QColor &color = {})
-{
-    QLabel *l = ui::plainLabel();
-    QFont f = l->font();
-    if (pixelSize > 0)
-        f.setPixelSize(pixelSize);
-    f.setWeight(QFont::Weight(weight));
-    l->setFont(f);
-    if (color.isValid())
-        ui::setTextColor(l, color);
-    return l;
-}
-
-ui::Card *pageCard()
-{
-    auto *card = new ui::Card;
-    card->setRadius(14);
-    card->setPadding(14);
-    card->contentLayout()->setSpacing(8);
-    return card;
-}
+const ui::CardStyle kPageCard{.radius = 14, .padding = 14, .spacing = 8};
 
 void setTileTitleWeight(ui::ExpansionTile *tile, int weight)
 {
@@ -277,7 +245,7 @@ public:
         texts->setSpacing(2);
         title = ui::plainLabel();
         title->setBuddy(box);
-        hint = mutedLabel();
+        hint = ui::mutedLabel();
         hint->hide();
         texts->addWidget(title);
         texts->addWidget(hint);
@@ -387,8 +355,8 @@ FlangeBoltedJointIntegrityScreen::~FlangeBoltedJointIntegrityScreen() = default;
 
 ui::Card *FlangeBoltedJointIntegrityScreen::disclaimerCard(bool tracked)
 {
-    ui::Card *card = pageCard();
-    QLabel *text = styledLabel(0, QFont::DemiBold);
+    ui::Card *card = ui::card(kPageCard);
+    QLabel *text = ui::styledLabel({0, QFont::DemiBold});
     text->setText(AppLocalizations::of().flange_bji_disclaimer());
     card->contentLayout()->addWidget(text);
     if (tracked)
@@ -424,9 +392,9 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildStandards()
 {
     auto *column = new QWidget;
     QVBoxLayout *layout = pageColumn(column);
-    ui::Card *card = pageCard();
+    ui::Card *card = ui::card(kPageCard);
     card->contentLayout()->setSpacing(0);
-    m_standardsTitle = styledLabel(18, QFont::Black);
+    m_standardsTitle = ui::styledLabel({18, QFont::Black});
     card->contentLayout()->addWidget(m_standardsTitle);
     card->contentLayout()->addSpacing(10);
     for (const StandardLine &s : kStandards) {
@@ -462,7 +430,7 @@ void FlangeBoltedJointIntegrityScreen::retranslateGuide(const AppLocalizations &
 void FlangeBoltedJointIntegrityScreen::retranslateFaults(const AppLocalizations &l)
 {
     const auto heading = [](const QString &text) {
-        QLabel *h = styledLabel(0, QFont::Bold, theme::colors().primary);
+        QLabel *h = ui::styledLabel({0, QFont::Bold, theme::colors().primary});
         h->setText(text);
         return h;
     };
@@ -499,11 +467,11 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildCalc()
     auto *column = new QWidget;
     QVBoxLayout *layout = pageColumn(column);
     layout->addWidget(disclaimerCard());
-    ui::Card *card = pageCard();
+    ui::Card *card = ui::card(kPageCard);
     QVBoxLayout *body = card->contentLayout();
     body->setSpacing(10);
-    m_calcTitle = styledLabel(18, QFont::Bold);
-    m_calcDesc = mutedLabel();
+    m_calcTitle = ui::styledLabel({18, QFont::Bold});
+    m_calcDesc = ui::mutedLabel();
     body->addWidget(m_calcTitle);
     body->addWidget(m_calcDesc);
 
@@ -521,7 +489,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildCalc()
     body->addWidget(chipRow);
 
     for (Field f : {BoltDia, BoltLoad, KFactor}) {
-        ui::NumberField *n = ui::NumberField::plain();
+        ui::NumberField *n = ui::numberField();
         m_fields[std::size_t(f)] = n;
     }
     field(BoltDia)->setText(u"20"_qs);
@@ -537,10 +505,10 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildCalc()
     m_calcResult = ui::resultLabel(20, QFont::Bold);
     m_calcResult->hide();
     body->addWidget(m_calcResult);
-    m_calcNoteLabel = mutedLabel();
+    m_calcNoteLabel = ui::mutedLabel();
     m_calcNoteLabel->hide();
     body->addWidget(m_calcNoteLabel);
-    m_calcTip = mutedLabel();
+    m_calcTip = ui::mutedLabel();
     body->addWidget(m_calcTip);
     layout->addWidget(card);
     layout->addStretch(1);
@@ -603,10 +571,10 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildChecklistAndForm()
         m_fields[std::size_t(f)] = new ui::TextField;
     field(FlangeStd)->setText(u"ASME B16.5"_qs);
 
-    ui::Card *job = pageCard();
+    ui::Card *job = ui::card(kPageCard);
     QVBoxLayout *jobBody = job->contentLayout();
     jobBody->setSpacing(10);
-    m_jobTitle = styledLabel(16, QFont::Bold);
+    m_jobTitle = ui::styledLabel({16, QFont::Bold});
     jobBody->addWidget(m_jobTitle);
     const auto grid = [this](std::initializer_list<Field> fields) {
         auto *g = new ui::FormGrid(1);
@@ -615,7 +583,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildChecklistAndForm()
         return g;
     };
     jobBody->addWidget(grid({Tag, Location, Line, Service, FlangeStd, Size, Rating, Gasket, BoltGrade, BoltQty}));
-    m_gapTitle = styledLabel(0, QFont::Bold);
+    m_gapTitle = ui::styledLabel({0, QFont::Bold});
     jobBody->addWidget(m_gapTitle);
     auto *gaps = new QHBoxLayout;
     gaps->setSpacing(8);
@@ -646,13 +614,13 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildChecklistAndForm()
     m_critical = new ui::Switch;
     m_critical->setTextSide(ui::Switch::TextSide::Before);
     jobBody->addWidget(m_critical);
-    m_minRule = mutedLabel();
+    m_minRule = ui::mutedLabel();
     jobBody->addWidget(m_minRule);
     layout->addWidget(job);
 
-    ui::Card *head = pageCard();
-    m_checklistTitle = styledLabel(16, QFont::Bold);
-    m_checklistSub = mutedLabel();
+    ui::Card *head = ui::card(kPageCard);
+    m_checklistTitle = ui::styledLabel({16, QFont::Bold});
+    m_checklistSub = ui::mutedLabel();
     head->contentLayout()->addWidget(m_checklistTitle);
     head->contentLayout()->addWidget(m_checklistSub);
     layout->addWidget(head);
@@ -694,7 +662,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildChecklistAndForm()
     connect(m_pdfButton, &QAbstractButton::clicked, this, &Screen::actionExportPdfForCurrent);
     connect(m_resetButton, &QAbstractButton::clicked, this, &Screen::actionResetForm);
     layout->addLayout(actions);
-    m_pdfNote = mutedLabel();
+    m_pdfNote = ui::mutedLabel();
     layout->addWidget(m_pdfNote);
     layout->addStretch(1);
     return column;
@@ -940,7 +908,7 @@ void FlangeBoltedJointIntegrityScreen::rebuildRecords()
         m_recordTiles.last()->setProperty("recordId", e.record.id);
         m_recordTiles.last()->setExpanded(open.contains(e.record.id));
     }
-    QLabel *note = mutedLabel();
+    QLabel *note = ui::mutedLabel();
     note->setText(l.flange_bji_records_note());
     m_recordsColumn->addWidget(note);
     m_recordsColumn->addStretch(1);
@@ -968,7 +936,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::recordCard(const BjiRecord &r, const 
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(10);
-        QLabel *k = styledLabel(0, QFont::Bold, theme::colors().primary);
+        QLabel *k = ui::styledLabel({0, QFont::Bold, theme::colors().primary});
         k->setText(ui::breakableWords(label));
         k->setFixedWidth(120);
         auto *v = new ValueLabel(value.isEmpty() ? u"-"_qs : value);

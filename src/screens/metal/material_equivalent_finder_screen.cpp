@@ -189,10 +189,10 @@ void MaterialEquivalentFinderScreen::fillCard()
     column->addWidget(name);
 
     auto *facts = new ui::FlowLayout(nullptr, 8, 8);
-    facts->addWidget(metal_page::infoChip(u"category"_qs, familyName(l10n, material.family())));
+    facts->addWidget(ui::infoChip(u"category"_qs, familyName(l10n, material.family())));
     if (material.densityGcm3() > 0)
-        facts->addWidget(metal_page::infoChip(u"water_drop"_qs, densityText(material.densityGcm3())));
-    facts->addWidget(metal_page::infoChip(u"electrical_services"_qs,
+        facts->addWidget(ui::infoChip(u"water_drop"_qs, densityText(material.densityGcm3())));
+    facts->addWidget(ui::infoChip(u"electrical_services"_qs,
                                           material.magnetic() ? l10n.eq_magnetic_yes() : l10n.eq_magnetic_no()));
     column->addLayout(facts);
 

@@ -66,16 +66,6 @@ void Panel::setButtonText(const QString &text)
         m_button->setText(ui::escapeMnemonic(text));
 }
 
-ui::Chip *infoChip(const QString &iconName, const QString &label)
-{
-    auto *chip = new ui::Chip(label);
-    chip->setCheckable(false);
-    chip->setFocusPolicy(Qt::NoFocus);
-    chip->setAttribute(Qt::WA_TransparentForMouseEvents);
-    chip->setIcon(ui::Icon::material(iconName).toIcon(18, theme::colors().onSurfaceVariant));
-    return chip;
-}
-
 MaterialPage::MaterialPage(int errorIconSize, QWidget *parent)
     : ui::ToolScreen(parent)
     , m_stack(new QStackedWidget)

@@ -14,10 +14,6 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 
-namespace ui {
-class Chip;
-}
-
 namespace metal_page {
 
 using CatalogueText = QString (AppLocalizations::*)() const;
@@ -46,9 +42,6 @@ private:
     QLabel *m_message = nullptr;
     QPushButton *m_button = nullptr;
 };
-
-// A chip that only shows a fact: the icon at 18 px before the label; no click, no focus.
-ui::Chip *infoChip(const QString &iconName, const QString &label);
 
 // The frame of the two material screens: each holds its own material database, loaded in the
 // page's language, and shows a progress indicator while it loads, the load-error panel after an

@@ -280,11 +280,11 @@ void MetalurgyHubScreen::fillDetails()
     column->addLayout(header);
 
     auto *chips = new ui::FlowLayout(nullptr, 8, 8);
-    chips->addWidget(metal_page::infoChip(u"category"_qs, familyLabel(material.family(), l10n)));
+    chips->addWidget(ui::infoChip(u"category"_qs, familyLabel(material.family(), l10n)));
     if (material.densityGcm3() > 0)
         chips->addWidget(
-            metal_page::infoChip(u"water_drop"_qs, l10n.metal_density_chip(core::toFixed(material.densityGcm3(), 2))));
-    chips->addWidget(metal_page::infoChip(u"electrical_services"_qs,
+            ui::infoChip(u"water_drop"_qs, l10n.metal_density_chip(core::toFixed(material.densityGcm3(), 2))));
+    chips->addWidget(ui::infoChip(u"electrical_services"_qs,
                                           material.magnetic() ? l10n.metal_magnetic() : l10n.metal_non_magnetic()));
     column->addLayout(chips);
 

@@ -30,17 +30,7 @@ constexpr int kPadding = 12;
 constexpr int kTileIcon = 28;
 constexpr int kFieldsFadeMs = 220;
 
-ui::Card *sectionCard(QLabel **heading)
-{
-    auto *card = new ui::Card;
-    card->setPadding(14);
-    card->contentLayout()->setSpacing(10);
-    if (heading) {
-        *heading = ui::textLabel(ui::TextRole::TitleMedium);
-        card->contentLayout()->addWidget(*heading);
-    }
-    return card;
-}
+const ui::CardStyle kSection{.padding = 14, .spacing = 10};
 
 QString unitText(UnitSystem unit)
 {
@@ -70,7 +60,7 @@ WeightCalculatorScreen::WeightCalculatorScreen(QWidget *parent)
     auto *body = ui::columnLayout(column, kPadding, 12);
 
     // Shape grid.
-    auto *shapes = sectionCard(&m_shapeHeading);
+    auto *shapes = ui::titledCard(m_shapeHeading = ui::textLabel(ui::TextRole::TitleMedium), kSection);
     m_grid = new QGridLayout;
     m_grid->setSpacing(10);
     for (int c = 0; c < 3; ++c)
@@ -79,7 +69,7 @@ WeightCalculatorScreen::WeightCalculatorScreen(QWidget *parent)
     body->addWidget(shapes);
 
     // Selected shape.
-    auto *selected = sectionCard(nullptr);
+    auto *selected = ui::card(kSection);
     auto *selectedRow = new QHBoxLayout;
     selectedRow->setSpacing(16);
     m_selectedIcon = new QLabel;
@@ -95,7 +85,7 @@ WeightCalculatorScreen::WeightCalculatorScreen(QWidget *parent)
     body->addWidget(selected);
 
     // Unit.
-    auto *unit = sectionCard(nullptr);
+    auto *unit = ui::card(kSection);
     auto *unitRow = new QHBoxLayout;
     m_unitLabel = ui::plainLabel();
     m_unitButton = new ui::SegmentedButton;
@@ -114,7 +104,7 @@ WeightCalculatorScreen::WeightCalculatorScreen(QWidget *parent)
     });
 
     // Dimensions.
-    auto *dimensions = sectionCard(&m_dimensionsHeading);
+    auto *dimensions = ui::titledCard(m_dimensionsHeading = ui::textLabel(ui::TextRole::TitleMedium), kSection);
     m_fieldsColumn = new QWidget;
     m_fieldsLayout = new QVBoxLayout(m_fieldsColumn);
     m_fieldsLayout->setContentsMargins(0, 0, 0, 0);
@@ -123,7 +113,7 @@ WeightCalculatorScreen::WeightCalculatorScreen(QWidget *parent)
     body->addWidget(dimensions);
 
     // Material.
-    auto *material = sectionCard(&m_materialHeading);
+    auto *material = ui::titledCard(m_materialHeading = ui::textLabel(ui::TextRole::TitleMedium), kSection);
     m_materialDrop = new ui::DropDown;
     for (int i = 0; i < int(materials().size()); ++i)
         m_materialDrop->addItem(QString(), i);
@@ -137,7 +127,7 @@ WeightCalculatorScreen::WeightCalculatorScreen(QWidget *parent)
     connect(m_densityCtrl, &ui::TextField::textChanged, this, &WeightCalculatorScreen::recalc);
 
     // Results.
-    auto *results = sectionCard(&m_resultsHeading);
+    auto *results = ui::titledCard(m_resultsHeading = ui::textLabel(ui::TextRole::TitleMedium), kSection);
     m_prompt = ui::plainLabel();
     m_volumeRow = new ui::ResultRow;
     m_massRow = new ui::ResultRow;

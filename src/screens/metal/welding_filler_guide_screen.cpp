@@ -144,12 +144,6 @@ bool showsGas(const FillerRec &r)
     return !gas.isEmpty() && r.gas != u"-";
 }
 
-QLabel *boldLabel(int pixelSize, int weight = QFont::Bold)
-{
-    QLabel *label = ui::resultLabel(pixelSize, weight);
-    return label;
-}
-
 QColor dimmedColor(QColor c)
 {
     c.setAlphaF(0.7f);
@@ -162,15 +156,10 @@ QLabel *dimLabel(QLabel *label)
     return label;
 }
 
-ui::Card *outlinedCard()
+// The look of the guide's flat, outlined cards, their items this far apart.
+ui::CardStyle outlinedLook(int spacing = 0)
 {
-    auto *card = new ui::Card;
-    card->setElevation(0);
-    card->setRadius(12);
-    card->setBorderColor(theme::colors().outlineVariant);
-    card->setPadding(12);
-    card->contentLayout()->setSpacing(0);
-    return card;
+    return {.radius = 12, .elevation = 0, .padding = 12, .spacing = spacing, .border = theme::colors().outlineVariant};
 }
 
 // An action chip: a chip that runs its action and keeps no selection.
@@ -257,7 +246,7 @@ public:
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(16, 16, 16, 16);
         column->setSpacing(0);
-        QLabel *name = boldLabel(22, QFont::Black);
+        QLabel *name = ui::resultLabel(22, QFont::Black);
         name->setText(shownDesignation(m.name, rtl));
         column->addWidget(name);
         column->addSpacing(6);
@@ -288,9 +277,9 @@ public:
 
         if (!m.cautions.isEmpty()) {
             column->addSpacing(12);
-            ui::Card *card = outlinedCard();
+            ui::Card *card = ui::card(outlinedLook());
             card->setColor(theme::colors().warningContainer);
-            QLabel *title = boldLabel(16);
+            QLabel *title = ui::resultLabel(16, QFont::Bold);
             title->setText(l.weld_warnings_title());
             card->contentLayout()->addWidget(title);
             for (const QString &caution : m.cautions) {
@@ -311,14 +300,14 @@ public:
             if (group.isEmpty())
                 continue;
             column->addSpacing(10);
-            QLabel *heading = boldLabel(16);
+            QLabel *heading = ui::resultLabel(16, QFont::Bold);
             heading->setText(groupLabel(p));
             column->addWidget(heading);
             column->addSpacing(6);
             for (const FillerRec *r : group) {
-                ui::Card *card = outlinedCard();
+                ui::Card *card = ui::card(outlinedLook());
                 QVBoxLayout *c = card->contentLayout();
-                QLabel *aws = boldLabel(18);
+                QLabel *aws = ui::resultLabel(18, QFont::Bold);
                 aws->setText(shownDesignation(r->aws, rtl));
                 c->addWidget(aws);
                 if (showsGas(*r)) {
@@ -792,7 +781,7 @@ QWidget *WeldingFillerGuideScreen::buildErrorPage()
     auto *card = new ui::Card;
     QVBoxLayout *c = card->contentLayout();
     c->setSpacing(10);
-    m_errorTitle = boldLabel(20, QFont::Black);
+    m_errorTitle = ui::resultLabel(20, QFont::Black);
     c->addWidget(m_errorTitle);
     m_errorText = ui::resultLabel();
     m_errorText->setFont(ui::monospaceFont(13));
@@ -1326,12 +1315,12 @@ void WeldingFillerGuideScreen::refreshDissimilar()
     m_notes->setText(advice.notes);
     clearLayout(m_recCards);
     for (const FillerRec &r : advice.recs) {
-        ui::Card *card = outlinedCard();
+        ui::Card *card = ui::card(outlinedLook());
         QVBoxLayout *c = card->contentLayout();
         c->setSpacing(6);
         auto *titleRow = new QHBoxLayout;
         titleRow->setSpacing(8);
-        QLabel *title = boldLabel(15);
+        QLabel *title = ui::resultLabel(15, QFont::Bold);
         title->setText(processLabel(l, r.process) + u" — "_qs + shownDesignation(r.aws, rtl));
         titleRow->addWidget(title, 1);
         ui::Chip *chip = actionChip(welding::canonicalText(r.process));
@@ -1365,26 +1354,6 @@ void WeldingFillerGuideScreen::refreshDissimilar()
 
 namespace {
 
-ui::Card *infoCard(QLabel **title, QLabel **body)
-{
-    ui::Card *card = outlinedCard();
-    card->contentLayout()->setSpacing(6);
-    *title = boldLabel(16);
-    card->contentLayout()->addWidget(*title);
-    *body = ui::plainLabel();
-    card->contentLayout()->addWidget(*body);
-    return card;
-}
-
-ui::Card *calcCard(QLabel **title)
-{
-    ui::Card *card = outlinedCard();
-    card->contentLayout()->setSpacing(10);
-    *title = boldLabel(16);
-    card->contentLayout()->addWidget(*title);
-    return card;
-}
-
 QString rangeLine(const AppLocalizations &l, const std::optional<WeldingFillerGuideScreen::Range> &range)
 {
     return l.weld_recommended_range() + u": "_qs
@@ -1412,9 +1381,11 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
 {
     auto *column = new QWidget;
     QVBoxLayout *layout = ui::columnLayout(column, 12, 12);
-    layout->addWidget(infoCard(&m_whatTitle, &m_whatBody));
+    ui::Card *what = ui::titledCard(m_whatTitle = ui::resultLabel(16, QFont::Bold), outlinedLook(6));
+    what->contentLayout()->addWidget(m_whatBody = ui::plainLabel());
+    layout->addWidget(what);
 
-    ui::Card *duty = calcCard(&m_dutyTitle);
+    ui::Card *duty = ui::titledCard(m_dutyTitle = ui::resultLabel(16, QFont::Bold), outlinedLook(10));
     m_dutyDesc = ui::plainLabel();
     duty->contentLayout()->addWidget(m_dutyDesc);
     auto *fields = new ui::FormGrid(kSideBySideFrom, kSideBySideFrom);
@@ -1430,7 +1401,7 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
     duty->contentLayout()->addWidget(m_dutyResult);
     layout->addWidget(duty);
 
-    ui::Card *smaw = calcCard(&m_smawTitle);
+    ui::Card *smaw = ui::titledCard(m_smawTitle = ui::resultLabel(16, QFont::Bold), outlinedLook(10));
     auto *smawFields = new ui::FormGrid(kSideBySideFrom);
     m_electrodeDrop = new ui::DropDown;
     for (const QString &e : {u"E6013"_qs, u"E7018"_qs, u"E6010/11"_qs})
@@ -1452,9 +1423,9 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
     smaw->contentLayout()->addWidget(m_smawNote);
     layout->addWidget(smaw);
 
-    ui::Card *gtaw = calcCard(&m_gtawTitle);
+    ui::Card *gtaw = ui::titledCard(m_gtawTitle = ui::resultLabel(16, QFont::Bold), outlinedLook(10));
     auto *gtawFields = new ui::FormGrid(kSideBySideFrom);
-    ui::Card *switchCard = outlinedCard();
+    ui::Card *switchCard = ui::card(outlinedLook());
     m_acSwitch = new RowSwitch;
     m_acSwitch->setCheckable(true);
     m_acSwitch->setTextSide(ui::Switch::TextSide::Before);
@@ -1473,7 +1444,9 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
     gtaw->contentLayout()->addWidget(m_gtawNote);
     layout->addWidget(gtaw);
 
-    layout->addWidget(infoCard(&m_tinyTitle, &m_tinyBody));
+    ui::Card *tiny = ui::titledCard(m_tinyTitle = ui::resultLabel(16, QFont::Bold), outlinedLook(6));
+    tiny->contentLayout()->addWidget(m_tinyBody = ui::plainLabel());
+    layout->addWidget(tiny);
     layout->addStretch(1);
     return ui::centredScrollPage(this, column, 1100);
 }

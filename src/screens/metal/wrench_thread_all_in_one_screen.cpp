@@ -94,13 +94,7 @@ private:
 
 namespace {
 
-ui::Card *card()
-{
-    auto *c = new ui::Card;
-    c->setPadding(12);
-    c->contentLayout()->setSpacing(8);
-    return c;
-}
+const ui::CardStyle kCard{.padding = 12, .spacing = 8};
 
 // A collapsible card with its rows.
 CopyRowList *section(QVBoxLayout *column, bool open, QList<CopyRowList *> &all)
@@ -167,7 +161,7 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     body->addSpacing(2);
 
     // Mode chips.
-    auto *modes = card();
+    auto *modes = ui::card(kCard);
     auto *chips = new ui::FlowLayout(nullptr, 8);
     m_lengthChip = new ui::Chip;
     m_threadChip = new ui::Chip;
@@ -179,7 +173,7 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     connect(m_threadChip, &QAbstractButton::clicked, this, [this] { setMode(ConvertMode::thread); });
 
     // Length card.
-    auto *length = card();
+    auto *length = ui::card(kCard);
     m_lengthCard = length;
     m_inchCtrl = new ui::TextField;
     m_mmCtrl = new ui::NumberField(ui::NumberField::Filter::Signed);
@@ -199,7 +193,7 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     connect(m_precisionDrop, &ui::DropDown::currentIndexChanged, this, &WrenchThreadAllInOneScreen::choosePrecision);
 
     // Thread card.
-    auto *thread = card();
+    auto *thread = ui::card(kCard);
     m_threadCard = thread;
     auto *threadRow = new QHBoxLayout;
     threadRow->setSpacing(8);
@@ -220,7 +214,7 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     });
 
     // Tap drill card.
-    auto *tap = card();
+    auto *tap = ui::card(kCard);
     m_tapCard = tap;
     m_tapTitle = ui::plainLabel();
     QFont bold = m_tapTitle->font();

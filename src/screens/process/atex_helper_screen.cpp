@@ -233,17 +233,10 @@ QString wholeDegrees(const std::optional<double> &v)
 
 // ---- Page pieces ---------------------------------------------------------------------------
 
-ui::Card *formCard(QLabel **title)
+// The look of the form cards, under their heavy titles.
+ui::CardStyle formLook()
 {
-    auto *card = new ui::Card;
-    card->setElevation(0);
-    card->setRadius(16);
-    card->setBorderColor(alpha(theme::colors().outlineVariant, 0.8));
-    card->setPadding(12);
-    card->contentLayout()->setSpacing(10);
-    *title = process::cardTitle(16, QFont::Black);
-    card->contentLayout()->addWidget(*title);
-    return card;
+    return {.radius = 16, .elevation = 0, .padding = 12, .spacing = 10, .border = alpha(theme::colors().outlineVariant, 0.8)};
 }
 
 // The entries of a drop-down; the held value shows when it is one of them, else the first.
@@ -442,7 +435,7 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(16, 8, 16, 16);
         layout->setSpacing(12);
-        QLabel *title = process::cardTitle(18, QFont::Black);
+        QLabel *title = ui::titleLabel(18, QFont::Black);
         title->setText(l.atex_subst_list_title());
         layout->addWidget(title);
         // Two equal columns, each as high as its wrapped label needs.
@@ -535,7 +528,7 @@ private:
         auto *name = new ui::TextField(m_texts[2]);
         name->setText(edit ? edit->customName.value_or(QString()) : QString());
         const auto number = [](const QString &label, const std::optional<double> &v) {
-            ui::NumberField *f = process::numberField(v ? core::toFixed(*v, 0) : QString());
+            ui::NumberField *f = ui::numberField(v ? core::toFixed(*v, 0) : QString());
             f->setLabel(label);
             return f;
         };
@@ -591,10 +584,10 @@ AtexHelperScreen::AtexHelperScreen(QWidget *parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
     // The actions take a row of their own below the title where the bar is narrow.
-    m_manageAction = process::wrappingAction(m_appBar, u"inventory_2"_qs);
-    m_pdfAction = process::wrappingAction(m_appBar, u"picture_as_pdf"_qs);
-    m_ocrAction = process::wrappingAction(m_appBar, u"document_scanner"_qs);
-    m_advancedAction = process::wrappingAction(m_appBar, u"tune"_qs);
+    m_manageAction = ui::addWrappingAction(m_appBar, u"inventory_2"_qs);
+    m_pdfAction = ui::addWrappingAction(m_appBar, u"picture_as_pdf"_qs);
+    m_ocrAction = ui::addWrappingAction(m_appBar, u"document_scanner"_qs);
+    m_advancedAction = ui::addWrappingAction(m_appBar, u"tune"_qs);
     setUpAppBar(m_appBar);
     connect(m_manageAction, &QToolButton::clicked, this, &AtexHelperScreen::openSubstanceManager);
     connect(m_pdfAction, &QToolButton::clicked, this, &AtexHelperScreen::exportPdf);
@@ -639,7 +632,7 @@ QWidget *AtexHelperScreen::buildBuilderTab()
     preview->setBorderColor(alpha(theme::colors().primary, 0.18));
     auto *previewRow = new QHBoxLayout;
     previewRow->setSpacing(10);
-    previewRow->addWidget(process::iconLabel(u"qr_code"_qs, theme::colors().primary), 0, Qt::AlignTop);
+    previewRow->addWidget(ui::iconLabel(u"qr_code"_qs, theme::colors().primary), 0, Qt::AlignTop);
     auto *previewTexts = new QVBoxLayout;
     m_previewCaption = ui::resultLabel(0, QFont::Bold);
     m_previewCaption->setText(u"ATEX String"_qs);
@@ -655,7 +648,7 @@ QWidget *AtexHelperScreen::buildBuilderTab()
     connect(m_previewCopy, &QToolButton::clicked, this, [this] { copyToClipboard(buildAtexString()); });
 
     // The form.
-    m_builderCard = formCard(&m_builderTitle);
+    m_builderCard = ui::titledCard(m_builderTitle = ui::titleLabel(16, QFont::Black), formLook());
     QVBoxLayout *form = m_builderCard->contentLayout();
     m_groupDd = new ui::DropDown;
     m_categoryDd = new ui::DropDown;
@@ -665,8 +658,8 @@ QWidget *AtexHelperScreen::buildBuilderTab()
     m_protection2Dd = new ui::DropDown;
     m_gasDustGroupDd = new ui::DropDown;
     m_tempDd = new ui::DropDown;
-    m_ipField = process::textField(m_ip);
-    m_taLabelField = process::textField(m_taLabel);
+    m_ipField = ui::textField(m_ip);
+    m_taLabelField = ui::textField(m_taLabel);
     form->addLayout(ui::sideBySide(m_groupDd, m_categoryDd, 10));
     form->addLayout(ui::sideBySide(m_mediumDd, m_eplDd, 10));
     form->addWidget(m_protectionDd);
@@ -700,16 +693,16 @@ QWidget *AtexHelperScreen::buildBuilderTab()
     });
 
     // Field conditions, inside the form card.
-    ui::Card *conditions = formCard(&m_builderCondTitle);
+    ui::Card *conditions = ui::titledCard(m_builderCondTitle = ui::titleLabel(16, QFont::Black), formLook());
     QVBoxLayout *cond = conditions->contentLayout();
     m_builderSubstDd = new ui::DropDown;
     m_targetZoneDd = new ui::DropDown;
-    m_aitGasCtrl = process::numberField(u"180"_qs);
-    m_aitCloudCtrl = process::numberField(u"300"_qs);
-    m_aitLayerCtrl = process::numberField(u"250"_qs);
-    m_layerMmCtrl = process::numberField(u"0"_qs);
+    m_aitGasCtrl = ui::numberField(u"180"_qs);
+    m_aitCloudCtrl = ui::numberField(u"300"_qs);
+    m_aitLayerCtrl = ui::numberField(u"250"_qs);
+    m_layerMmCtrl = ui::numberField(u"0"_qs);
     m_minIpDd = new ui::DropDown;
-    m_taActualCtrl = process::numberField(u"35"_qs);
+    m_taActualCtrl = ui::numberField(u"35"_qs);
     for (QWidget *w : std::initializer_list<QWidget *>{m_builderSubstDd, m_targetZoneDd, m_aitGasCtrl, m_aitCloudCtrl,
                                                        m_aitLayerCtrl, m_layerMmCtrl, m_minIpDd, m_taActualCtrl})
         cond->addWidget(w);
@@ -742,7 +735,7 @@ QWidget *AtexHelperScreen::buildParserTab()
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 0);
 
-    ui::Card *input = formCard(&m_parseTitle);
+    ui::Card *input = ui::titledCard(m_parseTitle = ui::titleLabel(16, QFont::Black), formLook());
     m_parseCtrl = new QPlainTextEdit;
     m_parseCtrl->setPlaceholderText(u"II 2G Ex db ..."_qs);
     m_parseCtrl->setPlainText(u"II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C CE 0081 IECEx BAS 21.0001X"_qs);
@@ -772,15 +765,15 @@ QWidget *AtexHelperScreen::buildParserTab()
     body->addWidget(input);
     body->addSpacing(10);
 
-    ui::Card *conditions = formCard(&m_parserCondTitle);
+    ui::Card *conditions = ui::titledCard(m_parserCondTitle = ui::titleLabel(16, QFont::Black), formLook());
     m_parserSubstDd = new ui::DropDown;
     m_pTargetZoneDd = new ui::DropDown;
-    m_pAitGasCtrl = process::numberField(u"180"_qs);
-    m_pAitCloudCtrl = process::numberField(u"300"_qs);
-    m_pAitLayerCtrl = process::numberField(u"250"_qs);
-    m_pLayerMmCtrl = process::numberField(u"0"_qs);
+    m_pAitGasCtrl = ui::numberField(u"180"_qs);
+    m_pAitCloudCtrl = ui::numberField(u"300"_qs);
+    m_pAitLayerCtrl = ui::numberField(u"250"_qs);
+    m_pLayerMmCtrl = ui::numberField(u"0"_qs);
     m_pMinIpDd = new ui::DropDown;
-    m_pTaActualCtrl = process::numberField(u"35"_qs);
+    m_pTaActualCtrl = ui::numberField(u"35"_qs);
     for (QWidget *w : std::initializer_list<QWidget *>{m_parserSubstDd, m_pTargetZoneDd, m_pAitGasCtrl, m_pAitCloudCtrl,
                                                        m_pAitLayerCtrl, m_pLayerMmCtrl, m_pMinIpDd, m_pTaActualCtrl})
         conditions->contentLayout()->addWidget(w);

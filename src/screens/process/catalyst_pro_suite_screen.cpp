@@ -153,20 +153,10 @@ QString errorText(const AppLocalizations &l, Error e)
     return {};
 }
 
-ui::Card *flatCard(int spacing = 10)
+// The look of the page's flat, outlined cards.
+ui::CardStyle flatLook(int spacing = 10)
 {
-    ui::Card *card = process::card(spacing);
-    card->setElevation(0);
-    card->setBorderColor(theme::colors().outlineVariant);
-    return card;
-}
-
-QLabel *mutedText()
-{
-    QLabel *label = ui::plainLabel();
-    label->setWordWrap(true);
-    ui::setTextColor(label, theme::colors().onSurfaceVariant);
-    return label;
+    return {.radius = 16, .elevation = 0, .spacing = spacing, .border = theme::colors().outlineVariant};
 }
 
 } // namespace
@@ -175,8 +165,8 @@ CatalystProSuiteScreen::CatalystProSuiteScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
-    m_copyAction = process::wrappingAction(m_appBar, u"content_copy"_qs);
-    m_calcAction = process::wrappingAction(m_appBar, u"calculate"_qs);
+    m_copyAction = ui::addWrappingAction(m_appBar, u"content_copy"_qs);
+    m_calcAction = ui::addWrappingAction(m_appBar, u"calculate"_qs);
     setUpAppBar(m_appBar);
     connect(m_copyAction, &QToolButton::clicked, this, &CatalystProSuiteScreen::copyReport);
     connect(m_calcAction, &QToolButton::clicked, this, &CatalystProSuiteScreen::recalcCurrent);
@@ -185,14 +175,14 @@ CatalystProSuiteScreen::CatalystProSuiteScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
 
-    ui::Card *header = flatCard();
+    ui::Card *header = ui::card(flatLook());
     auto *headerRow = new QHBoxLayout;
     headerRow->setSpacing(12);
-    headerRow->addWidget(process::iconLabel(u"science"_qs, theme::colors().primary, 32), 0, Qt::AlignTop);
+    headerRow->addWidget(ui::iconLabel(u"science"_qs, theme::colors().primary, 32), 0, Qt::AlignTop);
     auto *headerTexts = new QVBoxLayout;
     headerTexts->setSpacing(2);
-    m_heading = process::cardTitle(16, QFont::Black);
-    m_tabTitle = mutedText();
+    m_heading = ui::titleLabel(16, QFont::Black);
+    m_tabTitle = ui::mutedLabel();
     headerTexts->addWidget(m_heading);
     headerTexts->addWidget(m_tabTitle);
     headerRow->addLayout(headerTexts, 1);
@@ -229,12 +219,12 @@ void CatalystProSuiteScreen::buildPanel(CatalystTab tab)
     p.widget = new QWidget;
     QVBoxLayout *column = ui::columnLayout(p.widget, 0, 12);
 
-    ui::Card *input = flatCard();
-    p.inputTitle = process::cardTitle(16, QFont::Black);
+    ui::Card *input = ui::card(flatLook());
+    p.inputTitle = ui::titleLabel(16, QFont::Black);
     input->contentLayout()->addWidget(p.inputTitle);
     const QStringList defaults = defaultTexts(tab);
     for (int i = 0; i < int(s.fields.size()); ++i) {
-        ui::NumberField *field = process::numberField(defaults.value(i));
+        ui::NumberField *field = ui::numberField(defaults.value(i));
         field->setHint(defaults.value(i));
         if (!s.fields[std::size_t(i)].suffix.isEmpty())
             field->setSuffix(s.fields[std::size_t(i)].suffix);
@@ -249,16 +239,16 @@ void CatalystProSuiteScreen::buildPanel(CatalystTab tab)
         next += inRow;
     }
     if (s.muted) {
-        p.mutedNote = mutedText();
+        p.mutedNote = ui::mutedLabel();
         input->contentLayout()->addWidget(p.mutedNote);
     }
     column->addWidget(input);
 
-    p.errorCard = process::errorCard(&p.errorLabel);
+    p.errorCard = ui::errorCard(&p.errorLabel);
     column->addWidget(p.errorCard);
 
-    ui::Card *results = flatCard(6);
-    p.resultTitle = process::cardTitle(16, QFont::Black);
+    ui::Card *results = ui::card(flatLook(6));
+    p.resultTitle = ui::titleLabel(16, QFont::Black);
     results->contentLayout()->addWidget(p.resultTitle);
     for (std::size_t i = 0; i < s.results.size(); ++i) {
         auto *row = new ui::ResultRow;
@@ -270,7 +260,7 @@ void CatalystProSuiteScreen::buildPanel(CatalystTab tab)
     }
     column->addWidget(results);
 
-    ui::Card *note = flatCard();
+    ui::Card *note = ui::card(flatLook());
     p.fieldNote = ui::plainLabel();
     p.fieldNote->setWordWrap(true);
     note->contentLayout()->addWidget(p.fieldNote);
@@ -315,7 +305,7 @@ void CatalystProSuiteScreen::selectTab(CatalystTab tab)
     recalcCurrent();
     // The new panel comes in over 180 ms.
     if (changed)
-        process::fadeIn(m_panels[std::size_t(tab)].widget, 180);
+        ui::fadeIn(m_panels[std::size_t(tab)].widget, 180);
 }
 
 void CatalystProSuiteScreen::recalcCurrent()

@@ -75,17 +75,6 @@ private:
     QStringList m_header{QString(), QString()};
 };
 
-namespace {
-
-ui::NumberField *rangeField(const QString &text, int width)
-{
-    ui::NumberField *field = process::numberField(text);
-    field->setFixedWidth(width);
-    return field;
-}
-
-} // namespace
-
 ChemicalDensityTableScreen::ChemicalDensityTableScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
@@ -93,7 +82,7 @@ ChemicalDensityTableScreen::ChemicalDensityTableScreen(QWidget *parent)
     const process::initial::ChemicalDensityTable init;
     m_selectedChemical = init.chemicalIndex;
 
-    m_copyAction = process::wrappingAction(m_appBar, u"copy_all"_qs);
+    m_copyAction = ui::addWrappingAction(m_appBar, u"copy_all"_qs);
     connect(m_copyAction, &QAbstractButton::clicked, this, &ChemicalDensityTableScreen::copyCsv);
     setUpAppBar(m_appBar);
 
@@ -116,9 +105,9 @@ ChemicalDensityTableScreen::ChemicalDensityTableScreen(QWidget *parent)
     for (int i = 0; i < int(chemicals.size()); ++i)
         m_chemicalDrop->addItem(chemicals[std::size_t(i)].name, i);
     m_chemicalDrop->setCurrentIndex(m_selectedChemical);
-    m_tMinCtrl = rangeField(init.tMin, 110);
-    m_tMaxCtrl = rangeField(init.tMax, 110);
-    m_stepCtrl = rangeField(init.step, 100);
+    m_tMinCtrl = ui::numberField(init.tMin, {.width = 110});
+    m_tMaxCtrl = ui::numberField(init.tMax, {.width = 110});
+    m_stepCtrl = ui::numberField(init.step, {.width = 100});
     m_generateButton = new ui::WrapButton;
     m_generateButton->setIcon(ui::Icon::material(u"table_chart").toIcon(20, theme::colors().onPrimary));
     for (QWidget *w : std::initializer_list<QWidget *>{m_chemicalDrop, m_tMinCtrl, m_tMaxCtrl, m_stepCtrl,
@@ -139,7 +128,7 @@ ChemicalDensityTableScreen::ChemicalDensityTableScreen(QWidget *parent)
     // How the values come about.
     auto *infoRow = new QHBoxLayout;
     infoRow->setSpacing(8);
-    infoRow->addWidget(process::iconLabel(u"info"_qs, theme::colors().primary, 18), 0, Qt::AlignTop);
+    infoRow->addWidget(ui::iconLabel(u"info"_qs, theme::colors().primary, 18), 0, Qt::AlignTop);
     m_info = ui::textLabel(ui::TextRole::BodySmall);
     infoRow->addWidget(m_info, 1);
     body->addLayout(infoRow);

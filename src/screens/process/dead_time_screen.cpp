@@ -11,6 +11,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"
 #include "ui/style.h"
@@ -74,19 +75,6 @@ QHBoxLayout *kvRow(QLabel **key, QLabel **value)
     return row;
 }
 
-QPushButton *button(const char16_t *icon, bool filled)
-{
-    auto *b = new ui::WrapButton;
-    if (!filled)
-        ui::setButtonVariant(b, ui::ButtonVariant::Outlined);
-    b->setIcon(ui::Icon::material(icon).toIcon(20, filled ? theme::colors().onPrimary : theme::colors().primary));
-    return b;
-}
-
-QLabel *panelTitle()
-{
-    return ui::textLabel(ui::TextRole::TitleMedium);
-}
 
 } // namespace
 
@@ -154,9 +142,9 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     m_useTau = init.useTau;
     m_useDamping = init.useDamping;
 
-    m_copyAction = process::wrappingAction(m_appBar, u"content_copy"_qs);
-    m_modeAction = process::wrappingAction(m_appBar, u"edit"_qs);
-    m_resetAction = process::wrappingAction(m_appBar, u"restart_alt"_qs);
+    m_copyAction = ui::addWrappingAction(m_appBar, u"content_copy"_qs);
+    m_modeAction = ui::addWrappingAction(m_appBar, u"edit"_qs);
+    m_resetAction = ui::addWrappingAction(m_appBar, u"restart_alt"_qs);
     connect(m_copyAction, &QAbstractButton::clicked, this, &DeadTimeScreen::copyReport);
     connect(m_modeAction, &QAbstractButton::clicked, this, &DeadTimeScreen::toggleMode);
     connect(m_resetAction, &QAbstractButton::clicked, this, &DeadTimeScreen::resetAll);
@@ -168,7 +156,7 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     body->setSpacing(12);
 
     // Header: classification, mode badge, L, L corrected, L/τ.
-    auto *header = process::card(10);
+    auto *header = ui::card({.radius = 16, .spacing = 10});
     auto *first = new QHBoxLayout;
     first->setSpacing(10);
     m_riskIcon = new QLabel;
@@ -185,8 +173,8 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     body->addWidget(header);
 
     // Stopwatch panel.
-    auto *stopwatch = process::card(10);
-    m_swTitle = panelTitle();
+    auto *stopwatch = ui::card({.radius = 16, .spacing = 10});
+    m_swTitle = ui::textLabel(ui::TextRole::TitleMedium);
     auto *frame = new ui::Card;
     frame->setElevation(0);
     frame->setRadius(14);
@@ -195,10 +183,10 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     frame->contentLayout()->setSpacing(12);
     m_reading = ui::resultLabel(34, QFont::Black);
     m_reading->setAlignment(Qt::AlignCenter);
-    m_stepButton = button(u"play_arrow", true);
-    m_pauseButton = button(u"pause", false);
-    m_markButton = button(u"flag", false);
-    m_swCopyButton = button(u"content_copy", false);
+    m_stepButton = ui::iconButton(u"play_arrow");
+    m_pauseButton = ui::iconButton(u"pause", ui::ButtonVariant::Outlined);
+    m_markButton = ui::iconButton(u"flag", ui::ButtonVariant::Outlined);
+    m_swCopyButton = ui::copyButton();
     auto *buttons = new ui::FormGrid(520);
     buttons->setSpacing(8, 8);
     for (QPushButton *b : {m_stepButton, m_pauseButton, m_markButton, m_swCopyButton})
@@ -217,12 +205,12 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     connect(m_swCopyButton, &QPushButton::clicked, this, &DeadTimeScreen::copyReport);
 
     // Manual panel.
-    auto *manual = process::card(10);
-    m_manualTitle = panelTitle();
-    m_t0Ctrl = process::numberField(init.t0);
-    m_t1Ctrl = process::numberField(init.t1);
-    m_zeroButton = button(u"exposure_zero", false);
-    m_manualCopyButton = button(u"content_copy", false);
+    auto *manual = ui::card({.radius = 16, .spacing = 10});
+    m_manualTitle = ui::textLabel(ui::TextRole::TitleMedium);
+    m_t0Ctrl = ui::numberField(init.t0);
+    m_t1Ctrl = ui::numberField(init.t1);
+    m_zeroButton = ui::iconButton(u"exposure_zero", ui::ButtonVariant::Outlined);
+    m_manualCopyButton = ui::copyButton();
     auto *manualButtons = new ui::FormGrid(420);
     manualButtons->setSpacing(8, 8);
     manualButtons->addCell(m_zeroButton);
@@ -244,10 +232,10 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     manual->setVisible(m_manualMode);
 
     // τ panel.
-    auto *tau = process::card(10);
-    m_tau = process::switchHeader(u"tune"_qs, false);
-    m_tauCtrl = process::numberField(init.tau);
-    m_tauCaption = process::mutedLabel();
+    auto *tau = ui::card({.radius = 16, .spacing = 10});
+    m_tau = ui::switchRow(ui::titleLabel(), nullptr, u"tune"_qs);
+    m_tauCtrl = ui::numberField(init.tau);
+    m_tauCaption = ui::mutedLabel();
     tau->contentLayout()->addWidget(m_tau.row);
     tau->contentLayout()->addWidget(m_tauCtrl);
     tau->contentLayout()->addWidget(m_tauCaption);
@@ -258,11 +246,11 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     body->addWidget(tau);
 
     // Damping panel.
-    auto *damping = process::card(10);
-    m_damping = process::switchHeader(u"filter_alt"_qs, false);
-    m_dampingCtrl = process::numberField(init.damping);
+    auto *damping = ui::card({.radius = 16, .spacing = 10});
+    m_damping = ui::switchRow(ui::titleLabel(), nullptr, u"filter_alt"_qs);
+    m_dampingCtrl = ui::numberField(init.damping);
     m_dampingCtrl->setHint(u"ör: 2.0"_qs);
-    m_dampingCaption = process::mutedLabel();
+    m_dampingCaption = ui::mutedLabel();
     damping->contentLayout()->addWidget(m_damping.row);
     damping->contentLayout()->addWidget(m_dampingCtrl);
     damping->contentLayout()->addWidget(m_dampingCaption);
@@ -273,8 +261,8 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     body->addWidget(damping);
 
     // Tips.
-    auto *tips = process::card(8);
-    m_tipsTitle = process::cardTitle(16, QFont::Black);
+    auto *tips = ui::card({.radius = 16, .spacing = 8});
+    m_tipsTitle = ui::titleLabel(16, QFont::Black);
     m_tipsBody = ui::plainLabel();
     tips->contentLayout()->addWidget(m_tipsTitle);
     tips->contentLayout()->addWidget(m_tipsBody);
@@ -397,7 +385,7 @@ void DeadTimeScreen::toggleMode()
     m_stopwatchPanel->setVisible(!m_manualMode);
     m_manualPanel->setVisible(m_manualMode);
     // The panel coming in fades in.
-    process::fadeIn(m_manualMode ? m_manualPanel : m_stopwatchPanel, 200);
+    ui::fadeIn(m_manualMode ? m_manualPanel : m_stopwatchPanel, 200);
     refresh();
 }
 
@@ -445,8 +433,8 @@ void DeadTimeScreen::refresh()
     m_t1Value->setText(m_t1Elapsed ? fmtDuration(*m_t1Elapsed) + dot + fmtWall(m_t1Wall) : u"—"_qs);
     m_swNote->setVisible(stopwatchDeadTime(m_t0Elapsed, m_t1Elapsed).has_value());
 
-    process::setDimmed(m_tauCtrl, !m_useTau, 0.45);
-    process::setDimmed(m_dampingCtrl, !m_useDamping, 0.45);
+    ui::setDimmed(m_tauCtrl, !m_useTau, 0.45);
+    ui::setDimmed(m_dampingCtrl, !m_useDamping, 0.45);
 }
 
 QString DeadTimeScreen::buildReport() const

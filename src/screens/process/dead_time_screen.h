@@ -2,6 +2,7 @@
 
 #include "screens/process/dead_time.h"
 #include "screens/process/process_page_parts.h"
+#include "ui/switch.h"
 #include "ui/tool_screen.h"
 
 #include <QString>
@@ -103,10 +104,10 @@ private:
     QPushButton *m_manualCopyButton = nullptr;
     ui::StatusBox *m_manualAdvice = nullptr;
 
-    process::SwitchHeader m_tau;
+    ui::SwitchRow m_tau;
     ui::NumberField *m_tauCtrl = nullptr;
     QLabel *m_tauCaption = nullptr;
-    process::SwitchHeader m_damping;
+    ui::SwitchRow m_damping;
     ui::NumberField *m_dampingCtrl = nullptr;
     QLabel *m_dampingCaption = nullptr;
 

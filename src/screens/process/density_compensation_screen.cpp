@@ -58,12 +58,12 @@ DensityCompensationScreen::DensityCompensationScreen(QWidget *parent)
         m_selectedFluid = index;
         refresh();
     });
-    m_molarMassCtrl = process::numberField(init.molarMass);
-    m_flowCtrl = process::numberField(init.flow);
-    m_opPressureCtrl = process::numberField(init.opPressure);
-    m_opTemperatureCtrl = process::numberField(init.opTemperature);
-    m_stdPressureCtrl = process::numberField(init.stdPressure);
-    m_stdTemperatureCtrl = process::numberField(init.stdTemperature);
+    m_molarMassCtrl = ui::numberField(init.molarMass);
+    m_flowCtrl = ui::numberField(init.flow);
+    m_opPressureCtrl = ui::numberField(init.opPressure);
+    m_opTemperatureCtrl = ui::numberField(init.opTemperature);
+    m_stdPressureCtrl = ui::numberField(init.stdPressure);
+    m_stdTemperatureCtrl = ui::numberField(init.stdTemperature);
     body->addWidget(m_fluidDrop);
     body->addWidget(m_molarMassCtrl);
     body->addWidget(m_flowCtrl);
@@ -78,7 +78,7 @@ DensityCompensationScreen::DensityCompensationScreen(QWidget *parent)
     addCalculateAction(m_calcButton);
 
     // The last successful calculation.
-    m_resultCard = process::card(12);
+    m_resultCard = ui::card({.radius = 16, .spacing = 12});
     m_fluidLine = ui::resultLabel(0, QFont::Bold);
     m_molarMassLine = ui::resultLabel(0, QFont::Bold);
     m_conditions = compactTable();

@@ -18,11 +18,6 @@ using namespace dp_sqrt;
 
 namespace {
 
-QLabel *sectionTitle()
-{
-    return process::cardTitle(16, QFont::ExtraBold);
-}
-
 QString errorText(Error error)
 {
     const AppLocalizations &l10n = AppLocalizations::of();
@@ -54,8 +49,8 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     m_info = addTextCard(ui::resultLabel(0, QFont::DemiBold));
 
     // Transmitter mode.
-    auto *mode = process::card();
-    m_mode = process::switchHeader(u"tune"_qs, true);
+    auto *mode = ui::card({.radius = 16, .spacing = 10});
+    m_mode = ui::switchRow(ui::titleLabel(), ui::mutedLabel(), u"tune"_qs);
     m_mode.toggle->setChecked(m_txSqrt);
     mode->contentLayout()->addWidget(m_mode.row);
     connect(m_mode.toggle, &ui::Switch::toggled, this, [this](bool on) {
@@ -66,12 +61,12 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     body->addWidget(mode);
 
     // Low-flow cut-off.
-    auto *lowCut = process::card();
-    m_lowCut = process::switchHeader(u"filter_alt"_qs, false);
+    auto *lowCut = ui::card({.radius = 16, .spacing = 10});
+    m_lowCut = ui::switchRow(ui::titleLabel(), nullptr, u"filter_alt"_qs);
     m_lowCut.toggle->setChecked(m_lowCutOn);
-    m_lowCutCtrl = process::numberField(init.lowCut);
+    m_lowCutCtrl = ui::numberField(init.lowCut);
     m_lowCutCtrl->setSuffix(u"%"_qs);
-    m_lowCutNote = process::mutedLabel();
+    m_lowCutNote = ui::mutedLabel();
     lowCut->contentLayout()->addWidget(m_lowCut.row);
     lowCut->contentLayout()->addWidget(m_lowCutCtrl);
     lowCut->contentLayout()->addWidget(m_lowCutNote);
@@ -87,13 +82,13 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     body->addWidget(lowCut);
 
     // Configuration.
-    auto *config = process::card(12);
-    m_configTitle = sectionTitle();
-    m_lrvCtrl = process::numberField(init.lrv);
-    m_urvCtrl = process::numberField(init.urv);
-    m_maxFlowCtrl = process::numberField(init.maxFlow);
-    m_dpUnitCtrl = process::textField(init.dpUnit);
-    m_flowUnitCtrl = process::textField(init.flowUnit);
+    auto *config = ui::card({.radius = 16, .spacing = 12});
+    m_configTitle = ui::titleLabel(16, QFont::ExtraBold);
+    m_lrvCtrl = ui::numberField(init.lrv);
+    m_urvCtrl = ui::numberField(init.urv);
+    m_maxFlowCtrl = ui::numberField(init.maxFlow);
+    m_dpUnitCtrl = ui::textField(init.dpUnit);
+    m_flowUnitCtrl = ui::textField(init.flowUnit);
     m_lrvCtrl->setHint(u"0"_qs);
     m_urvCtrl->setHint(u"100"_qs);
     m_maxFlowCtrl->setHint(u"100"_qs);
@@ -109,11 +104,11 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     addErrorCard();
 
     // Quick convert.
-    auto *convert = process::card(12);
-    m_convertTitle = sectionTitle();
-    m_dpInCtrl = process::numberField(init.dpIn);
-    m_maInCtrl = process::numberField(init.maIn);
-    m_flowInCtrl = process::numberField(init.flowIn);
+    auto *convert = ui::card({.radius = 16, .spacing = 12});
+    m_convertTitle = ui::titleLabel(16, QFont::ExtraBold);
+    m_dpInCtrl = ui::numberField(init.dpIn);
+    m_maInCtrl = ui::numberField(init.maIn);
+    m_flowInCtrl = ui::numberField(init.flowIn);
     m_dpInCtrl->setHint(u"25"_qs);
     m_maInCtrl->setHint(u"12"_qs);
     m_maInCtrl->setSuffix(u"mA"_qs);
@@ -125,10 +120,10 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     body->addWidget(convert);
 
     // Percentage convert.
-    auto *percent = process::card(12);
-    m_percentTitle = sectionTitle();
-    m_pctDpInCtrl = process::numberField(init.pctDpIn);
-    m_pctFlowInCtrl = process::numberField(init.pctFlowIn);
+    auto *percent = ui::card({.radius = 16, .spacing = 12});
+    m_percentTitle = ui::titleLabel(16, QFont::ExtraBold);
+    m_pctDpInCtrl = ui::numberField(init.pctDpIn);
+    m_pctFlowInCtrl = ui::numberField(init.pctFlowIn);
     m_pctDpInCtrl->setHint(u"25"_qs);
     m_pctFlowInCtrl->setHint(u"50"_qs);
     m_pctDpInCtrl->setSuffix(u"%"_qs);
@@ -228,7 +223,7 @@ void DPSqrtScalingScreen::refresh()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     m_mode.subtitle->setText(m_txSqrt ? l10n.dp_sqr_6() : l10n.dp_sqr_7());
-    process::setDimmed(m_lowCutCtrl, !m_lowCutOn, 0.5);
+    ui::setDimmed(m_lowCutCtrl, !m_lowCutOn, 0.5);
 
     const QString dp = dpUnit();
     const QString flow = flowUnit();

@@ -3,6 +3,7 @@
 #include "screens/process/dp_sqrt_scaling.h"
 #include "screens/process/process_calculator_screen.h"
 #include "screens/process/process_page_parts.h"
+#include "ui/switch.h"
 
 #include <QString>
 
@@ -37,8 +38,8 @@ private:
     void refresh();
 
     QLabel *m_info = nullptr;
-    process::SwitchHeader m_mode;
-    process::SwitchHeader m_lowCut;
+    ui::SwitchRow m_mode;
+    ui::SwitchRow m_lowCut;
     ui::NumberField *m_lowCutCtrl = nullptr;
     QLabel *m_lowCutNote = nullptr;
     QLabel *m_configTitle = nullptr;

@@ -60,11 +60,11 @@ FractionCoeffScreen::FractionCoeffScreen(QWidget *parent)
     m_info = addTextCard(ui::resultLabel(0, QFont::DemiBold));
 
     // Template.
-    auto *mode = process::card();
+    auto *mode = ui::card({.radius = 16, .spacing = 10});
     auto *modeHead = new QHBoxLayout;
     modeHead->setSpacing(10);
-    modeHead->addWidget(process::iconLabel(u"schema"_qs, theme::colors().primary), 0, Qt::AlignTop);
-    m_modeTitle = process::cardTitle();
+    modeHead->addWidget(ui::iconLabel(u"schema"_qs, theme::colors().primary), 0, Qt::AlignTop);
+    m_modeTitle = ui::titleLabel();
     modeHead->addWidget(m_modeTitle, 1);
     m_modeButtons = new ui::SegmentedButton;
     m_modeButtons->addSegment(QString(), int(Mode::Splitter));
@@ -77,25 +77,25 @@ FractionCoeffScreen::FractionCoeffScreen(QWidget *parent)
     body->addWidget(mode);
 
     // Unit label.
-    auto *unit = process::card();
-    m_unitCtrl = process::textField(init.unit);
+    auto *unit = ui::card({.radius = 16, .spacing = 10});
+    m_unitCtrl = ui::textField(init.unit);
     m_unitCtrl->setHint(u"kmol/h"_qs);
     unit->contentLayout()->addWidget(m_unitCtrl);
     body->addWidget(unit);
 
     // Splitter inputs.
-    m_splitterCard = process::card(12);
-    m_splitterTitle = process::cardTitle();
-    m_inStreamCtrl = process::numberField(init.inStream);
+    m_splitterCard = ui::card({.radius = 16, .spacing = 12});
+    m_splitterTitle = ui::titleLabel();
+    m_inStreamCtrl = ui::numberField(init.inStream);
     m_inStreamCtrl->setHint(u"100"_qs);
     const std::array<QString, 4> aInit{init.a1, init.a2, init.a3, init.a4};
     const std::array<QString, 4> aHints{u"0,50"_qs, u"0,30"_qs, u"0,10"_qs, u"0,00"_qs};
     for (std::size_t i = 0; i < 4; ++i) {
-        m_aCtrls[i] = process::numberField(aInit[i]);
+        m_aCtrls[i] = ui::numberField(aInit[i]);
         m_aCtrls[i]->setLabel(u"a"_qs + QString::number(i + 1));
         m_aCtrls[i]->setHint(aHints[i]);
     }
-    m_splitterTip = process::mutedLabel();
+    m_splitterTip = ui::mutedLabel();
     m_splitterCard->contentLayout()->addWidget(m_splitterTitle);
     m_splitterCard->contentLayout()->addWidget(m_inStreamCtrl);
     m_splitterCard->contentLayout()->addLayout(ui::sideBySide(m_aCtrls[0], m_aCtrls[1], 12));
@@ -104,13 +104,13 @@ FractionCoeffScreen::FractionCoeffScreen(QWidget *parent)
     body->addWidget(m_splitterCard);
 
     // Recycle inputs.
-    m_recycleCard = process::card(12);
-    m_recycleTitle = process::cardTitle();
-    m_freshCtrl = process::numberField(init.fresh);
+    m_recycleCard = ui::card({.radius = 16, .spacing = 12});
+    m_recycleTitle = ui::titleLabel();
+    m_freshCtrl = ui::numberField(init.fresh);
     m_freshCtrl->setHint(u"100"_qs);
-    m_alphaCtrl = process::numberField(init.alpha);
+    m_alphaCtrl = ui::numberField(init.alpha);
     m_alphaCtrl->setHint(u"0,50"_qs);
-    m_recycleTip = process::mutedLabel();
+    m_recycleTip = ui::mutedLabel();
     m_recycleCard->contentLayout()->addWidget(m_recycleTitle);
     m_recycleCard->contentLayout()->addWidget(m_freshCtrl);
     m_recycleCard->contentLayout()->addWidget(m_alphaCtrl);
@@ -122,16 +122,16 @@ FractionCoeffScreen::FractionCoeffScreen(QWidget *parent)
 
     // Results.
     ui::Card *results = addResultsCard(&AppLocalizations::frac_msg_30, 8);
-    m_sumRow = process::valueRow(QFont::Black);
+    m_sumRow = ui::resultRow({.valueWeight = QFont::Black});
     for (auto &row : m_outRows)
-        row = process::valueRow(QFont::Black);
-    m_remainingRow = process::valueRow(QFont::Black);
+        row = ui::resultRow({.valueWeight = QFont::Black});
+    m_remainingRow = ui::resultRow({.valueWeight = QFont::Black});
     m_splitterRows = rowsBox({m_sumRow, ui::divider(), m_outRows[0], m_outRows[1], m_outRows[2], m_outRows[3],
                               m_remainingRow});
-    m_alphaRow = process::valueRow(QFont::Black);
-    m_recycleRow = process::valueRow(QFont::Black);
-    m_mixerRow = process::valueRow(QFont::Black);
-    m_productRow = process::valueRow(QFont::Black);
+    m_alphaRow = ui::resultRow({.valueWeight = QFont::Black});
+    m_recycleRow = ui::resultRow({.valueWeight = QFont::Black});
+    m_mixerRow = ui::resultRow({.valueWeight = QFont::Black});
+    m_productRow = ui::resultRow({.valueWeight = QFont::Black});
     m_recycleRows = rowsBox({m_alphaRow, ui::divider(), m_recycleRow, m_mixerRow, m_productRow});
     results->contentLayout()->addWidget(m_splitterRows);
     results->contentLayout()->addWidget(m_recycleRows);
@@ -177,7 +177,7 @@ void FractionCoeffScreen::setMode(Mode mode)
         return;
     m_mode = mode;
     refresh();
-    process::fadeIn(mode == Mode::Splitter ? m_splitterCard : m_recycleCard, 180);
+    ui::fadeIn(mode == Mode::Splitter ? m_splitterCard : m_recycleCard, 180);
     calculate();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/result_row.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -53,33 +54,33 @@ HeatPowerDeltaTScreen::HeatPowerDeltaTScreen(QWidget *parent)
     m_manualCp = init.manualCp;
 
     auto *column = new QWidget;
-    m_body = process::wideMarginColumn(this, column, kMaxContent);
+    m_body = ui::wideMarginColumn(this, column, kMaxContent);
 
     // Purpose.
-    auto *info = process::card();
-    m_infoTitle = process::cardTitle();
+    auto *info = ui::card({.radius = 16, .spacing = 10});
+    m_infoTitle = ui::titleLabel();
     m_infoText = ui::plainLabel();
     info->contentLayout()->addWidget(m_infoTitle);
     info->contentLayout()->addWidget(m_infoText);
     m_body->addWidget(info);
 
     // Fluid and Cp.
-    auto *fluid = process::card(10);
-    m_fluidTitle = process::cardTitle();
+    auto *fluid = ui::card({.radius = 16, .spacing = 10});
+    m_fluidTitle = ui::titleLabel();
     m_fluidDrop = new ui::DropDown;
     for (int i = 0; i < int(fluids().size()); ++i)
         m_fluidDrop->addItem(QString(), i);
     m_fluidDrop->setCurrentIndex(m_fluidIndex);
     m_typicalCp = ui::plainLabel();
     ui::setTextColor(m_typicalCp, theme::lightScheme().secondary);
-    m_manual = process::switchHeader(QString(), false);
+    m_manual = ui::switchRow(ui::titleLabel());
     {
         QFont f = m_manual.title->font();
         f.setWeight(QFont::Normal);
         m_manual.title->setFont(f);
     }
     m_manual.toggle->setChecked(m_manualCp);
-    m_cpCtrl = process::numberField(init.cp);
+    m_cpCtrl = ui::numberField(init.cp);
     m_fluidNote = ui::textLabel(ui::TextRole::BodySmall);
     fluid->contentLayout()->addWidget(m_fluidTitle);
     fluid->contentLayout()->addWidget(m_fluidDrop);
@@ -92,25 +93,25 @@ HeatPowerDeltaTScreen::HeatPowerDeltaTScreen(QWidget *parent)
     connect(m_manual.toggle, &ui::Switch::toggled, this, &HeatPowerDeltaTScreen::setManualCp);
 
     // Inputs.
-    auto *input = process::card(12);
-    m_inputTitle = process::cardTitle();
-    m_flowCtrl = process::numberField(init.flow);
-    m_dtCtrl = process::numberField(init.dt);
+    auto *input = ui::card({.radius = 16, .spacing = 12});
+    m_inputTitle = ui::titleLabel();
+    m_flowCtrl = ui::numberField(init.flow);
+    m_dtCtrl = ui::numberField(init.dt);
     input->contentLayout()->addWidget(m_inputTitle);
     input->contentLayout()->addWidget(m_flowCtrl);
     input->contentLayout()->addWidget(m_dtCtrl);
     m_body->addWidget(input);
 
-    m_calcButton = process::calculateButton();
+    m_calcButton = ui::calculateButton();
     connect(m_calcButton, &QPushButton::clicked, this, &HeatPowerDeltaTScreen::calculate);
     m_body->addWidget(m_calcButton);
 
-    m_errorCard = process::errorCard(&m_errorLabel);
+    m_errorCard = ui::errorCard(&m_errorLabel);
     m_body->addWidget(m_errorCard);
 
     // Results.
-    m_resultCard = process::card(8);
-    m_resultTitle = process::cardTitle();
+    m_resultCard = ui::card({.radius = 16, .spacing = 8});
+    m_resultTitle = ui::titleLabel();
     m_kwRow = new ui::ResultRow;
     m_kcalRow = new ui::ResultRow;
     m_btuRow = new ui::ResultRow;
@@ -121,8 +122,8 @@ HeatPowerDeltaTScreen::HeatPowerDeltaTScreen(QWidget *parent)
     m_body->addWidget(m_resultCard);
 
     // Notes.
-    auto *notes = process::card();
-    m_noteTitle = process::cardTitle();
+    auto *notes = ui::card({.radius = 16, .spacing = 10});
+    m_noteTitle = ui::titleLabel();
     m_noteText = ui::plainLabel();
     notes->contentLayout()->addWidget(m_noteTitle);
     notes->contentLayout()->addWidget(m_noteText);

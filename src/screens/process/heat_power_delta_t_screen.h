@@ -2,6 +2,7 @@
 
 #include "screens/process/heat_power_delta_t.h"
 #include "screens/process/process_page_parts.h"
+#include "ui/switch.h"
 #include "ui/tool_screen.h"
 
 #include <QString>
@@ -45,7 +46,7 @@ private:
     QLabel *m_fluidTitle = nullptr;
     ui::DropDown *m_fluidDrop = nullptr;
     QLabel *m_typicalCp = nullptr;
-    process::SwitchHeader m_manual;
+    ui::SwitchRow m_manual;
     ui::NumberField *m_cpCtrl = nullptr;
     QLabel *m_fluidNote = nullptr;
     QLabel *m_inputTitle = nullptr;

@@ -51,27 +51,7 @@ QString errorText(const AppLocalizations &l, Error e)
     return {};
 }
 
-ui::Card *flatCard()
-{
-    ui::Card *card = process::card(10);
-    card->setElevation(0);
-    card->setRadius(16);
-    card->setPadding(14);
-    return card;
-}
-
-QLabel *heavy(int pixelSize = 0)
-{
-    return process::cardTitle(pixelSize == 0 ? 16 : pixelSize, QFont::Black);
-}
-
-ui::NumberField *numField(const QString &text, const QString &hint, const QString &suffix)
-{
-    ui::NumberField *field = process::numberField(text);
-    field->setHint(hint);
-    field->setSuffix(suffix);
-    return field;
-}
+const ui::CardStyle kFlatCard{.radius = 16, .elevation = 0, .padding = 14, .spacing = 10};
 
 std::optional<double> part(const std::optional<Results> &r, double Results::*member)
 {
@@ -84,8 +64,8 @@ PartialPressureVentScreen::PartialPressureVentScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
-    m_copyAction = process::wrappingAction(m_appBar, u"content_copy"_qs);
-    m_calcAction = process::wrappingAction(m_appBar, u"calculate"_qs);
+    m_copyAction = ui::addWrappingAction(m_appBar, u"content_copy"_qs);
+    m_calcAction = ui::addWrappingAction(m_appBar, u"calculate"_qs);
     setUpAppBar(m_appBar);
     connect(m_copyAction, &QToolButton::clicked, this, &PartialPressureVentScreen::copyReport);
     connect(m_calcAction, &QToolButton::clicked, this, &PartialPressureVentScreen::calculate);
@@ -94,18 +74,18 @@ PartialPressureVentScreen::PartialPressureVentScreen(QWidget *parent)
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
     body->setContentsMargins(12, 12, 12, 18);
 
-    ui::Card *intro = flatCard();
+    ui::Card *intro = ui::card(kFlatCard);
     m_intro = ui::resultLabel(0, QFont::DemiBold);
     m_intro->setWordWrap(true);
     intro->contentLayout()->addWidget(m_intro);
     body->addWidget(intro);
 
-    ui::Card *inputs = flatCard();
-    m_inputsTitle = heavy();
-    m_totalCtrl = numField(u"101,325"_qs, u"101,325"_qs, u"kPa"_qs);
-    m_tempCtrl = numField(u"25"_qs, u"25"_qs, u"°C"_qs);
-    m_flowCtrl = numField(u"10"_qs, u"10"_qs, u"kmol/h"_qs);
-    m_psatTitle = process::cardTitle(14, QFont::ExtraBold);
+    ui::Card *inputs = ui::card(kFlatCard);
+    m_inputsTitle = ui::titleLabel(16, QFont::Black);
+    m_totalCtrl = ui::numberField(u"101,325"_qs, {.unit = u"kPa"_qs, .hint = u"101,325"_qs});
+    m_tempCtrl = ui::numberField(u"25"_qs, {.unit = u"°C"_qs, .hint = u"25"_qs});
+    m_flowCtrl = ui::numberField(u"10"_qs, {.unit = u"kmol/h"_qs, .hint = u"10"_qs});
+    m_psatTitle = ui::titleLabel(14, QFont::ExtraBold);
     inputs->contentLayout()->addWidget(m_inputsTitle);
     inputs->contentLayout()->addLayout(ui::sideBySide(m_totalCtrl, m_tempCtrl, 10));
     inputs->contentLayout()->addWidget(m_flowCtrl);
@@ -127,7 +107,7 @@ PartialPressureVentScreen::PartialPressureVentScreen(QWidget *parent)
     body->addWidget(m_calcButton);
     body->addWidget(m_copyButton);
 
-    m_errorCard = process::errorCard(&m_errorLabel);
+    m_errorCard = ui::errorCard(&m_errorLabel);
     {
         QFont f = m_errorLabel->font();
         f.setWeight(QFont::ExtraBold);
@@ -135,14 +115,14 @@ PartialPressureVentScreen::PartialPressureVentScreen(QWidget *parent)
     }
     body->addWidget(m_errorCard);
 
-    ui::Card *results = flatCard();
-    m_resultsTitle = heavy();
+    ui::Card *results = ui::card(kFlatCard);
+    m_resultsTitle = ui::titleLabel(16, QFont::Black);
     m_waterRow = new ui::ResultRow;
     m_organicRow = new ui::ResultRow;
     m_pNcRow = new ui::ResultRow;
     m_yNcRow = new ui::ResultRow;
     m_totalRow = new ui::ResultRow;
-    m_carriedTitle = heavy(14);
+    m_carriedTitle = ui::titleLabel(14, QFont::Black);
     m_waterFlowRow = new ui::ResultRow;
     m_organicFlowRow = new ui::ResultRow;
     QVBoxLayout *r = results->contentLayout();
@@ -159,7 +139,7 @@ PartialPressureVentScreen::PartialPressureVentScreen(QWidget *parent)
     r->addWidget(m_organicFlowRow);
     body->addWidget(results);
 
-    ui::Card *note = flatCard();
+    ui::Card *note = ui::card(kFlatCard);
     m_fieldNote = ui::plainLabel();
     m_fieldNote->setWordWrap(true);
     note->contentLayout()->addWidget(m_fieldNote);
@@ -182,7 +162,7 @@ PartialPressureVentScreen::PsatBlock PartialPressureVentScreen::psatBlock(bool a
     b.box->setPadding(12);
     b.box->setBorderColor(QColor(0, 0, 0, 31));
     b.box->contentLayout()->setSpacing(8);
-    b.title = heavy(14);
+    b.title = ui::titleLabel(14, QFont::Black);
     b.manual = new ui::Chip;
     b.antoine = new ui::Chip;
     b.antoine->setEnabled(antoineAllowed);
@@ -191,7 +171,7 @@ PartialPressureVentScreen::PsatBlock PartialPressureVentScreen::psatBlock(bool a
     chips->addWidget(b.manual);
     chips->addWidget(b.antoine);
     chips->addStretch(1);
-    b.field = numField(text, hint, u"kPa"_qs);
+    b.field = ui::numberField(text, {.unit = u"kPa"_qs, .hint = hint});
     b.note = ui::plainLabel();
     b.note->setWordWrap(true);
     ui::setTextColor(b.note, QColor(0, 0, 0, 138));

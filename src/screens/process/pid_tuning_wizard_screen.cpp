@@ -32,16 +32,8 @@ QColor withAlpha(QColor c, qreal alpha)
     return c;
 }
 
-QLabel *greyMessage()
-{
-    QLabel *label = ui::plainLabel();
-    QFont f = label->font();
-    f.setPixelSize(14);
-    label->setFont(f);
-    ui::setTextColor(label, QColor(0x75, 0x75, 0x75));
-    label->hide();
-    return label;
-}
+// The grey message lines, hidden while empty.
+const ui::LabelStyle kGreyMessage{.pixelSize = 14, .color = QColor(0x75, 0x75, 0x75)};
 
 } // namespace
 
@@ -103,16 +95,17 @@ PidTuningWizardScreen::PidTuningWizardScreen(QWidget *parent)
     body->setSpacing(14);
 
     // PID -> Ku and Pu.
-    auto *reverse = process::card(10);
-    m_reverseTitle = process::cardTitle(16, QFont::Bold);
-    m_kpCtrl = process::numberField(init.kp);
-    m_tiCtrl = process::numberField(init.ti);
-    m_tdCtrl = process::numberField(init.td);
+    auto *reverse = ui::card({.radius = 16, .spacing = 10});
+    m_reverseTitle = ui::titleLabel(16, QFont::Bold);
+    m_kpCtrl = ui::numberField(init.kp);
+    m_tiCtrl = ui::numberField(init.ti);
+    m_tdCtrl = ui::numberField(init.td);
     m_reverseButton = new ui::WrapButton;
     auto *reverseGrid = new ui::FormGrid(440, 640);
     for (QWidget *w : std::initializer_list<QWidget *>{m_kpCtrl, m_tiCtrl, m_tdCtrl})
         reverseGrid->addCell(w);
-    m_reverseMsgLabel = greyMessage();
+    m_reverseMsgLabel = ui::styledLabel(kGreyMessage);
+    m_reverseMsgLabel->hide();
     m_reverseTable = new ValueTable({u"Ku"_qs, u"Pu"_qs});
     reverse->contentLayout()->addWidget(m_reverseTitle);
     reverse->contentLayout()->addWidget(reverseGrid);
@@ -123,15 +116,16 @@ PidTuningWizardScreen::PidTuningWizardScreen(QWidget *parent)
     connect(m_reverseButton, &QPushButton::clicked, this, &PidTuningWizardScreen::calculateReverse);
 
     // Ku and Pu -> PID.
-    auto *zn = process::card(10);
-    m_znTitle = process::cardTitle(16, QFont::Bold);
-    m_kuCtrl = process::numberField(init.ku);
-    m_puCtrl = process::numberField(init.pu);
+    auto *zn = ui::card({.radius = 16, .spacing = 10});
+    m_znTitle = ui::titleLabel(16, QFont::Bold);
+    m_kuCtrl = ui::numberField(init.ku);
+    m_puCtrl = ui::numberField(init.pu);
     m_znButton = new ui::WrapButton;
     auto *znGrid = new ui::FormGrid(440);
     znGrid->addCell(m_kuCtrl);
     znGrid->addCell(m_puCtrl);
-    m_znMsgLabel = greyMessage();
+    m_znMsgLabel = ui::styledLabel(kGreyMessage);
+    m_znMsgLabel->hide();
     m_znTable = new ValueTable({u"Kp"_qs, u"Ti"_qs, u"Td"_qs});
     zn->contentLayout()->addWidget(m_znTitle);
     zn->contentLayout()->addWidget(znGrid);

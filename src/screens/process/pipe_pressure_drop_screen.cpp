@@ -55,8 +55,8 @@ PipePressureDropScreen::PipePressureDropScreen(QWidget *parent)
     m_info = addTextCard(ui::plainLabel());
 
     // Fluid.
-    auto *fluid = process::card(10);
-    m_fluidTitle = process::cardTitle();
+    auto *fluid = ui::card({.radius = 16, .spacing = 10});
+    m_fluidTitle = ui::titleLabel();
     m_fluidDrop = new ui::DropDown;
     for (int i = 0; i < int(fluids().size()); ++i)
         m_fluidDrop->addItem(QString(), i);
@@ -77,11 +77,11 @@ PipePressureDropScreen::PipePressureDropScreen(QWidget *parent)
     });
 
     // Pipe and flow.
-    auto *input = process::card(12);
-    m_inputTitle = process::cardTitle();
-    m_diameterCtrl = process::numberField(init.diameter);
-    m_lengthCtrl = process::numberField(init.length);
-    m_flowRateCtrl = process::numberField(init.flowRate);
+    auto *input = ui::card({.radius = 16, .spacing = 12});
+    m_inputTitle = ui::titleLabel();
+    m_diameterCtrl = ui::numberField(init.diameter);
+    m_lengthCtrl = ui::numberField(init.length);
+    m_flowRateCtrl = ui::numberField(init.flowRate);
     m_diameterCtrl->setHint(u"Örn: 100"_qs);
     m_lengthCtrl->setHint(u"Örn: 50"_qs);
     m_flowRateCtrl->setHint(u"Örn: 50"_qs);
@@ -95,13 +95,12 @@ PipePressureDropScreen::PipePressureDropScreen(QWidget *parent)
 
     // Results.
     m_resultCard = addResultsCard(&AppLocalizations::pipe_msg_19, 8);
-    m_velocityRow = process::valueRow();
-    m_reynoldsRow = process::valueRow();
-    m_regimeRow = process::valueRow();
-    process::wrapValue(m_regimeRow);
-    m_dpPaRow = process::valueRow();
-    m_dpBarRow = process::valueRow();
-    m_dpHeadRow = process::valueRow();
+    m_velocityRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_reynoldsRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_regimeRow = ui::resultRow({.valueWeight = QFont::Bold, .wrapValue = true});
+    m_dpPaRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_dpBarRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_dpHeadRow = ui::resultRow({.valueWeight = QFont::Bold});
     for (ui::ResultRow *row : {m_velocityRow, m_reynoldsRow, m_regimeRow})
         m_resultCard->contentLayout()->addWidget(row);
     m_resultCard->contentLayout()->addWidget(ui::divider());

@@ -7,6 +7,7 @@
 #include "ui/card.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 
@@ -28,10 +29,10 @@ CalculatorScreen::CalculatorScreen(QWidget *parent, Text title, Text calculate, 
 
 void CalculatorScreen::addBarActions(bool withCalculate)
 {
-    m_copyAction = wrappingAction(m_appBar, u"content_copy"_qs);
+    m_copyAction = ui::addWrappingAction(m_appBar, u"content_copy"_qs);
     connect(m_copyAction, &QAbstractButton::clicked, this, [this] { copyReport(); });
     if (withCalculate) {
-        m_calcAction = wrappingAction(m_appBar, u"calculate"_qs);
+        m_calcAction = ui::addWrappingAction(m_appBar, u"calculate"_qs);
         connect(m_calcAction, &QAbstractButton::clicked, this, [this] { calculate(); });
     }
 }
@@ -42,7 +43,7 @@ QVBoxLayout *CalculatorScreen::startColumn(int maxContent)
     m_column = new QWidget;
     if (maxContent > 0) {
         m_pageWidth = maxContent + 32;
-        m_body = wideMarginColumn(this, m_column, maxContent);
+        m_body = ui::wideMarginColumn(this, m_column, maxContent);
     } else {
         m_body = new QVBoxLayout(m_column);
         m_body->setContentsMargins(16, 16, 16, 24);
@@ -53,9 +54,9 @@ QVBoxLayout *CalculatorScreen::startColumn(int maxContent)
 
 QLabel *CalculatorScreen::addTextCard(QLabel *text, QLabel **title)
 {
-    ui::Card *c = card();
+    ui::Card *c = ui::card({.radius = 16, .spacing = 10});
     if (title) {
-        *title = cardTitle();
+        *title = ui::titleLabel();
         c->contentLayout()->addWidget(*title);
     }
     c->contentLayout()->addWidget(text);
@@ -65,10 +66,10 @@ QLabel *CalculatorScreen::addTextCard(QLabel *text, QLabel **title)
 
 void CalculatorScreen::addActionButtons(bool calculateAction)
 {
-    m_calcButton = calculateButton();
+    m_calcButton = ui::calculateButton();
     connect(m_calcButton, &QPushButton::clicked, this, [this] { calculate(); });
     if (m_copyText) {
-        m_copyButton = copyButton();
+        m_copyButton = ui::copyButton();
         connect(m_copyButton, &QPushButton::clicked, this, [this] { copyReport(); });
     }
     m_body->addWidget(m_calcButton);
@@ -80,15 +81,15 @@ void CalculatorScreen::addActionButtons(bool calculateAction)
 
 void CalculatorScreen::addErrorCard(int weight)
 {
-    m_errorCard = errorCard(&m_errorLabel, weight);
+    m_errorCard = ui::errorCard(&m_errorLabel, weight);
     m_body->addWidget(m_errorCard);
 }
 
 ui::Card *CalculatorScreen::addResultsCard(Text title, int spacing, int titleWeight)
 {
     m_resultsText = title;
-    ui::Card *c = card(spacing);
-    m_resultsTitle = cardTitle(16, titleWeight);
+    ui::Card *c = ui::card({.radius = 16, .spacing = spacing});
+    m_resultsTitle = ui::titleLabel(16, titleWeight);
     c->contentLayout()->addWidget(m_resultsTitle);
     m_body->addWidget(c);
     return c;

@@ -78,21 +78,10 @@ QString capacityText(const Result &r)
     return r.volumeFlow ? u"~"_qs + fmt(r.volumeFlow, 2) + u" m³/h"_qs : u"~"_qs + fmt(r.massFlow, 0) + u" kg/h"_qs;
 }
 
-QLabel *cardText()
+// The look of the page's flat, outlined cards, under their heavy titles.
+ui::CardStyle flatLook()
 {
-    QLabel *label = ui::plainLabel();
-    label->setWordWrap(true);
-    return label;
-}
-
-ui::Card *flatCard(QLabel **title)
-{
-    ui::Card *card = process::card(10);
-    card->setElevation(0);
-    card->setBorderColor(theme::colors().outlineVariant);
-    *title = process::cardTitle(16, QFont::Black);
-    card->contentLayout()->addWidget(*title);
-    return card;
+    return {.radius = 16, .elevation = 0, .spacing = 10, .border = theme::colors().outlineVariant};
 }
 
 ui::StatusBox *infoBox()
@@ -106,9 +95,9 @@ PsvReliefFieldCheckScreen::PsvReliefFieldCheckScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
-    m_calcAction = process::wrappingAction(m_appBar, u"calculate"_qs);
-    m_pdfAction = process::wrappingAction(m_appBar, u"picture_as_pdf"_qs);
-    m_copyAction = process::wrappingAction(m_appBar, u"content_copy"_qs);
+    m_calcAction = ui::addWrappingAction(m_appBar, u"calculate"_qs);
+    m_pdfAction = ui::addWrappingAction(m_appBar, u"picture_as_pdf"_qs);
+    m_copyAction = ui::addWrappingAction(m_appBar, u"content_copy"_qs);
     setUpAppBar(m_appBar);
     connect(m_calcAction, &QToolButton::clicked, this, &PsvReliefFieldCheckScreen::recalc);
     connect(m_pdfAction, &QToolButton::clicked, this, &PsvReliefFieldCheckScreen::printPdf);
@@ -159,18 +148,18 @@ QWidget *PsvReliefFieldCheckScreen::buildQuickTab()
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
 
-    ui::Card *basic = flatCard(&m_basicTitle);
+    ui::Card *basic = ui::titledCard(m_basicTitle = ui::titleLabel(16, QFont::Black), flatLook());
     QVBoxLayout *form = basic->contentLayout();
-    m_tagCtrl = process::textField();
+    m_tagCtrl = ui::textField();
     m_tagCtrl->setHint(u"PSV-101"_qs);
-    m_setCtrl = process::numberField(u"10"_qs);
+    m_setCtrl = ui::numberField(u"10"_qs);
     m_setCtrl->setHint(u"10"_qs);
-    m_opCtrl = process::numberField(u"9"_qs);
+    m_opCtrl = ui::numberField(u"9"_qs);
     m_opCtrl->setHint(u"9"_qs);
-    m_accCtrl = process::numberField(u"10"_qs);
+    m_accCtrl = ui::numberField(u"10"_qs);
     m_accCtrl->setHint(u"10"_qs);
     m_accCtrl->setSuffix(u"%"_qs);
-    m_blowCtrl = process::numberField(u"7"_qs);
+    m_blowCtrl = ui::numberField(u"7"_qs);
     m_blowCtrl->setHint(u"7"_qs);
     m_blowCtrl->setSuffix(u"%"_qs);
     m_dischargeDrop = new ui::DropDown;
@@ -196,7 +185,7 @@ QWidget *PsvReliefFieldCheckScreen::buildQuickTab()
 
     body->addWidget(calculateButton());
 
-    ui::Card *result = flatCard(&m_resultTitle);
+    ui::Card *result = ui::titledCard(m_resultTitle = ui::titleLabel(16, QFont::Black), flatLook());
     m_resultLabel = ui::resultLabel(0, QFont::DemiBold);
     m_resultLabel->setWordWrap(true);
     m_resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -210,10 +199,10 @@ QWidget *PsvReliefFieldCheckScreen::buildBackpressureTab()
 {
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-    ui::Card *card = flatCard(&m_bpTitle);
-    m_superCtrl = process::numberField(u"0"_qs);
+    ui::Card *card = ui::titledCard(m_bpTitle = ui::titleLabel(16, QFont::Black), flatLook());
+    m_superCtrl = ui::numberField(u"0"_qs);
     m_superCtrl->setHint(u"0"_qs);
-    m_builtCtrl = process::numberField(u"0"_qs);
+    m_builtCtrl = ui::numberField(u"0"_qs);
     m_builtCtrl->setHint(u"0"_qs);
     m_bpInfo = infoBox();
     card->contentLayout()->addLayout(ui::sideBySide(m_superCtrl, unitDrop(&m_superUnit), 10));
@@ -221,8 +210,8 @@ QWidget *PsvReliefFieldCheckScreen::buildBackpressureTab()
     card->contentLayout()->addWidget(m_bpInfo);
     body->addWidget(card);
     body->addWidget(calculateButton());
-    ui::Card *note = flatCard(&m_fieldNoteTitle);
-    m_fieldNoteText = cardText();
+    ui::Card *note = ui::titledCard(m_fieldNoteTitle = ui::titleLabel(16, QFont::Black), flatLook());
+    m_fieldNoteText = ui::plainLabel();
     note->contentLayout()->addWidget(m_fieldNoteText);
     body->addWidget(note);
     body->addStretch(1);
@@ -233,7 +222,7 @@ QWidget *PsvReliefFieldCheckScreen::buildOrificeTab()
 {
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-    ui::Card *card = flatCard(&m_orificeTitle);
+    ui::Card *card = ui::titledCard(m_orificeTitle = ui::titleLabel(16, QFont::Black), flatLook());
     QVBoxLayout *form = card->contentLayout();
     m_letterDrop = new ui::DropDown;
     for (const QString &letter : orificeLetters())
@@ -241,18 +230,18 @@ QWidget *PsvReliefFieldCheckScreen::buildOrificeTab()
     connect(m_letterDrop, &ui::DropDown::activated, this, [this] {
         m_letter = m_letterDrop->currentData().toString();
     });
-    m_kdCtrl = process::numberField(u"0.62"_qs);
+    m_kdCtrl = ui::numberField(u"0.62"_qs);
     m_kdCtrl->setHint(u"0.62"_qs);
     form->addWidget(m_letterDrop);
     form->addWidget(m_kdCtrl);
 
     m_gasBox = new QWidget;
     QVBoxLayout *gas = ui::columnLayout(m_gasBox, 0, 10);
-    m_kCtrl = process::numberField(u"1.30"_qs);
+    m_kCtrl = ui::numberField(u"1.30"_qs);
     m_kCtrl->setHint(u"1.30"_qs);
-    m_mwCtrl = process::numberField(u"28"_qs);
+    m_mwCtrl = ui::numberField(u"28"_qs);
     m_mwCtrl->setHint(u"28"_qs);
-    m_zCtrl = process::numberField(u"1.0"_qs);
+    m_zCtrl = ui::numberField(u"1.0"_qs);
     m_zCtrl->setHint(u"1.0"_qs);
     m_tempUnitDrop = new ui::DropDown;
     m_tempUnitDrop->addItem(QString(), int(TempUnit::c));
@@ -260,7 +249,7 @@ QWidget *PsvReliefFieldCheckScreen::buildOrificeTab()
     connect(m_tempUnitDrop, &ui::DropDown::activated, this, [this] {
         m_tempUnit = m_tempUnitDrop->currentIndex() < 0 ? TempUnit::c : TempUnit(m_tempUnitDrop->currentData().toInt());
     });
-    m_tempCtrl = process::numberField(u"25"_qs);
+    m_tempCtrl = ui::numberField(u"25"_qs);
     m_tempCtrl->setHint(u"25"_qs);
     gas->addLayout(ui::sideBySide(m_kCtrl, m_mwCtrl, 10));
     gas->addLayout(ui::sideBySide(m_zCtrl, m_tempUnitDrop, 10));
@@ -269,10 +258,10 @@ QWidget *PsvReliefFieldCheckScreen::buildOrificeTab()
 
     m_liquidBox = new QWidget;
     QVBoxLayout *liquid = ui::columnLayout(m_liquidBox, 0, 10);
-    m_densityCtrl = process::numberField(u"1000"_qs);
+    m_densityCtrl = ui::numberField(u"1000"_qs);
     m_densityCtrl->setHint(u"1000"_qs);
     m_densityCtrl->setSuffix(u"kg/m³"_qs);
-    m_dpCtrl = process::numberField(u"1"_qs);
+    m_dpCtrl = ui::numberField(u"1"_qs);
     m_dpCtrl->setHint(u"1"_qs);
     liquid->addWidget(m_densityCtrl);
     liquid->addLayout(ui::sideBySide(m_dpCtrl, unitDrop(&m_dpUnit), 10));
@@ -290,8 +279,8 @@ QWidget *PsvReliefFieldCheckScreen::buildNotesTab()
 {
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-    ui::Card *card = flatCard(&m_notesTitle);
-    m_notesText = cardText();
+    ui::Card *card = ui::titledCard(m_notesTitle = ui::titleLabel(16, QFont::Black), flatLook());
+    m_notesText = ui::plainLabel();
     m_notesCtrl = new QPlainTextEdit;
     m_notesCtrl->setTabChangesFocus(true);
     {

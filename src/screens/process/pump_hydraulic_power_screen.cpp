@@ -59,14 +59,14 @@ PumpHydraulicPowerScreen::PumpHydraulicPowerScreen(QWidget *parent)
     m_purposeText = addTextCard(ui::plainLabel(), &m_purposeTitle);
 
     // Fluid and density.
-    auto *fluid = process::card(10);
-    m_fluidTitle = process::cardTitle();
+    auto *fluid = ui::card({.radius = 16, .spacing = 10});
+    m_fluidTitle = ui::titleLabel();
     m_fluidDrop = new ui::DropDown;
     for (int i = 0; i < int(fluids().size()); ++i)
         m_fluidDrop->addItem(QString(), i);
     m_fluidDrop->setCurrentIndex(m_selectedFluid);
     m_fluidNote = ui::textLabel(ui::TextRole::BodySmall);
-    m_densityCtrl = process::numberField(init.density);
+    m_densityCtrl = ui::numberField(init.density);
     fluid->contentLayout()->addWidget(m_fluidTitle);
     fluid->contentLayout()->addWidget(m_fluidDrop);
     fluid->contentLayout()->addWidget(m_fluidNote);
@@ -81,27 +81,27 @@ PumpHydraulicPowerScreen::PumpHydraulicPowerScreen(QWidget *parent)
     });
 
     // Operating point.
-    auto *point = process::card(12);
-    m_pointTitle = process::cardTitle();
-    m_flowCtrl = process::numberField(init.flow);
-    m_headCtrl = process::numberField(init.head);
+    auto *point = ui::card({.radius = 16, .spacing = 12});
+    m_pointTitle = ui::titleLabel();
+    m_flowCtrl = ui::numberField(init.flow);
+    m_headCtrl = ui::numberField(init.head);
     point->contentLayout()->addWidget(m_pointTitle);
     point->contentLayout()->addWidget(m_flowCtrl);
     point->contentLayout()->addWidget(m_headCtrl);
     body->addWidget(point);
 
     // Efficiencies.
-    auto *eff = process::card(10);
-    m_effTitle = process::cardTitle();
-    m_manualEff = process::switchHeader(QString(), false);
+    auto *eff = ui::card({.radius = 16, .spacing = 10});
+    m_effTitle = ui::titleLabel();
+    m_manualEff = ui::switchRow(ui::titleLabel());
     {
         QFont f = m_manualEff.title->font();
         f.setWeight(QFont::Normal);
         m_manualEff.title->setFont(f);
     }
     m_manualEff.toggle->setChecked(m_manualEfficiencies);
-    m_pumpEffCtrl = process::numberField(init.pumpEfficiency);
-    m_motorEffCtrl = process::numberField(init.motorEfficiency);
+    m_pumpEffCtrl = ui::numberField(init.pumpEfficiency);
+    m_motorEffCtrl = ui::numberField(init.motorEfficiency);
     m_effNote = ui::textLabel(ui::TextRole::BodySmall);
     eff->contentLayout()->addWidget(m_effTitle);
     eff->contentLayout()->addWidget(m_manualEff.row);
@@ -118,9 +118,9 @@ PumpHydraulicPowerScreen::PumpHydraulicPowerScreen(QWidget *parent)
 
     // Results.
     m_resultCard = addResultsCard(&AppLocalizations::pump_msg_21, 8);
-    m_densityRow = process::valueRow();
-    m_flowRow = process::valueRow();
-    m_headRow = process::valueRow();
+    m_densityRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_flowRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_headRow = ui::resultRow({.valueWeight = QFont::Bold});
     m_inputRows = new QWidget;
     {
         auto *rows = new QVBoxLayout(m_inputRows);
@@ -129,12 +129,12 @@ PumpHydraulicPowerScreen::PumpHydraulicPowerScreen(QWidget *parent)
         for (QWidget *w : std::initializer_list<QWidget *>{m_densityRow, m_flowRow, m_headRow, ui::divider()})
             rows->addWidget(w);
     }
-    m_hydraulicRow = process::valueRow();
-    m_pumpEffRow = process::valueRow();
-    m_motorEffRow = process::valueRow();
-    m_shaftRow = process::valueRow();
-    m_motorRow = process::valueRow();
-    m_ratingRow = process::valueRow();
+    m_hydraulicRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_pumpEffRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_motorEffRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_shaftRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_motorRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_ratingRow = ui::resultRow({.valueWeight = QFont::Bold});
     m_bandNote = ui::textLabel(ui::TextRole::BodySmall);
     m_resultCard->contentLayout()->addWidget(m_inputRows);
     for (ui::ResultRow *row : {m_hydraulicRow, m_pumpEffRow, m_motorEffRow})

@@ -3,6 +3,7 @@
 #include "screens/process/process_calculator_screen.h"
 #include "screens/process/process_page_parts.h"
 #include "screens/process/pump_hydraulic_power.h"
+#include "ui/switch.h"
 
 #include <QString>
 
@@ -41,7 +42,7 @@ private:
     ui::NumberField *m_flowCtrl = nullptr;
     ui::NumberField *m_headCtrl = nullptr;
     QLabel *m_effTitle = nullptr;
-    process::SwitchHeader m_manualEff;
+    ui::SwitchRow m_manualEff;
     ui::NumberField *m_pumpEffCtrl = nullptr;
     ui::NumberField *m_motorEffCtrl = nullptr;
     QLabel *m_effNote = nullptr;

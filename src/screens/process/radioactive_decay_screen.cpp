@@ -24,33 +24,7 @@ namespace {
 
 const char16_t *const kSymbols[] = {u"N₀", u"t", u"T₁/₂", u"λ", u"N(t)", u"N(t)/N₀", u"%X", u"k-kat"};
 
-ui::Card *titledCard(QLabel **title)
-{
-    ui::Card *card = process::card(8);
-    card->setElevation(1);
-    card->setPadding(12);
-    *title = process::cardTitle(16, QFont::Bold);
-    card->contentLayout()->addWidget(*title);
-    return card;
-}
-
-QLabel *greyNote()
-{
-    QLabel *label = ui::plainLabel();
-    label->setWordWrap(true);
-    QFont f = label->font();
-    f.setPixelSize(12);
-    label->setFont(f);
-    ui::setTextColor(label, theme::colors().onSurfaceVariant);
-    return label;
-}
-
-ui::NumberField *decimalField(const QString &text)
-{
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-    field->setText(text);
-    return field;
-}
+const ui::CardStyle kTitledCard{.radius = 16, .elevation = 1, .padding = 12, .spacing = 8};
 
 void addInfoIcon(ui::NumberField *field)
 {
@@ -67,7 +41,7 @@ RadioactiveDecayScreen::RadioactiveDecayScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    ui::Card *isotope = titledCard(&m_isotopeTitle);
+    ui::Card *isotope = ui::titledCard(m_isotopeTitle = ui::titleLabel(), kTitledCard);
     m_isotopeDrop = new ui::DropDown;
     for (const Isotope &i : isotopes())
         m_isotopeDrop->addItem(QString::fromUtf16(i.name), QString::fromUtf16(i.name));
@@ -80,19 +54,19 @@ RadioactiveDecayScreen::RadioactiveDecayScreen(QWidget *parent)
     isotope->contentLayout()->addWidget(m_isotopeDrop);
     body->addWidget(isotope);
 
-    ui::Card *n0 = titledCard(&m_n0Title);
-    m_n0Ctrl = decimalField(u"100"_qs);
+    ui::Card *n0 = ui::titledCard(m_n0Title = ui::titleLabel(), kTitledCard);
+    m_n0Ctrl = ui::numberField(u"100"_qs);
     addInfoIcon(m_n0Ctrl);
     n0->contentLayout()->addWidget(m_n0Ctrl);
     n0->contentLayout()->addStretch(1);
-    ui::Card *t = titledCard(&m_tTitle);
-    m_tCtrl = decimalField(u"30"_qs);
+    ui::Card *t = ui::titledCard(m_tTitle = ui::titleLabel(), kTitledCard);
+    m_tCtrl = ui::numberField(u"30"_qs);
     addInfoIcon(m_tCtrl);
     t->contentLayout()->addWidget(m_tCtrl);
     t->contentLayout()->addStretch(1);
     body->addLayout(ui::sideBySide(n0, t, 12));
 
-    ui::Card *results = titledCard(&m_resultsTitle);
+    ui::Card *results = ui::titledCard(m_resultsTitle = ui::titleLabel(), kTitledCard);
     m_halfLifeRow = new ui::ResultRow;
     m_lambdaRow = new ui::ResultRow;
     m_remainingRow = new ui::ResultRow;
@@ -104,25 +78,25 @@ RadioactiveDecayScreen::RadioactiveDecayScreen(QWidget *parent)
     results->contentLayout()->addWidget(m_ratioRow);
     body->addWidget(results);
 
-    ui::Card *percent = titledCard(&m_percentTitle);
-    m_xCtrl = decimalField(u"10"_qs);
+    ui::Card *percent = ui::titledCard(m_percentTitle = ui::titleLabel(), kTitledCard);
+    m_xCtrl = ui::numberField(u"10"_qs);
     m_percentResult = ui::resultLabel();
-    m_percentTip = greyNote();
+    m_percentTip = ui::mutedLabel(12);
     percent->contentLayout()->addWidget(m_xCtrl);
     percent->contentLayout()->addWidget(m_percentResult);
     percent->contentLayout()->addWidget(m_percentTip);
     percent->contentLayout()->addStretch(1);
-    ui::Card *factor = titledCard(&m_factorTitle);
-    m_kCtrl = decimalField(u"8"_qs);
+    ui::Card *factor = ui::titledCard(m_factorTitle = ui::titleLabel(), kTitledCard);
+    m_kCtrl = ui::numberField(u"8"_qs);
     m_factorResult = ui::resultLabel();
-    m_factorTip = greyNote();
+    m_factorTip = ui::mutedLabel(12);
     factor->contentLayout()->addWidget(m_kCtrl);
     factor->contentLayout()->addWidget(m_factorResult);
     factor->contentLayout()->addWidget(m_factorTip);
     factor->contentLayout()->addStretch(1);
     body->addLayout(ui::sideBySide(percent, factor, 12));
 
-    ui::Card *legend = titledCard(&m_legendTitle);
+    ui::Card *legend = ui::titledCard(m_legendTitle = ui::titleLabel(), kTitledCard);
     for (const char16_t *symbol : kSymbols) {
         auto *row = new QHBoxLayout;
         row->setSpacing(0);
@@ -139,7 +113,7 @@ RadioactiveDecayScreen::RadioactiveDecayScreen(QWidget *parent)
         row->addWidget(text, 1, Qt::AlignTop);
         legend->contentLayout()->addLayout(row);
     }
-    m_legendNote = greyNote();
+    m_legendNote = ui::mutedLabel(12);
     legend->contentLayout()->addWidget(m_legendNote);
     body->addWidget(legend);
     body->addStretch(1);

@@ -107,36 +107,10 @@ QString tipText(const AppLocalizations &l, Tip tip)
     return l.refsafe_tip_heavy_generic();
 }
 
-// The tool's card: white, rounded, a thin light border and a soft shadow.
-ui::Card *toolCard(int spacing = 8)
+// The look of the tool's cards: white, rounded, a thin light border and a soft shadow.
+ui::CardStyle toolLook(int spacing = 8)
 {
-    ui::Card *card = process::card(spacing);
-    card->setElevation(1);
-    card->setRadius(16);
-    card->setPadding(14);
-    card->setBorderColor(theme::colors().outlineVariant);
-    return card;
-}
-
-QLabel *wrapped(int weight = QFont::Normal, int pixelSize = 0)
-{
-    QLabel *label = ui::plainLabel();
-    label->setWordWrap(true);
-    if (weight != QFont::Normal || pixelSize) {
-        QFont f = label->font();
-        f.setWeight(QFont::Weight(weight));
-        if (pixelSize)
-            f.setPixelSize(pixelSize);
-        label->setFont(f);
-    }
-    return label;
-}
-
-QLabel *grey(int pixelSize = 0)
-{
-    QLabel *label = wrapped(QFont::Normal, pixelSize);
-    ui::setTextColor(label, theme::colors().onSurfaceVariant);
-    return label;
+    return {.radius = 16, .elevation = 1, .padding = 14, .spacing = spacing, .border = theme::colors().outlineVariant};
 }
 
 // A "•  text" line, the text wrapped and aligned after the bullet.
@@ -148,7 +122,7 @@ QWidget *bulletLine(const QString &text)
     layout->setSpacing(0);
     QLabel *mark = ui::plainLabel();
     mark->setText(u"•  "_qs);
-    QLabel *body = wrapped();
+    QLabel *body = ui::plainLabel();
     body->setText(text);
     layout->addWidget(mark, 0, Qt::AlignTop);
     layout->addWidget(body, 1);
@@ -168,7 +142,7 @@ public:
         auto *row = new QHBoxLayout;
         row->setSpacing(10);
         m_icon = new QLabel;
-        m_text = wrapped(QFont::Bold);
+        m_text = ui::styledLabel({.weight = QFont::Bold});
         row->addWidget(m_icon, 0, Qt::AlignVCenter);
         row->addWidget(m_text, 1);
         contentLayout()->addLayout(row);
@@ -207,7 +181,7 @@ QWidget *miniChip(const QString &icon, const QString &text)
     chip->setColor(theme::colors().surfaceVariant);
     auto *row = new QHBoxLayout;
     row->setSpacing(4);
-    row->addWidget(process::iconLabel(icon, theme::colors().onSurfaceVariant, 14));
+    row->addWidget(ui::iconLabel(icon, theme::colors().onSurfaceVariant, 14));
     auto *label = new ChipText;
     ui::setTextRole(label, ui::TextRole::BodySmall);
     label->setText(text);
@@ -222,9 +196,9 @@ QWidget *kvRow(const QString &label, const QString &value)
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 3, 0, 3);
-    QLabel *l = grey();
+    QLabel *l = ui::mutedLabel();
     l->setText(label);
-    QLabel *v = wrapped(QFont::Bold);
+    QLabel *v = ui::styledLabel({.weight = QFont::Bold});
     v->setText(value);
     v->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     layout->addWidget(l, 6);
@@ -281,16 +255,16 @@ public:
         m_appBar->setTitle(m_chem.name);
         clearLayout(m_body);
 
-        ui::Card *header = toolCard();
+        ui::Card *header = ui::card(toolLook());
         auto *row = new QHBoxLayout;
         row->setSpacing(14);
-        row->addWidget(process::iconLabel(bigIcon(m_chem), theme::colors().primary, 48), 0, Qt::AlignTop);
+        row->addWidget(ui::iconLabel(bigIcon(m_chem), theme::colors().primary, 48), 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
-        QLabel *category = grey();
+        QLabel *category = ui::mutedLabel();
         category->setText(m_chem.category);
-        QLabel *name = wrapped(QFont::ExtraBold, 20);
+        QLabel *name = ui::styledLabel({20, QFont::ExtraBold});
         name->setText(m_chem.name);
-        QLabel *note = wrapped();
+        QLabel *note = ui::plainLabel();
         note->setText(m_chem.note);
         texts->addWidget(category);
         texts->addWidget(name);
@@ -299,8 +273,8 @@ public:
         header->contentLayout()->addLayout(row);
         m_body->addWidget(header);
 
-        ui::Card *params = toolCard(4);
-        params->contentLayout()->addWidget(process::cardTitle(16, QFont::Bold));
+        ui::Card *params = ui::card(toolLook(4));
+        params->contentLayout()->addWidget(ui::titleLabel(16, QFont::Bold));
         static_cast<QLabel *>(params->contentLayout()->itemAt(0)->widget())->setText(l.refsafe_basic_params());
         params->contentLayout()->addWidget(kvRow(l.refsafe_param_flash(), m_chem.flashText));
         params->contentLayout()->addWidget(kvRow(l.refsafe_param_ait(), m_chem.aitText));
@@ -308,8 +282,8 @@ public:
         params->contentLayout()->addWidget(kvRow(l.refsafe_param_vapor(), vaporDensity(m_chem)));
         m_body->addWidget(params);
 
-        ui::Card *nfpa = toolCard();
-        QLabel *nfpaTitle = process::cardTitle(16, QFont::Bold);
+        ui::Card *nfpa = ui::card(toolLook());
+        QLabel *nfpaTitle = ui::titleLabel(16, QFont::Bold);
         nfpaTitle->setText(l.refsafe_nfpa_title());
         nfpa->contentLayout()->addWidget(nfpaTitle);
         auto *boxes = new QHBoxLayout;
@@ -326,10 +300,10 @@ public:
             box->setRadius(10);
             box->setPadding(6);
             box->setBorderColor(theme::colors().outlineVariant);
-            QLabel *caption = grey(12);
+            QLabel *caption = ui::mutedLabel(12);
             caption->setText(label);
             caption->setAlignment(Qt::AlignCenter);
-            QLabel *figure = wrapped(QFont::Black, 24);
+            QLabel *figure = ui::styledLabel({24, QFont::Black});
             figure->setText(value);
             figure->setAlignment(Qt::AlignCenter);
             box->contentLayout()->addWidget(caption);
@@ -339,19 +313,19 @@ public:
         nfpa->contentLayout()->addLayout(boxes);
         m_body->addWidget(nfpa);
 
-        ui::Card *tip = toolCard();
-        QLabel *tipTitle = process::cardTitle(16, QFont::Bold);
+        ui::Card *tip = ui::card(toolLook());
+        QLabel *tipTitle = ui::titleLabel(16, QFont::Bold);
         tipTitle->setText(l.refsafe_field_note());
-        QLabel *tipBody = wrapped();
+        QLabel *tipBody = ui::plainLabel();
         tipBody->setText(tipText(l, fieldTip(m_chem)));
         tip->contentLayout()->addWidget(tipTitle);
         tip->contentLayout()->addWidget(tipBody);
         m_body->addWidget(tip);
 
-        ui::Card *sds = toolCard();
-        QLabel *sdsTitle = process::cardTitle(16, QFont::Bold);
+        ui::Card *sds = ui::card(toolLook());
+        QLabel *sdsTitle = ui::titleLabel(16, QFont::Bold);
         sdsTitle->setText(l.refsafe_sds_reminder());
-        QLabel *sdsBody = grey();
+        QLabel *sdsBody = ui::mutedLabel();
         sdsBody->setText(l.refsafe_sds_text());
         sds->contentLayout()->addWidget(sdsTitle);
         sds->contentLayout()->addWidget(sdsBody);
@@ -371,11 +345,11 @@ public:
     explicit ChemicalsListTab(std::function<void(ui::ToolScreen *)> push) : m_push(std::move(push))
     {
         QVBoxLayout *outer = ui::columnLayout(this, 0, 0);
-        auto *searchCard = toolCard();
+        auto *searchCard = ui::card(toolLook());
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
-        row->addWidget(process::iconLabel(u"search"_qs, theme::colors().onSurfaceVariant), 0, Qt::AlignVCenter);
-        m_search = process::textField();
+        row->addWidget(ui::iconLabel(u"search"_qs, theme::colors().onSurfaceVariant), 0, Qt::AlignVCenter);
+        m_search = ui::textField();
         row->addWidget(m_search, 1);
         m_clear = new ui::IconButton(ui::Icon::material(u"close"), u"Clear"_qs);
         row->addWidget(m_clear, 0, Qt::AlignVCenter);
@@ -413,7 +387,7 @@ private:
         m_clear->setVisible(!m_search->text().isEmpty());
         clearLayout(m_list);
         for (const FuelChemical &chem : searchChemicals(getRefineryChemicals(l), m_search->text())) {
-            ui::Card *card = toolCard();
+            ui::Card *card = ui::card(toolLook());
             card->setClickable(true);
             card->setAccessibleName(chem.name);
             auto *row = new QHBoxLayout;
@@ -424,13 +398,13 @@ private:
             iconBox->setPadding(8);
             iconBox->setColor(theme::colors().primaryContainer);
             iconBox->contentLayout()->addWidget(
-                process::iconLabel(categoryIcon(chem.category), theme::colors().onPrimaryContainer));
+                ui::iconLabel(categoryIcon(chem.category), theme::colors().onPrimaryContainer));
             row->addWidget(iconBox, 0, Qt::AlignTop);
             auto *texts = new QVBoxLayout;
             texts->setSpacing(4);
-            QLabel *name = wrapped(QFont::Bold);
+            QLabel *name = ui::styledLabel({.weight = QFont::Bold});
             name->setText(chem.name);
-            QLabel *category = grey();
+            QLabel *category = ui::mutedLabel();
             category->setText(chem.category);
             auto *chips = new QWidget;
             auto *flow = new ui::FlowLayout(chips, 6, 6);
@@ -441,7 +415,7 @@ private:
             texts->addWidget(category);
             texts->addWidget(chips);
             row->addLayout(texts, 1);
-            row->addWidget(process::iconLabel(layoutDirection() == Qt::RightToLeft ? u"chevron_left"_qs : u"chevron_right"_qs,
+            row->addWidget(ui::iconLabel(layoutDirection() == Qt::RightToLeft ? u"chevron_left"_qs : u"chevron_right"_qs,
                                               theme::colors().onSurfaceVariant),
                            0, Qt::AlignVCenter);
             card->contentLayout()->addLayout(row);
@@ -464,15 +438,15 @@ public:
     {
         auto *column = new QWidget;
         QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-        ui::Card *input = toolCard(10);
-        m_title = process::cardTitle(16, QFont::Bold);
+        ui::Card *input = ui::card(toolLook(10));
+        m_title = ui::titleLabel(16, QFont::Bold);
         m_chemDrop = new ui::DropDown;
         for (int i = 0; i < 16; ++i)
             m_chemDrop->addItem(QString(), i);
-        m_tempCtrl = process::numberField(u"25"_qs);
-        m_enclosed = process::switchHeader(QString(), true);
+        m_tempCtrl = ui::numberField(u"25"_qs);
+        m_enclosed = ui::switchRow(ui::titleLabel(), ui::mutedLabel());
         m_enclosed.toggle->setChecked(true);
-        m_hotWork = process::switchHeader(QString(), true);
+        m_hotWork = ui::switchRow(ui::titleLabel(), ui::mutedLabel());
         input->contentLayout()->addWidget(m_title);
         input->contentLayout()->addWidget(m_chemDrop);
         input->contentLayout()->addWidget(m_tempCtrl);
@@ -480,12 +454,12 @@ public:
         input->contentLayout()->addWidget(m_hotWork.row);
         body->addWidget(input);
 
-        ui::Card *result = toolCard(8);
-        m_resultTitle = process::cardTitle(16, QFont::Bold);
+        ui::Card *result = ui::card(toolLook(8));
+        m_resultTitle = ui::titleLabel(16, QFont::Bold);
         m_banner = new RiskBanner;
         m_bullets = new QVBoxLayout;
         m_bullets->setSpacing(6);
-        m_note = grey();
+        m_note = ui::mutedLabel();
         result->contentLayout()->addWidget(m_resultTitle);
         result->contentLayout()->addWidget(m_banner);
         result->contentLayout()->addLayout(m_bullets);
@@ -544,8 +518,8 @@ private:
     QLabel *m_title = nullptr;
     ui::DropDown *m_chemDrop = nullptr;
     ui::NumberField *m_tempCtrl = nullptr;
-    process::SwitchHeader m_enclosed;
-    process::SwitchHeader m_hotWork;
+    ui::SwitchRow m_enclosed;
+    ui::SwitchRow m_hotWork;
     QLabel *m_resultTitle = nullptr;
     RiskBanner *m_banner = nullptr;
     QVBoxLayout *m_bullets = nullptr;
@@ -559,10 +533,10 @@ public:
     {
         auto *column = new QWidget;
         QVBoxLayout *body = ui::columnLayout(column, 12, 10);
-        ui::Card *head = toolCard(6);
-        m_title = process::cardTitle(16, QFont::Bold);
-        m_count = grey();
-        m_note = wrapped();
+        ui::Card *head = ui::card(toolLook(6));
+        m_title = ui::titleLabel(16, QFont::Bold);
+        m_count = ui::mutedLabel();
+        m_note = ui::plainLabel();
         head->contentLayout()->addWidget(m_title);
         head->contentLayout()->addWidget(m_count);
         head->contentLayout()->addWidget(m_note);
@@ -574,9 +548,9 @@ public:
                                  l.refsafe_check_5(), l.refsafe_check_6(), l.refsafe_check_7(), l.refsafe_check_8(),
                                  l.refsafe_check_9(), l.refsafe_check_10()};
         for (const QString &text : texts) {
-            ui::Card *card = toolCard();
+            ui::Card *card = ui::card(toolLook());
             auto *box = new QCheckBox;
-            QLabel *label = wrapped();
+            QLabel *label = ui::plainLabel();
             label->setText(text);
             label->setBuddy(box);
             box->setAccessibleName(text);
@@ -592,7 +566,7 @@ public:
             body->addWidget(card);
         }
 
-        ui::Card *reset = toolCard();
+        ui::Card *reset = ui::card(toolLook());
         m_reset = new ui::WrapButton;
         m_reset->setIcon(ui::Icon::material(u"restart_alt").toIcon(20, theme::colors().onPrimary));
         connect(m_reset, &QPushButton::clicked, this, [this] {
@@ -639,24 +613,24 @@ public:
     {
         auto *column = new QWidget;
         QVBoxLayout *body = ui::columnLayout(column, 12, 12);
-        ui::Card *reading = toolCard(10);
-        m_title = process::cardTitle(16, QFont::Bold);
-        m_lelCtrl = process::numberField(u"10"_qs);
+        ui::Card *reading = ui::card(toolLook(10));
+        m_title = ui::titleLabel(16, QFont::Bold);
+        m_lelCtrl = ui::numberField(u"10"_qs);
         m_banner = new RiskBanner;
         reading->contentLayout()->addWidget(m_title);
         reading->contentLayout()->addWidget(m_lelCtrl);
         reading->contentLayout()->addWidget(m_banner);
         body->addWidget(reading);
-        ui::Card *notes = toolCard(6);
-        m_notesTitle = process::cardTitle(16, QFont::Bold);
+        ui::Card *notes = ui::card(toolLook(6));
+        m_notesTitle = ui::titleLabel(16, QFont::Bold);
         m_notes = new QVBoxLayout;
         m_notes->setSpacing(6);
         notes->contentLayout()->addWidget(m_notesTitle);
         notes->contentLayout()->addLayout(m_notes);
         body->addWidget(notes);
-        ui::Card *tip = toolCard(6);
-        m_tipTitle = process::cardTitle(16, QFont::Bold);
-        m_tip = wrapped();
+        ui::Card *tip = ui::card(toolLook(6));
+        m_tipTitle = ui::titleLabel(16, QFont::Bold);
+        m_tip = ui::plainLabel();
         tip->contentLayout()->addWidget(m_tipTitle);
         tip->contentLayout()->addWidget(m_tip);
         body->addWidget(tip);

@@ -52,9 +52,9 @@ ScaleFactorScreen::ScaleFactorScreen(QWidget *parent)
     m_info = addTextCard(ui::resultLabel(0, QFont::DemiBold));
 
     // Target.
-    auto *target = process::card(12);
-    m_targetTitle = process::cardTitle();
-    m_targetCtrl = process::numberField(init.target);
+    auto *target = ui::card({.radius = 16, .spacing = 12});
+    m_targetTitle = ui::titleLabel();
+    m_targetCtrl = ui::numberField(init.target);
     m_targetCtrl->setHint(u"100000"_qs);
     auto *chipRow = new QWidget;
     auto *chips = new ui::FlowLayout(chipRow, 8, 8);
@@ -64,7 +64,7 @@ ScaleFactorScreen::ScaleFactorScreen(QWidget *parent)
         chips->addWidget(m_unitChips[i]);
         connect(m_unitChips[i], &QAbstractButton::clicked, this, [this, i] { chooseUnit(CapacityUnit(i)); });
     }
-    m_hoursCtrl = process::numberField(init.hours);
+    m_hoursCtrl = ui::numberField(init.hours);
     m_hoursCtrl->setHint(u"8000"_qs);
     m_hoursCtrl->setSuffix(u"h/y"_qs);
     target->contentLayout()->addWidget(m_targetTitle);
@@ -74,30 +74,30 @@ ScaleFactorScreen::ScaleFactorScreen(QWidget *parent)
     body->addWidget(target);
 
     // Base stream.
-    auto *base = process::card(12);
-    m_baseTitle = process::cardTitle();
-    m_baseCtrl = process::numberField(init.base);
+    auto *base = ui::card({.radius = 16, .spacing = 12});
+    m_baseTitle = ui::titleLabel();
+    m_baseCtrl = ui::numberField(init.base);
     m_baseCtrl->setHint(u"100"_qs);
-    m_baseUnitCtrl = process::textField(init.baseUnit);
+    m_baseUnitCtrl = ui::textField(init.baseUnit);
     m_baseUnitCtrl->setHint(u"kmol/h"_qs);
-    m_baseTip = process::mutedLabel();
+    m_baseTip = ui::mutedLabel();
     base->contentLayout()->addWidget(m_baseTitle);
     base->contentLayout()->addLayout(ui::sideBySide(m_baseCtrl, m_baseUnitCtrl, 12));
     base->contentLayout()->addWidget(m_baseTip);
     body->addWidget(base);
 
     // Other streams.
-    auto *others = process::card(12);
-    m_othersTitle = process::cardTitle();
+    auto *others = ui::card({.radius = 16, .spacing = 12});
+    m_othersTitle = ui::titleLabel();
     others->contentLayout()->addWidget(m_othersTitle);
     for (std::size_t i = 0; i < 5; ++i) {
-        m_otherCtrls[i] = process::numberField(init.others[i]);
+        m_otherCtrls[i] = ui::numberField(init.others[i]);
         m_otherCtrls[i]->setHint(u"50"_qs);
-        m_otherUnitCtrls[i] = process::textField(init.otherUnits[i]);
+        m_otherUnitCtrls[i] = ui::textField(init.otherUnits[i]);
         m_otherUnitCtrls[i]->setHint(u"kmol/h"_qs);
         others->contentLayout()->addLayout(ui::sideBySide(m_otherCtrls[i], m_otherUnitCtrls[i], 12));
     }
-    m_othersTip = process::mutedLabel();
+    m_othersTip = ui::mutedLabel();
     others->contentLayout()->addWidget(m_othersTip);
     body->addWidget(others);
 
@@ -106,16 +106,16 @@ ScaleFactorScreen::ScaleFactorScreen(QWidget *parent)
 
     // Results.
     ui::Card *results = addResultsCard(&AppLocalizations::sf_msg_28, 8, QFont::ExtraBold);
-    m_targetRow = process::valueRow(QFont::Black);
-    m_factorRow = process::valueRow(QFont::Black);
-    m_scaledBaseRow = process::valueRow(QFont::Black);
-    m_scaledOthersTitle = process::cardTitle(14, QFont::Black);
+    m_targetRow = ui::resultRow({.valueWeight = QFont::Black});
+    m_factorRow = ui::resultRow({.valueWeight = QFont::Black});
+    m_scaledBaseRow = ui::resultRow({.valueWeight = QFont::Black});
+    m_scaledOthersTitle = ui::titleLabel(14, QFont::Black);
     for (ui::ResultRow *row : {m_targetRow, m_factorRow, m_scaledBaseRow})
         results->contentLayout()->addWidget(row);
     results->contentLayout()->addWidget(ui::divider());
     results->contentLayout()->addWidget(m_scaledOthersTitle);
     for (auto &row : m_otherRows) {
-        row = process::valueRow(QFont::Black);
+        row = ui::resultRow({.valueWeight = QFont::Black});
         results->contentLayout()->addWidget(row);
     }
 

@@ -22,13 +22,8 @@ namespace {
 
 constexpr int kMaxContent = 700;
 
-// One result line: the value in bold, 4 of space above and below.
-ui::ResultRow *resultRow()
-{
-    ui::ResultRow *row = process::valueRow();
-    row->setContentsMargins(0, 4, 0, 4);
-    return row;
-}
+// The result lines: the value in bold, 8 of space above and below.
+const ui::ResultRowStyle kResultRow{.valueWeight = QFont::Bold, .verticalPadding = 8};
 
 QString psigText(double psig)
 {
@@ -49,9 +44,9 @@ SteamCondensQuickCalcScreen::SteamCondensQuickCalcScreen(QWidget *parent)
     m_infoText = addTextCard(ui::plainLabel(), &m_infoTitle);
 
     // Pressure: a preset or the user's own value.
-    auto *pressure = process::card(10);
-    m_pressureTitle = process::cardTitle();
-    m_pressureHint = process::mutedLabel();
+    auto *pressure = ui::card({.radius = 16, .spacing = 10});
+    m_pressureTitle = ui::titleLabel();
+    m_pressureHint = ui::mutedLabel();
     m_sourceButtons = new ui::SegmentedButton;
     m_sourceButtons->addSegment(QString(), false, ui::Icon::material(u"list"));
     m_sourceButtons->addSegment(QString(), true, ui::Icon::material(u"edit"));
@@ -60,7 +55,7 @@ SteamCondensQuickCalcScreen::SteamCondensQuickCalcScreen(QWidget *parent)
     for (const SteamPoint &row : steamTable())
         m_presetDrop->addItem(QString(), row.psig);
     m_presetDrop->setCurrentData(m_presetPsig);
-    m_pressureCtrl = process::numberField(init.pressure);
+    m_pressureCtrl = ui::numberField(init.pressure);
     for (QWidget *w : std::initializer_list<QWidget *>{m_pressureTitle, m_pressureHint, m_sourceButtons, m_presetDrop,
                                                        m_pressureCtrl})
         pressure->contentLayout()->addWidget(w);
@@ -76,8 +71,8 @@ SteamCondensQuickCalcScreen::SteamCondensQuickCalcScreen(QWidget *parent)
     });
 
     // Calculation mode.
-    auto *mode = process::card(10);
-    m_modeTitle = process::cardTitle();
+    auto *mode = ui::card({.radius = 16, .spacing = 10});
+    m_modeTitle = ui::titleLabel();
     m_modeButtons = new ui::SegmentedButton;
     m_modeButtons->addSegment(QString(), true, ui::Icon::material(u"swap_vert"));
     m_modeButtons->addSegment(QString(), false, ui::Icon::material(u"bolt"));
@@ -91,9 +86,9 @@ SteamCondensQuickCalcScreen::SteamCondensQuickCalcScreen(QWidget *parent)
         retranslate();
     });
 
-    auto *input = process::card(10);
-    m_inputTitle = process::cardTitle();
-    m_inputCtrl = process::numberField(init.input);
+    auto *input = ui::card({.radius = 16, .spacing = 10});
+    m_inputTitle = ui::titleLabel();
+    m_inputCtrl = ui::numberField(init.input);
     input->contentLayout()->addWidget(m_inputTitle);
     input->contentLayout()->addWidget(m_inputCtrl);
     body->addWidget(input);
@@ -102,12 +97,11 @@ SteamCondensQuickCalcScreen::SteamCondensQuickCalcScreen(QWidget *parent)
     addErrorCard(QFont::Normal);
 
     m_resultCard = addResultsCard(&AppLocalizations::steam_msg_22, 4);
-    m_tSatRow = resultRow();
-    m_hfgRow = resultRow();
-    m_qRow = resultRow();
-    m_steamRow = resultRow();
-    m_condensateRow = resultRow();
-    process::wrapValue(m_condensateRow);
+    m_tSatRow = ui::resultRow(kResultRow);
+    m_hfgRow = ui::resultRow(kResultRow);
+    m_qRow = ui::resultRow(kResultRow);
+    m_steamRow = ui::resultRow(kResultRow);
+    m_condensateRow = ui::resultRow({.valueWeight = QFont::Bold, .wrapValue = true, .verticalPadding = 8});
     for (QWidget *w : std::initializer_list<QWidget *>{m_tSatRow, m_hfgRow, ui::divider(), m_qRow, m_steamRow,
                                                        m_condensateRow})
         m_resultCard->contentLayout()->addWidget(w);

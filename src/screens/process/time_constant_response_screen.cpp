@@ -51,9 +51,9 @@ TimeConstantResponseScreen::TimeConstantResponseScreen(QWidget *parent)
     m_info = addTextCard(ui::plainLabel());
 
     // Single time constant.
-    auto *single = process::card(10);
-    m_singleTitle = process::cardTitle();
-    m_tauCtrl = process::numberField(init.tau);
+    auto *single = ui::card({.radius = 16, .spacing = 10});
+    m_singleTitle = ui::titleLabel();
+    m_tauCtrl = ui::numberField(init.tau);
     m_singleNote = ui::textLabel(ui::TextRole::BodySmall);
     single->contentLayout()->addWidget(m_singleTitle);
     single->contentLayout()->addWidget(m_tauCtrl);
@@ -61,12 +61,12 @@ TimeConstantResponseScreen::TimeConstantResponseScreen(QWidget *parent)
     body->addWidget(single);
 
     // Composite time constant.
-    auto *composite = process::card(10);
-    m_compositeTitle = process::cardTitle();
+    auto *composite = ui::card({.radius = 16, .spacing = 10});
+    m_compositeTitle = ui::titleLabel();
     m_compositeHint = ui::textLabel(ui::TextRole::BodySmall);
-    m_tauPCtrl = process::numberField(init.tauP);
-    m_tauSCtrl = process::numberField(init.tauS);
-    m_tauTCtrl = process::numberField(init.tauT);
+    m_tauPCtrl = ui::numberField(init.tauP);
+    m_tauSCtrl = ui::numberField(init.tauS);
+    m_tauTCtrl = ui::numberField(init.tauT);
     m_compositeNote = ui::textLabel(ui::TextRole::BodySmall);
     composite->contentLayout()->addWidget(m_compositeTitle);
     composite->contentLayout()->addWidget(m_compositeHint);
@@ -81,18 +81,18 @@ TimeConstantResponseScreen::TimeConstantResponseScreen(QWidget *parent)
     // Results.
     m_resultCard = addResultsCard(&AppLocalizations::time_msg_14, 8);
     m_singleHeading = ui::resultLabel(0, QFont::Bold);
-    m_t63Row = process::valueRow();
-    m_t90Row = process::valueRow();
-    m_t95Row = process::valueRow();
-    m_t98Row = process::valueRow();
+    m_t63Row = ui::resultRow({.valueWeight = QFont::Bold});
+    m_t90Row = ui::resultRow({.valueWeight = QFont::Bold});
+    m_t95Row = ui::resultRow({.valueWeight = QFont::Bold});
+    m_t98Row = ui::resultRow({.valueWeight = QFont::Bold});
     m_compositeHeading = ui::resultLabel(0, QFont::Bold);
-    m_tauPRow = process::valueRow();
-    m_tauSRow = process::valueRow();
-    m_tauTRow = process::valueRow();
-    m_tauEqRow = process::valueRow();
-    m_t90EqRow = process::valueRow();
-    m_t95EqRow = process::valueRow();
-    m_t98EqRow = process::valueRow();
+    m_tauPRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_tauSRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_tauTRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_tauEqRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_t90EqRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_t95EqRow = ui::resultRow({.valueWeight = QFont::Bold});
+    m_t98EqRow = ui::resultRow({.valueWeight = QFont::Bold});
     for (QWidget *w : std::initializer_list<QWidget *>{m_singleHeading, m_t63Row, m_t90Row, m_t95Row, m_t98Row,
                                                        ui::divider(), m_compositeHeading, m_tauPRow, m_tauSRow,
                                                        m_tauTRow, m_tauEqRow, m_t90EqRow, m_t95EqRow, m_t98EqRow})

@@ -11,11 +11,13 @@
 #include <QRadioButton>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QResource>
+#include <QSignalBlocker>
 #include <QStyleFactory>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -755,8 +757,14 @@ private:
             holdUnitsTogether(label);
             return;
         }
-        // Lets the label put its own text into the document first.
-        label->heightForWidth(label->width());
+        // Lets the label put its own text into the document first. Measuring sets the
+        // document's width and back, and its text control asks for a repaint each time: as
+        // nothing on screen changes, those requests are dropped, or every paint would ask for
+        // the next one.
+        {
+            const QSignalBlocker quiet(document->parent());
+            label->heightForWidth(label->width());
+        }
         const QString text = label->text();
         QTextOption option = document->defaultTextOption();
         // A text in its own direction stands at the page's side all the same ("3.20 V" of a
@@ -896,7 +904,9 @@ QList<std::pair<qsizetype, qsizetype>> unitSpans(const QString &text)
     return spans;
 }
 
-QString unbrokenUnits(const QString &text)
+namespace {
+
+QString holdUnits(const QString &text)
 {
     const auto spans = unitSpans(text);
     if (spans.isEmpty())
@@ -916,6 +926,31 @@ QString unbrokenUnits(const QString &text)
         from = end;
     }
     out += QStringView(text).mid(from);
+    return out;
+}
+
+} // namespace
+
+QString unbrokenUnits(const QString &text)
+{
+    // Labels ask for their text on every paint: the texts seen lately are remembered, up to a
+    // bound on their length.
+    static constexpr qsizetype kRememberedChars = 1 << 20;
+    struct Memo
+    {
+        QHash<QString, QString> texts;
+        qsizetype chars = 0;
+    };
+    thread_local Memo memo;
+    if (const auto it = memo.texts.constFind(text); it != memo.texts.cend())
+        return *it;
+    QString out = holdUnits(text);
+    if (memo.chars + text.size() + out.size() > kRememberedChars) {
+        memo.texts.clear();
+        memo.chars = 0;
+    }
+    memo.chars += text.size() + out.size();
+    memo.texts.insert(text, out);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "level_sheets_fixture.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "ui/result_text_card.h"
 #include "ui/text_field.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(PhTest, ValidationAndClear)
 
     press(u"Clear"_qs);
     EXPECT_TRUE(result().isEmpty());
-    EXPECT_FALSE(screen->findChild<calibration_sheet::ResultTextCard *>()->isVisibleTo(page()));
+    EXPECT_FALSE(screen->findChild<ui::ResultTextCard *>()->isVisibleTo(page()));
     EXPECT_EQ(testing_ui::find<QLineEdit>(page(), u"Temperature"_qs)->text(), u"25"_qs);
     press(u"Calculate"_qs);
     EXPECT_EQ(fieldError(u"pH 4 Buffer (mV)"_qs), u"Enter number"_qs);

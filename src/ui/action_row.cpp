@@ -1,0 +1,128 @@
+#include "ui/action_row.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QAbstractButton>
+#include <QResizeEvent>
+
+namespace ui {
+
+ActionRow::ActionRow(Widths widths, QWidget *parent)
+    : QWidget(parent)
+    , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    , m_widths(widths)
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(12);
+    // The row asks for the widest button only (a wrapping one at its narrowest); refit() stacks
+    // the buttons below that.
+    m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+    if (widths == Widths::Own)
+        m_layout->addStretch(1);
+}
+
+ActionRow::ActionRow(const QList<QAbstractButton *> &buttons, Stacked stacked, QWidget *parent)
+    : ActionRow(Widths::Own, parent)
+{
+    m_stacked = stacked;
+    for (QAbstractButton *b : buttons)
+        addButton(b);
+}
+
+void ActionRow::addButton(QAbstractButton *button)
+{
+    m_buttons << button;
+    const int at = m_widths == Widths::Own ? m_layout->count() - 1 : m_layout->count();
+    m_layout->insertWidget(at, button, m_widths == Widths::Equal ? 1 : 0);
+    refit();
+}
+
+bool ActionRow::isStacked() const
+{
+    return m_layout->direction() == QBoxLayout::TopToBottom;
+}
+
+bool ActionRow::hasHeightForWidth() const
+{
+    return m_layout->hasHeightForWidth();
+}
+
+QSize ActionRow::minimumSizeHint() const
+{
+    int widest = 0;
+    for (QAbstractButton *b : m_buttons)
+        if (!b->isHidden())
+            widest = qMax(widest, b->minimumSizeHint().width());
+    return {widest, m_layout->minimumSize().height()};
+}
+
+bool ActionRow::stacksAt(int width) const
+{
+    int needed = 0;
+    int shown = 0;
+    for (QAbstractButton *b : m_buttons) {
+        if (b->isHidden())
+            continue;
+        needed += b->sizeHint().width();
+        ++shown;
+    }
+    needed += qMax(0, shown - 1) * m_layout->spacing();
+    return needed > width;
+}
+
+int ActionRow::heightForWidth(int width) const
+{
+    QList<QAbstractButton *> shown;
+    for (QAbstractButton *b : m_buttons)
+        if (!b->isHidden())
+            shown << b;
+    if (shown.isEmpty())
+        return 0;
+    const auto heightAt = [](QAbstractButton *b, int w) {
+        return b->hasHeightForWidth() ? b->heightForWidth(w) : b->sizeHint().height();
+    };
+    const int spacing = m_layout->spacing();
+    if (stacksAt(width)) {
+        int h = spacing * int(shown.size() - 1);
+        for (QAbstractButton *b : shown)
+            h += heightAt(b, width);
+        return h;
+    }
+    const int share = (width - spacing * int(shown.size() - 1)) / int(shown.size());
+    int h = 0;
+    for (QAbstractButton *b : shown)
+        h = qMax(h, heightAt(b, m_widths == Widths::Equal ? share : b->sizeHint().width()));
+    return h;
+}
+
+void ActionRow::refit()
+{
+    const bool stack = stacksAt(width());
+    const auto direction = stack ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (m_layout->direction() != direction)
+        m_layout->setDirection(direction);
+    const bool own = stack ? m_stacked == Stacked::OwnWidth : m_widths == Widths::Own;
+    const Qt::Alignment alignment = own ? Qt::AlignLeading : Qt::Alignment();
+    for (QAbstractButton *b : std::as_const(m_buttons)) {
+        const int i = m_layout->indexOf(b);
+        // Setting an alignment asks for a new layout even when it is the same.
+        if (i >= 0 && m_layout->itemAt(i)->alignment() != alignment)
+            m_layout->setAlignment(b, alignment);
+    }
+}
+
+bool ActionRow::event(QEvent *event)
+{
+    // A button's new text or visibility may call for the other arrangement.
+    if (event->type() == QEvent::LayoutRequest)
+        refit();
+    return QWidget::event(event);
+}
+
+void ActionRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refit();
+}
+
+} // namespace ui

@@ -1,0 +1,34 @@
+#include "ui/result_text_card.h"
+
+#include "ui/card.h"
+#include "ui/page_parts.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace ui {
+
+ResultTextCard::ResultTextCard(QWidget *parent)
+    : QWidget(parent)
+    , m_text(resultLabel())
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Card *box = card();
+    box->contentLayout()->addWidget(m_text);
+    layout->addWidget(box);
+    hide();
+}
+
+void ResultTextCard::setText(const QString &text)
+{
+    m_text->setText(text);
+    setVisible(!text.isEmpty());
+}
+
+QString ResultTextCard::text() const
+{
+    return m_text->text();
+}
+
+} // namespace ui

@@ -1,0 +1,167 @@
+#include "support/ui_driver.h"
+#include "ui/action_row.h"
+#include "ui/card.h"
+#include "ui/page_parts.h"
+#include "ui/result_row.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+#include "ui/wrap_label.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(PageKit, CardStyleDefaultsAreThoseOfAPlainCard)
+{
+    // A style value left at its defaults must build the card a bare Card is.
+    const ui::Card bare;
+    std::unique_ptr<ui::Card> styled(ui::card());
+    EXPECT_EQ(styled->radius(), bare.radius());
+    EXPECT_EQ(styled->elevation(), bare.elevation());
+    EXPECT_EQ(styled->color(), bare.color());
+    EXPECT_EQ(styled->contentLayout()->contentsMargins(), bare.contentLayout()->contentsMargins());
+    EXPECT_EQ(styled->contentLayout()->spacing(), bare.contentLayout()->spacing());
+}
+
+TEST(PageKit, CardStyleAndTitledAndErrorCards)
+{
+    const QColor tint(0x12, 0x34, 0x56);
+    std::unique_ptr<ui::Card> flat(ui::card({.radius = 12, .elevation = 0, .padding = 14, .spacing = 6, .color = tint}));
+    EXPECT_EQ(flat->radius(), 12);
+    EXPECT_EQ(flat->elevation(), 0);
+    EXPECT_EQ(flat->color(), tint);
+    // No shadow: the padding is the whole margin.
+    EXPECT_EQ(flat->contentLayout()->contentsMargins(), QMargins(14, 14, 14, 14));
+    EXPECT_EQ(flat->contentLayout()->spacing(), 6);
+
+    QLabel *title = ui::titleLabel();
+    std::unique_ptr<ui::Card> titled(ui::titledCard(title, {}, u"speed"_qs));
+    // The icon's row comes first, the title after the icon and taking the rest.
+    auto *row = titled->contentLayout()->itemAt(0)->layout();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->itemAt(1)->widget(), title);
+    EXPECT_FALSE(qobject_cast<QLabel *>(row->itemAt(0)->widget())->pixmap().isNull());
+
+    QLabel *message = nullptr;
+    std::unique_ptr<ui::Card> error(ui::errorCard(&message));
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(error->isHidden());
+    EXPECT_EQ(error->color(), theme::colors().errorContainer);
+    EXPECT_EQ(message->palette().color(QPalette::WindowText), theme::colors().onErrorContainer);
+    EXPECT_EQ(message->font().weight(), QFont::Bold);
+}
+
+TEST(PageKit, LabelStylesTakeOnlyWhatTheyGive)
+{
+    const QFont base = QLabel().font();
+    std::unique_ptr<QLabel> plain(ui::styledLabel({}));
+    EXPECT_EQ(plain->font().pixelSize(), base.pixelSize());
+    EXPECT_EQ(plain->font().weight(), base.weight());
+    EXPECT_FALSE(qobject_cast<ui::WrapLabel *>(plain.get()));
+
+    std::unique_ptr<QLabel> title(ui::titleLabel(18, QFont::Black));
+    EXPECT_TRUE(qobject_cast<ui::WrapLabel *>(title.get()));
+    EXPECT_EQ(title->font().pixelSize(), 18);
+    EXPECT_EQ(title->font().weight(), QFont::Black);
+
+    std::unique_ptr<QLabel> muted(ui::mutedLabel(12));
+    EXPECT_EQ(muted->font().pixelSize(), 12);
+    EXPECT_EQ(muted->palette().color(QPalette::WindowText), theme::colors().onSurfaceVariant);
+
+    std::unique_ptr<QLabel> error(ui::errorLine());
+    EXPECT_TRUE(error->isHidden());
+    ui::showLine(error.get(), u"Span must be above zero"_qs);
+    EXPECT_FALSE(error->isHidden());
+    ui::showLine(error.get(), QString());
+    EXPECT_TRUE(error->isHidden());
+}
+
+TEST(PageKit, PageSideLabelFollowsTheDirectionOfThePage)
+{
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    QLabel *label = ui::styledLabel({.pageSide = true});
+    layout->addWidget(label);
+    label->setText(u"f0"_qs);
+    const auto side = [label] { return label->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute); };
+    EXPECT_EQ(side(), Qt::AlignLeft | Qt::AlignAbsolute);
+    page.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(side(), Qt::AlignRight | Qt::AlignAbsolute);
+    EXPECT_EQ(label->alignment() & Qt::AlignVertical_Mask, Qt::AlignVCenter);
+    page.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(side(), Qt::AlignLeft | Qt::AlignAbsolute);
+}
+
+TEST(PageKit, NumberFieldOptions)
+{
+    std::unique_ptr<ui::NumberField> any(ui::numberField(u"1,5"_qs));
+    EXPECT_EQ(any->filter(), ui::NumberField::Filter::None);
+    EXPECT_EQ(any->text(), u"1,5"_qs);
+    EXPECT_EQ(any->value(), 1.5);
+    EXPECT_TRUE(any->suffix().isEmpty());
+
+    std::unique_ptr<ui::NumberField> full(ui::numberField(
+        u"20"_qs, {.unit = u"°C"_qs, .hint = u"20"_qs, .filter = ui::NumberField::Filter::Integer, .width = 110}));
+    EXPECT_EQ(full->suffix(), u"°C"_qs);
+    EXPECT_EQ(full->hint(), u"20"_qs);
+    EXPECT_EQ(full->filter(), ui::NumberField::Filter::Integer);
+    EXPECT_EQ(full->minimumWidth(), 110);
+    EXPECT_EQ(full->maximumWidth(), 110);
+    // The filter drops what it does not allow as it is typed.
+    full->edit()->clear();
+    QTest::keyClicks(full->edit(), u"1a2.5"_qs);
+    EXPECT_EQ(full->text(), u"125"_qs);
+}
+
+TEST(PageKit, ResultRowStyle)
+{
+    std::unique_ptr<ui::ResultRow> plain(ui::resultRow());
+    const ui::ResultRow bare;
+    EXPECT_EQ(plain->layout()->contentsMargins(), bare.layout()->contentsMargins());
+    EXPECT_EQ(plain->valueLabel()->font(), bare.valueLabel()->font());
+
+    std::unique_ptr<ui::ResultRow> row(ui::resultRow(
+        {.labelWeight = QFont::DemiBold, .valueWeight = QFont::Bold, .monoValue = true, .wrapValue = true, .verticalPadding = 8}));
+    EXPECT_EQ(row->labelLabel()->font().weight(), QFont::DemiBold);
+    EXPECT_EQ(row->valueLabel()->font().weight(), QFont::Bold);
+    EXPECT_TRUE(QFontInfo(row->valueLabel()->font()).fixedPitch());
+    EXPECT_TRUE(row->valueLabel()->wordWrap());
+    EXPECT_EQ(row->layout()->contentsMargins(), QMargins(0, 8, 0, 8));
+}
+
+TEST(PageKit, ActionRowStacksItsButtonsAtTheirOwnOrTheWholeWidth)
+{
+    for (const ui::ActionRow::Stacked stacked : {ui::ActionRow::Stacked::OwnWidth, ui::ActionRow::Stacked::FullWidth}) {
+        QWidget page;
+        auto *layout = new QVBoxLayout(&page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *calculate = new QPushButton(u"Calculate"_qs);
+        auto *pdf = new QPushButton(u"PDF"_qs);
+        auto *row = new ui::ActionRow({calculate, pdf}, stacked);
+        layout->addWidget(row);
+        layout->addStretch(1);
+        const int sideBySide = calculate->sizeHint().width() + pdf->sizeHint().width() + 12;
+        page.resize(sideBySide + 40, 300);
+        page.show();
+        testing_ui::settle();
+        EXPECT_FALSE(row->isStacked());
+        EXPECT_EQ(calculate->y(), pdf->y());
+
+        // A longer text alone (no resize) calls for the other arrangement.
+        calculate->setText(u"Calculate the whole calibration table again"_qs);
+        testing_ui::settle();
+        ASSERT_TRUE(row->isStacked());
+        EXPECT_GT(pdf->y(), calculate->y());
+        if (stacked == ui::ActionRow::Stacked::FullWidth)
+            EXPECT_EQ(pdf->width(), row->width());
+        else
+            EXPECT_EQ(pdf->width(), pdf->sizeHint().width());
+    }
+}
