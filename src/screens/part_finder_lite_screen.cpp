@@ -324,14 +324,6 @@ protected:
     }
 };
 
-QLabel *iconLabel(const QString &name, QWidget *parent, const QColor &color)
-{
-    auto *label = new QLabel(parent);
-    label->setFixedSize(24, 24);
-    label->setPixmap(ui::Icon::material(name).toPixmap(24, color, false, parent ? parent->devicePixelRatioF() : 0));
-    return label;
-}
-
 // A row of the supplier sheet: an icon and a name.
 class SheetRow : public RowButton
 {
@@ -342,7 +334,7 @@ public:
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(12, 4, 12, 4);
         row->setSpacing(16);
-        row->addWidget(iconLabel(icon, this, theme::colors().onSurfaceVariant));
+        row->addWidget(ui::iconLabel(icon, theme::colors().onSurfaceVariant));
         auto *label = new WrapLabel(this);
         label->setText(text);
         label->setFont(pixelFont(font(), 16));
@@ -366,7 +358,7 @@ public:
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(12, 4, 4, 4);
         row->setSpacing(16);
-        row->addWidget(iconLabel(u"history"_qs, this, theme::colors().onSurfaceVariant), 0, Qt::AlignVCenter);
+        row->addWidget(ui::iconLabel(u"history"_qs, theme::colors().onSurfaceVariant), 0, Qt::AlignVCenter);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
         auto *title = new WrapLabel(this);

@@ -8,6 +8,7 @@
 #include "ui/drop_down.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -41,13 +42,6 @@ void makeSectionTitle(QLabel *label)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     ui::setTextRole(label, ui::TextRole::TitleSmall);
-}
-
-QLabel *sectionTitle(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    makeSectionTitle(label);
-    return label;
 }
 
 // A field's own label shown as a section title; the field's 4 px below it make 8.
@@ -255,7 +249,7 @@ UnitConverterScreen::UnitConverterScreen(QWidget *parent)
     m_concNote->setContentsMargins(0, 0, 0, 8);
     column->addWidget(m_concNote);
 
-    m_unitsTitle = sectionTitle(content);
+    m_unitsTitle = ui::textLabel(ui::TextRole::TitleSmall);
     column->addWidget(m_unitsTitle);
     column->addSpacing(8);
 
@@ -284,7 +278,7 @@ UnitConverterScreen::UnitConverterScreen(QWidget *parent)
     column->addWidget(m_valueField);
     column->addSpacing(16);
 
-    m_resultTitle = sectionTitle(content);
+    m_resultTitle = ui::textLabel(ui::TextRole::TitleSmall);
     column->addWidget(m_resultTitle);
     column->addSpacing(8);
     auto *resultCard = new ui::Card(content);
@@ -302,7 +296,7 @@ UnitConverterScreen::UnitConverterScreen(QWidget *parent)
     column->addWidget(resultCard);
     column->addSpacing(16);
 
-    m_allTitle = sectionTitle(content);
+    m_allTitle = ui::textLabel(ui::TextRole::TitleSmall);
     column->addWidget(m_allTitle);
     column->addSpacing(8);
     m_allCard = new ui::Card(content);

@@ -276,4 +276,21 @@ void FieldRowLayout::setGeometry(const QRect &rect)
     }
 }
 
+FieldRowLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, int spacing, Qt::Alignment alignment)
+{
+    auto *row = new FieldRowLayout;
+    row->setSpacing(spacing);
+    for (const auto &[w, width] : fields) {
+        if (width > 0) {
+            w->setFixedWidth(width);
+            row->addWidget(w, 0, alignment);
+        } else {
+            w->setMinimumWidth(0);
+            w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            row->addWidget(w, 1, alignment);
+        }
+    }
+    return row;
+}
+
 } // namespace ui

@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <initializer_list>
+#include <utility>
+
 namespace ui {
 
 // A grid of form cells (label and field) that takes one, two or three columns by its width:
@@ -73,5 +76,10 @@ public:
 
     void setGeometry(const QRect &rect) override;
 };
+
+// Fields side by side in a FieldRowLayout: those given width 0 share the room equally and may
+// shrink to nothing (their labels wrap); a set width is kept.
+FieldRowLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, int spacing = 8,
+                         Qt::Alignment alignment = Qt::AlignTop);
 
 } // namespace ui

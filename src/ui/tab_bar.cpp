@@ -639,6 +639,16 @@ TabBar *appBarPillTabs(int count)
     return tabs;
 }
 
+TabBar *pillTabs(int count, QWidget *parent)
+{
+    auto *tabs = new TabBar(parent);
+    tabs->setIndicator(TabBar::Indicator::Pill);
+    tabs->setColors(theme::colors().onPrimary, theme::colors().text, theme::colors().primary);
+    for (int i = 0; i < count; ++i)
+        tabs->addTab(QString());
+    return tabs;
+}
+
 } // namespace ui
 
 #include "tab_bar.moc"

@@ -98,5 +98,8 @@ TabBar *appBarTabs(int count, const QColor &background, QWidget *parent = nullpt
 // Equal tabs continuing the app bar (in its colours), the chosen one on a filled pill; count
 // tabs, their labels set by the caller.
 TabBar *appBarPillTabs(int count);
+// Equal tabs on the page's surface, the chosen one on a pill filled in the primary colour;
+// count tabs, their labels set by the caller.
+TabBar *pillTabs(int count, QWidget *parent = nullptr);
 
 } // namespace ui

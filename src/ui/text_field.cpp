@@ -384,6 +384,8 @@ TextField *textField(const QString &text)
 {
     auto *field = new TextField;
     field->setText(text);
+    // A seeded text shows from its start.
+    field->edit()->setCursorPosition(0);
     return field;
 }
 

@@ -1,6 +1,8 @@
 #include "support/ui_driver.h"
 #include "ui/action_row.h"
+#include "ui/bullet_line.h"
 #include "ui/card.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/text_field.h"
@@ -118,6 +120,53 @@ TEST(PageKit, NumberFieldOptions)
     full->edit()->clear();
     QTest::keyClicks(full->edit(), u"1a2.5"_qs);
     EXPECT_EQ(full->text(), u"125"_qs);
+}
+
+TEST(PageKit, SeededTextFieldShowsItsTextFromTheStart)
+{
+    std::unique_ptr<ui::TextField> field(ui::textField(u"Korvane Mekatronik Enerji Sistemleri"_qs));
+    EXPECT_EQ(field->text(), u"Korvane Mekatronik Enerji Sistemleri"_qs);
+    EXPECT_EQ(field->edit()->cursorPosition(), 0);
+}
+
+TEST(PageKit, FieldRowKeepsSetWidthsAndSharesTheRest)
+{
+    QWidget page;
+    auto *a = ui::numberField();
+    auto *b = ui::numberField();
+    auto *unit = new QWidget;
+    page.setLayout(ui::fieldRow({{a, 0}, {unit, 92}, {b, 0}}, 10));
+    page.resize(400, 100);
+    page.show();
+    testing_ui::settle();
+    EXPECT_EQ(unit->width(), 92);
+    EXPECT_EQ(a->width(), b->width());
+    EXPECT_EQ(a->width() + b->width() + 92 + 2 * 10, 400);
+}
+
+TEST(PageKit, BulletLineKeepsItsGapOnEitherSide)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget page;
+        page.setLayoutDirection(direction);
+        auto *layout = new QVBoxLayout(&page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QWidget *line = ui::bulletLine(u"Torque in three passes, crosswise, to the final value"_qs, 2);
+        layout->addWidget(line);
+        page.resize(160, 200);
+        page.show();
+        testing_ui::settle();
+        const QList<QLabel *> labels = line->findChildren<QLabel *>();
+        ASSERT_EQ(labels.size(), 2);
+        QLabel *mark = labels[0];
+        QLabel *text = labels[1];
+        EXPECT_EQ(line->layout()->contentsMargins(), QMargins(0, 2, 0, 2));
+        // The text wraps in its own column after the mark, two blanks away from it.
+        const int gap = direction == Qt::LeftToRight ? text->x() - mark->geometry().right() - 1
+                                                     : mark->x() - text->geometry().right() - 1;
+        EXPECT_EQ(gap, mark->fontMetrics().horizontalAdvance(u"  "_qs));
+        EXPECT_GT(text->height(), 2 * mark->height() - 2);
+    }
 }
 
 TEST(PageKit, ResultRowStyle)

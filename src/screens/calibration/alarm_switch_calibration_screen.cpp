@@ -28,13 +28,8 @@ using namespace alarm_switch;
 
 namespace {
 
-ui::NumberField *narrowField(const QString &text = {})
-{
-    ui::NumberField *field = ui::numberField(text);
-    // Four fields and a button share a line at every width.
-    field->edit()->setMinimumWidth(40);
-    return field;
-}
+// Four fields and a button share a line at every width.
+constexpr int kNarrowEdit = 40;
 
 QString optionalText(const std::optional<double> &v, int decimals, bool comma)
 {
@@ -51,13 +46,15 @@ class AlarmSwitchCalibrationScreen::AlarmRow : public QWidget
 public:
     AlarmRow(const QString &name, const std::function<void(AlarmRow *)> &onDelete)
         : m_name(new ui::TextField)
-        , m_set(narrowField())
-        , m_on(narrowField())
-        , m_off(narrowField())
+        , m_set(ui::numberField())
+        , m_on(ui::numberField())
+        , m_off(ui::numberField())
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete")))
     {
         m_name->setText(name);
         m_name->setFixedWidth(60);
+        for (ui::NumberField *field : {m_set, m_on, m_off})
+            field->edit()->setMinimumWidth(kNarrowEdit);
         m_delete->setIconColor(theme::colors().error);
         auto *line = new QHBoxLayout(this);
         line->setContentsMargins(0, 0, 0, 0);
@@ -104,8 +101,10 @@ AlarmSwitchCalibrationScreen::AlarmSwitchCalibrationScreen(QWidget *parent)
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
     ui::Card *spanCard = ui::titledCard(m_spanTitle = ui::boldLabel(16));
-    m_spanMinCtrl = narrowField(u"0.0"_qs);
-    m_spanMaxCtrl = narrowField(u"100.0"_qs);
+    m_spanMinCtrl = ui::numberField(u"0.0"_qs);
+    m_spanMaxCtrl = ui::numberField(u"100.0"_qs);
+    for (ui::NumberField *field : {m_spanMinCtrl, m_spanMaxCtrl})
+        field->edit()->setMinimumWidth(kNarrowEdit);
     m_unitCtrl = new ui::TextField;
     m_unitCtrl->setText(u"%"_qs);
     m_unitCtrl->setFixedWidth(80);

@@ -10,23 +10,6 @@
 
 namespace calibration_sheet {
 
-QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, int spacing, Qt::Alignment alignment)
-{
-    auto *row = new ui::FieldRowLayout;
-    row->setSpacing(spacing);
-    for (const auto &[w, width] : fields) {
-        if (width > 0) {
-            w->setFixedWidth(width);
-            row->addWidget(w, 0, alignment);
-        } else {
-            w->setMinimumWidth(0);
-            w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            row->addWidget(w, 1, alignment);
-        }
-    }
-    return row;
-}
-
 bool checkNumber(ui::TextField *field, bool required, const QString &message)
 {
     const QString text = field->text();

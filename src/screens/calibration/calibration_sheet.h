@@ -18,11 +18,6 @@ class TextField;
 
 namespace calibration_sheet {
 
-// Fields side by side: those with width 0 share the room equally and may shrink to nothing
-// (their labels wrap); a set width is kept.
-QHBoxLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, int spacing = 8,
-                      Qt::Alignment alignment = Qt::AlignTop);
-
 // The check of a field when Calculate is pressed: a required field, and an optional one that
 // holds more than blanks, must read as a number (a comma read as the point); otherwise the field
 // shows the message under it. Returns whether the field passed.

@@ -48,13 +48,6 @@ void nameIcon(ui::TextField *field)
         button->setAccessibleName(field->label());
 }
 
-ui::NumberField *numField(const QString &text)
-{
-    ui::NumberField *field = ui::numberField(text);
-    leadingIcon(field, u"tune");
-    return field;
-}
-
 } // namespace
 
 // A summary value: a ruler icon and "label: value" in an outlined rounded box; the text wraps
@@ -108,15 +101,18 @@ DeltaPLevelCalibScreen::DeltaPLevelCalibScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 10);
 
-    m_tankHeightCtrl = numField(start.tankHeight);
-    m_lrvLevelCtrl = numField(start.lrvLevel);
-    m_urvLevelCtrl = numField(start.urvLevel);
-    m_densityCtrl = numField(start.density);
-    m_gravityCtrl = numField(start.gravity);
-    m_wetLegHeightCtrl = numField(start.wetLegHeight);
-    m_wetLegDensityCtrl = numField(start.wetLegDensity);
-    m_outMinCtrl = numField(start.outMin);
-    m_outMaxCtrl = numField(start.outMax);
+    m_tankHeightCtrl = ui::numberField(start.tankHeight);
+    m_lrvLevelCtrl = ui::numberField(start.lrvLevel);
+    m_urvLevelCtrl = ui::numberField(start.urvLevel);
+    m_densityCtrl = ui::numberField(start.density);
+    m_gravityCtrl = ui::numberField(start.gravity);
+    m_wetLegHeightCtrl = ui::numberField(start.wetLegHeight);
+    m_wetLegDensityCtrl = ui::numberField(start.wetLegDensity);
+    m_outMinCtrl = ui::numberField(start.outMin);
+    m_outMaxCtrl = ui::numberField(start.outMax);
+    for (ui::TextField *field : {m_tankHeightCtrl, m_lrvLevelCtrl, m_urvLevelCtrl, m_densityCtrl, m_gravityCtrl,
+                                 m_wetLegHeightCtrl, m_wetLegDensityCtrl, m_outMinCtrl, m_outMaxCtrl})
+        leadingIcon(field, u"tune");
     m_percentsCtrl = new ui::TextField;
     m_percentsCtrl->setText(start.percents);
     leadingIcon(m_percentsCtrl, u"percent");

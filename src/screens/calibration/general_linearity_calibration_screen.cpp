@@ -9,6 +9,7 @@
 #include "ui/card.h"
 #include "ui/data_table.h"
 #include "ui/drop_down.h"
+#include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
@@ -173,7 +174,7 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
     m_unitCtrl->setText(u"%"_qs);
     m_unitCtrl->setHint(u"bar, %H"_qs);
     QHBoxLayout *spanRow =
-        calibration_sheet::fieldRow({{m_spanMinCtrl, 0}, {m_spanMaxCtrl, 0}, {m_unitCtrl, 80}}, 8, Qt::AlignBottom);
+        ui::fieldRow({{m_spanMinCtrl, 0}, {m_spanMaxCtrl, 0}, {m_unitCtrl, 80}}, 8, Qt::AlignBottom);
     m_tagCtrl = new ui::TextField;
     m_locationCtrl = new ui::TextField;
     m_technicianCtrl = new ui::TextField;

@@ -7,6 +7,7 @@
 #include "ui/bottom_sheet.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
+#include "ui/form_grid.h"
 #include "ui/hub_button.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
@@ -48,7 +49,7 @@ MassFlowCalibrationScreen::MassFlowCalibrationScreen(QWidget *parent)
 
     m_zeroCtrl = ui::numberField(u"0"_qs);
     m_densityCtrl = ui::numberField(u"1.000"_qs);
-    body->addLayout(calibration_sheet::fieldRow({{m_zeroCtrl, 0}, {m_densityCtrl, 0}}, 12));
+    body->addLayout(ui::fieldRow({{m_zeroCtrl, 0}, {m_densityCtrl, 0}}, 12));
 
     m_pointsTitle = ui::boldLabel(16);
     body->addWidget(m_pointsTitle);
@@ -61,7 +62,7 @@ MassFlowCalibrationScreen::MassFlowCalibrationScreen(QWidget *parent)
         ui::NumberField *dev = ui::numberField();
         m_refCtrls << ref;
         m_devCtrls << dev;
-        body->addLayout(calibration_sheet::fieldRow({{ordinal, 24}, {ref, 0}, {dev, 0}}, 8, Qt::AlignBottom));
+        body->addLayout(ui::fieldRow({{ordinal, 24}, {ref, 0}, {dev, 0}}, 8, Qt::AlignBottom));
     }
 
     m_errorLine = ui::errorLine();

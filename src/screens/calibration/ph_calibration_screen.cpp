@@ -7,6 +7,7 @@
 #include "screens/calibration/ph_calibration.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/result_text_card.h"
 #include "ui/style.h"
@@ -21,7 +22,7 @@
 #include <cmath>
 #include <limits>
 
-using calibration_sheet::fieldRow;
+using ui::fieldRow;
 
 PhCalibrationScreen::PhCalibrationScreen(QWidget *parent)
     : ui::ToolScreen(parent)

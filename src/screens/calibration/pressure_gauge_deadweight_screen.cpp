@@ -7,6 +7,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/fit_label.h"
+#include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/report_buttons.h"
@@ -27,7 +28,7 @@
 #include <cmath>
 
 using namespace deadweight;
-using calibration_sheet::fieldRow;
+using ui::fieldRow;
 
 namespace {
 

@@ -107,15 +107,6 @@ QVBoxLayout *scrollTab(QStackedWidget *pages)
     return layout;
 }
 
-ui::TextField *textField(const QString &text = {}, const QString &hint = {})
-{
-    auto *f = new ui::TextField;
-    f->setText(text);
-    if (!hint.isEmpty())
-        f->setHint(hint);
-    return f;
-}
-
 // Verdict chips that take two columns where the room allows.
 ui::FormGrid *chipGrid(int count, QList<ui::StatusBox *> *out)
 {
@@ -191,7 +182,7 @@ public:
         , m_set(ui::numberField())
         , m_pop(ui::numberField())
         , m_reseat(ui::numberField())
-        , m_note(textField())
+        , m_note(ui::textField())
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete_outline")))
         , m_grid(new QGridLayout(this))
     {
@@ -305,16 +296,18 @@ public:
         ui::Card *settings = ui::titledCard(m_settingsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
         m_setTol = ui::numberField(u"3"_qs, {.hint = u"3"_qs});
         m_bdTol = ui::numberField(u"1"_qs, {.hint = u"1"_qs});
-        m_medium = textField({}, u"Hava / N2"_qs);
+        m_medium = ui::textField();
+        m_medium->setHint(u"Hava / N2"_qs);
         m_temp = ui::numberField(u"20"_qs, {.hint = u"20"_qs});
-        m_notes = textField();
-        settings->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_setTol, 0}, {m_bdTol, 0}}, 8, Qt::AlignBottom));
-        settings->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_medium, 0}, {m_temp, 0}}, 8, Qt::AlignBottom));
+        m_notes = ui::textField();
+        settings->contentLayout()->addLayout(ui::fieldRow({{m_setTol, 0}, {m_bdTol, 0}}, 8, Qt::AlignBottom));
+        settings->contentLayout()->addLayout(ui::fieldRow({{m_medium, 0}, {m_temp, 0}}, 8, Qt::AlignBottom));
         settings->contentLayout()->addWidget(m_notes);
         page->addWidget(settings);
 
         ui::Card *test = ui::titledCard(m_testTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
-        m_date = textField({}, u"2025-12-28"_qs);
+        m_date = ui::textField();
+        m_date->setHint(u"2025-12-28"_qs);
         m_leak = new ui::DropDown;
         for (LeakResult r : {LeakResult::pass, LeakResult::fail, LeakResult::na})
             m_leak->addItem(QString(), int(r));
@@ -519,9 +512,12 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
 {
     const Sheet start;
     ui::Card *identity = ui::titledCard(m_identityTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
-    m_tagCtrl = textField({}, u"PSV-101"_qs);
-    m_serviceCtrl = textField({}, u"Steam / Air / Hydrocarbon"_qs);
-    m_unitCtrl = textField(start.unit, u"bar(g) / kPa(g) / psi(g)"_qs);
+    m_tagCtrl = ui::textField();
+    m_tagCtrl->setHint(u"PSV-101"_qs);
+    m_serviceCtrl = ui::textField();
+    m_serviceCtrl->setHint(u"Steam / Air / Hydrocarbon"_qs);
+    m_unitCtrl = ui::textField(start.unit);
+    m_unitCtrl->setHint(u"bar(g) / kPa(g) / psi(g)"_qs);
     m_typeDrop = new ui::DropDown;
     for (PsvType t : {PsvType::conventional, PsvType::balanced, PsvType::pilot})
         m_typeDrop->addItem(QString(), int(t));
@@ -544,8 +540,8 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
     m_accCtrl = ui::numberField(start.acc, {.hint = u"10"_qs});
     m_bdCtrl = ui::numberField(start.bd, {.hint = u"7"_qs});
     m_bpCtrl = ui::numberField(start.bp, {.hint = u"0"_qs});
-    setOp->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_setCtrl, 0}, {m_opCtrl, 0}}, 8, Qt::AlignBottom));
-    setOp->contentLayout()->addLayout(calibration_sheet::fieldRow({{m_accCtrl, 0}, {m_bdCtrl, 0}}, 8, Qt::AlignBottom));
+    setOp->contentLayout()->addLayout(ui::fieldRow({{m_setCtrl, 0}, {m_opCtrl, 0}}, 8, Qt::AlignBottom));
+    setOp->contentLayout()->addLayout(ui::fieldRow({{m_accCtrl, 0}, {m_bdCtrl, 0}}, 8, Qt::AlignBottom));
     setOp->contentLayout()->addWidget(m_bpCtrl);
     QList<ui::StatusBox *> chips;
     setOp->contentLayout()->addWidget(chipGrid(3, &chips));

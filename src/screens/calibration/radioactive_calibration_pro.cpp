@@ -256,7 +256,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
         m_isotopeDrop->addItem(i.name, i.name);
     m_t12Ctrl = new ui::TextField(u"T1/2 (yıl)"_qs);
     m_t12Ctrl->setReadOnly(true);
-    body->addLayout(calibration_sheet::fieldRow({{m_isotopeDrop, 0}, {m_t12Ctrl, 0}}, 10, Qt::AlignBottom));
+    body->addLayout(ui::fieldRow({{m_isotopeDrop, 0}, {m_t12Ctrl, 0}}, 10, Qt::AlignBottom));
     connect(m_isotopeDrop, &ui::DropDown::currentIndexChanged, this,
             [this](int) { setIsotope(m_isotopeDrop->currentData().toString()); });
 
@@ -267,8 +267,8 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
 
     // The date may take a second line beside the t field.
     m_installButton = ui::iconButton(u"calendar_today", ui::ButtonVariant::Outlined, 18);
-    m_tCtrl = numField(start.t);
-    body->addLayout(calibration_sheet::fieldRow({{m_installButton, 0}, {m_tCtrl, 0}}, 10, Qt::AlignBottom));
+    m_tCtrl = ui::numberField(start.t);
+    body->addLayout(ui::fieldRow({{m_installButton, 0}, {m_tCtrl, 0}}, 10, Qt::AlignBottom));
     m_ntpButton = ui::iconButton(u"public", ui::ButtonVariant::Outlined, 18);
     body->addWidget(m_ntpButton);
     connect(m_installButton, &QAbstractButton::clicked, this, &RadioactiveCalibrationPro::pickInstallDate);
@@ -278,15 +278,15 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
         recalc();
     });
 
-    m_a0Ctrl = numField(start.a0);
-    m_n0Ctrl = numField(start.n0);
+    m_a0Ctrl = ui::numberField(start.a0);
+    m_n0Ctrl = ui::numberField(start.n0);
     m_a0Ctrl->setLabel(u"A0 (Bq)"_qs);
     m_n0Ctrl->setLabel(u"N0 (cps)"_qs);
-    body->addLayout(calibration_sheet::fieldRow({{m_a0Ctrl, 0}, {m_n0Ctrl, 0}}, 10, Qt::AlignBottom));
-    m_nCtrl = numField(start.n);
-    m_nbCtrl = numField(start.nb);
-    body->addLayout(calibration_sheet::fieldRow({{m_nCtrl, 0}, {m_nbCtrl, 0}}, 10, Qt::AlignBottom));
-    m_tankHCtrl = numField(start.tankH);
+    body->addLayout(ui::fieldRow({{m_a0Ctrl, 0}, {m_n0Ctrl, 0}}, 10, Qt::AlignBottom));
+    m_nCtrl = ui::numberField(start.n);
+    m_nbCtrl = ui::numberField(start.nb);
+    body->addLayout(ui::fieldRow({{m_nCtrl, 0}, {m_nbCtrl, 0}}, 10, Qt::AlignBottom));
+    m_tankHCtrl = ui::numberField(start.tankH);
     body->addWidget(m_tankHCtrl);
 
     m_attenuationSwitch = new ui::Switch;
@@ -301,13 +301,18 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     for (const Material &m : materials())
         m_materialDrop->addItem(QString(), m.key);
     m_materialDrop->setCurrentData(m_material);
-    m_pathCtrl = numField(start.path);
+    m_pathCtrl = ui::numberField(start.path);
     m_pathCtrl->setLabel(u"Path (cm)"_qs);
     m_materialRow = new QWidget;
-    auto *materialLine = calibration_sheet::fieldRow({{m_materialDrop, 0}, {m_pathCtrl, 0}}, 10, Qt::AlignBottom);
+    auto *materialLine = ui::fieldRow({{m_materialDrop, 0}, {m_pathCtrl, 0}}, 10, Qt::AlignBottom);
     materialLine->setContentsMargins(0, 0, 0, 0);
     m_materialRow->setLayout(materialLine);
     body->addWidget(m_materialRow);
+    for (ui::NumberField *field : {m_tCtrl, m_a0Ctrl, m_n0Ctrl, m_nCtrl, m_nbCtrl, m_tankHCtrl, m_pathCtrl})
+        connect(field, &ui::TextField::textChanged, this, [this] {
+            if (!m_inRecalc)
+                recalc();
+        });
     connect(m_materialDrop, &ui::DropDown::currentIndexChanged, this, [this](int) {
         const QString key = m_materialDrop->currentData().toString();
         if (key.isEmpty() || key == m_material)
@@ -403,16 +408,6 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
 }
 
 RadioactiveCalibrationPro::~RadioactiveCalibrationPro() = default;
-
-ui::NumberField *RadioactiveCalibrationPro::numField(const QString &text)
-{
-    ui::NumberField *f = ui::numberField(text);
-    connect(f, &ui::TextField::textChanged, this, [this] {
-        if (!m_inRecalc)
-            recalc();
-    });
-    return f;
-}
 
 QString RadioactiveCalibrationPro::abbrDesc(const QString &abbr) const
 {

@@ -115,7 +115,6 @@ private:
     void refreshTable();
     void refreshVisibility();
     QString abbrDesc(const QString &abbr) const;
-    ui::NumberField *numField(const QString &text);
 
     ui::AppBar *m_appBar = nullptr;
     ui::IconButton *m_abbrAction = nullptr;

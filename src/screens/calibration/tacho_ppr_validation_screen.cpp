@@ -7,6 +7,7 @@
 #include "screens/calibration/tacho_ppr_validation.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/result_text_card.h"
 #include "ui/style.h"
@@ -20,7 +21,7 @@
 
 #include <limits>
 
-using calibration_sheet::fieldRow;
+using ui::fieldRow;
 
 TachoPprValidationScreen::TachoPprValidationScreen(QWidget *parent)
     : ui::ToolScreen(parent)

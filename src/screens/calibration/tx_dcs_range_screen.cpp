@@ -4,6 +4,7 @@
 #include "screens/calibration/calibration_sheet.h"
 #include "ui/app_bar.h"
 #include "ui/data_table.h"
+#include "ui/form_grid.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
@@ -30,7 +31,7 @@ TxDcsRangeScreen::TxDcsRangeScreen(QWidget *parent)
     m_txMax = ui::numberField(u"2500"_qs);
     m_dcsMin = ui::numberField(u"0"_qs);
     m_dcsMax = ui::numberField(u"1000"_qs);
-    body->addLayout(calibration_sheet::fieldRow({{m_txMin, 0}, {m_txMax, 0}, {m_dcsMin, 0}, {m_dcsMax, 0}}, 8,
+    body->addLayout(ui::fieldRow({{m_txMin, 0}, {m_txMax, 0}, {m_dcsMin, 0}, {m_dcsMax, 0}}, 8,
                                                 Qt::AlignBottom));
 
     m_calculate = new QPushButton;

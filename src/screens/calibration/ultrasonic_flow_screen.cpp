@@ -6,6 +6,7 @@
 #include "screens/calibration/calibration_widgets.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/report_buttons.h"
 #include "ui/segmented_button.h"
@@ -17,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using calibration_sheet::fieldRow;
+using ui::fieldRow;
 
 UltrasonicFlowScreen::UltrasonicFlowScreen(QWidget *parent)
     : ui::ToolScreen(parent)

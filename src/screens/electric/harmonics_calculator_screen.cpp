@@ -203,13 +203,6 @@ QVBoxLayout *HarmonicsCalculatorScreen::addScrollTab()
     return layout;
 }
 
-ui::NumberField *HarmonicsCalculatorScreen::inputField()
-{
-    ui::NumberField *field = ui::numberField();
-    connect(field, &ui::TextField::textChanged, this, [this] { recompute(); });
-    return field;
-}
-
 void HarmonicsCalculatorScreen::buildInputTab()
 {
     QVBoxLayout *tab = addScrollTab();
@@ -247,15 +240,13 @@ void HarmonicsCalculatorScreen::buildInputTab()
 
     QLabel *basics = ui::styledLabel({16, QFont::Bold, kText});
     tab->addWidget(basics);
-    m_fundController = inputField();
-    m_fundController->setText(u"10"_qs);
-    m_ilController = inputField();
-    m_ilController->setText(u"20"_qs);
-    m_peakController = inputField();
-    m_peakController->setText(u"0"_qs);
-    tab->addWidget(m_fundController);
-    tab->addWidget(m_ilController);
-    tab->addWidget(m_peakController);
+    m_fundController = ui::numberField(u"10"_qs);
+    m_ilController = ui::numberField(u"20"_qs);
+    m_peakController = ui::numberField(u"0"_qs);
+    for (ui::NumberField *field : {m_fundController, m_ilController, m_peakController}) {
+        connect(field, &ui::TextField::textChanged, this, [this] { recompute(); });
+        tab->addWidget(field);
+    }
 
     QLabel *harmonicsHeading = ui::styledLabel({16, QFont::Bold, kText});
     tab->addWidget(harmonicsHeading);
@@ -474,8 +465,8 @@ void HarmonicsCalculatorScreen::rebuildHarmonicControllers()
     for (int h = 2; h <= m_maxOrder; ++h) {
         if (m_harmonicControllers.count(h))
             continue;
-        ui::NumberField *field = inputField();
-        field->setText(u"0"_qs);
+        ui::NumberField *field = ui::numberField(u"0"_qs);
+        connect(field, &ui::TextField::textChanged, this, [this] { recompute(); });
         m_harmonicControllers[h] = field;
         // Only the highest orders ever go, so new fields always belong at the end.
         m_harmonicGrid->addCell(field);

@@ -61,7 +61,6 @@ private:
     void buildNotesTab();
     void buildPdfTab();
     QVBoxLayout *addScrollTab();
-    ui::NumberField *inputField();
     void rebuildHarmonicControllers();
     void reset();
     void recompute();

@@ -173,14 +173,6 @@ QVBoxLayout *tabColumn(QWidget **page)
     return ui::columnLayout(*page, 16, 12);
 }
 
-void addTabs(ui::TabBar *bar, int count)
-{
-    bar->setIndicator(ui::TabBar::Indicator::Pill);
-    bar->setColors(theme::colors().onPrimary, theme::colors().text, theme::colors().primary);
-    for (int i = 0; i < count; ++i)
-        bar->addTab(QString());
-}
-
 QList<ResultTile *> addTiles(QVBoxLayout *column, int count)
 {
     QList<ResultTile *> tiles;

@@ -72,8 +72,6 @@ struct RuntimeFields
 
 // A tab's page: a column with 16 around and 12 between.
 QVBoxLayout *tabColumn(QWidget **page);
-// count tabs with empty labels, the chosen one on a pill filled in the primary colour.
-void addTabs(ui::TabBar *bar, int count);
 
 // count result tiles added to the column, in order.
 QList<ResultTile *> addTiles(QVBoxLayout *column, int count);

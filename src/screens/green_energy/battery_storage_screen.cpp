@@ -135,7 +135,7 @@ QString whole(double value)
 BatteryStorageScreen::BatteryStorageScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
-    , m_tab(new ui::TabBar(this))
+    , m_tab(ui::pillTabs(6, this))
     , m_pages(new QStackedWidget(this))
 {
     setUpAppBar(m_appBar);
@@ -143,7 +143,6 @@ BatteryStorageScreen::BatteryStorageScreen(QWidget *parent)
         m_bmsChecks.emplace_back(QString::fromUtf16(item.key), item.initial);
 
     m_tab->setScrollable(true);
-    addTabs(m_tab, 6);
     for (QWidget *page : {buildChemistryTab(), buildPackTab(), buildRuntimeTab(), buildChargeTab(), buildBmsTab(),
                           buildSizeTab()})
         m_pages->addWidget(ui::centredScrollPage(this, page, 760));

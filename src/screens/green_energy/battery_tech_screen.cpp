@@ -18,11 +18,10 @@ using namespace battery;
 BatteryTechScreen::BatteryTechScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
-    , m_tab(new ui::TabBar(this))
+    , m_tab(ui::pillTabs(3, this))
     , m_pages(new QStackedWidget(this))
 {
     setUpAppBar(m_appBar);
-    addTabs(m_tab, 3);
     for (QWidget *page : {buildChemistryTab(), buildPackTab(), buildRuntimeTab()})
         m_pages->addWidget(ui::centredScrollPage(this, page, 760));
     connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);

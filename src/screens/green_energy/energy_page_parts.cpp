@@ -65,15 +65,10 @@ QLabel *TabbedScreen::resultsTitle()
     return m_resultTitles.last();
 }
 
-ui::NumberField *TabbedScreen::inputField(const QString &initial, const QString &unit)
-{
-    ui::NumberField *field = ui::numberField(initial, {.unit = unit});
-    connect(field, &ui::TextField::textChanged, this, [this] { refresh(); });
-    return field;
-}
-
 void TabbedScreen::finishPage()
 {
+    for (ui::NumberField *field : m_pages->findChildren<ui::NumberField *>())
+        connect(field, &ui::TextField::textChanged, this, [this] { refresh(); });
     setPage({m_appBar, m_tab}, m_pages);
     retranslate();
 }

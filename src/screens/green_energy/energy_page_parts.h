@@ -25,7 +25,7 @@ class TabBar;
 namespace energy {
 
 // A centred app bar without shadow over pill tabs and their pages, which change by tab or by
-// swipe. Every edit of a field made by inputField() recomputes the page.
+// swipe. Every edit of a number field on its tabs recomputes the page.
 class TabbedScreen : public ui::ToolScreen
 {
     Q_OBJECT
@@ -43,9 +43,8 @@ protected:
     // Section titles reading Inputs and Results.
     QLabel *inputsTitle();
     QLabel *resultsTitle();
-    // A field seeded with the initial text, the unit after it.
-    ui::NumberField *inputField(const QString &initial, const QString &unit = {});
-    // Lays the page out and reads its texts.
+    // Lays the page out and reads its texts; a change in any number field of its tabs refreshes
+    // the results.
     void finishPage();
     // The app bar's title, the tabs' texts and the section titles, in the current language.
     void retranslateFrame(const QString &title, const QStringList &tabs);

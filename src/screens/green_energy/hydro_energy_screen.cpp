@@ -77,13 +77,13 @@ void HydroEnergyScreen::buildPowerTab()
     const hydro::PowerInputs defaults;
     QVBoxLayout *column = addTabPage();
     column->addWidget(inputsTitle());
-    m_powerFlow = inputField(defaults.flow);
-    m_powerHead = inputField(defaults.head, u"m"_qs);
+    m_powerFlow = ui::numberField(defaults.flow);
+    m_powerHead = ui::numberField(defaults.head, {.unit = u"m"_qs});
     column->addLayout(ui::sideBySide(m_powerFlow, m_powerHead, 12));
     m_powerLps = lpsSwitch();
     column->addWidget(m_powerLps);
-    m_powerEff = inputField(defaults.efficiency, u"%"_qs);
-    m_powerRho = inputField(defaults.density, u"kg/m³"_qs);
+    m_powerEff = ui::numberField(defaults.efficiency, {.unit = u"%"_qs});
+    m_powerRho = ui::numberField(defaults.density, {.unit = u"kg/m³"_qs});
     column->addLayout(ui::sideBySide(m_powerEff, m_powerRho, 12));
     column->addWidget(resultsTitle());
     for (energy::ResultTile **tile : {&m_flowTile, &m_powerTile, &m_paramsTile}) {
@@ -112,13 +112,13 @@ void HydroEnergyScreen::buildPipeTab()
     column->addWidget(m_hazenNote);
 
     column->addWidget(inputsTitle());
-    m_pipeFlow = inputField(defaults.flow);
-    m_pipeLength = inputField(defaults.length, u"m"_qs);
+    m_pipeFlow = ui::numberField(defaults.flow);
+    m_pipeLength = ui::numberField(defaults.length, {.unit = u"m"_qs});
     column->addLayout(ui::sideBySide(m_pipeFlow, m_pipeLength, 12));
     m_pipeLps = lpsSwitch();
     column->addWidget(m_pipeLps);
-    m_pipeDiameter = inputField(defaults.diameterMm, u"mm"_qs);
-    m_pipeK = inputField(defaults.minorK);
+    m_pipeDiameter = ui::numberField(defaults.diameterMm, {.unit = u"mm"_qs});
+    m_pipeK = ui::numberField(defaults.minorK);
     column->addLayout(ui::sideBySide(m_pipeDiameter, m_pipeK, 12));
 
     // Darcy–Weisbach parameters, or the Hazen–Williams coefficient.
@@ -128,15 +128,15 @@ void HydroEnergyScreen::buildPipeTab()
     darcy->setSpacing(10);
     m_darcyParamsTitle = ui::sectionTitle();
     darcy->addWidget(m_darcyParamsTitle);
-    m_pipeRho = inputField(defaults.density, u"kg/m³"_qs);
-    m_pipeMu = inputField(defaults.viscosity, u"Pa·s"_qs);
+    m_pipeRho = ui::numberField(defaults.density, {.unit = u"kg/m³"_qs});
+    m_pipeMu = ui::numberField(defaults.viscosity, {.unit = u"Pa·s"_qs});
     darcy->addLayout(ui::sideBySide(m_pipeRho, m_pipeMu, 12));
-    m_pipeEps = inputField(defaults.roughnessMm, u"mm"_qs);
+    m_pipeEps = ui::numberField(defaults.roughnessMm, {.unit = u"mm"_qs});
     darcy->addWidget(m_pipeEps);
     column->addWidget(m_darcyParams);
     m_hazenParamsTitle = ui::sectionTitle();
     column->addWidget(m_hazenParamsTitle);
-    m_pipeC = inputField(defaults.hazenC);
+    m_pipeC = ui::numberField(defaults.hazenC);
     column->addWidget(m_pipeC);
 
     column->addWidget(resultsTitle());
@@ -154,8 +154,8 @@ void HydroEnergyScreen::buildTurbineTab()
     const hydro::TurbineInputs defaults;
     QVBoxLayout *column = addTabPage();
     column->addWidget(inputsTitle());
-    m_turbineFlow = inputField(defaults.flow);
-    m_turbineHead = inputField(defaults.head, u"m"_qs);
+    m_turbineFlow = ui::numberField(defaults.flow);
+    m_turbineHead = ui::numberField(defaults.head, {.unit = u"m"_qs});
     column->addLayout(ui::sideBySide(m_turbineFlow, m_turbineHead, 12));
     m_turbineLps = lpsSwitch();
     column->addWidget(m_turbineLps);

@@ -103,11 +103,6 @@ QWidget *twoColumns(QWidget *first, QWidget *second = nullptr)
     return grid;
 }
 
-QLabel *bold()
-{
-    return ui::styledLabel({0, 700});
-}
-
 // The report's text as the PDF writes it: em dashes and minus signs as hyphens, no pin marks.
 QString pdfText(QString text)
 {
@@ -181,7 +176,7 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
     defsGrid->setColumnMinimumWidth(0, kTermColumn);
     defsGrid->setColumnStretch(1, 1);
     for (int i = 0; i < 7; ++i) {
-        QLabel *term = bold();
+        QLabel *term = ui::styledLabel({0, 700});
         term->setFixedWidth(kTermColumn);
         QLabel *text = ui::plainLabel();
         defsGrid->addWidget(term, i, 0, Qt::AlignTop);
@@ -241,15 +236,15 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
     grid->setColumnMinimumWidth(0, kMonthColumn);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
-    m_colMonth = bold();
+    m_colMonth = ui::styledLabel({0, 700});
     m_colMonth->setFixedWidth(kMonthColumn);
-    m_colPsh = bold();
-    m_colActual = bold();
+    m_colPsh = ui::styledLabel({0, 700});
+    m_colActual = ui::styledLabel({0, 700});
     grid->addWidget(m_colMonth, 0, 0);
     grid->addWidget(m_colPsh, 0, 1);
     grid->addWidget(m_colActual, 0, 2);
     for (int i = 0; i < 12; ++i) {
-        m_monthLabels[i] = bold();
+        m_monthLabels[i] = ui::styledLabel({0, 700});
         m_monthLabels[i]->setFixedWidth(kMonthColumn);
         m_pshCtrls[i] = ui::numberField(QString());
         m_actualCtrls[i] = ui::numberField(QString());

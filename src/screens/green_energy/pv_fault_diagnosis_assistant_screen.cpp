@@ -6,6 +6,7 @@
 #include "platform/print_service.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/app_bar.h"
+#include "ui/bullet_line.h"
 #include "ui/card.h"
 #include "ui/chip.h"
 #include "ui/drop_down.h"
@@ -121,24 +122,6 @@ private:
     QBoxLayout *m_layout;
     QLabel *m_pill;
 };
-
-// "•  " and the text, which wraps in its own column.
-QWidget *bullet(const QString &text)
-{
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 2, 0, 2);
-    QLabel *mark = ui::plainLabel();
-    // The blanks after the mark as spacing: trailing blanks would vanish on a right-to-left page.
-    mark->setText(u"•"_qs);
-    layout->setSpacing(mark->fontMetrics().horizontalAdvance(u"  "_qs));
-    mark->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    QLabel *body = ui::plainLabel();
-    ui::showResultLines(body, text);
-    layout->addWidget(mark, 0, Qt::AlignTop);
-    layout->addWidget(body, 1);
-    return row;
-}
 
 } // namespace
 
@@ -367,12 +350,12 @@ void PvFaultDiagnosisAssistantScreen::buildFlow(const QList<ScoredDiagnosis> &ra
         checks->setText(l.pv_diag_checks());
         layout->addWidget(checks);
         for (const QString &c : textsOf(l, d.item.checkKeys()))
-            layout->addWidget(bullet(c));
+            layout->addWidget(ui::bulletLine(c, 2));
         QLabel *actions = ui::styledLabel({0, 800});
         actions->setText(l.pv_diag_actions());
         layout->addWidget(actions);
         for (const QString &a : textsOf(l, d.item.actionKeys()))
-            layout->addWidget(bullet(a));
+            layout->addWidget(ui::bulletLine(a, 2));
         m_flowTiles->addWidget(tile);
     }
 }

@@ -46,7 +46,7 @@ PvTiltedIrradianceScreen::PvTiltedIrradianceScreen(QWidget *parent)
                            &AppLocalizations::pv_poa_infoBody)
 {
     const auto input = [this](Input &in, const Default &d) {
-        in.field = numField(QString::fromUtf16(d.text));
+        in.field = ui::numberField(QString::fromUtf16(d.text), {.filter = ui::NumberField::Filter::DecimalMinus});
         in.required = d.required;
         in.min = d.min;
         in.max = d.max;
@@ -111,11 +111,6 @@ PvTiltedIrradianceScreen::PvTiltedIrradianceScreen(QWidget *parent)
     body()->addWidget(report);
 
     finishPage();
-}
-
-ui::NumberField *PvTiltedIrradianceScreen::numField(const QString &initial)
-{
-    return ui::numberField(initial, {.filter = ui::NumberField::Filter::DecimalMinus});
 }
 
 void PvTiltedIrradianceScreen::retranslate()

@@ -35,7 +35,6 @@ private:
     void calc() override;
     void reset() override;
     void refresh();
-    ui::NumberField *numField(const QString &initial);
 
     // A field of the form with its bounds.
     struct Input

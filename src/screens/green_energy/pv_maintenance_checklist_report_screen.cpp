@@ -45,15 +45,6 @@ constexpr CheckState kStates[] = {CheckState::ok, CheckState::notOk, CheckState:
 constexpr int kTileWidth = 180;
 constexpr int kPictureHeight = 120;
 
-ui::TextField *field(const QString &initial = {})
-{
-    auto *f = new ui::TextField;
-    f->setText(initial);
-    // A prefilled text shows from its start.
-    f->edit()->setCursorPosition(0);
-    return f;
-}
-
 // The page's own texts in Open Sans, each keeping its size and weight.
 void useOpenSans(QWidget *root)
 {
@@ -301,13 +292,13 @@ QWidget *PvMaintenanceChecklistReportScreen::metaCard()
 {
     ui::Card *card = ui::titledCard(m_metaTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = card->contentLayout();
-    m_siteCtrl = field(u"Saha-1"_qs);
-    m_customerCtrl = field();
+    m_siteCtrl = ui::textField(u"Saha-1"_qs);
+    m_customerCtrl = ui::textField();
     m_addressCtrl = new ui::TextArea(2);
-    m_powerCtrl = field();
-    m_inverterCtrl = field();
-    m_technicianCtrl = field();
-    m_companyCtrl = field(u"Korvane Mekatronik"_qs);
+    m_powerCtrl = ui::textField();
+    m_inverterCtrl = ui::textField();
+    m_technicianCtrl = ui::textField();
+    m_companyCtrl = ui::textField(u"Korvane Mekatronik"_qs);
     m_generalNotesCtrl = new ui::TextArea(3);
     in->addWidget(m_siteCtrl);
     in->addWidget(m_customerCtrl);
@@ -332,13 +323,13 @@ QWidget *PvMaintenanceChecklistReportScreen::measurementCard()
 {
     ui::Card *card = ui::titledCard(m_measurementsTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = card->contentLayout();
-    m_risoCtrl = field();
-    m_irradianceCtrl = field();
-    m_dcVocCtrl = field();
-    m_dcIscCtrl = field();
-    m_acVoltCtrl = field();
-    m_acFreqCtrl = field();
-    m_moduleTempCtrl = field();
+    m_risoCtrl = ui::textField();
+    m_irradianceCtrl = ui::textField();
+    m_dcVocCtrl = ui::textField();
+    m_dcIscCtrl = ui::textField();
+    m_acVoltCtrl = ui::textField();
+    m_acFreqCtrl = ui::textField();
+    m_moduleTempCtrl = ui::textField();
     in->addLayout(ui::sideBySide(m_risoCtrl, m_irradianceCtrl, 10));
     in->addLayout(ui::sideBySide(m_dcVocCtrl, m_dcIscCtrl, 10));
     in->addLayout(ui::sideBySide(m_acVoltCtrl, m_acFreqCtrl, 10));
@@ -373,7 +364,7 @@ QWidget *PvMaintenanceChecklistReportScreen::signatureCard()
         m_signatureCtrl->setVisible(on);
     });
     card->contentLayout()->addWidget(m_signatureSwitch.row);
-    m_signatureCtrl = field();
+    m_signatureCtrl = ui::textField();
     card->contentLayout()->addWidget(m_signatureCtrl);
     return card;
 }
@@ -411,7 +402,7 @@ QWidget *PvMaintenanceChecklistReportScreen::checklistCard()
             three[size_t(s)] = chip;
         }
         in->addLayout(chips);
-        ui::TextField *note = field();
+        ui::TextField *note = ui::textField();
         in->addWidget(note);
         in->addSpacing(6);
         m_rowTitles << title;

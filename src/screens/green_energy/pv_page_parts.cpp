@@ -306,11 +306,7 @@ void connectReportButtons(QWidget *page, const ReportButtons &buttons, const std
 SizeRow sizeRow(const QString &size, const QString &widestSize)
 {
     SizeRow r;
-    r.card = new ui::Card;
-    r.card->setRadius(10);
-    r.card->setElevation(0);
-    r.card->setBorderColor(QColor(0x60, 0x7D, 0x8B, 40));
-    r.card->setPadding(10);
+    r.card = ui::card({.radius = 10, .elevation = 0, .padding = 10, .border = QColor(0x60, 0x7D, 0x8B, 40)});
     auto *line = new QHBoxLayout;
     line->setSpacing(10);
     r.size = ui::styledLabel({0, 900});

@@ -88,9 +88,12 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
 
     m_inputsTitle = ui::styledLabel({16, 700});
     body->addWidget(m_inputsTitle);
-    body->addWidget(numField(m_length, u"1.72"_qs, u"m"_qs, requiredPositive));
-    body->addWidget(numField(m_tilt, u"25"_qs, u"°"_qs, requiredPositive));
-    body->addWidget(numField(m_clearance, u"0.30"_qs, u"m"_qs, requiredPositive));
+    constexpr auto typed = ui::NumberField::Filter::DecimalText;
+    m_length = {ui::numberField(u"1.72"_qs, {.unit = u"m"_qs, .filter = typed}), requiredPositive};
+    m_tilt = {ui::numberField(u"25"_qs, {.unit = u"°"_qs, .filter = typed}), requiredPositive};
+    m_clearance = {ui::numberField(u"0.30"_qs, {.unit = u"m"_qs, .filter = typed}), requiredPositive};
+    for (const Input *in : {&m_length, &m_tilt, &m_clearance})
+        body->addWidget(in->field);
 
     const ui::SwitchRow autoSun = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_autoTitle = autoSun.title;
@@ -104,16 +107,21 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
     auto *site = new QVBoxLayout(m_site);
     site->setContentsMargins(0, 0, 0, 0);
     site->setSpacing(12);
-    site->addWidget(numField(m_lat, u"41.0082"_qs, u"°"_qs, inRange(-90, 90, &AppLocalizations::pv_common_rangeLat)));
-    site->addWidget(numField(m_lon, u"28.9784"_qs, u"°"_qs, inRange(-180, 180, &AppLocalizations::pv_common_rangeLon)));
-    site->addWidget(numField(m_tz, u"3"_qs, QString(), inRange(-12, 14, &AppLocalizations::pv_common_rangeTz)));
+    m_lat = {ui::numberField(u"41.0082"_qs, {.unit = u"°"_qs, .filter = typed}),
+             inRange(-90, 90, &AppLocalizations::pv_common_rangeLat)};
+    m_lon = {ui::numberField(u"28.9784"_qs, {.unit = u"°"_qs, .filter = typed}),
+             inRange(-180, 180, &AppLocalizations::pv_common_rangeLon)};
+    m_tz = {ui::numberField(u"3"_qs, {.filter = typed}), inRange(-12, 14, &AppLocalizations::pv_common_rangeTz)};
+    for (const Input *in : {&m_lat, &m_lon, &m_tz})
+        site->addWidget(in->field);
     m_dateTimeButton = ui::iconButton(u"calendar_today", ui::ButtonVariant::Outlined);
     connect(m_dateTimeButton, &QPushButton::clicked, this, &PvRowSpacingScreen::pickDateTime);
     site->addWidget(m_dateTimeButton);
     m_tip = ui::styledLabel({12, 0, pv::greyText()});
     site->addWidget(m_tip);
     body->addWidget(m_site);
-    body->addWidget(numField(m_altitude, u"20"_qs, u"°"_qs, altitudeInRange));
+    m_altitude = {ui::numberField(u"20"_qs, {.unit = u"°"_qs, .filter = typed}), altitudeInRange};
+    body->addWidget(m_altitude.field);
 
     m_calcButton = ui::iconButton(u"calculate");
     connect(m_calcButton, &QPushButton::clicked, this, &PvRowSpacingScreen::calc);
@@ -154,15 +162,6 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
 
     setPage({m_appBar}, ui::centredScrollPage(this, column));
     retranslate();
-}
-
-ui::NumberField *PvRowSpacingScreen::numField(Input &input, const QString &initial, const QString &suffix,
-                                              std::function<QString(const QString &)> validator)
-{
-    input.field = ui::numberField(initial, {.filter = ui::NumberField::Filter::DecimalText});
-    input.field->setSuffix(suffix);
-    input.validator = std::move(validator);
-    return input.field;
 }
 
 QString PvRowSpacingScreen::dtLabel() const

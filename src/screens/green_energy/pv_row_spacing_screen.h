@@ -49,8 +49,6 @@ private:
         ui::NumberField *field = nullptr;
         std::function<QString(const QString &)> validator;
     };
-    ui::NumberField *numField(Input &input, const QString &initial, const QString &suffix,
-                              std::function<QString(const QString &)> validator);
 
     ui::AppBar *m_appBar = nullptr;
     QLabel *m_infoTitle = nullptr;

@@ -178,9 +178,11 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
     m_customCard->contentLayout()->addLayout(addRow);
     body->addWidget(m_customCard);
 
-    body->addWidget(numField(m_lat, u"41.0082"_qs, required(-90, 90, u"-90 .. +90"_qs)));
-    body->addWidget(numField(m_lon, u"28.9784"_qs, required(-180, 180, u"-180 .. +180"_qs)));
-    body->addWidget(numField(m_tz, u"3"_qs, required(-12, 14, u"-12 .. +14"_qs)));
+    m_lat = {ui::numberField(u"41.0082"_qs), required(-90, 90, u"-90 .. +90"_qs)};
+    m_lon = {ui::numberField(u"28.9784"_qs), required(-180, 180, u"-180 .. +180"_qs)};
+    m_tz = {ui::numberField(u"3"_qs), required(-12, 14, u"-12 .. +14"_qs)};
+    for (const Input *in : {&m_lat, &m_lon, &m_tz})
+        body->addWidget(in->field);
 
     m_dateTimeButton = ui::iconButton(u"calendar_today", ui::ButtonVariant::Outlined);
     connect(m_dateTimeButton, &QPushButton::clicked, this, &PvSolarPositionScreen::pickDateTime);
@@ -199,7 +201,8 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
     auto *inputs = new QVBoxLayout(m_poaInputs);
     inputs->setContentsMargins(0, 0, 0, 0);
     inputs->setSpacing(12);
-    inputs->addWidget(numField(m_ghi, u"800"_qs, ghiValidator));
+    m_ghi = {ui::numberField(u"800"_qs), ghiValidator};
+    inputs->addWidget(m_ghi.field);
     const ui::SwitchRow estRow = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
     m_estTitle = estRow.title;
     m_estSubtitle = estRow.subtitle;
@@ -222,9 +225,15 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
     connect(m_factor, &QSlider::valueChanged, this, &PvSolarPositionScreen::refresh);
     factor->addWidget(m_factor);
     inputs->addWidget(m_factorBox);
-    inputs->addLayout(pv::widgetRow(numField(m_tilt, u"30"_qs, requiredAboveZero, u"°"_qs),
-                                    numField(m_planeAz, u"180"_qs, requiredAboveZero, u"°"_qs)));
-    inputs->addWidget(numField(m_albedo, u"0.20"_qs, required(0, 1, u"0..1"_qs)));
+    m_tilt = {ui::numberField(u"30"_qs, {.unit = u"°"_qs}), requiredAboveZero};
+    m_planeAz = {ui::numberField(u"180"_qs, {.unit = u"°"_qs}), requiredAboveZero};
+    m_albedo = {ui::numberField(u"0.20"_qs), required(0, 1, u"0..1"_qs)};
+    inputs->addLayout(pv::widgetRow(m_tilt.field, m_planeAz.field));
+    inputs->addWidget(m_albedo.field);
+    // Each field is checked as soon as the user edits it.
+    for (Input *in : {&m_lat, &m_lon, &m_tz, &m_ghi, &m_tilt, &m_planeAz, &m_albedo})
+        connect(in->field, &ui::TextField::textEdited, this,
+                [in](const QString &text) { in->field->setErrorText(in->validator(text)); });
     m_poaNote = ui::styledLabel({12, 0, pv::greyText()});
     inputs->addWidget(m_poaNote);
     poa->addWidget(m_poaInputs);
@@ -260,17 +269,6 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
 }
 
 PvSolarPositionScreen::~PvSolarPositionScreen() = default;
-
-ui::NumberField *PvSolarPositionScreen::numField(Input &input, const QString &initial,
-                                                 std::function<QString(const QString &)> validator, const QString &suffix)
-{
-    input.field = ui::numberField(initial, {.unit = suffix});
-    input.validator = std::move(validator);
-    // Checked as soon as the user edits it.
-    connect(input.field, &ui::TextField::textEdited, this,
-            [&input](const QString &text) { input.field->setErrorText(input.validator(text)); });
-    return input.field;
-}
 
 QStringList PvSolarPositionScreen::cityNames() const
 {

@@ -64,8 +64,6 @@ private:
         ui::NumberField *field = nullptr;
         std::function<QString(const QString &)> validator;
     };
-    ui::NumberField *numField(Input &input, const QString &initial, std::function<QString(const QString &)> validator,
-                              const QString &suffix = {});
 
     void calc();
     void calcPoaFromGhiOnly(double azimuth, double gamma, double zenith);

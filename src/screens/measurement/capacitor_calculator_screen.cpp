@@ -96,7 +96,7 @@ CapacitorCalculatorScreen::CapacitorCalculatorScreen(QWidget *parent)
 {
     setUpAppBar(m_appBar);
 
-    ui::Card *card = colorband::bandCard();
+    ui::Card *card = ui::card();
     auto *body = card->contentLayout();
 
     m_heading = ui::textLabel(ui::TextRole::TitleLarge);
@@ -143,7 +143,8 @@ CapacitorCalculatorScreen::CapacitorCalculatorScreen(QWidget *parent)
     addCalculateAction(m_calculateButton);
     body->addWidget(m_calculateButton);
 
-    m_resultLabel = colorband::resultLabel();
+    m_resultLabel = ui::resultLabel(22, QFont::Bold);
+    m_resultLabel->setAlignment(Qt::AlignCenter);
     body->addWidget(m_resultLabel);
 
     setPage({m_appBar}, colorband::bandPage(this, card));

@@ -191,22 +191,6 @@ QString ValueInput::unit() const
     return m_unitDropDown->currentData().toString();
 }
 
-ui::Card *bandCard()
-{
-    auto *card = new ui::Card;
-    card->setPadding(16);
-    card->setMaximumWidth(kMaxCardWidth);
-    card->contentLayout()->setSpacing(12);
-    return card;
-}
-
-QLabel *resultLabel()
-{
-    QLabel *label = ui::resultLabel(22, QFont::Bold);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 QScrollArea *bandPage(QWidget *screen, ui::Card *card, QWidget *above)
 {
     auto *content = new QWidget;
@@ -221,6 +205,7 @@ QScrollArea *bandPage(QWidget *screen, ui::Card *card, QWidget *above)
     }
     auto *centred = new QHBoxLayout;
     centred->addStretch(1);
+    card->setMaximumWidth(kMaxCardWidth);
     centred->addWidget(card, 1000);
     centred->addStretch(1);
     outer->addLayout(centred);

@@ -127,13 +127,8 @@ private:
     ui::DropDown *m_unitDropDown;
 };
 
-// The card of the page: padded, at most 480 wide, its rows 12 apart.
-ui::Card *bandCard();
-
-// The result: large, bold, centred and selectable.
-QLabel *resultLabel();
-
-// The screen's body: a scroll area with the card centred, below the optional widget above it.
+// The screen's body: a scroll area with the card (at most 480 wide) centred, below the optional
+// widget above it.
 QScrollArea *bandPage(QWidget *screen, ui::Card *card, QWidget *above = nullptr);
 
 } // namespace colorband

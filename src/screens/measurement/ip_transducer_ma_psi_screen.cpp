@@ -100,23 +100,13 @@ private:
 IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
-    , m_tabs(new ui::TabBar)
+    , m_tabs(ui::appBarPillTabs(2))
     , m_pages(new QStackedWidget)
 {
     setUpAppBar(m_appBar);
 
     // The tabs continue the app bar.
     m_appBar->setElevation(0);
-    // The tabs continue the app bar: the chosen one on a light pill.
-    m_tabs->setIndicator(ui::TabBar::Indicator::Pill);
-    QColor unselected = theme::colors().onAppBar;
-    unselected.setAlphaF(0.72f);
-    m_tabs->setColors(theme::colors().onAppBar, unselected, QColor(255, 255, 255, 46));
-    m_tabs->setIndicatorThickness(0);
-    m_tabs->setBackgroundColor(theme::colors().appBar);
-    m_tabs->setContentsMargins(8, 0, 8, 6);
-    m_tabs->addTab(QString());
-    m_tabs->addTab(QString());
     connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
     auto *column = new QWidget;

@@ -21,13 +21,6 @@ namespace {
 
 const QColor kAppBarColor = theme::toColor(0xFF607D8B);
 
-QLabel *resultLabel()
-{
-    QLabel *label = ui::resultLabel();
-    ui::setTextRole(label, ui::TextRole::BodyMedium);
-    return label;
-}
-
 // A field with its Convert button, level with the field's box.
 QHBoxLayout *fieldRow(QWidget *field, QPushButton *button)
 {
@@ -55,7 +48,8 @@ ModbusAddressConverterScreen::ModbusAddressConverterScreen(QWidget *parent)
     m_slaveHeading = ui::textLabel(ui::TextRole::TitleMedium);
     m_slaveCtrl = new ui::NumberField(ui::NumberField::Filter::None);
     m_slaveButton = new QPushButton;
-    m_slaveLabel = resultLabel();
+    m_slaveLabel = ui::resultLabel();
+    ui::setTextRole(m_slaveLabel, ui::TextRole::BodyMedium);
     connect(m_slaveButton, &QPushButton::clicked, this, &ModbusAddressConverterScreen::calculateSlave);
     addCalculateAction(m_slaveButton);
     connect(m_slaveCtrl, &ui::TextField::returnPressed, this, &ModbusAddressConverterScreen::calculateSlave);
@@ -68,7 +62,8 @@ ModbusAddressConverterScreen::ModbusAddressConverterScreen(QWidget *parent)
     m_registerHeading = ui::textLabel(ui::TextRole::TitleMedium);
     m_registerCtrl = new ui::NumberField(ui::NumberField::Filter::None);
     m_registerButton = new QPushButton;
-    m_registerLabel = resultLabel();
+    m_registerLabel = ui::resultLabel();
+    ui::setTextRole(m_registerLabel, ui::TextRole::BodyMedium);
     connect(m_registerButton, &QPushButton::clicked, this, &ModbusAddressConverterScreen::calculateRegister);
     addCalculateAction(m_registerButton);
     connect(m_registerCtrl, &ui::TextField::returnPressed, this, &ModbusAddressConverterScreen::calculateRegister);

@@ -108,7 +108,7 @@ ResistorColorCodeScreen::ResistorColorCodeScreen(QWidget *parent)
     stripRow->addWidget(stripCard);
     stripRow->addStretch(1);
 
-    ui::Card *card = colorband::bandCard();
+    ui::Card *card = ui::card();
     auto *body = card->contentLayout();
 
     m_heading = ui::textLabel(ui::TextRole::TitleLarge);
@@ -162,7 +162,8 @@ ResistorColorCodeScreen::ResistorColorCodeScreen(QWidget *parent)
     addCalculateAction(m_calculateButton);
     body->addWidget(m_calculateButton);
 
-    m_resultLabel = colorband::resultLabel();
+    m_resultLabel = ui::resultLabel(22, QFont::Bold);
+    m_resultLabel->setAlignment(Qt::AlignCenter);
     body->addWidget(m_resultLabel);
 
     m_note1 = ui::textLabel(ui::TextRole::BodySmall);

@@ -329,18 +329,6 @@ using valve_leakage_detail::ViTable;
 
 namespace {
 
-// A card with its title in the accent colour above the content.
-ui::Card *titledCard(QLabel *&title)
-{
-    auto *card = new ui::Card;
-    card->setBorderColor(theme::colors().outlineVariant);
-    title = plainLabel();
-    ui::setTextRole(title, ui::TextRole::TitleMedium);
-    setTextColor(title, theme::colors().primary);
-    card->contentLayout()->addWidget(title);
-    return card;
-}
-
 ui::FormGrid *formGrid()
 {
     auto *grid = new ui::FormGrid(kTwoColumnsFrom, 0);
@@ -393,8 +381,16 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
     header->addWidget(m_headerNote);
     body->addLayout(header);
 
+    // Outlined cards, each with its title in the accent colour above the content.
+    const ui::CardStyle outlined{.border = theme::colors().outlineVariant};
+    for (QLabel **title : {&m_identityTitle, &m_calcTitle, &m_measureTitle}) {
+        *title = plainLabel();
+        ui::setTextRole(*title, ui::TextRole::TitleMedium);
+        setTextColor(*title, theme::colors().primary);
+    }
+
     // Valve identity.
-    ui::Card *identity = titledCard(m_identityTitle);
+    ui::Card *identity = ui::titledCard(m_identityTitle, outlined);
     m_tagCtrl = new ui::TextField;
     m_manufacturerCtrl = new ui::TextField;
     m_serialCtrl = new ui::TextField;
@@ -439,7 +435,7 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
     });
 
     // Calculation parameters.
-    ui::Card *calc = titledCard(m_calcTitle);
+    ui::Card *calc = ui::titledCard(m_calcTitle, outlined);
     m_standardDrop = new ui::DropDown;
     for (const Option &o : standards())
         m_standardDrop->addItem(o.label, o.code);
@@ -489,7 +485,7 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
     });
 
     // Measurement and evaluation.
-    ui::Card *measure = titledCard(m_measureTitle);
+    ui::Card *measure = ui::titledCard(m_measureTitle, outlined);
     m_measuredValueCtrl = ui::numberField({}, {.filter = ui::NumberField::Filter::DigitsAndPoint});
     m_criterionDrop = new ui::DropDown;
     m_criterionDrop->addItem(QString(), kCriterionRounded);

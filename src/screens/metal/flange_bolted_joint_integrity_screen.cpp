@@ -10,6 +10,7 @@
 #include "platform/share_service.h"
 #include "platform/temp_folder.h"
 #include "ui/app_bar.h"
+#include "ui/bullet_line.h"
 #include "ui/card.h"
 #include "ui/chip.h"
 #include "ui/expansion_tile.h"
@@ -178,34 +179,16 @@ void setTileTitleWeight(ui::ExpansionTile *tile, int weight)
     }
 }
 
-// A card holding one expandable tile, collapsed at first.
-ui::ExpansionTile *tileCard(QVBoxLayout *column, int titleWeight)
+// Adds a card holding one expandable tile, collapsed at first, to the column.
+ui::ExpansionTile *addTile(QVBoxLayout *column, int titleWeight)
 {
-    auto *card = new ui::Card;
-    card->setRadius(14);
+    ui::Card *card = ui::card({.radius = 14});
     card->setPadding(0, 4, 0, 4);
     auto *tile = new ui::ExpansionTile;
     setTileTitleWeight(tile, titleWeight);
     card->contentLayout()->addWidget(tile);
     column->addWidget(card);
     return tile;
-}
-
-// "•  " and the text, which wraps beside the mark.
-QWidget *bullet(const QString &text)
-{
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    QLabel *mark = ui::plainLabel();
-    mark->setText(u"\u2022  "_qs);
-    mark->setWordWrap(false);
-    QLabel *body = ui::plainLabel();
-    body->setText(text);
-    layout->addWidget(mark, 0, Qt::AlignTop);
-    layout->addWidget(body, 1);
-    return row;
 }
 
 void clearLayout(QLayout *layout, bool later)
@@ -372,7 +355,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildGuide()
     QVBoxLayout *layout = pageColumn(column);
     layout->addWidget(disclaimerCard());
     for (int i = 0; i < 6; ++i)
-        m_guideTiles.append(tileCard(layout, QFont::Bold));
+        m_guideTiles.append(addTile(layout, QFont::Bold));
     layout->addStretch(1);
     return column;
 }
@@ -383,7 +366,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildFaults()
     QVBoxLayout *layout = pageColumn(column);
     layout->addWidget(disclaimerCard());
     for (int i = 0; i < 4; ++i)
-        m_faultTiles.append(tileCard(layout, QFont::Black));
+        m_faultTiles.append(addTile(layout, QFont::Black));
     layout->addStretch(1);
     return column;
 }
@@ -423,7 +406,7 @@ void FlangeBoltedJointIntegrityScreen::retranslateGuide(const AppLocalizations &
         tile->setTitle((l.*kGuide[std::size_t(i)].title)());
         clearLayout(tile->contentLayout(), false);
         for (const QString &line : flange::textLines((l.*kGuide[std::size_t(i)].bullets)()))
-            tile->contentLayout()->addWidget(bullet(line));
+            tile->contentLayout()->addWidget(ui::bulletLine(line));
     }
 }
 
@@ -446,10 +429,10 @@ void FlangeBoltedJointIntegrityScreen::retranslateFaults(const AppLocalizations 
         content->addWidget(symptom);
         content->addWidget(heading(l.flange_bji_fault_hdr_causes()));
         for (const QString &line : flange::textLines((l.*f.causes)()))
-            content->addWidget(bullet(line));
+            content->addWidget(ui::bulletLine(line));
         content->addWidget(heading(l.flange_bji_fault_hdr_actions()));
         for (const QString &line : flange::textLines((l.*f.actions)()))
-            content->addWidget(bullet(line));
+            content->addWidget(ui::bulletLine(line));
     }
 }
 
@@ -632,7 +615,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildChecklistAndForm()
         if (g < 0) {
             groups.append(item.group);
             m_groupItems.append(QStringList());
-            ui::ExpansionTile *tile = tileCard(layout, QFont::Bold);
+            ui::ExpansionTile *tile = addTile(layout, QFont::Bold);
             m_groupTiles.append(tile);
             g = groups.size() - 1;
         }

@@ -4,6 +4,7 @@
 #include "screens/process/process_page_parts.h"
 #include "screens/process/refinery_safety.h"
 #include "ui/app_bar.h"
+#include "ui/bullet_line.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/flow_layout.h"
@@ -113,22 +114,6 @@ ui::CardStyle toolLook(int spacing = 8)
     return {.radius = 16, .elevation = 1, .padding = 14, .spacing = spacing, .border = theme::colors().outlineVariant};
 }
 
-// A "•  text" line, the text wrapped and aligned after the bullet.
-QWidget *bulletLine(const QString &text)
-{
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    QLabel *mark = ui::plainLabel();
-    mark->setText(u"•  "_qs);
-    QLabel *body = ui::plainLabel();
-    body->setText(text);
-    layout->addWidget(mark, 0, Qt::AlignTop);
-    layout->addWidget(body, 1);
-    return row;
-}
-
 // A light-grey rounded panel with the level's icon and the text in bold.
 class RiskBanner : public ui::Card
 {
@@ -174,11 +159,8 @@ public:
 
 QWidget *miniChip(const QString &icon, const QString &text)
 {
-    auto *chip = new ui::Card;
-    chip->setElevation(0);
-    chip->setRadius(10);
+    ui::Card *chip = ui::card({.radius = 10, .elevation = 0, .color = theme::colors().surfaceVariant});
     chip->setPadding(8, 3, 8, 3);
-    chip->setColor(theme::colors().surfaceVariant);
     auto *row = new QHBoxLayout;
     row->setSpacing(4);
     row->addWidget(ui::iconLabel(icon, theme::colors().onSurfaceVariant, 14));
@@ -511,7 +493,7 @@ private:
         m_banner->set(r.level, levelText(l, r.level));
         clearLayout(m_bullets);
         for (const BulletLine &b : r.bullets)
-            m_bullets->addWidget(bulletLine(bulletText(l, b)));
+            m_bullets->addWidget(ui::bulletLine(bulletText(l, b)));
     }
 
     int m_selectedIndex = 0;
@@ -648,7 +630,7 @@ public:
         m_notesTitle->setText(l.refsafe_lel_notes_title());
         clearLayout(m_notes);
         for (const QString &text : {l.refsafe_lel_b1(), l.refsafe_lel_b2(), l.refsafe_lel_b3(), l.refsafe_lel_b4()})
-            m_notes->addWidget(bulletLine(text));
+            m_notes->addWidget(ui::bulletLine(text));
         m_tipTitle->setText(l.refsafe_lel_tip_title());
         m_tip->setText(l.refsafe_lel_tip_text());
         refresh();
