@@ -135,7 +135,9 @@ TEST(PageKit, FieldRowKeepsSetWidthsAndSharesTheRest)
     auto *a = ui::numberField();
     auto *b = ui::numberField();
     auto *unit = new QWidget;
-    page.setLayout(ui::fieldRow({{a, 0}, {unit, 92}, {b, 0}}, 10));
+    QHBoxLayout *row = ui::fieldRow({{a, 0}, {unit, 92}, {b, 0}}, 10);
+    row->setContentsMargins(0, 0, 0, 0);
+    page.setLayout(row);
     page.resize(400, 100);
     page.show();
     testing_ui::settle();
