@@ -1,5 +1,6 @@
 #include "ui/line_height.h"
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QTextBlockFormat>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr char kLineHeight[] = "lineHeight";
 constexpr char kSpaced[] = "lineHeightSpaced"; // on a document whose lines follow the height
+constexpr char kSpacer[] = "lineHeightSpacer"; // on a widget whose documents are followed
 
 QTextDocument *documentOf(QWidget *widget)
 {
@@ -37,20 +39,55 @@ void spaceDocument(QTextDocument *document, qreal height)
     cursor.mergeBlockFormat(format);
 }
 
+// Keeps a widget's document at its line height: a label makes a new document when its text
+// comes back after being empty, so every new one is followed too.
+class Spacer : public QObject
+{
+public:
+    explicit Spacer(QWidget *widget) : QObject(widget), m_widget(widget) { widget->installEventFilter(this); }
+
+    void follow()
+    {
+        QTextDocument *document = documentOf(m_widget);
+        if (!document)
+            return;
+        if (!document->property(kSpaced).toBool()) {
+            document->setProperty(kSpaced, true);
+            // Every new text the widget sets takes the height too.
+            connect(document, &QTextDocument::contentsChanged, this,
+                    [this, document] { spaceDocument(document, lineHeight(m_widget)); });
+        }
+        spaceDocument(document, lineHeight(m_widget));
+        m_widget->updateGeometry();
+        m_widget->update();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The document of a new child is made after the child itself; a new font reaches the
+        // document after the widget.
+        if (watched == m_widget && (event->type() == QEvent::ChildAdded || event->type() == QEvent::FontChange))
+            QMetaObject::invokeMethod(this, &Spacer::follow, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+};
+
 } // namespace
 
 void setLineHeight(QWidget *widget, qreal height)
 {
     widget->setProperty(kLineHeight, height);
-    if (QTextDocument *document = documentOf(widget)) {
-        if (!document->property(kSpaced).toBool()) {
-            document->setProperty(kSpaced, true);
-            // Every new text the widget sets takes the height too.
-            QObject::connect(document, &QTextDocument::contentsChanged, widget,
-                             [widget, document] { spaceDocument(document, lineHeight(widget)); });
-        }
-        spaceDocument(document, height);
+    auto *spacer = static_cast<Spacer *>(widget->property(kSpacer).value<QObject *>());
+    if (!spacer && (qobject_cast<QLabel *>(widget) || qobject_cast<QTextEdit *>(widget))) {
+        spacer = new Spacer(widget);
+        widget->setProperty(kSpacer, QVariant::fromValue<QObject *>(spacer));
     }
+    if (spacer)
+        spacer->follow();
     widget->updateGeometry();
     widget->update();
 }

@@ -309,13 +309,14 @@ TEST_F(HubsTest, WideTitleShrinksInsteadOfWrapping)
 
     // Below the size at which other titles take a second line, still one line at the start.
     localizationController().setLocale(Locale(u"ru"_qs));
-    hub = open(new ProcessScreen, 300, 700);
+    hub = open(new ProcessScreen, 240, 700);
     title = hub->appBar()->titleLabel();
     EXPECT_EQ(title->lineCount(), 1);
     EXPECT_LT(title->scale(), qreal(theme::metrics::readableTitleSize) / theme::metrics::appBarTitleSize);
     EXPECT_FALSE(title->isElided());
     EXPECT_LE(title->height(), hub->appBar()->toolbarHeight());
-    EXPECT_EQ(QStyle::visualAlignment(Qt::LeftToRight, title->alignment()) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(QStyle::visualAlignment(Qt::LeftToRight, title->alignment()) & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter),
+              Qt::AlignLeft);
 }
 
 TEST_F(HubsTest, EveryTapPushesAFreshPage)

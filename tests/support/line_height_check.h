@@ -2,6 +2,8 @@
 
 // The check of a text laid out at a line height (ui::setLineHeight).
 
+#include "support/ui_driver.h"
+
 #include <QFontInfo>
 #include <QLabel>
 #include <QTextBlock>
@@ -16,11 +18,14 @@ namespace testing_ui {
 // font's pixel size per line, and the text takes that much room.
 inline void expectLineHeight(QWidget *widget, qreal height)
 {
+    ASSERT_TRUE(widget);
+    settle(); // a label's new document takes the height once the events are through
     auto *edit = qobject_cast<QTextEdit *>(widget);
     const QTextDocument *document = edit ? edit->document() : widget->findChild<QTextDocument *>();
     ASSERT_TRUE(document);
     ASSERT_FALSE(document->isEmpty());
     const qreal pitch = QFontInfo(widget->font()).pixelSize() * height;
+    const qreal textHeight = document->size().height() - 2 * document->documentMargin(); // lays it out
     int lines = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         EXPECT_EQ(block.blockFormat().lineHeightType(), int(QTextBlockFormat::FixedHeight));
@@ -28,7 +33,7 @@ inline void expectLineHeight(QWidget *widget, qreal height)
         lines += block.layout() ? block.layout()->lineCount() : 0;
     }
     EXPECT_GT(lines, 0);
-    EXPECT_NEAR(document->size().height() - 2 * document->documentMargin(), lines * pitch, lines + 1.0);
+    EXPECT_NEAR(textHeight, lines * pitch, lines + 1.0);
 }
 
 // The visible label below root that shows text.

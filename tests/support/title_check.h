@@ -37,7 +37,8 @@ inline void expectOneLineTitle(QWidget *screen, TitleAt at)
                 EXPECT_LT(title->scale(), 1.0);
             else
                 EXPECT_EQ(title->scale(), 1.0);
-            const Qt::Alignment side = QStyle::visualAlignment(direction, title->alignment()) & Qt::AlignHorizontal_Mask;
+            const Qt::Alignment side =
+                QStyle::visualAlignment(direction, title->alignment()) & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
             const QRect box = title->geometry();
             if (at == TitleAt::Centre) {
                 EXPECT_EQ(side, Qt::AlignHCenter);

@@ -36,17 +36,25 @@ TEST(LineHeight, SelectableLabelAndTextViewKeepItForEveryNewText)
     std::unique_ptr<QLabel> label(ui::resultLabel(16));
     ui::setLineHeight(label.get(), 1.5);
     label->setText(u"a\nb\nc"_qs);
+    label->heightForWidth(300);
+    testing_ui::expectLineHeight(label.get(), 1.5);
     EXPECT_NEAR(label->heightForWidth(300), 72, 2);
-    testing_ui::expectLineHeight(label.get(), 1.5);
+    // A label makes a new document for a text that follows an empty one.
+    label->clear();
     label->setText(u"a\nb"_qs);
-    EXPECT_NEAR(label->heightForWidth(300), 48, 2);
+    label->heightForWidth(300);
     testing_ui::expectLineHeight(label.get(), 1.5);
+    EXPECT_NEAR(label->heightForWidth(300), 48, 2);
 
     QTextEdit view;
+    ui::setLineHeight(&view, 1.25);
+    view.setPlainText(u"first\nsecond\nthird"_qs);
+    view.resize(300, 200);
+    view.show();
+    testing_ui::expectLineHeight(&view, 1.25);
+    // A font set afterwards spaces the lines by its size.
     QFont f = view.font();
     f.setPixelSize(12);
     view.setFont(f);
-    ui::setLineHeight(&view, 1.25);
-    view.setPlainText(u"first\nsecond\nthird"_qs);
     testing_ui::expectLineHeight(&view, 1.25);
 }
