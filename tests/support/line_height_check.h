@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ inline void expectLineHeight(QWidget *widget, qreal height)
     ASSERT_TRUE(document);
     ASSERT_FALSE(document->isEmpty());
     const qreal pitch = QFontInfo(widget->font()).pixelSize() * height;
-    const qreal textHeight = document->size().height() - 2 * document->documentMargin(); // lays it out
+    const QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    const qreal textHeight = document->size().height() - frame.topMargin() - frame.bottomMargin(); // lays it out
     int lines = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         EXPECT_EQ(block.blockFormat().lineHeightType(), int(QTextBlockFormat::FixedHeight));

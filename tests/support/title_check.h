@@ -33,17 +33,19 @@ inline void expectOneLineTitle(QWidget *screen, TitleAt at)
             EXPECT_FALSE(title->isElided());
             EXPECT_LE(title->naturalWidth() * title->scale(), title->contentsRect().width() + 1);
             EXPECT_LE(title->height(), bar->toolbarHeight());
-            if (width == 360)
+            if (width == 360) {
                 EXPECT_LT(title->scale(), 1.0);
-            else
+            } else {
                 EXPECT_EQ(title->scale(), 1.0);
+            }
             const Qt::Alignment side =
                 QStyle::visualAlignment(direction, title->alignment()) & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
             const QRect box = title->geometry();
             if (at == TitleAt::Centre) {
                 EXPECT_EQ(side, Qt::AlignHCenter);
-                if (width == 1400)
+                if (width == 1400) {
                     EXPECT_NEAR(box.center().x(), bar->width() / 2, 1);
+                }
             } else {
                 // After the back button, at the bar's leading side.
                 EXPECT_EQ(side, direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);

@@ -157,10 +157,11 @@ TEST_F(MassFlowTest, TableKeepsItsColumnWidthsScaledDownToFit)
         testing_ui::settle();
         auto *grid = static_cast<QGridLayout *>(table->widget()->layout());
         const qreal scale = table->scale();
-        if (width == 1400)
+        if (width == 1400) {
             EXPECT_EQ(scale, 1.0);
-        else
+        } else {
             EXPECT_LT(scale, 1.0);
+        }
         for (int c = 0; c < widths.size(); ++c)
             EXPECT_NEAR(grid->cellRect(0, c).width(), widths[c] * scale, 1) << c;
         // The columns start at the leading edge and end inside the table: nothing scrolls.
