@@ -48,6 +48,9 @@ public:
 
     void follow()
     {
+        // A label makes its document when it first measures its text.
+        if (qobject_cast<QLabel *>(m_widget))
+            m_widget->sizeHint();
         QTextDocument *document = documentOf(m_widget);
         if (!document)
             return;

@@ -166,7 +166,7 @@ TEST_F(MassFlowTest, TableKeepsItsColumnWidthsScaledDownToFit)
             EXPECT_NEAR(grid->cellRect(0, c).width(), widths[c] * scale, 1) << c;
         // The columns start at the leading edge and end inside the table: nothing scrolls.
         EXPECT_EQ(grid->cellRect(0, 0).left(), 0);
-        EXPECT_NEAR(grid->cellRect(0, 4).right() + 1, 404 * scale, 2);
+        EXPECT_NEAR(grid->cellRect(0, 4).right() + 1, 404 * scale, 5); // nine rounded parts
         EXPECT_LE(grid->cellRect(0, 4).right(), table->viewport()->width());
         EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
         EXPECT_LE(table->widget()->width(), table->viewport()->width());
