@@ -3,6 +3,7 @@
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "ui/app_bar.h"
+#include "ui/fit_label.h"
 #include "ui/page_parts.h"
 #include "ui/shadow.h"
 #include "ui/style.h"
@@ -103,6 +104,8 @@ HubScreen::HubScreen(CatalogueText title, const Style &style, std::vector<Entry>
     if (style.smallCapsTitle)
         m_appBar->setTitleCapitalization(QFont::SmallCaps);
     setUpAppBar(m_appBar);
+    if (style.titleOnOneLine)
+        ui::fitOnOneLine(m_appBar->titleLabel());
 
     // The buttons paint their shadows inside their own rectangles: the layout's margins and
     // spacing leave that room out, so that the button shapes stand at the given distances.

@@ -44,6 +44,7 @@ public:
         ui::HubButton::Form form = ui::HubButton::Form::Pill;
         QColor appBarColor;
         bool smallCapsTitle = false;
+        bool titleOnOneLine = true; // scaled down to fit, never wrapped or cut
         int labelSize = 15;
         int labelWeight = 600;
         int elevation = 2;

@@ -180,4 +180,11 @@ void FitLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
 }
 
+void fitOnOneLine(FitLabel *label)
+{
+    label->setMaximumLines(1);
+    label->setMinimumScale(0);
+    label->updateGeometry();
+}
+
 } // namespace ui

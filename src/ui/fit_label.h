@@ -25,6 +25,7 @@ public:
 
     // 1 (the default) or 2.
     void setMaximumLines(int lines);
+    int maximumLines() const { return m_maximumLines; }
     // The lines the text is drawn in at the current size.
     int lineCount() const;
 
@@ -60,5 +61,9 @@ private:
     int m_maximumLines = 1;
     QFont::Capitalization m_capitalization = QFont::MixedCase;
 };
+
+// Keeps the label's text on one line, scaled down as far as its width needs: never wrapped or
+// cut.
+void fitOnOneLine(FitLabel *label);
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/line_breaks.h"
 
+#include "ui/line_height.h"
 #include "ui/theme/theme.h"
 
 #include <QFontMetricsF>
@@ -118,8 +119,9 @@ bool ParagraphLines::setInputs(ParagraphInputs inputs)
 
 qreal ParagraphLines::lay(QTextLayout &layout, qreal width) const
 {
-    return breakParagraph(layout, m_inputs.page, m_inputs.text, m_inputs.font, m_inputs.alignment, width,
-                          m_inputs.maxLines);
+    const qreal height = breakParagraph(layout, m_inputs.page, m_inputs.text, m_inputs.font, m_inputs.alignment, width,
+                                        m_inputs.maxLines);
+    return m_inputs.lineHeight > 0 ? spaceLines(layout, m_inputs.lineHeight) : height;
 }
 
 ParagraphLines::Measure &ParagraphLines::measure(qreal width, bool withInsideWord)

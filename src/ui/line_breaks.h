@@ -42,6 +42,7 @@ struct ParagraphInputs
     QFont font;
     Qt::Alignment alignment;
     int maxLines = 0;
+    qreal lineHeight = 0; // times the font's pixel size between lines; 0: the font's spacing
 
     bool operator==(const ParagraphInputs &other) const = default;
 };

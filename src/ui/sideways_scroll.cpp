@@ -54,6 +54,13 @@ QSize SidewaysScroll::minimumSizeHint() const
     return {0, height()};
 }
 
+void SidewaysScroll::changeEvent(QEvent *event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        scrollToStart(this);
+}
+
 void SidewaysScroll::resizeEvent(QResizeEvent *event)
 {
     QScrollArea::resizeEvent(event);
@@ -67,6 +74,13 @@ bool SidewaysScroll::event(QEvent *event)
         event->type() == QEvent::LayoutRequest)
         fitHeight();
     return handled;
+}
+
+void scrollToStart(QScrollArea *area)
+{
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+    // Places the content for the current direction, also where the value stays.
+    area->setAlignment(area->alignment());
 }
 
 } // namespace ui

@@ -23,11 +23,16 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
     QSize m_fitted; // the content's size hint the page was last asked to lay out for
 };
+
+// Shows the start of an area's content again, the right end on a right-to-left page: call it
+// when the area's direction changes, which moves nothing by itself.
+void scrollToStart(QScrollArea *area);
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/wrap_label.h"
 
 #include "ui/line_breaks.h"
+#include "ui/line_height.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
 
@@ -36,7 +37,8 @@ bool WrapLabel::isElided() const
 ParagraphLines &WrapLabel::textLines() const
 {
     // On a right-to-left page Latin runs ("20.140 m") keep their written order.
-    if (m_lines.setInputs({layoutDirection(), shownText().replace(u'\n', QChar::LineSeparator), font(), alignment(), m_maxLines}))
+    if (m_lines.setInputs({layoutDirection(), shownText().replace(u'\n', QChar::LineSeparator), font(), alignment(), m_maxLines,
+                           lineHeight(this)}))
         m_widestWord.reset();
     return m_lines;
 }

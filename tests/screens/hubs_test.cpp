@@ -13,9 +13,11 @@
 #include "ui/fit_label.h"
 #include "ui/language_menu_action.h"
 #include "ui/shadow.h"
+#include "ui/theme/theme.h"
 
 #include <QMenu>
 #include <QPointer>
+#include <QStyle>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -304,6 +306,17 @@ TEST_F(HubsTest, WideTitleShrinksInsteadOfWrapping)
     EXPECT_FALSE(title->isElided());
     resize(800, 700);
     EXPECT_DOUBLE_EQ(title->scale(), 1.0);
+
+    // Below the size at which other titles take a second line, still one line at the start.
+    localizationController().setLocale(Locale(u"ru"_qs));
+    hub = open(new ProcessScreen, 240, 700);
+    title = hub->appBar()->titleLabel();
+    EXPECT_EQ(title->lineCount(), 1);
+    EXPECT_LT(title->scale(), qreal(theme::metrics::readableTitleSize) / theme::metrics::appBarTitleSize);
+    EXPECT_FALSE(title->isElided());
+    EXPECT_LE(title->height(), hub->appBar()->toolbarHeight());
+    EXPECT_EQ(QStyle::visualAlignment(Qt::LeftToRight, title->alignment()) & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter),
+              Qt::AlignLeft);
 }
 
 TEST_F(HubsTest, EveryTapPushesAFreshPage)

@@ -70,9 +70,12 @@ std::optional<QRect> visibleSpan(const QWidget *w, const QWidget *page)
 
 QString titleProblem(const ui::FitLabel *title)
 {
+    // A title kept on one line scales down as far as it needs.
     const qreal size = QFontInfo(title->font()).pixelSize() * title->scale();
-    if (size < kReadableTitleSize - 0.01)
+    if (title->maximumLines() > 1 && size < kReadableTitleSize - 0.01)
         return u"title drawn at %1 px"_qs.arg(size, 0, 'f', 1);
+    if (title->maximumLines() == 1 && title->isElided())
+        return u"one-line title cut with an ellipsis"_qs;
     const qreal needed = title->lineCount() * QFontMetricsF(title->font()).height() * title->scale();
     if (needed > title->contentsRect().height() + kTolerance)
         return u"title of %1 lines needs %2 px of height, has %3"_qs.arg(title->lineCount())

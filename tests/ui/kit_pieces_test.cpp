@@ -380,6 +380,37 @@ TEST(DataTable, TheOuterColumnsKeepTheirTextOffTheEdges)
     }
 }
 
+TEST(DataTable, AWideTableOpensAtItsFirstColumnInBothDirections)
+{
+    // Built on a left-to-right page that then turns right to left (a language switch), built
+    // right to left, and filled after it is shown: the first column is in view.
+    const QStringList header{u"الترباس"_qs, u"العزم الكلي (Nm)"_qs, u"المرور 1 (30%)"_qs, u"المرور 2 (60%)"_qs,
+                             u"الفحص النهائي"_qs};
+    const std::vector<QStringList> rows{{u"3/4 x 10"_qs, u"260"_qs, u"78"_qs, u"156"_qs, u"260"_qs}};
+    for (int variant = 0; variant < 3; ++variant) {
+        SCOPED_TRACE(variant);
+        auto *table = new ui::DataTable;
+        if (variant != 2) {
+            table->setHeader(header);
+            table->setRows(rows);
+        }
+        auto root = page(table, 240, variant == 1 ? Qt::RightToLeft : Qt::LeftToRight);
+        if (variant != 1)
+            root->setLayoutDirection(Qt::RightToLeft);
+        if (variant == 2) {
+            table->setHeader(header);
+            table->setRows(rows);
+        }
+        testing_ui::settle();
+        ASSERT_GT(table->widget()->width(), table->viewport()->width());
+        const QLabel *first = table->cellLabel(0, 0);
+        const QRect cell(first->mapTo(table->viewport(), QPoint()), first->size());
+        EXPECT_TRUE(table->viewport()->rect().contains(cell)) << cell.x() << " " << cell.width();
+        // The start is the right side.
+        EXPECT_GT(cell.x(), table->viewport()->width() / 2);
+    }
+}
+
 TEST(WrapLabel, AMaximumOfLinesEndsTheLastOneWithAnEllipsis)
 {
     auto *label = new ui::WrapLabel;

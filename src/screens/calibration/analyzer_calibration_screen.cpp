@@ -10,6 +10,7 @@
 #include "ui/hub_button.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/line_height.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
@@ -162,6 +163,7 @@ AnalyzerCalibrationScreen::AnalyzerCalibrationScreen(QWidget *parent)
     m_resultCard->contentLayout()->addLayout(resultLine);
     m_resultCard->contentLayout()->addWidget(ui::divider());
     m_resultLabel = ui::resultLabel();
+    ui::setLineHeight(m_resultLabel, 1.5);
     m_resultCard->contentLayout()->addWidget(m_resultLabel);
     m_resultCard->hide();
     body->addWidget(m_resultCard);

@@ -4,11 +4,13 @@
 #include "ui/hub_button.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
+#include "ui/sideways_scroll.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,20 +27,24 @@ class CalibrationTable::Grid : public QWidget
 {
 public:
     int headerRows = 1;
+    int columns = 0; // of cells; a grid of fixed columns has an empty one after them
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         auto *grid = static_cast<QGridLayout *>(layout());
-        if (!grid || grid->count() == 0)
+        if (!grid || grid->count() == 0 || columns == 0)
             return;
         QPainter p(this);
         p.setPen(theme::colors().outlineVariant);
+        const QRect span = grid->cellRect(0, 0).united(grid->cellRect(0, columns - 1));
+        const int left = grid->columnCount() > columns ? span.left() : 0;
+        const int right = grid->columnCount() > columns ? span.right() : width() - 1;
         for (int r = 0; r < grid->rowCount(); ++r) {
             const QRect box = grid->cellRect(r, 0);
             if (r == headerRows - 1)
-                p.fillRect(QRect(0, 0, width(), box.bottom() + 1), theme::colors().surfaceVariant);
-            p.drawLine(0, box.bottom(), width(), box.bottom());
+                p.fillRect(QRect(QPoint(left, 0), QPoint(right, box.bottom())), theme::colors().surfaceVariant);
+            p.drawLine(left, box.bottom(), right, box.bottom());
         }
     }
 };
@@ -80,12 +86,40 @@ void CalibrationTable::setTextPixelSize(int pixelSize)
     rebuild();
 }
 
+void CalibrationTable::setFixedColumns(const QList<int> &widths, int spacing)
+{
+    m_fixedWidths = widths;
+    m_fixedSpacing = spacing;
+    setHorizontalScrollBarPolicy(widths.isEmpty() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    rebuild();
+}
+
+int CalibrationTable::fixedWidth() const
+{
+    int width = m_fixedSpacing * qMax(0, int(m_fixedWidths.size()) - 1);
+    for (int w : m_fixedWidths)
+        width += w;
+    return width;
+}
+
+void CalibrationTable::fitColumns(int width)
+{
+    const int natural = fixedWidth();
+    const qreal scale = natural > 0 && width > 0 ? qMin<qreal>(1, qreal(width) / natural) : 1;
+    if (qAbs(scale - m_scale) < 1e-4)
+        return;
+    m_scale = scale;
+    rebuild();
+}
+
 QLabel *CalibrationTable::cell(const QString &text, int row, int column, bool bold, bool small)
 {
+    const bool fixed = !m_fixedWidths.isEmpty();
     QLabel *label = ui::plainLabel(m_inner);
-    label->setWordWrap(false);
+    label->setWordWrap(fixed);
     label->setText(text);
-    label->setContentsMargins(8, small ? 0 : 6, 8, small ? 4 : 6);
+    const int side = fixed ? 0 : 8;
+    label->setContentsMargins(side, qRound((small ? 0 : 6) * m_scale), side, qRound((small ? 4 : 6) * m_scale));
     const auto it = m_align.find(column);
     label->setAlignment((it != m_align.end() ? it->second : Qt::AlignLeading) | Qt::AlignVCenter);
     QFont f = label->font();
@@ -94,6 +128,12 @@ QLabel *CalibrationTable::cell(const QString &text, int row, int column, bool bo
     if (small)
         f.setPixelSize(qMax(9, (m_pixelSize > 0 ? m_pixelSize : f.pixelSize() > 0 ? f.pixelSize() : 16) - 3));
     f.setBold(bold);
+    if (fixed) {
+        // A fixed column gives its cells its width, whatever their text.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        if (m_scale < 1)
+            f.setPointSizeF(QFontInfo(f).pixelSize() * m_scale * 72.0 / label->logicalDpiY());
+    }
     label->setFont(f);
     m_grid->addWidget(label, row, column);
     return label;
@@ -109,8 +149,17 @@ void CalibrationTable::rebuild()
     m_grid->setHorizontalSpacing(0);
     m_grid->setVerticalSpacing(0);
     const int columns = int(m_titles.size());
+    const bool fixed = !m_fixedWidths.isEmpty();
+    m_inner->columns = columns;
+    if (fixed) {
+        m_grid->setHorizontalSpacing(qRound(m_fixedSpacing * m_scale));
+        m_grid->setColumnStretch(columns, 1);
+    }
     for (int c = 0; c < columns; ++c) {
-        m_grid->setColumnStretch(c, 1);
+        if (fixed)
+            m_grid->setColumnMinimumWidth(c, qRound(m_fixedWidths.value(c) * m_scale));
+        else
+            m_grid->setColumnStretch(c, 1);
         cell(m_titles[c], 0, c, true, false);
         if (!m_subtitles.isEmpty())
             cell(m_subtitles.value(c), 1, c, true, true);
@@ -121,7 +170,7 @@ void CalibrationTable::rebuild()
             cell(m_rows[r].value(c), first + int(r), c, false, false);
     m_inner->headerRows = first;
     setWidget(m_inner); // deletes the previous grid
-    m_scrolls = m_inner->minimumSizeHint().width() > viewport()->width();
+    m_scrolls = !fixed && m_inner->minimumSizeHint().width() > viewport()->width();
     updateGeometry();
 }
 
@@ -129,7 +178,10 @@ QSize CalibrationTable::sizeHint() const
 {
     const QSize inner = m_inner->sizeHint();
     const int bar = m_scrolls ? horizontalScrollBar()->sizeHint().height() : 0;
-    return {inner.width(), inner.height() + bar};
+    // Wrapping cells of fixed columns take the height their width gives them.
+    const int fitted = m_fixedWidths.isEmpty() ? -1 : m_grid->heightForWidth(qRound(fixedWidth() * m_scale));
+    const int height = fitted >= 0 ? fitted : inner.height();
+    return {m_fixedWidths.isEmpty() ? inner.width() : qRound(fixedWidth() * m_scale), height + bar};
 }
 
 QSize CalibrationTable::minimumSizeHint() const
@@ -137,9 +189,20 @@ QSize CalibrationTable::minimumSizeHint() const
     return {0, sizeHint().height()};
 }
 
+void CalibrationTable::changeEvent(QEvent *event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        ui::scrollToStart(this);
+}
+
 void CalibrationTable::resizeEvent(QResizeEvent *event)
 {
     QScrollArea::resizeEvent(event);
+    if (!m_fixedWidths.isEmpty()) {
+        fitColumns(event->size().width());
+        return;
+    }
     const bool scrolls = m_inner->minimumSizeHint().width() > event->size().width();
     if (scrolls != m_scrolls) {
         m_scrolls = scrolls;

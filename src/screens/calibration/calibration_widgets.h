@@ -31,6 +31,12 @@ public:
     void setColumnAlignment(int column, Qt::Alignment alignment);
     // Pixel size of the cells (0: the page's).
     void setTextPixelSize(int pixelSize);
+    // Columns of these widths with this spacing between them, at the leading edge: where the
+    // room is narrower the whole table (its text included) is scaled down to fit, so it neither
+    // scrolls sideways nor stretches. Cells wrap inside their column.
+    void setFixedColumns(const QList<int> &widths, int spacing);
+    // The scale the fixed columns are drawn at (1 where they fit).
+    qreal scale() const { return m_scale; }
 
     const QStringList &header() const { return m_titles; }
     const std::vector<QStringList> &rows() const { return m_rows; }
@@ -39,6 +45,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -46,6 +53,9 @@ private:
 
     void rebuild();
     QLabel *cell(const QString &text, int row, int column, bool bold, bool small);
+    // Sizes the cells of fixed columns at the scale that fits width.
+    void fitColumns(int width);
+    int fixedWidth() const;
 
     Grid *m_inner = nullptr;
     QGridLayout *m_grid = nullptr;
@@ -55,6 +65,9 @@ private:
     std::map<int, Qt::Alignment> m_align;
     int m_pixelSize = 0;
     bool m_scrolls = false;
+    QList<int> m_fixedWidths; // empty: the columns share the free width
+    int m_fixedSpacing = 0;
+    qreal m_scale = 1.0;
 };
 
 // Two widgets side by side in equal halves with a small gap.

@@ -76,6 +76,7 @@ MassFlowCalibrationScreen::MassFlowCalibrationScreen(QWidget *parent)
     m_tableCard = ui::card({.padding = 12});
     m_table = new calibration::CalibrationTable;
     m_table->setTextPixelSize(12);
+    m_table->setFixedColumns({26, 88, 88, 88, 66}, 12);
     for (int c = 0; c < 5; ++c)
         m_table->setColumnAlignment(c, Qt::AlignHCenter);
     m_tableCard->contentLayout()->addWidget(m_table);

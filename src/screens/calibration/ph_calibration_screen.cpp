@@ -7,6 +7,7 @@
 #include "screens/calibration/ph_calibration.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
+#include "ui/fit_label.h"
 #include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/result_text_card.h"
@@ -29,6 +30,7 @@ PhCalibrationScreen::PhCalibrationScreen(QWidget *parent)
     , m_appBar(new ui::AppBar(this))
 {
     setUpAppBar(m_appBar);
+    ui::fitOnOneLine(m_appBar->titleLabel());
     ui::setPageSurface(this, ui::PageSurface::PaleGreen);
     m_appBar->setBackgroundColor(theme::toColor(0xFF388E3C));
 

@@ -45,6 +45,7 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Leading, this))
 {
     setUpAppBar(m_appBar);
+    ui::fitOnOneLine(m_appBar->titleLabel());
 
     auto *columnWidget = new QWidget;
     ui::setDensity(columnWidget, ui::Density::Compact);

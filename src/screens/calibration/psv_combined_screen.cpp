@@ -13,12 +13,14 @@
 #include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/line_height.h"
 #include "ui/page_parts.h"
 #include "ui/report_buttons.h"
 #include "ui/result_row.h"
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
@@ -496,6 +498,7 @@ PsvCombinedScreen::PsvCombinedScreen(QWidget *parent)
     m_tabs->addTab(QString(), ui::Icon::material(u"description"));
     m_pages = new QStackedWidget(this);
     connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    ui::swipeBetweenTabs(m_pages, m_tabs);
 
     buildFieldTab(scrollTab(m_pages));
     m_asFound = new TestTab(this, scrollTab(m_pages), true);
@@ -587,6 +590,7 @@ void PsvCombinedScreen::buildReportTab(QVBoxLayout *page)
     buttons->addButton(m_reportPdfButton);
     report->contentLayout()->addWidget(buttons);
     m_reportText = ui::resultLabel(14);
+    ui::setLineHeight(m_reportText, 1.25);
     m_reportText->installEventFilter(this);
     report->contentLayout()->addWidget(m_reportText);
     page->addWidget(report);

@@ -7,6 +7,7 @@
 #include "screens/calibration/tacho_ppr_validation.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
+#include "ui/fit_label.h"
 #include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/result_text_card.h"
@@ -25,9 +26,10 @@ using ui::fieldRow;
 
 TachoPprValidationScreen::TachoPprValidationScreen(QWidget *parent)
     : ui::ToolScreen(parent)
-    , m_appBar(new ui::AppBar(this))
+    , m_appBar(new ui::AppBar(ui::AppBar::Form::Leading, this))
 {
     setUpAppBar(m_appBar);
+    ui::fitOnOneLine(m_appBar->titleLabel());
     ui::setPageSurface(this, ui::PageSurface::PalePurple);
     m_appBar->setBackgroundColor(theme::toColor(0xFF5E35B1));
 

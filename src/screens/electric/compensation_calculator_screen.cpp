@@ -15,6 +15,7 @@
 #include "ui/drop_down.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/line_height.h"
 #include "ui/page_parts.h"
 #include "ui/report_view.h"
 #include "ui/segmented_button.h"
@@ -723,6 +724,7 @@ void CompensationCalculatorScreen::showReportDialog()
     QFont f = body->font();
     f.setPixelSize(13);
     body->setFont(f);
+    ui::setLineHeight(body, 1.25);
     const QString text = buildReport(l);
     body->setReport(text);
     body->setAccessibleName(l.comp_report_title());

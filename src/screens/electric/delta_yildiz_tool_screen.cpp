@@ -5,6 +5,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/form_grid.h"
+#include "ui/line_height.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -240,6 +241,7 @@ DeltaYildizTool::DeltaYildizTool(QWidget *parent)
     m_resultCard->setElevation(0);
     m_resultCard->setRadius(12);
     m_resultLabel = ui::resultLabel(18);
+    ui::setLineHeight(m_resultLabel, 1.35);
     m_resultCard->contentLayout()->addWidget(m_resultLabel);
     body->addWidget(m_resultCard);
 

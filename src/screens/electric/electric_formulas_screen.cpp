@@ -7,6 +7,7 @@
 #include "ui/card.h"
 #include "ui/expansion_tile.h"
 #include "ui/icon_button.h"
+#include "ui/line_height.h"
 #include "ui/list_tile.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
@@ -66,6 +67,7 @@ QWidget *lineWidget(const QString &line)
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPixelSize(14);
     label->setFont(mono);
+    ui::setLineHeight(label, 1.35);
     label->setText(line);
     // Column alignment of the tables reads left to right in every language.
     label->setLayoutDirection(Qt::LeftToRight);

@@ -16,6 +16,7 @@
 #include "ui/segmented_button.h"
 #include "ui/status_box.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -172,6 +173,7 @@ HarmonicsCalculatorScreen::HarmonicsCalculatorScreen(QWidget *parent) : ui::Tool
 
     m_tab = ui::appBarTabs(5, kPrimary, this);
     m_pages = new QStackedWidget(this);
+    ui::swipeBetweenTabs(m_pages, m_tab);
 
     buildInputTab();
     buildSummaryTab();

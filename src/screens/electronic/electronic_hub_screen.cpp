@@ -29,6 +29,7 @@ HubScreen::Style hubStyle()
     s.labelFamily = u"OpenSans"_qs;
     s.elevation = 0;
     s.trailingSpace = 0;
+    s.titleOnOneLine = false;
     s.footer = &AppLocalizations::elec_footer_note;
     return s;
 }

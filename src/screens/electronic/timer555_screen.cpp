@@ -5,6 +5,7 @@
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
@@ -42,6 +43,7 @@ Timer555Screen::Timer555Screen(QWidget *parent)
     m_tabs->addTab(QString());
     m_tabs->addTab(QString());
     connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    ui::swipeBetweenTabs(m_pages, m_tabs);
 
     // Astable.
     auto *diode = new QWidget;

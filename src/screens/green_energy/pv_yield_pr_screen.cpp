@@ -13,6 +13,7 @@
 #include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -109,6 +110,7 @@ PvYieldPrScreen::PvYieldPrScreen(QWidget *parent)
     m_pages->addWidget(buildYieldTab());
     m_pages->addWidget(buildLossTab());
     connect(m_tab, &ui::TabBar::currentChanged, this, &PvYieldPrScreen::showTab);
+    ui::swipeBetweenTabs(m_pages, m_tab);
     showTab(0);
 
     setPage({m_appBar, m_tab}, m_pages);

@@ -1,5 +1,6 @@
 #include "screens/measurement/pt100_screen.h"
 
+#include "ui/line_height.h"
 #include "ui/theme/theme.h"
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
@@ -88,6 +89,7 @@ Pt100UI::Pt100UI(QWidget *parent)
     m_resultBox->setRadius(12);
     m_resultBox->setPadding(16);
     m_resultLabel = ui::resultLabel(16);
+    ui::setLineHeight(m_resultLabel, 1.4);
     m_resultLabel->setObjectName(u"pt100Result"_qs);
     m_resultBox->contentLayout()->addWidget(m_resultLabel);
     m_resultBox->hide();

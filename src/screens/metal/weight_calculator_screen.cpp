@@ -46,6 +46,7 @@ WeightCalculatorScreen::WeightCalculatorScreen(QWidget *parent)
     , m_selectedShape(&shape(ShapeType::plate))
 {
     setUpAppBar(m_appBar);
+    ui::fitOnOneLine(m_appBar->titleLabel());
     m_appBar->setElevation(0);
     const QColor bar = m_appBar->backgroundColor();
     m_tabs->setBackgroundColor(bar);

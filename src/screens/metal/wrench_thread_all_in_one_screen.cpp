@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "ui/app_bar.h"
+#include "ui/fit_label.h"
 #include "ui/bottom_sheet.h"
 #include "ui/card.h"
 #include "ui/chip.h"
@@ -141,6 +142,7 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     m_helpAction = m_appBar->addIconAction(ui::Icon::material(u"help_outline"), QString());
     connect(m_helpAction, &QAbstractButton::clicked, this, &WrenchThreadAllInOneScreen::showCheatSheet);
     setUpAppBar(m_appBar);
+    ui::fitOnOneLine(m_appBar->titleLabel());
 
     auto *column = new QWidget;
     auto *body = new QVBoxLayout(column);

@@ -7,11 +7,13 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/icon.h"
+#include "ui/line_height.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,8 +108,8 @@ RadioactiveDecayScreen::RadioactiveDecayScreen(QWidget *parent)
         f.setBold(true);
         sym->setFont(f);
         sym->setFixedWidth(80);
-        QLabel *text = ui::plainLabel();
-        text->setWordWrap(true);
+        auto *text = new ui::WrapLabel;
+        ui::setLineHeight(text, 1.25);
         m_legendTexts.append(text);
         row->addWidget(sym, 0, Qt::AlignTop);
         row->addWidget(text, 1, Qt::AlignTop);

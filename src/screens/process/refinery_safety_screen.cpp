@@ -12,6 +12,7 @@
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
@@ -678,6 +679,7 @@ RefinerySafetyScreen::RefinerySafetyScreen(QWidget *parent)
     ui::setTextColor(m_footer, theme::colors().onSurfaceVariant);
     column->addWidget(m_footer);
     connect(m_tab, &ui::TabBar::currentChanged, this, &RefinerySafetyScreen::showTab);
+    ui::swipeBetweenTabs(m_pages, m_tab);
     setPage({m_appBar, m_tab}, body);
     showTab(0);
     retranslate();

@@ -3,6 +3,7 @@
 #include "calibration_test_support.h"
 #include "level_sheets_fixture.h"
 #include "platform/clipboard.h"
+#include "support/line_height_check.h"
 #include "ui/text_field.h"
 
 #include <algorithm>
@@ -201,4 +202,12 @@ TEST_F(AnalyzerTest, ValidationAndCopy)
     press(u"Copy"_qs);
     EXPECT_QEQ(clip.text(), screen->resultText());
     EXPECT_QEQ(snack(), u"Result copied to clipboard!"_qs);
+}
+
+TEST_F(AnalyzerTest, ResultLinesStandOneAndAHalfFontSizesApart)
+{
+    run("ph", {{"mv_pH4", u"177.5"_qs}, {"mv_pH7", u"0"_qs}});
+    QLabel *result = testing_ui::labelShowing(page(), screen->resultText());
+    ASSERT_TRUE(result);
+    testing_ui::expectLineHeight(result, 1.5);
 }

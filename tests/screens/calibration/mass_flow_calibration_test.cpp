@@ -5,6 +5,9 @@
 #include "level_sheets_fixture.h"
 #include "ui/bottom_sheet.h"
 
+#include <QGridLayout>
+#include <QScrollBar>
+
 #define EXPECT_QEQ(a, b) EXPECT_EQ(calibration_test::str(a), calibration_test::str(b))
 
 namespace {
@@ -136,4 +139,36 @@ TEST_F(MassFlowTest, HelpSheet)
     EXPECT_QEQ(texts.value(texts.size() - 1), u"• 4–5 points like 0%, 25%, 50%, 75%, 100% is ideal for field calibration."_qs);
     sheet->deleteLater();
     testing_ui::settle();
+}
+
+TEST_F(MassFlowTest, TableKeepsItsColumnWidthsScaledDownToFit)
+{
+    level_sheets::useLanguage("zh");
+    screen->retranslate();
+    point(1, u"10"_qs, u"10.2"_qs);
+    point(2, u"-12345.5"_qs, u"-12346.75"_qs);
+    press(AppLocalizations::of().flow_msg_14());
+    ASSERT_EQ(tables().size(), 1u);
+    calibration::CalibrationTable *table = tables()[0];
+    const QList<int> widths{26, 88, 88, 88, 66};
+    for (int width : {1400, 360}) {
+        SCOPED_TRACE(width);
+        screen->resize(width, 1400);
+        testing_ui::settle();
+        auto *grid = static_cast<QGridLayout *>(table->widget()->layout());
+        const qreal scale = table->scale();
+        if (width == 1400) {
+            EXPECT_EQ(scale, 1.0);
+        } else {
+            EXPECT_LT(scale, 1.0);
+        }
+        for (int c = 0; c < widths.size(); ++c)
+            EXPECT_NEAR(grid->cellRect(0, c).width(), widths[c] * scale, 1) << c;
+        // The columns start at the leading edge and end inside the table: nothing scrolls.
+        EXPECT_EQ(grid->cellRect(0, 0).left(), 0);
+        EXPECT_NEAR(grid->cellRect(0, 4).right() + 1, 404 * scale, 5); // nine rounded parts
+        EXPECT_LE(grid->cellRect(0, 4).right(), table->viewport()->width());
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        EXPECT_LE(table->widget()->width(), table->viewport()->width());
+    }
 }

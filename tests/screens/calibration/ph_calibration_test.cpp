@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "level_sheets_fixture.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "support/title_check.h"
 #include "ui/result_text_card.h"
 #include "ui/text_field.h"
 
@@ -112,4 +113,9 @@ TEST_F(PhTest, ResultKeepsItsLanguage)
     EXPECT_EQ(result(), english);
     press(QString(AppLocalizations::of().ph_msg_15()));
     EXPECT_NE(result(), english);
+}
+
+TEST_F(PhTest, TitleStaysOneLineAndShrinksInTheMiddle)
+{
+    testing_ui::expectOneLineTitle(screen.get(), testing_ui::TitleAt::Centre);
 }

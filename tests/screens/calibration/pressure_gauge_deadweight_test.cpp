@@ -1,6 +1,7 @@
 #include "calibration_test_support.h"
 #include "screens/calibration/pressure_gauge_deadweight.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
+#include "support/title_check.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
@@ -265,7 +266,7 @@ TEST_F(DeadweightScreenTest, TitleStandsAtTheStartAndTheFormIsCompact)
     const auto *bar = screen->findChild<ui::AppBar *>();
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->form(), ui::AppBar::Form::Leading);
-    EXPECT_LT(bar->titleLabel()->x(), 100);
+    testing_ui::expectOneLineTitle(screen.get(), testing_ui::TitleAt::Start);
 
     // Dense fields with 13 px texts and hints, shorter than the default field of the kit.
     QWidget page;

@@ -3,10 +3,12 @@
 
 #include "l10n/app_localizations.h"
 #include "level_sheets_fixture.h"
+#include "support/swipe_drag.h"
 #include "pdf/poppler.h"
 #include "platform/clipboard.h"
 #include "platform/font_source.h"
 #include "platform/print_service.h"
+#include "support/line_height_check.h"
 #include "ui/status_box.h"
 #include "ui/tab_bar.h"
 
@@ -380,6 +382,12 @@ TEST_F(PsvScreenTest, CopyActionsPutTheReportAndCsvOnTheClipboard)
     screen->showTab(2);
     type(u"Note 1"_qs, u"x;y"_qs);
     screen->showTab(3);
+    QLabel *shown = nullptr;
+    for (QLabel *label : screen->findChildren<QLabel *>())
+        if (label->isVisibleTo(screen.get()) && QString(label->text()).remove(QChar(0x200B)) + u'\n' == screen->reportText())
+            shown = label;
+    ASSERT_TRUE(shown);
+    testing_ui::expectLineHeight(shown, 1.25);
     press(u"Copy"_qs);
     EXPECT_EQ(clipboard.text(), screen->reportText());
     EXPECT_TRUE(clipboard.text().contains(u"1;10,150;;;\n"_qs));
@@ -444,4 +452,10 @@ TEST_F(PsvScreenTest, PdfReportReadBack)
     platform::ScopedFontSource scope(fonts);
     screen->printPdf();
     EXPECT_EQ(printer.jobs().size(), 2);
+}
+
+TEST_F(PsvScreenTest, SwipingOrTappingChangesTheTab)
+{
+    testing_ui::settle();
+    testing_ui::expectSwipesBetweenTabs(screen.get());
 }

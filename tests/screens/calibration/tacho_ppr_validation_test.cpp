@@ -2,6 +2,7 @@
 
 #include "calibration_test_support.h"
 #include "level_sheets_fixture.h"
+#include "support/title_check.h"
 #include "ui/text_field.h"
 
 namespace {
@@ -168,4 +169,9 @@ TEST_F(TachoTest, ActionButtonsAreShownWhole)
             EXPECT_LE(button->geometry().bottom(), row->height() - 1) << width << qPrintable(name);
         }
     }
+}
+
+TEST_F(TachoTest, TitleStaysOneLineAndShrinksAtTheStart)
+{
+    testing_ui::expectOneLineTitle(screen.get(), testing_ui::TitleAt::Start);
 }

@@ -6,6 +6,7 @@
 #include "platform/print_service.h"
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/electric_calculators_screen.h"
+#include "support/line_height_check.h"
 #include "support/ui_driver.h"
 #include "ui/dialog.h"
 #include "ui/report_view.h"
@@ -301,6 +302,7 @@ TEST_F(CompensationScreenTest, ReportDialogCopiesTheText)
     auto *body = dialog->findChild<ui::ReportView *>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->toPlainText(), defaultReport().join(u'\n'));
+    testing_ui::expectLineHeight(body, 1.25);
     ASSERT_TRUE(press(dialog, u"COPY"_qs));
     testing_ui::settle();
     EXPECT_EQ(clipboard.text(), defaultReport().join(u'\n'));

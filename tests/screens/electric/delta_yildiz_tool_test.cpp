@@ -2,6 +2,7 @@
 #include "screens/electric/delta_yildiz_tool_screen.h"
 
 #include "electric_screen_fixture.h"
+#include "support/line_height_check.h"
 
 #include <QImage>
 #include <QPainter>
@@ -121,3 +122,13 @@ TEST_F(DeltaScreen, UnitsScaleInputAndOutput)
     EXPECT_EQ(screen->resultText(), u"Ra = 0.000333 MΩ\nRb = 0.000333 MΩ\nRc = 0.000333 MΩ");
 }
 
+TEST_F(DeltaScreen, ResultLinesStandAtTheirLineHeight)
+{
+    type(u"Rab"_qs, u"30"_qs);
+    type(u"Rbc"_qs, u"30"_qs);
+    type(u"Rac"_qs, u"30"_qs);
+    press(u"CALCULATE"_qs);
+    QLabel *result = testing_ui::labelShowing(screen, screen->resultText());
+    ASSERT_TRUE(result);
+    testing_ui::expectLineHeight(result, 1.35);
+}

@@ -7,6 +7,7 @@
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
 #include "support/ui_driver.h"
+#include "support/swipe_drag.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
@@ -282,4 +283,10 @@ TEST_F(HarmonicsScreenTest, LanguageSwitchKeepsInputAndSpeaksInThePdf)
     EXPECT_EQ(field(l.harm_label_fund(u"A"_qs)), u"100");
     const QStringList lines = poppler::lines(pdf());
     EXPECT_TRUE(lines.contains(l.harm_pdf_title())) << lines.join(u'\n').toStdString();
+}
+
+TEST_F(HarmonicsScreenTest, SwipingOrTappingChangesTheTab)
+{
+    testing_ui::settle();
+    testing_ui::expectSwipesBetweenTabs(screen.get());
 }

@@ -10,6 +10,7 @@
 #include "screens/electronic/rc_rl_time_constant_screen.h"
 #include "screens/electronic/rlc_q_bandwidth_screen.h"
 #include "screens/electronic/timer555_screen.h"
+#include "support/swipe_drag.h"
 #include "screens/electronic/voltage_divider_screen.h"
 #include "screens/electronic/zener_resistor_screen.h"
 
@@ -363,4 +364,11 @@ TEST_F(ElectronicScreensTest, NonFiniteInputsShowDashes)
     open<BatteryRuntimeScreen>();
     type(u"Battery V"_qs, u"1e400"_qs);
     EXPECT_TRUE(copied().endsWith(u"Wh = - Wh\nUsable energy: - Wh\nRuntime: -"_qs));
+}
+
+TEST_F(ElectronicScreensTest, Timer555SwipingOrTappingChangesTheTab)
+{
+    auto *screen = open<Timer555Screen>();
+    settle();
+    testing_ui::expectSwipesBetweenTabs(screen);
 }

@@ -3,6 +3,7 @@
 
 #include "pdf/poppler.h"
 #include "pv_test_support.h"
+#include "support/swipe_drag.h"
 #include "ui/drawn_text.h"
 
 #include <QPlainTextEdit>
@@ -330,4 +331,10 @@ TEST_F(PvYieldPrTest, InfoCardLinesStayInsideTheirLabelsInArabic)
         }
         ASSERT_GE(lines, 3) << width;
     }
+}
+
+TEST_F(PvYieldPrTest, SwipingOrTappingChangesTheTab)
+{
+    open<PvYieldPrScreen>();
+    testing_ui::expectSwipesBetweenTabs(screen());
 }

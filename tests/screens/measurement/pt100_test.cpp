@@ -3,6 +3,7 @@
 #include "screens/measurement/pt100.h"
 #include "screens/measurement/pt100_screen.h"
 #include "screens/measurement/pt100_table.h"
+#include "support/line_height_check.h"
 #include "support/ui_driver.h"
 #include "ui/drop_down.h"
 
@@ -157,4 +158,10 @@ TEST_F(Pt100ScreenTest, ResistanceToTemperatureAndModeChange)
     EXPECT_EQ(resistance(u"390.5"_qs), u"⚠️ Resistance out of range!"_qs);
     EXPECT_EQ(resistance(u"abc"_qs), u"⚠️ Invalid resistance!"_qs);
     EXPECT_EQ(resistance(QString()), u"⚠️ Please enter a value."_qs);
+}
+
+TEST_F(Pt100ScreenTest, ResultLinesStandAtTheirLineHeight)
+{
+    temperature(u"100"_qs);
+    testing_ui::expectLineHeight(screen->findChild<QLabel *>(u"pt100Result"_qs), 1.4);
 }

@@ -2,6 +2,7 @@
 #include "screens/metal/weight_calculator_screen.h"
 
 #include "support/screen_fixture.h"
+#include "support/title_check.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/expansion_tile.h"
@@ -273,4 +274,10 @@ TEST_F(WeightScreenTest, MaterialsSetTheDensityAndCustomKeepsIt)
     EXPECT_EQ(rowValue(screen, u"Weight"_qs), u"7.850000 kg");
     QTest::keyClicks(density, u"1000"_qs);
     EXPECT_EQ(rowValue(screen, u"Weight"_qs), u"1.000000 kg");
+}
+
+TEST_F(WeightScreenTest, TitleStaysOneLineAndShrinksAtTheStart)
+{
+    switchLanguage(u"ru"_qs);
+    testing_ui::expectOneLineTitle(screen, testing_ui::TitleAt::Start);
 }

@@ -3,6 +3,7 @@
 
 #include "core/decimal_text.h"
 #include "support/screen_fixture.h"
+#include "support/title_check.h"
 #include "platform/clipboard.h"
 #include "ui/bottom_sheet.h"
 #include "ui/chip.h"
@@ -433,4 +434,9 @@ TEST_F(WrenchScreenTest, TermSheetOpensAtThreeQuartersAndDragsWithinItsRange)
     EXPECT_FALSE(sheet->isClosing());
     sheet->dismiss();
     testing_ui::settle();
+}
+
+TEST_F(WrenchScreenTest, TitleStaysOneLineAndShrinksInTheMiddle)
+{
+    testing_ui::expectOneLineTitle(screen, testing_ui::TitleAt::Centre);
 }

@@ -3,6 +3,9 @@
 
 #include "core/decimal_text.h"
 #include "process_test_support.h"
+#include "ui/wrap_label.h"
+
+#include <QFontInfo>
 
 #include <QComboBox>
 
@@ -85,4 +88,26 @@ TEST_F(DecayScreenTest, ResultsFollowTypingAndTheIsotope)
     EXPECT_EQ(rowValue(screen, u"Decay constant λ (year⁻¹)"_qs), u"0.0000000002");
     switchLanguage(u"tr"_qs);
     EXPECT_EQ(rowValue(screen, AppLocalizations::of().radio_msg_11()), u"4468000000");
+}
+
+TEST_F(DecayScreenTest, LegendExplanationsStandAtTheirLineHeight)
+{
+    // Narrow enough that the explanations take several lines.
+    screen->resize(360, 1000);
+    testing_ui::settle();
+    const AppLocalizations &l = AppLocalizations::of();
+    const QStringList legend{l.radio_msg_25(), l.radio_msg_26(), l.radio_msg_27(), l.radio_msg_28(),
+                             l.radio_msg_29(), l.radio_msg_30(), l.radio_msg_31(), l.radio_msg_32()};
+    int found = 0, checked = 0;
+    for (ui::WrapLabel *text : screen->findChildren<ui::WrapLabel *>()) {
+        if (!text->isVisibleTo(screen) || !legend.contains(text->text()))
+            continue;
+        ++found;
+        const qreal pitch = QFontInfo(text->font()).pixelSize() * 1.25;
+        const int height = text->heightForWidth(text->width());
+        EXPECT_NEAR(height, std::round(height / pitch) * pitch, 1.0) << qPrintable(text->text());
+        checked += height > 1.5 * pitch;
+    }
+    EXPECT_EQ(found, legend.size());
+    EXPECT_GT(checked, 0);
 }

@@ -2,6 +2,7 @@
 #include "screens/process/refinery_safety_screen.h"
 
 #include "process_test_support.h"
+#include "support/swipe_drag.h"
 #include "ui/card.h"
 #include "ui/tab_bar.h"
 
@@ -269,4 +270,9 @@ TEST_F(RefineryScreenTest, LelGuideAndTheMendedPlaceholders)
               u"LEL/UEL: 4.0 – 75.0 % (istiqamət üçün). Ölçmə/kalibrasiya prosedurunu izləyin.");
     EXPECT_EQ(AppLocalizations::of().refsafe_risk_b_fp_line(u"≈ –60°C"_qs, u"25.0"_qs),
               u"Alışma temperaturu: ≈ –60°C | Temperatur (°C): 25.0");
+}
+
+TEST_F(RefineryScreenTest, SwipingOrTappingChangesTheTab)
+{
+    testing_ui::expectSwipesBetweenTabs(screen);
 }

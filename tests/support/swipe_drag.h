@@ -1,0 +1,70 @@
+#pragma once
+
+// Sideways drags over a page, as a finger or a mouse swipes.
+
+#include "support/ui_driver.h"
+#include "ui/tab_bar.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace testing_ui {
+
+// Drags dx pixels across w from its middle, then lets the page settle.
+inline void swipe(QWidget *w, int dx)
+{
+    const QPoint from(w->width() / 2, w->height() / 2);
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    QTest::mouseMove(w, from + QPoint(dx / 2, 0));
+    QTest::mouseMove(w, from + QPoint(dx, 0));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, from + QPoint(dx, 0));
+    settle();
+}
+
+// Swipes over a text of the shown tab page of screen's first tab bar, from its first tab: to the
+// left brings the next tab, to the right the one before, mirrored right to left; tapping a tab
+// still chooses it.
+inline void expectSwipesBetweenTabs(QWidget *screen)
+{
+    auto *tabs = screen->findChild<ui::TabBar *>();
+    ASSERT_TRUE(tabs);
+    QStackedWidget *pages = nullptr;
+    for (QStackedWidget *s : screen->findChildren<QStackedWidget *>())
+        if (!pages && s->count() == tabs->count())
+            pages = s;
+    ASSERT_TRUE(pages);
+    const auto swipeTab = [&](int dx) {
+        QWidget *target = nullptr;
+        for (QLabel *label : pages->currentWidget()->findChildren<QLabel *>())
+            if (!target && label->isVisible() && !label->text().isEmpty())
+                target = label;
+        ASSERT_TRUE(target);
+        swipe(target, dx);
+    };
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "rtl" : "ltr");
+        const int forward = direction == Qt::RightToLeft ? 150 : -150;
+        screen->setLayoutDirection(direction);
+        tabs->setCurrentIndex(0);
+        settle();
+        swipeTab(forward);
+        EXPECT_EQ(tabs->currentIndex(), 1);
+        EXPECT_EQ(pages->currentIndex(), 1);
+        swipeTab(-forward);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        EXPECT_EQ(pages->currentIndex(), 0);
+        swipeTab(-forward); // nothing before the first tab
+        EXPECT_EQ(tabs->currentIndex(), 0);
+    }
+    screen->setLayoutDirection(Qt::LeftToRight);
+    QTest::mouseClick(tabs->tab(1), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(pages->currentIndex(), 1);
+    tabs->setCurrentIndex(0);
+    settle();
+}
+
+} // namespace testing_ui
