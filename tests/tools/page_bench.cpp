@@ -126,7 +126,8 @@ int childScreens(int run, int idleMs, QStringList names)
     bench::settle(probe);
     if (names.isEmpty())
         names = toolScreens();
-    std::rotate(names.begin(), names.begin() + (run * 37) % names.size(), names.end());
+    if (!names.isEmpty())
+        std::rotate(names.begin(), names.begin() + (run * 37) % names.size(), names.end());
     names.prepend(kEmptyPage);
     Navigator &nav = *root.navigator();
     for (const QString &name : names) {
@@ -232,8 +233,8 @@ struct Summary
     }
 };
 
-std::string format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char *fmt, ...)
+std::string textOf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string textOf(const char *fmt, ...)
 {
     char text[1024];
     va_list args;
@@ -306,24 +307,24 @@ void screens(Summary &summary, int runs, int idleMs, const std::string &only)
     const Opened &ref = all[empty];
     std::string slowest;
     for (size_t i = 0; i < std::min<size_t>(8, firsts.size()); ++i)
-        slowest += format("%s%s %.0f", i ? ", " : "", firsts[i].second.c_str(), firsts[i].first);
+        slowest += textOf("%s%s %.0f", i ? ", " : "", firsts[i].second.c_str(), firsts[i].first);
     summary.add("empty kit page, first / second open",
-                format("%.1f / %.1f ms", bench::statsOf(ref.first).median, bench::statsOf(ref.second).median),
+                textOf("%.1f / %.1f ms", bench::statsOf(ref.first).median, bench::statsOf(ref.second).median),
                 "(reference)", loadText);
-    summary.add(format("first open, over %zu screens", first.size()).c_str(),
-                format("p50 %.0f ms, p95 %.0f ms, max %.0f ms (%s)", percentile(first, 0.5), percentile(first, 0.95),
+    summary.add(textOf("first open, over %zu screens", first.size()).c_str(),
+                textOf("p50 %.0f ms, p95 %.0f ms, max %.0f ms (%s)", percentile(first, 0.5), percentile(first, 0.95),
                        firsts.empty() ? 0.0 : firsts[0].first, slowest.c_str()),
                 "p95 <= 100 ms, max <= 150 ms", loadText);
     summary.add("second open",
-                format("p50 %.0f ms, p95 %.0f ms, max %.0f ms", percentile(second, 0.5), percentile(second, 0.95),
+                textOf("p50 %.0f ms, p95 %.0f ms, max %.0f ms", percentile(second, 0.5), percentile(second, 0.95),
                        percentile(second, 1.0)),
                 "p95 <= 50 ms", loadText);
     if (idleMs > 0) {
         std::string names;
         for (size_t i = 0; i < std::min<size_t>(6, painting.size()); ++i)
-            names += format("%s%s %.0f", i ? ", " : "", painting[i].second.c_str(), painting[i].first);
+            names += textOf("%s%s %.0f", i ? ", " : "", painting[i].second.c_str(), painting[i].first);
         summary.add("pages that keep painting with no input",
-                    format("%zu of %zu paint after their first second (%s)", painting.size(), first.size(),
+                    textOf("%zu of %zu paint after their first second (%s)", painting.size(), first.size(),
                            names.c_str()),
                     "none", loadText);
     }
@@ -345,8 +346,8 @@ void languageSwitch(Summary &summary, const std::vector<std::string> &depths)
             continue;
         }
         std::printf("  %5d %9.2f %9.2f %9.2f %9.2f %9.2f   %s\n", d, fa, fe, wa, we, back, bench::loadAverage().c_str());
-        summary.add(format("language switch, %d pages on the stack, to settled", d).c_str(),
-                    format("first ar %.0f ms, en %.0f ms; warm ar %.0f ms, en %.0f ms; back after it %.0f ms", fa, fe,
+        summary.add(textOf("language switch, %d pages on the stack, to settled", d).c_str(),
+                    textOf("first ar %.0f ms, en %.0f ms; warm ar %.0f ms, en %.0f ms; back after it %.0f ms", fa, fe,
                            wa, we, back),
                     "first <= 50 ms, warm <= 30 ms", load());
     }
@@ -379,8 +380,8 @@ void reports(Summary &summary, int runs)
     }
     if (cold.empty())
         return;
-    summary.add(format("PDF report, fresh process / warm, %zu reports x en, ar, zh", cold.size() / 3).c_str(),
-                format("cold median %.0f ms, max %.0f ms (%s); warm median %.0f ms, max %.0f ms (%s)",
+    summary.add(textOf("PDF report, fresh process / warm, %zu reports x en, ar, zh", cold.size() / 3).c_str(),
+                textOf("cold median %.0f ms, max %.0f ms (%s); warm median %.0f ms, max %.0f ms (%s)",
                        bench::statsOf(cold).median, coldMax.first, coldMax.second.c_str(), bench::statsOf(warm).median,
                        warmMax.first, warmMax.second.c_str()),
                 "cold <= 100 ms, warm <= 50 ms, every report", loadText);
@@ -410,7 +411,7 @@ void start(Summary &summary, int starts)
     std::printf("start, %d each interleaved (medians): Velmora %.1f ms %.1f MiB, bare window %.1f ms %.1f MiB\n", starts,
                 t, m, tb, mb);
     summary.add("first frame and memory at start, against a bare Qt window",
-                format("%.2fx and %.2fx (%.0f / %.0f ms, %.1f / %.1f MiB)", t / tb, m / mb, t, tb, m, mb),
+                textOf("%.2fx and %.2fx (%.0f / %.0f ms, %.1f / %.1f MiB)", t / tb, m / mb, t, tb, m, mb),
                 "<= 1.1x both", loadBefore + " .. " + bench::loadAverage());
 }
 
