@@ -100,4 +100,17 @@ inline std::string loadAverage()
     return s.substr(0, end);
 }
 
+// The items of a comma-separated list, the empty ones left out.
+inline std::vector<std::string> splitList(const std::string &s)
+{
+    std::vector<std::string> out;
+    for (size_t from = 0; from <= s.size();) {
+        const size_t comma = std::min(s.find(',', from), s.size());
+        if (comma > from)
+            out.push_back(s.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return out;
+}
+
 } // namespace bench

@@ -210,18 +210,6 @@ double percentile(std::vector<double> v, double p)
     return v[std::min(i, v.size() - 1)];
 }
 
-std::vector<std::string> split(const std::string &s)
-{
-    std::vector<std::string> out;
-    for (size_t from = 0; from <= s.size();) {
-        const size_t comma = std::min(s.find(',', from), s.size());
-        if (comma > from)
-            out.push_back(s.substr(from, comma - from));
-        from = comma + 1;
-    }
-    return out;
-}
-
 struct Summary
 {
     std::vector<std::string> rows;
@@ -463,11 +451,11 @@ int main(int argc, char **argv)
     std::fflush(stdout);
 
     Summary summary;
-    for (const std::string &part : split(parts)) {
+    for (const std::string &part : bench::splitList(parts)) {
         if (part == "screens")
             screens(summary, runs, idleMs, only);
         else if (part == "switch")
-            languageSwitch(summary, split(depths));
+            languageSwitch(summary, bench::splitList(depths));
         else if (part == "reports")
             reports(summary, reportRuns);
         else if (part == "start")

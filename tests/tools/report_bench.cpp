@@ -3,6 +3,8 @@
 //   report_bench [runs] [--reports valve,flange,harmonics] [--langs en,ar,zh]
 // The valve leakage report from its data, the flange record report with every field filled, and
 // the harmonic analysis report of a page showing the default spectrum.
+#include "bench_run.h"
+
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
 #include "pdf/document.h"
@@ -110,19 +112,6 @@ int child(const std::string &report, const char *lang, int runs)
     return 0;
 }
 
-std::vector<std::string> split(const char *list)
-{
-    std::vector<std::string> out;
-    std::string s = list;
-    for (size_t from = 0; from <= s.size();) {
-        const size_t comma = std::min(s.find(',', from), s.size());
-        if (comma > from)
-            out.push_back(s.substr(from, comma - from));
-        from = comma + 1;
-    }
-    return out;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -138,9 +127,9 @@ int main(int argc, char **argv)
     std::vector<std::string> langs(std::begin(kLanguages), std::end(kLanguages));
     for (int i = 1; i < argc; ++i) {
         if (i + 1 < argc && std::strcmp(argv[i], "--reports") == 0)
-            reports = split(argv[++i]);
+            reports = bench::splitList(argv[++i]);
         else if (i + 1 < argc && std::strcmp(argv[i], "--langs") == 0)
-            langs = split(argv[++i]);
+            langs = bench::splitList(argv[++i]);
         else
             runs = std::max(1, std::atoi(argv[i]));
     }
