@@ -214,38 +214,9 @@ private:
 
     int maxLines(const Context &ctx) const { return ctx.resolve(m_style).maxLines.value_or(0); }
 
-    // What a text's lines depend on besides its content and alignment.
-    struct ShapeKey
-    {
-        QFont font;
-        double lineSpacing = 1;
-        int maxLines = 0;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
-        double width = 0;
-        bool operator==(const ShapeKey &) const = default;
-    };
-
-    // A layout asks a text for the same lines more than once (its natural width, the room it
-    // is given, the split at a page's end): the last few shapes are kept. They are not changed
-    // once made, so the pieces laid out from one share them.
-    std::shared_ptr<Shaped> shape(const Context &ctx, double width) const
-    {
-        const TextStyle style = ctx.resolve(m_style);
-        ShapeKey key{ctx.font(style), style.lineSpacing.value_or(1.0), style.maxLines.value_or(0), ctx.direction(),
-                     width};
-        for (const auto &[k, shaped] : m_shapes)
-            if (k == key)
-                return shaped;
-        std::shared_ptr<Shaped> shaped = shapeAnew(ctx, width);
-        if (m_shapes.size() >= kShapesKept)
-            m_shapes.erase(m_shapes.begin());
-        m_shapes.emplace_back(std::move(key), shaped);
-        return shaped;
-    }
-
     // With a line limit: only as much text as those lines could hold is shaped, and a text
     // longer than its lines ends the last one with an ellipsis.
-    std::shared_ptr<Shaped> shapeAnew(const Context &ctx, double width) const
+    std::shared_ptr<Shaped> shape(const Context &ctx, double width) const
     {
         const int limit = maxLines(ctx);
         if (limit <= 0)
@@ -372,12 +343,9 @@ private:
         return laid;
     }
 
-    static constexpr size_t kShapesKept = 4;
-
     QString m_text;
     TextStyle m_style;
     HAlign m_align;
-    mutable std::vector<std::pair<ShapeKey, std::shared_ptr<Shaped>>> m_shapes;
 };
 
 // ---- Flex ---------------------------------------------------------------------------------

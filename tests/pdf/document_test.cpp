@@ -111,24 +111,6 @@ TEST(PdfDocument, MarginsAndAlignmentPlaceTextOnThePage)
     EXPECT_GT(poppler::find(cells, u"first"_qs)->xMin, 612 - 72 - 100);
 }
 
-TEST(PdfDocument, ATextInTwoDocumentsTakesTheSizeOfEach)
-{
-    // One text laid out by a document and then by another with a larger base size.
-    const auto widthIn = [](const Document &doc) {
-        const auto words = poppler::words(doc.save());
-        const auto *word = poppler::find(words, u"Shared"_qs);
-        return word ? word->xMax - word->xMin : 0.0;
-    };
-    Theme large = noto();
-    large.baseSize = 2 * noto().baseSize;
-    const WidgetPtr shared = text(u"Shared line"_qs);
-    const double small = widthIn(onePage(shared, PageFormat::a4(), noto()));
-    const double big = widthIn(onePage(shared, PageFormat::a4(), large));
-    EXPECT_GT(small, 0);
-    EXPECT_NEAR(big, widthIn(onePage(text(u"Shared line"_qs), PageFormat::a4(), large)), 0.5);
-    EXPECT_NEAR(big, 2 * small, 1);
-}
-
 TEST(PdfDocument, LongTextWrapsInsideItsRoom)
 {
     QStringList many;
