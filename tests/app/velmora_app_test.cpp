@@ -77,9 +77,9 @@ TEST_F(VelmoraAppTest, LanguageSwitchKeepsInputAndStackAndReachesHiddenPages)
 
     // The hidden page takes the last language once, when it is shown again.
     localizationController().setLocale(Locale(u"de"_qs));
-    const int hidden = lower->retranslations;
+    EXPECT_EQ(lower->retranslations, 1);
     app.navigator()->pop();
-    EXPECT_EQ(lower->retranslations, hidden + 1);
+    EXPECT_EQ(lower->retranslations, 2);
     EXPECT_EQ(lower->m_label->text(), AppLocalizations::of().menuMeasurement());
     EXPECT_NE(lower->m_label->text(), u"Measurement & Calculation Tools"_qs);
     EXPECT_EQ(lower->m_edit->text(), u"7"_qs);
