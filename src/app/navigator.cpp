@@ -97,6 +97,9 @@ void Navigator::pop()
 {
     if (count() <= 1)
         return;
+    // The page below in the current language before it is shown.
+    if (ui::ToolScreen *below = page(count() - 2); below && m_untranslated.removeAll(below) > 0)
+        below->retranslate();
     QWidget *old = widget(count() - 1);
     removeWidget(old);
     ++m_closedSincePurge;
@@ -122,7 +125,11 @@ ui::ToolScreen *Navigator::page(int index) const
 
 void Navigator::retranslateAll()
 {
-    for (int i = 0; i < count(); ++i)
+    // A switch costs the page shown only, however deep the stack.
+    m_untranslated.clear();
+    for (int i = 0; i + 1 < count(); ++i)
         if (auto *p = page(i))
-            p->retranslate();
+            m_untranslated.append(p);
+    if (ui::ToolScreen *shown = top())
+        shown->retranslate();
 }

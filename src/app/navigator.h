@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QStackedWidget>
 
 #include <vector>
@@ -30,7 +32,8 @@ public:
     ui::ToolScreen *top() const;
     ui::ToolScreen *page(int index) const;
 
-    // Every page of the stack, the hidden ones below the top included.
+    // Every page of the stack in the current language: the top one now, each page below it when
+    // it is shown again.
     void retranslateAll();
 
     // Pages closed before the root page drops the style and font caches they left, and how
@@ -49,6 +52,8 @@ protected:
 private:
     void purgeStyleCaches();
 
+    // Pages below the top whose texts are still in an earlier language.
+    QList<QPointer<ui::ToolScreen>> m_untranslated;
     QTimer *m_styleCachePurge = nullptr;
     int m_closedSincePurge = 0;
 };

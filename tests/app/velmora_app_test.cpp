@@ -72,13 +72,19 @@ TEST_F(VelmoraAppTest, LanguageSwitchKeepsInputAndStackAndReachesHiddenPages)
     EXPECT_EQ(app.navigator()->depth(), 3);
     EXPECT_EQ(app.navigator()->top(), upper);
     EXPECT_EQ(upper->m_label->text(), u"Measurement & Calculation Tools"_qs);
-    EXPECT_EQ(lower->m_label->text(), u"Measurement & Calculation Tools"_qs);
     EXPECT_EQ(upper->m_edit->text(), u"12,5"_qs);
     EXPECT_EQ(lower->m_edit->text(), u"7"_qs);
 
+    // The hidden page takes the last language once, when it is shown again.
     localizationController().setLocale(Locale(u"de"_qs));
+    EXPECT_EQ(lower->retranslations, 1);
+    app.navigator()->pop();
+    EXPECT_EQ(lower->retranslations, 2);
     EXPECT_EQ(lower->m_label->text(), AppLocalizations::of().menuMeasurement());
     EXPECT_NE(lower->m_label->text(), u"Measurement & Calculation Tools"_qs);
+    EXPECT_EQ(lower->m_edit->text(), u"7"_qs);
+    localizationController().setLocale(Locale(u"en"_qs));
+    EXPECT_EQ(lower->m_label->text(), u"Measurement & Calculation Tools"_qs);
 }
 
 TEST_F(VelmoraAppTest, PickingTheActiveLanguageNotifiesAndChangesNothing)

@@ -6,8 +6,10 @@
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
+#include <unistd.h>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -76,5 +78,31 @@ public:
 private:
     bool m_pending = false;
 };
+
+// Runs the event loop until no frame has come for settleMs (at least one frame after `since`),
+// at most for limitMs, and gives the end of the last frame.
+inline int64_t waitForFrames(FrameProbe &probe, int64_t since, int settleMs = 150, int limitMs = 10'000)
+{
+    int64_t last = -1;
+    probe.onFrame = [&last](int64_t at) { last = at; };
+    const int64_t deadline = since + int64_t(limitMs) * 1'000'000;
+    while (monotonicNs() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const int64_t quietSince = std::max(last, since);
+        if (last >= 0 && monotonicNs() - quietSince > int64_t(settleMs) * 1'000'000)
+            break;
+        if (last < 0)
+            usleep(200);
+    }
+    probe.onFrame = nullptr;
+    return last;
+}
+
+inline void settle(FrameProbe &probe)
+{
+    // A page that animates never falls quiet; a second is enough for the rest.
+    waitForFrames(probe, monotonicNs(), 40, 1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace bench

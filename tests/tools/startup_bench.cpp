@@ -10,6 +10,7 @@
 // --also measures another build of this program in the same run (before and after a change).
 // `startup_bench --child app out.png` starts once and saves the first frame as the display has it.
 // The X11 platform needs a display: `xvfb-run -a build/rel/tests/startup_bench`.
+#include "bench_run.h"
 #include "frame_probe.h"
 
 #include "app/navigator.h"
@@ -30,60 +31,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
-
 namespace {
 
-struct Stats
-{
-    double min = 0, median = 0, max = 0;
-};
-
-Stats statsOf(std::vector<double> v)
-{
-    if (v.empty())
-        return {};
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    return {v.front(), median, v.back()};
-}
+using bench::run;
+using bench::Stats;
+using bench::statsOf;
+using bench::settle;
+using bench::waitForFrames;
 
 // ---- the launched processes -------------------------------------------------------------
-
-// Runs the event loop until no frame has come for settleMs (at least one frame after `since`),
-// at most for limitMs, and gives the end of the last frame.
-int64_t waitForFrames(bench::FrameProbe &probe, int64_t since, int settleMs = 150, int limitMs = 10'000)
-{
-    int64_t last = -1;
-    probe.onFrame = [&last](int64_t at) { last = at; };
-    const int64_t deadline = since + int64_t(limitMs) * 1'000'000;
-    while (bench::monotonicNs() < deadline) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const int64_t quietSince = std::max(last, since);
-        if (last >= 0 && bench::monotonicNs() - quietSince > int64_t(settleMs) * 1'000'000)
-            break;
-        if (last < 0)
-            usleep(200);
-    }
-    probe.onFrame = nullptr;
-    return last;
-}
-
-void settle(bench::FrameProbe &probe)
-{
-    // A page that animates never falls quiet; a second is enough for the rest.
-    waitForFrames(probe, bench::monotonicNs(), 40, 1000);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Every hub from the main menu's tiles, then every tool of the measurement hub, each shown.
 void openPages(VelmoraApp &root, bench::FrameProbe &probe)
@@ -261,55 +222,6 @@ int childPages(int rounds)
 }
 
 // ---- the launcher -----------------------------------------------------------------------
-
-// Starts a program with QT_QPA_PLATFORM set and gives its standard output; `started` is the
-// monotonic time just before the process was created.
-std::string run(const std::string &program, const std::vector<std::string> &args, const std::string &platform,
-                int64_t &started)
-{
-    std::vector<std::string> env;
-    for (char **e = environ; *e; ++e)
-        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
-            env.emplace_back(*e);
-    env.push_back("QT_QPA_PLATFORM=" + platform);
-    std::vector<char *> envp, argv;
-    for (std::string &s : env)
-        envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> all{program};
-    all.insert(all.end(), args.begin(), args.end());
-    for (std::string &s : all)
-        argv.push_back(s.data());
-    argv.push_back(nullptr);
-
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    // The programs' own warnings would only break up the tables.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    started = bench::monotonicNs();
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    std::string out;
-    if (rc == 0) {
-        char buf[4096];
-        ssize_t n;
-        while ((n = read(fds[0], buf, sizeof buf)) > 0)
-            out.append(buf, size_t(n));
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            std::fprintf(stderr, "%s exited abnormally\n", program.c_str());
-    }
-    close(fds[0]);
-    return out;
-}
 
 void printRow(const char *label, const Stats &s, const char *unit)
 {
