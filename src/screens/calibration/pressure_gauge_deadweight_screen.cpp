@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -218,6 +219,8 @@ void PressureGaugeDeadweightScreen::retranslate()
     for (int i = 0; i < kPoints; ++i) {
         m_massCtrls[i]->setLabel(l10n.dead_msg_15());
         m_readCtrls[i]->setLabel(l10n.dead_msg_16());
+        for (ui::NumberField *f : {m_massCtrls[i], m_readCtrls[i]})
+            ui::nameInRow(f->edit(), f->labelWidget(), ui::rowName(i + 1, f->label()));
     }
     m_calculateButton->setText(ui::escapeMnemonic(l10n.dead_msg_17()));
     m_clearButton->setText(ui::escapeMnemonic(l10n.dead_msg_18()));
