@@ -206,6 +206,21 @@ void collectTabStops(QWidget *widget, QList<QWidget *> &out)
             collectTabStops(static_cast<QWidget *>(child), out);
 }
 
+// Drops the interface made for widget before it was marked, so that the next query asks the
+// kit's factory again.
+void renew(QWidget *widget)
+{
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void mark(QWidget *widget, const char *property)
+{
+    installAccessibility();
+    widget->setProperty(property, true);
+    renew(widget);
+}
+
 } // namespace
 
 void tabInLayoutOrder(QWidget *root)
@@ -228,22 +243,19 @@ void installAccessibility()
 
 void markDecoration(QWidget *widget)
 {
-    installAccessibility();
-    widget->setProperty(kDecoration, true);
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     widget->setFocusPolicy(Qt::NoFocus);
+    mark(widget, kDecoration);
 }
 
 void markStaticText(QWidget *widget)
 {
-    installAccessibility();
-    widget->setProperty(kStaticText, true);
+    mark(widget, kStaticText);
 }
 
 void markExpander(QWidget *button)
 {
-    installAccessibility();
-    button->setProperty(kExpander, true);
+    mark(button, kExpander);
 }
 
 QString rowName(int number, const QString &label)
@@ -265,14 +277,14 @@ void nameInRow(QWidget *control, QLabel *label, const QString &name)
 
 void markDialog(QWidget *root)
 {
-    installAccessibility();
-    root->setProperty(kDialog, true);
+    mark(root, kDialog);
 }
 
 void markRadioGroup(QWidget *group)
 {
-    installAccessibility();
-    group->setProperty(kRadioGroup, true);
+    mark(group, kRadioGroup);
+    for (QAbstractButton *button : group->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+        renew(button);
 }
 
 } // namespace ui

@@ -29,7 +29,8 @@ void markExpander(QWidget *button);
 void markDialog(QWidget *root);
 
 // Buttons of one choice (OK / Not OK / N/A) that screen readers see as radio buttons of a group
-// named by group's accessible name; the checked one is selected.
+// named by group's accessible name; the checked one is selected. Mark the group once its buttons
+// are in it.
 void markRadioGroup(QWidget *group);
 
 // Sets the Tab order of root's controls to the order of its layouts, top to bottom and leading to

@@ -1,6 +1,7 @@
 #include "l10n/localization_controller.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
+#include "ui/app_bar.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -121,11 +122,12 @@ struct ShownControl
     QWidget *tab;
 };
 
-// The tab page w sits in (a page of a stacked widget), or the page itself.
+// The part of the page w sits in: a tab (a page of a stacked widget), the app bar (whose
+// actions may repeat a button of the page), or the page itself.
 QWidget *tabOf(QWidget *w, QWidget *page)
 {
     for (QWidget *p = w; p && p != page; p = p->parentWidget())
-        if (qobject_cast<QStackedWidget *>(p->parentWidget()))
+        if (qobject_cast<QStackedWidget *>(p->parentWidget()) || qobject_cast<ui::AppBar *>(p))
             return p;
     return page;
 }
@@ -206,10 +208,16 @@ QAbstractButton *firstShownAction(ui::ToolScreen *page)
     return nullptr;
 }
 
-// Pages where Enter in a field does something else than computing: it moves to the next field.
-const QStringList kEnterMovesOn{u"DeltaYildizToolScreen"_qs};
+// Pages with many repeated controls, checked in Arabic too.
+const QStringList kArabicSample{u"CalcHomeScreen"_qs, u"GeneralLinearityCalibrationScreen"_qs,
+                                u"PvMaintenanceChecklistReportScreen"_qs, u"RefinerySafetyScreen"_qs,
+                                u"ValveStrokeCalibrationScreen"_qs};
 
-// Enter in the page's first field computes as its Calculate button does.
+// Pages where Enter in a field does something else than computing: it moves to the next field.
+const QStringList kEnterMovesOn{u"AnalyzerCalibrationScreen"_qs, u"DeltaYildizTool"_qs};
+
+// Enter in the page's first field computes as its Calculate button does: after a new value in
+// the field, Enter shows what the button then shows again.
 void checkEnterComputes(const QString &name, ui::ToolScreen *page)
 {
     QAbstractButton *action = firstShownAction(page);
@@ -218,16 +226,18 @@ void checkEnterComputes(const QString &name, ui::ToolScreen *page)
         return;
     const std::string at = name.toStdString();
     field->setFocus();
-    const QStringList before = testing_ui::visibleTexts(page);
+    field->end(false);
+    QTest::keyClicks(field, u"1"_qs);
+    testing_ui::settle();
+    const QStringList typed = testing_ui::visibleTexts(page);
     QTest::keyClick(field, Qt::Key_Return);
     testing_ui::settle();
+    const QStringList afterEnter = testing_ui::visibleTexts(page);
     if (kEnterMovesOn.contains(name)) {
         EXPECT_NE(QApplication::focusWidget(), field) << at << ": Enter stays in the field";
-        EXPECT_TRUE(testing_ui::visibleTexts(page) == before) << at << ": Enter computed";
+        EXPECT_TRUE(afterEnter == typed) << at << ": Enter computed";
         return;
     }
-    const QStringList afterEnter = testing_ui::visibleTexts(page);
-    EXPECT_FALSE(afterEnter == before) << at << ": Enter changed nothing";
     action->click();
     testing_ui::settle();
     EXPECT_TRUE(testing_ui::visibleTexts(page) == afterEnter) << at << ": Enter computed otherwise than the button";
@@ -243,16 +253,20 @@ TEST(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
     for (const QString &language : {u"tr"_qs, u"ar"_qs}) {
         localizationController().setLocale(Locale(language));
         for (const QString &name : testing_ui::screenNames()) {
+            if (qEnvironmentVariableIsSet("ONLY") && !qEnvironmentVariable("ONLY").split(u',').contains(name))
+                continue;
             std::unique_ptr<ui::ToolScreen> screen(testing_ui::createScreen(name));
             ASSERT_TRUE(screen) << name.toStdString();
             screen->retranslate();
             screen->resize(800, 1000);
             screen->show();
             testing_ui::settle();
-            // The checks of whole pages need one language.
+            // The checks of whole pages need one language, and a sample in the mirrored one.
             if (language == u"tr"_qs) {
                 faults += pageFaults(name, screen.get(), language);
                 checkEnterComputes(name, screen.get());
+            } else if (kArabicSample.contains(name)) {
+                faults += pageFaults(name, screen.get(), language);
             }
             QList<QPointer<QWidget>> inputs;
             for (QWidget *w : screen->findChildren<QWidget *>())

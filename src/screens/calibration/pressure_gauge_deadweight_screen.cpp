@@ -194,6 +194,8 @@ void PressureGaugeDeadweightScreen::retranslate()
     m_areaCtrl->setLabel(l10n.dead_msg_3());
     m_areaCtrl->setHint(l10n.dead_msg_31());
     m_areaUnit->setLabel(l10n.dead_msg_20());
+    // Not to be heard as the pressure unit below.
+    ui::nameInRow(m_areaUnit->combo(), m_areaUnit->labelWidget(), ui::itemName(l10n.dead_msg_20(), l10n.dead_msg_3()));
     m_areaNote->setText(l10n.dead_msg_4());
     m_gCtrl->setLabel(l10n.dead_msg_5());
     m_tareCtrl->setLabel(l10n.dead_msg_6());

@@ -399,7 +399,6 @@ QWidget *PvMaintenanceChecklistReportScreen::checklistCard()
         in->addWidget(title);
         // The three answers are one choice: a radio group named by the item.
         auto *group = new QWidget;
-        ui::markRadioGroup(group);
         auto *chips = new QHBoxLayout(group);
         chips->setContentsMargins(0, 0, 0, 0);
         chips->setSpacing(8);
@@ -416,6 +415,7 @@ QWidget *PvMaintenanceChecklistReportScreen::checklistCard()
             three[size_t(s)] = chip;
         }
         in->addWidget(group);
+        ui::markRadioGroup(group);
         ui::TextField *note = field();
         in->addWidget(note);
         in->addSpacing(6);
