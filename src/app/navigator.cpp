@@ -126,6 +126,8 @@ void Navigator::push(ui::ToolScreen *page)
         if (top() == page)
             pop();
     });
+    if (ui::ToolScreen *below = top())
+        m_returnFocus.emplace_back(below->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr);
     addWidget(page);
     setCurrentWidget(page);
     focusFirstField(page);
@@ -146,6 +148,14 @@ void Navigator::pop()
     });
     old->deleteLater();
     setCurrentIndex(count() - 1);
+    // The page below gets its focus back where it was.
+    QPointer<QWidget> focus = m_returnFocus.empty() ? nullptr : m_returnFocus.back();
+    if (!m_returnFocus.empty())
+        m_returnFocus.pop_back();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    else if (top())
+        top()->setFocus();
     emit topChanged(top());
 }
 

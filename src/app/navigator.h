@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStackedWidget>
 
 #include <vector>
@@ -51,4 +52,6 @@ private:
 
     QTimer *m_styleCachePurge = nullptr;
     int m_closedSincePurge = 0;
+    // Per page below the top, the control that had the focus when the next page opened.
+    std::vector<QPointer<QWidget>> m_returnFocus;
 };

@@ -572,8 +572,13 @@ public:
         show();
         raise();
         m_panel->setFocus();
-        if (QWidget *first = m_panel->nextInFocusChain(); first && m_panel->isAncestorOf(first))
-            first->setFocus(Qt::PopupFocusReason);
+        // The focus goes to the first entry a user reaches with Tab.
+        for (QWidget *w = m_panel->nextInFocusChain(); w && m_panel->isAncestorOf(w); w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+                w->setFocus(Qt::PopupFocusReason);
+                break;
+            }
+        }
     }
 
     void close() { hide(); }

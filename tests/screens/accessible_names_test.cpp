@@ -253,8 +253,6 @@ TEST(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
     for (const QString &language : {u"tr"_qs, u"ar"_qs}) {
         localizationController().setLocale(Locale(language));
         for (const QString &name : testing_ui::screenNames()) {
-            if (qEnvironmentVariableIsSet("ONLY") && !qEnvironmentVariable("ONLY").split(u',').contains(name))
-                continue;
             std::unique_ptr<ui::ToolScreen> screen(testing_ui::createScreen(name));
             ASSERT_TRUE(screen) << name.toStdString();
             screen->retranslate();
