@@ -26,10 +26,11 @@ using testing_ui::typeInto;
 
 namespace {
 
-// A row's control is named by its row's number and its label ("2. Source").
+// A row's control is named by its row's number and its label ("2. Source"); the single
+// error's field by its label alone.
 bool inRow(const QString &name, const QString &label)
 {
-    return name.endsWith(u". "_qs + label) && name.section(u'.', 0, 0).toInt() > 0;
+    return name == label || (name.endsWith(u". "_qs + label) && name.section(u'.', 0, 0).toInt() > 0);
 }
 
 void setLanguage(const QString &code)
