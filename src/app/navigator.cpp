@@ -1,16 +1,50 @@
 #include "app/navigator.h"
 
+#include "screens/main_menu_screen.h"
+#include "ui/app_bar.h"
 #include "ui/modal_layer.h"
 #include "ui/tool_screen.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+
+namespace {
+
+// A page opens with the focus in its first field; a page without one, on its first control
+// after the app bar (else on the first at all).
+void focusFirstField(ui::ToolScreen *page)
+{
+    QWidget *firstControl = nullptr;
+    QWidget *firstBelowBar = nullptr;
+    const QWidget *bar = page->findChild<ui::AppBar *>();
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w) || !w->isVisibleTo(page) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const auto *edit = qobject_cast<const QLineEdit *>(w);
+        if ((edit && !edit->isReadOnly()) || qobject_cast<QAbstractSpinBox *>(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        if (!firstControl)
+            firstControl = w;
+        if (!firstBelowBar && !(bar && bar->isAncestorOf(w)))
+            firstBelowBar = w;
+    }
+    if (QWidget *w = firstBelowBar ? firstBelowBar : firstControl)
+        w->setFocus(Qt::TabFocusReason);
+    else
+        page->setFocus();
+}
+
+} // namespace
 
 Navigator::Navigator(QWidget *parent)
     : QStackedWidget(parent)
@@ -63,6 +97,11 @@ void Navigator::back()
         layer->dismiss();
         return;
     }
+    // The main menu's drawer closes as a layer does.
+    if (auto *menu = qobject_cast<MainMenuScreen *>(currentWidget()); menu && menu->isDrawerOpen()) {
+        menu->closeDrawer();
+        return;
+    }
     if (count() > 1)
         pop();
 }
@@ -87,9 +126,11 @@ void Navigator::push(ui::ToolScreen *page)
         if (top() == page)
             pop();
     });
+    if (ui::ToolScreen *below = top())
+        m_returnFocus.emplace_back(below->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr);
     addWidget(page);
     setCurrentWidget(page);
-    page->setFocus();
+    focusFirstField(page);
     emit topChanged(page);
 }
 
@@ -110,6 +151,14 @@ void Navigator::pop()
     });
     old->deleteLater();
     setCurrentIndex(count() - 1);
+    // The page below gets its focus back where it was.
+    QPointer<QWidget> focus = m_returnFocus.empty() ? nullptr : m_returnFocus.back();
+    if (!m_returnFocus.empty())
+        m_returnFocus.pop_back();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    else if (top())
+        top()->setFocus();
     emit topChanged(top());
 }
 

@@ -56,4 +56,6 @@ private:
     QList<QPointer<ui::ToolScreen>> m_untranslated;
     QTimer *m_styleCachePurge = nullptr;
     int m_closedSincePurge = 0;
+    // Per page below the top, the control that had the focus when the next page opened.
+    std::vector<QPointer<QWidget>> m_returnFocus;
 };

@@ -31,6 +31,7 @@ PdfPreview::PdfPreview(DocumentBuilder build, QString name, QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setObjectName(u"pdfPreviewPages"_qs);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_pages = new QWidget(m_scroll);
     m_pagesLayout = new QVBoxLayout(m_pages);
     m_pagesLayout->setSpacing(kPageGap);
@@ -50,6 +51,11 @@ PdfPreview::PdfPreview(DocumentBuilder build, QString name, QWidget *parent)
     m_format->addItem(u"A4"_qs);
     m_format->addItem(u"Letter"_qs);
     m_format->setAccessibleName(u"A4 / Letter"_qs);
+    // A drop-down is announced by its current item unless a label names it; the label stays
+    // hidden, the choices say what they are.
+    auto *formatLabel = new QLabel(u"A4 / Letter"_qs, bar);
+    formatLabel->setBuddy(m_format);
+    formatLabel->hide();
     m_print = new QPushButton(bar);
     m_share = new QPushButton(bar);
     barLayout->addWidget(m_format);

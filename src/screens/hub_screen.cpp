@@ -146,6 +146,7 @@ HubScreen::HubScreen(CatalogueText title, const Style &style, std::vector<Entry>
     }
 
     m_scroll->setObjectName(u"hubScroll"_qs);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);

@@ -601,6 +601,7 @@ InstrumentHandbookScreen::InstrumentHandbookScreen(QWidget *parent)
     layout->addWidget(m_appBar);
 
     m_scroll->setWidgetResizable(true);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_flow = new SectionFlow(m_scroll, nullptr);

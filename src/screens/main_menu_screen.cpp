@@ -15,6 +15,7 @@
 #include "screens/part_finder_lite_screen.h"
 #include "screens/process/process_screen.h"
 #include "screens/unit_converter_screen.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/icon.h"
@@ -409,6 +410,7 @@ public:
             setAttribute(Qt::WA_Hover);
         } else {
             setFocusPolicy(Qt::NoFocus);
+            ui::markStaticText(this);
         }
     }
 
@@ -548,6 +550,7 @@ public:
         , m_panel(new QWidget(this))
     {
         setObjectName(u"drawer"_qs);
+        ui::markDialog(this);
         m_panel->setObjectName(u"drawerPanel"_qs);
         m_panel->setAutoFillBackground(false);
         hide();
@@ -569,8 +572,13 @@ public:
         show();
         raise();
         m_panel->setFocus();
-        if (QWidget *first = m_panel->nextInFocusChain(); first && m_panel->isAncestorOf(first))
-            first->setFocus(Qt::PopupFocusReason);
+        // The focus goes to the first entry a user reaches with Tab.
+        for (QWidget *w = m_panel->nextInFocusChain(); w && m_panel->isAncestorOf(w); w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+                w->setFocus(Qt::PopupFocusReason);
+                break;
+            }
+        }
     }
 
     void close() { hide(); }
@@ -719,6 +727,7 @@ MainMenuScreen::MainMenuScreen(QWidget *parent)
     column->addStretch(1);
 
     m_scroll->setObjectName(u"mainMenuScroll"_qs);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
@@ -825,6 +834,7 @@ void MainMenuScreen::buildDrawer()
 
     auto *panelScroll = new QScrollArea(drawer->panel());
     panelScroll->setFrameShape(QFrame::NoFrame);
+    panelScroll->setFocusPolicy(Qt::NoFocus);
     panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panelScroll->setWidgetResizable(true);
     panelScroll->setWidget(list);
@@ -856,6 +866,7 @@ void MainMenuScreen::retranslateDrawer()
     const AppLocalizations &l10n = AppLocalizations::of();
     auto *drawer = static_cast<Drawer *>(m_drawer);
     drawer->title->setText(l10n.msg_app_title());
+    drawer->setAccessibleName(l10n.msg_app_title());
     drawer->subtitle->setText(l10n.msg_app_subtitle());
     for (const auto &[entry, title] : std::as_const(drawer->entries))
         entry->setTitle((l10n.*title)());

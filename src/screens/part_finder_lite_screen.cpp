@@ -240,6 +240,7 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setFixedHeight(kStripHeight);
+        setFocusPolicy(Qt::NoFocus);
     }
 
     void setContent(QWidget *content)
@@ -578,6 +579,7 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
     m_historyArea->addWidget(m_emptyText);
     m_list = new QScrollArea;
     m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setWidgetResizable(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *listContent = new QWidget;

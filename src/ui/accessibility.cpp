@@ -1,15 +1,30 @@
 #include "ui/accessibility.h"
 
 #include "ui/card.h"
+#include "ui/dialog.h"
+#include "ui/modal_layer.h"
+#include "ui/switch.h"
 #include "ui/tab_bar.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QSet>
 
 namespace ui {
 namespace {
 
-// A widget that acts as a button: named by its accessible name, pressed by the press action.
+constexpr char kDecoration[] = "a11yDecoration";
+constexpr char kStaticText[] = "a11yStaticText";
+constexpr char kExpander[] = "a11yExpander";
+constexpr char kDialog[] = "a11yDialog";
+constexpr char kRadioGroup[] = "a11yRadioGroup";
+
+// A widget that acts as a button: named by its accessible name, else by its text, pressed by
+// the press action.
 class PressableInterface : public QAccessibleWidget
 {
 public:
@@ -18,36 +33,115 @@ public:
     {
     }
 
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            if (const auto *button = qobject_cast<const QAbstractButton *>(widget()))
+                s = QString(button->text()).remove(u'&');
+        return s;
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget())) {
-            s.checkable = button->isCheckable();
-            s.checked = button->isChecked();
-            s.selectable = role() == QAccessible::PageTab;
-            s.selected = role() == QAccessible::PageTab && button->isChecked();
+            if (widget()->property(kExpander).toBool()) {
+                s.expandable = true;
+                s.expanded = button->isChecked();
+                s.collapsed = !button->isChecked();
+                return s;
+            }
+            const bool selectable = role() == QAccessible::PageTab || role() == QAccessible::RadioButton;
+            s.checkable = button->isCheckable() && role() != QAccessible::PageTab;
+            s.checked = s.checkable && button->isChecked();
+            s.selectable = selectable;
+            s.selected = selectable && button->isChecked();
         }
         return s;
     }
 
     QStringList actionNames() const override
     {
-        return QStringList{QAccessibleActionInterface::pressAction()} + QAccessibleWidget::actionNames();
+        QStringList names{QAccessibleActionInterface::pressAction()};
+        if (widget()->property(kExpander).toBool())
+            names << (static_cast<const QAbstractButton *>(widget())->isChecked()
+                          ? QAccessibleActionInterface::decreaseAction()
+                          : QAccessibleActionInterface::increaseAction());
+        else if (qobject_cast<const QAbstractButton *>(widget()) && static_cast<const QAbstractButton *>(widget())->isCheckable()
+                 && role() != QAccessible::PageTab)
+            names << QAccessibleActionInterface::toggleAction();
+        return names + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString &actionName) override
     {
-        if (actionName != QAccessibleActionInterface::pressAction() || !widget()->isEnabled()) {
+        const bool ours = actionName == QAccessibleActionInterface::pressAction()
+                          || actionName == QAccessibleActionInterface::toggleAction()
+                          || actionName == QAccessibleActionInterface::increaseAction()
+                          || actionName == QAccessibleActionInterface::decreaseAction();
+        if (!ours || !widget()->isEnabled()) {
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        if (auto *button = qobject_cast<QAbstractButton *>(widget()))
+        if (auto *button = qobject_cast<QAbstractButton *>(widget())) {
+            // Expanding an open section or collapsing a closed one leaves it as it is.
+            if ((actionName == QAccessibleActionInterface::increaseAction() && button->isChecked())
+                || (actionName == QAccessibleActionInterface::decreaseAction() && !button->isChecked()))
+                return;
             button->click();
-        else if (auto *card = qobject_cast<Card *>(widget()))
+        } else if (auto *card = qobject_cast<Card *>(widget())) {
             emit card->clicked();
+        }
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+// A picture: no action, no focus.
+class DecorationInterface : public QAccessibleWidget
+{
+public:
+    explicit DecorationInterface(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Graphic)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = false;
+        s.focused = false;
+        return s;
+    }
+
+    QStringList actionNames() const override { return {}; }
+};
+
+// A dialog, sheet or drawer: named by its accessible name, else by its headline, else by the
+// first text its panel shows.
+class DialogInterface : public QAccessibleWidget
+{
+public:
+    explicit DialogInterface(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Dialog)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        if (const auto *dialog = qobject_cast<const Dialog *>(widget()); dialog && !dialog->headline()->isHidden()
+                                                                         && !dialog->headline()->text().isEmpty())
+            return dialog->headline()->text();
+        const auto *layer = qobject_cast<const ModalLayer *>(widget());
+        const QWidget *panel = layer ? layer->panel() : widget();
+        for (const QLabel *label : panel->findChildren<QLabel *>())
+            if (label->isVisibleTo(panel) && !label->text().trimmed().isEmpty())
+                return label->text();
+        return {};
+    }
 };
 
 QAccessibleInterface *kitFactory(const QString &className, QObject *object)
@@ -56,14 +150,87 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (auto *card = qobject_cast<Card *>(object); card && card->isClickable())
+    if (widget->property(kDecoration).toBool())
+        return new DecorationInterface(widget);
+    if (widget->property(kStaticText).toBool())
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (qobject_cast<ModalLayer *>(object) || widget->property(kDialog).toBool())
+        return new DialogInterface(widget);
+    if (widget->property(kRadioGroup).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    // A clickable card that takes no focus only widens the target of the control inside it.
+    if (auto *card = qobject_cast<Card *>(object); card && card->isClickable() && (card->focusPolicy() & Qt::TabFocus))
         return new PressableInterface(widget, QAccessible::Button);
-    if (qobject_cast<QAbstractButton *>(object) && qobject_cast<TabBar *>(widget->parentWidget()))
+    if (!qobject_cast<QAbstractButton *>(object))
+        return nullptr;
+    QWidget *parent = widget->parentWidget();
+    if (qobject_cast<TabBar *>(parent))
         return new PressableInterface(widget, QAccessible::PageTab);
+    if (parent && parent->property(kRadioGroup).toBool())
+        return new PressableInterface(widget, QAccessible::RadioButton);
+    // A switch is a toggle button: a button that is checkable.
+    if (qobject_cast<Switch *>(object) || widget->property(kExpander).toBool())
+        return new PressableInterface(widget, QAccessible::Button);
     return nullptr;
 }
 
+void collectTabStops(QWidget *widget, QList<QWidget *> &out);
+
+// The widgets of a layout in its order, then the children it does not hold.
+void collectLayout(QLayout *layout, QList<QWidget *> &out, QSet<QWidget *> &placed)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QWidget *w = item->widget()) {
+            placed.insert(w);
+            collectTabStops(w, out);
+        } else if (QLayout *inner = item->layout()) {
+            collectLayout(inner, out, placed);
+        }
+    }
+}
+
+void collectTabStops(QWidget *widget, QList<QWidget *> &out)
+{
+    if (widget->focusPolicy() & Qt::TabFocus)
+        out << widget;
+    // A drop-down's or spin box's parts are its own.
+    if (qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSpinBox *>(widget))
+        return;
+    QSet<QWidget *> placed;
+    if (QLayout *layout = widget->layout())
+        collectLayout(layout, out, placed);
+    for (QObject *child : widget->children())
+        if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow()
+            && !placed.contains(static_cast<QWidget *>(child)))
+            collectTabStops(static_cast<QWidget *>(child), out);
+}
+
+// Drops the interface made for widget before it was marked, so that the next query asks the
+// kit's factory again.
+void renew(QWidget *widget)
+{
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void mark(QWidget *widget, const char *property)
+{
+    installAccessibility();
+    widget->setProperty(property, true);
+    renew(widget);
+}
+
 } // namespace
+
+void tabInLayoutOrder(QWidget *root)
+{
+    QList<QWidget *> stops;
+    collectTabStops(root, stops);
+    stops.removeAll(root);
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
 
 void installAccessibility()
 {
@@ -72,6 +239,52 @@ void installAccessibility()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void markDecoration(QWidget *widget)
+{
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setFocusPolicy(Qt::NoFocus);
+    mark(widget, kDecoration);
+}
+
+void markStaticText(QWidget *widget)
+{
+    mark(widget, kStaticText);
+}
+
+void markExpander(QWidget *button)
+{
+    mark(button, kExpander);
+}
+
+QString rowName(int number, const QString &label)
+{
+    return QString::number(number) + u". "_qs + label;
+}
+
+QString itemName(const QString &label, const QString &item)
+{
+    return label + u": "_qs + item;
+}
+
+void nameInRow(QWidget *control, QLabel *label, const QString &name)
+{
+    control->setAccessibleName(name);
+    if (label)
+        label->setAccessibleName(name);
+}
+
+void markDialog(QWidget *root)
+{
+    mark(root, kDialog);
+}
+
+void markRadioGroup(QWidget *group)
+{
+    mark(group, kRadioGroup);
+    for (QAbstractButton *button : group->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+        renew(button);
 }
 
 } // namespace ui

@@ -1,10 +1,48 @@
 #pragma once
 
+class QLabel;
+class QString;
+class QWidget;
+
 namespace ui {
 
 // Teaches the accessibility layer the kit's own controls: a clickable card is a button with a
-// press action, a tab of a TabBar a page tab. The widgets call it when they need it; only the
-// first call does something.
+// press action, a tab of a TabBar a page tab, a switch a toggle button, an expansion header an
+// expandable button, a dialog, sheet or drawer a dialog named by its title. The widgets call it
+// when they need it; only the first call does something.
 void installAccessibility();
+
+// A picture drawn where a control could be (an icon inside a field): it takes no click and no
+// focus, and screen readers see a picture, not a button.
+void markDecoration(QWidget *widget);
+
+// A widget drawn like a control that only shows its name (an inert list entry): screen readers
+// read it as text.
+void markStaticText(QWidget *widget);
+
+// A checkable button that shows or hides a part of the page: an expandable button, expanded
+// while checked.
+void markExpander(QWidget *button);
+
+// A panel over the page (a drawer) that screen readers see as a dialog named by its
+// accessible name.
+void markDialog(QWidget *root);
+
+// Buttons of one choice (OK / Not OK / N/A) that screen readers see as radio buttons of a group
+// named by group's accessible name; the checked one is selected. Mark the group once its buttons
+// are in it.
+void markRadioGroup(QWidget *group);
+
+// Sets the Tab order of root's controls to the order of its layouts, top to bottom and leading to
+// trailing as a column page shows them, for a page whose controls were made out of that order.
+void tabInLayoutOrder(QWidget *root);
+
+// The screen reader's name of a control repeated in numbered rows: "3. Mass".
+QString rowName(int number, const QString &label);
+// The same for a control repeated per item: "Add to favorites: Ohm's law".
+QString itemName(const QString &label, const QString &item);
+// Gives a repeated control (and its visible label, which names a drop-down) this name for
+// screen readers; the label's text stays.
+void nameInRow(QWidget *control, QLabel *label, const QString &name);
 
 } // namespace ui

@@ -55,6 +55,7 @@ BottomSheet::BottomSheet(QWidget *owner)
     outer->setContentsMargins(0, kHandleRoom, 0, 0);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_body->setObjectName(u"scrollContent"_qs);
     m_layout->setContentsMargins(24, 0, 24, 24);

@@ -1,5 +1,6 @@
 #include "ui/expansion_tile.h"
 
+#include "ui/accessibility.h"
 #include "ui/list_tile.h"
 #include "ui/theme/theme.h"
 
@@ -21,6 +22,7 @@ ExpansionTile::ExpansionTile(const QString &title, QWidget *parent)
     outer->setSpacing(0);
 
     m_header->setCheckable(true);
+    markExpander(m_header);
     m_arrow->setFixedSize(24, 24);
     m_arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_header->setTrailingWidget(m_arrow);

@@ -1,5 +1,6 @@
 #include "ui/language_menu_action.h"
 
+#include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
 #include "ui/theme/theme.h"
 #include "ui/icon.h"
@@ -230,9 +231,10 @@ void LanguageMenuAction::changeEvent(QEvent *event)
 
 void LanguageMenuAction::retranslate()
 {
-    const QString tip = menuTooltip();
-    setToolTip(tip);
-    setAccessibleName(tip);
+    setToolTip(menuTooltip());
+    // Named by what it changes: the word for language, which the drawer's language entry gives
+    // first, before any slash (as in "Sprache / Language").
+    setAccessibleName(AppLocalizations::of().drawer_language().section(u'/', 0, 0).trimmed());
 }
 
 void LanguageMenuAction::refreshIcon()

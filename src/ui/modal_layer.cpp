@@ -1,10 +1,25 @@
 #include "ui/modal_layer.h"
 
+#include "ui/accessibility.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
+namespace {
+
+void focusFirstControl(QWidget *layer, QWidget *panel)
+{
+    for (QWidget *w = layer->nextInFocusChain(); w && w != layer; w = w->nextInFocusChain()) {
+        if (panel->isAncestorOf(w) && w->isVisibleTo(layer) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::PopupFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace
 
 ModalLayer::ModalLayer(QWidget *owner)
     : QWidget(owner->window())
@@ -14,9 +29,14 @@ ModalLayer::ModalLayer(QWidget *owner)
     m_placement.setSingleShot(true);
     m_placement.setInterval(0);
     connect(&m_placement, &QTimer::timeout, this, [this] {
-        if (!m_closing)
-            placePanel();
+        if (m_closing)
+            return;
+        placePanel();
+        // Focus goes from the layer to its first control once the content stands.
+        if (hasFocus())
+            focusFirstControl(this, panel());
     });
+    installAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     parentWidget()->installEventFilter(this);
     if (owner != parentWidget())

@@ -14,6 +14,8 @@ SidewaysScroll::SidewaysScroll(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // No Tab stop of its own, as a page's scroll area.
+    setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
 }
 

@@ -78,6 +78,8 @@ QScrollArea *scrollPage(QWidget *parent, QWidget *content)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
+    // No Tab stop of its own: it scrolls to the control that takes the focus, and by the page keys.
+    scroll->setFocusPolicy(Qt::NoFocus);
     if (content->objectName().isEmpty())
         content->setObjectName(u"scrollContent"_qs);
     scroll->setWidget(content);

@@ -1,5 +1,6 @@
 #include "ui/switch.h"
 
+#include "ui/accessibility.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/theme/theme.h"
@@ -30,6 +31,7 @@ QColor withAlpha(QColor c, qreal alpha)
 Switch::Switch(const QString &text, QWidget *parent)
     : QAbstractButton(parent)
 {
+    installAccessibility();
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,14 +1,18 @@
 #include "ui/text_field.h"
 
+#include "ui/modal_layer.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/theme/theme.h"
+#include "ui/tool_screen.h"
 #include "ui/wrap_label.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QStyle>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -17,6 +21,39 @@
 
 namespace ui {
 namespace {
+
+// The calculate action of field's page that Enter in it presses: of those showing and enabled,
+// the one nearest to the field in the page's tree (the first of them on a tie). None inside a
+// dialog or sheet.
+QAbstractButton *calculateActionFor(QWidget *field)
+{
+    const ToolScreen *screen = nullptr;
+    QList<const QWidget *> ancestors;
+    for (const QWidget *w = field; w && !screen; w = w->parentWidget()) {
+        if (qobject_cast<const ModalLayer *>(w))
+            return nullptr;
+        ancestors << w;
+        screen = qobject_cast<const ToolScreen *>(w);
+    }
+    if (!screen)
+        return nullptr;
+    QAbstractButton *best = nullptr;
+    qsizetype bestDepth = ancestors.size();
+    for (QAbstractButton *action : screen->calculateActions()) {
+        if (!action->isEnabled() || !action->isVisibleTo(screen))
+            continue;
+        // Where the action's branch meets the field's: the lower, the nearer.
+        const QWidget *w = action;
+        while (w && !ancestors.contains(w))
+            w = w->parentWidget();
+        const qsizetype depth = ancestors.indexOf(w);
+        if (depth >= 0 && depth < bestDepth) {
+            best = action;
+            bestDepth = depth;
+        }
+    }
+    return best;
+}
 
 // Drops every character the filter does not allow, so that typing and pasting behave alike.
 class FilterValidator : public QValidator
@@ -113,7 +150,14 @@ TextField::TextField(const QString &label, QWidget *parent)
     connect(m_edit, &QLineEdit::textChanged, this, &TextField::textChanged);
     connect(m_edit, &QLineEdit::textEdited, this, &TextField::textEdited);
     connect(m_edit, &QLineEdit::editingFinished, this, &TextField::editingFinished);
-    connect(m_edit, &QLineEdit::returnPressed, this, &TextField::returnPressed);
+    connect(m_edit, &QLineEdit::returnPressed, this, [this] {
+        // A page that gives Enter a meaning of its own keeps it; elsewhere Enter computes as
+        // the page's Calculate button does.
+        if (isSignalConnected(QMetaMethod::fromSignal(&TextField::returnPressed)))
+            emit returnPressed();
+        else if (QAbstractButton *action = calculateActionFor(m_edit))
+            action->click();
+    });
     setLabel(label);
 }
 

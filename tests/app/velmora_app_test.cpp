@@ -2,11 +2,13 @@
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
+#include "screens/main_menu_screen.h"
 #include "support/ui_driver.h"
 #include "ui/bottom_sheet.h"
 #include "ui/dialog.h"
 #include "ui/tool_screen.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +210,47 @@ TEST(Navigator, DesktopBackKeysAndMouseButton)
     testing_ui::settle();
     EXPECT_EQ(nav.depth(), 1);
     EXPECT_EQ(nav.top(), root);
+}
+
+// A page opens with the focus in its first field; the main menu's drawer is a dialog named by
+// its title that takes the focus to its first entry, and Alt+Left or Escape close it.
+TEST(Navigator, FocusesTheFirstFieldAndClosesTheDrawerByKeys)
+{
+    Navigator nav;
+    nav.resize(400, 700);
+    auto *menu = new MainMenuScreen;
+    nav.push(menu);
+    nav.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+    nav.activateWindow();
+    QApplication::setActiveWindow(&nav);
+
+    QPointer<ProbeScreen> page = new ProbeScreen;
+    nav.push(page);
+    testing_ui::settle();
+    EXPECT_EQ(QApplication::focusWidget(), page->m_edit);
+    nav.back();
+    testing_ui::settle();
+
+    for (const bool escape : {false, true}) {
+        menu->openDrawer();
+        testing_ui::settle();
+        QWidget *drawer = menu->drawer();
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(drawer);
+        ASSERT_TRUE(iface);
+        EXPECT_EQ(iface->role(), QAccessible::Dialog);
+        EXPECT_EQ(iface->text(QAccessible::Name), AppLocalizations::of().msg_app_title());
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && drawer->isAncestorOf(focused));
+        EXPECT_FALSE(testing_ui::screenReaderName(focused).isEmpty());
+        if (escape)
+            QTest::keyClick(focused, Qt::Key_Escape);
+        else
+            QTest::keyClick(focused, Qt::Key_Left, Qt::AltModifier);
+        testing_ui::settle();
+        EXPECT_FALSE(menu->isDrawerOpen()) << escape;
+        EXPECT_EQ(nav.depth(), 1);
+    }
 }
 
 // The system's language plays no role: a start under German still shows Turkish.

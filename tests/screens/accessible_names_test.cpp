@@ -1,19 +1,27 @@
 #include "l10n/localization_controller.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
+#include "ui/app_bar.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <map>
+#include <tuple>
 #include <memory>
 
 namespace {
@@ -76,12 +84,172 @@ QString where(const QString &screen, QWidget *w, const QString &language)
            + w->objectName();
 }
 
+// The roles of what a user presses, changes or types into.
+bool isInteractiveRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::PageTab:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ButtonDropGrid:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A name that says nothing: empty, or no letter and no digit ("—").
+bool isBlankName(const QString &name)
+{
+    for (const QChar c : name)
+        if (c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+struct ShownControl
+{
+    QWidget *widget;
+    QString name;
+    QAccessible::Role role;
+    QWidget *tab;
+};
+
+// The part of the page w sits in: a tab (a page of a stacked widget), the app bar (whose
+// actions may repeat a button of the page), or the page itself.
+QWidget *tabOf(QWidget *w, QWidget *page)
+{
+    for (QWidget *p = w; p && p != page; p = p->parentWidget())
+        if (qobject_cast<QStackedWidget *>(p->parentWidget()) || qobject_cast<ui::AppBar *>(p))
+            return p;
+    return page;
+}
+
+// What a screen reader meets on the page as it shows it and in each of its tabs: the controls
+// that are not the inner parts of another control, with their names and roles.
+QList<ShownControl> shownControls(QWidget *page)
+{
+    QList<ShownControl> out;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        QWidget *tab = tabOf(w, page);
+        if (!w->isVisibleTo(tab) || (tab != page && !tab->parentWidget()->isVisibleTo(page)))
+            continue;
+        QWidget *parent = w->parentWidget();
+        if (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent) || qobject_cast<QScrollBar *>(w))
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface)
+            continue;
+        const QAccessible::Role role = iface->role();
+        const bool pressable = iface->actionInterface() && !iface->actionInterface()->actionNames().isEmpty()
+                               && role != QAccessible::Graphic && !qobject_cast<QLabel *>(w)
+                               && role != QAccessible::Client && role != QAccessible::ScrollBar;
+        // A Tab stop is a control to the user, whatever its role.
+        const bool tabStop = (w->focusPolicy() & Qt::TabFocus) && w->isEnabled();
+        if (isInteractiveRole(role) || pressable || tabStop)
+            out.append({w, testing_ui::screenReaderName(w), role, tab});
+    }
+    return out;
+}
+
+// The faults a screen reader user meets on a page: a control without a name, a picture that is
+// announced as a button, two controls announced alike. Each one adds a failure and counts.
+int pageFaults(const QString &screen, QWidget *page, const QString &language)
+{
+    int faults = 0;
+    std::map<std::tuple<QWidget *, QString, int>, QWidget *> seen;
+    for (const ShownControl &c : shownControls(page)) {
+        const std::string at = where(screen, c.widget, language).toStdString();
+        const bool takesFocus = c.widget->focusPolicy() & Qt::TabFocus;
+        if (isBlankName(c.name) && !takesFocus && c.role == QAccessible::Button) {
+            ADD_FAILURE() << at << ": a picture announced as an unnamed button";
+            ++faults;
+            continue;
+        }
+        if (isBlankName(c.name)) {
+            ADD_FAILURE() << at << ": unnamed (\"" << c.name.toStdString() << "\")";
+            ++faults;
+            continue;
+        }
+        const auto [it, fresh] = seen.emplace(std::tuple(c.tab, c.name, int(c.role)), c.widget);
+        if (!fresh) {
+            ADD_FAILURE() << at << ": announced as \"" << c.name.toStdString() << "\" like "
+                          << it->second->metaObject()->className() << " " << it->second->objectName().toStdString();
+            ++faults;
+        }
+    }
+    return faults;
+}
+
+// The first field a user reaches with Tab that takes typing.
+QLineEdit *firstField(QWidget *page)
+{
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        if (edit && page->isAncestorOf(edit) && edit->isVisibleTo(page) && edit->isEnabled() && !edit->isReadOnly()
+            && !qobject_cast<QComboBox *>(edit->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+            return edit;
+    }
+    return nullptr;
+}
+
+QAbstractButton *firstShownAction(ui::ToolScreen *page)
+{
+    for (QAbstractButton *b : page->calculateActions())
+        if (b->isVisibleTo(page) && b->isEnabled())
+            return b;
+    return nullptr;
+}
+
+// Pages with many repeated controls, checked in Arabic too.
+const QStringList kArabicSample{u"CalcHomeScreen"_qs, u"GeneralLinearityCalibrationScreen"_qs,
+                                u"PvMaintenanceChecklistReportScreen"_qs, u"RefinerySafetyScreen"_qs,
+                                u"ValveStrokeCalibrationScreen"_qs};
+
+// Pages where Enter in a field does something else than computing: it moves to the next field.
+const QStringList kEnterMovesOn{u"AnalyzerCalibrationScreen"_qs, u"DeltaYildizTool"_qs};
+
+// Enter in the page's first field computes as its Calculate button does: after a new value in
+// the field, Enter shows what the button then shows again.
+void checkEnterComputes(const QString &name, ui::ToolScreen *page)
+{
+    QAbstractButton *action = firstShownAction(page);
+    QLineEdit *field = action ? firstField(page) : nullptr;
+    if (!field)
+        return;
+    const std::string at = name.toStdString();
+    field->setFocus();
+    field->end(false);
+    QTest::keyClicks(field, u"1"_qs);
+    testing_ui::settle();
+    const QStringList typed = testing_ui::visibleTexts(page);
+    QTest::keyClick(field, Qt::Key_Return);
+    testing_ui::settle();
+    const QStringList afterEnter = testing_ui::visibleTexts(page);
+    if (kEnterMovesOn.contains(name)) {
+        EXPECT_NE(QApplication::focusWidget(), field) << at << ": Enter stays in the field";
+        EXPECT_TRUE(afterEnter == typed) << at << ": Enter computed";
+        return;
+    }
+    action->click();
+    testing_ui::settle();
+    EXPECT_TRUE(testing_ui::visibleTexts(page) == afterEnter) << at << ": Enter computed otherwise than the button";
+}
+
 } // namespace
 
 // Every enabled input of every screen is named for screen readers by the label it belongs to,
 // not by what it holds, and keeps that name when its value changes.
 TEST(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
 {
+    int faults = 0;
     for (const QString &language : {u"tr"_qs, u"ar"_qs}) {
         localizationController().setLocale(Locale(language));
         for (const QString &name : testing_ui::screenNames()) {
@@ -91,6 +259,13 @@ TEST(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
             screen->resize(800, 1000);
             screen->show();
             testing_ui::settle();
+            // The checks of whole pages need one language, and a sample in the mirrored one.
+            if (language == u"tr"_qs) {
+                faults += pageFaults(name, screen.get(), language);
+                checkEnterComputes(name, screen.get());
+            } else if (kArabicSample.contains(name)) {
+                faults += pageFaults(name, screen.get(), language);
+            }
             QList<QPointer<QWidget>> inputs;
             for (QWidget *w : screen->findChildren<QWidget *>())
                 if (isInput(w))
@@ -113,5 +288,6 @@ TEST(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
             }
         }
     }
+    std::cout << "Controls unnamed, shown as buttons or named alike: " << faults << std::endl;
     localizationController().setLocale(Locale(u"tr"_qs));
 }

@@ -261,7 +261,6 @@ TEST(AppBar, ToolkitTextsFollowQtsCatalogue)
     testing_ui::settle();
     EXPECT_EQ(bar->backButton()->accessibleName(), u"Zurück"_qs);
     EXPECT_EQ(menu->toolTip(), u"Zeigt das Menü an"_qs);
-    EXPECT_EQ(testing_ui::accessibleName(menu), menu->toolTip());
 
     QCoreApplication::removeTranslator(&german);
     testing_ui::settle();

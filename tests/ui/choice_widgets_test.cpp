@@ -4,6 +4,7 @@
 #include "ui/expansion_tile.h"
 #include "ui/segmented_button.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -103,10 +104,19 @@ TEST(ExpansionTile, ShowsItsContentOnlyWhenExpanded)
     EXPECT_FALSE(testing_ui::showsText(root.get(), u"Q = Kv · √(ΔP / SG)"_qs));
     const int collapsed = tile->height();
 
+    // Screen readers meet an expandable button, not a check box; it opens by its press action.
+    QAccessibleInterface *header = QAccessible::queryAccessibleInterface(tile->header());
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->role(), QAccessible::Button);
+    EXPECT_TRUE(header->state().expandable);
+    EXPECT_FALSE(header->state().expanded);
+    EXPECT_FALSE(header->state().checkable);
+
     QSignalSpy spy(tile, &ui::ExpansionTile::expandedChanged);
-    ASSERT_TRUE(testing_ui::press(root.get(), u"Formulas"_qs));
+    header->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     testing_ui::settle();
     EXPECT_TRUE(tile->isExpanded());
+    EXPECT_TRUE(header->state().expanded);
     EXPECT_TRUE(testing_ui::showsText(root.get(), u"Q = Kv · √(ΔP / SG)"_qs));
     EXPECT_GT(tile->height(), collapsed);
     EXPECT_EQ(spy.count(), 1);

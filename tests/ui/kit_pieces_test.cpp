@@ -15,8 +15,10 @@
 
 #include <QAccessible>
 #include <QCalendarWidget>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -80,7 +82,7 @@ TEST(WrapButton, DrawsAnEscapedAmpersandOnce)
               plain.sizeHint().width() - ui::WrapButton::oneLineWidth(plain.fontMetrics(), u"Save + Close"_qs));
 }
 
-TEST(Switch, TogglesAndIsAToggleNamedByItsLabelInBothDirections)
+TEST(Switch, TogglesAndIsAToggleButtonNamedByItsLabelInBothDirections)
 {
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         auto *sw = new ui::Switch(u"Level"_qs);
@@ -101,8 +103,10 @@ TEST(Switch, TogglesAndIsAToggleNamedByItsLabelInBothDirections)
 
         QAccessibleInterface *iface = accessible(sw);
         ASSERT_TRUE(iface);
-        EXPECT_EQ(iface->role(), QAccessible::CheckBox);
+        // A toggle button: a button that is checkable.
+        EXPECT_EQ(iface->role(), QAccessible::Button);
         EXPECT_TRUE(iface->state().checkable);
+        EXPECT_EQ(iface->state().checked, sw->isChecked());
         EXPECT_EQ(iface->text(QAccessible::Name), u"Level");
         // A text that follows the state leaves a fixed name in place.
         sw->setAccessibleName(u"Input Type:"_qs);
@@ -253,6 +257,42 @@ TEST(ConfirmDialog, AnswersYesNoAndNoOnDismissal)
         EXPECT_EQ(answer, way == 0) << way;
         EXPECT_TRUE(guard.isNull()) << way;
     }
+}
+
+// A dialog or sheet is a dialog to screen readers, named by its title, and takes the focus to its
+// first control; Escape there closes it.
+TEST(ModalLayer, IsANamedDialogWithTheFocusOnItsFirstControl)
+{
+    auto root = page(nullptr, 400);
+    root->activateWindow();
+    QApplication::setActiveWindow(root.get());
+
+    QPointer<ui::Dialog> dialog = ui::confirm(root.get(), u"Delete history"_qs, u"Delete all history?"_qs,
+                                              u"Cancel"_qs, u"Delete"_qs, [](bool) {});
+    testing_ui::settle();
+    QAccessibleInterface *iface = accessible(dialog);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), QAccessible::Dialog);
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Delete history");
+    EXPECT_EQ(QApplication::focusWidget(), button(dialog, u"Cancel"_qs));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    testing_ui::settle();
+    EXPECT_TRUE(dialog.isNull());
+
+    QPointer<ui::BottomSheet> sheet = ui::BottomSheet::open(root.get());
+    auto *title = new QLabel(u"Choose a unit"_qs);
+    auto *field = new QLineEdit;
+    sheet->contentLayout()->addWidget(title);
+    sheet->contentLayout()->addWidget(field);
+    testing_ui::settle();
+    iface = accessible(sheet);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), QAccessible::Dialog);
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Choose a unit");
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key_Escape);
+    testing_ui::settle();
+    EXPECT_TRUE(sheet.isNull());
 }
 
 TEST(ModalLayer, GoesAwayWithThePageThatOpenedIt)

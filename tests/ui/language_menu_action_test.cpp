@@ -68,18 +68,20 @@ TEST(LanguageMenuAction, ChoosingAnEntrySetsItsLocaleEvenTheCurrentOne)
     EXPECT_TRUE(localizationController().locale().countryCode.isEmpty());
 }
 
-TEST(LanguageMenuAction, TooltipIsTheAccessibleNameAndCoversLanguagesQtLacks)
+// The tooltip is the toolkit's menu text, in languages Qt lacks too; screen readers hear the
+// word for language in the page's language.
+TEST(LanguageMenuAction, IsNamedLanguageAndItsTooltipCoversLanguagesQtLacks)
 {
     LocaleGuard guard;
     LanguageMenuAction button;
     EXPECT_FALSE(button.toolTip().isEmpty());
-    EXPECT_EQ(testing_ui::accessibleName(&button), button.toolTip());
+    EXPECT_EQ(testing_ui::accessibleName(&button), u"Dil"_qs);
 
     localizationController().setLocale(Locale(u"az"_qs));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&button, &change);
     EXPECT_EQ(button.toolTip(), u"Menyunu göstər"_qs);
-    EXPECT_EQ(button.accessibleName(), u"Menyunu göstər"_qs);
+    EXPECT_EQ(button.accessibleName(), u"Dil"_qs);
 }
 
 TEST(LanguageMenuAction, FlagsAreDrawnInColour)

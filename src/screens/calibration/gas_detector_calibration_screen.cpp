@@ -5,6 +5,7 @@
 #include "screens/calibration/calibration_numbers.h"
 #include "screens/calibration/calibration_sheet.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -21,6 +22,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -156,6 +158,8 @@ GasDetectorCalibrationScreen::GasDetectorCalibrationScreen(QWidget *parent)
     m_placeholder = ui::numberField();
     m_placeholder->setLabel(u"—"_qs);
     m_placeholder->setEnabled(false);
+    // It only keeps the grid's second column: no control for the keyboard or screen readers.
+    ui::markDecoration(m_placeholder->edit());
     m_verdict = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold);
     bump->contentLayout()->addWidget(m_bumpTitle);
     bump->contentLayout()->addWidget(m_bumpHint);

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_sheet.h"
 #include "platform/print_service.h"
+#include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -133,9 +134,25 @@ public:
         else
             m_direction->setItemTexts({l10n.gen_msg_15(), l10n.gen_msg_16()});
         m_delete->setLabel(l10n.gen_msg_17());
+        nameControls();
+    }
+
+    void setNumber(int n)
+    {
+        m_n = n;
+        nameControls();
     }
 
 private:
+    // Screen readers hear the row's number with each control.
+    void nameControls()
+    {
+        for (ui::NumberField *f : {m_ref, m_meas})
+            ui::nameInRow(f->edit(), f->labelWidget(), ui::rowName(m_n, f->label()));
+        ui::nameInRow(m_direction->combo(), m_direction->labelWidget(), ui::rowName(m_n, AppLocalizations::of().gen_msg_14()));
+        m_delete->setAccessibleName(ui::rowName(m_n, AppLocalizations::of().gen_msg_17()));
+    }
+
     ui::NumberField *m_ref;
     ui::NumberField *m_meas;
     ui::DropDown *m_direction;
@@ -143,6 +160,7 @@ private:
     QGridLayout *m_grid;
     bool m_compact = false;
     bool m_placed = false;
+    int m_n = 0;
 };
 
 } // namespace linearity_detail
@@ -349,6 +367,8 @@ void GeneralLinearityCalibrationScreen::calculate()
 
 void GeneralLinearityCalibrationScreen::rebuild()
 {
+    for (int i = 0; i < m_rows.size(); ++i)
+        m_rows[i]->setNumber(i + 1);
     refreshResults();
 }
 

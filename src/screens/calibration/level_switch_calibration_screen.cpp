@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -16,6 +17,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include "ui/hub_button.h"
 #include "ui/theme/theme.h"
 
@@ -209,6 +211,11 @@ void LevelSwitchCalibrationScreen::retranslate()
         f->setLabel(l10n.sw_msg_7());
     for (ui::NumberField *f : {m_expectedOffCtrl, m_measuredOffCtrl})
         f->setLabel(l10n.sw_msg_8());
+    // The expected and the measured pair read alike: each says which card it belongs to.
+    for (ui::NumberField *f : {m_expectedOnCtrl, m_expectedOffCtrl})
+        ui::nameInRow(f->edit(), f->labelWidget(), ui::itemName(f->label(), l10n.sw_msg_6()));
+    for (ui::NumberField *f : {m_measuredOnCtrl, m_measuredOffCtrl})
+        ui::nameInRow(f->edit(), f->labelWidget(), ui::itemName(f->label(), l10n.sw_msg_9()));
     m_calculateButton->setLabel(l10n.sw_msg_10());
     m_exportButton->setLabel(l10n.sw_msg_11());
     m_results->title()->setText(l10n.sw_msg_12());

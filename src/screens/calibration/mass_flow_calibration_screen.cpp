@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_sheet.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/bottom_sheet.h"
 #include "ui/card.h"
@@ -18,6 +19,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 using namespace mass_flow;
@@ -119,6 +121,8 @@ void MassFlowCalibrationScreen::retranslate()
     for (int i = 0; i < 5; ++i) {
         m_refCtrls[i]->setLabel(l.flow_msg_10());
         m_devCtrls[i]->setLabel(l.flow_msg_11());
+        for (ui::NumberField *f : {m_refCtrls[i], m_devCtrls[i]})
+            ui::nameInRow(f->edit(), f->labelWidget(), ui::rowName(i + 1, f->label()));
     }
     m_calculateButton->setLabel(l.flow_msg_14());
     // The subtitles are the same in every language.

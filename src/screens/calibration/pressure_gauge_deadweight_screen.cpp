@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -195,6 +196,8 @@ void PressureGaugeDeadweightScreen::retranslate()
     m_areaCtrl->setLabel(l10n.dead_msg_3());
     m_areaCtrl->setHint(l10n.dead_msg_31());
     m_areaUnit->setLabel(l10n.dead_msg_20());
+    // Not to be heard as the pressure unit below.
+    ui::nameInRow(m_areaUnit->combo(), m_areaUnit->labelWidget(), ui::itemName(l10n.dead_msg_20(), l10n.dead_msg_3()));
     m_areaNote->setText(l10n.dead_msg_4());
     m_gCtrl->setLabel(l10n.dead_msg_5());
     m_tareCtrl->setLabel(l10n.dead_msg_6());
@@ -220,6 +223,8 @@ void PressureGaugeDeadweightScreen::retranslate()
     for (int i = 0; i < kPoints; ++i) {
         m_massCtrls[i]->setLabel(l10n.dead_msg_15());
         m_readCtrls[i]->setLabel(l10n.dead_msg_16());
+        for (ui::NumberField *f : {m_massCtrls[i], m_readCtrls[i]})
+            ui::nameInRow(f->edit(), f->labelWidget(), ui::rowName(i + 1, f->label()));
     }
     m_calculateButton->setText(ui::escapeMnemonic(l10n.dead_msg_17()));
     m_clearButton->setText(ui::escapeMnemonic(l10n.dead_msg_18()));

@@ -7,6 +7,7 @@
 #include "platform/network_time.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -573,6 +574,7 @@ void RadioactiveCalibrationPro::refreshTable()
         n->setText(fmt(m_points[i].n));
         h->setText(fmt(m_points[i].h, 2));
         auto *del = new ui::IconButton(ui::Icon::material(u"delete_outline"), l.psv_delete());
+        del->setAccessibleName(ui::rowName(int(i) + 1, l.psv_delete()));
         const int index = int(i);
         connect(del, &QAbstractButton::clicked, this, [this, index] { removePoint(index); });
         m_pointRows->addWidget(line(n, h, del));

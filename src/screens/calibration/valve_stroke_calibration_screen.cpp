@@ -6,6 +6,7 @@
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_numbers.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include "ui/hub_button.h"
 
 #include <QPushButton>
@@ -58,13 +60,18 @@ public:
         connect(m_delete, &QAbstractButton::clicked, this, [this, onDelete] { onDelete(this); });
     }
 
-    void setNumber(int n) { m_number->setText(QString::number(n) + u'.'); }
+    void setNumber(int n)
+    {
+        m_n = n;
+        m_number->setText(QString::number(n) + u'.');
+        nameControls();
+    }
     void retranslate(const AppLocalizations &l10n)
     {
         m_command->setLabel(l10n.valve_msg_9());
         m_stroke->setLabel(l10n.valve_msg_35());
-        // No tooltip; the name is for screen readers.
-        m_delete->setAccessibleName(l10n.psv_delete());
+        m_deleteText = l10n.psv_delete();
+        nameControls();
     }
     ui::NumberField *command() const { return m_command; }
     ui::NumberField *stroke() const { return m_stroke; }
@@ -74,6 +81,16 @@ private:
     ui::NumberField *m_command;
     ui::NumberField *m_stroke;
     ui::IconButton *m_delete;
+    QString m_deleteText;
+    int m_n = 0;
+
+    // Screen readers hear the row's number with each control; the delete button has no tooltip.
+    void nameControls()
+    {
+        for (ui::NumberField *f : {m_command, m_stroke})
+            ui::nameInRow(f->edit(), f->labelWidget(), ui::rowName(m_n, f->label()));
+        m_delete->setAccessibleName(ui::rowName(m_n, m_deleteText));
+    }
 };
 
 ValveStrokeCalibrationScreen::ValveStrokeCalibrationScreen(QWidget *parent)

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "platform/formula_renderer.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/expansion_tile.h"
@@ -10,6 +11,7 @@
 #include "ui/line_height.h"
 #include "ui/list_tile.h"
 #include "ui/page_parts.h"
+#include "ui/search_icon.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -108,8 +110,7 @@ CalcHomeScreen::CalcHomeScreen(QWidget *parent)
     auto *stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(12, 6, 12, 6);
     m_searchCtrl = new ui::TextField;
-    m_searchCtrl->edit()->addAction(ui::Icon::material(u"search").toIcon(20, theme::colors().onSurfaceVariant),
-                                    QLineEdit::LeadingPosition);
+    ui::addSearchIcon(m_searchCtrl->edit());
     connect(m_searchCtrl, &ui::TextField::textChanged, this, [this](const QString &text) {
         m_query = text;
         refresh();
@@ -178,8 +179,9 @@ void CalcHomeScreen::refresh()
         shown += show;
         const bool fav = m_favorites.contains(m_items[i].id);
         setHeart(m_rows[i].heart, fav);
-        m_rows[i].heart->setLabel(fav ? AppLocalizations::of().elec_calc_unfavorite()
-                                      : AppLocalizations::of().elec_calc_favorite());
+        const QString label = fav ? AppLocalizations::of().elec_calc_unfavorite() : AppLocalizations::of().elec_calc_favorite();
+        m_rows[i].heart->setLabel(label);
+        m_rows[i].heart->setAccessibleName(ui::itemName(label, m_items[i].title));
     }
     m_list->setVisible(shown > 0);
     m_noResults->setVisible(shown == 0);
@@ -385,6 +387,7 @@ void FavoritesScreen::refresh(bool relabel)
         auto *remove = new ui::IconButton(ui::Icon::material(u"remove_circle_outlined"));
         remove->setIconColor(theme::colors().onSurfaceVariant);
         remove->setLabel(AppLocalizations::of().elec_calc_unfavorite());
+        remove->setAccessibleName(ui::itemName(remove->label(), item.title));
         tile->setTrailingWidget(remove);
         const QString id = item.id;
         connect(remove, &QAbstractButton::clicked, this, [this, id] {

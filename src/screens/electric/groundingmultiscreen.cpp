@@ -192,6 +192,9 @@ void GroundingMultiScreen::retranslate()
     heading(m_countHeading, nullptr, l10n.ground_msg_13());
     m_minus->setLabel(u"−"_qs);
     m_plus->setLabel(u"+"_qs);
+    // Screen readers hear which number the signs change.
+    m_minus->setAccessibleName(l10n.ground_msg_13() + u" −"_qs);
+    m_plus->setAccessibleName(l10n.ground_msg_13() + u" +"_qs);
     heading(m_soilHeading, m_soilDrop->combo(), l10n.ground_msg_14());
     m_soilDrop->setHiddenLabel(l10n.ground_msg_14());
     m_soilDrop->setItemTexts({l10n.ground_msg_6(), l10n.ground_msg_7(), l10n.ground_msg_8(), l10n.ground_msg_9(),

@@ -121,6 +121,7 @@ GreenEnergyHubScreen::GreenEnergyHubScreen(QWidget *parent)
     m_grid = grid;
 
     m_scroll->setObjectName(u"greenEnergyScroll"_qs);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);

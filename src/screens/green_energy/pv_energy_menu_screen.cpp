@@ -41,6 +41,7 @@
 #include "ui/chevron.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
+#include "ui/search_icon.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -160,8 +161,7 @@ PvEnergyMenuScreen::PvEnergyMenuScreen(QWidget *parent)
 
     m_search = new ui::TextField;
     m_search->setObjectName(u"pvMenuSearch"_qs);
-    m_search->edit()->addAction(ui::Icon::material(u"search").toIcon(20, theme::colors().onSurfaceVariant),
-                                QLineEdit::LeadingPosition);
+    ui::addSearchIcon(m_search->edit());
     body->addWidget(m_search);
     body->addSpacing(12);
 

@@ -5,6 +5,7 @@
 #include "platform/file_picker.h"
 #include "platform/font_source.h"
 #include "platform/print_service.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/chip.h"
@@ -387,7 +388,10 @@ QWidget *PvMaintenanceChecklistReportScreen::checklistCard()
         }
         QLabel *title = ui::styledLabel({15, 700});
         in->addWidget(title);
-        auto *chips = new QHBoxLayout;
+        // The three answers are one choice: a radio group named by the item.
+        auto *group = new QWidget;
+        auto *chips = new QHBoxLayout(group);
+        chips->setContentsMargins(0, 0, 0, 0);
         chips->setSpacing(8);
         std::array<ui::Chip *, 3> three{};
         for (int s = 0; s < 3; ++s) {
@@ -401,7 +405,8 @@ QWidget *PvMaintenanceChecklistReportScreen::checklistCard()
             chips->addWidget(chip, 1);
             three[size_t(s)] = chip;
         }
-        in->addLayout(chips);
+        in->addWidget(group);
+        ui::markRadioGroup(group);
         ui::TextField *note = ui::textField();
         in->addWidget(note);
         in->addSpacing(6);
@@ -448,10 +453,12 @@ void PvMaintenanceChecklistReportScreen::retranslate()
         if (!m_notes[i])
             continue;
         m_notes[i]->setLabel(l.pv_maint_note_optional());
-        m_notes[i]->edit()->setAccessibleDescription(title);
+        ui::nameInRow(m_notes[i]->edit(), m_notes[i]->labelWidget(), ui::itemName(m_notes[i]->label(), title));
+        m_chips[i][0]->parentWidget()->setAccessibleName(title);
         for (int s = 0; s < 3; ++s) {
-            m_chips[i][size_t(s)]->setLabel(stateText(l, kStates[s]));
-            m_chips[i][size_t(s)]->setAccessibleDescription(title);
+            ui::Chip *chip = m_chips[i][size_t(s)];
+            chip->setLabel(stateText(l, kStates[s]));
+            chip->setAccessibleName(ui::itemName(chip->label(), title));
         }
     }
     m_buttons.setTexts(l.pv_maint_btn_copy(), l.pv_maint_btn_share(), l.pv_maint_btn_pdf());

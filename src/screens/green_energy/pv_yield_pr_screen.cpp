@@ -7,6 +7,7 @@
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/pv_yield_pr.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
@@ -229,6 +230,7 @@ void PvYieldPrScreen::showTab(int index)
     m_columns[index]->insertWidget(0, m_meta);
     m_meta->show();
     m_pages->setCurrentIndex(index);
+    ui::tabInLayoutOrder(this);
 }
 
 void PvYieldPrScreen::retranslate()

@@ -1,5 +1,6 @@
 #include "screens/measurement/instrument_error_uncertainty_screen.h"
 
+#include "ui/accessibility.h"
 #include "ui/theme/theme.h"
 #include "core/text_cut.h"
 #include "l10n/app_localizations.h"
@@ -138,9 +139,27 @@ public:
         m_delete->setLabel(l10n.inst_msg_22());
         if (!m_wide)
             m_delete->setToolTip(QString());
+        nameControls();
+    }
+
+    void setNumber(int n)
+    {
+        m_n = n;
+        nameControls();
     }
 
 private:
+    // Screen readers hear the row's number with each control.
+    void nameControls()
+    {
+        const AppLocalizations &l10n = AppLocalizations::of();
+        for (ui::TextField *f : {m_label, static_cast<ui::TextField *>(m_magnitude)})
+            ui::nameInRow(f->edit(), f->labelWidget(), ui::rowName(m_n, f->label()));
+        ui::nameInRow(m_type->combo(), m_type->labelWidget(), ui::rowName(m_n, l10n.inst_msg_29()));
+        m_delete->setAccessibleName(ui::rowName(m_n, l10n.inst_msg_22()));
+    }
+
+    int m_n = 0;
     ui::TextField *m_label;
     ui::DropDown *m_type;
     ui::NumberField *m_magnitude;
@@ -329,6 +348,13 @@ void InstrumentErrorUncertaintyScreen::addRow(const QString &label, const QStrin
     m_rows << row;
     m_rowsLayout->addWidget(row);
     row->show();
+    renumberRows();
+}
+
+void InstrumentErrorUncertaintyScreen::renumberRows()
+{
+    for (int i = 0; i < m_rows.size(); ++i)
+        m_rows[i]->setNumber(i + 1);
 }
 
 void InstrumentErrorUncertaintyScreen::deleteRow(ErrorRow *row)
@@ -339,6 +365,7 @@ void InstrumentErrorUncertaintyScreen::deleteRow(ErrorRow *row)
     row->hide();
     // The click that asked for this is still being delivered to the row's button.
     row->deleteLater();
+    renumberRows();
 }
 
 QString InstrumentErrorUncertaintyScreen::unitText() const

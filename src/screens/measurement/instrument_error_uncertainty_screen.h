@@ -52,6 +52,7 @@ private:
     void initDefaultRows();
     void addRow(const QString &label, const QString &magnitude, instrument_error::ErrorUnitType type);
     void deleteRow(ErrorRow *row);
+    void renumberRows();
     void calculate();
     void showResults();
     void arrangeForWidth();

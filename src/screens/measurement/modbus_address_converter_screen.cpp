@@ -1,5 +1,6 @@
 #include "screens/measurement/modbus_address_converter_screen.h"
 
+#include "ui/accessibility.h"
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/measurement/modbus_address_converter.h"
@@ -89,6 +90,9 @@ void ModbusAddressConverterScreen::retranslate()
     m_registerHeading->setText(l10n.modbus_msg_10());
     m_registerCtrl->setLabel(l10n.modbus_msg_11());
     m_registerButton->setText(ui::escapeMnemonic(l10n.modbus_msg_4()));
+    // The two Convert buttons say which conversion they run.
+    m_slaveButton->setAccessibleName(ui::itemName(l10n.modbus_msg_4(), l10n.modbus_msg_2()));
+    m_registerButton->setAccessibleName(ui::itemName(l10n.modbus_msg_4(), l10n.modbus_msg_10()));
     m_note->setText(l10n.modbus_msg_21());
 }
 

@@ -170,6 +170,8 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // A picture: no Tab stop.
+        setFocusPolicy(Qt::NoFocus);
         setWidget(view);
         viewport()->setAutoFillBackground(false);
         view->setAutoFillBackground(false);

@@ -9,6 +9,7 @@
 #include "ui/flow_layout.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
+#include "ui/search_icon.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -50,8 +51,7 @@ MaterialEquivalentFinderScreen::MaterialEquivalentFinderScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 0);
     m_searchCtrl = new ui::TextField;
-    m_searchCtrl->edit()->addAction(ui::Icon::material(u"search").toIcon(20, theme::colors().onSurfaceVariant),
-                                    QLineEdit::LeadingPosition);
+    ui::addSearchIcon(m_searchCtrl->edit());
     connect(m_searchCtrl, &ui::TextField::textChanged, this, &MaterialEquivalentFinderScreen::onQueryChanged);
     body->addWidget(m_searchCtrl);
     body->addSpacing(12);

@@ -14,6 +14,7 @@
 #include "ui/icon_button.h"
 #include "ui/list_tile.h"
 #include "ui/page_parts.h"
+#include "ui/search_icon.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -74,8 +75,7 @@ MetalurgyHubScreen::MetalurgyHubScreen(QWidget *parent)
     auto *searchRow = new QHBoxLayout;
     searchRow->setSpacing(8);
     m_searchCtrl = new ui::TextField;
-    m_searchCtrl->edit()->addAction(ui::Icon::material(u"search").toIcon(20, theme::colors().onSurfaceVariant),
-                                    QLineEdit::LeadingPosition);
+    ui::addSearchIcon(m_searchCtrl->edit());
     connect(m_searchCtrl, &ui::TextField::textChanged, this, &MetalurgyHubScreen::rebuild);
     m_finderButton = new ui::IconButton(ui::Icon::material(u"manage_search"));
     connect(m_finderButton, &QAbstractButton::clicked, this, [this] { push(new MaterialEquivalentFinderScreen); });

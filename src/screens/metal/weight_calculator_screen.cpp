@@ -1,6 +1,7 @@
 #include "screens/metal/weight_calculator_screen.h"
 
 #include "core/decimal_text.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -200,6 +201,8 @@ void WeightCalculatorScreen::buildShapeGrid()
         m_tiles.append(tile);
         m_tileLabels.append(label);
     }
+    // The tiles and the shape's fields are made after the rest of the page.
+    ui::tabInLayoutOrder(this);
 }
 
 bool WeightCalculatorScreen::isTileMarked(int index) const

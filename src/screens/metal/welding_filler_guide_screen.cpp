@@ -19,6 +19,7 @@
 #include "ui/icon_button.h"
 #include "ui/list_tile.h"
 #include "ui/page_parts.h"
+#include "ui/search_icon.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -826,8 +827,7 @@ QWidget *WeldingFillerGuideScreen::buildMaterialTab()
 
     // The search header.
     m_searchCtrl = new ui::TextField;
-    m_searchCtrl->edit()->addAction(ui::Icon::qicon(u"search", 20, theme::colors().onSurfaceVariant),
-                                    QLineEdit::LeadingPosition);
+    ui::addSearchIcon(m_searchCtrl->edit());
     connect(m_searchCtrl, &ui::TextField::textChanged, this, [this] { refreshList(); });
     column->addWidget(m_searchCtrl);
     column->addSpacing(10);

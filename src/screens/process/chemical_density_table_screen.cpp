@@ -160,6 +160,8 @@ void ChemicalDensityTableScreen::retranslate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.chem_msg_1());
+    // The table is a Tab stop that reads its cells: named by the page it fills.
+    m_table->setAccessibleName(l10n.chem_msg_1());
     m_copyAction->setLabel(l10n.chem_msg_10());
     m_chemicalDrop->setLabel(l10n.chem_msg_2());
     QStringList names;

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "screens/process/process_page_parts.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/chip.h"
@@ -210,6 +211,9 @@ void PartialPressureVentScreen::retranslate()
         b->note->setText(texts.second);
         b->manual->setLabel(l.pp_msg_6());
         b->antoine->setLabel(l.pp_msg_7());
+        // Each block's choice says whose vapour pressure it sets.
+        for (ui::Chip *chip : {b->manual, b->antoine})
+            chip->setAccessibleName(ui::itemName(chip->label(), texts.first));
     }
     m_calcButton->setText(ui::escapeMnemonic(l.pp_msg_24()));
     m_copyButton->setText(ui::escapeMnemonic(l.pp_msg_23()));

@@ -6,6 +6,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "screens/process/process_page_parts.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -130,9 +131,10 @@ ui::WrapButton *PsvReliefFieldCheckScreen::calculateButton()
     return button;
 }
 
-ui::DropDown *PsvReliefFieldCheckScreen::unitDrop(PressureUnit *unit)
+ui::DropDown *PsvReliefFieldCheckScreen::unitDrop(PressureUnit *unit, ui::TextField *field)
 {
     auto *dd = new ui::DropDown(u"Unit"_qs);
+    m_unitDrops.append({dd, field});
     for (int i = 0; i < kPressureUnitCount; ++i)
         dd->addItem(unitLabel(PressureUnit(i)), i);
     dd->setCurrentData(int(*unit));
@@ -169,8 +171,8 @@ QWidget *PsvReliefFieldCheckScreen::buildQuickTab()
     for (ServiceType s : {ServiceType::gasVapor, ServiceType::steam, ServiceType::liquid})
         m_serviceDrop->addItem(QString(), int(s));
     form->addWidget(m_tagCtrl);
-    form->addLayout(ui::sideBySide(m_setCtrl, unitDrop(&m_setUnit), 10));
-    form->addLayout(ui::sideBySide(m_opCtrl, unitDrop(&m_opUnit), 10));
+    form->addLayout(ui::sideBySide(m_setCtrl, unitDrop(&m_setUnit, m_setCtrl), 10));
+    form->addLayout(ui::sideBySide(m_opCtrl, unitDrop(&m_opUnit, m_opCtrl), 10));
     form->addLayout(ui::sideBySide(m_accCtrl, m_blowCtrl, 10));
     form->addWidget(m_dischargeDrop);
     form->addWidget(m_serviceDrop);
@@ -205,8 +207,8 @@ QWidget *PsvReliefFieldCheckScreen::buildBackpressureTab()
     m_builtCtrl = ui::numberField(u"0"_qs);
     m_builtCtrl->setHint(u"0"_qs);
     m_bpInfo = infoBox();
-    card->contentLayout()->addLayout(ui::sideBySide(m_superCtrl, unitDrop(&m_superUnit), 10));
-    card->contentLayout()->addLayout(ui::sideBySide(m_builtCtrl, unitDrop(&m_builtUnit), 10));
+    card->contentLayout()->addLayout(ui::sideBySide(m_superCtrl, unitDrop(&m_superUnit, m_superCtrl), 10));
+    card->contentLayout()->addLayout(ui::sideBySide(m_builtCtrl, unitDrop(&m_builtUnit, m_builtCtrl), 10));
     card->contentLayout()->addWidget(m_bpInfo);
     body->addWidget(card);
     body->addWidget(calculateButton());
@@ -264,7 +266,7 @@ QWidget *PsvReliefFieldCheckScreen::buildOrificeTab()
     m_dpCtrl = ui::numberField(u"1"_qs);
     m_dpCtrl->setHint(u"1"_qs);
     liquid->addWidget(m_densityCtrl);
-    liquid->addLayout(ui::sideBySide(m_dpCtrl, unitDrop(&m_dpUnit), 10));
+    liquid->addLayout(ui::sideBySide(m_dpCtrl, unitDrop(&m_dpUnit, m_dpCtrl), 10));
     form->addWidget(m_liquidBox);
 
     m_orificeInfo = infoBox();
@@ -356,6 +358,9 @@ void PsvReliefFieldCheckScreen::retranslate()
     m_notesCtrl->setPlaceholderText(l.psv_msg_65());
     m_notesInfo->setText(l.psv_msg_66());
     m_copyButton->setText(ui::escapeMnemonic(l.psv_msg_35()));
+    // The unit drop-downs read alike: each says whose unit it is.
+    for (const auto &[drop, field] : std::as_const(m_unitDrops))
+        ui::nameInRow(drop->combo(), drop->labelWidget(), ui::itemName(drop->label(), field->label()));
 }
 
 void PsvReliefFieldCheckScreen::showService()

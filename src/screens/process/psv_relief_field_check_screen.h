@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 class AppLocalizations;
 class QLabel;
 class QPlainTextEdit;
@@ -57,7 +59,7 @@ private:
     QWidget *buildOrificeTab();
     QWidget *buildNotesTab();
     ui::WrapButton *calculateButton();
-    ui::DropDown *unitDrop(psv::PressureUnit *unit);
+    ui::DropDown *unitDrop(psv::PressureUnit *unit, ui::TextField *field);
     void recalc();
     void copyReport();
     void printPdf();
@@ -82,6 +84,8 @@ private:
     QString m_result;
 
     QList<ui::WrapButton *> m_calcButtons;
+    // Each unit drop-down and the field it belongs to.
+    QList<std::pair<ui::DropDown *, ui::TextField *>> m_unitDrops;
 
     // Quick Check.
     QLabel *m_basicTitle = nullptr;

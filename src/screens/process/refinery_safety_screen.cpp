@@ -542,7 +542,10 @@ public:
             row->addWidget(box, 0, Qt::AlignTop);
             row->addWidget(label, 1);
             card->contentLayout()->addLayout(row);
+            // The whole card toggles the box under the pointer; the keyboard and screen readers
+            // meet the box alone, named by the item.
             card->setClickable(true);
+            card->setFocusPolicy(Qt::NoFocus);
             connect(card, &ui::Card::clicked, box, &QCheckBox::toggle);
             connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
             m_boxes.append(box);

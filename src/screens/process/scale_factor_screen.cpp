@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/process/process_initial_inputs.h"
 #include "screens/process/process_page_parts.h"
+#include "ui/accessibility.h"
 #include "ui/card.h"
 #include "ui/chip.h"
 #include "ui/flow_layout.h"
@@ -14,6 +15,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -163,11 +165,15 @@ void ScaleFactorScreen::retranslate()
     m_baseTitle->setText(l10n.sf_msg_23());
     m_baseCtrl->setLabel(l10n.sf_msg_4());
     m_baseUnitCtrl->setLabel(l10n.sf_msg_24());
+    // Each stream's unit field says whose it is.
+    ui::nameInRow(m_baseUnitCtrl->edit(), m_baseUnitCtrl->labelWidget(), ui::itemName(l10n.sf_msg_24(), l10n.sf_msg_4()));
     m_baseTip->setText(l10n.sf_msg_25());
     m_othersTitle->setText(l10n.sf_msg_26());
     for (std::size_t i = 0; i < 5; ++i) {
         m_otherCtrls[i]->setLabel(streamLabel(i));
         m_otherUnitCtrls[i]->setLabel(l10n.sf_msg_24());
+        ui::nameInRow(m_otherUnitCtrls[i]->edit(), m_otherUnitCtrls[i]->labelWidget(),
+                      ui::itemName(l10n.sf_msg_24(), streamLabel(i)));
     }
     m_othersTip->setText(l10n.sf_msg_27());
     m_scaledOthersTitle->setText(l10n.sf_msg_11());

@@ -24,6 +24,12 @@ using testing_ui::typeInto;
 
 namespace {
 
+// A row's control is named by its row's number and its label ("3. Reference").
+bool inRow(const QString &name, const QString &label)
+{
+    return name.endsWith(u". "_qs + label) && name.section(u'.', 0, 0).toInt() > 0;
+}
+
 using Point = std::tuple<const char16_t *, const char16_t *, CalDirection>;
 
 std::vector<CalPointRow> rowsOf(std::initializer_list<Point> points)
@@ -157,7 +163,7 @@ protected:
     {
         QList<QLineEdit *> out;
         for (QLineEdit *e : screen->findChildren<QLineEdit *>())
-            if (e->isVisibleTo(screen.get()) && testing_ui::accessibleName(e) == name)
+            if (e->isVisibleTo(screen.get()) && inRow(testing_ui::accessibleName(e), name))
                 out << e;
         return out;
     }
@@ -277,7 +283,7 @@ TEST_F(LinearityScreenTest, RowsAddDeleteAndSwitchLayoutByWidth)
     for (int i = 0; i < 5; ++i) {
         QList<QAbstractButton *> bins;
         for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
-            if (testing_ui::accessibleName(b) == u"Delete row" && b->isVisibleTo(screen.get()))
+            if (inRow(testing_ui::accessibleName(b), u"Delete row"_qs) && b->isVisibleTo(screen.get()))
                 bins << b;
         ASSERT_FALSE(bins.isEmpty());
         bins.first()->click();

@@ -131,7 +131,7 @@ TEST_F(LevelSwitchScreenTest, CalculatesAndShowsTheResults)
                                                    u"Hysteresis:  100,0 mm (5,00 % span)"_qs}));
 
     // The level columns show the texts as typed, next to the stored errors.
-    type(u"ON Level (m)"_qs, u"1,49"_qs);
+    type(u"ON Level (m): Expected Trip Points (Data Sheet / Project)"_qs, u"1,49"_qs);
     EXPECT_EQ(tableRows()[0][1], u"1,49"_qs);
     EXPECT_EQ(tableRows()[0][3], u"-10,0"_qs);
     choose(u"Level Switch Type"_qs, u"Tuning Fork"_qs);
@@ -145,7 +145,7 @@ TEST_F(LevelSwitchScreenTest, MessagesKeepTheEarlierResult)
     press(u"CALCULATE"_qs);
     EXPECT_EQ(snack(), u"Tank height (m) must be greater than zero."_qs);
     type(u"Tank Height (m)"_qs, u"2"_qs);
-    QLineEdit *off = testing_ui::find<QLineEdit>(page(), u"OFF Level (m)"_qs);
+    QLineEdit *off = testing_ui::find<QLineEdit>(page(), u"OFF Level (m): Expected Trip Points (Data Sheet / Project)"_qs);
     off->setText(u"word"_qs);
     press(u"CALCULATE"_qs);
     EXPECT_EQ(snack(), u"Enter valid numeric values for all level fields."_qs);
@@ -183,6 +183,6 @@ TEST_F(LevelSwitchScreenTest, ReportReadsBack)
     EXPECT_TRUE(all.contains(u"Note: This report is for reference only;"_qs));
 
     // A field edited after the calculation stands in the report with its new text.
-    type(u"ON Level (m)"_qs, u"1.6"_qs);
+    type(u"ON Level (m): Expected Trip Points (Data Sheet / Project)"_qs, u"1.6"_qs);
     EXPECT_TRUE(report().contains(u"ON 1.6 1.490 -10.0 -0.50"_qs));
 }

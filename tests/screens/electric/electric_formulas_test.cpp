@@ -198,7 +198,11 @@ TEST_F(CatalogueScreen, FavouritesPageFollowsTheSet)
     favorites->resize(600, 900);
     favorites->show();
     EXPECT_EQ(favorites->shownIds(), (QStringList{u"ohm1"_qs, u"guc"_qs})); // catalogue order
-    auto *remove = testing_ui::find<ui::IconButton>(favorites, u"Remove from favorites"_qs);
+    // Each remove button names its formula: "Remove from favorites: …".
+    ui::IconButton *remove = nullptr;
+    for (auto *b : favorites->findChildren<ui::IconButton *>())
+        if (!remove && testing_ui::accessibleName(b).startsWith(u"Remove from favorites: "_qs))
+            remove = b;
     ASSERT_NE(remove, nullptr);
     remove->click();
     EXPECT_EQ(favorites->shownIds(), QStringList{u"guc"_qs});

@@ -92,9 +92,9 @@ TEST_F(GroundingScreen, ValidatesComputesAndKeepsResults)
     EXPECT_TRUE(shows(u"403.9 Ω"_qs));
 
     for (int i = 0; i < 3; ++i)
-        press(u"+"_qs);
+        press(u"Quantity (pcs) +"_qs);
     EXPECT_EQ(screen->count(), 4);
-    press(u"−"_qs);
+    press(u"Quantity (pcs) −"_qs);
     EXPECT_EQ(screen->count(), 3);
 }
 

@@ -26,6 +26,13 @@ using testing_ui::typeInto;
 
 namespace {
 
+// A row's control is named by its row's number and its label ("2. Source"); the single
+// error's field by its label alone.
+bool inRow(const QString &name, const QString &label)
+{
+    return name == label || (name.endsWith(u". "_qs + label) && name.section(u'.', 0, 0).toInt() > 0);
+}
+
 void setLanguage(const QString &code)
 {
     localizationController().setLocale(Locale(code));
@@ -236,7 +243,7 @@ protected:
         QList<QLineEdit *> out;
         const auto all = screen->findChildren<QLineEdit *>();
         for (QLineEdit *e : all)
-            if (testing_ui::accessibleName(e) == name && e->isVisibleTo(screen))
+            if (inRow(testing_ui::accessibleName(e), name) && e->isVisibleTo(screen))
                 out << e;
         return out;
     }
@@ -324,7 +331,7 @@ TEST_F(InstrumentErrorScreenTest, RowsAddDeleteAndKeepTheLastOne)
     EXPECT_EQ(screen->rowCount(), 4);
     EXPECT_TRUE(edits(u"Source"_qs).last()->text().isEmpty());
     for (int i = 0; i < 6; ++i) {
-        press(screen, u"Delete row"_qs);
+        press(screen, u"1. Delete row"_qs);
         testing_ui::settle();
     }
     EXPECT_EQ(screen->rowCount(), 1);

@@ -113,7 +113,7 @@ TEST_F(VentScreenTest, OpensWithTheDefaultsResultsAndRecalculatesOnChips)
     ASSERT_TRUE(typeInto(screen, u"Total Pressure (P_total)"_qs, u"3"_qs));
     EXPECT_EQ(rowValue(screen, u"H2O"_qs), u"0,325 kmol/h");
     ASSERT_TRUE(typeInto(screen, u"Total Pressure (P_total)"_qs, u"101,325"_qs));
-    ASSERT_TRUE(press(screen, u"Manual"_qs)); // the water block's chip
+    ASSERT_TRUE(press(screen, u"Manual: H2O Vapor Pressure (P_sat)"_qs)); // the water block's chip
     EXPECT_TRUE(edit(u"H2O Vapor Pressure (P_sat)"_qs)->isVisibleTo(screen));
     EXPECT_EQ(rowValue(screen, u"Total Vent Flow (n_total)"_qs), u"10,4292 kmol/h");
 }
