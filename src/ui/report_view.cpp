@@ -29,6 +29,12 @@ void ReportView::setReport(const QString &text)
     rebuild();
 }
 
+void ReportView::setLineHeight(qreal factor)
+{
+    m_lineHeight = factor;
+    rebuild();
+}
+
 void ReportView::changeEvent(QEvent *event)
 {
     QTextEdit::changeEvent(event);
@@ -58,6 +64,8 @@ void ReportView::rebuild()
         const theme::Paragraph shape = theme::paragraph(layoutDirection(), line, Qt::AlignLeading);
         format.setLayoutDirection(shape.reading);
         format.setAlignment(shape.side);
+        if (m_lineHeight != 1)
+            format.setLineHeight(m_lineHeight * 100, QTextBlockFormat::ProportionalHeight);
         if (i == 0)
             cursor.setBlockFormat(format);
         else

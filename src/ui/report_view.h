@@ -16,6 +16,8 @@ public:
     explicit ReportView(QWidget *parent = nullptr);
 
     void setReport(const QString &text);
+    // The height of a line as a factor of the font's (1: the font's own).
+    void setLineHeight(qreal factor);
     const QString &report() const { return m_report; }
 
 protected:
@@ -26,6 +28,7 @@ private:
     void rebuild();
 
     QString m_report;
+    qreal m_lineHeight = 1;
 };
 
 } // namespace ui

@@ -219,6 +219,7 @@ QWidget#page[surface="dark"] { background-color: #111417; }
 QWidget#page[surface="paleGreen"] { background-color: #E8F5E9; }
 QWidget#page[surface="paleBrown"] { background-color: #EFEBE9; }
 QWidget#page[surface="palePurple"] { background-color: #EDE7F6; }
+QWidget#page[surface="paleSlate"] { background-color: #F6F7FB; }
 QWidget#page[surface="dark"] QLabel { color: #FFFFFF; }
 QWidget#page[surface="dark"] QLabel[darkTone="muted"] { color: rgba(255, 255, 255, 0.70); }
 QWidget#page[surface="dark"] QLabel[darkTone="value"] { color: #55C1FF; }
