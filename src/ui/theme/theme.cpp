@@ -220,6 +220,7 @@ QWidget#page[surface="paleGreen"] { background-color: #E8F5E9; }
 QWidget#page[surface="paleBrown"] { background-color: #EFEBE9; }
 QWidget#page[surface="palePurple"] { background-color: #EDE7F6; }
 QWidget#page[surface="paleSlate"] { background-color: #F6F7FB; }
+QWidget#searchStrip QLineEdit { background-color: @surfaceVariant; }
 QWidget#page[surface="dark"] QLabel { color: #FFFFFF; }
 QWidget#page[surface="dark"] QLabel[darkTone="muted"] { color: rgba(255, 255, 255, 0.70); }
 QWidget#page[surface="dark"] QLabel[darkTone="value"] { color: #55C1FF; }
@@ -274,6 +275,10 @@ QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid @primary; padding: 3px
 QLineEdit[error="true"], QComboBox[error="true"] { border-color: @error; }
 QLineEdit[error="true"]:focus, QComboBox[error="true"]:focus { border: 2px solid @error; padding: 9px 11px; }
 QLineEdit:read-only { background-color: @readOnlyFill; }
+QLineEdit[borderless="true"], QLineEdit[borderless="true"]:hover, QLineEdit[borderless="true"]:focus {
+    border: none; padding: 10px 4px;
+}
+#pvMenuSearch QLineEdit { border-radius: 14px; }
 QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled {
     color: @disabledText; border-color: @disabledBorder;
 }
