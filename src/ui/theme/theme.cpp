@@ -366,6 +366,13 @@ QPushButton[variant="chip"]:hover { background-color: @surfaceVeil; }
 QPushButton[variant="chip"]:checked {
     background-color: @secondaryContainer; color: @onSecondaryContainer; border-color: @secondaryContainer;
 }
+QPushButton[variant="chip"]:disabled {
+    background-color: transparent; color: @disabledText; border-color: @disabledBorder;
+}
+QPushButton[variant="chip"][pill="unselected"], QPushButton[variant="chip"][pill="selected"] { border-radius: 18px; }
+QPushButton[variant="chip"][pill="selected"] {
+    background-color: @primaryVeil; color: @primary; border-color: @primary; font-weight: 900;
+}
 QPushButton[segment] {
     background-color: transparent; color: @onSurface; border: 1px solid @outline; border-radius: 0px;
     padding: 8px 12px; font-size: 14px; font-weight: 500; min-height: 20px;
