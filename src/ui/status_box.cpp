@@ -149,7 +149,8 @@ void StatusBox::paintEvent(QPaintEvent *)
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setBrush(background());
     p.setPen(QPen(border(), 1));
-    p.drawRoundedRect(r, 12, 12);
+    const qreal radius = m_tone && m_tone->pill ? r.height() / 2 : 12;
+    p.drawRoundedRect(r, radius, radius);
 }
 
 } // namespace ui

@@ -36,6 +36,7 @@ public:
     {
         QColor icon, fill, border, text;
         QString iconName;
+        bool pill = false; // round ends instead of the box's corners
     };
     void setTone(const Tone &tone);
 

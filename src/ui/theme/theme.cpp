@@ -294,6 +294,8 @@ QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled {
 *[density="compact"] QComboBox:focus { padding-top: 5px; padding-bottom: 5px; }
 *[density="compact"] QLabel#fieldAffix, *[density="mini"] QLabel#fieldAffix { font-size: 13px; }
 QComboBox { combobox-popup: 0; }
+QComboBox[infoIcon="true"] { padding-right: 42px; }
+QComboBox[infoIcon="true"]:focus, QComboBox[infoIcon="true"][error="true"]:focus { padding-right: 41px; }
 QComboBox[dense="true"] { padding: 10px 2px 10px 6px; font-size: 14px; }
 QComboBox[dense="true"]:focus { padding: 9px 1px 9px 5px; }
 QComboBox[dense="true"]::drop-down { width: 16px; }
