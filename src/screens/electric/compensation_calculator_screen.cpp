@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -64,9 +65,9 @@ QLabel *headline(int pixelSize)
     return label;
 }
 
-// The report dialog: its text area is 680 px wide where the window has room (24 px padding
-// on either side).
-constexpr int kReportPanelWidth = 680 + 48;
+// The report dialog: its text area is 680 px wide where the window has room (the panel's
+// padding and the area's frame around it).
+constexpr int kReportPanelWidth = 680 + 60;
 class ReportDialog : public ui::Dialog
 {
 public:
@@ -756,9 +757,11 @@ void CompensationCalculatorScreen::showReportDialog()
     dialog->setHeadline(l.comp_report_title());
     // Wraps at the area's width: no line runs out of sight sideways, right to left neither.
     auto *body = new ui::ReportView;
-    QFont f = body->font();
-    f.setPointSizeF(12.5 * 72.0 / 96.0); // 12.5 px
-    body->setFont(f);
+    // 12.5 px type, over the style sheet's size for text areas.
+    body->ensurePolished();
+    QFont f = body->document()->defaultFont();
+    f.setPointSizeF(12.5 * 72.0 / 96.0);
+    body->document()->setDefaultFont(f);
     body->setLineHeight(1.25);
     const QString text = buildReport(l);
     body->setReport(text);

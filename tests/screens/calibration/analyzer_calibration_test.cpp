@@ -87,11 +87,11 @@ TEST_F(AnalyzerTest, FieldsFollowTheModule)
     choose(u"Category"_qs, u"Auxiliary / Common"_qs);
     EXPECT_QEQ(screen->module(), u"o2_ref_corr"_qs);
     // The groups are bold, the modules are not.
-    auto *category = testing_ui::find<QComboBox>(screen, u"Category"_qs);
-    auto *module = testing_ui::find<QComboBox>(screen, u"Module / Calculation Type"_qs);
+    auto *category = testing_ui::find<QComboBox>(screen.get(), u"Category"_qs);
+    auto *module = testing_ui::find<QComboBox>(screen.get(), u"Module / Calculation Type"_qs);
     ASSERT_TRUE(category && module);
     EXPECT_TRUE(category->font().bold());
-    EXPECT_TRUE(category->itemData(0, Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(qvariant_cast<QFont>(category->itemData(0, Qt::FontRole)).bold());
     EXPECT_FALSE(module->font().bold());
 
     // Reset empties every field of every module; pH gets its temperature back when chosen.

@@ -338,7 +338,7 @@ TEST_F(CompensationScreenTest, ReportDialogCopiesTheText)
     EXPECT_EQ(body->toPlainText(), defaultReport().join(u'\n'));
     // The text area is 680 wide where the window has room, in 12.5 px type at 1.25 line height.
     EXPECT_EQ(body->width(), 680);
-    EXPECT_DOUBLE_EQ(body->font().pointSizeF() * 96 / 72, 12.5);
+    EXPECT_DOUBLE_EQ(body->document()->defaultFont().pointSizeF() * 96 / 72, 12.5);
     const QTextBlockFormat line = body->document()->begin().blockFormat();
     EXPECT_EQ(line.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
     EXPECT_DOUBLE_EQ(line.lineHeight(), 125);

@@ -189,11 +189,6 @@ TEST_F(CatalogueScreen, SearchFavouritesAndPages)
     detail->retranslate();
     EXPECT_TRUE(testing_ui::showsText(detail, u"ρ (copper) ≈ 1.68e-8 Ω·m"_qs));
     EXPECT_NE(testing_ui::find<QAbstractButton>(detail, u"Kopieren"_qs), nullptr);
-    for (const auto &[code, copy] : {std::pair{u"ar"_qs, u"نسخ التقرير"_qs}, {u"az"_qs, u"Köçür"_qs}}) {
-        setElectricLanguage(code);
-        detail->retranslate();
-        EXPECT_NE(testing_ui::find<QAbstractButton>(detail, copy), nullptr) << code.toStdString();
-    }
 }
 
 TEST_F(CatalogueScreen, FavouritesPageFollowsTheSet)

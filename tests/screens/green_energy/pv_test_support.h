@@ -9,6 +9,7 @@
 #include "platform/share_service.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
+#include "ui/fit_label.h"
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
