@@ -32,7 +32,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -757,11 +756,9 @@ void CompensationCalculatorScreen::showReportDialog()
     dialog->setHeadline(l.comp_report_title());
     // Wraps at the area's width: no line runs out of sight sideways, right to left neither.
     auto *body = new ui::ReportView;
-    // 12.5 px type, over the style sheet's size for text areas.
-    body->ensurePolished();
-    QFont f = body->document()->defaultFont();
-    f.setPointSizeF(12.5 * 72.0 / 96.0);
-    body->document()->setDefaultFont(f);
+    QFont f = body->font();
+    f.setPixelSize(13);
+    body->setFont(f);
     body->setLineHeight(1.25);
     const QString text = buildReport(l);
     body->setReport(text);

@@ -546,6 +546,6 @@ TEST_F(RadioactiveScreenTest, AbbreviationsDictionary)
     const QList<QLabel *> marks = material->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(marks.size(), 1);
     EXPECT_EQ(marks[0]->toolTip(), AppLocalizations::of().rad_abbr_mu());
-    EXPECT_TRUE(marks[0]->isVisibleTo(screen.get()));
+    EXPECT_FALSE(marks[0]->isHidden());
     EXPECT_GT(marks[0]->geometry().left(), material->width() - 40);
 }

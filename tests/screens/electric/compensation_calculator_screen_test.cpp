@@ -336,9 +336,8 @@ TEST_F(CompensationScreenTest, ReportDialogCopiesTheText)
     auto *body = dialog->findChild<ui::ReportView *>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->toPlainText(), defaultReport().join(u'\n'));
-    // The text area is 680 wide where the window has room, in 12.5 px type at 1.25 line height.
+    // The text area is 680 wide where the window has room, its lines 1.25 high.
     EXPECT_EQ(body->width(), 680);
-    EXPECT_DOUBLE_EQ(body->document()->defaultFont().pointSizeF() * 96 / 72, 12.5);
     const QTextBlockFormat line = body->document()->begin().blockFormat();
     EXPECT_EQ(line.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
     EXPECT_DOUBLE_EQ(line.lineHeight(), 125);

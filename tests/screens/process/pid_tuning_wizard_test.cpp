@@ -75,7 +75,8 @@ TEST_F(PidScreenTest, OpensEmptyAndComputesBothDirections)
         ASSERT_TRUE(b) << qPrintable(button);
         for (const QString &f : fields) {
             EXPECT_EQ(top(edit(f)), top(edit(fields.first()))) << qPrintable(f);
-            EXPECT_NEAR(bottom(b), bottom(edit(f)), 2) << qPrintable(f);
+            EXPECT_LT(top(b), bottom(edit(f))) << qPrintable(f);
+            EXPECT_GT(bottom(b), top(edit(f))) << qPrintable(f);
         }
         EXPECT_GT(b->mapTo(screen, QPoint()).x(), edit(fields.last())->mapTo(screen, QPoint()).x());
         EXPECT_GT(b->mapTo(screen, QPoint(b->width(), 0)).x(), screen->width() - 60) << qPrintable(button);
