@@ -1187,9 +1187,9 @@ QFont Context::font(const TextStyle &s) const
     const bool bold = s.bold.value_or(false);
     Font face = s.font && !s.font->isNull() ? *s.font : bold && !m_theme->bold.isNull() ? m_theme->bold : m_theme->base;
     int weight = face.weight();
-    if (bold && (!s.font || s.font->isNull()) && m_theme->bold.isNull())
-        weight = QFont::Bold;
-    if (bold)
+    // A theme's own bold face prints with its own weight, even when it is the regular file.
+    const bool themeBold = bold && (!s.font || s.font->isNull()) && !m_theme->bold.isNull();
+    if (bold && !themeBold)
         weight = std::max(weight, int(QFont::Bold));
     QStringList families{face.family()};
     for (const Font &f : m_theme->fallback)

@@ -37,7 +37,7 @@ constexpr Named kMaterial[] = {
     {"chevron_right", 0xE5CC},
     {"cleaning_services", 0xF0FF}, {"clear", 0xE14C}, {"close", 0xE5CD}, {"cloud", 0xE2BD}, {"code", 0xE86F},
     {"compress", 0xE94D}, {"construction", 0xEA3C}, {"contact_mail", 0xE0D0}, {"content_copy", 0xE14D},
-    {"content_paste", 0xE14F}, {"copy_all", 0xE2EC}, {"crop_square", 0xE3C6}, {"dangerous", 0xE99A}, {"dark_mode", 0xE51C},
+    {"content_paste", 0xE14F}, {"copy_all", 0xE2EC}, {"crop_16_9", 0xE3BC}, {"crop_square", 0xE3C6}, {"dangerous", 0xE99A}, {"dark_mode", 0xE51C},
     {"dashboard", 0xE871}, {"date_range", 0xE916}, {"delete", 0xE872}, {"delete_forever", 0xE92B}, {"delete_outline", 0xE92E}, {"delete_sweep", 0xE16C},
     {"description", 0xE873}, {"device_thermostat", 0xE1FF}, {"dns", 0xE875}, {"document_scanner", 0xE5FA}, {"done", 0xE876},
     {"done_all", 0xE877}, {"download", 0xF090}, {"eco", 0xEA35}, {"edit", 0xE3C9}, {"edit_note", 0xE745},
@@ -77,7 +77,7 @@ constexpr Named kMaterial[] = {
     {"sensors", 0xE51E}, {"settings", 0xE8B8}, {"settings_input_component", 0xE8C0},
     {"settings_suggest", 0xF05E}, {"share", 0xE80D}, {"shield", 0xE9E0}, {"shield_moon", 0xEAA9},
     {"show_chart", 0xE6E1}, {"solar_power", 0xEC0F}, {"sort", 0xE164}, {"space_bar", 0xE256},
-    {"speed", 0xE9E4}, {"square_foot", 0xEA49}, {"ssid_chart", 0xEB66}, {"stacked_bar_chart", 0xE9E6},
+    {"speed", 0xE9E4}, {"soup_kitchen", 0xE7D3}, {"square_foot", 0xEA49}, {"ssid_chart", 0xEB66}, {"stacked_bar_chart", 0xE9E6},
     {"stacked_line_chart", 0xF22B}, {"star", 0xE838}, {"star_border", 0xE83A}, {"stop", 0xE047},
     {"straighten", 0xE41C}, {"summarize", 0xF071}, {"sunny", 0xE81A}, {"swap_calls", 0xE0D7},
     {"swap_horiz", 0xE8D4}, {"swap_vert", 0xE8D5}, {"sync", 0xE627}, {"table_chart", 0xE265}, {"tag", 0xE9EF},
@@ -91,7 +91,7 @@ constexpr Named kMaterial[] = {
     {"water_drop", 0xE798}, {"waterfall_chart", 0xEA00}, {"waves", 0xE176}, {"wb_cloudy", 0xE42D},
     {"wb_sunny", 0xE430}, {"whatshot", 0xE80E}, {"zoom_in", 0xE8FF}, {"zoom_out", 0xE900},
     // Shapes of the metal weight calculator.
-    {"change_history", 0xE86B}, {"circle", 0xEF4A}, {"data_array", 0xEAD1}, {"details", 0xE3C8},
+    {"change_history", 0xE86B}, {"circle", 0xEF4A}, {"data_array", 0xEAD1}, {"details", 0xE3C8}, {"donut_small", 0xE918},
     {"hexagon", 0xEB39}, {"rectangle", 0xEB54}, {"signal_cellular_4_bar", 0xE1C8}, {"trip_origin", 0xE57B},
     {"view_day", 0xE8ED},
 };

@@ -2,6 +2,7 @@
 
 #include "ui/theme/theme.h"
 #include "ui/icon.h"
+#include "ui/page_parts.h"
 #include "ui/style.h"
 
 #include <QHBoxLayout>
@@ -74,8 +75,18 @@ QString StatusBox::title() const
     return m_title->text();
 }
 
+void StatusBox::setTone(const Tone &tone)
+{
+    m_tone = tone;
+    setTextColor(m_text, tone.text);
+    setTextColor(m_title, tone.text);
+    refresh();
+}
+
 QColor StatusBox::foreground() const
 {
+    if (m_tone)
+        return m_tone->icon;
     const theme::Colors &c = theme::colors();
     switch (m_kind) {
     case Kind::Pass:
@@ -92,8 +103,19 @@ QColor StatusBox::foreground() const
     return c.info;
 }
 
+QColor StatusBox::border() const
+{
+    if (m_tone)
+        return m_tone->border;
+    QColor border = foreground();
+    border.setAlpha(90);
+    return border;
+}
+
 QColor StatusBox::background() const
 {
+    if (m_tone)
+        return m_tone->fill;
     const theme::Colors &c = theme::colors();
     switch (m_kind) {
     case Kind::Pass:
@@ -115,7 +137,7 @@ void StatusBox::refresh()
     static const char *const kinds[] = {"pass", "fail", "warning", "info", "neutral"};
     static const char16_t *const icons[] = {u"check_circle", u"cancel", u"warning", u"info", u"info_outline"};
     const int k = int(m_kind);
-    m_icon->setPixmap(Icon::pixmap(icons[k], 24, foreground()));
+    m_icon->setPixmap(Icon::pixmap(m_tone ? m_tone->iconName : QString::fromUtf16(icons[k]), 24, foreground()));
     setStyleProperty(this, "kind", QString::fromLatin1(kinds[k]), true);
     update();
 }
@@ -126,10 +148,9 @@ void StatusBox::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setBrush(background());
-    QColor border = foreground();
-    border.setAlpha(90);
-    p.setPen(QPen(border, 1));
-    p.drawRoundedRect(r, 12, 12);
+    p.setPen(QPen(border(), 1));
+    const qreal radius = m_tone && m_tone->pill ? r.height() / 2 : 12;
+    p.drawRoundedRect(r, radius, radius);
 }
 
 } // namespace ui

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 
@@ -27,8 +30,19 @@ public:
     void setTitle(const QString &title);
     QString title() const;
 
+    // Colours and icon of the box's own, over those of its kind: the icon's colour, the fill,
+    // the border and the text's colour.
+    struct Tone
+    {
+        QColor icon, fill, border, text;
+        QString iconName;
+        bool pill = false; // round ends instead of the box's corners
+    };
+    void setTone(const Tone &tone);
+
     QColor foreground() const;
     QColor background() const;
+    QColor border() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,6 +51,7 @@ private:
     void refresh();
 
     Kind m_kind = Kind::Info;
+    std::optional<Tone> m_tone;
     QLabel *m_icon = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_text = nullptr;

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QAction>
+#include <QEvent>
 #include <QToolButton>
 #include <QLineEdit>
 #include <QPainter>
@@ -27,18 +28,63 @@ using namespace delta_p_level;
 
 namespace {
 
-// A small decorative icon inside the field at its leading edge. The line edit keeps the text
-// clear of it; the icon takes no focus or clicks, and carries the field's name for screen
-// readers.
+// A small decorative icon inside the field at the start of the page's reading direction, also
+// in a number field, whose line edit reads left to right on a right-to-left page. The line edit
+// keeps the text clear of it; the icon takes no focus or clicks, and carries the field's name
+// for screen readers.
+class LeadingIcon : public QObject
+{
+public:
+    LeadingIcon(ui::TextField *field, const char16_t *name)
+        : QObject(field)
+        , m_field(field)
+        , m_icon(new QAction(ui::Icon::material(name).toIcon(18, theme::colors().onSurfaceVariant), QString(), this))
+    {
+        field->installEventFilter(this);
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_field && event->type() == QEvent::LayoutDirectionChange)
+            place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        QLineEdit *edit = m_field->edit();
+        const QLineEdit::ActionPosition side =
+            edit->layoutDirection() == m_field->layoutDirection() ? QLineEdit::LeadingPosition : QLineEdit::TrailingPosition;
+        if (m_placed && side == m_side)
+            return;
+        QString name;
+        for (QToolButton *button : edit->findChildren<QToolButton *>())
+            if (!button->accessibleName().isEmpty())
+                name = button->accessibleName();
+        edit->removeAction(m_icon);
+        edit->addAction(m_icon, side);
+        m_side = side;
+        m_placed = true;
+        for (QObject *object : m_icon->associatedObjects())
+            if (auto *button = qobject_cast<QToolButton *>(object)) {
+                button->setFocusPolicy(Qt::NoFocus);
+                button->setAttribute(Qt::WA_TransparentForMouseEvents);
+                button->setAccessibleName(name);
+            }
+    }
+
+    ui::TextField *m_field;
+    QAction *m_icon;
+    QLineEdit::ActionPosition m_side = QLineEdit::LeadingPosition;
+    bool m_placed = false;
+};
+
 void leadingIcon(ui::TextField *field, const char16_t *name)
 {
-    QAction *icon = field->edit()->addAction(ui::Icon::material(name).toIcon(18, theme::colors().onSurfaceVariant),
-                                             QLineEdit::LeadingPosition);
-    for (QObject *object : icon->associatedObjects())
-        if (auto *button = qobject_cast<QToolButton *>(object)) {
-            button->setFocusPolicy(Qt::NoFocus);
-            button->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
+    new LeadingIcon(field, name);
 }
 
 // The icon carries its field's label.

@@ -504,7 +504,7 @@ pdf::Document buildReport(const ReportData &data)
         {.cross = pdf::CrossAxis::Stretch})});
 
     std::vector<pdf::WidgetPtr> content{
-        pdf::text(l10n.gen_msg_45(), {.size = 16, .bold = true}, pdf::HAlign::Center),
+        pdf::align(pdf::text(l10n.gen_msg_45(), {.size = 16, .bold = true}, pdf::HAlign::Center), pdf::HAlign::Center),
         pdf::vgap(12),
         line(l10n.gen_msg_46(), data.date),
         line(l10n.gen_msg_47(), data.tag),

@@ -10,6 +10,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
+#include "ui/flow_layout.h"
 #include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
@@ -23,6 +24,7 @@
 #include "ui/swipe.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
+#include "ui/theme/theme.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -109,17 +111,58 @@ QVBoxLayout *scrollTab(QStackedWidget *pages)
     return layout;
 }
 
-// Verdict chips that take two columns where the room allows.
-ui::FormGrid *chipGrid(int count, QList<ui::StatusBox *> *out)
+// Verdict chips: pill-shaped badges in a line that wraps, their text bold.
+QWidget *chipLine(int count, QList<ui::StatusBox *> *out)
 {
-    auto *grid = new ui::FormGrid(520);
-    grid->setSpacing(8, 8);
+    auto *line = new QWidget;
+    auto *flow = new ui::FlowLayout(line, 8, 8);
+    flow->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < count; ++i) {
-        auto *box = new ui::StatusBox;
-        grid->addCell(box);
-        out->append(box);
+        auto *chip = new ui::StatusBox;
+        chip->layout()->setContentsMargins(12, 6, 14, 6);
+        if (auto *text = chip->findChild<QLabel *>(u"statusText"_qs)) {
+            QFont bold = text->font();
+            bold.setBold(true);
+            text->setFont(bold);
+        }
+        flow->addWidget(chip);
+        out->append(chip);
     }
-    return grid;
+    return line;
+}
+
+// A value line: the label (semi-bold) in a column 170 wide, the value (bold) in the rest.
+ui::ResultRow *kvRow()
+{
+    ui::ResultRow *row = ui::resultRow({.labelWeight = QFont::DemiBold, .valueWeight = QFont::Bold});
+    row->labelLabel()->setFixedWidth(170);
+    auto *line = static_cast<QBoxLayout *>(row->layout());
+    line->setStretchFactor(row->labelLabel(), 0);
+    line->setStretchFactor(row->valueLabel(), 1);
+    row->valueLabel()->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    return row;
+}
+
+// The colour and icon of a verdict's chip.
+ui::StatusBox::Tone chipTone(Tone tone)
+{
+    const theme::Colors &c = theme::colors();
+    QColor color = c.onSurfaceVariant;
+    QString icon = u"info"_qs;
+    switch (tone) {
+    case Tone::Good: color = c.pass; icon = u"check_circle"_qs; break;
+    case Tone::OverallPass: color = c.pass; icon = u"verified"_qs; break;
+    case Tone::Warning: color = c.warning; icon = u"warning"_qs; break;
+    case Tone::Bad: color = c.fail; icon = u"error"_qs; break;
+    case Tone::OverallFail: color = c.fail; icon = u"report"_qs; break;
+    case Tone::LeakNa: icon = u"help"_qs; break;
+    case Tone::Missing: break;
+    }
+    QColor fill = color;
+    fill.setAlphaF(0.10f);
+    QColor border = color;
+    border.setAlphaF(0.45f);
+    return {color, fill, border, color, icon, true};
 }
 
 } // namespace
@@ -317,11 +360,11 @@ public:
         test->contentLayout()->addWidget(m_date);
         test->contentLayout()->addWidget(m_leak);
         QList<ui::StatusBox *> chips;
-        test->contentLayout()->addWidget(chipGrid(4, &chips));
+        test->contentLayout()->addWidget(chipLine(4, &chips));
         for (int i = 0; i < 4; ++i)
             m_chips[size_t(i)] = chips[i];
         for (auto *&row : m_values) {
-            row = new ui::ResultRow;
+            row = kvRow();
             test->contentLayout()->addWidget(row);
         }
         m_shopNote = new ui::StatusBox(ui::StatusBox::Kind::Warning, QString());
@@ -547,14 +590,14 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
     setOp->contentLayout()->addLayout(ui::fieldRow({{m_accCtrl, 0}, {m_bdCtrl, 0}}, 8, Qt::AlignBottom));
     setOp->contentLayout()->addWidget(m_bpCtrl);
     QList<ui::StatusBox *> chips;
-    setOp->contentLayout()->addWidget(chipGrid(3, &chips));
+    setOp->contentLayout()->addWidget(chipLine(3, &chips));
     for (int i = 0; i < 3; ++i)
         m_fieldChips[size_t(i)] = chips[i];
     page->addWidget(setOp);
 
     ui::Card *outputs = ui::titledCard(m_outputsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
-    m_relievingRow = new ui::ResultRow;
-    m_reseatRow = new ui::ResultRow;
+    m_relievingRow = kvRow();
+    m_reseatRow = kvRow();
     m_fieldNote = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
     outputs->contentLayout()->addWidget(m_relievingRow);
     outputs->contentLayout()->addWidget(m_reseatRow);
@@ -708,6 +751,7 @@ QString PsvCombinedScreen::verdictText(Message message) const
 void PsvCombinedScreen::showVerdict(ui::StatusBox *box, const Verdict &verdict) const
 {
     box->setKind(kindOf(verdict.tone));
+    box->setTone(chipTone(verdict.tone));
     box->setText(verdictText(verdict.message));
 }
 

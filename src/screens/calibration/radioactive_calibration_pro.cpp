@@ -26,6 +26,8 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
+#include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,6 +106,44 @@ QPixmap infoPixmap()
 {
     return ui::Icon::material(u"info_outline").toPixmap(18, theme::colors().onSurfaceVariant);
 }
+
+// The info mark of a drop-down: an icon at the trailing end of its box, after the arrow, whose
+// tooltip describes the abbreviation. The box keeps its text and arrow clear of it.
+class ComboInfo : public QObject
+{
+public:
+    explicit ComboInfo(QComboBox *combo)
+        : QObject(combo)
+        , m_combo(combo)
+        , m_icon(new QLabel(combo))
+    {
+        m_icon->setPixmap(infoPixmap());
+        m_icon->setFixedSize(18, 18);
+        ui::setStyleProperty(combo, "infoIcon", true);
+        combo->installEventFilter(this);
+        place();
+    }
+    QLabel *icon() const { return m_icon; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_combo && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange))
+            place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        const int inset = 12;
+        const int x = m_combo->layoutDirection() == Qt::RightToLeft ? inset : m_combo->width() - inset - m_icon->width();
+        m_icon->move(x, (m_combo->height() - m_icon->height()) / 2);
+    }
+
+    QComboBox *m_combo;
+    QLabel *m_icon;
+};
 
 // The info mark of a field: its tooltip describes the abbreviation.
 void setInfo(ui::TextField *field, const QString &description)
@@ -302,6 +342,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     for (const Material &m : materials())
         m_materialDrop->addItem(QString(), m.key);
     m_materialDrop->setCurrentData(m_material);
+    m_materialInfo = (new ComboInfo(m_materialDrop->combo()))->icon();
     m_pathCtrl = ui::numberField(start.path);
     m_pathCtrl->setLabel(u"Path (cm)"_qs);
     m_materialRow = new QWidget;
@@ -435,7 +476,7 @@ void RadioactiveCalibrationPro::retranslate()
     // Named with its "&", which a button's text would drop.
     m_attenuationSwitch->setAccessibleName(l.rad_msg_11());
     m_materialDrop->setLabel(l.rad_msg_12());
-    m_materialDrop->labelWidget()->setToolTip(abbrDesc(u"mu"_qs));
+    m_materialInfo->setToolTip(abbrDesc(u"mu"_qs));
     QStringList names;
     for (const Material &m : materials())
         names << materialName(m.key, l);

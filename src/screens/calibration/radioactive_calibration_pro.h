@@ -135,6 +135,7 @@ private:
     ui::Switch *m_attenuationSwitch = nullptr;
     QWidget *m_materialRow = nullptr;
     ui::DropDown *m_materialDrop = nullptr;
+    QLabel *m_materialInfo = nullptr; // the drop-down's info mark
     ui::NumberField *m_pathCtrl = nullptr;
     QLabel *m_attenuationNote = nullptr;
     std::array<QLabel *, 4> m_metricTitles{};

@@ -65,6 +65,41 @@ QLabel *headline(int pixelSize)
     return label;
 }
 
+// The report dialog: its text area is 680 px wide where the window has room (the panel's
+// padding and the area's frame around it).
+constexpr int kReportPanelWidth = 680 + 60;
+class ReportDialog : public ui::Dialog
+{
+public:
+    using ui::Dialog::Dialog;
+
+protected:
+    void placePanel() override
+    {
+        ui::Dialog::placePanel();
+        QWidget *p = panel();
+        const int w = qMin(kReportPanelWidth, width() - 80);
+        if (w <= p->width())
+            return;
+        const int wanted = p->hasHeightForWidth() ? p->heightForWidth(w) : p->sizeHint().height();
+        const int h = qMin(qMax(wanted, p->minimumSizeHint().height()), height() - 16);
+        p->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    }
+};
+
+// An information, warning or danger box in the page's own colours.
+ui::StatusBox *msgBox(ui::StatusBox::Kind kind)
+{
+    auto *box = new ui::StatusBox(kind, QString());
+    if (kind == ui::StatusBox::Kind::Warning)
+        box->setTone({QColor(0xB4, 0x53, 0x09), QColor(0xFF, 0xFB, 0xEB), QColor(0xFD, 0xE6, 0x8A), kText, u"warning_rounded"_qs});
+    else if (kind == ui::StatusBox::Kind::Fail)
+        box->setTone({QColor(0xB9, 0x1C, 0x1C), QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA), kText, u"error_outline"_qs});
+    else
+        box->setTone({QColor(0x1D, 0x4E, 0xD8), QColor(0xEF, 0xF6, 0xFF), QColor(0xBF, 0xDB, 0xFE), kText, u"info_outline"_qs});
+    return box;
+}
+
 QString natureLabel(const AppLocalizations &l, ReactiveNature nature)
 {
     switch (nature) {
@@ -137,6 +172,7 @@ QString stepLimitText(const Figures &f)
 
 CompensationCalculatorScreen::CompensationCalculatorScreen(QWidget *parent) : ui::ToolScreen(parent)
 {
+    ui::setStyleProperty(this, "surface", u"paleSlate"_qs, true);
     m_appBar = new ui::AppBar(ui::AppBar::Form::Centered, this);
     m_appBar->setBackgroundColor(kPrimary);
     m_pdfButton = new ui::IconButton(ui::Icon::material(u"picture_as_pdf"), QString(), m_appBar);
@@ -267,7 +303,7 @@ void CompensationCalculatorScreen::buildPCosTab()
     QLabel *qcCaption = ui::styledLabel(kCaption);
     m_qcValue = headline(26);
     m_anglesLine = ui::styledLabel(kSecondary);
-    auto *info = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    auto *info = msgBox(ui::StatusBox::Kind::Info);
     for (QWidget *w : {static_cast<QWidget *>(resultTitle), static_cast<QWidget *>(qcCaption),
                        static_cast<QWidget *>(m_qcValue), static_cast<QWidget *>(m_anglesLine),
                        static_cast<QWidget *>(info)})
@@ -300,7 +336,7 @@ void CompensationCalculatorScreen::buildPqTab()
     m_pqPCtrl = addField(c, defaults.pqP);
     m_pqQCtrl = addField(c, defaults.pqQ);
     m_pqCosCtrl = addField(c, defaults.pqCos);
-    auto *signedInfo = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    auto *signedInfo = msgBox(ui::StatusBox::Kind::Info);
     c->addWidget(signedInfo);
     tab->addWidget(input);
 
@@ -315,8 +351,8 @@ void CompensationCalculatorScreen::buildPqTab()
     m_targetQLine = ui::styledLabel(kSecondary);
     m_suggestedLine = headline(22);
     m_netQLine = ui::styledLabel(kSecondary);
-    m_pqSafeBox = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
-    m_pqBadBox = new ui::StatusBox(ui::StatusBox::Kind::Fail, QString());
+    m_pqSafeBox = msgBox(ui::StatusBox::Kind::Info);
+    m_pqBadBox = msgBox(ui::StatusBox::Kind::Fail);
     for (QWidget *w : std::initializer_list<QWidget *>{m_qTypeValue, m_sCosLine, m_targetQLine, m_suggestedLine,
                                                        m_netQLine, m_pqSafeBox, m_pqBadBox})
         r->addWidget(w);
@@ -360,7 +396,7 @@ void CompensationCalculatorScreen::buildCurrentTab()
     QLabel *selCaption = ui::styledLabel(kCaption);
     m_icValue = headline(26);
     m_icSelValue = headline(22);
-    auto *info = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    auto *info = msgBox(ui::StatusBox::Kind::Info);
     for (QWidget *w : std::initializer_list<QWidget *>{resultTitle, icCaption, m_icValue, selCaption, m_icSelValue, info})
         r->addWidget(w);
     tab->addWidget(result);
@@ -390,7 +426,7 @@ void CompensationCalculatorScreen::buildUfTab()
     m_ufKvarCtrl = addField(c, defaults.ufKvar);
     m_connLine = ui::styledLabel(kSecondary);
     m_vfLine = ui::styledLabel(kSecondary);
-    m_singlePhaseBox = new ui::StatusBox(ui::StatusBox::Kind::Warning, QString());
+    m_singlePhaseBox = msgBox(ui::StatusBox::Kind::Warning);
     c->addWidget(m_connLine);
     c->addWidget(m_vfLine);
     c->addWidget(m_singlePhaseBox);
@@ -401,7 +437,7 @@ void CompensationCalculatorScreen::buildUfTab()
     QLabel *resultTitle = ui::styledLabel(kCardTitle);
     QLabel *ufCaption = ui::styledLabel(kCaption);
     m_ufValue = headline(24);
-    auto *info = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    auto *info = msgBox(ui::StatusBox::Kind::Info);
     for (QWidget *w : std::initializer_list<QWidget *>{resultTitle, ufCaption, m_ufValue, info})
         r->addWidget(w);
     tab->addWidget(result);
@@ -446,7 +482,7 @@ void CompensationCalculatorScreen::buildStepsTab()
     QLabel *scaledTitle = ui::styledLabel(kCardTitle);
     m_stepListValue = headline(16);
     m_stepTotalLine = ui::styledLabel(kSecondary);
-    auto *stepsNote = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
+    auto *stepsNote = msgBox(ui::StatusBox::Kind::Info);
     for (QWidget *w : std::initializer_list<QWidget *>{scaledTitle, m_stepListValue, m_stepTotalLine, stepsNote})
         scaled->contentLayout()->addWidget(w);
     tab->addWidget(scaled);
@@ -455,8 +491,8 @@ void CompensationCalculatorScreen::buildStepsTab()
     QLabel *optimTitle = ui::styledLabel(kCardTitle);
     m_pickedValue = headline(16);
     m_totalDiffLine = ui::styledLabel(kSecondary);
-    m_stdListBox = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
-    m_overTargetBox = new ui::StatusBox(ui::StatusBox::Kind::Warning, QString());
+    m_stdListBox = msgBox(ui::StatusBox::Kind::Info);
+    m_overTargetBox = msgBox(ui::StatusBox::Kind::Warning);
     for (QWidget *w : std::initializer_list<QWidget *>{optimTitle, m_pickedValue, m_totalDiffLine, m_stdListBox, m_overTargetBox})
         optim->contentLayout()->addWidget(w);
     tab->addWidget(optim);
@@ -473,9 +509,9 @@ void CompensationCalculatorScreen::buildStepsTab()
     m_tuningValue = headline(24);
     QLabel *voltageCaption = ui::styledLabel(kCaption);
     m_capVoltageValue = headline(20);
-    auto *tuningInfo = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
-    m_adviceBox = new ui::StatusBox(ui::StatusBox::Kind::Warning, QString());
-    auto *realityBox = new ui::StatusBox(ui::StatusBox::Kind::Fail, QString());
+    auto *tuningInfo = msgBox(ui::StatusBox::Kind::Info);
+    m_adviceBox = msgBox(ui::StatusBox::Kind::Warning);
+    auto *realityBox = msgBox(ui::StatusBox::Kind::Fail);
     for (QWidget *w : std::initializer_list<QWidget *>{tuningCaption, m_tuningValue, voltageCaption, m_capVoltageValue,
                                                        tuningInfo, m_adviceBox, realityBox})
         h->addWidget(w);
@@ -716,7 +752,7 @@ void CompensationCalculatorScreen::sharePdfReport()
 void CompensationCalculatorScreen::showReportDialog()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    auto *dialog = new ui::Dialog(this);
+    auto *dialog = new ReportDialog(this);
     m_reportDialog = dialog;
     dialog->setHeadline(l.comp_report_title());
     // Wraps at the area's width: no line runs out of sight sideways, right to left neither.
@@ -747,9 +783,9 @@ void CompensationCalculatorScreen::showReportDialog()
     int widest = 0;
     for (QPushButton *b : std::as_const(actions))
         widest = qMax(widest, b->sizeHint().width());
-    // The dialog's panel is at most 560 px wide, 80 px narrower than the window, with 24 px padding.
+    // The dialog's panel is at most kReportPanelWidth wide, 80 px narrower than the window, with 24 px padding.
     const int windowWidth = window() ? window()->width() : 800;
-    const int room = qMax(qMin(560, windowWidth - 80), qMin(280, windowWidth - 16)) - 48;
+    const int room = qMax(qMin(kReportPanelWidth, windowWidth - 80), qMin(280, windowWidth - 16)) - 48;
     const int columns = 2 * widest + 8 <= room ? 2 : 1;
     auto *buttons = new QGridLayout;
     buttons->setSpacing(8);

@@ -171,7 +171,8 @@ void DYSchemaPainter::drawStar(QPainter &p, const QRectF &r) const
     }
     label(p, mid(o, pa) + QPointF(-24, -14), u"Ra"_qs);
     label(p, mid(o, pb) + QPointF(8, -14), u"Rb"_qs);
-    label(p, mid(o, pc) + QPointF(-10, -18), u"Rc"_qs);
+    // Beside the upright arm's box, clear of the box and of the arm.
+    label(p, mid(o, pc) + QPointF(8, -8), u"Rc"_qs);
     label(p, pa + QPointF(-12, 2), u"a"_qs);
     label(p, pb + QPointF(6, 2), u"b"_qs);
     label(p, pc + QPointF(-4, -18), u"c"_qs);

@@ -105,7 +105,8 @@ CalcHomeScreen::CalcHomeScreen(QWidget *parent)
     strip->setObjectName(u"searchStrip"_qs);
     strip->setAutoFillBackground(true);
     QPalette stripPalette = strip->palette();
-    stripPalette.setColor(QPalette::Window, theme::colors().surface);
+    // The strip continues the app bar under its title.
+    stripPalette.setColor(QPalette::Window, m_appBar->backgroundColor());
     strip->setPalette(stripPalette);
     auto *stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(12, 6, 12, 6);

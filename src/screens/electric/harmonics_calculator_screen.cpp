@@ -167,6 +167,7 @@ private:
 
 HarmonicsCalculatorScreen::HarmonicsCalculatorScreen(QWidget *parent) : ui::ToolScreen(parent)
 {
+    ui::setStyleProperty(this, "surface", u"paleSlate"_qs, true);
     m_appBar = new ui::AppBar(ui::AppBar::Form::Centered, this);
     m_appBar->setBackgroundColor(kPrimary);
     setUpAppBar(m_appBar);

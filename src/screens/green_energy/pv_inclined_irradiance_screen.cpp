@@ -88,8 +88,10 @@ PvTiltedIrradianceScreen::PvTiltedIrradianceScreen(QWidget *parent)
     m_beamRow = new pv::ResRow;
     m_diffuseRow = new pv::ResRow;
     m_groundRow = new pv::ResRow;
-    for (pv::ResRow *r : {m_cosRow, m_beamRow, m_diffuseRow, m_groundRow})
+    for (pv::ResRow *r : {m_cosRow, m_beamRow, m_diffuseRow, m_groundRow}) {
+        ui::setTextColor(r->labelWidget(), pv::greyText());
         shown->addWidget(r);
+    }
     shown->addWidget(ui::divider());
     m_total = ui::styledLabel({20, 900});
     m_total->setTextInteractionFlags(Qt::TextSelectableByMouse);

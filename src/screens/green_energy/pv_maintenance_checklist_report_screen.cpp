@@ -478,8 +478,12 @@ void PvMaintenanceChecklistReportScreen::setState(int row, CheckState state)
 void PvMaintenanceChecklistReportScreen::refreshChips(int row)
 {
     for (int s = 0; s < 3; ++s)
-        if (ui::Chip *chip = m_chips[row][size_t(s)])
-            chip->setChecked(m_items[size_t(row)].state == kStates[s]);
+        if (ui::Chip *chip = m_chips[row][size_t(s)]) {
+            const bool selected = m_items[size_t(row)].state == kStates[s];
+            chip->setChecked(selected);
+            // Pill-shaped; the selected one with the accent border and fill and the heaviest label.
+            ui::setStyleProperty(chip, "pill", selected ? u"selected"_qs : u"unselected"_qs);
+        }
 }
 
 void PvMaintenanceChecklistReportScreen::refreshScore()

@@ -62,6 +62,13 @@ QColor blueGrey()
     return QColor(0x60, 0x7D, 0x8B);
 }
 
+void useOpenSans(QWidget *page)
+{
+    QFont font = page->font();
+    font.setFamilies(QStringList{theme::registerTextFonts().openSans} + theme::fallbackFamilies());
+    page->setFont(font);
+}
+
 QColor greyText()
 {
     return QColor(0x61, 0x61, 0x61);

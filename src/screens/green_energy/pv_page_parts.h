@@ -39,6 +39,9 @@ QColor red();
 QColor blueGrey();
 QColor greyText();
 
+// Sets the page's texts in Open Sans, the bundled faces behind it for other scripts.
+void useOpenSans(QWidget *page);
+
 // The look of the pages' flat cards: a faint border, no shadow, this corner radius, inner
 // padding and gap between their items.
 ui::CardStyle flatLook(int radius = 14, int padding = 12, int spacing = 6);
@@ -78,6 +81,7 @@ public:
     explicit ResRow(QWidget *parent = nullptr);
     void set(const QString &label, const QString &value, const QColor &valueColor = {});
     QString value() const;
+    QLabel *labelWidget() const { return m_label; }
     QLabel *valueLabel() const { return m_value; }
 
 protected:

@@ -11,6 +11,7 @@
 #include "ui/status_box.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -36,6 +37,7 @@ PvSolarCableAmpacityScreen::PvSolarCableAmpacityScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    pv::useOpenSans(this);
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;
@@ -112,6 +114,17 @@ PvSolarCableAmpacityScreen::PvSolarCableAmpacityScreen(QWidget *parent)
     m_summary = ui::styledLabel({0, 0, grey800()});
     m_dropPill = new ui::StatusBox;
     m_tip = new ui::StatusBox;
+    // The tip: a blue-grey box with an information icon and its text in semi-bold.
+    QColor tipFill = pv::blueGrey();
+    tipFill.setAlphaF(0.08f);
+    QColor tipBorder = pv::blueGrey();
+    tipBorder.setAlphaF(0.25f);
+    m_tip->setTone({pv::blueGrey(), tipFill, tipBorder, theme::colors().text, u"info_outline"_qs});
+    if (auto *tipText = m_tip->findChild<QLabel *>(u"statusText"_qs)) {
+        QFont tipFont = tipText->font();
+        tipFont.setWeight(QFont::DemiBold);
+        tipText->setFont(tipFont);
+    }
     for (QWidget *w : std::initializer_list<QWidget *>{m_hint, m_suggest, m_allow, m_ampPill, m_summary, m_dropPill, m_tip})
         out->addWidget(w);
     body->addWidget(result);
@@ -251,7 +264,6 @@ void PvSolarCableAmpacityScreen::refresh()
             m_dropPill->setKind(dropOk ? ui::StatusBox::Kind::Pass : ui::StatusBox::Kind::Fail);
             m_dropPill->setText(dropOk ? l.pv_cable_ok_vdrop() : l.pv_cable_warn_vdrop());
         }
-        m_tip->setKind(ui::StatusBox::Kind::Info);
         switch (quickHint(in)) {
         case Tip::noLength:
             m_tip->setText(l.pv_cable_quick_no_length());

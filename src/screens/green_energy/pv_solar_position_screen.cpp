@@ -436,9 +436,17 @@ void PvSolarPositionScreen::applyCity(const QString &name)
             m_selected = name;
             m_lat.field->setText(coordinate(city.second.first));
             m_lon.field->setText(coordinate(city.second.second));
+            revalidateCoordinates();
             refresh();
             return;
         }
+}
+
+// A message left by an earlier entry goes with the city's coordinates.
+void PvSolarPositionScreen::revalidateCoordinates()
+{
+    for (Input *in : {&m_lat, &m_lon})
+        in->field->setErrorText(in->validator(in->field->text()));
 }
 
 void PvSolarPositionScreen::addCustomCity()
@@ -468,6 +476,7 @@ void PvSolarPositionScreen::addCustomCity()
     fillCities();
     m_lat.field->setText(coordinate(*lat));
     m_lon.field->setText(coordinate(*lon));
+    revalidateCoordinates();
     m_customName->setText(QString());
     m_customLat->setText(QString());
     m_customLon->setText(QString());

@@ -70,6 +70,7 @@ private:
     void clearResults();
     void applyCity(const QString &name);
     void addCustomCity();
+    void revalidateCoordinates();
     void pickDateTime();
     void fillCities();
     void refresh();

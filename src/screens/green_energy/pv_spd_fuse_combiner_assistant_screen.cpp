@@ -54,6 +54,7 @@ PvSpdFuseCombinerAssistantScreen::PvSpdFuseCombinerAssistantScreen(QWidget *pare
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    pv::useOpenSans(this);
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;

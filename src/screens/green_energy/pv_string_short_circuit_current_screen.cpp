@@ -12,7 +12,6 @@
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
 
-#include <QDateTime>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -163,7 +162,7 @@ QString PvStringShortCircuitCurrentScreen::reportText() const
 {
     const AppLocalizations &l = AppLocalizations::of();
     return pv::datedReport(l.pv_isc_report_title(), l.pv_report_date(),
-                           QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss.zzz"_qs),
+                           pv::reportTimestamp(),
                            m_resultText.isEmpty() ? l.pv_report_not_calculated() : m_resultText, l.pv_report_warnings(),
                            m_warningsText);
 }

@@ -81,6 +81,7 @@ PvStringSizingVocScreen::PvStringSizingVocScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    pv::useOpenSans(this);
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;

@@ -19,6 +19,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/progress_indicator.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/swipe.h"
@@ -36,7 +37,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QScrollArea>
 #include <QSet>
 #include <QStackedWidget>
@@ -868,11 +868,8 @@ void FlangeBoltedJointIntegrityScreen::rebuildRecords()
     m_recordTiles.clear();
     const AppLocalizations &l = AppLocalizations::of();
     if (m_loading) {
-        auto *bar = new QProgressBar;
-        bar->setRange(0, 0);
-        bar->setTextVisible(false);
         m_recordsColumn->addStretch(1);
-        m_recordsColumn->addWidget(bar);
+        m_recordsColumn->addWidget(new ui::ProgressIndicator, 0, Qt::AlignCenter);
         m_recordsColumn->addStretch(1);
         return;
     }

@@ -48,18 +48,19 @@ const std::vector<ShapeDef> &shapes()
 {
     using enum ShapeType;
     using enum ShapeCategory;
-    const QString dish = u"dark_mode"_qs;
+    const QString dish = u"soup_kitchen"_qs;
+    const QString taper = u"details"_qs; // the frustum and the triangular bar
     static const std::vector<ShapeDef> all = {
-        {plate, basic, &L::weight_msg_48, u"crop_square"_qs,
+        {plate, basic, &L::weight_msg_48, u"crop_16_9"_qs,
          {length(), field(u"W", &L::weight_msg_27, u"W", &L::weight_msg_70), thickness()}, u"V = L · W · t"_qs},
-        {ring, basic, &L::weight_msg_49, u"radio_button_unchecked"_qs, {outer(), inner(), thickness()},
+        {ring, basic, &L::weight_msg_49, u"donut_small"_qs, {outer(), inner(), thickness()},
          u"V = (π/4) · (D² − d²) · t"_qs},
         {dishTori10, basic, &L::weight_msg_88, dish, {outer(), thickness()}, u"≈ (π/20) · D³"_qs},
         {dishEllipsoidal2to1, basic, &L::weight_msg_89, dish, {outer(), thickness()}, u"V = (π/24) · D³"_qs},
         {dishFlat, basic, &L::weight_msg_90, dish, {outer(), thickness()}, u"V = (π/4) · D² · t"_qs},
         {dishSemiElliptical, basic, &L::weight_msg_91, dish, {outer(), thickness()}, u"≈ (π/18) · D³"_qs},
         {dishHemispherical, basic, &L::weight_msg_92, dish, {outer(), thickness()}, u"V = (π/12) · D³"_qs},
-        {frustumCone, basic, &L::weight_msg_51, u"details"_qs,
+        {frustumCone, basic, &L::weight_msg_51, taper,
          {field(u"D1", &L::weight_msg_33, u"D1", &L::weight_msg_76), field(u"D2", &L::weight_msg_34, u"D2", &L::weight_msg_77),
           height(&L::weight_msg_75)},
          u"V = (π·h/12) · (D1² + D1·D2 + D2²)"_qs},
@@ -75,7 +76,7 @@ const std::vector<ShapeDef> &shapes()
          u"V = (A·B − a·b) · L"_qs},
         {hexBar, pipesBars, &L::weight_msg_57, u"hexagon"_qs,
          {field(u"S", &L::weight_msg_39, u"S", &L::weight_msg_80), length()}, u"Area = (3√3/2) · s²,  V = Area · L"_qs},
-        {triangularBar, pipesBars, &L::weight_msg_58, u"signal_cellular_4_bar"_qs,
+        {triangularBar, pipesBars, &L::weight_msg_58, taper,
          {field(u"TriB", &L::weight_msg_40, u"b", &L::weight_msg_78),
           field(u"TriH", &L::weight_msg_41, u"h", &L::weight_msg_81), length()},
          u"Area = (b·h)/2,  V = Area · L"_qs},

@@ -97,12 +97,23 @@ namespace {
 
 const ui::CardStyle kCard{.padding = 12, .spacing = 8};
 
+// The collapsible cards' titles read in bold.
+void boldTitle(ui::ExpansionTile *tile)
+{
+    if (auto *title = tile->header()->findChild<QLabel *>(u"tileTitle"_qs)) {
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+    }
+}
+
 // A collapsible card with its rows.
 CopyRowList *section(QVBoxLayout *column, bool open, QList<CopyRowList *> &all)
 {
     auto *c = new ui::Card;
     c->setPadding(0, 4, 0, 4);
     auto *tile = new ui::ExpansionTile;
+    boldTitle(tile);
     tile->setExpanded(open);
     c->contentLayout()->addWidget(tile);
     column->addWidget(c);
@@ -152,7 +163,8 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     // Search.
     auto *searchRow = new QHBoxLayout;
     m_searchCtrl = new ui::TextField;
-    m_searchCtrl->setTrailingIcon(ui::Icon::pixmap(u"search", 20, theme::colors().text));
+    m_searchCtrl->edit()->addAction(ui::Icon::material(u"search").toIcon(20, theme::colors().onSurfaceVariant),
+                                    QLineEdit::LeadingPosition);
     m_clearSearch = new ui::IconButton(ui::Icon::material(u"clear"), QString());
     m_clearSearch->hide();
     searchRow->addWidget(m_searchCtrl, 1);
@@ -235,10 +247,11 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     m_tapMajorCtrl = new ui::TextField;
     m_tapPitchCtrl = new ui::TextField;
     tapRow->addLayout(ui::sideBySide(m_tapMajorCtrl, m_tapPitchCtrl, 8), 1);
-    tap->contentLayout()->addLayout(tapRow);
+    // The Calculate button ends the fields' row, level with their boxes.
     m_tapButton = new ui::WrapButton;
     m_tapButton->setIcon(ui::Icon::material(u"construction").toIcon(18, theme::colors().onPrimary));
-    tap->contentLayout()->addWidget(m_tapButton);
+    tapRow->addWidget(m_tapButton, 0, Qt::AlignBottom);
+    tap->contentLayout()->addLayout(tapRow);
     addCalculateAction(m_tapButton);
     m_tapResultLabel = resultText();
     m_tapNote = ui::plainLabel();
@@ -281,6 +294,7 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     cheat->setPadding(0, 4, 0, 4);
     m_cheatCard = new ui::ExpansionTile;
     m_cheatCard->setLeadingIcon(ui::Icon::material(u"info_outline"));
+    boldTitle(m_cheatCard);
     m_cheatText = ui::plainLabel();
     m_cheatText->setFont(ui::monospaceFont(13));
     m_cheatText->setTextInteractionFlags(Qt::TextSelectableByMouse);

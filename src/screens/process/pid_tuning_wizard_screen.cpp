@@ -13,6 +13,7 @@
 #include "ui/wrap_button.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <cmath>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +83,21 @@ private:
     QList<QLabel *> m_values;
 };
 
+namespace {
+
+// The fields and, at the end of their row, the button that computes from them, level with the
+// boxes of the last fields.
+QHBoxLayout *fieldsAndButton(ui::FormGrid *fields, QWidget *button)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(fields, 1);
+    row->addWidget(button, 0, Qt::AlignBottom);
+    return row;
+}
+
+} // namespace
+
 PidTuningWizardScreen::PidTuningWizardScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
@@ -101,15 +117,14 @@ PidTuningWizardScreen::PidTuningWizardScreen(QWidget *parent)
     m_tiCtrl = ui::numberField(init.ti);
     m_tdCtrl = ui::numberField(init.td);
     m_reverseButton = new ui::WrapButton;
-    auto *reverseGrid = new ui::FormGrid(440, 640);
+    auto *reverseGrid = new ui::FormGrid(300, 420);
     for (QWidget *w : std::initializer_list<QWidget *>{m_kpCtrl, m_tiCtrl, m_tdCtrl})
         reverseGrid->addCell(w);
     m_reverseMsgLabel = ui::styledLabel(kGreyMessage);
     m_reverseMsgLabel->hide();
     m_reverseTable = new ValueTable({u"Ku"_qs, u"Pu"_qs});
     reverse->contentLayout()->addWidget(m_reverseTitle);
-    reverse->contentLayout()->addWidget(reverseGrid);
-    reverse->contentLayout()->addWidget(m_reverseButton, 0, Qt::AlignLeading);
+    reverse->contentLayout()->addLayout(fieldsAndButton(reverseGrid, m_reverseButton));
     reverse->contentLayout()->addWidget(m_reverseMsgLabel);
     reverse->contentLayout()->addWidget(m_reverseTable);
     body->addWidget(reverse);
@@ -121,15 +136,14 @@ PidTuningWizardScreen::PidTuningWizardScreen(QWidget *parent)
     m_kuCtrl = ui::numberField(init.ku);
     m_puCtrl = ui::numberField(init.pu);
     m_znButton = new ui::WrapButton;
-    auto *znGrid = new ui::FormGrid(440);
+    auto *znGrid = new ui::FormGrid(300);
     znGrid->addCell(m_kuCtrl);
     znGrid->addCell(m_puCtrl);
     m_znMsgLabel = ui::styledLabel(kGreyMessage);
     m_znMsgLabel->hide();
     m_znTable = new ValueTable({u"Kp"_qs, u"Ti"_qs, u"Td"_qs});
     zn->contentLayout()->addWidget(m_znTitle);
-    zn->contentLayout()->addWidget(znGrid);
-    zn->contentLayout()->addWidget(m_znButton, 0, Qt::AlignLeading);
+    zn->contentLayout()->addLayout(fieldsAndButton(znGrid, m_znButton));
     zn->contentLayout()->addWidget(m_znMsgLabel);
     zn->contentLayout()->addWidget(m_znTable);
     body->addWidget(zn);
@@ -146,7 +160,7 @@ PidTuningWizardScreen::PidTuningWizardScreen(QWidget *parent)
     body->addWidget(m_analysisBox);
     body->addStretch(1);
 
-    setPage({m_appBar}, ui::centredScrollPage(this, column));
+    setPage({m_appBar}, ui::scrollPage(this, column));
     retranslate();
 }
 

@@ -333,6 +333,7 @@ public:
         row->setSpacing(8);
         row->addWidget(ui::iconLabel(u"search"_qs, theme::colors().onSurfaceVariant), 0, Qt::AlignVCenter);
         m_search = ui::textField();
+        ui::setStyleProperty(m_search->edit(), "borderless", true);
         row->addWidget(m_search, 1);
         m_clear = new ui::IconButton(ui::Icon::material(u"close"), u"Clear"_qs);
         row->addWidget(m_clear, 0, Qt::AlignVCenter);

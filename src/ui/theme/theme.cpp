@@ -219,6 +219,8 @@ QWidget#page[surface="dark"] { background-color: #111417; }
 QWidget#page[surface="paleGreen"] { background-color: #E8F5E9; }
 QWidget#page[surface="paleBrown"] { background-color: #EFEBE9; }
 QWidget#page[surface="palePurple"] { background-color: #EDE7F6; }
+QWidget#page[surface="paleSlate"] { background-color: #F6F7FB; }
+QWidget#searchStrip QLineEdit { background-color: @surfaceVariant; }
 QWidget#page[surface="dark"] QLabel { color: #FFFFFF; }
 QWidget#page[surface="dark"] QLabel[darkTone="muted"] { color: rgba(255, 255, 255, 0.70); }
 QWidget#page[surface="dark"] QLabel[darkTone="value"] { color: #55C1FF; }
@@ -273,6 +275,10 @@ QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid @primary; padding: 3px
 QLineEdit[error="true"], QComboBox[error="true"] { border-color: @error; }
 QLineEdit[error="true"]:focus, QComboBox[error="true"]:focus { border: 2px solid @error; padding: 9px 11px; }
 QLineEdit:read-only { background-color: @readOnlyFill; }
+QLineEdit[borderless="true"], QLineEdit[borderless="true"]:hover, QLineEdit[borderless="true"]:focus {
+    border: none; padding: 10px 4px;
+}
+#pvMenuSearch QLineEdit { border-radius: 14px; }
 QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled {
     color: @disabledText; border-color: @disabledBorder;
 }
@@ -288,6 +294,8 @@ QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled {
 *[density="compact"] QComboBox:focus { padding-top: 5px; padding-bottom: 5px; }
 *[density="compact"] QLabel#fieldAffix, *[density="mini"] QLabel#fieldAffix { font-size: 13px; }
 QComboBox { combobox-popup: 0; }
+QComboBox[infoIcon="true"] { padding-right: 42px; }
+QComboBox[infoIcon="true"]:focus, QComboBox[infoIcon="true"][error="true"]:focus { padding-right: 41px; }
 QComboBox[dense="true"] { padding: 10px 2px 10px 6px; font-size: 14px; }
 QComboBox[dense="true"]:focus { padding: 9px 1px 9px 5px; }
 QComboBox[dense="true"]::drop-down { width: 16px; }
@@ -359,6 +367,13 @@ QPushButton[variant="chip"] {
 QPushButton[variant="chip"]:hover { background-color: @surfaceVeil; }
 QPushButton[variant="chip"]:checked {
     background-color: @secondaryContainer; color: @onSecondaryContainer; border-color: @secondaryContainer;
+}
+QPushButton[variant="chip"]:disabled {
+    background-color: transparent; color: @disabledText; border-color: @disabledBorder;
+}
+QPushButton[variant="chip"][pill="unselected"], QPushButton[variant="chip"][pill="selected"] { border-radius: 18px; }
+QPushButton[variant="chip"][pill="selected"] {
+    background-color: @primaryVeil; color: @primary; border-color: @primary; font-weight: 900;
 }
 QPushButton[segment] {
     background-color: transparent; color: @onSurface; border: 1px solid @outline; border-radius: 0px;

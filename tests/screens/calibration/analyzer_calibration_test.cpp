@@ -6,6 +6,8 @@
 #include "support/line_height_check.h"
 #include "ui/text_field.h"
 
+#include <QComboBox>
+
 #include <algorithm>
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(calibration_test::str(a), calibration_test::str(b))
@@ -85,6 +87,13 @@ TEST_F(AnalyzerTest, FieldsFollowTheModule)
     EXPECT_QEQ(screen->module(), u"ndir"_qs);
     choose(u"Category"_qs, u"Auxiliary / Common"_qs);
     EXPECT_QEQ(screen->module(), u"o2_ref_corr"_qs);
+    // The groups are bold, the modules are not.
+    auto *category = testing_ui::find<QComboBox>(screen.get(), u"Category"_qs);
+    auto *module = testing_ui::find<QComboBox>(screen.get(), u"Module / Calculation Type"_qs);
+    ASSERT_TRUE(category && module);
+    EXPECT_TRUE(category->font().bold());
+    EXPECT_TRUE(qvariant_cast<QFont>(category->itemData(0, Qt::FontRole)).bold());
+    EXPECT_FALSE(module->font().bold());
 
     // Reset empties every field of every module; pH gets its temperature back when chosen.
     screen->chooseModule(u"ndir"_qs);

@@ -4,6 +4,11 @@
 #include "level_sheets_fixture.h"
 #include "platform/clipboard.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
 using namespace delta_p_level;
 
 namespace {
@@ -182,4 +187,25 @@ TEST_F(DeltaPLevelScreenTest, LanguageSwitchKeepsNumbersAndCopiesNewHeadings)
     screen->copyCsv();
     const AppLocalizations &de = AppLocalizations::of();
     EXPECT_TRUE(clipboard.text().startsWith(de.dp_msg_20() + u';' + de.dp_msg_21() + u';'));
+}
+
+TEST_F(DeltaPLevelScreenTest, FieldIconsStandAtTheStartOfTheReadingDirection)
+{
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        screen->setLayoutDirection(direction);
+        testing_ui::settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int fields = 0;
+        for (QLineEdit *edit : screen->findChildren<QLineEdit *>()) {
+            const QList<QToolButton *> icons = edit->findChildren<QToolButton *>();
+            if (icons.isEmpty())
+                continue;
+            ++fields;
+            ASSERT_EQ(icons.size(), 1);
+            EXPECT_EQ(icons[0]->geometry().center().x() > edit->width() / 2, direction == Qt::RightToLeft)
+                << edit->accessibleName().toStdString();
+            EXPECT_FALSE(icons[0]->accessibleName().isEmpty());
+        }
+        EXPECT_GE(fields, 5);
+    }
 }

@@ -371,6 +371,13 @@ TEST_F(LinearityScreenTest, ReportOfARightToLeftPageStartsAtTheRightMargin)
     ASSERT_TRUE(tagLtr && tagRtl);
     // A4 is 595 points wide with margins of 24: the lines start at the left, or at the right.
     EXPECT_LT(poppler::find(ltr, u"Tag:"_qs)->xMin, 40);
+    // The title is centred on the page in either direction.
+    for (const std::vector<poppler::Word> *words : {&ltr, &rtl}) {
+        const poppler::Word *first = poppler::find(*words, u"GENERAL"_qs);
+        const poppler::Word *last = poppler::find(*words, u"REPORT"_qs);
+        ASSERT_TRUE(first && last);
+        EXPECT_NEAR((first->xMin + last->xMax) / 2, 595.28 / 2, 2);
+    }
     EXPECT_GT(tagRtl->xMax, 595 - 40);
     // The table's columns run from right to left: the point number at the right end.
     const poppler::Word *no = poppler::find(rtl, u"No"_qs);

@@ -12,6 +12,7 @@
 #include "ui/modal_layer.h"
 #include "ui/text_field.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -538,4 +539,13 @@ TEST_F(RadioactiveScreenTest, AbbreviationsDictionary)
     ASSERT_TRUE(nb && t);
     EXPECT_EQ(nb->trailingIcon()->toolTip(), u"Measured count today (cps)."_qs);
     EXPECT_EQ(t->trailingIcon()->toolTip(), u"t"_qs);
+    // The material drop-down's mark stands at the trailing end of its box.
+    press(u"Apply attenuation (mu) & geometry correction"_qs);
+    auto *material = testing_ui::find<QComboBox>(screen.get(), u"Material (mu, 1/cm)"_qs);
+    ASSERT_TRUE(material);
+    const QList<QLabel *> marks = material->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks[0]->toolTip(), AppLocalizations::of().rad_abbr_mu());
+    EXPECT_FALSE(marks[0]->isHidden());
+    EXPECT_GT(marks[0]->geometry().left(), material->width() - 40);
 }

@@ -11,10 +11,12 @@
 #include "ui/dialog.h"
 #include "ui/report_view.h"
 #include "ui/snack_bar.h"
+#include "ui/status_box.h"
 #include "ui/tab_bar.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QTextLayout>
 #include <QTextBlock>
@@ -168,6 +170,37 @@ TEST_F(CompensationScreenTest, FirstOpeningShowsTheDefaultFiguresOnEveryTab)
     EXPECT_TRUE(shows(AppLocalizations::of().comp_field_reality_bad()));
 }
 
+TEST_F(CompensationScreenTest, PageAndMessageBoxColours)
+{
+    // The page's own background, seen beside the cards.
+    testing_ui::settle();
+    const QImage page = screen->grab().toImage();
+    EXPECT_EQ(page.pixelColor(2, page.height() - 2), QColor(0xF6, 0xF7, 0xFB));
+    // Information, warning and danger boxes: fill and border of their own, and their icons.
+    struct Case
+    {
+        ui::StatusBox::Kind kind;
+        QColor fill, border, icon;
+    };
+    const Case cases[] = {
+        {ui::StatusBox::Kind::Info, QColor(0xEF, 0xF6, 0xFF), QColor(0xBF, 0xDB, 0xFE), QColor(0x1D, 0x4E, 0xD8)},
+        {ui::StatusBox::Kind::Warning, QColor(0xFF, 0xFB, 0xEB), QColor(0xFD, 0xE6, 0x8A), QColor(0xB4, 0x53, 0x09)},
+        {ui::StatusBox::Kind::Fail, QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA), QColor(0xB9, 0x1C, 0x1C)},
+    };
+    const QList<ui::StatusBox *> boxes = screen->findChildren<ui::StatusBox *>();
+    for (const Case &c : cases) {
+        int seen = 0;
+        for (const ui::StatusBox *box : boxes)
+            if (box->kind() == c.kind) {
+                ++seen;
+                EXPECT_EQ(box->background(), c.fill);
+                EXPECT_EQ(box->border(), c.border);
+                EXPECT_EQ(box->foreground(), c.icon);
+            }
+        EXPECT_GT(seen, 0) << int(c.kind);
+    }
+}
+
 TEST_F(CompensationScreenTest, PhaseAndConnectionChoices)
 {
     ASSERT_TRUE(press(screen.get(), u"3Ph Star (Y)"_qs));
@@ -295,13 +328,17 @@ TEST_F(CompensationScreenTest, ReportDialogCopiesTheText)
     platform::ScopedClipboard scopedClipboard(clipboard);
     ASSERT_EQ(screen->reportMenu()->actions().size(), 3);
     EXPECT_EQ(screen->reportMenu()->actions().at(0)->text(), u"View report");
+    screen->resize(1200, 1400);
     menu(0);
+    testing_ui::settle();
     ui::Dialog *dialog = screen->reportDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     auto *body = dialog->findChild<ui::ReportView *>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->toPlainText(), defaultReport().join(u'\n'));
+    // The text area is 680 wide where the window has room, its lines 1.25 high.
+    EXPECT_EQ(body->width(), 680);
     testing_ui::expectLineHeight(body, 1.25);
     ASSERT_TRUE(press(dialog, u"COPY"_qs));
     testing_ui::settle();

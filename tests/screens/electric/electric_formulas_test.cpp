@@ -4,6 +4,7 @@
 #include "electric_screen_fixture.h"
 #include "l10n/locale.h"
 #include "platform/clipboard.h"
+#include "ui/app_bar.h"
 #include "ui/expansion_tile.h"
 #include "ui/icon_button.h"
 #include "ui/list_tile.h"
@@ -126,6 +127,11 @@ TEST_F(CatalogueScreen, SearchFavouritesAndPages)
     platform::FakeClipboard clip;
     platform::ScopedClipboard useClip(clip);
     EXPECT_EQ(screen->shownIds().size(), 65);
+    // The search strip wears the app bar's colour under its title.
+    auto *strip = screen->findChild<QWidget *>(u"searchStrip"_qs);
+    auto *bar = screen->findChild<ui::AppBar *>();
+    ASSERT_TRUE(strip && bar);
+    EXPECT_EQ(strip->palette().color(QPalette::Window), bar->backgroundColor());
     type(u"Search: Ohm, power, reactance..."_qs, u"ohm"_qs);
     EXPECT_EQ(screen->shownIds(), (QStringList{u"ohm1"_qs, u"ohm2"_qs}));
     type(u"Search: Ohm, power, reactance..."_qs, u"zzqq"_qs);

@@ -12,6 +12,7 @@
 #include "ui/text_field.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -101,6 +102,9 @@ TEST_F(HarmonicsScreenTest, FirstOpening)
         EXPECT_TRUE(texts.contains(t)) << t.toStdString();
     EXPECT_EQ(texts.count(u"Good"_qs), 2); // total RMS and K-factor
     EXPECT_FALSE(texts.contains(u"Warn"_qs));
+    // The page's own background, seen beside the cards.
+    const QImage page = screen->grab().toImage();
+    EXPECT_EQ(page.pixelColor(2, page.height() - 2), QColor(0xF6, 0xF7, 0xFB));
 }
 
 TEST_F(HarmonicsScreenTest, SpectrumGradesOnSummaryAndDetails)

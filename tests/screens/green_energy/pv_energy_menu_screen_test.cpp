@@ -6,6 +6,8 @@
 #include "support/layout_check.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
 
 #include <QTest>
 
@@ -47,6 +49,10 @@ TEST_F(PvEnergyMenuTest, EmptyOrBlankQueryShowsEverySectionAndCardInOrder)
     EXPECT_EQ(menu()->shownItemTitles().last(), u"String Isc (alternative)"_qs);
     EXPECT_EQ(search(u"   "_qs), allItems());
     EXPECT_FALSE(menu()->showsNoResults());
+    // The search box's corners are round (radius 14): its frame leaves the top of its sides.
+    const QImage box = menu()->searchBox()->edit()->grab().toImage();
+    EXPECT_EQ(box.pixelColor(0, box.height() / 2), theme::colors().outline);
+    EXPECT_NE(box.pixelColor(0, 7), theme::colors().outline);
 }
 
 TEST_F(PvEnergyMenuTest, SearchMatchesOneContiguousRunOfTitleSubtitleAndKeywords)
@@ -136,6 +142,12 @@ TEST_F(PvEnergyMenuTest, EveryCardOpensItsOwnScreen)
         settle();
         ASSERT_NE(app.navigator()->top(), menu) << n;
         opened << QString::fromLatin1(app.navigator()->top()->metaObject()->className());
+        // The design tools that set their pages in Open Sans.
+        static const QStringList openSans = {u"PvStringSizingVocScreen"_qs,       u"PvInverterSizingScreen"_qs,
+                                             u"PvCombinerBuilderScreen"_qs,       u"PvSpdFuseCombinerAssistantScreen"_qs,
+                                             u"PvSolarCableAmpacityScreen"_qs,    u"PvAcCableBreakerScreen"_qs};
+        if (openSans.contains(opened.last()))
+            EXPECT_EQ(pv_test::pageFamily(app.navigator()->top()), theme::registerTextFonts().openSans) << n;
         app.navigator()->pop();
         settle();
     }

@@ -215,6 +215,21 @@ TEST_F(PvMaintTest, ChipsMoveTheScoreAndNotesReachBothReports)
     mark(8, u"N/A"_qs);
     EXPECT_EQ(scoreShown(), u"Score: 18 / 26\nStatus: Critical (improvement required)"_qs);
     EXPECT_EQ(screen()->items()[1].state, CheckState::notOk);
+    // The selected chip has the heaviest label and its accent; the other two are plain.
+    {
+        const auto chips = m_screen->findChildren<ui::Chip *>();
+        int seen = -1;
+        qsizetype at = -1;
+        for (qsizetype k = 0; k < chips.size() && at < 0; ++k)
+            if (chips[k]->label() == u"OK"_qs && ++seen == 8)
+                at = k;
+        ASSERT_GE(at, 0);
+        for (qsizetype k = at; k < at + 3; ++k) {
+            const bool selected = chips[k]->label() == u"N/A"_qs;
+            EXPECT_EQ(chips[k]->isChecked(), selected);
+            EXPECT_EQ(chips[k]->font().weight() == QFont::Black, selected) << chips[k]->label().toStdString();
+        }
+    }
 
     QList<ui::TextField *> notes = noteFields();
     ASSERT_EQ(notes.size(), 27);

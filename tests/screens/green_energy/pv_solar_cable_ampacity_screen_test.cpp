@@ -1,6 +1,7 @@
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
 
 #include "pv_test_support.h"
+#include "ui/status_box.h"
 
 #include <QComboBox>
 
@@ -36,6 +37,18 @@ TEST_F(PvSolarCableTest, InitialValues)
     EXPECT_EQ(screen()->rowTexts()[0], u"2 mm² | Base: 35 A • Allow: 28.0 A | ΔV 21.00 V (3.50%)"_qs);
     EXPECT_TRUE(shows(u"Conditions: Free air • 30°C • Group=1 • DF=0.80 • Copper (Cu)"_qs));
     EXPECT_TRUE(shows(u"V-drop inputs: L=30.0 m • V=600 V"_qs));
+    // The tip: a blue-grey box, its text semi-bold.
+    ui::StatusBox *tip = nullptr;
+    for (ui::StatusBox *box : m_screen->findChildren<ui::StatusBox *>())
+        if (box->text().startsWith(u"Tip:"_qs))
+            tip = box;
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->foreground(), QColor(0x60, 0x7D, 0x8B));
+    EXPECT_EQ(tip->background().rgb(), QColor(0x60, 0x7D, 0x8B).rgb());
+    EXPECT_LT(tip->background().alphaF(), 0.2);
+    auto *tipText = tip->findChild<QLabel *>(u"statusText"_qs);
+    ASSERT_TRUE(tipText);
+    EXPECT_EQ(tipText->font().weight(), QFont::DemiBold);
 }
 
 TEST_F(PvSolarCableTest, SpecExamples)

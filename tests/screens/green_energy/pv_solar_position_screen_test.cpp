@@ -328,9 +328,15 @@ TEST_F(PvSolarPositionTest, CitiesPresetAndCustom)
     EXPECT_EQ(field(u"Latitude"_qs), u"37.0000"_qs);
     EXPECT_EQ(field(u"Longitude"_qs), u"35.3213"_qs);
     EXPECT_EQ(field(u"Timezone (UTC)"_qs), u"2"_qs);
+    type(u"Latitude"_qs, u"91"_qs);
+    type(u"Longitude"_qs, u""_qs);
+    ASSERT_FALSE(errorOf(u"Latitude"_qs).isEmpty());
     choose(u"Bursa"_qs);
     EXPECT_EQ(field(u"Latitude"_qs), u"40.1950"_qs);
     EXPECT_EQ(field(u"Longitude"_qs), u"29.0600"_qs);
+    // The messages of the earlier entries go with them.
+    EXPECT_EQ(errorOf(u"Latitude"_qs), QString());
+    EXPECT_EQ(errorOf(u"Longitude"_qs), QString());
 
     choose(u"Custom (add…)"_qs);
     EXPECT_EQ(screen()->selectedCity(), u"__custom__"_qs);

@@ -43,7 +43,7 @@ protected:
     {
         // The date line changes with the clock.
         QString r = screen()->reportText();
-        r.replace(QRegularExpression(u"Date: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\n"_qs), u"Date: *\n"_qs);
+        r.replace(QRegularExpression(u"Date: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}(\\d{3})?\n"_qs), u"Date: *\n"_qs);
         return r;
     }
 };
@@ -175,6 +175,12 @@ TEST_F(PvStringIscTest, ReportsAfterResultAndAfterMessage)
         << body.toStdString();
     press(u"Copy"_qs);
     EXPECT_TRUE(m_clipboard.text().startsWith(u"PV – Array Short-Circuit Current (Isc)\n"_qs));
+    // The time stamp carries microsecond digits unless the microseconds are a whole millisecond.
+    static const QRegularExpression micro(u"Date: \\S+ \\d\\d:\\d\\d:\\d\\d\\.\\d{6}\n"_qs);
+    bool withMicroseconds = false;
+    for (int i = 0; i < 5 && !withMicroseconds; ++i)
+        withMicroseconds = micro.match(screen()->reportText()).hasMatch();
+    EXPECT_TRUE(withMicroseconds) << screen()->reportText().toStdString();
     EXPECT_EQ(snack(), u"Copied to clipboard"_qs);
     press(u"Share"_qs);
     ASSERT_EQ(m_share.texts().size(), 1);

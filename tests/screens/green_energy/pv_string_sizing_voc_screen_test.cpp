@@ -139,6 +139,8 @@ TEST_F(PvStringSizingVocTest, ReportCopyShareAndPdf)
     EXPECT_TRUE(text.contains(u"Velmora"_qs));
     EXPECT_TRUE(text.contains(u"Cold Voc (per module): 57.25 V"_qs));
     EXPECT_TRUE(text.contains(u"Status: OK"_qs));
+    // The bold title prints in the one regular face.
+    EXPECT_EQ(poppler::fonts(m_print.jobs()[0].bytes).filter(u"Bold"_qs), QStringList());
 }
 
 TEST(PvStringSizingVocModel, AZeroColdFactorLeavesTheMpptCountAbsentAndGivesNoFit)

@@ -8,13 +8,18 @@
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 #include "support/ui_driver.h"
+#include "ui/app_bar.h"
+#include "ui/fit_label.h"
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
+#include "ui/theme/theme.h"
 #include "ui/tool_screen.h"
 
 #include <QBuffer>
+#include <QFontInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -41,6 +46,20 @@ inline QByteArray encoded(const QColor &color, const char *format, QSize size = 
     writer.setQuality(100);
     writer.write(image);
     return bytes;
+}
+
+// The family a page's title and its first field label are drawn in ("" when they differ).
+inline QString pageFamily(QWidget *page)
+{
+    auto *bar = page->findChild<ui::AppBar *>();
+    QLabel *field = nullptr;
+    for (QLabel *l : page->findChildren<QLabel *>(u"fieldLabel"_qs))
+        if (!field && l->isVisibleTo(page) && !l->text().isEmpty())
+            field = l;
+    if (!bar || !field)
+        return u"<none>"_qs;
+    const QString title = QFontInfo(bar->titleLabel()->font()).family();
+    return title == QFontInfo(field->font()).family() ? title : QString();
 }
 
 // A photovoltaic tool page in English, with the clipboard, share and print services as doubles.

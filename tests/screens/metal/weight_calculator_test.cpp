@@ -6,6 +6,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/expansion_tile.h"
+#include "ui/icon.h"
 #include "ui/segmented_button.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
@@ -162,6 +163,17 @@ TEST(WeightModel, DensityFormatsAndCatalogue)
         EXPECT_EQ(std::size_t(shapes()[i].type), i);
     EXPECT_EQ(shape(ShapeType::triangularBar).inputs[0].symbol, u"b");
     EXPECT_EQ(shape(ShapeType::triangularBar).inputs[1].key, u"TriH");
+
+    // The icons: a 16:9 frame for the plate, a small donut for the ring, one pot for the five
+    // dish heads, one icon shared by the frustum and the triangular bar; every one is drawable.
+    EXPECT_EQ(shape(ShapeType::plate).icon, u"crop_16_9");
+    EXPECT_EQ(shape(ShapeType::ring).icon, u"donut_small");
+    for (ShapeType dish : {ShapeType::dishTori10, ShapeType::dishEllipsoidal2to1, ShapeType::dishFlat,
+                           ShapeType::dishSemiElliptical, ShapeType::dishHemispherical})
+        EXPECT_EQ(shape(dish).icon, u"soup_kitchen");
+    EXPECT_EQ(shape(ShapeType::frustumCone).icon, shape(ShapeType::triangularBar).icon);
+    for (const ShapeDef &s : shapes())
+        EXPECT_NE(ui::Icon::codePoint(s.icon), 0u) << s.icon.toStdString();
 }
 
 class WeightScreenTest : public screen_test::ScreenTest<WeightCalculatorScreen>

@@ -13,7 +13,9 @@
 #include "ui/modal_layer.h"
 #include "ui/text_field.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -330,6 +332,17 @@ TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
     testing_ui::typeInto(screen, u"Pitch (mm/diş)"_qs, u"1.5"_qs);
     testing_ui::press(screen, u"Calculate"_qs);
     EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");
+    // The Calculate button stands in the fields' row, after them.
+    {
+        QLineEdit *major = edit(u"Major Diameter (örn: 12  |  1/2)"_qs);
+        auto *calculate = testing_ui::find<QAbstractButton>(screen, u"Calculate"_qs);
+        ASSERT_TRUE(major && calculate);
+        const int fieldBottom = major->mapTo(screen, QPoint(0, major->height())).y();
+        const int buttonBottom = calculate->mapTo(screen, QPoint(0, calculate->height())).y();
+        EXPECT_LT(calculate->mapTo(screen, QPoint()).y(), fieldBottom);
+        EXPECT_GT(buttonBottom, major->mapTo(screen, QPoint()).y());
+        EXPECT_GT(calculate->mapTo(screen, QPoint()).x(), major->mapTo(screen, QPoint(major->width(), 0)).x());
+    }
     testing_ui::choose(screen, u"Tap-Drill (Drill Diameter)—Approx"_qs, u"UN/UNC/UNF (60°)"_qs);
     EXPECT_TRUE(edit(u"Pitch (TPI)"_qs));
     EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");
@@ -347,6 +360,12 @@ TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
     EXPECT_TRUE(rowTitles(u"NPT (tapered, 60°)"_qs).isEmpty());
 
     EXPECT_TRUE(sectionTitled(u"Oversize SAE (3-1/8\" → 6\", 1/8\" adım)"_qs));
+    // Every collapsible card's title is bold.
+    for (ui::ExpansionTile *t : screen->sections()) {
+        auto *title = t->header()->findChild<QLabel *>(u"tileTitle"_qs);
+        ASSERT_TRUE(title);
+        EXPECT_TRUE(title->font().bold()) << t->title().toStdString();
+    }
 
     switchLanguage(u"de"_qs);
     EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");

@@ -3,6 +3,7 @@
 
 #include "platform/clipboard.h"
 #include "process_test_support.h"
+#include "ui/chip.h"
 
 #include <cmath>
 
@@ -116,6 +117,20 @@ TEST_F(VentScreenTest, OpensWithTheDefaultsResultsAndRecalculatesOnChips)
     ASSERT_TRUE(press(screen, u"Manual: H2O Vapor Pressure (P_sat)"_qs)); // the water block's chip
     EXPECT_TRUE(edit(u"H2O Vapor Pressure (P_sat)"_qs)->isVisibleTo(screen));
     EXPECT_EQ(rowValue(screen, u"Total Vent Flow (n_total)"_qs), u"10,4292 kmol/h");
+
+    // The organic block's Antoine chip is disabled and looks it: the disabled text colour.
+    const QList<ui::Chip *> antoine = [this] {
+        QList<ui::Chip *> out;
+        for (ui::Chip *c : screen->findChildren<ui::Chip *>())
+            if (c->label() == u"Antoine"_qs)
+                out << c;
+        return out;
+    }();
+    ASSERT_EQ(antoine.size(), 2);
+    EXPECT_TRUE(antoine[0]->isEnabled());
+    EXPECT_FALSE(antoine[1]->isEnabled());
+    EXPECT_LT(antoine[1]->palette().color(QPalette::Disabled, QPalette::ButtonText).alphaF(), 0.5);
+    EXPECT_GT(antoine[0]->palette().color(QPalette::Active, QPalette::ButtonText).alphaF(), 0.9);
 }
 
 TEST_F(VentScreenTest, FailedCalculationClearsResultsAndTheErrorKeepsItsLanguage)

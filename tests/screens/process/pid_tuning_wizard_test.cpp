@@ -3,6 +3,7 @@
 
 #include "process_test_support.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 using namespace pid_tuning;
@@ -60,6 +61,28 @@ TEST_F(PidScreenTest, OpensEmptyAndComputesBothDirections)
         ASSERT_TRUE(edit(name) && edit(name)->text().isEmpty()) << qPrintable(name);
     EXPECT_TRUE(screen->reverseMessage().isEmpty());
     EXPECT_FALSE(showsText(screen, u"ZN Ku & Pu for this PID:"_qs));
+    // Each card's fields and its button share one row across the page's whole width.
+    const auto top = [this](QWidget *w) { return w->mapTo(screen, QPoint()).y(); };
+    const auto bottom = [this](QWidget *w) { return w->mapTo(screen, QPoint(0, w->height())).y(); };
+    const std::pair<QStringList, QString> rows[] = {
+        {{u"Kp (proportional gain)"_qs, u"Ti (integral time, s)"_qs, u"Td (derivative time, s)"_qs}, u"Calc Ku & Pu"_qs},
+        {{u"Ku (ultimate gain)"_qs, u"Pu (ultimate period, s)"_qs}, u"Calc PID"_qs},
+    };
+    screen->resize(1200, 1000);
+    testing_ui::settle();
+    for (const auto &[fields, button] : rows) {
+        auto *b = testing_ui::find<QAbstractButton>(screen, button);
+        ASSERT_TRUE(b) << qPrintable(button);
+        for (const QString &f : fields) {
+            EXPECT_EQ(top(edit(f)), top(edit(fields.first()))) << qPrintable(f);
+            EXPECT_LT(top(b), bottom(edit(f))) << qPrintable(f);
+            EXPECT_GT(bottom(b), top(edit(f))) << qPrintable(f);
+        }
+        EXPECT_GT(b->mapTo(screen, QPoint()).x(), edit(fields.last())->mapTo(screen, QPoint()).x());
+        EXPECT_GT(b->mapTo(screen, QPoint(b->width(), 0)).x(), screen->width() - 60) << qPrintable(button);
+    }
+    screen->resize(800, 1000);
+    testing_ui::settle();
 
     typeInto(screen, u"Ku (ultimate gain)"_qs, u"10"_qs);
     typeInto(screen, u"Pu (ultimate period, s)"_qs, u"8"_qs);

@@ -5,10 +5,13 @@
 #include "support/swipe_drag.h"
 #include "ui/card.h"
 #include "ui/tab_bar.h"
+#include "ui/theme/theme.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
 
 using namespace refinery;
 using testing_ui::press;
@@ -180,6 +183,11 @@ TEST_F(RefineryScreenTest, ListSearchesAndOpensTheDetailPage)
     QAbstractButton *clear = testing_ui::find<QAbstractButton>(screen, u"Clear"_qs);
     ASSERT_TRUE(clear);
     EXPECT_FALSE(clear->isVisibleTo(screen));
+    // The search field has no frame of its own inside its card.
+    auto *search = testing_ui::find<QLineEdit>(screen, u"Search: LPG, gasoline, naphtha, H2S…"_qs);
+    ASSERT_TRUE(search);
+    const QImage field = search->grab().toImage();
+    EXPECT_NE(field.pixelColor(0, field.height() / 2), theme::colors().outline);
     ASSERT_TRUE(typeInto(screen, u"Search: LPG, gasoline, naphtha, H2S…"_qs, u" "_qs));
     EXPECT_TRUE(clear->isVisibleTo(screen));
     ASSERT_TRUE(typeInto(screen, u"Search: LPG, gasoline, naphtha, H2S…"_qs, u"hidrojen"_qs));

@@ -196,7 +196,7 @@ QString metalFamilyText(MetalFamily family)
 
 MetalFamily metalFamilyFromString(const std::optional<QString> &text)
 {
-    static const QRegularExpression separators(u"[\\s-]+"_qs);
+    static const QRegularExpression separators(u"[\\s-]+"_qs, QRegularExpression::UseUnicodePropertiesOption);
     QString key = text.value_or(QString()).trimmed().toLower();
     key.replace(separators, u"_"_qs);
     return aliasTable().value(key, MetalFamily::unknown);

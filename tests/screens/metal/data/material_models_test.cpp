@@ -46,7 +46,7 @@ TEST(MaterialItem, FamilyWordsInAnyLanguageAndSpelling)
         {u"Nichtrostender Stahl"_qs, MetalFamily::stainless}, {u"ЛАТУНЬ"_qs, MetalFamily::copperAlloy},
         {u"不锈钢"_qs, MetalFamily::stainless},              {u"Zamak"_qs, MetalFamily::zinc},
         {u"wood"_qs, MetalFamily::unknown},                 {u""_qs, MetalFamily::unknown},
-        {std::nullopt, MetalFamily::unknown},
+        {std::nullopt, MetalFamily::unknown},               {u"carbon\u00a0steel"_qs, MetalFamily::carbonSteel},
     };
     for (const auto &[text, family] : cases)
         EXPECT_EQ(metalFamilyFromString(text), family) << text.value_or(u"<none>"_qs).toStdString();
