@@ -298,7 +298,7 @@ void DetailScreen::retranslate()
     m_summaryCaption->setText(l10n.elec_calc_summary_formula());
     m_copySummary->setLabel(l10n.elec_calc_copy_summary());
     for (QAbstractButton *copy : m_sectionCopies)
-        copy->setText(ui::escapeMnemonic(l10n.psv_copy()));
+        copy->setText(ui::escapeMnemonic(l10n.elec_calc_section_copy()));
     refreshHeart();
 }
 

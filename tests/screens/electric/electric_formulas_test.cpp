@@ -189,6 +189,12 @@ TEST_F(CatalogueScreen, SearchFavouritesAndPages)
     detail->retranslate();
     EXPECT_TRUE(testing_ui::showsText(detail, u"ρ (copper) ≈ 1.68e-8 Ω·m"_qs));
     EXPECT_NE(testing_ui::find<QAbstractButton>(detail, u"Kopieren"_qs), nullptr);
+    // The section's button has texts of its own, not those of the other Copy buttons.
+    for (const auto &[language, copy] : {std::pair{u"ar"_qs, u"نسخ التقرير"_qs}, std::pair{u"az"_qs, u"Köçür"_qs}}) {
+        setElectricLanguage(language);
+        detail->retranslate();
+        EXPECT_NE(testing_ui::find<QAbstractButton>(detail, copy), nullptr) << qPrintable(language);
+    }
 }
 
 TEST_F(CatalogueScreen, FavouritesPageFollowsTheSet)
