@@ -1,4 +1,4 @@
-#include "drawn_text.h"
+#include "support/drawn_text.h"
 
 #include "ui/wrap_label.h"
 

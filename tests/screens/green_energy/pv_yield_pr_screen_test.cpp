@@ -3,7 +3,7 @@
 
 #include "pdf/poppler.h"
 #include "pv_test_support.h"
-#include "ui/drawn_text.h"
+#include "support/drawn_text.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "drawn_text.h"
+#include "support/drawn_text.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -88,17 +88,17 @@ private:
 
 } // namespace
 
-QList<DrawnRun> drawnText(QWidget *widget)
+QList<DrawnRun> drawnText(QWidget *widget, bool children)
 {
     RecordingDevice device(widget->size());
     {
         QPainter painter(&device);
-        widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        widget->render(&painter, QPoint(), QRegion(), children ? QWidget::DrawChildren : QWidget::RenderFlags());
     }
     return device.engine().m_runs;
 }
 
-QString readDrawnText(const QList<DrawnRun> &all, Qt::LayoutDirection reading)
+QStringList drawnLines(const QList<DrawnRun> &all)
 {
     QList<DrawnRun> runs = all;
     // Lines by their baselines (runs of one line share it to a pixel or two).
@@ -108,8 +108,7 @@ QString readDrawnText(const QList<DrawnRun> &all, Qt::LayoutDirection reading)
             c = c.mirroredChar();
         return text;
     };
-    const auto strongLatin = [](QChar c) { return c.direction() == QChar::DirL || c.direction() == QChar::DirEN; };
-    QString out;
+    QStringList out;
     for (qsizetype start = 0; start < runs.size();) {
         qsizetype end = start + 1;
         while (end < runs.size() && std::abs(runs[end].origin.y() - runs[start].origin.y()) < 3)
@@ -128,6 +127,17 @@ QString readDrawnText(const QList<DrawnRun> &all, Qt::LayoutDirection reading)
             shown += glyphs;
         }
         shown.remove(QChar(0x2066)).remove(QChar(0x2067)).remove(QChar(0x2068)).remove(QChar(0x2069)).remove(QChar(0x2060));
+        out << shown;
+        start = end;
+    }
+    return out;
+}
+
+QString readDrawnText(const QList<DrawnRun> &all, Qt::LayoutDirection reading)
+{
+    const auto strongLatin = [](QChar c) { return c.direction() == QChar::DirL || c.direction() == QChar::DirEN; };
+    QString out;
+    for (const QString &shown : drawnLines(all)) {
         if (reading == Qt::LeftToRight) {
             out += shown;
         } else {
@@ -162,7 +172,6 @@ QString readDrawnText(const QList<DrawnRun> &all, Qt::LayoutDirection reading)
             }
             out += line;
         }
-        start = end;
     }
     out.remove(u' ').remove(QChar(0x00A0));
     return out;

@@ -1,0 +1,245 @@
+#include "support/text_check.h"
+
+#include "support/drawn_text.h"
+#include "support/layout_check.h"
+#include "ui/hub_button.h"
+#include "ui/tab_bar.h"
+#include "ui/wrap_button.h"
+#include "ui/wrap_label.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QWidget>
+
+#include <cmath>
+
+namespace testing_ui {
+namespace {
+
+constexpr qsizetype kLongestTerm = 30;
+
+bool rightToLeftLetter(QChar c)
+{
+    return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+}
+
+bool latinLetterOrDigit(QChar c)
+{
+    return (c.direction() == QChar::DirL || c.direction() == QChar::DirEN || c.direction() == QChar::DirAN)
+           && c.isLetterOrNumber();
+}
+
+bool opens(QChar c)
+{
+    return c.category() == QChar::Punctuation_Open;
+}
+
+bool closes(QChar c)
+{
+    return c.category() == QChar::Punctuation_Close;
+}
+
+bool isOperator(QChar c)
+{
+    return QStringView(u"+-−–×÷=/*<>≤≥≈±^·").contains(c);
+}
+
+// Where a term stops: a right-to-left letter, Arabic punctuation, a tab.
+bool endsSpan(QChar c)
+{
+    return rightToLeftLetter(c) || c.script() == QChar::Script_Arabic || QStringView(u"،؛؟\t").contains(c);
+}
+
+// Whether the bracket at open closes before end.
+bool closesWithin(QStringView text, qsizetype open, qsizetype end)
+{
+    int depth = 0;
+    for (qsizetype k = open; k < end; ++k) {
+        if (opens(text[k]))
+            ++depth;
+        else if (closes(text[k]) && --depth == 0)
+            return true;
+    }
+    return false;
+}
+
+// A piece of one line of text between right-to-left letters, cut to its term: from the first
+// Latin letter or digit (with the sign or the brackets written straight before it) to the last
+// (with the closing brackets and the unit signs written straight after it).
+QString termOf(QStringView span)
+{
+    qsizetype first = 0;
+    while (first < span.size() && !latinLetterOrDigit(span[first]))
+        ++first;
+    if (first == span.size())
+        return {};
+    qsizetype last = span.size();
+    while (!latinLetterOrDigit(span[last - 1]))
+        --last;
+    for (;;) {
+        if (first > 0 && QStringView(u"-+−±√≈~%").contains(span[first - 1]))
+            --first;
+        else if (first > 0 && opens(span[first - 1]) && closesWithin(span, first - 1, span.size()))
+            --first;
+        else
+            break;
+    }
+    int depth = 0;
+    for (qsizetype k = first; k < last; ++k)
+        depth += opens(span[k]) ? 1 : closes(span[k]) ? -1 : 0;
+    while (last < span.size()
+           && ((closes(span[last]) && depth > 0) || span[last].direction() == QChar::DirET || span[last] == u'+')) {
+        if (closes(span[last]))
+            --depth;
+        ++last;
+    }
+    return span.mid(first, last - first).toString();
+}
+
+// The runs of the widget's own painting (not its children's).
+QList<test::DrawnRun> ownRuns(QWidget *w)
+{
+    return test::drawnText(w, false);
+}
+
+// The first glyph drawn beside a line-end hyphen on its line (the line's last one where the
+// hyphen stands at its right end, its first one where it stands at its left end), or nothing
+// where the hyphen stands alone.
+std::optional<QChar> besideHyphen(const QList<test::DrawnRun> &runs, const test::DrawnRun &hyphen)
+{
+    const test::DrawnRun *left = nullptr, *right = nullptr;
+    for (const test::DrawnRun &run : runs) {
+        if (&run == &hyphen || std::abs(run.origin.y() - hyphen.origin.y()) >= 3)
+            continue;
+        if (!left || run.origin.x() < left->origin.x())
+            left = &run;
+        if (!right || run.origin.x() + run.width > right->origin.x() + right->width)
+            right = &run;
+    }
+    if (!left)
+        return std::nullopt;
+    // A run drawn right to left shows its first character at its right end.
+    if (hyphen.origin.x() >= right->origin.x() + right->width - 1)
+        return right->rightToLeft ? right->text.front() : right->text.back();
+    return left->rightToLeft ? left->text.back() : left->text.front();
+}
+
+QString hyphenProblem(QWidget *w)
+{
+    const QList<test::DrawnRun> runs = ownRuns(w);
+    for (const test::DrawnRun &run : runs) {
+        if (run.text != u"-")
+            continue;
+        const std::optional<QChar> beside = besideHyphen(runs, run);
+        if (!beside)
+            return u"a hyphen drawn alone on a line"_qs;
+        if (!beside->isLetter())
+            return u"a hyphen drawn after \"%1\""_qs.arg(*beside);
+    }
+    return {};
+}
+
+// How many "&" a label with a buddy shows of its text: "&&" stands for one.
+qsizetype ampersands(const QString &text)
+{
+    return QString(text).replace(u"&&"_qs, u"&"_qs).count(u'&');
+}
+
+QString ampersandProblem(QLabel *label)
+{
+    const QString text = label->text();
+    const qsizetype expected = ampersands(text);
+    if (expected == 0)
+        return {};
+    qsizetype drawn = 0;
+    for (const test::DrawnRun &run : ownRuns(label))
+        drawn += run.text.count(u'&');
+    return drawn < expected ? u"%1 of %2 \"&\" drawn"_qs.arg(drawn).arg(expected) : QString();
+}
+
+QString termProblem(QWidget *w, const QString &text)
+{
+    const QStringList terms = latinTerms(text);
+    if (terms.isEmpty())
+        return {};
+    QStringList lines = test::drawnLines(ownRuns(w));
+    for (QString &line : lines) {
+        // Cut with an ellipsis: what is left out cannot be checked.
+        if (line.contains(u'\u2026'))
+            return {};
+        line.remove(u' ').remove(QChar(0x00A0));
+    }
+    for (const QString &term : terms) {
+        const QString glyphs = QString(term).remove(u' ').remove(QChar(0x00A0));
+        if (std::none_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(glyphs); }))
+            return u"\"%1\" not drawn whole and in order on one line (drawn: %2)"_qs.arg(term, lines.join(u" / "_qs));
+    }
+    return {};
+}
+
+// The text a widget draws as one paragraph, where it is one the check reads.
+QString plainTextOf(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+            return {};
+        return label->text();
+    }
+    if (const auto *hub = qobject_cast<const ui::HubButton *>(w))
+        return hub->label();
+    if (const auto *tabs = qobject_cast<const ui::TabBar *>(w)) {
+        QStringList texts;
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+        return texts.join(u'\n');
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return ui::WrapButton::shownText(button->text());
+    return {};
+}
+
+} // namespace
+
+QStringList latinTerms(const QString &text)
+{
+    QStringList out;
+    const qsizetype n = text.size();
+    for (qsizetype start = 0; start < n;) {
+        qsizetype end = start;
+        while (end < n && !endsSpan(text[end]) && text[end] != u'\n' && text[end] != QChar::LineSeparator)
+            ++end;
+        const QString term = termOf(QStringView(text).mid(start, end - start));
+        if (!term.isEmpty() && term.size() <= kLongestTerm
+            && std::any_of(term.cbegin(), term.cend(), [](QChar c) { return c.isDigit() || isOperator(c) || opens(c) || closes(c); }))
+            out << term;
+        start = end + 1;
+    }
+    return out;
+}
+
+QStringList textProblems(QWidget *page)
+{
+    QStringList out;
+    const bool rightToLeft = page->layoutDirection() == Qt::RightToLeft;
+    const auto all = page->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (w->isWindow() || !w->isVisibleTo(page) || w->width() <= 0 || w->height() <= 0)
+            continue;
+        QStringList found;
+        const bool breaksLines = qobject_cast<ui::WrapLabel *>(w) || qobject_cast<ui::WrapButton *>(w)
+                                 || qobject_cast<ui::HubButton *>(w);
+        if (breaksLines)
+            found << hyphenProblem(w);
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
+            found << ampersandProblem(label);
+        if (rightToLeft)
+            if (const QString text = plainTextOf(w); std::any_of(text.cbegin(), text.cend(), rightToLeftLetter))
+                found << termProblem(w, text);
+        for (const QString &problem : found)
+            if (!problem.isEmpty())
+                out << describeWidget(w) + u": "_qs + problem;
+    }
+    return out;
+}
+
+} // namespace testing_ui
