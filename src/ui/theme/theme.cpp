@@ -19,6 +19,7 @@
 #include <QResource>
 #include <QSignalBlocker>
 #include <QStyleFactory>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -712,13 +713,34 @@ public:
     {
         // Also on a resize: a label below the visible part of a page is laid out long before
         // it is painted, and its height must already hold its units together.
-        if (event->type() == QEvent::Paint || event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Paint || event->type() == QEvent::Resize || event->type() == QEvent::Show)
             if (auto *label = qobject_cast<QLabel *>(watched))
                 prepare(label);
         return false;
     }
 
 private:
+    // A label that is another widget's buddy reads a single "&" as a shortcut mark and drops
+    // it: its text gets each "&" doubled, so that it shows as written ("pump & motor"). A text
+    // with only doubled ones is taken as escaped already. Labels of the kit that draw their text
+    // themselves show it as written anyway.
+    static void showAmpersands(QLabel *label)
+    {
+        if (!label->buddy() || label->metaObject() != &QLabel::staticMetaObject || label->textFormat() == Qt::RichText)
+            return;
+        const QString text = label->text();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != u'&')
+                continue;
+            if (i + 1 < text.size() && text[i + 1] == u'&') {
+                ++i;
+                continue;
+            }
+            label->setText(QString(text).replace(u'&', u"&&"_qs));
+            return;
+        }
+    }
+
     // A wrapping label whose units, held together, take a line more than its text as written
     // grows by that line (the style then draws them together); it gives the room back once
     // they fit again. Labels with a minimum height of their own keep it.
@@ -749,6 +771,7 @@ private:
 
     static void prepare(QLabel *label)
     {
+        showAmpersands(label);
         if (label->textFormat() == Qt::RichText
             || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
             return;
@@ -787,6 +810,34 @@ private:
             if (document->size() != before)
                 label->updateGeometry();
         }
+        shapeLines(label, document, shape.side);
+    }
+
+    // Each line of a text of several lines in its own direction, a block of left-to-right
+    // report lines from the left (core::lineShapes).
+    static void shapeLines(QLabel *label, QTextDocument *document, Qt::Alignment side)
+    {
+        if (label->layoutDirection() != Qt::RightToLeft || document->blockCount() < 2)
+            return;
+        QStringList lines;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            lines << block.text();
+        const QList<core::LineShape> shapes = core::lineShapes(Qt::RightToLeft, lines);
+        const QSizeF before = document->size();
+        QTextCursor cursor(document);
+        qsizetype i = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i) {
+            const Qt::Alignment alignment = shapes[i].fromLeft ? Qt::AlignLeft | Qt::AlignAbsolute : side;
+            QTextBlockFormat format = block.blockFormat();
+            if (format.layoutDirection() == shapes[i].reading && format.alignment() == alignment)
+                continue;
+            format.setLayoutDirection(shapes[i].reading);
+            format.setAlignment(alignment);
+            cursor.setPosition(block.position());
+            cursor.setBlockFormat(format);
+        }
+        if (document->size() != before)
+            label->updateGeometry();
     }
 };
 
@@ -982,8 +1033,7 @@ QString paragraphText(Qt::LayoutDirection page, const QString &text)
 
 Paragraph paragraph(Qt::LayoutDirection page, const QString &text, Qt::Alignment alignment)
 {
-    const bool rightToLeft = page == Qt::RightToLeft && hasRightToLeftLetters(text);
-    return {rightToLeft ? Qt::RightToLeft : Qt::LeftToRight,
+    return {core::paragraphDirection(page, text),
             (QStyle::visualAlignment(page, alignment) & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute};
 }
 
