@@ -112,8 +112,18 @@ void drawParagraph(QPainter &painter, const QTextLayout &layout, const QPointF &
         line.draw(&painter, origin);
         if (!endsInsideWord(layout, line))
             continue;
+        // At the broken word's end: in a right-to-left line that ends in a Latin term the term's
+        // right side, elsewhere the line's end.
+        const int end = line.textStart() + line.textLength();
+        qsizetype last = end - 1;
+        while (last > line.textStart() && isInvisible(layout.text()[last]))
+            --last;
+        const QChar::Direction letter = layout.text()[last].direction();
+        const bool leftwards = letter == QChar::DirR || letter == QChar::DirAL;
         const QRectF ink = line.naturalTextRect();
-        const qreal x = rtl ? ink.left() - metrics.horizontalAdvance(hyphen) : ink.right();
+        qreal x = rtl ? ink.left() - metrics.horizontalAdvance(hyphen) : ink.right();
+        if (rtl && !leftwards)
+            x = line.cursorToX(int(last) + 1, QTextLine::Trailing);
         painter.drawText(QPointF(origin.x() + x, origin.y() + line.y() + line.ascent()), hyphen);
     }
     painter.restore();

@@ -141,34 +141,42 @@ QString readDrawnText(const QList<DrawnRun> &all, Qt::LayoutDirection reading)
         if (reading == Qt::LeftToRight) {
             out += shown;
         } else {
-            // Read from the right; a Latin term (from its first to its last Latin letter or
-            // digit, spaces only between two of them, with the punctuation that ends it at a
-            // line's end) is read left to right as one piece, everything else glyph by glyph,
-            // with brackets taking the meaning they have from the right.
+            // Read from the right, glyph by glyph with brackets taking the meaning they have
+            // from the right; a Latin term (from its first to its last Latin letter or digit,
+            // with what stands between them and the brackets that pair up around them) is read
+            // left to right as one piece.
             const auto rightToLeftLetter = [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; };
-            const auto bracket = [](QChar c) {
-                return c.category() == QChar::Punctuation_Open || c.category() == QChar::Punctuation_Close;
-            };
+            const auto opens = [](QChar c) { return c.category() == QChar::Punctuation_Open; };
             QString line;
             for (qsizetype i = shown.size() - 1; i >= 0;) {
-                const bool trailing = !shown[i].isSpace() && !bracket(shown[i]) && !rightToLeftLetter(shown[i]) && i > 0
-                                      && strongLatin(shown[i - 1])
-                                      && (i + 1 == shown.size() || shown[i + 1].isSpace() || rightToLeftLetter(shown[i + 1])
-                                          || bracket(shown[i + 1]));
-                if (!strongLatin(shown[i]) && !trailing) {
-                    line += shown[i].mirroredChar();
-                    --i;
+                qsizetype lo = i;
+                while (lo > 0 && !rightToLeftLetter(shown[lo - 1]) && !rightToLeftLetter(shown[lo]))
+                    --lo;
+                qsizetype first = -1, last = -1;
+                for (qsizetype k = lo; k <= i; ++k)
+                    if (strongLatin(shown[k])) {
+                        if (first < 0)
+                            first = k;
+                        last = k;
+                    }
+                if (rightToLeftLetter(shown[i]) || first < 0) {
+                    for (qsizetype k = i; k >= lo; --k)
+                        line += shown[k].mirroredChar();
+                    i = lo - 1;
                     continue;
                 }
-                qsizetype first = i;
-                for (qsizetype k = i; k >= 0 && !rightToLeftLetter(shown[k]); --k) {
-                    if (shown[k].isSpace() && (k == 0 || !strongLatin(shown[k - 1]) || !strongLatin(shown[k + 1])))
-                        break;
-                    if (strongLatin(shown[k]))
-                        first = k;
-                }
-                line += shown.mid(first, i - first + 1);
-                i = first - 1;
+                // With the symbols written straight after its last letter or digit ("6-" of a
+                // term broken there, ")", "%"), and the brackets and signs straight before its first.
+                while (last < i && !shown[last + 1].isSpace() && !opens(shown[last + 1]))
+                    ++last;
+                while (first > lo && (opens(shown[first - 1]) || QStringView(u"-+−±√≈").contains(shown[first - 1])))
+                    --first;
+                for (qsizetype k = i; k > last; --k)
+                    line += shown[k].mirroredChar();
+                line += shown.mid(first, last - first + 1);
+                for (qsizetype k = first - 1; k >= lo; --k)
+                    line += shown[k].mirroredChar();
+                i = lo - 1;
             }
             out += line;
         }

@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace testing_ui {
 namespace {
@@ -84,6 +86,16 @@ QString termOf(QStringView span)
         else
             break;
     }
+    // A bracket that closes only after right-to-left text ends the term before it.
+    for (qsizetype k = first; k < last; ++k)
+        if (opens(span[k]) && !closesWithin(span, k, last + 1)) {
+            last = k;
+            while (last > first && !latinLetterOrDigit(span[last - 1]))
+                --last;
+            break;
+        }
+    if (last <= first)
+        return {};
     int depth = 0;
     for (qsizetype k = first; k < last; ++k)
         depth += opens(span[k]) ? 1 : closes(span[k]) ? -1 : 0;
@@ -118,10 +130,17 @@ std::optional<QChar> besideHyphen(const QList<test::DrawnRun> &runs, const test:
     }
     if (!left)
         return std::nullopt;
-    // A run drawn right to left shows its first character at its right end.
+    // The glyphs of the run from left to right, without the marks that take no room.
+    const auto glyphs = [](const test::DrawnRun &run) {
+        QString shown = run.text;
+        shown.removeIf([](QChar c) { return c == u'\u2060' || c == u'\u200B' || (c >= u'\u2066' && c <= u'\u2069'); });
+        if (run.rightToLeft)
+            std::reverse(shown.begin(), shown.end());
+        return shown.isEmpty() ? QString(u' ') : shown;
+    };
     if (hyphen.origin.x() >= right->origin.x() + right->width - 1)
-        return right->rightToLeft ? right->text.front() : right->text.back();
-    return left->rightToLeft ? left->text.back() : left->text.front();
+        return glyphs(*right).back();
+    return glyphs(*left).front();
 }
 
 QString hyphenProblem(QWidget *w)
@@ -162,7 +181,8 @@ QString termProblem(QWidget *w, const QString &text)
     const QStringList terms = latinTerms(text);
     if (terms.isEmpty())
         return {};
-    QStringList lines = test::drawnLines(ownRuns(w));
+    // A tab bar draws its tabs as widgets of their own.
+    QStringList lines = test::drawnLines(qobject_cast<ui::TabBar *>(w) ? test::drawnText(w) : ownRuns(w));
     for (QString &line : lines) {
         // Cut with an ellipsis: what is left out cannot be checked.
         if (line.contains(u'\u2026'))

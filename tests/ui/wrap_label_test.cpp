@@ -178,7 +178,7 @@ TEST(WrapLabel, ABuddyLabelShowsItsAmpersand)
     QWidget page;
     auto *field = new QWidget(&page);
     auto *plain = new QLabel(&page);
-    auto *wrap = new ui::WrapLabel(&page);
+    QLabel *wrap = new ui::WrapLabel(&page);
     for (QLabel *label : {plain, wrap}) {
         label->setBuddy(field);
         label->setText(u"I will enter pump & motor efficiency"_qs);

@@ -628,6 +628,44 @@ bool drawnInsideRightToLeft(QPainter *painter, const QRect &rect, int flags, con
     return true;
 }
 
+// A wrapped right-to-left text with the Latin terms that fit a line kept on one ("(Flow Regime)",
+// "FS/Span"): no break chance at their spaces, slashes and hyphens, where the rect, or the
+// height of the text as it was, still holds the lines.
+QString wholeTermsText(const QFont &font, const QRect &rect, int flags, const QString &text)
+{
+    constexpr qsizetype kLongestTerm = 30;
+    if (!(flags & Qt::TextWordWrap) || !text.contains(QChar(0x2066)))
+        return text;
+    const QFontMetricsF metrics(font);
+    QString glued;
+    glued.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        glued += text[i];
+        if (text[i] != QChar(0x2066))
+            continue;
+        const qsizetype end = text.indexOf(QChar(0x2069), i + 1);
+        if (end < 0)
+            continue;
+        const QString term = text.mid(i + 1, end - i - 1);
+        if (term.size() > kLongestTerm || metrics.horizontalAdvance(term) > rect.width() - 1) {
+            glued += term;
+        } else {
+            for (qsizetype k = 0; k < term.size(); ++k) {
+                glued += term[k] == u' ' ? QChar(0x00A0) : term[k];
+                if ((term[k] == u'/' || term[k] == u'-') && k + 1 < term.size() && term[k + 1] != QChar(0x2060))
+                    glued += QChar(0x2060);
+            }
+        }
+        i = end - 1;
+    }
+    if (glued == text)
+        return text;
+    const QFontMetrics fm(font);
+    const QRect bounds(rect.topLeft(), QSize(rect.width(), 1 << 20));
+    const int room = qMax(rect.height(), fm.boundingRect(bounds, flags, text).height());
+    return fm.boundingRect(bounds, flags, glued).height() <= room ? glued : text;
+}
+
 // Labels decide their paragraph direction by their first letter; on right-to-left pages the
 // style corrects that for texts that mix scripts, and keeps Latin runs in their order. A
 // one-line text too wide for its place ends with an ellipsis instead of being cut.
@@ -656,6 +694,8 @@ public:
                 flags = paragraphFlags(paragraph(page, text, placed), flags);
             }
             shown = pageText(page, wrappedLabelText(painter->font(), rect, flags, text));
+            if (page == Qt::RightToLeft)
+                shown = wholeTermsText(painter->font(), rect, flags, shown);
             if (!(flags & Qt::TextWordWrap) && !text.contains(u'\n')) {
                 const QFontMetrics fm(painter->font());
                 if (fm.horizontalAdvance(text) > rect.width())
