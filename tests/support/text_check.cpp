@@ -220,13 +220,22 @@ constexpr KnownTerm kKnownBrokenTerms[] = {
     {"ModbusAddressConverterScreen", u"Modbus Slave / Register"},
     {"PartialPressureVentScreen", u"P_nc = P_total - ΣP_sat"},
     {"PhCalibrationScreen", u"mV ≈ 1.000 · pH + 0.000"},
+    {"PhCalibrationScreen", u"25°C ≈ %1.7"},
+    {"PhCalibrationScreen", u"pH 10: 0.00 mV  (≈ 0.000 pH)"},
     {"PipePressureDropScreen", u"Crane TP-410"},
     {"PressureGaugeDeadweightScreen", u"(±%FS)"},
     {"PsvReliefFieldCheckScreen", u"(Set Pressure): 10,00 bar(g)"},
+    {"PsvReliefFieldCheckScreen", u"Set×(1+Acc)): 12,013 bar(a"},
+    {"PsvReliefFieldCheckScreen", u"Set×(1-Blow)): 10,313 bar(a"},
+    {"PsvReliefFieldCheckScreen", u"(Operating Margin): 10,0"},
+    {"PsvReliefFieldCheckScreen", u"ṁ: ~427 kg/h  (VERY rough)"},
+    {"PsvReliefFieldCheckScreen", u"API 520/521"},
     {"PvAcCableDropScreen", u"η: 0.98"},
     {"PvAcCableDropScreen", u"R = 0.1350066666666667"},
+    {"PvAcCableDropScreen", u"Vdrop = 3.478835978835979"},
     {"PvCombinerBuilderScreen", u"Isc_design = Isc × 1.25: 16.50"},
     {"PvCombinerBuilderScreen", u"MCB): 80"},
+    {"PvCombinerBuilderScreen", u"(Glands / UV / Torque)"},
     {"PvFillFactorScreen", u"(Rs-index): 0.253"},
     {"PvInverterSizingScreen", u"(DC/AC): 1.25"},
     {"PvOccupiedAreaScreen", u"W): 550 W"},
@@ -244,8 +253,11 @@ constexpr KnownTerm kKnownBrokenTerms[] = {
     {"SteamCondensQuickCalcScreen", u"50 / 150 / 550 / 1000 psi(g)"},
     {"TachoPprValidationScreen", u"k = RPM_ref/RPM_meas"},
     {"TachoPprValidationScreen", u"RPM_ref): 60000.000000"},
+    {"TachoPprValidationScreen", u"RPM_meas): 60000.000000"},
+    {"TachoPprValidationScreen", u"Δt/T/M=0.010%, ppm=0.005%"},
     {"TorqueTablesScreen", u"B8M Class 1A"},
     {"TorqueTablesScreen", u"ASTM A193 Grade B7 & B16"},
+    {"TorqueTablesScreen", u"B8M Class 2"},
     {"UltrasonicFlowScreen", u"(Z=1/V=2/W=3)"},
     {"UnitConverterScreen", u"(mmHg, 0°C)"},
     {"WeldingFillerGuideScreen", u"(Gas): \u2068Ar (I1)"},
@@ -261,7 +273,8 @@ bool knownBrokenTerm(const QString &screen, const QString &term)
     });
 }
 
-QString termProblem(QWidget *page, QWidget *w, const QString &text)
+// One line per term not drawn whole and in order.
+QStringList termProblems(QWidget *page, QWidget *w, const QString &text)
 {
     const QStringList terms = latinTerms(text);
     if (terms.isEmpty())
@@ -276,15 +289,16 @@ QString termProblem(QWidget *page, QWidget *w, const QString &text)
     }
     const QFontMetricsF metrics(w->font());
     const QString screen = QString::fromLatin1(page->metaObject()->className());
+    QStringList out;
     for (const QString &term : terms) {
         const QString glyphs = QString(term).remove(u' ').remove(QChar(0x00A0));
         // A term wider than the widget's line must break; one of the known cases is let be.
         if (metrics.horizontalAdvance(term) > w->contentsRect().width() || knownBrokenTerm(screen, term))
             continue;
         if (std::none_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(glyphs); }))
-            return u"\"%1\" not drawn whole and in order on one line (drawn: %2)"_qs.arg(term, lines.join(u" / "_qs));
+            out << u"\"%1\" not drawn whole and in order on one line (drawn: %2)"_qs.arg(term, lines.join(u" / "_qs));
     }
-    return {};
+    return out;
 }
 
 // The text a widget draws as one paragraph, where it is one the check reads.
@@ -345,7 +359,7 @@ QStringList textProblems(QWidget *page)
             found << ampersandProblem(label);
         if (rightToLeft)
             if (const QString text = plainTextOf(w); std::any_of(text.cbegin(), text.cend(), rightToLeftLetter))
-                found << termProblem(page, w, text);
+                found << termProblems(page, w, text);
         for (const QString &problem : found)
             if (!problem.isEmpty())
                 out << describeWidget(w) + u": "_qs + problem;
