@@ -12,13 +12,18 @@ bool isLatinRunChar(QChar c)
     return d == QChar::DirL || d == QChar::DirEN || d == QChar::DirAN;
 }
 
+bool isLineSeparator(QChar c)
+{
+    return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
 // Characters that may stand inside a Latin run: spaces and the punctuation of numbers, units
-// and formulas, but no brackets.
+// and formulas, but no brackets and no line separator.
 bool isRunJoiner(QChar c)
 {
     // Arabic punctuation belongs to the Arabic text; brackets pair up around the run.
     if (c.script() == QChar::Script_Arabic || c.category() == QChar::Punctuation_Open
-        || c.category() == QChar::Punctuation_Close)
+        || c.category() == QChar::Punctuation_Close || isLineSeparator(c))
         return false;
     switch (c.direction()) {
     case QChar::DirES:
@@ -46,20 +51,36 @@ bool isRightToLeftLetter(QChar c)
     return d == QChar::DirR || d == QChar::DirAL;
 }
 
-// Whether the bracket at open is closed before the next right-to-left letter.
-bool closesBeforeRightToLeft(const QString &text, qsizetype open)
+// Where the bracket at open is closed before the next right-to-left letter and the line's end:
+// the index after its closing bracket, otherwise -1.
+qsizetype closingBeforeRightToLeft(const QString &text, qsizetype open)
 {
     int depth = 0;
     for (qsizetype k = open; k < text.size(); ++k) {
         const QChar c = text[k];
-        if (isRightToLeftLetter(c))
-            return false;
+        if (isRightToLeftLetter(c) || isLineSeparator(c))
+            return -1;
         if (c.category() == QChar::Punctuation_Open)
             ++depth;
         else if (c.category() == QChar::Punctuation_Close && --depth == 0)
-            return true;
+            return k + 1;
     }
-    return false;
+    return -1;
+}
+
+bool closesBeforeRightToLeft(const QString &text, qsizetype open)
+{
+    return closingBeforeRightToLeft(text, open) >= 0;
+}
+
+// Whether the bracket at open encloses a Latin letter or digit before the next right-to-left
+// letter: "(Np − 1)", "(=Set×(1-Blow))" belong to the run they hold.
+bool opensLatinRun(const QString &text, qsizetype open)
+{
+    if (text[open].category() != QChar::Punctuation_Open)
+        return false;
+    const qsizetype close = closingBeforeRightToLeft(text, open);
+    return close >= 0 && std::any_of(text.cbegin() + open, text.cbegin() + close, isLatinRunChar);
 }
 
 } // namespace
@@ -72,6 +93,35 @@ bool hasRightToLeftLetters(QStringView text)
 bool isIsolateMark(QChar c)
 {
     return c.unicode() >= 0x2066 && c.unicode() <= 0x2069;
+}
+
+Qt::LayoutDirection paragraphDirection(Qt::LayoutDirection page, QStringView paragraph)
+{
+    return page == Qt::RightToLeft && hasRightToLeftLetters(paragraph) ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+QList<LineShape> lineShapes(Qt::LayoutDirection page, const QStringList &lines)
+{
+    QList<LineShape> out;
+    out.reserve(lines.size());
+    bool mixed = false;
+    for (const QString &line : lines) {
+        const Qt::LayoutDirection reading = paragraphDirection(page, line);
+        mixed = mixed || reading == Qt::RightToLeft;
+        const bool tableRow = line.trimmed().startsWith(u'|');
+        out.append({tableRow ? Qt::LeftToRight : reading, false});
+    }
+    if (!mixed)
+        return out;
+    for (qsizetype i = 0; i < lines.size();) {
+        qsizetype end = i;
+        while (end < lines.size() && out[end].reading == Qt::LeftToRight && !lines[end].trimmed().isEmpty())
+            ++end;
+        for (qsizetype k = i; k < end; ++k)
+            out[k].fromLeft = end - i >= 2 || lines[k].trimmed().startsWith(u'|');
+        i = qMax(end, i + 1);
+    }
+    return out;
 }
 
 QString isolateLatinRuns(const QString &text)
@@ -93,14 +143,19 @@ QString isolateLatinRuns(const QString &text)
                                   && (((text[i] == u'-' || text[i] == u'+' || text[i] == u'\u2212' || text[i] == u'\u2013')
                                        && text[i + 1].direction() == QChar::DirEN)
                                       || (term > i && term < n && isLatinRunChar(text[term])));
-        if (!signedNumber && !isLatinRunChar(text[i])) {
+        // A bracket around Latin text opens the run: "(Backfeed Current) = (Np − 1) × (Isc × 1.25)" and
+        // "(Rs-index): 0.061" read as written.
+        const qsizetype bracketEnd = signedNumber || isLatinRunChar(text[i]) || !opensLatinRun(text, i)
+                                         ? -1
+                                         : closingBeforeRightToLeft(text, i);
+        if (!signedNumber && !isLatinRunChar(text[i]) && bracketEnd < 0) {
             out += text[i++];
             continue;
         }
         // The run ends at its last letter or digit, with the symbols written straight after it
         // ("%", "°", ")" of "m³/h)" stay outside unless they are followed by more of the run).
         qsizetype end = i + 1;
-        int depth = 0;
+        int depth = bracketEnd >= 0 ? 1 : 0;
         for (qsizetype j = i + 1; j < n; ++j) {
             if (isLatinRunChar(text[j])) {
                 end = j + 1;
@@ -113,6 +168,11 @@ QString isolateLatinRuns(const QString &text)
             } else if (!isRunJoiner(text[j])) {
                 break;
             }
+        }
+        // An opening bracket whose run stops before its closing one stays outside.
+        if (bracketEnd > end) {
+            out += text[i++];
+            continue;
         }
         while (end < n && (text[end].direction() == QChar::DirET
                             || (text[end] == u'+' && text[end - 1].direction() == QChar::DirEN)))

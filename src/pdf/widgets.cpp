@@ -27,41 +27,18 @@ bool bounded(double v)
 
 // ---- Text shaping -------------------------------------------------------------------------
 
-// The direction of the first strong letter outside isolates, if any.
-std::optional<Qt::LayoutDirection> firstStrong(QStringView s)
+// The page direction a text is laid out for: the document's, and right to left for a text with
+// right-to-left letters in any document, as a right-to-left screen shows it.
+Qt::LayoutDirection textPage(Qt::LayoutDirection direction, QStringView text)
 {
-    int depth = 0;
-    for (const QChar c : s) {
-        switch (c.direction()) {
-        case QChar::DirLRI:
-        case QChar::DirRLI:
-        case QChar::DirFSI:
-            ++depth;
-            break;
-        case QChar::DirPDI:
-            depth = std::max(0, depth - 1);
-            break;
-        case QChar::DirL:
-            if (depth == 0)
-                return Qt::LeftToRight;
-            break;
-        case QChar::DirR:
-        case QChar::DirAL:
-            if (depth == 0)
-                return Qt::RightToLeft;
-            break;
-        default:
-            break;
-        }
-    }
-    return std::nullopt;
+    return direction == Qt::RightToLeft || core::hasRightToLeftLetters(text) ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
-// On a right-to-left page every paragraph with Arabic letters keeps its Latin words, numbers
-// and signs in their written order.
+// Every paragraph with Arabic letters keeps its Latin words, numbers, signs and formulas in
+// their written order.
 QString pageText(Qt::LayoutDirection direction, const QString &text)
 {
-    if (direction != Qt::RightToLeft || !core::hasRightToLeftLetters(text))
+    if (textPage(direction, text) != Qt::RightToLeft || !core::hasRightToLeftLetters(text))
         return text;
     QStringList paragraphs = text.split(u'\n');
     for (QString &paragraph : paragraphs)
@@ -148,6 +125,7 @@ struct Shaped
     std::vector<int> paragraphStart; // offset of each paragraph in the whole text
     std::vector<ShapedLine> lines;
     double naturalWidth = 0;
+    bool rightToLeft = false; // some paragraph reads right to left
 };
 
 class TextWidget : public Widget, public std::enable_shared_from_this<TextWidget>
@@ -204,8 +182,10 @@ private:
     double boxWidth(const Shaped &shaped, const Constraints &c) const
     {
         double width = std::min(shaped.naturalWidth, c.maxWidth);
-        // Justified lines that wrap fill the whole room.
-        if (m_align == HAlign::Justify && bounded(c.maxWidth) && shaped.lines.size() > shaped.paragraphs.size())
+        // Justified lines that wrap fill the whole room, and so do right-to-left paragraphs,
+        // whose last lines start at the room's right edge.
+        if (m_align == HAlign::Justify && bounded(c.maxWidth)
+            && (shaped.lines.size() > shaped.paragraphs.size() || shaped.rightToLeft))
             width = c.maxWidth;
         if (bounded(c.maxWidth))
             width = std::max(width, std::min(c.minWidth, c.maxWidth));
@@ -264,19 +244,23 @@ private:
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setUseDesignMetrics(true);
         const int h = ctx.physical(m_align);
-        if (m_align == HAlign::Justify)
-            // The last line of a paragraph starts at the side of the paragraph's direction.
-            option.setAlignment(Qt::AlignJustify);
-        else
-            option.setAlignment(Qt::AlignAbsolute | (h < 0 ? Qt::AlignLeft : h > 0 ? Qt::AlignRight : Qt::AlignHCenter));
+        // The last line of a justified paragraph starts at the side of the paragraph's direction.
+        const Qt::Alignment aligned = m_align == HAlign::Justify
+                                          ? Qt::Alignment(Qt::AlignJustify)
+                                          : Qt::AlignAbsolute | (h < 0 ? Qt::AlignLeft : h > 0 ? Qt::AlignRight : Qt::AlignHCenter);
         const double lineWidth = bounded(width) ? (width + kEpsilon) * k : 1e9;
         const QStringList paragraphs = content.split(u'\n');
+        // As on screen: numbers and signs alone read left to right on either page, and a block
+        // of left-to-right report lines stands at the left.
+        const QList<core::LineShape> shapes = core::lineShapes(textPage(ctx.direction(), content), paragraphs);
         int offset = 0;
         double y = 0;
-        for (const QString &paragraph : paragraphs) {
+        for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+            const QString &paragraph = paragraphs[p];
             auto layout = std::make_unique<QTextLayout>(paragraph, plainShaping(font, paragraph), ctx.metricsDevice());
-            // Numbers and signs alone read left to right on either page.
-            option.setTextDirection(firstStrong(paragraph).value_or(Qt::LeftToRight));
+            option.setTextDirection(shapes[p].reading);
+            shaped->rightToLeft = shaped->rightToLeft || shapes[p].reading == Qt::RightToLeft;
+            option.setAlignment(shapes[p].fromLeft && m_align != HAlign::Justify ? Qt::AlignAbsolute | Qt::AlignLeft : aligned);
             layout->setTextOption(option);
             layout->setCacheEnabled(true);
             layout->beginLayout();

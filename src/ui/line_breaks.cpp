@@ -18,6 +18,12 @@ constexpr char16_t kPopIsolate = 0x2069;
 // Widths remembered per paragraph; a window dragged wider asks for many.
 constexpr qsizetype kRememberedWidths = 64;
 
+// Marks that take no room: joiners and direction isolates.
+bool isInvisible(QChar c)
+{
+    return c == u'\u2060' || c == u'\u200B' || c == u'\u200F' || c == u'\u200E' || (c >= u'\u2066' && c <= u'\u2069');
+}
+
 bool anyLineEndsInsideWord(const QTextLayout &layout)
 {
     for (int i = 0; i < layout.lineCount(); ++i)
@@ -52,8 +58,19 @@ QString wholeTerms(Qt::LayoutDirection page, const QString &text, const QFont &f
 bool endsInsideWord(const QTextLayout &layout, const QTextLine &line)
 {
     const QString text = layout.text();
-    const int end = line.textStart() + line.textLength();
-    if (end <= 0 || end >= text.size())
+    const int start = line.textStart();
+    const int end = start + line.textLength();
+    if (end <= start || end >= text.size())
+        return false;
+    // Only a word broken between two letters: never after a digit ("0.757", "A240"), a sign or
+    // a space, and never on a line of nothing but marks.
+    qsizetype before = end - 1;
+    while (before > start && isInvisible(text[before]))
+        --before;
+    qsizetype after = end;
+    while (after + 1 < text.size() && isInvisible(text[after]))
+        ++after;
+    if (!text[before].isLetter() || !text[after].isLetter())
         return false;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     finder.setPosition(end);
@@ -96,8 +113,18 @@ void drawParagraph(QPainter &painter, const QTextLayout &layout, const QPointF &
         line.draw(&painter, origin);
         if (!endsInsideWord(layout, line))
             continue;
+        // At the broken word's end: in a right-to-left line that ends in a Latin term the term's
+        // right side, elsewhere the line's end.
+        const int end = line.textStart() + line.textLength();
+        qsizetype last = end - 1;
+        while (last > line.textStart() && isInvisible(layout.text()[last]))
+            --last;
+        const QChar::Direction letter = layout.text()[last].direction();
+        const bool leftwards = letter == QChar::DirR || letter == QChar::DirAL;
         const QRectF ink = line.naturalTextRect();
-        const qreal x = rtl ? ink.left() - metrics.horizontalAdvance(hyphen) : ink.right();
+        qreal x = rtl ? ink.left() - metrics.horizontalAdvance(hyphen) : ink.right();
+        if (rtl && !leftwards)
+            x = line.cursorToX(int(last) + 1, QTextLine::Trailing);
         painter.drawText(QPointF(origin.x() + x, origin.y() + line.y() + line.ascent()), hyphen);
     }
     painter.restore();

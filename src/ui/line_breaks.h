@@ -27,7 +27,8 @@ QString wholeTerms(Qt::LayoutDirection page, const QString &text, const QFont &f
 qreal breakParagraph(QTextLayout &layout, Qt::LayoutDirection page, const QString &text, const QFont &font,
                      Qt::Alignment alignment, qreal width, int maxLines = 0);
 
-// Whether the line of layout ends inside a word (it is drawn with a hyphen).
+// Whether the line of layout ends inside a word, between two letters (it is drawn with a
+// hyphen); a break after a digit, a sign or a space takes none.
 bool endsInsideWord(const QTextLayout &layout, const QTextLine &line);
 
 // Draws the first count lines of layout (all for -1) at origin, each line that ends inside a

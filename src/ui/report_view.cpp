@@ -52,12 +52,13 @@ void ReportView::rebuild()
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
     const QStringList lines = m_report.split(u'\n');
+    const QList<core::LineShape> shapes = core::lineShapes(layoutDirection(), lines);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
         QTextBlockFormat format;
         const theme::Paragraph shape = theme::paragraph(layoutDirection(), line, Qt::AlignLeading);
-        format.setLayoutDirection(shape.reading);
-        format.setAlignment(shape.side);
+        format.setLayoutDirection(shapes[i].reading);
+        format.setAlignment(shapes[i].fromLeft ? Qt::AlignLeft | Qt::AlignAbsolute : shape.side);
         if (i == 0)
             cursor.setBlockFormat(format);
         else

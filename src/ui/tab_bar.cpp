@@ -54,7 +54,8 @@ QString joinArrows(const QString &raw)
 int breakLines(QTextLayout &layout, const QString &text, const QFont &f, qreal width, Qt::LayoutDirection page,
                qreal *height, QTextOption::WrapMode wrap = QTextOption::WordWrap)
 {
-    theme::setUpParagraph(layout, page, text, f, Qt::AlignCenter, wrap);
+    // A Latin term that fits the width ("(Crest Factor)") moves to the next line whole.
+    theme::setUpParagraph(layout, page, ui::wholeTerms(page, text, f, width), f, Qt::AlignCenter, wrap);
     int lines = 0;
     *height = 0;
     layout.beginLayout();

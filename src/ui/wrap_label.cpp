@@ -3,7 +3,6 @@
 #include "ui/line_breaks.h"
 #include "ui/line_height.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -64,8 +63,8 @@ QString WrapLabel::elidedLastLine(const QTextLayout &layout, int width) const
 
 QString WrapLabel::shownText() const
 {
-    // A buddy's label reads "&&" as "&" and a single "&" as a mnemonic mark.
-    return buddy() ? WrapButton::shownText(text()) : text();
+    // The text as given, also as a buddy's label: its "&" is no shortcut mark.
+    return text();
 }
 
 qreal WrapLabel::widestWord() const

@@ -1,7 +1,8 @@
 // Every registered screen in every language at a phone's, a tablet's and a desktop's width:
 // nothing past the visible width, no text cut without an ellipsis, no title below the
-// readable size, no painting on once the page has settled with no input. Checked in the
-// default state and after each calculate action.
+// readable size, no painting on once the page has settled with no input, no hyphen but inside a
+// word, no "&" lost, Latin terms whole in Arabic. Checked in the default state and after each
+// calculate action.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/loader.h"
@@ -9,6 +10,7 @@
 #include "platform/preferences.h"
 #include "support/layout_check.h"
 #include "support/screen_registry.h"
+#include "support/text_check.h"
 #include "support/ui_driver.h"
 #include "ui/text_field.h"
 #include "ui/tool_screen.h"
@@ -143,6 +145,9 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             root.resize(width, kHeight);
             settleLayouts();
             QStringList found = testing_ui::layoutProblems(root.navigator()->top());
+            // How texts are drawn: at a phone's and a desktop's width.
+            if (width != kWidths[1])
+                found << testing_ui::textProblems(root.navigator()->top());
             // Tool pages keep their fields in the centred column, or in a column as wide as
             // their own layout says.
             for (const QWidget *field : root.navigator()->top()->findChildren<QWidget *>())

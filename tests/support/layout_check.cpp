@@ -4,6 +4,7 @@
 #include "ui/fit_label.h"
 #include "ui/tab_bar.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
 #include "ui/wrap_label.h"
 
 #include <QAbstractScrollArea>
@@ -159,7 +160,8 @@ QString labelProblem(const QLabel *label)
     // Subclasses paint their own text (and cut it with an ellipsis themselves).
     if (typeid(*label) != typeid(QLabel))
         return {};
-    const QString text = label->text();
+    // A buddy's label shows "&&" as one "&".
+    const QString text = label->buddy() ? ui::WrapButton::shownText(label->text()) : label->text();
     if (text.isEmpty() || label->textFormat() == Qt::RichText
         || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)) || text.contains(u'\u2026'))
         return {};

@@ -1,6 +1,6 @@
 // Right-to-left pages: Latin technical terms inside Arabic text keep their own order, and every
 // line of a mixed text stands at the page's side.
-#include "drawn_text.h"
+#include "support/drawn_text.h"
 
 #include "support/ui_driver.h"
 #include "ui/chip.h"
@@ -85,13 +85,14 @@ TEST(PageText, IsolatesLatinRunsOnlyInRightToLeftText)
     const QList<Case> cases = {
         {u"حاسبة 4-20mA / العملية"_qs, u"حاسبة "_qs + iso + u"4-20mA"_qs + pop + u" / العملية"_qs},
         {u"مثال: 6-XCV-505-B"_qs, u"مثال: "_qs + iso + u"6-XCV-505-B"_qs + pop},
-        {u"الإزاحة الفعلية (0-based Offset): 4"_qs,
-         u"الإزاحة الفعلية ("_qs + iso + u"0-based Offset"_qs + pop + u"): "_qs + iso + u"4"_qs + pop},
-        {u"القطر (P1-P2) [m³/h]"_qs, u"القطر ("_qs + iso + u"P1-P2"_qs + pop + u") ["_qs + iso + u"m³/h"_qs + pop + u"]"_qs},
+        // A term in brackets belongs with its brackets, and with its value after a colon, to
+        // one run.
+        {u"الإزاحة الفعلية (0-based Offset): 4"_qs, u"الإزاحة الفعلية "_qs + iso + u"(0-based Offset): 4"_qs + pop},
+        {u"القطر (P1-P2) [m³/h]"_qs, u"القطر "_qs + iso + u"(P1-P2) [m³/h]"_qs + pop},
         {u"النتيجة: 25.0 °C"_qs, u"النتيجة: "_qs + iso + u"25.0 °C"_qs + pop},
         {u"درجة -5 °C"_qs, u"درجة "_qs + iso + u"-5 °C"_qs + pop},
-        {u"المستوى (%H, m)"_qs, u"المستوى ("_qs + iso + u"%H, m"_qs + pop + u")"_qs},
-        {u"الفئة (±%FS)"_qs, u"الفئة ("_qs + iso + u"±%FS"_qs + pop + u")"_qs},
+        {u"المستوى (%H, m)"_qs, u"المستوى "_qs + iso + u"(%H, m)"_qs + pop},
+        {u"الفئة (±%FS)"_qs, u"الفئة "_qs + iso + u"(±%FS)"_qs + pop},
         // A range stays on one line, with the "+" written after it.
         {u"عالية (2000–6000+ دورة)"_qs, u"عالية ("_qs + iso + u"2000–\u20606000+"_qs + pop + u" دورة)"_qs},
         // An en dash written as the minus sign, and a range that follows it.
@@ -173,7 +174,8 @@ TEST(PageText, MultiLineResultAlignsEveryLineToTheRight)
         for (int k = line.textStart(); k <= line.textStart() + line.textLength(); ++k)
             edge = qMax(edge, line.cursorToX(k));
         EXPECT_NEAR(edge, right, 2.0) << qPrintable(lines[i]);
-        EXPECT_EQ(block.textDirection(), Qt::RightToLeft) << qPrintable(lines[i]);
+        // A line without Arabic reads in its own direction, at the page's side all the same.
+        EXPECT_EQ(block.textDirection(), i == 1 ? Qt::LeftToRight : Qt::RightToLeft) << qPrintable(lines[i]);
         // Shown with its number and unit held together.
         EXPECT_TRUE(readsLeftToRight(positionsOf(line, block.text(), theme::unbrokenUnits(runs[i]))))
             << qPrintable(lines[i]);

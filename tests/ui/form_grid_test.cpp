@@ -1,4 +1,4 @@
-#include "drawn_text.h"
+#include "support/drawn_text.h"
 #include "support/ui_driver.h"
 #include "ui/drop_down.h"
 #include "ui/form_grid.h"

@@ -1,6 +1,6 @@
 // A text that a kit widget breaks into lines itself reads, line after line, as the same text on
 // one line would: one paragraph in the page's direction, its Latin runs in their own order.
-#include "drawn_text.h"
+#include "support/drawn_text.h"
 
 #include "ui/chip.h"
 #include "ui/hub_button.h"

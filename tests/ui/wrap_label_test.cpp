@@ -1,12 +1,14 @@
-#include "drawn_text.h"
+#include "support/drawn_text.h"
 
 #include "ui/wrap_label.h"
 
 #include "ui/theme/theme.h"
 
 #include <QImage>
+#include <QLabel>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -138,5 +140,55 @@ TEST(WrapLabel, ForgetsItsLinesWhenTextFontDirectionOrLimitChanges)
         fresh.resize(used.size());
         EXPECT_EQ(used.isElided(), fresh.isElided()) << what;
         EXPECT_TRUE(render(used) == render(fresh)) << what;
+    }
+}
+
+// A line that ends inside a word takes a hyphen only where it breaks between two letters: never
+// after a digit, inside a number or between a number and its unit, on either page.
+TEST(WrapLabel, NoHyphenAfterADigit)
+{
+    const struct
+    {
+        QString text;
+        QString narrowAs; // the label's width: this piece's
+    } cases[] = {
+        {u"GCR ≈ 0.75712345678901"_qs, u"0.757123"_qs},
+        {u"ASTM:A240904316317321"_qs, u"ASTM:A2409"_qs},
+        {u"Parallel strings: 6 A/m²"_qs, u"strings: 6"_qs},
+        {u"(ΔT=20.0) °C"_qs, u"(ΔT=20.0"_qs},
+        {u"النسبة ≈ 0.75712345678901"_qs, u"0.757123"_qs},
+    };
+    for (const auto &c : cases) {
+        ui::WrapLabel label;
+        label.setLayoutDirection(theme::hasRightToLeftLetters(c.text) ? Qt::RightToLeft : Qt::LeftToRight);
+        label.setText(c.text);
+        const int narrow = label.fontMetrics().horizontalAdvance(c.narrowAs);
+        label.resize(narrow, label.heightForWidth(narrow));
+        const auto runs = test::drawnText(&label);
+        ASSERT_GT(test::drawnLines(runs).size(), 1) << qPrintable(c.text);
+        EXPECT_TRUE(std::none_of(runs.cbegin(), runs.cend(), [](const test::DrawnRun &run) { return run.text == u"-"; }))
+            << qPrintable(test::drawnLines(runs).join(u" / "_qs));
+    }
+}
+
+// A label that is another widget's buddy shows its "&" as written, drawn by the style or by the
+// kit's wrapping label.
+TEST(WrapLabel, ABuddyLabelShowsItsAmpersand)
+{
+    QWidget page;
+    auto *field = new QWidget(&page);
+    auto *plain = new QLabel(&page);
+    QLabel *wrap = new ui::WrapLabel(&page);
+    for (QLabel *label : {plain, wrap}) {
+        label->setBuddy(field);
+        label->setText(u"I will enter pump & motor efficiency"_qs);
+        label->resize(400, 40);
+    }
+    page.resize(400, 100);
+    page.show();
+    page.grab();
+    for (QLabel *label : {plain, wrap}) {
+        const QString read = test::readDrawnText(test::drawnText(label), Qt::LeftToRight);
+        EXPECT_EQ(read, u"Iwillenterpump&motorefficiency"_qs) << label->metaObject()->className();
     }
 }

@@ -19,6 +19,7 @@
 #include <QResource>
 #include <QSignalBlocker>
 #include <QStyleFactory>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -642,6 +643,44 @@ bool drawnInsideRightToLeft(QPainter *painter, const QRect &rect, int flags, con
     return true;
 }
 
+// A wrapped right-to-left text with the Latin terms that fit a line kept on one ("(Flow Regime)",
+// "FS/Span"): no break chance at their spaces, slashes and hyphens, where the rect, or the
+// height of the text as it was, still holds the lines.
+QString wholeTermsText(const QFont &font, const QRect &rect, int flags, const QString &text)
+{
+    constexpr qsizetype kLongestTerm = 30;
+    if (!(flags & Qt::TextWordWrap) || !text.contains(QChar(0x2066)))
+        return text;
+    const QFontMetricsF metrics(font);
+    QString glued;
+    glued.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        glued += text[i];
+        if (text[i] != QChar(0x2066))
+            continue;
+        const qsizetype end = text.indexOf(QChar(0x2069), i + 1);
+        if (end < 0)
+            continue;
+        const QString term = text.mid(i + 1, end - i - 1);
+        if (term.size() > kLongestTerm || metrics.horizontalAdvance(term) > rect.width() - 1) {
+            glued += term;
+        } else {
+            for (qsizetype k = 0; k < term.size(); ++k) {
+                glued += term[k] == u' ' ? QChar(0x00A0) : term[k];
+                if ((term[k] == u'/' || term[k] == u'-') && k + 1 < term.size() && term[k + 1] != QChar(0x2060))
+                    glued += QChar(0x2060);
+            }
+        }
+        i = end - 1;
+    }
+    if (glued == text)
+        return text;
+    const QFontMetrics fm(font);
+    const QRect bounds(rect.topLeft(), QSize(rect.width(), 1 << 20));
+    const int room = qMax(rect.height(), fm.boundingRect(bounds, flags, text).height());
+    return fm.boundingRect(bounds, flags, glued).height() <= room ? glued : text;
+}
+
 // Labels decide their paragraph direction by their first letter; on right-to-left pages the
 // style corrects that for texts that mix scripts, and keeps Latin runs in their order. A
 // one-line text too wide for its place ends with an ellipsis instead of being cut.
@@ -670,6 +709,8 @@ public:
                 flags = paragraphFlags(paragraph(page, text, placed), flags);
             }
             shown = pageText(page, wrappedLabelText(painter->font(), rect, flags, text));
+            if (page == Qt::RightToLeft)
+                shown = wholeTermsText(painter->font(), rect, flags, shown);
             if (!(flags & Qt::TextWordWrap) && !text.contains(u'\n')) {
                 const QFontMetrics fm(painter->font());
                 if (fm.horizontalAdvance(text) > rect.width())
@@ -727,13 +768,34 @@ public:
     {
         // Also on a resize: a label below the visible part of a page is laid out long before
         // it is painted, and its height must already hold its units together.
-        if (event->type() == QEvent::Paint || event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Paint || event->type() == QEvent::Resize || event->type() == QEvent::Show)
             if (auto *label = qobject_cast<QLabel *>(watched))
                 prepare(label);
         return false;
     }
 
 private:
+    // A label that is another widget's buddy reads a single "&" as a shortcut mark and drops
+    // it: its text gets each "&" doubled, so that it shows as written ("pump & motor"). A text
+    // with only doubled ones is taken as escaped already. Labels of the kit that draw their text
+    // themselves show it as written anyway.
+    static void showAmpersands(QLabel *label)
+    {
+        if (!label->buddy() || label->metaObject() != &QLabel::staticMetaObject || label->textFormat() == Qt::RichText)
+            return;
+        const QString text = label->text();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != u'&')
+                continue;
+            if (i + 1 < text.size() && text[i + 1] == u'&') {
+                ++i;
+                continue;
+            }
+            label->setText(QString(text).replace(u'&', u"&&"_qs));
+            return;
+        }
+    }
+
     // A wrapping label whose units, held together, take a line more than its text as written
     // grows by that line (the style then draws them together); it gives the room back once
     // they fit again. Labels with a minimum height of their own keep it.
@@ -764,6 +826,7 @@ private:
 
     static void prepare(QLabel *label)
     {
+        showAmpersands(label);
         if (label->textFormat() == Qt::RichText
             || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
             return;
@@ -802,6 +865,34 @@ private:
             if (document->size() != before)
                 label->updateGeometry();
         }
+        shapeLines(label, document, shape.side);
+    }
+
+    // Each line of a text of several lines in its own direction, a block of left-to-right
+    // report lines from the left (core::lineShapes).
+    static void shapeLines(QLabel *label, QTextDocument *document, Qt::Alignment side)
+    {
+        if (label->layoutDirection() != Qt::RightToLeft || document->blockCount() < 2)
+            return;
+        QStringList lines;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            lines << block.text();
+        const QList<core::LineShape> shapes = core::lineShapes(Qt::RightToLeft, lines);
+        const QSizeF before = document->size();
+        QTextCursor cursor(document);
+        qsizetype i = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i) {
+            const Qt::Alignment alignment = shapes[i].fromLeft ? Qt::AlignLeft | Qt::AlignAbsolute : side;
+            QTextBlockFormat format = block.blockFormat();
+            if (format.layoutDirection() == shapes[i].reading && format.alignment() == alignment)
+                continue;
+            format.setLayoutDirection(shapes[i].reading);
+            format.setAlignment(alignment);
+            cursor.setPosition(block.position());
+            cursor.setBlockFormat(format);
+        }
+        if (document->size() != before)
+            label->updateGeometry();
     }
 };
 
@@ -997,8 +1088,7 @@ QString paragraphText(Qt::LayoutDirection page, const QString &text)
 
 Paragraph paragraph(Qt::LayoutDirection page, const QString &text, Qt::Alignment alignment)
 {
-    const bool rightToLeft = page == Qt::RightToLeft && hasRightToLeftLetters(text);
-    return {rightToLeft ? Qt::RightToLeft : Qt::LeftToRight,
+    return {core::paragraphDirection(page, text),
             (QStyle::visualAlignment(page, alignment) & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute};
 }
 

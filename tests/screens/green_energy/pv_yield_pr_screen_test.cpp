@@ -3,8 +3,8 @@
 
 #include "pdf/poppler.h"
 #include "pv_test_support.h"
+#include "support/drawn_text.h"
 #include "support/swipe_drag.h"
-#include "ui/drawn_text.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>

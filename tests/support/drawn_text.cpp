@@ -1,4 +1,4 @@
-#include "drawn_text.h"
+#include "support/drawn_text.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -88,17 +88,17 @@ private:
 
 } // namespace
 
-QList<DrawnRun> drawnText(QWidget *widget)
+QList<DrawnRun> drawnText(QWidget *widget, bool children)
 {
     RecordingDevice device(widget->size());
     {
         QPainter painter(&device);
-        widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        widget->render(&painter, QPoint(), QRegion(), children ? QWidget::DrawChildren : QWidget::RenderFlags());
     }
     return device.engine().m_runs;
 }
 
-QString readDrawnText(const QList<DrawnRun> &all, Qt::LayoutDirection reading)
+QStringList drawnLines(const QList<DrawnRun> &all)
 {
     QList<DrawnRun> runs = all;
     // Lines by their baselines (runs of one line share it to a pixel or two).
@@ -108,8 +108,7 @@ QString readDrawnText(const QList<DrawnRun> &all, Qt::LayoutDirection reading)
             c = c.mirroredChar();
         return text;
     };
-    const auto strongLatin = [](QChar c) { return c.direction() == QChar::DirL || c.direction() == QChar::DirEN; };
-    QString out;
+    QStringList out;
     for (qsizetype start = 0; start < runs.size();) {
         qsizetype end = start + 1;
         while (end < runs.size() && std::abs(runs[end].origin.y() - runs[start].origin.y()) < 3)
@@ -128,41 +127,59 @@ QString readDrawnText(const QList<DrawnRun> &all, Qt::LayoutDirection reading)
             shown += glyphs;
         }
         shown.remove(QChar(0x2066)).remove(QChar(0x2067)).remove(QChar(0x2068)).remove(QChar(0x2069)).remove(QChar(0x2060));
+        out << shown;
+        start = end;
+    }
+    return out;
+}
+
+QString readDrawnText(const QList<DrawnRun> &all, Qt::LayoutDirection reading)
+{
+    const auto strongLatin = [](QChar c) { return c.direction() == QChar::DirL || c.direction() == QChar::DirEN; };
+    QString out;
+    for (const QString &shown : drawnLines(all)) {
         if (reading == Qt::LeftToRight) {
             out += shown;
         } else {
-            // Read from the right; a Latin term (from its first to its last Latin letter or
-            // digit, spaces only between two of them, with the punctuation that ends it at a
-            // line's end) is read left to right as one piece, everything else glyph by glyph,
-            // with brackets taking the meaning they have from the right.
+            // Read from the right, glyph by glyph with brackets taking the meaning they have
+            // from the right; a Latin term (from its first to its last Latin letter or digit,
+            // with what stands between them and the brackets that pair up around them) is read
+            // left to right as one piece.
             const auto rightToLeftLetter = [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; };
-            const auto bracket = [](QChar c) {
-                return c.category() == QChar::Punctuation_Open || c.category() == QChar::Punctuation_Close;
-            };
+            const auto opens = [](QChar c) { return c.category() == QChar::Punctuation_Open; };
             QString line;
             for (qsizetype i = shown.size() - 1; i >= 0;) {
-                const bool trailing = !shown[i].isSpace() && !bracket(shown[i]) && !rightToLeftLetter(shown[i]) && i > 0
-                                      && strongLatin(shown[i - 1])
-                                      && (i + 1 == shown.size() || shown[i + 1].isSpace() || rightToLeftLetter(shown[i + 1])
-                                          || bracket(shown[i + 1]));
-                if (!strongLatin(shown[i]) && !trailing) {
-                    line += shown[i].mirroredChar();
-                    --i;
+                qsizetype lo = i;
+                while (lo > 0 && !rightToLeftLetter(shown[lo - 1]) && !rightToLeftLetter(shown[lo]))
+                    --lo;
+                qsizetype first = -1, last = -1;
+                for (qsizetype k = lo; k <= i; ++k)
+                    if (strongLatin(shown[k])) {
+                        if (first < 0)
+                            first = k;
+                        last = k;
+                    }
+                if (rightToLeftLetter(shown[i]) || first < 0) {
+                    for (qsizetype k = i; k >= lo; --k)
+                        line += shown[k].mirroredChar();
+                    i = lo - 1;
                     continue;
                 }
-                qsizetype first = i;
-                for (qsizetype k = i; k >= 0 && !rightToLeftLetter(shown[k]); --k) {
-                    if (shown[k].isSpace() && (k == 0 || !strongLatin(shown[k - 1]) || !strongLatin(shown[k + 1])))
-                        break;
-                    if (strongLatin(shown[k]))
-                        first = k;
-                }
-                line += shown.mid(first, i - first + 1);
-                i = first - 1;
+                // With the symbols written straight after its last letter or digit ("6-" of a
+                // term broken there, ")", "%"), and the brackets and signs straight before its first.
+                while (last < i && !shown[last + 1].isSpace() && !opens(shown[last + 1]))
+                    ++last;
+                while (first > lo && (opens(shown[first - 1]) || QStringView(u"-+−±√≈").contains(shown[first - 1])))
+                    --first;
+                for (qsizetype k = i; k > last; --k)
+                    line += shown[k].mirroredChar();
+                line += shown.mid(first, last - first + 1);
+                for (qsizetype k = first - 1; k >= lo; --k)
+                    line += shown[k].mirroredChar();
+                i = lo - 1;
             }
             out += line;
         }
-        start = end;
     }
     out.remove(u' ').remove(QChar(0x00A0));
     return out;

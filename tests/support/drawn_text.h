@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -19,8 +20,13 @@ struct DrawnRun
     bool rightToLeft = false;
 };
 
-// Every run of text the widget (and its children) paints, in painting order.
-QList<DrawnRun> drawnText(QWidget *widget);
+// Every run of text the widget (and its children, unless told otherwise) paints, in painting
+// order.
+QList<DrawnRun> drawnText(QWidget *widget, bool children = true);
+
+// The drawn runs as lines (top to bottom), each the glyphs from left to right as they look: a
+// run drawn right to left with its characters reversed and its brackets mirrored.
+QStringList drawnLines(const QList<DrawnRun> &runs);
 
 // The text as a reader takes it from the drawn runs: line after line (top to bottom), each line
 // in the given reading direction, runs of the other direction read in their own order. Spaces

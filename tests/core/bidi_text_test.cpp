@@ -1,0 +1,83 @@
+// The direction rules shared by the screens and the PDFs: Latin runs inside right-to-left text,
+// and the direction and side of each line of a text of several lines.
+#include "core/bidi_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString iso(QChar(0x2066)), pop(QChar(0x2069));
+
+QString isolated(const QString &run)
+{
+    return iso + run + pop;
+}
+
+TEST(BidiText, ALatinRunWithItsBracketsAndOperatorsIsOnePiece)
+{
+    const struct
+    {
+        QString text;
+        QString expected;
+    } cases[] = {
+        // A formula whose parts stand in brackets, as a whole.
+        {u"الحماية: (Backfeed Current) = (Np − 1) × (Isc × 1.25)"_qs,
+         u"الحماية: "_qs + isolated(u"(Backfeed Current) = (Np − 1) × (Isc × 1.25)"_qs)},
+        // A term in brackets with its value after the colon.
+        {u"مؤشر المقاومة (Rs-index): 0.061"_qs, u"مؤشر المقاومة "_qs + isolated(u"(Rs-index): 0.061"_qs)},
+        {u"نسبة (DC/AC): 1.40"_qs, u"نسبة "_qs + isolated(u"(DC/AC): 1.40"_qs)},
+        // Brackets inside brackets, the first one opening on a sign.
+        {u"الضغط (=Set×(1-Blow)) بار"_qs, u"الضغط "_qs + isolated(u"(=Set×(1-Blow))"_qs) + u" بار"_qs},
+        {u"ميزانية الخسائر (Loss Budget)"_qs, u"ميزانية الخسائر "_qs + isolated(u"(Loss Budget)"_qs)},
+        {u"المعيار AISI: 52100"_qs, u"المعيار "_qs + isolated(u"AISI: 52100"_qs)},
+        // A bracket that closes after Arabic words stays outside; so does one never closed.
+        {u"عالية (2000 دورة)"_qs, u"عالية ("_qs + isolated(u"2000"_qs) + u" دورة)"_qs},
+        {u"القيمة (Np − 1"_qs, u"القيمة ("_qs + isolated(u"Np − 1"_qs)},
+        // A run ends at a line's end.
+        {u"القيمة: 6\n(ΔT=20.0) كلفن"_qs, u"القيمة: "_qs + isolated(u"6"_qs) + u"\n"_qs + isolated(u"(ΔT=20.0)"_qs) + u" كلفن"_qs},
+        {u"القيمة: 6\u2028A بار"_qs, u"القيمة: "_qs + isolated(u"6"_qs) + u"\u2028"_qs + isolated(u"A"_qs) + u" بار"_qs},
+        // A signed number keeps its sign and unit.
+        {u"الانحراف: -0.0138 Ω"_qs, u"الانحراف: "_qs + isolated(u"-0.0138 Ω"_qs)},
+        // Nothing right to left: unchanged.
+        {u"(Np − 1) × (Isc × 1.25)"_qs, u"(Np − 1) × (Isc × 1.25)"_qs},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(core::isolateLatinRuns(c.text), c.expected) << qPrintable(c.text);
+}
+
+TEST(BidiText, ParagraphsOfArabicReadRightToLeftOnlyOnARightToLeftPage)
+{
+    EXPECT_EQ(core::paragraphDirection(Qt::RightToLeft, u"MPN / الرقم"), Qt::RightToLeft);
+    EXPECT_EQ(core::paragraphDirection(Qt::RightToLeft, u"-0.0138 Ω"), Qt::LeftToRight);
+    EXPECT_EQ(core::paragraphDirection(Qt::LeftToRight, u"الرقم"), Qt::LeftToRight);
+}
+
+TEST(BidiText, ReportLinesInArabicTextStandLeftToRightFromTheLeft)
+{
+    using core::LineShape;
+    constexpr auto rtl = Qt::RightToLeft, ltr = Qt::LeftToRight;
+    const struct
+    {
+        const char *what;
+        Qt::LayoutDirection page;
+        QStringList lines;
+        QList<LineShape> expected;
+    } cases[] = {
+        {"bullets of a report", rtl, {u"تقرير سريع"_qs, u"  - N=12,000, H=100%"_qs, u"  - N=8,000, H=66.67%"_qs},
+         {{rtl, false}, {ltr, true}, {ltr, true}}},
+        // A lone left-to-right line stands at the page's side; an empty line ends a block.
+        {"lone line", rtl, {u"النتيجة"_qs, u"ΔP = 1.2 bar"_qs, u""_qs, u"Q = 4"_qs, u"الحد"_qs},
+         {{rtl, false}, {ltr, false}, {ltr, false}, {ltr, false}, {rtl, false}}},
+        // A table's rows, its Arabic header too, left to right from the left.
+        {"table", rtl, {u"الجدول"_qs, u"| الكتلة | القراءة |"_qs, u"| 10 | 9.98 |"_qs},
+         {{rtl, false}, {ltr, true}, {ltr, true}}},
+        // A text with no Arabic line, and every text on a left-to-right page, keeps its side.
+        {"no Arabic", rtl, {u"  - N=12,000"_qs, u"  - N=8,000"_qs}, {{ltr, false}, {ltr, false}}},
+        {"left to right page", ltr, {u"Report"_qs, u"  - N=12,000"_qs, u"  - N=8,000"_qs},
+         {{ltr, false}, {ltr, false}, {ltr, false}}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(core::lineShapes(c.page, c.lines), c.expected) << c.what;
+}
+
+} // namespace

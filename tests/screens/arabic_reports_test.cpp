@@ -1,0 +1,137 @@
+// Reports in Arabic as a reader takes them from the PDF: numbers keep their signs, formulas and
+// designations their order, and a justified paragraph spans its page.
+#include "l10n/app_localizations.h"
+#include "pdf/document.h"
+#include "pdf/poppler.h"
+#include "platform/font_source.h"
+#include "platform/print_service.h"
+#include "screens/green_energy/pv_occupied_area_screen.h"
+#include "screens/process/psv_relief_field_check_screen.h"
+#include "support/screen_fixture.h"
+#include "support/screen_registry.h"
+#include "support/ui_driver.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace {
+
+class ArabicReports : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        screen_test::setLanguage(u"ar"_qs);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+    void TearDown() override
+    {
+        m_screen.reset();
+        testing_ui::settle();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        screen_test::setLanguage(u"en"_qs);
+    }
+
+    // The screen in Arabic at a phone's width, its calculate actions run on its example values.
+    ui::ToolScreen *calculated(const QString &name)
+    {
+        m_screen.reset(testing_ui::createScreen(name));
+        m_screen->setLayoutDirection(Qt::RightToLeft);
+        m_screen->resize(420, 1000);
+        m_screen->show();
+        testing_ui::settle();
+        for (QAbstractButton *action : m_screen->calculateActions())
+            if (action->isVisibleTo(m_screen.get()) && action->isEnabled())
+                action->click();
+        testing_ui::settle();
+        return m_screen.get();
+    }
+
+    // What reads wrong in a PDF's text: a number whose sign stands after it ("0.757-", "Ω 0.0138-").
+    static QStringList misread(const QString &text)
+    {
+        static const QRegularExpression signAfter(u"(?<![\\w.,])\\d+(?:[.,]\\d+)*[-−](?=\\s|$)"_qs,
+                                                  QRegularExpression::MultilineOption);
+        QStringList out;
+        for (auto m = signAfter.globalMatch(text); m.hasNext();)
+            out << m.next().captured();
+        return out;
+    }
+
+    platform::FakePrintService m_print;
+    platform::ScopedPrintService m_scopedPrint{m_print};
+    platform::FakeFontSource m_fonts;
+    platform::ScopedFontSource m_scopedFonts{m_fonts};
+    std::unique_ptr<ui::ToolScreen> m_screen;
+};
+
+// A justified Arabic paragraph: every line ends at the page's right margin, and its figures
+// read with their signs and in order.
+TEST_F(ArabicReports, OccupiedAreaParagraphSpansThePage)
+{
+    auto *screen = static_cast<PvOccupiedAreaScreen *>(calculated(u"PvOccupiedAreaScreen"_qs));
+    const std::optional<pdf::Document> document = screen->pdfDocument();
+    ASSERT_TRUE(document);
+    const QByteArray bytes = document->save();
+    const QString text = poppler::text(bytes);
+    EXPECT_TRUE(misread(text).isEmpty()) << qPrintable(misread(text).join(u", "_qs));
+    EXPECT_TRUE(text.contains(u"0.757"_qs)) << qPrintable(text);
+    // The right end of each line of the paragraph (below the title) that holds Arabic words.
+    std::map<int, double> rightEnds;
+    std::map<int, bool> arabic;
+    std::map<int, QString> lineText;
+    for (const poppler::Word &word : poppler::words(bytes)) {
+        // Words of one line: tops within a few points (Arabic letters' boxes differ in height).
+        int top = int(word.yMin);
+        for (const auto &[known, end] : rightEnds)
+            if (std::abs(known - word.yMin) < 4)
+                top = known;
+        lineText[top] += word.text + u' ';
+        rightEnds[top] = std::max(rightEnds[top], word.xMax);
+        arabic[top] = arabic[top] || std::any_of(word.text.cbegin(), word.text.cend(), [](QChar c) {
+                          return c.script() == QChar::Script_Arabic;
+                      });
+    }
+    rightEnds.erase(rightEnds.begin());
+    std::erase_if(rightEnds, [&](const auto &line) { return !arabic[line.first]; });
+    ASSERT_GT(rightEnds.size(), 5u);
+    const double right = std::max_element(rightEnds.cbegin(), rightEnds.cend(), [](const auto &a, const auto &b) {
+                             return a.second < b.second;
+                         })->second;
+    EXPECT_GT(right, 560); // the page's right margin, not the longest line's end
+    // Nearly every line starts there (poppler may split a line whose words' boxes differ).
+    QStringList elsewhere;
+    for (const auto &[top, end] : rightEnds)
+        if (std::abs(end - right) > 2.0)
+            elsewhere << lineText[top];
+    EXPECT_LE(elsewhere.size() * 4, qsizetype(rightEnds.size())) << qPrintable(elsewhere.join(u'\n'));
+}
+
+// The relief check's report: its formula labels and signed values in their written order.
+TEST_F(ArabicReports, ReliefCheckFormulasReadInOrder)
+{
+    ui::ToolScreen *screen = calculated(u"PsvReliefFieldCheckScreen"_qs);
+    ASSERT_TRUE(testing_ui::press(screen, AppLocalizations::of().psv_btn_pdf()));
+    ASSERT_EQ(m_print.jobs().size(), 1);
+    const QByteArray bytes = m_print.jobs().last().bytes;
+    const QString text = poppler::text(bytes);
+    EXPECT_TRUE(misread(text).isEmpty()) << qPrintable(misread(text).join(u", "_qs));
+    // The formulas as drawn, left to right.
+    const std::vector<poppler::Word> words = poppler::words(bytes);
+    for (const QString &formula : {u"(=Set×(1+Acc))"_qs, u"(=Set×(1-Blow))"_qs, u"12,013"_qs, u"10,313"_qs}) {
+        QStringList near;
+        for (const poppler::Word &w : words)
+            if (w.text.contains(formula.mid(3, 3)))
+                near << w.text;
+        EXPECT_TRUE(poppler::find(words, formula)) << qPrintable(formula) << ": " << qPrintable(near.join(u" | "_qs));
+    }
+}
+
+} // namespace

@@ -1,0 +1,370 @@
+#include "support/text_check.h"
+
+#include "support/drawn_text.h"
+#include "support/layout_check.h"
+#include "ui/hub_button.h"
+#include "ui/tab_bar.h"
+#include "ui/wrap_button.h"
+#include "ui/wrap_label.h"
+
+#include <QAbstractButton>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace testing_ui {
+namespace {
+
+constexpr qsizetype kLongestTerm = 30;
+
+bool rightToLeftLetter(QChar c)
+{
+    return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+}
+
+bool latinLetterOrDigit(QChar c)
+{
+    return (c.direction() == QChar::DirL || c.direction() == QChar::DirEN || c.direction() == QChar::DirAN)
+           && c.isLetterOrNumber();
+}
+
+bool opens(QChar c)
+{
+    return c.category() == QChar::Punctuation_Open;
+}
+
+bool closes(QChar c)
+{
+    return c.category() == QChar::Punctuation_Close;
+}
+
+bool isOperator(QChar c)
+{
+    return QStringView(u"+-−–×÷=/*<>≤≥≈±^·").contains(c);
+}
+
+// Where a term stops: a right-to-left letter, Arabic punctuation, a tab.
+bool endsSpan(QChar c)
+{
+    return rightToLeftLetter(c) || c.script() == QChar::Script_Arabic || QStringView(u"،؛؟\t").contains(c);
+}
+
+// Whether the bracket at open closes before end.
+bool closesWithin(QStringView text, qsizetype open, qsizetype end)
+{
+    int depth = 0;
+    for (qsizetype k = open; k < end; ++k) {
+        if (opens(text[k]))
+            ++depth;
+        else if (closes(text[k]) && --depth == 0)
+            return true;
+    }
+    return false;
+}
+
+// A piece of one line of text between right-to-left letters, cut to its term: from the first
+// Latin letter or digit (with the sign or the brackets written straight before it) to the last
+// (with the closing brackets and the unit signs written straight after it).
+QString termOf(QStringView span)
+{
+    qsizetype first = 0;
+    while (first < span.size() && !latinLetterOrDigit(span[first]))
+        ++first;
+    if (first == span.size())
+        return {};
+    qsizetype last = span.size();
+    while (!latinLetterOrDigit(span[last - 1]))
+        --last;
+    for (;;) {
+        if (first > 0 && QStringView(u"-+−±√≈~%").contains(span[first - 1]))
+            --first;
+        else if (first > 0 && opens(span[first - 1]) && closesWithin(span, first - 1, span.size()))
+            --first;
+        else
+            break;
+    }
+    // A bracket that closes only after right-to-left text ends the term before it.
+    for (qsizetype k = first; k < last; ++k)
+        if (opens(span[k]) && !closesWithin(span, k, last + 1)) {
+            last = k;
+            while (last > first && !latinLetterOrDigit(span[last - 1]))
+                --last;
+            break;
+        }
+    if (last <= first)
+        return {};
+    int depth = 0;
+    for (qsizetype k = first; k < last; ++k)
+        depth += opens(span[k]) ? 1 : closes(span[k]) ? -1 : 0;
+    while (last < span.size()
+           && ((closes(span[last]) && depth > 0) || span[last].direction() == QChar::DirET || span[last] == u'+')) {
+        if (closes(span[last]))
+            --depth;
+        ++last;
+    }
+    return span.mid(first, last - first).toString();
+}
+
+// The runs of the widget's own painting (not its children's).
+QList<test::DrawnRun> ownRuns(QWidget *w)
+{
+    return test::drawnText(w, false);
+}
+
+// The glyph a hyphen is drawn after on its line: the nearest glyph to its left (a word broken
+// in a left-to-right line or a Latin term ending a right-to-left one), or where nothing stands
+// to its left the nearest to its right (an Arabic word broken at a right-to-left line's end);
+// nothing where the hyphen stands alone. Spaces take no part.
+std::optional<QChar> besideHyphen(const QList<test::DrawnRun> &runs, const test::DrawnRun &hyphen)
+{
+    // The glyphs of the run from left to right, without the marks and spaces that show nothing.
+    const auto glyphs = [](const test::DrawnRun &run) {
+        QString shown = run.text;
+        shown.removeIf([](QChar c) {
+            return c.isSpace() || c == u'\u2060' || c == u'\u200B' || (c >= u'\u2066' && c <= u'\u2069');
+        });
+        if (run.rightToLeft)
+            std::reverse(shown.begin(), shown.end());
+        return shown;
+    };
+    const test::DrawnRun *left = nullptr, *right = nullptr;
+    for (const test::DrawnRun &run : runs) {
+        if (&run == &hyphen || std::abs(run.origin.y() - hyphen.origin.y()) >= 3 || glyphs(run).isEmpty())
+            continue;
+        const qreal middle = run.origin.x() + run.width / 2;
+        if (middle < hyphen.origin.x() + hyphen.width / 2) {
+            if (!left || run.origin.x() + run.width > left->origin.x() + left->width)
+                left = &run;
+        } else if (!right || run.origin.x() < right->origin.x()) {
+            right = &run;
+        }
+    }
+    if (left)
+        return glyphs(*left).back();
+    if (right)
+        return glyphs(*right).front();
+    return std::nullopt;
+}
+
+// Whether the text writes a hyphen of its own beside the glyph ("kWh/m²-day" broken after "²-").
+bool writesHyphenBeside(const QString &text, QChar beside)
+{
+    return text.contains(QString(beside) + u'-') || text.contains(u'-' + QString(beside));
+}
+
+QString hyphenProblem(QWidget *w, const QString &text)
+{
+    const QList<test::DrawnRun> runs = ownRuns(w);
+    // A run of one hyphen beside a digit or a sign is the text's own ("kWh/m²-day" broken after
+    // "²-") only while the hyphens drawn, less the kit's between letters, do not outnumber the
+    // text's.
+    qsizetype drawn = 0, betweenLetters = 0;
+    QList<std::optional<QChar>> hyphens;
+    for (const test::DrawnRun &run : runs) {
+        drawn += run.text.count(u'-');
+        if (run.text != u"-")
+            continue;
+        hyphens.append(besideHyphen(runs, run));
+        if (hyphens.back() && hyphens.back()->isLetter())
+            ++betweenLetters;
+    }
+    const bool textsOwn = drawn - betweenLetters <= text.count(u'-');
+    for (const std::optional<QChar> &beside : hyphens) {
+        if (!beside)
+            return u"a hyphen drawn alone on a line"_qs;
+        if (!beside->isLetter() && !(textsOwn && writesHyphenBeside(text, *beside)))
+            return u"a hyphen drawn after \"%1\""_qs.arg(*beside);
+    }
+    return {};
+}
+
+// How many "&" a label with a buddy shows of its text: "&&" stands for one.
+qsizetype ampersands(const QString &text)
+{
+    return QString(text).replace(u"&&"_qs, u"&"_qs).count(u'&');
+}
+
+QString ampersandProblem(QLabel *label)
+{
+    const QString text = label->text();
+    const qsizetype expected = ampersands(text);
+    if (expected == 0)
+        return {};
+    qsizetype drawn = 0;
+    for (const test::DrawnRun &run : ownRuns(label))
+        drawn += run.text.count(u'&');
+    return drawn < expected ? u"%1 of %2 \"&\" drawn"_qs.arg(drawn).arg(expected) : QString();
+}
+
+// Terms the kit still draws broken or out of order although they fit the widget's line (wrapped
+// labels and tabs breaking them at a space or a "/", report lines, isolated values): screen and
+// term, as the check reads them. A case not listed fails.
+struct KnownTerm
+{
+    const char *screen;
+    const char16_t *term;
+};
+constexpr KnownTerm kKnownBrokenTerms[] = {
+    {"CalcHomeScreen", u"f_c=1/(2πRC)"},
+    {"CompensationCalculatorScreen", u"kVAr --> µF"},
+    {"DeltaPLevelCalibScreen", u"ΔP = ρ·g·h − ρ_w·g·H_w"},
+    {"InstrumentErrorUncertaintyScreen", u"FS/Span"},
+    {"InstrumentHandbookScreen", u"(Gas Detectors)"},
+    {"InstrumentHandbookScreen", u"(Control Valves)"},
+    {"IpTransducerMaPsiScreen", u"I/P (I/P Output)"},
+    {"LoadCellCalibrationScreen", u"(mV/V Verification)"},
+    {"ModbusAddressConverterScreen", u"Modbus Slave / Register"},
+    {"PartialPressureVentScreen", u"P_nc = P_total - ΣP_sat"},
+    {"PhCalibrationScreen", u"mV ≈ 1.000 · pH + 0.000"},
+    {"PhCalibrationScreen", u"25°C ≈ %1.7"},
+    {"PhCalibrationScreen", u"pH 10: 0.00 mV  (≈ 0.000 pH)"},
+    {"PipePressureDropScreen", u"Crane TP-410"},
+    {"PressureGaugeDeadweightScreen", u"(±%FS)"},
+    {"PsvReliefFieldCheckScreen", u"(Set Pressure): 10,00 bar(g)"},
+    {"PsvReliefFieldCheckScreen", u"Set×(1+Acc)): 12,013 bar(a"},
+    {"PsvReliefFieldCheckScreen", u"Set×(1-Blow)): 10,313 bar(a"},
+    {"PsvReliefFieldCheckScreen", u"(Operating Margin): 10,0"},
+    {"PsvReliefFieldCheckScreen", u"ṁ: ~427 kg/h  (VERY rough)"},
+    {"PsvReliefFieldCheckScreen", u"API 520/521"},
+    {"PvAcCableDropScreen", u"η: 0.98"},
+    {"PvAcCableDropScreen", u"R = 0.1350066666666667"},
+    {"PvAcCableDropScreen", u"Vdrop = 3.478835978835979"},
+    {"PvCombinerBuilderScreen", u"Isc_design = Isc × 1.25: 16.50"},
+    {"PvCombinerBuilderScreen", u"MCB): 80"},
+    {"PvCombinerBuilderScreen", u"(Glands / UV / Torque)"},
+    {"PvFillFactorScreen", u"(Rs-index): 0.253"},
+    {"PvInverterSizingScreen", u"(DC/AC): 1.25"},
+    {"PvOccupiedAreaScreen", u"W): 550 W"},
+    {"PvPanelEfficiencyScreen", u"η = Pmax / (G × A)"},
+    {"PvTemperatureEffectScreen", u"STC: 25°C. ΔT = Tcell − 25"},
+    {"PvTemperatureEffectScreen", u"(Tcell): 45.0 °C  (ΔT=20.0°C)"},
+    {"PvTiltedIrradianceScreen", u"ΔAz (°): 0.0°"},
+    {"RadioactiveCalibrationPro", u"(0.55), mu=0.55"},
+    {"RadioactiveDecayScreen", u"(N₀/N(t) = k)"},
+    {"RadioactiveDecayScreen", u"λ = ln(2) / T₁/₂"},
+    {"RefinerySafetyScreen", u"(Middle Distillate)"},
+    {"RefinerySafetyScreen", u"52°C (typ. 55–75°C)"},
+    {"RefinerySafetyScreen", u"(Heavy Fraction)"},
+    {"RefinerySafetyScreen", u"(Light & Volatile)"},
+    {"SteamCondensQuickCalcScreen", u"50 / 150 / 550 / 1000 psi(g)"},
+    {"TachoPprValidationScreen", u"k = RPM_ref/RPM_meas"},
+    {"TachoPprValidationScreen", u"RPM_ref): 60000.000000"},
+    {"TachoPprValidationScreen", u"RPM_meas): 60000.000000"},
+    {"TachoPprValidationScreen", u"Δt/T/M=0.010%, ppm=0.005%"},
+    {"TorqueTablesScreen", u"B8M Class 1A"},
+    {"TorqueTablesScreen", u"ASTM A193 Grade B7 & B16"},
+    {"TorqueTablesScreen", u"B8M Class 2"},
+    {"UltrasonicFlowScreen", u"(Z=1/V=2/W=3)"},
+    {"UnitConverterScreen", u"(mmHg, 0°C)"},
+    {"WeldingFillerGuideScreen", u"(Gas): \u2068Ar (I1)"},
+    {"WeldingFillerGuideScreen", u"(Gas): \u2068Ar + 18% CO₂ (M21)"},
+    {"ZenerResistorScreen", u"Rs=(Vin−Vz)/(Iload+Iz)"},
+};
+
+bool knownBrokenTerm(const QString &screen, const QString &term)
+{
+    return std::any_of(std::begin(kKnownBrokenTerms), std::end(kKnownBrokenTerms), [&](const KnownTerm &known) {
+        const QLatin1String name(known.screen);
+        return (screen == name || screen.endsWith(u"::"_qs + name)) && term == QStringView(known.term);
+    });
+}
+
+// One line per term not drawn whole and in order.
+QStringList termProblems(QWidget *page, QWidget *w, const QString &text)
+{
+    const QStringList terms = latinTerms(text);
+    if (terms.isEmpty())
+        return {};
+    // A tab bar draws its tabs as widgets of their own.
+    QStringList lines = test::drawnLines(qobject_cast<ui::TabBar *>(w) ? test::drawnText(w) : ownRuns(w));
+    for (QString &line : lines) {
+        // Cut with an ellipsis: what is left out cannot be checked.
+        if (line.contains(u'\u2026'))
+            return {};
+        line.remove(u' ').remove(QChar(0x00A0));
+    }
+    const QFontMetricsF metrics(w->font());
+    const QString screen = QString::fromLatin1(page->metaObject()->className());
+    QStringList out;
+    for (const QString &term : terms) {
+        const QString glyphs = QString(term).remove(u' ').remove(QChar(0x00A0));
+        // A term wider than the widget's line must break; one of the known cases is let be.
+        if (metrics.horizontalAdvance(term) > w->contentsRect().width() || knownBrokenTerm(screen, term))
+            continue;
+        if (std::none_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(glyphs); }))
+            out << u"\"%1\" not drawn whole and in order on one line (drawn: %2)"_qs.arg(term, lines.join(u" / "_qs));
+    }
+    return out;
+}
+
+// The text a widget draws as one paragraph, where it is one the check reads.
+QString plainTextOf(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+            return {};
+        return label->text();
+    }
+    if (const auto *hub = qobject_cast<const ui::HubButton *>(w))
+        return hub->label();
+    if (const auto *tabs = qobject_cast<const ui::TabBar *>(w)) {
+        QStringList texts;
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+        return texts.join(u'\n');
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return ui::WrapButton::shownText(button->text());
+    return {};
+}
+
+} // namespace
+
+QStringList latinTerms(const QString &text)
+{
+    QStringList out;
+    const qsizetype n = text.size();
+    for (qsizetype start = 0; start < n;) {
+        qsizetype end = start;
+        while (end < n && !endsSpan(text[end]) && text[end] != u'\n' && text[end] != QChar::LineSeparator
+               && !QStringView(text).mid(end).startsWith(u"**"))
+            ++end;
+        const QString term = termOf(QStringView(text).mid(start, end - start));
+        if (!term.isEmpty() && term.size() <= kLongestTerm
+            && std::any_of(term.cbegin(), term.cend(), [](QChar c) { return c.isDigit() || isOperator(c) || opens(c) || closes(c); }))
+            out << term;
+        start = end + 1;
+    }
+    return out;
+}
+
+QStringList textProblems(QWidget *page)
+{
+    QStringList out;
+    const bool rightToLeft = page->layoutDirection() == Qt::RightToLeft;
+    const auto all = page->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (w->isWindow() || !w->isVisibleTo(page) || w->width() <= 0 || w->height() <= 0)
+            continue;
+        QStringList found;
+        const bool breaksLines = qobject_cast<ui::WrapLabel *>(w) || qobject_cast<ui::WrapButton *>(w)
+                                 || qobject_cast<ui::HubButton *>(w);
+        if (breaksLines)
+            found << hyphenProblem(w, plainTextOf(w));
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
+            found << ampersandProblem(label);
+        if (rightToLeft)
+            if (const QString text = plainTextOf(w); std::any_of(text.cbegin(), text.cend(), rightToLeftLetter))
+                found << termProblems(page, w, text);
+        for (const QString &problem : found)
+            if (!problem.isEmpty())
+                out << describeWidget(w) + u": "_qs + problem;
+    }
+    return out;
+}
+
+} // namespace testing_ui

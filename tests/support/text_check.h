@@ -1,0 +1,25 @@
+#pragma once
+
+// Faults in how a page draws its texts, read from what its widgets paint: a line-end hyphen
+// drawn after anything but a letter (a digit, a space) or alone on a line, an "&" that a buddy
+// label drops as a shortcut mark, and on a right-to-left page a Latin term of up to 30
+// characters holding a digit, an operator or a bracket ("(Np − 1) × (Isc × 1.25)", "AISI: 52100")
+// that is not drawn whole and in order on one line. A term wider than the widget's line may
+// break; a hyphen the text itself writes beside a digit ("kWh/m²-day") is the text's.
+
+#include <QStringList>
+
+class QWidget;
+
+namespace testing_ui {
+
+// One line per fault, naming the widget; empty when every text reads right.
+QStringList textProblems(QWidget *page);
+
+// The Latin terms of a text that must read as one left-to-right piece inside right-to-left text:
+// runs of Latin letters, digits and the symbols between them, with the brackets that open and
+// close within them, up to 30 characters, holding a digit, an operator or a bracket. Bold marks
+// ("**") end a term.
+QStringList latinTerms(const QString &text);
+
+} // namespace testing_ui
