@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
+#include <QScrollArea>
 
 #include <algorithm>
 
