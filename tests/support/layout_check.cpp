@@ -279,17 +279,19 @@ QString comboProblem(const QComboBox *combo)
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     layout.beginLayout();
-    qreal height = 0, widest = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    qreal widest = 0;
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
         line.setLineWidth(room);
-        height += line.height();
         widest = qMax(widest, line.naturalTextWidth());
     }
     layout.endLayout();
+    // Wrapped, the lines need the height the font measures for them (one line is centred).
+    const int height = lines > 1 ? QFontMetrics(combo->font()).boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text).height() : 0;
     if (widest > room + kTolerance || height > field.height() + kTolerance)
-        return u"choice \"%1\" cut (needs %2 x %3 px, has %4 x %5)"_qs.arg(text)
+        return u"choice \"%1\" cut (needs %2 px wide in %3 lines, has %4 x %5)"_qs.arg(text)
             .arg(qCeil(widest))
-            .arg(qCeil(height))
+            .arg(lines)
             .arg(room)
             .arg(field.height());
     return {};

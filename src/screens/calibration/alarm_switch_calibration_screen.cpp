@@ -9,6 +9,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
+#include "ui/form_grid.h"
 #include "ui/hub_button.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
@@ -19,7 +20,6 @@
 #include "ui/theme/theme.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -27,14 +27,6 @@
 using namespace alarm_switch;
 
 namespace {
-
-ui::NumberField *narrowField(const QString &text = {})
-{
-    ui::NumberField *field = ui::numberField(text);
-    // Four fields and a button share a line at every width.
-    field->edit()->setMinimumWidth(40);
-    return field;
-}
 
 QString optionalText(const std::optional<double> &v, int decimals, bool comma)
 {
@@ -51,15 +43,15 @@ class AlarmSwitchCalibrationScreen::AlarmRow : public QWidget
 public:
     AlarmRow(const QString &name, const std::function<void(AlarmRow *)> &onDelete)
         : m_name(new ui::TextField)
-        , m_set(narrowField())
-        , m_on(narrowField())
-        , m_off(narrowField())
+        , m_set(ui::numberField())
+        , m_on(ui::numberField())
+        , m_off(ui::numberField())
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete")))
     {
         m_name->setText(name);
         m_name->setFixedWidth(60);
         m_delete->setIconColor(theme::colors().error);
-        auto *line = new QHBoxLayout(this);
+        auto *line = new ui::FieldRowLayout(this);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(6);
         line->addWidget(m_name, 0, Qt::AlignBottom);
@@ -104,12 +96,12 @@ AlarmSwitchCalibrationScreen::AlarmSwitchCalibrationScreen(QWidget *parent)
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
     ui::Card *spanCard = ui::titledCard(m_spanTitle = ui::boldLabel(16));
-    m_spanMinCtrl = narrowField(u"0.0"_qs);
-    m_spanMaxCtrl = narrowField(u"100.0"_qs);
+    m_spanMinCtrl = ui::numberField(u"0.0"_qs);
+    m_spanMaxCtrl = ui::numberField(u"100.0"_qs);
     m_unitCtrl = new ui::TextField;
     m_unitCtrl->setText(u"%"_qs);
     m_unitCtrl->setFixedWidth(80);
-    auto *spanLine = new QHBoxLayout;
+    auto *spanLine = new ui::FieldRowLayout;
     spanLine->setSpacing(8);
     spanLine->addWidget(m_spanMinCtrl, 1, Qt::AlignBottom);
     spanLine->addWidget(m_spanMaxCtrl, 1, Qt::AlignBottom);

@@ -101,6 +101,7 @@ ChemicalDensityTableScreen::ChemicalDensityTableScreen(QWidget *parent)
     auto *flow = new ui::FlowLayout(controls, 12, 8);
     m_chemicalDrop = new ui::DropDown;
     m_chemicalDrop->setFixedWidth(320);
+    m_chemicalDrop->setChoiceElided(true);
     const std::vector<Chemical> chemicals = getChemicals(AppLocalizations::of());
     for (int i = 0; i < int(chemicals.size()); ++i)
         m_chemicalDrop->addItem(chemicals[std::size_t(i)].name, i);
