@@ -49,6 +49,21 @@ public:
         const QSize base = QComboBox::sizeHint();
         return {base.width(), heightForWidth(testAttribute(Qt::WA_Resized) ? width() : base.width())};
     }
+    // Wide enough for the choice's longest word, so that the choice wraps between its words.
+    QSize minimumSizeHint() const override
+    {
+        const QSize base = QComboBox::minimumSizeHint();
+        if (!hasHeightForWidth())
+            return base;
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.rect = QRect(0, 0, 1000, base.height());
+        const int chrome = opt.rect.width() - textRoom(opt).width();
+        int widest = 0;
+        for (const QString &word : shownText(opt).split(u' ', Qt::SkipEmptyParts))
+            widest = qMax(widest, fontMetrics().horizontalAdvance(word));
+        return {qMax(base.width(), widest + chrome + 1), base.height()};
+    }
 
 protected:
     void resizeEvent(QResizeEvent *event) override
@@ -147,6 +162,8 @@ DropDown::DropDown(const QString &label, QWidget *parent)
     layout->addWidget(m_helper);
 
     connect(m_combo, &QComboBox::currentIndexChanged, this, &DropDown::currentIndexChanged);
+    // The box's minimum width follows its choice's longest word.
+    connect(m_combo, &QComboBox::currentIndexChanged, m_combo, &QWidget::updateGeometry);
     connect(m_combo, &QComboBox::activated, this, &DropDown::activated);
     setLabel(label);
 }
@@ -214,6 +231,7 @@ void DropDown::setItems(const QList<Item> &items)
         const int kept = current.isValid() ? m_combo->findData(current) : -1;
         m_combo->setCurrentIndex(kept >= 0 ? kept : (items.isEmpty() ? -1 : 0));
     }
+    m_combo->updateGeometry();
     if (currentData() != current || (before < 0) != (currentIndex() < 0))
         emit currentIndexChanged(currentIndex());
 }
@@ -223,11 +241,14 @@ void DropDown::setItemTexts(const QStringList &texts)
     const int n = qMin(int(texts.size()), m_combo->count());
     for (int i = 0; i < n; ++i)
         m_combo->setItemText(i, texts.at(i));
+    // The choice's height and longest word follow its text.
+    m_combo->updateGeometry();
 }
 
 void DropDown::setItemText(int index, const QString &text)
 {
     m_combo->setItemText(index, text);
+    m_combo->updateGeometry();
 }
 
 void DropDown::setCurrentIndex(int index)

@@ -253,7 +253,9 @@ void TextField::placeSuffix()
     // The kit's minimum follows the font and the style; one the page set stays.
     const int kitMinimum = m_edit->property("kitMinimum").toInt();
     if (m_edit->minimumWidth() == 0 || m_edit->minimumWidth() == kitMinimum) {
-        const int minimum = qMax(kNarrowestEdit, valueWidth(this));
+        // A trailing icon keeps its room beside the value.
+        const int iconRoom = m_icon && !m_icon->isHidden() && valueWidth(this) > 0 ? m_icon->sizeHint().width() + kAffixGap : 0;
+        const int minimum = qMax(kNarrowestEdit, valueWidth(this) + iconRoom);
         m_edit->setProperty("kitMinimum", minimum);
         m_edit->setMinimumWidth(minimum);
     }
