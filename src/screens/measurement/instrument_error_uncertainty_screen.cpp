@@ -116,10 +116,11 @@ public:
             m_grid->setColumnStretch(2, 2);
             m_delete->setGlyphSize(24);
         } else {
-            m_grid->addWidget(m_label, 0, 0, 1, 3);
+            // The label beside delete, then type and magnitude sharing the width.
+            m_grid->addWidget(m_label, 0, 0, 1, 2);
+            m_grid->addWidget(m_delete, 0, 2, Qt::AlignBottom);
             m_grid->addWidget(m_type, 1, 0);
-            m_grid->addWidget(m_magnitude, 1, 1);
-            m_grid->addWidget(m_delete, 1, 2, Qt::AlignBottom);
+            m_grid->addWidget(m_magnitude, 1, 1, 1, 2);
             m_grid->setColumnStretch(0, 3);
             m_grid->setColumnStretch(1, 2);
             m_delete->setGlyphSize(20);
