@@ -257,6 +257,9 @@ UnitConverterScreen::UnitConverterScreen(QWidget *parent)
     m_fromMenu->setObjectName(u"sourceUnitMenu"_qs);
     m_toMenu = new ui::DropDown;
     m_toMenu->setObjectName(u"targetUnitMenu"_qs);
+    // A unit's label stays on one line, cut with an ellipsis.
+    m_fromMenu->setChoiceElided(true);
+    m_toMenu->setChoiceElided(true);
     m_swap = new SwapButton(content);
     m_swap->setObjectName(u"swapButton"_qs);
     auto *unitRow = new UnitRow(m_fromMenu, m_swap, m_toMenu, content);

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -18,14 +19,60 @@
 namespace ui {
 namespace {
 
-// Shows its text cut with an ellipsis where the box is too narrow (from its start in either
-// direction), and the Material drop-down arrow over the style's own drop-down area.
+// A drop-down whose choice is cut with an ellipsis rather than wrapped.
+constexpr char kElides[] = "elidesChoice";
+
+
+// Shows its whole choice, wrapped onto further lines where the box is too narrow for one (or,
+// where its page asks for that, cut with an ellipsis from its start in either direction), and
+// the Material drop-down arrow over the style's own drop-down area.
 class ComboBox : public QComboBox
 {
 public:
     using QComboBox::QComboBox;
 
+    bool hasHeightForWidth() const override { return !property(kElides).toBool(); }
+    int heightForWidth(int width) const override
+    {
+        const int base = QComboBox::sizeHint().height();
+        if (!hasHeightForWidth())
+            return base;
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.rect = QRect(0, 0, width, base);
+        const QRect field = textRoom(opt);
+        return base + qMax(0, wrappedHeight(shownText(opt), field.width()) - field.height());
+    }
+    QSize sizeHint() const override
+    {
+        // The height follows the width the layout gave the box.
+        const QSize base = QComboBox::sizeHint();
+        return {base.width(), heightForWidth(testAttribute(Qt::WA_Resized) ? width() : base.width())};
+    }
+    // Wide enough for the choice's longest word, so that the choice wraps between its words.
+    QSize minimumSizeHint() const override
+    {
+        const QSize base = QComboBox::minimumSizeHint();
+        if (!hasHeightForWidth())
+            return base;
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.rect = QRect(0, 0, 1000, base.height());
+        const int chrome = opt.rect.width() - textRoom(opt).width();
+        int widest = 0;
+        for (const QString &word : shownText(opt).split(u' ', Qt::SkipEmptyParts))
+            widest = qMax(widest, fontMetrics().horizontalAdvance(word));
+        return {qMax(base.width(), widest + chrome + 1), base.height()};
+    }
+
 protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QComboBox::resizeEvent(event);
+        if (hasHeightForWidth() && heightForWidth(width()) != height())
+            updateGeometry();
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QStylePainter p(this);
@@ -34,22 +81,53 @@ protected:
         QStyleOptionComboBox opt;
         initStyleOption(&opt);
         p.drawComplexControl(QStyle::CC_ComboBox, opt);
-        if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        if (currentIndex() < 0 && !placeholderText().isEmpty())
             opt.palette.setBrush(QPalette::ButtonText, opt.palette.placeholderText());
-            opt.currentText = placeholderText();
+        opt.currentText = shownText(opt);
+        const QRect room = textRoom(opt);
+        if (fontMetrics().horizontalAdvance(opt.currentText) <= room.width() || property(kElides).toBool()) {
+            opt.currentText = opt.fontMetrics.elidedText(opt.currentText, Qt::ElideRight, qMax(0, room.width()));
+            // Read as the page shows a label ("1/16\"" in its own order at the page's side).
+            opt.currentText = theme::paragraphText(layoutDirection(), opt.currentText);
+            p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+        } else {
+            // Too long for one line: the choice wraps at the page's side, beside the icon.
+            if (!opt.currentIcon.isNull()) {
+                const QRect icon(room.left() - opt.iconSize.width() - 4, room.top(), opt.iconSize.width(), room.height());
+                p.drawItemPixmap(QStyle::visualRect(opt.direction, rect(), icon), Qt::AlignCenter,
+                                 opt.currentIcon.pixmap(opt.iconSize, devicePixelRatio(),
+                                                        isEnabled() ? QIcon::Normal : QIcon::Disabled));
+            }
+            const Qt::Alignment align = QStyle::visualAlignment(opt.direction, Qt::AlignLeft | Qt::AlignVCenter);
+            style()->drawItemText(&p, QStyle::visualRect(opt.direction, rect(), room), int(align) | Qt::TextWordWrap,
+                                  opt.palette, isEnabled(), theme::paragraphText(layoutDirection(), opt.currentText),
+                                  QPalette::ButtonText);
         }
-        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-        const int iconRoom = opt.currentIcon.isNull() ? 0 : opt.iconSize.width() + 4;
-        opt.currentText = opt.fontMetrics.elidedText(opt.currentText, Qt::ElideRight, qMax(0, field.width() - iconRoom - 2));
-        // Read as the page shows a label ("1/16\"" in its own order at the page's side).
-        opt.currentText = theme::paragraphText(layoutDirection(), opt.currentText);
-        p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 
         const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
         const QColor color = isEnabled() ? theme::colors().onSurfaceVariant : palette().color(QPalette::Disabled, QPalette::Text);
         QRectF box(0, 0, 24, 24);
         box.moveCenter(QRectF(arrow).center());
         Icon::material(u"arrow_drop_down").paint(p, box, color);
+    }
+
+private:
+    QString shownText(const QStyleOptionComboBox &opt) const
+    {
+        return currentIndex() < 0 && !placeholderText().isEmpty() ? placeholderText() : opt.currentText;
+    }
+    // The logical (left-to-right) box the choice's text takes: the edit field beside the icon.
+    QRect textRoom(const QStyleOptionComboBox &opt) const
+    {
+        QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        field = QStyle::visualRect(opt.direction, opt.rect, field);
+        const int iconRoom = opt.currentIcon.isNull() ? 0 : opt.iconSize.width() + 4;
+        return field.adjusted(iconRoom, 0, -2, 0);
+    }
+    // The height of the text wrapped at width.
+    int wrappedHeight(const QString &text, int width) const
+    {
+        return fontMetrics().boundingRect(QRect(0, 0, qMax(1, width), 1 << 20), Qt::TextWordWrap, text).height();
     }
 };
 
@@ -84,6 +162,8 @@ DropDown::DropDown(const QString &label, QWidget *parent)
     layout->addWidget(m_helper);
 
     connect(m_combo, &QComboBox::currentIndexChanged, this, &DropDown::currentIndexChanged);
+    // The box's minimum width follows its choice's longest word.
+    connect(m_combo, &QComboBox::currentIndexChanged, m_combo, &QWidget::updateGeometry);
     connect(m_combo, &QComboBox::activated, this, &DropDown::activated);
     setLabel(label);
 }
@@ -121,6 +201,13 @@ void DropDown::setLabelBeside(TextRole role)
     outer->insertLayout(0, row);
 }
 
+void DropDown::setChoiceElided(bool elided)
+{
+    m_combo->setProperty(kElides, elided);
+    m_combo->updateGeometry();
+    m_combo->update();
+}
+
 void DropDown::setHelperText(const QString &text)
 {
     m_helper->setText(text);
@@ -144,6 +231,7 @@ void DropDown::setItems(const QList<Item> &items)
         const int kept = current.isValid() ? m_combo->findData(current) : -1;
         m_combo->setCurrentIndex(kept >= 0 ? kept : (items.isEmpty() ? -1 : 0));
     }
+    m_combo->updateGeometry();
     if (currentData() != current || (before < 0) != (currentIndex() < 0))
         emit currentIndexChanged(currentIndex());
 }
@@ -153,11 +241,14 @@ void DropDown::setItemTexts(const QStringList &texts)
     const int n = qMin(int(texts.size()), m_combo->count());
     for (int i = 0; i < n; ++i)
         m_combo->setItemText(i, texts.at(i));
+    // The choice's height and longest word follow its text.
+    m_combo->updateGeometry();
 }
 
 void DropDown::setItemText(int index, const QString &text)
 {
     m_combo->setItemText(index, text);
+    m_combo->updateGeometry();
 }
 
 void DropDown::setCurrentIndex(int index)

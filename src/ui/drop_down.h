@@ -39,6 +39,9 @@ public:
     // instead of above it.
     void setLabelBeside(TextRole role);
     void setHelperText(const QString &text);
+    // The choice stays on one line, cut with an ellipsis where the box is too narrow, instead of
+    // wrapping onto further lines.
+    void setChoiceElided(bool elided);
 
     void addItem(const QString &text, const QVariant &data = {});
     // Replaces all items. The current choice stays when its data value is among the new items,

@@ -73,6 +73,12 @@ bool unitTooWide(const QWidget *cell, int width)
     return field && field->unitBelowWidth(width) > width;
 }
 
+// Whether the cell cannot be as narrow as its column (a number field's widest value).
+bool minimumTooWide(const QWidget *cell, int width)
+{
+    return (cell->minimumWidth() > 0 ? cell->minimumWidth() : cell->minimumSizeHint().width()) > width;
+}
+
 } // namespace
 
 FormGrid::FormGrid(int twoColumnsFrom, int threeColumnsFrom, QWidget *parent)
@@ -169,10 +175,11 @@ int FormGrid::arrange(int width, QList<Placed> *out) const
         if (!c.widget || c.widget->isHidden())
             continue;
         int span = (c.span == FullRow || c.span > columns) ? columns : qMax(1, c.span);
-        // A label with a word too long for its column, or a field with a unit below it too wide
-        // for it, takes the whole row rather than breaking the word or cutting the unit.
+        // A label with a word too long for its column, a field with a unit below it too wide
+        // for it, or a cell that cannot be that narrow, takes the whole row rather than breaking the word or cutting the unit.
         if (const int spanned = span * columnWidth + (span - 1) * m_hSpacing;
-            span < columns && (labelWordTooWide(c.widget, spanned) || unitTooWide(c.widget, spanned)))
+            span < columns
+            && (labelWordTooWide(c.widget, spanned) || unitTooWide(c.widget, spanned) || minimumTooWide(c.widget, spanned)))
             span = columns;
         if (column + span > columns)
             finishRow();
@@ -255,9 +262,156 @@ void FormGrid::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+namespace {
+
+// The narrowest a widget of a field row can be, whatever its size policy says.
+int narrowest(const QWidget *w)
+{
+    return qMin(w->maximumWidth(), w->minimumWidth() > 0 ? w->minimumWidth() : w->minimumSizeHint().width());
+}
+
+int heightAt(const QWidget *w, int width)
+{
+    const int h = w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
+    return qBound(w->minimumHeight(), qMax(h, w->minimumSizeHint().height()), w->maximumHeight());
+}
+
+} // namespace
+
+int FieldRowLayout::place(const QRect &rect, bool apply) const
+{
+    struct Item
+    {
+        QLayoutItem *item;
+        QWidget *widget;
+        int stretch;
+        int minimum;
+        int width;
+    };
+    QList<Item> items;
+    bool equalStretch = true;
+    for (int i = 0; i < count(); ++i) {
+        QLayoutItem *item = itemAt(i);
+        QWidget *w = item->widget();
+        if (!w)
+            return -1; // a spacer or a nested layout: the box layout places the row
+        if (w->isHidden())
+            continue;
+        items.append({item, w, stretch(i), narrowest(w), 0});
+        equalStretch = equalStretch && stretch(i) > 0 && stretch(i) == items.first().stretch;
+    }
+    if (items.isEmpty())
+        return -1;
+    const QMargins m = contentsMargins();
+    const QRect area = rect.marginsRemoved(m);
+    const int gap = spacing();
+    // Lines by the widgets' minimum widths; a widget without stretch (a caption, a button)
+    // keeps its hint, so that it is never squeezed beside the fields.
+    QList<QList<Item>> lines(1);
+    int used = 0;
+    for (Item it : items) {
+        if (it.stretch == 0)
+            it.minimum = qMin(area.width(), qBound(it.minimum, it.widget->sizeHint().width(), it.widget->maximumWidth()));
+        if (!lines.last().isEmpty() && used + gap + it.minimum > area.width()) {
+            lines.append(QList<Item>());
+            used = 0;
+        }
+        used += (lines.last().isEmpty() ? 0 : gap) + it.minimum;
+        lines.last().append(it);
+    }
+    // One line of widgets of unequal stretch is a plain box row.
+    if (lines.size() == 1 && !equalStretch)
+        return -1;
+    int y = area.y();
+    for (QList<Item> &line : lines) {
+        int room = area.width() - gap * int(line.size() - 1);
+        // The widgets without stretch take their hint; those with stretch share the rest by
+        // their stretch, none below its minimum nor above its maximum.
+        QList<Item *> growing;
+        for (Item &it : line) {
+            it.width = it.minimum;
+            if (it.stretch > 0 || line.size() == 1)
+                growing << &it;
+            else
+                room -= it.width;
+        }
+        for (bool settled = false; !settled && !growing.isEmpty();) {
+            settled = true;
+            int total = 0;
+            for (const Item *it : growing)
+                total += qMax(1, it->stretch);
+            for (qsizetype i = 0; i < growing.size(); ++i) {
+                Item *it = growing[i];
+                const int share = room * qMax(1, it->stretch) / qMax(1, total);
+                const int bounded = qBound(it->minimum, share, it->widget->maximumWidth());
+                if (bounded != share) {
+                    // Held at a bound: the others share what is left.
+                    it->width = bounded;
+                    room -= bounded;
+                    growing.removeAt(i);
+                    settled = false;
+                    break;
+                }
+                it->width = share;
+            }
+        }
+        int lineHeight = 0;
+        for (const Item &it : line)
+            lineHeight = qMax(lineHeight, heightAt(it.widget, it.width));
+        int x = area.x();
+        for (const Item &it : line) {
+            if (apply) {
+                const Qt::Alignment v = it.item->alignment() & Qt::AlignVertical_Mask;
+                const int own = heightAt(it.widget, it.width);
+                const int h = v ? own : qMin(lineHeight, it.widget->maximumHeight());
+                const int top = v & Qt::AlignBottom ? y + lineHeight - h : v & Qt::AlignVCenter ? y + (lineHeight - h) / 2 : y;
+                it.widget->setGeometry(QStyle::visualRect(parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight,
+                                                          rect, QRect(x, top, it.width, h)));
+            }
+            x += it.width + gap;
+        }
+        y += lineHeight + gap;
+    }
+    return y - gap - area.y() + m.top() + m.bottom();
+}
+
+QSize FieldRowLayout::minimumSize() const
+{
+    int widest = 0;
+    bool own = true;
+    for (int i = 0; i < count(); ++i) {
+        const QWidget *w = itemAt(i)->widget();
+        own = own && w;
+        if (w && !w->isHidden())
+            widest = qMax(widest, narrowest(w));
+    }
+    if (!own)
+        return QHBoxLayout::minimumSize();
+    const QMargins m = contentsMargins();
+    return {widest + m.left() + m.right(), QHBoxLayout::minimumSize().height()};
+}
+
+bool FieldRowLayout::hasHeightForWidth() const
+{
+    return true;
+}
+
+int FieldRowLayout::heightForWidth(int width) const
+{
+    const int h = place(QRect(0, 0, width, 0), false);
+    if (h >= 0)
+        return h;
+    return QHBoxLayout::hasHeightForWidth() ? QHBoxLayout::heightForWidth(width) : QHBoxLayout::sizeHint().height();
+}
+
 void FieldRowLayout::setGeometry(const QRect &rect)
 {
-    QHBoxLayout::setGeometry(rect);
+    if (place(rect, false) < 0)
+        QHBoxLayout::setGeometry(rect);
+    else {
+        QLayout::setGeometry(rect);
+        place(rect, true);
+    }
     QList<QWidget *> fields;
     int tallest = 0;
     for (int i = 0; i < count(); ++i) {

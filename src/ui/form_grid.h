@@ -13,7 +13,7 @@ namespace ui {
 // A grid of form cells (label and field) that takes one, two or three columns by its width:
 // two from twoColumnsFrom on, three from threeColumnsFrom on (0: never three). Cells keep
 // their order row by row; a cell may span the whole row, and takes it where its label has a word,
-// or its field a unit below it, too wide for its column.
+// or its field a unit below it, too wide for its column, or where it cannot be as narrow as that.
 class FormGrid : public QWidget
 {
     Q_OBJECT
@@ -68,13 +68,24 @@ private:
 
 // Fields side by side in a box row: where the labels above them (text fields, drop-downs) take
 // different numbers of lines, each label takes the height of the row's tallest, so that the
-// fields line up below them. Other widgets of the row are laid out as in any box row.
+// fields line up below them. Widgets of equal stretch share the width equally. Where the row is
+// narrower than its widgets' minimum widths together, they wrap onto further lines, each line
+// filled by its widgets' stretch. Other items of the row are laid out as in any box row.
 class FieldRowLayout : public QHBoxLayout
 {
 public:
     using QHBoxLayout::QHBoxLayout;
 
     void setGeometry(const QRect &rect) override;
+    QSize minimumSize() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    int minimumHeightForWidth(int width) const override { return heightForWidth(width); }
+
+private:
+    // The widgets placed in rect (nothing placed unless apply); returns the height they take,
+    // or -1 where the row is left to the box layout.
+    int place(const QRect &rect, bool apply) const;
 };
 
 // Fields side by side in a FieldRowLayout: those given width 0 share the room equally and may

@@ -22,6 +22,13 @@ constexpr int kPillGap = 8;  // between icon and label in the pill form
 
 } // namespace
 
+namespace {
+
+// An action pill wraps its label onto further lines rather than cutting it.
+constexpr char kWraps[] = "wrapsLabel";
+
+} // namespace
+
 HubButton::HubButton(Form form, const Icon &icon, const QString &label, const QColor &color, QWidget *parent)
     : QAbstractButton(parent)
     , m_form(form)
@@ -67,6 +74,10 @@ void HubButton::setColor(const QColor &color)
 HubButton *HubButton::action(const QColor &color, int labelSize, const Icon &icon, int elevation)
 {
     auto *button = new HubButton(Form::Pill, icon, QString(), color);
+    button->setProperty(kWraps, true);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    button->setSizePolicy(policy);
     button->setLabelStyle(labelSize, 700);
     if (elevation >= 0)
         button->setElevation(elevation);
@@ -138,20 +149,27 @@ QRectF HubButton::labelRect(const QRectF &s) const
 
 bool HubButton::isLabelElided() const
 {
-    if (m_form != Form::Pill)
+    if (m_form != Form::Pill || property(kWraps).toBool())
         return false;
     return QFontMetricsF(labelFont()).horizontalAdvance(m_label) > labelRect(shape()).width() + 0.5;
 }
 
 bool HubButton::hasHeightForWidth() const
 {
-    return m_form != Form::Pill;
+    return m_form != Form::Pill || property(kWraps).toBool();
 }
 
 int HubButton::heightForWidth(int width) const
 {
     const QMargins shadow = shadowMargins(m_elevation);
     const QMargins pad = padding();
+    if (m_form == Form::Pill && property(kWraps).toBool()) {
+        const qreal labelWidth = width - shadow.left() - shadow.right() - pad.left() - pad.right()
+                                 - (m_icon.isNull() ? 0 : iconSize() + kPillGap);
+        QTextLayout layout;
+        const qreal text = breakParagraph(layout, layoutDirection(), m_label, labelFont(), Qt::AlignHCenter, labelWidth);
+        return int(std::ceil(qMax<qreal>(text, iconSize()))) + pad.top() + pad.bottom() + shadow.top() + shadow.bottom();
+    }
     if (m_form == Form::Pill) {
         const qreal line = QFontMetricsF(labelFont()).height();
         return int(std::ceil(qMax<qreal>(line, iconSize()))) + pad.top() + pad.bottom() + shadow.top() + shadow.bottom();
@@ -222,6 +240,16 @@ void HubButton::paintEvent(QPaintEvent *)
     p.setFont(font);
     p.setPen(fg);
 
+    if (m_form == Form::Pill && property(kWraps).toBool() && fm.horizontalAdvance(m_label) > labelRect(s).width()) {
+        // Too long for one line: the icon leads, the label wraps centred in the rest.
+        const QRectF textBox = labelRect(s);
+        if (!m_icon.isNull())
+            m_icon.paint(p, visual(QRectF(inner.left(), inner.center().y() - iconSize() / 2.0, iconSize(), iconSize())), fg);
+        QTextLayout layout;
+        const qreal height = breakParagraph(layout, layoutDirection(), m_label, font, Qt::AlignHCenter, textBox.width());
+        drawParagraph(p, layout, QPointF(visual(textBox).left(), textBox.top() + (textBox.height() - height) / 2));
+        return;
+    }
     if (m_form == Form::Pill) {
         // Icon and label centred together; the label is cut with an ellipsis when too long.
         const QRectF textBox = labelRect(s);

@@ -29,8 +29,9 @@ public:
     HubButton(Form form, const Icon &icon, const QString &label, const QColor &color, QWidget *parent = nullptr);
 
     // The coloured action button of a tool page: a pill with its label in bold at labelSize
-    // pixels, at this elevation (below 0: the pill's own); the label comes later through
-    // setLabel().
+    // pixels, at this elevation (below 0: the pill's own), whose label wraps onto further lines
+    // (centred, the icon leading) where one line is too short for it; the label comes later
+    // through setLabel().
     static HubButton *action(const QColor &color, int labelSize, const Icon &icon = Icon(), int elevation = -1);
 
     Form form() const { return m_form; }

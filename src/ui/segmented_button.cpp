@@ -2,6 +2,7 @@
 
 #include "ui/theme/theme.h"
 #include "ui/style.h"
+#include "ui/wrap_button.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -12,45 +13,30 @@
 namespace ui {
 namespace {
 
-// A segment whose label is elided to its width.
-class Segment : public QPushButton
+// A segment whose label wraps onto further lines where the segment is too narrow for it.
+class Segment : public WrapButton
 {
 public:
     Segment(const QString &label, QWidget *parent)
-        : QPushButton(parent)
+        : WrapButton(parent)
     {
         setCheckable(true);
         setCursor(Qt::PointingHandCursor);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        // The segments share the row equally, whatever their labels.
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
         setLabel(label);
     }
 
     void setLabel(const QString &label)
     {
-        m_label = label;
         setAccessibleName(label);
         setToolTip(label);
-        elide();
+        setText(escapeMnemonic(label));
     }
 
-    QSize minimumSizeHint() const override { return {48, sizeHint().height()}; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QPushButton::resizeEvent(event);
-        elide();
-    }
-
-private:
-    void elide()
-    {
-        const int room = width() - 24 - (icon().isNull() ? 0 : iconSize().width() + 6);
-        const QString shown = room > 0 ? fontMetrics().elidedText(m_label, Qt::ElideRight, room) : m_label;
-        setText(escapeMnemonic(shown));
-    }
-
-    QString m_label;
+    QSize minimumSizeHint() const override { return {48, WrapButton::minimumSizeHint().height()}; }
 };
 
 } // namespace

@@ -12,7 +12,7 @@ class QPushButton;
 namespace ui {
 
 // A row of equal segments of which exactly one is chosen. Each segment carries a data value;
-// labels too long for a narrow row are elided (the full label stays the tooltip and name).
+// labels too long for a narrow row wrap onto further lines (the label is also the tooltip and name).
 class SegmentedButton : public QWidget
 {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -228,7 +229,37 @@ QString TextField::suffix() const
 }
 
 namespace {
+
 constexpr int kNarrowestEdit = 72;
+// The value a number field shows whole however narrow its row.
+constexpr char16_t kWidestValue[] = u"-1234.567";
+// The gap between the unit inside the field and the field's text.
+constexpr int kAffixGap = 6;
+
+// The width the edit takes around its text: border, padding and its own margins.
+int editChrome(const QLineEdit *edit)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = QRect(0, 0, 400, 48);
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly())
+        opt.state |= QStyle::State_ReadOnly;
+    // The edit keeps two pixels on each side of its text.
+    return opt.rect.width() - edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width() + 4;
+}
+
+// The width a number field's edit needs for its widest value, without a unit inside.
+int valueWidth(const TextField *field)
+{
+    if (!qobject_cast<const NumberField *>(field))
+        return 0;
+    const QLineEdit *edit = field->edit();
+    return int(std::ceil(QFontMetricsF(edit->font()).horizontalAdvance(QString::fromUtf16(kWidestValue)))) + editChrome(edit);
+}
+
 } // namespace
 
 void TextField::setTrailingIcon(const QPixmap &pixmap)
@@ -248,7 +279,10 @@ void TextField::setTrailingIcon(const QPixmap &pixmap)
 
 int TextField::unitBelowWidth(int width) const
 {
-    if (!m_suffix || m_suffix->text().isEmpty() || m_suffix->sizeHint().width() <= width * 3 / 5)
+    // Inside, the unit leaves the field room for its widest value.
+    if (!m_suffix || m_suffix->text().isEmpty()
+        || (m_suffix->sizeHint().width() <= width * 3 / 5
+            && width - m_suffix->sizeHint().width() - kAffixGap >= valueWidth(this)))
         return 0;
     const QMargins m = m_suffixBelow ? m_suffixBelow->contentsMargins() : QMargins();
     return int(std::ceil(QFontMetricsF(m_suffix->font()).horizontalAdvance(m_suffix->text()))) + m.left() + m.right() + 1;
@@ -260,15 +294,20 @@ void TextField::placeSuffix()
     // left to right: the icon outermost. A suffix that would take more than part of the field
     // stands below it instead, whole; the field's minimum width does not grow with it.
     constexpr int inset = 12;
-    if (m_edit->minimumWidth() == 0)
-        m_edit->setMinimumWidth(kNarrowestEdit);
+    // The kit's minimum follows the font and the style; one the page set stays.
+    const int kitMinimum = m_edit->property("kitMinimum").toInt();
+    if (m_edit->minimumWidth() == 0 || m_edit->minimumWidth() == kitMinimum) {
+        // A trailing icon keeps its room beside the value.
+        const int iconRoom = m_icon && !m_icon->isHidden() && valueWidth(this) > 0 ? m_icon->sizeHint().width() + kAffixGap : 0;
+        const int minimum = qMax(kNarrowestEdit, valueWidth(this) + iconRoom);
+        m_edit->setProperty("kitMinimum", minimum);
+        m_edit->setMinimumWidth(minimum);
+    }
     const bool hasSuffix = m_suffix && !m_suffix->text().isEmpty();
     const bool below = unitBelowWidth(m_edit->width()) > 0;
     if (below && !m_suffixBelow) {
-        auto *unit = new WrapLabel(this);
-        // A unit reads whole on one line: wider than the field, it ends with an ellipsis.
-        unit->setMaximumLines(1);
-        m_suffixBelow = unit;
+        // A unit wider than the field wraps rather than being cut.
+        m_suffixBelow = new WrapLabel(this);
         m_suffixBelow->setObjectName(u"fieldAffix"_qs);
         m_suffixBelow->setText(m_suffix->text());
         m_suffixBelow->setAlignment(Qt::AlignTrailing | Qt::AlignTop);
@@ -286,8 +325,8 @@ void TextField::placeSuffix()
         const QSize s = piece->sizeHint();
         const QRect logical(end - s.width(), (m_edit->height() - s.height()) / 2, s.width(), s.height());
         piece->setGeometry(QStyle::visualRect(layoutDirection(), m_edit->rect(), logical));
-        end -= s.width() + 6;
-        room += s.width() + 6;
+        end -= s.width() + kAffixGap;
+        room += s.width() + kAffixGap;
     }
     if (room == 0) {
         m_edit->setTextMargins(0, 0, 0, 0);
@@ -325,6 +364,9 @@ bool TextField::eventFilter(QObject *watched, QEvent *event)
             setStyleProperty(m_label, "focused", false);
             break;
         case QEvent::Resize:
+        case QEvent::Polish:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
             placeSuffix();
             break;
         default:

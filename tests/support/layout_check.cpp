@@ -1,18 +1,30 @@
 #include "support/layout_check.h"
 
 #include "support/ui_driver.h"
+#include "ui/card.h"
 #include "ui/fit_label.h"
+#include "ui/hub_button.h"
 #include "ui/tab_bar.h"
 #include "ui/theme/theme.h"
+#include "ui/text_field.h"
 #include "ui/wrap_button.h"
 #include "ui/wrap_label.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QBoxLayout>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -214,6 +226,137 @@ QString labelProblem(const QLabel *label)
     return {};
 }
 
+// The style options of a widget, as it paints itself.
+struct EditAccess : QLineEdit
+{
+    static void options(const QLineEdit *e, QStyleOptionFrame *o) { (e->*&EditAccess::initStyleOption)(o); }
+};
+struct ComboAccess : QComboBox
+{
+    static void options(const QComboBox *c, QStyleOptionComboBox *o) { (c->*&ComboAccess::initStyleOption)(o); }
+};
+struct ButtonAccess : QPushButton
+{
+    static void options(const QPushButton *b, QStyleOptionButton *o) { (b->*&ButtonAccess::initStyleOption)(o); }
+};
+
+// A number field shows its value, the example number of its hint and a value of nine
+// characters whole: measured with the edit's font against the room its text is drawn in.
+QString numberEditProblem(const QLineEdit *edit)
+{
+    static const QRegularExpression number(u"-?\\d+(?:[.,]\\d+)?"_qs);
+    QStyleOptionFrame opt;
+    EditAccess::options(edit, &opt);
+    // The edit keeps a margin of two pixels on each side of its text.
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit)
+                               .marginsRemoved(edit->textMargins());
+    const qreal room = contents.width() - 4;
+    const QFontMetricsF metrics(edit->font());
+    QStringList values{u"-1234.567"_qs};
+    if (!edit->text().isEmpty())
+        values << edit->text();
+    if (const QRegularExpressionMatch m = number.match(edit->placeholderText()); m.hasMatch())
+        values << m.captured();
+    // Longer values may scroll in their field.
+    for (const QString &value : values)
+        if (const qreal needed = metrics.horizontalAdvance(value); value.size() <= 9 && needed > room + kTolerance)
+            return u"value \"%1\" cut in its field (needs %2 px, has %3)"_qs.arg(value).arg(qCeil(needed)).arg(qFloor(room));
+    return {};
+}
+
+// A drop-down shows its choice whole, on one line or wrapped onto more, unless its page asks
+// for a choice cut with an ellipsis.
+QString comboProblem(const QComboBox *combo)
+{
+    if (combo->property("elidesChoice").toBool())
+        return {};
+    QStyleOptionComboBox opt;
+    ComboAccess::options(combo, &opt);
+    const QString text = combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
+    if (text.isEmpty())
+        return {};
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    const int iconRoom = opt.currentIcon.isNull() ? 0 : opt.iconSize.width() + 4;
+    const int room = field.width() - iconRoom - 2;
+    QTextLayout layout(text, combo->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal widest = 0;
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+        line.setLineWidth(room);
+        widest = qMax(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    // Wrapped, the lines need the height the font measures for them (one line is centred).
+    const int height = lines > 1 ? QFontMetrics(combo->font()).boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text).height() : 0;
+    if (widest > room + kTolerance || height > field.height() + kTolerance)
+        return u"choice \"%1\" cut (needs %2 px wide in %3 lines, has %4 x %5)"_qs.arg(text)
+            .arg(qCeil(widest))
+            .arg(lines)
+            .arg(room)
+            .arg(field.height());
+    return {};
+}
+
+// A button's label is never cut with an ellipsis but where the page asks for one (the pills
+// of a hub).
+QString buttonProblem(const QAbstractButton *button, const QWidget *page)
+{
+    if (const auto *hub = qobject_cast<const ui::HubButton *>(button))
+        return hub->isLabelElided() && !page->inherits("HubScreen")
+                   ? u"label \"%1\" cut with an ellipsis"_qs.arg(hub->label())
+                   : QString();
+    const auto *push = qobject_cast<const QPushButton *>(button);
+    if (!push || qobject_cast<const ui::WrapButton *>(push))
+        return {};
+    const QString label = ui::WrapButton::shownText(push->text());
+    if (label.contains(u'\u2026') && !push->accessibleName().contains(u'\u2026') && !push->accessibleName().isEmpty())
+        return u"label \"%1\" cut with an ellipsis"_qs.arg(push->accessibleName());
+    if (label.isEmpty() || label.contains(u'\n'))
+        return {};
+    QStyleOptionButton opt;
+    ButtonAccess::options(push, &opt);
+    const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+    const int iconRoom = push->icon().isNull() ? 0 : push->iconSize().width() + 4;
+    const int needed = QFontMetrics(push->font()).horizontalAdvance(label);
+    if (needed > contents.width() - iconRoom + kTolerance)
+        return u"label \"%1\" cut with an ellipsis (needs %2 px, has %3)"_qs.arg(label).arg(needed).arg(contents.width() - iconRoom);
+    return {};
+}
+
+// Tiles side by side in one row, given the same share of it, are as wide as each other.
+void tileProblems(const QLayout *layout, const QWidget *page, QStringList *out)
+{
+    for (int i = 0; i < layout->count(); ++i)
+        if (const QLayout *inner = layout->itemAt(i)->layout())
+            tileProblems(inner, page, out);
+    const auto *row = qobject_cast<const QBoxLayout *>(layout);
+    if (!row || (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft))
+        return;
+    QList<const QWidget *> tiles;
+    int stretch = -1;
+    for (int i = 0; i < row->count(); ++i) {
+        const QWidget *w = row->itemAt(i)->widget();
+        if (!w || !w->isVisibleTo(page))
+            continue;
+        if (!qobject_cast<const ui::Card *>(w) || row->stretch(i) <= 0 || (stretch >= 0 && row->stretch(i) != stretch))
+            return;
+        stretch = row->stretch(i);
+        tiles << w;
+    }
+    for (const QWidget *tile : tiles)
+        if (qAbs(tile->width() - tiles.first()->width()) > kTolerance) {
+            QStringList widths;
+            for (const QWidget *t : tiles)
+                widths << QString::number(t->width());
+            *out << u"%1: tiles of one row %2 px wide"_qs.arg(describeWidget(tiles.first()), widths.join(u'/'));
+            return;
+        }
+}
+
 // The innermost widgets below w that cannot be narrower than width: what holds the page wide.
 QStringList widestMinimum(const QWidget *w, int width)
 {
@@ -301,11 +444,22 @@ QStringList layoutProblems(QWidget *page)
             continue;
         }
         // Buttons too narrow for their text end it with an ellipsis (the theme's style).
-        const auto *label = qobject_cast<const QLabel *>(w);
-        const QString problem = label ? labelProblem(label) : QString();
+        QString problem;
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            problem = labelProblem(label);
+        else if (const auto *edit = qobject_cast<const QLineEdit *>(w); edit && qobject_cast<const ui::NumberField *>(w->parentWidget()))
+            problem = numberEditProblem(edit);
+        else if (const auto *combo = qobject_cast<const QComboBox *>(w))
+            problem = comboProblem(combo);
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            problem = buttonProblem(button, page);
         if (!problem.isEmpty())
             out << describeWidget(w) + u": "_qs + problem;
+        if (const QLayout *layout = w->layout())
+            tileProblems(layout, page, &out);
     }
+    if (page->layout())
+        tileProblems(page->layout(), page, &out);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "ui/chip.h"
 #include "ui/expansion_tile.h"
 #include "ui/segmented_button.h"
+#include "ui/wrap_button.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -70,8 +71,13 @@ TEST(SegmentedButton, LongLabelsFitANarrowRow)
     EXPECT_LE(seg->geometry().right(), root->width());
     for (int i = 0; i < seg->count(); ++i) {
         QPushButton *s = seg->segment(i);
-        EXPECT_LE(s->fontMetrics().horizontalAdvance(s->text()), s->width()) << i;
-        EXPECT_FALSE(s->accessibleName().contains(QChar(0x2026)));
+        // Whole, on as many lines as the segment needs, each word within it.
+        EXPECT_EQ(ui::WrapButton::shownText(s->text()), s->accessibleName()) << i;
+        EXPECT_FALSE(s->text().contains(QChar(0x2026)));
+        EXPECT_GE(s->height(), s->heightForWidth(s->width())) << i;
+        EXPECT_GT(s->heightForWidth(s->width()), s->heightForWidth(100000)) << i;
+        for (const QString &word : s->accessibleName().split(u' '))
+            EXPECT_LE(s->fontMetrics().horizontalAdvance(word), s->width()) << i;
     }
 }
 

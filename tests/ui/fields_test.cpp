@@ -245,6 +245,7 @@ QImage rendered(QWidget *w)
     return image;
 }
 
+// Where a drop-down is set to elide its choice.
 TEST(Fields, DropDownCutsALongTextWithAnEllipsisInBothDirections)
 {
     const QString text = u"Karaköy Elektronik Mağazası ve Tüm Şubeleri"_qs;
@@ -254,6 +255,8 @@ TEST(Fields, DropDownCutsALongTextWithAnEllipsisInBothDirections)
         full->addItem(text, 1);
         auto *shortened = new DropDown(u"Supplier"_qs);
         shortened->addItem(QString(), 1);
+        full->setChoiceElided(true);
+        shortened->setChoiceElided(true);
         auto root = host(full);
         root->layout()->addWidget(shortened);
         root->setLayoutDirection(direction);

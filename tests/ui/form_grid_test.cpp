@@ -242,7 +242,8 @@ TEST(FormGrid, AShorterLabelStandsRightAboveItsField)
 }
 
 // A unit below its field that is wider than the field's column gives the field the whole row;
-// it stays one line, cut with an ellipsis only where it is wider than the row.
+// it stays one line where the row has room for it and wraps where it is wider than the row,
+// never cut.
 TEST(FormGrid, AFieldWithAUnitTooWideForItsColumnTakesTheRow)
 {
     const QString unit = u"无量纲相对比重分度号刻度 (纯水 = 1.0)"_qs;
@@ -273,7 +274,8 @@ TEST(FormGrid, AFieldWithAUnitTooWideForItsColumnTakesTheRow)
             if (l->isVisible())
                 shown = l;
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->height(), shown->heightForWidth(100000));
-        EXPECT_EQ(shown->isElided(), widerThanRow);
+        EXPECT_EQ(shown->height(), shown->heightForWidth(shown->width()));
+        EXPECT_EQ(shown->height() > shown->heightForWidth(100000), widerThanRow);
+        EXPECT_FALSE(shown->isElided());
     }
 }

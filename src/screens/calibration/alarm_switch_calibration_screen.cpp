@@ -9,6 +9,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
+#include "ui/form_grid.h"
 #include "ui/hub_button.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
@@ -19,7 +20,6 @@
 #include "ui/theme/theme.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -27,9 +27,6 @@
 using namespace alarm_switch;
 
 namespace {
-
-// Four fields and a button share a line at every width.
-constexpr int kNarrowEdit = 40;
 
 QString optionalText(const std::optional<double> &v, int decimals, bool comma)
 {
@@ -53,10 +50,8 @@ public:
     {
         m_name->setText(name);
         m_name->setFixedWidth(60);
-        for (ui::NumberField *field : {m_set, m_on, m_off})
-            field->edit()->setMinimumWidth(kNarrowEdit);
         m_delete->setIconColor(theme::colors().error);
-        auto *line = new QHBoxLayout(this);
+        auto *line = new ui::FieldRowLayout(this);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(6);
         line->addWidget(m_name, 0, Qt::AlignBottom);
@@ -103,12 +98,10 @@ AlarmSwitchCalibrationScreen::AlarmSwitchCalibrationScreen(QWidget *parent)
     ui::Card *spanCard = ui::titledCard(m_spanTitle = ui::boldLabel(16));
     m_spanMinCtrl = ui::numberField(u"0.0"_qs);
     m_spanMaxCtrl = ui::numberField(u"100.0"_qs);
-    for (ui::NumberField *field : {m_spanMinCtrl, m_spanMaxCtrl})
-        field->edit()->setMinimumWidth(kNarrowEdit);
     m_unitCtrl = new ui::TextField;
     m_unitCtrl->setText(u"%"_qs);
     m_unitCtrl->setFixedWidth(80);
-    auto *spanLine = new QHBoxLayout;
+    auto *spanLine = new ui::FieldRowLayout;
     spanLine->setSpacing(8);
     spanLine->addWidget(m_spanMinCtrl, 1, Qt::AlignBottom);
     spanLine->addWidget(m_spanMaxCtrl, 1, Qt::AlignBottom);

@@ -58,6 +58,7 @@ public:
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete_outline")))
         , m_grid(new QGridLayout(this))
     {
+        m_direction->setChoiceElided(true);
         m_direction->addItem(QString(), int(CalDirection::up));
         m_direction->addItem(QString(), int(CalDirection::down));
         m_grid->setContentsMargins(0, 0, 0, 0);

@@ -169,8 +169,8 @@ ui::StatusBox::Tone chipTone(Tone tone)
 
 namespace psv_detail {
 
-// Below this width a table line takes two lines and its cells carry their own labels.
-constexpr int CompactBelow = 400;
+// Below this width a table line takes three lines and its cells carry their own labels.
+constexpr int CompactBelow = 500;
 
 // The heading line of a test table; it gives way to the cells' own labels while compact.
 class TableHeader : public QWidget
@@ -276,8 +276,8 @@ protected:
     }
 
 private:
-    // One line (no, set, pop, reseat, note, delete), or two while compact: no, set, pop and
-    // delete, then reseat and note under set and pop.
+    // One line (no, set, pop, reseat, note, delete), or three while compact, so that two cells
+    // share the whole width: no and delete, then set and pop, then reseat and note.
     void arrange(bool compact)
     {
         m_compact = compact;
@@ -286,16 +286,19 @@ private:
             m_grid->removeWidget(w);
         for (int c = 0; c < 6; ++c)
             m_grid->setColumnStretch(c, 0);
-        m_grid->addWidget(m_number, 0, 0, Qt::AlignVCenter);
-        m_grid->addWidget(m_set, 0, 1);
-        m_grid->addWidget(m_pop, 0, 2);
         if (compact) {
-            m_grid->addWidget(m_delete, 0, 3, Qt::AlignVCenter);
-            m_grid->addWidget(m_reseat, 1, 1);
-            m_grid->addWidget(m_note, 1, 2);
+            m_grid->addWidget(m_number, 0, 0, Qt::AlignLeading | Qt::AlignVCenter);
+            m_grid->addWidget(m_delete, 0, 1, Qt::AlignTrailing | Qt::AlignVCenter);
+            m_grid->addWidget(m_set, 1, 0);
+            m_grid->addWidget(m_pop, 1, 1);
+            m_grid->addWidget(m_reseat, 2, 0);
+            m_grid->addWidget(m_note, 2, 1);
+            m_grid->setColumnStretch(0, 1);
             m_grid->setColumnStretch(1, 1);
-            m_grid->setColumnStretch(2, 1);
         } else {
+            m_grid->addWidget(m_number, 0, 0, Qt::AlignVCenter);
+            m_grid->addWidget(m_set, 0, 1);
+            m_grid->addWidget(m_pop, 0, 2);
             m_grid->addWidget(m_reseat, 0, 3);
             m_grid->addWidget(m_note, 0, 4);
             m_grid->addWidget(m_delete, 0, 5, Qt::AlignVCenter);
@@ -567,7 +570,8 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
     m_typeDrop = new ui::DropDown;
     for (PsvType t : {PsvType::conventional, PsvType::balanced, PsvType::pilot})
         m_typeDrop->addItem(QString(), int(t));
-    auto *typeLine = new QHBoxLayout;
+    // The drop-down moves below its label where the line is too narrow for both.
+    auto *typeLine = new ui::FieldRowLayout;
     typeLine->setSpacing(8);
     auto *typeIcon = new QLabel;
     typeIcon->setPixmap(ui::Icon::pixmap(u"settings", 20, palette().color(QPalette::WindowText)));

@@ -130,14 +130,15 @@ public:
         contentLayout()->setSpacing(6);
         auto *top = new QHBoxLayout;
         top->setSpacing(8);
-        m_title = ui::styledLabel({13, QFont::Bold, kMuted});
+        // Title and formula wrap, long words too, so that two tiles share a narrow row equally.
+        m_title = ui::styledLabel({.pixelSize = 13, .weight = QFont::Bold, .color = kMuted, .breakWords = true});
         m_badge = new Pill(31, 89);
         top->addWidget(m_title, 1);
         top->addWidget(m_badge, 0, Qt::AlignTop);
         contentLayout()->addLayout(top);
         m_value = ui::resultLabel(22, QFont::Black);
         ui::setTextColor(m_value, kPrimary);
-        m_formula = ui::styledLabel({12, QFont::Normal, kMuted});
+        m_formula = ui::styledLabel({.pixelSize = 12, .weight = QFont::Normal, .color = kMuted, .breakWords = true});
         contentLayout()->addWidget(m_value);
         contentLayout()->addWidget(m_formula);
         contentLayout()->addStretch(1);

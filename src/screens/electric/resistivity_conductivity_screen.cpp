@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/electric/resistivity_conductivity.h"
 #include "ui/app_bar.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/snack_bar.h"
@@ -10,7 +11,6 @@
 #include "ui/text_field.h"
 #include "ui/wrap_button.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -44,7 +44,8 @@ ResistivityConductivityScreen::ResistivityConductivityScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 8);
 
-    auto *row = new QHBoxLayout;
+    // The field keeps room for its value: the button goes to a line of its own where needed.
+    auto *row = new ui::FieldRowLayout;
     row->setSpacing(12);
     m_tempLabel = ui::plainLabel();
     QFont f = m_tempLabel->font();

@@ -7,6 +7,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
+#include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
@@ -116,10 +117,11 @@ public:
             m_grid->setColumnStretch(2, 2);
             m_delete->setGlyphSize(24);
         } else {
-            m_grid->addWidget(m_label, 0, 0, 1, 3);
+            // The label beside delete, then type and magnitude sharing the width.
+            m_grid->addWidget(m_label, 0, 0, 1, 2);
+            m_grid->addWidget(m_delete, 0, 2, Qt::AlignBottom);
             m_grid->addWidget(m_type, 1, 0);
-            m_grid->addWidget(m_magnitude, 1, 1);
-            m_grid->addWidget(m_delete, 1, 2, Qt::AlignBottom);
+            m_grid->addWidget(m_magnitude, 1, 1, 1, 2);
             m_grid->setColumnStretch(0, 3);
             m_grid->setColumnStretch(1, 2);
             m_delete->setGlyphSize(20);
@@ -199,7 +201,8 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     m_readingCtrl = ui::numberField(u"50.0"_qs);
     m_outMinCtrl = ui::numberField(u"4.0"_qs);
     m_outMaxCtrl = ui::numberField(u"20.0"_qs);
-    auto *rangeRow = new QHBoxLayout;
+    // Rows of fields wrap where the card is too narrow for their values.
+    auto *rangeRow = new ui::FieldRowLayout;
     rangeRow->setSpacing(8);
     rangeRow->addWidget(m_lrvCtrl, 1, Qt::AlignTop);
     rangeRow->addWidget(m_urvCtrl, 1, Qt::AlignTop);
@@ -225,7 +228,7 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     m_singleType = new ui::DropDown;
     fillTypes(m_singleType);
     m_singleMagnitudeCtrl = ui::numberField(u"0.5"_qs);
-    auto *singleRow = new QHBoxLayout;
+    auto *singleRow = new ui::FieldRowLayout;
     singleRow->setSpacing(8);
     singleRow->addWidget(m_singleType, 1, Qt::AlignTop);
     singleRow->addWidget(m_singleMagnitudeCtrl, 1, Qt::AlignTop);

@@ -401,6 +401,9 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
     m_typeDrop = new ui::DropDown;
     m_ratingDrop = new ui::DropDown;
     m_fluidDrop = new ui::DropDown;
+    // Their labels stay on one line, cut with an ellipsis.
+    for (ui::DropDown *drop : {m_typeDrop, m_ratingDrop, m_fluidDrop})
+        drop->setChoiceElided(true);
     for (const QString &c : valveTypes())
         m_typeDrop->addItem(c, c);
     for (const QString &c : ratings())

@@ -1231,6 +1231,7 @@ QWidget *WeldingFillerGuideScreen::buildDissimilarTab()
         *drop = new ui::DropDown;
         (*drop)->combo()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         (*drop)->combo()->setMinimumContentsLength(8);
+        (*drop)->setChoiceElided(true);
         connect(*drop, &ui::DropDown::currentIndexChanged, this, [this, drop, choose] {
             const QVariant v = (*drop)->currentData();
             if (v.isValid())

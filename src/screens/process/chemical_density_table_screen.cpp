@@ -101,13 +101,14 @@ ChemicalDensityTableScreen::ChemicalDensityTableScreen(QWidget *parent)
     auto *flow = new ui::FlowLayout(controls, 12, 8);
     m_chemicalDrop = new ui::DropDown;
     m_chemicalDrop->setFixedWidth(320);
+    m_chemicalDrop->setChoiceElided(true);
     const std::vector<Chemical> chemicals = getChemicals(AppLocalizations::of());
     for (int i = 0; i < int(chemicals.size()); ++i)
         m_chemicalDrop->addItem(chemicals[std::size_t(i)].name, i);
     m_chemicalDrop->setCurrentIndex(m_selectedChemical);
     m_tMinCtrl = ui::numberField(init.tMin, {.width = 110});
     m_tMaxCtrl = ui::numberField(init.tMax, {.width = 110});
-    m_stepCtrl = ui::numberField(init.step, {.width = 100});
+    m_stepCtrl = ui::numberField(init.step, {.width = 110});
     m_generateButton = new ui::WrapButton;
     m_generateButton->setIcon(ui::Icon::material(u"table_chart").toIcon(20, theme::colors().onPrimary));
     for (QWidget *w : std::initializer_list<QWidget *>{m_chemicalDrop, m_tMinCtrl, m_tMaxCtrl, m_stepCtrl,

@@ -6,6 +6,7 @@
 #include "platform/print_service.h"
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
+#include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "support/swipe_drag.h"
 #include "ui/tab_bar.h"
@@ -131,6 +132,18 @@ TEST_F(HarmonicsScreenTest, SpectrumGradesOnSummaryAndDetails)
     tab(2);
     EXPECT_TRUE(testing_ui::visibleTexts(screen.get()).contains(u"2.00%"_qs));
     EXPECT_TRUE(testing_ui::visibleTexts(screen.get()).contains(u"0.0000 A"_qs));
+}
+
+TEST_F(HarmonicsScreenTest, SummaryTilesShareTheirRowsAtPhoneWidth)
+{
+    typeSpectrum();
+    useLanguage("de");
+    screen->retranslate();
+    screen->resize(360, 800);
+    tab(1);
+    ASSERT_TRUE(shows(u"102.937 A"_qs));
+    const QStringList problems = testing_ui::layoutProblems(screen.get());
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
 }
 
 TEST_F(HarmonicsScreenTest, VoltageModeHidesCurrentOnlyParts)
