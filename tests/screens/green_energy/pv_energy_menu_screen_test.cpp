@@ -146,8 +146,9 @@ TEST_F(PvEnergyMenuTest, EveryCardOpensItsOwnScreen)
         static const QStringList openSans = {u"PvStringSizingVocScreen"_qs,       u"PvInverterSizingScreen"_qs,
                                              u"PvCombinerBuilderScreen"_qs,       u"PvSpdFuseCombinerAssistantScreen"_qs,
                                              u"PvSolarCableAmpacityScreen"_qs,    u"PvAcCableBreakerScreen"_qs};
-        if (openSans.contains(opened.last()))
+        if (openSans.contains(opened.last())) {
             EXPECT_EQ(pv_test::pageFamily(app.navigator()->top()), theme::registerTextFonts().openSans) << n;
+        }
         app.navigator()->pop();
         settle();
     }
