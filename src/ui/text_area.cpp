@@ -1,16 +1,89 @@
 #include "ui/text_area.h"
 
+#include "ui/field_length.h"
 #include "ui/page_parts.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace ui {
+namespace {
+
+// Keeps an edit's text within a number of characters: what a change brought past it is taken
+// off the end of what came in, and a snack bar says so.
+class LengthLimit : public QObject
+{
+public:
+    LengthLimit(QPlainTextEdit *edit, int length)
+        : QObject(edit)
+        , m_edit(edit)
+        , m_length(length)
+    {
+        QTextDocument *document = edit->document();
+        connect(document, &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+            m_changeEnd = position + added;
+        });
+        connect(edit, &QPlainTextEdit::textChanged, this, &LengthLimit::cut);
+        cut();
+    }
+
+    void setLength(int length)
+    {
+        m_length = length;
+        m_changeEnd = -1;
+        cut();
+    }
+
+private:
+    void cut()
+    {
+        QTextDocument *document = m_edit->document();
+        // The document counts its closing paragraph separator as a character.
+        const int excess = document->characterCount() - 1 - m_length;
+        if (m_cutting || excess <= 0)
+            return;
+        m_cutting = true;
+        const int end = m_changeEnd >= excess && m_changeEnd < document->characterCount() ? m_changeEnd
+                                                                                           : document->characterCount() - 1;
+        QTextCursor cursor(document);
+        cursor.setPosition(end - excess);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        m_cutting = false;
+        const QPointer<QPlainTextEdit> edit = m_edit;
+        const int length = m_length;
+        QMetaObject::invokeMethod(
+            this, [edit, length] { if (edit) showTextCut(edit, length); }, Qt::QueuedConnection);
+    }
+
+    QPlainTextEdit *m_edit;
+    int m_length;
+    int m_changeEnd = -1;
+    bool m_cutting = false;
+};
+
+} // namespace
+
+void limitLength(QPlainTextEdit *edit, int length)
+{
+    length = std::max(1, length);
+    if (auto *limit = edit->findChild<LengthLimit *>(QString(), Qt::FindDirectChildrenOnly))
+        limit->setLength(length);
+    else
+        new LengthLimit(edit, length);
+}
+
+void setMaxLength(TextArea *area, int length)
+{
+    limitLength(area->edit(), length);
+}
 
 TextArea::TextArea(int visibleLines, QWidget *parent)
     : QWidget(parent)
@@ -27,6 +100,7 @@ TextArea::TextArea(int visibleLines, QWidget *parent)
     m_edit->setTabChangesFocus(true);
     m_edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_edit->installEventFilter(this);
+    limitLength(m_edit, kNoteLength);
     layout->addWidget(m_label);
     layout->addWidget(m_edit);
     connect(m_edit, &QPlainTextEdit::textChanged, this, &TextArea::textChanged);

@@ -9,6 +9,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
+#include "ui/field_length.h"
 #include "ui/hub_button.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
@@ -107,6 +108,7 @@ AlarmSwitchCalibrationScreen::AlarmSwitchCalibrationScreen(QWidget *parent)
     m_spanMinCtrl = narrowField(u"0.0"_qs);
     m_spanMaxCtrl = narrowField(u"100.0"_qs);
     m_unitCtrl = new ui::TextField;
+    ui::setMaxLength(m_unitCtrl, ui::kUnitLength);
     m_unitCtrl->setText(u"%"_qs);
     m_unitCtrl->setFixedWidth(80);
     auto *spanLine = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
+#include "ui/field_length.h"
 #include "ui/chip.h"
 #include "ui/drop_down.h"
 #include "ui/fit_label.h"
@@ -166,6 +167,7 @@ PvFaultDiagnosisAssistantScreen::PvFaultDiagnosisAssistantScreen(QWidget *parent
     m_brandCtrl = new ui::TextField;
     m_modelCtrl = new ui::TextField;
     m_noteCtrl = new QPlainTextEdit;
+    ui::limitLength(m_noteCtrl);
     m_noteCtrl->setTabChangesFocus(true);
     {
         const QFontMetrics fm(m_noteCtrl->font());
