@@ -26,6 +26,7 @@ public:
         , m_edit(edit)
         , m_length(length)
     {
+        setObjectName(name());
         QTextDocument *document = edit->document();
         connect(document, &QTextDocument::contentsChange, this, [this](int position, int, int added) {
             m_changeEnd = position + added;
@@ -33,6 +34,8 @@ public:
         connect(edit, &QPlainTextEdit::textChanged, this, &LengthLimit::cut);
         cut();
     }
+
+    static QString name() { return u"lengthLimit"_qs; }
 
     void setLength(int length)
     {
@@ -74,8 +77,8 @@ private:
 void limitLength(QPlainTextEdit *edit, int length)
 {
     length = std::max(1, length);
-    if (auto *limit = edit->findChild<LengthLimit *>(QString(), Qt::FindDirectChildrenOnly))
-        limit->setLength(length);
+    if (QObject *limit = edit->findChild<QObject *>(LengthLimit::name(), Qt::FindDirectChildrenOnly))
+        static_cast<LengthLimit *>(limit)->setLength(length);
     else
         new LengthLimit(edit, length);
 }
