@@ -3,7 +3,10 @@
 #include "ui/field_length.h"
 #include "ui/page_parts.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -16,8 +19,9 @@
 namespace ui {
 namespace {
 
-// Keeps an edit's text within a number of characters: what a change brought past it is taken
-// off the end of what came in, and a snack bar says so.
+// Keeps an edit's text within a number of characters: a paste or typed text is cut to the room
+// left before it goes in, what any other change brought past it is taken off the end of what
+// came in, and a snack bar says so.
 class LengthLimit : public QObject
 {
 public:
@@ -32,6 +36,7 @@ public:
             m_changeEnd = position + added;
         });
         connect(edit, &QPlainTextEdit::textChanged, this, &LengthLimit::cut);
+        edit->installEventFilter(this);
         cut();
     }
 
@@ -44,7 +49,48 @@ public:
         cut();
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_edit || event->type() != QEvent::KeyPress || m_edit->isReadOnly())
+            return QObject::eventFilter(watched, event);
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Paste))
+            return insertCut(QGuiApplication::clipboard()->text());
+        const QString typed = key->text();
+        if (!typed.isEmpty() && typed.front().isPrint() && !(key->modifiers() & Qt::ControlModifier))
+            return insertCut(typed);
+        return false;
+    }
+
 private:
+    // Inserts as much of text as there is room for; false (the edit inserts it) when all fits.
+    bool insertCut(const QString &text)
+    {
+        QTextCursor cursor = m_edit->textCursor();
+        const int kept = m_edit->document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+        const int room = std::max(0, m_length - kept);
+        if (text.size() <= room)
+            return false;
+        if (room > 0) {
+            // Not through a surrogate pair.
+            const int take = text.at(room - 1).isHighSurrogate() ? room - 1 : room;
+            cursor.insertText(text.left(take));
+            m_edit->setTextCursor(cursor);
+            m_edit->ensureCursorVisible();
+        }
+        tellCut();
+        return true;
+    }
+
+    void tellCut()
+    {
+        const QPointer<QPlainTextEdit> edit = m_edit;
+        const int length = m_length;
+        QMetaObject::invokeMethod(
+            this, [edit, length] { if (edit) showTextCut(edit, length); }, Qt::QueuedConnection);
+    }
+
     void cut()
     {
         QTextDocument *document = m_edit->document();
@@ -60,10 +106,7 @@ private:
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
         m_cutting = false;
-        const QPointer<QPlainTextEdit> edit = m_edit;
-        const int length = m_length;
-        QMetaObject::invokeMethod(
-            this, [edit, length] { if (edit) showTextCut(edit, length); }, Qt::QueuedConnection);
+        tellCut();
     }
 
     QPlainTextEdit *m_edit;
