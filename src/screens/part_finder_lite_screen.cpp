@@ -8,6 +8,7 @@
 #include "ui/app_bar.h"
 #include "ui/bottom_sheet.h"
 #include "ui/dialog.h"
+#include "ui/field_length.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
@@ -521,7 +522,7 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
 
     // The part-number field with its paste or clear icon.
     m_field = new ui::TextField(body);
-    m_field->edit()->setMaxLength(part_finder::kMpnMaxLength);
+    ui::setMaxLength(m_field, part_finder::kMpnMaxLength);
     m_clearAction = new QAction(ui::Icon::material(u"close").toIcon(20, theme::colors().onSurfaceVariant), QString(), this);
     m_pasteAction = new QAction(ui::Icon::material(u"content_paste").toIcon(20, theme::colors().onSurfaceVariant), QString(),
                                 this);

@@ -1,7 +1,10 @@
 #include "ui/text_field.h"
 
+#include "l10n/app_localizations.h"
+#include "ui/field_length.h"
 #include "ui/modal_layer.h"
 #include "ui/page_parts.h"
+#include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/theme/theme.h"
 #include "ui/tool_screen.h"
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -56,30 +60,55 @@ QAbstractButton *calculateActionFor(QWidget *field)
     return best;
 }
 
-// Drops every character the filter does not allow, so that typing and pasting behave alike.
+// Drops every character the filter does not allow, so that typing and pasting behave alike, and
+// cuts a text longer than the field takes (from the end of what came in last, before the cursor).
 class FilterValidator : public QValidator
 {
 public:
-    FilterValidator(NumberField::Filter filter, QObject *parent)
-        : QValidator(parent)
+    FilterValidator(NumberField::Filter filter, int limit, QWidget *field)
+        : QValidator(field)
         , m_filter(filter)
+        , m_limit(limit)
+        , m_field(field)
     {
     }
 
+    int limit() const { return m_limit; }
+    void setLimit(int limit) { m_limit = limit; }
+
     State validate(QString &input, int &pos) const override
     {
-        QString out;
-        out.reserve(input.size());
-        int newPos = pos;
-        for (int i = 0; i < input.size(); ++i) {
-            if (allowed(input.at(i), out)) {
-                out.append(input.at(i));
-            } else if (i < pos) {
-                --newPos;
+        if (m_filter != NumberField::Filter::None) {
+            QString out;
+            out.reserve(input.size());
+            int newPos = pos;
+            for (int i = 0; i < input.size(); ++i) {
+                if (allowed(input.at(i), out)) {
+                    out.append(input.at(i));
+                } else if (i < pos) {
+                    --newPos;
+                }
+            }
+            input = out;
+            pos = qBound(0, newPos, int(out.size()));
+        }
+        if (input.size() > m_limit) {
+            const int excess = int(input.size()) - m_limit;
+            int from = std::max(0, pos - excess);
+            input.remove(from, excess);
+            // No half of a surrogate pair is left at the cut.
+            if (from > 0 && input.at(from - 1).isHighSurrogate())
+                input.remove(--from, 1);
+            if (from < input.size() && input.at(from).isLowSurrogate())
+                input.remove(from, 1);
+            pos = from;
+            if (m_field) {
+                const QPointer<QWidget> field = m_field;
+                const int limit = m_limit;
+                QMetaObject::invokeMethod(
+                    m_field, [field, limit] { if (field) showTextCut(field, limit); }, Qt::QueuedConnection);
             }
         }
-        input = out;
-        pos = qBound(0, newPos, int(out.size()));
         return Acceptable;
     }
 
@@ -120,9 +149,40 @@ private:
     }
 
     NumberField::Filter m_filter;
+    int m_limit;
+    QWidget *m_field;
 };
 
+FilterValidator *validatorOf(const TextField *field)
+{
+    return const_cast<FilterValidator *>(dynamic_cast<const FilterValidator *>(field->edit()->validator()));
+}
+
 } // namespace
+
+void showTextCut(QWidget *where, int length)
+{
+    const QString text = AppLocalizations::of().common_text_cut(length);
+    if (SnackBar *bar = SnackBar::current(); bar && bar->text() == text)
+        return;
+    SnackBar::show(where, text);
+}
+
+void setMaxLength(TextField *field, int length)
+{
+    if (FilterValidator *validator = validatorOf(field)) {
+        validator->setLimit(std::max(1, length));
+        // A text already longer is cut now.
+        if (field->text().size() > validator->limit())
+            field->setText(field->text());
+    }
+}
+
+int maxLength(const TextField *field)
+{
+    const FilterValidator *validator = validatorOf(field);
+    return validator ? validator->limit() : field->edit()->maxLength();
+}
 
 TextField::TextField(QWidget *parent)
     : TextField(QString(), parent)
@@ -142,6 +202,7 @@ TextField::TextField(const QString &label, QWidget *parent)
     alignToPageSide(m_label);
     m_edit->setObjectName(u"fieldEdit"_qs);
     m_edit->installEventFilter(this);
+    m_edit->setValidator(new FilterValidator(NumberField::Filter::None, kTextLength, this));
     m_support = fieldSupportLabel(this);
 
     layout->addWidget(m_label);
@@ -400,6 +461,7 @@ NumberField::NumberField(const QString &label, Filter filter, QWidget *parent)
     // Numbers read left to right in every language; "-5" must not turn into "5-".
     edit()->setLayoutDirection(Qt::LeftToRight);
     edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    setMaxLength(this, kNumberLength);
     setFilter(filter);
     applyAlignment();
 }
@@ -408,7 +470,8 @@ void NumberField::setFilter(Filter filter)
 {
     m_filter = filter;
     const QValidator *old = edit()->validator();
-    edit()->setValidator(filter == Filter::None ? nullptr : new FilterValidator(filter, edit()));
+    const FilterValidator *had = validatorOf(this);
+    edit()->setValidator(new FilterValidator(filter, had ? had->limit() : kNumberLength, this));
     delete old;
     // Drop what the new filter does not allow.
     if (!edit()->text().isEmpty())

@@ -1,6 +1,11 @@
 // Times what a user does with very long texts and large stores, each on a fresh screen in the
 // app's window, and prints the time of each action (every one should take well under 100 ms):
 //   input_bench [width]
+// With --walk, it times instead the registry input test's steps on every registered screen (or
+// on the screens named after it): a 32k-character text, a 400-digit number and a text of mixed
+// direction typed and pasted into every field, every button pressed after each. It prints each
+// screen's slowest step and how many took over 100 ms, then every such step:
+//   input_bench [width] --walk [ScreenClass...]
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
@@ -13,6 +18,8 @@
 #include "screens/measurement/valve_leakage_screen.h"
 #include "screens/part_finder_lite.h"
 #include "screens/part_finder_lite_screen.h"
+#include "support/input_walk.h"
+#include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "tools/hold.h"
 
@@ -174,6 +181,52 @@ void valveReportCases()
     }
 }
 
+void walkCases(QStringList screens)
+{
+    if (screens.isEmpty()) {
+        screens = testing_ui::screenNames();
+        screens.removeAll(u"MainMenuScreen"_qs);
+    }
+    Window w;
+    testing_ui::InputWalk walk(w.app);
+    QStringList slow;
+    int steps = 0;
+    double total = 0;
+    double slowest = 0;
+    for (const QString &screen : screens) {
+        int count = 0;
+        int over = 0;
+        double paste = 0;
+        double type = 0;
+        double press = 0;
+        testing_ui::InputStep worst;
+        QString problem;
+        const bool usable = walk.run(screen, [&](const testing_ui::InputStep &step) {
+            ++count;
+            total += step.ms;
+            (step.what.startsWith(u"paste") ? paste : step.what.startsWith(u"type") ? type : press) += step.ms;
+            if (step.ms > worst.ms)
+                worst = step;
+            if (step.ms > 100) {
+                ++over;
+                slow << u"%1 %2: %3 ms"_qs.arg(screen, step.what).arg(step.ms, 0, 'f', 1);
+            }
+        }, &problem);
+        steps += count;
+        slowest = qMax(slowest, worst.ms);
+        std::printf("%-40s %4d steps (paste %5.1f s, type %5.1f s, press %5.1f s), slowest %7.1f ms, %3d over 100 ms"
+                    "  (%s)%s\n",
+                    qPrintable(screen), count, paste / 1000, type / 1000, press / 1000, worst.ms, over,
+                    qPrintable(worst.what.left(60)),
+                    usable ? "" : qPrintable(u"  NOT USABLE: "_qs + problem));
+        std::fflush(stdout);
+    }
+    std::printf("%d screens, %d steps, %.1f s in all, slowest step %.1f ms, %lld over 100 ms\n", int(screens.size()),
+                steps, total / 1000, slowest, qlonglong(slow.size()));
+    for (const QString &line : slow)
+        std::printf("  SLOW %s\n", qPrintable(line));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -183,8 +236,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // Never read or write the user's own settings.
     QStandardPaths::setTestModeEnabled(true);
-    if (argc > 1)
-        g_width = qMax(200, QString::fromLocal8Bit(argv[1]).toInt());
+    QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty() && args.front().toInt() > 0)
+        g_width = qMax(200, args.takeFirst().toInt());
+    const bool walkScreens = !args.isEmpty() && args.front() == u"--walk";
     localizationController().setLocale(Locale(u"en"_qs));
     {
         // The faces of the other scripts load on their first use: not part of any action.
@@ -194,6 +249,10 @@ int main(int argc, char **argv)
         warm.show();
         testing_ui::settle();
         warm.grab();
+    }
+    if (walkScreens) {
+        walkCases(args.mid(1));
+        return 0;
     }
     uncertaintyCases();
     partFinderCases();

@@ -9,6 +9,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
+#include "ui/field_length.h"
 #include "ui/form_grid.h"
 #include "ui/hub_button.h"
 #include "ui/icon.h"
@@ -99,6 +100,7 @@ AlarmSwitchCalibrationScreen::AlarmSwitchCalibrationScreen(QWidget *parent)
     m_spanMinCtrl = ui::numberField(u"0.0"_qs);
     m_spanMaxCtrl = ui::numberField(u"100.0"_qs);
     m_unitCtrl = new ui::TextField;
+    ui::setMaxLength(m_unitCtrl, ui::kUnitLength);
     m_unitCtrl->setText(u"%"_qs);
     m_unitCtrl->setFixedWidth(80);
     auto *spanLine = new ui::FieldRowLayout;

@@ -10,6 +10,7 @@
 #include "ui/card.h"
 #include "ui/data_table.h"
 #include "ui/drop_down.h"
+#include "ui/field_length.h"
 #include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
@@ -190,6 +191,7 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
     m_spanMinCtrl = ui::numberField(u"0.0"_qs);
     m_spanMaxCtrl = ui::numberField(u"100.0"_qs);
     m_unitCtrl = new ui::TextField;
+    ui::setMaxLength(m_unitCtrl, ui::kUnitLength);
     m_unitCtrl->setText(u"%"_qs);
     m_unitCtrl->setHint(u"bar, %H"_qs);
     QHBoxLayout *spanRow =

@@ -523,10 +523,26 @@ void HarmonicsCalculatorScreen::recompute()
     m_crestTile->setResult(l, gradeCrestFactor(cf), factorText(l, cf, 3));
     m_kTile->setResult(l, gradeKFactor(k), factorText(l, k, 3));
     m_kTile->setVisible(current);
-    if (m_tab->currentIndex() == 2)
-        refreshDetails();
-    if (m_tab->currentIndex() == 4)
-        refreshPreview();
+    if (m_tab->currentIndex() == 2 || m_tab->currentIndex() == 4)
+        refreshShownTabLater();
+}
+
+void HarmonicsCalculatorScreen::refreshShownTabLater()
+{
+    // Edits come key by key and field by field: the shown table or preview is built once after them.
+    if (m_refreshQueued)
+        return;
+    m_refreshQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refreshQueued = false;
+            if (m_tab->currentIndex() == 2)
+                refreshDetails();
+            else if (m_tab->currentIndex() == 4)
+                refreshPreview();
+        },
+        Qt::QueuedConnection);
 }
 
 void HarmonicsCalculatorScreen::refreshDetails()

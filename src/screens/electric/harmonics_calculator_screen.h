@@ -66,6 +66,7 @@ private:
     void recompute();
     void refreshDetails();
     void refreshPreview();
+    void refreshShownTabLater();
     void ensurePdfFonts();
 
     ui::AppBar *m_appBar = nullptr;
@@ -94,6 +95,7 @@ private:
     QWidget *m_detailsRows = nullptr;
     QVBoxLayout *m_detailsLayout = nullptr;
     std::vector<QWidget *> m_currentOnlyNotes;
+    bool m_refreshQueued = false;
 
     QWidget *m_pdfTab = nullptr;
     QPushButton *m_shareButton = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/app_bar.h"
 #include "ui/bullet_line.h"
 #include "ui/card.h"
+#include "ui/field_length.h"
 #include "ui/chip.h"
 #include "ui/drop_down.h"
 #include "ui/fit_label.h"
@@ -149,6 +150,7 @@ PvFaultDiagnosisAssistantScreen::PvFaultDiagnosisAssistantScreen(QWidget *parent
     m_brandCtrl = new ui::TextField;
     m_modelCtrl = new ui::TextField;
     m_noteCtrl = new QPlainTextEdit;
+    ui::limitLength(m_noteCtrl);
     m_noteCtrl->setTabChangesFocus(true);
     {
         const QFontMetrics fm(m_noteCtrl->font());

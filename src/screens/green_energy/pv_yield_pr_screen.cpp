@@ -10,6 +10,7 @@
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
+#include "ui/field_length.h"
 #include "ui/page_parts.h"
 #include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
@@ -128,6 +129,7 @@ QWidget *PvYieldPrScreen::buildProjectMeta()
     for (ui::TextField *f : {m_projectCtrl, m_customerCtrl, m_locationCtrl})
         in->addWidget(f);
     m_noteCtrl = new QPlainTextEdit;
+    ui::limitLength(m_noteCtrl);
     m_noteCtrl->setTabChangesFocus(true);
     const QFontMetrics fm(m_noteCtrl->font());
     m_noteCtrl->setFixedHeight(2 * fm.lineSpacing() + 2 * int(m_noteCtrl->document()->documentMargin()) + 8);

@@ -7,6 +7,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
+#include "ui/field_length.h"
 #include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
@@ -195,7 +196,7 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     m_urvCtrl = ui::numberField(u"100.0"_qs);
     m_unitCtrl = new ui::TextField;
     // A unit is a short label; the field takes no more than a few of its shown lengths.
-    m_unitCtrl->edit()->setMaxLength(4 * kShownUnitLength);
+    ui::setMaxLength(m_unitCtrl, 4 * kShownUnitLength);
     m_unitCtrl->setText(u"%"_qs);
     m_unitCtrl->setFixedWidth(80);
     m_readingCtrl = ui::numberField(u"50.0"_qs);

@@ -12,6 +12,7 @@
 #include "ui/app_bar.h"
 #include "ui/bullet_line.h"
 #include "ui/card.h"
+#include "ui/field_length.h"
 #include "ui/chip.h"
 #include "ui/expansion_tile.h"
 #include "ui/flow_layout.h"
@@ -586,6 +587,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildChecklistAndForm()
     notesLayout->setContentsMargins(0, 0, 0, 0);
     notesLayout->setSpacing(4);
     m_notes = new QPlainTextEdit;
+    ui::limitLength(m_notes);
     m_notes->setTabChangesFocus(true);
     const QFontMetrics fm(m_notes->font());
     m_notes->setFixedHeight(3 * fm.lineSpacing() + 2 * int(m_notes->document()->documentMargin()) + 12);

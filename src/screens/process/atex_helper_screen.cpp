@@ -13,6 +13,7 @@
 #include "ui/app_bar.h"
 #include "ui/bottom_sheet.h"
 #include "ui/card.h"
+#include "ui/field_length.h"
 #include "ui/dialog.h"
 #include "ui/drop_down.h"
 #include "ui/form_grid.h"
@@ -660,6 +661,7 @@ QWidget *AtexHelperScreen::buildBuilderTab()
     m_tempDd = new ui::DropDown;
     m_ipField = ui::textField(m_ip);
     m_taLabelField = ui::textField(m_taLabel);
+    ui::setMaxLength(m_ipField, ui::kUnitLength);
     form->addLayout(ui::sideBySide(m_groupDd, m_categoryDd, 10));
     form->addLayout(ui::sideBySide(m_mediumDd, m_eplDd, 10));
     form->addWidget(m_protectionDd);
@@ -737,6 +739,8 @@ QWidget *AtexHelperScreen::buildParserTab()
 
     ui::Card *input = ui::titledCard(m_parseTitle = ui::titleLabel(16, QFont::Black), formLook());
     m_parseCtrl = new QPlainTextEdit;
+    // A marking is a line or two.
+    ui::limitLength(m_parseCtrl, ui::kTextLength * 3);
     m_parseCtrl->setPlaceholderText(u"II 2G Ex db ..."_qs);
     m_parseCtrl->setPlainText(u"II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C CE 0081 IECEx BAS 21.0001X"_qs);
     m_parseCtrl->setObjectName(u"atexMarkingText"_qs);

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/process/process_initial_inputs.h"
 #include "ui/card.h"
+#include "ui/field_length.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/style.h"
@@ -89,6 +90,8 @@ DPSqrtScalingScreen::DPSqrtScalingScreen(QWidget *parent)
     m_maxFlowCtrl = ui::numberField(init.maxFlow);
     m_dpUnitCtrl = ui::textField(init.dpUnit);
     m_flowUnitCtrl = ui::textField(init.flowUnit);
+    ui::setMaxLength(m_dpUnitCtrl, ui::kUnitLength);
+    ui::setMaxLength(m_flowUnitCtrl, ui::kUnitLength);
     m_lrvCtrl->setHint(u"0"_qs);
     m_urvCtrl->setHint(u"100"_qs);
     m_maxFlowCtrl->setHint(u"100"_qs);

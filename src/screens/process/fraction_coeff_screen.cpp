@@ -5,6 +5,7 @@
 #include "screens/process/process_initial_inputs.h"
 #include "screens/process/process_page_parts.h"
 #include "ui/card.h"
+#include "ui/field_length.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/segmented_button.h"
@@ -79,6 +80,7 @@ FractionCoeffScreen::FractionCoeffScreen(QWidget *parent)
     // Unit label.
     auto *unit = ui::card({.radius = 16, .spacing = 10});
     m_unitCtrl = ui::textField(init.unit);
+    ui::setMaxLength(m_unitCtrl, ui::kUnitLength);
     m_unitCtrl->setHint(u"kmol/h"_qs);
     unit->contentLayout()->addWidget(m_unitCtrl);
     body->addWidget(unit);

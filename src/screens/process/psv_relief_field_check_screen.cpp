@@ -9,6 +9,7 @@
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
+#include "ui/field_length.h"
 #include "ui/drop_down.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
@@ -284,6 +285,7 @@ QWidget *PsvReliefFieldCheckScreen::buildNotesTab()
     ui::Card *card = ui::titledCard(m_notesTitle = ui::titleLabel(16, QFont::Black), flatLook());
     m_notesText = ui::plainLabel();
     m_notesCtrl = new QPlainTextEdit;
+    ui::limitLength(m_notesCtrl);
     m_notesCtrl->setTabChangesFocus(true);
     {
         const QFontMetrics fm(m_notesCtrl->font());

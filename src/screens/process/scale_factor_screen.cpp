@@ -7,6 +7,7 @@
 #include "ui/accessibility.h"
 #include "ui/card.h"
 #include "ui/chip.h"
+#include "ui/field_length.h"
 #include "ui/flow_layout.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
@@ -81,6 +82,7 @@ ScaleFactorScreen::ScaleFactorScreen(QWidget *parent)
     m_baseCtrl = ui::numberField(init.base);
     m_baseCtrl->setHint(u"100"_qs);
     m_baseUnitCtrl = ui::textField(init.baseUnit);
+    ui::setMaxLength(m_baseUnitCtrl, ui::kUnitLength);
     m_baseUnitCtrl->setHint(u"kmol/h"_qs);
     m_baseTip = ui::mutedLabel();
     base->contentLayout()->addWidget(m_baseTitle);

@@ -1,0 +1,86 @@
+#pragma once
+
+// Puts the texts a careless paste brings into every field of a screen, typed and pasted, and
+// presses every button of its page after each text, timing every step. The registry-wide input
+// test and the input benchmark walk the same steps.
+
+#include "platform/camera.h"
+#include "platform/clipboard.h"
+#include "platform/file_picker.h"
+#include "platform/haptics.h"
+#include "platform/network_time.h"
+#include "platform/preferences.h"
+#include "platform/print_service.h"
+#include "platform/share_service.h"
+#include "platform/text_recognition.h"
+#include "platform/url_launcher.h"
+
+#include <QList>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class VelmoraApp;
+
+namespace testing_ui {
+
+struct HardText
+{
+    QString name;
+    QString text;
+    // The language the page shows while it is put in ("en", or "ar" for right-to-left).
+    QString language;
+};
+
+// A 32,767-character text, a 400-digit number and a text that mixes right-to-left and
+// left-to-right runs.
+QList<HardText> hardTexts();
+
+struct InputStep
+{
+    QString what;
+    double ms = 0;
+};
+
+class InputWalk
+{
+public:
+    // Every service that would open a desktop dialog or reach outside is a test double.
+    explicit InputWalk(VelmoraApp &root);
+    ~InputWalk();
+    InputWalk(const InputWalk &) = delete;
+    InputWalk &operator=(const InputWalk &) = delete;
+
+    // Opens the screen, puts each text into every field and presses every button after each,
+    // and closes the screen again; step is called after each step. Whether the page was still
+    // there and took a typed digit after each text; where not, why in *problem.
+    bool run(const QString &screen, const std::function<void(const InputStep &)> &step, QString *problem);
+
+private:
+    VelmoraApp &m_root;
+    platform::MemoryPreferences m_store;
+    platform::ScopedPreferences m_useStore{m_store};
+    platform::FakeClipboard m_clipboard;
+    platform::ScopedClipboard m_useClipboard{m_clipboard};
+    platform::FakePrintService m_printer;
+    platform::ScopedPrintService m_usePrinter{m_printer};
+    platform::FakeShareService m_share;
+    platform::ScopedShareService m_useShare{m_share};
+    platform::FakeUrlLauncher m_launcher;
+    platform::ScopedUrlLauncher m_useLauncher{m_launcher};
+    platform::FakeFilePicker m_picker;
+    platform::ScopedFilePicker m_usePicker{m_picker};
+    platform::FakeCamera m_camera;
+    platform::ScopedCamera m_useCamera{m_camera};
+    platform::FakeTextRecognizer m_recognizer;
+    platform::ScopedTextRecognizer m_useRecognizer{m_recognizer};
+    platform::FakeNetworkTime m_time;
+    platform::ScopedNetworkTime m_useTime{m_time};
+    platform::FakeHaptics m_haptics;
+    platform::ScopedHaptics m_useHaptics{m_haptics};
+    // Answers a dialog a pressed button waits on, as a user would close it.
+    QTimer m_closer;
+};
+
+} // namespace testing_ui
