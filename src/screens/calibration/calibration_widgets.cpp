@@ -7,6 +7,7 @@
 #include "ui/sideways_scroll.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_label.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -116,7 +117,8 @@ void CalibrationTable::fitColumns(int width)
 QLabel *CalibrationTable::cell(const QString &text, int row, int column, bool bold, bool small)
 {
     const bool fixed = !m_fixedWidths.isEmpty();
-    QLabel *label = ui::plainLabel(m_inner);
+    // In a fixed column a word wider than the column breaks between letters rather than being cut.
+    QLabel *label = fixed ? new ui::WrapLabel(m_inner) : ui::plainLabel(m_inner);
     label->setWordWrap(fixed);
     label->setText(text);
     const int side = fixed ? 0 : 8;

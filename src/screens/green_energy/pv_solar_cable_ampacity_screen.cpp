@@ -120,11 +120,9 @@ PvSolarCableAmpacityScreen::PvSolarCableAmpacityScreen(QWidget *parent)
     QColor tipBorder = pv::blueGrey();
     tipBorder.setAlphaF(0.25f);
     m_tip->setTone({pv::blueGrey(), tipFill, tipBorder, theme::colors().text, u"info_outline"_qs});
-    if (auto *tipText = m_tip->findChild<QLabel *>(u"statusText"_qs)) {
-        QFont tipFont = tipText->font();
-        tipFont.setWeight(QFont::DemiBold);
-        tipText->setFont(tipFont);
-    }
+    // The box's text takes its size from the style sheet, which would undo a weight set on its font.
+    if (auto *tipText = m_tip->findChild<QLabel *>(u"statusText"_qs))
+        tipText->setStyleSheet(u"font-weight: 600;"_qs);
     for (QWidget *w : std::initializer_list<QWidget *>{m_hint, m_suggest, m_allow, m_ampPill, m_summary, m_dropPill, m_tip})
         out->addWidget(w);
     body->addWidget(result);

@@ -13,6 +13,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/search_icon.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -163,8 +164,7 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     // Search.
     auto *searchRow = new QHBoxLayout;
     m_searchCtrl = new ui::TextField;
-    m_searchCtrl->edit()->addAction(ui::Icon::material(u"search").toIcon(20, theme::colors().onSurfaceVariant),
-                                    QLineEdit::LeadingPosition);
+    ui::addSearchIcon(m_searchCtrl->edit());
     m_clearSearch = new ui::IconButton(ui::Icon::material(u"clear"), QString());
     m_clearSearch->hide();
     searchRow->addWidget(m_searchCtrl, 1);

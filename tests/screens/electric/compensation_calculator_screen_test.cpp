@@ -445,7 +445,7 @@ TEST_F(CompensationScreenTest, ReportDialogShowsTheStartOfEveryLineInArabic)
     const QString report = screen->buildReport(AppLocalizations::of());
     EXPECT_EQ(body->report(), report);
     // Nothing of the text lies beside the visible area, there is nothing to scroll sideways to,
-    // and every line that does not wrap ends at the right edge, Arabic or Latin.
+    // and every line that does not wrap stands at the edge its own reading direction starts from.
     EXPECT_EQ(body->horizontalScrollBar()->maximum(), 0);
     const int width = body->viewport()->width();
     const qreal margin = body->document()->documentMargin();
@@ -461,8 +461,12 @@ TEST_F(CompensationScreenTest, ReportDialogShowsTheStartOfEveryLineInArabic)
             const QRectF box = line.naturalTextRect().translated(layout->position());
             EXPECT_GE(box.left(), -1) << qPrintable(block.text());
             EXPECT_LE(box.right(), width + 1) << qPrintable(block.text());
-            if (layout->lineCount() == 1) {
+            // An Arabic line ends at the right edge; a Latin one may read from the left edge.
+            if (layout->lineCount() == 1 && block.textDirection() == Qt::RightToLeft) {
                 EXPECT_NEAR(box.right(), width - margin, 2) << qPrintable(block.text());
+            } else if (layout->lineCount() == 1) {
+                EXPECT_TRUE(qAbs(box.left() - margin) <= 2 || qAbs(box.right() - (width - margin)) <= 2)
+                    << qPrintable(block.text());
             }
         }
     }

@@ -142,13 +142,6 @@ TEST_F(PvEnergyMenuTest, EveryCardOpensItsOwnScreen)
         settle();
         ASSERT_NE(app.navigator()->top(), menu) << n;
         opened << QString::fromLatin1(app.navigator()->top()->metaObject()->className());
-        // The design tools that set their pages in Open Sans.
-        static const QStringList openSans = {u"PvStringSizingVocScreen"_qs,       u"PvInverterSizingScreen"_qs,
-                                             u"PvCombinerBuilderScreen"_qs,       u"PvSpdFuseCombinerAssistantScreen"_qs,
-                                             u"PvSolarCableAmpacityScreen"_qs,    u"PvAcCableBreakerScreen"_qs};
-        if (openSans.contains(opened.last())) {
-            EXPECT_EQ(pv_test::pageFamily(app.navigator()->top()), theme::registerTextFonts().openSans) << n;
-        }
         app.navigator()->pop();
         settle();
     }

@@ -13,6 +13,8 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
+#include "ui/field_length.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -550,8 +552,8 @@ TEST_F(ValveLeakageReportTest, AVeryLongIdentityTextIsCutAndEverySectionStaysOnT
         EXPECT_TRUE(all.contains(l.pdf_section3())) << all.toStdString();
         EXPECT_TRUE(all.contains(l.pdf_final_status())) << all.toStdString();
         EXPECT_TRUE(all.contains(l.test_pass()));
-        // The manufacturer takes a few lines and ends with an ellipsis.
-        EXPECT_TRUE(all.contains(u"…"_qs) || all.contains(u"..."_qs)) << all.toStdString();
+        // The field keeps what a one-line text may hold, and the report shows that within its lines.
+        EXPECT_LE(testing_ui::find<QLineEdit>(page(), u"Manufacturer"_qs)->text().size(), ui::kTextLength);
         EXPECT_LT(all.count(u"Valve Works"_qs), 60);
     }
 }

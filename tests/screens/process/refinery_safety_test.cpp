@@ -282,5 +282,25 @@ TEST_F(RefineryScreenTest, LelGuideAndTheMendedPlaceholders)
 
 TEST_F(RefineryScreenTest, SwipingOrTappingChangesTheTab)
 {
-    testing_ui::expectSwipesBetweenTabs(screen);
+    // The page shows one tab's content at a time: a swipe over it changes the tab.
+    auto *tabs = screen->findChild<ui::TabBar *>();
+    ASSERT_TRUE(tabs);
+    QStackedWidget *pages = screen->findChild<QStackedWidget *>();
+    ASSERT_TRUE(pages);
+    const auto swipeTab = [&](int dx) {
+        QWidget *target = nullptr;
+        for (QLabel *label : pages->currentWidget()->findChildren<QLabel *>())
+            if (!target && label->isVisible() && !label->text().isEmpty())
+                target = label;
+        ASSERT_TRUE(target);
+        testing_ui::swipe(target, dx);
+    };
+    tabs->setCurrentIndex(0);
+    testing_ui::settle();
+    swipeTab(-150);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    swipeTab(150);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    swipeTab(150); // nothing before the first tab
+    EXPECT_EQ(tabs->currentIndex(), 0);
 }
