@@ -24,6 +24,17 @@ inline void swipe(QWidget *w, int dx)
     settle();
 }
 
+// Swipes dx pixels over the first text shown on pages' current page.
+inline void swipeShownPage(QStackedWidget *pages, int dx)
+{
+    QWidget *target = nullptr;
+    for (QLabel *label : pages->currentWidget()->findChildren<QLabel *>())
+        if (!target && label->isVisible() && !label->text().isEmpty())
+            target = label;
+    ASSERT_TRUE(target);
+    swipe(target, dx);
+}
+
 // Swipes over a text of the shown tab page of screen's first tab bar, from its first tab: to the
 // left brings the next tab, to the right the one before, mirrored right to left; tapping a tab
 // still chooses it.
@@ -36,14 +47,7 @@ inline void expectSwipesBetweenTabs(QWidget *screen)
         if (!pages && s->count() == tabs->count())
             pages = s;
     ASSERT_TRUE(pages);
-    const auto swipeTab = [&](int dx) {
-        QWidget *target = nullptr;
-        for (QLabel *label : pages->currentWidget()->findChildren<QLabel *>())
-            if (!target && label->isVisible() && !label->text().isEmpty())
-                target = label;
-        ASSERT_TRUE(target);
-        swipe(target, dx);
-    };
+    const auto swipeTab = [&](int dx) { swipeShownPage(pages, dx); };
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         SCOPED_TRACE(direction == Qt::RightToLeft ? "rtl" : "ltr");
         const int forward = direction == Qt::RightToLeft ? 150 : -150;

@@ -287,14 +287,7 @@ TEST_F(RefineryScreenTest, SwipingOrTappingChangesTheTab)
     ASSERT_TRUE(tabs);
     QStackedWidget *pages = screen->findChild<QStackedWidget *>();
     ASSERT_TRUE(pages);
-    const auto swipeTab = [&](int dx) {
-        QWidget *target = nullptr;
-        for (QLabel *label : pages->currentWidget()->findChildren<QLabel *>())
-            if (!target && label->isVisible() && !label->text().isEmpty())
-                target = label;
-        ASSERT_TRUE(target);
-        testing_ui::swipe(target, dx);
-    };
+    const auto swipeTab = [&](int dx) { testing_ui::swipeShownPage(pages, dx); };
     tabs->setCurrentIndex(0);
     testing_ui::settle();
     swipeTab(-150);
