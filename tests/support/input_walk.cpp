@@ -30,12 +30,7 @@ constexpr int kTypedChars = 4;
 
 QString repeatedTo(const QString &piece, int length)
 {
-    QString out;
-    out.reserve(length + piece.size());
-    while (out.size() < length)
-        out += piece;
-    out.truncate(length);
-    return out;
+    return piece.repeated(length / piece.size() + 1).left(length);
 }
 
 bool inAppBar(const QWidget *w, const QWidget *page)

@@ -41,12 +41,7 @@ int g_width = 800;
 QString longText(int length)
 {
     const QString piece = u"LM317-Ωب中ि٣"_qs;
-    QString out;
-    out.reserve(length + piece.size());
-    while (out.size() < length)
-        out += piece;
-    out.truncate(length);
-    return out;
+    return piece.repeated(length / piece.size() + 1).left(length);
 }
 
 double timeOf(const std::function<void()> &action)
