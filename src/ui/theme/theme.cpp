@@ -643,6 +643,15 @@ bool drawnInsideRightToLeft(QPainter *painter, const QRect &rect, int flags, con
     return true;
 }
 
+// glued where it takes no more height in rect than text does (or than rect has), else text.
+QString gluedIfNoTaller(const QFont &font, const QRect &rect, int flags, const QString &text, const QString &glued)
+{
+    const QFontMetrics fm(font);
+    const QRect bounds(rect.topLeft(), QSize(rect.width(), 1 << 20));
+    const int room = qMax(rect.height(), fm.boundingRect(bounds, flags, text).height());
+    return fm.boundingRect(bounds, flags, glued).height() <= room ? glued : text;
+}
+
 // A wrapped right-to-left text with the Latin terms that fit a line kept on one ("(Flow Regime)",
 // "FS/Span"): no break chance at their spaces, slashes and hyphens, where the rect, or the
 // height of the text as it was, still holds the lines.
@@ -675,10 +684,7 @@ QString wholeTermsText(const QFont &font, const QRect &rect, int flags, const QS
     }
     if (glued == text)
         return text;
-    const QFontMetrics fm(font);
-    const QRect bounds(rect.topLeft(), QSize(rect.width(), 1 << 20));
-    const int room = qMax(rect.height(), fm.boundingRect(bounds, flags, text).height());
-    return fm.boundingRect(bounds, flags, glued).height() <= room ? glued : text;
+    return gluedIfNoTaller(font, rect, flags, text, glued);
 }
 
 // Labels decide their paragraph direction by their first letter; on right-to-left pages the
@@ -1067,10 +1073,7 @@ QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const 
     const QString glued = unbrokenUnits(text);
     if (glued == text)
         return text;
-    const QFontMetrics fm(font);
-    const QRect bounds(rect.topLeft(), QSize(rect.width(), 1 << 20));
-    const int room = qMax(rect.height(), fm.boundingRect(bounds, flags, text).height());
-    return fm.boundingRect(bounds, flags, glued).height() <= room ? glued : text;
+    return gluedIfNoTaller(font, rect, flags, text, glued);
 }
 
 QString pageText(Qt::LayoutDirection page, const QString &text)
