@@ -1,18 +1,13 @@
 #pragma once
 
+#include "l10n/text_entry.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <initializer_list>
 
 namespace l10n {
-
-// Where one compiled-in text stands in its table's array of UTF-16 texts.
-struct TextEntry
-{
-    quint32 offset;
-    quint32 size;
-};
 
 // A whole number as plain decimal digits, "-" when negative, no grouping.
 QString formatWhole(qint64 value);
