@@ -56,6 +56,11 @@ TEST_F(PvTiltedIrradianceTest, InitialValuesAndTheModelsCases)
     EXPECT_EQ(figures(), (QStringList{u"0.985"_qs, u"689"_qs, u"114"_qs, u"6"_qs, u"810"_qs}));
     EXPECT_EQ(snack(), u"GHI was auto-estimated (= DNI·cos(zenith)+DHI)."_qs);
     EXPECT_TRUE(shows(u"POA: 810 W/m²"_qs));
+    // The result rows' labels are grey.
+    const QList<pv::ResRow *> rows = m_screen->findChildren<pv::ResRow *>();
+    ASSERT_EQ(rows.size(), 4);
+    for (const pv::ResRow *row : rows)
+        EXPECT_EQ(row->labelWidget()->palette().color(QPalette::WindowText), pv::greyText()) << qPrintable(row->labelWidget()->text());
     EXPECT_TRUE(screen()->reportText().contains(u"\nAuto-calc GHI: 693 W/m²\n"_qs));
 
     const struct
