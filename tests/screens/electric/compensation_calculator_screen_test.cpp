@@ -355,7 +355,9 @@ TEST_F(CompensationScreenTest, ReportDialogCopiesTheText)
     EXPECT_EQ(body->width(), 680);
     const QScreen *display = QGuiApplication::primaryScreen();
     ASSERT_TRUE(display);
-    EXPECT_NEAR(QFontInfo(body->document()->defaultFont()).pointSizeF() * display->logicalDotsPerInchY() / 72, 12.5, 0.01);
+    const QFont type = body->document()->defaultFont();
+    EXPECT_NEAR(type.pointSizeF() * display->logicalDotsPerInchY() / 72, 12.5, 0.01);
+    EXPECT_EQ(QFontInfo(type).pixelSize(), 13); // glyphs come in whole pixels
     testing_ui::expectLineHeight(body, 1.25);
     ASSERT_TRUE(press(dialog, u"COPY"_qs));
     testing_ui::settle();
