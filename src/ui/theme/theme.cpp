@@ -582,7 +582,7 @@ QString styleSheet()
     for (const QString &family : QStringList{openSans.isEmpty() ? u"OpenSans"_qs : openSans} + fallbackFamilies())
         families << u'"' + family + u'"';
     sheet.replace(u"@openSansFamilies"_qs, families.join(u", "_qs));
-    // 12.5 px, which only a point size can carry.
+    // 12.5 px, asked as a point size since a pixel size is whole (glyphs take the nearest pixel).
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     sheet.replace(u"@reportSmallSize"_qs, QString::number(12.5 * 72.0 / dpi, 'g', 12) + u"pt"_qs);
