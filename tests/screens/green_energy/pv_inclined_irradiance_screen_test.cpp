@@ -1,9 +1,9 @@
 #include "screens/green_energy/pv_inclined_irradiance_screen.h"
 
 #include "pv_test_support.h"
-#include "support/line_height_check.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/green_energy/pv_page_parts.h"
+#include "support/line_height_check.h"
 #include "ui/dialog.h"
 #include "ui/switch.h"
 
