@@ -1,8 +1,9 @@
 #include "ui/line_height.h"
 
 #include <QEvent>
-#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -17,6 +18,15 @@ constexpr char kLineHeight[] = "lineHeight";
 constexpr char kSpaced[] = "lineHeightSpaced"; // on a document whose lines follow the height
 constexpr char kSpacer[] = "lineHeightSpacer"; // on a widget whose documents are followed
 
+// The font's size in pixels, halves included (a point size carries them).
+qreal pixelSizeOf(const QFont &font)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return font.pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
+}
+
 QTextDocument *documentOf(QWidget *widget)
 {
     if (auto *edit = qobject_cast<QTextEdit *>(widget))
@@ -29,7 +39,7 @@ void spaceDocument(QTextDocument *document, qreal height)
 {
     QTextBlockFormat format;
     if (height > 0)
-        format.setLineHeight(QFontInfo(document->defaultFont()).pixelSize() * height, QTextBlockFormat::FixedHeight);
+        format.setLineHeight(pixelSizeOf(document->defaultFont()) * height, QTextBlockFormat::FixedHeight);
     else
         format.setLineHeight(0, QTextBlockFormat::SingleHeight);
     QTextCursor cursor(document);
@@ -103,7 +113,7 @@ qreal lineHeight(const QWidget *widget)
 qreal spaceLines(QTextLayout &layout, qreal height)
 {
     qreal y = 0;
-    const qreal pitch = QFontInfo(layout.font()).pixelSize() * height;
+    const qreal pitch = pixelSizeOf(layout.font()) * height;
     for (int i = 0; i < layout.lineCount(); ++i) {
         QTextLine line = layout.lineAt(i);
         const qreal natural = line.ascent() + line.descent();

@@ -2,8 +2,10 @@
 
 #include "ui/theme/theme.h"
 #include "ui/icon.h"
+#include "ui/line_height.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,6 +83,23 @@ void StatusBox::setTone(const Tone &tone)
     setTextColor(m_text, tone.text);
     setTextColor(m_title, tone.text);
     refresh();
+}
+
+void StatusBox::setLineHeight(qreal height)
+{
+    // A plain label lays its lines out at its font's spacing; a wrap label at any height.
+    if (!qobject_cast<WrapLabel *>(m_text)) {
+        auto *text = new WrapLabel(this);
+        text->setObjectName(m_text->objectName());
+        if (m_tone)
+            setTextColor(text, m_tone->text);
+        text->setText(m_text->text());
+        text->setVisible(!m_text->isHidden());
+        delete layout()->replaceWidget(m_text, text);
+        delete m_text;
+        m_text = text;
+    }
+    ui::setLineHeight(m_text, height);
 }
 
 QColor StatusBox::foreground() const

@@ -39,6 +39,8 @@ public:
         bool pill = false; // round ends instead of the box's corners
     };
     void setTone(const Tone &tone);
+    // The text's lines this many times its font's pixel size apart (line_height.h).
+    void setLineHeight(qreal height);
 
     QColor foreground() const;
     QColor background() const;

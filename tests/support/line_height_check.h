@@ -4,8 +4,9 @@
 
 #include "support/ui_driver.h"
 
-#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -25,7 +26,12 @@ inline void expectLineHeight(QWidget *widget, qreal height)
     const QTextDocument *document = edit ? edit->document() : widget->findChild<QTextDocument *>();
     ASSERT_TRUE(document);
     ASSERT_FALSE(document->isEmpty());
-    const qreal pitch = QFontInfo(widget->font()).pixelSize() * height;
+    // A font given in points may hold half pixels (12.5 px).
+    const QFont font = widget->font();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize()
+                                              : font.pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
+    const qreal pitch = pixels * height;
     const QTextFrameFormat frame = document->rootFrame()->frameFormat();
     const qreal textHeight = document->size().height() - frame.topMargin() - frame.bottomMargin(); // lays it out
     int lines = 0;

@@ -97,6 +97,7 @@ ui::StatusBox *msgBox(ui::StatusBox::Kind kind)
         box->setTone({QColor(0xB9, 0x1C, 0x1C), QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA), kText, u"error_outline"_qs});
     else
         box->setTone({QColor(0x1D, 0x4E, 0xD8), QColor(0xEF, 0xF6, 0xFF), QColor(0xBF, 0xDB, 0xFE), kText, u"info_outline"_qs});
+    box->setLineHeight(1.3);
     return box;
 }
 
@@ -757,9 +758,8 @@ void CompensationCalculatorScreen::showReportDialog()
     dialog->setHeadline(l.comp_report_title());
     // Wraps at the area's width: no line runs out of sight sideways, right to left neither.
     auto *body = new ui::ReportView;
-    QFont f = body->font();
-    f.setPixelSize(13);
-    body->setFont(f);
+    // 12.5 px type: the style sheet's size for the report's role, over that of text areas.
+    ui::setStyleProperty(body, "textRole", u"reportSmall"_qs);
     ui::setLineHeight(body, 1.25);
     const QString text = buildReport(l);
     body->setReport(text);

@@ -64,9 +64,9 @@ QColor blueGrey()
 
 void useOpenSans(QWidget *page)
 {
-    QFont font = page->font();
-    font.setFamilies(QStringList{theme::registerTextFonts().openSans} + theme::fallbackFamilies());
-    page->setFont(font);
+    // The style sheet gives the family to the page and to every widget below it, also to those
+    // with a font of their own and to those added later.
+    ui::setStyleProperty(page, "pageFont", u"openSans"_qs, true);
 }
 
 QColor greyText()

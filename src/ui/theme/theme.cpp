@@ -17,6 +17,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QResource>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyleFactory>
 #include <QTextBlock>
@@ -222,6 +223,7 @@ QWidget#page[surface="paleBrown"] { background-color: #EFEBE9; }
 QWidget#page[surface="palePurple"] { background-color: #EDE7F6; }
 QWidget#page[surface="paleSlate"] { background-color: #F6F7FB; }
 QWidget#searchStrip QLineEdit { background-color: @surfaceVariant; }
+*[pageFont="openSans"], *[pageFont="openSans"] * { font-family: @openSansFamilies; }
 QWidget#page[surface="dark"] QLabel { color: #FFFFFF; }
 QWidget#page[surface="dark"] QLabel[darkTone="muted"] { color: rgba(255, 255, 255, 0.70); }
 QWidget#page[surface="dark"] QLabel[darkTone="value"] { color: #55C1FF; }
@@ -266,6 +268,7 @@ QLineEdit, QComboBox, QAbstractSpinBox, QPlainTextEdit, QTextEdit {
     selection-background-color: @primaryContainer; selection-color: @onPrimaryContainer;
 }
 QPlainTextEdit, QTextEdit { padding: 4px; }
+ui--ReportView[textRole="reportSmall"] { font-size: @reportSmallSize; }
 QLineEdit:hover, QComboBox:hover, QAbstractSpinBox:hover, QPlainTextEdit:hover, QTextEdit:hover {
     border-color: @onSurface;
 }
@@ -573,6 +576,16 @@ QString styleSheet()
     QString sheet = QString::fromUtf8(kStyleSheet);
     for (const auto &[name, color] : vars)
         sheet.replace(u'@' + name, css(color));
+    // A page in Open Sans gives every text below it the family, the fallbacks after it.
+    const QString openSans = registerTextFonts().openSans;
+    QStringList families;
+    for (const QString &family : QStringList{openSans.isEmpty() ? u"OpenSans"_qs : openSans} + fallbackFamilies())
+        families << u'"' + family + u'"';
+    sheet.replace(u"@openSansFamilies"_qs, families.join(u", "_qs));
+    // 12.5 px, asked as a point size since a pixel size is whole (glyphs take the nearest pixel).
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    sheet.replace(u"@reportSmallSize"_qs, QString::number(12.5 * 72.0 / dpi, 'g', 12) + u"pt"_qs);
     return sheet;
 }
 

@@ -13,15 +13,20 @@
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"
 #include "ui/tab_bar.h"
+#include "ui/wrap_label.h"
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QScreen>
 #include <QTextLayout>
 #include <QTextBlock>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using testing_ui::press;
 using testing_ui::showsText;
@@ -188,6 +193,7 @@ TEST_F(CompensationScreenTest, PageAndMessageBoxColours)
         {ui::StatusBox::Kind::Fail, QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA), QColor(0xB9, 0x1C, 0x1C)},
     };
     const QList<ui::StatusBox *> boxes = screen->findChildren<ui::StatusBox *>();
+    int wrapped = 0;
     for (const Case &c : cases) {
         int seen = 0;
         for (const ui::StatusBox *box : boxes)
@@ -196,9 +202,17 @@ TEST_F(CompensationScreenTest, PageAndMessageBoxColours)
                 EXPECT_EQ(box->background(), c.fill);
                 EXPECT_EQ(box->border(), c.border);
                 EXPECT_EQ(box->foreground(), c.icon);
+                // The text's lines stand 1.3 times its type size apart.
+                auto *text = box->findChild<ui::WrapLabel *>(u"statusText"_qs);
+                ASSERT_TRUE(text) << qPrintable(box->text());
+                const qreal pitch = QFontInfo(text->font()).pixelSize() * 1.3;
+                const int height = text->heightForWidth(200);
+                EXPECT_NEAR(height, std::ceil(std::round(height / pitch) * pitch), 0.5) << qPrintable(box->text());
+                wrapped += height > 1.5 * pitch;
             }
         EXPECT_GT(seen, 0) << int(c.kind);
     }
+    EXPECT_GT(wrapped, 0);
 }
 
 TEST_F(CompensationScreenTest, PhaseAndConnectionChoices)
@@ -337,8 +351,13 @@ TEST_F(CompensationScreenTest, ReportDialogCopiesTheText)
     auto *body = dialog->findChild<ui::ReportView *>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->toPlainText(), defaultReport().join(u'\n'));
-    // The text area is 680 wide where the window has room, its lines 1.25 high.
+    // The text area is 680 wide where the window has room, in 12.5 px type, its lines 1.25 high.
     EXPECT_EQ(body->width(), 680);
+    const QScreen *display = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(display);
+    const QFont type = body->document()->defaultFont();
+    EXPECT_NEAR(type.pointSizeF() * display->logicalDotsPerInchY() / 72, 12.5, 0.01);
+    EXPECT_EQ(QFontInfo(type).pixelSize(), 13); // glyphs come in whole pixels
     testing_ui::expectLineHeight(body, 1.25);
     ASSERT_TRUE(press(dialog, u"COPY"_qs));
     testing_ui::settle();

@@ -142,6 +142,14 @@ TEST_F(PvEnergyMenuTest, EveryCardOpensItsOwnScreen)
         settle();
         ASSERT_NE(app.navigator()->top(), menu) << n;
         opened << QString::fromLatin1(app.navigator()->top()->metaObject()->className());
+        // The design tools that set their pages in Open Sans: every text of the page.
+        static const QStringList openSans = {u"PvStringSizingVocScreen"_qs,       u"PvInverterSizingScreen"_qs,
+                                             u"PvCombinerBuilderScreen"_qs,       u"PvSpdFuseCombinerAssistantScreen"_qs,
+                                             u"PvSolarCableAmpacityScreen"_qs,    u"PvAcCableBreakerScreen"_qs};
+        if (openSans.contains(opened.last())) {
+            const QStringList problems = pv_test::textsNotIn(app.navigator()->top(), theme::registerTextFonts().openSans);
+            EXPECT_TRUE(problems.isEmpty()) << n << ": " << problems.join(u"\n"_qs).toStdString();
+        }
         app.navigator()->pop();
         settle();
     }

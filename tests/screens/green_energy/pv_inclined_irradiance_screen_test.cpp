@@ -3,8 +3,12 @@
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/green_energy/pv_page_parts.h"
+#include "support/line_height_check.h"
 #include "ui/dialog.h"
 #include "ui/switch.h"
+
+#include <QImage>
+#include <QLabel>
 
 namespace {
 
@@ -56,6 +60,25 @@ TEST_F(PvTiltedIrradianceTest, InitialValuesAndTheModelsCases)
     EXPECT_EQ(figures(), (QStringList{u"0.985"_qs, u"689"_qs, u"114"_qs, u"6"_qs, u"810"_qs}));
     EXPECT_EQ(snack(), u"GHI was auto-estimated (= DNI·cos(zenith)+DHI)."_qs);
     EXPECT_TRUE(shows(u"POA: 810 W/m²"_qs));
+    // The result rows' labels are drawn grey, their values in the text colour.
+    const AppLocalizations &l = AppLocalizations::of();
+    const auto darkest = [](QLabel *label) {
+        const QImage image = label->grab().toImage();
+        int gray = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                gray = qMin(gray, qGray(image.pixel(x, y)));
+        return gray;
+    };
+    for (const QString &name : {l.pv_poa_costiShort(), l.pv_poa_beamShort(), l.pv_poa_diffuseShort(), l.pv_poa_groundShort()}) {
+        QLabel *label = testing_ui::labelShowing(m_screen.get(), name);
+        ASSERT_TRUE(label) << qPrintable(name);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), pv::greyText()) << qPrintable(name);
+        EXPECT_NEAR(darkest(label), qGray(pv::greyText().rgb()), 8) << qPrintable(name);
+    }
+    QLabel *value = testing_ui::labelShowing(m_screen.get(), u"689 W/m²"_qs);
+    ASSERT_TRUE(value);
+    EXPECT_LT(darkest(value), qGray(pv::greyText().rgb()) - 40);
     EXPECT_TRUE(screen()->reportText().contains(u"\nAuto-calc GHI: 693 W/m²\n"_qs));
 
     const struct

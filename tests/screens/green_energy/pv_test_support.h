@@ -15,12 +15,15 @@
 #include "ui/theme/theme.h"
 #include "ui/tool_screen.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -48,18 +51,34 @@ inline QByteArray encoded(const QColor &color, const char *format, QSize size = 
     return bytes;
 }
 
-// The family a page's title and its first field label are drawn in ("" when they differ).
-inline QString pageFamily(QWidget *page)
+// Every text the page shows (its title, labels, buttons, fields and drop-downs) that is not
+// drawn in this family, as "Class 'text': family".
+inline QStringList textsNotIn(QWidget *page, const QString &family)
 {
-    auto *bar = page->findChild<ui::AppBar *>();
-    QLabel *field = nullptr;
-    for (QLabel *l : page->findChildren<QLabel *>(u"fieldLabel"_qs))
-        if (!field && l->isVisibleTo(page) && !l->text().isEmpty())
-            field = l;
-    if (!bar || !field)
-        return u"<none>"_qs;
-    const QString title = QFontInfo(bar->titleLabel()->font()).family();
-    return title == QFontInfo(field->font()).family() ? title : QString();
+    QStringList problems;
+    QList<QWidget *> widgets = page->findChildren<QWidget *>();
+    widgets.prepend(page);
+    for (QWidget *w : std::as_const(widgets)) {
+        if (!w->isVisibleTo(page) && w != page)
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+        else if (auto *box = qobject_cast<QComboBox *>(w))
+            text = box->currentText();
+        else if (auto *area = qobject_cast<QPlainTextEdit *>(w))
+            text = area->toPlainText().isEmpty() ? area->placeholderText() : area->toPlainText();
+        if (text.trimmed().isEmpty())
+            continue;
+        const QString drawn = QFontInfo(w->font()).family();
+        if (drawn != family)
+            problems << QString::fromLatin1(w->metaObject()->className()) + u" '"_qs + text.left(40) + u"': "_qs + drawn;
+    }
+    return problems;
 }
 
 // A photovoltaic tool page in English, with the clipboard, share and print services as doubles.
