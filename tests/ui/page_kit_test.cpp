@@ -3,6 +3,7 @@
 #include "ui/bullet_line.h"
 #include "ui/card.h"
 #include "ui/form_grid.h"
+#include "ui/key_value_row.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/text_field.h"
@@ -185,6 +186,60 @@ TEST(PageKit, ResultRowStyle)
     EXPECT_TRUE(QFontInfo(row->valueLabel()->font()).fixedPitch());
     EXPECT_TRUE(row->valueLabel()->wordWrap());
     EXPECT_EQ(row->layout()->contentsMargins(), QMargins(0, 8, 0, 8));
+}
+
+TEST(PageKit, KeyValueLinesKeepTheKeyColumnOrShareTheLine)
+{
+    // A fixed key column: the value starts one gap after it, also on a right-to-left page.
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget page;
+        page.setLayoutDirection(direction);
+        QLabel *key = ui::resultLabel();
+        QLabel *value = ui::resultLabel();
+        QHBoxLayout *line = ui::keyValueLine(key, value, {.keyWidth = 110, .spacing = 8, .alignment = Qt::AlignTop});
+        page.setLayout(line);
+        key->setText(u"L corrected"_qs);
+        value->setText(u"12.5 s"_qs);
+        page.resize(400, 60);
+        page.show();
+        testing_ui::settle();
+        EXPECT_EQ(line->contentsMargins(), QMargins());
+        EXPECT_EQ(key->width(), 110);
+        EXPECT_EQ(value->width(), 400 - 110 - 8);
+        EXPECT_EQ(key->y(), 0);
+        EXPECT_EQ(value->y(), 0);
+        if (direction == Qt::LeftToRight)
+            EXPECT_EQ(value->x(), 110 + 8);
+        else
+            EXPECT_EQ(key->x(), 400 - 110);
+    }
+
+    // Shared by stretches, the value at the line's end, in a row of its own with room above and below.
+    std::unique_ptr<QWidget> row(ui::keyValueRow(ui::mutedLabel(), ui::resultLabel(), u"Flash point"_qs, u"-11 °C"_qs,
+                                                 {.keyStretch = 6, .valueStretch = 5, .spacing = 0, .verticalPadding = 3,
+                                                  .valueAtEnd = true}));
+    row->resize(1100, 60);
+    row->show();
+    testing_ui::settle();
+    const QList<QLabel *> labels = row->findChildren<QLabel *>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->text(), u"Flash point"_qs);
+    EXPECT_EQ(labels[1]->text(), u"-11 °C"_qs);
+    EXPECT_EQ(labels[0]->width(), 600);
+    EXPECT_EQ(labels[1]->width(), 500);
+    EXPECT_EQ(labels[1]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignTrailing);
+    EXPECT_EQ(row->layout()->contentsMargins(), QMargins(0, 3, 0, 3));
+
+    // A result row with its label in a fixed column: the value follows at the leading edge.
+    std::unique_ptr<ui::ResultRow> result(ui::keyColumnRow(170, {.valueWeight = QFont::Bold}));
+    result->set(u"Relieving pressure"_qs, u"11.0 barg"_qs);
+    result->resize(500, 40);
+    result->show();
+    testing_ui::settle();
+    EXPECT_EQ(result->labelLabel()->width(), 170);
+    EXPECT_EQ(result->valueLabel()->font().weight(), QFont::Bold);
+    EXPECT_EQ(result->valueLabel()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
+    EXPECT_GT(result->valueLabel()->width(), 500 - 170 - 2 * result->layout()->spacing() - 1);
 }
 
 TEST(PageKit, ActionRowStacksItsButtonsAtTheirOwnOrTheWholeWidth)

@@ -14,6 +14,7 @@
 #include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/key_value_row.h"
 #include "ui/line_height.h"
 #include "ui/page_parts.h"
 #include "ui/report_buttons.h"
@@ -132,16 +133,8 @@ QWidget *chipLine(int count, QList<ui::StatusBox *> *out)
 }
 
 // A value line: the label (semi-bold) in a column 170 wide, the value (bold) in the rest.
-ui::ResultRow *kvRow()
-{
-    ui::ResultRow *row = ui::resultRow({.labelWeight = QFont::DemiBold, .valueWeight = QFont::Bold});
-    row->labelLabel()->setFixedWidth(170);
-    auto *line = static_cast<QBoxLayout *>(row->layout());
-    line->setStretchFactor(row->labelLabel(), 0);
-    line->setStretchFactor(row->valueLabel(), 1);
-    row->valueLabel()->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    return row;
-}
+const ui::ResultRowStyle kValueLine{.labelWeight = QFont::DemiBold, .valueWeight = QFont::Bold};
+constexpr int kValueLabelWidth = 170;
 
 // The colour and icon of a verdict's chip.
 ui::StatusBox::Tone chipTone(Tone tone)
@@ -367,7 +360,7 @@ public:
         for (int i = 0; i < 4; ++i)
             m_chips[size_t(i)] = chips[i];
         for (auto *&row : m_values) {
-            row = kvRow();
+            row = ui::keyColumnRow(kValueLabelWidth, kValueLine);
             test->contentLayout()->addWidget(row);
         }
         m_shopNote = new ui::StatusBox(ui::StatusBox::Kind::Warning, QString());
@@ -600,8 +593,8 @@ void PsvCombinedScreen::buildFieldTab(QVBoxLayout *page)
     page->addWidget(setOp);
 
     ui::Card *outputs = ui::titledCard(m_outputsTitle = ui::textLabel(ui::TextRole::TitleMedium, QFont::Bold), {.spacing = 10});
-    m_relievingRow = kvRow();
-    m_reseatRow = kvRow();
+    m_relievingRow = ui::keyColumnRow(kValueLabelWidth, kValueLine);
+    m_reseatRow = ui::keyColumnRow(kValueLabelWidth, kValueLine);
     m_fieldNote = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
     outputs->contentLayout()->addWidget(m_relievingRow);
     outputs->contentLayout()->addWidget(m_reseatRow);

@@ -57,14 +57,6 @@ const ui::LabelStyle kCardTitle{18, QFont::Bold, kText};
 const ui::LabelStyle kCaption{14, QFont::Bold, kMuted};
 const ui::LabelStyle kSecondary{14, QFont::Normal, kMuted};
 
-// A bold figure in the primary colour.
-QLabel *headline(int pixelSize)
-{
-    QLabel *label = ui::resultLabel(pixelSize, QFont::Bold);
-    ui::setTextColor(label, kPrimary);
-    return label;
-}
-
 // The report dialog: its text area is 680 px wide where the window has room (the panel's
 // padding and the area's frame around it).
 constexpr int kReportPanelWidth = 680 + 60;
@@ -208,6 +200,10 @@ CompensationCalculatorScreen::CompensationCalculatorScreen(QWidget *parent) : ui
     buildCurrentTab();
     buildUfTab();
     buildStepsTab();
+    // The figures: bold, in the primary colour.
+    for (QLabel *figure : {m_qcValue, m_qTypeValue, m_suggestedLine, m_icValue, m_icSelValue, m_ufValue, m_stepListValue,
+                           m_pickedValue, m_tuningValue, m_capVoltageValue})
+        ui::setTextColor(figure, kPrimary);
 
     setPage({m_appBar, m_tab}, m_pages);
     retranslate();
@@ -302,7 +298,7 @@ void CompensationCalculatorScreen::buildPCosTab()
     QVBoxLayout *r = result->contentLayout();
     QLabel *resultTitle = ui::styledLabel(kCardTitle);
     QLabel *qcCaption = ui::styledLabel(kCaption);
-    m_qcValue = headline(26);
+    m_qcValue = ui::resultLabel(26, QFont::Bold);
     m_anglesLine = ui::styledLabel(kSecondary);
     auto *info = msgBox(ui::StatusBox::Kind::Info);
     for (QWidget *w : {static_cast<QWidget *>(resultTitle), static_cast<QWidget *>(qcCaption),
@@ -347,10 +343,10 @@ void CompensationCalculatorScreen::buildPqTab()
     QLabel *statusCaption = ui::styledLabel(kCaption);
     r->addWidget(resultTitle);
     r->addWidget(statusCaption);
-    m_qTypeValue = headline(18);
+    m_qTypeValue = ui::resultLabel(18, QFont::Bold);
     m_sCosLine = ui::styledLabel(kSecondary);
     m_targetQLine = ui::styledLabel(kSecondary);
-    m_suggestedLine = headline(22);
+    m_suggestedLine = ui::resultLabel(22, QFont::Bold);
     m_netQLine = ui::styledLabel(kSecondary);
     m_pqSafeBox = msgBox(ui::StatusBox::Kind::Info);
     m_pqBadBox = msgBox(ui::StatusBox::Kind::Fail);
@@ -395,8 +391,8 @@ void CompensationCalculatorScreen::buildCurrentTab()
     QLabel *resultTitle = ui::styledLabel(kCardTitle);
     QLabel *icCaption = ui::styledLabel(kCaption);
     QLabel *selCaption = ui::styledLabel(kCaption);
-    m_icValue = headline(26);
-    m_icSelValue = headline(22);
+    m_icValue = ui::resultLabel(26, QFont::Bold);
+    m_icSelValue = ui::resultLabel(22, QFont::Bold);
     auto *info = msgBox(ui::StatusBox::Kind::Info);
     for (QWidget *w : std::initializer_list<QWidget *>{resultTitle, icCaption, m_icValue, selCaption, m_icSelValue, info})
         r->addWidget(w);
@@ -437,7 +433,7 @@ void CompensationCalculatorScreen::buildUfTab()
     QVBoxLayout *r = result->contentLayout();
     QLabel *resultTitle = ui::styledLabel(kCardTitle);
     QLabel *ufCaption = ui::styledLabel(kCaption);
-    m_ufValue = headline(24);
+    m_ufValue = ui::resultLabel(24, QFont::Bold);
     auto *info = msgBox(ui::StatusBox::Kind::Info);
     for (QWidget *w : std::initializer_list<QWidget *>{resultTitle, ufCaption, m_ufValue, info})
         r->addWidget(w);
@@ -481,7 +477,7 @@ void CompensationCalculatorScreen::buildStepsTab()
 
     ui::Card *scaled = ui::card(kCardBox);
     QLabel *scaledTitle = ui::styledLabel(kCardTitle);
-    m_stepListValue = headline(16);
+    m_stepListValue = ui::resultLabel(16, QFont::Bold);
     m_stepTotalLine = ui::styledLabel(kSecondary);
     auto *stepsNote = msgBox(ui::StatusBox::Kind::Info);
     for (QWidget *w : std::initializer_list<QWidget *>{scaledTitle, m_stepListValue, m_stepTotalLine, stepsNote})
@@ -490,7 +486,7 @@ void CompensationCalculatorScreen::buildStepsTab()
 
     ui::Card *optim = ui::card(kCardBox);
     QLabel *optimTitle = ui::styledLabel(kCardTitle);
-    m_pickedValue = headline(16);
+    m_pickedValue = ui::resultLabel(16, QFont::Bold);
     m_totalDiffLine = ui::styledLabel(kSecondary);
     m_stdListBox = msgBox(ui::StatusBox::Kind::Info);
     m_overTargetBox = msgBox(ui::StatusBox::Kind::Warning);
@@ -507,9 +503,9 @@ void CompensationCalculatorScreen::buildStepsTab()
     h->addLayout(ui::sideBySide(m_detuneCtrl, m_thdiCtrl, 12));
     m_thdvCtrl = addField(h, defaults.thdv);
     QLabel *tuningCaption = ui::styledLabel(kCaption);
-    m_tuningValue = headline(24);
+    m_tuningValue = ui::resultLabel(24, QFont::Bold);
     QLabel *voltageCaption = ui::styledLabel(kCaption);
-    m_capVoltageValue = headline(20);
+    m_capVoltageValue = ui::resultLabel(20, QFont::Bold);
     auto *tuningInfo = msgBox(ui::StatusBox::Kind::Info);
     m_adviceBox = msgBox(ui::StatusBox::Kind::Warning);
     auto *realityBox = msgBox(ui::StatusBox::Kind::Fail);

@@ -12,6 +12,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/language_menu_action.h"
+#include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -55,16 +56,7 @@ void setTextColor(QWidget *w, const QColor &color)
 }
 
 // Labels that take the page's reading side rather than their text's.
-constexpr char kFollowsPage[] = "followsPage";
-
-QLabel *plainLabel(QWidget *parent = nullptr)
-{
-    auto *l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setProperty(kFollowsPage, true);
-    return l;
-}
+const ui::LabelStyle kPageSide{.pageSide = true};
 
 QString classLabel(const QString &code)
 {
@@ -124,8 +116,7 @@ public:
     explicit StatusBanner(QWidget *parent = nullptr) : Panel(kWaitingFill, QColor(), 10, parent)
     {
         content()->setContentsMargins(14, 14, 14, 14);
-        m_text = plainLabel(this);
-        m_text->setProperty(kFollowsPage, false);
+        m_text = ui::plainLabel(this);
         m_text->setAlignment(Qt::AlignCenter);
         QFont f = m_text->font();
         f.setPixelSize(18);
@@ -171,13 +162,13 @@ public:
         // The title scales down as a whole when the bar is narrow.
         m_title = new ui::FitLabel(this);
         m_title->setTextFormat(Qt::PlainText);
-        m_title->setProperty(kFollowsPage, true);
+        ui::alignToPageSide(m_title);
         QFont f = m_title->font();
         f.setPixelSize(18);
         f.setBold(true);
         m_title->setFont(f);
-        setTextColor(m_title, Qt::white);
-        m_product = plainLabel(this);
+        ::setTextColor(m_title, Qt::white);
+        m_product = ui::styledLabel(kPageSide);
         m_product->setWordWrap(false);
         QFont small = m_product->font();
         small.setPixelSize(12);
@@ -199,6 +190,13 @@ public:
     QString title() const { return m_title->text(); }
 
 protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutDirectionChange)
+            ui::alignToPageSide(m_title);
+        QWidget::changeEvent(event);
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_bar) {
@@ -303,10 +301,9 @@ protected:
 private:
     QLabel *cell(int row, int column)
     {
-        QLabel *l = plainLabel(this);
-        l->setWordWrap(true);
+        QLabel *l = ui::styledLabel(kPageSide);
+        l->setParent(this);
         l->setContentsMargins(4, 6, 4, 6);
-        l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         QFont f = l->font();
         f.setPixelSize(13);
         l->setFont(f);
@@ -373,9 +370,9 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
     // Page header.
     auto *header = new QVBoxLayout;
     header->setSpacing(4);
-    m_header = plainLabel();
+    m_header = ui::styledLabel(kPageSide);
     ui::setTextRole(m_header, ui::TextRole::TitleLarge);
-    m_headerNote = plainLabel();
+    m_headerNote = ui::styledLabel(kPageSide);
     ui::setTextRole(m_headerNote, ui::TextRole::BodySmall);
     header->addWidget(m_header);
     header->addWidget(m_headerNote);
@@ -384,7 +381,7 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
     // Outlined cards, each with its title in the accent colour above the content.
     const ui::CardStyle outlined{.border = theme::colors().outlineVariant};
     for (QLabel **title : {&m_identityTitle, &m_calcTitle, &m_measureTitle}) {
-        *title = plainLabel();
+        *title = ui::styledLabel(kPageSide);
         ui::setTextRole(*title, ui::TextRole::TitleMedium);
         setTextColor(*title, theme::colors().primary);
     }
@@ -455,7 +452,7 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
         calcGrid->addCell(w);
     calc->contentLayout()->addWidget(calcGrid);
     auto *formulaBox = new Panel(theme::colors().surfaceVariant, QColor(), 6);
-    m_formula = plainLabel();
+    m_formula = ui::styledLabel(kPageSide);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setFamilies(QStringList{mono.family()} + theme::fallbackFamilies());
     mono.setPixelSize(13);
@@ -467,13 +464,13 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
     auto *vi = new QVBoxLayout(m_viSection);
     vi->setContentsMargins(0, 4, 0, 0);
     vi->setSpacing(6);
-    m_viTitle = plainLabel();
+    m_viTitle = ui::styledLabel(kPageSide);
     ui::setTextRole(m_viTitle, ui::TextRole::TitleSmall);
     vi->addWidget(m_viTitle);
     vi->addWidget(rule());
     m_viTable = new ViTable;
     vi->addWidget(m_viTable);
-    m_viNote = plainLabel();
+    m_viNote = ui::styledLabel(kPageSide);
     ui::setTextRole(m_viNote, ui::TextRole::BodySmall);
     vi->addWidget(m_viNote);
     calc->contentLayout()->addWidget(m_viSection);
@@ -497,7 +494,7 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
     measureGrid->addCell(m_measuredValueCtrl);
     measureGrid->addCell(m_criterionDrop);
     measure->contentLayout()->addWidget(measureGrid);
-    m_unitHint = plainLabel();
+    m_unitHint = ui::styledLabel(kPageSide);
     ui::setTextRole(m_unitHint, ui::TextRole::BodySmall);
     measure->contentLayout()->addWidget(m_unitHint);
     m_resultBox = new Panel(theme::colors().surface, theme::colors().outlineVariant, 12);
@@ -579,7 +576,6 @@ void ValveLeakageScreen::retranslate()
     m_calculateButton->setText(ui::escapeMnemonic(l10n.calculate()));
     m_resetButton->setText(ui::escapeMnemonic(l10n.reset()));
     refresh();
-    alignTexts();
 }
 
 std::optional<double> ValveLeakageScreen::roundedLimit() const
@@ -741,22 +737,6 @@ void ValveLeakageScreen::updateColumns()
     const int room = width() - 4 * kPageMargin;
     const bool stacked = m_resetButton->sizeHint().width() * 2 + m_buttons->spacing() > room;
     m_buttons->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-}
-
-void ValveLeakageScreen::alignTexts()
-{
-    // A label aligns plain text by the text's own direction; the page's direction is wanted.
-    const Qt::Alignment side = Qt::AlignAbsolute | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-    for (QLabel *l : findChildren<QLabel *>())
-        if (l->property(kFollowsPage).toBool())
-            l->setAlignment(side | (l->alignment() & Qt::AlignVertical_Mask));
-}
-
-void ValveLeakageScreen::changeEvent(QEvent *event)
-{
-    ui::ToolScreen::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange)
-        alignTexts();
 }
 
 void ValveLeakageScreen::resizeEvent(QResizeEvent *event)

@@ -106,7 +106,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void setStandard(const QString &code);
@@ -119,7 +118,6 @@ private:
     void refresh();
     void refreshResults();
     void updateColumns();
-    void alignTexts();
     QString formulaText() const;
     valve_leakage::Readings readings() const;
 

@@ -122,14 +122,6 @@ CopyRowList *section(QVBoxLayout *column, bool open, QList<CopyRowList *> &all)
     return all.back();
 }
 
-QLabel *resultText()
-{
-    QLabel *l = ui::plainLabel();
-    l->setFont(ui::monospaceFont(14));
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
 void setItems(ui::DropDown *drop, const QStringList &texts, const QStringList &values, const QString &current)
 {
     QList<ui::DropDown::Item> items;
@@ -201,7 +193,8 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     precisionRow->addWidget(m_precisionLabel);
     precisionRow->addWidget(m_precisionDrop, 1);
     length->contentLayout()->addLayout(precisionRow);
-    m_lengthResult = resultText();
+    m_lengthResult = ui::resultLabel();
+    m_lengthResult->setFont(ui::monospaceFont(14));
     length->contentLayout()->addWidget(m_lengthResult);
     body->addWidget(length);
     connect(m_precisionDrop, &ui::DropDown::currentIndexChanged, this, &WrenchThreadAllInOneScreen::choosePrecision);
@@ -219,7 +212,8 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     threadRow->addWidget(m_threadCtrl, 1);
     threadRow->addWidget(m_threadUnitDrop, 0, Qt::AlignTop);
     thread->contentLayout()->addLayout(threadRow);
-    m_threadResult = resultText();
+    m_threadResult = ui::resultLabel();
+    m_threadResult->setFont(ui::monospaceFont(14));
     thread->contentLayout()->addWidget(m_threadResult);
     body->addWidget(thread);
     connect(m_threadUnitDrop, &ui::DropDown::currentIndexChanged, this, [this](int index) {
@@ -253,7 +247,8 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     tapRow->addWidget(m_tapButton, 0, Qt::AlignBottom);
     tap->contentLayout()->addLayout(tapRow);
     addCalculateAction(m_tapButton);
-    m_tapResultLabel = resultText();
+    m_tapResultLabel = ui::resultLabel();
+    m_tapResultLabel->setFont(ui::monospaceFont(14));
     m_tapNote = ui::plainLabel();
     QFont small = m_tapNote->font();
     small.setPixelSize(12);

@@ -10,6 +10,7 @@
 #include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/key_value_row.h"
 #include "ui/page_parts.h"
 #include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
@@ -63,17 +64,7 @@ RiskLook riskLook(const Classification &c)
 }
 
 // A key-value line: the key semi-bold in a 110 px column, the value filling the rest.
-QHBoxLayout *kvRow(QLabel **key, QLabel **value)
-{
-    auto *row = new QHBoxLayout;
-    row->setSpacing(8);
-    *key = ui::resultLabel(0, QFont::DemiBold);
-    (*key)->setFixedWidth(110);
-    *value = ui::resultLabel();
-    row->addWidget(*key, 0, Qt::AlignTop);
-    row->addWidget(*value, 1, Qt::AlignTop);
-    return row;
-}
+const ui::KeyValueStyle kValueLine{.keyWidth = 110, .spacing = 8, .alignment = Qt::AlignTop};
 
 
 } // namespace
@@ -167,9 +158,12 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     first->addWidget(m_riskLabel, 1, Qt::AlignVCenter);
     first->addWidget(m_badge, 0, Qt::AlignVCenter);
     header->contentLayout()->addLayout(first);
-    header->contentLayout()->addLayout(kvRow(&m_lKey, &m_lValue));
-    header->contentLayout()->addLayout(kvRow(&m_lcKey, &m_lcValue));
-    header->contentLayout()->addLayout(kvRow(&m_ratioKey, &m_ratioValue));
+    header->contentLayout()->addLayout(ui::keyValueLine(m_lKey = ui::resultLabel(0, QFont::DemiBold),
+                                                        m_lValue = ui::resultLabel(), kValueLine));
+    header->contentLayout()->addLayout(ui::keyValueLine(m_lcKey = ui::resultLabel(0, QFont::DemiBold),
+                                                        m_lcValue = ui::resultLabel(), kValueLine));
+    header->contentLayout()->addLayout(ui::keyValueLine(m_ratioKey = ui::resultLabel(0, QFont::DemiBold),
+                                                        m_ratioValue = ui::resultLabel(), kValueLine));
     body->addWidget(header);
 
     // Stopwatch panel.
@@ -196,8 +190,10 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     m_swNote = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
     stopwatch->contentLayout()->addWidget(m_swTitle);
     stopwatch->contentLayout()->addWidget(frame);
-    stopwatch->contentLayout()->addLayout(kvRow(&m_t0Key, &m_t0Value));
-    stopwatch->contentLayout()->addLayout(kvRow(&m_t1Key, &m_t1Value));
+    stopwatch->contentLayout()->addLayout(ui::keyValueLine(m_t0Key = ui::resultLabel(0, QFont::DemiBold),
+                                                           m_t0Value = ui::resultLabel(), kValueLine));
+    stopwatch->contentLayout()->addLayout(ui::keyValueLine(m_t1Key = ui::resultLabel(0, QFont::DemiBold),
+                                                           m_t1Value = ui::resultLabel(), kValueLine));
     stopwatch->contentLayout()->addWidget(m_swNote);
     connect(m_stepButton, &QPushButton::clicked, this, &DeadTimeScreen::startStepNow);
     connect(m_pauseButton, &QPushButton::clicked, this, &DeadTimeScreen::toggleRunPause);

@@ -10,6 +10,7 @@
 #include "ui/flow_layout.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/key_value_row.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/swipe.h"
@@ -173,21 +174,8 @@ QWidget *miniChip(const QString &icon, const QString &text)
     return chip;
 }
 
-// One line: the grey label on six and the bold value on five of eleven shares.
-QWidget *kvRow(const QString &label, const QString &value)
-{
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 3, 0, 3);
-    QLabel *l = ui::mutedLabel();
-    l->setText(label);
-    QLabel *v = ui::styledLabel({.weight = QFont::Bold});
-    v->setText(value);
-    v->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-    layout->addWidget(l, 6);
-    layout->addWidget(v, 5);
-    return row;
-}
+// A parameter line: the grey label on six and the bold value, at the end, on five of eleven shares.
+const ui::KeyValueStyle kParamLine{.keyStretch = 6, .valueStretch = 5, .verticalPadding = 3, .valueAtEnd = true};
 
 QScrollArea *scrolling(QWidget *owner, QWidget *column)
 {
@@ -259,10 +247,15 @@ public:
         ui::Card *params = ui::card(toolLook(4));
         params->contentLayout()->addWidget(ui::titleLabel(16, QFont::Bold));
         static_cast<QLabel *>(params->contentLayout()->itemAt(0)->widget())->setText(l.refsafe_basic_params());
-        params->contentLayout()->addWidget(kvRow(l.refsafe_param_flash(), m_chem.flashText));
-        params->contentLayout()->addWidget(kvRow(l.refsafe_param_ait(), m_chem.aitText));
-        params->contentLayout()->addWidget(kvRow(l.refsafe_param_lel_uel(), explosiveLimits(m_chem)));
-        params->contentLayout()->addWidget(kvRow(l.refsafe_param_vapor(), vaporDensity(m_chem)));
+        const std::pair<QString, QString> lines[] = {
+            {l.refsafe_param_flash(), m_chem.flashText},
+            {l.refsafe_param_ait(), m_chem.aitText},
+            {l.refsafe_param_lel_uel(), explosiveLimits(m_chem)},
+            {l.refsafe_param_vapor(), vaporDensity(m_chem)},
+        };
+        for (const auto &[key, value] : lines)
+            params->contentLayout()->addWidget(
+                ui::keyValueRow(ui::mutedLabel(), ui::styledLabel({.weight = QFont::Bold}), key, value, kParamLine));
         m_body->addWidget(params);
 
         ui::Card *nfpa = ui::card(toolLook());
