@@ -4,6 +4,7 @@
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@ StatusBox::StatusBox(Kind kind, const QString &text, QWidget *parent)
     , m_kind(kind)
     , m_icon(new QLabel(this))
     , m_title(new QLabel(this))
-    , m_text(new QLabel(this))
+    , m_text(new WrapLabel(this)) // takes a line height (ui::setLineHeight)
 {
     setObjectName(u"statusBox"_qs);
     auto *row = new QHBoxLayout(this);

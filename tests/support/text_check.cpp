@@ -291,7 +291,9 @@ QStringList termProblems(QWidget *page, QWidget *w, const QString &text)
     const QString screen = QString::fromLatin1(page->metaObject()->className());
     QStringList out;
     for (const QString &term : terms) {
-        const QString glyphs = QString(term).remove(u' ').remove(QChar(0x00A0));
+        // As drawn: without the marks that show nothing (drawnLines leaves them out too).
+        QString glyphs = QString(term).remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x2060));
+        glyphs.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
         // A term wider than the widget's line must break; one of the known cases is let be.
         if (metrics.horizontalAdvance(term) > w->contentsRect().width() || knownBrokenTerm(screen, term))
             continue;

@@ -97,6 +97,7 @@ ui::StatusBox *msgBox(ui::StatusBox::Kind kind)
         box->setTone({QColor(0xB9, 0x1C, 0x1C), QColor(0xFE, 0xF2, 0xF2), QColor(0xFE, 0xCA, 0xCA), kText, u"error_outline"_qs});
     else
         box->setTone({QColor(0x1D, 0x4E, 0xD8), QColor(0xEF, 0xF6, 0xFF), QColor(0xBF, 0xDB, 0xFE), kText, u"info_outline"_qs});
+    ui::setLineHeight(box->findChild<QLabel *>(u"statusText"_qs), 1.3);
     return box;
 }
 
