@@ -151,19 +151,25 @@ TEST_F(ArabicReports, ReportsReadInOrder)
         QStringList terms; // words as poppler reads them, each whole and in order
     };
     const Case cases[] = {
-        {u"PvAcCableDropScreen"_qs, [](ui::ToolScreen *s) { return static_cast<PvAcCableDropScreen *>(s)->pdfDocument(); }, {}},
-        {u"PvAcCableBreakerScreen"_qs, [](ui::ToolScreen *s) { return static_cast<PvAcCableBreakerScreen *>(s)->pdfDocument(); }, {}},
-        {u"PvPanelDegradationScreen"_qs, [](ui::ToolScreen *s) { return static_cast<PvPanelDegradationScreen *>(s)->pdfDocument(); }, {}},
-        {u"PvSolarPositionScreen"_qs, [](ui::ToolScreen *s) { return static_cast<PvSolarPositionScreen *>(s)->pdfDocument(); }, {}},
+        {u"PvAcCableDropScreen"_qs, [](ui::ToolScreen *s) { return static_cast<PvAcCableDropScreen *>(s)->pdfDocument(); },
+         {u"cosφ:"_qs, u"0.1350066666666667"_qs, u"3.478835978835979"_qs}},
+        {u"PvAcCableBreakerScreen"_qs, [](ui::ToolScreen *s) { return static_cast<PvAcCableBreakerScreen *>(s)->pdfDocument(); },
+         {u"(Ib):"_qs, u"cosφ:"_qs}},
+        {u"PvPanelDegradationScreen"_qs, [](ui::ToolScreen *s) { return static_cast<PvPanelDegradationScreen *>(s)->pdfDocument(); },
+         {u"P0:"_qs, u"Pn:"_qs, u"LID/LeTID"_qs}},
+        {u"PvSolarPositionScreen"_qs, [](ui::ToolScreen *s) { return static_cast<PvSolarPositionScreen *>(s)->pdfDocument(); },
+         {u"(UTC):"_qs, u"(Declination):"_qs}},
         {u"PvStringShortCircuitCurrentScreen"_qs,
-         [](ui::ToolScreen *s) { return static_cast<PvStringShortCircuitCurrentScreen *>(s)->pdfDocument(); }, {}},
+         [](ui::ToolScreen *s) { return static_cast<PvStringShortCircuitCurrentScreen *>(s)->pdfDocument(); },
+         {u"Isc(STC):"_qs, u"α(Isc):"_qs, u"(ΔT=20.0)"_qs, u"(1.25×1.25)"_qs}},
     };
+    // A resistance with its sign drawn after it, as a reader would take it from the PDF.
+    EXPECT_EQ(misread(u"الانحراف: Ω 0.0138-"_qs), QStringList{u"0.0138-"_qs});
     for (const Case &c : cases) {
         const std::optional<pdf::Document> document = c.build(calculated(c.screen));
         ASSERT_TRUE(document) << qPrintable(c.screen);
         const QByteArray bytes = document->save();
         const QString text = poppler::text(bytes);
-        std::fprintf(stderr, "=== %s\n%s\n", qPrintable(c.screen), qPrintable(text));
         EXPECT_TRUE(misread(text).isEmpty()) << qPrintable(c.screen) << ": " << qPrintable(misread(text).join(u", "_qs));
         const std::vector<poppler::Word> words = poppler::words(bytes);
         for (const QString &term : c.terms)

@@ -906,7 +906,10 @@ private:
             const QFontMetrics fm(label->font());
             const QRect bounds(area.topLeft(), QSize(area.width(), 1 << 20));
             const int flags = Qt::TextWordWrap | int(label->alignment());
-            const int gluedHeight = fm.boundingRect(bounds, flags, glued).height();
+            // Measured as the style draws it: in its paragraph's direction, where the marks of
+            // a right-to-left text may make a line taller.
+            const int drawn = labelTextFlags(label->layoutDirection(), label->alignment(), flags, text);
+            const int gluedHeight = fm.boundingRect(bounds, drawn, glued).height();
             if (gluedHeight > fm.boundingRect(bounds, flags, text).height())
                 needed = gluedHeight + label->height() - area.height();
         }
