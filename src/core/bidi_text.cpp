@@ -83,6 +83,24 @@ bool opensLatinRun(const QString &text, qsizetype open)
     return close >= 0 && std::any_of(text.cbegin() + open, text.cbegin() + close, isLatinRunChar);
 }
 
+bool opensIsolate(QChar c)
+{
+    return c.unicode() >= 0x2066 && c.unicode() <= 0x2068;
+}
+
+// The index after the pop that closes the isolate opened at open, or the text's end.
+qsizetype isolateEnd(const QString &text, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype k = open; k < text.size(); ++k) {
+        if (opensIsolate(text[k]))
+            ++depth;
+        else if (text[k] == QChar(0x2069) && --depth == 0)
+            return k + 1;
+    }
+    return text.size();
+}
+
 } // namespace
 
 bool hasRightToLeftLetters(QStringView text)
@@ -126,7 +144,7 @@ QList<LineShape> lineShapes(Qt::LayoutDirection page, const QStringList &lines)
 
 QString isolateLatinRuns(const QString &text)
 {
-    if (!hasRightToLeftLetters(text) || std::any_of(text.cbegin(), text.cend(), isIsolateMark))
+    if (!hasRightToLeftLetters(text))
         return text;
     constexpr char16_t isolate = 0x2066, popIsolate = 0x2069;
     QString out;
@@ -134,6 +152,13 @@ QString isolateLatinRuns(const QString &text)
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
+        // An isolate the text holds already stays as it is.
+        if (opensIsolate(text[i])) {
+            const qsizetype end = isolateEnd(text, i);
+            out += QStringView(text).mid(i, end - i);
+            i = end;
+            continue;
+        }
         // A sign directly before a digit belongs to the number ("-5", "–60°C" with an en dash), and symbols such as "%",
         // "±" or "√" directly before a letter or digit to its term ("%H", "±%FS", "√3").
         qsizetype term = i;
@@ -157,7 +182,15 @@ QString isolateLatinRuns(const QString &text)
         qsizetype end = i + 1;
         int depth = bracketEnd >= 0 ? 1 : 0;
         for (qsizetype j = i + 1; j < n; ++j) {
-            if (isLatinRunChar(text[j])) {
+            if (opensIsolate(text[j])) {
+                // A designation the text isolates already belongs to the run before it
+                // ("(Gas): Ar + 18% CO₂ (M21)"), unless it holds right-to-left text.
+                const qsizetype close = isolateEnd(text, j);
+                if (hasRightToLeftLetters(QStringView(text).mid(j, close - j)))
+                    break;
+                end = close;
+                j = close - 1;
+            } else if (isLatinRunChar(text[j])) {
                 end = j + 1;
             } else if (text[j].category() == QChar::Punctuation_Open && closesBeforeRightToLeft(text, j)) {
                 // A bracket that opens and closes inside the run belongs to it ("tan(α)").

@@ -11,7 +11,8 @@ bool hasRightToLeftLetters(QStringView text);
 
 // For a right-to-left paragraph: Latin words, numbers with their signs and units, and formulas
 // wrapped in Unicode isolates, so that each reads as written ("-5 °C", "4-20mA"). A text
-// without right-to-left letters, or one already holding isolates, comes back unchanged.
+// without right-to-left letters comes back unchanged; isolates it holds already stay as they
+// are, one of Latin text joining the run before it.
 QString isolateLatinRuns(const QString &text);
 
 // Isolate marks (U+2066..U+2069).

@@ -78,14 +78,21 @@ FitLabel::Fit FitLabel::fitIn(qreal width) const
     if (m_maximumLines < 2 || width <= 0)
         return {m_minimumScale, {}, true};
     // Of the places a line may break (after a space, between Chinese characters), the one that
-    // makes the wider of the two lines narrowest; failing that, the first line as full as it
-    // can be at the minimum scale and the rest cut.
-    QStringList best;
-    qreal bestWidth = natural;
+    // makes the wider of the two lines narrowest, outside the Latin terms of a right-to-left
+    // title where such a place fits ("I/P (I/P Output)" stays whole); failing that, the first
+    // line as full as it can be at the minimum scale and the rest cut. On a right-to-left page
+    // the lines hold the page's text, its Latin terms isolated.
+    const QString shown = theme::pageText(layoutDirection(), t);
+    QStringList best, bestOutside;
+    qreal bestWidth = natural, bestOutsideWidth = natural;
     QStringList fullest;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, t);
-    for (qsizetype i = breaks.toNextBoundary(); i > 0 && i < t.size(); i = breaks.toNextBoundary()) {
-        const QString first = t.left(i).trimmed(), second = t.mid(i).trimmed();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
+    qsizetype scanned = 0;
+    int depth = 0; // of the isolates open before the break
+    for (qsizetype i = breaks.toNextBoundary(); i > 0 && i < shown.size(); i = breaks.toNextBoundary()) {
+        for (; scanned < i; ++scanned)
+            depth += shown[scanned] >= QChar(0x2066) && shown[scanned] <= QChar(0x2068) ? 1 : shown[scanned] == QChar(0x2069) ? -1 : 0;
+        const QString first = shown.left(i).trimmed(), second = shown.mid(i).trimmed();
         if (first.isEmpty() || second.isEmpty())
             continue;
         const qreal firstWidth = fm.horizontalAdvance(first);
@@ -94,8 +101,17 @@ FitLabel::Fit FitLabel::fitIn(qreal width) const
             bestWidth = w;
             best = {first, second};
         }
+        if (depth == 0 && w < bestOutsideWidth) {
+            bestOutsideWidth = w;
+            bestOutside = {first, second};
+        }
         if (firstWidth * m_minimumScale <= width)
             fullest = {first, second};
+    }
+    if (!bestOutside.isEmpty()) {
+        const qreal s = qMin(1.0, width / bestOutsideWidth);
+        if (s >= m_minimumScale)
+            return {s, bestOutside, false};
     }
     if (!best.isEmpty()) {
         const qreal s = qMin(1.0, width / bestWidth);

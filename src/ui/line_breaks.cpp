@@ -36,22 +36,38 @@ bool anyLineEndsInsideWord(const QTextLayout &layout)
 
 QString wholeTerms(Qt::LayoutDirection page, const QString &text, const QFont &font, qreal width)
 {
-    QString out = theme::pageText(page, text);
+    const QString shown = theme::pageText(page, text);
+    if (!shown.contains(QChar(kIsolate)))
+        return shown;
     const QFontMetricsF metrics(font);
+    QString out;
+    out.reserve(shown.size() + 8);
     qsizetype start = -1;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        if (out[i] == kIsolate) {
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == kIsolate) {
             start = i + 1;
-        } else if (out[i] == kPopIsolate && start >= 0) {
-            const QStringView term = QStringView(out).mid(start, i - start);
+        } else if (shown[i] == kPopIsolate && start >= 0) {
+            const QStringView term = QStringView(shown).mid(start, i - start);
             // A pixel to spare, so that the layout surely keeps it on one line.
-            if (term.contains(u' ') && metrics.horizontalAdvance(term.toString()) <= width - 1)
-                for (qsizetype k = start; k < i; ++k)
-                    if (out[k] == u' ')
-                        out[k] = QChar(0x00A0);
+            const bool breaks = term.contains(u' ') || term.contains(u'/') || term.contains(u'-');
+            if (breaks && metrics.horizontalAdvance(term.toString()) <= width - 1) {
+                // No break chance at its spaces, nor after its slashes and dashes ("FS/Span").
+                for (qsizetype k = 0; k < term.size(); ++k) {
+                    out += term[k] == u' ' ? QChar(0x00A0) : term[k];
+                    if ((term[k] == u'/' || term[k] == u'-') && k + 1 < term.size() && term[k + 1] != QChar(0x2060))
+                        out += QChar(0x2060);
+                }
+            } else {
+                out += term;
+            }
             start = -1;
+        } else if (start >= 0) {
+            continue;
         }
+        out += shown[i];
     }
+    if (start >= 0)
+        out += QStringView(shown).mid(start);
     return out;
 }
 

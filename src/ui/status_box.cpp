@@ -24,7 +24,7 @@ StatusBox::StatusBox(Kind kind, const QString &text, QWidget *parent)
     , m_kind(kind)
     , m_icon(new QLabel(this))
     , m_title(new QLabel(this))
-    , m_text(new QLabel(this))
+    , m_text(new WrapLabel(this)) // takes a line height (ui::setLineHeight)
 {
     setObjectName(u"statusBox"_qs);
     auto *row = new QHBoxLayout(this);
@@ -87,18 +87,6 @@ void StatusBox::setTone(const Tone &tone)
 
 void StatusBox::setLineHeight(qreal height)
 {
-    // A plain label lays its lines out at its font's spacing; a wrap label at any height.
-    if (!qobject_cast<WrapLabel *>(m_text)) {
-        auto *text = new WrapLabel(this);
-        text->setObjectName(m_text->objectName());
-        if (m_tone)
-            setTextColor(text, m_tone->text);
-        text->setText(m_text->text());
-        text->setVisible(!m_text->isHidden());
-        delete layout()->replaceWidget(m_text, text);
-        delete m_text;
-        m_text = text;
-    }
     ui::setLineHeight(m_text, height);
 }
 

@@ -87,11 +87,13 @@ LabelFit fitLabel(const QString &label, const QFont &font, qreal width, Qt::Layo
     if (label.isEmpty())
         return fit;
     const QString text = joinArrows(label);
-    for (qreal scale = 1.0; scale >= kMinScale - 1e-9; scale -= 0.05) {
-        // A Latin term inside right-to-left text ("(Loss Budget)") rather moves to the next line
-        // whole than breaks, where it fits on a line.
-        const QString whole = wholeTerms(page, text, scaled(font, scale), width);
-        for (const QString &candidate : {whole, text}) {
+    // A Latin term inside right-to-left text ("(Loss Budget)") rather moves to the next line
+    // whole, in a smaller type if need be, than breaks, where it fits on a line.
+    for (const bool whole : {true, false}) {
+        for (qreal scale = 1.0; scale >= kMinScale - 1e-9; scale -= 0.05) {
+            const QString candidate = whole ? wholeTerms(page, text, scaled(font, scale), width) : text;
+            if (!whole && wholeTerms(page, text, scaled(font, scale), width) == theme::pageText(page, text))
+                continue; // tried already
             QTextLayout layout;
             const int lines = breakLines(layout, candidate, scaled(font, scale), width, page, &fit.height);
             if (lines > 0) {

@@ -38,11 +38,18 @@ TEST(BidiText, ALatinRunWithItsBracketsAndOperatorsIsOnePiece)
         {u"القيمة: 6\u2028A بار"_qs, u"القيمة: "_qs + isolated(u"6"_qs) + u"\u2028"_qs + isolated(u"A"_qs) + u" بار"_qs},
         // A signed number keeps its sign and unit.
         {u"الانحراف: -0.0138 Ω"_qs, u"الانحراف: "_qs + isolated(u"-0.0138 Ω"_qs)},
+        // A designation isolated already joins the term before it; Arabic isolated stays apart.
+        {u"الغاز (Gas): \u2068Ar + 18% CO₂ (M21)\u2069"_qs,
+         u"الغاز "_qs + isolated(u"(Gas): \u2068Ar + 18% CO₂ (M21)\u2069"_qs)},
+        {u"الغاز Ar \u2068الأرجون\u2069"_qs, u"الغاز "_qs + isolated(u"Ar"_qs) + u" \u2068الأرجون\u2069"_qs},
         // Nothing right to left: unchanged.
         {u"(Np − 1) × (Isc × 1.25)"_qs, u"(Np − 1) × (Isc × 1.25)"_qs},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(core::isolateLatinRuns(c.text), c.expected) << qPrintable(c.text);
+        // Once is enough: the page's text may be asked for again.
+        EXPECT_EQ(core::isolateLatinRuns(c.expected), c.expected) << qPrintable(c.text);
+    }
 }
 
 TEST(BidiText, ParagraphsOfArabicReadRightToLeftOnlyOnARightToLeftPage)

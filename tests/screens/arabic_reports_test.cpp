@@ -5,7 +5,12 @@
 #include "pdf/poppler.h"
 #include "platform/font_source.h"
 #include "platform/print_service.h"
+#include "screens/green_energy/pv_ac_cable_breaker_screen.h"
+#include "screens/green_energy/pv_ac_cable_drop_screen.h"
 #include "screens/green_energy/pv_occupied_area_screen.h"
+#include "screens/green_energy/pv_panel_degradation_screen.h"
+#include "screens/green_energy/pv_solar_position_screen.h"
+#include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/process/psv_relief_field_check_screen.h"
 #include "support/screen_fixture.h"
 #include "support/screen_registry.h"
@@ -18,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -131,6 +137,43 @@ TEST_F(ArabicReports, ReliefCheckFormulasReadInOrder)
             if (w.text.contains(formula.mid(3, 3)))
                 near << w.text;
         EXPECT_TRUE(poppler::find(words, formula)) << qPrintable(formula) << ": " << qPrintable(near.join(u" | "_qs));
+    }
+}
+
+// The reports a page builds on its own, each once: no sign after a number, and its Latin terms
+// (formulas, values with their units) read as written, left to right.
+TEST_F(ArabicReports, ReportsReadInOrder)
+{
+    struct Case
+    {
+        QString screen;
+        std::function<std::optional<pdf::Document>(ui::ToolScreen *)> build;
+        QStringList terms; // words as poppler reads them, each whole and in order
+    };
+    const Case cases[] = {
+        {u"PvAcCableDropScreen"_qs, [](ui::ToolScreen *s) { return static_cast<PvAcCableDropScreen *>(s)->pdfDocument(); },
+         {u"cosφ:"_qs, u"0.1350066666666667"_qs, u"3.478835978835979"_qs}},
+        {u"PvAcCableBreakerScreen"_qs, [](ui::ToolScreen *s) { return static_cast<PvAcCableBreakerScreen *>(s)->pdfDocument(); },
+         {u"(Ib):"_qs, u"cosφ:"_qs}},
+        {u"PvPanelDegradationScreen"_qs, [](ui::ToolScreen *s) { return static_cast<PvPanelDegradationScreen *>(s)->pdfDocument(); },
+         {u"P0:"_qs, u"Pn:"_qs, u"LID/LeTID"_qs}},
+        {u"PvSolarPositionScreen"_qs, [](ui::ToolScreen *s) { return static_cast<PvSolarPositionScreen *>(s)->pdfDocument(); },
+         {u"(UTC):"_qs, u"(Declination):"_qs}},
+        {u"PvStringShortCircuitCurrentScreen"_qs,
+         [](ui::ToolScreen *s) { return static_cast<PvStringShortCircuitCurrentScreen *>(s)->pdfDocument(); },
+         {u"Isc(STC):"_qs, u"α(Isc):"_qs, u"(ΔT=20.0)"_qs, u"(1.25×1.25)"_qs}},
+    };
+    // A resistance with its sign drawn after it, as a reader would take it from the PDF.
+    EXPECT_EQ(misread(u"الانحراف: Ω 0.0138-"_qs), QStringList{u"0.0138-"_qs});
+    for (const Case &c : cases) {
+        const std::optional<pdf::Document> document = c.build(calculated(c.screen));
+        ASSERT_TRUE(document) << qPrintable(c.screen);
+        const QByteArray bytes = document->save();
+        const QString text = poppler::text(bytes);
+        EXPECT_TRUE(misread(text).isEmpty()) << qPrintable(c.screen) << ": " << qPrintable(misread(text).join(u", "_qs));
+        const std::vector<poppler::Word> words = poppler::words(bytes);
+        for (const QString &term : c.terms)
+            EXPECT_TRUE(poppler::find(words, term)) << qPrintable(c.screen) << ": " << qPrintable(term);
     }
 }
 

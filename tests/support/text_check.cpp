@@ -200,69 +200,24 @@ QString ampersandProblem(QLabel *label)
     return drawn < expected ? u"%1 of %2 \"&\" drawn"_qs.arg(drawn).arg(expected) : QString();
 }
 
-// Terms the kit still draws broken or out of order although they fit the widget's line (wrapped
-// labels and tabs breaking them at a space or a "/", report lines, isolated values): screen and
-// term, as the check reads them. A case not listed fails.
+// Terms the kit still draws broken or out of order although they fit the widget's line (tabs
+// narrower than the term, report lines and wrapped labels breaking inside a bracketed term):
+// screen and term, as the check reads them. A case not listed fails.
 struct KnownTerm
 {
     const char *screen;
     const char16_t *term;
 };
 constexpr KnownTerm kKnownBrokenTerms[] = {
-    {"CalcHomeScreen", u"f_c=1/(2πRC)"},
     {"CompensationCalculatorScreen", u"kVAr --> µF"},
-    {"DeltaPLevelCalibScreen", u"ΔP = ρ·g·h − ρ_w·g·H_w"},
-    {"InstrumentErrorUncertaintyScreen", u"FS/Span"},
-    {"InstrumentHandbookScreen", u"(Gas Detectors)"},
-    {"InstrumentHandbookScreen", u"(Control Valves)"},
-    {"IpTransducerMaPsiScreen", u"I/P (I/P Output)"},
-    {"LoadCellCalibrationScreen", u"(mV/V Verification)"},
-    {"ModbusAddressConverterScreen", u"Modbus Slave / Register"},
-    {"PartialPressureVentScreen", u"P_nc = P_total - ΣP_sat"},
-    {"PhCalibrationScreen", u"mV ≈ 1.000 · pH + 0.000"},
-    {"PhCalibrationScreen", u"25°C ≈ %1.7"},
-    {"PhCalibrationScreen", u"pH 10: 0.00 mV  (≈ 0.000 pH)"},
-    {"PipePressureDropScreen", u"Crane TP-410"},
     {"PressureGaugeDeadweightScreen", u"(±%FS)"},
-    {"PsvReliefFieldCheckScreen", u"(Set Pressure): 10,00 bar(g)"},
-    {"PsvReliefFieldCheckScreen", u"Set×(1+Acc)): 12,013 bar(a"},
-    {"PsvReliefFieldCheckScreen", u"Set×(1-Blow)): 10,313 bar(a"},
-    {"PsvReliefFieldCheckScreen", u"(Operating Margin): 10,0"},
-    {"PsvReliefFieldCheckScreen", u"ṁ: ~427 kg/h  (VERY rough)"},
-    {"PsvReliefFieldCheckScreen", u"API 520/521"},
     {"PvAcCableDropScreen", u"η: 0.98"},
-    {"PvAcCableDropScreen", u"R = 0.1350066666666667"},
-    {"PvAcCableDropScreen", u"Vdrop = 3.478835978835979"},
-    {"PvCombinerBuilderScreen", u"Isc_design = Isc × 1.25: 16.50"},
     {"PvCombinerBuilderScreen", u"MCB): 80"},
-    {"PvCombinerBuilderScreen", u"(Glands / UV / Torque)"},
-    {"PvFillFactorScreen", u"(Rs-index): 0.253"},
-    {"PvInverterSizingScreen", u"(DC/AC): 1.25"},
     {"PvOccupiedAreaScreen", u"W): 550 W"},
-    {"PvPanelEfficiencyScreen", u"η = Pmax / (G × A)"},
-    {"PvTemperatureEffectScreen", u"STC: 25°C. ΔT = Tcell − 25"},
-    {"PvTemperatureEffectScreen", u"(Tcell): 45.0 °C  (ΔT=20.0°C)"},
-    {"PvTiltedIrradianceScreen", u"ΔAz (°): 0.0°"},
-    {"RadioactiveCalibrationPro", u"(0.55), mu=0.55"},
-    {"RadioactiveDecayScreen", u"(N₀/N(t) = k)"},
-    {"RadioactiveDecayScreen", u"λ = ln(2) / T₁/₂"},
-    {"RefinerySafetyScreen", u"(Middle Distillate)"},
-    {"RefinerySafetyScreen", u"52°C (typ. 55–75°C)"},
-    {"RefinerySafetyScreen", u"(Heavy Fraction)"},
-    {"RefinerySafetyScreen", u"(Light & Volatile)"},
-    {"SteamCondensQuickCalcScreen", u"50 / 150 / 550 / 1000 psi(g)"},
-    {"TachoPprValidationScreen", u"k = RPM_ref/RPM_meas"},
     {"TachoPprValidationScreen", u"RPM_ref): 60000.000000"},
     {"TachoPprValidationScreen", u"RPM_meas): 60000.000000"},
-    {"TachoPprValidationScreen", u"Δt/T/M=0.010%, ppm=0.005%"},
     {"TorqueTablesScreen", u"B8M Class 1A"},
-    {"TorqueTablesScreen", u"ASTM A193 Grade B7 & B16"},
     {"TorqueTablesScreen", u"B8M Class 2"},
-    {"UltrasonicFlowScreen", u"(Z=1/V=2/W=3)"},
-    {"UnitConverterScreen", u"(mmHg, 0°C)"},
-    {"WeldingFillerGuideScreen", u"(Gas): \u2068Ar (I1)"},
-    {"WeldingFillerGuideScreen", u"(Gas): \u2068Ar + 18% CO₂ (M21)"},
-    {"ZenerResistorScreen", u"Rs=(Vin−Vz)/(Iload+Iz)"},
 };
 
 bool knownBrokenTerm(const QString &screen, const QString &term)
@@ -291,7 +246,9 @@ QStringList termProblems(QWidget *page, QWidget *w, const QString &text)
     const QString screen = QString::fromLatin1(page->metaObject()->className());
     QStringList out;
     for (const QString &term : terms) {
-        const QString glyphs = QString(term).remove(u' ').remove(QChar(0x00A0));
+        // As drawn: without the marks that show nothing (drawnLines leaves them out too).
+        QString glyphs = QString(term).remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x2060));
+        glyphs.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
         // A term wider than the widget's line must break; one of the known cases is let be.
         if (metrics.horizontalAdvance(term) > w->contentsRect().width() || knownBrokenTerm(screen, term))
             continue;

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
@@ -35,13 +36,21 @@ constexpr char16_t kIsolate = 0x2066, kPop = 0x2069;
 
 // The x of each boundary between two characters of run inside the laid-out text, in logical
 // order (the run's own ends sit where it meets the other direction, so they say nothing).
+// The run may stand in the text kept whole: its spaces no-break ones, a word joiner after its
+// slashes and dashes.
 std::vector<qreal> positionsOf(const QTextLine &line, const QString &text, const QString &run, int offset = 0)
 {
+    QString pattern;
+    for (const QChar c : run) {
+        pattern += c == u' ' ? u"[ \u00A0]"_qs : QRegularExpression::escape(QString(c));
+        if (c == u'-' || c == u'/')
+            pattern += u"\u2060?"_qs;
+    }
+    const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
     std::vector<qreal> xs;
-    const qsizetype at = text.indexOf(run);
-    EXPECT_GE(at, 0) << qPrintable(run);
-    for (qsizetype k = 1; at >= 0 && k < run.size(); ++k)
-        xs.push_back(line.cursorToX(int(at + k) + offset, QTextLine::Leading));
+    EXPECT_TRUE(m.hasMatch()) << qPrintable(run);
+    for (qsizetype k = m.capturedStart() + 1; m.hasMatch() && k < m.capturedEnd(); ++k)
+        xs.push_back(line.cursorToX(int(k) + offset, QTextLine::Leading));
     return xs;
 }
 
@@ -562,4 +571,29 @@ TEST(PageText, WrappedLabelLinesStayInsideRightToLeft)
         }
     }
     EXPECT_GT(checked, 271);
+}
+
+TEST(PageText, PlainLabelLinesTakeTheirOwnDirection)
+{
+    // A quick report in a plain label: the Arabic title at the right, the block of left-to-right
+    // lines from the left, each read as written (the bullet's dash before its values).
+    QWidget page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    auto *label = new QLabel(u"تقرير سريع\n  - N=12,000, H=100%\n  - T=25 °C"_qs, &page);
+    label->setWordWrap(true);
+    label->resize(360, label->heightForWidth(360));
+    page.resize(label->size());
+    const auto runs = test::drawnText(label);
+    QStringList lines = test::drawnLines(runs);
+    for (QString &line : lines)
+        line.remove(u' ').remove(QChar(0x00A0));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.mid(1), QStringList({u"-N=12,000,H=100%"_qs, u"-T=25°C"_qs}));
+    for (const auto &run : runs) {
+        if (run.text.contains(u"N=") || run.text.contains(u"T=")) {
+            EXPECT_LT(run.origin.x(), 40) << qPrintable(run.text);
+        } else if (run.text.contains(u"تقرير")) {
+            EXPECT_GT(run.origin.x() + run.width, 350) << qPrintable(run.text);
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "support/line_height_check.h"
 #include "ui/page_parts.h"
+#include "ui/status_box.h"
 #include "ui/wrap_label.h"
 
 #include <QFontMetricsF>
@@ -29,6 +30,20 @@ TEST(LineHeight, WrapLabelPutsItsLinesThatFarApart)
     EXPECT_EQ(label.heightForWidth(70), lines * 14);
     ui::setLineHeight(&label, 0);
     EXPECT_EQ(label.heightForWidth(70), plain);
+}
+
+TEST(LineHeight, StatusBoxTextTakesIt)
+{
+    ui::StatusBox box(ui::StatusBox::Kind::Info, u"one two three four five six seven eight nine ten"_qs);
+    auto *text = box.findChild<QLabel *>(u"statusText"_qs);
+    ASSERT_NE(text, nullptr);
+    QFont f = text->font();
+    f.setPixelSize(14);
+    text->setFont(f);
+    const int lines = qRound(text->heightForWidth(70) / QFontMetricsF(f).height());
+    ASSERT_GE(lines, 3);
+    ui::setLineHeight(text, 1.3);
+    EXPECT_EQ(text->heightForWidth(70), int(std::ceil(lines * 14 * 1.3)));
 }
 
 TEST(LineHeight, SelectableLabelAndTextViewKeepItForEveryNewText)

@@ -166,7 +166,7 @@ TEST(WrapButton, LatinRunsInArabicReadAsWritten)
     const QString iso(QChar(0x2066)), pop(QChar(0x2069));
     const QImage drawn = render(u"التاريخ: 2026-12-16 03:33"_qs);
     EXPECT_EQ(drawn, render(u"التاريخ: "_qs + iso + u"2026-12-16 03:33"_qs + pop));
-    // Drawn as written (a stray pop mark keeps the text as it is), the digits group around
-    // the hyphens the other way: the check above sees it.
-    EXPECT_NE(drawn, render(u"التاريخ: 2026-12-16 03:33"_qs + pop));
+    // Drawn as written (inside an isolate of its own the text stays as it is), the digits group
+    // around the hyphens the other way: the check above sees it.
+    EXPECT_NE(drawn, render(QChar(0x2067) + u"التاريخ: 2026-12-16 03:33"_qs + pop));
 }

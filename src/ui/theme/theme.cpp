@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -656,6 +657,75 @@ bool drawnInsideRightToLeft(QPainter *painter, const QRect &rect, int flags, con
     return true;
 }
 
+// The text as a drawing with mnemonics shows it: "&&" as one "&", a lone "&" left out.
+QString withoutMnemonics(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (i + 1 < text.size() && text[i + 1] == u'&')
+                out += text[++i];
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// A label's text of several lines on a right-to-left page, each line in its own direction and a
+// block of left-to-right report lines from the left (core::lineShapes), where that differs from
+// one right-to-left paragraph. The lines stand where the painter's own drawing of the whole text
+// puts them. Returns whether it drew the text.
+bool drawnLineByLine(QPainter *painter, const QRect &rect, int flags, const QString &text)
+{
+    if (!text.contains(u'\n') || text.contains(u'\t') || rect.width() <= 0)
+        return false;
+    const QString plain = (flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic)) ? withoutMnemonics(text) : text;
+    const QStringList lines = plain.split(u'\n');
+    const QList<core::LineShape> shapes = core::lineShapes(Qt::RightToLeft, lines);
+    const Qt::LayoutDirection whole = (flags & Qt::TextForceRightToLeft) ? Qt::RightToLeft : Qt::LeftToRight;
+    if (std::all_of(shapes.cbegin(), shapes.cend(),
+                    [whole](const core::LineShape &shape) { return shape.reading == whole && !shape.fromLeft; }))
+        return false;
+    const QFont font(painter->font(), painter->device());
+    const QFontMetricsF fm(font);
+    const auto side = Qt::Alignment(flags & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute;
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    qreal height = -fm.leading();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        auto &layout = layouts.emplace_back(std::make_unique<QTextLayout>(lines[i], font, painter->device()));
+        QTextOption option(shapes[i].fromLeft ? Qt::AlignLeft | Qt::AlignAbsolute : side);
+        option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        option.setTextDirection(shapes[i].reading);
+        layout->setTextOption(option);
+        // Whole pixel line positions, as the painter's own text drawing lays them out.
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(rect.width());
+            height = qCeil(height + fm.leading());
+            line.setPosition(QPointF(0, height));
+            height += line.ascent() + line.descent();
+        }
+        layout->endLayout();
+    }
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = rect.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        top = (rect.height() - height) / 2;
+    const bool clip = height > rect.height();
+    if (clip) {
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+    }
+    for (const auto &layout : layouts)
+        layout->draw(painter, QPointF(rect.x(), rect.y() + top));
+    if (clip)
+        painter->restore();
+    return true;
+}
+
 // glued where it takes no more height in rect than text does (or than rect has), else text.
 QString gluedIfNoTaller(const QFont &font, const QRect &rect, int flags, const QString &text, const QString &glued)
 {
@@ -665,13 +735,13 @@ QString gluedIfNoTaller(const QFont &font, const QRect &rect, int flags, const Q
     return fm.boundingRect(bounds, flags, glued).height() <= room ? glued : text;
 }
 
-// A wrapped right-to-left text with the Latin terms that fit a line kept on one ("(Flow Regime)",
-// "FS/Span"): no break chance at their spaces, slashes and hyphens, where the rect, or the
-// height of the text as it was, still holds the lines.
-QString wholeTermsText(const QFont &font, const QRect &rect, int flags, const QString &text)
+// A wrapped right-to-left text (its Latin runs isolated) with the Latin terms that fit a line of
+// width kept on one ("(Flow Regime)", "FS/Span"): no break chance at their spaces, slashes and
+// hyphens.
+QString gluedTerms(const QFont &font, int width, const QString &text)
 {
     constexpr qsizetype kLongestTerm = 30;
-    if (!(flags & Qt::TextWordWrap) || !text.contains(QChar(0x2066)))
+    if (!text.contains(QChar(0x2066)))
         return text;
     const QFontMetricsF metrics(font);
     QString glued;
@@ -684,7 +754,7 @@ QString wholeTermsText(const QFont &font, const QRect &rect, int flags, const QS
         if (end < 0)
             continue;
         const QString term = text.mid(i + 1, end - i - 1);
-        if (term.size() > kLongestTerm || metrics.horizontalAdvance(term) > rect.width() - 1) {
+        if (term.size() > kLongestTerm || metrics.horizontalAdvance(term) > width - 1) {
             glued += term;
         } else {
             for (qsizetype k = 0; k < term.size(); ++k) {
@@ -695,6 +765,16 @@ QString wholeTermsText(const QFont &font, const QRect &rect, int flags, const QS
         }
         i = end - 1;
     }
+    return glued;
+}
+
+// The wrapped text with its Latin terms kept whole (gluedTerms) where the rect, or the height of
+// the text as it was, still holds the lines; a label grows for them (holdUnitsTogether).
+QString wholeTermsText(const QFont &font, const QRect &rect, int flags, const QString &text)
+{
+    if (!(flags & Qt::TextWordWrap))
+        return text;
+    const QString glued = gluedTerms(font, rect.width(), text);
     if (glued == text)
         return text;
     return gluedIfNoTaller(font, rect, flags, text, glued);
@@ -712,9 +792,11 @@ public:
                       const QString &text, QPalette::ColorRole textRole) const override
     {
         QString shown = text;
+        bool rightToLeftLabel = false;
         if (const auto *widget = dynamic_cast<const QWidget *>(painter->device())) {
             const Qt::LayoutDirection page = widget->layoutDirection();
             if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+                rightToLeftLabel = page == Qt::RightToLeft;
                 flags = labelTextFlags(page, label->alignment(), flags, text);
             } else if (page == Qt::RightToLeft
                        && (hasRightToLeftLetters(text) || !(flags & (Qt::TextForceLeftToRight | Qt::TextForceRightToLeft)))) {
@@ -740,7 +822,8 @@ public:
             const QPen pen = painter->pen();
             if (textRole != QPalette::NoRole)
                 painter->setPen(QPen(pal.brush(textRole), pen.widthF()));
-            const bool drawn = drawnInsideRightToLeft(painter, rect, flags, shown);
+            const bool drawn = (rightToLeftLabel && drawnLineByLine(painter, rect, flags, shown))
+                               || drawnInsideRightToLeft(painter, rect, flags, shown);
             painter->setPen(pen);
             if (drawn)
                 return;
@@ -816,8 +899,9 @@ private:
     }
 
     // A wrapping label whose units, held together, take a line more than its text as written
-    // grows by that line (the style then draws them together); it gives the room back once
-    // they fit again. Labels with a minimum height of their own keep it.
+    // grows by that line (the style then draws them together); so does one whose Latin terms,
+    // kept whole on a right-to-left page, take a line more. It gives the room back once they fit
+    // again. Labels with a minimum height of their own keep it.
     static void holdUnitsTogether(QLabel *label)
     {
         static constexpr char kHeld[] = "velmoraUnitHeight";
@@ -825,15 +909,20 @@ private:
         if (!label->wordWrap() || (held == 0 && label->minimumHeight() > 0))
             return;
         const QString text = label->text();
-        const QString glued = unbrokenUnits(text);
+        const int m = label->margin();
+        const QRect area = label->contentsRect().adjusted(m, m, -m, -m);
+        QString glued = unbrokenUnits(text);
+        if (label->layoutDirection() == Qt::RightToLeft && hasRightToLeftLetters(text))
+            glued = gluedTerms(label->font(), area.width(), pageText(Qt::RightToLeft, glued));
         int needed = 0;
         if (glued != text) {
-            const int m = label->margin();
-            const QRect area = label->contentsRect().adjusted(m, m, -m, -m);
             const QFontMetrics fm(label->font());
             const QRect bounds(area.topLeft(), QSize(area.width(), 1 << 20));
             const int flags = Qt::TextWordWrap | int(label->alignment());
-            const int gluedHeight = fm.boundingRect(bounds, flags, glued).height();
+            // Measured as the style draws it: in its paragraph's direction, where the marks of
+            // a right-to-left text may make a line taller.
+            const int drawn = labelTextFlags(label->layoutDirection(), label->alignment(), flags, text);
+            const int gluedHeight = fm.boundingRect(bounds, drawn, glued).height();
             if (gluedHeight > fm.boundingRect(bounds, flags, text).height())
                 needed = gluedHeight + label->height() - area.height();
         }
@@ -873,7 +962,12 @@ private:
             option.setAlignment(alignment);
             document->setDefaultTextOption(option);
         }
-        const QString shown = pageText(label->layoutDirection(), unbrokenUnits(text));
+        QString shown = pageText(label->layoutDirection(), unbrokenUnits(text));
+        // Latin terms that fit a line move to the next one whole.
+        if (label->wordWrap() && label->layoutDirection() == Qt::RightToLeft) {
+            const int m = label->margin();
+            shown = gluedTerms(label->font(), label->contentsRect().width() - 2 * m, shown);
+        }
         // The raw text keeps the no-break spaces that the plain text turns into spaces.
         if (shown != text && document->toRawText() != QString(shown).replace(u'\n', QChar::ParagraphSeparator)) {
             const QSizeF before = document->size();
