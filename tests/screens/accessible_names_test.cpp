@@ -1,4 +1,5 @@
 #include "l10n/localization_controller.h"
+#include "support/lazy_tabs.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
@@ -255,6 +256,7 @@ TEST(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
         for (const QString &name : testing_ui::screenNames()) {
             std::unique_ptr<ui::ToolScreen> screen(testing_ui::createScreen(name));
             ASSERT_TRUE(screen) << name.toStdString();
+            testing_ui::buildLazyTabs(screen.get());
             screen->retranslate();
             screen->resize(800, 1000);
             screen->show();

@@ -9,6 +9,7 @@
 #include "l10n/localization_controller.h"
 #include "platform/preferences.h"
 #include "support/layout_check.h"
+#include "support/lazy_tabs.h"
 #include "support/screen_registry.h"
 #include "support/text_check.h"
 #include "support/ui_driver.h"
@@ -172,6 +173,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             root.navigator()->push(testing_ui::createScreen(name));
         ui::ToolScreen *page = root.navigator()->top();
         ASSERT_NE(page, nullptr) << qPrintable(name);
+        testing_ui::buildLazyTabs(page);
         check(name, u"default"_qs);
         const auto actions = page->calculateActions();
         if (!actions.isEmpty()) {

@@ -17,6 +17,7 @@
 #include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/lazy_pages.h"
 #include "ui/list_tile.h"
 #include "ui/page_parts.h"
 #include "ui/search_icon.h"
@@ -566,12 +567,25 @@ WeldingFillerGuideScreen::WeldingFillerGuideScreen(QWidget *parent)
     loadingLayout->addStretch(1);
     m_states->addWidget(loading);
     m_states->addWidget(buildErrorPage());
-    m_tabs = new QStackedWidget;
-    m_tabs->addWidget(buildMaterialTab());
-    m_tabs->addWidget(buildDissimilarTab());
-    m_tabs->addWidget(buildMachineTab());
+    // The pair and machine tabs are built when first shown.
+    m_tabs = new ui::LazyPages;
+    m_tabs->addLazyPage([this] { return buildMaterialTab(); });
+    m_tabs->addLazyPage([this] {
+        QWidget *tab = buildDissimilarTab();
+        retranslateDissimilar();
+        if (m_db)
+            refreshDissimilar();
+        return tab;
+    });
+    m_tabs->addLazyPage([this] {
+        QWidget *tab = buildMachineTab();
+        retranslateMachine();
+        if (m_db)
+            refreshMachine();
+        return tab;
+    });
     m_states->addWidget(m_tabs);
-    connect(m_tabBar, &ui::TabBar::currentChanged, m_tabs, &QStackedWidget::setCurrentIndex);
+    connect(m_tabBar, &ui::TabBar::currentChanged, m_tabs, &ui::LazyPages::showPage);
     setPage({m_appBar, m_tabBar}, m_states);
     retranslate();
 }
@@ -612,9 +626,31 @@ void WeldingFillerGuideScreen::retranslate()
     m_selectFromLeft->setText(l.weld_select_from_left());
     m_disclaimer->setText(l.weld_disclaimer_short());
 
+    retranslateDissimilar();
+    retranslateMachine();
+
+    // The dependency step: load when the language differs from the loaded one, or when nothing
+    // is loaded and no load runs.
+    const QString code = currentCode();
+    if (code != m_loadedLang || (!m_db && !m_loading))
+        boot(code);
+    rebuild();
+}
+
+void WeldingFillerGuideScreen::retranslateDissimilar()
+{
+    if (!m_pickA)
+        return;
+    const AppLocalizations &l = AppLocalizations::of();
     m_pickA->setLabel(l.weld_material_a());
     m_pickB->setLabel(l.weld_material_b());
+}
 
+void WeldingFillerGuideScreen::retranslateMachine()
+{
+    if (!m_whatTitle)
+        return;
+    const AppLocalizations &l = AppLocalizations::of();
     m_whatTitle->setText(l.weld_current_what_changes_title());
     m_whatBody->setText(l.weld_current_what_changes_body());
     m_dutyTitle->setText(l.weld_duty_title());
@@ -633,13 +669,6 @@ void WeldingFillerGuideScreen::retranslate()
     m_gtawNote->setText(l.weld_gtaw_note());
     m_tinyTitle->setText(l.weld_tiny_notes_title());
     m_tinyBody->setText(l.weld_tiny_notes_body());
-
-    // The dependency step: load when the language differs from the loaded one, or when nothing
-    // is loaded and no load runs.
-    const QString code = currentCode();
-    if (code != m_loadedLang || (!m_db && !m_loading))
-        boot(code);
-    rebuild();
 }
 
 void WeldingFillerGuideScreen::boot(const QString &code)
@@ -1290,6 +1319,8 @@ WeldingFillerGuideScreen::PairAdvice WeldingFillerGuideScreen::currentAdvice() c
 
 void WeldingFillerGuideScreen::refreshDissimilar()
 {
+    if (!m_pickA)
+        return;
     const AppLocalizations &l = AppLocalizations::of();
     QList<ui::DropDown::Item> items;
     if (m_db)
@@ -1454,6 +1485,8 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
 
 QString WeldingFillerGuideScreen::dutyLines() const
 {
+    // The fields live on the machine tab.
+    m_tabs->page(2);
     const AppLocalizations &l = AppLocalizations::of();
     const std::optional<double> x = estimateDuty(m_ratedAmpCtrl->text(), m_ratedDutyCtrl->text(), m_desiredAmpCtrl->text());
     if (!x)
@@ -1477,6 +1510,8 @@ QString WeldingFillerGuideScreen::tigRangeLine() const
 
 void WeldingFillerGuideScreen::refreshMachine()
 {
+    if (!m_dutyResult)
+        return;
     ui::showResultLines(m_dutyResult, dutyLines());
     m_smawRange->setText(smawRangeLine());
     m_tigRange->setText(tigRangeLine());

@@ -24,6 +24,7 @@ namespace ui {
 class AppBar;
 class BottomSheet;
 class Card;
+class LazyPages;
 class DropDown;
 class IconButton;
 class NumberField;
@@ -125,6 +126,8 @@ private:
     void refreshMaterialTab();
     void refreshList();
     void refreshDetails();
+    void retranslateDissimilar();
+    void retranslateMachine();
     void refreshDissimilar();
     void refreshMachine();
     void updateWideLayout();
@@ -136,7 +139,7 @@ private:
     ui::AppBar *m_appBar = nullptr;
     ui::TabBar *m_tabBar = nullptr;
     QStackedWidget *m_states = nullptr;
-    QStackedWidget *m_tabs = nullptr;
+    ui::LazyPages *m_tabs = nullptr;
 
     // Error page.
     QLabel *m_errorTitle = nullptr;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStackedWidget>
+
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+// A stack of tab pages, each built by its function when it is first shown or first asked for:
+// a page that opens on its first tab pays nothing for the others.
+class LazyPages : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LazyPages(QWidget *parent = nullptr);
+
+    // Adds a page that `build` makes on first need; returns its index.
+    int addLazyPage(std::function<QWidget *()> build);
+    // The page at `index`, built now if it was not yet.
+    QWidget *page(int index);
+    bool isBuilt(int index) const;
+    // Builds the page at `index` if needed and makes it the one shown.
+    void showPage(int index);
+
+private:
+    struct Entry
+    {
+        QWidget *holder = nullptr;
+        QWidget *page = nullptr;
+        std::function<QWidget *()> build;
+    };
+    std::vector<Entry> m_entries;
+};
+
+} // namespace ui
