@@ -170,7 +170,6 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
     // The tab after the shown one of each tab bar (where a page of inputs shows its results),
     // in the state the page was left in: at the phone's width, where texts are the tightest.
     const auto checkNextTab = [&](const QString &screen, const QString &state) {
-        if (qEnvironmentVariableIsSet("NO_TABS")) return;
         ui::ToolScreen *top = root.navigator()->top();
         root.resize(kWidths[0], kHeight);
         for (ui::TabBar *tabs : top->findChildren<ui::TabBar *>()) {
