@@ -2,7 +2,7 @@
 // nothing past the visible width, no text cut without an ellipsis, no title below the
 // readable size, no painting on once the page has settled with no input, no hyphen but inside a
 // word, no "&" lost, Latin terms whole in Arabic. Checked in the default state and after each
-// calculate action.
+// calculate action, and on the tab after the shown one at the phone's width.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/loader.h"
@@ -13,6 +13,7 @@
 #include "support/screen_registry.h"
 #include "support/text_check.h"
 #include "support/ui_driver.h"
+#include "ui/tab_bar.h"
 #include "ui/text_field.h"
 #include "ui/tool_screen.h"
 
@@ -167,6 +168,22 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
         else if (!comesToRest(paints, &painted))
             problems << where + u" paints on with no input: "_qs + painted.join(u", "_qs);
     };
+    // The tab after the shown one of each tab bar (where a page of inputs shows its results),
+    // in the state the page was left in: at the phone's width, where texts are the tightest.
+    const auto checkNextTab = [&](const QString &screen, const QString &state) {
+        ui::ToolScreen *top = root.navigator()->top();
+        root.resize(kWidths[0], kHeight);
+        for (ui::TabBar *tabs : top->findChildren<ui::TabBar *>()) {
+            const int shown = tabs->currentIndex();
+            if (!tabs->isVisibleTo(top) || shown + 1 >= tabs->count())
+                continue;
+            tabs->setCurrentIndex(shown + 1);
+            settleLayouts();
+            for (const QString &p : testing_ui::layoutProblems(top))
+                problems << u"%1 [%2, %3 px, %4, tab %5] %6"_qs.arg(screen, language).arg(kWidths[0]).arg(state).arg(shown + 2).arg(p);
+            tabs->setCurrentIndex(shown);
+        }
+    };
     for (const QString &name : testing_ui::screenNames()) {
         const bool isRoot = name == u"MainMenuScreen";
         if (!isRoot)
@@ -184,6 +201,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             settleLayouts();
             check(name, u"calculated"_qs);
         }
+        checkNextTab(name, actions.isEmpty() ? u"default"_qs : u"calculated"_qs);
         if (!isRoot) {
             root.navigator()->pop();
             settle();

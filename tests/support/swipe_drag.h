@@ -6,6 +6,7 @@
 #include "ui/tab_bar.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
 #include <QWidget>
@@ -24,12 +25,13 @@ inline void swipe(QWidget *w, int dx)
     settle();
 }
 
-// Swipes dx pixels over the first text shown on pages' current page.
+// Swipes dx pixels over the first text shown on pages' current page, but inside a text field (a
+// unit), where a drag selects.
 inline void swipeShownPage(QStackedWidget *pages, int dx)
 {
     QWidget *target = nullptr;
     for (QLabel *label : pages->currentWidget()->findChildren<QLabel *>())
-        if (!target && label->isVisible() && !label->text().isEmpty())
+        if (!target && label->isVisible() && !label->text().isEmpty() && !qobject_cast<QLineEdit *>(label->parentWidget()))
             target = label;
     ASSERT_TRUE(target);
     swipe(target, dx);
@@ -42,9 +44,11 @@ inline void expectSwipesBetweenTabs(QWidget *screen)
 {
     auto *tabs = screen->findChild<ui::TabBar *>();
     ASSERT_TRUE(tabs);
+    // The first stack of as many pages as tabs that shows the current tab's (a stack of loading
+    // states may hold it).
     QStackedWidget *pages = nullptr;
     for (QStackedWidget *s : screen->findChildren<QStackedWidget *>())
-        if (!pages && s->count() == tabs->count())
+        if (!pages && s->count() == tabs->count() && s->currentIndex() == tabs->currentIndex())
             pages = s;
     ASSERT_TRUE(pages);
     const auto swipeTab = [&](int dx) { swipeShownPage(pages, dx); };

@@ -22,6 +22,7 @@
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -193,6 +194,7 @@ CompensationCalculatorScreen::CompensationCalculatorScreen(QWidget *parent) : ui
     m_tab = ui::appBarTabs(6, kPrimary, this);
     m_pages = new QStackedWidget(this);
     connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    ui::swipeBetweenTabs(m_pages, m_tab);
 
     buildGeneralTab();
     buildPCosTab();

@@ -7,6 +7,7 @@
 #include "ui/flow_layout.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
@@ -147,6 +148,7 @@ BatteryStorageScreen::BatteryStorageScreen(QWidget *parent)
                           buildSizeTab()})
         m_pages->addWidget(ui::centredScrollPage(this, page, 760));
     connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    ui::swipeBetweenTabs(m_pages, m_tab);
     setPage({m_appBar, m_tab}, m_pages);
     retranslate();
 }

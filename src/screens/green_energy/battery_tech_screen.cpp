@@ -5,6 +5,7 @@
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
@@ -25,6 +26,7 @@ BatteryTechScreen::BatteryTechScreen(QWidget *parent)
     for (QWidget *page : {buildChemistryTab(), buildPackTab(), buildRuntimeTab()})
         m_pages->addWidget(ui::centredScrollPage(this, page, 760));
     connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    ui::swipeBetweenTabs(m_pages, m_tab);
     setPage({m_appBar, m_tab}, m_pages);
     retranslate();
 }

@@ -10,6 +10,7 @@
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
@@ -108,6 +109,7 @@ IpTransducerMaPsiScreen::IpTransducerMaPsiScreen(QWidget *parent)
     // The tabs continue the app bar.
     m_appBar->setElevation(0);
     connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    ui::swipeBetweenTabs(m_pages, m_tabs);
 
     auto *column = new QWidget;
     auto *body = new QVBoxLayout(column);

@@ -15,6 +15,7 @@
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
+#include "ui/wrap_label.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -183,12 +184,9 @@ void WeightCalculatorScreen::buildShapeGrid()
         auto *icon = new QLabel;
         icon->setAlignment(Qt::AlignCenter);
         icon->setPixmap(ui::Icon::pixmap(def->icon, kTileIcon, marked ? primary : theme::colors().text));
-        auto *label = new ui::FitLabel;
-        label->setMaximumLines(2);
-        label->setMinimumScale(0.8);
-        label->setAlignment(Qt::AlignCenter);
-        // Room for the two lines a long name takes.
-        label->setMinimumHeight(2 * label->fontMetrics().lineSpacing() + 2);
+        // A long name wraps onto as many lines as it needs, each as tall as its script draws.
+        auto *label = new ui::WrapLabel;
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setText((l10n.*def->titleKey)());
         tile->setAccessibleName(label->text());
         tile->contentLayout()->setSpacing(4);

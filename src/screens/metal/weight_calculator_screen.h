@@ -17,7 +17,7 @@ class AppBar;
 class Card;
 class DropDown;
 class ExpansionTile;
-class FitLabel;
+class WrapLabel;
 class NumberField;
 class ResultRow;
 class SegmentedButton;
@@ -59,7 +59,7 @@ private:
     QLabel *m_shapeHeading = nullptr;
     QGridLayout *m_grid = nullptr;
     QList<ui::Card *> m_tiles;
-    QList<ui::FitLabel *> m_tileLabels;
+    QList<ui::WrapLabel *> m_tileLabels;
     QLabel *m_selectedIcon = nullptr;
     QLabel *m_selectedTitle = nullptr;
     QLabel *m_selectedSubtitle = nullptr;

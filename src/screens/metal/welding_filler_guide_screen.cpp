@@ -23,6 +23,7 @@
 #include "ui/search_icon.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
@@ -586,6 +587,7 @@ WeldingFillerGuideScreen::WeldingFillerGuideScreen(QWidget *parent)
     });
     m_states->addWidget(m_tabs);
     connect(m_tabBar, &ui::TabBar::currentChanged, m_tabs, &ui::LazyPages::showPage);
+    ui::swipeBetweenTabs(m_tabs, m_tabBar);
     setPage({m_appBar, m_tabBar}, m_states);
     retranslate();
 }

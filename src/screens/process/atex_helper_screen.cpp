@@ -22,6 +22,7 @@
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -606,6 +607,7 @@ AtexHelperScreen::AtexHelperScreen(QWidget *parent)
     m_pages->addWidget(ui::centredScrollPage(this, buildBuilderTab()));
     m_pages->addWidget(ui::centredScrollPage(this, buildParserTab()));
     connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    ui::swipeBetweenTabs(m_pages, m_tab);
     setPage({m_appBar, m_tab}, m_pages);
 
     loadSubstances();

@@ -17,6 +17,7 @@
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"
 #include "ui/style.h"
+#include "ui/swipe.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -115,6 +116,7 @@ PsvReliefFieldCheckScreen::PsvReliefFieldCheckScreen(QWidget *parent)
     m_pages->addWidget(ui::centredScrollPage(this, buildOrificeTab()));
     m_pages->addWidget(ui::centredScrollPage(this, buildNotesTab()));
     connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    ui::swipeBetweenTabs(m_pages, m_tab);
     setPage({m_appBar, m_tab}, m_pages);
 
     showService();

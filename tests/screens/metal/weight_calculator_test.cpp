@@ -16,6 +16,7 @@
 #include <QPropertyAnimation>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextLayout>
 #include <QPushButton>
 
 #include <cmath>
@@ -292,4 +293,38 @@ TEST_F(WeightScreenTest, TitleStaysOneLineAndShrinksAtTheStart)
 {
     switchLanguage(u"ru"_qs);
     testing_ui::expectOneLineTitle(screen, testing_ui::TitleAt::Start);
+}
+
+TEST_F(WeightScreenTest, ShapeNamesShowWholeInArabicAtAPhonesWidth)
+{
+    // Arabic glyphs stand taller than Latin ones: each tile's name, laid out with the fonts its
+    // glyphs take, fits its label, on as many lines as it needs.
+    switchLanguage(u"ar"_qs);
+    screen->resize(360, 1000);
+    testing_ui::settle();
+    int names = 0;
+    for (ui::Card *tile : screen->findChildren<ui::Card *>()) {
+        if (!tile->property("marked").isValid() || !tile->isVisible())
+            continue;
+        for (QLabel *label : tile->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            const int width = label->contentsRect().width();
+            QTextLayout layout(label->text(), label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            qreal height = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                height += line.height();
+            }
+            layout.endLayout();
+            EXPECT_LE(height, label->contentsRect().height() + 1) << label->text().toStdString();
+            EXPECT_LE(label->mapTo(tile, label->contentsRect().bottomLeft()).y(), tile->height()) << label->text().toStdString();
+            ++names;
+        }
+    }
+    EXPECT_GE(names, 9);
 }
