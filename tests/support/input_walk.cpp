@@ -192,6 +192,10 @@ bool InputWalk::run(const QString &screen, const std::function<void(const InputS
     for (const QPointer<QWidget> &field : fields)
         if (field)
             timed(u"type into %1"_qs.arg(nameOf(field)), [&] { typeText(field, typed); });
+    if (!page) {
+        *problem = u"the page closed"_qs;
+        return finish(false);
+    }
     // Every button once, with every field full; of the rows of one list (buttons of one kind
     // beside each other), the first few.
     QList<QPointer<QAbstractButton>> buttons;
