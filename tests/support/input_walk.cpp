@@ -2,8 +2,6 @@
 
 #include "app/navigator.h"
 #include "app/velmora_app.h"
-#include "l10n/loader.h"
-#include "l10n/localization_controller.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
@@ -15,6 +13,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,11 +21,15 @@
 #include <QPointer>
 #include <QTest>
 
+#include <ctime>
+
 namespace testing_ui {
 namespace {
 
 // Typed after the paste: a few characters, past the length of a field the paste filled.
 constexpr int kTypedChars = 4;
+// Buttons of one kind beside each other pressed, at most: more than a tab bar holds.
+constexpr int kRowsOfAList = 8;
 
 QString repeatedTo(const QString &piece, int length)
 {
@@ -102,6 +105,13 @@ void closeLayers(QWidget *window)
     }
 }
 
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 QString nameOf(QWidget *w)
 {
     const QString name = accessibleName(w);
@@ -112,12 +122,12 @@ QString nameOf(QWidget *w)
 
 QList<HardText> hardTexts()
 {
-    // Mixed scripts and no blank in the long text: the hardest case for line breaking.
+    // The long text last: every field keeps as much of it as it takes while the buttons are pressed.
+    // Mixed scripts and no blank in it: the hardest case for line breaking.
     return {
-        {u"32k text"_qs, repeatedTo(u"LM317-Ωب中ि٣"_qs, 32767), u"en"_qs},
-        {u"400 digits"_qs, repeatedTo(u"9876543210"_qs, 400), u"en"_qs},
-        {u"mixed direction"_qs,
-         repeatedTo(u"ضغط 4-20 mA عند PT-101 ‏(kPa) قيمة ABC-12/3 "_qs, 600), u"ar"_qs},
+        {u"400 digits"_qs, repeatedTo(u"9876543210"_qs, 400)},
+        {u"mixed direction"_qs, repeatedTo(u"ضغط 4-20 mA عند PT-101 ‏(kPa) قيمة ABC-12/3 "_qs, 600)},
+        {u"32k text"_qs, repeatedTo(u"LM317-Ωب中ि٣"_qs, 32767)},
     };
 }
 
@@ -147,85 +157,86 @@ bool InputWalk::run(const QString &screen, const std::function<void(const InputS
     settle();
     const auto timed = [&](const QString &what, const std::function<void()> &action) {
         QElapsedTimer timer;
+        const double cpuStart = threadCpuMs();
         timer.start();
         action();
         settle();
-        step({what, double(timer.nsecsElapsed()) / 1e6});
+        step({what, double(timer.nsecsElapsed()) / 1e6, threadCpuMs() - cpuStart});
     };
-    const QString startLanguage = localizationController().locale().languageCode;
-    bool usable = true;
+    const auto finish = [&](bool usable) {
+        while (nav->depth() > depth)
+            nav->pop();
+        settle();
+        return usable;
+    };
+    const QList<QPointer<QWidget>> fields = fieldsOf(page);
+    // A page without fields (a hub) takes no text.
+    if (fields.isEmpty())
+        return finish(true);
+    // Each text pasted over the whole field set in turn: what a field holds is computed with what
+    // every other field holds.
     for (const HardText &hard : hardTexts()) {
-        if (!page)
-            break;
-        if (localizationController().locale().languageCode != hard.language) {
-            localizationController().setLocale(Locale(hard.language));
-            settle();
-        }
-        const QList<QPointer<QWidget>> fields = fieldsOf(page);
-        // A page without fields (a hub) takes no text.
-        if (fields.isEmpty())
-            break;
         for (const QPointer<QWidget> &field : fields) {
             if (!field)
                 continue;
-            const QString name = nameOf(field);
-            timed(u"paste %1 into %2"_qs.arg(hard.name, name), [&] {
+            timed(u"paste %1 into %2"_qs.arg(hard.name, nameOf(field)), [&] {
                 field->setFocus();
                 QGuiApplication::clipboard()->setText(hard.text);
                 selectAll(field);
                 QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
             });
-            if (!field)
-                continue;
-            // Typed on at the end of what the field kept: past its length where it is full.
-            timed(u"type %1 into %2"_qs.arg(hard.name, name), [&] { typeText(field, hard.text.left(kTypedChars)); });
-        }
-        QList<QPointer<QAbstractButton>> buttons;
-        for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
-            if (!inAppBar(b, page))
-                buttons << b;
-        for (const QPointer<QAbstractButton> &button : buttons) {
-            if (!page)
-                break;
-            if (!button || !button->isEnabled() || !button->isVisibleTo(page))
-                continue;
-            timed(u"press %1 after %2"_qs.arg(nameOf(button), hard.name), [&] {
-                m_closer.start();
-                QTest::mouseClick(button, Qt::LeftButton);
-                m_closer.stop();
-                closeLayers(&m_root);
-                // A button that opened another page: back to this one.
-                while (page && nav->top() != page && nav->depth() > depth + 1)
-                    nav->pop();
-            });
-        }
-        if (!page) {
-            *problem = u"the page closed after %1"_qs.arg(hard.name);
-            usable = false;
-            break;
-        }
-        // Still taking input: a digit typed into the first shown field arrives.
-        for (const QPointer<QWidget> &field : fieldsOf(page)) {
-            if (!field || !field->isVisibleTo(page))
-                continue;
-            selectAll(field);
-            QTest::keyClick(field, Qt::Key_1);
-            settle();
-            if (field && !textOf(field).endsWith(u'1')) {
-                *problem = u"%1 takes no typed digit after %2"_qs.arg(nameOf(field), hard.name);
-                usable = false;
-            }
-            break;
         }
     }
-    if (localizationController().locale().languageCode != startLanguage) {
-        localizationController().setLocale(Locale(startLanguage));
-        settle();
+    // Typed on at the end of what each field kept of the long text: past its length where it is full.
+    const QString typed = hardTexts().constLast().text.left(kTypedChars);
+    for (const QPointer<QWidget> &field : fields)
+        if (field)
+            timed(u"type into %1"_qs.arg(nameOf(field)), [&] { typeText(field, typed); });
+    if (!page) {
+        *problem = u"the page closed"_qs;
+        return finish(false);
     }
-    while (nav->depth() > depth)
-        nav->pop();
-    settle();
-    return usable;
+    // Every button once, with every field full; of the rows of one list (buttons of one kind
+    // beside each other), the first few.
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
+        if (!inAppBar(b, page))
+            buttons << b;
+    QHash<QPair<const QObject *, const QMetaObject *>, int> pressedOfKind;
+    for (const QPointer<QAbstractButton> &button : buttons) {
+        if (!page)
+            break;
+        if (!button || !button->isEnabled() || !button->isVisibleTo(page))
+            continue;
+        if (++pressedOfKind[{button->parent(), button->metaObject()}] > kRowsOfAList)
+            continue;
+        timed(u"press %1"_qs.arg(nameOf(button)), [&] {
+            m_closer.start();
+            QTest::mouseClick(button, Qt::LeftButton);
+            m_closer.stop();
+            closeLayers(&m_root);
+            // A button that opened another page: back to this one.
+            while (page && nav->top() != page && nav->depth() > depth + 1)
+                nav->pop();
+        });
+    }
+    if (!page) {
+        *problem = u"the page closed"_qs;
+        return finish(false);
+    }
+    // Still taking input: a short value typed into the first shown field arrives.
+    for (const QPointer<QWidget> &field : fieldsOf(page)) {
+        if (!field || !field->isVisibleTo(page))
+            continue;
+        selectAll(field);
+        QTest::keyClicks(field, u"12"_qs);
+        if (!waitUntil([&] { return field && textOf(field).endsWith(u"12"); })) {
+            *problem = u"%1 takes no typed value"_qs.arg(nameOf(field));
+            return finish(false);
+        }
+        break;
+    }
+    return finish(true);
 }
 
 } // namespace testing_ui

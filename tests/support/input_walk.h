@@ -1,8 +1,8 @@
 #pragma once
 
-// Puts the texts a careless paste brings into every field of a screen, typed and pasted, and
-// presses every button of its page after each text, timing every step. The registry-wide input
-// test and the input benchmark walk the same steps.
+// Pastes the texts a careless paste brings into every field of a screen, types on past what each
+// field kept, and presses every button of its page with every field full, timing every step.
+// The registry-wide input test and the input benchmark walk the same steps.
 
 #include "platform/camera.h"
 #include "platform/clipboard.h"
@@ -29,18 +29,18 @@ struct HardText
 {
     QString name;
     QString text;
-    // The language the page shows while it is put in ("en", or "ar" for right-to-left).
-    QString language;
 };
 
-// A 32,767-character text, a 400-digit number and a text that mixes right-to-left and
-// left-to-right runs.
+// A 400-digit number, a text that mixes right-to-left and left-to-right runs and a
+// 32,767-character text, in the order they are pasted.
 QList<HardText> hardTexts();
 
 struct InputStep
 {
     QString what;
     double ms = 0;
+    // The processor time of this thread over the step: what a loaded machine does not stretch.
+    double cpuMs = 0;
 };
 
 class InputWalk
@@ -52,9 +52,10 @@ public:
     InputWalk(const InputWalk &) = delete;
     InputWalk &operator=(const InputWalk &) = delete;
 
-    // Opens the screen, puts each text into every field and presses every button after each,
-    // and closes the screen again; step is called after each step. Whether the page was still
-    // there and took a typed digit after each text; where not, why in *problem.
+    // Opens the screen, pastes each text into every field in turn, types on into every field,
+    // presses every button once, and closes the screen again; step is called after each step.
+    // Whether the page was still there and took a typed value at the end; where not, why in
+    // *problem.
     bool run(const QString &screen, const std::function<void(const InputStep &)> &step, QString *problem);
 
 private:

@@ -2,9 +2,10 @@
 // app's window, and prints the time of each action (every one should take well under 100 ms):
 //   input_bench [width]
 // With --walk, it times instead the registry input test's steps on every registered screen (or
-// on the screens named after it): a 32k-character text, a 400-digit number and a text of mixed
-// direction typed and pasted into every field, every button pressed after each. It prints each
-// screen's slowest step and how many took over 100 ms, then every such step:
+// on the screens named after it): a 400-digit number, a text of mixed direction and a
+// 32k-character text pasted into every field, typed on after them, every button pressed with the
+// fields full. It prints each screen's slowest step and how many took over 100 ms, then every
+// such step:
 //   input_bench [width] --walk [ScreenClass...]
 #include "app/navigator.h"
 #include "app/velmora_app.h"
@@ -194,11 +195,13 @@ void walkCases(QStringList screens)
         double paste = 0;
         double type = 0;
         double press = 0;
+        double cpu = 0;
         testing_ui::InputStep worst;
         QString problem;
         const bool usable = walk.run(screen, [&](const testing_ui::InputStep &step) {
             ++count;
             total += step.ms;
+            cpu += step.cpuMs;
             (step.what.startsWith(u"paste") ? paste : step.what.startsWith(u"type") ? type : press) += step.ms;
             if (step.ms > worst.ms)
                 worst = step;
@@ -209,9 +212,9 @@ void walkCases(QStringList screens)
         }, &problem);
         steps += count;
         slowest = qMax(slowest, worst.ms);
-        std::printf("%-40s %4d steps (paste %5.1f s, type %5.1f s, press %5.1f s), slowest %7.1f ms, %3d over 100 ms"
-                    "  (%s)%s\n",
-                    qPrintable(screen), count, paste / 1000, type / 1000, press / 1000, worst.ms, over,
+        std::printf("%-40s %4d steps (paste %5.1f s, type %5.1f s, press %5.1f s; processor %5.1f s), slowest %7.1f ms,"
+                    " %3d over 100 ms  (%s)%s\n",
+                    qPrintable(screen), count, paste / 1000, type / 1000, press / 1000, cpu / 1000, worst.ms, over,
                     qPrintable(worst.what.left(60)),
                     usable ? "" : qPrintable(u"  NOT USABLE: "_qs + problem));
         std::fflush(stdout);

@@ -65,6 +65,9 @@ CalibrationTable::CalibrationTable(QWidget *parent)
 
 void CalibrationTable::setHeader(const QStringList &titles, const QStringList &subtitles)
 {
+    // A page refreshes its table on every edit: the same cells are not laid out again.
+    if (titles == m_titles && subtitles == m_subtitles)
+        return;
     m_titles = titles;
     m_subtitles = subtitles;
     rebuild();
@@ -72,6 +75,8 @@ void CalibrationTable::setHeader(const QStringList &titles, const QStringList &s
 
 void CalibrationTable::setRows(std::vector<QStringList> rows)
 {
+    if (rows == m_rows)
+        return;
     m_rows = std::move(rows);
     rebuild();
 }

@@ -42,6 +42,9 @@ using namespace psv;
 
 namespace {
 
+// The tab of the text and CSV reports.
+constexpr int kReportTab = 3;
+
 const QString kCsvHeader = u"No;Set;Pop;Reseat;Note"_qs;
 
 ui::StatusBox::Kind kindOf(Tone tone)
@@ -537,6 +540,10 @@ PsvCombinedScreen::PsvCombinedScreen(QWidget *parent)
     m_tabs->addTab(QString(), ui::Icon::material(u"description"));
     m_pages = new QStackedWidget(this);
     connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    connect(m_tabs, &ui::TabBar::currentChanged, this, [this](int index) {
+        if (index == kReportTab && m_reportText)
+            showReportText();
+    });
     ui::swipeBetweenTabs(m_pages, m_tabs);
 
     buildFieldTab(scrollTab(m_pages));
@@ -768,10 +775,19 @@ void PsvCombinedScreen::refresh()
     m_asFound->show(s, l);
     m_asLeft->show(s, l);
     m_shownReport = buildReportText(s, l);
+    // Every field is echoed in the report: its label is laid out again only where it is seen.
+    if (m_tabs->currentIndex() == kReportTab)
+        showReportText();
+}
+
+void PsvCombinedScreen::showReportText()
+{
     // The rule may break where the page is narrower than it; the copy has it whole.
     const QString rule(43, u'=');
     QString shown = QString(m_shownReport).replace(rule, QStringList(43, u"="_qs).join(QChar(0x200B)));
     shown.chop(1);
+    if (shown != m_reportText->text())
+        m_reportChecked = QSize();
     m_reportText->setText(shown);
 }
 
@@ -779,9 +795,11 @@ bool PsvCombinedScreen::eventFilter(QObject *watched, QEvent *event)
 {
     // A selectable label sets its text's direction when it paints, and its lines may then take
     // another height than the layout gave it: the layout asks again.
-    if (watched == m_reportText && event->type() == QEvent::Paint
-        && m_reportText->heightForWidth(m_reportText->width()) != m_reportText->height()) {
-        QTimer::singleShot(0, m_reportText, [label = m_reportText] { label->updateGeometry(); });
+    // Asked once per text and size: the question lays the whole report out.
+    if (watched == m_reportText && event->type() == QEvent::Paint && m_reportText->size() != m_reportChecked) {
+        m_reportChecked = m_reportText->size();
+        if (m_reportText->heightForWidth(m_reportText->width()) != m_reportText->height())
+            QTimer::singleShot(0, m_reportText, [label = m_reportText] { label->updateGeometry(); });
     }
     return ui::ToolScreen::eventFilter(watched, event);
 }

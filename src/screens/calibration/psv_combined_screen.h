@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -78,6 +79,7 @@ private:
     void buildReportTab(QVBoxLayout *page);
     void localizeDefaultMedium();
     void refresh();
+    void showReportText();
     void copy(const QString &text);
     QString verdictText(psv::Message message) const;
     void showVerdict(ui::StatusBox *box, const psv::Verdict &verdict) const;
@@ -120,6 +122,8 @@ private:
     QPushButton *m_reportCopyButton = nullptr;
     QPushButton *m_reportPdfButton = nullptr;
     QLabel *m_reportText = nullptr;
+    // The size at which the report label's height was last checked against its text.
+    QSize m_reportChecked;
     QLabel *m_csvTitle = nullptr;
     QPushButton *m_csvAfButton = nullptr;
     QPushButton *m_csvAlButton = nullptr;

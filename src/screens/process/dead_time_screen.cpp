@@ -389,8 +389,9 @@ void DeadTimeScreen::tick()
 {
     if (!m_stopwatch.isRunning())
         return;
+    // Ten times a second only the running reading changes: the rest of the page stays as laid out.
     m_elapsed = m_stopwatch.elapsed();
-    refresh();
+    m_reading->setText(fmtDuration(m_elapsed));
 }
 
 void DeadTimeScreen::refresh()
