@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace atex;
 
 namespace {
@@ -216,6 +218,30 @@ TEST(AtexModel, DualMarkingChecksFollowTheZonesMedium)
     EXPECT_EQ(keys(s), (std::vector<NoteKey>{NoteKey::ZoneOk, NoteKey::TempOk, NoteKey::AitOk, NoteKey::AitOk,
                                              NoteKey::LayerHigh, NoteKey::IpWarn, NoteKey::TaActual,
                                              NoteKey::FinalDecision}));
+    EXPECT_EQ(s.notes[1].args, (QStringList{u"T200C"_qs, u"200"_qs}));
+}
+
+TEST(AtexModel, GasFirstDualMarkingInADustZoneIsJudgedByItsDustPart)
+{
+    // Zone 21 with a hot dust cloud and a thick layer: the cloud, layer and thickness checks run on
+    // the dust part even though the gas part comes first.
+    const Parsed p = parseMarking(u"II 2G Ex db IIC T6 Gb II 2D Ex tb IIIC T200C Db IP66"_qs);
+    EvaluationInput in = gasInput();
+    in.medium = p.entries.value(u"medium"_qs);
+    in.category = p.entries.value(u"category"_qs);
+    in.epl = p.entries.value(u"epl"_qs);
+    in.temp = p.entries.value(u"temp"_qs);
+    in.labelIp = p.entries.value(u"ip"_qs);
+    in.tokens = p.tokens;
+    in.targetZone = u"21"_qs;
+    in.aitCloud = 100;
+    in.aitLayer = 100;
+    in.layerMm = 10;
+    const Suitability s = evaluate(in);
+    EXPECT_EQ(s.level, Level::Bad);
+    const std::vector<NoteKey> got = keys(s);
+    EXPECT_EQ(std::count(got.begin(), got.end(), NoteKey::AitRisk), 2);
+    EXPECT_NE(std::find(got.begin(), got.end(), NoteKey::LayerHigh), got.end());
     EXPECT_EQ(s.notes[1].args, (QStringList{u"T200C"_qs, u"200"_qs}));
 }
 
