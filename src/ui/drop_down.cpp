@@ -6,6 +6,7 @@
 #include "ui/page_parts.h"
 #include "ui/style.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -63,6 +64,20 @@ public:
         for (const QString &word : shownText(opt).split(u' ', Qt::SkipEmptyParts))
             widest = qMax(widest, fontMetrics().horizontalAdvance(word));
         return {qMax(base.width(), widest + chrome + 1), base.height()};
+    }
+
+    // The list as wide as its longest option where the window has the room, so that no option
+    // is cut in it; never narrower than the box.
+    void showPopup() override
+    {
+        QAbstractItemView *list = view();
+        int wanted = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+        if (count() > maxVisibleItems())
+            wanted += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        if (const QWidget *w = window(); w && w != this)
+            wanted = qMin(wanted, w->width() - 4 * kPopupShadowRoom);
+        list->setMinimumWidth(qMax(0, wanted));
+        QComboBox::showPopup();
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "ui/popup_look.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QTest>
@@ -54,7 +55,6 @@ TEST(PopupLook, MenusOpenInsideTheWindowWithTheFlagsInOneColumn)
             const int x = menu->actionGeometry(actions.first()).x();
             for (QAction *a : actions)
                 EXPECT_EQ(menu->actionGeometry(a).x(), x);
-            menu->grab().save(u"/tmp/h18/menu-%1.png"_qs.arg(int(direction)));
             menu->close();
         });
         QTest::mouseClick(language, Qt::LeftButton);
@@ -66,7 +66,34 @@ TEST(PopupLook, MenusOpenInsideTheWindowWithTheFlagsInOneColumn)
         ASSERT_NE(list, &window);
         EXPECT_TRUE(list->isVisible());
         EXPECT_TRUE(inside(&window, list->geometry())) << int(direction);
-        list->grab().save(u"/tmp/h18/list-%1.png"_qs.arg(int(direction)));
         dropDown->combo()->hidePopup();
+    }
+}
+
+// A drop-down's list shows every option whole where the window has the room, also when the
+// box is narrower than its longest option.
+TEST(PopupLook, ListShowsItsLongestOptionWhole)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget window;
+        window.setLayoutDirection(direction);
+        window.setGeometry(200, 150, 360, 640);
+        auto *layout = new QHBoxLayout(&window);
+        auto *dropDown = new ui::DropDown(u"Phases"_qs);
+        dropDown->addItem(u"1P"_qs, 1);
+        dropDown->addItem(u"3 أطوار ثلاثي الأطوار (3P)"_qs, 3);
+        layout->addWidget(dropDown);
+        layout->addStretch(3);
+        window.show();
+        testing_ui::settle();
+        QComboBox *combo = dropDown->combo();
+        QAbstractItemView *view = combo->view();
+        ASSERT_LT(combo->width(), view->sizeHintForColumn(0)) << int(direction);
+
+        combo->showPopup();
+        testing_ui::settle();
+        EXPECT_GE(view->viewport()->width(), view->sizeHintForColumn(0)) << int(direction);
+        EXPECT_TRUE(inside(&window, view->window()->geometry())) << int(direction);
+        combo->hidePopup();
     }
 }
