@@ -1,10 +1,83 @@
 #include "ui/sideways_scroll.h"
 
+#include "ui/theme/theme.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace ui {
+namespace {
+
+// Whether a control inside content takes the focus by Tab.
+bool holdsTabStop(const QWidget *content)
+{
+    const auto children = content->findChildren<QWidget *>();
+    for (const QWidget *child : children)
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled())
+            return true;
+    return false;
+}
+
+// The ring an area shows while it has the focus, drawn over its content.
+class FocusRing : public QWidget
+{
+public:
+    explicit FocusRing(QScrollArea *area)
+        : QWidget(area)
+        , m_area(area)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        area->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_area) {
+            if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+                setVisible(m_area->hasFocus());
+                raise();
+            }
+            if (event->type() == QEvent::Resize)
+                setGeometry(m_area->rect());
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(theme::colors().primary, 2));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+
+private:
+    QScrollArea *m_area;
+};
+
+} // namespace
+
+void scrollSidewaysByKeys(QScrollArea *area)
+{
+    new FocusRing(area);
+    // The bar's range is what the area hides; it follows every change of content or room.
+    const auto update = [area] {
+        const bool hides = area->horizontalScrollBar()->maximum() > area->horizontalScrollBar()->minimum();
+        area->setFocusPolicy(hides && area->widget() && !holdsTabStop(area->widget()) ? Qt::StrongFocus : Qt::NoFocus);
+    };
+    QObject::connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, area, update);
+    update();
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
+        if (now && area->widget() && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now, 8, 0);
+    });
+}
 
 SidewaysScroll::SidewaysScroll(QWidget *parent)
     : QScrollArea(parent)
@@ -14,9 +87,17 @@ SidewaysScroll::SidewaysScroll(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // No Tab stop of its own, as a page's scroll area.
-    setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
+    scrollSidewaysByKeys(this);
+}
+
+void nameByHeader(QWidget *table, const QStringList &header)
+{
+    static constexpr char kHeaderName[] = "headerName";
+    const QString name = header.join(u", "_qs).replace(u'\n', u' ');
+    if (table->accessibleName().isEmpty() || table->accessibleName() == table->property(kHeaderName).toString())
+        table->setAccessibleName(name);
+    table->setProperty(kHeaderName, name);
 }
 
 void SidewaysScroll::setContent(QWidget *content)

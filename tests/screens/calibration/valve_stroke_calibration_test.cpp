@@ -130,8 +130,9 @@ protected:
     {
         QList<QLineEdit *> out;
         for (QLineEdit *e : page()->findChildren<QLineEdit *>())
-            // Each row's fields are named by the row's number: "3. Command %".
-            if (testing_ui::accessibleName(e).endsWith(u". "_qs + name) && e->isVisibleTo(page()))
+            // Each row's fields are named by the row's point: "Point 3, Command %".
+            if (testing_ui::accessibleName(e).startsWith(u"Point "_qs) && testing_ui::accessibleName(e).endsWith(u", "_qs + name)
+                && e->isVisibleTo(page()))
                 out << e;
         return out;
     }
