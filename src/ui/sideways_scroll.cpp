@@ -61,6 +61,28 @@ private:
     QScrollArea *m_area;
 };
 
+// Scrolls the area sideways until child shows whole (its leading part where it is wider than the
+// area): Qt's ensureWidgetVisible shows a field's cursor only, and scrolls the wrong way on a
+// right-to-left page.
+void showWhole(QScrollArea *area, QWidget *child)
+{
+    constexpr int margin = 8;
+    const QWidget *content = area->widget();
+    const QRect r(child->mapTo(content, QPoint()), child->size());
+    const int view = area->viewport()->width();
+    const bool rtl = area->layoutDirection() == Qt::RightToLeft;
+    const int left = -content->x(); // the first column of the content that shows
+    int wanted = left;
+    if (r.width() + 2 * margin > view)
+        wanted = rtl ? r.right() + margin + 1 - view : r.left() - margin;
+    else if (r.right() + margin >= left + view)
+        wanted = r.right() + margin + 1 - view;
+    else if (r.left() - margin < left)
+        wanted = r.left() - margin;
+    if (wanted != left)
+        area->horizontalScrollBar()->setValue(rtl ? content->width() - view - wanted : wanted);
+}
+
 } // namespace
 
 void scrollSidewaysByKeys(QScrollArea *area)
@@ -75,7 +97,7 @@ void scrollSidewaysByKeys(QScrollArea *area)
     update();
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
         if (now && area->widget() && area->widget()->isAncestorOf(now))
-            area->ensureWidgetVisible(now, 8, 0);
+            showWhole(area, now);
     });
 }
 

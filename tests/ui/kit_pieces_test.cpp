@@ -1,4 +1,5 @@
 #include "l10n/localization_controller.h"
+#include "support/screen_fixture.h"
 #include "support/ui_driver.h"
 #include "ui/accessibility.h"
 #include "ui/bottom_sheet.h"
@@ -137,14 +138,13 @@ TEST(Switch, TogglesAndIsAToggleButtonNamedByItsLabelInBothDirections)
 // page's language and with its script's comma.
 TEST(RowNames, PointsAreNamedInThePagesLanguage)
 {
-    const Locale was = localizationController().locale();
     const std::pair<const char16_t *, const char16_t *> cases[] = {
         {u"en", u"Point 3, Mass"}, {u"tr", u"Nokta 3, Mass"}, {u"ar", u"النقطة 3، Mass"}, {u"zh", u"测点 3，Mass"}};
     for (const auto &[language, name] : cases) {
-        localizationController().setLocale(Locale(QString::fromUtf16(language)));
+        screen_test::setLanguage(QString::fromUtf16(language));
         EXPECT_EQ(ui::pointName(3, u"Mass"_qs), QString::fromUtf16(name));
     }
-    localizationController().setLocale(was);
+    screen_test::setLanguage(u"tr"_qs);
     EXPECT_EQ(ui::rowName(3, u"Type"_qs), u"3. Type");
 }
 
@@ -427,16 +427,20 @@ TEST(DataTable, TrailingCellsOfDigitsAndWordsShareTheirSideInBothDirections)
     EXPECT_TRUE(band);
 }
 
-// A table wider than its room is a Tab stop named by its header until the page names it by its
-// title, and the arrow keys scroll it along the reading direction; where it fits, it is no stop.
-// An area holding a control is no stop: the control scrolls into view as it takes the focus.
+// A table is named by its header until the page names it by its title. An area wider than its
+// room is a Tab stop whose arrow keys scroll it along the reading direction; where it fits, it is
+// no stop. An area holding a control is no stop: the control scrolls into view as it takes the
+// focus.
 TEST(SidewaysScroll, TheKeyboardReachesWhatItHides)
 {
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         SCOPED_TRACE(int(direction));
         auto *table = new ui::DataTable;
         table->setHeader({u"Condition"_qs, u"Pressure"_qs, u"Temperature\n(°C)"_qs});
-        table->setRows({{u"Operating conditions of the line"_qs, u"101.325 kPa"_qs, u"15.000"_qs}});
+        auto *wide = new ui::SidewaysScroll;
+        auto *text = new QLabel(u"Operating 101.325 kPa 15.000 °C"_qs);
+        text->setMinimumWidth(600);
+        wide->setContent(text);
         auto *strip = new ui::SidewaysScroll;
         auto *row = new QWidget;
         auto *rowLayout = new QHBoxLayout(row);
@@ -445,6 +449,7 @@ TEST(SidewaysScroll, TheKeyboardReachesWhatItHides)
         rowLayout->addWidget(field);
         strip->setContent(row);
         auto root = page(table, 200, direction);
+        root->layout()->addWidget(wide);
         root->layout()->addWidget(strip);
         root->activateWindow();
         QApplication::setActiveWindow(root.get());
@@ -454,13 +459,14 @@ TEST(SidewaysScroll, TheKeyboardReachesWhatItHides)
         table->setAccessibleName(u"Calibration Table"_qs);
         table->setHeader({u"Condition"_qs, u"Pressure"_qs, u"Temperature"_qs});
         EXPECT_EQ(testing_ui::screenReaderName(table), u"Calibration Table");
-        ASSERT_TRUE(table->focusPolicy() & Qt::TabFocus);
-        QScrollBar *bar = table->horizontalScrollBar();
-        table->setFocus(Qt::TabFocusReason);
+
+        ASSERT_TRUE(wide->focusPolicy() & Qt::TabFocus);
+        QScrollBar *bar = wide->horizontalScrollBar();
+        wide->setFocus(Qt::TabFocusReason);
         const int start = bar->value();
-        QTest::keyClick(table, direction == Qt::LeftToRight ? Qt::Key_Right : Qt::Key_Left);
+        QTest::keyClick(wide, direction == Qt::LeftToRight ? Qt::Key_Right : Qt::Key_Left);
         EXPECT_NE(bar->value(), start);
-        QTest::keyClick(table, direction == Qt::LeftToRight ? Qt::Key_Left : Qt::Key_Right);
+        QTest::keyClick(wide, direction == Qt::LeftToRight ? Qt::Key_Left : Qt::Key_Right);
         EXPECT_EQ(bar->value(), start);
 
         EXPECT_FALSE(strip->focusPolicy() & Qt::TabFocus);
@@ -471,7 +477,7 @@ TEST(SidewaysScroll, TheKeyboardReachesWhatItHides)
 
         root->resize(1400, 640);
         testing_ui::settle();
-        EXPECT_FALSE(table->focusPolicy() & Qt::TabFocus);
+        EXPECT_FALSE(wide->focusPolicy() & Qt::TabFocus);
     }
 }
 
