@@ -11,12 +11,12 @@
 namespace ui {
 namespace {
 
-// Whether a control inside content takes the focus by Tab.
+// Whether a control inside content takes the focus by Tab (a disabled one once it is enabled).
 bool holdsTabStop(const QWidget *content)
 {
     const auto children = content->findChildren<QWidget *>();
     for (const QWidget *child : children)
-        if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled())
+        if (child->focusPolicy() & Qt::TabFocus)
             return true;
     return false;
 }

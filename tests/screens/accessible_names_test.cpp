@@ -170,17 +170,17 @@ QString spoken(const QString &text)
     return out.trimmed();
 }
 
-// Whether a control inside w takes the focus by Tab.
+// Whether a control inside w takes the focus by Tab (a disabled one once it is enabled).
 bool holdsTabStop(QWidget *w)
 {
     for (QWidget *child : w->findChildren<QWidget *>())
-        if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->isVisibleTo(w))
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isVisibleTo(w))
             return true;
     return false;
 }
 
-// An area that scrolls its content sideways and holds no control of its own is the keyboard's
-// only way to what it hides: a Tab stop while it hides something, and named always (it may hide
+// An area that scrolls its content sideways and holds no control is the keyboard's only way to
+// what it hides: a Tab stop while it hides something, and named always (it may hide
 // something at another width).
 int sidewaysFaults(const QString &screen, QWidget *page, const QString &language)
 {
