@@ -206,7 +206,8 @@ TEST_F(ValveStrokeScreenTest, RowsEditedAfterACalculationDoNotChangeTheResult)
     // Deleting rows leaves the summary and the report until the next calculation.
     QList<QAbstractButton *> deletes;
     for (QAbstractButton *b : page()->findChildren<QAbstractButton *>())
-        if (testing_ui::accessibleName(b).endsWith(u". Delete"_qs) && b->isVisibleTo(page()))
+        if (testing_ui::accessibleName(b).startsWith(u"Point "_qs) && testing_ui::accessibleName(b).endsWith(u", Delete"_qs)
+            && b->isVisibleTo(page()))
             deletes << b;
     ASSERT_EQ(deletes.size(), 7);
     deletes[0]->click();
