@@ -12,6 +12,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
+#include "ui/sideways_scroll.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/switch.h"
@@ -241,7 +242,8 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setFixedHeight(kStripHeight);
-        setFocusPolicy(Qt::NoFocus);
+        // No Tab stop of its own; a supplier button that takes the focus scrolls into view.
+        ui::scrollSidewaysByKeys(this);
     }
 
     void setContent(QWidget *content)

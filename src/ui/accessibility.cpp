@@ -1,5 +1,8 @@
 #include "ui/accessibility.h"
 
+#include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
+
 #include "ui/card.h"
 #include "ui/dialog.h"
 #include "ui/modal_layer.h"
@@ -55,6 +58,12 @@ public:
             const bool selectable = role() == QAccessible::PageTab || role() == QAccessible::RadioButton;
             s.checkable = button->isCheckable() && role() != QAccessible::PageTab;
             s.checked = s.checkable && button->isChecked();
+            // A switch that is on reads as a pressed toggle button: the desktop bus carries the
+            // role alone (a button is a push button there) and drops "checkable", so "pressed"
+            // is what tells a toggle from a push button; Windows reads any checkable control as a
+            // toggle.
+            if (qobject_cast<const Switch *>(button))
+                s.pressed = s.checked || button->isDown();
             s.selectable = selectable;
             s.selected = selectable && button->isChecked();
         }
@@ -168,7 +177,8 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
         return new PressableInterface(widget, QAccessible::PageTab);
     if (parent && parent->property(kRadioGroup).toBool())
         return new PressableInterface(widget, QAccessible::RadioButton);
-    // A switch is a toggle button: a button that is checkable.
+    // A switch is a toggle button: a button that is checkable (not a check box, which Qt's bridge
+    // would carry as one).
     if (qobject_cast<Switch *>(object) || widget->property(kExpander).toBool())
         return new PressableInterface(widget, QAccessible::Button);
     return nullptr;
@@ -190,9 +200,18 @@ void collectLayout(QLayout *layout, QList<QWidget *> &out, QSet<QWidget *> &plac
     }
 }
 
+// A button of a choice of several that takes the focus: Tab stops at the chosen one of its group
+// only, the arrow keys reach the others, so all keep their place in the order.
+bool isGroupedChoice(const QWidget *widget)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    return button && button->isCheckable() && (button->autoExclusive() || button->group())
+           && button->focusPolicy() != Qt::NoFocus;
+}
+
 void collectTabStops(QWidget *widget, QList<QWidget *> &out)
 {
-    if (widget->focusPolicy() & Qt::TabFocus)
+    if ((widget->focusPolicy() & Qt::TabFocus) || isGroupedChoice(widget))
         out << widget;
     // A drop-down's or spin box's parts are its own.
     if (qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSpinBox *>(widget))
@@ -261,6 +280,14 @@ void markExpander(QWidget *button)
 QString rowName(int number, const QString &label)
 {
     return QString::number(number) + u". "_qs + label;
+}
+
+QString pointName(int number, const QString &label)
+{
+    // The comma of the page's script, where it has its own.
+    const QString &language = localizationController().locale().languageCode;
+    const QString comma = language == u"ar" ? u"، "_qs : language == u"zh" ? u"，"_qs : u", "_qs;
+    return AppLocalizations::of().sw_msg_13() + u' ' + QString::number(number) + comma + label;
 }
 
 QString itemName(const QString &label, const QString &item)

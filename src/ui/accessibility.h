@@ -39,6 +39,8 @@ void tabInLayoutOrder(QWidget *root);
 
 // The screen reader's name of a control repeated in numbered rows: "3. Mass".
 QString rowName(int number, const QString &label);
+// The same for rows that are the points of a calibration, in the page's language: "Point 3, Mass".
+QString pointName(int number, const QString &label);
 // The same for a control repeated per item: "Add to favorites: Ohm's law".
 QString itemName(const QString &label, const QString &item);
 // Gives a repeated control (and its visible label, which names a drop-down) this name for

@@ -33,6 +33,7 @@ DataTable::DataTable(QWidget *parent)
 void DataTable::setHeader(const QStringList &cells)
 {
     m_header = cells;
+    nameByHeader(this, cells);
     rebuild();
 }
 

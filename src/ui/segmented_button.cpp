@@ -1,5 +1,6 @@
 #include "ui/segmented_button.h"
 
+#include "ui/accessibility.h"
 #include "ui/theme/theme.h"
 #include "ui/style.h"
 #include "ui/wrap_button.h"
@@ -21,6 +22,9 @@ public:
         : WrapButton(parent)
     {
         setCheckable(true);
+        // The arrow keys move the choice between the segments (Qt moves the focus in a group only
+        // between auto-exclusive buttons, or between Tab stops).
+        setAutoExclusive(true);
         setCursor(Qt::PointingHandCursor);
         // The segments share the row equally, whatever their labels.
         QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -50,7 +54,10 @@ SegmentedButton::SegmentedButton(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_group->setExclusive(true);
+    // One choice of several, as a radio group: one Tab stop, the chosen segment.
+    markRadioGroup(this);
     connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        m_segments[id]->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         if (checked)
             emit currentIndexChanged(id);
     });
@@ -68,6 +75,7 @@ void SegmentedButton::addSegment(const QString &label, const QVariant &data, con
     m_data.append(data);
     m_group->addButton(segment, index);
     static_cast<QHBoxLayout *>(layout())->addWidget(segment, 1);
+    segment->setFocusPolicy(Qt::ClickFocus);
     if (index == 0)
         segment->setChecked(true);
     updatePositions();

@@ -1,10 +1,105 @@
 #include "ui/sideways_scroll.h"
 
+#include "ui/theme/theme.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace ui {
+namespace {
+
+// Whether a control inside content takes the focus by Tab (a disabled one once it is enabled).
+bool holdsTabStop(const QWidget *content)
+{
+    const auto children = content->findChildren<QWidget *>();
+    for (const QWidget *child : children)
+        if (child->focusPolicy() & Qt::TabFocus)
+            return true;
+    return false;
+}
+
+// The ring an area shows while it has the focus, drawn over its content.
+class FocusRing : public QWidget
+{
+public:
+    explicit FocusRing(QScrollArea *area)
+        : QWidget(area)
+        , m_area(area)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        area->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_area) {
+            if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+                setVisible(m_area->hasFocus());
+                raise();
+            }
+            if (event->type() == QEvent::Resize)
+                setGeometry(m_area->rect());
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(theme::colors().primary, 2));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+
+private:
+    QScrollArea *m_area;
+};
+
+// Scrolls the area sideways until child shows whole (its leading part where it is wider than the
+// area): Qt's ensureWidgetVisible shows a field's cursor only, and scrolls the wrong way on a
+// right-to-left page.
+void showWhole(QScrollArea *area, QWidget *child)
+{
+    constexpr int margin = 8;
+    const QWidget *content = area->widget();
+    const QRect r(child->mapTo(content, QPoint()), child->size());
+    const int view = area->viewport()->width();
+    const bool rtl = area->layoutDirection() == Qt::RightToLeft;
+    const int left = -content->x(); // the first column of the content that shows
+    int wanted = left;
+    if (r.width() + 2 * margin > view)
+        wanted = rtl ? r.right() + margin + 1 - view : r.left() - margin;
+    else if (r.right() + margin >= left + view)
+        wanted = r.right() + margin + 1 - view;
+    else if (r.left() - margin < left)
+        wanted = r.left() - margin;
+    if (wanted != left)
+        area->horizontalScrollBar()->setValue(rtl ? content->width() - view - wanted : wanted);
+}
+
+} // namespace
+
+void scrollSidewaysByKeys(QScrollArea *area)
+{
+    new FocusRing(area);
+    // The bar's range is what the area hides; it follows every change of content or room.
+    const auto update = [area] {
+        const bool hides = area->horizontalScrollBar()->maximum() > area->horizontalScrollBar()->minimum();
+        area->setFocusPolicy(hides && area->widget() && !holdsTabStop(area->widget()) ? Qt::StrongFocus : Qt::NoFocus);
+    };
+    QObject::connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, area, update);
+    update();
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
+        if (now && area->widget() && area->widget()->isAncestorOf(now))
+            showWhole(area, now);
+    });
+}
 
 SidewaysScroll::SidewaysScroll(QWidget *parent)
     : QScrollArea(parent)
@@ -14,9 +109,17 @@ SidewaysScroll::SidewaysScroll(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // No Tab stop of its own, as a page's scroll area.
-    setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
+    scrollSidewaysByKeys(this);
+}
+
+void nameByHeader(QWidget *table, const QStringList &header)
+{
+    static constexpr char kHeaderName[] = "headerName";
+    const QString name = header.join(u", "_qs).replace(u'\n', u' ');
+    if (table->accessibleName().isEmpty() || table->accessibleName() == table->property(kHeaderName).toString())
+        table->setAccessibleName(name);
+    table->setProperty(kHeaderName, name);
 }
 
 void SidewaysScroll::setContent(QWidget *content)

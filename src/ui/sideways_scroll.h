@@ -31,6 +31,15 @@ private:
     QSize m_fitted; // the content's size hint the page was last asked to lay out for
 };
 
+// Lets the keyboard reach what an area hides sideways: while its content is wider than the area
+// and holds no control, the area is a Tab stop that scrolls by the arrow keys and shows a focus
+// ring; a control inside it that takes the focus is scrolled into view. Name the area by its
+// table's title (setAccessibleName).
+void scrollSidewaysByKeys(QScrollArea *area);
+// Names a table's area by its header cells ("Condition, Pressure, Temperature") until the page
+// names it by the table's title.
+void nameByHeader(QWidget *table, const QStringList &header);
+
 // Shows the start of an area's content again, the right end on a right-to-left page: call it
 // when the area's direction changes, which moves nothing by itself.
 void scrollToStart(QScrollArea *area);

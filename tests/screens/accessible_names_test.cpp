@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -160,15 +161,69 @@ QList<ShownControl> shownControls(QWidget *page)
     return out;
 }
 
-// The faults a screen reader user meets on a page: a control without a name, a picture that is
-// announced as a button, two controls announced alike. Each one adds a failure and counts.
-int pageFaults(const QString &screen, QWidget *page, const QString &language)
+// A text as read aloud: without the direction marks a paragraph may start with.
+QString spoken(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (c.category() != QChar::Other_Format)
+            out += c;
+    return out.trimmed();
+}
+
+// Whether a control inside w takes the focus by Tab (a disabled one once it is enabled).
+bool holdsTabStop(QWidget *w)
+{
+    for (QWidget *child : w->findChildren<QWidget *>())
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isVisibleTo(w))
+            return true;
+    return false;
+}
+
+// An area that scrolls its content sideways and holds no control is the keyboard's only way to
+// what it hides: a Tab stop while it hides something, and named always (it may hide
+// something at another width).
+int sidewaysFaults(const QString &screen, QWidget *page, const QString &language)
 {
     int faults = 0;
+    for (QScrollArea *area : page->findChildren<QScrollArea *>()) {
+        QWidget *content = area->widget();
+        QWidget *tab = tabOf(area, page);
+        if (!content || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff || !area->isVisibleTo(tab)
+            || (tab != page && !tab->parentWidget()->isVisibleTo(page)) || holdsTabStop(content))
+            continue;
+        const std::string at = where(screen, area, language).toStdString();
+        if (isBlankName(testing_ui::screenReaderName(area))) {
+            ADD_FAILURE() << at << ": a sideways area without a name";
+            ++faults;
+        }
+        // Laid out only where it shows.
+        const bool hides = area->isVisible() && content->width() > area->viewport()->width();
+        if (hides && !(area->focusPolicy() & Qt::TabFocus)) {
+            ADD_FAILURE() << at << ": hides part of its content sideways and is no Tab stop";
+            ++faults;
+        }
+    }
+    return faults;
+}
+
+// The faults a screen reader user meets on a page: a control without a name or named only by
+// its hint, a picture that is announced as a button, two controls announced alike, a sideways
+// area out of the keyboard's reach. Each one adds a failure and counts.
+int pageFaults(const QString &screen, QWidget *page, const QString &language)
+{
+    int faults = sidewaysFaults(screen, page, language);
     std::map<std::tuple<QWidget *, QString, int>, QWidget *> seen;
     for (const ShownControl &c : shownControls(page)) {
         const std::string at = where(screen, c.widget, language).toStdString();
         const bool takesFocus = c.widget->focusPolicy() & Qt::TabFocus;
+        // The hint goes once the field holds a value: it names nothing.
+        if (const auto *edit = qobject_cast<const QLineEdit *>(c.widget);
+            edit && !spoken(edit->placeholderText()).isEmpty() && spoken(c.name) == spoken(edit->placeholderText())) {
+            ADD_FAILURE() << at << ": named only by its hint \"" << c.name.toStdString() << "\"";
+            ++faults;
+            continue;
+        }
         if (isBlankName(c.name) && !takesFocus && c.role == QAccessible::Button) {
             ADD_FAILURE() << at << ": a picture announced as an unnamed button";
             ++faults;

@@ -6,7 +6,9 @@
 #include "ui/wrap_button.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -60,6 +62,59 @@ TEST(SegmentedButton, ChoosesOneSegmentAndKeepsItAcrossRelabelling)
     testing_ui::settle();
     EXPECT_EQ(seg->segment(0)->property("segment").toString(), u"right"_qs);
     EXPECT_GT(seg->segment(0)->x(), seg->segment(2)->x());
+}
+
+// A segmented control is one Tab stop, its chosen segment; the arrow keys move the choice along
+// the row as it shows, in both directions, and screen readers hear a group of radio buttons.
+TEST(SegmentedButton, IsOneTabStopWhoseArrowsMoveTheChoice)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        auto *before = new QLineEdit;
+        auto *seg = new ui::SegmentedButton;
+        seg->addSegment(u"mm"_qs, 0);
+        seg->addSegment(u"inch"_qs, 1);
+        seg->addSegment(u"ft"_qs, 2);
+        auto *after = new QLineEdit;
+        auto root = page(nullptr);
+        root->setLayoutDirection(direction);
+        auto *layout = static_cast<QVBoxLayout *>(root->layout());
+        for (QWidget *w : std::initializer_list<QWidget *>{before, seg, after})
+            layout->insertWidget(layout->count() - 1, w);
+        root->activateWindow();
+        QApplication::setActiveWindow(root.get());
+        testing_ui::settle();
+        const auto tab = [](Qt::Key key = Qt::Key_Tab) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            return QApplication::focusWidget();
+        };
+        const Qt::Key forward = direction == Qt::LeftToRight ? Qt::Key_Right : Qt::Key_Left;
+        const Qt::Key back = direction == Qt::LeftToRight ? Qt::Key_Left : Qt::Key_Right;
+
+        before->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(tab(), seg->segment(0));
+        EXPECT_EQ(tab(), after);
+        EXPECT_EQ(tab(Qt::Key_Backtab), seg->segment(0));
+        QSignalSpy changed(seg, &ui::SegmentedButton::currentIndexChanged);
+        EXPECT_EQ(tab(forward), seg->segment(1));
+        EXPECT_EQ(seg->currentIndex(), 1);
+        EXPECT_EQ(tab(forward), seg->segment(2));
+        EXPECT_EQ(tab(forward), seg->segment(2)); // the row's end
+        EXPECT_EQ(tab(back), seg->segment(1));
+        EXPECT_EQ(changed.count(), 3);
+        // The chosen segment is the stop, from either side and after a choice made elsewhere.
+        EXPECT_EQ(tab(), after);
+        EXPECT_EQ(tab(Qt::Key_Backtab), seg->segment(1));
+        EXPECT_EQ(tab(Qt::Key_Backtab), before);
+        seg->setCurrentIndex(2);
+        EXPECT_EQ(tab(), seg->segment(2));
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(seg->segment(2));
+        ASSERT_TRUE(iface);
+        EXPECT_EQ(iface->role(), QAccessible::RadioButton);
+        EXPECT_EQ(iface->text(QAccessible::Name), u"ft");
+        EXPECT_TRUE(iface->state().checked);
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(seg->segment(0))->state().checked);
+    }
 }
 
 TEST(SegmentedButton, LongLabelsFitANarrowRow)

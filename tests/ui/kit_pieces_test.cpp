@@ -1,4 +1,7 @@
+#include "l10n/localization_controller.h"
+#include "support/screen_fixture.h"
 #include "support/ui_driver.h"
+#include "ui/accessibility.h"
 #include "ui/bottom_sheet.h"
 #include "ui/card.h"
 #include "ui/data_table.h"
@@ -7,6 +10,7 @@
 #include "ui/list_tile.h"
 #include "ui/progress_indicator.h"
 #include "ui/shadow.h"
+#include "ui/sideways_scroll.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 #include "ui/time_picker.h"
@@ -16,6 +20,7 @@
 #include <QAccessible>
 #include <QCalendarWidget>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +28,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeEdit>
@@ -103,10 +109,18 @@ TEST(Switch, TogglesAndIsAToggleButtonNamedByItsLabelInBothDirections)
 
         QAccessibleInterface *iface = accessible(sw);
         ASSERT_TRUE(iface);
-        // A toggle button: a button that is checkable.
+        // A toggle button: a button that is checkable, pressed while on; toggled by its action.
         EXPECT_EQ(iface->role(), QAccessible::Button);
-        EXPECT_TRUE(iface->state().checkable);
-        EXPECT_EQ(iface->state().checked, sw->isChecked());
+        for (const bool on : {false, true}) {
+            sw->setChecked(on);
+            EXPECT_TRUE(iface->state().checkable);
+            EXPECT_EQ(iface->state().checked, on);
+            EXPECT_EQ(iface->state().pressed, on);
+        }
+        ASSERT_TRUE(iface->actionInterface());
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_FALSE(sw->isChecked());
+        EXPECT_FALSE(iface->state().checked || iface->state().pressed);
         EXPECT_EQ(iface->text(QAccessible::Name), u"Level");
         // A text that follows the state leaves a fixed name in place.
         sw->setAccessibleName(u"Input Type:"_qs);
@@ -118,6 +132,20 @@ TEST(Switch, TogglesAndIsAToggleButtonNamedByItsLabelInBothDirections)
         EXPECT_FALSE(sw->isChecked());
         EXPECT_FALSE(sw->grab().isNull());
     }
+}
+
+// A control repeated in the points of a calibration says which point it belongs to, in the
+// page's language and with its script's comma.
+TEST(RowNames, PointsAreNamedInThePagesLanguage)
+{
+    const std::pair<const char16_t *, const char16_t *> cases[] = {
+        {u"en", u"Point 3, Mass"}, {u"tr", u"Nokta 3, Mass"}, {u"ar", u"النقطة 3، Mass"}, {u"zh", u"测点 3，Mass"}};
+    for (const auto &[language, name] : cases) {
+        screen_test::setLanguage(QString::fromUtf16(language));
+        EXPECT_EQ(ui::pointName(3, u"Mass"_qs), QString::fromUtf16(name));
+    }
+    screen_test::setLanguage(u"tr"_qs);
+    EXPECT_EQ(ui::rowName(3, u"Type"_qs), u"3. Type");
 }
 
 TEST(Switch, LongTextWrapsInsteadOfWidening)
@@ -397,6 +425,60 @@ TEST(DataTable, TrailingCellsOfDigitsAndWordsShareTheirSideInBothDirections)
     for (QWidget *w : table->findChildren<QWidget *>())
         band = band || (w->autoFillBackground() && w->palette().color(QPalette::Window) == QColor(Qt::yellow));
     EXPECT_TRUE(band);
+}
+
+// A table is named by its header until the page names it by its title. An area wider than its
+// room is a Tab stop whose arrow keys scroll it along the reading direction; where it fits, it is
+// no stop. An area holding a control is no stop: the control scrolls into view as it takes the
+// focus.
+TEST(SidewaysScroll, TheKeyboardReachesWhatItHides)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(int(direction));
+        auto *table = new ui::DataTable;
+        table->setHeader({u"Condition"_qs, u"Pressure"_qs, u"Temperature\n(°C)"_qs});
+        auto *wide = new ui::SidewaysScroll;
+        auto *text = new QLabel(u"Operating 101.325 kPa 15.000 °C"_qs);
+        text->setMinimumWidth(600);
+        wide->setContent(text);
+        auto *strip = new ui::SidewaysScroll;
+        auto *row = new QWidget;
+        auto *rowLayout = new QHBoxLayout(row);
+        rowLayout->addSpacing(600);
+        auto *field = new QLineEdit;
+        rowLayout->addWidget(field);
+        strip->setContent(row);
+        auto root = page(table, 200, direction);
+        root->layout()->addWidget(wide);
+        root->layout()->addWidget(strip);
+        root->activateWindow();
+        QApplication::setActiveWindow(root.get());
+        testing_ui::settle();
+
+        EXPECT_EQ(table->accessibleName(), u"Condition, Pressure, Temperature (°C)");
+        table->setAccessibleName(u"Calibration Table"_qs);
+        table->setHeader({u"Condition"_qs, u"Pressure"_qs, u"Temperature"_qs});
+        EXPECT_EQ(testing_ui::screenReaderName(table), u"Calibration Table");
+
+        ASSERT_TRUE(wide->focusPolicy() & Qt::TabFocus);
+        QScrollBar *bar = wide->horizontalScrollBar();
+        wide->setFocus(Qt::TabFocusReason);
+        const int start = bar->value();
+        QTest::keyClick(wide, direction == Qt::LeftToRight ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_NE(bar->value(), start);
+        QTest::keyClick(wide, direction == Qt::LeftToRight ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_EQ(bar->value(), start);
+
+        EXPECT_FALSE(strip->focusPolicy() & Qt::TabFocus);
+        field->setFocus(Qt::TabFocusReason);
+        testing_ui::settle();
+        const QRect shown = strip->viewport()->rect();
+        EXPECT_TRUE(shown.contains(QRect(field->mapTo(strip->viewport(), QPoint()), field->size())));
+
+        root->resize(1400, 640);
+        testing_ui::settle();
+        EXPECT_FALSE(wide->focusPolicy() & Qt::TabFocus);
+    }
 }
 
 TEST(DataTable, TheOuterColumnsKeepTheirTextOffTheEdges)

@@ -58,8 +58,8 @@ CalibrationTable::CalibrationTable(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
+    ui::scrollSidewaysByKeys(this);
     rebuild();
 }
 
@@ -70,6 +70,7 @@ void CalibrationTable::setHeader(const QStringList &titles, const QStringList &s
         return;
     m_titles = titles;
     m_subtitles = subtitles;
+    ui::nameByHeader(this, titles);
     rebuild();
 }
 

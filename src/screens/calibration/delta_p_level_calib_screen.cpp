@@ -242,6 +242,7 @@ void DeltaPLevelCalibScreen::retranslate()
     m_percentsCtrl->setLabel(l10n.dp_msg_15());
     m_percentsCtrl->setHelperText(l10n.dp_msg_16());
     m_tableTitle->setText(l10n.dp_msg_17());
+    m_table->setAccessibleName(l10n.dp_msg_17());
     m_note->setText(l10n.dp_msg_27());
     for (ui::TextField *f : fields())
         nameIcon(f);

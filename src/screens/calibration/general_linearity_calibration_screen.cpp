@@ -150,9 +150,9 @@ private:
     void nameControls()
     {
         for (ui::NumberField *f : {m_ref, m_meas})
-            ui::nameInRow(f->edit(), f->labelWidget(), ui::rowName(m_n, f->label()));
-        ui::nameInRow(m_direction->combo(), m_direction->labelWidget(), ui::rowName(m_n, AppLocalizations::of().gen_msg_14()));
-        m_delete->setAccessibleName(ui::rowName(m_n, AppLocalizations::of().gen_msg_17()));
+            ui::nameInRow(f->edit(), f->labelWidget(), ui::pointName(m_n, f->label()));
+        ui::nameInRow(m_direction->combo(), m_direction->labelWidget(), ui::pointName(m_n, AppLocalizations::of().gen_msg_14()));
+        m_delete->setAccessibleName(ui::pointName(m_n, AppLocalizations::of().gen_msg_17()));
     }
 
     ui::NumberField *m_ref;
@@ -291,6 +291,7 @@ void GeneralLinearityCalibrationScreen::retranslate()
     m_calculateButton->setText(ui::escapeMnemonic(l10n.gen_msg_18()));
     m_exportButton->setText(ui::escapeMnemonic(l10n.gen_msg_19()));
     m_resultsTitle->setText(l10n.gen_msg_20());
+    m_table->setAccessibleName(l10n.gen_msg_20());
     m_summaryTitle->setText(l10n.gen_msg_27());
     m_actions->refit();
     for (PointRow *row : std::as_const(m_rows))

@@ -122,7 +122,7 @@ void MassFlowCalibrationScreen::retranslate()
         m_refCtrls[i]->setLabel(l.flow_msg_10());
         m_devCtrls[i]->setLabel(l.flow_msg_11());
         for (ui::NumberField *f : {m_refCtrls[i], m_devCtrls[i]})
-            ui::nameInRow(f->edit(), f->labelWidget(), ui::rowName(i + 1, f->label()));
+            ui::nameInRow(f->edit(), f->labelWidget(), ui::pointName(i + 1, f->label()));
     }
     m_calculateButton->setLabel(l.flow_msg_14());
     // The subtitles are the same in every language.

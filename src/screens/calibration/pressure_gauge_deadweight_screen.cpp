@@ -224,7 +224,7 @@ void PressureGaugeDeadweightScreen::retranslate()
         m_massCtrls[i]->setLabel(l10n.dead_msg_15());
         m_readCtrls[i]->setLabel(l10n.dead_msg_16());
         for (ui::NumberField *f : {m_massCtrls[i], m_readCtrls[i]})
-            ui::nameInRow(f->edit(), f->labelWidget(), ui::rowName(i + 1, f->label()));
+            ui::nameInRow(f->edit(), f->labelWidget(), ui::pointName(i + 1, f->label()));
     }
     m_calculateButton->setText(ui::escapeMnemonic(l10n.dead_msg_17()));
     m_clearButton->setText(ui::escapeMnemonic(l10n.dead_msg_18()));

@@ -504,6 +504,7 @@ void RadioactiveCalibrationPro::retranslate()
     m_quickTitle->setText(l.rad_msg_25());
     m_quickNote->setText(l.rad_msg_26());
     m_quickTableTitle->setText(l.rad_msg_27());
+    m_quickTable->setAccessibleName(l.rad_msg_27());
     refreshVisibility();
     refreshTable();
     // The quick report is composed on every rebuild, the material's name in the new language.
@@ -615,7 +616,7 @@ void RadioactiveCalibrationPro::refreshTable()
         n->setText(fmt(m_points[i].n));
         h->setText(fmt(m_points[i].h, 2));
         auto *del = new ui::IconButton(ui::Icon::material(u"delete_outline"), l.psv_delete());
-        del->setAccessibleName(ui::rowName(int(i) + 1, l.psv_delete()));
+        del->setAccessibleName(ui::pointName(int(i) + 1, l.psv_delete()));
         const int index = int(i);
         connect(del, &QAbstractButton::clicked, this, [this, index] { removePoint(index); });
         m_pointRows->addWidget(line(n, h, del));

@@ -278,6 +278,7 @@ void DeviationCalibrationScreen::retranslate()
     m_deleteAllButton->setText(ui::escapeMnemonic(l10n.temp_msg_11()));
     m_emptyHint->setText(l10n.temp_msg_27());
     m_tableTitle->setText(l10n.temp_msg_13());
+    m_table->setAccessibleName(l10n.temp_msg_13());
     m_statsTitle->setText(l10n.temp_msg_22());
     m_notes->setText(l10n.temp_msg_28());
     refresh();

@@ -88,8 +88,8 @@ private:
     void nameControls()
     {
         for (ui::NumberField *f : {m_command, m_stroke})
-            ui::nameInRow(f->edit(), f->labelWidget(), ui::rowName(m_n, f->label()));
-        m_delete->setAccessibleName(ui::rowName(m_n, m_deleteText));
+            ui::nameInRow(f->edit(), f->labelWidget(), ui::pointName(m_n, f->label()));
+        m_delete->setAccessibleName(ui::pointName(m_n, m_deleteText));
     }
 };
 

@@ -156,8 +156,9 @@ void CalcHomeScreen::retranslate()
     m_appBar->setTitle(l10n.elec_calc_app_title());
     m_favoritesAction->setLabel(l10n.elec_calc_favorites());
     m_searchCtrl->setHint(l10n.elec_calc_search_hint());
-    // The field shows no label: screen readers know it by its hint.
-    m_searchCtrl->edit()->setAccessibleName(l10n.elec_calc_search_hint());
+    // The field shows no label: screen readers know it as the page's search, the hint only
+    // gives examples.
+    m_searchCtrl->edit()->setAccessibleName(l10n.metal_search_label());
     m_noResults->setText(l10n.elec_calc_no_results());
     m_items = getCalcItems(l10n);
     for (int i = 0; i < int(m_rows.size()); ++i) {

@@ -226,7 +226,9 @@ void PvEnergyMenuScreen::retranslate()
     const AppLocalizations &l = AppLocalizations::of();
     m_appBar->setTitle(l.pv_menu_title());
     m_search->setHint(l.pv_menu_search_hint());
-    m_search->edit()->setAccessibleName(l.pv_menu_search_hint());
+    // The field shows no label: screen readers know it as the page's search, the hint only
+    // gives examples.
+    m_search->edit()->setAccessibleName(l.metal_search_label());
     m_noResults->setText(l.pv_menu_no_results());
     for (int s = 0; s < m_sectionTitles.size(); ++s) {
         const Text title = kSections[s];

@@ -185,6 +185,7 @@ void PvPanelDegradationScreen::refreshResults()
     m_pn->setText(l.pv_deg_pn() + u": "_qs + core::toFixed(*m_finalPower, 2) + u" kW"_qs);
     m_remaining->setText(l.pv_deg_remaining() + u": "_qs + core::toFixed(*m_finalPercent, 2) + u" %"_qs);
     m_tableTitle->setText(l.pv_deg_tableTitle());
+    m_table->setAccessibleName(l.pv_deg_tableTitle());
     m_table->setHeader({l.pv_deg_year(), l.pv_deg_powerKw(), l.pv_deg_remaining()});
     std::vector<QStringList> rows;
     rows.reserve(m_points.size());

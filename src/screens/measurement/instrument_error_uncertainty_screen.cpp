@@ -14,6 +14,7 @@
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/shadow.h"
+#include "ui/sideways_scroll.h"
 #include "ui/status_box.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -58,6 +59,7 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setWidgetResizable(true);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        ui::scrollSidewaysByKeys(this);
     }
 
     void fit()
@@ -436,6 +438,7 @@ void InstrumentErrorUncertaintyScreen::retranslate()
 
     m_singleResultTitle->setText(l10n.inst_msg_23());
     m_combinedTitle->setText(l10n.inst_msg_28());
+    m_tableScroll->setAccessibleName(l10n.inst_msg_28());
     m_rssHeading->setText(l10n.inst_msg_35());
     m_worstHeading->setText(l10n.inst_msg_36());
     m_note->setText(l10n.inst_msg_43());

@@ -9,6 +9,7 @@
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/shadow.h"
+#include "ui/sideways_scroll.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
@@ -170,9 +171,8 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        // A picture: no Tab stop.
-        setFocusPolicy(Qt::NoFocus);
         setWidget(view);
+        ui::scrollSidewaysByKeys(this);
         viewport()->setAutoFillBackground(false);
         view->setAutoFillBackground(false);
         setFixedHeight(view->height());
@@ -295,7 +295,7 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     m_legend->setAlignment(Qt::AlignHCenter);
     diagramCard->contentLayout()->addWidget(m_diagramTitle);
     if (diagram->hasPicture())
-        diagramCard->contentLayout()->addWidget(new DiagramArea(diagram));
+        diagramCard->contentLayout()->addWidget(m_diagramArea = new DiagramArea(diagram));
     else
         diagramCard->contentLayout()->addWidget(diagram);
     diagramCard->contentLayout()->addWidget(m_legend);
@@ -330,6 +330,8 @@ void OrificeFlowCalculatorScreen::retranslate()
     m_resultUnitDropDown->setLabel(l10n.orifice_msg_12());
     static_cast<AccentButton *>(m_calculateButton)->setLabel(l10n.orifice_msg_13());
     m_diagramTitle->setText(l10n.orifice_msg_16());
+    if (m_diagramArea)
+        m_diagramArea->setAccessibleName(l10n.orifice_msg_16());
     m_legend->setText(l10n.orifice_msg_17());
 }
 

@@ -616,7 +616,9 @@ void WeldingFillerGuideScreen::retranslate()
     m_copyError->setText(l.weld_copy_error_text());
 
     m_searchCtrl->setHint(l.weld_search_hint());
-    m_searchCtrl->edit()->setAccessibleName(l.weld_search_hint());
+    // The field shows no label: screen readers know it as the page's search, the hint only
+    // gives examples.
+    m_searchCtrl->edit()->setAccessibleName(l.metal_search_label());
     m_procDrop->setLabel(l.weld_process());
     QStringList procTexts{l.weld_all()};
     for (WeldProcess p : welding::kAllProcesses)

@@ -423,7 +423,8 @@ void WrenchThreadAllInOneScreen::retranslate()
     m_helpAction->setToolTip(l10n.wrench_msg_28());
     m_helpAction->setAccessibleName(l10n.wrench_msg_28());
     m_searchCtrl->setLabel(QString());
-    m_searchCtrl->edit()->setAccessibleName(l10n.wrench_msg_2());
+    // The field shows no label: screen readers know it as the page's search.
+    m_searchCtrl->edit()->setAccessibleName(l10n.metal_search_label());
     m_searchCtrl->setHint(l10n.wrench_msg_2());
     m_clearSearch->setAccessibleName(l10n.wrench_msg_2());
     m_lengthChip->setLabel(l10n.wrench_msg_3());

@@ -352,7 +352,8 @@ public:
     void retranslate() override
     {
         m_search->setHint(AppLocalizations::of().refsafe_search_hint());
-        m_search->setLabel(AppLocalizations::of().refsafe_search_hint());
+        // Screen readers know the field as the page's search, the hint only gives examples.
+        m_search->setLabel(AppLocalizations::of().metal_search_label());
         m_search->labelWidget()->hide();
         rebuild();
     }

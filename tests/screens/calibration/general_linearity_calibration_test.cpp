@@ -24,10 +24,11 @@ using testing_ui::typeInto;
 
 namespace {
 
-// A row's control is named by its row's number and its label ("3. Reference").
+// A row's control is named by its point's number and its label ("Point 3, Reference").
 bool inRow(const QString &name, const QString &label)
 {
-    return name.endsWith(u". "_qs + label) && name.section(u'.', 0, 0).toInt() > 0;
+    return name.endsWith(u", "_qs + label) && name.startsWith(u"Point "_qs)
+           && name.section(u',', 0, 0).section(u' ', 1).toInt() > 0;
 }
 
 using Point = std::tuple<const char16_t *, const char16_t *, CalDirection>;

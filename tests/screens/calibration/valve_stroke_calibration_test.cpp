@@ -130,8 +130,9 @@ protected:
     {
         QList<QLineEdit *> out;
         for (QLineEdit *e : page()->findChildren<QLineEdit *>())
-            // Each row's fields are named by the row's number: "3. Command %".
-            if (testing_ui::accessibleName(e).endsWith(u". "_qs + name) && e->isVisibleTo(page()))
+            // Each row's fields are named by the row's point: "Point 3, Command %".
+            if (testing_ui::accessibleName(e).startsWith(u"Point "_qs) && testing_ui::accessibleName(e).endsWith(u", "_qs + name)
+                && e->isVisibleTo(page()))
                 out << e;
         return out;
     }
@@ -205,7 +206,8 @@ TEST_F(ValveStrokeScreenTest, RowsEditedAfterACalculationDoNotChangeTheResult)
     // Deleting rows leaves the summary and the report until the next calculation.
     QList<QAbstractButton *> deletes;
     for (QAbstractButton *b : page()->findChildren<QAbstractButton *>())
-        if (testing_ui::accessibleName(b).endsWith(u". Delete"_qs) && b->isVisibleTo(page()))
+        if (testing_ui::accessibleName(b).startsWith(u"Point "_qs) && testing_ui::accessibleName(b).endsWith(u", Delete"_qs)
+            && b->isVisibleTo(page()))
             deletes << b;
     ASSERT_EQ(deletes.size(), 7);
     deletes[0]->click();

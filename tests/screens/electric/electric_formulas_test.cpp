@@ -132,12 +132,12 @@ TEST_F(CatalogueScreen, SearchFavouritesAndPages)
     auto *bar = screen->findChild<ui::AppBar *>();
     ASSERT_TRUE(strip && bar);
     EXPECT_EQ(strip->palette().color(QPalette::Window), bar->backgroundColor());
-    type(u"Search: Ohm, power, reactance..."_qs, u"ohm"_qs);
+    type(u"Search"_qs, u"ohm"_qs);
     EXPECT_EQ(screen->shownIds(), (QStringList{u"ohm1"_qs, u"ohm2"_qs}));
-    type(u"Search: Ohm, power, reactance..."_qs, u"zzqq"_qs);
+    type(u"Search"_qs, u"zzqq"_qs);
     EXPECT_TRUE(shows(u"No results"_qs));
 
-    type(u"Search: Ohm, power, reactance..."_qs, u"ohm"_qs);
+    type(u"Search"_qs, u"ohm"_qs);
     auto *tile = testing_ui::find<ui::ListTile>(screen, u"Ohm's Law II"_qs);
     ASSERT_NE(tile, nullptr);
     auto *heart = tile->findChild<ui::IconButton *>();
@@ -203,7 +203,7 @@ TEST_F(CatalogueScreen, FavouritesPageFollowsTheSet)
     QObject::connect(screen, &ui::ToolScreen::pushRequested, [&](ui::ToolScreen *page) { pushed.reset(page); });
     screen->toggleFav(u"guc"_qs);
     screen->toggleFav(u"ohm1"_qs);
-    type(u"Search: Ohm, power, reactance..."_qs, u"zzqq"_qs); // hidden from the list, still favourites
+    type(u"Search"_qs, u"zzqq"_qs); // hidden from the list, still favourites
     ASSERT_TRUE(testing_ui::press(screen, u"Favorites"_qs));
     auto *favorites = qobject_cast<FavoritesScreen *>(pushed.get());
     ASSERT_NE(favorites, nullptr);

@@ -11,6 +11,7 @@
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
+#include <QApplication>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -221,6 +222,28 @@ TEST_F(WeightScreenTest, PlateFromFirstPageToResultsInBothUnits)
     EXPECT_TRUE(testing_ui::showsText(screen, AppLocalizations::of().weight_msg_15()));
     type(u"L"_qs, u"0"_qs);
     EXPECT_EQ(screen->field(u"W"_qs)->errorText(), AppLocalizations::of().weight_msg_20());
+}
+
+// The unit is one Tab stop before the dimensions: the arrow keys choose inch, and Tab goes on to
+// the first dimension and back to the chosen unit.
+TEST_F(WeightScreenTest, TheUnitIsATabStopChosenByArrows)
+{
+    screen->activateWindow();
+    QApplication::setActiveWindow(screen);
+    auto *unit = screen->findChild<ui::SegmentedButton *>();
+    QLineEdit *first = screen->field(u"L"_qs)->edit();
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        return QApplication::focusWidget();
+    };
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(press(Qt::Key_Backtab), unit->segment(0));
+    EXPECT_EQ(press(Qt::Key_Right), unit->segment(1));
+    EXPECT_EQ(screen->field(u"t"_qs)->suffix(), u"inch");
+    EXPECT_EQ(press(Qt::Key_Tab), first);
+    EXPECT_EQ(press(Qt::Key_Backtab), unit->segment(1));
+    EXPECT_EQ(press(Qt::Key_Left), unit->segment(0));
+    EXPECT_EQ(screen->field(u"t"_qs)->suffix(), u"mm");
 }
 
 TEST_F(WeightScreenTest, ShapesKeepSharedValuesAndTabsKeepTheShape)

@@ -285,7 +285,7 @@ TEST_F(WeldingGuideTest, LoadSelectsFirstMaterialsAndReadsStoredLists)
     EXPECT_EQ(s->recents(), (QStringList{u"al"_qs, u"gone"_qs}));
 
     // Search, process filter and field mode stay over a language change; the selections reset.
-    ASSERT_TRUE(testing_ui::typeInto(s, u"Search: 321, 1.4541, S32100, 304L…"_qs, u"a"_qs));
+    ASSERT_TRUE(testing_ui::typeInto(s, u"Search"_qs, u"a"_qs));
     ASSERT_TRUE(testing_ui::choose(s, u"Process"_qs, u"GMAW"_qs));
     s->chooseMaterialA(2);
     switchLanguage(u"de"_qs);
@@ -293,7 +293,7 @@ TEST_F(WeldingGuideTest, LoadSelectsFirstMaterialsAndReadsStoredLists)
     EXPECT_EQ(s->selected()->id, u"ss304");
     EXPECT_EQ(s->materialA()->id, u"ss304");
     EXPECT_EQ(s->processFilter(), WeldProcess::gmaw);
-    EXPECT_EQ(testing_ui::find<QLineEdit>(s, AppLocalizations::of().weld_search_hint())->text(), u"a");
+    EXPECT_EQ(testing_ui::find<QLineEdit>(s, AppLocalizations::of().metal_search_label())->text(), u"a");
     EXPECT_EQ(testing_ui::find<QComboBox>(s, AppLocalizations::of().weld_process())->currentText(), u"GMAW");
 }
 
@@ -370,7 +370,7 @@ TEST_F(WeldingGuideTest, SearchFilterAndSort)
         return out;
     };
     EXPECT_EQ(names(), (QStringList{u"AISI 321"_qs, u"Zeta"_qs, u"b-lower"_qs}));
-    const QString search = u"Search: 321, 1.4541, S32100, 304L…"_qs;
+    const QString search = u"Search"_qs;
     for (const QString &q : {u"s32100"_qs, u"S 32100"_qs, u"1.4541"_qs}) {
         ASSERT_TRUE(testing_ui::typeInto(s, search, q));
         EXPECT_EQ(names(), QStringList{u"AISI 321"_qs}) << q.toStdString();

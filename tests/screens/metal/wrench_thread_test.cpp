@@ -348,11 +348,11 @@ TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
     EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");
 
     // Search: presets and references follow; a text matching nothing removes the preset cards.
-    testing_ui::typeInto(screen, u"Search in page"_qs, u" m1 "_qs);
+    testing_ui::typeInto(screen, u"Search"_qs, u" m1 "_qs);
     EXPECT_TRUE(sectionShown(u"Metric — Small"_qs));
     EXPECT_FALSE(sectionShown(u"Pipe Threads — NPT/BSP"_qs));
     EXPECT_EQ(rowTitles(u"Metric Stud --> Wrench (AF)"_qs).size(), 5);
-    testing_ui::typeInto(screen, u"Search in page"_qs, u"zzz"_qs);
+    testing_ui::typeInto(screen, u"Search"_qs, u"zzz"_qs);
     for (const char16_t *group : {u"Metric — Small", u"Metric — Medium/Large", u"UN/UNC/UNF — Small",
                                   u"UN/UNC/UNF — Medium/Large", u"Pipe Threads — NPT/BSP"})
         EXPECT_FALSE(sectionShown(QString::fromUtf16(group)));

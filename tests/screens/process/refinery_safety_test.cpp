@@ -184,13 +184,13 @@ TEST_F(RefineryScreenTest, ListSearchesAndOpensTheDetailPage)
     ASSERT_TRUE(clear);
     EXPECT_FALSE(clear->isVisibleTo(screen));
     // The search field has no frame of its own inside its card.
-    auto *search = testing_ui::find<QLineEdit>(screen, u"Search: LPG, gasoline, naphtha, H2S…"_qs);
+    auto *search = testing_ui::find<QLineEdit>(screen, u"Search"_qs);
     ASSERT_TRUE(search);
     const QImage field = search->grab().toImage();
     EXPECT_NE(field.pixelColor(0, field.height() / 2), theme::colors().outline);
-    ASSERT_TRUE(typeInto(screen, u"Search: LPG, gasoline, naphtha, H2S…"_qs, u" "_qs));
+    ASSERT_TRUE(typeInto(screen, u"Search"_qs, u" "_qs));
     EXPECT_TRUE(clear->isVisibleTo(screen));
-    ASSERT_TRUE(typeInto(screen, u"Search: LPG, gasoline, naphtha, H2S…"_qs, u"hidrojen"_qs));
+    ASSERT_TRUE(typeInto(screen, u"Search"_qs, u"hidrojen"_qs));
     testing_ui::settle();
     EXPECT_TRUE(showsText(screen, u"Hydrogen Sulfide (H₂S)"_qs));
     EXPECT_FALSE(showsText(screen, u"Diesel"_qs));
