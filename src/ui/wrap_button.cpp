@@ -1,5 +1,7 @@
 #include "ui/wrap_button.h"
 
+#include "core/mnemonic_text.h"
+
 #include "ui/line_breaks.h"
 #include "ui/theme/theme.h"
 
@@ -37,17 +39,7 @@ WrapButton::WrapButton(const QString &text, QWidget *parent)
 
 QString WrapButton::shownText(const QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            if (i + 1 < text.size() && text[i + 1] == u'&')
-                out += text[++i];
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
+    return core::withoutMnemonics(text);
 }
 
 int WrapButton::oneLineWidth(const QFontMetrics &metrics, const QString &label)

@@ -137,6 +137,15 @@ protected:
         if (event->type() == QEvent::LayoutDirectionChange)
             place();
     }
+    // A label that grew (a term kept whole on its own line) asks for the tile's height again.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            place();
+        }
+        return QWidget::event(event);
+    }
 
 private:
     struct Rects
@@ -144,15 +153,20 @@ private:
         QRect label, subtitle, value;
     };
 
+    static int labelHeight(const QLabel *label, int width)
+    {
+        return std::max(label->heightForWidth(width), label->minimumHeight());
+    }
+
     int textsHeight(int width, QRect *label, QRect *subtitle) const
     {
-        const int lh = m_label->heightForWidth(width);
+        const int lh = labelHeight(m_label, width);
         *label = QRect(0, 0, width, lh);
         if (m_subtitle->text().isEmpty()) {
             *subtitle = QRect();
             return lh;
         }
-        const int sh = m_subtitle->heightForWidth(width);
+        const int sh = labelHeight(m_subtitle, width);
         *subtitle = QRect(0, lh + 2, width, sh);
         return lh + 2 + sh;
     }
@@ -163,14 +177,14 @@ private:
         int height = 0;
         if (width < Narrow) {
             const int texts = textsHeight(width, &r.label, &r.subtitle);
-            const int vh = m_value->heightForWidth(width);
+            const int vh = labelHeight(m_value, width);
             r.value = QRect(0, texts + 4, width, vh);
             height = texts + 4 + vh;
         } else {
             const int textsWidth = (width - Gap) * 3 / 5;
             const int valueWidth = width - Gap - textsWidth;
             const int texts = textsHeight(textsWidth, &r.label, &r.subtitle);
-            const int vh = m_value->heightForWidth(valueWidth);
+            const int vh = labelHeight(m_value, valueWidth);
             height = std::max(texts, vh);
             r.value = QRect(textsWidth + Gap, (height - vh) / 2, valueWidth, vh);
         }

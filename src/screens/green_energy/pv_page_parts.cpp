@@ -233,7 +233,8 @@ void StatusHead::set(const QString &statusText, const QString &pillText, const Q
 StatusHead addStatusHead(QVBoxLayout *card)
 {
     StatusHead h;
-    auto *head = new QHBoxLayout;
+    // Side by side, or the pill below the status where the two do not fit one line.
+    auto *head = new ui::FieldRowLayout;
     head->setSpacing(10);
     h.status = ui::styledLabel({0, 900});
     h.pill = new PillLabel;

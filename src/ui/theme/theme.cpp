@@ -3,6 +3,7 @@
 #include "ui/theme/early_fonts.h"
 
 #include "core/bidi_text.h"
+#include "core/mnemonic_text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -599,6 +601,25 @@ int paragraphFlags(const Paragraph &shape, int flags)
            | (shape.reading == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
 }
 
+// Draws text laid out height tall at rect's vertical alignment, clipped to rect where it is taller.
+void drawAligned(QPainter *painter, const QRect &rect, int flags, qreal height,
+                 const std::function<void(const QPointF &)> &draw)
+{
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = rect.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        top = (rect.height() - height) / 2;
+    const bool clip = height > rect.height();
+    if (clip) {
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+    }
+    draw(QPointF(rect.x(), rect.y() + top));
+    if (clip)
+        painter->restore();
+}
+
 // A wrapped right-to-left text at the right stands each line that broke at a space one space's
 // width left of the side (the space counts at its left end), which can push the line's first
 // glyph past the rect's left edge. Such a text is drawn here from the same layout, every line
@@ -641,36 +662,8 @@ bool drawnInsideRightToLeft(QPainter *painter, const QRect &rect, int flags, con
     layout.endLayout();
     if (!outside)
         return false;
-    qreal top = 0;
-    if (flags & Qt::AlignBottom)
-        top = rect.height() - height;
-    else if (flags & Qt::AlignVCenter)
-        top = (rect.height() - height) / 2;
-    const bool clip = height > rect.height();
-    if (clip) {
-        painter->save();
-        painter->setClipRect(rect, Qt::IntersectClip);
-    }
-    layout.draw(painter, QPointF(rect.x(), rect.y() + top));
-    if (clip)
-        painter->restore();
+    drawAligned(painter, rect, flags, height, [&](const QPointF &at) { layout.draw(painter, at); });
     return true;
-}
-
-// The text as a drawing with mnemonics shows it: "&&" as one "&", a lone "&" left out.
-QString withoutMnemonics(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            if (i + 1 < text.size() && text[i + 1] == u'&')
-                out += text[++i];
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
 }
 
 // A label's text of several lines on a right-to-left page, each line in its own direction and a
@@ -681,7 +674,7 @@ bool drawnLineByLine(QPainter *painter, const QRect &rect, int flags, const QStr
 {
     if (!text.contains(u'\n') || text.contains(u'\t') || rect.width() <= 0)
         return false;
-    const QString plain = (flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic)) ? withoutMnemonics(text) : text;
+    const QString plain = (flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic)) ? core::withoutMnemonics(text) : text;
     const QStringList lines = plain.split(u'\n');
     const QList<core::LineShape> shapes = core::lineShapes(Qt::RightToLeft, lines);
     const Qt::LayoutDirection whole = (flags & Qt::TextForceRightToLeft) ? Qt::RightToLeft : Qt::LeftToRight;
@@ -709,20 +702,10 @@ bool drawnLineByLine(QPainter *painter, const QRect &rect, int flags, const QStr
         }
         layout->endLayout();
     }
-    qreal top = 0;
-    if (flags & Qt::AlignBottom)
-        top = rect.height() - height;
-    else if (flags & Qt::AlignVCenter)
-        top = (rect.height() - height) / 2;
-    const bool clip = height > rect.height();
-    if (clip) {
-        painter->save();
-        painter->setClipRect(rect, Qt::IntersectClip);
-    }
-    for (const auto &layout : layouts)
-        layout->draw(painter, QPointF(rect.x(), rect.y() + top));
-    if (clip)
-        painter->restore();
+    drawAligned(painter, rect, flags, height, [&](const QPointF &at) {
+        for (const auto &layout : layouts)
+            layout->draw(painter, at);
+    });
     return true;
 }
 
@@ -979,6 +962,24 @@ private:
                 label->updateGeometry();
         }
         shapeLines(label, document, shape.side);
+        holdDocumentHeight(label, document, shown != text);
+    }
+
+    // The label measures its lines from its own text, which it may put back into the document at
+    // any layout: while the document holds another text (terms kept whole), the label keeps the
+    // height that text takes. Labels with a minimum height of their own keep it.
+    static void holdDocumentHeight(QLabel *label, const QTextDocument *document, bool changed)
+    {
+        static constexpr char kHeld[] = "velmoraDocumentHeight";
+        const int held = label->property(kHeld).toInt();
+        if (!label->wordWrap() || (held == 0 && label->minimumHeight() > 0))
+            return;
+        const int extra = label->height() - label->contentsRect().height() + 2 * label->margin();
+        const int needed = changed ? qCeil(document->size().height()) + extra : 0;
+        if (needed != held) {
+            label->setProperty(kHeld, needed);
+            label->setMinimumHeight(needed);
+        }
     }
 
     // Each line of a text of several lines in its own direction, a block of left-to-right

@@ -31,6 +31,20 @@ EvaluationInput gasInput()
     return in;
 }
 
+// The evaluation of a parsed marking for a zone, the rest as gasInput() gives it.
+EvaluationInput markingInput(const Parsed &p, const QString &zone)
+{
+    EvaluationInput in = gasInput();
+    in.medium = p.entries.value(u"medium"_qs);
+    in.category = p.entries.value(u"category"_qs);
+    in.epl = p.entries.value(u"epl"_qs);
+    in.temp = p.entries.value(u"temp"_qs);
+    in.labelIp = p.entries.value(u"ip"_qs);
+    in.targetZone = zone;
+    in.tokens = p.tokens;
+    return in;
+}
+
 EvaluationInput dustInput()
 {
     EvaluationInput in = gasInput();
@@ -192,14 +206,7 @@ TEST(AtexModel, DualMarkingChecksFollowTheZonesMedium)
     EXPECT_EQ(p.tokens.gasIp, u"IP54");
 
     const auto run = [&p](const QString &zone) {
-        EvaluationInput in = gasInput();
-        in.medium = p.entries.value(u"medium"_qs);
-        in.category = p.entries.value(u"category"_qs);
-        in.epl = p.entries.value(u"epl"_qs);
-        in.temp = p.entries.value(u"temp"_qs);
-        in.labelIp = p.entries.value(u"ip"_qs);
-        in.targetZone = zone;
-        in.tokens = p.tokens;
+        EvaluationInput in = markingInput(p, zone);
         in.aitGas = 150;
         in.aitCloud = 400;
         in.aitLayer = 300;
@@ -226,14 +233,7 @@ TEST(AtexModel, GasFirstDualMarkingInADustZoneIsJudgedByItsDustPart)
     // Zone 21 with a hot dust cloud and a thick layer: the cloud, layer and thickness checks run on
     // the dust part even though the gas part comes first.
     const Parsed p = parseMarking(u"II 2G Ex db IIC T6 Gb II 2D Ex tb IIIC T200C Db IP66"_qs);
-    EvaluationInput in = gasInput();
-    in.medium = p.entries.value(u"medium"_qs);
-    in.category = p.entries.value(u"category"_qs);
-    in.epl = p.entries.value(u"epl"_qs);
-    in.temp = p.entries.value(u"temp"_qs);
-    in.labelIp = p.entries.value(u"ip"_qs);
-    in.tokens = p.tokens;
-    in.targetZone = u"21"_qs;
+    EvaluationInput in = markingInput(p, u"21"_qs);
     in.aitCloud = 100;
     in.aitLayer = 100;
     in.layerMm = 10;
