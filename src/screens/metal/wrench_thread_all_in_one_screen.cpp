@@ -426,7 +426,7 @@ void WrenchThreadAllInOneScreen::retranslate()
     // The field shows no label: screen readers know it as the page's search.
     m_searchCtrl->edit()->setAccessibleName(l10n.metal_search_label());
     m_searchCtrl->setHint(l10n.wrench_msg_2());
-    m_clearSearch->setAccessibleName(l10n.wrench_msg_2());
+    m_clearSearch->setAccessibleName(l10n.metal_clear_tooltip());
     m_lengthChip->setLabel(l10n.wrench_msg_3());
     m_threadChip->setLabel(l10n.wrench_msg_4());
     m_inchCtrl->setLabel(l10n.wrench_msg_5());

@@ -358,6 +358,13 @@ TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
         EXPECT_FALSE(sectionShown(QString::fromUtf16(group)));
     EXPECT_TRUE(sectionShown(u"NPT (tapered, 60°)"_qs));
     EXPECT_TRUE(rowTitles(u"NPT (tapered, 60°)"_qs).isEmpty());
+    // The button that empties the search says so; pressed, every group is back.
+    auto *clear = testing_ui::find<QAbstractButton>(screen, u"Clear"_qs);
+    ASSERT_TRUE(clear);
+    EXPECT_TRUE(clear->isVisible());
+    clear->click();
+    EXPECT_TRUE(sectionShown(u"Pipe Threads — NPT/BSP"_qs));
+    EXPECT_FALSE(clear->isVisible());
 
     EXPECT_TRUE(sectionTitled(u"Oversize SAE (3-1/8\" → 6\", 1/8\" adım)"_qs));
     // Every collapsible card's title is bold.
