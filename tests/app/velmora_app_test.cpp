@@ -42,6 +42,19 @@ public:
     int retranslations = 0;
 };
 
+// Shows the navigator on its root page as the active window, the one key presses go to.
+bool showActive(Navigator &nav, ui::ToolScreen *root, int height)
+{
+    nav.resize(400, height);
+    nav.push(root);
+    nav.show();
+    if (!QTest::qWaitForWindowExposed(&nav))
+        return false;
+    nav.activateWindow();
+    QApplication::setActiveWindow(&nav);
+    return true;
+}
+
 class VelmoraAppTest : public ::testing::Test
 {
 protected:
@@ -161,13 +174,8 @@ TEST(Navigator, BackPopsAndDestroysThePage)
 TEST(Navigator, DesktopBackKeysAndMouseButton)
 {
     Navigator nav;
-    nav.resize(400, 600);
     auto *root = new ProbeScreen;
-    nav.push(root);
-    nav.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
-    nav.activateWindow();
-    QApplication::setActiveWindow(&nav);
+    ASSERT_TRUE(showActive(nav, root, 600));
 
     const auto pushPage = [&] {
         QPointer<ProbeScreen> page = new ProbeScreen;
@@ -217,13 +225,8 @@ TEST(Navigator, DesktopBackKeysAndMouseButton)
 TEST(Navigator, FocusesTheFirstFieldAndClosesTheDrawerByKeys)
 {
     Navigator nav;
-    nav.resize(400, 700);
     auto *menu = new MainMenuScreen;
-    nav.push(menu);
-    nav.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
-    nav.activateWindow();
-    QApplication::setActiveWindow(&nav);
+    ASSERT_TRUE(showActive(nav, menu, 700));
 
     QPointer<ProbeScreen> page = new ProbeScreen;
     nav.push(page);
