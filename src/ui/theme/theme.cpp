@@ -888,8 +888,7 @@ private:
     static void holdUnitsTogether(QLabel *label)
     {
         static constexpr char kHeld[] = "velmoraUnitHeight";
-        const int held = label->property(kHeld).toInt();
-        if (!label->wordWrap() || (held == 0 && label->minimumHeight() > 0))
+        if (!mayHoldHeight(label, kHeld))
             return;
         const QString text = label->text();
         const int m = label->margin();
@@ -909,8 +908,20 @@ private:
             if (gluedHeight > fm.boundingRect(bounds, flags, text).height())
                 needed = gluedHeight + label->height() - area.height();
         }
-        if (needed != held) {
-            label->setProperty(kHeld, needed);
+        holdHeight(label, kHeld, needed);
+    }
+
+    // Whether the theme may set a wrapping label's minimum height under key: never over a
+    // minimum the label has of its own.
+    static bool mayHoldHeight(const QLabel *label, const char *key)
+    {
+        return label->wordWrap() && (label->property(key).toInt() > 0 || label->minimumHeight() == 0);
+    }
+    // The label's minimum height held at needed (0 gives the room back).
+    static void holdHeight(QLabel *label, const char *key, int needed)
+    {
+        if (needed != label->property(key).toInt()) {
+            label->setProperty(key, needed);
             label->setMinimumHeight(needed);
         }
     }
@@ -971,15 +982,10 @@ private:
     static void holdDocumentHeight(QLabel *label, const QTextDocument *document, bool changed)
     {
         static constexpr char kHeld[] = "velmoraDocumentHeight";
-        const int held = label->property(kHeld).toInt();
-        if (!label->wordWrap() || (held == 0 && label->minimumHeight() > 0))
+        if (!mayHoldHeight(label, kHeld))
             return;
         const int extra = label->height() - label->contentsRect().height() + 2 * label->margin();
-        const int needed = changed ? qCeil(document->size().height()) + extra : 0;
-        if (needed != held) {
-            label->setProperty(kHeld, needed);
-            label->setMinimumHeight(needed);
-        }
+        holdHeight(label, kHeld, changed ? qCeil(document->size().height()) + extra : 0);
     }
 
     // Each line of a text of several lines in its own direction, a block of left-to-right
