@@ -294,9 +294,24 @@ void checkEnterComputes(const QString &name, ui::ToolScreen *page)
         EXPECT_TRUE(afterEnter == typed) << at << ": Enter computed";
         return;
     }
-    action->click();
-    testing_ui::settle();
-    EXPECT_TRUE(testing_ui::visibleTexts(page) == afterEnter) << at << ": Enter computed otherwise than the button";
+    // A page that shows the clock (a "Today" line with seconds, years since a date) may tick
+    // between the two reads; a fault shows on every try, a tick on one at most.
+    QStringList afterButton;
+    QStringList enterShown = afterEnter;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+            testing_ui::settle();
+            enterShown = testing_ui::visibleTexts(page);
+        }
+        action->click();
+        testing_ui::settle();
+        afterButton = testing_ui::visibleTexts(page);
+        if (afterButton == enterShown)
+            break;
+    }
+    EXPECT_TRUE(afterButton == enterShown) << at << ": Enter computed otherwise than the button";
 }
 
 } // namespace
