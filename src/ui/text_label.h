@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QLabel>
+#include <QMargins>
+
+namespace ui {
+
+// A QLabel that lays its text out once per width: the height it needs at each width asked for
+// is kept while its text, font, alignment, margins, direction and style stay the same (a plain
+// QLabel lays its whole text out again on every query). It draws and behaves as a QLabel.
+class TextLabel : public QLabel
+{
+public:
+    explicit TextLabel(QWidget *parent = nullptr);
+
+    int heightForWidth(int width) const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // What the height at a width depends on besides the width.
+    struct Inputs
+    {
+        QString text;
+        QFont font;
+        Qt::Alignment alignment;
+        Qt::TextFormat format = Qt::AutoText;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QMargins contents;
+        int margin = 0;
+        int indent = 0;
+        // The text document of a selectable label (none for others), its edits and direction.
+        const void *document = nullptr;
+        int revision = -1;
+        Qt::LayoutDirection documentDirection = Qt::LayoutDirectionAuto;
+
+        bool operator==(const Inputs &other) const = default;
+    };
+    Inputs inputs() const;
+
+    mutable Inputs m_inputs;
+    mutable QHash<int, int> m_heights;
+};
+
+} // namespace ui
