@@ -52,72 +52,68 @@ double parse(const QString &text)
     return core::parseUnitValue(text).value_or(0.0);
 }
 
-double fund(const Inputs &in)
+Values::Values(const Inputs &in)
+    : mode(in.mode)
+    , fund(parse(in.fund))
+    , il(parse(in.il))
+    , peak(parse(in.peak))
 {
-    return parse(in.fund);
-}
-
-std::vector<double> harmonicValues(const Inputs &in)
-{
-    std::vector<double> values;
     for (int h = 2; h <= in.maxOrder; ++h) {
         const std::size_t i = std::size_t(h - 2);
-        values.push_back(i < in.harmonics.size() ? parse(in.harmonics[i]) : 0.0);
+        harmonics.push_back(i < in.harmonics.size() ? parse(in.harmonics[i]) : 0.0);
     }
-    return values;
 }
 
-double calcThd(const Inputs &in)
+double calcThd(const Values &v)
 {
-    const double a = std::abs(fund(in));
+    const double a = std::abs(v.fund);
     if (a <= 0)
         return 0;
-    return std::sqrt(sumOfSquares(harmonicValues(in))) / a;
+    return std::sqrt(sumOfSquares(v.harmonics)) / a;
 }
 
-double calcTdd(const Inputs &in)
+double calcTdd(const Values &v)
 {
-    if (in.mode != HarmonicMode::current)
+    if (v.mode != HarmonicMode::current)
         return 0;
-    const double i = std::abs(parse(in.il));
+    const double i = std::abs(v.il);
     if (i <= 0)
         return 0;
-    return std::sqrt(sumOfSquares(harmonicValues(in))) / i;
+    return std::sqrt(sumOfSquares(v.harmonics)) / i;
 }
 
-double calcRmsFromHarmonics(const Inputs &in)
+double calcRmsFromHarmonics(const Values &v)
 {
-    const double x1 = fund(in);
-    double sum = x1 * x1;
-    for (double x : harmonicValues(in))
+    double sum = v.fund * v.fund;
+    for (double x : v.harmonics)
         sum += x * x;
     return std::sqrt(sum);
 }
 
-double calcDistortionRms(const Inputs &in)
+double calcDistortionRms(const Values &v)
 {
-    return std::sqrt(sumOfSquares(harmonicValues(in)));
+    return std::sqrt(sumOfSquares(v.harmonics));
 }
 
-double calcCrestFactor(const Inputs &in)
+double calcCrestFactor(const Values &v)
 {
-    const double p = std::abs(parse(in.peak));
-    const double r = calcRmsFromHarmonics(in);
+    const double p = std::abs(v.peak);
+    const double r = calcRmsFromHarmonics(v);
     if (r <= 0 || p <= 0)
         return 0;
     return p / r;
 }
 
-double calcKFactor(const Inputs &in)
+double calcKFactor(const Values &v)
 {
-    if (in.mode != HarmonicMode::current)
+    if (v.mode != HarmonicMode::current)
         return 0;
-    const double a = std::abs(fund(in));
+    const double a = std::abs(v.fund);
     if (a <= 0)
         return 0;
     double k = 1.0;
     int h = 2;
-    for (double x : harmonicValues(in)) {
+    for (double x : v.harmonics) {
         const double r = std::abs(x) / a;
         k += double(h * h) * (r * r);
         ++h;
@@ -125,12 +121,12 @@ double calcKFactor(const Inputs &in)
     return k;
 }
 
-std::vector<std::pair<int, double>> calcIndividualPercentOfFund(const Inputs &in)
+std::vector<std::pair<int, double>> calcIndividualPercentOfFund(const Values &v)
 {
-    const double a = std::abs(fund(in));
+    const double a = std::abs(v.fund);
     std::vector<std::pair<int, double>> out;
     int h = 2;
-    for (double x : harmonicValues(in))
+    for (double x : v.harmonics)
         out.emplace_back(h++, a > 0 ? std::abs(x) / a : 0.0);
     return out;
 }

@@ -33,18 +33,26 @@ QString unitText(HarmonicMode mode);
 // A field's number: "," read as ".", blanks trimmed; unreadable or empty text is 0.
 double parse(const QString &text);
 
-double fund(const Inputs &in);
-// The values of orders 2..maxOrder (element i is order i + 2).
-std::vector<double> harmonicValues(const Inputs &in);
+// The fields' numbers, each field read once.
+struct Values
+{
+    Values(const Inputs &in);
 
-double calcThd(const Inputs &in);
-double calcTdd(const Inputs &in);
-double calcRmsFromHarmonics(const Inputs &in);
-double calcDistortionRms(const Inputs &in);
-double calcCrestFactor(const Inputs &in);
-double calcKFactor(const Inputs &in);
+    HarmonicMode mode = HarmonicMode::current;
+    double fund = 0;
+    std::vector<double> harmonics; // orders 2..maxOrder (element i is order i + 2)
+    double il = 0;
+    double peak = 0;
+};
+
+double calcThd(const Values &v);
+double calcTdd(const Values &v);
+double calcRmsFromHarmonics(const Values &v);
+double calcDistortionRms(const Values &v);
+double calcCrestFactor(const Values &v);
+double calcKFactor(const Values &v);
 // Order to ratio (a fraction) for orders 2..maxOrder ascending.
-std::vector<std::pair<int, double>> calcIndividualPercentOfFund(const Inputs &in);
+std::vector<std::pair<int, double>> calcIndividualPercentOfFund(const Values &v);
 
 // value × 100 with 2 decimals and "%".
 QString pct(double fraction);

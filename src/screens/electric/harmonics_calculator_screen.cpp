@@ -506,15 +506,15 @@ void HarmonicsCalculatorScreen::recompute()
     if (!m_kTile || !m_peakController || m_harmonicControllers.empty())
         return;
     const AppLocalizations &l = AppLocalizations::of();
-    const Inputs in = inputs();
+    const Values v(inputs());
     const QString unit = u' ' + unitText(m_mode);
     const bool current = m_mode == HarmonicMode::current;
-    const double thd = calcThd(in);
-    const double tdd = calcTdd(in);
-    const double rms = calcRmsFromHarmonics(in);
-    const double dist = calcDistortionRms(in);
-    const double cf = calcCrestFactor(in);
-    const double k = calcKFactor(in);
+    const double thd = calcThd(v);
+    const double tdd = calcTdd(v);
+    const double rms = calcRmsFromHarmonics(v);
+    const double dist = calcDistortionRms(v);
+    const double cf = calcCrestFactor(v);
+    const double k = calcKFactor(v);
     m_thdTile->setResult(l, gradeThd(thd), pct(thd));
     m_rmsTile->setResult(l, gradeRmsTotal(rms), core::toFixed(rms, 3) + unit);
     m_distTile->setResult(l, gradeRmsDistortion(dist), core::toFixed(dist, 3) + unit);
@@ -553,9 +553,8 @@ void HarmonicsCalculatorScreen::refreshDetails()
         delete item->widget();
         delete item;
     }
-    const Inputs in = inputs();
     const QString unit = u' ' + unitText(m_mode);
-    for (const auto &[order, ratio] : calcIndividualPercentOfFund(in)) {
+    for (const auto &[order, ratio] : calcIndividualPercentOfFund(Values(inputs()))) {
         auto *row = new QWidget(m_detailsRows);
         auto *layout = new QVBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -644,16 +643,17 @@ pdf::Document HarmonicsCalculatorScreen::buildPdf(const AppLocalizations &l, con
 {
     ensurePdfFonts();
     const Inputs in = inputs();
+    const Values v(in);
     const QString unit = unitText(in.mode);
     const bool current = in.mode == HarmonicMode::current;
-    const double thd = calcThd(in);
-    const double tdd = calcTdd(in);
-    const double rms = calcRmsFromHarmonics(in);
-    const double dist = calcDistortionRms(in);
-    const double cf = calcCrestFactor(in);
-    const double k = calcKFactor(in);
-    const auto ratios = calcIndividualPercentOfFund(in);
-    const std::vector<double> values = harmonicValues(in);
+    const double thd = calcThd(v);
+    const double tdd = calcTdd(v);
+    const double rms = calcRmsFromHarmonics(v);
+    const double dist = calcDistortionRms(v);
+    const double cf = calcCrestFactor(v);
+    const double k = calcKFactor(v);
+    const auto ratios = calcIndividualPercentOfFund(v);
+    const std::vector<double> &values = v.harmonics;
 
     const pdf::TextStyle titleStyle{.size = 18, .bold = true};
     const pdf::TextStyle headStyle{.size = 12, .bold = true};
@@ -679,10 +679,10 @@ pdf::Document HarmonicsCalculatorScreen::buildPdf(const AppLocalizations &l, con
     inputs.push_back(kv(l.harm_pdf_label_mode(), current ? l.harm_msg_current() : l.harm_msg_voltage()));
     inputs.push_back(kv(l.harm_pdf_label_unit(), unit));
     inputs.push_back(kv(l.harm_pdf_label_maxh(), QString::number(in.maxOrder)));
-    inputs.push_back(kv(l.harm_pdf_label_fund(), core::toFixed(fund(in), 4) + u' ' + unit));
+    inputs.push_back(kv(l.harm_pdf_label_fund(), core::toFixed(v.fund, 4) + u' ' + unit));
     if (current)
-        inputs.push_back(kv(l.harm_pdf_label_il(), core::toFixed(parse(in.il), 4) + u" A"_qs));
-    inputs.push_back(kv(l.harm_pdf_label_peak(), core::toFixed(parse(in.peak), 4) + u' ' + unit));
+        inputs.push_back(kv(l.harm_pdf_label_il(), core::toFixed(v.il, 4) + u" A"_qs));
+    inputs.push_back(kv(l.harm_pdf_label_peak(), core::toFixed(v.peak, 4) + u' ' + unit));
 
     std::vector<pdf::WidgetPtr> results;
     results.push_back(kv(l.harm_pdf_label_thd(), pct(thd)));
