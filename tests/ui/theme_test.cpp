@@ -5,7 +5,6 @@
 #include "ui/icon.h"
 #include "ui/text_field.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -14,9 +13,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTextDocument>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -203,37 +200,4 @@ TEST(Theme, FilledIconButtonsAreCentredInEitherDirectionWithOneFocusIndicator)
         const QImage focused = button->grab().toImage();
         EXPECT_NE(focused, plain);
     }
-}
-
-// Paints come far more often than changes: a selectable label on a right-to-left page is
-// reshaped for the page once, and painted again with nothing changed, nothing is laid out again.
-TEST(Theme, UnchangedSelectableLabelIsNotLaidOutAgainOnRepaint)
-{
-    QLabel label;
-    label.setWordWrap(true);
-    label.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label.setLayoutDirection(Qt::RightToLeft);
-    const QString text = u"ضغط الضبط 10.5 barg (Cold Differential Test Pressure) "_qs.repeated(20);
-    label.setText(text);
-    label.resize(300, label.heightForWidth(300));
-    label.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
-    label.repaint();
-    auto *document = label.findChild<QTextDocument *>();
-    ASSERT_NE(document, nullptr);
-    // The page's text, Latin runs isolated, stands in the document.
-    EXPECT_NE(document->toPlainText(), text);
-    const QString shown = document->toRawText();
-    QSignalSpy layouts(document->documentLayout(), &QAbstractTextDocumentLayout::update);
-    for (int i = 0; i < 3; ++i)
-        label.repaint();
-    EXPECT_EQ(layouts.count(), 0);
-    EXPECT_EQ(document->toRawText(), shown);
-
-    // A new text is reshaped again.
-    label.setText(text.left(120));
-    label.repaint();
-    document = label.findChild<QTextDocument *>();
-    EXPECT_LT(document->toPlainText().size(), shown.size());
-    EXPECT_NE(document->toPlainText(), text.left(120));
 }

@@ -932,34 +932,11 @@ private:
         if (label->textFormat() == Qt::RichText
             || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
             return;
-        // Paints come far more often than changes: a label prepared for what it shows now is
-        // left as it is.
-        static constexpr char kPrepared[] = "velmoraPreparedText";
-        const QVariant prepared = label->property(kPrepared);
-        if (prepared.isValid() && prepared.value<size_t>() == preparedState(label))
-            return;
-        if (auto *document = label->findChild<QTextDocument *>())
-            reshape(label, document);
-        else
+        auto *document = label->findChild<QTextDocument *>();
+        if (!document) {
             holdUnitsTogether(label);
-        label->setProperty(kPrepared, QVariant::fromValue(preparedState(label)));
-    }
-
-    // What the preparation of a label depends on: its text, look and size, and the edits of its
-    // document.
-    static size_t preparedState(const QLabel *label)
-    {
-        const QRect contents = label->contentsRect();
-        size_t state = qHashMulti(0, label->text(), label->font(), int(label->layoutDirection()), int(label->alignment()),
-                                  int(label->wordWrap()), label->margin(), label->size(), contents.size(), label->minimumHeight());
-        if (const auto *document = label->findChild<QTextDocument *>())
-            state = qHashMulti(state, quintptr(document), document->revision(),
-                               int(document->defaultTextOption().textDirection()));
-        return state;
-    }
-
-    static void reshape(QLabel *label, QTextDocument *document)
-    {
+            return;
+        }
         // Lets the label put its own text into the document first. Measuring sets the
         // document's width and back, and its text control asks for a repaint each time: as
         // nothing on screen changes, those requests are dropped, or every paint would ask for
