@@ -124,7 +124,6 @@ struct Shaped
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
     std::vector<int> paragraphStart; // offset of each paragraph in the whole text
     std::vector<ShapedLine> lines;
-    QString text; // as shaped, its paragraphs joined by line feeds
     double naturalWidth = 0;
     bool rightToLeft = false; // some paragraph reads right to left
 };
@@ -172,7 +171,7 @@ public:
         // The rest starts after the last line that fits.
         const ShapedLine &last = shaped->lines[fit - 1];
         const int restStart = shaped->paragraphStart[size_t(last.paragraph)] + last.textEnd;
-        QString rest = shaped->text.mid(restStart);
+        QString rest = pageText(ctx.direction(), m_text).mid(restStart);
         if (rest.startsWith(u'\n'))
             rest.remove(0, 1);
         LaidPtr head = finish(ctx, shaped, width, fit);
@@ -201,8 +200,8 @@ private:
     {
         const int limit = maxLines(ctx);
         if (limit <= 0)
-            return shapeText(ctx, width, shownText(ctx, width));
-        QString text = shownText(ctx, width);
+            return shapeText(ctx, width, pageText(ctx.direction(), m_text));
+        QString text = pageText(ctx.direction(), m_text);
         qsizetype keep = qsizetype(limit) * 1000;
         if (text.size() > keep) {
             if (text.at(keep - 1).isHighSurrogate())
@@ -234,23 +233,10 @@ private:
         return shaped;
     }
 
-    // The text as the page shows it, with the Latin terms that fit a line of width kept whole.
-    QString shownText(const Context &ctx, double width) const
-    {
-        const QString text = pageText(ctx.direction(), m_text);
-        if (!bounded(width))
-            return text;
-        double scale = 1;
-        const QFontMetricsF metrics(shapingFont(ctx, ctx.resolve(m_style), scale), ctx.metricsDevice());
-        return core::keepTermsWhole(text, width * scale,
-                                    [&](QStringView term) { return metrics.horizontalAdvance(term.toString()); });
-    }
-
     std::shared_ptr<Shaped> shapeText(const Context &ctx, double width, const QString &content) const
     {
         const TextStyle style = ctx.resolve(m_style);
         auto shaped = std::make_shared<Shaped>();
-        shaped->text = content;
         const QFont font = shapingFont(ctx, style, shaped->scale);
         const double k = shaped->scale;
         const double spacing = style.lineSpacing.value_or(1.0);
