@@ -1,5 +1,7 @@
 #include "core/bidi_text.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace core {
@@ -138,6 +140,42 @@ QList<LineShape> lineShapes(Qt::LayoutDirection page, const QStringList &lines)
         for (qsizetype k = i; k < end; ++k)
             out[k].fromLeft = end - i >= 2 || lines[k].trimmed().startsWith(u'|');
         i = qMax(end, i + 1);
+    }
+    return out;
+}
+
+QString keepTermsWhole(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance)
+{
+    constexpr char16_t isolate = 0x2066, popIsolate = 0x2069, joiner = 0x2060;
+    if (!text.contains(QChar(isolate)))
+        return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] != isolate) {
+            out += text[i++];
+            continue;
+        }
+        const qsizetype end = isolateEnd(text, i);
+        const qsizetype inner = text[end - 1] == popIsolate && end - 1 > i ? end - 1 : end;
+        const QStringView term = QStringView(text).mid(i + 1, inner - i - 1);
+        out += text[i];
+        if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1) {
+            // Every break chance taken away: at a space, after "/" and "-", between "±" and "%".
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, term.toString());
+            for (qsizetype k = 0; k < term.size(); ++k) {
+                out += term[k] == u' ' ? QChar(0x00A0) : term[k];
+                if (term[k] == u' ' || k + 1 == term.size() || term[k + 1] == joiner || term[k] == joiner)
+                    continue;
+                breaks.setPosition(int(k + 1));
+                if (breaks.isAtBoundary())
+                    out += QChar(joiner);
+            }
+        } else {
+            out += keepTermsWhole(term.toString(), width, advance);
+        }
+        out += QStringView(text).mid(inner, end - inner);
+        i = end;
     }
     return out;
 }

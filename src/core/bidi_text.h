@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace core {
 
 // True where the text holds a Hebrew or Arabic letter.
@@ -14,6 +16,17 @@ bool hasRightToLeftLetters(QStringView text);
 // without right-to-left letters comes back unchanged; isolates it holds already stay as they
 // are, one of Latin text joining the run before it.
 QString isolateLatinRuns(const QString &text);
+
+// The longest Latin term that keepTermsWhole keeps on one line.
+inline constexpr qsizetype kLongestWholeTerm = 30;
+
+// A text with its Latin runs isolated (isolateLatinRuns) and no line break chance inside each
+// isolated term of up to kLongestWholeTerm characters whose advance is at most width less one
+// unit (so that a layout surely keeps it on one line): its spaces become no-break spaces and a
+// word joiner stands at each other break chance ("(Loss Budget)", "FS/Span", "(±%FS)" move to
+// the next line whole).
+// A term wider than that keeps its break chances, and so do the terms it holds.
+QString keepTermsWhole(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
 
 // Isolate marks (U+2066..U+2069).
 bool isIsolateMark(QChar c);

@@ -1,5 +1,6 @@
 #include "ui/line_breaks.h"
 
+#include "core/bidi_text.h"
 #include "ui/line_height.h"
 #include "ui/theme/theme.h"
 
@@ -13,8 +14,6 @@ namespace ui {
 namespace {
 
 constexpr char16_t kHyphen = u'-';
-constexpr char16_t kIsolate = 0x2066;
-constexpr char16_t kPopIsolate = 0x2069;
 // Widths remembered per paragraph; a window dragged wider asks for many.
 constexpr qsizetype kRememberedWidths = 64;
 
@@ -36,39 +35,9 @@ bool anyLineEndsInsideWord(const QTextLayout &layout)
 
 QString wholeTerms(Qt::LayoutDirection page, const QString &text, const QFont &font, qreal width)
 {
-    const QString shown = theme::pageText(page, text);
-    if (!shown.contains(QChar(kIsolate)))
-        return shown;
     const QFontMetricsF metrics(font);
-    QString out;
-    out.reserve(shown.size() + 8);
-    qsizetype start = -1;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (shown[i] == kIsolate) {
-            start = i + 1;
-        } else if (shown[i] == kPopIsolate && start >= 0) {
-            const QStringView term = QStringView(shown).mid(start, i - start);
-            // A pixel to spare, so that the layout surely keeps it on one line.
-            const bool breaks = term.contains(u' ') || term.contains(u'/') || term.contains(u'-');
-            if (breaks && metrics.horizontalAdvance(term.toString()) <= width - 1) {
-                // No break chance at its spaces, nor after its slashes and dashes ("FS/Span").
-                for (qsizetype k = 0; k < term.size(); ++k) {
-                    out += term[k] == u' ' ? QChar(0x00A0) : term[k];
-                    if ((term[k] == u'/' || term[k] == u'-') && k + 1 < term.size() && term[k + 1] != QChar(0x2060))
-                        out += QChar(0x2060);
-                }
-            } else {
-                out += term;
-            }
-            start = -1;
-        } else if (start >= 0) {
-            continue;
-        }
-        out += shown[i];
-    }
-    if (start >= 0)
-        out += QStringView(shown).mid(start);
-    return out;
+    return core::keepTermsWhole(theme::pageText(page, text), width,
+                                [&](QStringView term) { return metrics.horizontalAdvance(term.toString()); });
 }
 
 bool endsInsideWord(const QTextLayout &layout, const QTextLine &line)

@@ -1,5 +1,6 @@
 #include "ui/tab_bar.h"
 
+#include "core/bidi_text.h"
 #include "ui/accessibility.h"
 #include "ui/line_breaks.h"
 #include "ui/theme/theme.h"
@@ -14,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <limits>
 
 namespace ui {
 namespace {
@@ -32,6 +34,7 @@ struct LabelFit
     int lines = 0;
     qreal height = 0; // of the lines as laid out
     bool elided = false;
+    bool brokenTerm = false; // a Latin term broken over two lines
     QString text; // the text broken into the lines
 };
 
@@ -80,26 +83,44 @@ QFont scaled(const QFont &font, qreal scale)
     return f;
 }
 
-// Wrap first, then scale down, cut only below the smallest scale.
+// The label with its Latin terms kept whole where they fit width at font; on a right-to-left
+// page a label of Latin text alone ("B8M Class 1A") is one term.
+QString wholeLabel(const QString &text, const QFont &font, qreal width, Qt::LayoutDirection page)
+{
+    if (page != Qt::RightToLeft || core::hasRightToLeftLetters(text))
+        return wholeTerms(page, text, font, width);
+    const QFontMetricsF metrics(font);
+    const QString term = QChar(0x2066) + text + QChar(0x2069);
+    const QString whole = core::keepTermsWhole(term, width, [&](QStringView t) { return metrics.horizontalAdvance(t.toString()); });
+    return whole == term ? text : whole.mid(1).chopped(1);
+}
+
+// Wrap first, then scale down, cut only below the smallest scale. A Latin term inside
+// right-to-left text ("(Loss Budget)") rather moves to the next line whole, in a smaller type
+// if need be, than breaks; only where it fits no line at the smallest scale does it break.
 LabelFit fitLabel(const QString &label, const QFont &font, qreal width, Qt::LayoutDirection page)
 {
     LabelFit fit;
     if (label.isEmpty())
         return fit;
     const QString text = joinArrows(label);
-    // A Latin term inside right-to-left text ("(Loss Budget)") rather moves to the next line
-    // whole, in a smaller type if need be, than breaks, where it fits on a line.
-    for (const bool whole : {true, false}) {
+    // Every term kept whole, as on a line wide enough for each.
+    const QString whole = wholeLabel(text, font, std::numeric_limits<qreal>::max() / 4, page);
+    const bool hasTerms = whole != theme::pageText(page, text);
+    for (const bool keepWhole : {true, false}) {
+        if (!keepWhole && !hasTerms)
+            break; // tried already
         for (qreal scale = 1.0; scale >= kMinScale - 1e-9; scale -= 0.05) {
-            const QString candidate = whole ? wholeTerms(page, text, scaled(font, scale), width) : text;
-            if (!whole && wholeTerms(page, text, scaled(font, scale), width) == theme::pageText(page, text))
-                continue; // tried already
+            const QString candidate = keepWhole ? wholeLabel(text, scaled(font, scale), width, page) : text;
+            if (keepWhole && candidate != whole)
+                continue; // a term would break at this size
             QTextLayout layout;
             const int lines = breakLines(layout, candidate, scaled(font, scale), width, page, &fit.height);
             if (lines > 0) {
                 fit.scale = scale;
                 fit.lines = lines;
                 fit.text = candidate;
+                fit.brokenTerm = !keepWhole;
                 return fit;
             }
         }
@@ -159,7 +180,8 @@ public:
     int naturalWidth() const
     {
         const int margin = m_bar->m_indicator == TabBar::Indicator::Pill ? kPillMargin : 0;
-        const qreal text = QFontMetricsF(labelFont(true)).horizontalAdvance(m_label);
+        // With the pixels to spare that a term kept whole on one line asks for.
+        const qreal text = QFontMetricsF(labelFont(true)).horizontalAdvance(m_label) + 2;
         return qMax(kMinTabWidth, int(std::ceil(text)) + 2 * kInsetH + 2 * margin);
     }
 
@@ -172,11 +194,12 @@ public:
         return qMax(48, text + icon + 2 * kInsetV + 2 * margin + m_bar->m_thickness);
     }
 
-    // The size of the label at the given tab width (1: full size; 0: cut).
+    // The size of the label at the given tab width (1: full size; 0: cut), a term broken
+    // counting as less than any size that keeps it whole.
     qreal scaleAt(int width) const
     {
         const LabelFit fit = fitLabel(m_label, labelFont(true), textWidth(width), layoutDirection());
-        return fit.elided ? 0.0 : fit.scale;
+        return fit.elided ? 0.0 : fit.brokenTerm ? fit.scale * kMinScale / 2 : fit.scale;
     }
     bool fitsAt(int width) const { return scaleAt(width) > 1.0 - 1e-9; }
 

@@ -52,6 +52,38 @@ TEST(BidiText, ALatinRunWithItsBracketsAndOperatorsIsOnePiece)
     }
 }
 
+// Terms that fit a line lose their break chances; wider or longer ones keep them, and so do
+// the terms they hold. Each character here is one unit wide.
+TEST(BidiText, TermsThatFitALineAreKeptWhole)
+{
+    const QString nbsp(QChar(0x00A0)), joiner(QChar(0x2060));
+    const auto advance = [](QStringView term) { return qreal(term.size()); };
+    const struct
+    {
+        QString text;
+        qreal width;
+        QString expected;
+    } cases[] = {
+        {u"ميزانية "_qs + isolated(u"(Loss Budget)"_qs), 40, u"ميزانية "_qs + isolated(u"(Loss"_qs + nbsp + u"Budget)"_qs)},
+        {isolated(u"FS/Span"_qs) + u" و "_qs + isolated(u"Rs-index"_qs), 40,
+         isolated(u"FS/"_qs + joiner + u"Span"_qs) + u" و "_qs + isolated(u"Rs-"_qs + joiner + u"index"_qs)},
+        {u"الفئة "_qs + isolated(u"(±%FS)"_qs), 40, u"الفئة "_qs + isolated(u"(±"_qs + joiner + u"%FS)"_qs)},
+        // One unit to spare: a term exactly as wide as the line keeps its chances.
+        {isolated(u"a b"_qs), 3, isolated(u"a b"_qs)},
+        {isolated(u"a b"_qs), 4, isolated(u"a"_qs + nbsp + u"b"_qs)},
+        // Longer than the longest term kept whole.
+        {isolated(u"x = 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8"_qs), 100, isolated(u"x = 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8"_qs)},
+        // A wide term breaks, its marked designation stays whole where that fits.
+        {isolated(u"(Gas): Ar "_qs + isolated(u"CO₂ (M21)"_qs)), 12,
+         isolated(u"(Gas): Ar "_qs + isolated(u"CO₂"_qs + nbsp + u"(M21)"_qs))},
+        // Gluing twice changes nothing more; a text without isolates stays as it is.
+        {isolated(u"FS/"_qs + joiner + u"Span"_qs), 40, isolated(u"FS/"_qs + joiner + u"Span"_qs)},
+        {u"(Loss Budget)"_qs, 40, u"(Loss Budget)"_qs},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(core::keepTermsWhole(c.text, c.width, advance), c.expected) << qPrintable(c.text);
+}
+
 TEST(BidiText, ParagraphsOfArabicReadRightToLeftOnlyOnARightToLeftPage)
 {
     EXPECT_EQ(core::paragraphDirection(Qt::RightToLeft, u"MPN / الرقم"), Qt::RightToLeft);

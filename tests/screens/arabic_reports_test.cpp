@@ -5,16 +5,21 @@
 #include "pdf/poppler.h"
 #include "platform/font_source.h"
 #include "platform/print_service.h"
+#include "platform/share_service.h"
+#include "screens/electric/compensation_calculator_screen.h"
+#include "screens/electric/harmonics_calculator_screen.h"
 #include "screens/green_energy/pv_ac_cable_breaker_screen.h"
 #include "screens/green_energy/pv_ac_cable_drop_screen.h"
 #include "screens/green_energy/pv_occupied_area_screen.h"
 #include "screens/green_energy/pv_panel_degradation_screen.h"
 #include "screens/green_energy/pv_solar_position_screen.h"
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
+#include "screens/metal/flange_bolted_joint_integrity_screen.h"
 #include "screens/process/psv_relief_field_check_screen.h"
 #include "support/screen_fixture.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
+#include "ui/tool_screen.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -71,8 +76,35 @@ protected:
         return out;
     }
 
+    // The bytes of the report behind the page's first visible PDF button (a button whose name
+    // holds "PDF": printed, shared or previewed); empty when there is none or nothing came out.
+    QByteArray pressedPdf(ui::ToolScreen *screen)
+    {
+        const qsizetype jobs = m_print.jobs().size(), shared = m_print.shared().size(),
+                        previews = m_print.previews().size(), files = m_share.files().size();
+        const auto buttons = screen->findChildren<QAbstractButton *>();
+        const auto button = std::find_if(buttons.cbegin(), buttons.cend(), [&](QAbstractButton *b) {
+            return b->isVisibleTo(screen) && b->isEnabled() && testing_ui::accessibleName(b).contains(u"PDF"_qs);
+        });
+        if (button == buttons.cend())
+            return {};
+        (*button)->click();
+        testing_ui::settle();
+        if (m_print.jobs().size() > jobs)
+            return m_print.jobs().last().bytes;
+        if (m_print.shared().size() > shared)
+            return m_print.shared().last().bytes;
+        if (m_print.previews().size() > previews)
+            return m_print.previews().last().bytes;
+        if (m_share.files().size() > files)
+            return m_share.files().last().bytes;
+        return {};
+    }
+
     platform::FakePrintService m_print;
     platform::ScopedPrintService m_scopedPrint{m_print};
+    platform::FakeShareService m_share;
+    platform::ScopedShareService m_scopedShare{m_share};
     platform::FakeFontSource m_fonts;
     platform::ScopedFontSource m_scopedFonts{m_fonts};
     std::unique_ptr<ui::ToolScreen> m_screen;
@@ -169,6 +201,73 @@ TEST_F(ArabicReports, ReportsReadInOrder)
         const std::optional<pdf::Document> document = c.build(calculated(c.screen));
         ASSERT_TRUE(document) << qPrintable(c.screen);
         const QByteArray bytes = document->save();
+        const QString text = poppler::text(bytes);
+        EXPECT_TRUE(misread(text).isEmpty()) << qPrintable(c.screen) << ": " << qPrintable(misread(text).join(u", "_qs));
+        const std::vector<poppler::Word> words = poppler::words(bytes);
+        for (const QString &term : c.terms)
+            EXPECT_TRUE(poppler::find(words, term)) << qPrintable(c.screen) << ": " << qPrintable(term);
+    }
+}
+
+// Every other report behind a PDF button, built as the page builds it from its example values
+// (through the model where the page offers it): no sign after a number, and the named terms
+// read as written, left to right.
+TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
+{
+    const auto font = [this](const QString &file) { return m_fonts.assetFont(file); };
+    struct Case
+    {
+        QString screen;
+        // The document from the model; none: the page's PDF button.
+        std::function<std::optional<pdf::Document>(ui::ToolScreen *)> build;
+        QStringList terms;
+    };
+    const Case cases[] = {
+        {u"CompensationCalculatorScreen"_qs,
+         [](ui::ToolScreen *s) {
+             return static_cast<CompensationCalculatorScreen *>(s)->buildPdf(AppLocalizations::of(), pdf::PageFormat::a4());
+         },
+         {}},
+        {u"HarmonicsCalculatorScreen"_qs,
+         [](ui::ToolScreen *s) {
+             return std::optional(static_cast<HarmonicsCalculatorScreen *>(s)->buildPdf(AppLocalizations::of(), pdf::PageFormat::a4()));
+         },
+         {}},
+        {u"FlangeBoltedJointIntegrityScreen"_qs,
+         [font](ui::ToolScreen *s) {
+             auto *flange = static_cast<FlangeBoltedJointIntegrityScreen *>(s);
+             return std::optional(FlangeBoltedJointIntegrityScreen::reportDocument(
+                 flange->buildRecordFromForm(), AppLocalizations::of(), font(u"OpenSans-Regular.ttf"_qs),
+                 font(u"OpenSans-Bold.ttf"_qs), Qt::RightToLeft));
+         },
+         {}},
+        {u"PsvCombinedScreen"_qs, {}, {}},
+        {u"RadioactiveCalibrationPro"_qs, {}, {}},
+        {u"PvCombinerBuilderScreen"_qs, {}, {}},
+        {u"PvEnergyYieldAdvancedScreen"_qs, {}, {}},
+        {u"PvFaultDiagnosisAssistantScreen"_qs, {}, {}},
+        {u"PvInverterSizingScreen"_qs, {}, {}},
+        {u"PvMaintenanceChecklistReportScreen"_qs, {}, {}},
+        {u"PvSpdFuseCombinerAssistantScreen"_qs, {}, {}},
+        {u"PvSpdSelectorScreen"_qs, {}, {}},
+        {u"PvStringSizingVocScreen"_qs, {}, {}},
+        {u"PvYieldPrScreen"_qs, {}, {}},
+        {u"ValveLeakageScreen"_qs, {}, {}},
+        {u"AtexHelperScreen"_qs, {}, {}},
+    };
+    for (const Case &c : cases) {
+        ui::ToolScreen *screen = calculated(c.screen);
+        QByteArray bytes;
+        if (c.build) {
+            const std::optional<pdf::Document> document = c.build(screen);
+            ASSERT_TRUE(document) << qPrintable(c.screen);
+            bytes = document->save();
+        } else {
+            bytes = pressedPdf(screen);
+        }
+        EXPECT_FALSE(bytes.isEmpty()) << qPrintable(c.screen) << ": no PDF";
+        if (bytes.isEmpty())
+            continue;
         const QString text = poppler::text(bytes);
         EXPECT_TRUE(misread(text).isEmpty()) << qPrintable(c.screen) << ": " << qPrintable(misread(text).join(u", "_qs));
         const std::vector<poppler::Word> words = poppler::words(bytes);

@@ -219,6 +219,24 @@ QStringList languages()
     return out;
 }
 
+// The terms the walk's Arabic check reads in a text: a bracket pair opened before Arabic words
+// ends a term, and the value after it reads in the page's direction.
+TEST(RegistryLayoutTerms, TermsEndAtBracketsPairedOutsideThem)
+{
+    const struct
+    {
+        QString text;
+        QStringList terms;
+    } cases[] = {
+        {u"مؤشر المقاومة (Rs-index): 0.061"_qs, {u"(Rs-index): 0.061"_qs}},
+        {u"الفئة / الدقة (±%FS)"_qs, {u"(±%FS)"_qs}},
+        {u"PPR (باستخدام f و RPM_ref): 60000.000000"_qs, {}},
+        {u"حماية الخط (مصهر / قاطع آلي MCB): 80 A"_qs, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(testing_ui::latinTerms(c.text), c.terms) << qPrintable(c.text);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllLanguages, RegistryLayout, ::testing::ValuesIn(languages()),
                          [](const ::testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
 

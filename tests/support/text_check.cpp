@@ -87,14 +87,20 @@ QString termOf(QStringView span)
         else
             break;
     }
-    // A bracket that closes only after right-to-left text ends the term before it.
-    for (qsizetype k = first; k < last; ++k)
-        if (opens(span[k]) && !closesWithin(span, k, last + 1)) {
+    // A bracket that closes only after right-to-left text ends the term before it, and so does
+    // one that closes a bracket opened before it ("(… MCB): 80", the value read after the
+    // bracket pair in the page's direction).
+    int open = 0;
+    for (qsizetype k = first; k < last; ++k) {
+        const bool unpaired = (opens(span[k]) && !closesWithin(span, k, last + 1)) || (closes(span[k]) && open == 0);
+        if (unpaired) {
             last = k;
             while (last > first && !latinLetterOrDigit(span[last - 1]))
                 --last;
             break;
         }
+        open += opens(span[k]) ? 1 : closes(span[k]) ? -1 : 0;
+    }
     if (last <= first)
         return {};
     int depth = 0;
@@ -200,24 +206,16 @@ QString ampersandProblem(QLabel *label)
     return drawn < expected ? u"%1 of %2 \"&\" drawn"_qs.arg(drawn).arg(expected) : QString();
 }
 
-// Terms the kit still draws broken or out of order although they fit the widget's line (tabs
-// narrower than the term, report lines and wrapped labels breaking inside a bracketed term):
-// screen and term, as the check reads them. A case not listed fails.
+// Terms the kit still draws broken although they fit the widget's line (a left-to-right line of
+// a plain label of several lines, broken after the term's colon): screen and term, as the check
+// reads them. A case not listed fails.
 struct KnownTerm
 {
     const char *screen;
     const char16_t *term;
 };
 constexpr KnownTerm kKnownBrokenTerms[] = {
-    {"CompensationCalculatorScreen", u"kVAr --> µF"},
-    {"PressureGaugeDeadweightScreen", u"(±%FS)"},
     {"PvAcCableDropScreen", u"η: 0.98"},
-    {"PvCombinerBuilderScreen", u"MCB): 80"},
-    {"PvOccupiedAreaScreen", u"W): 550 W"},
-    {"TachoPprValidationScreen", u"RPM_ref): 60000.000000"},
-    {"TachoPprValidationScreen", u"RPM_meas): 60000.000000"},
-    {"TorqueTablesScreen", u"B8M Class 1A"},
-    {"TorqueTablesScreen", u"B8M Class 2"},
 };
 
 bool knownBrokenTerm(const QString &screen, const QString &term)
@@ -269,9 +267,11 @@ QString plainTextOf(const QWidget *w)
     if (const auto *hub = qobject_cast<const ui::HubButton *>(w))
         return hub->label();
     if (const auto *tabs = qobject_cast<const ui::TabBar *>(w)) {
+        // The tabs in view: a scrollable bar draws no tab scrolled out of it.
         QStringList texts;
         for (int i = 0; i < tabs->count(); ++i)
-            texts << tabs->tabText(i);
+            if (tabs->rect().contains(tabs->tabRect(i)))
+                texts << tabs->tabText(i);
         return texts.join(u'\n');
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(w))

@@ -62,6 +62,31 @@ TEST(ParagraphText, TabLabelsReadAsWrittenOnEveryLine)
     }
 }
 
+// A tab whose label is a Latin term on a right-to-left page shows it on one line: at its natural
+// width in a scrollable bar, in a smaller type or with more of the bar's width in a full one.
+TEST(ParagraphText, TabsKeepALatinTermOnOneLine)
+{
+    const QStringList labels = {u"جدول"_qs, u"B8M Class 1A"_qs, u"kVAr --> µF"_qs, u"ملاحظات عامة"_qs};
+    for (const bool scrollable : {true, false}) {
+        for (const int width : {360, 300}) {
+            ui::TabBar bar;
+            bar.setLayoutDirection(Qt::RightToLeft);
+            bar.setScrollable(scrollable);
+            for (const QString &label : labels)
+                bar.addTab(label);
+            bar.resize(width, bar.heightForWidth(width));
+            bar.show();
+            QCoreApplication::processEvents();
+            for (const int tab : {1, 2}) {
+                QStringList lines = test::drawnLines(test::drawnText(bar.tab(tab)));
+                for (QString &line : lines)
+                    line = unspaced(line).remove(QChar(0x00A0));
+                EXPECT_EQ(lines, QStringList{unspaced(labels[tab])}) << scrollable << " " << width << ": " << qPrintable(lines.join(u" / "_qs));
+            }
+        }
+    }
+}
+
 TEST(ParagraphText, ButtonChipTileAndSwitchLabelsReadAsWritten)
 {
     for (const QString &label : kLabels) {

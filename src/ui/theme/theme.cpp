@@ -719,36 +719,11 @@ QString gluedIfNoTaller(const QFont &font, const QRect &rect, int flags, const Q
 }
 
 // A wrapped right-to-left text (its Latin runs isolated) with the Latin terms that fit a line of
-// width kept on one ("(Flow Regime)", "FS/Span"): no break chance at their spaces, slashes and
-// hyphens.
+// width kept on one ("(Flow Regime)", "FS/Span").
 QString gluedTerms(const QFont &font, int width, const QString &text)
 {
-    constexpr qsizetype kLongestTerm = 30;
-    if (!text.contains(QChar(0x2066)))
-        return text;
     const QFontMetricsF metrics(font);
-    QString glued;
-    glued.reserve(text.size() + 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        glued += text[i];
-        if (text[i] != QChar(0x2066))
-            continue;
-        const qsizetype end = text.indexOf(QChar(0x2069), i + 1);
-        if (end < 0)
-            continue;
-        const QString term = text.mid(i + 1, end - i - 1);
-        if (term.size() > kLongestTerm || metrics.horizontalAdvance(term) > width - 1) {
-            glued += term;
-        } else {
-            for (qsizetype k = 0; k < term.size(); ++k) {
-                glued += term[k] == u' ' ? QChar(0x00A0) : term[k];
-                if ((term[k] == u'/' || term[k] == u'-') && k + 1 < term.size() && term[k + 1] != QChar(0x2060))
-                    glued += QChar(0x2060);
-            }
-        }
-        i = end - 1;
-    }
-    return glued;
+    return core::keepTermsWhole(text, width, [&](QStringView term) { return metrics.horizontalAdvance(term.toString()); });
 }
 
 // The wrapped text with its Latin terms kept whole (gluedTerms) where the rect, or the height of
