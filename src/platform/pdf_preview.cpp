@@ -45,7 +45,7 @@ PdfPreview::PdfPreview(DocumentBuilder build, QString name, QWidget *parent)
 
     auto *bar = new QWidget(this);
     bar->setObjectName(u"pdfPreviewBar"_qs);
-    auto *barLayout = new QHBoxLayout(bar);
+    auto *barLayout = new QBoxLayout(QBoxLayout::LeftToRight, bar);
     m_format = new QComboBox(bar);
     // Paper names are the same in every language.
     m_format->addItem(u"A4"_qs);
@@ -59,9 +59,14 @@ PdfPreview::PdfPreview(DocumentBuilder build, QString name, QWidget *parent)
     m_print = new QPushButton(bar);
     m_share = new QPushButton(bar);
     barLayout->addWidget(m_format);
-    barLayout->addStretch(1);
-    barLayout->addWidget(m_share);
-    barLayout->addWidget(m_print);
+    // The actions keep their whole labels: where they and the paper choice do not fit one line,
+    // they go to a line of their own below it (fitBar).
+    m_actions = new QHBoxLayout;
+    m_actions->addStretch(1);
+    m_actions->addWidget(m_share);
+    m_actions->addWidget(m_print);
+    barLayout->addLayout(m_actions, 1);
+    m_barLayout = barLayout;
     layout->addWidget(bar);
 
     connect(m_format, &QComboBox::currentIndexChanged, this, [this] { rebuild(); });
@@ -74,6 +79,22 @@ void PdfPreview::setLabels(const PreviewLabels &labels)
 {
     m_print->setText(labels.print);
     m_share->setText(labels.share);
+    fitBar();
+}
+
+void PdfPreview::fitBar()
+{
+    const QMargins margins = m_barLayout->contentsMargins();
+    const int spacing = m_actions->spacing();
+    int needed = margins.left() + margins.right() + m_share->sizeHint().width() + spacing
+                 + m_print->sizeHint().width();
+    if (!m_format->isHidden())
+        needed += m_format->sizeHint().width() + m_barLayout->spacing();
+    const auto direction = width() < needed ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (m_barLayout->direction() != direction)
+        m_barLayout->setDirection(direction);
+    m_share->setMinimumWidth(m_share->sizeHint().width());
+    m_print->setMinimumWidth(m_print->sizeHint().width());
 }
 
 pdf::PageFormat PdfPreview::format() const
@@ -97,6 +118,7 @@ void PdfPreview::setPaper(Paper paper)
 void PdfPreview::setPaperChoiceVisible(bool visible)
 {
     m_format->setVisible(visible);
+    fitBar();
 }
 
 PdfPreview::Paper PdfPreview::regionPaper(QLocale::Territory territory)
@@ -155,6 +177,7 @@ ShareResult PdfPreview::share()
 void PdfPreview::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    fitBar();
     render();
 }
 

@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QWidget>
 
+class QBoxLayout;
 class QComboBox;
+class QHBoxLayout;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -51,6 +53,7 @@ protected:
 private:
     void rebuild();
     void render();
+    void fitBar();
 
     DocumentBuilder m_build;
     QString m_name;
@@ -60,6 +63,8 @@ private:
     bool m_printFollowsDialog = false;
     std::unique_ptr<pdf::Document> m_document;
     QComboBox *m_format = nullptr;
+    QBoxLayout *m_barLayout = nullptr;
+    QHBoxLayout *m_actions = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_share = nullptr;
     QScrollArea *m_scroll = nullptr;

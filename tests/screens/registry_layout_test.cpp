@@ -2,7 +2,7 @@
 // nothing past the visible width, no text cut without an ellipsis, no title below the
 // readable size, no painting on once the page has settled with no input, no hyphen but inside a
 // word, no "&" lost, Latin terms whole in Arabic. Checked in the default state and after each
-// calculate action, and on the tab after the shown one at the phone's width.
+// calculate action, and on every other tab at the phone's width.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/loader.h"
@@ -23,8 +23,11 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using testing_ui::settle;
 
@@ -168,21 +171,34 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
         else if (!comesToRest(paints, &painted))
             problems << where + u" paints on with no input: "_qs + painted.join(u", "_qs);
     };
-    // The tab after the shown one of each tab bar (where a page of inputs shows its results),
-    // in the state the page was left in: at the phone's width, where texts are the tightest.
-    const auto checkNextTab = [&](const QString &screen, const QString &state) {
+    // Every other tab of each tab bar, and of the bars its tabs show, in the state the page was
+    // left in: at the phone's width, where texts are the tightest. The shown tabs were checked
+    // at every width above.
+    const auto checkOtherTabs = [&](const QString &screen, const QString &state) {
         ui::ToolScreen *top = root.navigator()->top();
         root.resize(kWidths[0], kHeight);
-        for (ui::TabBar *tabs : top->findChildren<ui::TabBar *>()) {
-            const int shown = tabs->currentIndex();
-            if (!tabs->isVisibleTo(top) || shown + 1 >= tabs->count())
-                continue;
-            tabs->setCurrentIndex(shown + 1);
-            settleLayouts();
-            for (const QString &p : testing_ui::layoutProblems(top))
-                problems << u"%1 [%2, %3 px, %4, tab %5] %6"_qs.arg(screen, language).arg(kWidths[0]).arg(state).arg(shown + 2).arg(p);
-            tabs->setCurrentIndex(shown);
-        }
+        QSet<const ui::TabBar *> walked;
+        const std::function<void(const QString &)> walkBars = [&](const QString &path) {
+            for (ui::TabBar *tabs : top->findChildren<ui::TabBar *>()) {
+                if (walked.contains(tabs) || !tabs->isVisibleTo(top))
+                    continue;
+                walked.insert(tabs);
+                const int shown = tabs->currentIndex();
+                for (int i = 0; i < tabs->count(); ++i) {
+                    if (i == shown)
+                        continue;
+                    tabs->setCurrentIndex(i);
+                    settleLayouts();
+                    const QString where = path + u"tab %1"_qs.arg(i + 1);
+                    for (const QString &p : testing_ui::layoutProblems(top))
+                        problems << u"%1 [%2, %3 px, %4, %5] %6"_qs.arg(screen, language).arg(kWidths[0]).arg(state, where, p);
+                    walkBars(where + u" > "_qs);
+                }
+                tabs->setCurrentIndex(shown);
+            }
+        };
+        walkBars({});
+        settleLayouts();
     };
     for (const QString &name : testing_ui::screenNames()) {
         const bool isRoot = name == u"MainMenuScreen";
@@ -201,7 +217,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             settleLayouts();
             check(name, u"calculated"_qs);
         }
-        checkNextTab(name, actions.isEmpty() ? u"default"_qs : u"calculated"_qs);
+        checkOtherTabs(name, actions.isEmpty() ? u"default"_qs : u"calculated"_qs);
         if (!isRoot) {
             root.navigator()->pop();
             settle();

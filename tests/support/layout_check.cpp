@@ -4,6 +4,7 @@
 #include "ui/card.h"
 #include "ui/fit_label.h"
 #include "ui/hub_button.h"
+#include "ui/line_breaks.h"
 #include "ui/tab_bar.h"
 #include "ui/theme/theme.h"
 #include "ui/text_field.h"
@@ -17,9 +18,11 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -303,6 +306,37 @@ QString comboProblem(const QComboBox *combo)
     return {};
 }
 
+// A wrapping button's label is drawn whole: its lines, broken as the button breaks them beside its
+// icon (or without it where a word does not fit there), fit the height of its contents.
+QString wrapButtonProblem(const ui::WrapButton *button)
+{
+    const QString label = ui::WrapButton::shownText(button->text()).replace(u'\n', QChar::LineSeparator);
+    if (label.isEmpty())
+        return {};
+    QStyleOptionButton opt;
+    ButtonAccess::options(button, &opt);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+    const auto linesIn = [&](int room, bool *brokenInWord) {
+        QTextLayout layout;
+        const qreal height = ui::breakParagraph(layout, button->layoutDirection(), label, button->font(), Qt::AlignCenter, room);
+        *brokenInWord = false;
+        for (int i = 0; i < layout.lineCount(); ++i)
+            *brokenInWord = *brokenInWord || ui::endsInsideWord(layout, layout.lineAt(i));
+        return height;
+    };
+    bool broken = false;
+    qreal height = 0;
+    if (!button->icon().isNull())
+        height = linesIn(qMax(1, contents.width() - button->iconSize().width() - 8), &broken);
+    if (button->icon().isNull() || broken)
+        height = linesIn(qMax(1, contents.width()), &broken);
+    if (height > contents.height() + kTolerance)
+        return u"label \"%1\" cut at the top and bottom (needs %2 px, has %3)"_qs.arg(label)
+            .arg(qCeil(height))
+            .arg(contents.height());
+    return {};
+}
+
 // A button's label is never cut with an ellipsis but where the page asks for one (the pills
 // of a hub).
 QString buttonProblem(const QAbstractButton *button, const QWidget *page)
@@ -311,8 +345,10 @@ QString buttonProblem(const QAbstractButton *button, const QWidget *page)
         return hub->isLabelElided() && !page->inherits("HubScreen")
                    ? u"label \"%1\" cut with an ellipsis"_qs.arg(hub->label())
                    : QString();
+    if (const auto *wrap = qobject_cast<const ui::WrapButton *>(button))
+        return wrapButtonProblem(wrap);
     const auto *push = qobject_cast<const QPushButton *>(button);
-    if (!push || qobject_cast<const ui::WrapButton *>(push))
+    if (!push)
         return {};
     const QString label = ui::WrapButton::shownText(push->text());
     if (label.contains(u'\u2026') && !push->accessibleName().contains(u'\u2026') && !push->accessibleName().isEmpty())
@@ -329,12 +365,55 @@ QString buttonProblem(const QAbstractButton *button, const QWidget *page)
     return {};
 }
 
+QString unequalTiles(const QList<const QWidget *> &tiles)
+{
+    for (const QWidget *tile : tiles)
+        if (qAbs(tile->width() - tiles.first()->width()) > kTolerance) {
+            QStringList widths;
+            for (const QWidget *t : tiles)
+                widths << QString::number(t->width());
+            return u"%1: tiles of one row %2 px wide"_qs.arg(describeWidget(tiles.first()), widths.join(u'/'));
+        }
+    return {};
+}
+
+// The same for tiles in a grid's row, one column each, whose columns take equal shares.
+void gridTileProblems(const QGridLayout *grid, const QWidget *page, QStringList *out)
+{
+    QMap<int, QList<const QWidget *>> rows;
+    QMap<int, int> rowStretch;
+    for (int i = 0; i < grid->count(); ++i) {
+        const QWidget *w = grid->itemAt(i)->widget();
+        if (!w || !w->isVisibleTo(page) || !qobject_cast<const ui::Card *>(w) || (grid->itemAt(i)->alignment() & Qt::AlignHorizontal_Mask))
+            continue;
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        const int stretch = grid->columnStretch(column);
+        if (columnSpan != 1 || stretch <= 0 || rowStretch.value(row, stretch) != stretch) {
+            rowStretch[row] = -1;
+            continue;
+        }
+        rowStretch[row] = stretch;
+        rows[row] << w;
+    }
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+        if (rowStretch.value(it.key()) > 0)
+            if (QString problem = unequalTiles(it.value()); !problem.isEmpty()) {
+                *out << problem;
+                return;
+            }
+}
+
 // Tiles side by side in one row, given the same share of it, are as wide as each other.
 void tileProblems(const QLayout *layout, const QWidget *page, QStringList *out)
 {
     for (int i = 0; i < layout->count(); ++i)
         if (const QLayout *inner = layout->itemAt(i)->layout())
             tileProblems(inner, page, out);
+    if (const auto *grid = qobject_cast<const QGridLayout *>(layout)) {
+        gridTileProblems(grid, page, out);
+        return;
+    }
     const auto *row = qobject_cast<const QBoxLayout *>(layout);
     if (!row || (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft))
         return;
@@ -349,14 +428,8 @@ void tileProblems(const QLayout *layout, const QWidget *page, QStringList *out)
         stretch = row->stretch(i);
         tiles << w;
     }
-    for (const QWidget *tile : tiles)
-        if (qAbs(tile->width() - tiles.first()->width()) > kTolerance) {
-            QStringList widths;
-            for (const QWidget *t : tiles)
-                widths << QString::number(t->width());
-            *out << u"%1: tiles of one row %2 px wide"_qs.arg(describeWidget(tiles.first()), widths.join(u'/'));
-            return;
-        }
+    if (QString problem = unequalTiles(tiles); !problem.isEmpty())
+        *out << problem;
 }
 
 // The innermost widgets below w that cannot be narrower than width: what holds the page wide.

@@ -2,13 +2,16 @@
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
+#include "ui/card.h"
 #include "ui/hub_button.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/tool_screen.h"
+#include "ui/wrap_button.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -292,4 +295,46 @@ TEST(PageParts, LayoutCheckFindsAWidgetCutAtTheBottom)
     EXPECT_TRUE(problems.first().contains(u"'Calculate': cut at the bottom"_qs)) << qPrintable(problems.first());
     row->resize(360, 40);
     EXPECT_TRUE(testing_ui::layoutProblems(&page).isEmpty());
+}
+
+// The layout check names a wrapping button too short for its label's lines, and tiles of one
+// grid row, in columns of equal share, that are not as wide as each other.
+TEST(PageParts, LayoutCheckFindsCutButtonLabelsAndUnequalGridTiles)
+{
+    QWidget page;
+    page.resize(360, 400);
+    auto *button = new ui::WrapButton(u"Ausgewählten Alarm hinzufügen und speichern"_qs, &page);
+    auto *grid = new QGridLayout;
+    auto *left = new ui::Card;
+    auto *right = new ui::Card;
+    grid->addWidget(left, 0, 0);
+    grid->addWidget(right, 0, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    auto *tiles = new QWidget(&page);
+    tiles->setLayout(grid);
+    tiles->setGeometry(0, 200, 360, 100);
+    page.show();
+    struct Case
+    {
+        int buttonHeight;    // 0: the height its lines need at 120 px
+        int leftTileMinimum; // 0: none
+        const char16_t *found;
+    };
+    const Case cases[] = {
+        {0, 0, nullptr},
+        {20, 0, u"cut at the top and bottom"},
+        {0, 240, u"tiles of one row"},
+    };
+    for (const Case &c : cases) {
+        button->setGeometry(0, 0, 120, c.buttonHeight ? c.buttonHeight : button->heightForWidth(120));
+        left->setMinimumWidth(c.leftTileMinimum);
+        tiles->layout()->activate();
+        testing_ui::settle();
+        const QStringList problems = testing_ui::layoutProblems(&page);
+        if (!c.found)
+            EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
+        else
+            EXPECT_TRUE(problems.join(u'\n').contains(QString::fromUtf16(c.found))) << qPrintable(problems.join(u'\n'));
+    }
 }
