@@ -2,7 +2,6 @@
 #include "ui/lazy_pages.h"
 
 #include <QLabel>
-#include <QList>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,11 +11,11 @@ TEST(LazyPages, BuildsEachPageOnceWhenFirstShownOrAskedFor)
     int builds[3] = {0, 0, 0};
     ui::LazyPages pages;
     // The even pages are made in the widget they are shown in, the odd one on its own.
-    QList<QWidget *> givenParents;
+    QWidget *givenParents[3] = {nullptr, nullptr, nullptr};
     for (int i = 0; i < 3; ++i)
         pages.addLazyPage([&builds, &givenParents, i](QWidget *parent) {
             ++builds[i];
-            givenParents << parent;
+            givenParents[i] = parent;
             return new QLabel(QString::number(i), i % 2 ? nullptr : parent);
         });
     // The first page is what the stack shows from the start; the others wait.
@@ -46,7 +45,6 @@ TEST(LazyPages, BuildsEachPageOnceWhenFirstShownOrAskedFor)
     EXPECT_EQ(pages.page(3), nullptr);
 
     // Each page stands in the widget it was given, made there or not.
-    ASSERT_EQ(givenParents.size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(givenParents[i] && pages.isAncestorOf(givenParents[i])) << i;
         EXPECT_EQ(pages.page(i)->parentWidget(), givenParents[i]) << i;
