@@ -5,6 +5,7 @@
 #include "ui/app_bar.h"
 #include "ui/fit_label.h"
 #include "ui/page_parts.h"
+#include "ui/page_stack_scope.h"
 #include "ui/shadow.h"
 #include "ui/style.h"
 
@@ -126,7 +127,10 @@ HubScreen::HubScreen(CatalogueText title, const Style &style, std::vector<Entry>
             button->setFont(f);
         }
         Q_ASSERT(entry.open);
-        connect(button, &QAbstractButton::clicked, this, [this, open = entry.open] { push(open()); });
+        connect(button, &QAbstractButton::clicked, this, [this, open = entry.open] {
+            const ui::PageStackScope inStack(parentWidget());
+            push(open());
+        });
         column->addWidget(button);
         m_buttons << button;
     }

@@ -23,6 +23,7 @@
 #include "ui/language_menu_action.h"
 #include "ui/shadow.h"
 #include "ui/page_parts.h"
+#include "ui/page_stack_scope.h"
 #include "ui/style.h"
 
 #include <QCoreApplication>
@@ -704,7 +705,10 @@ MainMenuScreen::MainMenuScreen(QWidget *parent)
     for (const MenuItem &item : items) {
         auto *tile = new MenuTile(item.title, QString::fromUtf16(item.icon), theme::toColor(item.color));
         const Factory open = item.open;
-        connect(tile, &ui::Card::clicked, this, [this, open] { push(open()); });
+        connect(tile, &ui::Card::clicked, this, [this, open] {
+            const ui::PageStackScope inStack(parentWidget());
+            push(open());
+        });
         grid->addTile(tile);
     }
     m_grid = grid;

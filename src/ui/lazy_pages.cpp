@@ -11,7 +11,7 @@ LazyPages::LazyPages(QWidget *parent)
     connect(this, &QStackedWidget::currentChanged, this, [this](int index) { page(index); });
 }
 
-int LazyPages::addLazyPage(std::function<QWidget *()> build)
+int LazyPages::addLazyPage(std::function<QWidget *(QWidget *parent)> build)
 {
     auto *holder = new QWidget;
     auto *layout = new QVBoxLayout(holder);
@@ -32,9 +32,9 @@ QWidget *LazyPages::page(int index)
     Entry &entry = m_entries[size_t(index)];
     if (!entry.page && entry.build) {
         // Taken out first: a build that asks for its own page gets none rather than a second one.
-        const std::function<QWidget *()> build = std::move(entry.build);
+        const std::function<QWidget *(QWidget *)> build = std::move(entry.build);
         entry.build = nullptr;
-        QWidget *built = build();
+        QWidget *built = build(entry.holder);
         m_entries[size_t(index)].page = built;
         m_entries[size_t(index)].holder->layout()->addWidget(built);
         // Shown now with its holder, not a turn of the event loop later.

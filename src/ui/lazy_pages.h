@@ -16,8 +16,10 @@ class LazyPages : public QStackedWidget
 public:
     explicit LazyPages(QWidget *parent = nullptr);
 
-    // Adds a page that `build` makes on first need; returns its index.
-    int addLazyPage(std::function<QWidget *()> build);
+    // Adds a page that `build` makes on first need; returns its index. `build` is given the
+    // widget the page is shown in: a page made as its child is styled in place once, where one
+    // made on its own is styled again when it moves in.
+    int addLazyPage(std::function<QWidget *(QWidget *parent)> build);
     // The page at `index`, built now if it was not yet.
     QWidget *page(int index);
     bool isBuilt(int index) const;
@@ -29,7 +31,7 @@ private:
     {
         QWidget *holder = nullptr;
         QWidget *page = nullptr;
-        std::function<QWidget *()> build;
+        std::function<QWidget *(QWidget *parent)> build;
     };
     std::vector<Entry> m_entries;
 };

@@ -2,14 +2,38 @@
 
 #include "ui/app_bar.h"
 #include "ui/language_menu_action.h"
+#include "ui/page_stack_scope.h"
 
 #include <QAbstractButton>
 #include <QVBoxLayout>
 
 namespace ui {
 
+namespace {
+
+QWidget *g_pageStack = nullptr;
+
+} // namespace
+
+PageStackScope::PageStackScope(QWidget *stack)
+    : m_outer(g_pageStack)
+{
+    if (stack)
+        g_pageStack = stack;
+}
+
+PageStackScope::~PageStackScope()
+{
+    g_pageStack = m_outer;
+}
+
+QWidget *PageStackScope::stack()
+{
+    return g_pageStack;
+}
+
 ToolScreen::ToolScreen(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent ? parent : PageStackScope::stack())
 {
     setAttribute(Qt::WA_StyledBackground, true);
     setObjectName(u"page"_qs);

@@ -2,10 +2,13 @@
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
+#include "screens/hub_screen.h"
 #include "screens/main_menu_screen.h"
 #include "support/ui_driver.h"
 #include "ui/bottom_sheet.h"
 #include "ui/dialog.h"
+#include "ui/hub_button.h"
+#include "ui/page_stack_scope.h"
 #include "ui/tool_screen.h"
 
 #include <QAccessible>
@@ -18,6 +21,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -40,6 +45,37 @@ public:
     QLabel *m_label = new QLabel(this);
     QLineEdit *m_edit = new QLineEdit(this);
     int retranslations = 0;
+};
+
+// A page that notes the parent it was made in and counts the times it was given another.
+class BirthProbe : public ui::ToolScreen
+{
+public:
+    BirthProbe()
+        : bornIn(parentWidget())
+    {
+    }
+    void retranslate() override {}
+    QWidget *const bornIn;
+    int parentChanges = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ParentChange)
+            ++parentChanges;
+        return ui::ToolScreen::event(event);
+    }
+};
+
+class ProbeHub : public HubScreen
+{
+public:
+    explicit ProbeHub(Factory open)
+        : HubScreen(&AppLocalizations::menuMeasurement, {},
+                    {{&AppLocalizations::menuMeasurement, ui::Icon::material(u"build"), Qt::darkCyan, std::move(open)}})
+    {
+    }
 };
 
 // Shows the navigator on its root page as the active window, the one key presses go to.
@@ -254,6 +290,40 @@ TEST(Navigator, FocusesTheFirstFieldAndClosesTheDrawerByKeys)
         EXPECT_FALSE(menu->isDrawerOpen()) << escape;
         EXPECT_EQ(nav.depth(), 1);
     }
+}
+
+// A page opened from a page of the stack is made inside the stack and shown there without being
+// moved; a page made outside any stack, or with a null stack, has no parent.
+TEST(Navigator, PagesAreMadeInsideTheStackThatShowsThem)
+{
+    Navigator nav;
+    BirthProbe *opened = nullptr;
+    auto *hub = new ProbeHub([&opened] { return opened = new BirthProbe; });
+    ASSERT_TRUE(showActive(nav, hub, 600));
+    hub->buttons().at(0)->click();
+    testing_ui::settle();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->bornIn, &nav);
+    EXPECT_EQ(opened->parentChanges, 0);
+    EXPECT_EQ(nav.top(), opened);
+    EXPECT_TRUE(opened->isVisible());
+
+    {
+        const ui::PageStackScope outer(&nav);
+        const ui::PageStackScope none(nullptr);
+        EXPECT_EQ(ui::PageStackScope::stack(), &nav);
+        QWidget other;
+        {
+            const ui::PageStackScope inner(&other);
+            std::unique_ptr<BirthProbe> page(new BirthProbe);
+            EXPECT_EQ(page->bornIn, &other);
+        }
+        EXPECT_EQ(ui::PageStackScope::stack(), &nav);
+    }
+    EXPECT_EQ(ui::PageStackScope::stack(), nullptr);
+    const std::unique_ptr<BirthProbe> alone(new BirthProbe);
+    EXPECT_EQ(alone->bornIn, nullptr);
+    EXPECT_TRUE(alone->isWindow());
 }
 
 // The system's language plays no role: a start under German still shows Turkish.

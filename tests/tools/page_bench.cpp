@@ -20,6 +20,7 @@
 #include "platform/preferences.h"
 #include "support/screen_registry.h"
 #include "ui/app_bar.h"
+#include "ui/page_stack_scope.h"
 #include "ui/tool_screen.h"
 
 #include <QApplication>
@@ -82,7 +83,11 @@ double openTime(Navigator &nav, bench::FrameProbe &probe, const QString &name)
             first = at;
     };
     const int64_t t0 = bench::monotonicNs();
-    nav.push(makePage(name));
+    {
+        // Made inside the stack, as a page opened from another page is.
+        const ui::PageStackScope inStack(&nav);
+        nav.push(makePage(name));
+    }
     while (first < 0 && bench::monotonicNs() - t0 < 10'000'000'000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     probe.onFrame = nullptr;
@@ -169,6 +174,7 @@ int childSwitch(int depth)
     // Pages from all over the registry, spread evenly.
     const QStringList names = toolScreens();
     for (int i = 1; i < depth; ++i) {
+        const ui::PageStackScope inStack(root.navigator());
         root.navigator()->push(testing_ui::createScreen(names[(i - 1) * names.size() / std::max(1, depth - 1)]));
         bench::settle(probe);
     }

@@ -10,10 +10,13 @@ TEST(LazyPages, BuildsEachPageOnceWhenFirstShownOrAskedFor)
 {
     int builds[3] = {0, 0, 0};
     ui::LazyPages pages;
+    // The even pages are made in the widget they are shown in, the odd one on its own.
+    QWidget *givenParents[3] = {nullptr, nullptr, nullptr};
     for (int i = 0; i < 3; ++i)
-        pages.addLazyPage([&builds, i] {
+        pages.addLazyPage([&builds, &givenParents, i](QWidget *parent) {
             ++builds[i];
-            return new QLabel(QString::number(i));
+            givenParents[i] = parent;
+            return new QLabel(QString::number(i), i % 2 ? nullptr : parent);
         });
     // The first page is what the stack shows from the start; the others wait.
     EXPECT_EQ(builds[0], 1);
@@ -40,4 +43,10 @@ TEST(LazyPages, BuildsEachPageOnceWhenFirstShownOrAskedFor)
     EXPECT_EQ(builds[0] + builds[1] + builds[2], 3);
     EXPECT_TRUE(pages.page(2)->isVisible());
     EXPECT_EQ(pages.page(3), nullptr);
+
+    // Each page stands in the widget it was given, made there or not.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(givenParents[i] && pages.isAncestorOf(givenParents[i])) << i;
+        EXPECT_EQ(pages.page(i)->parentWidget(), givenParents[i]) << i;
+    }
 }

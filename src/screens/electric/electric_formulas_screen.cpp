@@ -11,6 +11,7 @@
 #include "ui/line_height.h"
 #include "ui/list_tile.h"
 #include "ui/page_parts.h"
+#include "ui/page_stack_scope.h"
 #include "ui/search_icon.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
@@ -208,11 +209,13 @@ void CalcHomeScreen::toggleFav(const QString &id)
 void CalcHomeScreen::openCard(int index)
 {
     const CalcItem &item = m_items[index];
+    const ui::PageStackScope inStack(parentWidget());
     push(new DetailScreen(item, m_favorites.contains(item.id), [this](const QString &id) { toggleFav(id); }));
 }
 
 void CalcHomeScreen::openFavorites()
 {
+    const ui::PageStackScope inStack(parentWidget());
     push(new FavoritesScreen(&m_favorites, m_items, [this](const QString &id) { toggleFav(id); }));
 }
 
@@ -397,6 +400,7 @@ void FavoritesScreen::refresh(bool relabel)
             refresh();
         });
         connect(tile, &QAbstractButton::clicked, this, [this, item] {
+            const ui::PageStackScope inStack(parentWidget());
             push(new DetailScreen(item, true, m_onToggleFavorite));
         });
         m_listLayout->addWidget(tile);

@@ -5,6 +5,7 @@
 #include "screens/green_energy/battery_tech_screen.h"
 #include "screens/green_energy/menu_card_grid.h"
 #include "ui/app_bar.h"
+#include "ui/page_stack_scope.h"
 #include "ui/style.h"
 
 #include <QScrollArea>
@@ -57,8 +58,14 @@ BatteryMenuScreen::BatteryMenuScreen(QWidget *parent)
     auto *grid = new green_energy::MenuCardGrid;
     auto *storage = new green_energy::MenuCard(u"battery_charging_full"_qs);
     auto *tech = new green_energy::MenuCard(u"science_outlined"_qs);
-    connect(storage, &ui::Card::clicked, this, [this] { push(new BatteryStorageScreen); });
-    connect(tech, &ui::Card::clicked, this, [this] { push(new BatteryTechScreen); });
+    connect(storage, &ui::Card::clicked, this, [this] {
+        const ui::PageStackScope inStack(parentWidget());
+        push(new BatteryStorageScreen);
+    });
+    connect(tech, &ui::Card::clicked, this, [this] {
+        const ui::PageStackScope inStack(parentWidget());
+        push(new BatteryTechScreen);
+    });
     for (ui::Card *card : {static_cast<ui::Card *>(storage), static_cast<ui::Card *>(tech)}) {
         grid->addCard(card);
         m_cards << card;

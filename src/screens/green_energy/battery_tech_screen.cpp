@@ -24,7 +24,7 @@ BatteryTechScreen::BatteryTechScreen(QWidget *parent)
 {
     setUpAppBar(m_appBar);
     for (QWidget *page : {buildChemistryTab(), buildPackTab(), buildRuntimeTab()})
-        m_pages->addWidget(ui::centredScrollPage(this, page, 760));
+        m_pages->addWidget(ui::centredScrollPage(m_pages, page, 760));
     connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
     ui::swipeBetweenTabs(m_pages, m_tab);
     setPage({m_appBar, m_tab}, m_pages);

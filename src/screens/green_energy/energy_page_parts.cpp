@@ -38,7 +38,7 @@ TabbedScreen::TabbedScreen(QWidget *parent, int tabs)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
     , m_tab(ui::appBarPillTabs(tabs))
-    , m_pages(new QStackedWidget)
+    , m_pages(new QStackedWidget(this))
 {
     setUpAppBar(m_appBar);
     m_appBar->setElevation(0);

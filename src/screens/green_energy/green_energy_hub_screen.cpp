@@ -7,6 +7,7 @@
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/green_energy/wind_energy_screen.h"
 #include "ui/app_bar.h"
+#include "ui/page_stack_scope.h"
 
 #include <QScrollArea>
 
@@ -106,6 +107,7 @@ GreenEnergyHubScreen::GreenEnergyHubScreen(QWidget *parent)
         auto *card = new GECard(QString::fromUtf16(item.icon), item.title, item.subtitle);
         const Text title = item.title;
         connect(card, &ui::Card::clicked, this, [this, title] {
+            const ui::PageStackScope inStack(parentWidget());
             if (title == Text::PvTitle)
                 push(new PvEnergyMenuScreen);
             else if (title == Text::WindTitle)

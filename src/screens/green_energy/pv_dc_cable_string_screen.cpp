@@ -13,6 +13,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/page_stack_scope.h"
 #include "ui/report_buttons.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
@@ -334,6 +335,7 @@ void PvDcCableStringScreen::openPdf()
     if (!isVisible())
         return;
     const QPointer<const PvDcCableStringScreen> self(this);
+    const ui::PageStackScope inStack(parentWidget());
     push(new PdfViewPage(AppLocalizations::of().pv_dc_string_btn_pdf(), [self](const pdf::PageFormat &format) {
         if (!self)
             throw std::runtime_error("the tool page is closed");

@@ -41,6 +41,7 @@
 #include "ui/chevron.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
+#include "ui/page_stack_scope.h"
 #include "ui/search_icon.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -205,7 +206,10 @@ PvEnergyMenuScreen::PvEnergyMenuScreen(QWidget *parent)
         row->addWidget(new ui::Chevron(theme::colors().text), 0, Qt::AlignVCenter);
         card->contentLayout()->addLayout(row);
         const int number = i + 1;
-        connect(card, &ui::Card::clicked, this, [this, number] { push(openItem(number)); });
+        connect(card, &ui::Card::clicked, this, [this, number] {
+            const ui::PageStackScope inStack(parentWidget());
+            push(openItem(number));
+        });
         auto *sectionLayout = static_cast<QVBoxLayout *>(m_sections[item.section - 1]->layout());
         sectionLayout->addWidget(card);
         sectionLayout->addSpacing(10);

@@ -322,7 +322,7 @@ FlangeBoltedJointIntegrityScreen::FlangeBoltedJointIntegrityScreen(QWidget *pare
 
     for (QWidget *page : {buildGuide(), buildFaults(), buildCalc(), buildChecklistAndForm(), buildRecords(),
                           buildStandards()})
-        m_pages->addWidget(ui::centredScrollPage(this, page, 760));
+        m_pages->addWidget(ui::centredScrollPage(m_pages, page, 760));
     connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
     ui::swipeBetweenTabs(m_pages, m_tabs);
     setPage({m_appBar, m_tabs}, m_pages);

@@ -14,6 +14,7 @@
 #include "ui/icon_button.h"
 #include "ui/list_tile.h"
 #include "ui/page_parts.h"
+#include "ui/page_stack_scope.h"
 #include "ui/search_icon.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -78,7 +79,10 @@ MetalurgyHubScreen::MetalurgyHubScreen(QWidget *parent)
     ui::addSearchIcon(m_searchCtrl->edit());
     connect(m_searchCtrl, &ui::TextField::textChanged, this, &MetalurgyHubScreen::rebuild);
     m_finderButton = new ui::IconButton(ui::Icon::material(u"manage_search"));
-    connect(m_finderButton, &QAbstractButton::clicked, this, [this] { push(new MaterialEquivalentFinderScreen); });
+    connect(m_finderButton, &QAbstractButton::clicked, this, [this] {
+        const ui::PageStackScope inStack(parentWidget());
+        push(new MaterialEquivalentFinderScreen);
+    });
     searchRow->addWidget(m_searchCtrl, 1);
     searchRow->addWidget(m_finderButton, 0, Qt::AlignBottom);
     controlRows->addLayout(searchRow);
@@ -323,6 +327,7 @@ void MetalurgyHubScreen::fillDetails()
     connect(finder, &QAbstractButton::clicked, this, [this] {
         if (m_sheet)
             m_sheet->dismiss();
+        const ui::PageStackScope inStack(parentWidget());
         push(new MaterialEquivalentFinderScreen);
     });
     column->addSpacing(6);

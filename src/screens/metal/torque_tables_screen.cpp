@@ -5,6 +5,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/data_table.h"
+#include "ui/lazy_pages.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/swipe.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 // One table with its header block: title, subtitle and the note on the pass torques.
@@ -126,17 +126,22 @@ TorqueTablesScreen::TorqueTablesScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
     , m_tabs(new ui::TabBar(this))
-    , m_pages(new QStackedWidget(this))
+    , m_pages(new ui::LazyPages(this))
 {
     setUpAppBar(m_appBar);
     m_tabs->setScrollable(true);
     for (const torque::TorqueTable &table : torque::tables()) {
         m_tabs->addTab(QString());
-        auto *view = new TorqueTableView(table);
-        m_views.append(view);
-        m_pages->addWidget(view);
+        const int index = int(m_views.size());
+        m_views.append(nullptr);
+        m_pages->addLazyPage([this, index, &table](QWidget *holder) {
+            auto *view = new TorqueTableView(table, holder);
+            view->retranslate();
+            m_views[index] = view;
+            return view;
+        });
     }
-    connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &ui::LazyPages::showPage);
     ui::swipeBetweenTabs(m_pages, m_tabs);
     setPage({m_appBar, m_tabs}, m_pages);
     retranslate();
@@ -144,7 +149,10 @@ TorqueTablesScreen::TorqueTablesScreen(QWidget *parent)
 
 ui::DataTable *TorqueTablesScreen::table(int tab) const
 {
-    return tab >= 0 && tab < m_views.size() ? m_views[tab]->table() : nullptr;
+    if (tab < 0 || tab >= m_views.size())
+        return nullptr;
+    m_pages->page(tab);
+    return m_views[tab]->table();
 }
 
 void TorqueTablesScreen::retranslate()
@@ -153,6 +161,7 @@ void TorqueTablesScreen::retranslate()
     m_appBar->setTitle(l10n.torque_msg_1());
     for (int i = 0; i < m_views.size(); ++i) {
         m_tabs->setTabText(i, (l10n.*torque::tables()[std::size_t(i)].tab)());
-        m_views[i]->retranslate();
+        if (m_views[i])
+            m_views[i]->retranslate();
     }
 }

@@ -555,7 +555,7 @@ WeldingFillerGuideScreen::WeldingFillerGuideScreen(QWidget *parent)
     m_tabBar->setBackgroundColor(theme::colors().appBar);
     m_tabBar->setColors(theme::colors().onAppBar, dimmedColor(theme::colors().onAppBar), theme::colors().onAppBar);
 
-    m_states = new QStackedWidget;
+    m_states = new QStackedWidget(this);
     // Loading: a centred progress indicator.
     auto *loading = new QWidget;
     auto *loadingLayout = new QVBoxLayout(loading);
@@ -569,17 +569,17 @@ WeldingFillerGuideScreen::WeldingFillerGuideScreen(QWidget *parent)
     m_states->addWidget(loading);
     m_states->addWidget(buildErrorPage());
     // The pair and machine tabs are built when first shown.
-    m_tabs = new ui::LazyPages;
-    m_tabs->addLazyPage([this] { return buildMaterialTab(); });
-    m_tabs->addLazyPage([this] {
-        QWidget *tab = buildDissimilarTab();
+    m_tabs = new ui::LazyPages(m_states);
+    m_tabs->addLazyPage([this](QWidget *holder) { return buildMaterialTab(holder); });
+    m_tabs->addLazyPage([this](QWidget *holder) {
+        QWidget *tab = buildDissimilarTab(holder);
         retranslateDissimilar();
         if (m_db)
             refreshDissimilar();
         return tab;
     });
-    m_tabs->addLazyPage([this] {
-        QWidget *tab = buildMachineTab();
+    m_tabs->addLazyPage([this](QWidget *holder) {
+        QWidget *tab = buildMachineTab(holder);
         retranslateMachine();
         if (m_db)
             refreshMachine();
@@ -846,9 +846,9 @@ QWidget *WeldingFillerGuideScreen::buildErrorPage()
 
 // ---- Material tab ---------------------------------------------------------------------------
 
-QWidget *WeldingFillerGuideScreen::buildMaterialTab()
+QWidget *WeldingFillerGuideScreen::buildMaterialTab(QWidget *parent)
 {
-    auto *tab = new QWidget;
+    auto *tab = new QWidget(parent);
     auto *row = new QHBoxLayout(tab);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -1251,7 +1251,7 @@ void WeldingFillerGuideScreen::showProcessHelp(WeldProcess process)
 
 // ---- Dissimilar tab -------------------------------------------------------------------------
 
-QWidget *WeldingFillerGuideScreen::buildDissimilarTab()
+QWidget *WeldingFillerGuideScreen::buildDissimilarTab(QWidget *parent)
 {
     auto *column = new QWidget;
     QVBoxLayout *layout = ui::columnLayout(column, 12, 12);
@@ -1292,7 +1292,7 @@ QWidget *WeldingFillerGuideScreen::buildDissimilarTab()
     layout->addLayout(m_recCards);
     layout->addSpacing(24);
     layout->addStretch(1);
-    return ui::centredScrollPage(this, column, 1100);
+    return ui::centredScrollPage(parent, column, 1100);
 }
 
 void WeldingFillerGuideScreen::chooseMaterialA(int index)
@@ -1413,7 +1413,7 @@ ui::DropDown *WeldingFillerGuideScreen::diameterDrop(std::initializer_list<doubl
     return drop;
 }
 
-QWidget *WeldingFillerGuideScreen::buildMachineTab()
+QWidget *WeldingFillerGuideScreen::buildMachineTab(QWidget *parent)
 {
     auto *column = new QWidget;
     QVBoxLayout *layout = ui::columnLayout(column, 12, 12);
@@ -1484,7 +1484,7 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab()
     tiny->contentLayout()->addWidget(m_tinyBody = ui::plainLabel());
     layout->addWidget(tiny);
     layout->addStretch(1);
-    return ui::centredScrollPage(this, column, 1100);
+    return ui::centredScrollPage(parent, column, 1100);
 }
 
 QString WeldingFillerGuideScreen::dutyLines() const

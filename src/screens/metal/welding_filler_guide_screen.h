@@ -118,9 +118,10 @@ private:
     QString currentCode() const;
 
     QWidget *buildErrorPage();
-    QWidget *buildMaterialTab();
-    QWidget *buildDissimilarTab();
-    QWidget *buildMachineTab();
+    // Each tab is made in `parent`, the widget it is shown in.
+    QWidget *buildMaterialTab(QWidget *parent);
+    QWidget *buildDissimilarTab(QWidget *parent);
+    QWidget *buildMachineTab(QWidget *parent);
     ui::DropDown *diameterDrop(std::initializer_list<double> diameters, double *chosen);
 
     void refreshMaterialTab();

@@ -604,8 +604,8 @@ AtexHelperScreen::AtexHelperScreen(QWidget *parent)
     m_tab->addTab(QString(), ui::Icon::material(u"description"));
     m_tab->setLabelWeights(QFont::Bold, QFont::Bold);
     m_pages = new QStackedWidget(this);
-    m_pages->addWidget(ui::centredScrollPage(this, buildBuilderTab()));
-    m_pages->addWidget(ui::centredScrollPage(this, buildParserTab()));
+    m_pages->addWidget(ui::centredScrollPage(m_pages, buildBuilderTab()));
+    m_pages->addWidget(ui::centredScrollPage(m_pages, buildParserTab()));
     connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
     ui::swipeBetweenTabs(m_pages, m_tab);
     setPage({m_appBar, m_tab}, m_pages);

@@ -111,10 +111,10 @@ PsvReliefFieldCheckScreen::PsvReliefFieldCheckScreen(QWidget *parent)
     for (int i = 0; i < 4; ++i)
         m_tab->addTab(QString());
     m_pages = new QStackedWidget(this);
-    m_pages->addWidget(ui::centredScrollPage(this, buildQuickTab()));
-    m_pages->addWidget(ui::centredScrollPage(this, buildBackpressureTab()));
-    m_pages->addWidget(ui::centredScrollPage(this, buildOrificeTab()));
-    m_pages->addWidget(ui::centredScrollPage(this, buildNotesTab()));
+    m_pages->addWidget(ui::centredScrollPage(m_pages, buildQuickTab()));
+    m_pages->addWidget(ui::centredScrollPage(m_pages, buildBackpressureTab()));
+    m_pages->addWidget(ui::centredScrollPage(m_pages, buildOrificeTab()));
+    m_pages->addWidget(ui::centredScrollPage(m_pages, buildNotesTab()));
     connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
     ui::swipeBetweenTabs(m_pages, m_tab);
     setPage({m_appBar, m_tab}, m_pages);
