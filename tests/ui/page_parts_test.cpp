@@ -2,6 +2,7 @@
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
+#include "ui/capsule_label.h"
 #include "ui/card.h"
 #include "ui/hub_button.h"
 #include "ui/page_parts.h"
@@ -13,6 +14,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -127,6 +129,69 @@ TEST(PageParts, DividerAndTextColourSetTheWindowText)
     ui::setTextColor(&label, QColor(0xFF, 0x57, 0x22));
     EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(0xFF, 0x57, 0x22));
     EXPECT_EQ(label.palette().color(QPalette::Text), text);
+}
+
+namespace {
+
+QImage rendered(QWidget *w)
+{
+    QImage image(w->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// How far a pixel is from white in its red channel (the test colour has no red).
+int depth(const QImage &image, int x, int y)
+{
+    return 255 - qRed(image.pixel(x, y));
+}
+
+} // namespace
+
+TEST(PageParts, CapsuleIsTintedInItsColourAndOutlinedOnlyWhenAsked)
+{
+    const QColor blue(0x00, 0x40, 0xC0);
+    const struct
+    {
+        float outline;
+        bool edgeDarker;
+    } cases[] = {{0, false}, {0.35f, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.outline);
+        ui::CapsuleLabel capsule({.pixelSize = 12, .padding = {10, 3, 10, 3}, .fill = 0.12f, .outline = c.outline,
+                                  .wraps = false});
+        capsule.setColor(blue);
+        capsule.setText(u"OK"_qs);
+        capsule.resize(capsule.sizeHint());
+        EXPECT_EQ(capsule.palette().color(QPalette::WindowText), blue);
+
+        const QImage image = rendered(&capsule);
+        // Beside the text, inside the round end: white under the colour at 12 %.
+        const int inside = depth(image, 5, image.height() / 2);
+        EXPECT_NEAR(inside, qRound(255 * 0.12), 2);
+        EXPECT_EQ(depth(image, image.width() / 2, 0) > inside, c.edgeDarker);
+        // The corner outside the round end stays white.
+        EXPECT_EQ(depth(image, 0, 0), 0);
+    }
+}
+
+TEST(PageParts, AWrappingCapsuleGrowsInLinesAndKeepsItsCornersAt18)
+{
+    const QString text = u"Group factor: 0.60 Temp factor: 0.89 Design factor: 1.00"_qs;
+    ui::CapsuleLabel oneLine({.wraps = false});
+    ui::CapsuleLabel wrapping;
+    for (ui::CapsuleLabel *c : {&oneLine, &wrapping}) {
+        c->setColor(QColor(0x00, 0x40, 0xC0));
+        c->setText(text);
+    }
+    EXPECT_LT(oneLine.sizeHint().height(), 2 * oneLine.fontMetrics().height() + 12);
+    EXPECT_EQ(oneLine.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+
+    wrapping.resize(160, wrapping.heightForWidth(160));
+    EXPECT_GE(wrapping.height(), 3 * wrapping.fontMetrics().height() + 12);
+    // At a radius of half its height the point 8 pixels in from the corner would be outside.
+    EXPECT_GT(depth(rendered(&wrapping), 8, 8), 0);
 }
 
 TEST(PageParts, SideBySideSharesTheWidthEquallyAtTheTop)

@@ -8,6 +8,7 @@
 #include "platform/pdf_preview.h"
 #include "platform/print_service.h"
 #include "ui/app_bar.h"
+#include "ui/capsule_label.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/form_grid.h"
@@ -24,7 +25,6 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -66,49 +66,12 @@ QColor colorOf(Grade grade)
     return QColor::fromRgb(QRgb(gradeColor(grade)));
 }
 
-// A rounded pill tinted with a colour, its text in that colour.
-class Pill : public QLabel
+// Capsules in a colour: filled with it at an opacity and outlined with it at another (0: none).
+ui::CapsuleStyle pill(float fill, float outline)
 {
-public:
-    Pill(int fillAlpha, int borderAlpha) : m_fill(fillAlpha), m_border(borderAlpha)
-    {
-        setAlignment(Qt::AlignCenter);
-        setContentsMargins(10, 3, 10, 3);
-        QFont f = font();
-        f.setPixelSize(12);
-        f.setWeight(QFont::Black);
-        setFont(f);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
-    void setColor(const QColor &color)
-    {
-        m_color = color;
-        ui::setTextColor(this, color);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QColor fill = m_color;
-        fill.setAlpha(m_fill);
-        QColor border = m_color;
-        border.setAlpha(m_border);
-        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(border, 1));
-        p.setBrush(fill);
-        p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
-        p.end();
-        QLabel::paintEvent(event);
-    }
-
-private:
-    int m_fill;
-    int m_border;
-    QColor m_color = colorOf(Grade::na);
-};
+    return {.pixelSize = 12, .weight = QFont::Black, .padding = {10, 3, 10, 3}, .fill = fill, .outline = outline,
+            .wraps = false};
+}
 
 QString factorText(const AppLocalizations &l, double value, int decimals)
 {
@@ -132,7 +95,8 @@ public:
         top->setSpacing(8);
         // Title and formula wrap, long words too, so that two tiles share a narrow row equally.
         m_title = ui::styledLabel({.pixelSize = 13, .weight = QFont::Bold, .color = kMuted, .breakWords = true});
-        m_badge = new Pill(31, 89);
+        m_badge = new ui::CapsuleLabel(pill(0.12f, 0.35f));
+        m_badge->setColor(colorOf(Grade::na));
         top->addWidget(m_title, 1);
         top->addWidget(m_badge, 0, Qt::AlignTop);
         contentLayout()->addLayout(top);
@@ -160,7 +124,7 @@ public:
 
 private:
     QLabel *m_title;
-    Pill *m_badge;
+    ui::CapsuleLabel *m_badge;
     QLabel *m_value;
     QLabel *m_formula;
     Grade m_grade = Grade::na;
@@ -561,7 +525,7 @@ void HarmonicsCalculatorScreen::refreshDetails()
         layout->setSpacing(0);
         auto *line = new QHBoxLayout;
         line->setContentsMargins(8, 6, 8, 6);
-        auto *number = new Pill(26, 0);
+        auto *number = new ui::CapsuleLabel(pill(0.10f, 0));
         number->setText(QString::number(order));
         number->setColor(kPrimary);
         auto *cell = new QWidget;
@@ -583,7 +547,7 @@ void HarmonicsCalculatorScreen::refreshDetails()
         const auto it = m_harmonicControllers.find(order);
         value->setText(core::toFixed(parse(it != m_harmonicControllers.end() ? it->second->text() : QString()), 4)
                        + unit);
-        auto *ratioPill = new Pill(26, 64);
+        auto *ratioPill = new ui::CapsuleLabel(pill(0.10f, 0.25f));
         ratioPill->setText(pct(ratio));
         ratioPill->setColor(colorOf(gradeOrder(ratio)));
         line->addWidget(cell);

@@ -7,6 +7,7 @@
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/bullet_line.h"
+#include "ui/capsule_label.h"
 #include "ui/card.h"
 #include "ui/field_length.h"
 #include "ui/chip.h"
@@ -80,7 +81,7 @@ void clear(QVBoxLayout *layout)
 }
 
 // A capsule as wide as its text on one line where there is room; it wraps where there is not.
-class ScorePill : public pv::PillLabel
+class ScorePill : public ui::CapsuleLabel
 {
 public:
     QSize sizeHint() const override

@@ -6,6 +6,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
+#include "ui/capsule_label.h"
 #include "ui/card.h"
 #include "ui/form_grid.h"
 #include "ui/icon.h"
@@ -21,7 +22,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -178,50 +178,6 @@ QString ResRow::value() const
     return m_value->text();
 }
 
-PillLabel::PillLabel(QWidget *parent)
-    : QLabel(parent)
-{
-    setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-    setAlignment(Qt::AlignCenter);
-    setContentsMargins(12, 6, 12, 6);
-    QFont f = font();
-    f.setWeight(QFont::ExtraBold);
-    setFont(f);
-}
-
-void PillLabel::setColor(const QColor &color)
-{
-    m_color = color;
-    ui::setTextColor(this, color);
-    update();
-}
-
-QSize PillLabel::sizeHint() const
-{
-    return QLabel::sizeHint();
-}
-
-QSize PillLabel::minimumSizeHint() const
-{
-    return QLabel::minimumSizeHint();
-}
-
-void PillLabel::paintEvent(QPaintEvent *event)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    QColor fill = m_color;
-    fill.setAlphaF(0.12f);
-    p.setBrush(fill);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = qMin<qreal>(r.height() / 2, 18);
-    p.drawRoundedRect(r, radius, radius);
-    p.end();
-    QLabel::paintEvent(event);
-}
-
 void StatusHead::set(const QString &statusText, const QString &pillText, const QColor &color)
 {
     status->setText(statusText);
@@ -237,7 +193,7 @@ StatusHead addStatusHead(QVBoxLayout *card)
     auto *head = new ui::FieldRowLayout;
     head->setSpacing(10);
     h.status = ui::styledLabel({0, 900});
-    h.pill = new PillLabel;
+    h.pill = new ui::CapsuleLabel;
     head->addWidget(h.status, 1);
     head->addWidget(h.pill, 1);
     card->addLayout(head);

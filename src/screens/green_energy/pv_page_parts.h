@@ -21,6 +21,7 @@ class QLabel;
 class QVBoxLayout;
 
 namespace ui {
+class CapsuleLabel;
 class Card;
 struct CardStyle;
 class WrapButton;
@@ -93,27 +94,11 @@ private:
     QLabel *m_value;
 };
 
-// A capsule-shaped label: its text in the colour on a fill of the colour at 12 % opacity.
-class PillLabel : public QLabel
-{
-public:
-    explicit PillLabel(QWidget *parent = nullptr);
-    void setColor(const QColor &color);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QColor m_color;
-};
-
 // The head of a result card: the status line at the start and a capsule at the end.
 struct StatusHead
 {
     QLabel *status = nullptr;
-    PillLabel *pill = nullptr;
+    ui::CapsuleLabel *pill = nullptr;
     void set(const QString &statusText, const QString &pillText, const QColor &color);
 };
 // Adds the head and a divider under it to the card's column.

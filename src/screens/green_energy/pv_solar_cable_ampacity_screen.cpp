@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/app_bar.h"
+#include "ui/capsule_label.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/flow_layout.h"
@@ -76,7 +77,7 @@ PvSolarCableAmpacityScreen::PvSolarCableAmpacityScreen(QWidget *parent)
     auto *flow = new ui::FlowLayout(pills, 8, 8);
     flow->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 3; ++i) {
-        auto *pill = new pv::PillLabel;
+        auto *pill = new ui::CapsuleLabel;
         pill->setColor(pv::blueGrey());
         flow->addWidget(pill);
         m_pills << pill;
@@ -331,7 +332,7 @@ QStringList PvSolarCableAmpacityScreen::rowTexts() const
 QStringList PvSolarCableAmpacityScreen::pillTexts() const
 {
     QStringList out;
-    for (const pv::PillLabel *p : m_pills)
+    for (const ui::CapsuleLabel *p : m_pills)
         out << p->text();
     return out;
 }

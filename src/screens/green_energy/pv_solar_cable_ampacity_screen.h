@@ -10,15 +10,12 @@ class QLabel;
 
 namespace ui {
 class AppBar;
+class CapsuleLabel;
 class Card;
 class DropDown;
 class NumberField;
 class StatusBox;
 } // namespace ui
-
-namespace pv {
-class PillLabel;
-}
 
 // The smallest solar cable cross-section for a load, live on every edit, with a size table.
 class PvSolarCableAmpacityScreen : public ui::ToolScreen
@@ -55,7 +52,7 @@ private:
     ui::NumberField *m_lengthCtrl = nullptr;
     ui::NumberField *m_voltageCtrl = nullptr;
     ui::NumberField *m_dropCtrl = nullptr;
-    QList<pv::PillLabel *> m_pills;
+    QList<ui::CapsuleLabel *> m_pills;
     QLabel *m_resultTitle = nullptr;
     QLabel *m_hint = nullptr;
     QLabel *m_suggest = nullptr;

@@ -221,14 +221,7 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     body->setContentsMargins(16, 16, 16, 24);
     body->setSpacing(12);
 
-    const auto numberField = [](const QString &text = {}) {
-        auto *field = new ui::NumberField(ui::NumberField::Filter::None);
-        field->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        field->setText(text);
-        return field;
-    };
-
-    m_dpCtrl = numberField();
+    m_dpCtrl = ui::numberField();
     m_dpUnitDropDown = new ui::DropDown;
     m_dpUnitDropDown->setObjectName(u"dpUnitDropDown"_qs);
     for (DpUnit unit : {DpUnit::Mbar, DpUnit::MmH2O})
@@ -243,10 +236,10 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     dpRow->addWidget(m_dpUnitDropDown, 0, Qt::AlignBottom);
     body->addLayout(dpRow);
 
-    m_pipeDiaCtrl = numberField();
-    m_orificeDiaCtrl = numberField();
-    m_rhoCtrl = numberField(u"1000"_qs);
-    m_coeffCtrl = numberField(u"0.6"_qs);
+    m_pipeDiaCtrl = ui::numberField();
+    m_orificeDiaCtrl = ui::numberField();
+    m_rhoCtrl = ui::numberField(u"1000"_qs);
+    m_coeffCtrl = ui::numberField(u"0.6"_qs);
     for (QWidget *w : {m_pipeDiaCtrl, m_orificeDiaCtrl, m_rhoCtrl, m_coeffCtrl})
         body->addWidget(w);
 

@@ -47,14 +47,6 @@ constexpr int kThreeColumnsAbove = 600;
 constexpr int kTwoColumnsFrom = 200;
 constexpr int kThreeColumnsFrom = 300;
 
-void setTextColor(QWidget *w, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::Text, color);
-    w->setPalette(p);
-}
-
 // Labels that take the page's reading side rather than their text's.
 const ui::LabelStyle kPageSide{.pageSide = true};
 
@@ -129,15 +121,15 @@ public:
     {
         if (!pass) {
             setColors(kWaitingFill, QColor(), 0);
-            setTextColor(m_text, kWaitingText);
+            ui::setTextColor(m_text, kWaitingText);
             m_text->setText(l10n.waiting_measurement());
         } else if (*pass) {
             setColors(kPassFill, kPassColor, 2);
-            setTextColor(m_text, kPassColor);
+            ui::setTextColor(m_text, kPassColor);
             m_text->setText(l10n.test_pass());
         } else {
             setColors(kFailFill, kFailColor, 2);
-            setTextColor(m_text, kFailColor);
+            ui::setTextColor(m_text, kFailColor);
             m_text->setText(l10n.test_fail());
         }
     }
@@ -167,13 +159,13 @@ public:
         f.setPixelSize(18);
         f.setBold(true);
         m_title->setFont(f);
-        ::setTextColor(m_title, Qt::white);
+        ui::setTextColor(m_title, Qt::white);
         m_product = ui::styledLabel(kPageSide);
         m_product->setWordWrap(false);
         QFont small = m_product->font();
         small.setPixelSize(12);
         m_product->setFont(small);
-        setTextColor(m_product, QColor(255, 255, 255, 179));
+        ui::setTextColor(m_product, QColor(255, 255, 255, 179));
         // The product name is the same in every language.
         m_product->setText(u"Velmora"_qs);
         column->addWidget(m_title);
@@ -280,7 +272,7 @@ public:
                 QFont f = l->font();
                 f.setBold(r == row);
                 l->setFont(f);
-                setTextColor(l, r == row ? theme::colors().primary : theme::colors().onSurface);
+                ui::setTextColor(l, r == row ? theme::colors().primary : theme::colors().onSurface);
             }
     }
     int highlighted() const { return m_highlighted; }
@@ -339,7 +331,7 @@ QWidget *rule()
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     line->setFixedHeight(1);
-    setTextColor(line, kRule);
+    ui::setTextColor(line, kRule);
     return line;
 }
 
@@ -383,7 +375,7 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
     for (QLabel **title : {&m_identityTitle, &m_calcTitle, &m_measureTitle}) {
         *title = ui::styledLabel(kPageSide);
         ui::setTextRole(*title, ui::TextRole::TitleMedium);
-        setTextColor(*title, theme::colors().primary);
+        ui::setTextColor(*title, theme::colors().primary);
     }
 
     // Valve identity.
@@ -457,7 +449,7 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
     mono.setFamilies(QStringList{mono.family()} + theme::fallbackFamilies());
     mono.setPixelSize(13);
     m_formula->setFont(mono);
-    setTextColor(m_formula, theme::colors().onSurfaceVariant);
+    ui::setTextColor(m_formula, theme::colors().onSurfaceVariant);
     formulaBox->content()->addWidget(m_formula);
     calc->contentLayout()->addWidget(formulaBox);
     m_viSection = new QWidget;

@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "screens/process/process_initial_inputs.h"
 #include "ui/app_bar.h"
+#include "ui/capsule_label.h"
 #include "ui/card.h"
 #include "ui/form_grid.h"
 #include "ui/icon.h"
@@ -23,7 +24,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -69,53 +69,6 @@ const ui::KeyValueStyle kValueLine{.keyWidth = 110, .spacing = 8, .alignment = Q
 
 } // namespace
 
-// The pill with the mode's name, in the classification's colour on a light tint of it.
-class DeadTimeScreen::Badge : public QWidget
-{
-public:
-    Badge()
-    {
-        QFont f = font();
-        f.setPixelSize(12);
-        f.setBold(true);
-        setFont(f);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
-
-    void set(const QString &text, const QColor &color)
-    {
-        m_text = text;
-        m_color = color;
-        setAccessibleName(text);
-        updateGeometry();
-        update();
-    }
-    QString text() const { return m_text; }
-
-    QSize sizeHint() const override
-    {
-        return {fontMetrics().horizontalAdvance(m_text) + 20, fontMetrics().height() + 8};
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QColor tint = m_color;
-        tint.setAlphaF(0.12f);
-        p.setPen(Qt::NoPen);
-        p.setBrush(tint);
-        p.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-        p.setPen(m_color);
-        p.drawText(rect(), Qt::AlignCenter, m_text);
-    }
-
-private:
-    QString m_text;
-    QColor m_color;
-};
-
 DeadTimeScreen::DeadTimeScreen(QWidget *parent)
     : DeadTimeScreen(Clocks(), parent)
 {
@@ -153,7 +106,8 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     m_riskIcon = new QLabel;
     m_riskIcon->setFixedSize(28, 28);
     m_riskLabel = ui::textLabel(ui::TextRole::TitleMedium);
-    m_badge = new Badge;
+    // The mode's name in the classification's colour on a light tint of it.
+    m_badge = new ui::CapsuleLabel({.pixelSize = 12, .weight = QFont::Bold, .padding = {10, 4, 10, 4}, .wraps = false});
     first->addWidget(m_riskIcon, 0, Qt::AlignVCenter);
     first->addWidget(m_riskLabel, 1, Qt::AlignVCenter);
     first->addWidget(m_badge, 0, Qt::AlignVCenter);
@@ -407,7 +361,8 @@ void DeadTimeScreen::refresh()
 
     m_riskIcon->setPixmap(ui::Icon::material(look.icon).toPixmap(28, look.color));
     m_riskLabel->setText(look.label);
-    m_badge->set(m_manualMode ? l10n.deadtime_msg_13() : l10n.deadtime_msg_14(), look.color);
+    m_badge->setText(m_manualMode ? l10n.deadtime_msg_13() : l10n.deadtime_msg_14());
+    m_badge->setColor(look.color);
 
     const QString dot = u"  •  "_qs;
     if (l) {

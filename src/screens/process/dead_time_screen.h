@@ -16,6 +16,7 @@ class QTimer;
 
 namespace ui {
 class AppBar;
+class CapsuleLabel;
 class IconButton;
 class NumberField;
 class StatusBox;
@@ -53,8 +54,6 @@ public:
     QString buildReport() const;
 
 private:
-    class Badge;
-
     void startStepNow();
     void toggleRunPause();
     void markResponseNow();
@@ -75,7 +74,7 @@ private:
 
     QLabel *m_riskIcon = nullptr;
     QLabel *m_riskLabel = nullptr;
-    Badge *m_badge = nullptr;
+    ui::CapsuleLabel *m_badge = nullptr;
     QLabel *m_lKey = nullptr;
     QLabel *m_lValue = nullptr;
     QLabel *m_lcKey = nullptr;
