@@ -21,7 +21,7 @@ TextLabel::Inputs TextLabel::inputs() const
 {
     // A selectable label holds its text in a document, which the theme may reshape.
     const auto *document = findChild<QTextDocument *>();
-    Inputs in{text(), font(), alignment(), wordWrap(), textFormat(), layoutDirection(), contentsMargins(), margin(), indent()};
+    Inputs in{text(), font(), alignment(), textFormat(), layoutDirection(), contentsMargins(), margin(), indent()};
     if (document) {
         in.document = document;
         in.revision = document->revision();

@@ -8,9 +8,8 @@
 namespace ui {
 
 // A QLabel that lays its text out once per width: the height it needs at each width asked for
-// is kept while its text, font, alignment, wrapping, margins, direction and style stay the
-// same (a plain QLabel lays its whole text out again on every query). It draws and behaves as
-// a QLabel.
+// is kept while its text, font, alignment, margins, direction and style stay the same (a plain
+// QLabel lays its whole text out again on every query). It draws and behaves as a QLabel.
 class TextLabel : public QLabel
 {
 public:
@@ -28,7 +27,6 @@ private:
         QString text;
         QFont font;
         Qt::Alignment alignment;
-        bool wordWrap = false;
         Qt::TextFormat format = Qt::AutoText;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         QMargins contents;
