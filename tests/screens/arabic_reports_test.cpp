@@ -4,8 +4,14 @@
 #include "pdf/document.h"
 #include "pdf/poppler.h"
 #include "platform/font_source.h"
+#include "platform/pdf_preview.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
+#include "screens/calibration/alarm_switch_calibration_screen.h"
+#include "screens/calibration/general_linearity_calibration_screen.h"
+#include "screens/calibration/level_switch_calibration_screen.h"
+#include "screens/calibration/temp_deviation_calibration_screen.h"
+#include "screens/calibration/valve_stroke_calibration_screen.h"
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
 #include "screens/green_energy/pv_ac_cable_breaker_screen.h"
@@ -19,6 +25,8 @@
 #include "support/screen_fixture.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
+#include "ui/accessibility.h"
+#include "ui/text_field.h"
 #include "ui/tool_screen.h"
 
 #include <QAbstractButton>
@@ -77,7 +85,8 @@ protected:
     }
 
     // The bytes of the report behind the page's first visible PDF button (a button whose name
-    // holds "PDF": printed, shared or previewed); empty when there is none or nothing came out.
+    // holds "PDF": printed, shared, previewed, or shared from the preview page it opens); empty
+    // when there is none or nothing came out.
     QByteArray pressedPdf(ui::ToolScreen *screen)
     {
         const qsizetype jobs = m_print.jobs().size(), shared = m_print.shared().size(),
@@ -88,8 +97,15 @@ protected:
         });
         if (button == buttons.cend())
             return {};
+        std::unique_ptr<ui::ToolScreen> opened;
+        const QMetaObject::Connection pushed = QObject::connect(
+            screen, &ui::ToolScreen::pushRequested, screen, [&opened](ui::ToolScreen *page) { opened.reset(page); });
         (*button)->click();
+        QObject::disconnect(pushed);
         testing_ui::settle();
+        if (opened)
+            if (auto *preview = opened->findChild<platform::PdfPreview *>())
+                preview->share();
         if (m_print.jobs().size() > jobs)
             return m_print.jobs().last().bytes;
         if (m_print.shared().size() > shared)
@@ -209,6 +225,64 @@ TEST_F(ArabicReports, ReportsReadInOrder)
     }
 }
 
+// The sheets whose reports need more than their calculate actions on the page as it opens: each
+// filled with its example values, its main action run.
+void alarmSwitchExample(ui::ToolScreen *screen)
+{
+    auto *sheet = static_cast<AlarmSwitchCalibrationScreen *>(screen);
+    sheet->selectTemplate(u"LAL / LAH"_qs);
+    sheet->addTemplateAlarms();
+    sheet->setRow(0, u"20"_qs, u"20.5"_qs, u"22"_qs);
+    sheet->setRow(1, u"80"_qs, u"79.6"_qs, QString());
+    sheet->calculate();
+}
+
+// Reference, measured and direction of the points, up then down.
+void linearityExample(ui::ToolScreen *screen)
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    const struct
+    {
+        QString reference, measured;
+        bool up;
+    } points[] = {{u"0"_qs, u"0.2"_qs, true},
+                  {u"50"_qs, u"50.6"_qs, true},
+                  {u"100"_qs, u"100.4"_qs, true},
+                  {u"50"_qs, u"49.8"_qs, false},
+                  {u"0"_qs, u"-0.1"_qs, false}};
+    int n = 0;
+    for (const auto &point : points) {
+        ++n;
+        ASSERT_TRUE(testing_ui::typeInto(screen, ui::pointName(n, l10n.gen_msg_12()), point.reference));
+        ASSERT_TRUE(testing_ui::typeInto(screen, ui::pointName(n, l10n.gen_msg_13()), point.measured));
+        ASSERT_TRUE(testing_ui::choose(screen, ui::pointName(n, l10n.gen_msg_14()),
+                                       point.up ? l10n.gen_msg_15() : l10n.gen_msg_16()));
+    }
+    static_cast<GeneralLinearityCalibrationScreen *>(screen)->calculate();
+}
+
+// A PT100 at two points: the reference temperature and the resistance read.
+void deviationExample(ui::ToolScreen *screen)
+{
+    auto *sheet = static_cast<DeviationCalibrationScreen *>(screen);
+    for (const auto &[reference, measured] : {std::pair(u"100"_qs, u"138.60"_qs), std::pair(u"25"_qs, u"109.7347"_qs)}) {
+        const auto fields = sheet->findChildren<ui::NumberField *>();
+        ASSERT_GE(fields.size(), 2);
+        fields[0]->edit()->setText(reference);
+        fields[1]->edit()->setText(measured);
+        sheet->addRecord();
+    }
+}
+
+// The sixth point, 50 % commanded, read back at 50.4 %.
+void valveStrokeExample(ui::ToolScreen *screen)
+{
+    auto *sheet = static_cast<ValveStrokeCalibrationScreen *>(screen);
+    sheet->removeRow(5);
+    sheet->addRow(u"50"_qs, u"50.4"_qs);
+    sheet->calculate();
+}
+
 // Every other report behind a PDF button, built as the page builds it from its example values
 // (through the model where the page offers it): no sign after a number, and the named terms
 // read as written, left to right.
@@ -221,6 +295,8 @@ TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
         // The document from the model; none: the page's PDF button.
         std::function<std::optional<pdf::Document>(ui::ToolScreen *)> build;
         QStringList terms;
+        // What the page needs after its calculate actions before its report has content.
+        std::function<void(ui::ToolScreen *)> steps = {};
     };
     const Case cases[] = {
         {u"CompensationCalculatorScreen"_qs,
@@ -254,9 +330,20 @@ TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
         {u"PvYieldPrScreen"_qs, {}, {}},
         {u"ValveLeakageScreen"_qs, {}, {}},
         {u"AtexHelperScreen"_qs, {}, {}},
+        {u"AlarmSwitchCalibrationScreen"_qs, {}, {}, alarmSwitchExample},
+        {u"GeneralLinearityCalibrationScreen"_qs, {}, {}, linearityExample},
+        {u"LevelSwitchCalibrationScreen"_qs, {}, {},
+         [](ui::ToolScreen *s) { static_cast<LevelSwitchCalibrationScreen *>(s)->calculate(); }},
+        {u"DeviationCalibrationScreen"_qs, {}, {}, deviationExample},
+        {u"ValveStrokeCalibrationScreen"_qs, {}, {}, valveStrokeExample},
+        {u"PvDcCableStringScreen"_qs, {}, {}},
     };
     for (const Case &c : cases) {
         ui::ToolScreen *screen = calculated(c.screen);
+        if (c.steps) {
+            c.steps(screen);
+            testing_ui::settle();
+        }
         QByteArray bytes;
         if (c.build) {
             const std::optional<pdf::Document> document = c.build(screen);
