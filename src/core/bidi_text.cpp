@@ -248,6 +248,14 @@ QString isolateLatinRuns(const QString &text)
         while (end < n && (text[end].direction() == QChar::DirET
                             || (text[end] == u'+' && text[end - 1].direction() == QChar::DirEN)))
             ++end;
+        // A value left open at the run's end keeps its "=" and dash ("dev=-", "x=—").
+        if (end < n && text[end] == u'=') {
+            qsizetype open = end + 1;
+            while (open < n && QStringView(u"-\u2013\u2014\u2212?").contains(text[open]))
+                ++open;
+            if (open == n || text[open].isSpace())
+                end = open;
+        }
         out += QChar(isolate);
         // A line break inside a range ("2000–6000") would split the run and scramble it.
         for (qsizetype k = i; k < end; ++k) {

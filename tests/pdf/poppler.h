@@ -72,6 +72,13 @@ struct Word
     int page;
 };
 
+// A word of pdftotext's XHTML output as it stands in the PDF ("--&gt;" is "-->").
+inline QString unescaped(QString word)
+{
+    return word.replace(u"&lt;"_qs, u"<"_qs).replace(u"&gt;"_qs, u">"_qs).replace(u"&quot;"_qs, u"\""_qs)
+        .replace(u"&apos;"_qs, u"'"_qs).replace(u"&amp;"_qs, u"&"_qs);
+}
+
 // Every word with its box in points, from the top-left corner of its page.
 inline std::vector<Word> words(const QByteArray &pdf)
 {
@@ -87,7 +94,7 @@ inline std::vector<Word> words(const QByteArray &pdf)
         if (m.captured(0).startsWith(u"<page"))
             ++page;
         else
-            out.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+            out.push_back({unescaped(m.captured(5)), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
                            m.captured(4).toDouble(), page});
     }
     return out;

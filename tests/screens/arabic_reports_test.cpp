@@ -117,6 +117,32 @@ protected:
         return {};
     }
 
+    // Whether the words of phrase stand on one line of the PDF, left to right, each close after
+    // the one before ("Backfeed = (Np − 1) × Isc_design:"): the term reads as written.
+    static bool readsInOrder(const std::vector<poppler::Word> &words, const QString &phrase)
+    {
+        const QStringList parts = phrase.split(u' ', Qt::SkipEmptyParts);
+        const auto next = [&](const poppler::Word &after, const QString &part) {
+            const poppler::Word *found = nullptr;
+            const double gap = 1.5 * (after.yMax - after.yMin);
+            for (const poppler::Word &w : words)
+                if (w.text == part && w.page == after.page && std::abs(w.yMin - after.yMin) < 3
+                    && w.xMin > after.xMax - 0.5 && w.xMin - after.xMax < gap && (!found || w.xMin < found->xMin))
+                    found = &w;
+            return found;
+        };
+        for (const poppler::Word &first : words) {
+            if (parts.isEmpty() || first.text != parts.first())
+                continue;
+            const poppler::Word *at = &first;
+            for (qsizetype k = 1; at && k < parts.size(); ++k)
+                at = next(*at, parts[k]);
+            if (at)
+                return true;
+        }
+        return false;
+    }
+
     platform::FakePrintService m_print;
     platform::ScopedPrintService m_scopedPrint{m_print};
     platform::FakeShareService m_share;
@@ -221,7 +247,7 @@ TEST_F(ArabicReports, ReportsReadInOrder)
         EXPECT_TRUE(misread(text).isEmpty()) << qPrintable(c.screen) << ": " << qPrintable(misread(text).join(u", "_qs));
         const std::vector<poppler::Word> words = poppler::words(bytes);
         for (const QString &term : c.terms)
-            EXPECT_TRUE(poppler::find(words, term)) << qPrintable(c.screen) << ": " << qPrintable(term);
+            EXPECT_TRUE(readsInOrder(words, term)) << qPrintable(c.screen) << ": " << qPrintable(term);
     }
 }
 
@@ -303,7 +329,8 @@ TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
          [](ui::ToolScreen *s) {
              return static_cast<CompensationCalculatorScreen *>(s)->buildPdf(AppLocalizations::of(), pdf::PageFormat::a4());
          },
-         {}},
+         {u"Bank: 50.00 kVAr --> Ic=72.17 A"_qs, u"Factor: 1.30 --> Ic(sel)=93.82 A"_qs, u"µF/faz = 331.6"_qs,
+          u"Detune p: 7.00% --> ft=189.0 Hz"_qs}},
         {u"HarmonicsCalculatorScreen"_qs,
          [](ui::ToolScreen *s) {
              return std::optional(static_cast<HarmonicsCalculatorScreen *>(s)->buildPdf(AppLocalizations::of(), pdf::PageFormat::a4()));
@@ -316,27 +343,27 @@ TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
                  flange->buildRecordFromForm(), AppLocalizations::of(), font(u"OpenSans-Regular.ttf"_qs),
                  font(u"OpenSans-Bold.ttf"_qs), Qt::RightToLeft));
          },
-         {}},
-        {u"PsvCombinedScreen"_qs, {}, {}},
-        {u"RadioactiveCalibrationPro"_qs, {}, {}},
-        {u"PvCombinerBuilderScreen"_qs, {}, {}},
-        {u"PvEnergyYieldAdvancedScreen"_qs, {}, {}},
+         {u"ASME B16.5"_qs, u"30% <-- 60% <-- 100%"_qs}},
+        {u"PsvCombinedScreen"_qs, {}, {u"PSV / PRV"_qs}},
+        {u"RadioactiveCalibrationPro"_qs, {}, {u"Isotope: Cs-137"_qs, u"A = A0 · 0.5^(t / T1/2)"_qs, u"- N=12,000, H=100%"_qs, u"b (H = m*N + b)"_qs}},
+        {u"PvCombinerBuilderScreen"_qs, {}, {u"Isc_design = Isc × 1.25:"_qs, u"Array Isc_design = Np × Isc_design:"_qs, u"Backfeed = (Np − 1) × Isc_design:"_qs}},
+        {u"PvEnergyYieldAdvancedScreen"_qs, {}, {u"tilt=30°, az=0°, tiltOpt=30°"_qs, u"PSH=1.70 exp=479 kWh act=- dev=-"_qs}},
         {u"PvFaultDiagnosisAssistantScreen"_qs, {}, {}},
-        {u"PvInverterSizingScreen"_qs, {}, {}},
-        {u"PvMaintenanceChecklistReportScreen"_qs, {}, {}},
-        {u"PvSpdFuseCombinerAssistantScreen"_qs, {}, {}},
-        {u"PvSpdSelectorScreen"_qs, {}, {}},
-        {u"PvStringSizingVocScreen"_qs, {}, {}},
-        {u"PvYieldPrScreen"_qs, {}, {}},
-        {u"ValveLeakageScreen"_qs, {}, {}},
-        {u"AtexHelperScreen"_qs, {}, {}},
-        {u"AlarmSwitchCalibrationScreen"_qs, {}, {}, alarmSwitchExample},
-        {u"GeneralLinearityCalibrationScreen"_qs, {}, {}, linearityExample},
-        {u"LevelSwitchCalibrationScreen"_qs, {}, {},
+        {u"PvInverterSizingScreen"_qs, {}, {u"(DC/AC): 1.25"_qs}},
+        {u"PvMaintenanceChecklistReportScreen"_qs, {}, {u"(I-V Curve)"_qs}},
+        {u"PvSpdFuseCombinerAssistantScreen"_qs, {}, {u"gPV 20A (=1.25×Isc = 16.88A)"_qs, u"Ucpv ≥ 780 V"_qs}},
+        {u"PvSpdSelectorScreen"_qs, {}, {u"Voc_cold: 550 V"_qs, u"Ucpv: 1.20"_qs, u"Iimp/In"_qs}},
+        {u"PvStringSizingVocScreen"_qs, {}, {u"(STC): 49.5 V"_qs, u"Voc: -0.29 %/°C"_qs, u"(Tmax): 70 °C"_qs, u"(MPPT min): 6"_qs}},
+        {u"PvYieldPrScreen"_qs, {}, {u"PSH (kWh/m²-day): 4.50"_qs, u"DC (kWp): 10.00"_qs}},
+        {u"ValveLeakageScreen"_qs, {}, {u"0.00000 Nl/min"_qs}},
+        {u"AtexHelperScreen"_qs, {}, {u"II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C"_qs, u"AIT(180°C)"_qs}},
+        {u"AlarmSwitchCalibrationScreen"_qs, {}, {u"(Span): 0.0 – 100.0"_qs, u"(Hysteresis): 1.500 % (1.50 %)"_qs}, alarmSwitchExample},
+        {u"GeneralLinearityCalibrationScreen"_qs, {}, {u"(Span): 0.0 .. 100.0"_qs, u"0.800 % (0.80 % FS)"_qs}, linearityExample},
+        {u"LevelSwitchCalibrationScreen"_qs, {}, {u"(Hysteresis): 100.0 mm (5.00 % span)"_qs, u"(100,0 mm / 5,00 % span)"_qs},
          [](ui::ToolScreen *s) { static_cast<LevelSwitchCalibrationScreen *>(s)->calculate(); }},
-        {u"DeviationCalibrationScreen"_qs, {}, {}, deviationExample},
+        {u"DeviationCalibrationScreen"_qs, {}, {u"(σ): 0.0668 Ω"_qs, u"PT100/1000"_qs, u"IEC 60584-1"_qs, u"ITS-90"_qs}, deviationExample},
         {u"ValveStrokeCalibrationScreen"_qs, {}, {}, valveStrokeExample},
-        {u"PvDcCableStringScreen"_qs, {}, {}},
+        {u"PvDcCableStringScreen"_qs, {}, {u"Imp: 10.5 A"_qs, u"Vmpp: 550 V"_qs}},
     };
     for (const Case &c : cases) {
         ui::ToolScreen *screen = calculated(c.screen);
@@ -359,7 +386,7 @@ TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
         EXPECT_TRUE(misread(text).isEmpty()) << qPrintable(c.screen) << ": " << qPrintable(misread(text).join(u", "_qs));
         const std::vector<poppler::Word> words = poppler::words(bytes);
         for (const QString &term : c.terms)
-            EXPECT_TRUE(poppler::find(words, term)) << qPrintable(c.screen) << ": " << qPrintable(term);
+            EXPECT_TRUE(readsInOrder(words, term)) << qPrintable(c.screen) << ": " << qPrintable(term);
     }
 }
 
