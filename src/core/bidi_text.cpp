@@ -23,8 +23,10 @@ bool isLineSeparator(QChar c)
 // and formulas, but no brackets and no line separator.
 bool isRunJoiner(QChar c)
 {
-    // Arabic punctuation belongs to the Arabic text; brackets pair up around the run.
-    if (c.script() == QChar::Script_Arabic || c.category() == QChar::Punctuation_Open
+    // Arabic punctuation belongs to the Arabic text (its comma, semicolon and question mark are
+    // of no script of their own); brackets pair up around the run.
+    if (c.script() == QChar::Script_Arabic || QStringView(u"\u060C\u061B\u061F").contains(c)
+        || c.category() == QChar::Punctuation_Open
         || c.category() == QChar::Punctuation_Close || isLineSeparator(c))
         return false;
     switch (c.direction()) {

@@ -5,7 +5,9 @@
 #include "ui/theme/theme.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -21,6 +23,37 @@ constexpr qsizetype kRememberedWidths = 64;
 bool isInvisible(QChar c)
 {
     return c == u'\u2060' || c == u'\u200B' || c == u'\u200F' || c == u'\u200E' || (c >= u'\u2066' && c <= u'\u2069');
+}
+
+// The last character of the line that shows something, and whether it is a right-to-left
+// letter (a word broken leftwards).
+qsizetype lastShown(const QTextLayout &layout, const QTextLine &line)
+{
+    qsizetype last = line.textStart() + line.textLength() - 1;
+    while (last > line.textStart() && isInvisible(layout.text()[last]))
+        --last;
+    return last;
+}
+
+bool breaksLeftwards(const QTextLayout &layout, const QTextLine &line)
+{
+    const QChar::Direction letter = layout.text()[lastShown(layout, line)].direction();
+    return letter == QChar::DirR || letter == QChar::DirAL;
+}
+
+// Where the glyphs of the character at index end on the line, to the right (its piece of a
+// left-to-right term); the cursor's place where it draws none.
+qreal rightOfCharacter(const QTextLine &line, int index)
+{
+    qreal right = -1;
+    for (const QGlyphRun &run : line.glyphRuns(index, 1)) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(glyphs);
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size() && i < advances.size(); ++i)
+            right = qMax(right, positions[i].x() + advances[i].x());
+    }
+    return right >= 0 ? right : line.cursorToX(index + 1, QTextLine::Trailing);
 }
 
 bool anyLineEndsInsideWord(const QTextLayout &layout)
@@ -74,9 +107,14 @@ qreal breakParagraph(QTextLayout &layout, Qt::LayoutDirection page, const QStrin
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(room);
-        if (endsInsideWord(layout, line))
+        qreal x = 0;
+        if (endsInsideWord(layout, line)) {
             line.setLineWidth(qMax<qreal>(1, room - hyphen));
-        line.setPosition(QPointF(0, y));
+            // A right-to-left word broken at the line's left end takes its hyphen there.
+            if (layout.textOption().textDirection() == Qt::RightToLeft && breaksLeftwards(layout, line))
+                x = qMin(hyphen, room - 1);
+        }
+        line.setPosition(QPointF(x, y));
         y += line.height();
         if (maxLines > 0 && ++lines == maxLines)
             break;
@@ -98,18 +136,12 @@ void drawParagraph(QPainter &painter, const QTextLayout &layout, const QPointF &
         line.draw(&painter, origin);
         if (!endsInsideWord(layout, line))
             continue;
-        // At the broken word's end: in a right-to-left line that ends in a Latin term the term's
-        // right side, elsewhere the line's end.
-        const int end = line.textStart() + line.textLength();
-        qsizetype last = end - 1;
-        while (last > line.textStart() && isInvisible(layout.text()[last]))
-            --last;
-        const QChar::Direction letter = layout.text()[last].direction();
-        const bool leftwards = letter == QChar::DirR || letter == QChar::DirAL;
+        // At the broken word's end: in a right-to-left line that ends in a Latin term the right
+        // side of the term's last glyph, elsewhere the line's end.
         const QRectF ink = line.naturalTextRect();
         qreal x = rtl ? ink.left() - metrics.horizontalAdvance(hyphen) : ink.right();
-        if (rtl && !leftwards)
-            x = line.cursorToX(int(last) + 1, QTextLine::Trailing);
+        if (rtl && !breaksLeftwards(layout, line))
+            x = rightOfCharacter(line, int(lastShown(layout, line)));
         painter.drawText(QPointF(origin.x() + x, origin.y() + line.y() + line.ascent()), hyphen);
     }
     painter.restore();

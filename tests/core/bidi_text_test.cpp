@@ -36,6 +36,8 @@ TEST(BidiText, ALatinRunWithItsBracketsAndOperatorsIsOnePiece)
         // A run ends at a line's end.
         {u"القيمة: 6\n(ΔT=20.0) كلفن"_qs, u"القيمة: "_qs + isolated(u"6"_qs) + u"\n"_qs + isolated(u"(ΔT=20.0)"_qs) + u" كلفن"_qs},
         {u"القيمة: 6\u2028A بار"_qs, u"القيمة: "_qs + isolated(u"6"_qs) + u"\u2028"_qs + isolated(u"A"_qs) + u" بار"_qs},
+        // Arabic commas part the terms of a list.
+        {u"القيم: P: 10 kW، η: 0.98"_qs, u"القيم: "_qs + isolated(u"P: 10 kW"_qs) + u"، "_qs + isolated(u"η: 0.98"_qs)},
         // A value left open at the run's end keeps its "=" and dash.
         {u"يناير: PSH=1.70  act=-  dev=-"_qs, u"يناير: "_qs + isolated(u"PSH=1.70  act=-  dev=-"_qs)},
         {u"القيمة x= دورة"_qs, u"القيمة "_qs + isolated(u"x="_qs) + u" دورة"_qs},

@@ -206,28 +206,8 @@ QString ampersandProblem(QLabel *label)
     return drawn < expected ? u"%1 of %2 \"&\" drawn"_qs.arg(drawn).arg(expected) : QString();
 }
 
-// Terms the kit still draws broken although they fit the widget's line (a left-to-right line of
-// a plain label of several lines, broken after the term's colon): screen and term, as the check
-// reads them. A case not listed fails.
-struct KnownTerm
-{
-    const char *screen;
-    const char16_t *term;
-};
-constexpr KnownTerm kKnownBrokenTerms[] = {
-    {"PvAcCableDropScreen", u"η: 0.98"},
-};
-
-bool knownBrokenTerm(const QString &screen, const QString &term)
-{
-    return std::any_of(std::begin(kKnownBrokenTerms), std::end(kKnownBrokenTerms), [&](const KnownTerm &known) {
-        const QLatin1String name(known.screen);
-        return (screen == name || screen.endsWith(u"::"_qs + name)) && term == QStringView(known.term);
-    });
-}
-
 // One line per term not drawn whole and in order.
-QStringList termProblems(QWidget *page, QWidget *w, const QString &text)
+QStringList termProblems(QWidget *w, const QString &text)
 {
     const QStringList terms = latinTerms(text);
     if (terms.isEmpty())
@@ -241,14 +221,13 @@ QStringList termProblems(QWidget *page, QWidget *w, const QString &text)
         line.remove(u' ').remove(QChar(0x00A0));
     }
     const QFontMetricsF metrics(w->font());
-    const QString screen = QString::fromLatin1(page->metaObject()->className());
     QStringList out;
     for (const QString &term : terms) {
         // As drawn: without the marks that show nothing (drawnLines leaves them out too).
         QString glyphs = QString(term).remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x2060));
         glyphs.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
-        // A term wider than the widget's line must break; one of the known cases is let be.
-        if (metrics.horizontalAdvance(term) > w->contentsRect().width() || knownBrokenTerm(screen, term))
+        // A term wider than the widget's line must break.
+        if (metrics.horizontalAdvance(term) > w->contentsRect().width())
             continue;
         if (std::none_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(glyphs); }))
             out << u"\"%1\" not drawn whole and in order on one line (drawn: %2)"_qs.arg(term, lines.join(u" / "_qs));
@@ -316,7 +295,7 @@ QStringList textProblems(QWidget *page)
             found << ampersandProblem(label);
         if (rightToLeft)
             if (const QString text = plainTextOf(w); std::any_of(text.cbegin(), text.cend(), rightToLeftLetter))
-                found << termProblems(page, w, text);
+                found << termProblems(w, text);
         for (const QString &problem : found)
             if (!problem.isEmpty())
                 out << describeWidget(w) + u": "_qs + problem;

@@ -597,3 +597,26 @@ TEST(PageText, PlainLabelLinesTakeTheirOwnDirection)
         }
     }
 }
+
+TEST(PageText, PlainLabelLinesKeepTheirTermsWhole)
+{
+    // A result of several lines: the Arabic title and a left-to-right line of inputs, which
+    // wraps between its terms, never inside one that fits the line.
+    QWidget page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    auto *label = new QLabel(u"الطور: ثلاثي الأطوار (3P)\nP: 10.0 kW، V: 400.0 V، cosφ: 0.95، η: 0.98"_qs, &page);
+    label->setWordWrap(true);
+    const QStringList terms{u"P:10.0kW"_qs, u"V:400.0V"_qs, u"cosφ:0.95"_qs, u"η:0.98"_qs};
+    QStringList broken;
+    for (int width = 120; width <= 360; width += 4) {
+        label->resize(width, label->heightForWidth(width));
+        page.resize(label->size());
+        QStringList lines = test::drawnLines(test::drawnText(label));
+        for (QString &line : lines)
+            line.remove(u' ').remove(QChar(0x00A0));
+        for (const QString &term : terms)
+            if (std::none_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(term); }))
+                broken << u"%1 at %2: %3"_qs.arg(term).arg(width).arg(lines.join(u" / "_qs));
+    }
+    EXPECT_TRUE(broken.isEmpty()) << qPrintable(broken.join(u'\n'));
+}

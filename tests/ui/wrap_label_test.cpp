@@ -192,3 +192,43 @@ TEST(WrapLabel, ABuddyLabelShowsItsAmpersand)
         EXPECT_EQ(read, u"Iwillenterpump&motorefficiency"_qs) << label->metaObject()->className();
     }
 }
+
+// A Latin term too wide for a right-to-left line breaks with its hyphen straight after the
+// broken piece, and every hyphen stands inside the label, at the start or the centre.
+TEST(WrapLabel, AHyphenInARightToLeftLineTouchesItsPiece)
+{
+    for (const Qt::Alignment alignment : {Qt::AlignLeading, Qt::AlignHCenter}) {
+        for (const QString &text : {u"توريسفيريك بنسبة 10% (Torispherical)"_qs, u"إهليلجي بنسبة 2:1 (Ellipsoidal)"_qs}) {
+            ui::WrapLabel label;
+            label.setLayoutDirection(Qt::RightToLeft);
+            label.setAlignment(alignment | Qt::AlignTop);
+            label.setText(text);
+            const int narrow = label.fontMetrics().horizontalAdvance(u"(Torisphe"_qs) + 6;
+            label.resize(narrow, label.heightForWidth(narrow));
+            const auto runs = test::drawnText(&label);
+            QStringList drawn;
+            for (const auto &run : runs)
+                drawn << u"%1 @%2,%3 w%4"_qs.arg(run.text).arg(run.origin.x()).arg(run.origin.y()).arg(run.width);
+            const QString where = text + u" at "_qs + QString::number(int(alignment)) + u":\n"_qs + drawn.join(u'\n');
+            int latin = 0;
+            for (const auto &hyphen : runs) {
+                if (hyphen.text != u"-")
+                    continue;
+                EXPECT_GE(hyphen.origin.x(), -0.5) << qPrintable(where);
+                EXPECT_LE(hyphen.origin.x() + hyphen.width, label.width() + 0.5) << qPrintable(where);
+                // The run that ends nearest before it on its line.
+                const test::DrawnRun *piece = nullptr;
+                for (const auto &run : runs)
+                    if (&run != &hyphen && std::abs(run.origin.y() - hyphen.origin.y()) < 1 && !run.text.trimmed().isEmpty()
+                        && run.origin.x() < hyphen.origin.x()
+                        && (!piece || run.origin.x() + run.width > piece->origin.x() + piece->width))
+                        piece = &run;
+                if (!piece || piece->text.back().script() != QChar::Script_Latin)
+                    continue;
+                ++latin;
+                EXPECT_NEAR(hyphen.origin.x(), piece->origin.x() + piece->width, 1.0) << qPrintable(where);
+            }
+            EXPECT_EQ(latin, 1) << qPrintable(where);
+        }
+    }
+}
