@@ -93,7 +93,7 @@ bool opensIsolate(QChar c)
 }
 
 // The index after the pop that closes the isolate opened at open, or the text's end.
-qsizetype isolateEnd(const QString &text, qsizetype open)
+qsizetype isolateEnd(QStringView text, qsizetype open)
 {
     int depth = 0;
     for (qsizetype k = open; k < text.size(); ++k) {
@@ -146,39 +146,64 @@ QList<LineShape> lineShapes(Qt::LayoutDirection page, const QStringList &lines)
     return out;
 }
 
-QString keepTermsWhole(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance)
+namespace {
+
+// The spans of text from offset on (see wholeTermSpans), appended to out.
+void collectWholeTerms(QStringView text, qsizetype offset, qreal width,
+                       const std::function<qreal(QStringView)> &advance, QList<TermSpan> &out)
 {
-    constexpr char16_t isolate = 0x2066, popIsolate = 0x2069, joiner = 0x2060;
-    if (!text.contains(QChar(isolate)))
-        return text;
-    QString out;
-    out.reserve(text.size() + 8);
+    constexpr char16_t isolate = 0x2066, popIsolate = 0x2069;
     for (qsizetype i = 0; i < text.size();) {
         if (text[i] != isolate) {
-            out += text[i++];
+            ++i;
             continue;
         }
         const qsizetype end = isolateEnd(text, i);
         const qsizetype inner = text[end - 1] == popIsolate && end - 1 > i ? end - 1 : end;
-        const QStringView term = QStringView(text).mid(i + 1, inner - i - 1);
-        out += text[i];
-        if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1) {
-            // Every break chance taken away: at a space, after "/" and "-", between "±" and "%".
-            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, term.toString());
-            for (qsizetype k = 0; k < term.size(); ++k) {
-                out += term[k] == u' ' ? QChar(0x00A0) : term[k];
-                if (term[k] == u' ' || k + 1 == term.size() || term[k + 1] == joiner || term[k] == joiner)
-                    continue;
-                breaks.setPosition(int(k + 1));
-                if (breaks.isAtBoundary())
-                    out += QChar(joiner);
-            }
-        } else {
-            out += keepTermsWhole(term.toString(), width, advance);
-        }
-        out += QStringView(text).mid(inner, end - inner);
+        const QStringView term = text.mid(i + 1, inner - i - 1);
+        if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1)
+            out.append({offset + i + 1, offset + inner});
+        else
+            collectWholeTerms(term, offset + i + 1, width, advance, out);
         i = end;
     }
+}
+
+} // namespace
+
+QList<TermSpan> wholeTermSpans(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance)
+{
+    QList<TermSpan> out;
+    if (text.contains(QChar(0x2066)))
+        collectWholeTerms(text, 0, width, advance, out);
+    return out;
+}
+
+QString keepTermsWhole(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance)
+{
+    constexpr char16_t joiner = 0x2060;
+    const QList<TermSpan> spans = wholeTermSpans(text, width, advance);
+    if (spans.isEmpty())
+        return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    qsizetype copied = 0;
+    for (const TermSpan &span : spans) {
+        out += QStringView(text).mid(copied, span.start - copied);
+        const QStringView term = QStringView(text).mid(span.start, span.end - span.start);
+        // Every break chance taken away: at a space, after "/" and "-", between "±" and "%".
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, term.toString());
+        for (qsizetype k = 0; k < term.size(); ++k) {
+            out += term[k] == u' ' ? QChar(0x00A0) : term[k];
+            if (term[k] == u' ' || k + 1 == term.size() || term[k + 1] == joiner || term[k] == joiner)
+                continue;
+            breaks.setPosition(int(k + 1));
+            if (breaks.isAtBoundary())
+                out += QChar(joiner);
+        }
+        copied = span.end;
+    }
+    out += QStringView(text).mid(copied);
     return out;
 }
 

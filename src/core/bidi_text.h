@@ -28,6 +28,17 @@ inline constexpr qsizetype kLongestWholeTerm = 30;
 // A term wider than that keeps its break chances, and so do the terms it holds.
 QString keepTermsWhole(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
 
+// Where keepTermsWhole keeps a term whole: the isolated terms' insides, in order, for a layout
+// that chooses its own line breaks (a line never ends inside one) rather than lose the breaks.
+struct TermSpan
+{
+    qsizetype start = 0;
+    qsizetype end = 0; // past the term's last character
+
+    bool operator==(const TermSpan &other) const = default;
+};
+QList<TermSpan> wholeTermSpans(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
+
 // Isolate marks (U+2066..U+2069).
 bool isIsolateMark(QChar c);
 

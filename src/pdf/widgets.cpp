@@ -88,6 +88,26 @@ QFont plainShaping(QFont font, QStringView text)
     return font;
 }
 
+// Where a line that would end inside a Latin term that fits a line ends instead: after the
+// last space before the term (else straight before it), as a count of the line's characters;
+// 0 where the line ends elsewhere or the term starts it. The break is chosen, not written into
+// the text, so the words read back from the PDF as written.
+int columnsBeforeTerm(const QString &paragraph, const QTextLine &line, const QList<core::TermSpan> &terms)
+{
+    const qsizetype start = line.textStart(), end = start + line.textLength();
+    for (const core::TermSpan &term : terms) {
+        // The term's isolate mark stands before its inside.
+        const qsizetype opening = term.start - 1;
+        if (opening <= start || end <= term.start || end >= term.end)
+            continue;
+        qsizetype cut = opening;
+        while (cut > start && !paragraph[cut - 1].isSpace())
+            --cut;
+        return int((cut > start ? cut : opening) - start);
+    }
+    return 0;
+}
+
 struct ShapedLine
 {
     int paragraph;
@@ -263,12 +283,17 @@ private:
             option.setAlignment(shapes[p].fromLeft && m_align != HAlign::Justify ? Qt::AlignAbsolute | Qt::AlignLeft : aligned);
             layout->setTextOption(option);
             layout->setCacheEnabled(true);
+            const QFontMetricsF metrics(layout->font(), ctx.metricsDevice());
+            const QList<core::TermSpan> terms = core::wholeTermSpans(
+                paragraph, lineWidth, [&](QStringView term) { return metrics.horizontalAdvance(term.toString()); });
             layout->beginLayout();
             for (;;) {
                 QTextLine line = layout->createLine();
                 if (!line.isValid())
                     break;
                 line.setLineWidth(lineWidth);
+                if (const int columns = columnsBeforeTerm(paragraph, line, terms); columns > 0)
+                    line.setNumColumns(columns, lineWidth);
                 line.setPosition(QPointF(0, 0));
                 const double advance = line.height() * spacing / k;
                 shaped->lines.push_back({int(shaped->paragraphs.size()), line.lineNumber(), y, advance,

@@ -87,6 +87,13 @@ TEST(BidiText, TermsThatFitALineAreKeptWhole)
     };
     for (const auto &c : cases)
         EXPECT_EQ(core::keepTermsWhole(c.text, c.width, advance), c.expected) << qPrintable(c.text);
+    // The same terms as spans, for a layout that picks its own breaks: the inside of each term
+    // kept whole, a wide one's marked designation.
+    using Spans = QList<core::TermSpan>;
+    EXPECT_EQ(core::wholeTermSpans(isolated(u"FS/Span"_qs) + u" و "_qs + isolated(u"Rs-index"_qs), 40, advance),
+              (Spans{{1, 8}, {13, 21}}));
+    EXPECT_EQ(core::wholeTermSpans(isolated(u"(Gas): Ar "_qs + isolated(u"CO₂ (M21)"_qs)), 12, advance), (Spans{{12, 21}}));
+    EXPECT_EQ(core::wholeTermSpans(isolated(u"a b"_qs), 3, advance), Spans{});
 }
 
 TEST(BidiText, ParagraphsOfArabicReadRightToLeftOnlyOnARightToLeftPage)

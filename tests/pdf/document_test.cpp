@@ -427,6 +427,25 @@ TEST(PdfDocument, NumbersAndLatinTermsReadAsWrittenRightToLeft)
     EXPECT_TRUE(poppler::find(poppler::words(ltr), u"-5"_qs));
 }
 
+// A Latin term that fits a line moves to the next one whole on a right-to-left page, at every
+// width, and its words read back from the PDF as written.
+TEST(PdfDocument, LatinTermsThatFitALineStayOnOne)
+{
+    const QString paragraph = u"خطوات الشد التدريجية بنسب 30% <-- 60% <-- 100% من العزم الكلي وفق LID/LeTID "
+                              u"والنمط (Cross / Star Pattern) مع (=Set×(1-Blow)) دائماً"_qs;
+    const QStringList terms{u"30% <-- 60% <-- 100%"_qs, u"LID/LeTID"_qs, u"(Cross / Star Pattern)"_qs, u"(=Set×(1-Blow))"_qs};
+    QStringList broken;
+    // Lines of 312 down to 141 points: each term is narrower.
+    for (double margin = 5 * kCm; margin <= 8 * kCm; margin += 0.25 * kCm) {
+        const PageFormat format = PageFormat::a4().withMargins(margin);
+        const auto words = poppler::words(onePage(column({text(paragraph)}), format, noto(), Qt::RightToLeft).save());
+        for (const QString &term : terms)
+            if (!poppler::readsInOrder(words, term))
+                broken << u"%1 at a margin of %2 pt"_qs.arg(term).arg(margin);
+    }
+    EXPECT_TRUE(broken.isEmpty()) << qPrintable(broken.join(u'\n'));
+}
+
 TEST(PdfDocument, FractionalTextSizesKeepTheirSize)
 {
     // Qt shapes text at whole pixel sizes; 9.6 points must not come out as 10.

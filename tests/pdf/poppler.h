@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <vector>
 
 namespace poppler {
@@ -106,6 +107,32 @@ inline const Word *find(const std::vector<Word> &words, const QString &text)
         if (w.text == text)
             return &w;
     return nullptr;
+}
+
+// Whether the words of phrase stand on one line, left to right, each close after the one
+// before ("Backfeed = (Np − 1) × Isc_design:"): the phrase reads as written.
+inline bool readsInOrder(const std::vector<Word> &words, const QString &phrase)
+{
+    const QStringList parts = phrase.split(u' ', Qt::SkipEmptyParts);
+    const auto next = [&](const Word &after, const QString &part) {
+        const Word *found = nullptr;
+        const double gap = 1.5 * (after.yMax - after.yMin);
+        for (const Word &w : words)
+            if (w.text == part && w.page == after.page && std::abs(w.yMin - after.yMin) < 3 && w.xMin > after.xMax - 0.5
+                && w.xMin - after.xMax < gap && (!found || w.xMin < found->xMin))
+                found = &w;
+        return found;
+    };
+    for (const Word &first : words) {
+        if (parts.isEmpty() || first.text != parts.first())
+            continue;
+        const Word *at = &first;
+        for (qsizetype k = 1; at && k < parts.size(); ++k)
+            at = next(*at, parts[k]);
+        if (at)
+            return true;
+    }
+    return false;
 }
 
 // One page rendered by poppler at a resolution.

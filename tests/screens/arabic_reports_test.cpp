@@ -117,32 +117,6 @@ protected:
         return {};
     }
 
-    // Whether the words of phrase stand on one line of the PDF, left to right, each close after
-    // the one before ("Backfeed = (Np − 1) × Isc_design:"): the term reads as written.
-    static bool readsInOrder(const std::vector<poppler::Word> &words, const QString &phrase)
-    {
-        const QStringList parts = phrase.split(u' ', Qt::SkipEmptyParts);
-        const auto next = [&](const poppler::Word &after, const QString &part) {
-            const poppler::Word *found = nullptr;
-            const double gap = 1.5 * (after.yMax - after.yMin);
-            for (const poppler::Word &w : words)
-                if (w.text == part && w.page == after.page && std::abs(w.yMin - after.yMin) < 3
-                    && w.xMin > after.xMax - 0.5 && w.xMin - after.xMax < gap && (!found || w.xMin < found->xMin))
-                    found = &w;
-            return found;
-        };
-        for (const poppler::Word &first : words) {
-            if (parts.isEmpty() || first.text != parts.first())
-                continue;
-            const poppler::Word *at = &first;
-            for (qsizetype k = 1; at && k < parts.size(); ++k)
-                at = next(*at, parts[k]);
-            if (at)
-                return true;
-        }
-        return false;
-    }
-
     platform::FakePrintService m_print;
     platform::ScopedPrintService m_scopedPrint{m_print};
     platform::FakeShareService m_share;
@@ -247,7 +221,7 @@ TEST_F(ArabicReports, ReportsReadInOrder)
         EXPECT_TRUE(misread(text).isEmpty()) << qPrintable(c.screen) << ": " << qPrintable(misread(text).join(u", "_qs));
         const std::vector<poppler::Word> words = poppler::words(bytes);
         for (const QString &term : c.terms)
-            EXPECT_TRUE(readsInOrder(words, term)) << qPrintable(c.screen) << ": " << qPrintable(term);
+            EXPECT_TRUE(poppler::readsInOrder(words, term)) << qPrintable(c.screen) << ": " << qPrintable(term);
     }
 }
 
@@ -386,7 +360,7 @@ TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
         EXPECT_TRUE(misread(text).isEmpty()) << qPrintable(c.screen) << ": " << qPrintable(misread(text).join(u", "_qs));
         const std::vector<poppler::Word> words = poppler::words(bytes);
         for (const QString &term : c.terms)
-            EXPECT_TRUE(readsInOrder(words, term)) << qPrintable(c.screen) << ": " << qPrintable(term);
+            EXPECT_TRUE(poppler::readsInOrder(words, term)) << qPrintable(c.screen) << ": " << qPrintable(term);
     }
 }
 
