@@ -318,11 +318,11 @@ TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
                  font(u"OpenSans-Bold.ttf"_qs), Qt::RightToLeft));
          },
          {u"ASME B16.5"_qs, u"30% <-- 60% <-- 100%"_qs}},
-        {u"PsvCombinedScreen"_qs, {}, {u"PSV / PRV"_qs}},
+        {u"PsvCombinedScreen"_qs, {}, {u"PSV / PRV"_qs, u"(Set Pressure)"_qs, u"10,00 bar(g)"_qs}},
         {u"RadioactiveCalibrationPro"_qs, {}, {u"Isotope: Cs-137"_qs, u"A = A0 · 0.5^(t / T1/2)"_qs, u"- N=12,000, H=100%"_qs, u"b (H = m*N + b)"_qs}},
         {u"PvCombinerBuilderScreen"_qs, {}, {u"Isc_design = Isc × 1.25:"_qs, u"Array Isc_design = Np × Isc_design:"_qs, u"Backfeed = (Np − 1) × Isc_design:"_qs}},
         {u"PvEnergyYieldAdvancedScreen"_qs, {}, {u"tilt=30°, az=0°, tiltOpt=30°"_qs, u"PSH=1.70 exp=479 kWh act=- dev=-"_qs}},
-        {u"PvFaultDiagnosisAssistantScreen"_qs, {}, {}},
+        {u"PvFaultDiagnosisAssistantScreen"_qs, {}, {u"(L-L / L-N)"_qs}},
         {u"PvInverterSizingScreen"_qs, {}, {u"(DC/AC): 1.25"_qs}},
         {u"PvMaintenanceChecklistReportScreen"_qs, {}, {u"(I-V Curve)"_qs}},
         {u"PvSpdFuseCombinerAssistantScreen"_qs, {}, {u"gPV 20A (=1.25×Isc = 16.88A)"_qs, u"Ucpv ≥ 780 V"_qs}},

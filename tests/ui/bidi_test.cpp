@@ -107,9 +107,10 @@ TEST(PageText, IsolatesLatinRunsOnlyInRightToLeftText)
         // An en dash written as the minus sign, and a range that follows it.
         {u"الوميض: ≈ –60°C"_qs, u"الوميض: ≈ "_qs + iso + u"–60°C"_qs + pop},
         {u"الوميض: ≈ –20…+20°C"_qs, u"الوميض: ≈ "_qs + iso + u"–20…+20°C"_qs + pop},
-        // Brackets that open and close inside a formula belong to it.
+        // Brackets that open and close inside a formula belong to it; an Arabic comma parts
+        // two formulas, each read as written, in the page's order.
         {u"القاعدة: P = B + S، S = (H + clearance) / tan(altitude)."_qs,
-         u"القاعدة: "_qs + iso + u"P = B + S، S = (H + clearance) / tan(altitude)"_qs + pop + u"."_qs},
+         u"القاعدة: "_qs + iso + u"P = B + S"_qs + pop + u"، "_qs + iso + u"S = (H + clearance) / tan(altitude)"_qs + pop + u"."_qs},
         {u"القطر (P1-P2 للأنبوب)"_qs, u"القطر ("_qs + iso + u"P1-P2"_qs + pop + u" للأنبوب)"_qs},
         {u"Q: التدفق، D1: القطر"_qs, u""_qs + iso + u"Q"_qs + pop + u": التدفق، "_qs + iso + u"D1"_qs + pop + u": القطر"_qs},
         // No right-to-left letters: the text keeps its own direction, untouched.
