@@ -25,8 +25,7 @@ bool isInvisible(QChar c)
     return c == u'\u2060' || c == u'\u200B' || c == u'\u200F' || c == u'\u200E' || (c >= u'\u2066' && c <= u'\u2069');
 }
 
-// The last character of the line that shows something, and whether it is a right-to-left
-// letter (a word broken leftwards).
+// The last character of the line that shows something.
 qsizetype lastShown(const QTextLayout &layout, const QTextLine &line)
 {
     qsizetype last = line.textStart() + line.textLength() - 1;
@@ -35,6 +34,7 @@ qsizetype lastShown(const QTextLayout &layout, const QTextLine &line)
     return last;
 }
 
+// Whether the line ends in a right-to-left letter: a word broken at the line's left end.
 bool breaksLeftwards(const QTextLayout &layout, const QTextLine &line)
 {
     const QChar::Direction letter = layout.text()[lastShown(layout, line)].direction();
