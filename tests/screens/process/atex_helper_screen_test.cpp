@@ -8,6 +8,7 @@
 #include "platform/print_service.h"
 #include "platform/text_recognition.h"
 #include "process_test_support.h"
+#include "support/lazy_tabs.h"
 #include "ui/icon_button.h"
 #include "ui/modal_layer.h"
 
@@ -56,6 +57,8 @@ protected:
     }
     void setMarking(const QString &text)
     {
+        // The decoder is built when first shown.
+        testing_ui::buildLazyTabs(screen);
         screen->findChild<QPlainTextEdit *>()->setPlainText(text);
     }
     QString stored() const { return store.raw(platform::PrefKey::AtexSubstances).toString(); }
