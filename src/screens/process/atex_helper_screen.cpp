@@ -16,6 +16,7 @@
 #include "ui/field_length.h"
 #include "ui/dialog.h"
 #include "ui/drop_down.h"
+#include "ui/first_paint.h"
 #include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
@@ -357,7 +358,31 @@ public:
         contentLayout()->addLayout(row);
     }
 
+    // A held card keeps what it is given and shows it once released.
+    void hold() { m_held = true; }
+    void release()
+    {
+        m_held = false;
+        fill(m_titleText, m_tone);
+    }
+
     void setContent(const QString &title, const QStringList &lines, Tone tone)
+    {
+        m_titleText = title;
+        m_tone = tone;
+        m_shown.clear();
+        for (const QString &line : lines)
+            if (!line.trimmed().isEmpty())
+                m_shown << line;
+        if (!m_held)
+            fill(title, tone);
+    }
+
+    QString title() const { return m_titleText; }
+    const QStringList &lines() const { return m_shown; }
+
+private:
+    void fill(const QString &title, Tone tone)
     {
         static const QColor green = theme::toColor(0xFF4CAF50);
         static const QColor amber = theme::toColor(0xFFFFC107);
@@ -392,10 +417,6 @@ public:
         }
         m_icon->setPixmap(ui::Icon::pixmap(m_iconName, 24, accent));
         m_title->setText(title);
-        m_shown.clear();
-        for (const QString &line : lines)
-            if (!line.trimmed().isEmpty())
-                m_shown << line;
         while (m_labels.size() < m_shown.size()) {
             QLabel *label = ui::resultLabel();
             m_lines->addWidget(label);
@@ -408,16 +429,15 @@ public:
         }
     }
 
-    QString title() const { return m_title->text(); }
-    const QStringList &lines() const { return m_shown; }
-
-private:
     QLabel *m_icon = nullptr;
     QString m_iconName;
     QLabel *m_title = nullptr;
     QVBoxLayout *m_lines = nullptr;
     QList<QLabel *> m_labels;
+    QString m_titleText;
     QStringList m_shown;
+    Tone m_tone = Tone::Normal;
+    bool m_held = false;
 };
 
 // The substance manager: a working copy of the list, edited here and handed back on Save & Close.
@@ -736,6 +756,13 @@ QWidget *AtexHelperScreen::buildBuilderTab()
         body->addSpacing(8);
         body->addWidget(card);
     }
+    // The cards below the form show their lines once the page's first frame is up.
+    for (InfoCard *card : {m_suitabilityCard, m_builderChecklist, m_quickReference, m_quickDescription})
+        card->hold();
+    ui::afterFirstPaint(this, [this] {
+        for (InfoCard *card : {m_suitabilityCard, m_builderChecklist, m_quickReference, m_quickDescription})
+            card->release();
+    });
     body->addSpacing(20);
     body->addStretch(1);
     return column;
