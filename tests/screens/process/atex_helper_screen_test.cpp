@@ -280,6 +280,21 @@ TEST_F(AtexScreenTest, DecoderParsesAndEvaluatesOnRequestOnly)
     EXPECT_EQ(clipboard.writes(), 0);
 }
 
+// The decoder is built when first shown: after a switch it reads in that language, and follows
+// the next switch.
+TEST_F(AtexScreenTest, DecoderBuiltAfterASwitchReadsInItsLanguage)
+{
+    switchLanguage(u"de"_qs);
+    ASSERT_TRUE(press(screen, u"Dekodieren"_qs));
+    testing_ui::settle();
+    ASSERT_TRUE(press(screen, u"Analysieren & Auswerten"_qs));
+    EXPECT_EQ(screen->parsed().value(u"group"_qs), u"II");
+    EXPECT_EQ(screen->parseNotes().last(), AppLocalizations::of().atex_note_final_decision());
+    switchLanguage(u"en"_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen->cardLines(u"Parse Summary"_qs).value(0), u"Grup: II");
+}
+
 TEST_F(AtexScreenTest, DecoderWordsInEveryLanguage)
 {
     toDecoder();
