@@ -30,8 +30,12 @@ protected:
         if (painted != m_widget && !m_widget->isAncestorOf(painted))
             return false;
         QCoreApplication::instance()->removeEventFilter(this);
-        // After this paint and the others of its frame, which is then put on screen.
-        QTimer::singleShot(0, m_widget, std::move(m_then));
+        // After this paint and the others of its frame, which is then put on screen; what it
+        // adds is laid out before the next frame.
+        QTimer::singleShot(0, m_widget, [then = std::move(m_then)] {
+            then();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        });
         m_then = nullptr;
         deleteLater();
         return false;

@@ -22,6 +22,7 @@
 #include "ui/wrap_button.h"
 
 #include <QDateTime>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -338,8 +339,11 @@ void PvFaultDiagnosisAssistantScreen::buildFlow(const QList<ScoredDiagnosis> &ra
     m_flowShown = end;
     for (qsizetype i = from; i < end; ++i) {
         const ScoredDiagnosis &d = ranked[i];
-        if (i > 0)
-            m_flowTiles->addWidget(ui::divider());
+        if (i > 0) {
+            QFrame *line = ui::divider();
+            m_flowTiles->addWidget(line);
+            line->show();
+        }
         auto *tile = new QWidget;
         auto *layout = new QVBoxLayout(tile);
         layout->setContentsMargins(0, 4, 0, 4);
@@ -370,6 +374,7 @@ void PvFaultDiagnosisAssistantScreen::buildFlow(const QList<ScoredDiagnosis> &ra
         for (const QString &a : textsOf(l, d.item.actionKeys()))
             layout->addWidget(ui::bulletLine(a, 2));
         m_flowTiles->addWidget(tile);
+        tile->show();
     }
 }
 

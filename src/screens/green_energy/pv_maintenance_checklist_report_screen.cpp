@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -389,8 +390,11 @@ void PvMaintenanceChecklistReportScreen::makeChecklistRows()
         if (row.isSection) {
             in->addSpacing(6);
             QLabel *title = ui::styledLabel({16, 900});
+            QFrame *line = ui::divider();
             in->addWidget(title);
-            in->addWidget(ui::divider());
+            in->addWidget(line);
+            title->show();
+            line->show();
             m_rowTitles << title;
             m_chips << std::array<ui::Chip *, 3>{};
             m_notes << nullptr;
@@ -421,6 +425,8 @@ void PvMaintenanceChecklistReportScreen::makeChecklistRows()
         ui::TextField *note = ui::textField();
         in->addWidget(note);
         in->addSpacing(6);
+        for (QWidget *w : {static_cast<QWidget *>(title), group, static_cast<QWidget *>(note)})
+            w->show();
         m_rowTitles << title;
         m_chips << three;
         m_notes << note;
