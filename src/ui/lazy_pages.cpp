@@ -1,5 +1,6 @@
 #include "ui/lazy_pages.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -40,8 +41,22 @@ QWidget *LazyPages::page(int index)
         // Shown now with its holder, not a turn of the event loop later.
         if (m_entries[size_t(index)].holder->isVisible())
             built->show();
+        else
+            m_entries[size_t(index)].holder->installEventFilter(this);
     }
     return m_entries[size_t(index)].page;
+}
+
+bool LazyPages::eventFilter(QObject *watched, QEvent *event)
+{
+    // A page built while hidden was measured before it was shown: its widgets' sizes are asked
+    // again when it is first shown.
+    if (event->type() == QEvent::Show) {
+        watched->removeEventFilter(this);
+        for (QWidget *widget : watched->findChildren<QWidget *>())
+            widget->updateGeometry();
+    }
+    return QStackedWidget::eventFilter(watched, event);
 }
 
 bool LazyPages::isBuilt(int index) const

@@ -26,6 +26,9 @@ public:
     // Builds the page at `index` if needed and makes it the one shown.
     void showPage(int index);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Entry
     {

@@ -7,6 +7,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/expansion_tile.h"
+#include "ui/first_paint.h"
 #include "ui/icon_button.h"
 #include "ui/line_height.h"
 #include "ui/list_tile.h"
@@ -27,9 +28,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+// Cards made with the page: more than a tall window shows.
+constexpr int kFirstRows = 20;
 
 // A typeset formula line.
 class FormulaView : public QWidget
@@ -129,18 +134,6 @@ CalcHomeScreen::CalcHomeScreen(QWidget *parent)
     auto *listLayout = new QVBoxLayout(m_list);
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->setSpacing(0);
-    for (int i = 0; i < 65; ++i) {
-        Row row{new ui::ListTile, heartButton()};
-        row.heart->setIconColor(theme::colors().primary);
-        row.tile->setLeadingIcon(ui::Icon::material(u"bolt"), theme::colors().primary);
-        row.tile->setTrailingWidget(row.heart);
-        connect(row.tile, &QAbstractButton::clicked, this, [this, i] { openCard(i); });
-        connect(row.heart, &QAbstractButton::clicked, this, [this, i] { toggleFav(m_items[i].id); });
-        if (i > 0)
-            listLayout->addWidget(ui::divider());
-        listLayout->addWidget(row.tile);
-        m_rows.push_back(row);
-    }
     body->addWidget(m_list);
     m_noResults = ui::plainLabel();
     m_noResults->setAlignment(Qt::AlignCenter);
@@ -148,7 +141,33 @@ CalcHomeScreen::CalcHomeScreen(QWidget *parent)
     body->addStretch(1);
 
     setPage({m_appBar, strip}, ui::centredScrollPage(this, column));
+    m_items = getCalcItems(AppLocalizations::of());
+    // The first screenful of cards comes with the page, the others after its first frame.
+    makeRows(kFirstRows);
     retranslate();
+    ui::afterFirstPaint(this, [this] {
+        makeRows(int(m_items.size()));
+        refresh();
+    });
+}
+
+void CalcHomeScreen::makeRows(int count)
+{
+    auto *listLayout = static_cast<QVBoxLayout *>(m_list->layout());
+    for (int i = int(m_rows.size()); i < std::min(count, int(m_items.size())); ++i) {
+        Row row{new ui::ListTile, heartButton()};
+        row.heart->setIconColor(theme::colors().primary);
+        row.tile->setLeadingIcon(ui::Icon::material(u"bolt"), theme::colors().primary);
+        row.tile->setTrailingWidget(row.heart);
+        row.tile->setTitle(m_items[i].title);
+        row.tile->setSubtitle(m_items[i].subtitle);
+        connect(row.tile, &QAbstractButton::clicked, this, [this, i] { openCard(i); });
+        connect(row.heart, &QAbstractButton::clicked, this, [this, i] { toggleFav(m_items[i].id); });
+        if (i > 0)
+            listLayout->addWidget(ui::divider());
+        listLayout->addWidget(row.tile);
+        m_rows.push_back(row);
+    }
 }
 
 void CalcHomeScreen::retranslate()
@@ -193,9 +212,9 @@ void CalcHomeScreen::refresh()
 QStringList CalcHomeScreen::shownIds() const
 {
     QStringList ids;
-    for (int i = 0; i < int(m_rows.size()); ++i)
-        if (!m_rows[i].tile->isHidden() && !m_list->isHidden())
-            ids << m_items[i].id;
+    for (const CalcItem &item : m_items)
+        if (formulas::matches(item, m_query))
+            ids << item.id;
     return ids;
 }
 

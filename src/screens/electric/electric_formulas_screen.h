@@ -39,6 +39,8 @@ public:
 
 private:
     void refresh();
+    // Makes the cards up to `count` that are not made yet.
+    void makeRows(int count);
     void openCard(int index);
     void openFavorites();
 

@@ -5,6 +5,7 @@
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
 #include "ui/flow_layout.h"
+#include "ui/lazy_pages.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/swipe.h"
@@ -15,7 +16,6 @@
 
 #include <QLabel>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace battery;
@@ -137,17 +137,25 @@ BatteryStorageScreen::BatteryStorageScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
     , m_tab(ui::pillTabs(6, this))
-    , m_pages(new QStackedWidget(this))
+    , m_pages(new ui::LazyPages(this))
 {
     setUpAppBar(m_appBar);
     for (const BmsItem &item : kBmsItems)
         m_bmsChecks.emplace_back(QString::fromUtf16(item.key), item.initial);
 
     m_tab->setScrollable(true);
-    for (QWidget *page : {buildChemistryTab(), buildPackTab(), buildRuntimeTab(), buildChargeTab(), buildBmsTab(),
-                          buildSizeTab()})
-        m_pages->addWidget(ui::centredScrollPage(this, page, 760));
-    connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    using Build = QWidget *(BatteryStorageScreen::*)();
+    const Build builds[] = {&BatteryStorageScreen::buildChemistryTab, &BatteryStorageScreen::buildPackTab,
+                            &BatteryStorageScreen::buildRuntimeTab,   &BatteryStorageScreen::buildChargeTab,
+                            &BatteryStorageScreen::buildBmsTab,       &BatteryStorageScreen::buildSizeTab};
+    for (int i = 0; i < int(std::size(builds)); ++i)
+        m_pages->addLazyPage([this, i, build = builds[i]](QWidget *holder) {
+            QWidget *page = ui::centredScrollPage(holder, (this->*build)(), 760);
+            retranslateTab(i, AppLocalizations::of());
+            refresh();
+            return page;
+        });
+    connect(m_tab, &ui::TabBar::currentChanged, m_pages, &ui::LazyPages::showPage);
     ui::swipeBetweenTabs(m_pages, m_tab);
     setPage({m_appBar, m_tab}, m_pages);
     retranslate();
@@ -350,23 +358,30 @@ QString BatteryStorageScreen::bmsDesc(const QString &key)
 
 Inputs BatteryStorageScreen::inputs() const
 {
+    // A tab not built yet holds the initial inputs its fields would start with.
     Inputs in;
     in.chem = m_chem;
-    m_pack.readInto(in);
-    m_runtime.readInto(in);
-    in.chargerW = m_chargerWCtrl->text();
-    in.chargerEff = m_chargerEffCtrl->text();
-    in.fromSoc = m_fromSocCtrl->text();
-    in.toSoc = m_toSocCtrl->text();
-    in.ccLimit = m_ccLimitCtrl->text();
-    in.useCcLimit = m_useCcLimit->isChecked();
-    in.cellDia = m_cellDiaCtrl->text();
-    in.cellLen = m_cellLenCtrl->text();
-    in.gap = m_gapCtrl->text();
-    in.perRow = m_perRowCtrl->text();
-    in.packFactor = m_packFactorCtrl->text();
-    in.cellCount = m_cellCountCtrl->text();
-    in.useSpCount = m_useSpCount->isChecked();
+    if (m_pack.s)
+        m_pack.readInto(in);
+    if (m_runtime.loadW)
+        m_runtime.readInto(in);
+    if (m_chargeTitle) {
+        in.chargerW = m_chargerWCtrl->text();
+        in.chargerEff = m_chargerEffCtrl->text();
+        in.fromSoc = m_fromSocCtrl->text();
+        in.toSoc = m_toSocCtrl->text();
+        in.ccLimit = m_ccLimitCtrl->text();
+        in.useCcLimit = m_useCcLimit->isChecked();
+    }
+    if (m_sizeTitle) {
+        in.cellDia = m_cellDiaCtrl->text();
+        in.cellLen = m_cellLenCtrl->text();
+        in.gap = m_gapCtrl->text();
+        in.perRow = m_perRowCtrl->text();
+        in.packFactor = m_packFactorCtrl->text();
+        in.cellCount = m_cellCountCtrl->text();
+        in.useSpCount = m_useSpCount->isChecked();
+    }
     in.layout = m_layout;
     return in;
 }
@@ -380,58 +395,72 @@ void BatteryStorageScreen::retranslate()
     int index = 0;
     for (const QString &text : tabs)
         m_tab->setTabText(index++, text);
-
-    m_chemTitle->setText(l.battery_chem_title());
-    for (ChemCard *card : std::as_const(m_chemCards))
-        card->setTexts(l);
-    m_selectedTitle->setText(l.battery_selected());
-    m_chemHint->setText(l.battery_chem_hint());
-
-    m_packInputsTitle->setText(l.common_inputs());
-    m_chemDrop->setLabel(l.battery_label_chemistry());
-    setChemItemTexts(m_chemDrop, l);
-    m_pack.setTexts(l);
-    m_packResultsTitle->setText(l.common_results());
-
-    m_loadTitle->setText(l.battery_load_section());
-    m_runtime.setTexts(l);
-    m_runtimeResultsTitle->setText(l.common_results());
-
-    m_chargeTitle->setText(l.battery_charge_inputs());
-    m_chargerWCtrl->setLabel(l.battery_charger_power());
-    m_chargerEffCtrl->setLabel(l.battery_charger_eff());
-    m_fromSocCtrl->setLabel(l.battery_from_soc());
-    m_toSocCtrl->setLabel(l.battery_to_soc());
-    m_useCcLimitTitle->setText(l.battery_apply_cc_limit());
-    m_ccLimitCtrl->setLabel(l.battery_cc_limit());
-    m_chargeResultsTitle->setText(l.common_results());
-
-    m_checklistTitle->setText(l.battery_checklist());
-    for (qsizetype i = 0; i < m_bmsTitles.size(); ++i) {
-        m_bmsTitles[i]->setText(bmsLabel(m_bmsChecks[std::size_t(i)].first));
-        m_bmsDescs[i]->setText(bmsDesc(m_bmsChecks[std::size_t(i)].first));
-    }
-    m_bmsHint->setText(l.battery_bms_final_hint());
-
-    m_sizeTitle->setText(l.battery_size_inputs());
-    m_layoutDrop->setLabel(l.battery_size_layout());
-    m_layoutDrop->setItemTexts({label(CellLayout::grid, l), label(CellLayout::hex, l)});
-    m_useSpTitle->setText(l.battery_size_use_sp());
-    m_cellCountCtrl->setLabel(l.battery_size_cell_count());
-    m_cellCountCtrl->setHelperText(l.battery_size_cell_count_hint());
-    m_cellDiaCtrl->setLabel(l.battery_size_diameter());
-    m_cellLenCtrl->setLabel(l.battery_size_length());
-    m_gapCtrl->setLabel(l.battery_size_gap());
-    m_gapCtrl->setHelperText(l.battery_size_gap_hint());
-    m_perRowCtrl->setLabel(l.battery_size_per_row());
-    m_perRowCtrl->setHelperText(l.battery_size_per_row_hint());
-    m_packFactorCtrl->setLabel(l.battery_size_pack_factor());
-    m_packFactorCtrl->setHelperText(l.battery_size_pack_factor_hint());
-    m_hexNote->setText(l.battery_size_hex_note());
-    m_sizeResultsTitle->setText(l.common_results());
-    m_sizeHint->setText(l.battery_size_hint());
-
+    for (int i = 0; i < m_pages->count(); ++i)
+        if (m_pages->isBuilt(i))
+            retranslateTab(i, l);
     refresh();
+}
+
+void BatteryStorageScreen::retranslateTab(int index, const AppLocalizations &l)
+{
+    switch (index) {
+    case 0:
+        m_chemTitle->setText(l.battery_chem_title());
+        for (ChemCard *card : std::as_const(m_chemCards))
+            card->setTexts(l);
+        m_selectedTitle->setText(l.battery_selected());
+        m_chemHint->setText(l.battery_chem_hint());
+        break;
+    case 1:
+        m_packInputsTitle->setText(l.common_inputs());
+        m_chemDrop->setLabel(l.battery_label_chemistry());
+        setChemItemTexts(m_chemDrop, l);
+        m_pack.setTexts(l);
+        m_packResultsTitle->setText(l.common_results());
+        break;
+    case 2:
+        m_loadTitle->setText(l.battery_load_section());
+        m_runtime.setTexts(l);
+        m_runtimeResultsTitle->setText(l.common_results());
+        break;
+    case 3:
+        m_chargeTitle->setText(l.battery_charge_inputs());
+        m_chargerWCtrl->setLabel(l.battery_charger_power());
+        m_chargerEffCtrl->setLabel(l.battery_charger_eff());
+        m_fromSocCtrl->setLabel(l.battery_from_soc());
+        m_toSocCtrl->setLabel(l.battery_to_soc());
+        m_useCcLimitTitle->setText(l.battery_apply_cc_limit());
+        m_ccLimitCtrl->setLabel(l.battery_cc_limit());
+        m_chargeResultsTitle->setText(l.common_results());
+        break;
+    case 4:
+        m_checklistTitle->setText(l.battery_checklist());
+        for (qsizetype i = 0; i < m_bmsTitles.size(); ++i) {
+            m_bmsTitles[i]->setText(bmsLabel(m_bmsChecks[std::size_t(i)].first));
+            m_bmsDescs[i]->setText(bmsDesc(m_bmsChecks[std::size_t(i)].first));
+        }
+        m_bmsHint->setText(l.battery_bms_final_hint());
+        break;
+    case 5:
+        m_sizeTitle->setText(l.battery_size_inputs());
+        m_layoutDrop->setLabel(l.battery_size_layout());
+        m_layoutDrop->setItemTexts({label(CellLayout::grid, l), label(CellLayout::hex, l)});
+        m_useSpTitle->setText(l.battery_size_use_sp());
+        m_cellCountCtrl->setLabel(l.battery_size_cell_count());
+        m_cellCountCtrl->setHelperText(l.battery_size_cell_count_hint());
+        m_cellDiaCtrl->setLabel(l.battery_size_diameter());
+        m_cellLenCtrl->setLabel(l.battery_size_length());
+        m_gapCtrl->setLabel(l.battery_size_gap());
+        m_gapCtrl->setHelperText(l.battery_size_gap_hint());
+        m_perRowCtrl->setLabel(l.battery_size_per_row());
+        m_perRowCtrl->setHelperText(l.battery_size_per_row_hint());
+        m_packFactorCtrl->setLabel(l.battery_size_pack_factor());
+        m_packFactorCtrl->setHelperText(l.battery_size_pack_factor_hint());
+        m_hexNote->setText(l.battery_size_hex_note());
+        m_sizeResultsTitle->setText(l.common_results());
+        m_sizeHint->setText(l.battery_size_hint());
+        break;
+    }
 }
 
 void BatteryStorageScreen::refresh()
@@ -441,63 +470,78 @@ void BatteryStorageScreen::refresh()
     const BatteryChemSpec v = specOf(m_chem);
     const QString chemName = nameText(m_chem, l);
     const QString hours = u" "_qs + l.battery_unit_hours();
-
-    for (ChemCard *card : std::as_const(m_chemCards))
-        card->setSelected(card->chem() == m_chem);
-    m_chemDrop->setCurrentData(int(m_chem));
-    m_chemTiles[0]->set(l.battery_type(), chemName);
-    m_chemTiles[1]->set(l.battery_nominal(), fmt(v.nominalV, 2) + u" V"_qs);
-    m_chemTiles[2]->set(l.battery_full_cv(), fmt(v.fullV, 2) + u" V"_qs);
-    m_chemTiles[3]->set(l.battery_lower_limit(), fmt(v.minV, 2) + u" V"_qs);
-
     const PackResult pack = packCalc(in);
-    m_packTiles[0]->set(l.battery_voltages(),
-                        u"Nom: "_qs + fmt(pack.vNom, 1) + u"V | Full: "_qs + fmt(pack.vFull, 1) + u"V | Min: "_qs
-                            + fmt(pack.vMin, 1) + u"V"_qs,
-                        whole(pack.s) + u"S — "_qs + chemName);
-    m_packTiles[1]->set(l.battery_capacity(), fmt(pack.packAh, 1) + u" Ah (P="_qs + whole(pack.p) + u")"_qs);
-    m_packTiles[2]->set(l.battery_energy(), fmt(pack.kwhNom, 2) + u" kWh"_qs);
-    m_packTiles[3]->set(l.battery_cont_current_est(), fmt(pack.iCont, 0) + u" A"_qs);
-    m_packTiles[4]->set(l.battery_cont_power_nom(), fmt(pack.pContKwNom, 2) + u" kW"_qs);
-    m_packTiles[5]->set(l.battery_suggest_bms_current(), fmt(pack.bmsA, 0) + u" A"_qs);
 
-    const RuntimeResult run = runtimeCalc(in);
-    m_runtimeTiles[0]->set(l.battery_nominal_energy(), fmt(pack.kwhNom, 2) + u" kWh"_qs);
-    m_runtimeTiles[1]->set(l.battery_usable_energy(), fmt(run.usableKwh, 2) + u" kWh"_qs);
-    m_runtimeTiles[2]->set(l.battery_dc_required_power(), fmt(run.dcW, 0) + u" W"_qs);
-    m_runtimeTiles[3]->set(l.battery_estimated_runtime(), fmt(run.hours, 2) + hours);
-    m_runtimeTiles[4]->set(l.battery_current_nom(), fmt(run.iNom, 0) + u" A @ "_qs + fmt(pack.vNom, 1) + u"V"_qs);
+    // Only the tabs built so far show their results.
+    if (m_chemTitle) {
+        for (ChemCard *card : std::as_const(m_chemCards))
+            card->setSelected(card->chem() == m_chem);
+        m_chemTiles[0]->set(l.battery_type(), chemName);
+        m_chemTiles[1]->set(l.battery_nominal(), fmt(v.nominalV, 2) + u" V"_qs);
+        m_chemTiles[2]->set(l.battery_full_cv(), fmt(v.fullV, 2) + u" V"_qs);
+        m_chemTiles[3]->set(l.battery_lower_limit(), fmt(v.minV, 2) + u" V"_qs);
+    }
 
-    m_ccLimitCtrl->setVisible(in.useCcLimit);
-    const ChargeResult charge = chargeCalc(in);
-    m_chargeTiles[0]->set(l.battery_pack(), fmt(pack.kwhNom, 2) + u" kWh | Vnom="_qs + fmt(pack.vNom, 1) + u"V"_qs);
-    m_chargeTiles[1]->set(l.battery_energy_to_charge(), fmt(charge.needKwhIdeal, 2) + u" kWh"_qs);
-    m_chargeTiles[2]->set(l.battery_dc_power_into_batt(), fmt(charge.chargerDCW / 1000, 2) + u" kW"_qs);
-    m_chargeTiles[3]->set(l.battery_charge_current_approx(), fmt(charge.dcA, 0) + u" A"_qs);
-    m_chargeTiles[4]->set(l.battery_time_ideal(), fmt(charge.hoursIdeal, 2) + hours);
-    m_chargeTiles[5]->set(l.battery_time_rough_cv(), fmt(charge.hoursRealish, 2) + hours, l.battery_cv_slows());
+    if (m_packInputsTitle) {
+        m_chemDrop->setCurrentData(int(m_chem));
+        m_packTiles[0]->set(l.battery_voltages(),
+                            u"Nom: "_qs + fmt(pack.vNom, 1) + u"V | Full: "_qs + fmt(pack.vFull, 1) + u"V | Min: "_qs
+                                + fmt(pack.vMin, 1) + u"V"_qs,
+                            whole(pack.s) + u"S — "_qs + chemName);
+        m_packTiles[1]->set(l.battery_capacity(), fmt(pack.packAh, 1) + u" Ah (P="_qs + whole(pack.p) + u")"_qs);
+        m_packTiles[2]->set(l.battery_energy(), fmt(pack.kwhNom, 2) + u" kWh"_qs);
+        m_packTiles[3]->set(l.battery_cont_current_est(), fmt(pack.iCont, 0) + u" A"_qs);
+        m_packTiles[4]->set(l.battery_cont_power_nom(), fmt(pack.pContKwNom, 2) + u" kW"_qs);
+        m_packTiles[5]->set(l.battery_suggest_bms_current(), fmt(pack.bmsA, 0) + u" A"_qs);
+    }
 
-    int on = 0;
-    for (const auto &[key, checked] : m_bmsChecks)
-        on += checked ? 1 : 0;
-    m_statusTile->set(l.battery_status(), QString::number(on) + u" / "_qs + QString::number(m_bmsChecks.size()));
+    if (m_loadTitle) {
+        const RuntimeResult run = runtimeCalc(in);
+        m_runtimeTiles[0]->set(l.battery_nominal_energy(), fmt(pack.kwhNom, 2) + u" kWh"_qs);
+        m_runtimeTiles[1]->set(l.battery_usable_energy(), fmt(run.usableKwh, 2) + u" kWh"_qs);
+        m_runtimeTiles[2]->set(l.battery_dc_required_power(), fmt(run.dcW, 0) + u" W"_qs);
+        m_runtimeTiles[3]->set(l.battery_estimated_runtime(), fmt(run.hours, 2) + hours);
+        m_runtimeTiles[4]->set(l.battery_current_nom(),
+                               fmt(run.iNom, 0) + u" A @ "_qs + fmt(pack.vNom, 1) + u"V"_qs);
+    }
 
-    m_useSpSub->setText(in.useSpCount ? l.battery_size_count_auto() : l.battery_size_count_manual());
-    m_cellCountCtrl->setVisible(!in.useSpCount);
-    m_hexNote->setVisible(m_layout == CellLayout::hex);
-    m_layoutDrop->setCurrentData(int(m_layout));
-    const SizeResult size = sizeCalc(in);
-    m_sizeTiles[0]->set(l.battery_size_cell_count_res(), whole(size.cellCount));
-    m_sizeTiles[1]->set(l.battery_size_cell_volume(), fmt(size.cellVolCm3, 2) + u" cm³"_qs);
-    m_sizeTiles[2]->set(l.battery_size_total_cells_volume(), fmt(size.totalCellsL, 3) + u" L"_qs,
-                        l.battery_size_total_cells_volume_sub());
-    m_sizeTiles[3]->set(l.battery_size_pack_volume_est(), fmt(size.packVolL, 3) + u" L"_qs,
-                        l.battery_size_pack_factor_used() + u": "_qs + fmt(size.packFactor, 2));
-    m_sizeTiles[4]->set(l.battery_size_dims_est(),
-                        fmt(size.widthMm, 0) + u" × "_qs + fmt(size.depthMm, 0) + u" × "_qs + fmt(size.heightMm, 0)
-                            + u" mm"_qs,
-                        l.battery_size_dims_sub() + u": "_qs + label(m_layout, l) + u" — "_qs
-                            + whole(size.perRow) + u"/row, "_qs + whole(size.rows) + u" rows"_qs);
-    m_sizeTiles[5]->set(l.battery_size_pitch(),
-                        u"X: "_qs + fmt(size.pitchX, 2) + u" mm | Y: "_qs + fmt(size.pitchY, 2) + u" mm"_qs);
+    if (m_chargeTitle) {
+        m_ccLimitCtrl->setVisible(in.useCcLimit);
+        const ChargeResult charge = chargeCalc(in);
+        m_chargeTiles[0]->set(l.battery_pack(),
+                              fmt(pack.kwhNom, 2) + u" kWh | Vnom="_qs + fmt(pack.vNom, 1) + u"V"_qs);
+        m_chargeTiles[1]->set(l.battery_energy_to_charge(), fmt(charge.needKwhIdeal, 2) + u" kWh"_qs);
+        m_chargeTiles[2]->set(l.battery_dc_power_into_batt(), fmt(charge.chargerDCW / 1000, 2) + u" kW"_qs);
+        m_chargeTiles[3]->set(l.battery_charge_current_approx(), fmt(charge.dcA, 0) + u" A"_qs);
+        m_chargeTiles[4]->set(l.battery_time_ideal(), fmt(charge.hoursIdeal, 2) + hours);
+        m_chargeTiles[5]->set(l.battery_time_rough_cv(), fmt(charge.hoursRealish, 2) + hours, l.battery_cv_slows());
+    }
+
+    if (m_checklistTitle) {
+        int on = 0;
+        for (const auto &[key, checked] : m_bmsChecks)
+            on += checked ? 1 : 0;
+        m_statusTile->set(l.battery_status(), QString::number(on) + u" / "_qs + QString::number(m_bmsChecks.size()));
+    }
+
+    if (m_sizeTitle) {
+        m_useSpSub->setText(in.useSpCount ? l.battery_size_count_auto() : l.battery_size_count_manual());
+        m_cellCountCtrl->setVisible(!in.useSpCount);
+        m_hexNote->setVisible(m_layout == CellLayout::hex);
+        m_layoutDrop->setCurrentData(int(m_layout));
+        const SizeResult size = sizeCalc(in);
+        m_sizeTiles[0]->set(l.battery_size_cell_count_res(), whole(size.cellCount));
+        m_sizeTiles[1]->set(l.battery_size_cell_volume(), fmt(size.cellVolCm3, 2) + u" cm³"_qs);
+        m_sizeTiles[2]->set(l.battery_size_total_cells_volume(), fmt(size.totalCellsL, 3) + u" L"_qs,
+                            l.battery_size_total_cells_volume_sub());
+        m_sizeTiles[3]->set(l.battery_size_pack_volume_est(), fmt(size.packVolL, 3) + u" L"_qs,
+                            l.battery_size_pack_factor_used() + u": "_qs + fmt(size.packFactor, 2));
+        m_sizeTiles[4]->set(l.battery_size_dims_est(),
+                            fmt(size.widthMm, 0) + u" × "_qs + fmt(size.depthMm, 0) + u" × "_qs
+                                + fmt(size.heightMm, 0) + u" mm"_qs,
+                            l.battery_size_dims_sub() + u": "_qs + label(m_layout, l) + u" — "_qs
+                                + whole(size.perRow) + u"/row, "_qs + whole(size.rows) + u" rows"_qs);
+        m_sizeTiles[5]->set(l.battery_size_pitch(),
+                            u"X: "_qs + fmt(size.pitchX, 2) + u" mm | Y: "_qs + fmt(size.pitchY, 2) + u" mm"_qs);
+    }
 }

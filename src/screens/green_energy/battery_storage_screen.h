@@ -11,12 +11,12 @@
 #include <vector>
 
 class QLabel;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace ui {
 class AppBar;
 class DropDown;
+class LazyPages;
 class NumberField;
 class Switch;
 class TabBar;
@@ -27,7 +27,8 @@ class ChemCard;
 }
 
 // Battery pack sizing in six tabs: chemistries, pack, runtime, charge, the BMS checklist and the
-// size of a pack of cylindrical cells. Every edit, switch or choice computes every tab again.
+// size of a pack of cylindrical cells. Every edit, switch or choice computes every tab again; a tab
+// is built when first shown.
 class BatteryStorageScreen : public ui::ToolScreen
 {
     Q_OBJECT
@@ -53,13 +54,15 @@ private:
     QWidget *buildChargeTab();
     QWidget *buildBmsTab();
     QWidget *buildSizeTab();
+    // The texts of tab `index`, once it is built.
+    void retranslateTab(int index, const AppLocalizations &l);
     void setChem(battery::BatteryChem chem);
     void refresh();
     void watch(ui::NumberField *field);
 
     ui::AppBar *m_appBar = nullptr;
     ui::TabBar *m_tab = nullptr;
-    QStackedWidget *m_pages = nullptr;
+    ui::LazyPages *m_pages = nullptr;
 
     battery::BatteryChem m_chem = battery::BatteryChem::lfp;
     battery::CellLayout m_layout = battery::CellLayout::hex;

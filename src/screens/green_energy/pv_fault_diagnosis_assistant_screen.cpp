@@ -12,6 +12,7 @@
 #include "ui/field_length.h"
 #include "ui/chip.h"
 #include "ui/drop_down.h"
+#include "ui/first_paint.h"
 #include "ui/fit_label.h"
 #include "ui/flow_layout.h"
 #include "ui/page_parts.h"
@@ -21,6 +22,7 @@
 #include "ui/wrap_button.h"
 
 #include <QDateTime>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -233,6 +235,11 @@ PvFaultDiagnosisAssistantScreen::PvFaultDiagnosisAssistantScreen(QWidget *parent
 
     setPage({m_appBar}, ui::centredScrollPage(this, column));
     retranslate();
+    // The flow below the first screenful: its later steps wait for the page's first frame.
+    ui::afterFirstPaint(this, [this] {
+        m_painted = true;
+        buildFlow(scoredDiagnosis(), m_flowShown);
+    });
 }
 
 PvFaultDiagnosisAssistantScreen::~PvFaultDiagnosisAssistantScreen() = default;
@@ -322,14 +329,21 @@ void PvFaultDiagnosisAssistantScreen::buildTop3(const QList<ScoredDiagnosis> &ra
     }
 }
 
-void PvFaultDiagnosisAssistantScreen::buildFlow(const QList<ScoredDiagnosis> &ranked)
+void PvFaultDiagnosisAssistantScreen::buildFlow(const QList<ScoredDiagnosis> &ranked, qsizetype from)
 {
     const AppLocalizations &l = AppLocalizations::of();
-    clear(m_flowTiles);
-    for (qsizetype i = 0; i < ranked.size(); ++i) {
+    if (from == 0)
+        clear(m_flowTiles);
+    // Before the first frame, only the first step: the others are below the first screenful.
+    const qsizetype end = m_painted ? ranked.size() : qMin<qsizetype>(1, ranked.size());
+    m_flowShown = end;
+    for (qsizetype i = from; i < end; ++i) {
         const ScoredDiagnosis &d = ranked[i];
-        if (i > 0)
-            m_flowTiles->addWidget(ui::divider());
+        if (i > 0) {
+            QFrame *line = ui::divider();
+            m_flowTiles->addWidget(line);
+            line->show();
+        }
         auto *tile = new QWidget;
         auto *layout = new QVBoxLayout(tile);
         layout->setContentsMargins(0, 4, 0, 4);
@@ -360,6 +374,7 @@ void PvFaultDiagnosisAssistantScreen::buildFlow(const QList<ScoredDiagnosis> &ra
         for (const QString &a : textsOf(l, d.item.actionKeys()))
             layout->addWidget(ui::bulletLine(a, 2));
         m_flowTiles->addWidget(tile);
+        tile->show();
     }
 }
 

@@ -45,7 +45,7 @@ public:
 private:
     void rebuild();
     void buildTop3(const QList<pv_fault::ScoredDiagnosis> &ranked);
-    void buildFlow(const QList<pv_fault::ScoredDiagnosis> &ranked);
+    void buildFlow(const QList<pv_fault::ScoredDiagnosis> &ranked, qsizetype from = 0);
     QList<pv_fault::ScoredDiagnosis> scoredDiagnosis() const;
     QString contextLine(const AppLocalizations &l) const;
     void copy();
@@ -69,6 +69,9 @@ private:
     QLabel *m_scoringExplain = nullptr;
     QLabel *m_flowTitle = nullptr;
     QVBoxLayout *m_flowTiles = nullptr;
+    // The steps of the flow made so far; all of them once the page has been painted.
+    qsizetype m_flowShown = 0;
+    bool m_painted = false;
     std::unique_ptr<pv::ReportButtons> m_actions;
 
     pv_fault::PvFaultSymptom m_symptom = pv_fault::PvFaultSymptom::lowProduction;

@@ -9,6 +9,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/chip.h"
+#include "ui/first_paint.h"
 #include "ui/flow_layout.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
@@ -25,6 +26,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -285,6 +287,8 @@ PvMaintenanceChecklistReportScreen::PvMaintenanceChecklistReportScreen(QWidget *
     setPage({m_appBar}, ui::centredScrollPage(this, column));
     useOpenSans(column);
     retranslate();
+    // The checklist is below the first screenful: its rows follow the page's first frame.
+    ui::afterFirstPaint(this, [this] { makeChecklistRows(); });
 }
 
 PvMaintenanceChecklistReportScreen::~PvMaintenanceChecklistReportScreen() = default;
@@ -373,17 +377,28 @@ QWidget *PvMaintenanceChecklistReportScreen::signatureCard()
 QWidget *PvMaintenanceChecklistReportScreen::checklistCard()
 {
     ui::Card *card = ui::titledCard(m_checklistTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
-    QVBoxLayout *in = card->contentLayout();
-    for (int i = 0; i < int(m_items.size()); ++i) {
+    m_checklistRows = card->contentLayout();
+    return card;
+}
+
+void PvMaintenanceChecklistReportScreen::makeChecklistRows()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    QVBoxLayout *in = m_checklistRows;
+    for (int i = int(m_rowTitles.size()); i < int(m_items.size()); ++i) {
         const CheckRow &row = m_items[size_t(i)];
         if (row.isSection) {
             in->addSpacing(6);
             QLabel *title = ui::styledLabel({16, 900});
+            QFrame *line = ui::divider();
             in->addWidget(title);
-            in->addWidget(ui::divider());
+            in->addWidget(line);
+            title->show();
+            line->show();
             m_rowTitles << title;
             m_chips << std::array<ui::Chip *, 3>{};
             m_notes << nullptr;
+            retranslateRow(i, l);
             continue;
         }
         QLabel *title = ui::styledLabel({15, 700});
@@ -410,12 +425,30 @@ QWidget *PvMaintenanceChecklistReportScreen::checklistCard()
         ui::TextField *note = ui::textField();
         in->addWidget(note);
         in->addSpacing(6);
+        for (QWidget *w : {static_cast<QWidget *>(title), group, static_cast<QWidget *>(note)})
+            w->show();
         m_rowTitles << title;
         m_chips << three;
         m_notes << note;
         refreshChips(i);
+        retranslateRow(i, l);
     }
-    return card;
+}
+
+void PvMaintenanceChecklistReportScreen::retranslateRow(int i, const AppLocalizations &l)
+{
+    const QString title = itemTitle(l, m_items[size_t(i)].key);
+    m_rowTitles[i]->setText(title);
+    if (!m_notes[i])
+        return;
+    m_notes[i]->setLabel(l.pv_maint_note_optional());
+    ui::nameInRow(m_notes[i]->edit(), m_notes[i]->labelWidget(), ui::itemName(m_notes[i]->label(), title));
+    m_chips[i][0]->parentWidget()->setAccessibleName(title);
+    for (int s = 0; s < 3; ++s) {
+        ui::Chip *chip = m_chips[i][size_t(s)];
+        chip->setLabel(stateText(l, kStates[s]));
+        chip->setAccessibleName(ui::itemName(chip->label(), title));
+    }
 }
 
 void PvMaintenanceChecklistReportScreen::retranslate()
@@ -447,20 +480,8 @@ void PvMaintenanceChecklistReportScreen::retranslate()
     m_signatureSwitch.toggle->setAccessibleName(l.pv_maint_signature_toggle());
     m_signatureCtrl->setLabel(l.pv_maint_signature_name_optional());
     m_checklistTitle->setText(l.pv_maint_checklist_title());
-    for (int i = 0; i < int(m_items.size()); ++i) {
-        const QString title = itemTitle(l, m_items[size_t(i)].key);
-        m_rowTitles[i]->setText(title);
-        if (!m_notes[i])
-            continue;
-        m_notes[i]->setLabel(l.pv_maint_note_optional());
-        ui::nameInRow(m_notes[i]->edit(), m_notes[i]->labelWidget(), ui::itemName(m_notes[i]->label(), title));
-        m_chips[i][0]->parentWidget()->setAccessibleName(title);
-        for (int s = 0; s < 3; ++s) {
-            ui::Chip *chip = m_chips[i][size_t(s)];
-            chip->setLabel(stateText(l, kStates[s]));
-            chip->setAccessibleName(ui::itemName(chip->label(), title));
-        }
-    }
+    for (int i = 0; i < int(m_rowTitles.size()); ++i)
+        retranslateRow(i, l);
     m_buttons.setTexts(l.pv_maint_btn_copy(), l.pv_maint_btn_share(), l.pv_maint_btn_pdf());
     refreshScore();
     refreshPhotos();
@@ -477,6 +498,8 @@ void PvMaintenanceChecklistReportScreen::setState(int row, CheckState state)
 
 void PvMaintenanceChecklistReportScreen::refreshChips(int row)
 {
+    if (row >= int(m_chips.size()))
+        return;
     for (int s = 0; s < 3; ++s)
         if (ui::Chip *chip = m_chips[row][size_t(s)]) {
             const bool selected = m_items[size_t(row)].state == kStates[s];
@@ -558,7 +581,8 @@ void PvMaintenanceChecklistReportScreen::resetAll()
         if (m_items[size_t(i)].isSection)
             continue;
         m_items[size_t(i)].state = CheckState::ok;
-        m_notes[i]->setText(QString());
+        if (i < int(m_notes.size()))
+            m_notes[i]->setText(QString());
         refreshChips(i);
     }
     for (const Photo &p : m_photos)
@@ -591,7 +615,7 @@ Record PvMaintenanceChecklistReportScreen::record() const
     r.acFreq = m_acFreqCtrl->text();
     r.moduleTemp = m_moduleTempCtrl->text();
     for (int i = 0; i < int(m_items.size()); ++i)
-        r.rows.push_back({m_items[size_t(i)], m_notes[i] ? m_notes[i]->text() : QString()});
+        r.rows.push_back({m_items[size_t(i)], i < int(m_notes.size()) && m_notes[i] ? m_notes[i]->text() : QString()});
     for (const Photo &p : m_photos)
         r.photos.push_back({p.bytes, p.name, p.tile->note()->text()});
     r.signatureEnabled = m_signatureEnabled;

@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+class AppLocalizations;
 class QLabel;
 class QVBoxLayout;
 
@@ -29,7 +30,8 @@ class PhotoTile;
 }
 
 // The photovoltaic maintenance checklist: report information, measurements, photos, a typed
-// signature and the 27 checks with their score, as a text and a PDF report.
+// signature and the 27 checks with their score, as a text and a PDF report. The checks' rows are
+// made after the page's first frame.
 class PvMaintenanceChecklistReportScreen : public ui::ToolScreen
 {
     Q_OBJECT
@@ -60,6 +62,9 @@ private:
     QWidget *photosCard();
     QWidget *signatureCard();
     QWidget *checklistCard();
+    // The checklist's rows not made yet, each with its texts.
+    void makeChecklistRows();
+    void retranslateRow(int row, const AppLocalizations &l);
 
     void setState(int row, pv_maint::CheckState state);
     void refreshScore();
@@ -106,6 +111,7 @@ private:
     ui::SwitchRow m_signatureSwitch;
     ui::TextField *m_signatureCtrl = nullptr;
     QLabel *m_checklistTitle = nullptr;
+    QVBoxLayout *m_checklistRows = nullptr;
     QList<QLabel *> m_rowTitles;                  // every row
     QList<std::array<ui::Chip *, 3>> m_chips;     // items only; sections hold none
     QList<ui::TextField *> m_notes;               // items only

@@ -19,6 +19,7 @@
 #include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/lazy_pages.h"
 #include "ui/page_parts.h"
 #include "ui/progress_indicator.h"
 #include "ui/snack_bar.h"
@@ -40,7 +41,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QSet>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -309,7 +309,7 @@ FlangeBoltedJointIntegrityScreen::FlangeBoltedJointIntegrityScreen(QWidget *pare
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
     , m_tabs(new ui::TabBar(this))
-    , m_pages(new QStackedWidget(this))
+    , m_pages(new ui::LazyPages(this))
 {
     setUpAppBar(m_appBar);
     m_tabs->setScrollable(true);
@@ -320,14 +320,21 @@ FlangeBoltedJointIntegrityScreen::FlangeBoltedJointIntegrityScreen(QWidget *pare
     unselected.setAlphaF(0.7f);
     m_tabs->setColors(theme::colors().primary, unselected, theme::colors().primary);
 
-    for (QWidget *page : {buildGuide(), buildFaults(), buildCalc(), buildChecklistAndForm(), buildRecords(),
-                          buildStandards()})
-        m_pages->addWidget(ui::centredScrollPage(m_pages, page, 760));
-    connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    using Build = QWidget *(Screen::*)();
+    const Build builds[] = {&Screen::buildGuide, &Screen::buildFaults, &Screen::buildCalc,
+                            &Screen::buildChecklistAndForm, &Screen::buildRecords, &Screen::buildStandards};
+    for (int i = 0; i < int(std::size(builds)); ++i)
+        m_pages->addLazyPage([this, i, build = builds[i]](QWidget *holder) {
+            QWidget *page = ui::centredScrollPage(holder, (this->*build)(), 760);
+            retranslateTab(i, AppLocalizations::of());
+            return page;
+        });
+    connect(m_tabs, &ui::TabBar::currentChanged, m_pages, &ui::LazyPages::showPage);
     ui::swipeBetweenTabs(m_pages, m_tabs);
     setPage({m_appBar, m_tabs}, m_pages);
 
-    retranslate();
+    // The first tab took its texts when it was built.
+    retranslateFrame(AppLocalizations::of());
     // The stored records are read once the page is up; the records tab waits for them.
     QTimer::singleShot(0, this, [this] {
         if (m_loading)
@@ -509,6 +516,8 @@ QString FlangeBoltedJointIntegrityScreen::torqueResultText() const
 
 void FlangeBoltedJointIntegrityScreen::retranslateCalc(const AppLocalizations &l)
 {
+    for (int f = BoltDia; f <= KFactor; ++f)
+        m_fields[std::size_t(f)]->setLabel((l.*kFieldLabels[std::size_t(f)])());
     m_calcTitle->setText(l.flange_bji_calc_title());
     m_calcDesc->setText(l.flange_bji_calc_desc());
     const std::array<Text, 3> chips = {&AppLocalizations::flange_bji_calc_chip_dry, &AppLocalizations::flange_bji_calc_chip_oiled,
@@ -671,7 +680,7 @@ void FlangeBoltedJointIntegrityScreen::refreshGroupTitles()
 
 void FlangeBoltedJointIntegrityScreen::retranslateForm(const AppLocalizations &l)
 {
-    for (int f = 0; f < FieldCount; ++f)
+    for (int f = Tag; f < FieldCount; ++f)
         m_fields[std::size_t(f)]->setLabel((l.*kFieldLabels[std::size_t(f)])());
     ui::setFieldLabel(m_notesLabel, m_notes, l.flange_bji_field_notes());
     m_jobTitle->setText(l.flange_bji_jobinfo_title());
@@ -718,6 +727,9 @@ void FlangeBoltedJointIntegrityScreen::applyLocalizedDefaultsIfNeeded()
 
 BjiRecord FlangeBoltedJointIntegrityScreen::buildRecordFromForm()
 {
+    // The form and the torque estimate it reads may not have been shown yet.
+    needTab(CalcTab);
+    needTab(ChecklistTab);
     // Each record made here takes a later moment than the one before, so ids never repeat.
     const qint64 ms = std::max(QDateTime::currentMSecsSinceEpoch(), m_lastBuiltMs + 1);
     m_lastBuiltMs = ms;
@@ -861,6 +873,9 @@ void FlangeBoltedJointIntegrityScreen::shareJson(const BjiRecord &record)
 
 void FlangeBoltedJointIntegrityScreen::rebuildRecords()
 {
+    // The records tab shows them once it is built.
+    if (!m_recordsColumn)
+        return;
     // Cards that were open stay open.
     QSet<QString> open;
     for (int i = 0; i < m_recordTiles.size(); ++i)
@@ -1116,16 +1131,83 @@ void FlangeBoltedJointIntegrityScreen::snack(const QString &text)
 void FlangeBoltedJointIntegrityScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
+    retranslateFrame(l);
+    for (int i = 0; i < m_pages->count(); ++i)
+        if (m_pages->isBuilt(i))
+            retranslateTab(i, l);
+}
+
+void FlangeBoltedJointIntegrityScreen::retranslateFrame(const AppLocalizations &l)
+{
     m_appBar->setTitle(l.flange_bji_title());
     for (int i = 0; i < 6; ++i)
         m_tabs->setTabText(i, (l.*kTabTexts[std::size_t(i)])());
     for (QLabel *d : std::as_const(m_disclaimers))
         d->setText(l.flange_bji_disclaimer());
-    retranslateGuide(l);
-    retranslateFaults(l);
-    retranslateCalc(l);
-    retranslateForm(l);
-    retranslateStandards(l);
-    applyLocalizedDefaultsIfNeeded();
-    rebuildRecords();
+}
+
+void FlangeBoltedJointIntegrityScreen::retranslateTab(int index, const AppLocalizations &l)
+{
+    switch (Tab(index)) {
+    case GuideTab:
+        retranslateGuide(l);
+        break;
+    case FaultsTab:
+        retranslateFaults(l);
+        break;
+    case CalcTab:
+        retranslateCalc(l);
+        break;
+    case ChecklistTab:
+        retranslateForm(l);
+        applyLocalizedDefaultsIfNeeded();
+        break;
+    case RecordsTab:
+        rebuildRecords();
+        break;
+    case StandardsTab:
+        retranslateStandards(l);
+        break;
+    }
+}
+
+void FlangeBoltedJointIntegrityScreen::needTab(Tab index) const
+{
+    m_pages->page(index);
+}
+
+ui::TextField *FlangeBoltedJointIntegrityScreen::field(Field f) const
+{
+    needTab(f <= KFactor ? CalcTab : ChecklistTab);
+    return m_fields[std::size_t(f)];
+}
+
+QPlainTextEdit *FlangeBoltedJointIntegrityScreen::notesField() const
+{
+    needTab(ChecklistTab);
+    return m_notes;
+}
+
+ui::Switch *FlangeBoltedJointIntegrityScreen::criticalSwitch() const
+{
+    needTab(ChecklistTab);
+    return m_critical;
+}
+
+QCheckBox *FlangeBoltedJointIntegrityScreen::checkBox(const QString &itemId) const
+{
+    needTab(ChecklistTab);
+    return m_checkBoxes.value(itemId);
+}
+
+const QList<ui::ExpansionTile *> &FlangeBoltedJointIntegrityScreen::groupTiles() const
+{
+    needTab(ChecklistTab);
+    return m_groupTiles;
+}
+
+const QList<ui::ExpansionTile *> &FlangeBoltedJointIntegrityScreen::recordTiles() const
+{
+    needTab(RecordsTab);
+    return m_recordTiles;
 }

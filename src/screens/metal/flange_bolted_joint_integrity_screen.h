@@ -15,7 +15,6 @@ class AppLocalizations;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace pdf {
@@ -29,6 +28,7 @@ class Card;
 class Chip;
 class ExpansionTile;
 class IconButton;
+class LazyPages;
 class NumberField;
 class Switch;
 class TabBar;
@@ -38,7 +38,7 @@ class WrapButton;
 
 // Flange bolted-joint integrity: an assembly guide, a fault finder, a bolt torque estimate, an
 // inspection checklist with its job form, the saved inspection records with their PDF and JSON
-// export, and the governing standards, on six tabs.
+// export, and the governing standards, on six tabs, each built when first shown.
 class FlangeBoltedJointIntegrityScreen : public ui::ToolScreen
 {
     Q_OBJECT
@@ -59,14 +59,14 @@ public:
 
     void retranslate() override;
 
-    // What the page holds, for tests.
+    // What the page holds, for tests; each builds the tab it is on if it was not yet.
     ui::TabBar *tabBar() const { return m_tabs; }
-    ui::TextField *field(Field f) const { return m_fields[std::size_t(f)]; }
-    QPlainTextEdit *notesField() const { return m_notes; }
-    ui::Switch *criticalSwitch() const { return m_critical; }
-    QCheckBox *checkBox(const QString &itemId) const { return m_checkBoxes.value(itemId); }
-    const QList<ui::ExpansionTile *> &groupTiles() const { return m_groupTiles; }
-    const QList<ui::ExpansionTile *> &recordTiles() const { return m_recordTiles; }
+    ui::TextField *field(Field f) const;
+    QPlainTextEdit *notesField() const;
+    ui::Switch *criticalSwitch() const;
+    QCheckBox *checkBox(const QString &itemId) const;
+    const QList<ui::ExpansionTile *> &groupTiles() const;
+    const QList<ui::ExpansionTile *> &recordTiles() const;
     const flange::RecordList &records() const { return m_records; }
     bool isLoading() const { return m_loading; }
     std::optional<double> torqueNm() const { return m_torqueNm; }
@@ -95,6 +95,11 @@ private:
     void retranslateCalc(const AppLocalizations &l);
     void retranslateForm(const AppLocalizations &l);
     void retranslateStandards(const AppLocalizations &l);
+    // The texts of tab `index`, once it is built.
+    void retranslateTab(int index, const AppLocalizations &l);
+    void retranslateFrame(const AppLocalizations &l);
+    // Builds tab `index` if it was not yet.
+    void needTab(Tab index) const;
     void refreshGroupTitles();
     void rebuildRecords();
     QWidget *recordCard(const flange::BjiRecord &record, const AppLocalizations &l);
@@ -113,7 +118,7 @@ private:
 
     ui::AppBar *m_appBar = nullptr;
     ui::TabBar *m_tabs = nullptr;
-    QStackedWidget *m_pages = nullptr;
+    ui::LazyPages *m_pages = nullptr;
     QList<QLabel *> m_disclaimers;
 
     // Guide, faults, standards.

@@ -9,6 +9,7 @@
 #include "ui/chevron.h"
 #include "ui/chip.h"
 #include "ui/drop_down.h"
+#include "ui/first_paint.h"
 #include "ui/flow_layout.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,6 +43,10 @@ namespace {
 
 constexpr int kColumnWidth = 900;
 constexpr int kResultLimit = 200;
+// Rows made with the page: more than a tall window shows. The rest follow after the first
+// frame, a batch per turn of the event loop.
+constexpr int kFirstRows = 24;
+constexpr int kRowBatch = 32;
 
 // Holds a part of the page at most kColumnWidth wide, in the middle of the page's width.
 QWidget *centred(QWidget *part)
@@ -58,6 +64,7 @@ QWidget *centred(QWidget *part)
 MetalurgyHubScreen::MetalurgyHubScreen(QWidget *parent)
     : metal_page::MaterialPage(56, parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
+    , m_rowLimit(kFirstRows)
 {
     setUpAppBar(m_appBar);
     // Refresh reloads in the language of the last check.
@@ -118,6 +125,19 @@ MetalurgyHubScreen::MetalurgyHubScreen(QWidget *parent)
 
     setPage({m_appBar}, views(page));
     retranslate();
+    ui::afterFirstPaint(this, [this] {
+        m_painted = true;
+        growRows();
+    });
+}
+
+void MetalurgyHubScreen::growRows()
+{
+    m_growing = false;
+    if (m_rows.size() >= m_results.size())
+        return;
+    m_rowLimit = int(m_rows.size()) + kRowBatch;
+    showRows();
 }
 
 QString MetalurgyHubScreen::familyLabel(MetalFamily family, const AppLocalizations &l10n)
@@ -206,7 +226,7 @@ void MetalurgyHubScreen::showRows()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     // The rows are kept and refilled; a divider stands above every row but the first.
-    while (m_rows.size() < m_results.size()) {
+    while (m_rows.size() < std::min<qsizetype>(m_results.size(), m_rowLimit)) {
         const int index = int(m_rows.size());
         if (index > 0) {
             QFrame *line = ui::divider();
@@ -238,6 +258,10 @@ void MetalurgyHubScreen::showRows()
             if (QLayoutItem *item = m_listLayout->itemAt(2 * i - 1))
                 if (QWidget *line = item->widget())
                     line->setVisible(shown);
+    }
+    if (m_painted && !m_growing && m_rows.size() < m_results.size()) {
+        m_growing = true;
+        QTimer::singleShot(0, this, &MetalurgyHubScreen::growRows);
     }
     m_listScroll->setVisible(!m_results.isEmpty());
     m_emptyView->setVisible(m_results.isEmpty());

@@ -54,6 +54,8 @@ protected:
 
 private:
     void showRows();
+    // Makes the next batch of rows the list is short of.
+    void growRows();
     void fillDetails();
 
     std::optional<metal::MetalFamily> m_familyFilter;
@@ -67,6 +69,11 @@ private:
     QScrollArea *m_listScroll = nullptr;
     QVBoxLayout *m_listLayout = nullptr;
     QList<ui::ListTile *> m_rows;
+    // How many rows may be made now: the first screenful until the page is painted, then a batch
+    // more each turn until the list has them all.
+    int m_rowLimit = 0;
+    bool m_painted = false;
+    bool m_growing = false;
     metal_page::Panel *m_emptyView = nullptr;
     QPointer<ui::BottomSheet> m_sheet;
     QPointer<QWidget> m_sheetBody;

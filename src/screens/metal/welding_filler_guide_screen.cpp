@@ -13,6 +13,7 @@
 #include "ui/chip.h"
 #include "ui/dialog.h"
 #include "ui/drop_down.h"
+#include "ui/first_paint.h"
 #include "ui/flow_layout.h"
 #include "ui/form_grid.h"
 #include "ui/icon.h"
@@ -56,6 +57,8 @@ namespace {
 constexpr int kWideFrom = 980;
 constexpr int kSideBySideFrom = 720;
 constexpr int kMaxRecents = 25;
+// Rows made before the page's first frame: more than a tall window shows.
+constexpr int kFirstRows = 20;
 
 enum State { Loading, Failed, Loaded };
 
@@ -418,129 +421,6 @@ void markFavourite(MaterialRow *row, bool favourite)
 
 } // namespace
 
-// ---- Model helpers --------------------------------------------------------------------------
-
-std::optional<WeldingFillerGuideScreen::Range> WeldingFillerGuideScreen::smawRange(const QString &electrode,
-                                                                                   double diameter)
-{
-    struct Row
-    {
-        double dia;
-        Range e6013, e7018, e6010;
-    };
-    static const Row rows[] = {
-        {2.0, {40, 70}, {50, 80}, {35, 65}},       {2.5, {60, 90}, {70, 100}, {50, 85}},
-        {3.2, {90, 130}, {100, 150}, {80, 120}},   {4.0, {130, 180}, {140, 200}, {110, 170}},
-        {5.0, {170, 240}, {180, 260}, {150, 230}},
-    };
-    for (const Row &r : rows) {
-        if (r.dia != diameter)
-            continue;
-        if (electrode == u"E6013")
-            return r.e6013;
-        if (electrode == u"E7018")
-            return r.e7018;
-        if (electrode == u"E6010/11")
-            return r.e6010;
-    }
-    return std::nullopt;
-}
-
-std::optional<WeldingFillerGuideScreen::Range> WeldingFillerGuideScreen::tigRange(bool ac, double diameter)
-{
-    struct Row
-    {
-        double dia;
-        Range dcen, ac;
-    };
-    static const Row rows[] = {
-        {1.0, {10, 80}, {10, 60}},    {1.6, {40, 150}, {30, 120}},  {2.4, {80, 250}, {70, 220}},
-        {3.2, {150, 350}, {140, 320}}, {4.0, {220, 450}, {200, 400}},
-    };
-    for (const Row &r : rows)
-        if (r.dia == diameter)
-            return ac ? r.ac : r.dcen;
-    return std::nullopt;
-}
-
-std::optional<double> WeldingFillerGuideScreen::estimateDuty(const QString &rated, const QString &ratedDuty,
-                                                            const QString &desired)
-{
-    const auto parse = [](const QString &t) { return core::parseDecimalComma(t.trimmed()); };
-    const std::optional<double> ir = parse(rated);
-    const std::optional<double> xr = parse(ratedDuty);
-    const std::optional<double> i = parse(desired);
-    if (!ir || !xr || !i)
-        return std::nullopt;
-    // A value that is not finite gives no estimate.
-    if (!std::isfinite(*ir) || !std::isfinite(*xr) || !std::isfinite(*i))
-        return std::nullopt;
-    if (!(*ir > 0) || !(*i > 0))
-        return std::nullopt;
-    const double ratio = *ir / *i;
-    const double x = *xr * ratio * ratio;
-    if (!std::isfinite(x))
-        return std::nullopt;
-    return std::clamp(x, 0.0, 100.0);
-}
-
-QString WeldingFillerGuideScreen::norm(const QString &text)
-{
-    QString out;
-    for (QChar c : text.toLower())
-        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'/' || c == u'-' || c == u'_')
-            out.append(c);
-    return out;
-}
-
-WeldingFillerGuideScreen::PairAdvice WeldingFillerGuideScreen::fallbackAdvice(const AppLocalizations &l,
-                                                                            const BaseMaterial &a,
-                                                                            const BaseMaterial &b)
-{
-    const auto containsAny = [](const QString &text, std::initializer_list<const char16_t *> words) {
-        for (const char16_t *w : words)
-            if (text.contains(QStringView(w)))
-                return true;
-        return false;
-    };
-    const auto stainless = [&](const BaseMaterial &m) {
-        return m.group.toLower().contains(u"stainless") || containsAny(m.name.toLower(), {u"smo", u"aisi", u"inox", u"paslanmaz"});
-    };
-    const auto carbonOrAlloy = [&](const BaseMaterial &m) {
-        return containsAny(m.group.toLower(), {u"carbon", u"crmo", u"low_alloy", u"alloy"});
-    };
-    const auto highAlloy = [&](const BaseMaterial &m) {
-        return m.group.toLower().contains(u"super")
-               || containsAny(m.name.toLower(), {u"254", u"6mo", u"1.4547", u"1.4529", u"smo"});
-    };
-    const auto rec = [](WeldProcess p, const QString &aws, const QString &gas, const QString &why,
-                        const QStringList &alternatives) { return FillerRec{p, aws, gas, why, alternatives}; };
-
-    if ((stainless(a) && carbonOrAlloy(b)) || (stainless(b) && carbonOrAlloy(a))) {
-        if ((stainless(a) && highAlloy(a)) || (stainless(b) && highAlloy(b)))
-            return {l.weld_fallback_highalloy_notes(),
-                    {rec(WeldProcess::gtaw, u"ERNiCrMo-3 (625) / ERNiCr-3 (82)"_qs, u"Ar"_qs,
-                         l.weld_fallback_highalloy_why_gtaw(),
-                         {u"ER309L (servise bağlı)"_qs, u"ER312 (bilinmeyen/sert geçişler)"_qs}),
-                     rec(WeldProcess::smaw, u"ENiCrMo-3 (625) / ENiCrFe-3 (82)"_qs, u"-"_qs,
-                         l.weld_fallback_highalloy_why_smaw(), {u"E309L-16 (servise bağlı)"_qs, u"E312-16"_qs})}};
-        return {l.weld_fallback_ss_to_cs_notes(),
-                {rec(WeldProcess::gtaw, u"ER309L"_qs, u"Ar"_qs, l.weld_fallback_ss_to_cs_why_gtaw(),
-                     {u"ER312"_qs, u"ERNiCr-3 (82)"_qs, u"ERNiCrMo-3 (625)"_qs}),
-                 rec(WeldProcess::smaw, u"E309L-16"_qs, u"-"_qs, l.weld_fallback_ss_to_cs_why_smaw(),
-                     {u"E312-16"_qs, u"ENiCrFe-3 (82)"_qs, u"ENiCrMo-3 (625)"_qs})}};
-    }
-    if (a.group.toLower().contains(u"carbon") && b.group.toLower().contains(u"carbon"))
-        return {l.weld_fallback_cs_to_cs_notes(),
-                {rec(WeldProcess::gmaw, u"ER70S-6"_qs, u"Ar/CO₂"_qs, l.weld_fallback_cs_to_cs_why_gmaw(),
-                     {u"ER70S-3"_qs}),
-                 rec(WeldProcess::smaw, u"E7018"_qs, u"-"_qs, l.weld_fallback_cs_to_cs_why_smaw(),
-                     {u"E6013 (ince işler/pozisyon)"_qs})}};
-    return {l.weld_fallback_default_notes(),
-            {rec(WeldProcess::gtaw, u"ER312"_qs, u"Ar"_qs, l.weld_fallback_default_why_gtaw(),
-                 {u"ER309L"_qs, u"ERNiCr-3 (82) / ERNiCrMo-3 (625)"_qs})}};
-}
-
 // ---- Screen ---------------------------------------------------------------------------------
 
 WeldingFillerGuideScreen::WeldingFillerGuideScreen(QWidget *parent)
@@ -590,6 +470,11 @@ WeldingFillerGuideScreen::WeldingFillerGuideScreen(QWidget *parent)
     ui::swipeBetweenTabs(m_tabs, m_tabBar);
     setPage({m_appBar, m_tabBar}, m_states);
     retranslate();
+    ui::afterFirstPaint(this, [this] {
+        m_painted = true;
+        if (m_db)
+            addRows();
+    });
 }
 
 WeldingFillerGuideScreen::~WeldingFillerGuideScreen()
@@ -998,9 +883,21 @@ void WeldingFillerGuideScreen::refreshList()
         row->deleteLater();
     m_rows.clear();
     clearLayout(m_listLayout);
+    addRows();
+}
+
+void WeldingFillerGuideScreen::addRows()
+{
+    // The stretch below the rows goes, and comes back below the new ones.
+    if (const int last = m_listLayout->count() - 1; last >= 0 && m_listLayout->itemAt(last)->spacerItem())
+        delete m_listLayout->takeAt(last);
     const QString selectedId = selected() ? selected()->id : QString();
     const bool rtl = currentCode() == u"ar";
-    for (const BaseMaterial *m : filtered()) {
+    const QList<const BaseMaterial *> shown = filtered();
+    // Before the page's first frame only the first screenful; the rest follow it.
+    const qsizetype end = m_painted ? shown.size() : std::min<qsizetype>(shown.size(), kFirstRows);
+    for (qsizetype i = m_rows.size(); i < end; ++i) {
+        const BaseMaterial *m = shown[i];
         auto *row = new MaterialRow(
             indexOf(m), [this](int i) { openDetails(m_db->materials[i]); },
             [this](int i) { toggleFav(m_db->materials[i].id); });

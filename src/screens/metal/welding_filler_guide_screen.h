@@ -126,6 +126,8 @@ private:
 
     void refreshMaterialTab();
     void refreshList();
+    // The rows of the filtered list not made yet, as many as may be made now.
+    void addRows();
     void refreshDetails();
     void retranslateDissimilar();
     void retranslateMachine();
@@ -218,6 +220,8 @@ private:
     bool m_useAc = false;
     double m_tungstenDia = 2.4;
     bool m_wide = false;
+    // Whether the page has been painted: until then the list makes its first screenful only.
+    bool m_painted = false;
     // Cleared when the page goes away, so that a load that ends later changes nothing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -40,6 +40,11 @@ public:
         m_layout->setContentsMargins(0, 0, 0, 0);
         m_layout->setSpacing(0);
         tile->contentLayout()->addWidget(this);
+        // A closed card makes its rows when it is first opened.
+        QObject::connect(tile, &ui::ExpansionTile::expandedChanged, this, [this](bool open) {
+            if (open)
+                makeRows();
+        });
     }
 
     ui::ExpansionTile *tile() const { return m_tile; }
@@ -50,15 +55,25 @@ public:
         if (rows == m_rows)
             return;
         m_rows = rows;
+        m_made = false;
+        if (m_tile->isExpanded())
+            makeRows();
+    }
+
+private:
+    void makeRows()
+    {
+        if (m_made)
+            return;
+        m_made = true;
         while (QLayoutItem *item = m_layout->takeAt(0)) {
             delete item->widget();
             delete item;
         }
-        for (const CopyRow &row : rows)
+        for (const CopyRow &row : m_rows)
             m_layout->addWidget(makeRow(row));
     }
 
-private:
     QWidget *makeRow(const CopyRow &row)
     {
         auto *w = new QWidget;
@@ -92,6 +107,8 @@ private:
     ui::ExpansionTile *m_tile;
     QVBoxLayout *m_layout = nullptr;
     std::vector<CopyRow> m_rows;
+    // Whether the row widgets show m_rows.
+    bool m_made = true;
 };
 
 namespace {

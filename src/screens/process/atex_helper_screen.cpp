@@ -16,9 +16,11 @@
 #include "ui/field_length.h"
 #include "ui/dialog.h"
 #include "ui/drop_down.h"
+#include "ui/first_paint.h"
 #include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/lazy_pages.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
@@ -34,7 +36,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -357,7 +358,31 @@ public:
         contentLayout()->addLayout(row);
     }
 
+    // A held card keeps what it is given and shows it once released.
+    void hold() { m_held = true; }
+    void release()
+    {
+        m_held = false;
+        fill(m_titleText, m_tone);
+    }
+
     void setContent(const QString &title, const QStringList &lines, Tone tone)
+    {
+        m_titleText = title;
+        m_tone = tone;
+        m_shown.clear();
+        for (const QString &line : lines)
+            if (!line.trimmed().isEmpty())
+                m_shown << line;
+        if (!m_held)
+            fill(title, tone);
+    }
+
+    QString title() const { return m_titleText; }
+    const QStringList &lines() const { return m_shown; }
+
+private:
+    void fill(const QString &title, Tone tone)
     {
         static const QColor green = theme::toColor(0xFF4CAF50);
         static const QColor amber = theme::toColor(0xFFFFC107);
@@ -392,10 +417,6 @@ public:
         }
         m_icon->setPixmap(ui::Icon::pixmap(m_iconName, 24, accent));
         m_title->setText(title);
-        m_shown.clear();
-        for (const QString &line : lines)
-            if (!line.trimmed().isEmpty())
-                m_shown << line;
         while (m_labels.size() < m_shown.size()) {
             QLabel *label = ui::resultLabel();
             m_lines->addWidget(label);
@@ -408,16 +429,15 @@ public:
         }
     }
 
-    QString title() const { return m_title->text(); }
-    const QStringList &lines() const { return m_shown; }
-
-private:
     QLabel *m_icon = nullptr;
     QString m_iconName;
     QLabel *m_title = nullptr;
     QVBoxLayout *m_lines = nullptr;
     QList<QLabel *> m_labels;
+    QString m_titleText;
     QStringList m_shown;
+    Tone m_tone = Tone::Normal;
+    bool m_held = false;
 };
 
 // The substance manager: a working copy of the list, edited here and handed back on Save & Close.
@@ -603,10 +623,17 @@ AtexHelperScreen::AtexHelperScreen(QWidget *parent)
     m_tab->addTab(QString(), ui::Icon::material(u"build"));
     m_tab->addTab(QString(), ui::Icon::material(u"description"));
     m_tab->setLabelWeights(QFont::Bold, QFont::Bold);
-    m_pages = new QStackedWidget(this);
-    m_pages->addWidget(ui::centredScrollPage(m_pages, buildBuilderTab()));
-    m_pages->addWidget(ui::centredScrollPage(m_pages, buildParserTab()));
-    connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    m_pages = new ui::LazyPages(this);
+    m_pages->addLazyPage([this](QWidget *holder) { return ui::centredScrollPage(holder, buildBuilderTab()); });
+    // The decoder is built when first shown or asked for.
+    m_pages->addLazyPage([this](QWidget *holder) {
+        QWidget *page = ui::centredScrollPage(holder, buildParserTab());
+        const AppLocalizations &l = AppLocalizations::of();
+        retranslateParser(l);
+        refreshParser(l);
+        return page;
+    });
+    connect(m_tab, &ui::TabBar::currentChanged, m_pages, &ui::LazyPages::showPage);
     ui::swipeBetweenTabs(m_pages, m_tab);
     setPage({m_appBar, m_tab}, m_pages);
 
@@ -729,6 +756,13 @@ QWidget *AtexHelperScreen::buildBuilderTab()
         body->addSpacing(8);
         body->addWidget(card);
     }
+    // The cards below the form show their lines once the page's first frame is up.
+    for (InfoCard *card : {m_suitabilityCard, m_builderChecklist, m_quickReference, m_quickDescription})
+        card->hold();
+    ui::afterFirstPaint(this, [this] {
+        for (InfoCard *card : {m_suitabilityCard, m_builderChecklist, m_quickReference, m_quickDescription})
+            card->release();
+    });
     body->addSpacing(20);
     body->addStretch(1);
     return column;
@@ -830,29 +864,37 @@ void AtexHelperScreen::retranslate()
     m_tempDd->setLabel(l.atex_lbl_temp());
     m_ipField->setLabel(l.atex_lbl_ip());
     m_taLabelField->setLabel(l.atex_lbl_ta_label());
-    for (ui::DropDown *dd : {m_builderSubstDd, m_parserSubstDd})
-        dd->setLabel(l.atex_select_subst());
-    for (ui::DropDown *dd : {m_targetZoneDd, m_pTargetZoneDd})
-        dd->setLabel(l.atex_lbl_target_zone());
-    for (ui::NumberField *f : {m_aitGasCtrl, m_pAitGasCtrl})
-        f->setLabel(l.atex_ait_gas());
-    for (ui::NumberField *f : {m_aitCloudCtrl, m_pAitCloudCtrl})
-        f->setLabel(l.atex_ait_cloud());
-    for (ui::NumberField *f : {m_aitLayerCtrl, m_pAitLayerCtrl})
-        f->setLabel(l.atex_ait_layer());
-    for (ui::NumberField *f : {m_layerMmCtrl, m_pLayerMmCtrl})
-        f->setLabel(l.atex_layer_mm());
-    for (ui::DropDown *dd : {m_minIpDd, m_pMinIpDd})
-        dd->setLabel(l.atex_min_ip_exp());
-    for (ui::NumberField *f : {m_taActualCtrl, m_pTaActualCtrl})
-        f->setLabel(l.atex_ta_actual());
+    retranslateConditions(l, m_builderSubstDd, m_targetZoneDd, {m_aitGasCtrl, m_aitCloudCtrl, m_aitLayerCtrl, m_layerMmCtrl},
+                          m_minIpDd, m_taActualCtrl);
+    if (m_parseCtrl)
+        retranslateParser(l);
+    refresh();
+}
+
+void AtexHelperScreen::retranslateConditions(const AppLocalizations &l, ui::DropDown *substance, ui::DropDown *zone,
+                                             std::array<ui::NumberField *, 4> aitAndLayer, ui::DropDown *minIp,
+                                             ui::NumberField *ambient)
+{
+    substance->setLabel(l.atex_select_subst());
+    zone->setLabel(l.atex_lbl_target_zone());
+    aitAndLayer[0]->setLabel(l.atex_ait_gas());
+    aitAndLayer[1]->setLabel(l.atex_ait_cloud());
+    aitAndLayer[2]->setLabel(l.atex_ait_layer());
+    aitAndLayer[3]->setLabel(l.atex_layer_mm());
+    minIp->setLabel(l.atex_min_ip_exp());
+    ambient->setLabel(l.atex_ta_actual());
+}
+
+void AtexHelperScreen::retranslateParser(const AppLocalizations &l)
+{
+    retranslateConditions(l, m_parserSubstDd, m_pTargetZoneDd,
+                          {m_pAitGasCtrl, m_pAitCloudCtrl, m_pAitLayerCtrl, m_pLayerMmCtrl}, m_pMinIpDd, m_pTaActualCtrl);
     m_parseTitle->setText(l.atex_parse_input_hint());
     m_parseCtrl->setAccessibleName(l.atex_parse_input_hint());
     m_parseButton->setText(ui::escapeMnemonic(l.atex_btn_parse_eval()));
     m_parseOcr->setLabel(l.atex_ocr_cam());
     m_parseCopy->setLabel(l.atex_copied());
     m_parserCondTitle->setText(l.atex_field_cond_title());
-    refresh();
 }
 
 void AtexHelperScreen::refresh()
@@ -864,7 +906,8 @@ void AtexHelperScreen::refresh()
     m_advancedAction->setGlyph(ui::Icon::material(m_advanced ? u"tune" : u"tune_outlined"));
     m_advancedAction->setLabel(m_advanced ? l.atex_advanced_on() : l.atex_advanced_off());
     refreshBuilder(l);
-    refreshParser(l);
+    if (m_parseCtrl)
+        refreshParser(l);
     m_refreshing = false;
 }
 
@@ -997,6 +1040,8 @@ QStringList AtexHelperScreen::suitabilityLines() const
 QStringList AtexHelperScreen::cardLines(const QString &title) const
 {
     const bool builder = m_tab->currentIndex() == 0;
+    if (!builder)
+        m_pages->page(1);
     const QList<InfoCard *> cards = builder
         ? QList<InfoCard *>{m_suitabilityCard, m_builderChecklist, m_quickReference, m_quickDescription}
         : QList<InfoCard *>{m_summaryCard, m_evaluationCard, m_parserChecklist};
@@ -1008,11 +1053,13 @@ QStringList AtexHelperScreen::cardLines(const QString &title) const
 
 QString AtexHelperScreen::parseText() const
 {
+    m_pages->page(1);
     return m_parseCtrl->toPlainText();
 }
 
 void AtexHelperScreen::parseAtexString()
 {
+    m_pages->page(1);
     const AppLocalizations &l = AppLocalizations::of();
     const QString text = m_parseCtrl->toPlainText();
     m_parsed = atex::parseMarking(text);
@@ -1091,6 +1138,8 @@ void AtexHelperScreen::applySubstance(const QString &id, bool builder)
     if (!p)
         return;
     (builder ? m_builderSubstId : m_parserSubstId) = id;
+    if (!builder)
+        m_pages->page(1);
     ui::NumberField *gas = builder ? m_aitGasCtrl : m_pAitGasCtrl;
     ui::NumberField *cloud = builder ? m_aitCloudCtrl : m_pAitCloudCtrl;
     ui::NumberField *layer = builder ? m_aitLayerCtrl : m_pAitLayerCtrl;
@@ -1160,6 +1209,8 @@ void AtexHelperScreen::openSubstanceManager()
 
 QByteArray AtexHelperScreen::buildPdfBytes(const AppLocalizations &l, bool builder)
 {
+    if (!builder)
+        m_pages->page(1);
     platform::FontSource &fonts = platform::fontSource();
     const pdf::Font regular = fonts.assetFont(u"OpenSans-Regular.ttf"_qs);
     const pdf::Font bold = fonts.assetFont(u"OpenSans-Bold.ttf"_qs);

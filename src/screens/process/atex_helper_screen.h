@@ -10,13 +10,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 class AppLocalizations;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace ui {
@@ -24,6 +24,7 @@ class AppBar;
 class Card;
 class DropDown;
 class IconButton;
+class LazyPages;
 class NumberField;
 class TabBar;
 class TextField;
@@ -35,7 +36,8 @@ class InfoCard;
 
 // The hazardous-area marking helper: a builder of equipment markings and a decoder of label
 // texts, each judged against a target zone and field conditions, with the substance presets,
-// label recognition by camera and a PDF report of the tab on show.
+// label recognition by camera and a PDF report of the tab on show. The decoder tab is built when
+// first shown.
 class AtexHelperScreen : public ui::ToolScreen
 {
     Q_OBJECT
@@ -72,6 +74,12 @@ private:
     void refresh();
     void refreshBuilder(const AppLocalizations &l);
     void refreshParser(const AppLocalizations &l);
+    // The decoder tab's texts, once it is built.
+    void retranslateParser(const AppLocalizations &l);
+    // The labels of a tab's conditions card: gas and dust ignition temperatures, then the layer.
+    static void retranslateConditions(const AppLocalizations &l, ui::DropDown *substance, ui::DropDown *zone,
+                                      std::array<ui::NumberField *, 4> aitAndLayer, ui::DropDown *minIp,
+                                      ui::NumberField *ambient);
 
     QString buildAtexString() const;
     QString buildProtectionString() const;
@@ -99,7 +107,7 @@ private:
     ui::IconButton *m_ocrAction = nullptr;
     ui::IconButton *m_advancedAction = nullptr;
     ui::TabBar *m_tab = nullptr;
-    QStackedWidget *m_pages = nullptr;
+    ui::LazyPages *m_pages = nullptr;
 
     // Builder.
     QString m_group = u"II"_qs;

@@ -13,6 +13,7 @@
 #include "ui/drop_down.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/lazy_pages.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"
@@ -29,7 +30,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace psv;
@@ -92,6 +92,9 @@ ui::StatusBox *infoBox()
     return new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
 }
 
+// The values the fields start with; a tab not built yet reads as these.
+const Inputs kInitial;
+
 } // namespace
 
 PsvReliefFieldCheckScreen::PsvReliefFieldCheckScreen(QWidget *parent)
@@ -110,16 +113,21 @@ PsvReliefFieldCheckScreen::PsvReliefFieldCheckScreen(QWidget *parent)
     m_tab = new ui::TabBar(this);
     for (int i = 0; i < 4; ++i)
         m_tab->addTab(QString());
-    m_pages = new QStackedWidget(this);
-    m_pages->addWidget(ui::centredScrollPage(m_pages, buildQuickTab()));
-    m_pages->addWidget(ui::centredScrollPage(m_pages, buildBackpressureTab()));
-    m_pages->addWidget(ui::centredScrollPage(m_pages, buildOrificeTab()));
-    m_pages->addWidget(ui::centredScrollPage(m_pages, buildNotesTab()));
-    connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    m_pages = new ui::LazyPages(this);
+    using Build = QWidget *(PsvReliefFieldCheckScreen::*)();
+    const Build builds[] = {&PsvReliefFieldCheckScreen::buildQuickTab, &PsvReliefFieldCheckScreen::buildBackpressureTab,
+                            &PsvReliefFieldCheckScreen::buildOrificeTab, &PsvReliefFieldCheckScreen::buildNotesTab};
+    // Each tab is built when first shown or asked for, and takes the page's texts then.
+    for (int i = 0; i < int(std::size(builds)); ++i)
+        m_pages->addLazyPage([this, i, build = builds[i]](QWidget *holder) {
+            QWidget *page = ui::centredScrollPage(holder, (this->*build)());
+            retranslateTab(i, AppLocalizations::of());
+            return page;
+        });
+    connect(m_tab, &ui::TabBar::currentChanged, m_pages, &ui::LazyPages::showPage);
     ui::swipeBetweenTabs(m_pages, m_tab);
     setPage({m_appBar, m_tab}, m_pages);
 
-    showService();
     retranslate();
 }
 
@@ -127,7 +135,7 @@ PsvReliefFieldCheckScreen::~PsvReliefFieldCheckScreen() = default;
 
 ui::WrapButton *PsvReliefFieldCheckScreen::calculateButton()
 {
-    auto *button = new ui::WrapButton;
+    auto *button = new ui::WrapButton(ui::escapeMnemonic(AppLocalizations::of().psv_msg_34()));
     button->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
     connect(button, &QPushButton::clicked, this, &PsvReliefFieldCheckScreen::recalc);
     m_calcButtons.append(button);
@@ -157,14 +165,14 @@ QWidget *PsvReliefFieldCheckScreen::buildQuickTab()
     QVBoxLayout *form = basic->contentLayout();
     m_tagCtrl = ui::textField();
     m_tagCtrl->setHint(u"PSV-101"_qs);
-    m_setCtrl = ui::numberField(u"10"_qs);
+    m_setCtrl = ui::numberField(kInitial.set);
     m_setCtrl->setHint(u"10"_qs);
-    m_opCtrl = ui::numberField(u"9"_qs);
+    m_opCtrl = ui::numberField(kInitial.op);
     m_opCtrl->setHint(u"9"_qs);
-    m_accCtrl = ui::numberField(u"10"_qs);
+    m_accCtrl = ui::numberField(kInitial.accumulation);
     m_accCtrl->setHint(u"10"_qs);
     m_accCtrl->setSuffix(u"%"_qs);
-    m_blowCtrl = ui::numberField(u"7"_qs);
+    m_blowCtrl = ui::numberField(kInitial.blowdown);
     m_blowCtrl->setHint(u"7"_qs);
     m_blowCtrl->setSuffix(u"%"_qs);
     m_dischargeDrop = new ui::DropDown;
@@ -205,9 +213,9 @@ QWidget *PsvReliefFieldCheckScreen::buildBackpressureTab()
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 12, 12);
     ui::Card *card = ui::titledCard(m_bpTitle = ui::titleLabel(16, QFont::Black), flatLook());
-    m_superCtrl = ui::numberField(u"0"_qs);
+    m_superCtrl = ui::numberField(kInitial.superimposed);
     m_superCtrl->setHint(u"0"_qs);
-    m_builtCtrl = ui::numberField(u"0"_qs);
+    m_builtCtrl = ui::numberField(kInitial.builtUp);
     m_builtCtrl->setHint(u"0"_qs);
     m_bpInfo = infoBox();
     card->contentLayout()->addLayout(ui::sideBySide(m_superCtrl, unitDrop(&m_superUnit, m_superCtrl), 10));
@@ -235,18 +243,18 @@ QWidget *PsvReliefFieldCheckScreen::buildOrificeTab()
     connect(m_letterDrop, &ui::DropDown::activated, this, [this] {
         m_letter = m_letterDrop->currentData().toString();
     });
-    m_kdCtrl = ui::numberField(u"0.62"_qs);
+    m_kdCtrl = ui::numberField(kInitial.kd);
     m_kdCtrl->setHint(u"0.62"_qs);
     form->addWidget(m_letterDrop);
     form->addWidget(m_kdCtrl);
 
     m_gasBox = new QWidget;
     QVBoxLayout *gas = ui::columnLayout(m_gasBox, 0, 10);
-    m_kCtrl = ui::numberField(u"1.30"_qs);
+    m_kCtrl = ui::numberField(kInitial.k);
     m_kCtrl->setHint(u"1.30"_qs);
-    m_mwCtrl = ui::numberField(u"28"_qs);
+    m_mwCtrl = ui::numberField(kInitial.molecularWeight);
     m_mwCtrl->setHint(u"28"_qs);
-    m_zCtrl = ui::numberField(u"1.0"_qs);
+    m_zCtrl = ui::numberField(kInitial.z);
     m_zCtrl->setHint(u"1.0"_qs);
     m_tempUnitDrop = new ui::DropDown;
     m_tempUnitDrop->addItem(QString(), int(TempUnit::c));
@@ -254,7 +262,7 @@ QWidget *PsvReliefFieldCheckScreen::buildOrificeTab()
     connect(m_tempUnitDrop, &ui::DropDown::activated, this, [this] {
         m_tempUnit = m_tempUnitDrop->currentIndex() < 0 ? TempUnit::c : TempUnit(m_tempUnitDrop->currentData().toInt());
     });
-    m_tempCtrl = ui::numberField(u"25"_qs);
+    m_tempCtrl = ui::numberField(kInitial.temperature);
     m_tempCtrl->setHint(u"25"_qs);
     gas->addLayout(ui::sideBySide(m_kCtrl, m_mwCtrl, 10));
     gas->addLayout(ui::sideBySide(m_zCtrl, m_tempUnitDrop, 10));
@@ -263,10 +271,10 @@ QWidget *PsvReliefFieldCheckScreen::buildOrificeTab()
 
     m_liquidBox = new QWidget;
     QVBoxLayout *liquid = ui::columnLayout(m_liquidBox, 0, 10);
-    m_densityCtrl = ui::numberField(u"1000"_qs);
+    m_densityCtrl = ui::numberField(kInitial.density);
     m_densityCtrl->setHint(u"1000"_qs);
     m_densityCtrl->setSuffix(u"kg/m³"_qs);
-    m_dpCtrl = ui::numberField(u"1"_qs);
+    m_dpCtrl = ui::numberField(kInitial.deltaP);
     m_dpCtrl->setHint(u"1"_qs);
     liquid->addWidget(m_densityCtrl);
     liquid->addLayout(ui::sideBySide(m_dpCtrl, unitDrop(&m_dpUnit, m_dpCtrl), 10));
@@ -277,6 +285,7 @@ QWidget *PsvReliefFieldCheckScreen::buildOrificeTab()
     body->addWidget(card);
     body->addWidget(calculateButton());
     body->addStretch(1);
+    showService();
     return column;
 }
 
@@ -322,46 +331,59 @@ void PsvReliefFieldCheckScreen::retranslate()
     m_tab->setTabText(3, l.psv_msg_39());
     for (ui::WrapButton *b : m_calcButtons)
         b->setText(ui::escapeMnemonic(l.psv_msg_34()));
+    for (int i = 0; i < m_pages->count(); ++i)
+        if (m_pages->isBuilt(i))
+            retranslateTab(i, l);
+}
 
-    m_basicTitle->setText(l.psv_msg_40());
-    m_tagCtrl->setLabel(l.psv_msg_41());
-    m_setCtrl->setLabel(l.psv_msg_8());
-    m_opCtrl->setLabel(l.psv_msg_9());
-    m_accCtrl->setLabel(l.psv_msg_10());
-    m_blowCtrl->setLabel(l.psv_msg_11());
-    m_dischargeDrop->setLabel(l.psv_msg_42());
-    m_dischargeDrop->setItemTexts({l.psv_msg_43(), l.psv_msg_44(), l.psv_msg_45()});
-    m_serviceDrop->setLabel(l.psv_msg_46());
-    m_serviceDrop->setItemTexts({l.psv_msg_20(), l.psv_msg_21(), l.psv_msg_22()});
-    m_resultTitle->setText(l.psv_msg_47());
-    m_resultLabel->setText(m_result.isEmpty() ? l.psv_msg_48() : m_result);
-
-    m_bpTitle->setText(l.psv_msg_49());
-    m_superCtrl->setLabel(l.psv_msg_15());
-    m_builtCtrl->setLabel(l.psv_msg_16());
-    m_bpInfo->setText(l.psv_msg_50());
-    m_fieldNoteTitle->setText(l.psv_msg_51());
-    m_fieldNoteText->setText(l.psv_msg_52());
-
-    m_orificeTitle->setText(l.psv_msg_53());
-    m_letterDrop->setLabel(l.psv_msg_18());
-    m_kdCtrl->setLabel(l.psv_msg_54());
-    m_kCtrl->setLabel(l.psv_msg_55());
-    m_mwCtrl->setLabel(l.psv_msg_56());
-    m_zCtrl->setLabel(l.psv_msg_57());
-    m_tempUnitDrop->setLabel(l.psv_msg_69());
-    m_tempUnitDrop->setItemTexts({l.psv_msg_67(), l.psv_msg_68()});
-    m_tempCtrl->setLabel(l.psv_msg_58());
-    m_densityCtrl->setLabel(l.psv_msg_59());
-    m_dpCtrl->setLabel(l.psv_msg_60());
-    m_orificeInfo->setText(l.psv_msg_61());
-
-    m_notesTitle->setText(l.psv_msg_62());
-    m_notesText->setText(l.psv_msg_63());
-    ui::setFieldLabel(m_notesLabel, m_notesCtrl, l.psv_msg_64());
-    m_notesCtrl->setPlaceholderText(l.psv_msg_65());
-    m_notesInfo->setText(l.psv_msg_66());
-    m_copyButton->setText(ui::escapeMnemonic(l.psv_msg_35()));
+void PsvReliefFieldCheckScreen::retranslateTab(int index, const AppLocalizations &l)
+{
+    switch (index) {
+    case 0:
+        m_basicTitle->setText(l.psv_msg_40());
+        m_tagCtrl->setLabel(l.psv_msg_41());
+        m_setCtrl->setLabel(l.psv_msg_8());
+        m_opCtrl->setLabel(l.psv_msg_9());
+        m_accCtrl->setLabel(l.psv_msg_10());
+        m_blowCtrl->setLabel(l.psv_msg_11());
+        m_dischargeDrop->setLabel(l.psv_msg_42());
+        m_dischargeDrop->setItemTexts({l.psv_msg_43(), l.psv_msg_44(), l.psv_msg_45()});
+        m_serviceDrop->setLabel(l.psv_msg_46());
+        m_serviceDrop->setItemTexts({l.psv_msg_20(), l.psv_msg_21(), l.psv_msg_22()});
+        m_resultTitle->setText(l.psv_msg_47());
+        m_resultLabel->setText(m_result.isEmpty() ? l.psv_msg_48() : m_result);
+        break;
+    case 1:
+        m_bpTitle->setText(l.psv_msg_49());
+        m_superCtrl->setLabel(l.psv_msg_15());
+        m_builtCtrl->setLabel(l.psv_msg_16());
+        m_bpInfo->setText(l.psv_msg_50());
+        m_fieldNoteTitle->setText(l.psv_msg_51());
+        m_fieldNoteText->setText(l.psv_msg_52());
+        break;
+    case 2:
+        m_orificeTitle->setText(l.psv_msg_53());
+        m_letterDrop->setLabel(l.psv_msg_18());
+        m_kdCtrl->setLabel(l.psv_msg_54());
+        m_kCtrl->setLabel(l.psv_msg_55());
+        m_mwCtrl->setLabel(l.psv_msg_56());
+        m_zCtrl->setLabel(l.psv_msg_57());
+        m_tempUnitDrop->setLabel(l.psv_msg_69());
+        m_tempUnitDrop->setItemTexts({l.psv_msg_67(), l.psv_msg_68()});
+        m_tempCtrl->setLabel(l.psv_msg_58());
+        m_densityCtrl->setLabel(l.psv_msg_59());
+        m_dpCtrl->setLabel(l.psv_msg_60());
+        m_orificeInfo->setText(l.psv_msg_61());
+        break;
+    case 3:
+        m_notesTitle->setText(l.psv_msg_62());
+        m_notesText->setText(l.psv_msg_63());
+        ui::setFieldLabel(m_notesLabel, m_notesCtrl, l.psv_msg_64());
+        m_notesCtrl->setPlaceholderText(l.psv_msg_65());
+        m_notesInfo->setText(l.psv_msg_66());
+        m_copyButton->setText(ui::escapeMnemonic(l.psv_msg_35()));
+        break;
+    }
     // The unit drop-downs read alike: each says whose unit it is.
     for (const auto &[drop, field] : std::as_const(m_unitDrops))
         ui::nameInRow(drop->combo(), drop->labelWidget(), ui::itemName(drop->label(), field->label()));
@@ -369,6 +391,8 @@ void PsvReliefFieldCheckScreen::retranslate()
 
 void PsvReliefFieldCheckScreen::showService()
 {
+    if (!m_gasBox)
+        return;
     const bool liquid = m_service == ServiceType::liquid;
     m_gasBox->setVisible(!liquid);
     m_liquidBox->setVisible(liquid);
@@ -376,31 +400,36 @@ void PsvReliefFieldCheckScreen::showService()
 
 Inputs PsvReliefFieldCheckScreen::inputs() const
 {
-    Inputs in;
+    Inputs in = kInitial;
     in.tag = m_tagCtrl->text();
-    in.notes = m_notesCtrl->toPlainText();
     in.set = m_setCtrl->text();
     in.setUnit = m_setUnit;
     in.op = m_opCtrl->text();
     in.opUnit = m_opUnit;
     in.accumulation = m_accCtrl->text();
     in.blowdown = m_blowCtrl->text();
-    in.superimposed = m_superCtrl->text();
-    in.superimposedUnit = m_superUnit;
-    in.builtUp = m_builtCtrl->text();
-    in.builtUpUnit = m_builtUnit;
     in.discharge = m_discharge;
     in.service = m_service;
+    in.superimposedUnit = m_superUnit;
+    in.builtUpUnit = m_builtUnit;
     in.letter = m_letter;
-    in.kd = m_kdCtrl->text();
-    in.k = m_kCtrl->text();
-    in.molecularWeight = m_mwCtrl->text();
-    in.z = m_zCtrl->text();
-    in.temperature = m_tempCtrl->text();
     in.tempUnit = m_tempUnit;
-    in.density = m_densityCtrl->text();
-    in.deltaP = m_dpCtrl->text();
     in.deltaPUnit = m_dpUnit;
+    if (m_superCtrl) {
+        in.superimposed = m_superCtrl->text();
+        in.builtUp = m_builtCtrl->text();
+    }
+    if (m_kdCtrl) {
+        in.kd = m_kdCtrl->text();
+        in.k = m_kCtrl->text();
+        in.molecularWeight = m_mwCtrl->text();
+        in.z = m_zCtrl->text();
+        in.temperature = m_tempCtrl->text();
+        in.density = m_densityCtrl->text();
+        in.deltaP = m_dpCtrl->text();
+    }
+    if (m_notesCtrl)
+        in.notes = m_notesCtrl->toPlainText();
     return in;
 }
 

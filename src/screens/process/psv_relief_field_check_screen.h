@@ -12,7 +12,6 @@ class AppLocalizations;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace pdf {
@@ -24,6 +23,7 @@ class AppBar;
 class Card;
 class DropDown;
 class IconButton;
+class LazyPages;
 class NumberField;
 class StatusBox;
 class TabBar;
@@ -32,7 +32,8 @@ class WrapButton;
 } // namespace ui
 
 // The relief field check of a safety valve: four graded criteria, the relieving and reseat
-// pressures and a very rough orifice capacity, with a text and a PDF report.
+// pressures and a very rough orifice capacity, with a text and a PDF report. A tab is built when
+// first shown.
 class PsvReliefFieldCheckScreen : public ui::ToolScreen
 {
     Q_OBJECT
@@ -58,6 +59,8 @@ private:
     QWidget *buildBackpressureTab();
     QWidget *buildOrificeTab();
     QWidget *buildNotesTab();
+    // The texts of tab `index`, once it is built.
+    void retranslateTab(int index, const AppLocalizations &l);
     ui::WrapButton *calculateButton();
     ui::DropDown *unitDrop(psv::PressureUnit *unit, ui::TextField *field);
     void recalc();
@@ -70,7 +73,7 @@ private:
     ui::IconButton *m_pdfAction = nullptr;
     ui::IconButton *m_copyAction = nullptr;
     ui::TabBar *m_tab = nullptr;
-    QStackedWidget *m_pages = nullptr;
+    ui::LazyPages *m_pages = nullptr;
 
     psv::PressureUnit m_setUnit = psv::PressureUnit::barG;
     psv::PressureUnit m_opUnit = psv::PressureUnit::barG;

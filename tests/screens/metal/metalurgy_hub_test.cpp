@@ -244,3 +244,27 @@ TEST_F(MetalurgyHubTest, SheetTextsFollowTheLanguage)
     // The sheet still shows the material as it was tapped.
     EXPECT_TRUE(testing_ui::showsText(sheet, u"English steel"_qs));
 }
+
+// A long list shows its first screenful with the page and the rest once it is painted: every
+// row in order, each opening its own material, and a search refills them all.
+TEST_F(MetalurgyHubTest, LongListsShowEveryRowOnceThePageIsPainted)
+{
+    QStringList entries;
+    for (int i = 0; i < 90; ++i)
+        entries << u"{\"id\": \"m%1\", \"name\": \"Steel %2\", \"family\": \"carbonSteel\"}"_qs.arg(i).arg(i, 3, 10,
+                                                                                                          QChar(u'0'));
+    assets.plant(kEn, (u"{\"materials\": ["_qs + entries.join(u',') + u"]}"_qs).toUtf8());
+    open(u"en"_qs);
+    ASSERT_TRUE(testing_ui::waitUntil([this] { return rows().size() == 90; })) << rows().size();
+    for (int i : {0, 23, 24, 89})
+        EXPECT_EQ(rows().at(i)->title(), u"Steel %1"_qs.arg(i, 3, 10, QChar(u'0'))) << i;
+    QTest::mouseClick(rows().at(80), Qt::LeftButton);
+    settle();
+    auto *sheet = qobject_cast<ui::BottomSheet *>(ui::ModalLayer::top(screen->window()));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(testing_ui::showsText(sheet, u"Steel 080"_qs));
+    sheet->dismiss();
+    settle();
+    type(u"Steel 08"_qs);
+    EXPECT_EQ(rows().size(), 10);
+}

@@ -667,3 +667,34 @@ TEST_F(WeldingGuideTest, TheListFillsTheTabBelowTheWideLayout)
         }
     }
 }
+
+// A long list shows its first screenful with the page and every other row once it is painted,
+// in order, each opening its own material; a search remakes the rows it keeps.
+TEST_F(WeldingGuideTest, LongListsShowEveryRowOnceThePageIsPainted)
+{
+    QJsonArray materials;
+    for (int i = 0; i < 45; ++i)
+        materials.append(material(u"m%1"_qs.arg(i), u"Steel %1"_qs.arg(i, 2, 10, QChar(u'0')), u"carbon_steel"_qs,
+                                  {rec(u"GMAW"_qs, u"ER70S-6"_qs)}));
+    FakeAssets assets(dbJson(materials));
+    WeldingFillerGuideScreen *s = open(1400);
+    const auto rows = [s] {
+        QList<ui::ListTile *> out;
+        for (ui::ListTile *t : s->findChildren<ui::ListTile *>())
+            if (t->isVisibleTo(s) && t->title().startsWith(u"Steel"))
+                out << t;
+        return out;
+    };
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return rows().size() == 45; })) << rows().size();
+    EXPECT_EQ(rows().at(19)->title(), u"Steel 19");
+    EXPECT_EQ(rows().at(44)->title(), u"Steel 44");
+    QTest::mouseClick(rows().at(40), Qt::LeftButton);
+    testing_ui::settle();
+    ASSERT_TRUE(s->selected());
+    EXPECT_EQ(s->selected()->id, u"m40");
+    QLineEdit *search = testing_ui::find<QLineEdit>(s, u"Search"_qs);
+    ASSERT_TRUE(search);
+    QTest::keyClicks(search, u"Steel 3"_qs);
+    testing_ui::settle();
+    EXPECT_EQ(rows().size(), 10);
+}

@@ -263,6 +263,14 @@ protected:
         return nullptr;
     }
     QStringList rowTitles(const QString &title) { return titles(screen->rowsOf(sectionTitled(title))); }
+    // The copy button of a row; a closed card is opened first, as a user would.
+    ui::IconButton *copyButton(const QString &rowTitle)
+    {
+        for (ui::ExpansionTile *t : screen->sections())
+            if (titles(screen->rowsOf(t)).contains(rowTitle))
+                t->setExpanded(true);
+        return testing_ui::find<ui::IconButton>(screen, rowTitle);
+    }
     bool sectionShown(const QString &title)
     {
         ui::ExpansionTile *t = sectionTitled(title);
@@ -306,7 +314,7 @@ TEST_F(WrenchScreenTest, LengthFieldsFollowEachOtherAndSuggestSizes)
     // A copy puts the row's text on the clipboard.
     platform::FakeClipboard clipboard;
     platform::ScopedClipboard scope(clipboard);
-    auto *copy = testing_ui::find<ui::IconButton>(screen, u"M10  →  17mm"_qs);
+    auto *copy = copyButton(u"M10  →  17mm"_qs);
     ASSERT_TRUE(copy);
     copy->click();
     EXPECT_EQ(clipboard.text(), u"M10  →  17mm ≈ 21/32\"");
@@ -391,7 +399,7 @@ TEST_F(WrenchScreenTest, FixedWordsInEveryLanguage)
         SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
         switchLanguage(QString::fromUtf16(lang));
         const AppLocalizations &l = AppLocalizations::of();
-        auto *copy = testing_ui::find<ui::IconButton>(screen, u"M10  →  17mm"_qs);
+        auto *copy = copyButton(u"M10  →  17mm"_qs);
         ASSERT_TRUE(copy);
         copy->click();
         EXPECT_EQ(screen_test::takeSnack(), u"Kopyalandı");

@@ -8,6 +8,7 @@
 #include "platform/print_service.h"
 #include "platform/text_recognition.h"
 #include "process_test_support.h"
+#include "support/lazy_tabs.h"
 #include "ui/icon_button.h"
 #include "ui/modal_layer.h"
 
@@ -56,6 +57,8 @@ protected:
     }
     void setMarking(const QString &text)
     {
+        // The decoder is built when first shown.
+        testing_ui::buildLazyTabs(screen);
         screen->findChild<QPlainTextEdit *>()->setPlainText(text);
     }
     QString stored() const { return store.raw(platform::PrefKey::AtexSubstances).toString(); }
@@ -275,6 +278,21 @@ TEST_F(AtexScreenTest, DecoderParsesAndEvaluatesOnRequestOnly)
     // Copying a blank text does nothing.
     ASSERT_TRUE(press(screen, u"Copied"_qs));
     EXPECT_EQ(clipboard.writes(), 0);
+}
+
+// The decoder is built when first shown: after a switch it reads in that language, and follows
+// the next switch.
+TEST_F(AtexScreenTest, DecoderBuiltAfterASwitchReadsInItsLanguage)
+{
+    switchLanguage(u"de"_qs);
+    ASSERT_TRUE(press(screen, u"Dekodieren"_qs));
+    testing_ui::settle();
+    ASSERT_TRUE(press(screen, u"Analysieren & Auswerten"_qs));
+    EXPECT_EQ(screen->parsed().value(u"group"_qs), u"II");
+    EXPECT_EQ(screen->parseNotes().last(), AppLocalizations::of().atex_note_final_decision());
+    switchLanguage(u"en"_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen->cardLines(u"Parse Summary"_qs).value(0), u"Grup: II");
 }
 
 TEST_F(AtexScreenTest, DecoderWordsInEveryLanguage)

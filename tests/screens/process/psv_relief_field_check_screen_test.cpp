@@ -5,6 +5,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "process_test_support.h"
+#include "support/lazy_tabs.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -42,6 +43,12 @@ protected:
     {
         ASSERT_TRUE(press(screen, u"Calculate"_qs));
         testing_ui::settle();
+    }
+    // The notes field, on a tab that is built when first shown.
+    QPlainTextEdit *notes()
+    {
+        testing_ui::buildLazyTabs(screen);
+        return screen->findChild<QPlainTextEdit *>();
     }
     QString pdfText()
     {
@@ -106,7 +113,7 @@ TEST_F(PsvScreenTest, TagNotesServiceAndLetterReachTheText)
     EXPECT_FALSE(edit(u"k (Cp/Cv)"_qs)->isVisibleTo(screen));
     ASSERT_TRUE(edit(u"Liquid Density"_qs)->isVisibleTo(screen));
     tab(u"Notes"_qs);
-    screen->findChild<QPlainTextEdit *>()->setPlainText(u" chatter seen \n"_qs);
+    notes()->setPlainText(u" chatter seen \n"_qs);
     calculate();
     const QString text = screen->resultText();
     EXPECT_TRUE(text.contains(u"--\nTAG: PSV-7\n\n"_qs));
@@ -163,6 +170,22 @@ TEST_F(PsvScreenTest, ResultKeepsItsLanguageUntilTheNextCalculation)
     EXPECT_TRUE(screen->resultText().contains(AppLocalizations::of().psv_msg_30()));
 }
 
+// The hidden tabs are built when first shown: one built after a switch reads in that language, and
+// keeps its values and follows the next switch like the others.
+TEST_F(PsvScreenTest, TabsBuiltAfterASwitchReadInItsLanguage)
+{
+    switchLanguage(u"tr"_qs);
+    tab(AppLocalizations::of().psv_msg_38());
+    EXPECT_TRUE(testing_ui::showsText(screen, AppLocalizations::of().psv_msg_53()));
+    type(AppLocalizations::of().psv_msg_55(), u"3"_qs);
+    switchLanguage(u"en"_qs);
+    EXPECT_TRUE(testing_ui::showsText(screen, u"Orifice / Capacity (Very Rough)"_qs));
+    ASSERT_TRUE(edit(u"k (Cp/Cv)"_qs));
+    EXPECT_EQ(edit(u"k (Cp/Cv)"_qs)->text(), u"3");
+    tab(u"Notes"_qs);
+    EXPECT_TRUE(testing_ui::showsText(screen, u"Field Notes"_qs));
+}
+
 TEST_F(PsvScreenTest, PdfPrintsTheScreensCalculation)
 {
     calculate();
@@ -194,7 +217,7 @@ TEST_F(PsvScreenTest, PdfUsesTheLimitsAndOptionsOfTheScreen)
     tab(u"Quick Check"_qs);
     pick(u"Type"_qs, u"Pilot Operated"_qs);
     type(u"Tag / Equipment"_qs, u"PSV-9"_qs);
-    screen->findChild<QPlainTextEdit *>()->setPlainText(u"   "_qs);
+    notes()->setPlainText(u"   "_qs);
     calculate();
     const QString shown = screen->resultText();
     const QString capacity = shown.section(u"ṁ: "_qs, 1).section(u' ', 0, 0);
@@ -206,7 +229,7 @@ TEST_F(PsvScreenTest, PdfUsesTheLimitsAndOptionsOfTheScreen)
     EXPECT_TRUE(text.contains(u"PSV-9"_qs));
     EXPECT_FALSE(text.contains(u"Field Notes"_qs));
 
-    screen->findChild<QPlainTextEdit *>()->setPlainText(u" line one "_qs);
+    notes()->setPlainText(u" line one "_qs);
     ASSERT_TRUE(press(screen, u"PDF Report"_qs));
     EXPECT_TRUE(pdfText().contains(u"Field Notes\nline one"_qs)) << qPrintable(pdfText());
 }

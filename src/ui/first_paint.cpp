@@ -1,0 +1,56 @@
+#include "ui/first_paint.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+// Watches every paint until one falls on the widget or a widget inside it: a page covered by
+// its children gets no paint of its own.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget *widget, std::function<void()> then)
+        : QObject(widget)
+        , m_widget(widget)
+        , m_then(std::move(then))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !m_then || !watched->isWidgetType())
+            return false;
+        auto *painted = static_cast<QWidget *>(watched);
+        if (painted != m_widget && !m_widget->isAncestorOf(painted))
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        // After this paint and the others of its frame, which is then put on screen; what it
+        // adds is laid out before the next frame.
+        QTimer::singleShot(0, m_widget, [then = std::move(m_then)] {
+            then();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        });
+        m_then = nullptr;
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    std::function<void()> m_then;
+};
+
+} // namespace
+
+void afterFirstPaint(QWidget *widget, std::function<void()> then)
+{
+    new FirstPaint(widget, std::move(then));
+}
+
+} // namespace ui
