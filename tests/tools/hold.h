@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QWidget>
 
 namespace tools {
 
@@ -16,6 +17,22 @@ inline void hold(int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     } while (timer.elapsed() < ms);
+}
+
+// Holds at least ms, then on until the widgets under root have stopped coming (parts a page
+// makes after its first frame), at most limitMs in all.
+inline void holdUntilStill(const QWidget &root, int ms, int limitMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    hold(ms);
+    qsizetype widgets = root.findChildren<QWidget *>().size();
+    for (int still = 0; still < 10 && timer.elapsed() < limitMs;) {
+        hold(20);
+        const qsizetype now = root.findChildren<QWidget *>().size();
+        still = now == widgets ? still + 1 : 0;
+        widgets = now;
+    }
 }
 
 } // namespace tools

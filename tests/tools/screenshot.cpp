@@ -42,7 +42,7 @@ int main(int argc, char **argv)
         root.navigator()->push(screen);
     }
     localizationController().setLocale(Locale(args[3]));
-    tools::hold(300);
+    tools::holdUntilStill(root, 300);
     if (!root.grab().save(args[4])) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(args[4]));
         return 1;
