@@ -14,10 +14,14 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
+#include "screens/calibration/alarm_switch_calibration_screen.h"
+#include "screens/calibration/level_switch_calibration_screen.h"
+#include "screens/calibration/valve_stroke_calibration_screen.h"
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
 #include "screens/green_energy/pv_ac_cable_breaker_screen.h"
 #include "screens/green_energy/pv_ac_cable_drop_screen.h"
+#include "screens/green_energy/pv_dc_cable_string_screen.h"
 #include "screens/green_energy/pv_occupied_area_screen.h"
 #include "screens/green_energy/pv_panel_degradation_screen.h"
 #include "screens/green_energy/pv_solar_position_screen.h"
@@ -45,13 +49,29 @@
 
 namespace {
 
-// A report of a page: built through its model, or (none) from its first PDF button.
+// A report of a page: built through its model, or (none) exported as its PDF button does (by
+// default its first PDF button is pressed), after the steps that give the page something to
+// report (rows, a calculation).
 struct PageReport
 {
     const char *key;
     const char *screen;
     std::function<std::optional<pdf::Document>(ui::ToolScreen *)> build;
+    std::function<void(ui::ToolScreen *)> steps{};
+    std::function<void(ui::ToolScreen *)> exportPdf{};
 };
+
+template<class Sheet>
+void calculateSheet(ui::ToolScreen *s)
+{
+    static_cast<Sheet *>(s)->calculate();
+}
+
+template<class Sheet>
+void exportSheet(ui::ToolScreen *s)
+{
+    static_cast<Sheet *>(s)->exportPdf();
+}
 
 const std::vector<PageReport> &pageReports()
 {
@@ -98,6 +118,32 @@ const std::vector<PageReport> &pageReports()
         {"yield-pr", "PvYieldPrScreen", {}},
         {"valve-page", "ValveLeakageScreen", {}},
         {"atex", "AtexHelperScreen", {}},
+        {"dc-string", "PvDcCableStringScreen",
+         [](ui::ToolScreen *s) {
+             return std::optional(static_cast<PvDcCableStringScreen *>(s)->pdfDocument(pdf::PageFormat::a4()));
+         }},
+        {"alarm-sw", "AlarmSwitchCalibrationScreen", {},
+         [](ui::ToolScreen *s) {
+             auto *sheet = static_cast<AlarmSwitchCalibrationScreen *>(s);
+             sheet->selectTemplate(u"LAL / LAH"_qs);
+             sheet->addTemplateAlarms();
+             sheet->setRow(0, u"20"_qs, u"20.5"_qs, u"22"_qs);
+             sheet->setRow(1, u"80"_qs, u"79.6"_qs, u"78"_qs);
+             sheet->calculate();
+         }},
+        {"valve-stroke", "ValveStrokeCalibrationScreen", {},
+         [](ui::ToolScreen *s) {
+             // The example rows, less those left for the technician to fill.
+             auto *sheet = static_cast<ValveStrokeCalibrationScreen *>(s);
+             const std::vector<valve_stroke::RowText> rows = sheet->rowTexts();
+             for (int i = int(rows.size()) - 1; i >= 0; --i)
+                 if (rows[size_t(i)].stroke.trimmed().isEmpty())
+                     sheet->removeRow(i);
+             sheet->calculate();
+         },
+         exportSheet<ValveStrokeCalibrationScreen>},
+        {"level-sw", "LevelSwitchCalibrationScreen", {}, calculateSheet<LevelSwitchCalibrationScreen>,
+         exportSheet<LevelSwitchCalibrationScreen>},
     };
     return reports;
 }
@@ -195,21 +241,27 @@ ui::ToolScreen *calculatedPage(const char *name)
     return screen;
 }
 
-// A timed press of the page's first visible PDF button, until the bytes come out (empty
-// function when there is no such button).
-std::function<double(size_t &)> pressedReport(ui::ToolScreen *screen, Outlets &outlets)
+// A timed export, until the bytes come out: the page's own export, else a press of its first
+// visible PDF button (empty function when there is no such button).
+std::function<double(size_t &)> pressedReport(ui::ToolScreen *screen, const PageReport &report, Outlets &outlets)
 {
-    const auto buttons = screen->findChildren<QAbstractButton *>();
-    const auto button = std::find_if(buttons.cbegin(), buttons.cend(), [&](QAbstractButton *b) {
-        return b->isVisibleTo(screen) && b->isEnabled() && testing_ui::accessibleName(b).contains(u"PDF"_qs);
-    });
-    if (button == buttons.cend())
-        return {};
-    return [b = *button, &outlets](size_t &bytes) {
+    std::function<void()> start;
+    if (report.exportPdf) {
+        start = [screen, exportPdf = report.exportPdf] { exportPdf(screen); };
+    } else {
+        const auto buttons = screen->findChildren<QAbstractButton *>();
+        const auto button = std::find_if(buttons.cbegin(), buttons.cend(), [&](QAbstractButton *b) {
+            return b->isVisibleTo(screen) && b->isEnabled() && testing_ui::accessibleName(b).contains(u"PDF"_qs);
+        });
+        if (button == buttons.cend())
+            return {};
+        start = [b = *button] { b->click(); };
+    }
+    return [start, &outlets](size_t &bytes) {
         const qsizetype before = outlets.count();
         QElapsedTimer timer;
         timer.start();
-        b->click();
+        start();
         if (outlets.count() == before && !testing_ui::waitUntil([&] { return outlets.count() > before; }))
             return -1.0;
         const double ms = double(timer.nsecsElapsed()) / 1e6;
@@ -241,6 +293,10 @@ int child(const std::string &report, const char *lang, int runs)
         screen.reset(calculatedPage(page->screen));
         if (!screen)
             return 2;
+        if (page->steps) {
+            page->steps(screen.get());
+            testing_ui::settle();
+        }
         if (page->build) {
             run = [build = page->build, s = screen.get()](size_t &bytes) {
                 QElapsedTimer timer;
@@ -252,7 +308,7 @@ int child(const std::string &report, const char *lang, int runs)
                 return double(timer.nsecsElapsed()) / 1e6;
             };
         } else {
-            run = pressedReport(screen.get(), outlets);
+            run = pressedReport(screen.get(), *page, outlets);
         }
     }
     size_t bytes = 0;
