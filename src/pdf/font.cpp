@@ -1,6 +1,5 @@
 #include "pdf/font.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
@@ -17,14 +16,15 @@ struct Face
     bool italic = false;
 };
 
-// Registers a face once per distinct content; an empty family when the data is no font.
+// Registers a face once per distinct content; an empty family when the data is no font. The
+// content itself is the key (shared with the copy the font database keeps): a plain hash and,
+// on a match, a compare cost far less than a digest of every face at first use.
 Face registerFace(const QByteArray &data)
 {
     static QHash<QByteArray, Face> registered;
     if (data.isEmpty())
         return {};
-    const QByteArray key = QCryptographicHash::hash(data, QCryptographicHash::Sha1);
-    const auto it = registered.constFind(key);
+    const auto it = registered.constFind(data);
     if (it != registered.constEnd())
         return *it;
     Face face;
@@ -36,7 +36,7 @@ Face registerFace(const QByteArray &data)
         face.weight = raw.isValid() ? raw.weight() : int(QFont::Normal);
         face.italic = raw.isValid() && raw.style() != QFont::StyleNormal;
     }
-    registered.insert(key, face);
+    registered.insert(data, face);
     return face;
 }
 
