@@ -915,10 +915,11 @@ private:
         // Lets the label put its own text into the document first. Measuring sets the
         // document's width and back, and its text control asks for a repaint each time: as
         // nothing on screen changes, those requests are dropped, or every paint would ask for
-        // the next one.
+        // the next one. QLabel's own measure: a label that keeps its heights would answer
+        // without touching the document.
         {
             const QSignalBlocker quiet(document->parent());
-            label->heightForWidth(label->width());
+            label->QLabel::heightForWidth(label->width());
         }
         const QString text = label->text();
         QTextOption option = document->defaultTextOption();
