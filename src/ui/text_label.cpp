@@ -37,7 +37,7 @@ TextLabel::Inputs TextLabel::inputs() const
     // A selectable label holds its text in a document, which the theme may reshape.
     if (const auto *document = findChild<QTextDocument *>()) {
         in.document = document;
-        in.documentText = document->toRawText();
+        in.revision = document->revision();
         in.documentDirection = document->defaultTextOption().textDirection();
     }
     return in;

@@ -41,10 +41,10 @@ private:
         int maximumWidth = 0;
         // A buddy makes "&" a shortcut mark.
         const QWidget *buddy = nullptr;
-        // The text document of a selectable label (none for others), its text and direction
-        // (laying it out marks it edited, so its revision would not do).
+        // The text document of a selectable label (none for others), its edits (of its text
+        // and of its formats, such as a line height) and direction.
         const void *document = nullptr;
-        QString documentText;
+        int revision = -1;
         Qt::LayoutDirection documentDirection = Qt::LayoutDirectionAuto;
 
         bool operator==(const Inputs &other) const = default;

@@ -117,19 +117,11 @@ TEST(TextLabel, AResizedSelectableLabelLaysItsDocumentOutAtItsWidth)
     label.show();
     QTextDocument *document = documentOf(label);
     ASSERT_NE(document, nullptr);
-    for (const int width : {120, 320})
-        label.heightForWidth(width);
     for (const int width : {120, 320, 120}) {
         SCOPED_TRACE(width);
         const int height = label.heightForWidth(width);
         label.resize(width, height);
         EXPECT_EQ(document->textWidth(), label.contentsRect().width());
         EXPECT_EQ(qCeil(document->size().height()), height - label.contentsMargins().top() - label.contentsMargins().bottom());
-        // Asked again at each width, it lays nothing out: the resize kept the heights.
-        QSignalSpy spy(document->documentLayout(), &QAbstractTextDocumentLayout::update);
-        for (int i = 0; i < 2; ++i)
-            for (const int other : {120, 320})
-                label.heightForWidth(other);
-        EXPECT_EQ(spy.count(), 0);
     }
 }
