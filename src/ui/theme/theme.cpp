@@ -830,7 +830,7 @@ public:
         // it is painted, and its height must already hold its units together.
         if (event->type() == QEvent::Paint || event->type() == QEvent::Resize || event->type() == QEvent::Show)
             if (auto *label = qobject_cast<QLabel *>(watched))
-                prepare(label);
+                prepare(label, event->type() == QEvent::Resize);
         return false;
     }
 
@@ -901,7 +901,30 @@ private:
         }
     }
 
-    static void prepare(QLabel *label)
+    // Lets a selectable label put its own text and options into its document first. QLabel
+    // does that lazily, when it next measures or paints: after a change that drops its size
+    // hints, after a resize (which the label takes in after this filter), and for a document it
+    // has just made. Measuring sets the document's width and back, two layouts of the whole
+    // text, so it is done only then; otherwise the label's kept hints are asked for, which lays
+    // nothing out (and where they were dropped, lays the document out as measuring would). Its
+    // text control asks for a repaint at each layout: as nothing on screen changes, those
+    // requests are dropped, or every paint would ask for the next one. QLabel's own measure: a
+    // label that keeps its heights would answer without touching the document.
+    static void layOutLabelDocument(QLabel *label, QTextDocument *document, bool resized)
+    {
+        static constexpr char kLaidOut[] = "velmoraLaidOutDocument";
+        const QSignalBlocker quiet(document->parent());
+        const auto id = quintptr(document);
+        if (resized || label->property(kLaidOut).value<quintptr>() != id) {
+            label->QLabel::heightForWidth(label->width());
+            // After a resize, once more at the next paint, when the label has taken it in.
+            label->setProperty(kLaidOut, resized ? quintptr(0) : id);
+        } else {
+            label->sizeHint();
+        }
+    }
+
+    static void prepare(QLabel *label, bool resized)
     {
         showAmpersands(label);
         if (label->textFormat() == Qt::RichText
@@ -912,15 +935,7 @@ private:
             holdUnitsTogether(label);
             return;
         }
-        // Lets the label put its own text into the document first. Measuring sets the
-        // document's width and back, and its text control asks for a repaint each time: as
-        // nothing on screen changes, those requests are dropped, or every paint would ask for
-        // the next one. QLabel's own measure: a label that keeps its heights would answer
-        // without touching the document.
-        {
-            const QSignalBlocker quiet(document->parent());
-            label->QLabel::heightForWidth(label->width());
-        }
+        layOutLabelDocument(label, document, resized);
         const QString text = label->text();
         QTextOption option = document->defaultTextOption();
         // A text in its own direction stands at the page's side all the same ("3.20 V" of a
