@@ -905,23 +905,23 @@ private:
     // does that lazily, when it next measures or paints: after a change that drops its size
     // hints, after a resize (which the label takes in after this filter), and for a document it
     // has just made. Measuring sets the document's width and back, two layouts of the whole
-    // text, so it is done only then; otherwise the label's kept hints are asked for, which lays
-    // nothing out (and where they were dropped, lays the document out as measuring would). Its
-    // text control asks for a repaint at each layout: as nothing on screen changes, those
-    // requests are dropped, or every paint would ask for the next one. QLabel's own measure: a
-    // label that keeps its heights would answer without touching the document.
+    // text, so it is done only after a resize or for a new document; otherwise the label's kept
+    // hints are asked for, which lays nothing out (and where they were dropped, lays the
+    // document out as measuring would). Its text control asks for a repaint at each layout: as
+    // nothing on screen changes, those requests are dropped, or every paint would ask for the
+    // next one. QLabel's own measure: a label that keeps its heights would answer without
+    // touching the document.
     static void layOutLabelDocument(QLabel *label, QTextDocument *document, bool resized)
     {
         static constexpr char kLaidOut[] = "velmoraLaidOutDocument";
         const QSignalBlocker quiet(document->parent());
         const auto id = quintptr(document);
-        if (resized || label->property(kLaidOut).value<quintptr>() != id) {
+        if (label->property(kLaidOut).value<quintptr>() != id)
             label->QLabel::heightForWidth(label->width());
-            // After a resize, once more at the next paint, when the label has taken it in.
-            label->setProperty(kLaidOut, resized ? quintptr(0) : id);
-        } else {
+        else
             label->sizeHint();
-        }
+        // A resize the label takes in after this: once more at the next paint.
+        label->setProperty(kLaidOut, resized ? quintptr(0) : id);
     }
 
     static void prepare(QLabel *label, bool resized)
