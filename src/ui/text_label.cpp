@@ -16,6 +16,7 @@ constexpr qsizetype kKeptWidths = 32;
 TextLabel::TextLabel(QWidget *parent)
     : QLabel(parent)
 {
+    setProperty(kKeepsLayoutAtWidth, true);
 }
 
 TextLabel::Inputs TextLabel::inputs() const
@@ -62,6 +63,18 @@ int TextLabel::heightForWidth(int width) const
         m_heights.clear();
     m_heights.insert(width, height);
     return height;
+}
+
+bool TextLabel::event(QEvent *event)
+{
+    // QLabel lays its document out afresh after every resize, which at the same width (a label
+    // growing to its height) gives the same lines and drops what the theme set on it.
+    if (event->type() == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (resize->size().width() == resize->oldSize().width() && findChild<QTextDocument *>())
+            return QFrame::event(event);
+    }
+    return QLabel::event(event);
 }
 
 void TextLabel::changeEvent(QEvent *event)

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QResizeEvent>
 #include <QResource>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -830,7 +831,7 @@ public:
         // it is painted, and its height must already hold its units together.
         if (event->type() == QEvent::Paint || event->type() == QEvent::Resize || event->type() == QEvent::Show)
             if (auto *label = qobject_cast<QLabel *>(watched))
-                prepare(label, event->type() == QEvent::Resize);
+                prepare(label, event->type() == QEvent::Resize && laysOutAgain(label, static_cast<QResizeEvent *>(event)));
         return false;
     }
 
@@ -922,6 +923,13 @@ private:
             label->sizeHint();
         // A resize the label takes in after this: once more at the next paint.
         label->setProperty(kLaidOut, resized ? quintptr(0) : id);
+    }
+
+    // Whether a resize makes a selectable label lay its document out again: QLabel does so after
+    // any, the kit's text label only at a new width.
+    static bool laysOutAgain(const QLabel *label, const QResizeEvent *resize)
+    {
+        return resize->size().width() != resize->oldSize().width() || !label->property("velmoraKeepsLayoutAtWidth").toBool();
     }
 
     static void prepare(QLabel *label, bool resized)
