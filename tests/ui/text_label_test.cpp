@@ -125,3 +125,26 @@ TEST(TextLabel, AResizedSelectableLabelLaysItsDocumentOutAtItsWidth)
         EXPECT_EQ(qCeil(document->size().height()), height - label.contentsMargins().top() - label.contentsMargins().bottom());
     }
 }
+
+// A label growing to its height at the same width keeps its document's lines (a plain QLabel lays
+// it out afresh at its next paint); a new width lays it out again.
+TEST(TextLabel, AResizeAtItsWidthLaysNothingOut)
+{
+    ui::TextLabel label;
+    label.setWordWrap(true);
+    label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label.setText(u"Set pressure, cold differential test pressure and back pressure. "_qs.repeated(12));
+    label.resize(300, label.heightForWidth(300));
+    label.show();
+    label.grab();
+    QTextDocument *document = label.findChild<QTextDocument *>();
+    ASSERT_NE(document, nullptr);
+    QSignalSpy spy(document->documentLayout(), &QAbstractTextDocumentLayout::update);
+    label.resize(300, label.height() + 120);
+    label.grab();
+    EXPECT_EQ(spy.count(), 0);
+    label.resize(200, label.heightForWidth(200));
+    label.grab();
+    EXPECT_GT(spy.count(), 0);
+    EXPECT_EQ(document->textWidth(), label.contentsRect().width());
+}
