@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -42,6 +43,15 @@ void spaceDocument(QTextDocument *document, qreal height)
         format.setLineHeight(pixelSizeOf(document->defaultFont()) * height, QTextBlockFormat::FixedHeight);
     else
         format.setLineHeight(0, QTextBlockFormat::SingleHeight);
+    // Any edit, of a format too, calls this: a document whose lines have the height already is
+    // left as it is (merging the same format would lay it out again).
+    bool spaced = true;
+    for (QTextBlock block = document->begin(); spaced && block.isValid(); block = block.next()) {
+        const QTextBlockFormat now = block.blockFormat();
+        spaced = now.lineHeightType() == format.lineHeightType() && now.lineHeight() == format.lineHeight();
+    }
+    if (spaced)
+        return;
     QTextCursor cursor(document);
     cursor.select(QTextCursor::Document);
     // Its own edit would call this again.

@@ -4,6 +4,7 @@
 #include "ui/icon.h"
 #include "ui/theme/theme.h"
 #include "ui/style.h"
+#include "ui/text_label.h"
 #include "ui/wrap_label.h"
 
 #include <QEvent>
@@ -24,7 +25,7 @@ namespace ui {
 
 QLabel *plainLabel(QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new TextLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;

@@ -2,6 +2,7 @@
 
 #include "ui/page_parts.h"
 #include "ui/style.h"
+#include "ui/text_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -16,9 +17,9 @@ ResultRow::ResultRow(QWidget *parent)
 
 ResultRow::ResultRow(const QString &label, const QString &value, const QString &unit, QWidget *parent)
     : QWidget(parent)
-    , m_label(new QLabel(this))
-    , m_value(new QLabel(this))
-    , m_unit(new QLabel(this))
+    , m_label(new TextLabel(this))
+    , m_value(new TextLabel(this))
+    , m_unit(new TextLabel(this))
 {
     setObjectName(u"resultRow"_qs);
     auto *layout = new QHBoxLayout(this);

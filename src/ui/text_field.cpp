@@ -82,9 +82,13 @@ public:
             QString out;
             out.reserve(input.size());
             int newPos = pos;
+            // Whether out holds an exponent already: kept as it grows, not searched for again.
+            bool exponent = false;
             for (int i = 0; i < input.size(); ++i) {
-                if (allowed(input.at(i), out)) {
-                    out.append(input.at(i));
+                const QChar c = input.at(i);
+                if (allowed(c, out, exponent)) {
+                    exponent = exponent || c == u'e' || c == u'E';
+                    out.append(c);
                 } else if (i < pos) {
                     --newPos;
                 }
@@ -113,7 +117,7 @@ public:
     }
 
 private:
-    bool allowed(QChar c, const QString &before) const
+    bool allowed(QChar c, const QString &before, bool hasExponent) const
     {
         using F = NumberField::Filter;
         const bool digit = c >= u'0' && c <= u'9';
@@ -131,7 +135,6 @@ private:
             return digit || (sign && before.isEmpty());
         case F::Scientific: {
             const QChar last = before.isEmpty() ? QChar() : before.back();
-            const bool hasExponent = before.contains(u'e', Qt::CaseInsensitive);
             if (c == u'e' || c == u'E')
                 return !hasExponent && !before.isEmpty();
             if (sign)

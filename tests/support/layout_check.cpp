@@ -8,6 +8,7 @@
 #include "ui/tab_bar.h"
 #include "ui/theme/theme.h"
 #include "ui/text_field.h"
+#include "ui/text_label.h"
 #include "ui/wrap_button.h"
 #include "ui/wrap_label.h"
 
@@ -172,8 +173,9 @@ QString labelProblem(const QLabel *label)
         return fit->objectName() == u"appBarTitle" ? titleProblem(fit) : QString();
     if (const auto *wrap = qobject_cast<const ui::WrapLabel *>(label))
         return fieldLabelGap(wrap);
-    // Subclasses paint their own text (and cut it with an ellipsis themselves).
-    if (typeid(*label) != typeid(QLabel))
+    // Subclasses paint their own text (and cut it with an ellipsis themselves); the kit's text
+    // label draws as a QLabel.
+    if (typeid(*label) != typeid(QLabel) && typeid(*label) != typeid(ui::TextLabel))
         return {};
     // A buddy's label shows "&&" as one "&".
     const QString text = label->buddy() ? ui::WrapButton::shownText(label->text()) : label->text();

@@ -5,7 +5,8 @@
 // on the screens named after it): a 400-digit number, a text of mixed direction and a
 // 32k-character text pasted into every field, typed on after them, every button pressed with the
 // fields full. It prints each screen's slowest step and how many took over 100 ms, then every
-// such step:
+// such step with the processor time it took (what a loaded machine does not stretch), and how
+// many took over 100 ms of processor time:
 //   input_bench [width] --walk [ScreenClass...]
 #include "app/navigator.h"
 #include "app/velmora_app.h"
@@ -187,8 +188,10 @@ void walkCases(QStringList screens)
     testing_ui::InputWalk walk(w.app);
     QStringList slow;
     int steps = 0;
+    int overCpu = 0;
     double total = 0;
     double slowest = 0;
+    double slowestCpu = 0;
     for (const QString &screen : screens) {
         int count = 0;
         int over = 0;
@@ -205,9 +208,12 @@ void walkCases(QStringList screens)
             (step.what.startsWith(u"paste") ? paste : step.what.startsWith(u"type") ? type : press) += step.ms;
             if (step.ms > worst.ms)
                 worst = step;
+            slowestCpu = qMax(slowestCpu, step.cpuMs);
+            overCpu += step.cpuMs > 100 ? 1 : 0;
             if (step.ms > 100) {
                 ++over;
-                slow << u"%1 %2: %3 ms"_qs.arg(screen, step.what).arg(step.ms, 0, 'f', 1);
+                slow << u"%1 %2: %3 ms (processor %4 ms)"_qs.arg(screen, step.what).arg(step.ms, 0, 'f', 1)
+                            .arg(step.cpuMs, 0, 'f', 1);
             }
         }, &problem);
         steps += count;
@@ -219,8 +225,9 @@ void walkCases(QStringList screens)
                     usable ? "" : qPrintable(u"  NOT USABLE: "_qs + problem));
         std::fflush(stdout);
     }
-    std::printf("%d screens, %d steps, %.1f s in all, slowest step %.1f ms, %lld over 100 ms\n", int(screens.size()),
-                steps, total / 1000, slowest, qlonglong(slow.size()));
+    std::printf("%d screens, %d steps, %.1f s in all, slowest step %.1f ms, %lld over 100 ms; processor time: slowest"
+                " step %.1f ms, %d over 100 ms\n",
+                int(screens.size()), steps, total / 1000, slowest, qlonglong(slow.size()), slowestCpu, overCpu);
     for (const QString &line : slow)
         std::printf("  SLOW %s\n", qPrintable(line));
 }

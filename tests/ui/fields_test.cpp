@@ -79,6 +79,7 @@ TEST(Fields, NumberFiltersDropWhatTheyDoNotAllow)
         {F::SignedInteger, u"+12-", u"+12"},
         {F::Scientific, u"-1.5e-3", u"-1.5e-3"},
         {F::Scientific, u"e5e", u"5e"},
+        {F::Scientific, u"2E-3e+1", u"2E-31"},
         {F::DecimalText, u"1-2 3,4.5e+x", u"1-2 3,4.5"},
         {F::DecimalMinus, u"1 0-2,5+e.x", u"10-2,5."},
         {F::None, u"a,b", u"a,b"},

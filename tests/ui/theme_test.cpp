@@ -5,6 +5,7 @@
 #include "ui/icon.h"
 #include "ui/text_field.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -13,10 +14,13 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 TEST(Theme, LightSchemeFromTheSeedIsInForce)
@@ -128,6 +132,53 @@ TEST(Theme, MixedScriptLabelsReadRightToLeftOnArabicPages)
             if (qGray(image.pixel(x, y)) < 128)
                 leftmostInk = std::min(leftmostInk, x);
     EXPECT_GT(leftmostInk, 200);
+}
+
+// A selectable label on a right-to-left page gets its document's text and side from the theme
+// when it paints; a paint with nothing changed lays the document out no more, and a new width
+// or text still gets both.
+TEST(Theme, SelectableLabelsLayTheirDocumentOutOnlyAfterAChange)
+{
+    QWidget page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    page.resize(400, 400);
+    auto *label = new QLabel(&page);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setText(u"ضغط الضبط 10.5 barg للصمام PSV-101 "_qs.repeated(4));
+    label->setGeometry(0, 0, 300, 200);
+    page.show();
+    const auto paint = [&] { page.grab(); };
+    paint();
+    auto *document = label->findChild<QTextDocument *>();
+    ASSERT_NE(document, nullptr);
+    const auto checkShown = [&] {
+        // The label's text, its runs isolated and its units held (terms kept whole by joiners).
+        const auto joined = [](QString text) { return text.remove(QChar(0x2060)); };
+        EXPECT_EQ(joined(document->toRawText()), joined(theme::pageText(Qt::RightToLeft, theme::unbrokenUnits(label->text()))));
+        EXPECT_EQ(document->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+        EXPECT_EQ(document->defaultTextOption().textDirection(), Qt::RightToLeft);
+        EXPECT_EQ(document->textWidth(), label->contentsRect().width());
+    };
+    checkShown();
+    QSignalSpy layouts(document->documentLayout(), &QAbstractTextDocumentLayout::update);
+    for (int i = 0; i < 3; ++i)
+        paint();
+    EXPECT_EQ(layouts.count(), 0);
+
+    const std::function<void()> changes[] = {
+        [&] { label->resize(220, 260); },
+        [&] { label->resize(220, 300); },
+        [&] { label->setText(u"الضغط التشغيلي 9.8 barg عند TT-204"_qs); },
+        [&] { label->setAlignment(Qt::AlignLeading | Qt::AlignTop); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        paint();
+        checkShown();
+    }
 }
 
 // The desktop's dialogs keep plain buttons; no mnemonic is underlined (Arabic letters stay

@@ -776,7 +776,9 @@ void PsvCombinedScreen::refresh()
     m_asLeft->show(s, l);
     m_shownReport = buildReportText(s, l);
     // Every field is echoed in the report: its label is laid out again only where it is seen.
-    if (m_tabs->currentIndex() == kReportTab)
+    // It gets the first report at once: a label makes a new document (and takes its line
+    // height again) when its text comes after none, which would lay the full report out twice.
+    if (m_tabs->currentIndex() == kReportTab || m_reportText->text().isEmpty())
         showReportText();
 }
 

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QResizeEvent>
 #include <QResource>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -830,7 +831,7 @@ public:
         // it is painted, and its height must already hold its units together.
         if (event->type() == QEvent::Paint || event->type() == QEvent::Resize || event->type() == QEvent::Show)
             if (auto *label = qobject_cast<QLabel *>(watched))
-                prepare(label);
+                prepare(label, event->type() == QEvent::Resize && laysOutAgain(label, static_cast<QResizeEvent *>(event)));
         return false;
     }
 
@@ -901,7 +902,37 @@ private:
         }
     }
 
-    static void prepare(QLabel *label)
+    // Lets a selectable label put its own text and options into its document first. QLabel
+    // does that lazily, when it next measures or paints: after a change that drops its size
+    // hints, after a resize (which the label takes in after this filter), and for a document it
+    // has just made. Measuring sets the document's width and back, two layouts of the whole
+    // text, so it is done only after a resize or for a new document; otherwise the label's kept
+    // hints are asked for, which lays nothing out (and where they were dropped, lays the
+    // document out as measuring would). Its text control asks for a repaint at each layout: as
+    // nothing on screen changes, those requests are dropped, or every paint would ask for the
+    // next one. QLabel's own measure: a label that keeps its heights would answer without
+    // touching the document.
+    static void layOutLabelDocument(QLabel *label, QTextDocument *document, bool resized)
+    {
+        static constexpr char kLaidOut[] = "velmoraLaidOutDocument";
+        const QSignalBlocker quiet(document->parent());
+        const auto id = quintptr(document);
+        if (label->property(kLaidOut).value<quintptr>() != id)
+            label->QLabel::heightForWidth(label->width());
+        else
+            label->sizeHint();
+        // A resize the label takes in after this: once more at the next paint.
+        label->setProperty(kLaidOut, resized ? quintptr(0) : id);
+    }
+
+    // Whether a resize makes a selectable label lay its document out again: QLabel does so after
+    // any, the kit's text label only at a new width.
+    static bool laysOutAgain(const QLabel *label, const QResizeEvent *resize)
+    {
+        return resize->size().width() != resize->oldSize().width() || !label->property("velmoraKeepsLayoutAtWidth").toBool();
+    }
+
+    static void prepare(QLabel *label, bool resized)
     {
         showAmpersands(label);
         if (label->textFormat() == Qt::RichText
@@ -912,14 +943,7 @@ private:
             holdUnitsTogether(label);
             return;
         }
-        // Lets the label put its own text into the document first. Measuring sets the
-        // document's width and back, and its text control asks for a repaint each time: as
-        // nothing on screen changes, those requests are dropped, or every paint would ask for
-        // the next one.
-        {
-            const QSignalBlocker quiet(document->parent());
-            label->heightForWidth(label->width());
-        }
+        layOutLabelDocument(label, document, resized);
         const QString text = label->text();
         QTextOption option = document->defaultTextOption();
         // A text in its own direction stands at the page's side all the same ("3.20 V" of a

@@ -1,0 +1,105 @@
+#include "ui/text_label.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <QTextDocument>
+
+namespace ui {
+
+namespace {
+
+// Widths a layout tries while it settles; more than that are forgotten.
+constexpr qsizetype kKeptWidths = 32;
+
+} // namespace
+
+TextLabel::TextLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setProperty(kKeepsLayoutAtWidth, true);
+}
+
+TextLabel::Inputs TextLabel::inputs() const
+{
+    Inputs in;
+    in.text = text();
+    in.font = font();
+    in.alignment = alignment();
+    in.wordWrap = wordWrap();
+    in.format = textFormat();
+    in.direction = layoutDirection();
+    in.contents = contentsMargins();
+    in.margin = margin();
+    in.indent = indent();
+    in.frameWidth = frameWidth();
+    in.minimum = minimumSize();
+    in.maximumWidth = maximumWidth();
+    in.buddy = buddy();
+    // A selectable label holds its text in a document, which the theme may reshape.
+    if (const auto *document = findChild<QTextDocument *>()) {
+        in.document = document;
+        in.revision = document->revision();
+        in.documentDirection = document->defaultTextOption().textDirection();
+    }
+    return in;
+}
+
+int TextLabel::heightForWidth(int width) const
+{
+    Inputs now = inputs();
+    if (!(now == m_inputs)) {
+        m_heights.clear();
+        m_inputs = std::move(now);
+    }
+    if (const auto it = m_heights.constFind(width); it != m_heights.cend())
+        return *it;
+    const int height = QLabel::heightForWidth(width);
+    // Measuring may fill the document with the label's text first.
+    if (Inputs after = inputs(); !(after == m_inputs)) {
+        m_heights.clear();
+        m_inputs = std::move(after);
+    }
+    if (m_heights.size() >= kKeptWidths)
+        m_heights.clear();
+    m_heights.insert(width, height);
+    return height;
+}
+
+bool TextLabel::event(QEvent *event)
+{
+    // QLabel lays its document out afresh after every resize, which at the same width (a label
+    // growing to its height) gives the same lines and drops what the theme set on it.
+    if (event->type() == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (resize->size().width() == resize->oldSize().width() && findChild<QTextDocument *>())
+            return QFrame::event(event);
+    }
+    return QLabel::event(event);
+}
+
+void TextLabel::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ContentsRectChange:
+        m_heights.clear();
+        break;
+    default:
+        break;
+    }
+    QLabel::changeEvent(event);
+}
+
+void TextLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    // A selectable label lays its document out at its width when it next measures, which the
+    // kept heights would spare it: it measures once now, so that the document, and what is read
+    // from it before the next paint, has the label's width.
+    if (event->size().width() != event->oldSize().width() && findChild<QTextDocument *>())
+        QLabel::heightForWidth(width());
+}
+
+} // namespace ui

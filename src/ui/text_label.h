@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QLabel>
+#include <QMargins>
+#include <QPointer>
+
+namespace ui {
+
+// A QLabel that lays its text out once per width: the height it needs at each width asked for
+// is kept while its text, font, alignment, wrapping, margins, minimum size, direction and style
+// stay the same (a plain QLabel lays its whole text out again on every query, and a selectable
+// one twice). It draws and behaves as a QLabel; QLabel::heightForWidth still measures afresh.
+class TextLabel : public QLabel
+{
+public:
+    explicit TextLabel(QWidget *parent = nullptr);
+
+    int heightForWidth(int width) const override;
+
+    // Set on every text label: at an unchanged width it keeps its document's layout on a resize.
+    static constexpr char kKeepsLayoutAtWidth[] = "velmoraKeepsLayoutAtWidth";
+
+protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // What the height at a width depends on besides the width.
+    struct Inputs
+    {
+        QString text;
+        QFont font;
+        Qt::Alignment alignment;
+        bool wordWrap = false;
+        Qt::TextFormat format = Qt::AutoText;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QMargins contents;
+        int margin = 0;
+        int indent = 0;
+        int frameWidth = 0;
+        QSize minimum;
+        int maximumWidth = 0;
+        // A buddy makes "&" a shortcut mark.
+        const QWidget *buddy = nullptr;
+        // The text document of a selectable label (none for others), its edits (of its text
+        // and of its formats, such as a line height) and direction.
+        const void *document = nullptr;
+        int revision = -1;
+        Qt::LayoutDirection documentDirection = Qt::LayoutDirectionAuto;
+
+        bool operator==(const Inputs &other) const = default;
+    };
+    Inputs inputs() const;
+
+    mutable Inputs m_inputs;
+    mutable QHash<int, int> m_heights;
+};
+
+} // namespace ui
