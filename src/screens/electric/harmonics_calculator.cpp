@@ -121,6 +121,11 @@ double calcKFactor(const Values &v)
     return k;
 }
 
+Figures calcFigures(const Values &v)
+{
+    return {calcThd(v), calcTdd(v), calcRmsFromHarmonics(v), calcDistortionRms(v), calcCrestFactor(v), calcKFactor(v)};
+}
+
 std::vector<std::pair<int, double>> calcIndividualPercentOfFund(const Values &v)
 {
     const double a = std::abs(v.fund);

@@ -51,6 +51,17 @@ double calcRmsFromHarmonics(const Values &v);
 double calcDistortionRms(const Values &v);
 double calcCrestFactor(const Values &v);
 double calcKFactor(const Values &v);
+// The six figures of a spectrum, as the summary and the report show them.
+struct Figures
+{
+    double thd = 0;
+    double tdd = 0;
+    double rms = 0;
+    double dist = 0;
+    double cf = 0;
+    double k = 0;
+};
+Figures calcFigures(const Values &v);
 // Order to ratio (a fraction) for orders 2..maxOrder ascending.
 std::vector<std::pair<int, double>> calcIndividualPercentOfFund(const Values &v);
 

@@ -473,12 +473,7 @@ void HarmonicsCalculatorScreen::recompute()
     const Values v(inputs());
     const QString unit = u' ' + unitText(m_mode);
     const bool current = m_mode == HarmonicMode::current;
-    const double thd = calcThd(v);
-    const double tdd = calcTdd(v);
-    const double rms = calcRmsFromHarmonics(v);
-    const double dist = calcDistortionRms(v);
-    const double cf = calcCrestFactor(v);
-    const double k = calcKFactor(v);
+    const auto [thd, tdd, rms, dist, cf, k] = calcFigures(v);
     m_thdTile->setResult(l, gradeThd(thd), pct(thd));
     m_rmsTile->setResult(l, gradeRmsTotal(rms), core::toFixed(rms, 3) + unit);
     m_distTile->setResult(l, gradeRmsDistortion(dist), core::toFixed(dist, 3) + unit);
@@ -610,12 +605,7 @@ pdf::Document HarmonicsCalculatorScreen::buildPdf(const AppLocalizations &l, con
     const Values v(in);
     const QString unit = unitText(in.mode);
     const bool current = in.mode == HarmonicMode::current;
-    const double thd = calcThd(v);
-    const double tdd = calcTdd(v);
-    const double rms = calcRmsFromHarmonics(v);
-    const double dist = calcDistortionRms(v);
-    const double cf = calcCrestFactor(v);
-    const double k = calcKFactor(v);
+    const auto [thd, tdd, rms, dist, cf, k] = calcFigures(v);
     const auto ratios = calcIndividualPercentOfFund(v);
     const std::vector<double> &values = v.harmonics;
 
