@@ -1,5 +1,7 @@
 #include "ui/text_label.h"
 
+#include "ui/theme/theme.h"
+
 #include <QEvent>
 #include <QResizeEvent>
 #include <QTextDocument>
@@ -16,7 +18,8 @@ constexpr qsizetype kKeptWidths = 32;
 TextLabel::TextLabel(QWidget *parent)
     : QLabel(parent)
 {
-    setProperty(kKeepsLayoutAtWidth, true);
+    // At an unchanged width it keeps its document's layout on a resize (event() below).
+    setProperty(theme::kKeepsLayoutAtWidth, true);
 }
 
 TextLabel::Inputs TextLabel::inputs() const

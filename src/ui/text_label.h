@@ -19,9 +19,6 @@ public:
 
     int heightForWidth(int width) const override;
 
-    // Set on every text label: at an unchanged width it keeps its document's layout on a resize.
-    static constexpr char kKeepsLayoutAtWidth[] = "velmoraKeepsLayoutAtWidth";
-
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -929,7 +929,7 @@ private:
     // any, the kit's text label only at a new width.
     static bool laysOutAgain(const QLabel *label, const QResizeEvent *resize)
     {
-        return resize->size().width() != resize->oldSize().width() || !label->property("velmoraKeepsLayoutAtWidth").toBool();
+        return resize->size().width() != resize->oldSize().width() || !label->property(kKeepsLayoutAtWidth).toBool();
     }
 
     static void prepare(QLabel *label, bool resized)
