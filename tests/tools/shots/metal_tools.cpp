@@ -124,6 +124,8 @@ void shootFlange(const QString &name, int tab)
     platform::ScopedPreferences scoped(store);
     shoot(name, [] { return new FlangeBoltedJointIntegrityScreen; }, [tab](ui::ToolScreen *s) {
         auto *f = static_cast<FlangeBoltedJointIntegrityScreen *>(s);
+        // The torque is computed on its own tab, built when first shown.
+        f->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::CalcTab);
         testing_ui::settle();
         f->calculateActions().first()->click();
         f->field(FlangeBoltedJointIntegrityScreen::Tag)->setText(u"P-101"_qs);

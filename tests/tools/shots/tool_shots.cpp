@@ -47,9 +47,10 @@ void shoot(const QString &name, const std::function<ui::ToolScreen *()> &make,
             ui::ToolScreen *screen = make();
             root.navigator()->push(screen);
             localizationController().setLocale(Locale(lang));
-            tools::hold(50);
+            // Parts a page makes after its first frame are there before it is filled.
+            tools::holdUntilStill(root, 50);
             fill(screen);
-            tools::hold(300);
+            tools::holdUntilStill(root, 300);
             root.grab().save(u"/tmp/shots/%1_%2_%3.png"_qs.arg(name).arg(width).arg(lang));
             localizationController().setLocale(Locale(u"tr"_qs));
         }
