@@ -7,11 +7,6 @@
 #include "platform/pdf_preview.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
-#include "screens/calibration/alarm_switch_calibration_screen.h"
-#include "screens/calibration/general_linearity_calibration_screen.h"
-#include "screens/calibration/level_switch_calibration_screen.h"
-#include "screens/calibration/temp_deviation_calibration_screen.h"
-#include "screens/calibration/valve_stroke_calibration_screen.h"
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
 #include "screens/green_energy/pv_ac_cable_breaker_screen.h"
@@ -22,11 +17,10 @@
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
 #include "screens/process/psv_relief_field_check_screen.h"
+#include "support/report_examples.h"
 #include "support/screen_fixture.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
-#include "ui/accessibility.h"
-#include "ui/text_field.h"
 #include "ui/tool_screen.h"
 
 #include <QAbstractButton>
@@ -225,64 +219,6 @@ TEST_F(ArabicReports, ReportsReadInOrder)
     }
 }
 
-// The sheets whose reports need more than their calculate actions on the page as it opens: each
-// filled with its example values, its main action run.
-void alarmSwitchExample(ui::ToolScreen *screen)
-{
-    auto *sheet = static_cast<AlarmSwitchCalibrationScreen *>(screen);
-    sheet->selectTemplate(u"LAL / LAH"_qs);
-    sheet->addTemplateAlarms();
-    sheet->setRow(0, u"20"_qs, u"20.5"_qs, u"22"_qs);
-    sheet->setRow(1, u"80"_qs, u"79.6"_qs, QString());
-    sheet->calculate();
-}
-
-// Reference, measured and direction of the points, up then down.
-void linearityExample(ui::ToolScreen *screen)
-{
-    const AppLocalizations &l10n = AppLocalizations::of();
-    const struct
-    {
-        QString reference, measured;
-        bool up;
-    } points[] = {{u"0"_qs, u"0.2"_qs, true},
-                  {u"50"_qs, u"50.6"_qs, true},
-                  {u"100"_qs, u"100.4"_qs, true},
-                  {u"50"_qs, u"49.8"_qs, false},
-                  {u"0"_qs, u"-0.1"_qs, false}};
-    int n = 0;
-    for (const auto &point : points) {
-        ++n;
-        ASSERT_TRUE(testing_ui::typeInto(screen, ui::pointName(n, l10n.gen_msg_12()), point.reference));
-        ASSERT_TRUE(testing_ui::typeInto(screen, ui::pointName(n, l10n.gen_msg_13()), point.measured));
-        ASSERT_TRUE(testing_ui::choose(screen, ui::pointName(n, l10n.gen_msg_14()),
-                                       point.up ? l10n.gen_msg_15() : l10n.gen_msg_16()));
-    }
-    static_cast<GeneralLinearityCalibrationScreen *>(screen)->calculate();
-}
-
-// A PT100 at two points: the reference temperature and the resistance read.
-void deviationExample(ui::ToolScreen *screen)
-{
-    auto *sheet = static_cast<DeviationCalibrationScreen *>(screen);
-    for (const auto &[reference, measured] : {std::pair(u"100"_qs, u"138.60"_qs), std::pair(u"25"_qs, u"109.7347"_qs)}) {
-        const auto fields = sheet->findChildren<ui::NumberField *>();
-        ASSERT_GE(fields.size(), 2);
-        fields[0]->edit()->setText(reference);
-        fields[1]->edit()->setText(measured);
-        sheet->addRecord();
-    }
-}
-
-// The sixth point, 50 % commanded, read back at 50.4 %.
-void valveStrokeExample(ui::ToolScreen *screen)
-{
-    auto *sheet = static_cast<ValveStrokeCalibrationScreen *>(screen);
-    sheet->removeRow(5);
-    sheet->addRow(u"50"_qs, u"50.4"_qs);
-    sheet->calculate();
-}
-
 // Every other report behind a PDF button, built as the page builds it from its example values
 // (through the model where the page offers it): no sign after a number, and the named terms
 // read as written, left to right.
@@ -295,8 +231,9 @@ TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
         // The document from the model; none: the page's PDF button.
         std::function<std::optional<pdf::Document>(ui::ToolScreen *)> build;
         QStringList terms;
-        // What the page needs after its calculate actions before its report has content.
-        std::function<void(ui::ToolScreen *)> steps = {};
+        // What the page needs after its calculate actions before its report has content; what
+        // went wrong, empty when it has.
+        std::function<QString(ui::ToolScreen *)> steps = {};
     };
     const Case cases[] = {
         {u"CompensationCalculatorScreen"_qs,
@@ -331,18 +268,25 @@ TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
         {u"PvYieldPrScreen"_qs, {}, {u"PSH (kWh/m²-day): 4.50"_qs, u"DC (kWp): 10.00"_qs}},
         {u"ValveLeakageScreen"_qs, {}, {u"0.00000 Nl/min"_qs}},
         {u"AtexHelperScreen"_qs, {}, {u"II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C"_qs, u"AIT(180°C)"_qs}},
-        {u"AlarmSwitchCalibrationScreen"_qs, {}, {u"(Span): 0.0 – 100.0"_qs, u"(Hysteresis): 1.500 % (1.50 %)"_qs}, alarmSwitchExample},
-        {u"GeneralLinearityCalibrationScreen"_qs, {}, {u"(Span): 0.0 .. 100.0"_qs, u"0.800 % (0.80 % FS)"_qs}, linearityExample},
+        {u"AlarmSwitchCalibrationScreen"_qs, {}, {u"(Span): 0.0 – 100.0"_qs, u"(Hysteresis): 1.500 % (1.50 %)"_qs},
+         // LAH without its OFF value: the largest hysteresis is LAL's.
+         [](ui::ToolScreen *s) { return testing_ui::alarmSwitchExample(s); }},
+        {u"GeneralLinearityCalibrationScreen"_qs, {}, {u"(Span): 0.0 .. 100.0"_qs, u"0.800 % (0.80 % FS)"_qs},
+         testing_ui::linearityExample},
         {u"LevelSwitchCalibrationScreen"_qs, {}, {u"(Hysteresis): 100.0 mm (5.00 % span)"_qs, u"(100,0 mm / 5,00 % span)"_qs},
-         [](ui::ToolScreen *s) { static_cast<LevelSwitchCalibrationScreen *>(s)->calculate(); }},
-        {u"DeviationCalibrationScreen"_qs, {}, {u"(σ): 0.0668 Ω"_qs, u"PT100/1000"_qs, u"IEC 60584-1"_qs, u"ITS-90"_qs}, deviationExample},
-        {u"ValveStrokeCalibrationScreen"_qs, {}, {}, valveStrokeExample},
+         testing_ui::levelSwitchExample},
+        {u"DeviationCalibrationScreen"_qs, {}, {u"(σ): 0.0668 Ω"_qs, u"PT100/1000"_qs, u"IEC 60584-1"_qs, u"ITS-90"_qs},
+         testing_ui::deviationExample},
+        {u"ValveStrokeCalibrationScreen"_qs, {}, {}, testing_ui::valveStrokeExample},
         {u"PvDcCableStringScreen"_qs, {}, {u"Imp: 10.5 A"_qs, u"Vmpp: 550 V"_qs}},
     };
     for (const Case &c : cases) {
         ui::ToolScreen *screen = calculated(c.screen);
         if (c.steps) {
-            c.steps(screen);
+            const QString problem = c.steps(screen);
+            EXPECT_TRUE(problem.isEmpty()) << qPrintable(c.screen) << ": " << qPrintable(problem);
+            if (!problem.isEmpty())
+                continue;
             testing_ui::settle();
         }
         QByteArray bytes;
