@@ -46,7 +46,8 @@ TEST(LevelSheetLayout, FitsANarrowWindowInEveryLanguage)
         ui::ToolScreen *screen = sheet.make();
         root.navigator()->push(screen);
         testing_ui::settle();
-        sheet.fill(screen);
+        const QString problem = sheet.fill(screen);
+        EXPECT_TRUE(problem.isEmpty()) << qPrintable(sheet.name) << ": " << qPrintable(problem);
         for (const char *lang : kLanguages) {
             SCOPED_TRACE(qPrintable(sheet.name + u' ' + QString::fromLatin1(lang)));
             localizationController().setLocale(Locale(QString::fromLatin1(lang)));

@@ -29,7 +29,7 @@ void shoot(const level_sheets::SheetCase &sheet)
             root.navigator()->push(screen);
             localizationController().setLocale(Locale(lang));
             tools::hold(50);
-            sheet.fill(screen);
+            EXPECT_EQ(sheet.fill(screen), QString()) << qPrintable(sheet.name);
             tools::hold(200);
             root.grab().save(u"/tmp/shots/%1_%2_%3.png"_qs.arg(sheet.name).arg(width).arg(lang));
             localizationController().setLocale(Locale(u"tr"_qs));
@@ -63,24 +63,19 @@ TEST(LevelSheetShots, Reports)
         };
         {
             ValveStrokeCalibrationScreen s;
-            s.removeRow(5);
-            s.calculate();
+            ASSERT_EQ(testing_ui::valveStrokeExample(&s), QString());
             s.exportPdf();
             save(u"ValveStrokeReport"_qs);
         }
         {
             AlarmSwitchCalibrationScreen s;
-            s.selectTemplate(u"LAL / LAH"_qs);
-            s.addTemplateAlarms();
-            s.setRow(0, u"20"_qs, u"20.5"_qs, u"22"_qs);
-            s.setRow(1, u"80"_qs, u"79.6"_qs, u""_qs);
-            s.calculate();
+            ASSERT_EQ(testing_ui::alarmSwitchExample(&s), QString());
             s.exportPdf();
             save(u"AlarmSwitchReport"_qs);
         }
         {
             LevelSwitchCalibrationScreen s;
-            s.calculate();
+            ASSERT_EQ(testing_ui::levelSwitchExample(&s), QString());
             s.exportPdf();
             save(u"LevelSwitchReport"_qs);
         }
