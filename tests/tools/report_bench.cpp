@@ -3,9 +3,10 @@
 //   report_bench [runs] [--reports valve,flange,...] [--langs en,ar,zh]
 // The valve leakage report from its data and the flange record report with every field filled;
 // every other report from its page in that language at a phone's width, its calculate actions run
-// on the example values: through the page's model where it offers one, else the page's first PDF
-// button (printed, shared or previewed through test doubles), the click timed until the bytes are
-// there. Each line ends with the machine's load average.
+// on the example values (a calibration sheet then takes its example steps): through the page's
+// model where it offers one, else the page's export or first PDF button (printed, shared or
+// previewed through test doubles), timed until the bytes are there. Each line ends with the
+// machine's load average.
 #include "bench_run.h"
 
 #include "l10n/app_localizations.h"
@@ -14,8 +15,9 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
-#include "screens/calibration/alarm_switch_calibration_screen.h"
+#include "screens/calibration/general_linearity_calibration_screen.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
+#include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
@@ -28,6 +30,7 @@
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 #include "screens/measurement/valve_leakage_screen.h"
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
+#include "support/report_examples.h"
 #include "support/screen_fixture.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
@@ -51,21 +54,15 @@ namespace {
 
 // A report of a page: built through its model, or (none) exported as its PDF button does (by
 // default its first PDF button is pressed), after the steps that give the page something to
-// report (rows, a calculation).
+// report (rows, a calculation; what went wrong, empty when they did).
 struct PageReport
 {
     const char *key;
     const char *screen;
     std::function<std::optional<pdf::Document>(ui::ToolScreen *)> build;
-    std::function<void(ui::ToolScreen *)> steps{};
+    std::function<QString(ui::ToolScreen *)> steps{};
     std::function<void(ui::ToolScreen *)> exportPdf{};
 };
-
-template<class Sheet>
-void calculateSheet(ui::ToolScreen *s)
-{
-    static_cast<Sheet *>(s)->calculate();
-}
 
 template<class Sheet>
 void exportSheet(ui::ToolScreen *s)
@@ -123,27 +120,16 @@ const std::vector<PageReport> &pageReports()
              return std::optional(static_cast<PvDcCableStringScreen *>(s)->pdfDocument(pdf::PageFormat::a4()));
          }},
         {"alarm-sw", "AlarmSwitchCalibrationScreen", {},
-         [](ui::ToolScreen *s) {
-             auto *sheet = static_cast<AlarmSwitchCalibrationScreen *>(s);
-             sheet->selectTemplate(u"LAL / LAH"_qs);
-             sheet->addTemplateAlarms();
-             sheet->setRow(0, u"20"_qs, u"20.5"_qs, u"22"_qs);
-             sheet->setRow(1, u"80"_qs, u"79.6"_qs, u"78"_qs);
-             sheet->calculate();
-         }},
-        {"valve-stroke", "ValveStrokeCalibrationScreen", {},
-         [](ui::ToolScreen *s) {
-             // The example rows, less those left for the technician to fill.
-             auto *sheet = static_cast<ValveStrokeCalibrationScreen *>(s);
-             const std::vector<valve_stroke::RowText> rows = sheet->rowTexts();
-             for (int i = int(rows.size()) - 1; i >= 0; --i)
-                 if (rows[size_t(i)].stroke.trimmed().isEmpty())
-                     sheet->removeRow(i);
-             sheet->calculate();
-         },
+         // Both alarms with an OFF value, so that the report carries both hysteresis figures.
+         [](ui::ToolScreen *s) { return testing_ui::alarmSwitchExample(s, u"78"_qs); }},
+        {"valve-stroke", "ValveStrokeCalibrationScreen", {}, testing_ui::valveStrokeExample,
          exportSheet<ValveStrokeCalibrationScreen>},
-        {"level-sw", "LevelSwitchCalibrationScreen", {}, calculateSheet<LevelSwitchCalibrationScreen>,
+        {"level-sw", "LevelSwitchCalibrationScreen", {}, testing_ui::levelSwitchExample,
          exportSheet<LevelSwitchCalibrationScreen>},
+        {"linearity", "GeneralLinearityCalibrationScreen", {}, testing_ui::linearityExample,
+         exportSheet<GeneralLinearityCalibrationScreen>},
+        {"deviation", "DeviationCalibrationScreen", {}, testing_ui::deviationExample,
+         exportSheet<DeviationCalibrationScreen>},
     };
     return reports;
 }
@@ -294,7 +280,12 @@ int child(const std::string &report, const char *lang, int runs)
         if (!screen)
             return 2;
         if (page->steps) {
-            page->steps(screen.get());
+            const QString problem = page->steps(screen.get());
+            if (!problem.isEmpty()) {
+                std::printf("%-12s %-5s no example: %s\n", report.c_str(), lang, qPrintable(problem));
+                std::fflush(stdout);
+                return 1;
+            }
             testing_ui::settle();
         }
         if (page->build) {
