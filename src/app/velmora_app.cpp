@@ -6,10 +6,12 @@
 #include "app/toolkit_translations.h"
 #include "l10n/loader.h"
 #include "screens/main_menu_screen.h"
+#include "ui/first_paint.h"
 #include "ui/popup_look.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 #include <QVBoxLayout>
 
 VelmoraApp::VelmoraApp(QWidget *parent)
@@ -21,8 +23,11 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     setObjectName(u"velmoraApp"_qs);
     resize(1000, 760);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        theme::applyTheme(*app);
+        // The fonts of the other scripts once the first frame is on screen, a turn after it so that
+        // what else waits for that frame goes first.
+        theme::applyTheme(*app, localizationController().locale().languageCode);
         ui::installPopupLook();
+        ui::afterFirstPaint(this, [this] { QTimer::singleShot(0, this, [] { theme::registerTextFonts(); }); });
     }
 
     auto *layout = new QVBoxLayout(this);
@@ -53,6 +58,7 @@ void VelmoraApp::updateLocale(const Locale &locale)
     if (!delegate.isSupported(locale))
         return;
     m_language = locale.languageCode;
+    theme::registerStartFonts(m_language);
     l10n::installCatalogue(delegate.load(locale));
     m_toolkit->install(m_language);
     // Pickers and other locale-aware toolkit widgets: new ones take the default, open ones the

@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QPixmapCache>
 
 #include <array>
@@ -217,6 +219,13 @@ QFont Icon::font(int pixelSize) const
     return f;
 }
 
+namespace {
+
+// The pixel size of the icon faces that the sizes drawn are scaled from.
+constexpr int kFaceSize = 48;
+
+} // namespace
+
 void Icon::paint(QPainter &painter, const QRectF &rect, const QColor &color, bool mirrored) const
 {
     if (isNull() || rect.isEmpty())
@@ -233,8 +242,30 @@ void Icon::paint(QPainter &painter, const QRectF &rect, const QColor &color, boo
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(color);
-    painter.setFont(font(qRound(side)));
-    painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, glyphText());
+    if (m_source == Source::Material) {
+        // The glyph centred as a centred text line draws it, from the face of one size scaled to
+        // this one: a font per size would set up a font engine per size.
+        QRawFont raw = QRawFont::fromFont(font(kFaceSize));
+        raw.setPixelSize(qMax(1, qRound(side)));
+        const QList<quint32> glyphs = raw.glyphIndexesForString(glyphText());
+        QList<QPointF> positions;
+        qreal width = 0;
+        for (const QPointF &advance : raw.advancesForGlyphIndexes(glyphs)) {
+            positions << QPointF(width, 0);
+            width += advance.x();
+        }
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        const qreal height = raw.ascent() + raw.descent();
+        painter.drawGlyphRun(QPointF(box.left() + (box.width() - width) / 2,
+                                     box.top() + (box.height() - height) / 2 + raw.ascent()),
+                             run);
+    } else {
+        painter.setFont(font(qRound(side)));
+        painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, glyphText());
+    }
     painter.restore();
 }
 
@@ -310,8 +341,7 @@ QString Icon::family(Style style)
     case Style::Filled:
         break;
     }
-    const QString &f = theme::registerTextFonts().materialIcons;
-    return f.isEmpty() ? u"Material Icons"_qs : f;
+    return theme::materialIconsFamily();
 }
 
 QString Icon::fontAwesomeFamily()

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -129,4 +130,38 @@ TEST(Icon, PixmapIsDrawnInItsColourAndMirrorsExactly)
             }
     EXPECT_GT(left, right);
     EXPECT_EQ(flipped, plain.mirrored(true, false));
+}
+
+// An icon is drawn exactly as its glyph set as a centred line of text in the icon font at that
+// size: every style, odd and even sizes, at the device pixel ratios of scaled screens.
+TEST(Icon, DrawnAsTheCentredGlyphOfItsSize)
+{
+    int compared = 0;
+    for (const char16_t *name : {u"menu", u"home", u"calculate", u"arrow_back", u"precision_manufacturing"})
+        for (const Icon::Style style : {Icon::Style::Filled, Icon::Style::Outlined, Icon::Style::Round})
+            for (const qreal dpr : {1.0, 1.5, 2.0})
+                for (const int size : {13, 18, 24, 33, 48}) {
+                    const Icon icon = Icon::material(name, style);
+                    ASSERT_FALSE(icon.isNull()) << QString::fromUtf16(name).toStdString();
+                    QImage text(QSize(size, size) * dpr, QImage::Format_ARGB32_Premultiplied);
+                    text.setDevicePixelRatio(dpr);
+                    text.fill(Qt::transparent);
+                    QImage drawn = text.copy();
+                    {
+                        QPainter p(&text);
+                        p.setRenderHint(QPainter::TextAntialiasing);
+                        p.setPen(Qt::black);
+                        p.setFont(icon.font(size));
+                        p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter | Qt::TextDontClip, icon.glyphText());
+                    }
+                    {
+                        QPainter p(&drawn);
+                        icon.paint(p, QRectF(0, 0, size, size), Qt::black, false);
+                    }
+                    ASSERT_GT(inkPixels(drawn), 0);
+                    EXPECT_EQ(drawn, text) << QString::fromUtf16(name).toStdString() << " style " << int(style)
+                                           << " size " << size << " dpr " << dpr;
+                    ++compared;
+                }
+    EXPECT_EQ(compared, 225);
 }

@@ -1,4 +1,5 @@
 #include "ui/theme/theme.h"
+#include "ui/theme/bundled_fonts.h"
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
 #include "ui/fit_label.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -50,6 +52,64 @@ TEST(Theme, BundledFontsAreRegisteredAndTheBodyFontIsRoboto)
     for (const char16_t *fallback : {u"Noto Sans", u"Noto Sans Arabic", u"Noto Sans Devanagari", u"Noto Sans CJK SC",
                                      u"Noto Color Emoji"})
         EXPECT_TRUE(font.families().contains(QString::fromUtf16(fallback))) << QString::fromUtf16(fallback).toStdString();
+}
+
+// The checksum of the whole file that a face's head table carries.
+uint32_t faceChecksum(const QFont &font)
+{
+    const QByteArray head = QRawFont::fromFont(font).fontTable("head");
+    if (head.size() < 12)
+        return 0;
+    const auto *p = reinterpret_cast<const uchar *>(head.constData()) + 8;
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+uint32_t bundledChecksum(const char16_t *file)
+{
+    for (const theme::BundledFont &font : theme::kBundledFonts)
+        if (QStringView(font.name) == QStringView(file))
+            return font.checksum;
+    return 0;
+}
+
+// The text families draw their regular and bold weights from the bundled faces (a copy of the
+// very file that the system has counts as the same face), and the weights in between that the
+// pages ask for (Roboto 600, Open Sans 500) take the bundled bold and regular faces as before.
+TEST(Theme, TextWeightsDrawFromTheBundledFaces)
+{
+    theme::registerTextFonts();
+    const struct
+    {
+        const char16_t *family;
+        int weight;
+        const char16_t *file;
+    } cases[] = {
+        {u"Roboto", 400, u"Roboto-Regular.ttf"},
+        {u"Roboto", 600, u"Roboto-Bold.ttf"},
+        {u"Roboto", 700, u"Roboto-Bold.ttf"},
+        {u"Open Sans", 400, u"OpenSans-Regular.ttf"},
+        {u"Open Sans", 500, u"OpenSans-Regular.ttf"},
+        {u"Open Sans", 700, u"OpenSans-Bold.ttf"},
+        {u"OpenSans", 400, u"OpenSans-Regular.ttf"},
+        {u"Noto Sans", 400, u"NotoSans-Regular.ttf"},
+        {u"Noto Sans", 700, u"NotoSans-Bold.ttf"},
+        {u"Noto Sans Arabic", 400, u"NotoSansArabic-Regular.ttf"},
+        {u"Noto Sans Arabic", 700, u"NotoSansArabic-Bold.ttf"},
+        {u"Noto Sans Devanagari", 400, u"NotoSansDevanagari-Regular.ttf"},
+        {u"Noto Sans Devanagari", 700, u"NotoSansDevanagari-Bold.ttf"},
+        {u"Noto Sans Symbols2", 400, u"NotoSansSymbols2-Regular.ttf"},
+        {u"Material Icons", 400, u"MaterialIcons-Regular.ttf"},
+    };
+    for (const auto &c : cases) {
+        QFont font(QString::fromUtf16(c.family));
+        font.setWeight(QFont::Weight(c.weight));
+        font.setPixelSize(16);
+        const uint32_t expected = bundledChecksum(c.file);
+        ASSERT_NE(expected, 0u) << QString::fromUtf16(c.file).toStdString();
+        EXPECT_EQ(faceChecksum(font), expected)
+            << QString::fromUtf16(c.family).toStdString() << " " << c.weight << ": not "
+            << QString::fromUtf16(c.file).toStdString();
+    }
 }
 
 TEST(Theme, StyleSheetIsCompleteAndPicksStylesByName)

@@ -28,7 +28,12 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include "ui/theme/bundled_fonts.h"
+
 #include <fontconfig/fontconfig.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -172,50 +177,114 @@ QByteArray bundledBytes(const QString &file)
     return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
 }
 
-// Whether the system has this very font file among other files of the same family (regular,
-// upright).
-bool systemHasAmongOthers(const QString &file, const char *family)
+// The whole-file checksum a TrueType font carries in its head table, read from the file without
+// mapping it; 0 when it cannot be read.
+uint32_t fileChecksum(const char *path)
 {
-    const QByteArray bytes = bundledBytes(file);
-    if (bytes.isNull())
-        return false;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    const auto readAt = [fd](void *into, size_t length, off_t at) {
+        return ::pread(fd, into, length, at) == ssize_t(length);
+    };
+    const auto big16 = [](const unsigned char *p) { return uint32_t(p[0]) << 8 | p[1]; };
+    const auto big32 = [](const unsigned char *p) {
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    };
+    uint32_t checksum = 0;
+    unsigned char header[12];
+    if (readAt(header, sizeof header, 0)) {
+        const uint32_t tables = std::min<uint32_t>(big16(header + 4), 256);
+        std::vector<unsigned char> directory(16 * tables);
+        if (readAt(directory.data(), directory.size(), 12)) {
+            for (uint32_t i = 0; i < tables; ++i) {
+                const unsigned char *record = directory.data() + 16 * i;
+                unsigned char value[4];
+                if (std::memcmp(record, "head", 4) == 0 && readAt(value, 4, off_t(big32(record + 8)) + 8)) {
+                    checksum = big32(value);
+                    break;
+                }
+            }
+        }
+    }
+    ::close(fd);
+    return checksum;
+}
+
+// The bundled file's size and checksum, as the build recorded them.
+const BundledFont *bundledFont(const QString &file)
+{
+    for (const BundledFont &font : kBundledFonts)
+        if (QStringView(font.name) == file)
+            return &font;
+    return nullptr;
+}
+
+// What the system's font configuration holds of a family: how many files, and the path of one
+// that is this very bundled file (same size and checksum), if any.
+struct SystemCopies
+{
+    int files = 0;
+    QString sameFile;
+};
+
+SystemCopies systemCopies(const QString &file, const char *family)
+{
+    SystemCopies copies;
+    const BundledFont *bundled = bundledFont(file);
     FcPattern *pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
-    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcObjectSet *objects = FcObjectSetBuild(FC_FILE, nullptr);
     FcFontSet *set = FcFontList(nullptr, pattern, objects);
-    int same = 0, other = 0;
     for (int i = 0; set && i < set->nfont; ++i) {
         FcChar8 *path = nullptr;
         if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) != FcResultMatch)
             continue;
-        QFile system(QString::fromUtf8(reinterpret_cast<const char *>(path)));
-        const bool equal = system.size() == bytes.size() && system.open(QIODevice::ReadOnly) && [&] {
-            const uchar *mapped = system.map(0, system.size());
-            return mapped && std::memcmp(mapped, bytes.constData(), size_t(bytes.size())) == 0;
-        }();
-        ++(equal ? same : other);
+        ++copies.files;
+        if (!bundled || bundled->checksum == 0 || !copies.sameFile.isEmpty())
+            continue;
+        const char *name = reinterpret_cast<const char *>(path);
+        struct stat info{};
+        if (::stat(name, &info) == 0 && info.st_size == bundled->size && fileChecksum(name) == bundled->checksum)
+            copies.sameFile = QString::fromUtf8(name);
     }
     if (set)
         FcFontSetDestroy(set);
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
-    return same > 0 && other > 0;
+    return copies;
 }
 
-// Loads one bundled font file; returns its first family or an empty string. The fonts are
-// stored uncompressed: the font database reads the compiled-in bytes, not a copy of them.
-QString addFont(const QString &file)
+QString familyOf(int id, const QString &file)
 {
-    const QByteArray bytes = bundledBytes(file);
-    const int id = !bytes.isNull() ? QFontDatabase::addApplicationFontFromData(bytes)
-                                   : QFontDatabase::addApplicationFont(u":/fonts/"_qs + file);
     if (id < 0) {
         qWarning("theme: the bundled font %s could not be loaded", qPrintable(file));
         return {};
     }
     return QFontDatabase::applicationFontFamilies(id).value(0);
+}
+
+// Loads one bundled font file; returns its first family or an empty string. The fonts are
+// stored uncompressed: the font database reads the compiled-in bytes, not a copy of them.
+QString registerBundled(const QString &file)
+{
+    const QByteArray bytes = bundledBytes(file);
+    return familyOf(!bytes.isNull() ? QFontDatabase::addApplicationFontFromData(bytes)
+                                    : QFontDatabase::addApplicationFont(u":/fonts/"_qs + file),
+                    file);
+}
+
+// Registers a bundled face; where the system has this very file, from the system's file, which
+// the font database reads in passing, so that the bundled bytes stay untouched.
+QString addFont(const QString &file, const SystemCopies &copies)
+{
+    return copies.sameFile.isEmpty() ? registerBundled(file)
+                                     : familyOf(QFontDatabase::addApplicationFont(copies.sameFile), file);
+}
+
+QString addFont(const QString &file, const char *family)
+{
+    return addFont(file, systemCopies(file, family));
 }
 
 const char *const kStyleSheet = R"(
@@ -431,6 +500,7 @@ ui--SnackBar QPushButton {
 ui--SnackBar QPushButton:hover { background-color: rgba(255, 255, 255, 0.10); }
 )";
 
+
 } // namespace
 
 QColor toColor(uint32_t argb)
@@ -463,67 +533,145 @@ void loadFontConfigurationEarly()
         early.reader = std::thread([] { FcInit(); });
 }
 
-const FontFamilies &registerTextFonts()
+namespace {
+
+// The families registered so far; each member is set once, when its file is registered.
+FontFamilies &registeredFamilies()
 {
-    static const FontFamilies families = [] {
+    static FontFamilies families;
+    return families;
+}
+
+// The faces every first frame needs: the Latin text faces and the filled icons. Once.
+void registerLatinFonts()
+{
+    static const bool done = [] {
         // Font configuration is read once per process; the font database uses what was read.
         earlyFontConfiguration().wait();
-        FontFamilies f;
-        f.openSans = addFont(u"OpenSans-Regular.ttf"_qs);
-        addFont(u"OpenSans-Bold.ttf"_qs);
-        f.notoSans = addFont(u"NotoSans-Regular.ttf"_qs);
-        addFont(u"NotoSans-Bold.ttf"_qs);
-        f.notoSansArabic = addFont(u"NotoSansArabic-Regular.ttf"_qs);
-        addFont(u"NotoSansArabic-Bold.ttf"_qs);
-        f.notoSansDevanagari = addFont(u"NotoSansDevanagari-Regular.ttf"_qs);
-        addFont(u"NotoSansDevanagari-Bold.ttf"_qs);
-        f.notoSansSymbols2 = addFont(u"NotoSansSymbols2-Regular.ttf"_qs);
-        f.roboto = addFont(u"Roboto-Regular.ttf"_qs);
-        addFont(u"Roboto-Bold.ttf"_qs);
-        f.fontAwesomeSolid = addFont(u"fa-solid-900.ttf"_qs);
+        FontFamilies &f = registeredFamilies();
+        f.openSans = addFont(u"OpenSans-Regular.ttf"_qs, "Open Sans");
+        addFont(u"OpenSans-Bold.ttf"_qs, "Open Sans");
+        f.notoSans = addFont(u"NotoSans-Regular.ttf"_qs, "Noto Sans");
+        addFont(u"NotoSans-Bold.ttf"_qs, "Noto Sans");
+        f.roboto = addFont(u"Roboto-Regular.ttf"_qs, "Roboto");
+        addFont(u"Roboto-Bold.ttf"_qs, "Roboto");
         // Of two fonts with the same name and style the one registered last is used: the system's
         // when its fonts are read after ours, as for the text fonts above. The icon font goes after
         // them where the system has this very file besides other copies, so that it is the one
         // used: the other copy is a WOFF2 file, unpacked at every start.
         const QString icons = u"MaterialIcons-Regular.ttf"_qs;
-        if (systemHasAmongOthers(icons, "Material Icons"))
+        const SystemCopies copies = systemCopies(icons, "Material Icons");
+        if (!copies.sameFile.isEmpty() && copies.files > 1)
             QFontDatabase::families();
-        f.materialIcons = addFont(icons);
-        return f;
+        f.materialIcons = addFont(icons, copies);
+        return true;
     }();
-    return families;
+    Q_UNUSED(done);
+}
+
+void registerArabicFonts()
+{
+    static const bool done = [] {
+        registerLatinFonts();
+        registeredFamilies().notoSansArabic = addFont(u"NotoSansArabic-Regular.ttf"_qs, "Noto Sans Arabic");
+        addFont(u"NotoSansArabic-Bold.ttf"_qs, "Noto Sans Arabic");
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+void registerDevanagariFonts()
+{
+    static const bool done = [] {
+        registerLatinFonts();
+        registeredFamilies().notoSansDevanagari =
+            addFont(u"NotoSansDevanagari-Regular.ttf"_qs, "Noto Sans Devanagari");
+        addFont(u"NotoSansDevanagari-Bold.ttf"_qs, "Noto Sans Devanagari");
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+// The name a bundled family is known by before its file is registered.
+QString familyOr(const QString &registered, const char16_t *name)
+{
+    return registered.isEmpty() ? QString::fromUtf16(name) : registered;
+}
+
+} // namespace
+
+void registerStartFonts(QStringView languageCode)
+{
+    registerLatinFonts();
+    if (languageCode == u"ar")
+        registerArabicFonts();
+    else if (languageCode == u"hi")
+        registerDevanagariFonts();
+}
+
+const FontFamilies &registerTextFonts()
+{
+    static const bool done = [] {
+        registerLatinFonts();
+        registerArabicFonts();
+        registerDevanagariFonts();
+        FontFamilies &f = registeredFamilies();
+        f.notoSansSymbols2 = addFont(u"NotoSansSymbols2-Regular.ttf"_qs, "Noto Sans Symbols2");
+        f.fontAwesomeSolid = addFont(u"fa-solid-900.ttf"_qs, "Font Awesome 6 Free");
+        return true;
+    }();
+    Q_UNUSED(done);
+    return registeredFamilies();
 }
 
 const FontFamilies &registerFonts()
 {
-    static const FontFamilies families = [] {
-        FontFamilies f = registerTextFonts();
-        f.materialIconsOutlined = addFont(u"material-icons-outlined.woff2"_qs);
-        f.materialIconsRound = addFont(u"material-icons-round.woff2"_qs);
-        return f;
+    static const bool done = [] {
+        registerTextFonts();
+        FontFamilies &f = registeredFamilies();
+        f.materialIconsOutlined = registerBundled(u"material-icons-outlined.woff2"_qs);
+        f.materialIconsRound = registerBundled(u"material-icons-round.woff2"_qs);
+        return true;
     }();
-    return families;
+    Q_UNUSED(done);
+    return registeredFamilies();
+}
+
+QString robotoFamily()
+{
+    registerLatinFonts();
+    return familyOr(registeredFamilies().roboto, u"Roboto");
+}
+
+QString openSansFamily()
+{
+    registerLatinFonts();
+    return familyOr(registeredFamilies().openSans, u"OpenSans");
+}
+
+QString materialIconsFamily()
+{
+    registerLatinFonts();
+    return familyOr(registeredFamilies().materialIcons, u"Material Icons");
 }
 
 QStringList fallbackFamilies()
 {
-    const FontFamilies &f = registerTextFonts();
-    const auto orDefault = [](const QString &registered, const char16_t *name) {
-        return registered.isEmpty() ? QString::fromUtf16(name) : registered;
-    };
-    // CJK and colour emoji come from the system's Noto packages.
-    return {orDefault(f.notoSans, u"Noto Sans"),
-            orDefault(f.notoSansArabic, u"Noto Sans Arabic"),
-            orDefault(f.notoSansDevanagari, u"Noto Sans Devanagari"),
+    // By name: a face registered later is found under the same family. CJK and colour emoji come
+    // from the system's Noto packages.
+    registerLatinFonts();
+    const FontFamilies &f = registeredFamilies();
+    return {familyOr(f.notoSans, u"Noto Sans"),
+            familyOr(f.notoSansArabic, u"Noto Sans Arabic"),
+            familyOr(f.notoSansDevanagari, u"Noto Sans Devanagari"),
             u"Noto Sans CJK SC"_qs,
             u"Noto Color Emoji"_qs,
-            orDefault(f.notoSansSymbols2, u"Noto Sans Symbols2")};
+            familyOr(f.notoSansSymbols2, u"Noto Sans Symbols2")};
 }
 
 QFont bodyFont()
 {
-    const FontFamilies &f = registerTextFonts();
-    const QString main = f.roboto.isEmpty() ? u"Roboto"_qs : f.roboto;
+    const QString main = robotoFamily();
     QFont font(main);
     font.setFamilies(QStringList{main} + fallbackFamilies());
     font.setPixelSize(metrics::bodySize);
@@ -581,9 +729,8 @@ QString styleSheet()
     for (const auto &[name, color] : vars)
         sheet.replace(u'@' + name, css(color));
     // A page in Open Sans gives every text below it the family, the fallbacks after it.
-    const QString openSans = registerTextFonts().openSans;
     QStringList families;
-    for (const QString &family : QStringList{openSans.isEmpty() ? u"OpenSans"_qs : openSans} + fallbackFamilies())
+    for (const QString &family : QStringList{openSansFamily()} + fallbackFamilies())
         families << u'"' + family + u'"';
     sheet.replace(u"@openSansFamilies"_qs, families.join(u", "_qs));
     // 12.5 px, asked as a point size since a pixel size is whole (glyphs take the nearest pixel).
@@ -1227,14 +1374,18 @@ int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags,
     return paragraphFlags(paragraph(page, text, alignment), flags);
 }
 
-void applyTheme(QApplication &app)
+void applyTheme(QApplication &app, QStringView startLanguage)
 {
     // Once per application object: a second call would only re-polish every widget.
     if (app.property("velmoraTheme").toBool())
         return;
     app.setProperty("velmoraTheme", true);
 
-    const FontFamilies &f = registerTextFonts();
+    if (startLanguage.isEmpty())
+        registerTextFonts();
+    else
+        registerStartFonts(startLanguage);
+    const FontFamilies &f = registeredFamilies();
     // Fonts asked for by name (also "OpenSans" as some screens spell it) fall back alike.
     const QStringList fallbacks = fallbackFamilies();
     for (const QString &family : {f.roboto, f.openSans})

@@ -99,6 +99,14 @@ const FontFamilies &registerFonts();
 // The same without the outlined and round icon fonts (WOFF2 files, unpacked at registration),
 // which wait until registerFonts() is first called; their names are empty here.
 const FontFamilies &registerTextFonts();
+// What a first frame in this language needs of registerTextFonts(): the Latin text faces, the
+// filled icons, and the Arabic or Devanagari faces for Arabic or Hindi. registerTextFonts() adds
+// the rest; until then text in another script takes the system's face of the same family.
+void registerStartFonts(QStringView languageCode);
+// The family names of the body font, the page font and the filled icons (their faces registered).
+QString robotoFamily();
+QString openSansFamily();
+QString materialIconsFamily();
 
 // The text fallback chain after the application font: Noto Sans, Arabic, Devanagari, CJK,
 // colour emoji, Symbols 2.
@@ -114,8 +122,9 @@ QString styleSheet();
 QString systemDialogStyleSheet();
 
 // Forces the light theme: the palette, the bundled fonts, the application font with its fallbacks
-// and the style sheet. Later calls for the same application change nothing.
-void applyTheme(QApplication &app);
+// and the style sheet. Later calls for the same application change nothing. With a language,
+// only the fonts its first frame needs are registered (registerStartFonts).
+void applyTheme(QApplication &app, QStringView startLanguage = {});
 
 // How a page shows a text as one paragraph: a text with right-to-left letters on a right-to-left
 // page reads right to left whatever its first letter ("MPN / …"); every other text reads left to
