@@ -255,8 +255,13 @@ SystemCopies systemCopies(const QString &file, const char *family)
     return copies;
 }
 
-QString familyOf(int id, const QString &file)
+// Loads one bundled font file; returns its first family or an empty string. The fonts are
+// stored uncompressed: the font database reads the compiled-in bytes, not a copy of them.
+QString registerBundled(const QString &file)
 {
+    const QByteArray bytes = bundledBytes(file);
+    const int id = !bytes.isNull() ? QFontDatabase::addApplicationFontFromData(bytes)
+                                   : QFontDatabase::addApplicationFont(u":/fonts/"_qs + file);
     if (id < 0) {
         qWarning("theme: the bundled font %s could not be loaded", qPrintable(file));
         return {};
@@ -264,22 +269,14 @@ QString familyOf(int id, const QString &file)
     return QFontDatabase::applicationFontFamilies(id).value(0);
 }
 
-// Loads one bundled font file; returns its first family or an empty string. The fonts are
-// stored uncompressed: the font database reads the compiled-in bytes, not a copy of them.
-QString registerBundled(const QString &file)
-{
-    const QByteArray bytes = bundledBytes(file);
-    return familyOf(!bytes.isNull() ? QFontDatabase::addApplicationFontFromData(bytes)
-                                    : QFontDatabase::addApplicationFont(u":/fonts/"_qs + file),
-                    file);
-}
-
 // Registers a bundled face; where the system has this very file, from the system's file, which
 // the font database reads in passing, so that the bundled bytes stay untouched.
 QString addFont(const QString &file, const SystemCopies &copies)
 {
-    return copies.sameFile.isEmpty() ? registerBundled(file)
-                                     : familyOf(QFontDatabase::addApplicationFont(copies.sameFile), file);
+    if (!copies.sameFile.isEmpty())
+        if (const int id = QFontDatabase::addApplicationFont(copies.sameFile); id >= 0)
+            return QFontDatabase::applicationFontFamilies(id).value(0);
+    return registerBundled(file);
 }
 
 QString addFont(const QString &file, const char *family)
@@ -500,7 +497,6 @@ ui--SnackBar QPushButton {
 ui--SnackBar QPushButton:hover { background-color: rgba(255, 255, 255, 0.10); }
 )";
 
-
 } // namespace
 
 QColor toColor(uint32_t argb)
@@ -542,7 +538,7 @@ FontFamilies &registeredFamilies()
     return families;
 }
 
-// The faces every first frame needs: the Latin text faces and the filled icons. Once.
+// The faces every first frame needs, once: the Latin text faces and the filled icons.
 void registerLatinFonts()
 {
     static const bool done = [] {
