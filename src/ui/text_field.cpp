@@ -315,16 +315,20 @@ int editChrome(const QLineEdit *edit)
     return opt.rect.width() - edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width() + 4;
 }
 
-// The width a number field's edit needs for its widest value, without a unit inside.
-int valueWidth(const TextField *field)
-{
-    if (!qobject_cast<const NumberField *>(field))
-        return 0;
-    const QLineEdit *edit = field->edit();
-    return int(std::ceil(QFontMetricsF(edit->font()).horizontalAdvance(QString::fromUtf16(kWidestValue)))) + editChrome(edit);
-}
-
 } // namespace
+
+// A number field's edit: its widest value without a unit inside, and its chrome. The value's
+// advance is measured again only in another font.
+int TextField::valueWidth() const
+{
+    if (!qobject_cast<const NumberField *>(this))
+        return 0;
+    if (m_valueAdvance < 0 || m_edit->font() != m_valueFont) {
+        m_valueFont = m_edit->font();
+        m_valueAdvance = QFontMetricsF(m_valueFont).horizontalAdvance(QString::fromUtf16(kWidestValue));
+    }
+    return int(std::ceil(m_valueAdvance)) + editChrome(m_edit);
+}
 
 void TextField::setTrailingIcon(const QPixmap &pixmap)
 {
@@ -346,7 +350,7 @@ int TextField::unitBelowWidth(int width) const
     // Inside, the unit leaves the field room for its widest value.
     if (!m_suffix || m_suffix->text().isEmpty()
         || (m_suffix->sizeHint().width() <= width * 3 / 5
-            && width - m_suffix->sizeHint().width() - kAffixGap >= valueWidth(this)))
+            && width - m_suffix->sizeHint().width() - kAffixGap >= valueWidth()))
         return 0;
     const QMargins m = m_suffixBelow ? m_suffixBelow->contentsMargins() : QMargins();
     return int(std::ceil(QFontMetricsF(m_suffix->font()).horizontalAdvance(m_suffix->text()))) + m.left() + m.right() + 1;
@@ -362,8 +366,9 @@ void TextField::placeSuffix()
     const int kitMinimum = m_edit->property("kitMinimum").toInt();
     if (m_edit->minimumWidth() == 0 || m_edit->minimumWidth() == kitMinimum) {
         // A trailing icon keeps its room beside the value.
-        const int iconRoom = m_icon && !m_icon->isHidden() && valueWidth(this) > 0 ? m_icon->sizeHint().width() + kAffixGap : 0;
-        const int minimum = qMax(kNarrowestEdit, valueWidth(this) + iconRoom);
+        const int value = valueWidth();
+        const int iconRoom = m_icon && !m_icon->isHidden() && value > 0 ? m_icon->sizeHint().width() + kAffixGap : 0;
+        const int minimum = qMax(kNarrowestEdit, value + iconRoom);
         m_edit->setProperty("kitMinimum", minimum);
         m_edit->setMinimumWidth(minimum);
     }

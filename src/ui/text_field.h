@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -67,6 +68,8 @@ private:
     void showHint();
     void updateSupport();
     void placeSuffix();
+    // The width the edit needs for its widest value (0 but in a number field).
+    int valueWidth() const;
 
     QLabel *m_label = nullptr;
     QLineEdit *m_edit = nullptr;
@@ -74,6 +77,9 @@ private:
     QLabel *m_suffix = nullptr;
     QLabel *m_suffixBelow = nullptr;
     QLabel *m_icon = nullptr;
+    // The advance of the widest value in the font it was measured in.
+    mutable QFont m_valueFont;
+    mutable qreal m_valueAdvance = -1;
     QString m_labelText;
     QString m_hint;
     QString m_helper;

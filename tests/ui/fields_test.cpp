@@ -194,6 +194,25 @@ TEST(Fields, ALongSuffixStandsWholeBelowTheField)
     EXPECT_EQ(field->suffix(), unit);
 }
 
+// A number field's edit keeps room for its widest value, in the font it has now: a larger font
+// widens the edit's minimum, the page font again narrows it back.
+TEST(Fields, NumberEditKeepsRoomForItsWidestValueInItsFont)
+{
+    auto *field = new NumberField(u"Flow"_qs, NumberField::Filter::Decimal);
+    auto root = host(field);
+    const int plain = field->edit()->minimumWidth();
+    ASSERT_GT(plain, 0);
+    const QFont pageFont = field->edit()->font();
+    QFont large = pageFont;
+    large.setPixelSize(pageFont.pixelSize() * 2);
+    field->edit()->setFont(large);
+    testing_ui::settle();
+    EXPECT_GT(field->edit()->minimumWidth(), plain + 20);
+    field->edit()->setFont(pageFont);
+    testing_ui::settle();
+    EXPECT_EQ(field->edit()->minimumWidth(), plain);
+}
+
 // A caption beside its drop-down (instead of above it) is read whole: on one line where the row
 // has the room, wrapped where it has not; the drop-down stays inside the page.
 TEST(Fields, ACaptionBesideItsDropDownIsReadWhole)
