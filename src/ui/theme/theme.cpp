@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -220,39 +221,40 @@ const BundledFont *bundledFont(const QString &file)
     return nullptr;
 }
 
-// What the system's font configuration holds of a family: how many files, and the path of one
-// that is this very bundled file (same size and checksum), if any.
-struct SystemCopies
+// The files the system's font configuration holds of a family.
+QStringList systemFiles(const char *family)
 {
-    int files = 0;
-    QString sameFile;
-};
-
-SystemCopies systemCopies(const QString &file, const char *family)
-{
-    SystemCopies copies;
-    const BundledFont *bundled = bundledFont(file);
+    QStringList files;
     FcPattern *pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
     FcObjectSet *objects = FcObjectSetBuild(FC_FILE, nullptr);
     FcFontSet *set = FcFontList(nullptr, pattern, objects);
     for (int i = 0; set && i < set->nfont; ++i) {
         FcChar8 *path = nullptr;
-        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) != FcResultMatch)
-            continue;
-        ++copies.files;
-        if (!bundled || bundled->checksum == 0 || !copies.sameFile.isEmpty())
-            continue;
-        const char *name = reinterpret_cast<const char *>(path);
-        struct stat info{};
-        if (::stat(name, &info) == 0 && info.st_size == bundled->size && fileChecksum(name) == bundled->checksum)
-            copies.sameFile = QString::fromUtf8(name);
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) == FcResultMatch)
+            files << QString::fromUtf8(reinterpret_cast<const char *>(path));
     }
     if (set)
         FcFontSetDestroy(set);
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
-    return copies;
+    return files;
+}
+
+// The one of these files that is this very bundled file (same size and checksum), if any.
+QString sameFileAmong(const QStringList &files, const QString &file)
+{
+    const BundledFont *bundled = bundledFont(file);
+    if (!bundled || bundled->checksum == 0)
+        return {};
+    for (const QString &path : files) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat info{};
+        if (::stat(name.constData(), &info) == 0 && info.st_size == bundled->size
+            && fileChecksum(name.constData()) == bundled->checksum)
+            return path;
+    }
+    return {};
 }
 
 // Loads one bundled font file; returns its first family or an empty string. The fonts are
@@ -269,19 +271,28 @@ QString registerBundled(const QString &file)
     return QFontDatabase::applicationFontFamilies(id).value(0);
 }
 
-// Registers a bundled face; where the system has this very file, from the system's file, which
-// the font database reads in passing, so that the bundled bytes stay untouched.
-QString addFont(const QString &file, const SystemCopies &copies)
+// Registers a bundled face; where the system has this very file (sameFile), from the system's
+// file, which the font database reads in passing, so that the bundled bytes stay untouched.
+QString addFont(const QString &file, const QString &sameFile)
 {
-    if (!copies.sameFile.isEmpty())
-        if (const int id = QFontDatabase::addApplicationFont(copies.sameFile); id >= 0)
+    if (!sameFile.isEmpty())
+        if (const int id = QFontDatabase::addApplicationFont(sameFile); id >= 0)
             return QFontDatabase::applicationFontFamilies(id).value(0);
     return registerBundled(file);
 }
 
-QString addFont(const QString &file, const char *family)
+// Registers the bundled faces of one family, the system's files of it listed once; returns the
+// family of the first.
+QString addFamily(const char *family, std::initializer_list<QString> faces)
 {
-    return addFont(file, systemCopies(file, family));
+    const QStringList files = systemFiles(family);
+    QString first;
+    for (const QString &file : faces) {
+        const QString registered = addFont(file, sameFileAmong(files, file));
+        if (&file == faces.begin())
+            first = registered;
+    }
+    return first;
 }
 
 const char *const kStyleSheet = R"(
@@ -545,21 +556,19 @@ void registerLatinFonts()
         // Font configuration is read once per process; the font database uses what was read.
         earlyFontConfiguration().wait();
         FontFamilies &f = registeredFamilies();
-        f.openSans = addFont(u"OpenSans-Regular.ttf"_qs, "Open Sans");
-        addFont(u"OpenSans-Bold.ttf"_qs, "Open Sans");
-        f.notoSans = addFont(u"NotoSans-Regular.ttf"_qs, "Noto Sans");
-        addFont(u"NotoSans-Bold.ttf"_qs, "Noto Sans");
-        f.roboto = addFont(u"Roboto-Regular.ttf"_qs, "Roboto");
-        addFont(u"Roboto-Bold.ttf"_qs, "Roboto");
+        f.openSans = addFamily("Open Sans", {u"OpenSans-Regular.ttf"_qs, u"OpenSans-Bold.ttf"_qs});
+        f.notoSans = addFamily("Noto Sans", {u"NotoSans-Regular.ttf"_qs, u"NotoSans-Bold.ttf"_qs});
+        f.roboto = addFamily("Roboto", {u"Roboto-Regular.ttf"_qs, u"Roboto-Bold.ttf"_qs});
         // Of two fonts with the same name and style the one registered last is used: the system's
         // when its fonts are read after ours, as for the text fonts above. The icon font goes after
         // them where the system has this very file besides other copies, so that it is the one
         // used: the other copy is a WOFF2 file, unpacked at every start.
         const QString icons = u"MaterialIcons-Regular.ttf"_qs;
-        const SystemCopies copies = systemCopies(icons, "Material Icons");
-        if (!copies.sameFile.isEmpty() && copies.files > 1)
+        const QStringList iconFiles = systemFiles("Material Icons");
+        const QString sameIcons = sameFileAmong(iconFiles, icons);
+        if (!sameIcons.isEmpty() && iconFiles.size() > 1)
             QFontDatabase::families();
-        f.materialIcons = addFont(icons, copies);
+        f.materialIcons = addFont(icons, sameIcons);
         return true;
     }();
     Q_UNUSED(done);
@@ -569,8 +578,8 @@ void registerArabicFonts()
 {
     static const bool done = [] {
         registerLatinFonts();
-        registeredFamilies().notoSansArabic = addFont(u"NotoSansArabic-Regular.ttf"_qs, "Noto Sans Arabic");
-        addFont(u"NotoSansArabic-Bold.ttf"_qs, "Noto Sans Arabic");
+        registeredFamilies().notoSansArabic =
+            addFamily("Noto Sans Arabic", {u"NotoSansArabic-Regular.ttf"_qs, u"NotoSansArabic-Bold.ttf"_qs});
         return true;
     }();
     Q_UNUSED(done);
@@ -580,9 +589,8 @@ void registerDevanagariFonts()
 {
     static const bool done = [] {
         registerLatinFonts();
-        registeredFamilies().notoSansDevanagari =
-            addFont(u"NotoSansDevanagari-Regular.ttf"_qs, "Noto Sans Devanagari");
-        addFont(u"NotoSansDevanagari-Bold.ttf"_qs, "Noto Sans Devanagari");
+        registeredFamilies().notoSansDevanagari = addFamily(
+            "Noto Sans Devanagari", {u"NotoSansDevanagari-Regular.ttf"_qs, u"NotoSansDevanagari-Bold.ttf"_qs});
         return true;
     }();
     Q_UNUSED(done);
@@ -612,8 +620,8 @@ const FontFamilies &registerTextFonts()
         registerArabicFonts();
         registerDevanagariFonts();
         FontFamilies &f = registeredFamilies();
-        f.notoSansSymbols2 = addFont(u"NotoSansSymbols2-Regular.ttf"_qs, "Noto Sans Symbols2");
-        f.fontAwesomeSolid = addFont(u"fa-solid-900.ttf"_qs, "Font Awesome 6 Free");
+        f.notoSansSymbols2 = addFamily("Noto Sans Symbols2", {u"NotoSansSymbols2-Regular.ttf"_qs});
+        f.fontAwesomeSolid = addFamily("Font Awesome 6 Free", {u"fa-solid-900.ttf"_qs});
         return true;
     }();
     Q_UNUSED(done);
