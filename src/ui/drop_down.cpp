@@ -142,7 +142,7 @@ private:
     // The height of the text wrapped at width.
     int wrappedHeight(const QString &text, int width) const
     {
-        return fontMetrics().boundingRect(QRect(0, 0, qMax(1, width), 1 << 20), Qt::TextWordWrap, text).height();
+        return theme::textBounds(font(), QRect(0, 0, qMax(1, width), 1 << 20), Qt::TextWordWrap, text).height();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ui/form_grid.h"
 
 #include "ui/text_field.h"
+#include "ui/theme/theme.h"
 #include "ui/wrap_label.h"
 
 #include <QEvent>
@@ -50,7 +51,7 @@ int naturalLabelHeight(const QWidget *cell, int width)
     const int inner = width - m.left() - m.right() - own.left() - own.right() - 2 * label->margin();
     const QRect bounds(0, 0, qMax(1, inner), 1 << 20);
     const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    return label->fontMetrics().boundingRect(bounds, flags, label->text()).height() + own.top() + own.bottom()
+    return theme::textBounds(label->font(), bounds, flags, label->text()).height() + own.top() + own.bottom()
         + 2 * label->margin();
 }
 

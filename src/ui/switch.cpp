@@ -53,7 +53,7 @@ int Switch::textHeight(int width) const
     if (text().isEmpty())
         return 0;
     const int room = qMax(1, width - kTrackWidth - 2 * kRing - kGap);
-    return fontMetrics().boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text()).height();
+    return theme::textBounds(font(), QRect(0, 0, room, 10000), Qt::TextWordWrap, text()).height();
 }
 
 QSize Switch::sizeHint() const

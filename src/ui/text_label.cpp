@@ -6,12 +6,16 @@
 #include <QResizeEvent>
 #include <QTextDocument>
 
+#include <unordered_map>
+
 namespace ui {
 
 namespace {
 
 // Widths a layout tries while it settles; more than that are forgotten.
 constexpr qsizetype kKeptWidths = 32;
+// Measures shared by all labels; past that many they are all forgotten.
+constexpr qsizetype kKeptShared = 8192;
 
 } // namespace
 
@@ -47,9 +51,70 @@ TextLabel::Inputs TextLabel::inputs() const
     return in;
 }
 
+bool TextLabel::shared(const Inputs &in)
+{
+    // An empty text may stand for a picture, and a document is the label's own.
+    return !in.text.isEmpty() && !in.document;
+}
+
+QSize TextLabel::sharedMeasure(const Inputs &in, Measure what, int width, const std::function<QSize()> &measure)
+{
+    struct Key
+    {
+        Inputs in;
+        Measure what;
+        int width;
+        bool operator==(const Key &other) const = default;
+    };
+    struct Hash
+    {
+        size_t operator()(const Key &k) const noexcept
+        {
+            const QMargins &c = k.in.contents;
+            return qHashMulti(0, k.in.text, k.in.font, int(k.in.alignment), k.in.wordWrap, int(k.in.format),
+                              int(k.in.direction), c.left(), c.top(), c.right(), c.bottom(), k.in.margin, k.in.indent,
+                              k.in.frameWidth, k.in.minimum.width(), k.in.minimum.height(), k.in.maximumWidth,
+                              int(k.what), k.width);
+        }
+    };
+    static std::unordered_map<Key, QSize, Hash> measured;
+    Key key{in, what, width};
+    if (const auto it = measured.find(key); it != measured.end())
+        return it->second;
+    const QSize size = measure();
+    if (qsizetype(measured.size()) >= kKeptShared)
+        measured.clear();
+    measured.emplace(std::move(key), size);
+    return size;
+}
+
+QSize TextLabel::sizeHint() const
+{
+    // The style sets the font and margins when the label is polished.
+    ensurePolished();
+    const Inputs in = inputs();
+    if (!shared(in))
+        return QLabel::sizeHint();
+    return sharedMeasure(in, Measure::SizeHint, 0, [this] { return QLabel::sizeHint(); });
+}
+
+QSize TextLabel::minimumSizeHint() const
+{
+    ensurePolished();
+    const Inputs in = inputs();
+    if (!shared(in))
+        return QLabel::minimumSizeHint();
+    return sharedMeasure(in, Measure::MinimumSizeHint, 0, [this] { return QLabel::minimumSizeHint(); });
+}
+
 int TextLabel::heightForWidth(int width) const
 {
     Inputs now = inputs();
+    if (shared(now)) {
+        return sharedMeasure(now, Measure::HeightForWidth, width, [this, width] {
+                   return QSize(0, QLabel::heightForWidth(width));
+               }).height();
+    }
     if (!(now == m_inputs)) {
         m_heights.clear();
         m_inputs = std::move(now);

@@ -6,18 +6,24 @@
 #include <QMargins>
 #include <QPointer>
 
+#include <functional>
+
 namespace ui {
 
 // A QLabel that lays its text out once per width: the height it needs at each width asked for
 // is kept while its text, font, alignment, wrapping, margins, minimum size, direction and style
 // stay the same (a plain QLabel lays its whole text out again on every query, and a selectable
-// one twice). It draws and behaves as a QLabel; QLabel::heightForWidth still measures afresh.
+// one twice). A plain text label without a buddy shares what it measured, its size hints too,
+// with every label of the same inputs, so a page opened again measures none of its texts. It
+// draws and behaves as a QLabel; QLabel::heightForWidth still measures afresh.
 class TextLabel : public QLabel
 {
 public:
     explicit TextLabel(QWidget *parent = nullptr);
 
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     bool event(QEvent *event) override;
@@ -51,6 +57,12 @@ private:
         bool operator==(const Inputs &other) const = default;
     };
     Inputs inputs() const;
+    // Whether labels of these inputs measure alike, whichever label asks.
+    static bool shared(const Inputs &in);
+    // What labels of these inputs measured (a size hint, or a height at a width), made by
+    // measure() once.
+    enum class Measure { SizeHint, MinimumSizeHint, HeightForWidth };
+    static QSize sharedMeasure(const Inputs &in, Measure what, int width, const std::function<QSize()> &measure);
 
     mutable Inputs m_inputs;
     mutable QHash<int, int> m_heights;

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -43,6 +44,12 @@ TEST(TextLabel, HeightsFollowEveryChangeAsAPlainLabelMeasuresThem)
         [](QLabel &l) { l.setWordWrap(true); },
         [](QLabel &l) { l.setTextFormat(Qt::RichText); },
         [](QLabel &l) { l.setText(u"<p>one</p><p>two</p><p>three</p>"_qs); },
+        [](QLabel &l) {
+            l.setTextFormat(Qt::PlainText);
+            l.setText(kLong);
+            l.setMaximumWidth(150);
+        },
+        [](QLabel &l) { l.setMinimumSize(40, 90); },
     };
     for (const bool selectable : {false, true}) {
         SCOPED_TRACE(selectable ? "selectable" : "plain");
@@ -60,8 +67,45 @@ TEST(TextLabel, HeightsFollowEveryChangeAsAPlainLabelMeasuresThem)
             changes[step](reference);
             for (const int width : {60, 140, 320, 140})
                 EXPECT_EQ(label.heightForWidth(width), reference.heightForWidth(width)) << width;
+            EXPECT_EQ(label.sizeHint(), reference.sizeHint());
+            EXPECT_EQ(label.minimumSizeHint(), reference.minimumSizeHint());
         }
     }
+}
+
+// Labels share what they measured only where they would measure alike: a buddy hides the
+// shortcut mark, a picture has a size of its own.
+TEST(TextLabel, LabelsShareOnlyWhatMeasuresAlike)
+{
+    const QString marked = u"&&&&&&&&&&&&Flow &rate"_qs;
+    ui::TextLabel plain;
+    plain.setText(marked);
+    const QSize plainHint = plain.sizeHint();
+    QWidget buddy;
+    ui::TextLabel withBuddy;
+    QLabel reference;
+    for (QLabel *l : {static_cast<QLabel *>(&withBuddy), &reference}) {
+        l->setText(marked);
+        l->setBuddy(&buddy);
+    }
+    EXPECT_EQ(withBuddy.sizeHint(), reference.sizeHint());
+    EXPECT_NE(withBuddy.sizeHint(), plainHint);
+
+    ui::TextLabel small, large;
+    QPixmap smallPicture(10, 10), largePicture(60, 40);
+    small.setPixmap(smallPicture);
+    large.setPixmap(largePicture);
+    EXPECT_EQ(small.sizeHint(), QSize(10, 10));
+    EXPECT_EQ(large.sizeHint(), QSize(60, 40));
+
+    // The same inputs in another label measure the same.
+    ui::TextLabel first, second;
+    for (ui::TextLabel *l : {&first, &second}) {
+        l->setWordWrap(true);
+        l->setText(kLong);
+    }
+    EXPECT_EQ(first.sizeHint(), second.sizeHint());
+    EXPECT_EQ(first.heightForWidth(180), second.heightForWidth(180));
 }
 
 // The theme puts its own text into a selectable label's document: the height follows the

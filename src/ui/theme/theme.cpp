@@ -31,6 +31,7 @@
 #include "ui/theme/bundled_fonts.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unordered_map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -864,10 +865,9 @@ bool drawnLineByLine(QPainter *painter, const QRect &rect, int flags, const QStr
 // glued where it takes no more height in rect than text does (or than rect has), else text.
 QString gluedIfNoTaller(const QFont &font, const QRect &rect, int flags, const QString &text, const QString &glued)
 {
-    const QFontMetrics fm(font);
     const QRect bounds(rect.topLeft(), QSize(rect.width(), 1 << 20));
-    const int room = qMax(rect.height(), fm.boundingRect(bounds, flags, text).height());
-    return fm.boundingRect(bounds, flags, glued).height() <= room ? glued : text;
+    const int room = qMax(rect.height(), textBounds(font, bounds, flags, text).height());
+    return textBounds(font, bounds, flags, glued).height() <= room ? glued : text;
 }
 
 // A wrapped right-to-left text (its Latin runs isolated) with the Latin terms that fit a line of
@@ -1025,14 +1025,14 @@ private:
             glued = gluedTerms(label->font(), area.width(), pageText(Qt::RightToLeft, glued));
         int needed = 0;
         if (glued != text) {
-            const QFontMetrics fm(label->font());
+            const QFont font = label->font();
             const QRect bounds(area.topLeft(), QSize(area.width(), 1 << 20));
             const int flags = Qt::TextWordWrap | int(label->alignment());
             // Measured as the style draws it: in its paragraph's direction, where the marks of
             // a right-to-left text may make a line taller.
             const int drawn = labelTextFlags(label->layoutDirection(), label->alignment(), flags, text);
-            const int gluedHeight = fm.boundingRect(bounds, drawn, glued).height();
-            if (gluedHeight > fm.boundingRect(bounds, flags, text).height())
+            const int gluedHeight = textBounds(font, bounds, drawn, glued).height();
+            if (gluedHeight > textBounds(font, bounds, flags, text).height())
                 needed = gluedHeight + label->height() - area.height();
         }
         holdHeight(label, kHeld, needed);
@@ -1328,6 +1328,35 @@ QString unbrokenUnits(const QString &text)
     memo.chars += text.size() + out.size();
     memo.texts.insert(text, out);
     return out;
+}
+
+QRect textBounds(const QFont &font, const QRect &rect, int flags, const QString &text)
+{
+    struct Key
+    {
+        QFont font;
+        QSize size;
+        int flags;
+        QString text;
+        bool operator==(const Key &other) const = default;
+    };
+    struct Hash
+    {
+        size_t operator()(const Key &k) const noexcept
+        {
+            return qHashMulti(0, k.font, k.size.width(), k.size.height(), k.flags, k.text);
+        }
+    };
+    static std::unordered_map<Key, QRect, Hash> measured;
+    Key key{font, rect.size(), flags, text};
+    auto it = measured.find(key);
+    if (it == measured.end()) {
+        if (measured.size() >= 8192)
+            measured.clear();
+        const QRect bounds = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), rect.size()), flags, text);
+        it = measured.emplace(std::move(key), bounds).first;
+    }
+    return it->second.translated(rect.topLeft());
 }
 
 QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const QString &text)

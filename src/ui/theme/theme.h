@@ -155,6 +155,10 @@ QList<std::pair<qsizetype, qsizetype>> unitSpans(const QString &text);
 // It reads the same.
 QString unbrokenUnits(const QString &text);
 
+// QFontMetrics(font).boundingRect(rect, flags, text), laid out once for each font, size of
+// rect, flags and text in the process (at most some thousands are kept).
+QRect textBounds(const QFont &font, const QRect &rect, int flags, const QString &text);
+
 // The text a wrapping label draws in rect: its units held together where the rect, or the
 // height of the text as written, still holds the lines (so nothing is cut at the bottom).
 QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const QString &text);
