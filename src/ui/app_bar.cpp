@@ -4,6 +4,7 @@
 #include "ui/fit_label.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/style.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -80,7 +81,7 @@ void AppBar::setTitleCapitalization(QFont::Capitalization capitalization)
 
 void AppBar::setBackButtonVisible(bool visible)
 {
-    m_back->setVisible(visible);
+    setShown(m_back, visible);
     relayout();
 }
 

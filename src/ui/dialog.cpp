@@ -50,7 +50,7 @@ QWidget *Dialog::panel() const
 void Dialog::setHeadline(const QString &headline)
 {
     m_headline->setText(headline);
-    m_headline->setVisible(!headline.isEmpty());
+    setShown(m_headline, !headline.isEmpty());
 }
 
 QPushButton *Dialog::addAction(const QString &text, int result, bool filled)

@@ -226,7 +226,7 @@ void DropDown::setChoiceElided(bool elided)
 void DropDown::setHelperText(const QString &text)
 {
     m_helper->setText(text);
-    m_helper->setVisible(!text.isEmpty());
+    setShown(m_helper, !text.isEmpty());
 }
 
 void DropDown::addItem(const QString &text, const QVariant &data)

@@ -1,5 +1,6 @@
 #include "ui/form_grid.h"
 
+#include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_label.h"
@@ -97,7 +98,7 @@ void FormGrid::addCell(QWidget *cell, int span)
     if (!cell)
         return;
     cell->setParent(this);
-    cell->show();
+    setShown(cell, true);
     m_cells.append({cell, span});
     updateGeometry();
     relayout();

@@ -1,5 +1,6 @@
 #include "ui/list_tile.h"
 
+#include "ui/style.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_label.h"
 
@@ -47,7 +48,7 @@ ListTile::ListTile(QWidget *parent)
 void ListTile::setLeadingIcon(const Icon &icon, const QColor &color)
 {
     m_leading->setPixmap(icon.toPixmap(24, color.isValid() ? color : theme::colors().onSurfaceVariant));
-    m_leading->setVisible(!icon.isNull());
+    setShown(m_leading, !icon.isNull());
 }
 
 void ListTile::setTitle(const QString &title)
@@ -64,7 +65,7 @@ QString ListTile::title() const
 void ListTile::setSubtitle(const QString &subtitle)
 {
     m_subtitle->setText(subtitle);
-    m_subtitle->setVisible(!subtitle.isEmpty());
+    setShown(m_subtitle, !subtitle.isEmpty());
 }
 
 QString ListTile::subtitle() const

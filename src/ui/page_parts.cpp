@@ -105,7 +105,7 @@ void showResultLines(QLabel *label, const QString &text)
     label->setAlignment(leadingSide(label));
     // The text's last line break would show as an empty line.
     label->setText(text.endsWith(u'\n') ? text.chopped(1) : text);
-    label->setVisible(!text.isEmpty());
+    setShown(label, !text.isEmpty());
 }
 
 QLabel *boldLabel(int pixelSize)
@@ -163,7 +163,7 @@ QLabel *errorLine(int pixelSize)
 void showLine(QLabel *label, const QString &text)
 {
     label->setText(text);
-    label->setVisible(!text.isEmpty());
+    setShown(label, !text.isEmpty());
 }
 
 QLabel *mutedLabel(int pixelSize)
@@ -265,7 +265,7 @@ void setFieldLabel(QLabel *label, QWidget *field, const QString &text)
     // A wrapping label breaks a long word itself, with a hyphen, only where it must.
     const QString shown = escapeMnemonic(text);
     label->setText(qobject_cast<WrapLabel *>(label) ? shown : breakableWords(shown));
-    label->setVisible(!text.isEmpty());
+    setShown(label, !text.isEmpty());
     // The buddy relation and the name both tell screen readers what the field is; on Linux a
     // combo box announces its current text unless it is named directly.
     field->setAccessibleName(text);

@@ -78,7 +78,7 @@ QString ResultRow::value() const
 void ResultRow::setUnit(const QString &unit)
 {
     m_unit->setText(unit);
-    m_unit->setVisible(!unit.isEmpty());
+    setShown(m_unit, !unit.isEmpty());
 }
 
 QString ResultRow::unit() const

@@ -2,6 +2,7 @@
 
 #include "ui/card.h"
 #include "ui/page_parts.h"
+#include "ui/style.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -23,7 +24,7 @@ ResultTextCard::ResultTextCard(QWidget *parent)
 void ResultTextCard::setText(const QString &text)
 {
     m_text->setText(text);
-    setVisible(!text.isEmpty());
+    setShown(this, !text.isEmpty());
 }
 
 QString ResultTextCard::text() const

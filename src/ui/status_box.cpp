@@ -58,7 +58,7 @@ void StatusBox::setKind(Kind kind)
 void StatusBox::setText(const QString &text)
 {
     m_text->setText(text);
-    m_text->setVisible(!text.isEmpty());
+    setShown(m_text, !text.isEmpty());
 }
 
 QString StatusBox::text() const
@@ -69,7 +69,7 @@ QString StatusBox::text() const
 void StatusBox::setTitle(const QString &title)
 {
     m_title->setText(title);
-    m_title->setVisible(!title.isEmpty());
+    setShown(m_title, !title.isEmpty());
 }
 
 QString StatusBox::title() const

@@ -13,17 +13,27 @@ void repolish(QWidget *widget, bool children)
 {
     if (!widget)
         return;
-    QStyle *style = widget->style();
-    style->unpolish(widget);
-    style->polish(widget);
+    // One not polished yet reads its properties when it is.
+    const auto again = [](QWidget *w) {
+        if (!w->testAttribute(Qt::WA_WState_Polished))
+            return;
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+    };
+    again(widget);
     if (children) {
         const auto all = widget->findChildren<QWidget *>();
-        for (QWidget *child : all) {
-            child->style()->unpolish(child);
-            child->style()->polish(child);
-        }
+        for (QWidget *child : all)
+            again(child);
     }
     widget->update();
+}
+
+void setShown(QWidget *widget, bool shown)
+{
+    if (shown && !widget->isHidden())
+        return;
+    widget->setVisible(shown);
 }
 
 void setStyleProperty(QWidget *widget, const char *name, const QVariant &value, bool children)

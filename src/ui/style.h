@@ -15,6 +15,11 @@ namespace ui {
 void setStyleProperty(QWidget *widget, const char *name, const QVariant &value, bool children = false);
 void repolish(QWidget *widget, bool children = false);
 
+// widget->setVisible(shown), but a widget that is not hidden (a child that shows with its parent)
+// is left as it is: showing it again would polish it where it stands, and a page builds its
+// parts before it puts them in place, where they are polished again.
+void setShown(QWidget *widget, bool shown);
+
 // Type roles of the theme's text styles.
 enum class TextRole { TitleLarge, TitleMedium, TitleSmall, BodyMedium, BodySmall, LabelLarge, LabelMedium };
 void setTextRole(QLabel *label, TextRole role);

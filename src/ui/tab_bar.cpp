@@ -3,6 +3,7 @@
 #include "core/bidi_text.h"
 #include "ui/accessibility.h"
 #include "ui/line_breaks.h"
+#include "ui/style.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractButton>
@@ -350,7 +351,7 @@ int TabBar::addTab(const QString &label, const Icon &icon)
     const int index = int(m_tabs.size());
     m_tabs << tab;
     connect(tab, &QAbstractButton::clicked, this, [this, index] { setCurrentIndex(index); });
-    tab->show();
+    setShown(tab, true);
     if (m_current < 0)
         setCurrentIndex(index);
     relayout();

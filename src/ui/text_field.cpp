@@ -11,6 +11,7 @@
 #include "ui/wrap_label.h"
 
 #include <QAbstractButton>
+#include <QChildEvent>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -267,7 +268,7 @@ void TextField::updateSupport()
 {
     const QString shown = hasError() ? m_error : m_helper;
     m_support->setText(shown);
-    m_support->setVisible(!shown.isEmpty());
+    setShown(m_support, !shown.isEmpty());
 }
 
 void TextField::setSuffix(const QString &suffix)
@@ -281,10 +282,10 @@ void TextField::setSuffix(const QString &suffix)
         m_suffix->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     m_suffix->setText(suffix);
-    m_suffix->setVisible(!suffix.isEmpty());
+    setShown(m_suffix, !suffix.isEmpty());
     if (m_suffixBelow)
         m_suffixBelow->setText(suffix);
-    placeSuffix();
+    placeSuffixIfPolished();
 }
 
 QString TextField::suffix() const
@@ -341,8 +342,16 @@ void TextField::setTrailingIcon(const QPixmap &pixmap)
         m_icon->setFocusPolicy(Qt::NoFocus);
     }
     m_icon->setPixmap(pixmap);
-    m_icon->setVisible(!pixmap.isNull());
-    placeSuffix();
+    setShown(m_icon, !pixmap.isNull());
+    placeSuffixIfPolished();
+}
+
+void TextField::placeSuffixIfPolished()
+{
+    // They take their places once the edit is polished: measured before, they would be
+    // polished where the field stands then, and again where the page puts it.
+    if (m_edit->testAttribute(Qt::WA_WState_Polished))
+        placeSuffix();
 }
 
 int TextField::unitBelowWidth(int width) const
@@ -383,9 +392,9 @@ void TextField::placeSuffix()
         static_cast<QVBoxLayout *>(layout())->insertWidget(layout()->indexOf(m_edit) + 1, m_suffixBelow);
     }
     if (m_suffixBelow && m_suffixBelow->isHidden() == below)
-        m_suffixBelow->setVisible(below);
+        setShown(m_suffixBelow, below);
     if (hasSuffix)
-        m_suffix->setVisible(!below);
+        setShown(m_suffix, !below);
     int end = m_edit->width() - inset;
     int room = 0;
     for (QLabel *piece : {m_icon, m_suffix}) {
@@ -433,10 +442,9 @@ bool TextField::eventFilter(QObject *watched, QEvent *event)
             setStyleProperty(m_label, "focused", false);
             break;
         case QEvent::Resize:
-        case QEvent::Polish:
         case QEvent::FontChange:
         case QEvent::StyleChange:
-            placeSuffix();
+            placeSuffixIfPolished();
             break;
         default:
             break;
@@ -445,13 +453,21 @@ bool TextField::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool TextField::event(QEvent *event)
+{
+    // The edit has its font and margins from the style now.
+    if (event->type() == QEvent::ChildPolished && static_cast<QChildEvent *>(event)->child() == m_edit)
+        placeSuffix();
+    return QWidget::event(event);
+}
+
 void TextField::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LayoutDirectionChange) {
         alignToPageSide(m_label);
         showHint();
         layoutDirectionChanged();
-        placeSuffix();
+        placeSuffixIfPolished();
     }
     QWidget::changeEvent(event);
 }

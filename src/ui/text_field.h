@@ -60,6 +60,7 @@ signals:
     void returnPressed();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     virtual void layoutDirectionChanged() {}
@@ -68,6 +69,7 @@ private:
     void showHint();
     void updateSupport();
     void placeSuffix();
+    void placeSuffixIfPolished();
     // The width the edit needs for its widest value (0 but in a number field).
     int valueWidth() const;
 

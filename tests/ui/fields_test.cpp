@@ -11,6 +11,7 @@
 #include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -155,6 +156,33 @@ TEST(Fields, SuffixSitsAtTheTrailingEndWithoutCoveringText)
     testing_ui::settle();
     EXPECT_LT(suffix->geometry().right(), field->edit()->width() / 2);
     EXPECT_GE(field->edit()->textMargins().left(), suffix->width());
+}
+
+// A field built apart from the page, with its unit and icon, is polished only once the page puts
+// it in place and shows it (each polish of a part costs a match of the whole style sheet, and the
+// style polishes parts again when their parent changes); shown, the unit sits at the trailing end.
+TEST(Fields, ABuiltFieldWaitsForItsPlaceToBePolished)
+{
+    auto *column = new QWidget;
+    auto *rows = new QVBoxLayout(column);
+    auto *field = new NumberField(u"Pressure"_qs, NumberField::Filter::Decimal);
+    field->setSuffix(u"bar"_qs);
+    field->setTrailingIcon(QPixmap(16, 16));
+    rows->addWidget(field);
+    const auto polished = [&] {
+        QStringList names;
+        for (const QWidget *w : column->findChildren<QWidget *>())
+            if (w->testAttribute(Qt::WA_WState_Polished))
+                names << QString::fromLatin1(w->metaObject()->className());
+        return names;
+    };
+    EXPECT_EQ(polished(), QStringList());
+    auto root = host(column);
+    const QLabel *suffix = field->edit()->findChild<QLabel *>(u"fieldAffix"_qs);
+    ASSERT_TRUE(suffix);
+    EXPECT_TRUE(suffix->isVisible());
+    EXPECT_GT(suffix->x(), field->edit()->width() / 2);
+    EXPECT_GE(field->edit()->textMargins().right(), suffix->width());
 }
 
 // A suffix too long for part of the field stands whole below it, at the trailing side; the edit
