@@ -108,12 +108,86 @@ void Navigator::back()
 
 bool Navigator::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::BackButton
-        && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == window()) {
-        back();
-        return true;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::BackButton && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == window()) {
+            back();
+            return true;
+        }
+        break;
+    // A language or direction change reaches a parked page itself (through the stack) or its
+    // popups (as windows of their own): it is noted, and passed on when the page is on top.
+    case QEvent::LanguageChange:
+    case QEvent::ApplicationLayoutDirectionChange:
+        if (watched->isWidgetType())
+            if (QWidget *page = parkedPageOf(static_cast<QWidget *>(watched)))
+                if (Below *owed = owedTo(page)) {
+                    (event->type() == QEvent::LanguageChange ? owed->languageChanged : owed->directionChanged) = true;
+                    return true;
+                }
+        break;
+    default:
+        break;
     }
     return QStackedWidget::eventFilter(watched, event);
+}
+
+bool Navigator::isParked(const QWidget *page) const
+{
+    return page && page->parentWidget() == this && page != currentWidget() && page != m_unparking;
+}
+
+QWidget *Navigator::parkedPageOf(const QWidget *widget) const
+{
+    if (widget->parentWidget() == this)
+        return isParked(widget) ? const_cast<QWidget *>(widget) : nullptr;
+    // A popup of a page: a window whose owners lead into the stack.
+    if (!widget->isWindow() || widget == window())
+        return nullptr;
+    for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
+        if (w->parentWidget() == this)
+            return isParked(w) ? const_cast<QWidget *>(w) : nullptr;
+    return nullptr;
+}
+
+Navigator::Below *Navigator::owedTo(const QWidget *page)
+{
+    for (Below &owed : m_below)
+        if (owed.page == page)
+            return &owed;
+    return nullptr;
+}
+
+// The page keeps the locale and direction it has: an explicit one stops the window's from
+// reaching its widgets.
+void Navigator::park(ui::ToolScreen *page)
+{
+    page->setLocale(page->locale());
+    page->setLayoutDirection(page->layoutDirection());
+}
+
+// The window's locale and direction again, then what the toolkit announced while the page was
+// hidden, then its own texts: in the order a switch gives a shown page, each once.
+void Navigator::unpark(ui::ToolScreen *page, const Below &owed)
+{
+    m_unparking = page;
+    page->unsetLocale();
+    page->unsetLayoutDirection();
+    if (owed.directionChanged) {
+        QEvent change(QEvent::ApplicationLayoutDirectionChange);
+        for (QWidget *w : page->findChildren<QWidget *>())
+            if (w->isWindow())
+                QCoreApplication::sendEvent(w, &change);
+    }
+    if (owed.languageChanged) {
+        // Reaches every widget of the page and its popups.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page, &change);
+    }
+    if (owed.untranslated)
+        page->retranslate();
+    m_unparking = nullptr;
 }
 
 void Navigator::push(ui::ToolScreen *page)
@@ -126,8 +200,10 @@ void Navigator::push(ui::ToolScreen *page)
         if (top() == page)
             pop();
     });
-    if (ui::ToolScreen *below = top())
-        m_returnFocus.emplace_back(below->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr);
+    if (ui::ToolScreen *below = top()) {
+        m_below.push_back({below, below->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr});
+        park(below);
+    }
     addWidget(page);
     setCurrentWidget(page);
     focusFirstField(page);
@@ -138,9 +214,14 @@ void Navigator::pop()
 {
     if (count() <= 1)
         return;
-    // The page below in the current language before it is shown.
-    if (ui::ToolScreen *below = page(count() - 2); below && m_untranslated.removeAll(below) > 0)
-        below->retranslate();
+    // The page below up to date before it is shown.
+    ui::ToolScreen *below = page(count() - 2);
+    Below owed;
+    if (const Below *entry = below ? owedTo(below) : nullptr)
+        owed = *entry;
+    std::erase_if(m_below, [below](const Below &b) { return !b.page || b.page == below; });
+    if (below)
+        unpark(below, owed);
     QWidget *old = widget(count() - 1);
     removeWidget(old);
     ++m_closedSincePurge;
@@ -152,10 +233,7 @@ void Navigator::pop()
     old->deleteLater();
     setCurrentIndex(count() - 1);
     // The page below gets its focus back where it was.
-    QPointer<QWidget> focus = m_returnFocus.empty() ? nullptr : m_returnFocus.back();
-    if (!m_returnFocus.empty())
-        m_returnFocus.pop_back();
-    if (focus)
+    if (QWidget *focus = owed.returnFocus)
         focus->setFocus(Qt::OtherFocusReason);
     else if (top())
         top()->setFocus();
@@ -175,10 +253,8 @@ ui::ToolScreen *Navigator::page(int index) const
 void Navigator::retranslateAll()
 {
     // A switch costs the page shown only, however deep the stack.
-    m_untranslated.clear();
-    for (int i = 0; i + 1 < count(); ++i)
-        if (auto *p = page(i))
-            m_untranslated.append(p);
+    for (Below &owed : m_below)
+        owed.untranslated = true;
     if (ui::ToolScreen *shown = top())
         shown->retranslate();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QPointer>
 #include <QStackedWidget>
 
@@ -12,7 +11,10 @@ namespace ui {
 class ToolScreen;
 }
 
-// The page stack: a pushed page is shown on top; Back pops and destroys it.
+// The page stack: a pushed page is shown on top; Back pops and destroys it. A page below the top
+// is parked: it keeps the language, locale and direction it was hidden with, the toolkit's
+// notices of a switch (LanguageChange, LocaleChange, LayoutDirectionChange) do not reach its
+// widgets, and when it is on top again it takes the last of them, once.
 class Navigator : public QStackedWidget
 {
     Q_OBJECT
@@ -50,12 +52,31 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void purgeStyleCaches();
+    // What a page below the top is owed when it is shown again.
+    struct Below
+    {
+        QPointer<ui::ToolScreen> page;
+        // The control that had the focus when the next page opened.
+        QPointer<QWidget> returnFocus;
+        // Its texts are still in an earlier language.
+        bool untranslated = false;
+        // The language or the application's direction changed while it was hidden.
+        bool languageChanged = false;
+        bool directionChanged = false;
+    };
 
-    // Pages below the top whose texts are still in an earlier language.
-    QList<QPointer<ui::ToolScreen>> m_untranslated;
+    void purgeStyleCaches();
+    void park(ui::ToolScreen *page);
+    void unpark(ui::ToolScreen *page, const Below &owed);
+    bool isParked(const QWidget *page) const;
+    // The parked page that the widget or window belongs to, null if none.
+    QWidget *parkedPageOf(const QWidget *widget) const;
+    Below *owedTo(const QWidget *page);
+
     QTimer *m_styleCachePurge = nullptr;
     int m_closedSincePurge = 0;
-    // Per page below the top, the control that had the focus when the next page opened.
-    std::vector<QPointer<QWidget>> m_returnFocus;
+    // One per page below the top, in stack order.
+    std::vector<Below> m_below;
+    // The page being brought up to date as it comes back on top.
+    const QWidget *m_unparking = nullptr;
 };

@@ -191,8 +191,8 @@ void DropDown::setLabel(const QString &label)
 
 void DropDown::setHiddenLabel(const QString &name)
 {
-    setLabel(name);
-    m_label->hide();
+    m_labelText = name;
+    setFieldLabel(m_label, m_combo, name, false);
 }
 
 void DropDown::setLabelBeside(TextRole role)

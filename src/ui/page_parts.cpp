@@ -259,13 +259,13 @@ QString breakableWords(const QString &text)
     return out;
 }
 
-void setFieldLabel(QLabel *label, QWidget *field, const QString &text)
+void setFieldLabel(QLabel *label, QWidget *field, const QString &text, bool visible)
 {
     // A buddy label would read "&" as a mnemonic mark.
     // A wrapping label breaks a long word itself, with a hyphen, only where it must.
     const QString shown = escapeMnemonic(text);
     label->setText(qobject_cast<WrapLabel *>(label) ? shown : breakableWords(shown));
-    setShown(label, !text.isEmpty());
+    setShown(label, visible && !text.isEmpty());
     // The buddy relation and the name both tell screen readers what the field is; on Linux a
     // combo box announces its current text unless it is named directly.
     field->setAccessibleName(text);

@@ -70,8 +70,8 @@ QLabel *fieldSupportLabel(QWidget *parent);
 // Cyrillic and Greek letters only); it reads the same.
 QString breakableWords(const QString &text);
 // Shows a field's label text ("&" as itself), hides the label while it is empty, and names the
-// field for screen readers by it.
-void setFieldLabel(QLabel *label, QWidget *field, const QString &text);
+// field for screen readers by it. A label that is not to be visible stays hidden throughout.
+void setFieldLabel(QLabel *label, QWidget *field, const QString &text, bool visible = true);
 
 // Puts a label's text at the page's side (the right on a right-to-left page) even when the
 // text is Latin only ("F1", "a1"), which would otherwise follow its own direction. Call again

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -65,6 +66,24 @@ protected:
         if (event->type() == QEvent::ParentChange)
             ++parentChanges;
         return ui::ToolScreen::event(event);
+    }
+};
+
+// Counts the language, locale and direction changes that reach the widgets it watches.
+class ChangeCounter : public QObject
+{
+public:
+    int language = 0;
+    int locale = 0;
+    int direction = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        language += event->type() == QEvent::LanguageChange;
+        locale += event->type() == QEvent::LocaleChange;
+        direction += event->type() == QEvent::LayoutDirectionChange;
+        return false;
     }
 };
 
@@ -136,6 +155,52 @@ TEST_F(VelmoraAppTest, LanguageSwitchKeepsInputAndStackAndReachesHiddenPages)
     EXPECT_EQ(lower->m_edit->text(), u"7"_qs);
     localizationController().setLocale(Locale(u"en"_qs));
     EXPECT_EQ(lower->m_label->text(), u"Measurement & Calculation Tools"_qs);
+}
+
+// A page below the top does none of a switch's work while hidden, however many switches
+// pass, and reads and lies right once shown again: the last language, once.
+TEST_F(VelmoraAppTest, HiddenPagesTakeTheLastSwitchWhenShownAgain)
+{
+    VelmoraApp app;
+    app.show();
+    auto *lower = new ProbeScreen;
+    // A popup is a window of its own, which the toolkit tells of changes apart from the page.
+    auto *menu = new QMenu(lower);
+    menu->addAction(u"x"_qs);
+    ChangeCounter onPage, onPopup;
+    lower->m_label->installEventFilter(&onPage);
+    menu->installEventFilter(&onPopup);
+    app.navigator()->push(lower);
+    app.navigator()->push(new ProbeScreen);
+    const int translated = lower->retranslations;
+
+    for (const char *lang : {"ar", "de", "ar"}) {
+        localizationController().setLocale(Locale(QString::fromLatin1(lang)));
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_EQ(onPage.language + onPage.locale + onPage.direction, 0);
+    EXPECT_EQ(onPopup.language + onPopup.direction, 0);
+    EXPECT_EQ(lower->retranslations, translated);
+
+    app.navigator()->pop();
+    EXPECT_EQ(app.navigator()->top(), lower);
+    EXPECT_EQ(lower->retranslations, translated + 1);
+    EXPECT_EQ(lower->m_label->text(), AppLocalizations::of().menuMeasurement());
+    EXPECT_TRUE(lower->m_label->isRightToLeft());
+    EXPECT_TRUE(menu->isRightToLeft());
+    EXPECT_EQ(lower->m_label->locale().language(), QLocale::Arabic);
+    EXPECT_EQ(onPage.language, 1);
+    EXPECT_EQ(onPage.locale, 1);
+    EXPECT_EQ(onPage.direction, 1);
+    EXPECT_EQ(onPopup.language, 1);
+    EXPECT_EQ(onPopup.direction, 1);
+
+    // On top again, it follows the next switch at once.
+    localizationController().setLocale(Locale(u"en"_qs));
+    EXPECT_EQ(lower->m_label->text(), u"Measurement & Calculation Tools"_qs);
+    EXPECT_TRUE(lower->m_label->isLeftToRight());
+    EXPECT_TRUE(menu->isLeftToRight());
+    EXPECT_EQ(lower->m_label->locale().language(), QLocale::English);
 }
 
 TEST_F(VelmoraAppTest, PickingTheActiveLanguageNotifiesAndChangesNothing)

@@ -37,6 +37,20 @@ std::unique_ptr<QWidget> host(QWidget *child)
     return root;
 }
 
+// Counts the times the widgets it watches are shown.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
 } // namespace
 
 TEST(Fields, AreNamedByTheirVisibleLabel)
@@ -59,6 +73,28 @@ TEST(Fields, AreNamedByTheirVisibleLabel)
     choice->setLabel(u"Clase"_qs);
     EXPECT_EQ(testing_ui::find<QLineEdit>(root.get(), u"Prueba de presión"_qs), number->edit());
     EXPECT_EQ(testing_ui::find<QComboBox>(root.get(), u"Clase"_qs), choice->combo());
+}
+
+// A drop-down named for screen readers only: renaming it never shows its caption, not even for
+// a moment (which would measure the text, and lay the form out twice).
+TEST(Fields, AHiddenLabelNamesItsDropDownWithoutEverShowing)
+{
+    auto *choice = new DropDown(u"Unit"_qs);
+    choice->setHiddenLabel(u"Unit"_qs);
+    auto root = host(choice);
+    ShowCounter counter;
+    choice->labelWidget()->installEventFilter(&counter);
+    for (const QString &name : {u"Einheit"_qs, u"Birim"_qs}) {
+        choice->setHiddenLabel(name);
+        EXPECT_EQ(choice->label(), name);
+        EXPECT_EQ(choice->combo()->accessibleName(), name);
+        EXPECT_EQ(testing_ui::find<QComboBox>(root.get(), name), choice->combo());
+        EXPECT_TRUE(choice->labelWidget()->isHidden());
+    }
+    EXPECT_EQ(counter.shows, 0);
+    // Its visible label comes back with the next one it is given.
+    choice->setLabel(u"Einheit"_qs);
+    EXPECT_TRUE(choice->labelWidget()->isVisible());
 }
 
 TEST(Fields, NumberFiltersDropWhatTheyDoNotAllow)
