@@ -2,7 +2,9 @@
 #include "pdf/poppler.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
+#include <QRawFont>
 
 #include <gtest/gtest.h>
 
@@ -628,4 +630,21 @@ TEST(PdfDocument, BidiMarksEmbedNoFaceOfTheirOwn)
     EXPECT_TRUE(poppler::readsInOrder(words, u"10 / 20"_qs));
     EXPECT_TRUE(poppler::find(words, u"2024-06-10"_qs));
     EXPECT_TRUE(poppler::find(words, u"(Nm)"_qs));
+}
+
+// A registered face takes its weight and slant from its own tables, as a face loaded whole does.
+TEST(PdfDocument, RegisteredFacesKnowTheirWeightAndSlant)
+{
+    for (const char *file : {"OpenSans-Regular.ttf", "OpenSans-Bold.ttf", "NotoSansArabic-Bold.ttf", "Roboto-Regular.ttf",
+                             "Roboto-Bold.ttf"}) {
+        SCOPED_TRACE(file);
+        QFile source(u":/fonts/"_qs + QLatin1StringView(file));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray data = source.readAll();
+        const QRawFont whole(data, 12);
+        const Font font = Font::fromTrueType(data);
+        ASSERT_FALSE(font.isNull());
+        EXPECT_EQ(font.weight(), whole.weight());
+        EXPECT_EQ(font.italic(), whole.style() != QFont::StyleNormal);
+    }
 }
