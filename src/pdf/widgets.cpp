@@ -152,22 +152,28 @@ struct Shaped
 
 using ShapedPtr = std::shared_ptr<const Shaped>;
 
-// Everything a shaped text depends on besides the context's direction.
+// Everything a shaped text depends on besides the context's theme and direction: the text, the
+// members of its resolved style that make its font, its line limit and spacing, the alignment
+// and the width.
 struct ShapeKey
 {
     QString text;
-    QFont font; // the shaping font, at its scaled size
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+    Font face;
     int maxLines = 0;
+    double lineSpacing = 1;
     HAlign align = HAlign::Start;
     double width = kUnbounded;
-    double lineSpacing = 1;
 
     bool operator==(const ShapeKey &) const = default;
 };
 
 size_t qHash(const ShapeKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.text, key.font, key.maxLines, int(key.align), key.width, key.lineSpacing);
+    return qHashMulti(seed, key.text, key.size, key.bold, key.italic, key.face.family(), key.face.weight(),
+                      key.maxLines, key.lineSpacing, int(key.align), key.width);
 }
 
 } // namespace
@@ -299,9 +305,8 @@ private:
     ShapedPtr shape(const Context &ctx, double width) const
     {
         const TextStyle style = ctx.resolve(m_style);
-        double scale = 1;
-        ShapeKey key{m_text, shapingFont(ctx, style, scale), style.maxLines.value_or(0), m_align, width,
-                     style.lineSpacing.value_or(1.0)};
+        ShapeKey key{m_text, style.size.value_or(0), style.bold.value_or(false), style.italic.value_or(false),
+                     style.font.value_or(Font()), style.maxLines.value_or(0), style.lineSpacing.value_or(1.0), m_align, width};
         QHash<ShapeKey, ShapedPtr> &memo = ctx.shapeMemo().shaped;
         if (const auto it = memo.constFind(key); it != memo.constEnd())
             return *it;
