@@ -197,6 +197,8 @@ QString foreignMarks(const Context &ctx, const QFont &font)
     QFont own = font;
     own.setFamilies({font.families().value(0, font.family())});
     own.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    own.setPointSize(12); // one look-up per face, not per size
+    own.setHintingPreference(QFont::PreferNoHinting);
     QHash<QFont, QString> &known = ctx.shapeMemo().foreignMarks;
     if (const auto it = known.constFind(own); it != known.constEnd())
         return *it;
