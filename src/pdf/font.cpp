@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QRawFont>
 
+#include <optional>
+
 namespace pdf {
 
 namespace {
@@ -15,6 +17,56 @@ struct Face
     int weight = QFont::Normal;
     bool italic = false;
 };
+
+quint16 bigEndian16(const QByteArray &data, qsizetype at)
+{
+    return quint16((quint8(data[at]) << 8) | quint8(data[at + 1]));
+}
+
+quint32 bigEndian32(const QByteArray &data, qsizetype at)
+{
+    return (quint32(bigEndian16(data, at)) << 16) | bigEndian16(data, at + 2);
+}
+
+// The bold and italic flags of a TrueType or OpenType face, as FreeType reads them: from the
+// OS/2 table's selection, else from the head table's style. No value for anything else.
+std::optional<Face> styleOf(const QByteArray &data)
+{
+    if (data.size() < 12)
+        return std::nullopt;
+    const quint32 version = bigEndian32(data, 0);
+    if (version != 0x00010000 && version != 0x4F54544F /* OTTO */ && version != 0x74727565 /* true */)
+        return std::nullopt;
+    const int tables = bigEndian16(data, 4);
+    qsizetype os2 = -1, head = -1;
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype record = 12 + qsizetype(i) * 16;
+        if (record + 16 > data.size())
+            return std::nullopt;
+        const quint32 tag = bigEndian32(data, record);
+        const qsizetype offset = bigEndian32(data, record + 8);
+        const qsizetype length = bigEndian32(data, record + 12);
+        if (offset < 0 || offset + length > data.size())
+            continue;
+        if (tag == 0x4F532F32 /* OS/2 */ && length >= 64)
+            os2 = offset;
+        else if (tag == 0x68656164 /* head */ && length >= 46)
+            head = offset;
+    }
+    bool bold = false, italic = false;
+    if (os2 >= 0) {
+        const quint16 selection = bigEndian16(data, os2 + 62);
+        italic = (selection & 0x201) != 0; // italic or oblique
+        bold = (selection & 0x20) != 0;
+    } else if (head >= 0) {
+        const quint16 style = bigEndian16(data, head + 44);
+        bold = (style & 1) != 0;
+        italic = (style & 2) != 0;
+    } else {
+        return std::nullopt;
+    }
+    return Face{QString(), bold ? int(QFont::Bold) : int(QFont::Normal), italic};
+}
 
 // Registers a face once per distinct content; an empty family when the data is no font. The
 // content itself is the key (shared with the copy the font database keeps): a plain hash and,
@@ -31,10 +83,15 @@ Face registerFace(const QByteArray &data)
     const int id = QFontDatabase::addApplicationFontFromData(data);
     const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (!families.isEmpty()) {
-        const QRawFont raw(data, 12);
+        // The tables hold the style; loading the whole face for it costs far more.
+        if (const std::optional<Face> style = styleOf(data)) {
+            face = *style;
+        } else {
+            const QRawFont raw(data, 12);
+            face.weight = raw.isValid() ? raw.weight() : int(QFont::Normal);
+            face.italic = raw.isValid() && raw.style() != QFont::StyleNormal;
+        }
         face.family = families.first();
-        face.weight = raw.isValid() ? raw.weight() : int(QFont::Normal);
-        face.italic = raw.isValid() && raw.style() != QFont::StyleNormal;
     }
     registered.insert(data, face);
     return face;

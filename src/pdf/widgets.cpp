@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -146,7 +147,94 @@ struct Shaped
     std::vector<ShapedLine> lines;
     double naturalWidth = 0;
     bool rightToLeft = false; // some paragraph reads right to left
+    QString hiddenMarks;      // bidi marks not drawn (see foreignMarks)
 };
+
+using ShapedPtr = std::shared_ptr<const Shaped>;
+
+// Everything a shaped text depends on besides the context's theme and direction: the text, the
+// members of its resolved style that make its font, its line limit and spacing, the alignment
+// and the width.
+struct ShapeKey
+{
+    QString text;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+    Font face;
+    int maxLines = 0;
+    double lineSpacing = 1;
+    HAlign align = HAlign::Start;
+    double width = kUnbounded;
+
+    bool operator==(const ShapeKey &) const = default;
+};
+
+size_t qHash(const ShapeKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.size, key.bold, key.italic, key.face.family(), key.face.weight(),
+                      key.maxLines, key.lineSpacing, int(key.align), key.width);
+}
+
+} // namespace
+
+struct Context::ShapeMemo
+{
+    QHash<ShapeKey, ShapedPtr> shaped;
+    QHash<QFont, QString> foreignMarks; // by a face without fallback
+};
+
+namespace {
+
+// The invisible marks that steer the bidi algorithm and take no part in shaping.
+constexpr char16_t kBidiMarks[] = {0x061C, 0x200E, 0x200F, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E,
+                                   0x2066, 0x2067, 0x2068, 0x2069};
+
+// The bidi marks a face lacks, for which the font falls back to another face. Drawing their blank
+// glyphs would embed that face in a PDF for nothing.
+QString foreignMarks(const Context &ctx, const QFont &font)
+{
+    QFont own = font;
+    own.setFamilies({font.families().value(0, font.family())});
+    own.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    own.setPointSize(12); // one look-up per face, not per size
+    own.setHintingPreference(QFont::PreferNoHinting);
+    QHash<QFont, QString> &known = ctx.shapeMemo().foreignMarks;
+    if (const auto it = known.constFind(own); it != known.constEnd())
+        return *it;
+    const QFontMetricsF metrics(own, ctx.metricsDevice());
+    QString marks;
+    for (char16_t c : kBidiMarks)
+        if (!metrics.inFont(QChar(c)))
+            marks += QChar(c);
+    known.insert(own, marks);
+    return marks;
+}
+
+// The glyph runs of a line without those of the given marks; the marks keep their effect on the
+// order, made in shaping, and the other glyphs their places.
+QList<QGlyphRun> visibleRuns(const QTextLine &line, const QString &text, const QString &marks)
+{
+    const int start = line.textStart(), end = start + line.textLength();
+    const auto mark = [&](int i) { return marks.contains(text[i]); };
+    int first = marks.isEmpty() ? end : start;
+    while (first < end && !mark(first))
+        ++first;
+    if (first == end)
+        return line.glyphRuns();
+    QList<QGlyphRun> runs;
+    for (int from = start; from < end;) {
+        while (from < end && mark(from))
+            ++from;
+        int to = from;
+        while (to < end && !mark(to))
+            ++to;
+        if (to > from)
+            runs += line.glyphRuns(from, to - from);
+        from = to;
+    }
+    return runs;
+}
 
 class TextWidget : public Widget, public std::enable_shared_from_this<TextWidget>
 {
@@ -171,7 +259,8 @@ public:
                            || shaped->naturalWidth > width + kEpsilon;
         if (moves && (!bounded(c.maxWidth) || std::fabs(width - c.maxWidth) > kEpsilon))
             shaped = shape(ctx, width);
-        return finish(ctx, std::move(shaped), width, shaped->lines.size());
+        const size_t count = shaped->lines.size();
+        return finish(ctx, std::move(shaped), width, count);
     }
 
     std::optional<Split> split(const Context &ctx, double width, double maxHeight) const override
@@ -214,9 +303,23 @@ private:
 
     int maxLines(const Context &ctx) const { return ctx.resolve(m_style).maxLines.value_or(0); }
 
+    // Shaped once per context for each way of shaping it; the results are not changed after.
+    ShapedPtr shape(const Context &ctx, double width) const
+    {
+        const TextStyle style = ctx.resolve(m_style);
+        ShapeKey key{m_text, style.size.value_or(0), style.bold.value_or(false), style.italic.value_or(false),
+                     style.font.value_or(Font()), style.maxLines.value_or(0), style.lineSpacing.value_or(1.0), m_align, width};
+        QHash<ShapeKey, ShapedPtr> &memo = ctx.shapeMemo().shaped;
+        if (const auto it = memo.constFind(key); it != memo.constEnd())
+            return *it;
+        ShapedPtr shaped = shapeLimited(ctx, width);
+        memo.insert(std::move(key), shaped);
+        return shaped;
+    }
+
     // With a line limit: only as much text as those lines could hold is shaped, and a text
     // longer than its lines ends the last one with an ellipsis.
-    std::shared_ptr<Shaped> shape(const Context &ctx, double width) const
+    std::shared_ptr<Shaped> shapeLimited(const Context &ctx, double width) const
     {
         const int limit = maxLines(ctx);
         if (limit <= 0)
@@ -269,6 +372,8 @@ private:
                                           ? Qt::Alignment(Qt::AlignJustify)
                                           : Qt::AlignAbsolute | (h < 0 ? Qt::AlignLeft : h > 0 ? Qt::AlignRight : Qt::AlignHCenter);
         const double lineWidth = bounded(width) ? (width + kEpsilon) * k : 1e9;
+        if (std::any_of(content.begin(), content.end(), [](QChar c) { return std::ranges::count(kBidiMarks, c.unicode()) > 0; }))
+            shaped->hiddenMarks = foreignMarks(ctx, font);
         const QStringList paragraphs = content.split(u'\n');
         // As on screen: numbers and signs alone read left to right on either page, and a block
         // of left-to-right report lines stands at the left.
@@ -310,7 +415,7 @@ private:
     }
 
     // The first count lines as a laid-out piece.
-    LaidPtr finish(const Context &ctx, std::shared_ptr<Shaped> shaped, double width, size_t count) const
+    LaidPtr finish(const Context &ctx, ShapedPtr shaped, double width, size_t count) const
     {
         const TextStyle resolved = ctx.resolve(m_style);
         const QColor color = *resolved.color;
@@ -325,17 +430,19 @@ private:
             painter.setPen(color);
             for (size_t i = 0; i < count; ++i) {
                 const ShapedLine &l = shaped->lines[i];
-                const QTextLine line = shaped->paragraphs[size_t(l.paragraph)]->lineAt(l.index);
+                const QTextLayout &paragraph = *shaped->paragraphs[size_t(l.paragraph)];
+                const QTextLine line = paragraph.lineAt(l.index);
+                const QList<QGlyphRun> runs = visibleRuns(line, paragraph.text(), shaped->hiddenMarks);
                 const QPointF origin = at + QPointF(0, l.y);
                 const double s = 1 / shaped->scale;
                 if (shaped->scale == 1) {
-                    for (const QGlyphRun &run : line.glyphRuns())
+                    for (const QGlyphRun &run : runs)
                         drawRun(painter, origin, run);
                 } else {
                     painter.save();
                     painter.translate(origin);
                     painter.scale(s, s);
-                    for (const QGlyphRun &run : line.glyphRuns())
+                    for (const QGlyphRun &run : runs)
                         drawRun(painter, QPointF(0, 0), run);
                     painter.restore();
                 }
@@ -1186,7 +1293,8 @@ TextStyle TextStyle::merged(const TextStyle &o) const
 }
 
 Context::Context(const Theme &theme, Qt::LayoutDirection direction)
-    : m_theme(&theme), m_direction(direction == Qt::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+    : m_theme(&theme), m_direction(direction == Qt::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight),
+      m_memo(std::make_shared<ShapeMemo>())
 {
     m_base = {.size = theme.baseSize, .bold = false, .italic = false, .color = theme.color, .font = Font(), .lineSpacing = 1.0};
 }

@@ -71,10 +71,16 @@ public:
     // Horizontal alignment as left (-1), centre (0) or right (1) on the page.
     int physical(HAlign align) const;
 
+    // Texts shaped within this context, kept for every later layout that shapes the same text
+    // the same way (a document lays its content out more than once).
+    struct ShapeMemo;
+    ShapeMemo &shapeMemo() const { return *m_memo; }
+
 private:
     const Theme *m_theme;
     Qt::LayoutDirection m_direction;
     TextStyle m_base;
+    std::shared_ptr<ShapeMemo> m_memo;
 };
 
 // A laid-out piece: its size in points and how to paint it at a top-left position.

@@ -2,7 +2,9 @@
 #include "pdf/poppler.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
+#include <QRawFont>
 
 #include <gtest/gtest.h>
 
@@ -546,4 +548,103 @@ TEST(PdfDocument, RowFillsStayWithTheirRowsOverAPageBreak)
             }
         }
     EXPECT_GE(headers, 2);
+}
+
+// A document lays its content out more than once and shares the texts shaped in one context:
+// a text shaped for one request never stands in for another. Each case, laid out in a context
+// that has shaped every case before it, looks as it does in a fresh context.
+TEST(PdfDocument, TextsShapedInOneLayoutServeOnlyTheirOwnRequests)
+{
+    const Theme theme = noto();
+    const QString words = u"Flange joint record, bolts re-torqued in three passes: 310 Nm"_qs;
+    const QString arabic = u"العزم النهائي المطبق (Nm) بعد ثلاث مراحل"_qs;
+    struct Case
+    {
+        const char *name;
+        WidgetPtr widget;
+        double width;
+    };
+    const Case cases[] = {
+        {"natural", text(words), kUnbounded},
+        {"wide", text(words), 400},
+        {"narrow", text(words), 120},
+        {"centred", text(words, {}, HAlign::Center), 120},
+        {"end", text(words, {}, HAlign::End), 120},
+        {"justified", text(words, {}, HAlign::Justify), 120},
+        {"bold", text(words, {.bold = true}), 120},
+        {"fractional size", text(words, {.size = 9.6}), 120},
+        {"whole size", text(words, {.size = 10}), 120},
+        {"spaced", text(words, {.lineSpacing = 1.5}), 120},
+        {"two lines", text(words, {.maxLines = 2}), 120},
+        {"other face", text(words, {.font = Font::helvetica()}), 120},
+        {"arabic", text(arabic), 120},
+        {"arabic end", text(arabic, {}, HAlign::End), 120},
+        {"table", table({u"Item"_qs, u"Value"_qs}, {{words, u"310 Nm"_qs}, {arabic, u"3.2 mm"_qs}}), 300},
+    };
+    const auto picture = [](const LaidPtr &laid) {
+        QImage image(int(std::ceil(laid->size.width())) * 2 + 2, int(std::ceil(laid->size.height())) * 2 + 2,
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(2, 2);
+        laid->paint(painter, QPointF(0, 0));
+        return image;
+    };
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const Context shared(theme, direction);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (direction == Qt::RightToLeft ? " right to left" : ""));
+            const Constraints constraints{0, c.width, kUnbounded};
+            const LaidPtr reused = c.widget->layout(shared, constraints);
+            const LaidPtr fresh = c.widget->layout(Context(theme, direction), constraints);
+            ASSERT_EQ(reused->size, fresh->size);
+            EXPECT_EQ(picture(reused), picture(fresh));
+        }
+    }
+}
+
+// Bidi isolates around the values of right-to-left rows take no face of their own into the
+// PDF when the text's face lacks them, and still keep the values in their written order.
+TEST(PdfDocument, BidiMarksEmbedNoFaceOfTheirOwn)
+{
+    const Theme openSans = Theme::withFonts(Font::fromFile(u":/fonts/OpenSans-Regular.ttf"_qs),
+                                            Font::fromFile(u":/fonts/OpenSans-Bold.ttf"_qs));
+    const auto fieldRow = [](const QString &label, const QString &value) {
+        return row({sized(130, std::nullopt, text(label, {.bold = true})),
+                    expanded(text(QChar(0x2066) + value + QChar(0x2069)))});
+    };
+    const auto page = column({
+        fieldRow(u"فجوة الشفة"_qs, u"10 / 20"_qs),
+        fieldRow(u"التاريخ"_qs, u"2024-06-10"_qs),
+        // The isolates the layout itself puts around a Latin term.
+        text(u"العزم النهائي المطبق (Nm)"_qs, {.bold = true}),
+    });
+    const QByteArray bytes = onePage(page, PageFormat::a4().withMargins(2 * kCm), openSans, Qt::RightToLeft).save();
+    QStringList fonts = poppler::fonts(bytes);
+    for (QString &f : fonts)
+        f = f.section(u'+', -1);
+    fonts.sort();
+    // The labels' Arabic letters in the Arabic face, the rest in the document's own faces.
+    EXPECT_EQ(fonts, QStringList({u"NotoSansArabic-Bold"_qs, u"OpenSans"_qs, u"OpenSans-Bold"_qs}));
+    const auto words = poppler::words(bytes);
+    EXPECT_TRUE(poppler::readsInOrder(words, u"10 / 20"_qs));
+    EXPECT_TRUE(poppler::find(words, u"2024-06-10"_qs));
+    EXPECT_TRUE(poppler::find(words, u"(Nm)"_qs));
+}
+
+// A registered face takes its weight and slant from its own tables, as a face loaded whole does.
+TEST(PdfDocument, RegisteredFacesKnowTheirWeightAndSlant)
+{
+    for (const char *file : {"OpenSans-Regular.ttf", "OpenSans-Bold.ttf", "NotoSansArabic-Bold.ttf", "Roboto-Regular.ttf",
+                             "Roboto-Bold.ttf"}) {
+        SCOPED_TRACE(file);
+        QFile source(u":/fonts/"_qs + QLatin1StringView(file));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray data = source.readAll();
+        const QRawFont whole(data, 12);
+        const Font font = Font::fromTrueType(data);
+        ASSERT_FALSE(font.isNull());
+        EXPECT_EQ(font.weight(), whole.weight());
+        EXPECT_EQ(font.italic(), whole.style() != QFont::StyleNormal);
+    }
 }
