@@ -88,23 +88,22 @@ QSize TextLabel::sharedMeasure(const Inputs &in, Measure what, int width, const 
     return size;
 }
 
-QSize TextLabel::sizeHint() const
+QSize TextLabel::sharedHint(Measure what, const std::function<QSize()> &hint) const
 {
     // The style sets the font and margins when the label is polished.
     ensurePolished();
     const Inputs in = inputs();
-    if (!shared(in))
-        return QLabel::sizeHint();
-    return sharedMeasure(in, Measure::SizeHint, 0, [this] { return QLabel::sizeHint(); });
+    return shared(in) ? sharedMeasure(in, what, 0, hint) : hint();
+}
+
+QSize TextLabel::sizeHint() const
+{
+    return sharedHint(Measure::SizeHint, [this] { return QLabel::sizeHint(); });
 }
 
 QSize TextLabel::minimumSizeHint() const
 {
-    ensurePolished();
-    const Inputs in = inputs();
-    if (!shared(in))
-        return QLabel::minimumSizeHint();
-    return sharedMeasure(in, Measure::MinimumSizeHint, 0, [this] { return QLabel::minimumSizeHint(); });
+    return sharedHint(Measure::MinimumSizeHint, [this] { return QLabel::minimumSizeHint(); });
 }
 
 int TextLabel::heightForWidth(int width) const

@@ -63,6 +63,8 @@ private:
     // measure() once.
     enum class Measure { SizeHint, MinimumSizeHint, HeightForWidth };
     static QSize sharedMeasure(const Inputs &in, Measure what, int width, const std::function<QSize()> &measure);
+    // QLabel's hint, shared where the inputs allow.
+    QSize sharedHint(Measure what, const std::function<QSize()> &hint) const;
 
     mutable Inputs m_inputs;
     mutable QHash<int, int> m_heights;
