@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QRawFont>
+#include <QtEndian>
 
 #include <optional>
 
@@ -20,12 +21,12 @@ struct Face
 
 quint16 bigEndian16(const QByteArray &data, qsizetype at)
 {
-    return quint16((quint8(data[at]) << 8) | quint8(data[at + 1]));
+    return qFromBigEndian<quint16>(data.constData() + at);
 }
 
 quint32 bigEndian32(const QByteArray &data, qsizetype at)
 {
-    return (quint32(bigEndian16(data, at)) << 16) | bigEndian16(data, at + 2);
+    return qFromBigEndian<quint32>(data.constData() + at);
 }
 
 // The bold and italic flags of a TrueType or OpenType face, as FreeType reads them: from the
