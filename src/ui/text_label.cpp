@@ -1,12 +1,11 @@
 #include "ui/text_label.h"
 
+#include "core/bounded_memo.h"
 #include "ui/theme/theme.h"
 
 #include <QEvent>
 #include <QResizeEvent>
 #include <QTextDocument>
-
-#include <unordered_map>
 
 namespace ui {
 
@@ -15,7 +14,7 @@ namespace {
 // Widths a layout tries while it settles; more than that are forgotten.
 constexpr qsizetype kKeptWidths = 32;
 // Measures shared by all labels; past that many they are all forgotten.
-constexpr qsizetype kKeptShared = 8192;
+constexpr std::size_t kKeptShared = 8192;
 
 } // namespace
 
@@ -77,15 +76,8 @@ QSize TextLabel::sharedMeasure(const Inputs &in, Measure what, int width, const 
                               int(k.what), k.width);
         }
     };
-    static std::unordered_map<Key, QSize, Hash> measured;
-    Key key{in, what, width};
-    if (const auto it = measured.find(key); it != measured.end())
-        return it->second;
-    const QSize size = measure();
-    if (qsizetype(measured.size()) >= kKeptShared)
-        measured.clear();
-    measured.emplace(std::move(key), size);
-    return size;
+    static core::BoundedMemo<Key, QSize, Hash> measured(kKeptShared);
+    return measured.get(Key{in, what, width}, measure);
 }
 
 QSize TextLabel::sharedHint(Measure what, const std::function<QSize()> &hint) const

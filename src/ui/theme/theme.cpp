@@ -3,6 +3,7 @@
 #include "ui/theme/early_fonts.h"
 
 #include "core/bidi_text.h"
+#include "core/bounded_memo.h"
 #include "core/mnemonic_text.h"
 
 #include <QAbstractButton>
@@ -31,7 +32,6 @@
 #include "ui/theme/bundled_fonts.h"
 
 #include <fontconfig/fontconfig.h>
-#include <unordered_map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1347,16 +1347,11 @@ QRect textBounds(const QFont &font, const QRect &rect, int flags, const QString 
             return qHashMulti(0, k.font, k.size.width(), k.size.height(), k.flags, k.text);
         }
     };
-    static std::unordered_map<Key, QRect, Hash> measured;
-    Key key{font, rect.size(), flags, text};
-    auto it = measured.find(key);
-    if (it == measured.end()) {
-        if (measured.size() >= 8192)
-            measured.clear();
-        const QRect bounds = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), rect.size()), flags, text);
-        it = measured.emplace(std::move(key), bounds).first;
-    }
-    return it->second.translated(rect.topLeft());
+    static core::BoundedMemo<Key, QRect, Hash> measured(8192);
+    return measured
+        .get(Key{font, rect.size(), flags, text},
+             [&] { return QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), rect.size()), flags, text); })
+        .translated(rect.topLeft());
 }
 
 QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const QString &text)
