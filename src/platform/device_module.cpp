@@ -1,6 +1,7 @@
 #include "platform/device_module.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibrary>
 
 namespace platform {
@@ -8,12 +9,11 @@ namespace platform {
 QFunctionPointer deviceFunction(const char *name)
 {
     static QLibrary *const module = [] {
-        // Beside the program where it is installed, else where it was built.
-        auto *lib = new QLibrary(QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                                 + QString::fromUtf8(VELMORA_DEVICES_MODULE_NAME));
-        if (!lib->load())
-            lib->setFileName(QString::fromUtf8(VELMORA_DEVICES_MODULE));
-        return lib;
+        // The module's folder is given relative to the program's, so the build tree and an
+        // installed copy find it alike and no build path is compiled in.
+        const QDir folder(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                          + QString::fromUtf8(VELMORA_DEVICES_DIR));
+        return new QLibrary(folder.filePath(QString::fromUtf8(VELMORA_DEVICES_MODULE_NAME)));
     }();
     return module->resolve(name);
 }
