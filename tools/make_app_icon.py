@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Renders the application icon (a white gauge with an amber needle on blue grey) to a PNG.
+"""Renders the application icon (a white gauge with an amber needle on blue grey) to a PNG, or
+writes the same drawing as SVG where the file name ends in .svg.
 
     python3 tools/make_app_icon.py assets/images/app_icon.png [size]
+    python3 tools/make_app_icon.py packaging/linux/icons/app_icon.svg
 
 Shapes are signed distance fields, so edges are anti-aliased without supersampling; only the
 standard library is needed.
@@ -55,23 +57,32 @@ def mix(base, over, alpha):
     return tuple(b + (o - b) * alpha for b, o in zip(base, over))
 
 
+# The drawing on a 512 unit square (y down); angles in degrees counter-clockwise from the right.
+CENTRE = (256, 286)
+ARC_RADIUS, ARC_WIDTH, ARC_GAP = 150, 34, (-135, -45)
+TICK_ANGLES, TICK_FROM, TICK_TO, TICK_RADIUS = (-20, 25, 70, 115, 160, 205), 104, 118, 6
+NEEDLE_ANGLE, NEEDLE_LENGTH, NEEDLE_BASE, NEEDLE_TIP = 38, 128, 15, 7
+HUB_RADIUS, DOT_RADIUS = 34, 12
+SHADOW_DROP, SHADOW_ALPHA = 10, 0.22
+
+
 def render(size):
     s = size / 512.0
-    cx, cy = 256 * s, 286 * s
-    needle_angle = math.radians(38)
-    tip = (cx + 128 * s * math.cos(needle_angle), cy - 128 * s * math.sin(needle_angle))
+    cx, cy = CENTRE[0] * s, CENTRE[1] * s
+    needle_angle = math.radians(NEEDLE_ANGLE)
+    tip = (cx + NEEDLE_LENGTH * s * math.cos(needle_angle), cy - NEEDLE_LENGTH * s * math.sin(needle_angle))
 
     def shapes(px, py):
-        arc = ring_arc(px, py, cx, cy, 150 * s, 34 * s, -135, -45)
+        arc = ring_arc(px, py, cx, cy, ARC_RADIUS * s, ARC_WIDTH * s, *ARC_GAP)
         ticks = float("inf")
-        for a in (-20, 25, 70, 115, 160, 205):
+        for a in TICK_ANGLES:
             r = math.radians(a)
-            ax, ay = cx + 104 * s * math.cos(r), cy - 104 * s * math.sin(r)
-            bx, by = cx + 118 * s * math.cos(r), cy - 118 * s * math.sin(r)
-            ticks = min(ticks, capsule(px, py, ax, ay, bx, by, 6 * s, 6 * s))
-        needle = capsule(px, py, cx, cy, tip[0], tip[1], 15 * s, 7 * s)
-        hub = circle(px, py, cx, cy, 34 * s)
-        dot = circle(px, py, cx, cy, 12 * s)
+            ax, ay = cx + TICK_FROM * s * math.cos(r), cy - TICK_FROM * s * math.sin(r)
+            bx, by = cx + TICK_TO * s * math.cos(r), cy - TICK_TO * s * math.sin(r)
+            ticks = min(ticks, capsule(px, py, ax, ay, bx, by, TICK_RADIUS * s, TICK_RADIUS * s))
+        needle = capsule(px, py, cx, cy, tip[0], tip[1], NEEDLE_BASE * s, NEEDLE_TIP * s)
+        hub = circle(px, py, cx, cy, HUB_RADIUS * s)
+        dot = circle(px, py, cx, cy, DOT_RADIUS * s)
         return arc, ticks, needle, hub, dot
 
     rows = []
@@ -83,9 +94,9 @@ def render(size):
             px, py = x + 0.5, y + 0.5
             arc, ticks, needle, hub, dot = shapes(px, py)
             # A soft shadow of the whole gauge, a little below it.
-            sa, st, sn, sh, _ = shapes(px, py - 10 * s)
+            sa, st, sn, sh, _ = shapes(px, py - SHADOW_DROP * s)
             shadow_d = min(sa, st, sn, sh)
-            shadow = 0.22 * max(0.0, min(1.0, 1 - (shadow_d + 4 * s) / (22 * s)))
+            shadow = SHADOW_ALPHA * max(0.0, min(1.0, 1 - (shadow_d + 4 * s) / (22 * s)))
             c = mix(bg, (0, 0, 0), shadow)
             c = mix(c, WHITE, coverage(arc))
             c = mix(c, WHITE, coverage(ticks))
@@ -108,10 +119,79 @@ def write_png(path, size, pixels):
         f.write(png)
 
 
+def hex_colour(c):
+    return "#%02x%02x%02x" % c
+
+
+def svg():
+    """The same shapes as render(). The shadow's linear fall-off (full from 4 units inside the
+    shapes to none 18 outside) is a stack of ever wider faint copies, which every SVG renderer
+    draws alike (Qt's draws no blur filter)."""
+    cx, cy = CENTRE
+
+    def at(angle, radius):
+        r = math.radians(angle)
+        return cx + radius * math.cos(r), cy - radius * math.sin(r)
+
+    def num(v):
+        return ("%.2f" % v).rstrip("0").rstrip(".")
+
+    def line(a, b):
+        return "M%s %sL%s %s" % (num(a[0]), num(a[1]), num(b[0]), num(b[1]))
+
+    start, end = at(ARC_GAP[1], ARC_RADIUS), at(ARC_GAP[0], ARC_RADIUS)
+    arc = "M%s %sA%d %d 0 1 0 %s %s" % (num(start[0]), num(start[1]), ARC_RADIUS, ARC_RADIUS, num(end[0]), num(end[1]))
+    ticks = "".join(line(at(a, TICK_FROM), at(a, TICK_TO)) for a in TICK_ANGLES)
+    # The tapered needle: the two end circles and the band between their perpendicular offsets.
+    tip = at(NEEDLE_ANGLE, NEEDLE_LENGTH)
+    n = math.radians(NEEDLE_ANGLE + 90)
+    off = lambda p, r: (p[0] + r * math.cos(n), p[1] - r * math.sin(n))
+    band = [off(CENTRE, NEEDLE_BASE), off(tip, NEEDLE_TIP), off(tip, -NEEDLE_TIP), off(CENTRE, -NEEDLE_BASE)]
+    needle = "M" + "L".join("%s %s" % (num(x), num(y)) for x, y in band) + "Z"
+    tip_circle = '<circle cx="%s" cy="%s" r="%d"/>' % (num(tip[0]), num(tip[1]), NEEDLE_TIP)
+    gauge = ('<path d="%s" fill="none" stroke-width="%d"/><path d="%s" fill="none" stroke-width="%d"/>'
+             % (arc, ARC_WIDTH, ticks, 2 * TICK_RADIUS))
+    needle_shapes = '<path d="%s"/>%s<circle cx="%d" cy="%d" r="%d"/>' % (needle, tip_circle, cx, cy, NEEDLE_BASE)
+    hub = '<circle cx="%d" cy="%d" r="%d"/>' % (cx, cy, HUB_RADIUS)
+    layers = 6
+    layer_alpha = 1 - (1 - SHADOW_ALPHA) ** (1 / layers)
+    shadow_layers = []
+    for k in range(layers):
+        grow = 3 * k
+        shadow_layers.append(
+            '<g opacity="%s"><g stroke-width="%d">%s%s</g>'
+            '<path d="%s" fill="none" stroke-width="%d"/><path d="%s" fill="none" stroke-width="%d"/></g>'
+            % (num(layer_alpha), 2 * grow, needle_shapes, hub, arc, ARC_WIDTH + 2 * grow, ticks,
+               2 * TICK_RADIUS + 2 * grow))
+    return "\n".join([
+        '<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">',
+        "<defs>",
+        '<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">'
+        '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
+        % (hex_colour(TOP), hex_colour(BOTTOM)),
+        "</defs>",
+        '<rect width="512" height="512" fill="url(#bg)"/>',
+        '<g transform="translate(0 %d)" fill="#000" stroke="#000" stroke-linecap="round" stroke-linejoin="round">'
+        % SHADOW_DROP,
+        *shadow_layers,
+        "</g>",
+        '<g stroke="%s" stroke-linecap="round">%s</g>' % (hex_colour(WHITE), gauge),
+        '<g fill="%s">%s</g>' % (hex_colour(AMBER), needle_shapes),
+        '<g fill="%s">%s</g>' % (hex_colour(WHITE), hub),
+        '<circle cx="%d" cy="%d" r="%d" fill="%s"/>' % (cx, cy, DOT_RADIUS, hex_colour(HUB_DOT)),
+        "</svg>",
+        "",
+    ])
+
+
 def main():
     if len(sys.argv) < 2:
-        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
+        print(__doc__.strip().splitlines()[3].strip(), file=sys.stderr)
         return 2
+    if sys.argv[1].endswith(".svg"):
+        with open(sys.argv[1], "w", encoding="utf-8") as f:
+            f.write(svg())
+        return 0
     size = int(sys.argv[2]) if len(sys.argv) > 2 else 512
     write_png(sys.argv[1], size, render(size))
     return 0
