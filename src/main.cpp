@@ -10,6 +10,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Velmora"_qs);
     QApplication::setOrganizationName(u"Velmora"_qs);
+    // The desktop entry the window belongs to (the Wayland app id; on X11 the window's class is
+    // the application name).
+    QApplication::setDesktopFileName(QStringLiteral(VELMORA_DESKTOP_ID));
     VelmoraApp root;
     root.show();
     return app.exec();

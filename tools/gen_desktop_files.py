@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Writes the desktop entry and the AppStream metainfo from their templates, with the
+application's title and one-line description in every language of the catalogue, and the
+package's compressed change log.
+
+    gen_desktop_files.py --catalogue DIR --id ID --version V --date YYYY-MM-DD \\
+        --desktop-in IN --desktop-out OUT --metainfo-in IN --metainfo-out OUT \\
+        --changelog-in IN --changelog-out OUT.gz
+"""
+
+import argparse
+import datetime
+import gzip
+import json
+import pathlib
+from xml.sax.saxutils import escape
+
+TITLE_KEY = "msg_app_title"
+DESCRIPTION_KEY = "msg_app_subtitle"
+SOURCE_LANG = "en"
+
+
+def load(catalogue):
+    texts = {}
+    for path in sorted(pathlib.Path(catalogue).glob("app_*.json")):
+        lang = path.stem[len("app_"):]
+        data = json.loads(path.read_text(encoding="utf-8"))
+        texts[lang] = (data[TITLE_KEY].strip(), data[DESCRIPTION_KEY].strip())
+    return texts
+
+
+def translated(texts, index):
+    """The languages whose text differs from the source language's (the title, written the same in
+    every language, carries none)."""
+    source = texts[SOURCE_LANG][index]
+    return [(lang, t[index]) for lang, t in sorted(texts.items())
+            if lang != SOURCE_LANG and t[index].casefold() != source.casefold()]
+
+
+def fill(template, values):
+    out = []
+    for line in pathlib.Path(template).read_text(encoding="utf-8").splitlines():
+        key = line.strip()
+        if key in values and isinstance(values[key], list):
+            out.extend(values[key])
+            continue
+        for name, value in values.items():
+            if isinstance(value, str):
+                line = line.replace(name, value)
+        out.append(line)
+    return "\n".join(out) + "\n"
+
+
+def one_line(text):
+    return " ".join(text.split())
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    for name in ("catalogue", "id", "version", "date", "desktop-in", "desktop-out", "metainfo-in", "metainfo-out",
+                 "changelog-in", "changelog-out"):
+        ap.add_argument("--" + name, required=True)
+    args = ap.parse_args()
+    texts = load(args.catalogue)
+    comment = one_line(texts[SOURCE_LANG][1])
+
+    desktop = fill(args.desktop_in, {
+        "@ID@": args.id,
+        "@COMMENT@": comment,
+        "@NAMES@": ["Name[%s]=%s" % (lang, one_line(t)) for lang, t in translated(texts, 0)],
+        "@COMMENTS@": ["Comment[%s]=%s" % (lang, one_line(t)) for lang, t in translated(texts, 1)],
+    })
+    metainfo = fill(args.metainfo_in, {
+        "@ID@": escape(args.id),
+        "@VERSION@": escape(args.version),
+        "@DATE@": escape(args.date),
+        "@COMMENT@": escape(comment),
+        "@NAMES@": ['  <name xml:lang="%s">%s</name>' % (lang, escape(one_line(t))) for lang, t in translated(texts, 0)],
+        "@SUMMARIES@": ['  <summary xml:lang="%s">%s</summary>' % (lang, escape(one_line(t)))
+                        for lang, t in translated(texts, 1)],
+    })
+    for path, text in ((args.desktop_out, desktop), (args.metainfo_out, metainfo)):
+        pathlib.Path(path).write_text(text, encoding="utf-8")
+    day = datetime.date.fromisoformat(args.date).strftime("%a, %d %b %Y 00:00:00 +0000")
+    changelog = fill(args.changelog_in, {"@VERSION@": args.version, "@DATE@": day})
+    # Highest compression and no time stamp, as Debian wants a change log.
+    pathlib.Path(args.changelog_out).write_bytes(gzip.compress(changelog.encode("utf-8"), 9, mtime=0))
+
+
+if __name__ == "__main__":
+    main()
