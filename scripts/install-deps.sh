@@ -19,6 +19,7 @@ PACKAGES=(
   fonts-material-design-icons-iconfont
   xvfb xauth
   dbus-bin at-spi2-core python3-dbus
+  dpkg-dev desktop-file-utils appstream lintian x11-utils
 )
 
 missing=()

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what the project needs, builds the application (Release) and writes the Debian package
+# build/package/velmora_<version>_amd64.deb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+jobs="$(nproc)"
+# Debian's optimisation and hardening flags, without debug information (the package strips it
+# anyway); the source folder is mapped away (-ffile-prefix-map) so that no build path stays in the
+# binaries.
+flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS | sed 's/\(^\| \)-g\( \|$\)/ /')"
+cmake -S . -B build/package/build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+      -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+cmake --build build/package/build -j "$jobs" --target velmora velmora_devices velmora_desktop_files
+rm -f build/package/velmora_*.deb
+(cd build/package/build && cpack -B "$PWD/.." -G DEB)
+rm -rf build/package/_CPack_Packages
+ls build/package/velmora_*.deb
