@@ -1,4 +1,6 @@
 #include "app/velmora_app.h"
+#include "platform/device_module.h"
+#include "ui/first_paint.h"
 #include "ui/theme/early_fonts.h"
 
 #include <QApplication>
@@ -15,5 +17,7 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral(VELMORA_DESKTOP_ID));
     VelmoraApp root;
     root.show();
+    // The camera, text recognition, print dialog and sockets are ready before they are asked for.
+    ui::afterFirstPaint(&root, [] { platform::loadDeviceModuleInBackground(); });
     return app.exec();
 }

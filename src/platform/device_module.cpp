@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QThreadPool>
 
 namespace platform {
 
@@ -16,6 +17,12 @@ QFunctionPointer deviceFunction(const char *name)
         return new QLibrary(folder.filePath(QString::fromUtf8(VELMORA_DEVICES_MODULE_NAME)));
     }();
     return module->resolve(name);
+}
+
+void loadDeviceModuleInBackground()
+{
+    // The first deviceFunction() call loads the module; one made meanwhile waits for this load.
+    QThreadPool::globalInstance()->start([] { deviceFunction("velmora_camera_available"); });
 }
 
 } // namespace platform

@@ -8,6 +8,9 @@ namespace platform {
 // call; null when the module is not there.
 QFunctionPointer deviceFunction(const char *name);
 
+// Loads the module on a worker thread now, so that its first use finds it loaded.
+void loadDeviceModuleInBackground();
+
 template <typename F>
 F *deviceFunction(const char *name)
 {

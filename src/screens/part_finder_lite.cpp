@@ -166,8 +166,6 @@ std::optional<HistoryItem> HistoryItem::fromJson(const QJsonValue &value)
     // The parser keeps a whole number that fits 64 bits as an integer; 1.5 or 1e300 stay real.
     if (!mpn.isString() || ts.toVariant().typeId() != QMetaType::LongLong)
         return std::nullopt;
-    if (mpn.toString().size() > kMpnMaxLength)
-        return std::nullopt;
     return HistoryItem{mpn.toString(), ts.toInteger()};
 }
 
@@ -184,8 +182,10 @@ History withSearch(const History &history, const QString &mpn, qint64 now)
         if (item.mpn.toLower() != folded)
             out.append(item);
     }
-    if (out.size() > kHistoryLimit)
-        out.resize(kHistoryLimit);
+    // A longer list (a store that came with more) keeps its size: only its oldest entry goes.
+    const qsizetype limit = qMax(qsizetype(kHistoryLimit), history.size());
+    if (out.size() > limit)
+        out.resize(limit);
     return out;
 }
 
@@ -249,8 +249,6 @@ std::optional<History> historyFromJson(const QString &text, bool *skipped)
             any = true;
     }
     std::stable_sort(out.begin(), out.end(), [](const HistoryItem &a, const HistoryItem &b) { return a.ts > b.ts; });
-    if (out.size() > kHistoryLimit)
-        out.resize(kHistoryLimit);
     if (skipped)
         *skipped = any;
     return out;
@@ -266,6 +264,11 @@ QString formatTime(const QDateTime &time)
     const auto two = [](int n) { return u"%1"_qs.arg(n, 2, 10, QLatin1Char('0')); };
     return QString::number(d.year()) + u'-' + two(d.month()) + u'-' + two(d.day()) + u' ' + two(t.hour()) + u':'
         + two(t.minute());
+}
+
+QString shownMpn(const QString &mpn)
+{
+    return core::cutText(mpn, kMpnMaxLength);
 }
 
 QString shortMpn(const QString &mpn)

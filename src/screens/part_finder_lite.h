@@ -58,24 +58,28 @@ struct HistoryItem
 using History = QList<HistoryItem>;
 
 inline constexpr int kHistoryLimit = 50;
-// The longest part number the field takes (real ones have a few dozen characters); a stored
-// entry with a longer one cannot have come from the field and is not a valid entry.
+// The longest part number the field takes (real ones have a few dozen characters). A stored
+// entry may be longer: it is kept whole and shown cut (shownMpn).
 inline constexpr int kMpnMaxLength = 256;
 
 // The history after a search: entries of the same part number (ignoring letter case) leave, the
-// new one comes first, and the list is cut to its limit. A blank part number changes nothing.
+// new one comes first, and the list is cut to its limit, or to the size it had where that was
+// larger (a store written elsewhere): a search never costs more than the oldest entry. A blank
+// part number changes nothing.
 History withSearch(const History &history, const QString &mpn, qint64 now);
 
 // The stored form: a compact JSON array of {"mpn", "ts"} objects in list order.
 QString historyToJson(const History &history);
 
-// The stored form read back, newest first (equal times keep their stored order), cut to the
-// limit. An element that is not a valid entry is skipped (and `skipped`, when given, says so);
+// The stored form read back whole, newest first (equal times keep their stored order). An element that is not a valid entry is skipped (and `skipped`, when given, says so);
 // nullopt when the text is not a JSON array at all.
 std::optional<History> historyFromJson(const QString &text, bool *skipped = nullptr);
 
 // "2024-03-07 09:05": the year with its own digits, the rest with two.
 QString formatTime(const QDateTime &time);
+
+// The part number as a line shows it: cut to the longest the field takes and "…" when longer.
+QString shownMpn(const QString &mpn);
 
 // The part number cut to its first 48 characters and "…" when it is longer.
 inline constexpr int kSubtitleMpnLength = 48;

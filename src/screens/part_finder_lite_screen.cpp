@@ -9,6 +9,7 @@
 #include "ui/bottom_sheet.h"
 #include "ui/dialog.h"
 #include "ui/field_length.h"
+#include "ui/growing_rows.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/page_parts.h"
@@ -358,7 +359,7 @@ public:
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete_outline"), deleteLabel, this))
     {
         setObjectName(u"historyRow"_qs);
-        setAccessibleName(item.mpn);
+        setAccessibleName(part_finder::shownMpn(item.mpn));
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(12, 4, 4, 4);
         row->setSpacing(16);
@@ -369,7 +370,7 @@ public:
         title->setObjectName(u"historyMpn"_qs);
         title->setFont(ui::monospaceFont(16));
         title->setMaximumLines(kTitleLines);
-        title->setText(item.mpn);
+        title->setText(part_finder::shownMpn(item.mpn));
         auto *subtitle = new WrapLabel(this);
         subtitle->setObjectName(u"historySubtitle"_qs);
         ui::setTextRole(subtitle, ui::TextRole::BodySmall);
@@ -462,7 +463,7 @@ public:
         title->setTextAlignment(Qt::AlignHCenter);
         title->setFont(pixelFont(font(), 16, QFont::Bold));
         title->setMaximumLines(kTitleLines);
-        title->setText(l.part_msg_19() + u"  •  "_qs + mpn);
+        title->setText(l.part_msg_19() + u"  •  "_qs + part_finder::shownMpn(mpn));
         layout->addWidget(title);
         layout->addSpacing(12);
         if (isTR) {
@@ -591,6 +592,8 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
     m_listLayout->setContentsMargins(0, 0, 0, 0);
     m_listLayout->setSpacing(0);
     m_list->setWidget(listContent);
+    // A long history makes its rows as it scrolls to them.
+    m_rows = new ui::GrowingRows(m_listLayout, this);
     m_historyArea->addWidget(m_list);
     m_body->addWidget(m_historyArea, 1);
 
@@ -877,24 +880,18 @@ void PartFinderLiteScreen::rebuildStrip()
 
 void PartFinderLiteScreen::rebuildHistoryList()
 {
-    while (QLayoutItem *item = m_listLayout->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
     QWidget *content = m_list->widget();
     const QString deleteLabel = AppLocalizations::of().part_msg_8();
-    for (int i = 0; i < m_history.size(); ++i) {
+    m_rows->reset(int(m_history.size()), [this, content, deleteLabel](int i) {
+        QWidgetList widgets;
         if (i > 0)
-            m_listLayout->addWidget(new Divider(content));
+            widgets << new Divider(content);
         auto *row = new HistoryRow(m_history.at(i), deleteLabel, content);
         connect(row, &QAbstractButton::clicked, this, [this, i] { showSupplierSheet(i); });
         connect(row->deleteButton(), &QAbstractButton::clicked, this, [this, i] { deleteHistoryItem(i); });
         row->onLongPress = [this, i] { takeIntoField(i); };
-        m_listLayout->addWidget(row);
-    }
-    m_listLayout->addStretch(1);
+        widgets << row;
+        return widgets;
+    });
     m_historyArea->setCurrentIndex(m_history.isEmpty() ? 0 : 1);
 }

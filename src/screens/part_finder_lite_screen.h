@@ -20,6 +20,7 @@ class QVBoxLayout;
 
 namespace ui {
 class AppBar;
+class GrowingRows;
 class IconButton;
 class TextField;
 } // namespace ui
@@ -89,6 +90,7 @@ private:
     QLabel *m_emptyText = nullptr;
     QScrollArea *m_list = nullptr;
     QVBoxLayout *m_listLayout = nullptr;
+    ui::GrowingRows *m_rows = nullptr;
 
     bool m_busy = false;
     bool m_trMode = true;

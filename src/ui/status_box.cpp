@@ -145,7 +145,8 @@ void StatusBox::refresh()
     static const char16_t *const icons[] = {u"check_circle", u"cancel", u"warning", u"info", u"info_outline"};
     const int k = int(m_kind);
     m_icon->setPixmap(Icon::pixmap(m_tone ? m_tone->iconName : QString::fromUtf16(icons[k]), 24, foreground()));
-    setStyleProperty(this, "kind", QString::fromLatin1(kinds[k]), true);
+    // A tone of its own: the theme's colours of the kind do not reach its labels.
+    setStyleProperty(this, "kind", m_tone ? u"own"_qs : QString::fromLatin1(kinds[k]), true);
     update();
 }
 

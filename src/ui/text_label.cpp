@@ -80,12 +80,33 @@ QSize TextLabel::sharedMeasure(const Inputs &in, Measure what, int width, const 
     return measured.get(Key{in, what, width}, measure);
 }
 
+void TextLabel::remember(Inputs now) const
+{
+    if (now == m_inputs)
+        return;
+    m_heights.clear();
+    m_sizeHint.reset();
+    m_minimumSizeHint.reset();
+    m_inputs = std::move(now);
+}
+
 QSize TextLabel::sharedHint(Measure what, const std::function<QSize()> &hint) const
 {
     // The style sets the font and margins when the label is polished.
     ensurePolished();
-    const Inputs in = inputs();
-    return shared(in) ? sharedMeasure(in, what, 0, hint) : hint();
+    Inputs in = inputs();
+    if (shared(in))
+        return sharedMeasure(in, what, 0, hint);
+    // A label of its own (one that holds a document) keeps its hints while its inputs stay.
+    remember(std::move(in));
+    std::optional<QSize> &kept = what == Measure::SizeHint ? m_sizeHint : m_minimumSizeHint;
+    if (!kept) {
+        const QSize size = hint();
+        // Measuring may fill the document with the label's text first.
+        remember(inputs());
+        kept = size;
+    }
+    return *kept;
 }
 
 QSize TextLabel::sizeHint() const
@@ -106,18 +127,12 @@ int TextLabel::heightForWidth(int width) const
                    return QSize(0, QLabel::heightForWidth(width));
                }).height();
     }
-    if (!(now == m_inputs)) {
-        m_heights.clear();
-        m_inputs = std::move(now);
-    }
+    remember(std::move(now));
     if (const auto it = m_heights.constFind(width); it != m_heights.cend())
         return *it;
     const int height = QLabel::heightForWidth(width);
     // Measuring may fill the document with the label's text first.
-    if (Inputs after = inputs(); !(after == m_inputs)) {
-        m_heights.clear();
-        m_inputs = std::move(after);
-    }
+    remember(inputs());
     if (m_heights.size() >= kKeptWidths)
         m_heights.clear();
     m_heights.insert(width, height);
@@ -144,6 +159,8 @@ void TextLabel::changeEvent(QEvent *event)
     case QEvent::LayoutDirectionChange:
     case QEvent::ContentsRectChange:
         m_heights.clear();
+        m_sizeHint.reset();
+        m_minimumSizeHint.reset();
         break;
     default:
         break;

@@ -7,15 +7,17 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 
-// A QLabel that lays its text out once per width: the height it needs at each width asked for
-// is kept while its text, font, alignment, wrapping, margins, minimum size, direction and style
-// stay the same (a plain QLabel lays its whole text out again on every query, and a selectable
-// one twice). A plain text label without a buddy shares what it measured, its size hints too,
-// with every label of the same inputs, so a page opened again measures none of its texts. It
-// draws and behaves as a QLabel; QLabel::heightForWidth still measures afresh.
+// A QLabel that lays its text out once per width: the height it needs at each width asked for,
+// and its size hints, are kept while its text, font, alignment, wrapping, margins, minimum size,
+// direction, style and (for a selectable label) document stay the same (a plain QLabel lays its
+// whole text out again on every query, and a selectable one twice). A plain text label without
+// a buddy shares what it measured, its size hints too, with every label of the same inputs, so a
+// page opened again measures none of its texts. It draws and behaves as a QLabel;
+// QLabel::heightForWidth still measures afresh.
 class TextLabel : public QLabel
 {
 public:
@@ -63,11 +65,15 @@ private:
     // measure() once.
     enum class Measure { SizeHint, MinimumSizeHint, HeightForWidth };
     static QSize sharedMeasure(const Inputs &in, Measure what, int width, const std::function<QSize()> &measure);
-    // QLabel's hint, shared where the inputs allow.
+    // QLabel's hint, shared where the inputs allow, else kept by this label.
     QSize sharedHint(Measure what, const std::function<QSize()> &hint) const;
+    // What this label keeps holds for these inputs; forgotten when they differ.
+    void remember(Inputs now) const;
 
     mutable Inputs m_inputs;
     mutable QHash<int, int> m_heights;
+    mutable std::optional<QSize> m_sizeHint;
+    mutable std::optional<QSize> m_minimumSizeHint;
 };
 
 } // namespace ui

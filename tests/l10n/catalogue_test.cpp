@@ -159,3 +159,17 @@ TEST(Catalogue, FilesAgreeWithEnglish)
         }
     }
 }
+
+// A hint that names a button names it as the button is labelled; a quantity is named as the
+// screen's title names it.
+TEST(Catalogue, HintsNameTheirButtonAndLabelsTheirQuantity)
+{
+    for (const QString &lang : kLanguages) {
+        const auto l10n = catalogue(lang);
+        EXPECT_TRUE(l10n->psv_msg_48().contains(l10n->psv_msg_34())) << lang.toStdString();
+    }
+    // Russian "скважность" is the inverse of a duty cycle (period over pulse).
+    const auto ru = catalogue(u"ru"_qs);
+    EXPECT_FALSE(ru->elec_duty().contains(u"кважност"_qs, Qt::CaseInsensitive));
+    EXPECT_TRUE(ru->elec_freq_duty().contains(ru->elec_duty()));
+}

@@ -135,6 +135,14 @@ TEST(PartFinderModel, HistoryKeepsTheFiftyNewest)
     h = withSearch(h, u"p10"_qs, 52);
     EXPECT_EQ(h.size(), 50);
     EXPECT_EQ(h.last().mpn, u"P2"_qs);
+    // A longer list, as a store written elsewhere holds, keeps its size: only its oldest goes.
+    History more;
+    for (int i = 0; i < 60; ++i)
+        more.append({u"Q%1"_qs.arg(i), 100 - i});
+    h = withSearch(more, u"NEW"_qs, 200);
+    EXPECT_EQ(h.size(), 60);
+    EXPECT_EQ(h.last().mpn, u"Q58"_qs);
+    EXPECT_EQ(withSearch(more, u"q3"_qs, 200).size(), 60);
 }
 
 TEST(PartFinderModel, StoredFormRoundTrips)
@@ -157,6 +165,12 @@ TEST(PartFinderModel, LoadingSkipsUnreadableEntriesAndSortsNewestFirst)
     ASSERT_TRUE(h);
     // Equal times keep their stored order.
     EXPECT_EQ(*h, (History{{u"B"_qs, 9}, {u"A"_qs, 5}, {u"C"_qs, 5}}));
+
+    // Every readable entry whatever its length or their number: nothing is cut on loading.
+    History many;
+    for (int i = 0; i < 5000; ++i)
+        many.append({i == 7 ? QString(100000, u'X') : u"P%1"_qs.arg(i), 9000 - i});
+    EXPECT_EQ(historyFromJson(historyToJson(many)), many);
 }
 
 TEST(PartFinderModel, AStoredValueThatIsNoArrayIsUnreadable)

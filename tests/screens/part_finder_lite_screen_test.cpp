@@ -520,61 +520,82 @@ TEST_F(PartFinderScreenTest, ClearingAnUnreadableTextKeepsItsCopyAndAnEarlierCop
     EXPECT_EQ(storedMpns(), QStringList{u"Z1"_qs});
 }
 
-TEST_F(PartFinderScreenTest, AStoreBeyondTheCapShowsAndKeepsOnlyTheNewest)
+TEST_F(PartFinderScreenTest, AStoreBeyondTheCapLosesNoEntry)
 {
     part_finder::History many;
     for (int i = 0; i < 5000; ++i)
         many.append({u"PN-%1"_qs.arg(i), 1000 + i});
     m_store.plant(PrefKey::PartFinderHistory, part_finder::historyToJson(many));
     open();
-    ASSERT_EQ(rows().size(), part_finder::kHistoryLimit);
+    EXPECT_TRUE(testing_ui::showsText(m_screen, u"(5000)"_qs));
     EXPECT_EQ(shownMpns().first(), u"PN-4999"_qs);
-    EXPECT_EQ(shownMpns().last(), u"PN-4950"_qs);
-    EXPECT_TRUE(testing_ui::showsText(m_screen, u"(50)"_qs));
+    // The rows are made as the list scrolls to them.
+    const int first = int(rows().size());
+    EXPECT_LT(first, 5000);
+    QScrollArea *list = nullptr;
+    for (QWidget *w = rows().first(); w && !list; w = w->parentWidget())
+        list = qobject_cast<QScrollArea *>(w);
+    ASSERT_TRUE(list);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    EXPECT_TRUE(testing_ui::waitUntil([&] { return int(rows().size()) > first; }));
+
+    // A search drops the oldest only, as a full history does; a deletion the one deleted.
     type(u"Z1"_qs);
     press(u"Robotistan"_qs);
-    EXPECT_EQ(storedMpns().size(), part_finder::kHistoryLimit);
-    EXPECT_EQ(storedMpns().first(), u"Z1"_qs);
-    // Entries beyond the cap are not damage: no copy is kept of them.
+    QStringList stored = storedMpns();
+    EXPECT_EQ(stored.size(), 5000);
+    EXPECT_EQ(stored.first(), u"Z1"_qs);
+    EXPECT_EQ(stored.last(), u"PN-1"_qs);
+    type(u"pn-17"_qs);
+    press(u"Robotistan"_qs);
+    EXPECT_EQ(storedMpns().size(), 5000);
+    EXPECT_EQ(storedMpns().last(), u"PN-1"_qs);
+    ASSERT_TRUE(testing_ui::press(rows()[1], l().part_msg_8()));
+    settle();
+    stored = storedMpns();
+    EXPECT_EQ(stored.size(), 4999);
+    EXPECT_FALSE(stored.contains(u"Z1"_qs));
     EXPECT_FALSE(m_store.contains(PrefKey::PartFinderHistoryUnreadable));
 }
 
-TEST_F(PartFinderScreenTest, AVeryLongPartNumberTakesAFewLinesEndingWithAnEllipsis)
+TEST_F(PartFinderScreenTest, AVeryLongPartNumberIsShownCutAndKeptWhole)
 {
     const QString piece = u"LM317-Ωب中ि٣"_qs;
     const QString mpn = piece.repeated(part_finder::kMpnMaxLength / int(piece.size()));
-    // Longer than the field takes: not from this app, so not an entry, but kept in the copy.
+    // Longer than the field takes, as a damaged or hand-edited store may hold.
     const QString tooLong = piece.repeated(100000 / int(piece.size()));
     const QString stored = part_finder::historyToJson({{mpn, 5}, {tooLong, 4}});
     m_store.plant(PrefKey::PartFinderHistory, stored);
     open(360);
-    ASSERT_EQ(rows().size(), 1);
-    EXPECT_TRUE(clearAllButton()->isEnabled());
-    // The row still names the whole part number.
+    ASSERT_EQ(rows().size(), 2);
+    // The row names the part number whole up to the field's length, and cut with "…" beyond.
     EXPECT_EQ(testing_ui::accessibleName(rows()[0]), mpn);
-    auto *title = rows()[0]->findChild<QLabel *>(u"historyMpn"_qs);
-    // Three lines (of the tallest face the scripts fall back to), not thousands.
-    EXPECT_LT(title->height(), 5 * title->fontMetrics().lineSpacing());
-    EXPECT_LE(rows()[0]->mapTo(m_screen, QPoint(rows()[0]->width(), 0)).x(), m_screen->width());
-    const QImage shot = title->grab().toImage();
-    EXPECT_FALSE(shot.isNull());
+    EXPECT_EQ(testing_ui::accessibleName(rows()[1]), part_finder::shownMpn(tooLong));
+    EXPECT_TRUE(part_finder::shownMpn(tooLong).endsWith(u'…'));
+    for (QAbstractButton *row : rows()) {
+        auto *title = row->findChild<QLabel *>(u"historyMpn"_qs);
+        // Three lines (of the tallest face the scripts fall back to), not thousands.
+        EXPECT_LT(title->height(), 5 * title->fontMetrics().lineSpacing());
+        EXPECT_LE(row->mapTo(m_screen, QPoint(row->width(), 0)).x(), m_screen->width());
+        EXPECT_FALSE(title->grab().toImage().isNull());
+    }
 
-    // The field takes no more than the longest part number.
+    // The field takes no more than the longest part number; the long entry stays whole.
     m_clipboard.setText(tooLong);
     press(l().part_msg_10());
     EXPECT_EQ(field()->text().size(), part_finder::kMpnMaxLength);
     press(u"Robotistan"_qs);
-    EXPECT_EQ(m_store.raw(PrefKey::PartFinderHistoryUnreadable).toString(), stored);
-    ASSERT_EQ(rows().size(), 2);
+    EXPECT_TRUE(storedMpns().contains(tooLong));
+    EXPECT_FALSE(m_store.contains(PrefKey::PartFinderHistoryUnreadable));
+    ASSERT_EQ(rows().size(), 3);
 
-    QTest::mouseClick(rows()[0], Qt::LeftButton);
+    QTest::mouseClick(rows()[2], Qt::LeftButton);
     EXPECT_TRUE(testing_ui::waitUntil([this] { return overlay("supplierSheet") != nullptr; }));
     QWidget *sheet = overlay("supplierSheet");
     ASSERT_TRUE(sheet);
     auto *sheetTitle = sheet->findChild<QLabel *>(u"sheetTitle"_qs);
     ASSERT_TRUE(sheetTitle);
     EXPECT_LT(sheetTitle->height(), 5 * sheetTitle->fontMetrics().lineSpacing());
-
 }
 
 TEST_F(PartFinderScreenTest, SupplierButtonsKeepTheirWholeLabelsInTheSidewaysRow)

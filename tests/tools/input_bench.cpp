@@ -8,6 +8,7 @@
 // such step with the processor time it took (what a loaded machine does not stretch), and how
 // many took over 100 ms of processor time:
 //   input_bench [width] --walk [ScreenClass...]
+// --ocr-cold: the first text recognition press without the devices module loaded ahead.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
@@ -16,7 +17,11 @@
 #include "platform/font_source.h"
 #include "platform/preferences.h"
 #include "platform/url_launcher.h"
+#include "platform/device_module.h"
 #include "screens/measurement/instrument_error_uncertainty_screen.h"
+#include "screens/metal/wrench_thread_all_in_one_screen.h"
+#include "screens/process/atex_helper_screen.h"
+#include "screens/process/atex_substances.h"
 #include "screens/measurement/valve_leakage_screen.h"
 #include "screens/part_finder_lite.h"
 #include "screens/part_finder_lite_screen.h"
@@ -24,12 +29,14 @@
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "tools/hold.h"
+#include "ui/page_parts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <cstdio>
 #include <functional>
@@ -178,6 +185,127 @@ void valveReportCases()
     }
 }
 
+// The hazardous-area helper with a damaged or overgrown substance store: opening it, its
+// substance manager, and Save & Close there.
+void atexWithStored(const QByteArray &what, const std::vector<atex::SubstancePreset> &custom)
+{
+    platform::MemoryPreferences store;
+    store.plant(platform::PrefKey::AtexSubstances, atex::substancesToJson(custom));
+    platform::ScopedPreferences scope(store);
+    Window w;
+    auto *screen = new AtexHelperScreen;
+    report(("hazardous-area helper opens, " + what).constData(), timeOf([&] {
+               w.app.navigator()->push(screen);
+               testing_ui::settle();
+           }));
+    const AppLocalizations &l = AppLocalizations::of();
+    report(("  its substance manager opens, " + what).constData(),
+           timeOf([&] { testing_ui::press(screen, l.atex_manage_subst()); }));
+    QWidget *sheet = w.app.findChild<QWidget *>(u"substanceManager"_qs);
+    if (!sheet) {
+        std::printf("  (no substance manager)\n");
+        return;
+    }
+    report(("  Save & Close there, " + what).constData(),
+           timeOf([&] { testing_ui::press(sheet, l.atex_btn_save_close()); }));
+}
+
+void atexCases()
+{
+    const auto named = [](const QString &name) {
+        return atex::SubstancePreset{u"custom:1"_qs, name, 300, std::nullopt, std::nullopt};
+    };
+    atexWithStored("built-in list (for comparison)", {});
+    atexWithStored("a name of 100 KB", {named(longText(100000))});
+    atexWithStored("a name of 5 MB", {named(longText(5 * 1024 * 1024))});
+    std::vector<atex::SubstancePreset> many;
+    for (int i = 0; i < 5000; ++i)
+        many.push_back({u"custom:%1"_qs.arg(1000000 + i), u"Substance %1"_qs.arg(i), 200.0 + i % 300});
+    atexWithStored("5,000 entries", many);
+}
+
+// The kit's label with a document of its own (a selectable one), asked for its sizes as a layout
+// asks while it settles.
+void labelCases()
+{
+    for (int length : {10000, 100000}) {
+        QLabel *label = ui::resultLabel();
+        label->setWordWrap(true);
+        label->setText(longText(length));
+        label->ensurePolished();
+        label->heightForWidth(400);
+        const double ms = timeOf([&] {
+            for (int i = 0; i < 50; ++i) {
+                label->sizeHint();
+                label->minimumSizeHint();
+                label->heightForWidth(400);
+            }
+        });
+        const QByteArray what = "selectable label of " + QByteArray::number(length) + " characters, 50 size queries";
+        report(what.constData(), ms);
+        delete label;
+    }
+}
+
+// Keys typed one by one into a field of the wrench and thread tool that holds a long number,
+// with the search field empty or holding a pasted text: the time per key.
+void wrenchCases()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const QString number = u"9876543210"_qs.repeated(40);
+    struct Case
+    {
+        const char *what;
+        QString field;
+        int search;
+    };
+    const Case cases[] = {
+        {"wrench and thread, inch field, empty search (for comparison)", l.wrench_msg_5(), 0},
+        {"wrench and thread, inch field, search of 32,767", l.wrench_msg_5(), 32767},
+        {"wrench and thread, mm field, search of 32,767", u"mm"_qs, 32767},
+    };
+    for (const Case &c : cases) {
+        Window w;
+        auto *screen = new WrenchThreadAllInOneScreen;
+        w.app.navigator()->push(screen);
+        testing_ui::settle();
+        QLineEdit *edit = testing_ui::find<QLineEdit>(screen, c.field);
+        QLineEdit *search = testing_ui::find<QLineEdit>(screen, l.metal_search_label());
+        if (!edit || !search) {
+            std::printf("  (no field for: %s)\n", c.what);
+            continue;
+        }
+        search->setText(longText(c.search));
+        edit->setText(number);
+        testing_ui::settle();
+        edit->setFocus();
+        constexpr int keys = 400;
+        const double ms = timeOf([&] {
+            for (int i = 0; i < keys; ++i)
+                QTest::keyClick(edit, char('1' + i % 9));
+        });
+        report((QByteArray(c.what) + ", 400 keys into a 400-digit number: per key").constData(), ms / keys);
+    }
+}
+
+// The first press of the camera's text recognition, as a user makes it a few seconds after the
+// start (the devices module loads in the background after the first frame) or, with
+// --ocr-cold, with nothing loaded before it.
+void ocrCase(bool cold)
+{
+    Window w; // its first frame is painted
+    if (!cold)
+        platform::loadDeviceModuleInBackground();
+    auto *screen = new AtexHelperScreen;
+    w.app.navigator()->push(screen);
+    testing_ui::settle();
+    tools::hold(3000);
+    const AppLocalizations &l = AppLocalizations::of();
+    report(cold ? "hazardous-area helper, first OCR press, module not loaded"
+                : "hazardous-area helper, first OCR press, module loaded after the first frame",
+           timeOf([&] { testing_ui::press(screen, l.atex_ocr_cam()); }));
+}
+
 void walkCases(QStringList screens)
 {
     if (screens.isEmpty()) {
@@ -259,8 +387,14 @@ int main(int argc, char **argv)
         walkCases(args.mid(1));
         return 0;
     }
+    const bool cold = args.removeAll(u"--ocr-cold"_qs) > 0;
+    // First, while nothing has loaded the devices module.
+    ocrCase(cold);
     uncertaintyCases();
     partFinderCases();
     valveReportCases();
+    labelCases();
+    atexCases();
+    wrenchCases();
     return 0;
 }

@@ -23,12 +23,40 @@ Result calculate(double current, double voltage, double length, double allowedPe
     return r;
 }
 
+namespace {
+
+struct Inputs
+{
+    double current, voltage, length, allowed;
+};
+
+bool finite(const Result &r)
+{
+    return std::isfinite(r.required) && std::isfinite(r.dropVolts) && std::isfinite(r.dropPercent);
+}
+
+} // namespace
+
 Unusable unusableInputs(const Result &result, double current, double voltage, double length, double allowedPercent,
                         CableMaterial material)
 {
     Unusable u;
-    if (std::isfinite(result.required) && std::isfinite(result.dropVolts) && std::isfinite(result.dropPercent))
+    if (finite(result))
         return u;
+    // The input to blame is one without which the results are finite: with it set to 1, the
+    // others stay as typed.
+    const auto finiteWithout = [&](double Inputs::*input) {
+        Inputs in{current, voltage, length, allowedPercent};
+        in.*input = 1;
+        return finite(calculate(in.current, in.voltage, in.length, in.allowed, material));
+    };
+    u.current = finiteWithout(&Inputs::current);
+    u.voltage = finiteWithout(&Inputs::voltage);
+    u.length = finiteWithout(&Inputs::length);
+    u.allowed = finiteWithout(&Inputs::allowed);
+    if (u.any())
+        return u;
+    // Each alone is enough to break them: those of the loop or of its allowed drop.
     const double loop = length * 2 * current;
     const double divisor = allowedPercent / 100 * voltage * conductivity(material);
     u.current = u.length = !std::isfinite(loop);

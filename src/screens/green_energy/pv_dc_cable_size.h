@@ -25,8 +25,9 @@ struct Result
 Result calculate(double current, double voltage, double length, double allowedPercent, CableMaterial material);
 
 // The inputs to blame when a result is not finite (a product overflowing, a divisor lost to
-// zero): those of the loop's length and current, of its allowed drop, or all when only their
-// quotient overflows. None when every result is finite.
+// zero): each input without which the results would be finite; where no one input is, those of
+// the loop's length and current, of its allowed drop, or all when only their quotient
+// overflows. None when every result is finite.
 struct Unusable
 {
     bool current = false;

@@ -202,18 +202,37 @@ std::optional<bool> verdict(std::optional<double> measured, double limit, QStrin
     return *measured <= comparisonLimit(limit, criterion);
 }
 
+namespace {
+
+// Whether the inputs the rule in force reads are finite.
+bool inputsFinite(const Choices &c, double cv, double size, double seat, double pressure)
+{
+    if (isIec(c))
+        return std::isfinite(seat) && std::isfinite(pressure);
+    if (isClassV(c))
+        return std::isfinite(size) && std::isfinite(pressure);
+    if (isClassVI(c))
+        return std::isfinite(size);
+    return std::isfinite(cv);
+}
+
+} // namespace
+
 Outcome calculate(const Choices &c, const Readings &r)
 {
     const double cv = parseNumber(r.cv).value_or(0);
     const double size = parseNumber(r.size).value_or(0);
     const double seat = parseNumber(r.seat).value_or(0);
     const double pressure = parseNumber(r.pressure).value_or(0);
+    const std::optional<double> measured = parseNumber(r.measured);
     Outcome out;
     out.limit = allowedLeakage(c, cv, size, seat, pressure);
     // An input too large for a double can still give a finite limit (the class VI table's last
-    // row): no verdict is drawn from it.
-    if (std::isfinite(cv) && std::isfinite(size) && std::isfinite(seat) && std::isfinite(pressure))
-        out.pass = verdict(parseNumber(r.measured), out.limit, c.criterion);
+    // row): no verdict is drawn from it. Inputs the rule does not read play no part.
+    out.invalid = !inputsFinite(c, cv, size, seat, pressure) || !std::isfinite(out.limit)
+        || (measured && !std::isfinite(*measured));
+    if (!out.invalid)
+        out.pass = verdict(measured, out.limit, c.criterion);
     return out;
 }
 

@@ -101,12 +101,16 @@ struct Readings
     QString seat;
     QString pressure;
     QString measured;
+
+    bool operator==(const Readings &) const = default;
 };
 
 struct Outcome
 {
     double limit = 0;
     std::optional<bool> pass;
+    // An input the rule reads, the limit or the measured value is not finite: no verdict.
+    bool invalid = false;
 };
 // Unreadable calculation inputs count as 0, an unreadable measured value as missing.
 Outcome calculate(const Choices &c, const Readings &r);

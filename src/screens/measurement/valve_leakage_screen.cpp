@@ -117,12 +117,12 @@ public:
         content()->addWidget(m_text);
     }
 
-    void setVerdict(std::optional<bool> pass, const AppLocalizations &l10n)
+    void setVerdict(std::optional<bool> pass, bool invalid, const AppLocalizations &l10n)
     {
         if (!pass) {
             setColors(kWaitingFill, QColor(), 0);
             ui::setTextColor(m_text, kWaitingText);
-            m_text->setText(l10n.waiting_measurement());
+            m_text->setText(invalid ? l10n.common_invalid() : l10n.waiting_measurement());
         } else if (*pass) {
             setColors(kPassFill, kPassColor, 2);
             ui::setTextColor(m_text, kPassColor);
@@ -595,6 +595,7 @@ ReportData ValveLeakageScreen::reportData() const
     d.choices = m_choices;
     d.limit = m_limit;
     d.pass = m_pass;
+    d.invalid = m_invalid;
     d.date = QDate::currentDate();
     return d;
 }
@@ -611,6 +612,7 @@ void ValveLeakageScreen::calculate()
     const Outcome out = valve_leakage::calculate(m_choices, m_calculated);
     m_limit = out.limit;
     m_pass = out.pass;
+    m_invalid = out.invalid;
     refresh();
 }
 
@@ -663,6 +665,7 @@ void ValveLeakageScreen::dropResults()
 {
     m_limit.reset();
     m_pass.reset();
+    m_invalid = false;
 }
 
 QString ValveLeakageScreen::formulaText() const
@@ -715,7 +718,7 @@ void ValveLeakageScreen::refreshResults()
             l->setFont(f);
         }
     }
-    m_status->setVerdict(m_pass, l10n);
+    m_status->setVerdict(m_pass, m_invalid, l10n);
 }
 
 void ValveLeakageScreen::updateColumns()
@@ -739,6 +742,9 @@ void ValveLeakageScreen::resizeEvent(QResizeEvent *event)
 
 void ValveLeakageScreen::exportToPdf()
 {
+    // A verdict stands beside the values it judged: inputs changed since then are judged again.
+    if (m_limit && readings() != m_calculated)
+        calculate();
     const ReportTexts texts = ReportTexts::from(AppLocalizations::of());
     platform::FontSource &source = platform::fontSource();
     ReportFonts fonts;
@@ -746,7 +752,7 @@ void ValveLeakageScreen::exportToPdf()
     fonts.bold = source.webFont(platform::WebFont::NotoSansBold);
     fonts.fallback = source.webFont(platform::WebFont::NotoSansDevanagariRegular);
     // The status text and colour are fixed now; the rest is read when the document is built.
-    const ReportStatus status = reportStatus(m_pass, texts);
+    const ReportStatus status = reportStatus(m_pass, texts, m_invalid);
     const Qt::LayoutDirection direction = layoutDirection();
     const ReportData snapshot = reportData();
     const QPointer<ValveLeakageScreen> self(this);
@@ -788,13 +794,14 @@ ReportTexts ReportTexts::from(const AppLocalizations &l)
     t.waiting = l.waiting_measurement();
     t.pass = l.test_pass();
     t.fail = l.test_fail();
+    t.invalid = l.common_invalid();
     return t;
 }
 
-ReportStatus reportStatus(std::optional<bool> pass, const ReportTexts &texts)
+ReportStatus reportStatus(std::optional<bool> pass, const ReportTexts &texts, bool invalid)
 {
     if (!pass)
-        return {texts.waiting, QColor(0x9E, 0x9E, 0x9E), QColor(0xF5, 0xF5, 0xF5)};
+        return {invalid ? texts.invalid : texts.waiting, QColor(0x9E, 0x9E, 0x9E), QColor(0xF5, 0xF5, 0xF5)};
     if (*pass)
         return {texts.pass, QColor(0x38, 0x8E, 0x3C), QColor(0xE8, 0xF5, 0xE9)};
     return {texts.fail, QColor(0xD3, 0x2F, 0x2F), QColor(0xFF, 0xEB, 0xEE)};
@@ -832,7 +839,7 @@ pdf::Document buildReport(const ReportData &data, const ReportTexts &texts, cons
     const pdf::TableStyle tableStyle{.headerFill = QColor(0xEE, 0xEE, 0xEE)};
     const pdf::TextStyle sectionStyle{.size = 14, .bold = true};
     const QString date = QString::asprintf("%04d-%02d-%02d", data.date.year(), data.date.month(), data.date.day());
-    const QColor fill = reportStatus(data.pass, texts).fill;
+    const QColor fill = reportStatus(data.pass, texts, data.invalid).fill;
 
     std::vector<pdf::WidgetPtr> content{
         pdf::heading(pdf::row({pdf::expanded(pdf::text(texts.title, {.size = 16, .bold = true, .color = QColor(0x0D, 0x47, 0xA1)})),

@@ -35,6 +35,7 @@ struct ReportData
     Choices choices;
     std::optional<double> limit;
     std::optional<bool> pass;
+    bool invalid = false; // a value the verdict reads is not finite
     QDate date = QDate::currentDate();
 };
 
@@ -45,7 +46,7 @@ struct ReportTexts
     QString tagNo, typeModel, manufacturer, rating, serialNo, fluid, valveSize, leakageClass;
     QString standard, cvValue, seatDiameter, testPressure;
     QString exactLimit, roundedLimit, measuredLeakage;
-    QString waiting, pass, fail;
+    QString waiting, pass, fail, invalid;
 
     static ReportTexts from(const AppLocalizations &l10n);
 };
@@ -64,7 +65,8 @@ struct ReportStatus
     QColor color;
     QColor fill;
 };
-ReportStatus reportStatus(std::optional<bool> pass, const ReportTexts &texts);
+// Invalid input gives no verdict and says so, in the grey of no verdict.
+ReportStatus reportStatus(std::optional<bool> pass, const ReportTexts &texts, bool invalid = false);
 
 // The one-page A4 report. The status text and colour are given; the box fill follows data.pass.
 pdf::Document buildReport(const ReportData &data, const ReportTexts &texts, const ReportFonts &fonts,
@@ -95,6 +97,7 @@ public:
     const valve_leakage::Choices &choices() const { return m_choices; }
     std::optional<double> limit() const { return m_limit; }
     std::optional<bool> pass() const { return m_pass; }
+    bool invalid() const { return m_invalid; }
     std::optional<double> roundedLimit() const;
     // What the report prints now: the identity as typed, the calculation inputs of the result
     // shown (as typed while there is none).
@@ -124,6 +127,7 @@ private:
     valve_leakage::Choices m_choices;
     std::optional<double> m_limit;
     std::optional<bool> m_pass;
+    bool m_invalid = false;
     // The field texts of the last Calculate.
     valve_leakage::Readings m_calculated;
 

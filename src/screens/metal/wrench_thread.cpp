@@ -405,12 +405,12 @@ CopyRow oneTapCard(const Preset &p, const Words &w)
     return r;
 }
 
-bool containsText(const QString &text, const QString &search)
+bool containsText(const QString &text, const Search &search)
 {
-    return search.isEmpty() || text.toLower().contains(search.toLower());
+    return search.isEmpty() || text.toLower().contains(search.folded);
 }
 
-std::vector<double> filterSae(const std::vector<double> &sizes, const QString &search, int den)
+std::vector<double> filterSae(const std::vector<double> &sizes, const Search &search, int den)
 {
     std::vector<double> out;
     for (double s : sizes)
@@ -419,32 +419,33 @@ std::vector<double> filterSae(const std::vector<double> &sizes, const QString &s
     return out;
 }
 
-bool afMatches(const MetricAf &row, const QString &search, int den)
+bool afMatches(const MetricAf &row, const Search &search, int den)
 {
-    return search.isEmpty() || containsText(row.label, search) || QString::number(row.af).contains(search) ||
+    return search.isEmpty() || containsText(row.label, search) || QString::number(row.af).contains(search.folded) ||
            containsText(fmtInch(row.af / 25.4, den), search);
 }
 
-bool pitchMatches(const MetricPitches &row, const QString &search)
+bool pitchMatches(const MetricPitches &row, const Search &search)
 {
     if (search.isEmpty() || containsText(row.size, search))
         return true;
     return std::any_of(row.pitches.begin(), row.pitches.end(),
-                       [&](double p) { return core::shortestDecimal(p).contains(search); });
+                       [&](double p) { return core::shortestDecimal(p).contains(search.folded); });
 }
 
-bool unMatches(const UnTpi &row, const QString &search)
+bool unMatches(const UnTpi &row, const Search &search)
 {
-    return search.isEmpty() || containsText(row.size, search) || core::shortestDecimal(row.unc).contains(search) ||
-           (row.unf && core::shortestDecimal(*row.unf).contains(search));
+    return search.isEmpty() || containsText(row.size, search)
+           || core::shortestDecimal(row.unc).contains(search.folded)
+           || (row.unf && core::shortestDecimal(*row.unf).contains(search.folded));
 }
 
-bool pipeMatches(const PipeTpi &row, const QString &search)
+bool pipeMatches(const PipeTpi &row, const Search &search)
 {
-    return search.isEmpty() || containsText(row.name, search) || core::shortestDecimal(row.tpi).contains(search);
+    return search.isEmpty() || containsText(row.name, search) || core::shortestDecimal(row.tpi).contains(search.folded);
 }
 
-bool presetMatches(const Preset &p, const QString &search)
+bool presetMatches(const Preset &p, const Search &search)
 {
     return containsText(p.label, search);
 }

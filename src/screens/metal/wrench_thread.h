@@ -143,13 +143,21 @@ struct PresetGroup
 const std::vector<PresetGroup> &oneTapGroups();
 CopyRow oneTapCard(const Preset &p, const Words &w);
 
-// Search: empty matches all; names compare without case, numbers as typed.
-bool containsText(const QString &text, const QString &search);
-std::vector<double> filterSae(const std::vector<double> &sizes, const QString &search, int den);
-bool afMatches(const MetricAf &row, const QString &search, int den);
-bool pitchMatches(const MetricPitches &row, const QString &search);
-bool unMatches(const UnTpi &row, const QString &search);
-bool pipeMatches(const PipeTpi &row, const QString &search);
-bool presetMatches(const Preset &p, const QString &search);
+// Search: empty matches all; names compare without case, numbers as typed. The text is
+// lower-cased once for all the rows it is matched against (a pasted one may be thousands of
+// characters long).
+struct Search
+{
+    Search(const QString &text) : folded(text.toLower()) {}
+    bool isEmpty() const { return folded.isEmpty(); }
+    QString folded;
+};
+bool containsText(const QString &text, const Search &search);
+std::vector<double> filterSae(const std::vector<double> &sizes, const Search &search, int den);
+bool afMatches(const MetricAf &row, const Search &search, int den);
+bool pitchMatches(const MetricPitches &row, const Search &search);
+bool unMatches(const UnTpi &row, const Search &search);
+bool pipeMatches(const PipeTpi &row, const Search &search);
+bool presetMatches(const Preset &p, const Search &search);
 
 } // namespace wrench

@@ -489,7 +489,7 @@ void WrenchThreadAllInOneScreen::refresh()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     const Words w = words();
-    const QString search = m_searchCtrl->text().trimmed();
+    const Search search(m_searchCtrl->text().trimmed());
     const bool length = m_mode == ConvertMode::length;
     m_clearSearch->setVisible(!m_searchCtrl->text().isEmpty());
     m_lengthChip->setChecked(length);

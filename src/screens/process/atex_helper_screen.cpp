@@ -1,6 +1,7 @@
 #include "screens/process/atex_helper_screen.h"
 
 #include "core/decimal_text.h"
+#include "core/text_cut.h"
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
 #include "platform/camera.h"
@@ -18,6 +19,7 @@
 #include "ui/drop_down.h"
 #include "ui/first_paint.h"
 #include "ui/form_grid.h"
+#include "ui/growing_rows.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/lazy_pages.h"
@@ -227,6 +229,15 @@ QString substLabel(const AppLocalizations &l, const SubstancePreset &p)
     if (const auto it = keys.find(p.id); it != keys.end())
         return (l.*(it.value()))();
     return p.customName.value_or(p.id);
+}
+
+// A name as a drop-down entry or a card shows it: no more than a wide line holds, "…" after a
+// longer one (a store may hold a name of megabytes), kept whole in the list.
+constexpr int kShownNameChars = 160;
+
+QString shownSubstLabel(const AppLocalizations &l, const SubstancePreset &p)
+{
+    return core::cutText(substLabel(l, p), kShownNameChars);
 }
 
 QString wholeDegrees(const std::optional<double> &v)
@@ -474,6 +485,8 @@ public:
         m_cards = new QVBoxLayout;
         m_cards->setSpacing(6);
         layout->addLayout(m_cards);
+        // A long list makes its cards as the sheet scrolls to them.
+        m_rows = new ui::GrowingRows(m_cards, this);
         layout->addStretch(1);
         m_texts = {l.atex_new_subst_title(), l.atex_edit_subst_title(), l.atex_subst_name(), l.atex_ait_gas(),
                    l.atex_ait_cloud(), l.atex_ait_layer()};
@@ -492,51 +505,50 @@ public:
 private:
     void rebuild()
     {
-        while (QLayoutItem *item = m_cards->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-        for (const SubstancePreset &p : m_list) {
-            auto *card = new ui::Card;
-            card->setElevation(0);
-            card->setRadius(12);
-            card->setPadding(10);
-            card->setBorderColor(theme::colors().outlineVariant);
-            auto *row = new QHBoxLayout;
-            auto *texts = new QVBoxLayout;
-            texts->setSpacing(2);
-            QLabel *name = ui::resultLabel(0, QFont::Bold);
-            name->setText(m_labelOf(p));
-            QLabel *line = ui::resultLabel();
-            line->setText(u"G:"_qs + wholeDegrees(p.gasAitC) + u" | C:"_qs + wholeDegrees(p.dustCloudAitC) + u" | L:"_qs
-                          + wholeDegrees(p.dustLayerAitC));
-            texts->addWidget(name);
-            texts->addWidget(line);
-            row->addLayout(texts, 1);
-            auto *edit = new ui::IconButton(ui::Icon::material(u"edit"), u"Edit"_qs);
-            auto *remove = new ui::IconButton(ui::Icon::material(u"delete"), u"Delete"_qs);
-            const bool manual = p.id == atex::kManualId;
-            edit->setEnabled(!manual);
-            remove->setEnabled(!manual);
-            row->addWidget(edit);
-            row->addWidget(remove);
-            card->contentLayout()->addLayout(row);
-            m_cards->addWidget(card);
-            const QString id = p.id;
-            connect(edit, &QToolButton::clicked, this, [this, id] {
-                const auto it = std::find_if(m_list.begin(), m_list.end(), [&id](const SubstancePreset &s) { return s.id == id; });
-                if (it != m_list.end()) {
-                    const SubstancePreset copy = *it;
-                    addOrEdit(&copy);
-                }
-            });
-            connect(remove, &QToolButton::clicked, this, [this, id] {
-                const auto it = std::find_if(m_list.begin(), m_list.end(), [&id](const SubstancePreset &s) { return s.id == id; });
-                if (it != m_list.end())
-                    m_list.erase(it);
-                QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
-            });
-        }
+        m_rows->reset(int(m_list.size()), [this](int i) { return QWidgetList{card(m_list[size_t(i)])}; });
+    }
+
+    QWidget *card(const SubstancePreset &p)
+    {
+        auto *card = new ui::Card;
+        card->setElevation(0);
+        card->setRadius(12);
+        card->setPadding(10);
+        card->setBorderColor(theme::colors().outlineVariant);
+        auto *row = new QHBoxLayout;
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        QLabel *name = ui::resultLabel(0, QFont::Bold);
+        name->setText(m_labelOf(p));
+        QLabel *line = ui::resultLabel();
+        line->setText(u"G:"_qs + wholeDegrees(p.gasAitC) + u" | C:"_qs + wholeDegrees(p.dustCloudAitC) + u" | L:"_qs
+                      + wholeDegrees(p.dustLayerAitC));
+        texts->addWidget(name);
+        texts->addWidget(line);
+        row->addLayout(texts, 1);
+        auto *edit = new ui::IconButton(ui::Icon::material(u"edit"), u"Edit"_qs);
+        auto *remove = new ui::IconButton(ui::Icon::material(u"delete"), u"Delete"_qs);
+        const bool manual = p.id == atex::kManualId;
+        edit->setEnabled(!manual);
+        remove->setEnabled(!manual);
+        row->addWidget(edit);
+        row->addWidget(remove);
+        card->contentLayout()->addLayout(row);
+        const QString id = p.id;
+        connect(edit, &QToolButton::clicked, this, [this, id] {
+            const auto it = std::find_if(m_list.begin(), m_list.end(), [&id](const SubstancePreset &s) { return s.id == id; });
+            if (it != m_list.end()) {
+                const SubstancePreset copy = *it;
+                addOrEdit(&copy);
+            }
+        });
+        connect(remove, &QToolButton::clicked, this, [this, id] {
+            const auto it = std::find_if(m_list.begin(), m_list.end(), [&id](const SubstancePreset &s) { return s.id == id; });
+            if (it != m_list.end())
+                m_list.erase(it);
+            QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+        });
+        return card;
     }
 
     void addOrEdit(const SubstancePreset *edit)
@@ -594,6 +606,7 @@ private:
     Label m_labelOf;
     std::function<void()> m_close;
     QVBoxLayout *m_cards = nullptr;
+    ui::GrowingRows *m_rows = nullptr;
     QStringList m_texts;
 };
 
@@ -1159,7 +1172,7 @@ void AtexHelperScreen::refreshSubstanceDropDown(ui::DropDown *dd, const QString 
 {
     QList<ui::DropDown::Item> items;
     for (const SubstancePreset &p : m_substances)
-        items.append({substLabel(l, p), p.id});
+        items.append({shownSubstLabel(l, p), p.id});
     const QSignalBlocker block(dd->combo());
     dd->setItems(items);
     if (!dd->setCurrentData(selected) && dd->count() > 0)
@@ -1193,7 +1206,7 @@ void AtexHelperScreen::openSubstanceManager()
     auto *body = new atex_page::SubstanceSheet(
         m_substances,
         [self](const std::vector<SubstancePreset> &list) { return self && self->installSubstances(list); },
-        [catalogue](const SubstancePreset &p) { return substLabel(*catalogue, p); }, l);
+        [catalogue](const SubstancePreset &p) { return shownSubstLabel(*catalogue, p); }, l);
     ui::BottomSheet *sheet = ui::BottomSheet::open(this);
     sheet->setObjectName(u"substanceSheet"_qs);
     sheet->setBody(body);
@@ -1220,7 +1233,7 @@ QByteArray AtexHelperScreen::buildPdfBytes(const AppLocalizations &l, bool build
     const pdf::TextStyle headingStyle{.size = 14, .bold = true};
     const auto label = [&l, this](const QString &id) {
         const SubstancePreset *p = substanceById(id);
-        return p ? substLabel(l, *p) : l.atex_dash();
+        return p ? shownSubstLabel(l, *p) : l.atex_dash();
     };
     std::vector<pdf::WidgetPtr> content{
         pdf::text(title, {.size = 18, .bold = true}),

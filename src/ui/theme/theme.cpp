@@ -457,7 +457,7 @@ QPushButton[variant="chip"]:checked {
 QPushButton[variant="chip"]:disabled {
     background-color: transparent; color: @disabledText; border-color: @disabledBorder;
 }
-QPushButton[variant="chip"][pill="unselected"], QPushButton[variant="chip"][pill="selected"] { border-radius: 18px; }
+QPushButton[variant="chip"][pill="unselected"], QPushButton[variant="chip"][pill="selected"] { border-radius: 17px; }
 QPushButton[variant="chip"][pill="selected"] {
     background-color: @primaryVeil; color: @primary; border-color: @primary; font-weight: 900;
 }

@@ -205,6 +205,9 @@ TEST_F(CompensationScreenTest, PageAndMessageBoxColours)
                 // The text's lines stand 1.3 times its type size apart.
                 auto *text = box->findChild<ui::WrapLabel *>(u"statusText"_qs);
                 ASSERT_TRUE(text) << qPrintable(box->text());
+                // Their text in the page's dark slate, whatever the theme gives the kind.
+                text->ensurePolished();
+                EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(0x0F, 0x17, 0x2A)) << qPrintable(box->text());
                 const qreal pitch = QFontInfo(text->font()).pixelSize() * 1.3;
                 const int height = text->heightForWidth(200);
                 EXPECT_NEAR(height, std::ceil(std::round(height / pitch) * pitch), 0.5) << qPrintable(box->text());

@@ -74,8 +74,13 @@ TEST_F(PvDcCableSizeTest, ResultsThatAreNotFiniteAreInvalidInput)
         QStringList invalid;
     };
     const Case cases[] = {
-        {{{u"Current (A)"_qs, u"1e308"_qs}}, {u"Current (A)"_qs, u"One-way Distance (m)"_qs}},
-        {{{u"One-way Distance (m)"_qs, u"1e308"_qs}}, {u"Current (A)"_qs, u"One-way Distance (m)"_qs}},
+        {{{u"Current (A)"_qs, u"1e308"_qs}}, {u"Current (A)"_qs}},
+        {{{u"One-way Distance (m)"_qs, u"1e308"_qs}}, {u"One-way Distance (m)"_qs}},
+        {{{u"Current (A)"_qs, u"1e200"_qs}, {u"One-way Distance (m)"_qs, u"1e200"_qs}},
+         {u"Current (A)"_qs, u"One-way Distance (m)"_qs}},
+        {{{u"Current (A)"_qs, u"1e308"_qs}, {u"One-way Distance (m)"_qs, u"1e308"_qs}},
+         {u"Current (A)"_qs, u"One-way Distance (m)"_qs}},
+        {{{u"DC Voltage (V)"_qs, u"1e-310"_qs}}, {u"DC Voltage (V)"_qs}},
         {{{u"Allowed Voltage Drop (%)"_qs, u"1e-300"_qs}, {u"DC Voltage (V)"_qs, u"1e-30"_qs}},
          {u"DC Voltage (V)"_qs, u"Allowed Voltage Drop (%)"_qs}},
     };

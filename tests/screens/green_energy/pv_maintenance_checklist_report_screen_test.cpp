@@ -256,6 +256,23 @@ TEST_F(PvMaintTest, ChipsMoveTheScoreAndNotesReachBothReports)
     EXPECT_TRUE(text.contains(u"General notes\nline one\nline two"_qs)) << text.toStdString();
 }
 
+// Selected or not, a chip is a pill: its corners lie outside the border drawn down its sides.
+TEST_F(PvMaintTest, ChipsArePillShaped)
+{
+    for (int width : {800, 360}) {
+        open<PvMaintenanceChecklistReportScreen>(width);
+        mark(0, u"N/A"_qs);
+        const auto chips = m_screen->findChildren<ui::Chip *>();
+        ASSERT_GE(chips.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            const QImage image = chips[k]->grab().toImage();
+            const QColor side = image.pixelColor(0, image.height() / 2);
+            EXPECT_NE(image.pixelColor(0, 0), side) << width << ' ' << chips[k]->label().toStdString();
+            EXPECT_NE(image.pixelColor(image.width() - 1, image.height() - 1), side) << width << ' ' << k;
+        }
+    }
+}
+
 TEST_F(PvMaintTest, PdfCarriesEverySectionOnA4)
 {
     openChecklist();

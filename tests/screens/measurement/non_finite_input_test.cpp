@@ -47,7 +47,7 @@ std::vector<Case> cases()
          {u"Cv Value"_qs, u"Measured Leakage"_qs},
          u"CALCULATE"_qs,
          [](const AppLocalizations &l) { return QStringList{l.test_pass(), l.test_fail()}; },
-         [](const AppLocalizations &l) { return QStringList{l.waiting_measurement()}; },
+         [](const AppLocalizations &l) { return QStringList{l.common_invalid()}; },
          true},
         {u"IpTransducerMaPsiScreen"_qs,
          {},

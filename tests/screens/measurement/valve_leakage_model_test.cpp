@@ -72,22 +72,44 @@ TEST(ValveLeakageModel, LimitsAndVerdicts)
 TEST(ValveLeakageModel, NoVerdictFromValuesThatAreNotFinite)
 {
     // 400 digits read as infinity: class V with a zero pressure gives inf x 0. The limit shows
-    // as it is computed, but no verdict is drawn from it.
+    // as it is computed, but no verdict is drawn from it and the input is invalid.
     const QString huge(400, u'9');
     const Outcome nan = calculate(choices(u"fci702"_qs, u"V"_qs), {{}, huge, {}, {}, u"1"_qs});
     EXPECT_TRUE(std::isnan(nan.limit));
-    EXPECT_EQ(nan.pass, std::nullopt);
     EXPECT_EQ(fixed(nan.limit, 5), u"NaN"_qs);
     const Outcome inf = calculate(choices(u"fci702"_qs, u"IV"_qs), {huge, {}, {}, {}, u"1"_qs});
     EXPECT_EQ(fixed(inf.limit, 5), u"Infinity"_qs);
-    EXPECT_EQ(inf.pass, std::nullopt);
     EXPECT_EQ(fixed(roundedLimit(inf.limit), 1), u"Infinity"_qs);
-    // A huge measured value against a finite limit, and a huge size that the class VI table
-    // still answers with its last row.
-    EXPECT_EQ(calculate(choices(u"fci702"_qs, u"IV"_qs), {u"10"_qs, {}, {}, {}, huge}).pass, std::nullopt);
-    const Outcome vi = calculate(choices(u"fci702"_qs, u"VI"_qs), {{}, huge, {}, {}, u"0.1"_qs});
-    EXPECT_TRUE(std::isfinite(vi.limit));
-    EXPECT_EQ(vi.pass, std::nullopt);
+
+    // Only what the rule in force reads counts: a huge value in a field it ignores still gives
+    // the verdict; one it reads (the class VI size, answered by the table's last row, too) none.
+    struct Case
+    {
+        QString standard, leakClass;
+        Readings in;
+        std::optional<bool> pass;
+        bool invalid;
+    };
+    const Case cases[] = {
+        {u"fci702"_qs, u"V"_qs, {{}, huge, {}, {}, u"1"_qs}, std::nullopt, true},
+        {u"fci702"_qs, u"IV"_qs, {huge, {}, {}, {}, u"1"_qs}, std::nullopt, true},
+        {u"fci702"_qs, u"IV"_qs, {huge, {}, {}, {}, {}}, std::nullopt, true},
+        {u"fci702"_qs, u"IV"_qs, {u"10"_qs, {}, {}, {}, huge}, std::nullopt, true},
+        {u"fci702"_qs, u"VI"_qs, {{}, huge, {}, {}, u"0.1"_qs}, std::nullopt, true},
+        {u"fci702"_qs, u"VI"_qs, {huge, u"2"_qs, huge, huge, u"0.4"_qs}, true, false},
+        {u"fci702"_qs, u"IV"_qs, {u"10"_qs, huge, huge, huge, u"0.9"_qs}, true, false},
+        {u"isa"_qs, u"V"_qs, {huge, u"2"_qs, {}, u"6"_qs, u"0.05"_qs}, true, false},
+        {u"iec"_qs, u"II"_qs, {huge, huge, u"50"_qs, u"6"_qs, u"0.4"_qs}, false, false},
+        {u"iec"_qs, u"II"_qs, {{}, {}, u"50"_qs, huge, u"0.4"_qs}, std::nullopt, true},
+        {u"fci702"_qs, u"VI"_qs, {huge, u"2"_qs, {}, {}, {}}, std::nullopt, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.standard + u' ' + c.leakClass + u" cv="_qs + c.in.cv.left(4) + u" size="_qs
+                                + c.in.size.left(4) + u" measured="_qs + c.in.measured.left(4)));
+        const Outcome out = calculate(choices(c.standard, c.leakClass), c.in);
+        EXPECT_EQ(out.pass, c.pass);
+        EXPECT_EQ(out.invalid, c.invalid);
+    }
 }
 
 TEST(ValveLeakageModel, FixedDecimalsRoundTheHeldValue)

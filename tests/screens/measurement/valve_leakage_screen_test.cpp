@@ -434,34 +434,86 @@ TEST_F(ValveLeakageReportTest, ParameterRowsFollowStandardAndClass)
     EXPECT_TRUE(hasLine(lines, u"Measured Leakage 0.2 Nl/min"_qs));
 }
 
-TEST_F(ValveLeakageReportTest, PrintsTheValuesTheVerdictJudged)
+TEST_F(ValveLeakageReportTest, InputsChangedSinceTheVerdictAreJudgedAgain)
 {
     type(u"Cv Value"_qs, u"10"_qs);
-    type(u"Measured Leakage"_qs, u"0.5"_qs);
+    type(u"Measured Leakage"_qs, u"0.9"_qs);
     calculate();
-    // Typed after Calculate: the verdict still belongs to 0.5, so 0.5 is what the report shows
-    // beside it; the identity is read as typed.
-    type(u"Measured Leakage"_qs, u"9.25"_qs);
-    type(u"Cv Value"_qs, u"99"_qs);
+    EXPECT_TRUE(showsText(page(), kPassed));
+    // Typed after Calculate: the export judges what stands on the screen, and the screen's
+    // verdict follows; the identity is read as typed.
+    type(u"Measured Leakage"_qs, u"0.95"_qs);
     type(u"Tag No"_qs, u"   "_qs);
     type(u"Manufacturer"_qs, u"Q.V.R. Valve"_qs);
     QStringList lines = exportLines();
     EXPECT_EQ(printer.jobs().last().name, u"Vana_Test_   .pdf"_qs);
-    EXPECT_TRUE(hasLine(lines, u"Measured Leakage 0.5 Nl/min"_qs));
+    EXPECT_TRUE(hasLine(lines, u"Measured Leakage 0.95 Nl/min"_qs)) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(hasLine(lines, u"Cv Value 10"_qs));
-    EXPECT_TRUE(hasLine(lines, u"FINAL STATUS: ✓ TEST PASSED"_qs));
-    EXPECT_TRUE(hasLine(lines, u"Manufacturer Q.V.R. Valve Rating CL150"_qs));
-    EXPECT_TRUE(showsText(page(), kPassed));
-
-    calculate();
-    lines = exportLines();
-    EXPECT_TRUE(hasLine(lines, u"Measured Leakage 9.25 Nl/min"_qs));
     EXPECT_TRUE(hasLine(lines, u"FINAL STATUS: ✗ TEST FAILED"_qs));
-    // Without a result the fields are printed as typed.
-    choose(u"Leakage Class"_qs, u"Class III"_qs);
+    EXPECT_TRUE(hasLine(lines, u"Manufacturer Q.V.R. Valve Rating CL150"_qs));
+    EXPECT_TRUE(showsText(page(), kFailed));
+
+    type(u"Cv Value"_qs, u"99"_qs);
     lines = exportLines();
     EXPECT_TRUE(hasLine(lines, u"Cv Value 99"_qs));
+    EXPECT_TRUE(hasLine(lines, u"Exact Limit (Full Precision): 8.95752 Nl/min"_qs));
+    EXPECT_TRUE(hasLine(lines, u"FINAL STATUS: ✓ TEST PASSED"_qs));
+    EXPECT_EQ(result(kExact), u"8.95752"_qs);
+    // Without a result the fields are printed as typed and nothing is computed.
+    choose(u"Leakage Class"_qs, u"Class III"_qs);
+    type(u"Cv Value"_qs, u"7"_qs);
+    lines = exportLines();
+    EXPECT_TRUE(hasLine(lines, u"Cv Value 7"_qs));
     EXPECT_TRUE(hasLine(lines, u"FINAL STATUS: WAITING FOR MEASUREMENT"_qs));
+    EXPECT_EQ(result(kExact), std::nullopt);
+}
+
+TEST_F(ValveLeakageReportTest, ValuesThatAreNotFiniteAreInvalidInputOnScreenAndInTheReport)
+{
+    const QString huge(400, u'9');
+    struct Case
+    {
+        QString cv, size, measured;
+        const char *limit;
+    };
+    // A measured value, a Cv or a size too large for a double, with a value typed beside it.
+    const Case cases[] = {
+        {u"10"_qs, {}, huge, "0.90480"},
+        {huge, {}, u"2"_qs, "Infinity"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.limit);
+        press(page(), u"Reset"_qs);
+        type(u"Cv Value"_qs, c.cv);
+        type(u"Measured Leakage"_qs, c.measured);
+        calculate();
+        EXPECT_EQ(result(kExact), QString::fromLatin1(c.limit));
+        EXPECT_TRUE(showsText(page(), u"Invalid"_qs));
+        EXPECT_FALSE(showsText(page(), kWaiting));
+        const QStringList lines = exportLines();
+        EXPECT_TRUE(hasLine(lines, u"FINAL STATUS: Invalid"_qs)) << lines.join(u'\n').toStdString();
+    }
+    // The size under class V (the pressure typed), and a Cv the class VI rule does not read:
+    // that one gives its verdict.
+    press(page(), u"Reset"_qs);
+    choose(u"Leakage Class"_qs, u"Class V"_qs);
+    type(u"Valve Size (inch)"_qs, huge);
+    type(u"Test Pressure (bar)"_qs, u"6"_qs);
+    type(u"Measured Leakage"_qs, u"2"_qs);
+    calculate();
+    EXPECT_EQ(result(kExact), u"Infinity"_qs);
+    EXPECT_TRUE(showsText(page(), u"Invalid"_qs));
+    EXPECT_TRUE(hasLine(exportLines(), u"FINAL STATUS: Invalid"_qs));
+
+    press(page(), u"Reset"_qs);
+    type(u"Cv Value"_qs, huge);
+    choose(u"Leakage Class"_qs, u"Class VI"_qs);
+    type(u"Valve Size (inch)"_qs, u"2"_qs);
+    type(u"Measured Leakage"_qs, u"0.4"_qs);
+    calculate();
+    EXPECT_EQ(result(kExact), u"0.45000"_qs);
+    EXPECT_TRUE(showsText(page(), kPassed));
+    EXPECT_TRUE(hasLine(exportLines(), u"FINAL STATUS: ✓ TEST PASSED"_qs));
 }
 
 TEST_F(ValveLeakageReportTest, StaysA4AndSurvivesMissingFontsAndACancel)

@@ -1,4 +1,5 @@
 #include "screens/process/atex_helper_screen.h"
+#include "screens/process/atex_substances.h"
 
 #include "pdf/poppler.h"
 #include "platform/camera.h"
@@ -12,6 +13,7 @@
 #include "ui/icon_button.h"
 #include "ui/modal_layer.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFont>
 #include <QPainter>
@@ -486,6 +488,55 @@ TEST(AtexStoreTest, UnreadableEntriesSurviveOpeningAndSaving)
         ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
         testing_ui::settle();
         EXPECT_TRUE(store.raw(platform::PrefKey::AtexSubstances).toString().startsWith(u"[{\"id\":\"manual\""));
+        takeSnack();
+    }
+    process_test::setLanguage(u"tr"_qs);
+}
+
+// A damaged or overgrown store: names of megabytes, thousands of entries. They are shown cut
+// and made as the manager scrolls, and every entry is written back whole.
+TEST(AtexStoreTest, HugeNamesAndLongListsAreShownCutAndKeptWhole)
+{
+    process_test::setLanguage(u"en"_qs);
+    const auto named = [](const QString &name) {
+        return std::vector<atex::SubstancePreset>{{u"custom:1"_qs, name, 300, std::nullopt, std::nullopt}};
+    };
+    std::vector<atex::SubstancePreset> many;
+    for (int i = 0; i < 5000; ++i)
+        many.push_back({u"custom:%1"_qs.arg(1000000 + i), u"Substance %1"_qs.arg(i), 200.0 + i % 300});
+    const std::vector<std::vector<atex::SubstancePreset>> cases{
+        named(u"Ä"_qs.repeated(100 * 1024)), named(u"x"_qs.repeated(5 * 1024 * 1024)), many};
+    for (const std::vector<atex::SubstancePreset> &custom : cases) {
+        SCOPED_TRACE(custom.size());
+        platform::MemoryPreferences store;
+        platform::ScopedPreferences scoped(store);
+        store.plant(platform::PrefKey::AtexSubstances, atex::substancesToJson(custom));
+        AtexHelperScreen screen;
+        screen.resize(800, 900);
+        screen.show();
+        testing_ui::settle();
+        const size_t total = custom.size() + 1; // the manual entry too
+        ASSERT_EQ(screen.substances().size(), total);
+        for (const QComboBox *combo : screen.findChildren<QComboBox *>())
+            for (int i = 0; i < combo->count(); ++i)
+                EXPECT_LE(combo->itemText(i).size(), 161);
+        ASSERT_TRUE(press(&screen, u"Manage Substances"_qs));
+        testing_ui::settle();
+        QWidget *sheet = screen.window()->findChild<QWidget *>(u"substanceManager"_qs);
+        ASSERT_TRUE(sheet);
+        int cards = 0;
+        for (const QLabel *label : sheet->findChildren<QLabel *>()) {
+            EXPECT_LE(label->text().size(), 161);
+            cards += label->text().startsWith(u"G:"_qs);
+        }
+        EXPECT_LE(cards, int(qMin(total, size_t(200))));
+        ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
+        testing_ui::settle();
+        const atex::StoredSubstances back
+            = atex::readStoredSubstances(store.raw(platform::PrefKey::AtexSubstances).toString());
+        ASSERT_EQ(back.presets.size(), total);
+        for (const atex::SubstancePreset &p : custom)
+            EXPECT_NE(std::find(back.presets.begin(), back.presets.end(), p), back.presets.end()) << qPrintable(p.id);
         takeSnack();
     }
     process_test::setLanguage(u"tr"_qs);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidgetList>
+
+#include <functional>
+
+class QBoxLayout;
+class QScrollArea;
+
+namespace ui {
+
+// The rows of a long list in a box layout, made as the list scrolls to them: a first batch at
+// once, the next when the enclosing scroll area's view comes within two screens of the end of
+// what is made. A list of thousands of entries opens as fast as one of a few dozen.
+class GrowingRows : public QObject
+{
+public:
+    // Row `index`'s widgets (a row and, say, the divider before it), in their order.
+    using Make = std::function<QWidgetList(int index)>;
+
+    // `layout` belongs to a widget inside a scroll area (found when it is shown).
+    explicit GrowingRows(QBoxLayout *layout, QObject *parent = nullptr);
+
+    // Empties the layout (its widgets are deleted later) and starts again with `count` rows,
+    // followed by a stretch.
+    void reset(int count, Make make);
+    int count() const { return m_count; }
+    int made() const { return m_made; }
+    // Makes the rows up to `index` now.
+    void makeUpTo(int index);
+
+    static constexpr int kBatch = 40;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watchScrollArea();
+    void grow();
+    void makeNext(int rows);
+
+    QBoxLayout *m_layout;
+    QPointer<QScrollArea> m_area;
+    Make m_make;
+    int m_count = 0;
+    int m_made = 0;
+};
+
+} // namespace ui
