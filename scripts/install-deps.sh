@@ -14,6 +14,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev libfontconfig-dev
   libgtest-dev libgmock-dev
   libtesseract-dev libleptonica-dev tesseract-ocr-eng
+  libhyphen-dev hyphen-de hyphen-en-us hyphen-es hyphen-fr hyphen-hi hyphen-it hyphen-ru hyphen-uk
   poppler-utils
   fonts-open-sans fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-roboto
   fonts-material-design-icons-iconfont

@@ -1,6 +1,7 @@
 #include "app/velmora_app.h"
 
 #include "app/navigator.h"
+#include "core/hyphenation.h"
 #include "l10n/localization_controller.h"
 #include "ui/theme/theme.h"
 #include "app/toolkit_translations.h"
@@ -58,6 +59,7 @@ void VelmoraApp::updateLocale(const Locale &locale)
     if (!delegate.isSupported(locale))
         return;
     m_language = locale.languageCode;
+    core::prepareHyphenation(m_language);
     theme::registerStartFonts(m_language);
     l10n::installCatalogue(delegate.load(locale));
     m_toolkit->install(m_language);

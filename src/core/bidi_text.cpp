@@ -87,6 +87,54 @@ bool opensLatinRun(const QString &text, qsizetype open)
     return close >= 0 && std::any_of(text.cbegin() + open, text.cbegin() + close, isLatinRunChar);
 }
 
+// Whether the bar at k opens an absolute value closed before the next right-to-left letter
+// ("|Q| = 32.87 kVAr").
+bool opensBars(const QString &text, qsizetype k)
+{
+    if (text[k] != u'|' || k + 1 >= text.size() || !isLatinRunChar(text[k + 1]))
+        return false;
+    for (qsizetype j = k + 1; j < text.size() && !isRightToLeftLetter(text[j]) && !isLineSeparator(text[j]); ++j)
+        if (text[j] == u'|')
+            return true;
+    return false;
+}
+
+bool isFormulaOperator(QChar c)
+{
+    return QStringView(u"/×·*÷+−=").contains(c);
+}
+
+// Where a formula whose Latin run ends at end ends with the right-to-left words it holds: a
+// bracket pair opened there and closed on the line ("sqrt(ΔP / الكثافة)"), or a word after an
+// operator at the line's end ("120 · f / الأقطاب").
+qsizetype formulaEnd(const QString &text, qsizetype end)
+{
+    const qsizetype n = text.size();
+    if (end < n && text[end].category() == QChar::Punctuation_Open) {
+        int depth = 0;
+        for (qsizetype k = end; k < n && !isLineSeparator(text[k]); ++k) {
+            if (text[k].category() == QChar::Punctuation_Open)
+                ++depth;
+            else if (text[k].category() == QChar::Punctuation_Close && --depth == 0)
+                return k + 1;
+        }
+        return end;
+    }
+    qsizetype k = end;
+    bool operatorSeen = false;
+    while (k < n && (text[k] == u' ' || isFormulaOperator(text[k]))) {
+        operatorSeen = operatorSeen || isFormulaOperator(text[k]);
+        ++k;
+    }
+    if (!operatorSeen || k == n || !isRightToLeftLetter(text[k]))
+        return end;
+    qsizetype word = k;
+    while (word < n && (isRightToLeftLetter(text[word]) || text[word].isMark()))
+        ++word;
+    // Only a last operand: more text after it reads in the page's direction.
+    return word == n || isLineSeparator(text[word]) ? word : end;
+}
+
 bool opensIsolate(QChar c)
 {
     return c.unicode() >= 0x2066 && c.unicode() <= 0x2068;
@@ -130,17 +178,43 @@ QList<LineShape> lineShapes(Qt::LayoutDirection page, const QStringList &lines)
     for (const QString &line : lines) {
         const Qt::LayoutDirection reading = paragraphDirection(page, line);
         mixed = mixed || reading == Qt::RightToLeft;
-        const bool tableRow = line.trimmed().startsWith(u'|');
+        // A row of a table drawn with "|", its header with Arabic words too ("No | الكتلة (kg) | …").
+        const bool tableRow = line.trimmed().startsWith(u'|') || line.count(u'|') >= 3;
         out.append({tableRow ? Qt::LeftToRight : reading, false});
     }
     if (!mixed)
         return out;
+    const auto blank = [&](qsizetype k) { return lines[k].trimmed().isEmpty(); };
+    // A report line of a Latin key with an Arabic value ("Material-mu: فولاذ, mu=0.2") between
+    // left-to-right lines reads left to right with them.
+    const auto latinKeyed = [&](qsizetype k) {
+        for (const QChar c : lines[k]) {
+            if (isRightToLeftLetter(c))
+                return false;
+            if (isLatinRunChar(c) && c.isLetter())
+                return lines[k].indexOf(u':') > 0 && !isRightToLeftLetter(lines[k][0]);
+        }
+        return false;
+    };
+    const auto neighbourReadsLeftToRight = [&](qsizetype k, int step) {
+        for (qsizetype j = k + step; j >= 0 && j < lines.size(); j += step)
+            if (!blank(j))
+                return out[j].reading == Qt::LeftToRight;
+        return false;
+    };
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        if (out[k].reading == Qt::RightToLeft && latinKeyed(k) && neighbourReadsLeftToRight(k, -1)
+            && neighbourReadsLeftToRight(k, 1))
+            out[k].reading = Qt::LeftToRight;
+    // Blocks of left-to-right lines, blank lines within them included, up to a right-to-left line.
     for (qsizetype i = 0; i < lines.size();) {
-        qsizetype end = i;
-        while (end < lines.size() && out[end].reading == Qt::LeftToRight && !lines[end].trimmed().isEmpty())
+        qsizetype end = i, shown = 0;
+        while (end < lines.size() && out[end].reading == Qt::LeftToRight) {
+            shown += blank(end) ? 0 : 1;
             ++end;
+        }
         for (qsizetype k = i; k < end; ++k)
-            out[k].fromLeft = end - i >= 2 || lines[k].trimmed().startsWith(u'|');
+            out[k].fromLeft = !blank(k) && (shown >= 2 || lines[k].trimmed().startsWith(u'|') || lines[k].count(u'|') >= 3);
         i = qMax(end, i + 1);
     }
     return out;
@@ -227,9 +301,10 @@ QString isolateLatinRuns(const QString &text)
         // A sign directly before a digit belongs to the number ("-5", "–60°C" with an en dash), and symbols such as "%",
         // "±" or "√" directly before a letter or digit to its term ("%H", "±%FS", "√3").
         qsizetype term = i;
-        while (term < n && (text[term].direction() == QChar::DirET || isTermPrefix(text[term])))
+        while (term < n && (text[term].direction() == QChar::DirET || isTermPrefix(text[term]) || opensBars(text, term)))
             ++term;
-        const bool signedNumber = i + 1 < n && (i == 0 || !isLatinRunChar(text[i - 1]))
+        // A dash straight after a right-to-left word joins it to a number ("الإنذار-1"): no sign.
+        const bool signedNumber = i + 1 < n && (i == 0 || (!isLatinRunChar(text[i - 1]) && !isRightToLeftLetter(text[i - 1])))
                                   && (((text[i] == u'-' || text[i] == u'+' || text[i] == u'\u2212' || text[i] == u'\u2013')
                                        && text[i + 1].direction() == QChar::DirEN)
                                       || (term > i && term < n && isLatinRunChar(text[term])));
@@ -272,6 +347,9 @@ QString isolateLatinRuns(const QString &text)
             out += text[i++];
             continue;
         }
+        // A formula is one piece with the words it holds in any script.
+        if (QStringView(text).mid(i, end - i).contains(u'='))
+            end = formulaEnd(text, end);
         while (end < n && (text[end].direction() == QChar::DirET
                             || (text[end] == u'+' && text[end - 1].direction() == QChar::DirEN)))
             ++end;

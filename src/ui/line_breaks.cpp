@@ -1,6 +1,8 @@
 #include "ui/line_breaks.h"
 
 #include "core/bidi_text.h"
+#include "core/hyphenation.h"
+#include "l10n/localization_controller.h"
 #include "ui/line_height.h"
 #include "ui/theme/theme.h"
 
@@ -99,9 +101,14 @@ qreal breakParagraph(QTextLayout &layout, Qt::LayoutDirection page, const QStrin
                      Qt::Alignment alignment, qreal width, int maxLines)
 {
     const qreal room = qMax<qreal>(1, width);
-    theme::setUpParagraph(layout, page, wholeTerms(page, theme::unbrokenUnits(text), font, room), font, alignment,
-                          QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const qreal hyphen = QFontMetricsF(font).horizontalAdvance(QChar(kHyphen));
+    // A word alone wider than the line breaks at its syllables (core::withWordBreaks); a piece
+    // still wider breaks anywhere, with the hyphen drawn here.
+    const QFontMetricsF metrics(font);
+    const QString shown = core::withWordBreaks(wholeTerms(page, theme::unbrokenUnits(text), font, room),
+                                               localizationController().locale().languageCode, room,
+                                               [&](QStringView word) { return metrics.horizontalAdvance(word.toString()); });
+    theme::setUpParagraph(layout, page, shown, font, alignment, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const qreal hyphen = metrics.horizontalAdvance(QChar(kHyphen));
     qreal y = 0;
     int lines = 0;
     layout.beginLayout();

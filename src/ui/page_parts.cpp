@@ -1,5 +1,8 @@
 #include "ui/page_parts.h"
 
+#include "core/hyphenation.h"
+#include "l10n/localization_controller.h"
+
 #include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/theme/theme.h"
@@ -220,43 +223,15 @@ QLabel *fieldSupportLabel(QWidget *parent)
     return label;
 }
 
-namespace {
-
-// A word too long for a narrow column ("(Anlagenkennzeichnung)") may break anywhere inside,
-// with a hyphen (a soft one, seen only where the line breaks); shorter words break only between
-// them.
-// Between two characters of scripts that do not join their letters, outside mnemonic marks.
-bool splittable(QChar a, QChar b)
-{
-    const auto plain = [](QChar c) {
-        const QChar::Script script = c.script();
-        return !c.isMark() && c != u'&'
-               && (script == QChar::Script_Latin || script == QChar::Script_Cyrillic || script == QChar::Script_Greek
-                   || script == QChar::Script_Common);
-    };
-    return plain(a) && plain(b);
-}
-
-} // namespace
-
 QString breakableWords(const QString &text)
 {
-    constexpr qsizetype kLongWord = 10;
-    QString out;
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        run = text[i].isSpace() ? 0 : run + 1;
-        out += text[i];
-        const qsizetype end = text.indexOf(u' ', i + 1);
-        const qsizetype wordEnd = end < 0 ? text.size() : end;
-        const qsizetype wordStart = i + 1 - run;
-        // A piece of a few letters at least on either side of the break.
-        constexpr qsizetype kPiece = 3;
-        if (run > 0 && wordEnd - wordStart > kLongWord && i + 1 - wordStart >= kPiece && wordEnd - (i + 1) >= kPiece
-            && splittable(text[i], text[i + 1]))
-            out += QChar(0x00AD);
-    }
-    return out;
+    // A word too long for a narrow column ("(Anlagenkennzeichnung)") may break inside, with a
+    // hyphen (a soft one, seen only where the line breaks): at its syllables, or where the
+    // language has no patterns with a few letters on either side. Shorter words break only
+    // between them.
+    constexpr qreal kLongWord = 10;
+    return core::withWordBreaks(text, localizationController().locale().languageCode, kLongWord,
+                                [](QStringView word) { return qreal(word.size()); });
 }
 
 void setFieldLabel(QLabel *label, QWidget *field, const QString &text, bool visible)

@@ -66,8 +66,8 @@ QLabel *noteLabel();
 QLabel *fieldLabel(QWidget *parent, QWidget *buddy);
 // The support line below a field (helper or error text): plain text that wraps, hidden at first.
 QLabel *fieldSupportLabel(QWidget *parent);
-// The text with break chances (soft hyphens) inside words too long for a narrow label (Latin,
-// Cyrillic and Greek letters only); it reads the same.
+// The text with break chances (soft hyphens) inside words too long for a narrow label
+// (core::withWordBreaks); it reads the same.
 QString breakableWords(const QString &text);
 // Shows a field's label text ("&" as itself), hides the label while it is empty, and names the
 // field for screen readers by it. A label that is not to be visible stays hidden throughout.

@@ -47,6 +47,14 @@ TEST(BidiText, ALatinRunWithItsBracketsAndOperatorsIsOnePiece)
         {u"الغاز (Gas): \u2068Ar + 18% CO₂ (M21)\u2069"_qs,
          u"الغاز "_qs + isolated(u"(Gas): \u2068Ar + 18% CO₂ (M21)\u2069"_qs)},
         {u"الغاز Ar \u2068الأرجون\u2069"_qs, u"الغاز "_qs + isolated(u"Ar"_qs) + u" \u2068الأرجون\u2069"_qs},
+        // A formula holds its Arabic words: in a bracket pair, or as its last operand.
+        {u"ملاحظة: Q = Kv × sqrt(ΔP / الكثافة)"_qs, u"ملاحظة: "_qs + isolated(u"Q = Kv × sqrt(ΔP / الكثافة)"_qs)},
+        {u"السرعة: n_s = 120 · f / الأقطاب"_qs, u"السرعة: "_qs + isolated(u"n_s = 120 · f / الأقطاب"_qs)},
+        {u"n = 5 / الأقطاب هنا"_qs, isolated(u"n = 5"_qs) + u" / الأقطاب هنا"_qs},
+        // Bars of an absolute value belong to the term they enclose.
+        {u"القدرة المستهدفة |Q| = 32.87 kVAr"_qs, u"القدرة المستهدفة "_qs + isolated(u"|Q| = 32.87 kVAr"_qs)},
+        // A dash after an Arabic word joins it to its number, no minus sign.
+        {u"الإنذار-1 (ppm)"_qs, u"الإنذار-"_qs + isolated(u"1 (ppm)"_qs)},
         // Nothing right to left: unchanged.
         {u"(Np − 1) × (Isc × 1.25)"_qs, u"(Np − 1) × (Isc × 1.25)"_qs},
     };
@@ -116,12 +124,22 @@ TEST(BidiText, ReportLinesInArabicTextStandLeftToRightFromTheLeft)
     } cases[] = {
         {"bullets of a report", rtl, {u"تقرير سريع"_qs, u"  - N=12,000, H=100%"_qs, u"  - N=8,000, H=66.67%"_qs},
          {{rtl, false}, {ltr, true}, {ltr, true}}},
-        // A lone left-to-right line stands at the page's side; an empty line ends a block.
-        {"lone line", rtl, {u"النتيجة"_qs, u"ΔP = 1.2 bar"_qs, u""_qs, u"Q = 4"_qs, u"الحد"_qs},
-         {{rtl, false}, {ltr, false}, {ltr, false}, {ltr, false}, {rtl, false}}},
+        // A lone left-to-right line stands at the page's side; blank lines within a block do
+        // not end it.
+        {"lone line", rtl, {u"النتيجة"_qs, u"ΔP = 1.2 bar"_qs, u"الحد"_qs}, {{rtl, false}, {ltr, false}, {rtl, false}}},
+        {"blank lines in a block", rtl, {u"النتيجة"_qs, u"ΔP = 1.2 bar"_qs, u""_qs, u"Q = 4"_qs, u"الحد"_qs},
+         {{rtl, false}, {ltr, true}, {ltr, false}, {ltr, true}, {rtl, false}}},
+        // A Latin key with an Arabic value between report lines reads with them.
+        {"latin key", rtl, {u"تقرير"_qs, u"Attenuation: On"_qs, u"Material-mu: ماء, mu=0.2"_qs, u"Path (cm): 3"_qs},
+         {{rtl, false}, {ltr, true}, {ltr, true}, {ltr, true}}},
         // A table's rows, its Arabic header too, left to right from the left.
         {"table", rtl, {u"الجدول"_qs, u"| الكتلة | القراءة |"_qs, u"| 10 | 9.98 |"_qs},
          {{rtl, false}, {ltr, true}, {ltr, true}}},
+        {"table without outer bars", rtl,
+         {u"الجدول"_qs, u"No | الكتلة (kg) | P_ref (bar) | الخطأ"_qs, u"---|----:|----:|---:"_qs, u"1 | 1.0 | 0.98 | 0.1"_qs},
+         {{rtl, false}, {ltr, true}, {ltr, true}, {ltr, true}}},
+        // A line with a single bar is no table.
+        {"one bar", rtl, {u"الإجمالي: 5 kVAr | الفرق: 1 kVAr"_qs}, {{rtl, false}}},
         // A text with no Arabic line, and every text on a left-to-right page, keeps its side.
         {"no Arabic", rtl, {u"  - N=12,000"_qs, u"  - N=8,000"_qs}, {{ltr, false}, {ltr, false}}},
         {"left to right page", ltr, {u"Report"_qs, u"  - N=12,000"_qs, u"  - N=8,000"_qs},

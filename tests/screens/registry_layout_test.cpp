@@ -27,6 +27,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 using testing_ui::settle;
@@ -136,6 +137,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
 {
     const QString language = GetParam();
     QStringList problems;
+    const qsizetype labelsBefore = testing_ui::labelsReadSoFar();
     // A first start: nothing stored.
     platform::MemoryPreferences store;
     platform::ScopedPreferences useStore{store};
@@ -223,6 +225,8 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             settle();
         }
     }
+    std::printf("%s: the drawn text of %lld labels read\n", qPrintable(language),
+                static_cast<long long>(testing_ui::labelsReadSoFar() - labelsBefore));
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " layout problems:\n"
                                     << qPrintable(problems.mid(0, 300).join(u'\n'));
 }

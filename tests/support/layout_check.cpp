@@ -105,7 +105,7 @@ QString titleProblem(const ui::FitLabel *title)
 // lines laid out in layout, whose text starts at offset of text.
 QString unitBreak(const QString &text, const QTextLayout &layout, qsizetype offset = 0)
 {
-    const auto spans = theme::unitSpans(text);
+    const auto spans = core::unitSpans(text);
     for (int i = 1; i < layout.lineCount(); ++i) {
         const qsizetype at = offset + layout.lineAt(i).textStart();
         for (const auto &[start, end] : spans)

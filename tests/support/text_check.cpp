@@ -2,6 +2,7 @@
 
 #include "support/drawn_text.h"
 #include "support/layout_check.h"
+#include "core/label_text.h"
 #include "ui/hub_button.h"
 #include "ui/tab_bar.h"
 #include "ui/wrap_button.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QWidget>
 
@@ -235,6 +237,68 @@ QStringList termProblems(QWidget *w, const QString &text)
     return out;
 }
 
+// What a reader compares of a text: its glyphs, without the spaces, line breaks, marks and
+// shortcut marks ("&" is checked apart).
+QString glyphsOf(QStringView text)
+{
+    QString out = core::readableText(text);
+    out.removeIf([](QChar c) { return c.isSpace() || c == u'&'; });
+    return out;
+}
+
+qsizetype labelsRead = 0;
+
+// Whether drawn reads as text: the same glyphs in the same order, but for hyphens drawn at line
+// breaks and, where drawn ends with an ellipsis, the part of text it stands for.
+bool readsInOrder(const QString &drawn, const QString &text)
+{
+    const bool elided = drawn.endsWith(u'\u2026') && !text.endsWith(u'\u2026');
+    const qsizetype shown = elided ? drawn.size() - 1 : drawn.size();
+    qsizetype t = 0;
+    for (qsizetype d = 0; d < shown; ++d) {
+        if (t < text.size() && drawn[d] == text[t])
+            ++t;
+        else if (drawn[d] != u'-')
+            return false;
+    }
+    return elided || t == text.size();
+}
+
+// The same, glyphs counted whatever their order (a line of mixed directions is drawn in runs
+// of either direction).
+bool readsAsAnyOrder(const QString &drawn, const QString &text)
+{
+    const bool elided = drawn.count(u'\u2026') > text.count(u'\u2026');
+    QHash<QChar, qsizetype> count;
+    for (const QChar c : text)
+        ++count[c];
+    if (elided)
+        ++count[QChar(0x2026)];
+    for (const QChar c : drawn)
+        if (--count[c] < 0 && c != u'-')
+            return false;
+    return elided || std::all_of(count.cbegin(), count.cend(), [](qsizetype n) { return n <= 0; });
+}
+
+// A label's own painting against its text: every glyph drawn once, none changed, in order
+// where it is drawn left to right.
+QString drawnTextProblem(QLabel *label, const QString &text)
+{
+    ++labelsRead;
+    const QList<test::DrawnRun> runs = ownRuns(label);
+    QString drawn;
+    // A right-to-left page draws lines of either direction, each in runs from the left.
+    bool mixed = label->layoutDirection() == Qt::RightToLeft;
+    for (const test::DrawnRun &run : runs) {
+        drawn += run.text;
+        mixed = mixed || run.rightToLeft;
+    }
+    const QString want = glyphsOf(text), got = glyphsOf(drawn);
+    if (mixed ? readsAsAnyOrder(got, want) : readsInOrder(got, want))
+        return {};
+    return u"draws \"%1\" for \"%2\""_qs.arg(test::drawnLines(runs).join(u" / "_qs), text);
+}
+
 // The text a widget draws as one paragraph, where it is one the check reads.
 QString plainTextOf(const QWidget *w)
 {
@@ -278,6 +342,11 @@ QStringList latinTerms(const QString &text)
     return out;
 }
 
+qsizetype labelsReadSoFar()
+{
+    return labelsRead;
+}
+
 QStringList textProblems(QWidget *page)
 {
     QStringList out;
@@ -291,8 +360,12 @@ QStringList textProblems(QWidget *page)
                                  || qobject_cast<ui::HubButton *>(w);
         if (breaksLines)
             found << hyphenProblem(w, plainTextOf(w));
-        if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
-            found << ampersandProblem(label);
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->buddy())
+                found << ampersandProblem(label);
+            if (const QString text = plainTextOf(w); !text.trimmed().isEmpty())
+                found << drawnTextProblem(label, text);
+        }
         if (rightToLeft)
             if (const QString text = plainTextOf(w); std::any_of(text.cbegin(), text.cend(), rightToLeftLetter))
                 found << termProblems(w, text);

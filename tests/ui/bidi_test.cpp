@@ -203,25 +203,25 @@ TEST(PageText, ANumberAndItsUnitNeverBreakApart)
         QStringList spans;
         QString shown;
     } cases[] = {
-        {u"Class A: ±0.35 °C --> 99.65 - 100.35 °C"_qs, {u"5 °C"_qs, u"5 °C"_qs}, u"Class A: ±0.35\u00A0°C --> 99.65 - 100.35\u00A0°C"_qs},
+        {u"Class A: ±0.35 °C --> 99.65 - 100.35 °C"_qs, {u"5 °C"_qs, u"5 °C"_qs}, u"Class A: ±0.35\u00A0°C -\u2060-\u2060> 99.65\u00A0- 100.35\u00A0°C"_qs},
         {u"TCR: 100 ppm/°C"_qs, {u"0 ppm/°C"_qs}, u"TCR: 100\u00A0ppm/\u2060°C"_qs},
         {u"Kv = 12.3 m³/h, 4 bar; 25%"_qs, {u"3 m³/h"_qs, u"4 bar"_qs, u"5%"_qs}, u"Kv = 12.3\u00A0m³/\u2060h, 4\u00A0bar; 25%"_qs},
         // A unit ends before a bracket and before Chinese text, which has no spaces.
         {u"Reseat: 10,313 bar(a)"_qs, {u"3 bar"_qs}, u"Reseat: 10,313\u00A0bar(a)"_qs},
         {u"低于 20.5°C（温度）"_qs, {u"5°C"_qs}, u"低于 20.5°C（温度）"_qs},
         {u"2%过渡过程"_qs, {u"2%"_qs}, u"2%过渡过程"_qs},
-        // A unit ends at a break chance: "30%-->60%" may break after the arrow.
+        // A unit ends at a break chance: "30%-->60%" may break after the arrow, never inside it.
         {u"(30%-->\u200B60%-->\u200B100%)"_qs, {u"0%-->"_qs, u"0%-->"_qs, u"0%"_qs},
-         u"(30%-->\u200B60%-->\u200B100%)"_qs},
+         u"(30%-\u2060-\u2060>\u200B60%-\u2060-\u2060>\u200B100%)"_qs},
         // A dash alone in place of a value stays with its unit; a dash between numbers is no value.
         {u"(V): - V\n功率: — W"_qs, {u"- V"_qs, u"— W"_qs}, u"(V): -\u2060\u00A0V\n功率: —\u2060\u00A0W"_qs},
-        {u"4 - 6 mA"_qs, {u"6 mA"_qs}, u"4 - 6\u00A0mA"_qs},
+        {u"4 - 6 mA"_qs, {u"6 mA"_qs}, u"4\u00A0- 6\u00A0mA"_qs},
         // A number before an ordinary word, or a number alone, is free to break.
         {u"Point 3 of 8 points"_qs, {}, u"Point 3 of 8 points"_qs},
     };
     for (const auto &c : cases) {
         QStringList spans;
-        for (const auto &[start, end] : theme::unitSpans(c.text))
+        for (const auto &[start, end] : core::unitSpans(c.text))
             spans << c.text.mid(start, end - start);
         EXPECT_EQ(spans, c.spans) << qPrintable(c.text);
         EXPECT_EQ(theme::unbrokenUnits(c.text), c.shown) << qPrintable(c.text);

@@ -3,6 +3,7 @@
 #include "ui/theme/early_fonts.h"
 
 #include "core/bidi_text.h"
+#include "core/label_text.h"
 #include "core/bounded_memo.h"
 #include "core/mnemonic_text.h"
 
@@ -862,32 +863,28 @@ bool drawnLineByLine(QPainter *painter, const QRect &rect, int flags, const QStr
     return true;
 }
 
-// glued where it takes no more height in rect than text does (or than rect has), else text.
-QString gluedIfNoTaller(const QFont &font, const QRect &rect, int flags, const QString &text, const QString &glued)
+// A font's advance of a Latin term.
+std::function<qreal(QStringView)> advanceIn(const QFont &font)
 {
-    const QRect bounds(rect.topLeft(), QSize(rect.width(), 1 << 20));
-    const int room = qMax(rect.height(), textBounds(font, bounds, flags, text).height());
-    return textBounds(font, bounds, flags, glued).height() <= room ? glued : text;
+    return [metrics = QFontMetricsF(font)](QStringView term) { return metrics.horizontalAdvance(term.toString()); };
 }
 
 // A wrapped right-to-left text (its Latin runs isolated) with the Latin terms that fit a line of
 // width kept on one ("(Flow Regime)", "FS/Span").
 QString gluedTerms(const QFont &font, int width, const QString &text)
 {
-    const QFontMetricsF metrics(font);
-    return core::keepTermsWhole(text, width, [&](QStringView term) { return metrics.horizontalAdvance(term.toString()); });
+    return core::keepTermsWhole(text, width, advanceIn(font));
 }
 
-// The wrapped text with its Latin terms kept whole (gluedTerms) where the rect, or the height of
-// the text as it was, still holds the lines; a label grows for them (holdUnitsTogether).
+// The wrapped text with its Latin terms kept whole where the rect, or the height of the text as
+// it was, still holds the lines; a label grows for them (holdUnitsTogether).
 QString wholeTermsText(const QFont &font, const QRect &rect, int flags, const QString &text)
 {
     if (!(flags & Qt::TextWordWrap))
         return text;
-    const QString glued = gluedTerms(font, rect.width(), text);
-    if (glued == text)
-        return text;
-    return gluedIfNoTaller(font, rect, flags, text, glued);
+    const QRect bounds(rect.topLeft(), QSize(rect.width(), 1 << 20));
+    return core::wholeTermsText(text, rect.width(), advanceIn(font), rect.height(),
+                                [&](const QString &t) { return textBounds(font, bounds, flags, t).height(); });
 }
 
 // Labels decide their paragraph direction by their first letter; on right-to-left pages the
@@ -1202,134 +1199,6 @@ bool hasRightToLeftLetters(const QString &text)
     return core::hasRightToLeftLetters(text);
 }
 
-namespace {
-
-using core::isIsolateMark;
-
-// Chinese text runs on without spaces: its characters and full-width punctuation end a unit.
-bool isWideScript(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
-}
-
-bool isUnitSymbol(QChar c)
-{
-    return QStringView(u"°%‰Ω℃℉µμ/²³·⁻¹₂").contains(c);
-}
-
-// Whether the word is a unit: it holds a unit symbol ("°C", "m³/h", "ppm/°C", "%FS") or is one
-// of the common unit names.
-bool isUnitWord(QStringView word)
-{
-    static const QStringList names{
-        u"V"_qs,   u"mV"_qs,  u"kV"_qs,  u"µV"_qs, u"A"_qs,   u"mA"_qs,  u"µA"_qs,  u"kA"_qs,  u"W"_qs,   u"mW"_qs,
-        u"kW"_qs,  u"MW"_qs,  u"VA"_qs,  u"kVA"_qs, u"MVA"_qs, u"var"_qs, u"kvar"_qs, u"kVAr"_qs, u"Hz"_qs, u"kHz"_qs,
-        u"MHz"_qs, u"bar"_qs, u"mbar"_qs, u"barg"_qs, u"Pa"_qs, u"kPa"_qs, u"MPa"_qs, u"hPa"_qs, u"psi"_qs, u"psig"_qs,
-        u"mm"_qs,  u"cm"_qs,  u"m"_qs,   u"km"_qs,  u"kg"_qs,  u"g"_qs,   u"mg"_qs,  u"t"_qs,   u"s"_qs,   u"ms"_qs,
-        u"µs"_qs,  u"min"_qs, u"h"_qs,   u"K"_qs,   u"N"_qs,   u"kN"_qs,  u"Nm"_qs,  u"J"_qs,   u"kJ"_qs,  u"Wh"_qs,
-        u"kWh"_qs, u"MWh"_qs, u"F"_qs,   u"µF"_qs,  u"nF"_qs,  u"pF"_qs,  u"mF"_qs,  u"H"_qs,   u"mH"_qs,  u"µH"_qs,
-        u"ppm"_qs, u"dB"_qs,  u"L"_qs,   u"l"_qs,   u"rpm"_qs, u"mV/V"_qs, u"kΩ"_qs, u"MΩ"_qs,  u"mΩ"_qs,  u"inH₂O"_qs};
-    if (word.isEmpty() || word.size() > 12)
-        return false;
-    if (std::any_of(word.begin(), word.end(), isUnitSymbol))
-        return word.front().isLetter() || isUnitSymbol(word.front());
-    return names.contains(word.toString());
-}
-
-// Whether the dash at i may stand alone for a value: at the text's start or after a space.
-bool isMissingValue(const QString &text, qsizetype i)
-{
-    return QStringView(u"-–—").contains(text[i]) && (i == 0 || text[i - 1].isSpace() || isIsolateMark(text[i - 1]));
-}
-
-} // namespace
-
-QList<std::pair<qsizetype, qsizetype>> unitSpans(const QString &text)
-{
-    QList<std::pair<qsizetype, qsizetype>> spans;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        // A number, or a dash alone in place of a missing one ("(V): - V").
-        const bool number = text[i].isDigit();
-        if (!number && !isMissingValue(text, i))
-            continue;
-        qsizetype j = i + 1;
-        while (j < n && (isIsolateMark(text[j]) || (!number && text[j] == u'\u2060')))
-            ++j;
-        // One space or none between the number and its unit ("5 °C", "5°C", "10%"); a dash
-        // takes a space.
-        if (j < n && (text[j] == u' ' || text[j] == u'\u00A0'))
-            ++j;
-        else if (!number)
-            continue;
-        while (j < n && isIsolateMark(text[j]))
-            ++j;
-        qsizetype end = j;
-        while (end < n && !text[end].isSpace() && !isIsolateMark(text[end]) && !isWideScript(text[end])
-               && text[end] != u'(' && text[end] != u')' && text[end] != u',' && text[end] != u';'
-               && text[end] != u'\u200B' // a break chance ends the word
-               && !(text[end] == u'.' && (end + 1 == n || text[end + 1].isSpace())))
-            ++end;
-        QString word = text.mid(j, end - j);
-        word.remove(u'\u2060');
-        // "t0/t1" and dates are no units.
-        if (end > j && !word.front().isDigit() && word.front() != u'/' && isUnitWord(word))
-            spans.append({i, end});
-    }
-    return spans;
-}
-
-namespace {
-
-QString holdUnits(const QString &text)
-{
-    const auto spans = unitSpans(text);
-    if (spans.isEmpty())
-        return text;
-    QString out;
-    out.reserve(text.size() + 4);
-    qsizetype from = 0;
-    for (const auto &[start, end] : spans) {
-        out += QStringView(text).mid(from, start - from);
-        for (qsizetype k = start; k < end; ++k) {
-            const QChar c = text[k];
-            out += c == u' ' ? QChar(u'\u00A0') : c;
-            // A line may break after a slash, and after a dash even before a no-break space.
-            if ((c == u'/' || (k == start && !c.isDigit())) && (k + 1 >= end || text[k + 1] != u'\u2060'))
-                out += QChar(u'\u2060');
-        }
-        from = end;
-    }
-    out += QStringView(text).mid(from);
-    return out;
-}
-
-} // namespace
-
-QString unbrokenUnits(const QString &text)
-{
-    // Labels ask for their text on every paint: the texts seen lately are remembered, up to a
-    // bound on their length.
-    static constexpr qsizetype kRememberedChars = 1 << 20;
-    struct Memo
-    {
-        QHash<QString, QString> texts;
-        qsizetype chars = 0;
-    };
-    thread_local Memo memo;
-    if (const auto it = memo.texts.constFind(text); it != memo.texts.cend())
-        return *it;
-    QString out = holdUnits(text);
-    if (memo.chars + text.size() + out.size() > kRememberedChars) {
-        memo.texts.clear();
-        memo.chars = 0;
-    }
-    memo.chars += text.size() + out.size();
-    memo.texts.insert(text, out);
-    return out;
-}
-
 QRect textBounds(const QFont &font, const QRect &rect, int flags, const QString &text)
 {
     struct Key
@@ -1358,23 +1227,9 @@ QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const 
 {
     if (!(flags & Qt::TextWordWrap))
         return text;
-    const QString glued = unbrokenUnits(text);
-    if (glued == text)
-        return text;
-    return gluedIfNoTaller(font, rect, flags, text, glued);
-}
-
-QString pageText(Qt::LayoutDirection page, const QString &text)
-{
-    return page == Qt::RightToLeft ? core::isolateLatinRuns(text) : text;
-}
-
-QString paragraphText(Qt::LayoutDirection page, const QString &text)
-{
-    if (page != Qt::RightToLeft || text.isEmpty() || hasRightToLeftLetters(text))
-        return pageText(page, text);
-    // A right-to-left mark, then the text in a left-to-right isolate.
-    return u"\u200F\u2066"_qs + text + QChar(0x2069);
+    const QRect bounds(rect.topLeft(), QSize(rect.width(), 1 << 20));
+    return core::wrappedLabelText(text, rect.height(),
+                                  [&](const QString &t) { return textBounds(font, bounds, flags, t).height(); });
 }
 
 Paragraph paragraph(Qt::LayoutDirection page, const QString &text, Qt::Alignment alignment)

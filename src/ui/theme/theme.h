@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/label_text.h"
 #include "ui/theme/color_scheme.h"
 
 #include <QColor>
@@ -144,36 +145,19 @@ int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags,
 // Whether the text holds letters of a right-to-left script.
 bool hasRightToLeftLetters(const QString &text);
 
-// Where a number and the unit written after it stand ("100 ppm/°C", "-5 °C", "12.3 m³/h", also
-// "- V" with a dash for a missing value): the ranges from the number's last digit (or the dash)
-// to the unit's end, within which no line may break.
-QList<std::pair<qsizetype, qsizetype>> unitSpans(const QString &text);
-
-// The text with no line break chance between a number and its unit nor inside the unit: the
-// space before the unit becomes a no-break space and a word joiner follows each "/" of the unit
-// and a dash in place of the number.
-// It reads the same.
-QString unbrokenUnits(const QString &text);
+// The label texts' composition lives in core (label_text.h).
+using core::unbrokenUnits;
 
 // QFontMetrics(font).boundingRect(rect, flags, text), laid out once for each font, size of
 // rect, flags and text in the process (at most some thousands are kept).
 QRect textBounds(const QFont &font, const QRect &rect, int flags, const QString &text);
 
-// The text a wrapping label draws in rect: its units held together where the rect, or the
-// height of the text as written, still holds the lines (so nothing is cut at the bottom).
+// The text a wrapping label draws in rect (core::wrappedLabelText): its units held together
+// where the rect, or the height of the text as written, still holds the lines.
 QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const QString &text);
 
-// The text as a right-to-left page shows it: where it holds right-to-left letters, each run of
-// Latin letters and digits with the punctuation between them ("4-20mA", "6-XCV-505-B",
-// "Kvs = 12.3 m³/h", "25.0 °C") is wrapped in a left-to-right isolate, so that it reads in its
-// own order. Other texts, and every text on a left-to-right page, stay as they are.
-QString pageText(Qt::LayoutDirection page, const QString &text);
-
-// The page's text (pageText) marked for a drawing that takes the paragraph's direction from the
-// text's first letter (a line edit's hint, a drop-down's closed box): on a right-to-left page a
-// text without right-to-left letters opens with a right-to-left mark and is isolated whole, so
-// that it reads in its own order at the page's side. It reads the same.
-QString paragraphText(Qt::LayoutDirection page, const QString &text);
+using core::pageText;
+using core::paragraphText;
 
 // Readies layout to break text into lines as one paragraph the way a page shows it: the page's
 // text (pageText), read right to left where the page is and the text holds right-to-left

@@ -1,0 +1,251 @@
+#include "core/label_text.h"
+
+#include "core/bounded_memo.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace core {
+namespace {
+
+// Chinese text runs on without spaces: its characters and full-width punctuation end a unit.
+bool isWideScript(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+bool isUnitSymbol(QChar c)
+{
+    return QStringView(u"°%‰Ω℃℉µμ/²³·⁻¹₂").contains(c);
+}
+
+// Whether a unit ends at k: at a digit, or a sign between two values ("20°C-25°C",
+// "200°C+100.0°C"), but not an arrow's ("30%-->60%" keeps "-->" on the unit's line).
+bool endsUnit(const QString &text, qsizetype k)
+{
+    const QChar c = text[k];
+    if (c >= u'0' && c <= u'9')
+        return true;
+    const QStringView arrow(u"-<>=");
+    return QStringView(u"+-−–—±=<>≤≥≈~×÷*^|").contains(c) && !(k + 1 < text.size() && arrow.contains(text[k + 1]))
+           && !(k > 0 && arrow.contains(text[k - 1]) && arrow.contains(c));
+}
+
+// Whether the word is a unit: it holds a unit symbol ("°C", "m³/h", "ppm/°C", "%FS") or is one
+// of the common unit names.
+bool isUnitWord(QStringView word)
+{
+    static const QStringList names{
+        u"V"_qs,   u"mV"_qs,  u"kV"_qs,  u"µV"_qs, u"A"_qs,   u"mA"_qs,  u"µA"_qs,  u"kA"_qs,  u"W"_qs,   u"mW"_qs,
+        u"kW"_qs,  u"MW"_qs,  u"VA"_qs,  u"kVA"_qs, u"MVA"_qs, u"var"_qs, u"kvar"_qs, u"kVAr"_qs, u"Hz"_qs, u"kHz"_qs,
+        u"MHz"_qs, u"bar"_qs, u"mbar"_qs, u"barg"_qs, u"Pa"_qs, u"kPa"_qs, u"MPa"_qs, u"hPa"_qs, u"psi"_qs, u"psig"_qs,
+        u"mm"_qs,  u"cm"_qs,  u"m"_qs,   u"km"_qs,  u"kg"_qs,  u"g"_qs,   u"mg"_qs,  u"t"_qs,   u"s"_qs,   u"ms"_qs,
+        u"µs"_qs,  u"min"_qs, u"h"_qs,   u"K"_qs,   u"N"_qs,   u"kN"_qs,  u"Nm"_qs,  u"J"_qs,   u"kJ"_qs,  u"Wh"_qs,
+        u"kWh"_qs, u"MWh"_qs, u"F"_qs,   u"µF"_qs,  u"nF"_qs,  u"pF"_qs,  u"mF"_qs,  u"H"_qs,   u"mH"_qs,  u"µH"_qs,
+        u"ppm"_qs, u"dB"_qs,  u"L"_qs,   u"l"_qs,   u"rpm"_qs, u"mV/V"_qs, u"kΩ"_qs, u"MΩ"_qs,  u"mΩ"_qs,  u"inH₂O"_qs};
+    if (word.isEmpty() || word.size() > 12)
+        return false;
+    if (std::any_of(word.begin(), word.end(), isUnitSymbol))
+        return word.front().isLetter() || isUnitSymbol(word.front());
+    return names.contains(word.toString());
+}
+
+// Whether the dash at i may stand alone for a value: at the text's start or after a space.
+bool isMissingValue(const QString &text, qsizetype i)
+{
+    return QStringView(u"-–—").contains(text[i]) && (i == 0 || text[i - 1].isSpace() || isIsolateMark(text[i - 1]));
+}
+
+// The end of the unit word that starts at j.
+qsizetype unitWordEnd(const QString &text, qsizetype j)
+{
+    const qsizetype n = text.size();
+    qsizetype end = j;
+    while (end < n && !text[end].isSpace() && !isIsolateMark(text[end]) && !isWideScript(text[end])
+           && text[end] != u'(' && text[end] != u')' && text[end] != u',' && text[end] != u';'
+           && text[end] != u'\u200B' // a break chance ends the word
+           && !(end > j && endsUnit(text, end))
+           && !(text[end] == u'.' && (end + 1 == n || text[end + 1].isSpace() || text[end + 1].isDigit())))
+        ++end;
+    // A slash or a dot before the next value belongs to neither ("5V/10mA").
+    while (end > j && (text[end - 1] == u'/' || text[end - 1] == u'·' || text[end - 1] == u'\u2060')
+           && end < n && endsUnit(text, end))
+        --end;
+    return end;
+}
+
+bool isArrowPart(QChar c)
+{
+    return c == u'-' || c == u'<' || c == u'>' || c == u'=';
+}
+
+bool isInvisibleMark(QChar c)
+{
+    return c == u'\u2060' || c == u'\u200B' || isIsolateMark(c);
+}
+
+// Whether the piece between two spaces is only a dash, an ellipsis or a bracket.
+bool isLoneSign(QStringView piece)
+{
+    qsizetype shown = 0;
+    for (const QChar c : piece) {
+        if (isInvisibleMark(c))
+            continue;
+        if (!QStringView(u"-–—…()[]{}").contains(c))
+            return false;
+        ++shown;
+    }
+    return shown == 1 || (shown > 0 && std::all_of(piece.begin(), piece.end(), [](QChar c) { return c == u'…' || isInvisibleMark(c); }));
+}
+
+// No line break inside an arrow ("-->", "<--", "=>"), nor before a dash, an ellipsis or a bracket
+// standing alone between spaces (it would start a line by itself).
+QString holdSigns(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 4);
+    const qsizetype n = text.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        const QChar c = text[k];
+        if (c == u' ' && k + 1 < n) {
+            qsizetype end = k + 1;
+            while (end < n && text[end] != u' ' && text[end] != u'\n')
+                ++end;
+            if (isLoneSign(QStringView(text).mid(k + 1, end - k - 1))) {
+                out += QChar(0x00A0);
+                continue;
+            }
+        }
+        out += c;
+        if (k + 1 < n && isArrowPart(c) && isArrowPart(text[k + 1])) {
+            qsizetype first = k, last = k + 1;
+            while (first > 0 && isArrowPart(text[first - 1]))
+                --first;
+            while (last + 1 < n && isArrowPart(text[last + 1]))
+                ++last;
+            const QStringView arrow = QStringView(text).mid(first, last - first + 1);
+            if (arrow.contains(u'<') || arrow.contains(u'>'))
+                out += QChar(0x2060);
+        }
+    }
+    return out;
+}
+
+QString holdUnits(const QString &text)
+{
+    const QList<TermSpan> spans = unitSpans(text);
+    if (spans.isEmpty())
+        return text;
+    QString out;
+    out.reserve(text.size() + 4);
+    qsizetype from = 0;
+    for (const TermSpan &span : spans) {
+        out += QStringView(text).mid(from, span.start - from);
+        for (qsizetype k = span.start; k < span.end; ++k) {
+            const QChar c = text[k];
+            out += c == u' ' ? QChar(u'\u00A0') : c;
+            // No line break after a slash of the unit, nor after a dash in place of the number
+            // (a line may break after a dash even before a no-break space).
+            if ((c == u'/' || (k == span.start && !c.isDigit())) && (k + 1 >= span.end || text[k + 1] != u'\u2060'))
+                out += QChar(u'\u2060');
+        }
+        from = span.end;
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
+QString chosenIfNoTaller(const QString &text, const QString &chosen, int room, const TextHeight &height)
+{
+    if (chosen == text)
+        return text;
+    return height(chosen) <= std::max(room, height(text)) ? chosen : text;
+}
+
+} // namespace
+
+QList<TermSpan> unitSpans(const QString &text)
+{
+    QList<TermSpan> spans;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        // A number, or a dash alone in place of a missing one ("(V): - V").
+        const bool number = text[i].isDigit();
+        if (!number && !isMissingValue(text, i))
+            continue;
+        qsizetype j = i + 1;
+        while (j < n && (isIsolateMark(text[j]) || (!number && text[j] == u'\u2060')))
+            ++j;
+        // One space or none between the number and its unit ("5 °C", "5°C", "10%"); a dash
+        // takes a space.
+        if (j < n && (text[j] == u' ' || text[j] == u'\u00A0'))
+            ++j;
+        else if (!number)
+            continue;
+        while (j < n && isIsolateMark(text[j]))
+            ++j;
+        const qsizetype end = unitWordEnd(text, j);
+        QString word = text.mid(j, end - j);
+        word.remove(u'\u2060');
+        // "t0/t1" and dates are no units.
+        if (word.isEmpty() || word.front().isDigit() || word.front() == u'/' || !isUnitWord(word))
+            continue;
+        spans.append({i, end});
+        i = end - 1;
+    }
+    return spans;
+}
+
+QString unbrokenUnits(const QString &text)
+{
+    // Labels ask for their text on every paint: the texts seen lately are remembered.
+    struct Hash
+    {
+        size_t operator()(const QString &s) const noexcept { return qHash(s); }
+    };
+    thread_local BoundedMemo<QString, QString, Hash> memo(4096);
+    return memo.get(text, [&] { return holdSigns(holdUnits(text)); });
+}
+
+QString pageText(Qt::LayoutDirection page, const QString &text)
+{
+    return page == Qt::RightToLeft ? isolateLatinRuns(text) : text;
+}
+
+QString paragraphText(Qt::LayoutDirection page, const QString &text)
+{
+    if (page != Qt::RightToLeft || text.isEmpty() || hasRightToLeftLetters(text))
+        return pageText(page, text);
+    // A right-to-left mark, then the text in a left-to-right isolate.
+    return u"\u200F\u2066"_qs + text + QChar(0x2069);
+}
+
+QString wrappedLabelText(const QString &text, int room, const TextHeight &height)
+{
+    return chosenIfNoTaller(text, unbrokenUnits(text), room, height);
+}
+
+QString wholeTermsText(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance, int room,
+                       const TextHeight &height)
+{
+    return chosenIfNoTaller(text, keepTermsWhole(text, width, advance), room, height);
+}
+
+QString readableText(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0x2060 || u == 0x200B || u == 0x00AD || u == 0xFEFF || (u >= 0x200E && u <= 0x200F)
+            || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x061C)
+            continue;
+        out += u == 0x00A0 ? QChar(u' ') : c;
+    }
+    return out;
+}
+
+} // namespace core

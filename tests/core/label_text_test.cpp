@@ -1,0 +1,108 @@
+// The text a label draws, composed from its text: units held to their numbers, Latin runs
+// isolated, terms kept whole; never a character changed, doubled or dropped.
+#include "core/label_text.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList spanTexts(const QString &text)
+{
+    QStringList out;
+    for (const auto &[start, end] : core::unitSpans(text))
+        out << text.mid(start, end - start);
+    return out;
+}
+
+TEST(LabelText, ValuesThatTouchKeepEveryCharacter)
+{
+    const struct
+    {
+        QString text;
+        QStringList spans;
+        QString shown;
+    } cases[] = {
+        {u"AIT risk: T3 AIT(300°C) ≤ 200°C+100.0°C."_qs, {u"0°C"_qs, u"0°C"_qs, u"0°C"_qs}, {}},
+        {u"20°C-25°C"_qs, {u"0°C"_qs, u"5°C"_qs}, {}},
+        {u"5V/10mA"_qs, {u"5V"_qs, u"0mA"_qs}, {}},
+        {u"10%-20%"_qs, {u"0%"_qs, u"0%"_qs}, {}},
+        {u"4 mA−20 mA"_qs, {u"4 mA"_qs, u"0 mA"_qs}, u"4\u00A0mA−20\u00A0mA"_qs},
+        // A unit with its own slash keeps it; an arrow stays with the unit before it.
+        {u"12 m³/h+3 m³/h"_qs, {u"2 m³/h"_qs, u"3 m³/h"_qs}, u"12\u00A0m³/\u2060h+3\u00A0m³/\u2060h"_qs},
+        {u"(30%-->\u200B60%)"_qs, {u"0%-->"_qs, u"0%"_qs}, {}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(spanTexts(c.text), c.spans) << qPrintable(c.text);
+        const QString shown = core::unbrokenUnits(c.text);
+        if (!c.shown.isEmpty())
+            EXPECT_EQ(shown, c.shown) << qPrintable(c.text);
+        const QString read = core::readableText(c.text);
+        EXPECT_EQ(core::readableText(shown), read) << qPrintable(c.text);
+        EXPECT_EQ(core::readableText(core::pageText(Qt::RightToLeft, u"الحد "_qs + shown)), u"الحد "_qs + read);
+    }
+}
+
+// No line may start inside an arrow, nor with a dash, an ellipsis or a bracket alone.
+TEST(LabelText, ArrowsAndLoneSignsStayWithTheWordBefore)
+{
+    const struct
+    {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {u"Standardsicherung --> Querschnitt"_qs, u"Standardsicherung -\u2060-\u2060> Querschnitt"_qs},
+        {u"B <-- A"_qs, u"B <\u2060-\u2060- A"_qs},
+        {u"99.65 - 100.35"_qs, u"99.65\u00A0- 100.35"_qs},
+        {u"Weiter …"_qs, u"Weiter\u00A0…"_qs},
+        {u"Wert ( 5 )"_qs, u"Wert\u00A0( 5\u00A0)"_qs},
+        // A dash between words or in a word is left as it is.
+        {u"Modbus-TCP a-b"_qs, u"Modbus-TCP a-b"_qs},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(core::unbrokenUnits(c.text), c.shown) << qPrintable(c.text);
+        EXPECT_EQ(core::unbrokenUnits(c.shown), c.shown) << qPrintable(c.text);
+    }
+}
+
+// Texts made of numbers, units, signs, spaces and words in three scripts, read back from every
+// composition a label applies: the same characters in the same order.
+TEST(LabelText, EveryCompositionReadsAsWritten)
+{
+    const QStringList pieces{u"0"_qs,   u"25"_qs,   u"100.0"_qs, u"1,5"_qs, u"-"_qs,  u"+"_qs,   u"−"_qs,   u"±"_qs,
+                             u"/"_qs,   u"."_qs,    u" "_qs,     u" "_qs,   u"\u00A0"_qs, u"°C"_qs, u"%"_qs, u"V"_qs,
+                             u"mA"_qs,  u"m³/h"_qs, u"ppm/°C"_qs, u"kVAr"_qs, u"bar(a)"_qs, u"("_qs, u")"_qs, u"-->"_qs,
+                             u"<--"_qs, u"="_qs,    u"≤"_qs,     u"×"_qs,   u"AIT"_qs, u"Kv"_qs,  u"الكثافة"_qs, u"حد"_qs,
+                             u"温度"_qs, u"，"_qs,  u"\n"_qs,    u":"_qs,   u"…"_qs};
+    QRandomGenerator random(64);
+    const auto advance = [](QStringView term) { return 7.0 * term.size(); };
+    // Taller the more break chances are gone: the height never stands in the way.
+    const core::TextHeight height = [](const QString &) { return 20; };
+    for (int round = 0; round < 4000; ++round) {
+        QString text;
+        const int count = 1 + random.bounded(12);
+        for (int k = 0; k < count; ++k)
+            text += pieces[random.bounded(pieces.size())];
+        for (const Qt::LayoutDirection page : {Qt::LeftToRight, Qt::RightToLeft}) {
+            const QString units = core::wrappedLabelText(text, 100, height);
+            const QString shown = core::pageText(page, units);
+            const QString whole = core::wholeTermsText(shown, 60 + random.bounded(200), advance, 100, height);
+            for (const QString &composed : {units, shown, whole, core::paragraphText(page, text)})
+                ASSERT_EQ(core::readableText(composed), core::readableText(text)) << qPrintable(text);
+        }
+        QList<core::TermSpan> spans = core::unitSpans(text);
+        for (qsizetype k = 1; k < spans.size(); ++k)
+            ASSERT_LE(spans[k - 1].end, spans[k].start) << qPrintable(text);
+    }
+}
+
+// Where the held units would take more lines than the place has, the text stays as written.
+TEST(LabelText, HeldUnitsOnlyWhereTheyFit)
+{
+    const QString text = u"Range 4 mA"_qs;
+    const core::TextHeight byBreaks = [](const QString &t) { return t.contains(QChar(0x00A0)) ? 40 : 20; };
+    EXPECT_EQ(core::wrappedLabelText(text, 20, byBreaks), text);
+    EXPECT_EQ(core::wrappedLabelText(text, 40, byBreaks), u"Range 4\u00A0mA"_qs);
+}
+
+} // namespace
