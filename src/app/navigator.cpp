@@ -2,15 +2,14 @@
 
 #include "screens/main_menu_screen.h"
 #include "ui/app_bar.h"
+#include "ui/keyboard.h"
 #include "ui/modal_layer.h"
 #include "ui/tool_screen.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QStyle>
@@ -22,25 +21,7 @@ namespace {
 // after the app bar (else on the first at all).
 void focusFirstField(ui::ToolScreen *page)
 {
-    QWidget *firstControl = nullptr;
-    QWidget *firstBelowBar = nullptr;
-    const QWidget *bar = page->findChild<ui::AppBar *>();
-    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-        if (!page->isAncestorOf(w) || !w->isVisibleTo(page) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        const auto *edit = qobject_cast<const QLineEdit *>(w);
-        if ((edit && !edit->isReadOnly()) || qobject_cast<QAbstractSpinBox *>(w)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-        if (!firstControl)
-            firstControl = w;
-        if (!firstBelowBar && !(bar && bar->isAncestorOf(w)))
-            firstBelowBar = w;
-    }
-    if (QWidget *w = firstBelowBar ? firstBelowBar : firstControl)
-        w->setFocus(Qt::TabFocusReason);
-    else
+    if (!ui::focusFirstField(page, page->findChild<ui::AppBar *>()))
         page->setFocus();
 }
 

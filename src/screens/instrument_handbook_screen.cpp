@@ -2,6 +2,7 @@
 
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/icon.h"
@@ -263,6 +264,8 @@ public:
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
         setCheckable(true);
+        // Read as an item that expands, not as a check box.
+        ui::markExpander(this);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_Hover);

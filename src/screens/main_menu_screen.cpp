@@ -26,6 +26,7 @@
 #include "ui/page_stack_scope.h"
 #include "ui/style.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -34,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -568,6 +570,8 @@ public:
 
     void open()
     {
+        if (QWidget *focus = QApplication::focusWidget(); focus && !isAncestorOf(focus))
+            m_opener = focus;
         setGeometry(parentWidget()->rect());
         placePanel();
         show();
@@ -582,7 +586,13 @@ public:
         }
     }
 
-    void close() { hide(); }
+    // The focus goes back to the control that opened the drawer.
+    void close()
+    {
+        hide();
+        if (m_opener && m_opener->isVisible())
+            m_opener->setFocus(Qt::PopupFocusReason);
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -648,6 +658,7 @@ private:
     }
 
     QWidget *m_panel;
+    QPointer<QWidget> m_opener;
 };
 
 } // namespace

@@ -277,6 +277,11 @@ void markExpander(QWidget *button)
     mark(button, kExpander);
 }
 
+bool isExpander(const QWidget *button)
+{
+    return button->property(kExpander).toBool();
+}
+
 QString rowName(int number, const QString &label)
 {
     return QString::number(number) + u". "_qs + label;
@@ -305,6 +310,11 @@ void nameInRow(QWidget *control, QLabel *label, const QString &name)
 void markDialog(QWidget *root)
 {
     mark(root, kDialog);
+}
+
+bool isMarkedDialog(const QWidget *widget)
+{
+    return widget->property(kDialog).toBool();
 }
 
 void markRadioGroup(QWidget *group)

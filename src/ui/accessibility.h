@@ -23,10 +23,12 @@ void markStaticText(QWidget *widget);
 // A checkable button that shows or hides a part of the page: an expandable button, expanded
 // while checked.
 void markExpander(QWidget *button);
+bool isExpander(const QWidget *button);
 
 // A panel over the page (a drawer) that screen readers see as a dialog named by its
 // accessible name.
 void markDialog(QWidget *root);
+bool isMarkedDialog(const QWidget *widget);
 
 // Buttons of one choice (OK / Not OK / N/A) that screen readers see as radio buttons of a group
 // named by group's accessible name; the checked one is selected. Mark the group once its buttons

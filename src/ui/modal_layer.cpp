@@ -1,25 +1,15 @@
 #include "ui/modal_layer.h"
 
 #include "ui/accessibility.h"
+#include "ui/keyboard.h"
+
+#include <QApplication>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
-namespace {
-
-void focusFirstControl(QWidget *layer, QWidget *panel)
-{
-    for (QWidget *w = layer->nextInFocusChain(); w && w != layer; w = w->nextInFocusChain()) {
-        if (panel->isAncestorOf(w) && w->isVisibleTo(layer) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(Qt::PopupFocusReason);
-            return;
-        }
-    }
-}
-
-} // namespace
 
 ModalLayer::ModalLayer(QWidget *owner)
     : QWidget(owner->window())
@@ -34,9 +24,10 @@ ModalLayer::ModalLayer(QWidget *owner)
         placePanel();
         // Focus goes from the layer to its first control once the content stands.
         if (hasFocus())
-            focusFirstControl(this, panel());
+            focusFirstField(panel());
     });
     installAccessibility();
+    installKeyboard();
     setFocusPolicy(Qt::StrongFocus);
     parentWidget()->installEventFilter(this);
     if (owner != parentWidget())
@@ -57,6 +48,8 @@ ModalLayer *ModalLayer::top(QWidget *window)
 
 void ModalLayer::openLayer()
 {
+    if (QWidget *focus = QApplication::focusWidget(); focus && !isAncestorOf(focus))
+        m_opener = focus;
     setGeometry(parentWidget()->rect());
     placePanel();
     show();
@@ -86,6 +79,8 @@ void ModalLayer::close(bool dismissedWithoutAnswer)
         return;
     m_closing = true;
     hide();
+    if (m_opener && m_opener->isVisible() && m_opener->isEnabled())
+        m_opener->setFocus(Qt::PopupFocusReason);
     if (dismissedWithoutAnswer)
         emit dismissed();
     emit closed();
@@ -108,6 +103,14 @@ void ModalLayer::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool ModalLayer::focusNextPrevChild(bool next)
+{
+    if (m_closing || !isVisible())
+        return QWidget::focusNextPrevChild(next);
+    moveFocusWithin(panel(), next);
+    return true;
 }
 
 void ModalLayer::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,7 +34,8 @@ protected:
     // The layer covers owner's window and is deleted with owner.
     explicit ModalLayer(QWidget *owner);
 
-    // Shows the layer on top with the keyboard focus.
+    // Shows the layer on top with the keyboard focus, which goes back to the control that had it
+    // once the layer closes.
     void openLayer();
     // Closes the layer after an answer.
     void finish();
@@ -43,12 +45,15 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Tab and Shift+Tab cycle through the panel's controls and never leave it.
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void close(bool dismissedWithoutAnswer);
     QTimer m_placement;
+    QPointer<QWidget> m_opener;
     bool m_closing = false;
 };
 

@@ -1,10 +1,13 @@
 #include "ui/tool_screen.h"
 
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
+#include "ui/keyboard.h"
 #include "ui/language_menu_action.h"
 #include "ui/page_stack_scope.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -37,6 +40,7 @@ ToolScreen::ToolScreen(QWidget *parent)
 {
     setAttribute(Qt::WA_StyledBackground, true);
     setObjectName(u"page"_qs);
+    installKeyboard();
 }
 
 void ToolScreen::push(ToolScreen *page)
@@ -82,6 +86,19 @@ QList<QAbstractButton *> ToolScreen::calculateActions() const
 void ToolScreen::addCalculateAction(QAbstractButton *button)
 {
     m_calculateActions.append(button);
+}
+
+bool ToolScreen::focusNextPrevChild(bool next)
+{
+    QWidget *scope = this;
+    for (QWidget *w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
+        if (isMarkedDialog(w)) {
+            scope = w;
+            break;
+        }
+    if (moveFocusWithin(scope, next) || (scope != this && moveFocusWithin(this, next)))
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 } // namespace ui

@@ -45,6 +45,9 @@ protected:
     void setPage(std::initializer_list<QWidget *> bars, QWidget *body);
     void addCalculateAction(QAbstractButton *button);
 
+    // Tab follows the page as it shows (see tabStops); inside an open drawer, the drawer's.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     QList<QPointer<QAbstractButton>> m_calculateActions;
 };

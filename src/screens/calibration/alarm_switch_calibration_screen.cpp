@@ -153,6 +153,7 @@ AlarmSwitchCalibrationScreen::AlarmSwitchCalibrationScreen(QWidget *parent)
     connect(m_unitCtrl, &ui::TextField::textChanged, this, &AlarmSwitchCalibrationScreen::refresh);
     connect(m_addButton, &QAbstractButton::clicked, this, &AlarmSwitchCalibrationScreen::addTemplateAlarms);
     connect(m_calculateButton, &QAbstractButton::clicked, this, &AlarmSwitchCalibrationScreen::calculate);
+    addCalculateAction(m_calculateButton);
     connect(m_pdfButton, &QAbstractButton::clicked, this, &AlarmSwitchCalibrationScreen::exportPdf);
 
     setPage({m_appBar}, ui::centredScrollPage(this, column));

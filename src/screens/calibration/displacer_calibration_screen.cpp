@@ -79,6 +79,7 @@ DisplacerCalibrationScreen::DisplacerCalibrationScreen(QWidget *parent)
         refresh();
     });
     connect(m_button, &QAbstractButton::clicked, this, &DisplacerCalibrationScreen::calculate);
+    addCalculateAction(m_button);
 
     setPage({m_appBar}, ui::centredScrollPage(this, column));
     retranslate();

@@ -228,6 +228,7 @@ GeneralLinearityCalibrationScreen::GeneralLinearityCalibrationScreen(QWidget *pa
     // Actions.
     m_calculateButton = ui::oneLineIconButton(u"calculate", ui::ButtonVariant::Filled, 18);
     connect(m_calculateButton, &QPushButton::clicked, this, &GeneralLinearityCalibrationScreen::calculate);
+    addCalculateAction(m_calculateButton);
     m_exportButton = ui::oneLineIconButton(u"picture_as_pdf", ui::ButtonVariant::Filled, 18);
     connect(m_exportButton, &QPushButton::clicked, this, &GeneralLinearityCalibrationScreen::exportPdf);
     m_exportButton->hide();

@@ -185,6 +185,7 @@ LevelSwitchCalibrationScreen::LevelSwitchCalibrationScreen(QWidget *parent)
     for (ui::NumberField *f : {m_expectedOnCtrl, m_expectedOffCtrl, m_measuredOnCtrl, m_measuredOffCtrl})
         connect(f, &ui::TextField::textChanged, this, &LevelSwitchCalibrationScreen::refresh);
     connect(m_calculateButton, &QAbstractButton::clicked, this, &LevelSwitchCalibrationScreen::calculate);
+    addCalculateAction(m_calculateButton);
     connect(m_exportButton, &QAbstractButton::clicked, this, &LevelSwitchCalibrationScreen::exportPdf);
 
     setPage({m_appBar}, ui::centredScrollPage(this, column));

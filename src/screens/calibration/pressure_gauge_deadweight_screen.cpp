@@ -164,6 +164,7 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     m_calculateButton = ui::oneLineIconButton(u"calculate", ui::ButtonVariant::Filled, 18);
     m_clearButton = ui::oneLineIconButton(u"refresh", ui::ButtonVariant::Outlined, 18);
     connect(m_calculateButton, &QPushButton::clicked, this, &PressureGaugeDeadweightScreen::calc);
+    addCalculateAction(m_calculateButton);
     connect(m_clearButton, &QPushButton::clicked, this, &PressureGaugeDeadweightScreen::clear);
     m_buttons = new ui::ActionRow;
     m_buttons->addButton(m_calculateButton);

@@ -257,7 +257,7 @@ public:
         m_names = {l.psv_set_short(), l.psv_pop_short(), l.psv_reseat_short(), l.psv_note()};
         for (ui::TextField *c : cells())
             c->setHint(l.psv_hint_optional());
-        m_delete->setLabel(l.psv_delete());
+        m_deleteLabel = l.psv_delete();
         name();
     }
     TestRow row() const { return {m_no, m_set->text(), m_pop->text(), m_reseat->text(), m_note->text()}; }
@@ -313,8 +313,12 @@ private:
             c[i]->setLabel(m_compact ? m_names[i] : QString());
             c[i]->edit()->setAccessibleName(m_names[i] + u' ' + QString::number(m_no));
         }
+        // Each row's delete says which row it takes away.
+        if (!m_deleteLabel.isEmpty())
+            m_delete->setLabel(m_deleteLabel + u' ' + QString::number(m_no));
     }
 
+    QString m_deleteLabel;
     int m_no;
     QLabel *m_number;
     ui::NumberField *m_set;

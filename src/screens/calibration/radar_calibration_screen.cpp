@@ -153,6 +153,7 @@ RadarCalibrationScreen::RadarCalibrationScreen(QWidget *parent)
     follow(m_vesselDrop, &m_vesselType);
     follow(m_nozzleDrop, &m_nozzleType);
     connect(m_button, &QAbstractButton::clicked, this, &RadarCalibrationScreen::calculate);
+    addCalculateAction(m_button);
 
     setPage({m_appBar}, ui::centredScrollPage(this, column));
     retranslate();

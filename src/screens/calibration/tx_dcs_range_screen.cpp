@@ -36,6 +36,7 @@ TxDcsRangeScreen::TxDcsRangeScreen(QWidget *parent)
 
     m_calculate = new QPushButton;
     connect(m_calculate, &QPushButton::clicked, this, &TxDcsRangeScreen::calculateTable);
+    addCalculateAction(m_calculate);
     body->addWidget(m_calculate, 0, Qt::AlignLeading);
 
     m_table = new ui::DataTable;

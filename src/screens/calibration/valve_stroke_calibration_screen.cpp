@@ -124,6 +124,7 @@ ValveStrokeCalibrationScreen::ValveStrokeCalibrationScreen(QWidget *parent)
     m_exportButton = ui::HubButton::action(theme::colors().primary, 15, ui::Icon::material(u"picture_as_pdf"), 1);
     body->addWidget(new ui::ActionRow({m_calculateButton, m_exportButton}, ui::ActionRow::Stacked::FullWidth));
     connect(m_calculateButton, &QAbstractButton::clicked, this, &ValveStrokeCalibrationScreen::calculate);
+    addCalculateAction(m_calculateButton);
     connect(m_exportButton, &QAbstractButton::clicked, this, &ValveStrokeCalibrationScreen::exportPdf);
 
     m_summaryCard = ui::titledCard(m_summaryTitle = ui::boldLabel(16));

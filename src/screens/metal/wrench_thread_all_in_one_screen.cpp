@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/fit_label.h"
 #include "ui/bottom_sheet.h"
@@ -94,7 +95,9 @@ private:
             texts->addWidget(subtitle);
         }
         h->addLayout(texts, 1);
-        auto *copy = new ui::IconButton(ui::Icon::material(u"content_copy"), row.title);
+        // Rows may share a title: the button says what it copies.
+        auto *copy = new ui::IconButton(ui::Icon::material(u"content_copy"),
+                                        ui::itemName(AppLocalizations::of().common_copy(), row.copy));
         const QString text = row.copy;
         QObject::connect(copy, &QAbstractButton::clicked, w, [w, text] {
             platform::clipboard().setText(text);

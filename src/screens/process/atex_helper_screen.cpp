@@ -11,6 +11,7 @@
 #include "platform/print_service.h"
 #include "platform/text_recognition.h"
 #include "screens/process/process_page_parts.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/bottom_sheet.h"
 #include "ui/card.h"
@@ -526,8 +527,10 @@ private:
         texts->addWidget(name);
         texts->addWidget(line);
         row->addLayout(texts, 1);
-        auto *edit = new ui::IconButton(ui::Icon::material(u"edit"), u"Edit"_qs);
-        auto *remove = new ui::IconButton(ui::Icon::material(u"delete"), u"Delete"_qs);
+        // Each row's buttons say which substance they act on.
+        const AppLocalizations &l10n = AppLocalizations::of();
+        auto *edit = new ui::IconButton(ui::Icon::material(u"edit"), ui::itemName(l10n.atex_edit_subst_title(), name->text()));
+        auto *remove = new ui::IconButton(ui::Icon::material(u"delete"), ui::itemName(l10n.part_msg_8(), name->text()));
         const bool manual = p.id == atex::kManualId;
         edit->setEnabled(!manual);
         remove->setEnabled(!manual);

@@ -146,6 +146,8 @@ ChemicalDensityTableScreen::ChemicalDensityTableScreen(QWidget *parent)
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setAlternatingRowColors(true);
+    // Tab leaves the table; the arrows move through its cells.
+    m_table->setTabKeyNavigation(false);
     body->addWidget(m_table, 1);
 
     setPage({m_appBar}, page);

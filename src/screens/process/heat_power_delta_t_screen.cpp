@@ -104,6 +104,7 @@ HeatPowerDeltaTScreen::HeatPowerDeltaTScreen(QWidget *parent)
 
     m_calcButton = ui::calculateButton();
     connect(m_calcButton, &QPushButton::clicked, this, &HeatPowerDeltaTScreen::calculate);
+    addCalculateAction(m_calcButton);
     m_body->addWidget(m_calcButton);
 
     m_errorCard = ui::errorCard(&m_errorLabel);

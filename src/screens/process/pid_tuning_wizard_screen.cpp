@@ -129,6 +129,7 @@ PidTuningWizardScreen::PidTuningWizardScreen(QWidget *parent)
     reverse->contentLayout()->addWidget(m_reverseTable);
     body->addWidget(reverse);
     connect(m_reverseButton, &QPushButton::clicked, this, &PidTuningWizardScreen::calculateReverse);
+    addCalculateAction(m_reverseButton);
 
     // Ku and Pu -> PID.
     auto *zn = ui::card({.radius = 16, .spacing = 10});
@@ -148,6 +149,7 @@ PidTuningWizardScreen::PidTuningWizardScreen(QWidget *parent)
     zn->contentLayout()->addWidget(m_znTable);
     body->addWidget(zn);
     connect(m_znButton, &QPushButton::clicked, this, &PidTuningWizardScreen::calculateZN);
+    addCalculateAction(m_znButton);
 
     // The comparison.
     m_analysisBox = new ui::Card;

@@ -9,6 +9,7 @@
 #include "ui/chip.h"
 #include "ui/drop_down.h"
 #include "ui/expansion_tile.h"
+#include "ui/accessibility.h"
 #include "ui/icon_button.h"
 #include "ui/modal_layer.h"
 #include "ui/text_field.h"
@@ -264,12 +265,17 @@ protected:
     }
     QStringList rowTitles(const QString &title) { return titles(screen->rowsOf(sectionTitled(title))); }
     // The copy button of a row; a closed card is opened first, as a user would.
+    // It is named by what it copies.
     ui::IconButton *copyButton(const QString &rowTitle)
     {
+        QString copied;
         for (ui::ExpansionTile *t : screen->sections())
-            if (titles(screen->rowsOf(t)).contains(rowTitle))
-                t->setExpanded(true);
-        return testing_ui::find<ui::IconButton>(screen, rowTitle);
+            for (const CopyRow &row : screen->rowsOf(t))
+                if (row.title == rowTitle) {
+                    t->setExpanded(true);
+                    copied = row.copy;
+                }
+        return testing_ui::find<ui::IconButton>(screen, ui::itemName(AppLocalizations::of().common_copy(), copied));
     }
     bool sectionShown(const QString &title)
     {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+namespace ui {
+
+// Return and Enter press a focused push button as Space does. The kit's pages and layers call it;
+// only the first call does something.
+void installKeyboard();
+
+// The controls Tab reaches inside scope, in the order the page shows them: line by line from the
+// top, and along each line in the reading direction. Of a group of exclusive choices, only the
+// chosen one (a choice's arrows reach the others).
+QList<QWidget *> tabStops(QWidget *scope);
+
+// Moves the focus to the next (or previous) of scope's Tab stops after the focused widget,
+// wrapping at the ends, and scrolls it into view. False when scope holds no Tab stop.
+bool moveFocusWithin(QWidget *scope, bool next);
+
+// Gives the focus to scope's first field (a text, number or drop-down), else to its first Tab
+// stop that is not one of skip's; false when it holds none.
+bool focusFirstField(QWidget *scope, const QWidget *skip = nullptr);
+
+} // namespace ui

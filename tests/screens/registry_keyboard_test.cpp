@@ -1,0 +1,343 @@
+// Every registered screen in the real window, driven by the keyboard alone: the page opens in its
+// first field, Tab goes through every control in the order the page shows them (line by line
+// from the top, in the reading direction) at a phone's and a desktop's width in a left-to-right
+// and a right-to-left language, and Enter in any field computes as the Calculate button does.
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "l10n/localization_controller.h"
+#include "platform/preferences.h"
+#include "support/screen_registry.h"
+#include "support/ui_driver.h"
+#include "ui/app_bar.h"
+#include "ui/modal_layer.h"
+#include "ui/tool_screen.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using testing_ui::settle;
+
+namespace {
+
+constexpr int kWidths[] = {360, 1400};
+constexpr int kHeight = 760;
+
+// Pages where Enter in a field moves on to the next field rather than computing.
+const QStringList kEnterMovesOn{u"AnalyzerCalibrationScreen"_qs, u"DeltaYildizTool"_qs};
+
+void settleLayouts()
+{
+    for (int i = 0; i < 6; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+bool exclusiveChoice(const QWidget *w)
+{
+    const auto *b = qobject_cast<const QAbstractButton *>(w);
+    return b && b->isCheckable() && (b->autoExclusive() || b->group());
+}
+
+// What a user reaches with Tab on the page: shown, enabled controls that take Tab themselves;
+// of a group of exclusive choices one, so groups are counted apart.
+struct Reachable
+{
+    QSet<QWidget *> single;
+    QSet<const QObject *> groups;
+};
+
+const QObject *groupOf(const QAbstractButton *b)
+{
+    return b->group() ? static_cast<const QObject *>(b->group()) : b->parent();
+}
+
+Reachable reachable(QWidget *page)
+{
+    Reachable out;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisible() || !w->isEnabled())
+            continue;
+        if (exclusiveChoice(w))
+            out.groups.insert(groupOf(static_cast<QAbstractButton *>(w)));
+        else
+            out.single.insert(w);
+    }
+    return out;
+}
+
+// The place of w in container's coordinates; a control inside a scrolled area below container
+// takes the area's place, which does not move as the area scrolls.
+QRect placeIn(QWidget *w, QWidget *container)
+{
+    QWidget *stand = w;
+    for (QWidget *a = w->parentWidget(); a && a != container; a = a->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(a); area && area->widget() && area->widget()->isAncestorOf(w))
+            stand = area;
+    return {stand->mapTo(container, QPoint(0, 0)), stand->size()};
+}
+
+// The innermost scrolled content (else the page) that holds both.
+QWidget *commonContainer(QWidget *a, QWidget *b, QWidget *page)
+{
+    for (QWidget *c = a->parentWidget(); c && c != page; c = c->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(c->parentWidget() ? c->parentWidget()->parentWidget() : nullptr);
+            area && area->widget() == c && c->isAncestorOf(b))
+            return c;
+    return page;
+}
+
+QString describe(QWidget *w)
+{
+    const QString name = testing_ui::accessibleName(w).left(30);
+    return QString::fromLatin1(w->metaObject()->className()) + u" \""_qs + name + u'"';
+}
+
+// Whether b may come right after a: not wholly above it, and not before it on its line.
+QString orderFault(QWidget *a, QWidget *b, QWidget *page, bool rtl)
+{
+    QWidget *container = commonContainer(a, b, page);
+    const QRect ra = placeIn(a, container);
+    const QRect rb = placeIn(b, container);
+    if (rb.bottom() < ra.top())
+        return u"%1 comes after %2 above it"_qs.arg(describe(b), describe(a));
+    const bool sameLine = rb.top() < ra.bottom() && ra.top() < rb.bottom();
+    if (sameLine && (rtl ? rb.left() > ra.right() : rb.right() < ra.left()))
+        return u"%1 comes after %2 that follows it on their line"_qs.arg(describe(b), describe(a));
+    return {};
+}
+
+bool isTextField(const QWidget *w)
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(w);
+    return edit && !edit->isReadOnly();
+}
+
+bool inAppBar(const QWidget *w, const QWidget *page)
+{
+    for (const QWidget *a = w; a && a != page; a = a->parentWidget())
+        if (qobject_cast<const ui::AppBar *>(a))
+            return true;
+    return false;
+}
+
+class RegistryKeyboard : public ::testing::TestWithParam<QString>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_store = std::make_unique<platform::MemoryPreferences>();
+        s_useStore = std::make_unique<platform::ScopedPreferences>(*s_store);
+        s_root = std::make_unique<VelmoraApp>();
+        s_root->resize(kWidths[0], kHeight);
+        s_root->show();
+        s_root->activateWindow();
+        QApplication::setActiveWindow(s_root.get());
+        settle();
+    }
+    static void TearDownTestSuite()
+    {
+        s_root.reset();
+        s_useStore.reset();
+        s_store.reset();
+        localizationController().setLocale(Locale(u"tr"_qs));
+    }
+
+    void SetUp() override { close(); }
+
+    // Opens the screen on top of the menu in this language.
+    ui::ToolScreen *open(const QString &language)
+    {
+        localizationController().setLocale(Locale(language));
+        s_root->navigator()->push(testing_ui::createScreen(GetParam()));
+        settle();
+        return s_root->navigator()->top();
+    }
+    void close()
+    {
+        while (s_root->navigator()->depth() > 1)
+            s_root->navigator()->pop();
+        settle();
+    }
+
+    static std::unique_ptr<platform::MemoryPreferences> s_store;
+    static std::unique_ptr<platform::ScopedPreferences> s_useStore;
+    static std::unique_ptr<VelmoraApp> s_root;
+};
+
+std::unique_ptr<platform::MemoryPreferences> RegistryKeyboard::s_store;
+std::unique_ptr<platform::ScopedPreferences> RegistryKeyboard::s_useStore;
+std::unique_ptr<VelmoraApp> RegistryKeyboard::s_root;
+
+TEST_P(RegistryKeyboard, TabFollowsThePageFromItsFirstField)
+{
+    for (const QString &language : {u"en"_qs, u"ar"_qs}) {
+        ui::ToolScreen *page = open(language);
+        ASSERT_TRUE(page);
+        const bool rtl = language == u"ar";
+        for (const int width : kWidths) {
+            s_root->resize(width, kHeight);
+            settleLayouts();
+            const std::string at = u"%1 [%2, %3 px]"_qs.arg(GetParam(), language).arg(width).toStdString();
+            const Reachable want = reachable(page);
+            const qsizetype stops = want.single.size() + want.groups.size();
+            if (stops == 0)
+                continue;
+            // Starts where the page opened (the first field), else at the page.
+            if (!page->isAncestorOf(QApplication::focusWidget()))
+                page->setFocus();
+            QList<QWidget *> reached;
+            for (qsizetype i = 0; i < stops + 1; ++i) {
+                QWidget *from = QApplication::focusWidget();
+                QTest::keyClick(from ? from : page, Qt::Key_Tab);
+                QWidget *focus = QApplication::focusWidget();
+                ASSERT_TRUE(focus && page->isAncestorOf(focus))
+                    << at << ": Tab left the page after " << (reached.isEmpty() ? "the start" : qPrintable(describe(reached.back())));
+                reached << focus;
+            }
+            // Once round the page, and back to where the round began.
+            EXPECT_EQ(reached.back(), reached.front()) << at << ": the round does not close after " << stops << " stops";
+            reached.removeLast();
+            QSet<QWidget *> single;
+            QSet<const QObject *> groups;
+            for (QWidget *w : std::as_const(reached)) {
+                if (exclusiveChoice(w))
+                    groups.insert(groupOf(static_cast<QAbstractButton *>(w)));
+                else
+                    single.insert(w);
+            }
+            for (QWidget *w : want.single)
+                EXPECT_TRUE(single.contains(w)) << at << ": Tab never reaches " << qPrintable(describe(w));
+            EXPECT_EQ(groups.size(), want.groups.size()) << at << ": groups of choices Tab reaches";
+            // One step of the round goes back up: the wrap from the last stop to the first.
+            QStringList faults;
+            for (qsizetype i = 0; i < reached.size(); ++i)
+                if (const QString f = orderFault(reached[i], reached[(i + 1) % reached.size()], page, rtl); !f.isEmpty())
+                    faults << f;
+            EXPECT_LE(faults.size(), 1) << at << ": Tab goes back " << faults.size() << " times in a round:\n"
+                                        << qPrintable(faults.join(u'\n'));
+        }
+        // A page that opens again gives its first field the focus.
+        close();
+        page = open(language);
+        QWidget *focus = QApplication::focusWidget();
+        const std::string opened = GetParam().toStdString() + " [" + language.toStdString() + "]";
+        for (QLineEdit *w : page->findChildren<QLineEdit *>()) {
+            if (!isTextField(w) || !w->isVisible() || !w->isEnabled() || inAppBar(w, page) || w == focus
+                || w->focusProxy())
+                continue;
+            if (!focus || !isTextField(focus) || !page->isAncestorOf(focus)) {
+                ADD_FAILURE() << opened << ": opens with the focus outside its fields";
+                break;
+            }
+            if (!orderFault(focus, w, page, rtl).isEmpty()) {
+                ADD_FAILURE() << opened << ": opens in " << qPrintable(describe(focus)) << " after "
+                              << qPrintable(describe(w));
+                break;
+            }
+        }
+        close();
+    }
+}
+
+// The nearest of the page's calculate actions to the field, as the page's own rule says.
+QAbstractButton *actionFor(QWidget *field, ui::ToolScreen *page)
+{
+    QAbstractButton *best = nullptr;
+    int bestDepth = 1 << 30;
+    for (QAbstractButton *action : page->calculateActions()) {
+        if (!action->isVisible() || !action->isEnabled())
+            continue;
+        int depth = 0;
+        QWidget *meet = field->parentWidget();
+        for (; meet && !meet->isAncestorOf(action); meet = meet->parentWidget())
+            ++depth;
+        if (meet && depth < bestDepth) {
+            best = action;
+            bestDepth = depth;
+        }
+    }
+    return best;
+}
+
+TEST_P(RegistryKeyboard, EnterInEveryFieldComputesAsTheButton)
+{
+    ui::ToolScreen *page = open(u"en"_qs);
+    ASSERT_TRUE(page);
+    s_root->resize(800, kHeight);
+    settleLayouts();
+    const std::string screen = GetParam().toStdString();
+    // Every button that says Calculate is one of the page's calculate actions.
+    for (QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
+        const QString text = QString(b->text()).remove(u'&').trimmed();
+        if (b->isVisible() && text.startsWith(u"calculate"_qs, Qt::CaseInsensitive)) {
+            EXPECT_TRUE(page->calculateActions().contains(b)) << screen << ": \"" << qPrintable(text)
+                                                             << "\" is no calculate action of the page";
+        }
+    }
+    if (kEnterMovesOn.contains(GetParam()) || page->calculateActions().isEmpty()) {
+        close();
+        return;
+    }
+    QList<QPointer<QLineEdit>> fields;
+    for (QLineEdit *edit : page->findChildren<QLineEdit *>())
+        if (isTextField(edit) && edit->isVisible() && edit->isEnabled() && !inAppBar(edit, page)
+            && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+            fields << edit;
+    for (const QPointer<QLineEdit> &field : std::as_const(fields)) {
+        if (!field || !field->isVisible() || !field->isEnabled())
+            continue;
+        QAbstractButton *action = actionFor(field, page);
+        if (!action)
+            continue;
+        const std::string at = screen + " " + qPrintable(describe(field));
+        // Each field's own value, changed: Enter shows what the button then shows again.
+        QStringList enterShown;
+        QStringList buttonShown;
+        // A page that shows the clock may tick between the two reads; a fault shows on every try.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            field->setFocus();
+            field->end(false);
+            if (attempt == 0)
+                QTest::keyClicks(field, u"1"_qs);
+            QTest::keyClick(field, Qt::Key_Return);
+            settle();
+            if (ui::ModalLayer *layer = ui::ModalLayer::top(s_root.get()))
+                layer->dismiss();
+            enterShown = testing_ui::visibleTexts(page);
+            action->click();
+            settle();
+            if (ui::ModalLayer *layer = ui::ModalLayer::top(s_root.get()))
+                layer->dismiss();
+            settle();
+            buttonShown = testing_ui::visibleTexts(page);
+            if (enterShown == buttonShown || !field)
+                break;
+        }
+        EXPECT_TRUE(enterShown == buttonShown) << at << ": Enter computed otherwise than the button";
+    }
+    close();
+}
+
+QStringList toolScreens()
+{
+    QStringList out = testing_ui::screenNames();
+    // The menu is the root page, walked as the window's first page.
+    out.removeAll(u"MainMenuScreen"_qs);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, RegistryKeyboard, ::testing::ValuesIn(toolScreens()),
+                         [](const ::testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
+
+} // namespace
