@@ -1,14 +1,15 @@
 #include "app/velmora_app.h"
 #include "platform/device_module.h"
+#include "platform/system_fonts.h"
 #include "ui/first_paint.h"
-#include "ui/theme/early_fonts.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     // Alongside the connection to the display.
-    theme::loadFontConfigurationEarly();
+    theme::setSystemFonts(&platform::systemFonts());
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Velmora"_qs);
     QApplication::setOrganizationName(u"Velmora"_qs);

@@ -4,6 +4,7 @@ writes the same drawing as SVG where the file name ends in .svg.
 
     python3 tools/make_app_icon.py assets/images/app_icon.png [size]
     python3 tools/make_app_icon.py packaging/linux/icons/app_icon.svg
+    python3 tools/make_app_icon.py assets/windows/app_icon.ico     (16 to 256 px, for the exe)
 
 Shapes are signed distance fields, so edges are anti-aliased without supersampling; only the
 standard library is needed.
@@ -108,15 +109,24 @@ def render(size):
     return b"".join(rows)
 
 
-def write_png(path, size, pixels):
+def png_bytes(size, pixels):
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b"")
+
+
+def ico_bytes(sizes):
+    """An icon file whose images are PNG-coded, one per size."""
+    images = [png_bytes(size, render(size)) for size in sizes]
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, image in zip(sizes, images):
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 24, len(image), offset)
+        offset += len(image)
+    return out + b"".join(images)
 
 
 def hex_colour(c):
@@ -192,8 +202,13 @@ def main():
         with open(sys.argv[1], "w", encoding="utf-8") as f:
             f.write(svg())
         return 0
-    size = int(sys.argv[2]) if len(sys.argv) > 2 else 512
-    write_png(sys.argv[1], size, render(size))
+    if sys.argv[1].endswith(".ico"):
+        data = ico_bytes([16, 20, 24, 32, 40, 48, 64, 256])
+    else:
+        size = int(sys.argv[2]) if len(sys.argv) > 2 else 512
+        data = png_bytes(size, render(size))
+    with open(sys.argv[1], "wb") as f:
+        f.write(data)
     return 0
 
 

@@ -3,6 +3,7 @@
 #include "l10n/localization_controller.h"
 #include "screens/main_menu_screen.h"
 #include "screens/measurement/measurement_screen.h"
+#include "support/heap_in_use.h"
 #include "support/ui_driver.h"
 #include "ui/card.h"
 #include "ui/hub_button.h"
@@ -16,12 +17,6 @@
 #include <set>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 // Qt's hooks for tools that follow objects (the public half of qhooks_p.h).
 extern quintptr Q_CORE_EXPORT qtHookData[];
 
@@ -32,15 +27,6 @@ enum HookIndex { AddQObject = 3, RemoveQObject = 4 };
 using AddQObjectCallback = void (*)(QObject *);
 using RemoveQObjectCallback = void (*)(QObject *);
 } // namespace QHooks
-
-size_t heapInUse()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
 
 // Live QObjects of the whole program, followed through Qt's object hooks (GUI thread only).
 std::mutex liveMutex;
@@ -144,7 +130,7 @@ Counts counts()
     for (QObject *o : liveObjects)
         if (o->thread() == qApp->thread() && !o->inherits("QGesture") && !o->inherits("QThread"))
             objects.insert(o);
-    return {objects, heapInUse()};
+    return {objects, testing_ui::heapInUse()};
 }
 
 } // namespace

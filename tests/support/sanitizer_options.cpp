@@ -10,12 +10,9 @@ const char *__ubsan_default_options()
     return "halt_on_error=1:print_stacktrace=1";
 }
 
-// Leaks inside system libraries that Qt loads (fontconfig caches, the platform plugin).
-const char *__lsan_default_suppressions()
+// Leaks inside third-party libraries: the suppressions file beside this source.
+const char *__lsan_default_options()
 {
-    return "leak:libfontconfig\n"
-           "leak:libdbus\n"
-           "leak:libglib\n"
-           "leak:FcPattern\n";
+    return "suppressions=" VELMORA_LSAN_SUPPRESSIONS;
 }
 }

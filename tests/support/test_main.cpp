@@ -1,4 +1,5 @@
 // Shared entry point of every test executable: one offscreen QApplication for all tests.
+#include "platform/system_fonts.h"
 #include "ui/popup_look.h"
 #include "ui/theme/theme.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // Never read or write the user's own settings.
     QStandardPaths::setTestModeEnabled(true);
+    theme::setSystemFonts(&platform::systemFonts());
     theme::applyTheme(app);
     ui::installPopupLook();
     return RUN_ALL_TESTS();

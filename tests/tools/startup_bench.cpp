@@ -20,7 +20,8 @@
 #include "ui/card.h"
 #include "ui/hub_button.h"
 #include "ui/language_menu_action.h"
-#include "ui/theme/early_fonts.h"
+#include "platform/system_fonts.h"
+#include "ui/theme/theme.h"
 #include "ui/tool_screen.h"
 
 #include <QMenu>
@@ -384,7 +385,7 @@ int main(int argc, char **argv)
         const std::string mode = argv[2];
         // As the program's main does.
         if (mode == "app")
-            theme::loadFontConfigurationEarly();
+            theme::setSystemFonts(&platform::systemFonts());
         QApplication app(argc, argv);
         if (mode == "app")
             return childApp(argc > 3 ? argv[3] : nullptr);

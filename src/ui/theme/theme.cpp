@@ -1,6 +1,6 @@
 #include "ui/theme/theme.h"
 
-#include "ui/theme/early_fonts.h"
+#include "ui/theme/system_fonts.h"
 
 #include "core/bidi_text.h"
 #include "core/label_text.h"
@@ -32,17 +32,11 @@
 
 #include "ui/theme/bundled_fonts.h"
 
-#include <fontconfig/fontconfig.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -151,24 +145,11 @@ QPalette makePalette(const Colors &c)
 }
 
 
-// The thread that reads the font configuration ahead; joined before the fonts are registered,
-// or at exit when they never were.
-struct EarlyFontConfiguration
+// The system's fonts handed in by the application; none until then.
+SystemFonts *&systemFonts()
 {
-    std::thread reader;
-
-    void wait()
-    {
-        if (reader.joinable())
-            reader.join();
-    }
-    ~EarlyFontConfiguration() { wait(); }
-};
-
-EarlyFontConfiguration &earlyFontConfiguration()
-{
-    static EarlyFontConfiguration early;
-    return early;
+    static SystemFonts *fonts = nullptr;
+    return fonts;
 }
 
 // The bundled bytes of a font, or null when the resource is compressed.
@@ -180,40 +161,6 @@ QByteArray bundledBytes(const QString &file)
     return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
 }
 
-// The whole-file checksum a TrueType font carries in its head table, read from the file without
-// mapping it; 0 when it cannot be read.
-uint32_t fileChecksum(const char *path)
-{
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    const auto readAt = [fd](void *into, size_t length, off_t at) {
-        return ::pread(fd, into, length, at) == ssize_t(length);
-    };
-    const auto big16 = [](const unsigned char *p) { return uint32_t(p[0]) << 8 | p[1]; };
-    const auto big32 = [](const unsigned char *p) {
-        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-    };
-    uint32_t checksum = 0;
-    unsigned char header[12];
-    if (readAt(header, sizeof header, 0)) {
-        const uint32_t tables = std::min<uint32_t>(big16(header + 4), 256);
-        std::vector<unsigned char> directory(16 * tables);
-        if (readAt(directory.data(), directory.size(), 12)) {
-            for (uint32_t i = 0; i < tables; ++i) {
-                const unsigned char *record = directory.data() + 16 * i;
-                unsigned char value[4];
-                if (std::memcmp(record, "head", 4) == 0 && readAt(value, 4, off_t(big32(record + 8)) + 8)) {
-                    checksum = big32(value);
-                    break;
-                }
-            }
-        }
-    }
-    ::close(fd);
-    return checksum;
-}
-
 // The bundled file's size and checksum, as the build recorded them.
 const BundledFont *bundledFont(const QString &file)
 {
@@ -223,24 +170,11 @@ const BundledFont *bundledFont(const QString &file)
     return nullptr;
 }
 
-// The files the system's font configuration holds of a family.
+// The files the system holds of a family.
 QStringList systemFiles(const char *family)
 {
-    QStringList files;
-    FcPattern *pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
-    FcObjectSet *objects = FcObjectSetBuild(FC_FILE, nullptr);
-    FcFontSet *set = FcFontList(nullptr, pattern, objects);
-    for (int i = 0; set && i < set->nfont; ++i) {
-        FcChar8 *path = nullptr;
-        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) == FcResultMatch)
-            files << QString::fromUtf8(reinterpret_cast<const char *>(path));
-    }
-    if (set)
-        FcFontSetDestroy(set);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    return files;
+    SystemFonts *fonts = systemFonts();
+    return fonts ? fonts->files(QString::fromUtf8(family)) : QStringList();
 }
 
 // The one of these files that is this very bundled file (same size and checksum), if any.
@@ -249,13 +183,9 @@ QString sameFileAmong(const QStringList &files, const QString &file)
     const BundledFont *bundled = bundledFont(file);
     if (!bundled || bundled->checksum == 0)
         return {};
-    for (const QString &path : files) {
-        const QByteArray name = QFile::encodeName(path);
-        struct stat info{};
-        if (::stat(name.constData(), &info) == 0 && info.st_size == bundled->size
-            && fileChecksum(name.constData()) == bundled->checksum)
+    for (const QString &path : files)
+        if (systemFonts()->isFontFile(path, bundled->size, bundled->checksum))
             return path;
-    }
     return {};
 }
 
@@ -535,11 +465,9 @@ const Colors &colors()
     return c;
 }
 
-void loadFontConfigurationEarly()
+void setSystemFonts(SystemFonts *fonts)
 {
-    EarlyFontConfiguration &early = earlyFontConfiguration();
-    if (!early.reader.joinable())
-        early.reader = std::thread([] { FcInit(); });
+    systemFonts() = fonts;
 }
 
 namespace {
@@ -555,8 +483,6 @@ FontFamilies &registeredFamilies()
 void registerLatinFonts()
 {
     static const bool done = [] {
-        // Font configuration is read once per process; the font database uses what was read.
-        earlyFontConfiguration().wait();
         FontFamilies &f = registeredFamilies();
         f.openSans = addFamily("Open Sans", {u"OpenSans-Regular.ttf"_qs, u"OpenSans-Bold.ttf"_qs});
         f.notoSans = addFamily("Noto Sans", {u"NotoSans-Regular.ttf"_qs, u"NotoSans-Bold.ttf"_qs});

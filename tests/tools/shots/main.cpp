@@ -6,6 +6,7 @@
 // They go to /tmp/shots as <Screen>_<width>_<language>.png (the calibration sheets to
 // $VELMORA_SHOTS_DIR when set). The sets are GoogleTest cases, so that their checks (a field
 // not found, a widget past the window's edge) report as a test's would; ctest does not run them.
+#include "platform/system_fonts.h"
 #include "ui/popup_look.h"
 #include "ui/theme/theme.h"
 
@@ -72,6 +73,7 @@ int main(int argc, char **argv)
     QApplication app(qtArgc, argv);
     // Never read or write the user's own settings.
     QStandardPaths::setTestModeEnabled(true);
+    theme::setSystemFonts(&platform::systemFonts());
     theme::applyTheme(app);
     ui::installPopupLook();
     return RUN_ALL_TESTS();

@@ -1,0 +1,110 @@
+#include "platform/system_fonts.h"
+
+#include <QFile>
+
+#include <fontconfig/fontconfig.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// The whole-file checksum a TrueType font carries in its head table, read from the file without
+// mapping it; 0 when it cannot be read.
+uint32_t fileChecksum(const char *path)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    const auto readAt = [fd](void *into, size_t length, off_t at) {
+        return ::pread(fd, into, length, at) == ssize_t(length);
+    };
+    const auto big16 = [](const unsigned char *p) { return uint32_t(p[0]) << 8 | p[1]; };
+    const auto big32 = [](const unsigned char *p) {
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    };
+    uint32_t checksum = 0;
+    unsigned char header[12];
+    if (readAt(header, sizeof header, 0)) {
+        const uint32_t tables = std::min<uint32_t>(big16(header + 4), 256);
+        std::vector<unsigned char> directory(16 * tables);
+        if (readAt(directory.data(), directory.size(), 12)) {
+            for (uint32_t i = 0; i < tables; ++i) {
+                const unsigned char *record = directory.data() + 16 * i;
+                unsigned char value[4];
+                if (std::memcmp(record, "head", 4) == 0 && readAt(value, 4, off_t(big32(record + 8)) + 8)) {
+                    checksum = big32(value);
+                    break;
+                }
+            }
+        }
+    }
+    ::close(fd);
+    return checksum;
+}
+
+// Fontconfig's configuration, read on a thread of its own while the application object is made;
+// the first question waits for it (the font database then uses what was read). Joined at exit
+// when nothing asked.
+class FontConfiguration : public theme::SystemFonts
+{
+public:
+    FontConfiguration()
+        : m_reader([] { FcInit(); })
+    {
+    }
+    ~FontConfiguration() override { waitUntilRead(); }
+
+    QStringList files(const QString &family) override
+    {
+        waitUntilRead();
+        QStringList files;
+        const QByteArray name = family.toUtf8();
+        FcPattern *pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
+        FcObjectSet *objects = FcObjectSetBuild(FC_FILE, nullptr);
+        FcFontSet *set = FcFontList(nullptr, pattern, objects);
+        for (int i = 0; set && i < set->nfont; ++i) {
+            FcChar8 *path = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) == FcResultMatch)
+                files << QString::fromUtf8(reinterpret_cast<const char *>(path));
+        }
+        if (set)
+            FcFontSetDestroy(set);
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+        return files;
+    }
+
+    bool isFontFile(const QString &path, int64_t size, uint32_t checksum) override
+    {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat info{};
+        return ::stat(name.constData(), &info) == 0 && info.st_size == size && fileChecksum(name.constData()) == checksum;
+    }
+
+private:
+    void waitUntilRead()
+    {
+        if (m_reader.joinable())
+            m_reader.join();
+    }
+
+    std::thread m_reader;
+};
+
+} // namespace
+
+theme::SystemFonts &systemFonts()
+{
+    static FontConfiguration fonts;
+    return fonts;
+}
+
+} // namespace platform
