@@ -245,7 +245,7 @@ QString withWordBreaks(const QString &text, QStringView language, qreal width,
                 ++runEnd;
             const QStringView run = QStringView(text).mid(k, runEnd - k);
             QList<qsizetype> breaks = patterns ? syllableBreaks(run, language) : QList<qsizetype>();
-            if (breaks.isEmpty() && advance(run) > width)
+            if (breaks.isEmpty())
                 breaks = letterBreaks(run);
             qsizetype from = 0;
             for (const qsizetype at : breaks) {
