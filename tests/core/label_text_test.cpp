@@ -35,8 +35,9 @@ TEST(LabelText, ValuesThatTouchKeepEveryCharacter)
     for (const auto &c : cases) {
         EXPECT_EQ(spanTexts(c.text), c.spans) << qPrintable(c.text);
         const QString shown = core::unbrokenUnits(c.text);
-        if (!c.shown.isEmpty())
+        if (!c.shown.isEmpty()) {
             EXPECT_EQ(shown, c.shown) << qPrintable(c.text);
+        }
         const QString read = core::readableText(c.text);
         EXPECT_EQ(core::readableText(shown), read) << qPrintable(c.text);
         EXPECT_EQ(core::readableText(core::pageText(Qt::RightToLeft, u"الحد "_qs + shown)), u"الحد "_qs + read);
