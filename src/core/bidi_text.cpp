@@ -347,6 +347,14 @@ QString isolateLatinRuns(const QString &text)
             out += text[i++];
             continue;
         }
+        // The number of a designation ("الإنذار-1 (ppm)") is a piece of its own: the line may
+        // still break before the bracket.
+        if (i > 1 && text[i - 1] == u'-' && isRightToLeftLetter(text[i - 2]) && text[i].isDigit()) {
+            end = i + 1;
+            while (end < n && (text[end].isDigit() || ((text[end] == u'.' || text[end] == u',') && end + 1 < n
+                                                        && text[end + 1].isDigit())))
+                ++end;
+        }
         // A formula is one piece with the words it holds in any script.
         if (QStringView(text).mid(i, end - i).contains(u'='))
             end = formulaEnd(text, end);

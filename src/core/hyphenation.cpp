@@ -7,6 +7,7 @@
 
 #include <hyphen.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <future>
 #include <map>
@@ -138,9 +139,22 @@ bool keepsLetters(const QList<int> &letters, QTextBoundaryFinder &graphemes, qsi
            && graphemes.isAtBoundary();
 }
 
-// Every position of a word without patterns that keeps enough letters on either side.
+// Whether the word's letters stand apart (a break would not change how the letters join).
+bool breaksApart(QStringView word)
+{
+    return std::all_of(word.begin(), word.end(), [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Latin || script == QChar::Script_Cyrillic || script == QChar::Script_Greek
+               || script == QChar::Script_Common;
+    });
+}
+
+// Every position of a word without patterns that keeps enough letters on either side; none in a
+// script whose letters join (Arabic, Devanagari): the line breaks there only if it must.
 QList<qsizetype> letterBreaks(QStringView word)
 {
+    if (!breaksApart(word))
+        return {};
     const QList<int> letters = lettersBefore(word);
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word.toString());
     QList<qsizetype> out;
@@ -245,7 +259,7 @@ QString withWordBreaks(const QString &text, QStringView language, qreal width,
                 ++runEnd;
             const QStringView run = QStringView(text).mid(k, runEnd - k);
             QList<qsizetype> breaks = patterns ? syllableBreaks(run, language) : QList<qsizetype>();
-            if (breaks.isEmpty() && advance(run) > width)
+            if (breaks.isEmpty())
                 breaks = letterBreaks(run);
             qsizetype from = 0;
             for (const qsizetype at : breaks) {

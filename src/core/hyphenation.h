@@ -28,7 +28,8 @@ QList<qsizetype> syllableBreaks(QStringView word, QStringView language);
 
 // The text with a soft hyphen (a break chance drawn as a hyphen where the line breaks) inside
 // each word that is alone wider than width (advance): at its syllables where the language has
-// patterns for it, otherwise at every letter with kFewestLettersAtBreak letters on either side.
+// patterns for it, otherwise at every letter with kFewestLettersAtBreak letters on either side
+// (in scripts whose letters stand apart: Latin, Cyrillic, Greek).
 // Words that fit, and every other character, stay as they are.
 QString withWordBreaks(const QString &text, QStringView language, qreal width,
                        const std::function<qreal(QStringView)> &advance);

@@ -153,6 +153,11 @@ QString holdUnits(const QString &text)
                 out += QChar(u'\u2060');
         }
         from = span.end;
+        // A line may break after a sign between two values ("200°C+" "100.0°C").
+        if (from + 1 < text.size() && QStringView(u"+-−–").contains(text[from]) && text[from + 1].isDigit()) {
+            out += text[from++];
+            out += QChar(0x200B);
+        }
     }
     out += QStringView(text).mid(from);
     return out;

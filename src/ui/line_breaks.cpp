@@ -58,6 +58,19 @@ qreal rightOfCharacter(const QTextLine &line, int index)
     return right >= 0 ? right : line.cursorToX(index + 1, QTextLine::Trailing);
 }
 
+// Whether the next line would start with a closing bracket or a sign cut off from the piece
+// before it (no break chance there).
+bool startsWithCloser(const QTextLayout &layout, const QTextLine &line)
+{
+    const QString text = layout.text();
+    const qsizetype end = line.textStart() + line.textLength();
+    if (line.textLength() < 2 || end >= text.size() || !QStringView(u")]}…-%").contains(text[end]))
+        return false;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    finder.setPosition(int(end));
+    return !finder.isAtBoundary();
+}
+
 bool anyLineEndsInsideWord(const QTextLayout &layout)
 {
     for (int i = 0; i < layout.lineCount(); ++i)
@@ -114,6 +127,10 @@ qreal breakParagraph(QTextLayout &layout, Qt::LayoutDirection page, const QStrin
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(room);
+        // A line cut inside a piece that has no break chance leaves no closing bracket or sign
+        // to start the next line alone.
+        for (int tries = 0; tries < 3 && startsWithCloser(layout, line); ++tries)
+            line.setLineWidth(qMax<qreal>(1, line.naturalTextWidth() - 1));
         qreal x = 0;
         if (endsInsideWord(layout, line)) {
             line.setLineWidth(qMax<qreal>(1, room - hyphen));

@@ -54,7 +54,7 @@ TEST(BidiText, ALatinRunWithItsBracketsAndOperatorsIsOnePiece)
         // Bars of an absolute value belong to the term they enclose.
         {u"القدرة المستهدفة |Q| = 32.87 kVAr"_qs, u"القدرة المستهدفة "_qs + isolated(u"|Q| = 32.87 kVAr"_qs)},
         // A dash after an Arabic word joins it to its number, no minus sign.
-        {u"الإنذار-1 (ppm)"_qs, u"الإنذار-"_qs + isolated(u"1 (ppm)"_qs)},
+        {u"الإنذار-1 (ppm)"_qs, u"الإنذار-"_qs + isolated(u"1"_qs) + u" "_qs + isolated(u"(ppm)"_qs)},
         // Nothing right to left: unchanged.
         {u"(Np − 1) × (Isc × 1.25)"_qs, u"(Np − 1) × (Isc × 1.25)"_qs},
     };

@@ -27,16 +27,17 @@ TEST(LabelText, ValuesThatTouchKeepEveryCharacter)
         {u"20°C-25°C"_qs, {u"0°C"_qs, u"5°C"_qs}, {}},
         {u"5V/10mA"_qs, {u"5V"_qs, u"0mA"_qs}, {}},
         {u"10%-20%"_qs, {u"0%"_qs, u"0%"_qs}, {}},
-        {u"4 mA−20 mA"_qs, {u"4 mA"_qs, u"0 mA"_qs}, u"4\u00A0mA−20\u00A0mA"_qs},
+        {u"4 mA−20 mA"_qs, {u"4 mA"_qs, u"0 mA"_qs}, u"4\u00A0mA−\u200B20\u00A0mA"_qs},
         // A unit with its own slash keeps it; an arrow stays with the unit before it.
-        {u"12 m³/h+3 m³/h"_qs, {u"2 m³/h"_qs, u"3 m³/h"_qs}, u"12\u00A0m³/\u2060h+3\u00A0m³/\u2060h"_qs},
+        {u"12 m³/h+3 m³/h"_qs, {u"2 m³/h"_qs, u"3 m³/h"_qs}, u"12\u00A0m³/\u2060h+\u200B3\u00A0m³/\u2060h"_qs},
         {u"(30%-->\u200B60%)"_qs, {u"0%-->"_qs, u"0%"_qs}, {}},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(spanTexts(c.text), c.spans) << qPrintable(c.text);
         const QString shown = core::unbrokenUnits(c.text);
-        if (!c.shown.isEmpty())
+        if (!c.shown.isEmpty()) {
             EXPECT_EQ(shown, c.shown) << qPrintable(c.text);
+        }
         const QString read = core::readableText(c.text);
         EXPECT_EQ(core::readableText(shown), read) << qPrintable(c.text);
         EXPECT_EQ(core::readableText(core::pageText(Qt::RightToLeft, u"الحد "_qs + shown)), u"الحد "_qs + read);

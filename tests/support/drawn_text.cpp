@@ -32,10 +32,15 @@ public:
     void drawPath(const QPainterPath &) override {}
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
-        if (item.text().trimmed().isEmpty())
+        // A soft hyphen shows as "-" where its line breaks (at the run's end), elsewhere not at all.
+        QString text = item.text();
+        const bool hyphen = text.endsWith(QChar(0x00AD));
+        text.remove(QChar(0x00AD));
+        if (hyphen)
+            text += u'-';
+        if (text.trimmed().isEmpty())
             return;
-        m_runs << DrawnRun{item.text(), m_transform.map(p), item.width(),
-                           bool(item.renderFlags() & QTextItem::RightToLeft)};
+        m_runs << DrawnRun{text, m_transform.map(p), item.width(), bool(item.renderFlags() & QTextItem::RightToLeft)};
     }
     Type type() const override { return QPaintEngine::User; }
 

@@ -9,7 +9,8 @@ class QWidget;
 
 namespace test {
 
-// One run of text as a widget's painter drew it: its logical text, where it stands (the left
+// One run of text as a widget's painter drew it: its logical text (a soft hyphen as the "-" it
+// shows at a line's end, else left out), where it stands (the left
 // end of its baseline, in the widget's coordinates), its width and whether it was drawn right
 // to left.
 struct DrawnRun

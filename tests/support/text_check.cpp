@@ -174,6 +174,9 @@ QString hyphenProblem(QWidget *w, const QString &text)
     QList<std::optional<QChar>> hyphens;
     for (const test::DrawnRun &run : runs) {
         drawn += run.text.count(u'-');
+        // A soft hyphen is drawn at the end of its piece.
+        if (run.text.size() > 1 && run.text.endsWith(u'-') && run.text[run.text.size() - 2].isLetter())
+            ++betweenLetters;
         if (run.text != u"-")
             continue;
         hyphens.append(besideHyphen(runs, run));
@@ -303,7 +306,8 @@ QString drawnTextProblem(QLabel *label, const QString &text)
 QString plainTextOf(const QWidget *w)
 {
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
-        if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        if (label->textFormat() == Qt::RichText || label->textFormat() == Qt::MarkdownText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
             return {};
         return label->text();
     }
@@ -329,6 +333,15 @@ QStringList latinTerms(const QString &text)
     QStringList out;
     const qsizetype n = text.size();
     for (qsizetype start = 0; start < n;) {
+        // The number of a designation ("الإنذار-1 (ppm)") is a term of its own.
+        if (start > 0 && rightToLeftLetter(text[start - 1]) && text[start] == u'-' && start + 1 < n && text[start + 1].isDigit()) {
+            qsizetype end = start + 1;
+            while (end < n && (text[end].isDigit() || ((text[end] == u'.' || text[end] == u',') && end + 1 < n && text[end + 1].isDigit())))
+                ++end;
+            out << text.mid(start + 1, end - start - 1);
+            start = end;
+            continue;
+        }
         qsizetype end = start;
         while (end < n && !endsSpan(text[end]) && text[end] != u'\n' && text[end] != QChar::LineSeparator
                && !QStringView(text).mid(end).startsWith(u"**"))

@@ -93,7 +93,8 @@ TEST(WrapLabel, AWordBrokenInsideShowsAHyphen)
         ASSERT_FALSE(runs.isEmpty());
         const QString read = test::readDrawnText(runs, Qt::LeftToRight);
         EXPECT_TRUE(read.startsWith(u"Tag("_qs)) << qPrintable(read);
-        EXPECT_EQ(read.count(u'-'), 1) << qPrintable(read);
+        EXPECT_GE(read.count(u'-'), 1) << qPrintable(read);
+        EXPECT_EQ(QString(read).remove(u'-'), u"Tag(Anlagenkennzeichnung)"_qs);
         EXPECT_FALSE(read.endsWith(u'-')) << qPrintable(read);
         // The hyphen stands at the end of the broken piece, inside the label.
         for (const auto &run : runs)
@@ -212,6 +213,13 @@ TEST(WrapLabel, AHyphenInARightToLeftLineTouchesItsPiece)
             const QString where = text + u" at "_qs + QString::number(int(alignment)) + u":\n"_qs + drawn.join(u'\n');
             int latin = 0;
             for (const auto &hyphen : runs) {
+                // A soft hyphen is drawn with its piece, at its end.
+                if (hyphen.text.size() > 1 && hyphen.text.endsWith(u'-') && hyphen.text.front().script() == QChar::Script_Latin) {
+                    ++latin;
+                    EXPECT_GE(hyphen.origin.x(), -0.5) << qPrintable(where);
+                    EXPECT_LE(hyphen.origin.x() + hyphen.width, label.width() + 0.5) << qPrintable(where);
+                    continue;
+                }
                 if (hyphen.text != u"-")
                     continue;
                 EXPECT_GE(hyphen.origin.x(), -0.5) << qPrintable(where);
