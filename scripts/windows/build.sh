@@ -44,9 +44,11 @@ for p in "${plugins[@]}"; do
 done
 for dll in $("$TC/tools/dlldeps.sh" "${pe[@]}"); do cp "$dll" "$app/"; done
 find "$app" \( -name '*.dll' -o -name '*.exe' \) -print0 | xargs -0 x86_64-w64-mingw32-strip --strip-unneeded
-# Every DLL the program folder's files import is in it or is Windows' own.
+# Every DLL the program folder's files import is in it or is Windows' own (MinGW has an import
+# library for it).
 missing=$(for f in "${pe[@]}" "$app"/*.dll; do x86_64-w64-mingw32-objdump -p "$f" | awk '/DLL Name:/ {print $3}'; done |
           sort -fu | while read -r dll; do
+            case ${dll,,} in api-ms-win-*|ext-ms-win-*) continue ;; esac   # Windows' API sets
             [ -n "$(find "$app" -maxdepth 1 -iname "$dll" | head -1)" ] && continue
             [ -n "$(find /usr/x86_64-w64-mingw32/lib -maxdepth 1 -iname "lib${dll%.*}.a" | head -1)" ] && continue
             echo "$dll"
