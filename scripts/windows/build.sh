@@ -72,5 +72,5 @@ rm -f "$setup" "$zipfile"
 makensis -V2 -DVERSION="$version" -DVERSION4="$version4" -DSRCDIR="$app" -DFILELIST="$list" \
          -DSIZE_KB="$size_kb" -DICON="$root/assets/windows/app_icon.ico" -DOUTFILE="$setup" \
          ${VELMORA_NSIS_COMPRESSOR:+-DCOMPRESSOR="$VELMORA_NSIS_COMPRESSOR"} "$here/installer.nsi"
-( cd "$out" && zip -q -r -9 "$zipfile" Velmora )
+( cd "$out" && zip -q -r "$zipfile" Velmora )
 ls -l "$setup" "$zipfile"
