@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the build, the tests and the application need (Debian packages by name,
-# then the icon fonts pinned in package.json).
+# then the icon fonts pinned in package.json). With --windows, also what the Windows build and its
+# check under Wine need (scripts/windows/): the MinGW-w64 cross compiler, NSIS, Wine, zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +23,15 @@ PACKAGES=(
   dbus-bin at-spi2-core python3-dbus
   dpkg-dev desktop-file-utils appstream lintian x11-utils
 )
+if [ "${1:-}" = "--windows" ]; then
+  # Installed without Wine's recommended packages like everything else; the Linux tests pass
+  # with them too (tests/support/lsan_suppressions.txt).
+  PACKAGES+=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
+    nsis zip xz-utils
+    wine64 wine
+  )
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -5,6 +5,7 @@
 //   install_check REPORT.pdf
 #include "app/navigator.h"
 #include "app/velmora_app.h"
+#include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
 #include "platform/system_fonts.h"
 #include "platform/text_recognition.h"

@@ -387,6 +387,8 @@ int main(int argc, char **argv)
         if (mode == "app")
             theme::setSystemFonts(&platform::systemFonts());
         QApplication app(argc, argv);
+        // The other children read the font configuration when the theme first asks.
+        theme::setSystemFonts(&platform::systemFonts());
         if (mode == "app")
             return childApp(argc > 3 ? argv[3] : nullptr);
         if (mode == "switch")

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Cross-builds Velmora for Windows x86-64 (Release) and packs it:
+#   build/windows/Velmora-<version>-setup.exe   the installer (NSIS, per user)
+#   build/windows/Velmora-<version>-win64.zip   the same folder, to unpack
+# The program folder: Velmora.exe, the devices module beside it, every DLL found from the import
+# tables (the MinGW runtime too), the Qt plugins it loads and Tesseract's English data.
+# Environment: VELMORA_CACHE (the toolchain's cache folder), VELMORA_TOOLCHAINS (the prebuilt's
+# folder), VELMORA_NSIS_COMPRESSOR (lzma by default).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+here=$root/scripts/windows
+scripts/install-deps.sh --windows
+TC=$("$here/toolchain.sh")
+jobs=$(nproc)
+out=$root/build/windows
+bld=$out/build
+mkdir -p "$out"
+
+cmake -S . -B "$bld" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$TC/mingw64.cmake" \
+      -DVELMORA_TESTS=OFF >/dev/null
+cmake --build "$bld" -j "$jobs" --target velmora velmora_devices
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bld/CMakeCache.txt")
+IFS=. read -r v1 v2 v3 v4 <<< "$version"
+version4=${v1:-0}.${v2:-0}.${v3:-0}.${v4:-0}
+
+# The program folder.
+app=$out/Velmora
+rm -rf "$app"; mkdir -p "$app/tessdata"
+cp "$bld/src/Velmora.exe" "$bld/lib/velmora_devices.dll" "$app/"
+cp /usr/share/tesseract-ocr/5/tessdata/eng.traineddata "$app/tessdata/"
+# The plugins Qt loads for this program: the platform, the style, the image formats of the
+# assets and icons, the camera's media backend and TLS for Qt Network. (Printing on Windows is
+# inside Qt6PrintSupport.dll, no plugin.)
+plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll
+         imageformats/qico.dll imageformats/qjpeg.dll imageformats/qgif.dll imageformats/qsvg.dll
+         iconengines/qsvgicon.dll multimedia/windowsmediaplugin.dll
+         tls/qschannelbackend.dll tls/qcertonlybackend.dll)
+pe=("$app/Velmora.exe" "$app/velmora_devices.dll")
+for p in "${plugins[@]}"; do
+  mkdir -p "$app/$(dirname "$p")"
+  cp "$TC/qt/plugins/$p" "$app/$p"
+  pe+=("$app/$p")
+done
+for dll in $("$TC/tools/dlldeps.sh" "${pe[@]}"); do cp "$dll" "$app/"; done
+find "$app" \( -name '*.dll' -o -name '*.exe' \) -print0 | xargs -0 x86_64-w64-mingw32-strip --strip-unneeded
+# Every DLL the program folder's files import is in it or is Windows' own (MinGW has an import
+# library for it).
+missing=$(for f in "${pe[@]}" "$app"/*.dll; do x86_64-w64-mingw32-objdump -p "$f" | awk '/DLL Name:/ {print $3}'; done |
+          sort -fu | while read -r dll; do
+            case ${dll,,} in api-ms-win-*|ext-ms-win-*) continue ;; esac   # Windows' API sets
+            [ -n "$(find "$app" -maxdepth 1 -iname "$dll" | head -1)" ] && continue
+            [ -n "$(find /usr/x86_64-w64-mingw32/lib -maxdepth 1 -iname "lib${dll%.*}.a" | head -1)" ] && continue
+            echo "$dll"
+          done)
+if [ -n "$missing" ]; then
+  echo "DLLs neither shipped nor Windows' own: $missing" >&2
+  exit 1
+fi
+
+# The uninstaller's list: every file, then the folders, deepest first.
+list=$out/uninstall-files.nsh
+( cd "$app"
+  find . -type f | sed 's|^\./||' | sort | while read -r f; do echo "  Delete \"\$INSTDIR\\${f//\//\\}\""; done
+  find . -mindepth 1 -type d | sed 's|^\./||' | sort -r | while read -r d; do echo "  RMDir \"\$INSTDIR\\${d//\//\\}\""; done
+) > "$list"
+size_kb=$(du -sk "$app" | cut -f1)
+
+setup=$out/Velmora-$version-setup.exe
+zipfile=$out/Velmora-$version-win64.zip
+rm -f "$setup" "$zipfile"
+makensis -V2 -DVERSION="$version" -DVERSION4="$version4" -DSRCDIR="$app" -DFILELIST="$list" \
+         -DSIZE_KB="$size_kb" -DICON="$root/assets/windows/app_icon.ico" -DOUTFILE="$setup" \
+         ${VELMORA_NSIS_COMPRESSOR:+-DCOMPRESSOR="$VELMORA_NSIS_COMPRESSOR"} "$here/installer.nsi"
+( cd "$out" && zip -q -r "$zipfile" Velmora )
+ls -l "$setup" "$zipfile"
