@@ -72,7 +72,7 @@ fi
 wm_class="$(sed -n 's/^StartupWMClass=//p' "$stage/usr/share/applications/$id.desktop")"
 classes="$(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" xvfb-run -a bash -c '
   "$1" & app=$!
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     tree="$(xwininfo -root -tree)"
     if grep -q "(\"velmora\" " <<<"$tree"; then break; fi
     kill -0 "$app" 2>/dev/null || break

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <memory>
 #include <cstdio>
 
 namespace {
