@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFont>
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
