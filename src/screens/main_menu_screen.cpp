@@ -20,6 +20,7 @@
 #include "ui/card.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/keyboard.h"
 #include "ui/language_menu_action.h"
 #include "ui/shadow.h"
 #include "ui/page_parts.h"
@@ -578,12 +579,7 @@ public:
         raise();
         m_panel->setFocus();
         // The focus goes to the first entry a user reaches with Tab.
-        for (QWidget *w = m_panel->nextInFocusChain(); w && m_panel->isAncestorOf(w); w = w->nextInFocusChain()) {
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
-                w->setFocus(Qt::PopupFocusReason);
-                break;
-            }
-        }
+        ui::focusFirstField(m_panel);
     }
 
     // The focus goes back to the control that opened the drawer.

@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -61,6 +62,15 @@ public:
             makeRows();
     }
 
+    // Each copy button says what it copies, in the page's language.
+    void nameButtons()
+    {
+        const QString copy = AppLocalizations::of().common_copy();
+        for (const auto &[button, text] : std::as_const(m_copyButtons))
+            if (button)
+                button->setLabel(ui::itemName(copy, text));
+    }
+
 private:
     void makeRows()
     {
@@ -71,8 +81,10 @@ private:
             delete item->widget();
             delete item;
         }
+        m_copyButtons.clear();
         for (const CopyRow &row : m_rows)
             m_layout->addWidget(makeRow(row));
+        nameButtons();
     }
 
     QWidget *makeRow(const CopyRow &row)
@@ -96,8 +108,8 @@ private:
         }
         h->addLayout(texts, 1);
         // Rows may share a title: the button says what it copies.
-        auto *copy = new ui::IconButton(ui::Icon::material(u"content_copy"),
-                                        ui::itemName(AppLocalizations::of().common_copy(), row.copy));
+        auto *copy = new ui::IconButton(ui::Icon::material(u"content_copy"));
+        m_copyButtons.append({copy, row.copy});
         const QString text = row.copy;
         QObject::connect(copy, &QAbstractButton::clicked, w, [w, text] {
             platform::clipboard().setText(text);
@@ -108,6 +120,7 @@ private:
     }
 
     ui::ExpansionTile *m_tile;
+    QList<std::pair<QPointer<ui::IconButton>, QString>> m_copyButtons;
     QVBoxLayout *m_layout = nullptr;
     std::vector<CopyRow> m_rows;
     // Whether the row widgets show m_rows.
@@ -441,6 +454,8 @@ void WrenchThreadAllInOneScreen::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.wrench_msg_1());
     m_helpAction->setToolTip(l10n.wrench_msg_28());
+    for (CopyRowList *list : std::as_const(m_sections))
+        list->nameButtons();
     m_helpAction->setAccessibleName(l10n.wrench_msg_28());
     m_searchCtrl->setLabel(QString());
     // The field shows no label: screen readers know it as the page's search.

@@ -12,6 +12,8 @@
 #include "ui/status_box.h"
 #include "ui/tab_bar.h"
 
+#include <QPointer>
+
 using namespace psv;
 
 namespace {
@@ -329,7 +331,8 @@ TEST_F(PsvScreenTest, FieldAndTestTabsAtStartAndWhileTyping)
 TEST_F(PsvScreenTest, RowsKeepTheirNumbersAndTheLastRowStays)
 {
     screen->showTab(1);
-    press(u"Delete"_qs);
+    // Each row's delete is named by the row's number.
+    press(u"Delete 1"_qs);
     EXPECT_EQ(screen->sheet().afRows.size(), 1u);
     press(u"Add Row"_qs);
     press(u"Add Row"_qs);
@@ -337,11 +340,16 @@ TEST_F(PsvScreenTest, RowsKeepTheirNumbersAndTheLastRowStays)
     ASSERT_EQ(screen->sheet().afRows.size(), 3u);
     QList<QAbstractButton *> deletes;
     for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
-        if (b->accessibleName() == u"Delete" && b->isVisibleTo(screen.get()))
+        if (b->accessibleName().startsWith(u"Delete ") && b->isVisibleTo(screen.get()))
             deletes << b;
     ASSERT_EQ(deletes.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(deletes[i]->accessibleName(), u"Delete %1"_qs.arg(i + 1));
+    const QPointer<QAbstractButton> third = deletes[2];
     deletes[1]->click();
     testing_ui::settle();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->accessibleName(), u"Delete 2"_qs);
     Sheet s = screen->sheet();
     ASSERT_EQ(s.afRows.size(), 2u);
     EXPECT_EQ(s.afRows[1].no, 2);

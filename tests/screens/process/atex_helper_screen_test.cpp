@@ -355,12 +355,15 @@ TEST_F(AtexScreenTest, ManagerAddsEditsDeletesAndSaves)
     const auto buttons = [&sheet](const QString &label) {
         QList<ui::IconButton *> out;
         for (ui::IconButton *b : sheet->findChildren<ui::IconButton *>())
-            if (b->label() == label && b->isVisibleTo(sheet))
+            if (b->label().startsWith(label) && b->isVisibleTo(sheet))
                 out << b;
         return out;
     };
     // Manual first and locked; hydrogen open to change.
     ASSERT_EQ(buttons(u"Edit"_qs).size(), 13);
+    // Each row's buttons name its substance.
+    EXPECT_NE(buttons(u"Edit"_qs)[1]->label(), buttons(u"Edit"_qs)[2]->label());
+    EXPECT_NE(buttons(u"Delete"_qs)[1]->label(), buttons(u"Delete"_qs)[2]->label());
     EXPECT_FALSE(buttons(u"Edit"_qs)[0]->isEnabled());
     EXPECT_FALSE(buttons(u"Delete"_qs)[0]->isEnabled());
     EXPECT_TRUE(testing_ui::showsText(sheet, u"G:560 | C:- | L:-"_qs));
