@@ -1,5 +1,7 @@
 #include "pdf/font.h"
 
+#include "pdf/large_fonts.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
@@ -113,13 +115,9 @@ QStringList loadFallbackFamilies()
             families << family;
     };
     const auto bundled = [&](const char *file) { add(registerFace(readAll(u":/fonts/"_qs + QLatin1StringView(file))).family); };
-    // A system face by family, registered from its file where the system does not list it.
-    const auto system = [&](const QString &family, std::initializer_list<const char *> paths) {
-        if (!QFontDatabase::hasFamily(family)) {
-            for (const char *path : paths)
-                QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-        }
-        if (QFontDatabase::hasFamily(family))
+    // A large face by family, registered from its file where no font of that family is known.
+    const auto large = [&](const QString &family) {
+        if (pdf::registerLargeFont(family))
             add(family);
     };
 
@@ -129,10 +127,9 @@ QStringList loadFallbackFamilies()
     bundled("NotoSansArabic-Bold.ttf");
     bundled("NotoSansDevanagari-Regular.ttf");
     bundled("NotoSansDevanagari-Bold.ttf");
-    system(u"Noto Color Emoji"_qs, {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"});
+    large(u"Noto Color Emoji"_qs);
     bundled("NotoSansSymbols2-Regular.ttf");
-    system(u"Noto Sans CJK SC"_qs, {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-                                    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"});
+    large(u"Noto Sans CJK SC"_qs);
     return families;
 }
 

@@ -74,8 +74,12 @@ PrefKind prefKind(PrefKey key)
 }
 
 SettingsPreferences::SettingsPreferences()
-    : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, u"Velmora"_qs,
-                                             u"Velmora"_qs))
+    : SettingsPreferences(u"Velmora"_qs, u"Velmora"_qs)
+{
+}
+
+SettingsPreferences::SettingsPreferences(const QString &organization, const QString &application)
+    : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization, application))
 {
 }
 

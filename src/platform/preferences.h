@@ -57,6 +57,8 @@ class SettingsPreferences : public Preferences
 public:
     // The application's own user settings.
     SettingsPreferences();
+    // The user settings of another application name, in the same native store (for tests).
+    SettingsPreferences(const QString &organization, const QString &application);
     // A settings file of its own (INI), for tests and tools.
     explicit SettingsPreferences(const QString &iniFile);
 

@@ -1,6 +1,9 @@
 #include "platform/preferences.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,4 +105,55 @@ TEST(MemoryPreferences, ScopedStoreIsTheApplicationsStoreUntilItEnds)
         }
         EXPECT_EQ(&platform::preferences(), &outer);
     }
+}
+
+// The five lists in the system's own store (the registry on Windows), written by one run of this
+// executable and read back by the next, under an application name of the tests' own.
+TEST(NativePreferences, ListsWrittenByOneRunAreReadByTheNext)
+{
+    const QString org = u"VelmoraTests"_qs, app = u"NativePreferences"_qs;
+    // Lists of two, none and one entry: the store writes each kind its own way.
+    const QStringList favourites{u"S235"_qs, u"1.4301, ç"_qs}, recent, substances{u"[{\"n\":\"H₂\"}]"_qs};
+    const QString history = u"[{\"mpn\":\"A\",\"ts\":1}]"_qs, records = u"[{\"id\":\"7\"}]"_qs;
+    const QByteArray phase = qgetenv("VELMORA_NATIVE_STORE_RUN");
+    if (phase == "write") {
+        SettingsPreferences store(org, app);
+        ASSERT_TRUE(store.setString(PrefKey::PartFinderHistory, history));
+        ASSERT_TRUE(store.setStringList(PrefKey::WeldFavourites, favourites));
+        ASSERT_TRUE(store.setStringList(PrefKey::WeldRecent, recent));
+        ASSERT_TRUE(store.setString(PrefKey::FlangeRecords, records));
+        ASSERT_TRUE(store.setStringList(PrefKey::AtexSubstances, substances));
+        return;
+    }
+    if (phase == "read") {
+        const SettingsPreferences store(org, app);
+        EXPECT_EQ(store.getString(PrefKey::PartFinderHistory), history);
+        EXPECT_EQ(store.getStringList(PrefKey::WeldFavourites), favourites);
+        EXPECT_EQ(store.getStringList(PrefKey::WeldRecent), recent);
+        EXPECT_EQ(store.getString(PrefKey::FlangeRecords), records);
+        EXPECT_EQ(store.getStringList(PrefKey::AtexSubstances), substances);
+        return;
+    }
+    SettingsPreferences(org, app).settings().clear();
+    const auto run = [](const char *which) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"VELMORA_NATIVE_STORE_RUN"_qs, QString::fromLatin1(which));
+        // The child runs this one case, whatever shard its parent is.
+        env.remove(u"GTEST_TOTAL_SHARDS"_qs);
+        env.remove(u"GTEST_SHARD_INDEX"_qs);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {u"--gtest_filter=NativePreferences.ListsWrittenByOneRunAreReadByTheNext"_qs});
+        ASSERT_TRUE(child.waitForFinished(60000)) << which;
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << which;
+        EXPECT_EQ(child.exitCode(), 0) << which << ": " << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << which << ": " << output.toStdString();
+    };
+    run("write");
+    run("read");
+    SettingsPreferences(org, app).settings().clear();
+    QFile::remove(SettingsPreferences(org, app).settings().fileName());
 }

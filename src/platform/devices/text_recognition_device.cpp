@@ -1,5 +1,6 @@
 #include "platform/devices/devices.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <leptonica/allheaders.h>
@@ -17,7 +18,12 @@ extern "C" Q_DECL_EXPORT void velmora_recognize_latin(const QString *imagePath, 
         return;
     }
     tesseract::TessBaseAPI api;
-    if (api.Init(nullptr, "eng") != 0) {
+    // The model's folder: beside the program where it ships its own (VELMORA_TESSDATA_DIR, relative
+    // to the program), else Tesseract's default (the system's tessdata).
+    const QString dataDir = QStringLiteral(VELMORA_TESSDATA_DIR);
+    const QByteArray dataPath =
+        dataDir.isEmpty() ? QByteArray() : QFile::encodeName(QCoreApplication::applicationDirPath() + u'/' + dataDir);
+    if (api.Init(dataPath.isEmpty() ? nullptr : dataPath.constData(), "eng") != 0) {
         pixDestroy(&image);
         out.error = u"no recognition model"_qs;
         return;

@@ -31,6 +31,7 @@
 #include <QtMath>
 
 #include "ui/theme/bundled_fonts.h"
+#include "ui/theme/large_fonts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -539,6 +540,8 @@ void registerStartFonts(QStringView languageCode)
         registerArabicFonts();
     else if (languageCode == u"hi")
         registerDevanagariFonts();
+    else if (languageCode == u"zh" && kLargeFontsInProgram)
+        registerLargeFont(u"Noto Sans CJK SC"_qs);
 }
 
 const FontFamilies &registerTextFonts()
@@ -550,6 +553,11 @@ const FontFamilies &registerTextFonts()
         FontFamilies &f = registeredFamilies();
         f.notoSansSymbols2 = addFamily("Noto Sans Symbols2", {u"NotoSansSymbols2-Regular.ttf"_qs});
         f.fontAwesomeSolid = addFamily("Font Awesome 6 Free", {u"fa-solid-900.ttf"_qs});
+        // Chinese and the flags' colour emoji, where the program has its own.
+        if (kLargeFontsInProgram) {
+            registerLargeFont(u"Noto Sans CJK SC"_qs);
+            registerLargeFont(u"Noto Color Emoji"_qs);
+        }
         return true;
     }();
     Q_UNUSED(done);
@@ -589,8 +597,8 @@ QString materialIconsFamily()
 
 QStringList fallbackFamilies()
 {
-    // By name: a face registered later is found under the same family. CJK and colour emoji come
-    // from the system's Noto packages.
+    // By name: a face registered later is found under the same family. CJK and colour emoji are
+    // the system's Noto faces, or the program's where it ships them (registerTextFonts).
     registerLatinFonts();
     const FontFamilies &f = registeredFamilies();
     return {familyOr(f.notoSans, u"Noto Sans"),

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Cross-builds the core, l10n, pdf and platform test executables (Release, in the build tree of
+# scripts/windows/build.sh, whose program objects they reuse) and runs them under
+# Wine on the offscreen platform through ctest, one line per case as on Linux; then the cases
+# that only mean something on Windows: the stored lists through the registry across a restart,
+# the camera's "no camera" path (Wine has no camera) and the network time's time-out.
+# Uses the Wine prefix and server of the caller (scripts/windows/test.sh) where it has one,
+# else a prefix of its own. GoogleTest is cross-built once into the toolchain's cache.
+# Environment: VELMORA_CACHE, VELMORA_TOOLCHAINS (as toolchain.sh), VELMORA_JOBS (build jobs).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+here=$root/scripts/windows
+TC=$("$here/toolchain.sh")
+cache=${VELMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora}
+jobs=${VELMORA_JOBS:-$(nproc)}
+# The installer's build tree: the tests add only their own sources to what build.sh compiled.
+bld=$root/build/windows/build
+step() { printf '[%4ds] %s\n' "$SECONDS" "$*"; }
+
+# GoogleTest from Debian's sources, cross-built once per toolchain.
+gtest=$cache/gtest
+stamp="$(cat "$TC/../.sha256" 2>/dev/null) $(dpkg-query -W -f='${Version}' googletest 2>/dev/null)"
+if [ "$(cat "$gtest/.stamp" 2>/dev/null)" != "$stamp" ]; then
+  step "GoogleTest for Windows"
+  rm -rf "$gtest" "$cache/gtest-build"
+  cmake -S /usr/src/googletest -B "$cache/gtest-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$TC/mingw64.cmake" -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
+  cmake --build "$cache/gtest-build" --target install -j "$jobs" >/dev/null
+  rm -rf "$cache/gtest-build"
+  echo "$stamp" > "$gtest/.stamp"
+fi
+
+step "test executables for Windows"
+suites=(test_core test_l10n test_pdf test_platform)
+cmake -S . -B "$bld" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$TC/mingw64.cmake" \
+      -DCMAKE_PREFIX_PATH="$gtest" -DVELMORA_TESTS=ON >/dev/null
+cmake --build "$bld" -j "$jobs" --target "${suites[@]}"
+
+# A prefix of our own when not called with one.
+own=""
+if [ -z "${WINEPREFIX:-}" ]; then
+  own=$(mktemp -d /tmp/velmora-wine-tests.XXXXXX)
+  export HOME=$own/home WINEPREFIX=$own/prefix
+  mkdir -p "$HOME"
+  trap 'wineserver -k 2>/dev/null || true; rm -rf "$own"' EXIT
+  . "$TC/wine-env.sh"
+  step "Wine prefix"
+  qt6_mingw64_wine_init >/dev/null 2>&1
+fi
+. "$TC/wine-env.sh"
+wineserver -p
+# The offscreen platform's fonts: the bundled faces the build copied out (the program adds its
+# own too; this is what Qt lists before it does).
+export QT_QPA_FONTDIR=$bld/assets/fonts
+
+step "ctest under Wine"
+regex=$(IFS='|'; echo "^(${suites[*]})/")
+ctest --test-dir "$bld" -R "$regex" -j "$jobs" --output-on-failure --timeout 600
+
+# What Wine lets us check that the cases above take for granted: no case skipped as "this
+# machine has a camera", the registry's lists read by a second run.
+step "no camera, registry across a restart, network time-out"
+out=$(QT_QPA_PLATFORM=offscreen "$TC/wine-run" "$bld/tests/test_platform.exe" \
+      --gtest_filter='Camera.SystemCameraWithoutDeviceSaysSoAtOnce:NativePreferences.*:SntpClient.NoAnswerEndsAfterTheTimeOut')
+echo "$out" | grep -E '^\[ +(OK|FAILED|SKIPPED|PASSED) +\]'
+if echo "$out" | grep -q 'SKIPPED'; then echo "FAIL: a Windows case was skipped" >&2; exit 1; fi
+echo "$out" | grep -q '\[  PASSED  \] 3 tests' || { echo "FAIL: not all three Windows cases ran" >&2; exit 1; }
+step "test suites passed under Wine"
