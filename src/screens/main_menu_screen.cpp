@@ -452,7 +452,7 @@ protected:
         const theme::Colors &c = theme::colors();
         if (!m_inert && (isDown() || underMouse()))
             p.fillRect(rect(), QColor(0, 0, 0, isDown() ? 24 : 12));
-        if (hasFocus())
+        if (ui::showsFocusRing(this))
             p.fillRect(rect(), QColor(0, 0, 0, 18));
         const QRect inner = rect().adjusted(theme::metrics::tileInsetH, theme::metrics::tileInsetV,
                                             -theme::metrics::tileInsetH - m_trailing, -theme::metrics::tileInsetV);

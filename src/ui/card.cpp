@@ -3,6 +3,7 @@
 #include "ui/accessibility.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
+#include "ui/style.h"
 
 #include "ui/theme/theme.h"
 #include "ui/shadow.h"
@@ -113,7 +114,7 @@ void Card::paintEvent(QPaintEvent *)
             p.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), radius, radius);
         }
     }
-    if (m_clickable && hasFocus()) {
+    if (m_clickable && showsFocusRing(this)) {
         p.setPen(QPen(theme::colors().primary, 2));
         p.drawRoundedRect(shape.adjusted(1, 1, -1, -1), m_radius - 1, m_radius - 1);
     }

@@ -3,6 +3,7 @@
 #include "ui/theme/theme.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
@@ -20,6 +21,7 @@ FitLabel::FitLabel(QWidget *parent)
 
 FitLabel::FitLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
+    , m_minimumPixelSize(theme::metrics::smallestTextSize)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
@@ -30,6 +32,18 @@ void FitLabel::setMinimumScale(qreal scale)
 {
     m_minimumScale = qBound(0.05, scale, 1.0);
     update();
+}
+
+void FitLabel::setMinimumPixelSize(int pixels)
+{
+    m_minimumPixelSize = qMax(0, pixels);
+    update();
+}
+
+qreal FitLabel::scaleFloor() const
+{
+    const int size = QFontInfo(drawFont()).pixelSize();
+    return size > 0 ? qBound(m_minimumScale, qreal(m_minimumPixelSize) / size, 1.0) : m_minimumScale;
 }
 
 void FitLabel::setMaximumLines(int lines)
@@ -69,14 +83,15 @@ FitLabel::Fit FitLabel::fitIn(qreal width) const
 {
     const QFontMetricsF fm(drawFont());
     const QString t = text();
+    const qreal least = scaleFloor();
     const qreal natural = fm.horizontalAdvance(t);
     if (natural <= 0 || natural <= width)
         return {};
     const qreal oneLine = width / natural;
-    if (oneLine >= m_minimumScale)
+    if (oneLine >= least)
         return {oneLine, {}, false};
     if (m_maximumLines < 2 || width <= 0)
-        return {m_minimumScale, {}, true};
+        return {least, {}, true};
     // Of the places a line may break (after a space, between Chinese characters), the one that
     // makes the wider of the two lines narrowest, outside the Latin terms of a right-to-left
     // title where such a place fits ("I/P (I/P Output)" stays whole); failing that, the first
@@ -105,23 +120,23 @@ FitLabel::Fit FitLabel::fitIn(qreal width) const
             bestOutsideWidth = w;
             bestOutside = {first, second};
         }
-        if (firstWidth * m_minimumScale <= width)
+        if (firstWidth * least <= width)
             fullest = {first, second};
     }
     if (!bestOutside.isEmpty()) {
         const qreal s = qMin(1.0, width / bestOutsideWidth);
-        if (s >= m_minimumScale)
+        if (s >= least)
             return {s, bestOutside, false};
     }
     if (!best.isEmpty()) {
         const qreal s = qMin(1.0, width / bestWidth);
-        if (s >= m_minimumScale)
+        if (s >= least)
             return {s, best, false};
     }
     if (fullest.isEmpty())
-        return {m_minimumScale, {}, true};
-    fullest[1] = fm.elidedText(fullest[1], Qt::ElideRight, width / m_minimumScale);
-    return {m_minimumScale, fullest, true};
+        return {least, {}, true};
+    fullest[1] = fm.elidedText(fullest[1], Qt::ElideRight, width / least);
+    return {least, fullest, true};
 }
 
 int FitLabel::textHeightForWidth(int w) const
@@ -198,7 +213,7 @@ void FitLabel::changeEvent(QEvent *event)
 
 void fitOnOneLine(FitLabel *label)
 {
-    label->setMaximumLines(1);
+    label->setMaximumLines(2);
     label->setMinimumScale(0);
     label->updateGeometry();
 }

@@ -20,6 +20,9 @@ public:
 
     void setMinimumScale(qreal scale);
     qreal minimumScale() const { return m_minimumScale; }
+    // The text is never scaled below this pixel size, whatever the minimum scale (the theme's
+    // smallest type unless set; 0: no floor).
+    void setMinimumPixelSize(int pixels);
 
     void setCapitalization(QFont::Capitalization capitalization);
 
@@ -54,16 +57,18 @@ private:
         bool elided = false;
     };
     QFont drawFont() const;
+    qreal scaleFloor() const;
     Fit fit() const;
     Fit fitIn(qreal width) const;
 
     qreal m_minimumScale = 0.4;
+    int m_minimumPixelSize;
     int m_maximumLines = 1;
     QFont::Capitalization m_capitalization = QFont::MixedCase;
 };
 
-// Keeps the label's text on one line, scaled down as far as its width needs: never wrapped or
-// cut.
+// Keeps the label's text on one line, scaled down as far as its width needs down to the smallest
+// type; past that it goes onto a second line, and only then is cut.
 void fitOnOneLine(FitLabel *label);
 
 } // namespace ui

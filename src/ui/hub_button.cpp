@@ -2,6 +2,7 @@
 
 #include "ui/line_breaks.h"
 #include "ui/shadow.h"
+#include "ui/style.h"
 #include "ui/theme/theme.h"
 
 #include <QEvent>
@@ -206,6 +207,9 @@ void HubButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    // Disabled: the whole button faded to Material's disabled content opacity.
+    if (!isEnabled())
+        p.setOpacity(0.38);
     const QRectF s = shape();
     const qreal radius = m_form == Form::Pill ? 18 : (m_form == Form::Tinted ? 16 : 14);
     if (m_form == Form::Tinted) {
@@ -223,7 +227,7 @@ void HubButton::paintEvent(QPaintEvent *)
         p.fillPath(path, QColor(255, 255, 255, 40));
     else if (underMouse())
         p.fillPath(path, QColor(255, 255, 255, 20));
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         p.setPen(QPen(QColor(255, 255, 255, 200), 2));
         p.drawRoundedRect(s.adjusted(3, 3, -3, -3), radius - 3, radius - 3);
     }
@@ -293,7 +297,8 @@ void HubButton::paintTinted(QPainter &p, const QRectF &s, qreal radius)
         p.fillPath(path, tint(0.12f));
     else if (underMouse())
         p.fillPath(path, tint(0.06f));
-    p.setPen(QPen(hasFocus() ? m_color : tint(0.35f), hasFocus() ? 2 : 1));
+    const bool ring = showsFocusRing(this);
+    p.setPen(QPen(ring ? m_color : tint(0.35f), ring ? 2 : 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
 

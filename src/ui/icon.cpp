@@ -304,7 +304,12 @@ QPixmap Icon::toPixmap(int size, const QColor &color, bool mirrored, qreal devic
 
 QIcon Icon::toIcon(int size, const QColor &color, bool mirrored) const
 {
-    return QIcon(toPixmap(size, color, mirrored));
+    QIcon icon(toPixmap(size, color, mirrored));
+    // Disabled: the glyph at 38 % of its colour's opacity (the style's own grey keeps white white).
+    QColor faded = color;
+    faded.setAlphaF(float(color.alphaF() * 0.38));
+    icon.addPixmap(toPixmap(size, faded, mirrored), QIcon::Disabled);
+    return icon;
 }
 
 char32_t Icon::codePoint(QStringView name)

@@ -112,7 +112,7 @@ void ListTile::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (isDown() || underMouse())
         p.fillRect(rect(), QColor(0, 0, 0, isDown() ? 20 : 10));
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         p.setPen(QPen(theme::colors().primary, 2));
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }

@@ -1,6 +1,11 @@
 #include "ui/style.h"
 
+#include "ui/theme/theme.h"
+
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -52,6 +57,47 @@ void setDensity(QWidget *widget, Density density)
     setStyleProperty(widget, "density", value, true);
 }
 
+namespace {
+
+// Whether the keyboard was used since the last press of a pointer button: the focused widget
+// repaints when that changes.
+class KeyboardUse : public QObject
+{
+public:
+    using QObject::QObject;
+    bool active = false;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        const bool key = type == QEvent::KeyPress;
+        if ((key && !active) || (!key && active && (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin))) {
+            active = key;
+            if (QWidget *focused = QApplication::focusWidget())
+                focused->update();
+        }
+        return false;
+    }
+};
+
+KeyboardUse *keyboardUse()
+{
+    static QPointer<KeyboardUse> use;
+    if (!use && qApp) {
+        use = new KeyboardUse(qApp);
+        qApp->installEventFilter(use);
+    }
+    return use;
+}
+
+} // namespace
+
+bool showsFocusRing(const QWidget *widget)
+{
+    const KeyboardUse *use = keyboardUse();
+    return widget->hasFocus() && use && use->active;
+}
+
 bool isKeyboardFocus(Qt::FocusReason reason)
 {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
@@ -68,6 +114,16 @@ void setButtonVariant(QAbstractButton *button, ButtonVariant variant)
 {
     static const char *const names[] = {"", "tonal", "outlined", "text", "tile"};
     setStyleProperty(button, "variant", QString::fromLatin1(names[int(variant)]));
+}
+
+void keepLabelWhole(QAbstractButton *button)
+{
+    button->setProperty(theme::kWholeLabel, true);
+    // The theme's narrowest width, where it was set already, gives way to the label's own.
+    button->setMinimumWidth(0);
+    QSizePolicy policy = button->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Minimum);
+    button->setSizePolicy(policy);
 }
 
 void setPageSurface(QWidget *page, PageSurface surface)

@@ -27,6 +27,9 @@ void setTextRole(QLabel *label, TextRole role);
 // Button looks: filled is the default of every QPushButton.
 enum class ButtonVariant { Filled, Tonal, Outlined, Text, Tile };
 void setButtonVariant(QAbstractButton *button, ButtonVariant variant);
+// A button whose label stays whole: it is never narrower than its text (a row of them scrolls or
+// wraps instead), where the theme otherwise lets a button end a long label with an ellipsis.
+void keepLabelWhole(QAbstractButton *button);
 
 // Page backgrounds: the default grey, the lighter one of the category hubs, or a dark page of its
 // own (#111417, white text, a green accent) whatever the application's theme. On the dark page a
@@ -51,6 +54,10 @@ QScrollArea *centredScrollPage(QWidget *parent, QWidget *column, int maxWidth = 
 // Whether a widget took the focus from the keyboard (Tab, Backtab, a shortcut): the focus ring
 // of the kit's painted controls shows then only, not after a click.
 bool isKeyboardFocus(Qt::FocusReason reason);
+// Whether a focused widget draws its focus ring: only once a key was pressed since the last
+// press of a pointer button, as in every desktop toolkit. A page that opens with the focus on its
+// first tile shows no ring until the keyboard is used.
+bool showsFocusRing(const QWidget *widget);
 
 // Qt reads "&" in a button text as a mnemonic mark; catalogue texts mean the character itself.
 QString escapeMnemonic(const QString &text);

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -99,7 +100,7 @@ QString wholeLabel(const QString &text, const QFont &font, qreal width, Qt::Layo
 // Wrap first, then scale down, cut only below the smallest scale. A Latin term inside
 // right-to-left text ("(Loss Budget)") rather moves to the next line whole, in a smaller type
 // if need be, than breaks; only where it fits no line at the smallest scale does it break.
-LabelFit fitLabel(const QString &label, const QFont &font, qreal width, Qt::LayoutDirection page)
+LabelFit fitLabel(const QString &label, const QFont &font, qreal width, Qt::LayoutDirection page, qreal largest = 1.0)
 {
     LabelFit fit;
     if (label.isEmpty())
@@ -111,7 +112,7 @@ LabelFit fitLabel(const QString &label, const QFont &font, qreal width, Qt::Layo
     for (const bool keepWhole : {true, false}) {
         if (!keepWhole && !hasTerms)
             break; // tried already
-        for (qreal scale = 1.0; scale >= kMinScale - 1e-9; scale -= 0.05) {
+        for (qreal scale = largest; scale >= kMinScale - 1e-9; scale -= 0.05) {
             const QString candidate = keepWhole ? wholeLabel(text, scaled(font, scale), width, page) : text;
             if (keepWhole && candidate != whole)
                 continue; // a term would break at this size
@@ -220,9 +221,16 @@ public:
         return high;
     }
 
+    // At the size the bar draws all its labels at.
     LabelFit currentFit() const
     {
-        return fitLabel(m_label, labelFont(isChecked()), textWidth(width()), layoutDirection());
+        return fitLabel(m_label, labelFont(isChecked()), textWidth(width()), layoutDirection(), m_bar->m_labelScale);
+    }
+    // The size the label would take by itself at its width.
+    qreal ownScale() const
+    {
+        const LabelFit fit = fitLabel(m_label, labelFont(true), textWidth(width()), layoutDirection());
+        return fit.elided ? kMinScale : fit.scale;
     }
 
 protected:
@@ -330,6 +338,57 @@ private:
     Icon m_icon;
     QString m_label;
     bool m_keyboardFocus = false;
+};
+
+// Over a bar that scrolls, at each edge past which there are more tabs: the bar's colour fading
+// out over the tabs, and an arrow.
+class TabEdges : public QWidget
+{
+public:
+    explicit TabEdges(TabBar *bar)
+        : QWidget(bar)
+        , m_bar(bar)
+    {
+        setObjectName(u"tabEdges"_qs);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    // In reading order: tabs before the first shown one, tabs after the last.
+    bool moreBefore() const { return m_bar->m_offset > 0; }
+    bool moreAfter() const { return m_bar->m_offset + m_bar->width() < m_bar->m_total; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const bool left = rtl ? moreAfter() : moreBefore();
+        const bool right = rtl ? moreBefore() : moreAfter();
+        for (const bool atRight : {false, true}) {
+            if (!(atRight ? right : left))
+                continue;
+            const QRectF strip = atRight ? QRectF(width() - kFade, 0, kFade, height()) : QRectF(0, 0, kFade, height());
+            if (m_bar->m_background.isValid()) {
+                QLinearGradient fade(atRight ? strip.topRight() : strip.topLeft(), atRight ? strip.topLeft() : strip.topRight());
+                QColor clear = m_bar->m_background;
+                clear.setAlpha(0);
+                fade.setColorAt(0, m_bar->m_background);
+                fade.setColorAt(0.55, m_bar->m_background);
+                fade.setColorAt(1, clear);
+                p.fillRect(strip, fade);
+            }
+            QRectF arrow(0, 0, kArrow, kArrow);
+            arrow.moveCenter(QPointF(atRight ? width() - kArrow / 2.0 - 2 : kArrow / 2.0 + 2, height() / 2.0));
+            Icon::material(atRight ? u"chevron_right" : u"chevron_left").paint(p, arrow, m_bar->m_selected);
+        }
+    }
+
+private:
+    static constexpr int kFade = 40;
+    static constexpr int kArrow = 20;
+    TabBar *m_bar;
 };
 
 TabBar::TabBar(QWidget *parent)
@@ -549,10 +608,30 @@ void TabBar::relayout()
     int total = 0;
     for (const QRect &r : logical)
         total = qMax(total, r.right() + 1 + contentsMargins().right());
+    m_total = total;
     m_offset = qBound(0, m_offset, qMax(0, total - width()));
     for (int i = 0; i < count(); ++i) {
         const QRect r = logical[i].translated(-m_offset, 0);
         m_tabs[i]->setGeometry(QStyle::visualRect(layoutDirection(), rect(), r));
+    }
+    // One type size for the whole bar: the smallest its labels need.
+    qreal scale = 1.0;
+    for (const TabButton *tab : std::as_const(m_tabs))
+        scale = qMin(scale, tab->ownScale());
+    if (scale != m_labelScale) {
+        m_labelScale = scale;
+        for (TabButton *tab : std::as_const(m_tabs))
+            tab->update();
+    }
+    if (m_scrollable) {
+        if (!m_edges)
+            m_edges = new TabEdges(this);
+        m_edges->setGeometry(rect());
+        setShown(m_edges, m_edges->moreBefore() || m_edges->moreAfter());
+        m_edges->raise();
+        m_edges->update();
+    } else if (m_edges) {
+        m_edges->hide();
     }
 }
 
@@ -618,6 +697,8 @@ void TabBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     relayout();
+    // The chosen tab stays whole in view at any width.
+    ensureVisible(m_current);
     // A new width may ask for another height (a label wraps or unwraps).
     if (heightForWidth(width()) != height())
         updateGeometry();

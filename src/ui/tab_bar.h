@@ -11,6 +11,7 @@ class QAbstractButton;
 namespace ui {
 
 class TabButton;
+class TabEdges;
 
 // The tab bar of a tool page, below the app bar or in the body. Tabs share the width equally
 // (or, scrollable, take their natural width and scroll sideways); a label too long for its tab
@@ -72,6 +73,7 @@ protected:
 
 private:
     friend class TabButton;
+    friend class TabEdges;
     QList<QRect> arrange(int width, int *height) const;
     void shareByNeed(int width, QList<int> *widths) const;
     void relayout();
@@ -90,6 +92,10 @@ private:
     int m_unselectedWeight = 600;
     bool m_scrollable = false;
     int m_offset = 0;
+    // The width the tabs take together, and the one size every label of the bar is drawn at.
+    int m_total = 0;
+    qreal m_labelScale = 1.0;
+    TabEdges *m_edges = nullptr;
 };
 
 // A scrollable tab bar that continues a coloured app bar: count tabs (their labels set by the

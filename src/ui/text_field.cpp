@@ -331,6 +331,26 @@ int TextField::valueWidth() const
     return int(std::ceil(m_valueAdvance)) + editChrome(m_edit);
 }
 
+void TextField::setWidthInCharacters(int characters)
+{
+    m_characters = qMax(0, characters);
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(m_characters > 0 ? QSizePolicy::Fixed : QSizePolicy::Preferred);
+    setSizePolicy(policy);
+    updateGeometry();
+}
+
+QSize TextField::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    if (m_characters > 0) {
+        m_edit->ensurePolished();
+        const int text = int(std::ceil(m_characters * QFontMetricsF(m_edit->font()).averageCharWidth()));
+        hint.setWidth(qMax(qMax(kNarrowestEdit, m_edit->minimumWidth()), text + editChrome(m_edit)));
+    }
+    return hint;
+}
+
 void TextField::setTrailingIcon(const QPixmap &pixmap)
 {
     if (!m_icon) {

@@ -53,6 +53,11 @@ public:
     void setText(const QString &text);
     void setReadOnly(bool readOnly);
 
+    // A field as wide as this many characters of its text (never under the kit's narrowest
+    // field), neither wider nor narrower, for short values in a row of wider fields.
+    void setWidthInCharacters(int characters);
+    QSize sizeHint() const override;
+
 signals:
     void textChanged(const QString &text);
     void textEdited(const QString &text);
@@ -82,6 +87,7 @@ private:
     // The advance of the widest value in the font it was measured in.
     mutable QFont m_valueFont;
     mutable qreal m_valueAdvance = -1;
+    int m_characters = 0;
     QString m_labelText;
     QString m_hint;
     QString m_helper;

@@ -1,8 +1,10 @@
 // Every registered screen in every language at a phone's, a tablet's and a desktop's width:
 // nothing past the visible width, no text cut without an ellipsis, no title below the
 // readable size, no painting on once the page has settled with no input, no hyphen but inside a
-// word, no "&" lost, Latin terms whole in Arabic. Checked in the default state and after each
-// calculate action, and on every other tab at the phone's width.
+// word, no "&" lost, Latin terms whole in Arabic, no field, drop-down or button narrower than its
+// own minimum. Checked in the default state and after each calculate action (once the page stops
+// adding widgets), and on every other tab at the phone's width; in English, every control looks
+// different disabled.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/loader.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
@@ -65,12 +68,22 @@ bool inBoundedColumn(const QWidget *w)
     return false;
 }
 
-// Runs every pending layout request, however long it takes on a loaded machine.
-void settleLayouts()
+// Runs every pending layout request, however long it takes on a loaded machine, until the page
+// stops adding widgets (rows a page makes after its first frame).
+void settleLayouts(const QWidget *page)
 {
-    for (int i = 0; i < 6; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+    QElapsedTimer deadline;
+    deadline.start();
+    qsizetype widgets = -1;
+    for (;;) {
+        for (int i = 0; i < 6; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        const qsizetype now = page->findChildren<QWidget *>().size();
+        if (now == widgets || deadline.elapsed() > 5000)
+            return;
+        widgets = now;
     }
 }
 
@@ -129,6 +142,27 @@ bool comesToRest(PaintCounter &paints, QStringList *painted)
     return true;
 }
 
+// The controls of a page whose drawn look stays the same when they are disabled: each enabled
+// one is drawn, disabled, drawn again and enabled again.
+QStringList unchangedWhenDisabled(QWidget *page)
+{
+    QStringList out;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QComboBox *>(w) && !qobject_cast<QLineEdit *>(w))
+            continue;
+        if (!w->isVisibleTo(page) || !w->isEnabled() || w->width() <= 0 || w->height() <= 0
+            || w->testAttribute(Qt::WA_TransparentForMouseEvents) || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        const QImage enabled = w->grab().toImage();
+        w->setEnabled(false);
+        const QImage disabled = w->grab().toImage();
+        w->setEnabled(true);
+        if (enabled == disabled)
+            out << testing_ui::describeWidget(w) + u": looks the same disabled"_qs;
+    }
+    return out;
+}
+
 class RegistryLayout : public ::testing::TestWithParam<QString>
 {
 };
@@ -150,7 +184,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
         paints.reset();
         for (const int width : kWidths) {
             root.resize(width, kHeight);
-            settleLayouts();
+            settleLayouts(root.navigator()->top());
             QStringList found = testing_ui::layoutProblems(root.navigator()->top());
             // How texts are drawn: at a phone's and a desktop's width.
             if (width != kWidths[1])
@@ -190,7 +224,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
                     if (i == shown)
                         continue;
                     tabs->setCurrentIndex(i);
-                    settleLayouts();
+                    settleLayouts(top);
                     const QString where = path + u"tab %1"_qs.arg(i + 1);
                     for (const QString &p : testing_ui::layoutProblems(top))
                         problems << u"%1 [%2, %3 px, %4, %5] %6"_qs.arg(screen, language).arg(kWidths[0]).arg(state, where, p);
@@ -200,7 +234,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             }
         };
         walkBars({});
-        settleLayouts();
+        settleLayouts(top);
     };
     for (const QString &name : testing_ui::screenNames()) {
         const bool isRoot = name == u"MainMenuScreen";
@@ -210,13 +244,20 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
         ASSERT_NE(page, nullptr) << qPrintable(name);
         testing_ui::buildLazyTabs(page);
         check(name, u"default"_qs);
+        // How its controls look disabled: once, in one language.
+        if (language == u"en") {
+            root.resize(kWidths[0], kHeight);
+            settleLayouts(page);
+            for (const QString &p : unchangedWhenDisabled(page))
+                problems << u"%1 [%2, %3 px, default] %4"_qs.arg(name, language).arg(kWidths[0]).arg(p);
+        }
         const auto actions = page->calculateActions();
         if (!actions.isEmpty()) {
             fillEmptyNumberFields(page);
             for (QAbstractButton *action : actions)
                 if (action->isVisibleTo(page) && action->isEnabled())
                     QTest::mouseClick(action, Qt::LeftButton);
-            settleLayouts();
+            settleLayouts(page);
             check(name, u"calculated"_qs);
         }
         checkOtherTabs(name, actions.isEmpty() ? u"default"_qs : u"calculated"_qs);

@@ -85,11 +85,24 @@ std::optional<QRect> visibleSpan(const QWidget *w, const QWidget *page)
     return clip;
 }
 
+// A text scaled down to fit is never drawn under the smallest type.
+QString scaledTextProblem(const ui::FitLabel *label)
+{
+    const qreal size = QFontInfo(label->font()).pixelSize() * label->scale();
+    if (label->scale() < 1 && size < theme::metrics::smallestTextSize - 0.01)
+        return u"text drawn at %1 px"_qs.arg(size, 0, 'f', 1);
+    return {};
+}
+
 QString titleProblem(const ui::FitLabel *title)
 {
-    // A title kept on one line scales down as far as it needs.
-    const qreal size = QFontInfo(title->font()).pixelSize() * title->scale();
-    if (title->maximumLines() > 1 && size < kReadableTitleSize - 0.01)
+    if (QString problem = scaledTextProblem(title); !problem.isEmpty())
+        return problem;
+    // A title in two lines at most is drawn at the readable size; one kept on one line scales
+    // down to the smallest type, then wraps.
+    const int pixels = QFontInfo(title->font()).pixelSize();
+    const qreal size = pixels * title->scale();
+    if (title->minimumScale() * pixels >= kReadableTitleSize - 0.01 && size < kReadableTitleSize - 0.01)
         return u"title drawn at %1 px"_qs.arg(size, 0, 'f', 1);
     if (title->maximumLines() == 1 && title->isElided())
         return u"one-line title cut with an ellipsis"_qs;
@@ -170,7 +183,7 @@ QString fieldLabelGap(const ui::WrapLabel *label)
 QString labelProblem(const QLabel *label)
 {
     if (const auto *fit = qobject_cast<const ui::FitLabel *>(label))
-        return fit->objectName() == u"appBarTitle" ? titleProblem(fit) : QString();
+        return fit->objectName() == u"appBarTitle" ? titleProblem(fit) : scaledTextProblem(fit);
     if (const auto *wrap = qobject_cast<const ui::WrapLabel *>(label))
         return fieldLabelGap(wrap);
     // Subclasses paint their own text (and cut it with an ellipsis themselves); the kit's text
@@ -432,6 +445,26 @@ void tileProblems(const QLayout *layout, const QWidget *page, QStringList *out)
         *out << problem;
 }
 
+// The width a layout may give w at the least: a set minimum wins over the hint.
+int layoutMinimum(const QWidget *w)
+{
+    return w->minimumWidth() > 0                                        ? w->minimumWidth()
+           : w->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored ? 0
+                                                                        : w->minimumSizeHint().width();
+}
+
+// A field, drop-down or button given less width than it needs itself (a fixed width under the
+// kit's minimum, a minimum taken away): its text or frame is cut, or it spills out of its slot.
+QString narrowerThanMinimum(const QWidget *w)
+{
+    if (!qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(w) && !qobject_cast<const QPushButton *>(w))
+        return {};
+    const int own = qMax(w->minimumWidth(), w->minimumSizeHint().width());
+    if (w->width() >= own - kTolerance)
+        return {};
+    return u"%1 px wide, under its own minimum of %2 px"_qs.arg(w->width()).arg(own);
+}
+
 // The innermost widgets below w that cannot be narrower than width: what holds the page wide.
 QStringList widestMinimum(const QWidget *w, int width)
 {
@@ -441,9 +474,7 @@ QStringList widestMinimum(const QWidget *w, int width)
         if (c->isWindow() || !c->isVisibleTo(w))
             continue;
         // As a layout reads it: a set minimum wins over the hint.
-        const int minimum = c->minimumWidth() > 0 ? c->minimumWidth()
-                            : c->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored ? 0
-                                                                                        : c->minimumSizeHint().width();
+        const int minimum = layoutMinimum(c);
         if (minimum <= width)
             continue;
         QStringList inner = widestMinimum(c, width);
@@ -489,6 +520,8 @@ QStringList layoutProblems(QWidget *page)
             overflowing.insert(w);
             continue;
         }
+        if (QString narrow = narrowerThanMinimum(w); !narrow.isEmpty())
+            out << describeWidget(w) + u": "_qs + narrow;
         const std::optional<QRect> span = visibleSpan(w, page);
         if (!span)
             continue;

@@ -50,7 +50,8 @@ public:
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete")))
     {
         m_name->setText(name);
-        m_name->setFixedWidth(60);
+        // Room for a short tag ("LAL"); the kit keeps the field's own narrowest width.
+        m_name->setWidthInCharacters(4);
         m_delete->setIconColor(theme::colors().error);
         auto *line = new ui::FieldRowLayout(this);
         line->setContentsMargins(0, 0, 0, 0);

@@ -9,7 +9,6 @@
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/shadow.h"
-#include "ui/sideways_scroll.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
@@ -23,8 +22,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -112,9 +109,10 @@ private:
     QString m_label;
 };
 
-// The diagram picture at its full height; a grey crossed-out picture icon when the file could
-// not be read. The picture is read for the page alone: loaded as a QPixmap file it would stay in
-// the pixmap cache after the page closed.
+// The diagram picture at its full height where the card is wide enough, else scaled down to the
+// card's width as a whole (its proportions kept); a grey crossed-out picture icon when the file
+// could not be read. The picture is read for the page alone: loaded as a QPixmap file it would
+// stay in the pixmap cache after the page closed.
 class DiagramView : public QWidget
 {
 public:
@@ -126,15 +124,24 @@ public:
             setFixedHeight(kMissingIconSize);
         } else {
             const QSizeF size = m_picture.deviceIndependentSize();
-            setFixedSize(int(std::round(kDiagramHeight * size.width() / size.height())), kDiagramHeight);
+            m_full = QSize(int(std::round(kDiagramHeight * size.width() / size.height())), kDiagramHeight);
+            QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+            policy.setHeightForWidth(true);
+            setSizePolicy(policy);
         }
     }
 
     bool hasPicture() const { return !m_picture.isNull(); }
 
-    QSize sizeHint() const override
+    QSize sizeHint() const override { return m_picture.isNull() ? QSize(kMissingIconSize, kMissingIconSize) : m_full; }
+    QSize minimumSizeHint() const override
     {
-        return m_picture.isNull() ? QSize(kMissingIconSize, kMissingIconSize) : minimumSize();
+        return m_picture.isNull() ? QSize(kMissingIconSize, kMissingIconSize) : QSize(0, 0);
+    }
+    bool hasHeightForWidth() const override { return !m_picture.isNull(); }
+    int heightForWidth(int width) const override
+    {
+        return m_picture.isNull() ? kMissingIconSize : shown(width).height();
     }
 
 protected:
@@ -151,54 +158,23 @@ protected:
             p.drawText(rect(), Qt::AlignCenter, QString(QChar(kMissingPictureGlyph)));
             return;
         }
-        p.drawPixmap(QRectF(rect()), m_picture, QRectF(m_picture.rect()));
+        QRect box(QPoint(0, 0), shown(width()));
+        box.moveCenter(rect().center());
+        p.drawPixmap(QRectF(box), m_picture, QRectF(m_picture.rect()));
     }
 
 private:
+    // The picture's size in a width: its full size, or the width and the height in proportion.
+    QSize shown(int width) const
+    {
+        if (width >= m_full.width())
+            return m_full;
+        const int w = qMax(0, width);
+        return {w, int(std::round(qreal(w) * m_full.height() / m_full.width()))};
+    }
+
     QPixmap m_picture;
-};
-
-// Holds the diagram at its full height, so that its letters stay readable: centred where the
-// page is wide enough, scrolling sideways (starting at its middle) where it is narrower.
-class DiagramArea : public QScrollArea
-{
-public:
-    explicit DiagramArea(DiagramView *view)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(false);
-        setAlignment(Qt::AlignCenter);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setWidget(view);
-        ui::scrollSidewaysByKeys(this);
-        viewport()->setAutoFillBackground(false);
-        view->setAutoFillBackground(false);
-        setFixedHeight(view->height());
-    }
-
-    QSize sizeHint() const override { return {widget()->width(), height()}; }
-    QSize minimumSizeHint() const override { return {0, height()}; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QScrollArea::resizeEvent(event);
-        const bool narrow = width() < widget()->width();
-        const int wanted = widget()->height() + (narrow ? horizontalScrollBar()->sizeHint().height() : 0);
-        if (height() != wanted)
-            setFixedHeight(wanted);
-        if (narrow && !m_scrolled) {
-            horizontalScrollBar()->setValue((horizontalScrollBar()->maximum() + horizontalScrollBar()->minimum()) / 2);
-            m_scrolled = true;
-        }
-        if (!narrow)
-            m_scrolled = false;
-    }
-
-private:
-    bool m_scrolled = false;
+    QSize m_full;
 };
 
 } // namespace
@@ -287,10 +263,7 @@ OrificeFlowCalculatorScreen::OrificeFlowCalculatorScreen(const QString &diagramF
     m_legend->setWordWrap(true);
     m_legend->setAlignment(Qt::AlignHCenter);
     diagramCard->contentLayout()->addWidget(m_diagramTitle);
-    if (diagram->hasPicture())
-        diagramCard->contentLayout()->addWidget(m_diagramArea = new DiagramArea(diagram));
-    else
-        diagramCard->contentLayout()->addWidget(diagram);
+    diagramCard->contentLayout()->addWidget(diagram);
     diagramCard->contentLayout()->addWidget(m_legend);
     body->addWidget(diagramCard);
     body->addStretch(1);
@@ -323,8 +296,6 @@ void OrificeFlowCalculatorScreen::retranslate()
     m_resultUnitDropDown->setLabel(l10n.orifice_msg_12());
     static_cast<AccentButton *>(m_calculateButton)->setLabel(l10n.orifice_msg_13());
     m_diagramTitle->setText(l10n.orifice_msg_16());
-    if (m_diagramArea)
-        m_diagramArea->setAccessibleName(l10n.orifice_msg_16());
     m_legend->setText(l10n.orifice_msg_17());
 }
 

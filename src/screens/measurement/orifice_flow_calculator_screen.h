@@ -47,7 +47,6 @@ private:
     QLabel *m_resultLabel = nullptr;
     QLabel *m_diagramTitle = nullptr;
     QWidget *m_diagram = nullptr;
-    QWidget *m_diagramArea = nullptr; // where the picture scrolls sideways
     QLabel *m_legend = nullptr;
 
     orifice::DpUnit m_dpUnit = orifice::DpUnit::Mbar;

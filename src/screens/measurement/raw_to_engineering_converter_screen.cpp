@@ -49,10 +49,8 @@ RawToEngineeringConverterScreen::RawToEngineeringConverterScreen(QWidget *parent
         auto *button = new QPushButton(u"\u202A"_qs + preset.label + u"\u202C"_qs);
         button->setAccessibleName(preset.label);
         ui::setButtonVariant(button, ui::ButtonVariant::Outlined);
-        // Whole labels: the row scrolls rather than squeezing them (the style's narrowest
-        // button width, set when it polishes the button, would let them shrink).
-        button->ensurePolished();
-        button->setMinimumWidth(0);
+        // Whole labels: the row scrolls rather than squeezing them.
+        ui::keepLabelWhole(button);
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         const qint64 lo = preset.rawMin;
         const qint64 hi = preset.rawMax;

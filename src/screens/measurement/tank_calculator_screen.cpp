@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
+#include "ui/flow_layout.h"
 #include "ui/hub_button.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
@@ -48,9 +49,10 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
     body->addWidget(m_dim2Ctrl);
     body->addWidget(m_dim3Ctrl);
 
-    // The label above its switch: beside it, a long switch text would squeeze the label to a
-    // character per line.
-    auto *modeRow = new QVBoxLayout;
+    // The label beside its switch where the row holds both whole, above it where it does not
+    // (a long switch text would squeeze the label to a character per line).
+    auto *modeBox = new QWidget;
+    auto *modeRow = new ui::FlowLayout(modeBox, 12, 4);
     modeRow->setContentsMargins(0, 4, 0, 4);
     m_inputTypeLabel = new QLabel;
     m_inputTypeLabel->setTextFormat(Qt::PlainText);
@@ -60,8 +62,8 @@ TankCalculatorScreen::TankCalculatorScreen(QWidget *parent)
     connect(m_modeSwitch, &QAbstractButton::toggled, this, &TankCalculatorScreen::setTransmitter);
     m_inputTypeLabel->setBuddy(m_modeSwitch);
     modeRow->addWidget(m_inputTypeLabel);
-    modeRow->addWidget(m_modeSwitch, 0, Qt::AlignLeading);
-    body->addLayout(modeRow);
+    modeRow->addWidget(m_modeSwitch);
+    body->addWidget(modeBox);
 
     m_levelCtrl = ui::numberField();
     body->addWidget(m_levelCtrl);

@@ -12,12 +12,14 @@
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <cmath>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 using namespace pid_tuning;
@@ -86,15 +88,42 @@ private:
 namespace {
 
 // The fields and, at the end of their row, the button that computes from them, level with the
-// boxes of the last fields.
-QHBoxLayout *fieldsAndButton(ui::FormGrid *fields, QWidget *button)
+// boxes of the last fields; below the fields, at their trailing end, where beside them it would
+// leave the fields less than their grid's two-column width.
+constexpr int kTwoColumns = 300;
+
+class FieldsAndButton : public QWidget
 {
-    auto *row = new QHBoxLayout;
-    row->setSpacing(12);
-    row->addWidget(fields, 1);
-    row->addWidget(button, 0, Qt::AlignBottom);
-    return row;
-}
+public:
+    // fieldsWidth: the width from which the grid shows two columns.
+    FieldsAndButton(ui::FormGrid *fields, int fieldsWidth, QWidget *button)
+        : m_fieldsWidth(fieldsWidth)
+        , m_button(button)
+        , m_row(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    {
+        m_row->setContentsMargins(0, 0, 0, 0);
+        m_row->setSpacing(12);
+        m_row->addWidget(fields, 1);
+        m_row->addWidget(button, 0, Qt::AlignBottom);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const bool beside = width() - m_button->sizeHint().width() - m_row->spacing() >= m_fieldsWidth;
+        const auto direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_row->direction() != direction) {
+            m_row->setDirection(direction);
+            m_row->setAlignment(m_button, beside ? Qt::AlignBottom : Qt::AlignTrailing);
+        }
+    }
+
+private:
+    int m_fieldsWidth;
+    QWidget *m_button;
+    QBoxLayout *m_row;
+};
 
 } // namespace
 
@@ -117,14 +146,14 @@ PidTuningWizardScreen::PidTuningWizardScreen(QWidget *parent)
     m_tiCtrl = ui::numberField(init.ti);
     m_tdCtrl = ui::numberField(init.td);
     m_reverseButton = new ui::WrapButton;
-    auto *reverseGrid = new ui::FormGrid(300, 420);
+    auto *reverseGrid = new ui::FormGrid(kTwoColumns, 420);
     for (QWidget *w : std::initializer_list<QWidget *>{m_kpCtrl, m_tiCtrl, m_tdCtrl})
         reverseGrid->addCell(w);
     m_reverseMsgLabel = ui::styledLabel(kGreyMessage);
     m_reverseMsgLabel->hide();
     m_reverseTable = new ValueTable({u"Ku"_qs, u"Pu"_qs});
     reverse->contentLayout()->addWidget(m_reverseTitle);
-    reverse->contentLayout()->addLayout(fieldsAndButton(reverseGrid, m_reverseButton));
+    reverse->contentLayout()->addWidget(new FieldsAndButton(reverseGrid, kTwoColumns, m_reverseButton));
     reverse->contentLayout()->addWidget(m_reverseMsgLabel);
     reverse->contentLayout()->addWidget(m_reverseTable);
     body->addWidget(reverse);
@@ -137,14 +166,14 @@ PidTuningWizardScreen::PidTuningWizardScreen(QWidget *parent)
     m_kuCtrl = ui::numberField(init.ku);
     m_puCtrl = ui::numberField(init.pu);
     m_znButton = new ui::WrapButton;
-    auto *znGrid = new ui::FormGrid(300);
+    auto *znGrid = new ui::FormGrid(kTwoColumns);
     znGrid->addCell(m_kuCtrl);
     znGrid->addCell(m_puCtrl);
     m_znMsgLabel = ui::styledLabel(kGreyMessage);
     m_znMsgLabel->hide();
     m_znTable = new ValueTable({u"Kp"_qs, u"Ti"_qs, u"Td"_qs});
     zn->contentLayout()->addWidget(m_znTitle);
-    zn->contentLayout()->addLayout(fieldsAndButton(znGrid, m_znButton));
+    zn->contentLayout()->addWidget(new FieldsAndButton(znGrid, kTwoColumns, m_znButton));
     zn->contentLayout()->addWidget(m_znMsgLabel);
     zn->contentLayout()->addWidget(m_znTable);
     body->addWidget(zn);
@@ -162,7 +191,7 @@ PidTuningWizardScreen::PidTuningWizardScreen(QWidget *parent)
     body->addWidget(m_analysisBox);
     body->addStretch(1);
 
-    setPage({m_appBar}, ui::scrollPage(this, column));
+    setPage({m_appBar}, ui::centredScrollPage(this, column));
     retranslate();
 }
 

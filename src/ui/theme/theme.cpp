@@ -274,6 +274,7 @@ QLabel#fieldLabel[error="true"] { color: @error; }
 QLabel#fieldSupport { font-size: 12px; color: @onSurfaceVariant; }
 QLabel#fieldSupport[error="true"] { color: @error; }
 QLabel#fieldAffix { font-size: 16px; color: @onSurfaceVariant; background: transparent; }
+QLabel#fieldLabel:disabled, QLabel#fieldSupport:disabled, QLabel#fieldAffix:disabled { color: @disabledText; }
 
 QLineEdit, QComboBox, QAbstractSpinBox, QPlainTextEdit, QTextEdit {
     background-color: transparent; color: @onSurface;
@@ -312,8 +313,9 @@ QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled {
 *[density="compact"] QComboBox:focus { padding-top: 5px; padding-bottom: 5px; }
 *[density="compact"] QLabel#fieldAffix, *[density="mini"] QLabel#fieldAffix { font-size: 13px; }
 QComboBox { combobox-popup: 0; }
-QComboBox[infoIcon="true"] { padding-right: 42px; }
-QComboBox[infoIcon="true"]:focus, QComboBox[infoIcon="true"][error="true"]:focus { padding-right: 41px; }
+QComboBox[infoIcon="true"] { padding-right: 54px; }
+QComboBox[infoIcon="true"]:focus, QComboBox[infoIcon="true"][error="true"]:focus { padding-right: 53px; }
+QComboBox[infoIcon="true"]::drop-down { right: 30px; }
 QComboBox[dense="true"] { padding: 10px 2px 10px 6px; font-size: 14px; }
 QComboBox[dense="true"]:focus { padding: 9px 1px 9px 5px; }
 QComboBox[dense="true"]::drop-down { width: 16px; }
@@ -332,7 +334,6 @@ QPushButton {
 }
 QPushButton:hover { background-color: @primaryHover; }
 QPushButton:pressed { background-color: @primaryPressed; }
-QPushButton:disabled { background-color: @disabledFill; color: @disabledText; }
 QPushButton[variant="tonal"] { background-color: @secondaryContainer; color: @onSecondaryContainer; }
 QPushButton[variant="tonal"]:hover { background-color: @tonalHover; }
 QPushButton[variant="outlined"] {
@@ -341,7 +342,6 @@ QPushButton[variant="outlined"] {
 QPushButton[variant="text"] { background-color: transparent; color: @primary; padding: 10px 12px; }
 QPushButton[variant="text"][tone="danger"] { color: @error; }
 QPushButton[variant="outlined"]:hover, QPushButton[variant="text"]:hover { background-color: @primaryVeil; }
-QPushButton[variant="outlined"]:disabled, QPushButton[variant="text"]:disabled { background-color: transparent; }
 QPushButton[variant="tile"] {
     background-color: transparent; color: @onSurface; border-radius: 0px; text-align: left;
     padding: 4px 12px; min-height: 40px; font-size: 16px; font-weight: 400;
@@ -386,9 +386,6 @@ QPushButton[variant="chip"]:hover { background-color: @surfaceVeil; }
 QPushButton[variant="chip"]:checked {
     background-color: @secondaryContainer; color: @onSecondaryContainer; border-color: @secondaryContainer;
 }
-QPushButton[variant="chip"]:disabled {
-    background-color: transparent; color: @disabledText; border-color: @disabledBorder;
-}
 QPushButton[variant="chip"][pill="unselected"], QPushButton[variant="chip"][pill="selected"] { border-radius: 17px; }
 QPushButton[variant="chip"][pill="selected"] {
     background-color: @primaryVeil; color: @primary; border-color: @primary; font-weight: 900;
@@ -403,10 +400,22 @@ QPushButton[segment="right"] { border-top-right-radius: 18px; border-bottom-righ
 QPushButton[segment="only"] { border-radius: 18px; }
 QPushButton[segment]:hover { background-color: @surfaceVeil; }
 QPushButton[segment]:checked { background-color: @secondaryContainer; color: @onSecondaryContainer; }
-QPushButton[segment]:disabled { color: @disabledText; background-color: transparent; }
+
+QPushButton:disabled, QPushButton[variant="tonal"]:disabled { background-color: @disabledFill; color: @disabledText; }
+QPushButton[variant="outlined"]:disabled, QPushButton[variant="chip"]:disabled, QPushButton[segment]:disabled {
+    background-color: transparent; color: @disabledText; border-color: @disabledBorder;
+}
+QPushButton[variant="text"]:disabled, QPushButton[variant="tile"]:disabled { background-color: transparent; color: @disabledText; }
+QPushButton[variant="chip"]:checked:disabled, QPushButton[variant="chip"][pill="selected"]:disabled,
+QPushButton[segment]:checked:disabled {
+    background-color: @disabledFill; color: @disabledText; border-color: @disabledBorder;
+}
+QWidget#page[surface="dark"] QPushButton:disabled { background-color: @darkDisabledFill; color: @darkDisabledText; }
+QWidget#page[surface="dark"] QLineEdit:disabled { color: @darkDisabledText; border-color: @darkDisabledFill; }
 
 QLabel#tileTitle { font-size: 16px; color: @onSurface; background: transparent; }
 QLabel#tileSubtitle { font-size: 13px; color: @onSurfaceVariant; background: transparent; }
+QLabel#tileTitle:disabled, QLabel#tileSubtitle:disabled { color: @disabledText; }
 
 QCheckBox, QRadioButton { spacing: 10px; font-size: 16px; }
 QCheckBox::indicator, QRadioButton::indicator { width: 18px; height: 18px; }
@@ -660,6 +669,8 @@ QString styleSheet()
         {u"darkPrimary"_qs, toColor(darkGreen.primary)},
         {u"darkOnPrimary"_qs, toColor(darkGreen.onPrimary)},
         {u"darkOutline"_qs, toColor(darkGreen.outline)},
+        {u"darkDisabledText"_qs, withAlpha(toColor(darkGreen.onSurface), 0.38)},
+        {u"darkDisabledFill"_qs, withAlpha(toColor(darkGreen.onSurface), 0.12)},
         {u"fail"_qs, c.fail},
         {u"warning"_qs, c.warning},
         {u"info"_qs, c.info},
@@ -879,7 +890,7 @@ public:
         const QMetaObject *type = widget->metaObject();
         if (type == &QPushButton::staticMetaObject || type == &QCheckBox::staticMetaObject
             || type == &QRadioButton::staticMetaObject)
-            if (widget->minimumWidth() == 0)
+            if (widget->minimumWidth() == 0 && !widget->property(kWholeLabel).toBool())
                 widget->setMinimumWidth(kNarrowestButton);
         QProxyStyle::polish(widget);
     }

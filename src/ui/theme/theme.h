@@ -60,12 +60,17 @@ const Colors &colors();
 
 QColor toColor(uint32_t argb);
 
+// The property of a button that keeps its label whole (ui::keepLabelWhole): the theme gives it no
+// narrowest width of its own.
+inline constexpr char kWholeLabel[] = "wholeLabel";
+
 // Sizes of the shell, in device-independent pixels.
 namespace metrics {
 inline constexpr int appBarHeight = 56;
 inline constexpr int hubAppBarHeight = 52;
 inline constexpr int appBarTitleSize = 20;
 inline constexpr int readableTitleSize = 14; // the smallest size a title is drawn at
+inline constexpr int smallestTextSize = 12;  // the smallest type: nothing is drawn smaller
 inline constexpr int appBarIconSize = 24;
 inline constexpr int appBarElevation = 2;
 inline constexpr int bodySize = 16;

@@ -127,15 +127,23 @@ TEST_F(OrificeScreenTest, EdgeResultsAreWrittenAsNumbers)
 TEST_F(OrificeScreenTest, DiagramAndItsStandIn)
 {
     EXPECT_TRUE(screen->hasDiagram());
-    // The picture keeps its 280 pixels of height at every width; a narrow page scrolls it sideways.
+    // The picture keeps its 280 pixels of height where the card is wide enough; on a phone it is
+    // shown whole, scaled down to the card's width.
+    auto *picture = screen->findChild<QWidget *>(u"orificeDiagram"_qs);
+    const QSize full = picture->sizeHint();
+    EXPECT_EQ(full.height(), 280);
     for (const int width : {360, 800, 1200}) {
+        SCOPED_TRACE(width);
         screen->resize(width, 900);
         screen->show();
         testing_ui::settle();
-        auto *picture = screen->findChild<QWidget *>(u"orificeDiagram"_qs);
-        EXPECT_EQ(picture->height(), 280) << width;
-        const QWidget *area = picture->parentWidget()->parentWidget();
-        EXPECT_LE(area->mapTo(screen.get(), QPoint(area->width(), 0)).x(), width) << width;
+        EXPECT_LE(picture->mapTo(screen.get(), QPoint(picture->width(), 0)).x(), width);
+        if (picture->width() < full.width()) {
+            EXPECT_LT(picture->height(), 280);
+            EXPECT_NEAR(picture->height(), qreal(picture->width()) * full.height() / full.width(), 1);
+        } else {
+            EXPECT_EQ(picture->height(), 280);
+        }
     }
     OrificeFlowCalculatorScreen missing(u":/assets/images/no_such_diagram.png"_qs);
     EXPECT_FALSE(missing.hasDiagram());

@@ -61,7 +61,8 @@ TEST_F(PidScreenTest, OpensEmptyAndComputesBothDirections)
         ASSERT_TRUE(edit(name) && edit(name)->text().isEmpty()) << qPrintable(name);
     EXPECT_TRUE(screen->reverseMessage().isEmpty());
     EXPECT_FALSE(showsText(screen, u"ZN Ku & Pu for this PID:"_qs));
-    // Each card's fields and its button share one row across the page's whole width.
+    // Each card's fields and its button share one row across the centred column; on a phone
+    // the button stands under the fields, which keep the row's width.
     const auto top = [this](QWidget *w) { return w->mapTo(screen, QPoint()).y(); };
     const auto bottom = [this](QWidget *w) { return w->mapTo(screen, QPoint(0, w->height())).y(); };
     const std::pair<QStringList, QString> rows[] = {
@@ -79,7 +80,17 @@ TEST_F(PidScreenTest, OpensEmptyAndComputesBothDirections)
             EXPECT_GT(bottom(b), top(edit(f))) << qPrintable(f);
         }
         EXPECT_GT(b->mapTo(screen, QPoint()).x(), edit(fields.last())->mapTo(screen, QPoint()).x());
-        EXPECT_GT(b->mapTo(screen, QPoint(b->width(), 0)).x(), screen->width() - 60) << qPrintable(button);
+        const int right = b->mapTo(screen, QPoint(b->width(), 0)).x();
+        EXPECT_GT(right, screen->width() / 2 + 380 - 60) << qPrintable(button);
+        EXPECT_LE(right, screen->width() / 2 + 380) << qPrintable(button);
+    }
+    screen->resize(360, 1000);
+    testing_ui::settle();
+    for (const auto &[fields, button] : rows) {
+        auto *b = testing_ui::find<QAbstractButton>(screen, button);
+        EXPECT_GE(top(b), bottom(edit(fields.last()))) << qPrintable(button);
+        for (const QString &f : fields)
+            EXPECT_GT(edit(f)->width(), 200) << qPrintable(f);
     }
     screen->resize(800, 1000);
     testing_ui::settle();

@@ -1,0 +1,310 @@
+// How the kit's parts look: disabled parts in Material's disabled colours, titles that scale
+// down to the smallest type and then wrap, and widths under a part's own minimum found.
+#include "support/layout_check.h"
+#include "support/ui_driver.h"
+#include "ui/chip.h"
+#include "ui/drop_down.h"
+#include "ui/fit_label.h"
+#include "ui/hub_button.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
+#include "ui/style.h"
+#include "ui/switch.h"
+#include "ui/tab_bar.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QColor over(const QColor &top, const QColor &bottom)
+{
+    const qreal a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)), float(top.greenF() * a + bottom.greenF() * (1 - a)),
+                            float(top.blueF() * a + bottom.blueF() * (1 - a)));
+}
+
+int distance(const QColor &a, const QColor &b)
+{
+    return qMax(qMax(qAbs(a.red() - b.red()), qAbs(a.green() - b.green())), qAbs(a.blue() - b.blue()));
+}
+
+// The drawn colour farthest from the fill inside box: the content (text, glyph, thumb) where
+// it covers whole pixels.
+QColor contentColour(const QImage &image, const QRect &box, const QColor &fill)
+{
+    QColor best = fill;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (const QColor c = image.pixelColor(x, y); distance(c, fill) > distance(best, fill))
+                best = c;
+    return best;
+}
+
+QColor disabledText()
+{
+    QColor c = theme::colors().onSurface;
+    c.setAlphaF(0.38f);
+    return c;
+}
+
+QColor disabledFill()
+{
+    QColor c = theme::colors().onSurface;
+    c.setAlphaF(0.12f);
+    return c;
+}
+
+} // namespace
+
+// Every part drawn disabled shows its content in the onSurface colour at 38 % (the icon's own
+// colour at 38 %), on a container of onSurface at 12 % or none, whatever its variant or state.
+TEST(DisabledLook, EveryPartDrawsItsContentInTheDisabledColours)
+{
+    struct Part
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+        bool filled;                       // a container of its own
+        std::function<QColor()> content = disabledText; // before it is laid over the background
+    };
+    const auto button = [](ui::ButtonVariant variant, bool checked = false) {
+        return [variant, checked]() -> QWidget * {
+            auto *b = new QPushButton(u"WWW"_qs);
+            ui::setButtonVariant(b, variant);
+            b->setCheckable(checked);
+            b->setChecked(checked);
+            return b;
+        };
+    };
+    // The segments of a segmented button are buttons of the segment look.
+    const auto segment = [](bool checked) {
+        return [checked]() -> QWidget * {
+            auto *b = new QPushButton(u"WWW"_qs);
+            b->setProperty("segment", u"only"_qs);
+            b->setCheckable(true);
+            b->setChecked(checked);
+            return b;
+        };
+    };
+    const Part parts[] = {
+        {"filled button", button(ui::ButtonVariant::Filled), true},
+        {"tonal button", button(ui::ButtonVariant::Tonal), true},
+        {"outlined button", button(ui::ButtonVariant::Outlined), false},
+        {"text button", button(ui::ButtonVariant::Text), false},
+        {"chip", [] { return new ui::Chip(u"WWW"_qs); }, false},
+        {"selected chip",
+         [] {
+             auto *chip = new ui::Chip(u"WWW"_qs);
+             chip->setCheckable(true);
+             chip->setChecked(true);
+             return chip;
+         },
+         true},
+        {"segment", segment(false), false},
+        {"selected segment", segment(true), true},
+        {"drop-down",
+         [] {
+             auto *drop = new ui::DropDown;
+             drop->addItem(u"WWW"_qs);
+             return drop->combo();
+         },
+         false},
+        {"field",
+         [] {
+             auto *field = new ui::TextField;
+             field->setText(u"WWW"_qs);
+             return field->edit();
+         },
+         false},
+        {"switch", [] { return new ui::Switch; }, false},
+        {"icon button", [] { return new ui::IconButton(ui::Icon::material(u"delete"), u"Delete"_qs); }, false,
+         [] {
+             QColor c = theme::colors().onSurfaceVariant;
+             c.setAlphaF(0.38f);
+             return c;
+         }},
+    };
+    for (const Part &part : parts) {
+        SCOPED_TRACE(part.name);
+        QWidget page;
+        auto *layout = new QVBoxLayout(&page);
+        QWidget *made = part.make();
+        layout->addWidget(made->parentWidget() ? made->parentWidget() : made);
+        layout->addStretch(1);
+        page.resize(360, 240);
+        page.show();
+        testing_ui::settle();
+        const QImage enabled = made->grab().toImage();
+        made->window()->setFocus();
+        made->parentWidget()->setEnabled(false);
+        testing_ui::settle();
+        const QImage disabled = made->grab().toImage();
+        EXPECT_NE(enabled, disabled);
+
+        const QColor background = page.grab(QRect(0, 0, 1, 1)).toImage().pixelColor(0, 0);
+        // A container is sampled off its content, at the top of its middle.
+        const QColor fill = part.filled ? disabled.pixelColor(disabled.width() / 2, 4) : background;
+        if (part.filled) {
+            EXPECT_LE(distance(fill, over(disabledFill(), background)), 6) << qPrintable(fill.name());
+        }
+        const QRect inside = disabled.rect().adjusted(6, 6, -6, -6);
+        const QColor drawn = contentColour(disabled, inside, fill);
+        const QColor wanted = over(part.content(), fill);
+        EXPECT_LE(distance(drawn, wanted), 10) << qPrintable(drawn.name()) << " " << qPrintable(wanted.name());
+    }
+}
+
+// A title kept on one line scales down as its bar narrows, never under the smallest type: past
+// that it takes two lines, and only past two lines at that size is it cut.
+TEST(FitLabelFloor, TitleScalesToTheSmallestTypeThenWraps)
+{
+    ui::FitLabel label(u"Tachometer PPR validation helper"_qs);
+    QFont f = label.font();
+    f.setPixelSize(20);
+    label.setFont(f);
+    ui::fitOnOneLine(&label);
+    label.setContentsMargins(0, 0, 0, 0);
+    const int natural = label.naturalWidth();
+    const qreal least = qreal(theme::metrics::smallestTextSize) / 20;
+    const struct
+    {
+        int width;
+        int lines;
+        bool elided;
+    } cases[] = {
+        {natural + 10, 1, false},
+        {int(natural * 0.8), 1, false},
+        {int(natural * (least + 0.02)), 1, false},
+        {int(natural * (least - 0.1)), 2, false},
+        {natural / 8, 2, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        label.resize(c.width, 60);
+        EXPECT_EQ(label.lineCount(), c.lines);
+        EXPECT_EQ(label.isElided(), c.elided);
+        EXPECT_GE(label.scale() * 20, theme::metrics::smallestTextSize - 0.01);
+        EXPECT_LE(label.scale(), 1.0);
+    }
+}
+
+// The layout check names a field or button given less width than its own minimum.
+TEST(LayoutCheckMinimum, FixedWidthUnderAPartsMinimumIsFlagged)
+{
+    for (const bool tooNarrow : {true, false}) {
+        SCOPED_TRACE(tooNarrow ? "fixed at 60 px" : "through the kit");
+        QWidget page;
+        auto *row = new QHBoxLayout(&page);
+        auto *name = new ui::TextField(u"Alarm"_qs);
+        auto *set = new ui::TextField(u"SET"_qs);
+        auto *preset = new QPushButton(u"-32768..32767"_qs);
+        if (tooNarrow) {
+            name->setFixedWidth(60);
+            preset->ensurePolished();
+            preset->setMinimumWidth(0);
+            preset->setFixedWidth(40);
+        } else {
+            name->setWidthInCharacters(4);
+            ui::keepLabelWhole(preset);
+        }
+        row->addWidget(name);
+        row->addWidget(set, 1);
+        row->addWidget(preset);
+        page.resize(360, 120);
+        page.show();
+        testing_ui::settle();
+        const QString found = testing_ui::layoutProblems(&page).join(u'\n');
+        EXPECT_EQ(found.contains(u"QLineEdit 'Alarm': 60 px wide, under its own minimum"_qs), tooNarrow) << qPrintable(found);
+        EXPECT_EQ(found.contains(u"QPushButton '-32768..32767': 40 px wide, under its own minimum"_qs), tooNarrow)
+            << qPrintable(found);
+        if (!tooNarrow) {
+            EXPECT_GE(name->edit()->width(), name->edit()->minimumWidth());
+            EXPECT_LT(name->width(), set->width());
+            EXPECT_GE(preset->width(), preset->sizeHint().width());
+        }
+    }
+}
+
+// A bar that scrolls marks the edge past which it has more tabs, and keeps the chosen tab whole
+// in view when it narrows.
+TEST(ScrollingTabs, EdgeWithMoreIsMarkedAndTheChosenTabStaysInView)
+{
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new ui::TabBar;
+    bar->setScrollable(true);
+    for (const QString &t : {u"Field"_qs, u"As-Found"_qs, u"As-Left"_qs, u"Report"_qs, u"Standards"_qs})
+        bar->addTab(t);
+    layout->addWidget(bar);
+    layout->addStretch(1);
+    page.resize(240, 200);
+    page.show();
+    testing_ui::settle();
+    const auto *edges = bar->findChild<QWidget *>(u"tabEdges"_qs);
+    ASSERT_TRUE(edges);
+    EXPECT_TRUE(edges->isVisible());
+    // The arrow at the trailing edge, in the chosen tab's colour (the chosen tab is the first).
+    const auto arrowAtEnd = [&] {
+        const QImage drawn = bar->grab().toImage();
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = drawn.width() - 22; x < drawn.width(); ++x)
+                if (distance(drawn.pixelColor(x, y), theme::colors().primary) < 40)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(arrowAtEnd());
+    bar->setCurrentIndex(4);
+    page.resize(200, 200);
+    testing_ui::settle();
+    EXPECT_GE(bar->tabRect(4).left(), 0);
+    EXPECT_LE(bar->tabRect(4).right(), bar->width() - 1);
+    EXPECT_TRUE(edges->isVisible());
+    // Wide enough for every tab: nothing to mark.
+    bar->setCurrentIndex(0);
+    page.resize(900, 200);
+    testing_ui::settle();
+    EXPECT_FALSE(edges->isVisible());
+    EXPECT_FALSE(arrowAtEnd());
+}
+
+// A menu page gives its first tile the focus for the keyboard; the ring shows once a key is
+// pressed, and goes with the next click.
+TEST(FocusRing, ShowsOnlyAfterAKeyPress)
+{
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    auto *first = new ui::HubButton(ui::HubButton::Form::Tinted, ui::Icon::material(u"speed"), u"Pressure"_qs, Qt::darkCyan);
+    auto *second = new ui::HubButton(ui::HubButton::Form::Tinted, ui::Icon::material(u"speed"), u"Flow"_qs, Qt::darkCyan);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    page.resize(360, 300);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(1, 1));
+    testing_ui::settle();
+    const QImage plain = first->grab().toImage();
+    first->setFocus(Qt::TabFocusReason);
+    testing_ui::settle();
+    EXPECT_EQ(first->grab().toImage(), plain);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QTest::keyClick(second, Qt::Key_Backtab);
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_NE(first->grab().toImage(), plain);
+    QTest::mouseClick(second, Qt::LeftButton);
+    first->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(first->grab().toImage(), plain);
+}
