@@ -27,7 +27,9 @@ version4=${v1:-0}.${v2:-0}.${v3:-0}.${v4:-0}
 # The program folder.
 app=$out/Velmora
 rm -rf "$app"; mkdir -p "$app/tessdata"
-cp "$bld/src/Velmora.exe" "$bld/lib/velmora_devices.dll" "$app/"
+cp "$bld/bin/Velmora.exe" "$bld/bin/velmora_devices.dll" "$app/"
+# The Chinese and emoji faces, too large to compile in.
+cp -r "$bld/bin/fonts" "$app/"
 cp /usr/share/tesseract-ocr/5/tessdata/eng.traineddata "$app/tessdata/"
 # The plugins Qt loads for this program: the platform, the style, the image formats of the
 # assets and icons, the camera's media backend and TLS for Qt Network. (Printing on Windows is

@@ -61,7 +61,7 @@ ctest --test-dir "$bld" -R "$regex" -j "$jobs" --output-on-failure --timeout 600
 # What Wine lets us check that the cases above take for granted: no case skipped as "this
 # machine has a camera", the registry's lists read by a second run.
 step "no camera, registry across a restart, network time-out"
-out=$(QT_QPA_PLATFORM=offscreen "$TC/wine-run" "$bld/tests/test_platform.exe" \
+out=$(QT_QPA_PLATFORM=offscreen "$TC/wine-run" "$bld/bin/test_platform.exe" \
       --gtest_filter='Camera.SystemCameraWithoutDeviceSaysSoAtOnce:NativePreferences.*:SntpClient.NoAnswerEndsAfterTheTimeOut')
 echo "$out" | grep -E '^\[ +(OK|FAILED|SKIPPED|PASSED) +\]'
 if echo "$out" | grep -q 'SKIPPED'; then echo "FAIL: a Windows case was skipped" >&2; exit 1; fi

@@ -82,12 +82,10 @@ wait "$app" 2>/dev/null || true
 unset DISPLAY
 
 step "a tool, a PDF report and text recognition on the offscreen platform"
-cp "$bld/install_check.exe" "$inst/"
+cp "$bld/bin/install_check.exe" "$inst/"
 cp "$TC/qt/plugins/platforms/qoffscreen.dll" "$inst/platforms/"
-mkdir -p "$work/fonts"
-ln -s /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$work/fonts/"
 report_win=$(winepath -w "$work/report.pdf" 2>/dev/null)
-WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=$(winepath -w "$work/fonts" 2>/dev/null) \
+WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=$(winepath -w "$bld/assets/fonts" 2>/dev/null) \
   wine "$inst/install_check.exe" "$report_win" >"$work/check.log" 2>&1 || { cat "$work/check.log" >&2; fail "install check"; }
 tr -d '\r' < "$work/check.log" | grep -E '^(ok|FAIL)' || true
 pdftotext "$work/report.pdf" - | grep -q "Harmonics Report" || fail "the PDF report does not read back"
