@@ -49,8 +49,8 @@ Dictionary loadDictionary(const QString &file)
     return Dictionary(hnj_hyphen_load(QFile::encodeName(copy.fileName()).constData()));
 }
 
-// Loading a language's patterns takes seconds for the largest (German): it starts on a thread
-// of its own as soon as the language is known (prepareHyphenation), and the first use waits for it.
+// A language's patterns load on a thread of their own as soon as the language is known
+// (prepareHyphenation); the first use waits for them.
 std::shared_future<std::shared_ptr<HyphenDict>> &loading(const QString &file, std::unique_lock<std::mutex> &)
 {
     static std::map<QString, std::shared_future<std::shared_ptr<HyphenDict>>> loads;

@@ -14,7 +14,7 @@ namespace core {
 // The fewest letters a broken word keeps on either line.
 inline constexpr int kFewestLettersAtBreak = 3;
 
-// Starts reading the language's patterns on a thread of their own (the largest take seconds);
+// Starts reading the language's patterns on a thread of their own;
 // the first function below that needs them waits for them.
 void prepareHyphenation(QStringView language);
 
