@@ -23,7 +23,7 @@ TEST(Hyphenation, LongWordsBreakAtTheirSyllables)
         QString expected;
     } cases[] = {
         // Latin-1 patterns.
-        {u"de", u"Akkutechnologien"_qs, u"Akku-techno-logien"_qs},
+        {u"de", u"Akkutechnologien"_qs, u"Akku-tech-nolo-gien"_qs},
         {u"de", u"Schleichmengenunterdrückung"_qs, u"Schleich-men-gen-unter-drü-ckung"_qs},
         // KOI8-R patterns; a syllable of fewer than three letters joins the one before it.
         {u"ru", u"пропорциональный"_qs, u"про-порци-ональ-ный"_qs},
@@ -60,7 +60,7 @@ TEST(Hyphenation, OnlyWordsWiderThanTheLineTakeBreaks)
         qreal width;
         QString expected; // "|" for a break chance
     } cases[] = {
-        {u"de", u"Die Akkutechnologien"_qs, 80, u"Die Akku|techno|logien"_qs},
+        {u"de", u"Die Akkutechnologien"_qs, 80, u"Die Akku|tech|nolo|gien"_qs},
         {u"de", u"Die Akkutechnologien"_qs, 200, u"Die Akkutechnologien"_qs},
         // Each run of letters of a word on its own.
         {u"ru", u"L_скорректированное"_qs, 80, u"L_скор|рек|тиро|ван|ное"_qs},

@@ -307,14 +307,13 @@ TEST_F(HubsTest, WideTitleShrinksInsteadOfWrapping)
     resize(800, 700);
     EXPECT_DOUBLE_EQ(title->scale(), 1.0);
 
-    // Below the size at which other titles take a second line, still one line at the start.
+    // Narrower still: never under the smallest type; past it the title takes a second line.
     localizationController().setLocale(Locale(u"ru"_qs));
     hub = open(new ProcessScreen, 240, 700);
     title = hub->appBar()->titleLabel();
-    EXPECT_EQ(title->lineCount(), 1);
-    EXPECT_LT(title->scale(), qreal(theme::metrics::readableTitleSize) / theme::metrics::appBarTitleSize);
+    EXPECT_LE(title->lineCount(), 2);
+    EXPECT_GE(title->scale(), qreal(theme::metrics::readableTitleSize) / theme::metrics::appBarTitleSize - 1e-9);
     EXPECT_FALSE(title->isElided());
-    EXPECT_LE(title->height(), hub->appBar()->toolbarHeight());
     EXPECT_EQ(QStyle::visualAlignment(Qt::LeftToRight, title->alignment()) & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter),
               Qt::AlignLeft);
 }

@@ -245,7 +245,9 @@ QStringList termProblems(QWidget *w, const QString &text)
 QString glyphsOf(QStringView text)
 {
     QString out = core::readableText(text);
-    out.removeIf([](QChar c) { return c.isSpace() || c == u'&'; });
+    // A joiner the elision sets after its ellipsis (to keep an Arabic letter's joined form) is
+    // no glyph.
+    out.removeIf([](QChar c) { return c.isSpace() || c == u'&' || c == u'\u200D'; });
     return out;
 }
 

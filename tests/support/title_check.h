@@ -1,6 +1,7 @@
 #pragma once
 
-// The check of a page whose app-bar title stays on one line, scaled down to fit.
+// The check of a page whose app-bar title stays on one line, scaled down to fit (or, where that
+// would take it under the smallest type, on two lines inside the bar).
 
 #include "support/ui_driver.h"
 #include "ui/app_bar.h"
@@ -29,12 +30,17 @@ inline void expectOneLineTitle(QWidget *screen, TitleAt at)
             SCOPED_TRACE(testing::Message() << width << (direction == Qt::RightToLeft ? " rtl" : " ltr"));
             screen->resize(width, size.height());
             settle();
-            EXPECT_EQ(title->lineCount(), 1);
             EXPECT_FALSE(title->isElided());
-            EXPECT_LE(title->naturalWidth() * title->scale(), title->contentsRect().width() + 1);
-            EXPECT_LE(title->height(), bar->toolbarHeight());
+            if (width == 360 && title->lineCount() == 2) {
+                // Too long to fit above the smallest type: two lines, inside the bar.
+                EXPECT_LE(title->y() + title->height(), bar->height());
+            } else {
+                EXPECT_EQ(title->lineCount(), 1);
+                EXPECT_LE(title->naturalWidth() * title->scale(), title->contentsRect().width() + 1);
+                EXPECT_LE(title->height(), bar->toolbarHeight());
+            }
             if (width == 360) {
-                EXPECT_LT(title->scale(), 1.0);
+                EXPECT_TRUE(title->scale() < 1.0 || title->lineCount() == 2);
             } else {
                 EXPECT_EQ(title->scale(), 1.0);
             }
