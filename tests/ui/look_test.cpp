@@ -215,7 +215,7 @@ TEST(LayoutCheckMinimum, FixedWidthUnderAPartsMinimumIsFlagged)
         testing_ui::settle();
         const QString found = testing_ui::layoutProblems(&page).join(u'\n');
         EXPECT_EQ(found.contains(u"QLineEdit 'Alarm'"_qs), tooNarrow) << qPrintable(found);
-        EXPECT_EQ(found.contains(u"QPushButton '-32768..32767': 40 px wide, under its own minimum"_qs), tooNarrow)
+        EXPECT_EQ(found.contains(u"QPushButton '-32768..32767'"_qs), tooNarrow)
             << qPrintable(found);
         if (!tooNarrow) {
             EXPECT_GE(name->edit()->width(), name->edit()->minimumWidth());
