@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <QUdpSocket>
 #include <QtEndian>
 
@@ -48,6 +49,7 @@ public:
 
     explicit LocalServer(Reply reply) : m_reply(std::move(reply))
     {
+        m_socket.setProxy(QNetworkProxy::NoProxy);
         EXPECT_TRUE(m_socket.bind(QHostAddress::LocalHost, 0));
         QObject::connect(&m_socket, &QUdpSocket::readyRead, [this] {
             while (m_socket.hasPendingDatagrams()) {

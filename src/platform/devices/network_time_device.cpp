@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -25,6 +26,9 @@ public:
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setSingleShot(true);
+        // Time is asked of the server itself: no proxy look-up, which would start the
+        // system's proxy resolver (and its network probes) for one datagram.
+        m_socket.setProxy(QNetworkProxy::NoProxy);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             finish({std::nullopt, u"Timed out: no answer from "_qs + m_exchange.server + u" within "_qs
                                       + seconds(m_exchange.timeoutMs) + u" s."_qs});
