@@ -17,8 +17,9 @@ out=$root/build/windows
 bld=$out/build
 mkdir -p "$out"
 
+# The libraries compile in batches of sources (tools/unity_groups.py): about a third less time.
 cmake -S . -B "$bld" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$TC/mingw64.cmake" \
-      -DVELMORA_TESTS=OFF >/dev/null
+      -DVELMORA_TESTS=OFF -DVELMORA_UNITY=ON >/dev/null
 cmake --build "$bld" -j "$jobs" --target velmora velmora_devices
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bld/CMakeCache.txt")
 IFS=. read -r v1 v2 v3 v4 <<< "$version"

@@ -16,16 +16,27 @@ tarball=""
 for dir in ${VELMORA_TOOLCHAINS:+"$VELMORA_TOOLCHAINS"} "$root/../shared/toolchains" "$root/../../shared/toolchains"; do
   if [ -f "$dir/$name.tar.xz" ]; then tarball=$(cd "$dir" && pwd)/$name.tar.xz; break; fi
 done
-if [ -z "$tarball" ]; then
+dest=$cache/toolchain
+if [ -z "$tarball" ] && [ -f "$cache/recipe/$name.tar.xz" ]; then
   tarball=$cache/recipe/$name.tar.xz
-  if [ ! -f "$tarball" ]; then
-    echo "No prebuilt toolchain found: building it from source (about two hours on four cores)" >&2
-    W="$cache/recipe" "$here/toolchain-recipe/build-all.sh" "$cache/recipe" >&2
+fi
+if [ -z "$tarball" ]; then
+  # No tarball to compare with: the one unpacked before serves.
+  if [ -f "$dest/.sha256" ]; then
+    echo "$dest/$name"
+    exit 0
   fi
+  # CI never builds the toolchain (VELMORA_TOOLCHAIN_RECIPE=no): exit status 3 says it is missing.
+  if [ "${VELMORA_TOOLCHAIN_RECIPE:-}" = no ]; then
+    echo "No prebuilt Windows toolchain found" >&2
+    exit 3
+  fi
+  tarball=$cache/recipe/$name.tar.xz
+  echo "No prebuilt toolchain found: building it from source (about two hours on four cores)" >&2
+  W="$cache/recipe" "$here/toolchain-recipe/build-all.sh" "$cache/recipe" >&2
 fi
 
 sum=$(sha256sum "$tarball" | cut -d' ' -f1)
-dest=$cache/toolchain
 if [ "$(cat "$dest/.sha256" 2>/dev/null)" != "$sum" ]; then
   rm -rf "$dest"
   rm -rf "$dest.part"; mkdir -p "$dest.part"
