@@ -40,6 +40,14 @@ desktop-file-validate "$stage/usr/share/applications/$id.desktop" || fail "deskt
 appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo"
 
 deb="$(ls build/package/velmora_*_amd64.deb)"
+# The Qt plugins the program loads come from packages it depends on by name or by its links.
+depends="$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')"
+plugins=/usr/lib/x86_64-linux-gnu/qt6/plugins
+for plugin in platforms/libqxcb.so platforms/libqoffscreen.so imageformats/libqsvg.so \
+              iconengines/libqsvgicon.so imageformats/libqjpeg.so imageformats/libqwebp.so; do
+  owner="$(dpkg -S "$plugins/$plugin" 2>/dev/null | cut -d: -f1 | head -1)"
+  grep -qx "$owner" <<<"$depends" || fail "$plugin comes from ${owner:-no package}, which the package does not depend on"
+done
 lintian_out="$(lintian --tag-display-limit 0 "$deb" || true)"
 echo "$lintian_out"
 if grep -q '^E:' <<<"$lintian_out"; then fail "lintian reports errors"; fi

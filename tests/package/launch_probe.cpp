@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -61,7 +62,13 @@ QWidget *findNamed(const QStringList &names, bool labelsOnly)
                 continue;
             for (QWidget *w : top->findChildren<QWidget *>()) {
                 const QString text = byName ? w->accessibleName() : shownText(w);
-                if (!text.isEmpty() && names.contains(text) && showing(w))
+                if (text.isEmpty() || !names.contains(text) || !w->isVisible())
+                    continue;
+                // An entry below the fold is scrolled to, as a user would.
+                for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+                    if (auto *area = qobject_cast<QScrollArea *>(p))
+                        area->ensureWidgetVisible(w);
+                if (showing(w))
                     return w;
             }
         }
