@@ -54,6 +54,12 @@ wineserver -p
 # own too; this is what Qt lists before it does).
 export QT_QPA_FONTDIR=$bld/assets/fonts
 
+# The PDF cases that read their file back do so with poppler's tools, Linux programs that a
+# Windows process cannot start: they run in the Linux tests only.
+read_back=$(awk '/^TEST/ { split($0, t, /[(, )]+/); name = t[2] "." t[3] } /poppler::/ && name { print name; name = "" }' \
+            tests/pdf/*_test.cpp | paste -sd: -)
+export GTEST_FILTER="-$read_back"
+
 step "ctest under Wine"
 regex=$(IFS='|'; echo "^(${suites[*]})/")
 ctest --test-dir "$bld" -R "$regex" -j "$jobs" --output-on-failure --timeout 600

@@ -52,6 +52,8 @@ TEST_F(SettingsPreferencesTest, KeepsTextsAndListsUnderTheirKeys)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray content = f.readAll();
+    // Windows replaces no file that is open.
+    f.close();
     EXPECT_TRUE(content.contains("pf_history="));
     EXPECT_TRUE(content.contains("flange_bji_records_v1="));
     EXPECT_TRUE(content.contains("weld_favs_v1="));
