@@ -3,12 +3,12 @@
 
 A unity build compiles several sources as one, so each source also sees what the sources before
 it declared and included. Sources are batched only where that cannot matter: a name is declared
-in one place only across a batch (a source's unnamed namespace or statics, or one of the
-project's headers the sources include), so no source meets a redefinition or a better overload
-it did not see before; the sources of a batch open the same namespaces with `using namespace`;
+in one place only across a batch (a source's unnamed namespace or statics, a function of its
+named namespace that no header declares, or one of the project's headers the sources include),
+so no source meets a redefinition or a better overload it did not see before; the sources of a batch open the same namespaces with `using namespace`;
 and a source with an unnamed namespace that defines a class outside it is compiled alone (only a
-main file may give a class of external linkage members of its own unnamed namespace). Sources that fit no batch are
-compiled alone.
+main file may give a class of external linkage members of its own unnamed namespace). Sources
+that fit no batch are compiled alone.
 
 Writes a CMake file that sets UNITY_GROUP on the batched sources:
     unity_groups.py OUT.cmake TARGET SIZE SOURCE_ROOT SOURCE...
@@ -55,11 +55,12 @@ def declared(statement, names):
 
 def scan(path, headers_too=False):
     """The file-scope names a file declares (all of them for a header; for a source those of
-    its unnamed namespaces and statics), the namespaces it opens by using, and whether it has
-    an unnamed namespace and defines a class outside it (which may hold types of it)."""
+    its unnamed namespaces and statics), the functions a source defines in its named namespaces,
+    the namespaces it opens by using, and whether it has an unnamed namespace and defines a
+    class outside it (which may hold types of it)."""
     with open(path, encoding='utf-8') as f:
         text = strip(f.read())
-    names, usings = set(), set()
+    names, usings, external = set(), set(), set()
     has_anon = external_class = False
     stack, statement = [], ''
     for token in re.findall(r'[{};]|[^{};]+', text):
@@ -82,6 +83,12 @@ def scan(path, headers_too=False):
                     # An unscoped enum's values are names of the enclosing scope.
                     if re.match(r'(typedef )?enum(\s+\w+)?(\s*:[\w\s:]+)?$', st):
                         kind = 'enum'
+                elif at_file_scope and not re.match(r'(template ?<.*?> ?)?(class|struct|union|enum)\b', st):
+                    # A function of the file's named namespace: new to the others unless a
+                    # header declares it.
+                    m = re.search(r'([A-Za-z_][\w:]*) ?\(', re.sub(r'\s+', ' ', st))
+                    if m and '::' not in m.group(1) and m.group(1) not in KEYWORDS:
+                        external.add(m.group(1))
             stack.append(kind)
             statement = ''
         elif token == '}':
@@ -99,7 +106,7 @@ def scan(path, headers_too=False):
             statement = ''
         else:
             statement += token
-    return names, frozenset(usings), has_anon and external_class
+    return names, external, frozenset(usings), has_anon and external_class
 
 
 def project_headers(path, root, seen):
@@ -124,7 +131,7 @@ def main():
     header_names = {}
     batches = []  # [usings, {name: where it is declared}, sources]
     for source in sources:
-        names, usings, alone = scan(source)
+        names, external, usings, alone = scan(source)
         if alone:
             continue
         origin = {name: source for name in names}
@@ -133,6 +140,8 @@ def main():
                 header_names[header] = scan(header, headers_too=True)[0]
             for name in header_names[header]:
                 origin.setdefault(name, header)
+        for name in external:
+            origin.setdefault(name, source)
         for batch in batches:
             if batch[0] == usings and len(batch[2]) < size and all(
                     batch[1].get(name, where) == where for name, where in origin.items()):

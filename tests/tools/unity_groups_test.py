@@ -70,6 +70,18 @@ class UnityGroups(unittest.TestCase):
         files['b.cpp'] = '#include "psv.h"\nusing namespace psv;'
         self.assertEqual(batches(files), [['a.cpp', 'b.cpp']])
 
+    def test_a_function_no_header_declares_is_new_to_the_others(self):
+        files = {
+            'valve.h': 'namespace valve { double kvToFlow(double kv); }',
+            'a.cpp': '#include "valve.h"\nnamespace valve {\nbool finite(double v)\n{\n    return v == v;\n}\n'
+                     'double kvToFlow(double kv)\n{\n    return kv;\n}\n}',
+            'b.cpp': 'namespace valve {\nbool finite(const std::optional<double> &v)\n{\n    return v && *v == *v;\n}\n}',
+        }
+        self.assertEqual(batches(files), [])
+        # Defining what its header declares adds nothing new.
+        files['b.cpp'] = '#include "valve.h"\nvoid Screen::build()\n{\n    valve::kvToFlow(1);\n}'
+        self.assertEqual(batches(files), [['a.cpp', 'b.cpp']])
+
     def test_sources_opening_other_namespaces_stay_apart(self):
         self.assertEqual(batches({
             'a.cpp': 'using namespace psv;', 'b.cpp': 'void b();',
