@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds the core, l10n, pdf and platform test executables (Release, in the build tree of
+# Cross-builds the core, l10n, pdf and platform test executables and the screens' walk in English
+# and Arabic (test_windows: every field filled, every button pressed) (Release, in the build tree of
 # scripts/windows/build.sh, whose program objects they reuse) and runs them under
 # Wine on the offscreen platform through ctest, one line per case as on Linux; then the cases
 # that only mean something on Windows: the stored lists through the registry across a restart,
@@ -32,7 +33,7 @@ if [ "$(cat "$gtest/.stamp" 2>/dev/null)" != "$stamp" ]; then
 fi
 
 step "test executables for Windows"
-suites=(test_core test_l10n test_pdf test_platform)
+suites=(test_core test_l10n test_pdf test_platform test_windows)
 cmake -S . -B "$bld" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$TC/mingw64.cmake" \
       -DCMAKE_PREFIX_PATH="$gtest" -DVELMORA_TESTS=ON >/dev/null
 cmake --build "$bld" -j "$jobs" --target "${suites[@]}"
