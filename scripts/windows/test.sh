@@ -40,6 +40,14 @@ mkdir -p "$HOME"
 # inherits it and would hold a pipe open after the program ends.
 run() { local log=$work/$(basename "$1").log; wine "$@" >"$log" 2>&1 || { cat "$log" >&2; return 1; }; }
 
+# The X screen first: Wine's desktop process, started by the first program, draws every later
+# window on the display it found (none, without one, and the main menu would stay unseen).
+mkdir -p "$work/fb"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work/fb" -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; kill -0 "$xvfb" || fail "Xvfb did not start"; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+
 step "Wine prefix"
 wineboot -i >/dev/null 2>&1
 wineserver -w
@@ -67,11 +75,6 @@ run "$setup" /S
 [ -f "$inst/Velmora.exe" ] && [ ! -f "$desktop" ] || fail "the second install did not replace the first"
 
 step "Velmora.exe on the windows platform (Xvfb)"
-mkdir -p "$work/fb"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work/fb" -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; kill -0 "$xvfb" || fail "Xvfb did not start"; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
 wine "$inst/Velmora.exe" >"$work/velmora.log" 2>&1 &
 app=$!
 # The ten tiles' colours (seven different ones) on the main menu.
