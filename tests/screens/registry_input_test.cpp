@@ -2,7 +2,6 @@
 // number, a text of mixed direction and a 32k-character text pasted, typed on past what each
 // field kept, then every button of the page pressed. No step hangs (a ceiling only a frozen page
 // reaches) and the page still takes input. The times of the steps are the input benchmark's.
-#include "app/velmora_app.h"
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "support/input_walk.h"
@@ -86,24 +85,14 @@ protected:
     static void SetUpTestSuite()
     {
         localizationController().setLocale(Locale(u"en"_qs));
-        s_root = std::make_unique<VelmoraApp>();
-        s_root->resize(800, 800);
-        s_root->show();
-        s_walk = std::make_unique<testing_ui::InputWalk>(*s_root);
-        testing_ui::settle();
+        s_window = std::make_unique<testing_ui::WalkedWindow>();
     }
-    static void TearDownTestSuite()
-    {
-        s_walk.reset();
-        s_root.reset();
-    }
+    static void TearDownTestSuite() { s_window.reset(); }
 
-    static std::unique_ptr<VelmoraApp> s_root;
-    static std::unique_ptr<testing_ui::InputWalk> s_walk;
+    static std::unique_ptr<testing_ui::WalkedWindow> s_window;
 };
 
-std::unique_ptr<VelmoraApp> RegistryInput::s_root;
-std::unique_ptr<testing_ui::InputWalk> RegistryInput::s_walk;
+std::unique_ptr<testing_ui::WalkedWindow> RegistryInput::s_window;
 
 TEST_P(RegistryInput, NoInputFreezesThePage)
 {
@@ -111,7 +100,7 @@ TEST_P(RegistryInput, NoInputFreezesThePage)
     watchdog.beat(u"opening "_qs + GetParam());
     QStringList hangs;
     QString problem;
-    const bool usable = s_walk->run(GetParam(), [&](const testing_ui::InputStep &step) {
+    const bool usable = s_window->walk->run(GetParam(), [&](const testing_ui::InputStep &step) {
         watchdog.beat(GetParam() + u": "_qs + step.what);
         if (step.cpuMs > kHangMs)
             hangs << u"%1: %2 s"_qs.arg(step.what).arg(step.cpuMs / 1000, 0, 'f', 1);

@@ -131,6 +131,14 @@ QList<HardText> hardTexts()
     };
 }
 
+WalkedWindow::WalkedWindow()
+{
+    root.resize(800, 800);
+    root.show();
+    walk.emplace(root);
+    settle();
+}
+
 InputWalk::InputWalk(VelmoraApp &root)
     : m_root(root)
 {

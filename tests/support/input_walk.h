@@ -4,6 +4,7 @@
 // field kept, and presses every button of its page with every field full, timing every step.
 // The registry-wide input test and the input benchmark walk the same steps.
 
+#include "app/velmora_app.h"
 #include "platform/camera.h"
 #include "platform/clipboard.h"
 #include "platform/file_picker.h"
@@ -20,8 +21,7 @@
 #include <QTimer>
 
 #include <functional>
-
-class VelmoraApp;
+#include <optional>
 
 namespace testing_ui {
 
@@ -82,6 +82,15 @@ private:
     platform::ScopedHaptics m_useHaptics{m_haptics};
     // Answers a dialog a pressed button waits on, as a user would close it.
     QTimer m_closer;
+};
+
+// The program's window, shown at 800 x 800, with an input walk over it: what the walks over
+// every screen share. Made in the current language.
+struct WalkedWindow
+{
+    WalkedWindow();
+    VelmoraApp root;
+    std::optional<InputWalk> walk;
 };
 
 } // namespace testing_ui

@@ -3,7 +3,6 @@
 // action and its reports, through the test doubles of the print and share services), and the
 // page still there and taking input afterwards. Built for Windows only: on Linux the registry's
 // input walk covers the same steps.
-#include "app/velmora_app.h"
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "support/input_walk.h"
@@ -27,33 +26,20 @@ struct Case
 class ScreenSmoke : public ::testing::TestWithParam<Case>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_root = std::make_unique<VelmoraApp>();
-        s_root->resize(800, 800);
-        s_root->show();
-        s_walk = std::make_unique<testing_ui::InputWalk>(*s_root);
-        testing_ui::settle();
-    }
-    static void TearDownTestSuite()
-    {
-        s_walk.reset();
-        s_root.reset();
-    }
+    static void SetUpTestSuite() { s_window = std::make_unique<testing_ui::WalkedWindow>(); }
+    static void TearDownTestSuite() { s_window.reset(); }
 
-    static std::unique_ptr<VelmoraApp> s_root;
-    static std::unique_ptr<testing_ui::InputWalk> s_walk;
+    static std::unique_ptr<testing_ui::WalkedWindow> s_window;
 };
 
-std::unique_ptr<VelmoraApp> ScreenSmoke::s_root;
-std::unique_ptr<testing_ui::InputWalk> ScreenSmoke::s_walk;
+std::unique_ptr<testing_ui::WalkedWindow> ScreenSmoke::s_window;
 
 TEST_P(ScreenSmoke, EveryInputAndButtonLeavesThePageUsable)
 {
     localizationController().setLocale(Locale(GetParam().language));
     testing_ui::settle();
     QString problem;
-    EXPECT_TRUE(s_walk->run(GetParam().screen, [](const testing_ui::InputStep &) {}, &problem)) << qPrintable(problem);
+    EXPECT_TRUE(s_window->walk->run(GetParam().screen, [](const testing_ui::InputStep &) {}, &problem)) << qPrintable(problem);
 }
 
 std::vector<Case> cases()
