@@ -1,8 +1,10 @@
-// Default sanitizer settings of the test executables: any report fails the run.
+// Default sanitizer settings of the test executables: any report fails the run. Freed memory
+// stays poisoned for the last 16 MB freed rather than 256: the screens' walks free a window-sized
+// image at every resize, and a larger quarantine costs them about a sixth of their time in page faults.
 extern "C" {
 const char *__asan_default_options()
 {
-    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0:handle_sigill=1";
+    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0:handle_sigill=1:quarantine_size_mb=16";
 }
 
 const char *__ubsan_default_options()
