@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <string>
 #include <map>
 #include <tuple>
 #include <memory>
@@ -316,14 +317,21 @@ void checkEnterComputes(const QString &name, ui::ToolScreen *page)
 
 } // namespace
 
+// The screens' walk runs as this many cases, over every kParts-th screen.
+constexpr int kParts = 4;
+
+class AccessibleNames : public ::testing::TestWithParam<int>
+{
+};
+
 // Every enabled input of every screen is named for screen readers by the label it belongs to,
 // not by what it holds, and keeps that name when its value changes.
-TEST(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
+TEST_P(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
 {
     int faults = 0;
     for (const QString &language : {u"tr"_qs, u"ar"_qs}) {
         localizationController().setLocale(Locale(language));
-        for (const QString &name : testing_ui::screenNames()) {
+        for (const QString &name : testing_ui::screenNames(GetParam(), kParts)) {
             std::unique_ptr<ui::ToolScreen> screen(testing_ui::createScreen(name));
             ASSERT_TRUE(screen) << name.toStdString();
             testing_ui::buildLazyTabs(screen.get());
@@ -363,3 +371,6 @@ TEST(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
     std::cout << "Controls unnamed, shown as buttons or named alike: " << faults << std::endl;
     localizationController().setLocale(Locale(u"tr"_qs));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, AccessibleNames, ::testing::Range(0, kParts),
+                         [](const ::testing::TestParamInfo<int> &info) { return "part_" + std::to_string(info.param + 1); });

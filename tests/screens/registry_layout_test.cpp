@@ -32,14 +32,20 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <tuple>
 
 using testing_ui::settle;
 
 namespace {
 
 constexpr int kWidths[] = {360, 800, 1400};
+const QList<int> widthsUp(std::begin(kWidths), std::end(kWidths));
+const QList<int> widthsDown(std::rbegin(kWidths), std::rend(kWidths));
 constexpr int kHeight = 800;
 constexpr int kColumnWidth = 760;
+// Each language's walk runs as this many cases, over every kParts-th screen.
+constexpr int kParts = 3;
 
 // Empty number fields take the example number of their hint (else 1), so that the calculate
 // action has something to compute.
@@ -163,13 +169,14 @@ QStringList unchangedWhenDisabled(QWidget *page)
     return out;
 }
 
-class RegistryLayout : public ::testing::TestWithParam<QString>
+class RegistryLayout : public ::testing::TestWithParam<std::tuple<QString, int>>
 {
 };
 
 TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
 {
-    const QString language = GetParam();
+    const QString language = std::get<0>(GetParam());
+    const int part = std::get<1>(GetParam());
     QStringList problems;
     const qsizetype labelsBefore = testing_ui::labelsReadSoFar();
     // A first start: nothing stored.
@@ -180,9 +187,11 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
     root.show();
     localizationController().setLocale(Locale(language));
     PaintCounter paints(&root);
-    const auto check = [&](const QString &screen, const QString &state) {
+    // The widths in the order given; each resize lays out and paints the whole window again, so
+    // the calculated state walks them back from where the default state left the window.
+    const auto check = [&](const QString &screen, const QString &state, const QList<int> &widths) {
         paints.reset();
-        for (const int width : kWidths) {
+        for (const int width : widths) {
             root.resize(width, kHeight);
             settleLayouts(root.navigator()->top());
             QStringList found = testing_ui::layoutProblems(root.navigator()->top());
@@ -200,7 +209,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             for (const QString &p : found)
                 problems << u"%1 [%2, %3 px, %4] %5"_qs.arg(screen, language).arg(width).arg(state, p);
         }
-        const QString where = u"%1 [%2, %3 px, %4]"_qs.arg(screen, language).arg(kWidths[std::size(kWidths) - 1]).arg(state);
+        const QString where = u"%1 [%2, %3 px, %4]"_qs.arg(screen, language).arg(widths.last()).arg(state);
         QStringList painted;
         if (paints.count() == 0)
             problems << where + u" never painted"_qs;
@@ -236,14 +245,14 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
         walkBars({});
         settleLayouts(top);
     };
-    for (const QString &name : testing_ui::screenNames()) {
+    for (const QString &name : testing_ui::screenNames(part, kParts)) {
         const bool isRoot = name == u"MainMenuScreen";
         if (!isRoot)
             root.navigator()->push(testing_ui::createScreen(name));
         ui::ToolScreen *page = root.navigator()->top();
         ASSERT_NE(page, nullptr) << qPrintable(name);
         testing_ui::buildLazyTabs(page);
-        check(name, u"default"_qs);
+        check(name, u"default"_qs, widthsUp);
         // How its controls look disabled: once, in one language.
         if (language == u"en") {
             root.resize(kWidths[0], kHeight);
@@ -262,7 +271,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
                 if (action->isVisibleTo(page) && action->isEnabled())
                     QTest::mouseClick(action, Qt::LeftButton);
             settleLayouts(page);
-            check(name, u"calculated"_qs);
+            check(name, u"calculated"_qs, widthsDown);
         }
         checkOtherTabs(name, actions.isEmpty() ? u"default"_qs : u"calculated"_qs);
         if (!isRoot) {
@@ -270,7 +279,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             settle();
         }
     }
-    std::printf("%s: the drawn text of %lld labels read\n", qPrintable(language),
+    std::printf("%s, part %d: the drawn text of %lld labels read\n", qPrintable(language), part + 1,
                 static_cast<long long>(testing_ui::labelsReadSoFar() - labelsBefore));
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " layout problems:\n"
                                     << qPrintable(problems.mid(0, 300).join(u'\n'));
@@ -302,7 +311,9 @@ TEST(RegistryLayoutTerms, TermsEndAtBracketsPairedOutsideThem)
         EXPECT_EQ(testing_ui::latinTerms(c.text), c.terms) << qPrintable(c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLanguages, RegistryLayout, ::testing::ValuesIn(languages()),
-                         [](const ::testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(AllLanguages, RegistryLayout, ::testing::Combine(::testing::ValuesIn(languages()), ::testing::Range(0, kParts)),
+                         [](const ::testing::TestParamInfo<std::tuple<QString, int>> &info) {
+                             return std::get<0>(info.param).toStdString() + '_' + std::to_string(std::get<1>(info.param) + 1);
+                         });
 
 } // namespace

@@ -38,4 +38,13 @@ QStringList screenNames()
     return names;
 }
 
+QStringList screenNames(int part, int parts)
+{
+    QStringList names;
+    const QStringList all = screenNames();
+    for (qsizetype i = part; i < all.size(); i += parts)
+        names << all[i];
+    return names;
+}
+
 } // namespace testing_ui

@@ -13,6 +13,9 @@ namespace testing_ui {
 // Screens by class name, for the screenshot tool and for tests that open a screen directly.
 ui::ToolScreen *createScreen(const QString &name);
 QStringList screenNames();
+// Every parts-th screen from the part-th on: the walks over every screen run as a few cases of
+// alike length, which spread over the test processes.
+QStringList screenNames(int part, int parts);
 
 using ScreenFactory = std::function<ui::ToolScreen *()>;
 using ScreenTable = std::map<QString, ScreenFactory>;
