@@ -45,7 +45,8 @@ mkdir -p "$HOME"
 run() { local log=$work/$(basename "$1").log; wine "$@" >"$log" 2>&1 || { cat "$log" >&2; return 1; }; }
 
 # The X screen first: Wine's desktop process, started by the first program, draws every later
-# window on the display it found (none, without one, and the main menu would stay unseen).
+# window on the display it found (none, without one, and the main menu would stay unseen). It
+# holds the window whole at 150 %.
 mkdir -p "$work/fb"
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -fbdir "$work/fb" -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
