@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs everything the build, the tests and the application need (Debian packages by name,
 # then the icon fonts pinned in package.json). With --windows, also what the Windows build and its
-# check under Wine need (scripts/windows/): the MinGW-w64 cross compiler, NSIS, Wine, zip and
-# GoogleTest's sources (cross-built for the test suites).
+# check under Wine need (scripts/windows/): the MinGW-w64 cross compiler, NSIS, Wine, zip,
+# xdotool (the check's clicks and keys) and GoogleTest's sources (cross-built for the test suites).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +30,7 @@ if [ "${1:-}" = "--windows" ]; then
   PACKAGES+=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
     nsis zip xz-utils
-    wine64 wine googletest
+    wine64 wine googletest xdotool
   )
 fi
 

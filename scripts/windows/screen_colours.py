@@ -3,8 +3,11 @@
 (Xvfb -fbdir) again and again until each colour covers at least MIN pixels, or the deadline.
 
     screen_colours.py Xvfb_screen0 SECONDS RRGGBB [RRGGBB ...]
+    screen_colours.py --gone Xvfb_screen0 SECONDS RRGGBB [RRGGBB ...]
+    screen_colours.py --centre Xvfb_screen0 RRGGBB
 
-Exit 0 once all are there, 1 at the deadline (naming the missing ones)."""
+Exit 0 once all are there (with --gone: once none is), 1 at the deadline (naming the ones
+missing, or left). --centre prints the middle of the box around the colour's pixels, "x y"."""
 
 import struct
 import sys
@@ -23,32 +26,62 @@ def pixels(path):
     return data[header_size + 12 * ncolors:], byte_order
 
 
+def pattern(colour, byte_order):
+    # A pixel's three colour bytes as they lie in memory (little end first: blue, green, red).
+    rgb = bytes.fromhex(colour)
+    return rgb[::-1] if byte_order == 0 else rgb
+
+
 def counts(path, colours):
     data, byte_order = pixels(path)
-    found = {}
-    for c in colours:
-        rgb = bytes.fromhex(c)
-        # A pixel's three colour bytes as they lie in memory (little end first: blue, green, red).
-        found[c] = data.count(rgb[::-1] if byte_order == 0 else rgb)
-    return found
+    return {c: data.count(pattern(c, byte_order)) for c in colours}
+
+
+def centre(path, colour):
+    with open(path, "rb") as f:
+        header = f.read(100)
+    fields = struct.unpack(">25I", header)
+    line = fields[12]
+    data, byte_order = pixels(path)
+    rgb = pattern(colour, byte_order)
+    xs, ys = [], []
+    at = data.find(rgb)
+    while at >= 0:
+        if at % 4 == (0 if byte_order == 0 else 1):
+            ys.append(at // line)
+            xs.append(at % line // 4)
+        at = data.find(rgb, at + 4 - at % 4)
+    if len(xs) < MIN_PIXELS:
+        return None
+    return (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
 
 
 def main():
     if len(sys.argv) < 4:
         print(__doc__.strip().splitlines()[3].strip(), file=sys.stderr)
         return 2
-    path, seconds, colours = sys.argv[1], float(sys.argv[2]), sys.argv[3:]
+    if sys.argv[1] == "--centre":
+        where = centre(sys.argv[2], sys.argv[3])
+        if not where:
+            print(f"#{sys.argv[3]} not on screen", file=sys.stderr)
+            return 1
+        print(*where)
+        return 0
+    gone = sys.argv[1] == "--gone"
+    args = sys.argv[2:] if gone else sys.argv[1:]
+    path, seconds, colours = args[0], float(args[1]), args[2:]
     deadline = time.monotonic() + seconds
     while True:
         found = counts(path, colours)
-        missing = [c for c in colours if found[c] < MIN_PIXELS]
-        if not missing:
-            print("colours on screen: " + ", ".join(f"#{c} {found[c]} px" for c in colours))
+        wrong = [c for c in colours if (found[c] >= MIN_PIXELS) == gone]
+        if not wrong:
+            print(("colours gone: " if gone else "colours on screen: ") + ", ".join(f"#{c} {found[c]} px" for c in colours))
             return 0
         if time.monotonic() > deadline:
-            print("missing on screen: " + ", ".join(f"#{c} ({found[c]} px)" for c in missing), file=sys.stderr)
+            print(("still on screen: " if gone else "missing on screen: ") + ", ".join(f"#{c} ({found[c]} px)" for c in wrong),
+                  file=sys.stderr)
             return 1
-        time.sleep(0.2)
+        time.sleep(0.1)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Checks the Windows build of scripts/windows/build.sh under Wine, as a user would meet it: in a
 # fresh Wine prefix (one wineserver kept warm for the whole run) the installer runs silently;
-# the installed Velmora.exe starts on the windows platform on Xvfb and its main menu must show
-# the category tiles' colours; install_check, put into the install folder for the while, opens
-# a tool and writes a PDF report on the offscreen platform and recognises a line of text through
-# the devices module; then the silent uninstall must leave no folder, shortcut or list entry.
+# the installed Velmora.exe starts on the windows platform on Xvfb at 125 % (the display's DPI
+# setting), its main menu must show the category tiles' colours, its window Velmora's name,
+# class and icon, and a hub opened with the mouse must close again with Alt+Left and with the
+# mouse's back button; install_check, put into the install folder for the while, runs at 150 %:
+# a hub and two tools with every text whole, the drawer's links arriving at the browser and
+# mail client (a script of ours, through Wine's winebrowser), the clipboard both ways, a PDF
+# report and a line of text recognised through the devices module; then the silent uninstall
+# must leave no folder, shortcut or list entry.
 # Nothing comes from the toolchain's folders at run time: a DLL or plugin missing from the
 # installer fails here.
 set -euo pipefail
@@ -41,9 +45,10 @@ mkdir -p "$HOME"
 run() { local log=$work/$(basename "$1").log; wine "$@" >"$log" 2>&1 || { cat "$log" >&2; return 1; }; }
 
 # The X screen first: Wine's desktop process, started by the first program, draws every later
-# window on the display it found (none, without one, and the main menu would stay unseen).
+# window on the display it found (none, without one, and the main menu would stay unseen). It
+# holds the window whole at 150 %.
 mkdir -p "$work/fb"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work/fb" -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -fbdir "$work/fb" -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; kill -0 "$xvfb" || fail "Xvfb did not start"; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
@@ -74,25 +79,67 @@ step "installing again over it"
 run "$setup" /S
 [ -f "$inst/Velmora.exe" ] && [ ! -f "$desktop" ] || fail "the second install did not replace the first"
 
-step "Velmora.exe on the windows platform (Xvfb)"
+# The display's scale as Windows' setting sets it: Wine reads it as each program starts.
+scale() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+screen=$work/fb/Xvfb_screen0
+menu_colours=(607D8B FF5722 795548 FFAB40 4CAF50 3F51B5 009688 FFEB3B)
+
+step "Velmora.exe on the windows platform (Xvfb) at 125 %"
+scale 120
 wine "$inst/Velmora.exe" >"$work/velmora.log" 2>&1 &
 app=$!
 # The ten tiles' colours (seven different ones) on the main menu.
-python3 "$here/screen_colours.py" "$work/fb/Xvfb_screen0" 90 607D8B FF5722 795548 FFAB40 4CAF50 3F51B5 009688 FFEB3B ||
+python3 "$here/screen_colours.py" "$screen" 90 "${menu_colours[@]}" ||
   { cat "$work/velmora.log" >&2; fail "the main menu was not drawn"; }
+# The taskbar's entry: the window's title, class and icon, and not left out of the taskbar.
+win=$(xdotool search --onlyvisible --name '^Velmora$' | head -1)
+[ -n "$win" ] || fail "no window named Velmora"
+# (The icon's first numbers are its width and height.)
+props=$(xprop -id "$win" -f _NET_WM_ICON 32c ' = $0, $1\n' WM_NAME WM_CLASS _NET_WM_ICON _NET_WM_STATE)
+echo "$props" | grep -q '^WM_NAME(.*) = "Velmora"$' || fail "window title: $props"
+echo "$props" | grep -qi '^WM_CLASS(STRING) = "velmora.exe", "velmora.exe"$' || fail "window class: $props"
+echo "$props" | grep -q '^_NET_WM_ICON(CARDINAL) = [1-9][0-9]*, [1-9]' || fail "window icon: $props"
+! echo "$props" | grep -q 'SKIP_TASKBAR' || fail "window left out of the taskbar: $props"
+# Back: a hub opened by a click on the Calibration tile (the menu's other tiles' colours go),
+# closed by Alt+Left, and again by the mouse's back button (X's button 8).
+read -r x y < <(python3 "$here/screen_colours.py" --centre "$screen" FF5722) || fail "no Calibration tile"
+for back in "key alt+Left" "click 8"; do
+  xdotool mousemove "$x" "$y" click 1
+  python3 "$here/screen_colours.py" --gone "$screen" 20 795548 3F51B5 FFEB3B >/dev/null ||
+    fail "the Calibration tile opened no page"
+  xdotool $back
+  python3 "$here/screen_colours.py" "$screen" 20 "${menu_colours[@]}" >/dev/null ||
+    fail "xdotool $back did not go back to the main menu"
+done
+echo "window named, classed, with its icon and in the taskbar; back by Alt+Left and the mouse's back button"
 wine taskkill /f /im Velmora.exe >/dev/null 2>&1 || true
 wait "$app" 2>/dev/null || true
-unset DISPLAY
 
-step "a tool, a PDF report and text recognition on the offscreen platform"
-cp "$bld/bin/install_check.exe" "$inst/"
-cp "$TC/qt/plugins/platforms/qoffscreen.dll" "$inst/platforms/"
+step "at 150 %: pages, links, clipboard, a PDF report and text recognition"
+scale 144
+# The browser and the mail client: a script that writes down each address it is given.
+links=$work/links.txt
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' "$links" > "$work/record-link"
+chmod +x "$work/record-link"
+for v in Browsers Mailers; do
+  wine reg add 'HKCU\Software\Wine\WineBrowser' /v $v /t REG_SZ /d "$work/record-link" /f >/dev/null 2>&1
+done
+# With Qt Test, which its checks of the pages use.
+cp "$bld/bin/install_check.exe" "$TC/qt/bin/Qt6Test.dll" "$inst/"
 report_win=$(winepath -w "$work/report.pdf" 2>/dev/null)
-WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=$(winepath -w "$bld/assets/fonts" 2>/dev/null) \
-  wine "$inst/install_check.exe" "$report_win" >"$work/check.log" 2>&1 || { cat "$work/check.log" >&2; fail "install check"; }
-tr -d '\r' < "$work/check.log" | grep -E '^(ok|FAIL)' || true
+wine "$inst/install_check.exe" "$report_win" 1.5 >"$work/check.log" 2>&1 || { cat "$work/check.log" >&2; fail "install check"; }
+tr -d '\r' < "$work/check.log" | grep -E '^(ok|FAIL) ' || true
 pdftotext "$work/report.pdf" - | grep -q "Harmonics Report" || fail "the PDF report does not read back"
-rm -f "$inst/install_check.exe" "$inst/platforms/qoffscreen.dll"
+# Every link handed on arrives, as it was sent (the programs start apart from the check), but
+# that Windows writes a bare site's empty path as "/".
+tr -d '\r' < "$work/check.log" | sed -n 's/^link: //p' | sed 's|^\(https\?://[^/?#]*\)$|\1/|' | sort > "$work/links-sent.txt"
+[ -s "$work/links-sent.txt" ] || fail "no link handed on"
+for _ in $(seq 100); do sort "$links" 2>/dev/null | cmp -s - "$work/links-sent.txt" && break; sleep 0.1; done
+sort "$links" 2>/dev/null | cmp -s - "$work/links-sent.txt" ||
+  fail "links handed on: $(cat "$work/links-sent.txt"); arrived: $(cat "$links" 2>/dev/null)"
+echo "links arrived: $(paste -sd' ' "$work/links-sent.txt")"
+rm -f "$inst/install_check.exe" "$inst/Qt6Test.dll"
+unset DISPLAY
 
 step "silent uninstall"
 run "$inst/uninstall.exe" /S
