@@ -22,7 +22,7 @@ PACKAGES=(
   fonts-material-design-icons-iconfont
   xvfb xauth
   dbus-bin at-spi2-core python3-dbus
-  dpkg-dev desktop-file-utils appstream lintian x11-utils
+  dpkg-dev desktop-file-utils appstream lintian x11-utils debootstrap
 )
 if [ "${1:-}" = "--windows" ]; then
   # Installed without Wine's recommended packages like everything else; the Linux tests pass

@@ -4,8 +4,10 @@
 //
 // VELMORA_PROBE_STEPS: a JSON list of steps, each {"screen": class name, "click": [names]} (wait
 // for a page of that class, then click the visible widget whose accessible name or text is one
-// of the names) or {"screen": ..., "shown": [texts]} (wait for a visible label showing one of
-// them). VELMORA_PROBE_MODULE: the device module's path, which must be loaded at the end.
+// of the names) or {"screen": ..., "shown": [texts]} (wait for such a widget, or a label, showing one of
+// them), {"language": code} (choose that language in the language menu, as a user would) or
+// {"grab": path} (save the window as a PNG). VELMORA_PROBE_MODULE: the device module's path,
+// which must be loaded at the end; unset, the walk ends when every step was seen.
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -13,6 +15,7 @@
 #include <QJsonObject>
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -52,11 +55,9 @@ QString shownText(const QWidget *w)
 
 // The visible widget of one of these accessible names (a button as a screen reader knows it),
 // else the visible label or button that shows one of these texts.
-QWidget *findNamed(const QStringList &names, bool labelsOnly)
+QWidget *findNamed(const QStringList &names)
 {
     for (const bool byName : {true, false}) {
-        if (byName && labelsOnly)
-            continue;
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (!top->isVisible())
                 continue;
@@ -76,10 +77,33 @@ QWidget *findNamed(const QStringList &names, bool labelsOnly)
     return nullptr;
 }
 
+// Triggers the language menu's entry for this language code; false while no menu offers it.
+bool chooseLanguage(const QString &code)
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *menu = qobject_cast<QMenu *>(w))
+            for (QAction *action : menu->actions())
+                if (action->data().toString() == code) {
+                    action->trigger();
+                    return true;
+                }
+    return false;
+}
+
+bool grabWindow(const QString &path)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !qobject_cast<QMenu *>(top))
+            return top->grab().save(path, "PNG");
+    return false;
+}
+
 bool moduleLoaded(const QByteArray &path)
 {
+    if (path.isEmpty())
+        return true;
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return !path.isEmpty() && maps.open(QIODevice::ReadOnly) && maps.readAll().contains(path);
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(path);
 }
 
 void finish(int code, const QString &message)
@@ -106,23 +130,34 @@ void start()
         if (*step == steps.size()) {
             timer->stop();
             if (moduleLoaded(module))
-                finish(0, QStringLiteral("every step seen, the device module loaded from ") + QString::fromUtf8(module));
+                finish(0, module.isEmpty() ? QStringLiteral("every step seen")
+                                           : QStringLiteral("every step seen, the device module loaded from ") + QString::fromUtf8(module));
             else
                 finish(1, QStringLiteral("the device module was not loaded from ") + QString::fromUtf8(module));
             return;
         }
         const QJsonObject current = steps.at(*step).toObject();
+        if (current.contains(u"language") || current.contains(u"grab")) {
+            const bool language = current.contains(u"language");
+            const QString value = current.value(language ? u"language" : u"grab").toString();
+            if (!(language ? chooseLanguage(value) : grabWindow(value)))
+                return;
+            std::fprintf(stderr, "launch probe: step %d: %s %s\n", *step, language ? "language" : "grab",
+                         qPrintable(value));
+            ++*step;
+            return;
+        }
         if (!findScreen(current.value(u"screen").toString()))
             return;
         QStringList names;
         const bool click = current.contains(u"click");
         for (const QJsonValue &v : current.value(click ? u"click" : u"shown").toArray())
             names << v.toString();
-        QWidget *target = findNamed(names, !click);
+        QWidget *target = findNamed(names);
         if (!target)
             return;
         std::fprintf(stderr, "launch probe: step %d: %s \"%s\"\n", *step, click ? "click" : "shown",
-                     qPrintable(click ? target->accessibleName() : shownText(target)));
+                     qPrintable(click || shownText(target).isEmpty() ? target->accessibleName() : shownText(target)));
         if (click)
             QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
         ++*step;
