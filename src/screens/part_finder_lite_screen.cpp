@@ -42,6 +42,7 @@
 #include <QStyleHints>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -531,8 +532,19 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
                                 this);
     m_field->edit()->addAction(m_clearAction, QLineEdit::TrailingPosition);
     m_field->edit()->addAction(m_pasteAction, QLineEdit::TrailingPosition);
-    connect(m_clearAction, &QAction::triggered, this, [this] { m_field->setText(QString()); });
-    connect(m_pasteAction, &QAction::triggered, this, [this] { paste(); });
+    // The icons are buttons the keyboard reaches too; each hides once pressed, and the field
+    // takes the focus back.
+    for (QToolButton *icon : m_field->edit()->findChildren<QToolButton *>())
+        if (icon->defaultAction() == m_clearAction || icon->defaultAction() == m_pasteAction)
+            icon->setFocusPolicy(Qt::TabFocus);
+    connect(m_clearAction, &QAction::triggered, this, [this] {
+        m_field->setText(QString());
+        m_field->edit()->setFocus(Qt::OtherFocusReason);
+    });
+    connect(m_pasteAction, &QAction::triggered, this, [this] {
+        paste();
+        m_field->edit()->setFocus(Qt::OtherFocusReason);
+    });
     connect(m_field, &ui::TextField::textChanged, this, [this] { refresh(); });
     connect(m_field, &ui::TextField::returnPressed, this, [this] { onOpenSupplier(currentSuppliers().front().name); });
     m_body->addWidget(m_field);

@@ -200,8 +200,22 @@ bool moveFocusWithin(QWidget *scope, bool next)
     return true;
 }
 
+namespace {
+constexpr char kFirstFocus[] = "velmoraFirstFocus";
+}
+
+void markFirstFocus(QWidget *control)
+{
+    control->setProperty(kFirstFocus, true);
+}
+
 bool focusFirstField(QWidget *scope, const QWidget *skip)
 {
+    for (QWidget *w : scope->findChildren<QWidget *>())
+        if (w->property(kFirstFocus).toBool() && w->isVisibleTo(scope) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return true;
+        }
     const QList<QWidget *> stops = tabStops(scope);
     const auto field = std::find_if(stops.cbegin(), stops.cend(), isField);
     if (field != stops.cend()) {

@@ -19,7 +19,11 @@ QList<QWidget *> tabStops(QWidget *scope);
 // wrapping at the ends, and scrolls it into view. False when scope holds no Tab stop.
 bool moveFocusWithin(QWidget *scope, bool next);
 
-// Gives the focus to scope's first field (a text, number or drop-down), else to its first Tab
+// Marks the control that takes the focus when the page or panel holding it opens, in place of
+// its first field (a calendar's day grid).
+void markFirstFocus(QWidget *control);
+
+// Gives the focus to the control marked in scope, else to scope's first field (a text, number or drop-down), else to its first Tab
 // stop that is not one of skip's; false when it holds none.
 bool focusFirstField(QWidget *scope, const QWidget *skip = nullptr);
 

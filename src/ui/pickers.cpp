@@ -2,6 +2,7 @@
 #include "ui/time_picker.h"
 
 #include "ui/dialog.h"
+#include "ui/keyboard.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/theme/theme.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -29,6 +31,33 @@ QLabel *valueHeader()
     f.setPixelSize(28);
     label->setFont(f);
     return label;
+}
+
+// The calendar's month arrows are named by the month they turn to ("April 2025"), in the
+// calendar's language; the day grid, which takes the focus, by the picker's title.
+void nameCalendarParts(QCalendarWidget *calendar, const QString &title)
+{
+    calendar->setAccessibleName(title);
+    if (QWidget *days = calendar->focusProxy())
+        days->setAccessibleName(title);
+    auto *previous = calendar->findChild<QToolButton *>(u"qt_calendar_prevmonth"_qs);
+    auto *next = calendar->findChild<QToolButton *>(u"qt_calendar_nextmonth"_qs);
+    const auto nameArrows = [calendar, previous, next] {
+        QLocale locale = calendar->locale();
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        const QDate shown(calendar->yearShown(), calendar->monthShown(), 1);
+        const auto name = [&locale](QToolButton *arrow, const QDate &month) {
+            if (!arrow)
+                return;
+            const QString text = locale.standaloneMonthName(month.month()) + u' ' + locale.toString(month.year());
+            arrow->setAccessibleName(text);
+            arrow->setToolTip(text);
+        };
+        name(previous, shown.addMonths(-1));
+        name(next, shown.addMonths(1));
+    };
+    nameArrows();
+    QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar, nameArrows);
 }
 
 void addStandardActions(Dialog *dialog)
@@ -60,7 +89,7 @@ std::optional<QDate> DatePicker::pick(QWidget *owner, const QDate &initial, cons
     calendar->setGridVisible(false);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
-    calendar->setAccessibleName(title);
+    nameCalendarParts(calendar, title);
     const auto showValue = [value, calendar, locale] {
         value->setText(locale.toString(calendar->selectedDate(), QLocale::LongFormat));
     };
@@ -72,7 +101,7 @@ std::optional<QDate> DatePicker::pick(QWidget *owner, const QDate &initial, cons
     Dialog *raw = dialog;
     QObject::connect(calendar, &QCalendarWidget::activated, raw, [raw] { raw->answer(Ok); });
 
-    calendar->setFocus();
+    ui::markFirstFocus(calendar);
     const std::optional<int> answer = dialog->exec();
     if (answer != Ok)
         return std::nullopt;
@@ -116,7 +145,6 @@ std::optional<QTime> TimePicker::pick(QWidget *owner, const QTime &initial, cons
     dialog->contentLayout()->addWidget(edit);
     addStandardActions(dialog);
 
-    edit->setFocus();
     const std::optional<int> answer = dialog->exec();
     if (answer != Ok || !dialog)
         return std::nullopt;

@@ -15,6 +15,7 @@
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -415,6 +416,31 @@ TEST_F(PartFinderScreenTest, PasteAndClearFollowTheFieldText)
     press(clear);
     EXPECT_EQ(field()->text(), QString());
     EXPECT_TRUE(testing_ui::find<QAbstractButton>(m_screen, paste)->isVisible());
+}
+
+// The paste and clear icons are Tab stops after the field; Return on one acts, and the field
+// has the focus again.
+TEST_F(PartFinderScreenTest, PasteAndClearAreReachedAndPressedByTheKeyboard)
+{
+    open();
+    m_clipboard.setText(u"LM317"_qs);
+    auto *paste = testing_ui::find<QAbstractButton>(m_screen, l().part_msg_10());
+    ASSERT_TRUE(paste);
+    field()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), paste);
+    QTest::keyClick(paste, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(field()->text(), u"LM317"_qs);
+    EXPECT_EQ(QApplication::focusWidget(), field());
+    auto *clear = testing_ui::find<QAbstractButton>(m_screen, l().part_msg_11());
+    ASSERT_TRUE(clear);
+    QTest::keyClick(field(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), clear);
+    QTest::keyClick(clear, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(field()->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), field());
 }
 
 TEST_F(PartFinderScreenTest, ALanguageChangeRelabelsAndKeepsEverything)

@@ -2,8 +2,8 @@
 // first field, Tab goes through every control in the order the page shows them (line by line
 // from the top, in the reading direction) at a phone's and a desktop's width in a left-to-right
 // and a right-to-left language, and Enter in any field computes as the Calculate button does.
-// The walks are disabled until they have passed over the whole registry once (run them with
-// --gtest_also_run_disabled_tests).
+// The two walks over the registry are disabled until they pass over the whole registry (run them
+// with --gtest_also_run_disabled_tests); the drawer's check runs always.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/localization_controller.h"
@@ -336,7 +336,7 @@ TEST_P(RegistryKeyboard, DISABLED_EnterInEveryFieldComputesAsTheButton)
 
 // The menu's drawer, opened by Return on its button: Tab cycles inside it, and Escape gives the
 // focus back to the button.
-TEST(RegistryKeyboardDrawer, DISABLED_TheDrawerKeepsTheFocusAndGivesItBack)
+TEST(RegistryKeyboardDrawer, TheDrawerKeepsTheFocusAndGivesItBack)
 {
     platform::MemoryPreferences store;
     platform::ScopedPreferences useStore{store};

@@ -7,6 +7,7 @@
 #include "ui/data_table.h"
 #include "ui/date_picker.h"
 #include "ui/dialog.h"
+#include "ui/keyboard.h"
 #include "ui/list_tile.h"
 #include "ui/progress_indicator.h"
 #include "ui/shadow.h"
@@ -370,6 +371,43 @@ TEST(DatePicker, OffersOnlyTheAllowedDaysAndCancelGivesNothing)
     later([&] { QTest::keyClick(ui::ModalLayer::top(root.get()), Qt::Key_Escape); });
     EXPECT_EQ(ui::DatePicker::pick(root.get(), QDate(2020, 1, 1), first, last), std::nullopt);
     EXPECT_EQ(ui::DatePicker::pick(root.get(), QDate(2020, 1, 1), last, first), std::nullopt);
+}
+
+// The picker opens in its day grid, named by the title; the month arrows are named by the month
+// they turn to, and follow the month shown; every Tab stop of the dialog has a name.
+TEST(DatePicker, OpensInTheNamedDayGridAndNamesTheMonthArrows)
+{
+    screen_test::setLanguage(u"en"_qs);
+    auto root = page(nullptr, 400);
+    later([&] {
+        auto *calendar = root->findChild<QCalendarWidget *>();
+        ASSERT_TRUE(calendar);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == calendar->focusProxy(); }, 5000));
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(testing_ui::screenReaderName(QApplication::focusWidget()), u"Isotope Install");
+        const auto arrowName = [&](const char *objectName) {
+            auto *arrow = calendar->findChild<QWidget *>(QString::fromLatin1(objectName));
+            return arrow ? testing_ui::screenReaderName(arrow) : QString();
+        };
+        EXPECT_EQ(arrowName("qt_calendar_prevmonth"), u"February 2025");
+        EXPECT_EQ(arrowName("qt_calendar_nextmonth"), u"April 2025");
+        calendar->showPreviousMonth();
+        calendar->showPreviousMonth();
+        calendar->showPreviousMonth();
+        EXPECT_EQ(arrowName("qt_calendar_prevmonth"), u"November 2024");
+        EXPECT_EQ(arrowName("qt_calendar_nextmonth"), u"January 2025");
+        ui::ModalLayer *layer = ui::ModalLayer::top(root.get());
+        ASSERT_TRUE(layer);
+        for (QWidget *stop : ui::tabStops(layer->panel())) {
+            EXPECT_FALSE(testing_ui::screenReaderName(stop).trimmed().isEmpty())
+                << stop->metaObject()->className() << " " << stop->objectName().toStdString();
+        }
+        button(root.get(), u"Cancel"_qs)->click();
+    });
+    EXPECT_EQ(ui::DatePicker::pick(root.get(), QDate(2025, 3, 4), QDate(1970, 1, 1), QDate(2030, 1, 1),
+                                   u"Isotope Install"_qs),
+              std::nullopt);
+    screen_test::setLanguage(u"tr"_qs);
 }
 
 TEST(TimePicker, GivesHourAndMinuteOrNothing)

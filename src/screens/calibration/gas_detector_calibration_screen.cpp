@@ -212,6 +212,8 @@ void GasDetectorCalibrationScreen::refresh()
         chip->setCheckable(false);
         chip->setFocusPolicy(Qt::NoFocus);
         chip->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // A preset value shown, not pressed.
+        ui::markStaticText(chip);
         m_chipsLayout->addWidget(chip);
         m_chips << chip;
     }

@@ -267,6 +267,20 @@ void NHChart::paintEvent(QPaintEvent *)
 
 // ---- Screen -------------------------------------------------------------------------------
 
+namespace {
+
+// The charts' names and what they draw, in the page's language.
+void describeCharts(QWidget *decay, QWidget *level, const Result &result, const std::vector<NHPoint> &points)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    decay->setAccessibleName(l.rad_msg_14());
+    decay->setAccessibleDescription(decayDescription(result, l));
+    level->setAccessibleName(l.rad_msg_16());
+    level->setAccessibleDescription(levelDescription(points, l));
+}
+
+} // namespace
+
 RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
@@ -508,8 +522,10 @@ void RadioactiveCalibrationPro::retranslate()
     refreshVisibility();
     refreshTable();
     // The quick report is composed on every rebuild, the material's name in the new language.
-    if (m_quickReport)
+    if (m_quickReport) {
         m_quickReport->setText(reportText());
+        describeCharts(m_decayChart, m_levelChart, m_result, m_points);
+    }
 }
 
 void RadioactiveCalibrationPro::refreshVisibility()
@@ -567,6 +583,7 @@ void RadioactiveCalibrationPro::recalc()
         m_metricValues[i]->setText(fmt(values[i], decimals[i]));
     m_decayChart->setData(m_result.seriesA, m_result.seriesN, m_result.years);
     m_levelChart->setPoints(m_points);
+    describeCharts(m_decayChart, m_levelChart, m_result, m_points);
     m_quickReport->setText(reportText());
 }
 
@@ -782,6 +799,27 @@ void RadioactiveCalibrationPro::syncNtpNow()
 // ---- Reports ------------------------------------------------------------------------------
 
 namespace radioactive {
+
+QString decayDescription(const Result &r, const AppLocalizations &l)
+{
+    QString out = l.rad_msg_14();
+    if (r.seriesA.empty() || r.seriesN.empty())
+        return out;
+    const auto span = [](const std::vector<QPointF> &series, const QString &symbol, const QString &unit) {
+        return symbol + u' ' + fmt(series.front().y()) + u" → "_qs + fmt(series.back().y()) + u' ' + unit;
+    };
+    return out + u". "_qs + l.rad_msg_39() + u' ' + fmt(r.seriesA.front().x()) + u" → "_qs
+           + fmt(r.seriesA.back().x()) + u": "_qs + span(r.seriesA, u"A"_qs, u"Bq"_qs) + u", "_qs
+           + span(r.seriesN, u"N"_qs, u"cps"_qs) + u". "_qs + l.rad_msg_39() + u": "_qs + fmt(r.years, 6);
+}
+
+QString levelDescription(const std::vector<NHPoint> &points, const AppLocalizations &l)
+{
+    QStringList shown;
+    for (const NHPoint &p : sortedByCount(points))
+        shown << u"N "_qs + fmt(p.n) + u" cps → H "_qs + fmt(p.h) + u" %"_qs;
+    return shown.isEmpty() ? l.rad_msg_16() : l.rad_msg_16() + u": "_qs + shown.join(u"; "_qs);
+}
 
 QString reportText(const Inputs &in, const Result &r, const AppLocalizations &l, const QDateTime &clockNow)
 {

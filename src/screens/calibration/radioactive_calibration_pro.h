@@ -33,6 +33,10 @@ namespace radioactive {
 // The plain-text report of the inputs and the last computation; today is the network time
 // when there is one, else the clock's now.
 QString reportText(const Inputs &in, const Result &result, const AppLocalizations &l10n, const QDateTime &clockNow);
+// What the charts draw, for screen readers: the decay chart's activity and count at both ends
+// of its years and the marked time; the linearization chart's points from the lowest count.
+QString decayDescription(const Result &result, const AppLocalizations &l10n);
+QString levelDescription(const std::vector<NHPoint> &points, const AppLocalizations &l10n);
 // The flowing A4 report with the report text, the abbreviations and the linearization tables,
 // dated today by the device clock.
 pdf::Document buildPdf(const Inputs &in, const Result &result, const AppLocalizations &l10n, const QDateTime &clockNow,

@@ -279,6 +279,7 @@ void CompensationCalculatorScreen::buildGeneralTab()
         m_freqCtrl->setHint(l.comp_field_freq_hint());
         m_freqCtrl->setSuffix(u"Hz"_qs);
         m_connCaption->setText(l.comp_cap_conn_note());
+        m_connSeg->setAccessibleName(l.comp_cap_conn_note());
         m_connSeg->setSegmentLabel(0, l.comp_conn_delta());
         m_connSeg->setSegmentLabel(1, l.comp_conn_star());
     });

@@ -212,6 +212,7 @@ DeltaYildizTool::DeltaYildizTool(QWidget *parent)
     body->addWidget(selectors);
 
     m_schema = new SchemaBox(&m_dir);
+    m_schema->setObjectName(u"deltaSchema"_qs);
     body->addWidget(m_schema);
 
     const QStringList deltaNames = {u"Rab"_qs, u"Rbc"_qs, u"Rac"_qs};
@@ -301,6 +302,11 @@ void DeltaYildizTool::refresh()
     m_hint->setText(toStar ? l10n.delta_msg_12() : l10n.delta_msg_13());
     m_resultLabel->setText(m_result);
     m_resultCard->setVisible(!m_result.isEmpty());
+    // What the schematic draws, for screen readers: each side's heading and its resistors.
+    const QString delta = toStar ? u"Δ"_qs : l10n.delta_msg_14();
+    const QString star = toStar ? l10n.delta_msg_15() : u"Y"_qs;
+    m_schema->setAccessibleName(delta + u" / "_qs + star);
+    m_schema->setAccessibleDescription(delta + u": Rab, Rbc, Rac; "_qs + star + u": Ra, Rb, Rc"_qs);
     m_schema->update();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/text_field.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -115,6 +116,7 @@ CapacitorCalculatorScreen::CapacitorCalculatorScreen(QWidget *parent)
     body->addWidget(m_valueInput->box());
 
     m_visual = new CapacitorVisual;
+    m_visual->setObjectName(u"capacitorBands"_qs);
     body->addWidget(m_visual);
 
     const auto valueBand = [this](QString Bands::*band) {
@@ -236,6 +238,17 @@ void CapacitorCalculatorScreen::showState()
     for (BandRow *row : {m_digit1Row, m_digit2Row, m_multiplierRow})
         row->setUsable(colorsMode);
     m_visual->setBands(m_bands);
+    // The bands the picture paints, for screen readers.
+    const AppLocalizations &l10n = AppLocalizations::of();
+    const std::pair<QString, QString> bands[] = {{l10n.cap_msg_3(), m_bands.digit1},
+                                                 {l10n.cap_msg_4(), m_bands.digit2},
+                                                 {l10n.cap_msg_5(), m_bands.multiplier},
+                                                 {l10n.cap_msg_6(), m_bands.tolerance}};
+    QStringList painted;
+    for (const auto &[label, code] : bands)
+        painted << label + u": "_qs + localizedName(code);
+    m_visual->setAccessibleName(l10n.cap_msg_1());
+    m_visual->setAccessibleDescription(painted.join(u", "_qs));
     m_resultLabel->setText(m_result);
     m_resultLabel->setVisible(!m_result.isEmpty());
     m_syncing = false;

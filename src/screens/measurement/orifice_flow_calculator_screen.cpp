@@ -297,6 +297,9 @@ void OrificeFlowCalculatorScreen::retranslate()
     static_cast<AccentButton *>(m_calculateButton)->setLabel(l10n.orifice_msg_13());
     m_diagramTitle->setText(l10n.orifice_msg_16());
     m_legend->setText(l10n.orifice_msg_17());
+    // The formula the picture draws under the pipe, for screen readers.
+    m_diagram->setAccessibleName(l10n.orifice_msg_16());
+    m_diagram->setAccessibleDescription(u"ΔP = P1 − P2; Q = C · A · √(2·ΔP / ((1 − β⁴)·ρ)), β = d2 / D1"_qs);
 }
 
 void OrificeFlowCalculatorScreen::calculateFlow()

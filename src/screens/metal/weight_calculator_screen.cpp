@@ -313,6 +313,7 @@ void WeightCalculatorScreen::retranslate()
     }
     m_selectedSubtitle->setText(l10n.weight_msg_6());
     m_unitLabel->setText(l10n.weight_msg_7());
+    m_unitButton->setAccessibleName(l10n.weight_msg_7());
     m_dimensionsHeading->setText(l10n.weight_msg_8());
     m_materialHeading->setText(l10n.weight_msg_9());
     m_materialDrop->setLabel(l10n.weight_msg_10());

@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/preferences.h"
 #include "platform/share_service.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/bottom_sheet.h"
 #include "ui/card.h"
@@ -267,6 +268,8 @@ public:
         for (const QString &alias : m.aliases) {
             ui::Chip *chip = actionChip(alias);
             chip->setFocusPolicy(Qt::NoFocus);
+            // A name the material is also known by: text, not a button.
+            ui::markStaticText(chip);
             flow->addWidget(chip);
         }
         m_favChip = actionChip();
@@ -1258,6 +1261,7 @@ void WeldingFillerGuideScreen::refreshDissimilar()
         titleRow->addWidget(title, 1);
         ui::Chip *chip = actionChip(welding::canonicalText(r.process));
         chip->setFocusPolicy(Qt::NoFocus);
+        ui::markStaticText(chip);
         titleRow->addWidget(chip, 0, Qt::AlignTop);
         c->addLayout(titleRow);
         const QString gas = r.gas.trimmed();

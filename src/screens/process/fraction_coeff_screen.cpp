@@ -159,6 +159,7 @@ void FractionCoeffScreen::retranslate()
     retranslateFrame();
     m_info->setText(l10n.frac_msg_25());
     m_modeTitle->setText(l10n.frac_msg_2());
+    m_modeButtons->setAccessibleName(l10n.frac_msg_2());
     m_modeButtons->setSegmentLabel(0, l10n.frac_msg_3());
     m_modeButtons->setSegmentLabel(1, l10n.frac_msg_4());
     m_unitCtrl->setLabel(l10n.frac_msg_5());

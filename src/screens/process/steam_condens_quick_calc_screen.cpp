@@ -118,6 +118,7 @@ void SteamCondensQuickCalcScreen::retranslate()
     m_infoTitle->setText(l10n.steam_msg_2());
     m_infoText->setText(l10n.steam_msg_3());
     m_pressureTitle->setText(l10n.steam_msg_4());
+    m_sourceButtons->setAccessibleName(l10n.steam_msg_4());
     m_pressureHint->setText(l10n.steam_msg_5());
     m_sourceButtons->setSegmentLabel(0, l10n.steam_msg_6());
     m_sourceButtons->setSegmentLabel(1, l10n.steam_msg_7());
@@ -129,6 +130,7 @@ void SteamCondensQuickCalcScreen::retranslate()
     m_pressureCtrl->setLabel(l10n.steam_msg_8());
     m_pressureCtrl->setHint(l10n.steam_msg_10());
     m_modeTitle->setText(l10n.steam_msg_11());
+    m_modeButtons->setAccessibleName(l10n.steam_msg_11());
     m_modeButtons->setSegmentLabel(0, l10n.steam_msg_12());
     m_modeButtons->setSegmentLabel(1, l10n.steam_msg_13());
     m_inputTitle->setText(l10n.steam_msg_16());

@@ -549,3 +549,47 @@ TEST_F(RadioactiveScreenTest, AbbreviationsDictionary)
     EXPECT_FALSE(marks[0]->isHidden());
     EXPECT_GT(marks[0]->geometry().left(), material->width() - 40);
 }
+
+// What the two charts draw, read out: the decay's two series at both ends of its years and the
+// marked time, the linearization's points from the lowest count, both in the page's language.
+TEST(RadioactiveCharts, DescriptionsSayWhatTheChartsDraw)
+{
+    level_sheets::useLanguage("en");
+    Result r;
+    r.seriesA = {{0, 1000}, {5, 707.1}, {10, 500}};
+    r.seriesN = {{0, 12000}, {10, 6000}};
+    r.years = 0.999316;
+    EXPECT_EQ(decayDescription(r, AppLocalizations::of()),
+              u"Decay Curve (A & N). t (year) 0 → 10: A 1,000 → 500 Bq, N 12,000 → 6,000 cps. t (year): 0.999316");
+    r.seriesA.clear();
+    EXPECT_EQ(decayDescription(r, AppLocalizations::of()), u"Decay Curve (A & N)");
+    EXPECT_EQ(levelDescription({{500, 50}, {100, 0}, {900, 100}}, AppLocalizations::of()),
+              u"Linearization Graph (N --> H): N 100 cps → H 0 %; N 500 cps → H 50 %; N 900 cps → H 100 %");
+    EXPECT_EQ(levelDescription({}, AppLocalizations::of()), u"Linearization Graph (N --> H)");
+    level_sheets::useLanguage("tr");
+}
+
+TEST_F(RadioactiveScreenTest, ChartsAreDescribedInThePageLanguage)
+{
+    for (const char *lang : {"en", "ar"}) {
+        SCOPED_TRACE(lang);
+        level_sheets::useLanguage(lang);
+        screen->retranslate();
+        const AppLocalizations &l = AppLocalizations::of();
+        auto *decay = page()->findChild<ActivityChartWhiteBg *>();
+        auto *level = page()->findChild<NHChart *>();
+        ASSERT_TRUE(decay && level);
+        EXPECT_EQ(decay->accessibleName(), l.rad_msg_14());
+        EXPECT_TRUE(decay->accessibleDescription().startsWith(l.rad_msg_14() + u". "_qs + l.rad_msg_39() + u" 0 → 10: A "_qs))
+            << decay->accessibleDescription().toStdString();
+        EXPECT_EQ(level->accessibleName(), l.rad_msg_16());
+        EXPECT_EQ(level->accessibleDescription(), levelDescription(startPoints(), l));
+    }
+    // A new point shows in the description at once.
+    level_sheets::useLanguage("en");
+    screen->retranslate();
+    const QString before = page()->findChild<NHChart *>()->accessibleDescription();
+    type(u"A0 (Bq)"_qs, u"1000"_qs);
+    EXPECT_TRUE(page()->findChild<ActivityChartWhiteBg *>()->accessibleDescription().contains(u": A 1,000 → "_qs));
+    EXPECT_EQ(page()->findChild<NHChart *>()->accessibleDescription(), before);
+}

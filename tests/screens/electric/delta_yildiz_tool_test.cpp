@@ -132,3 +132,17 @@ TEST_F(DeltaScreen, ResultLinesStandAtTheirLineHeight)
     ASSERT_TRUE(result);
     testing_ui::expectLineHeight(result, 1.35);
 }
+
+// The schematic reads out each side's heading, the result side's marked, and its resistors.
+TEST_F(DeltaScreen, SchematicIsDescribedInThePageLanguage)
+{
+    QWidget *schema = screen->findChild<QWidget *>(u"deltaSchema"_qs);
+    ASSERT_TRUE(schema);
+    EXPECT_EQ(schema->accessibleName(), u"Δ / Y (result)");
+    EXPECT_EQ(schema->accessibleDescription(), u"Δ: Rab, Rbc, Rac; Y (result): Ra, Rb, Rc");
+    ASSERT_TRUE(testing_ui::choose(screen, u"Conversion:"_qs, u"Y --> Δ"_qs));
+    EXPECT_EQ(schema->accessibleDescription(), u"Δ (result): Rab, Rbc, Rac; Y: Ra, Rb, Rc");
+    setElectricLanguage(u"ar"_qs);
+    screen->retranslate();
+    EXPECT_EQ(schema->accessibleDescription(), u"Δ (النتيجة): Rab, Rbc, Rac; Y: Ra, Rb, Rc");
+}

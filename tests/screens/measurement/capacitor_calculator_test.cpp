@@ -181,6 +181,23 @@ TEST_F(CapacitorScreenTest, OpensWithTheInitialBandsAndFollowsTheirChoice)
     EXPECT_EQ(screen->result(), u"1.00 nF  (±0.05%)");
 }
 
+// The painted capacitor reads out its four bands, by the rows' names, in the page's language.
+TEST_F(CapacitorScreenTest, ThePaintedBandsAreReadOut)
+{
+    QWidget *bands = screen->findChild<QWidget *>(u"capacitorBands"_qs);
+    ASSERT_TRUE(bands);
+    ASSERT_TRUE(testing_ui::choose(screen, u"Multiplier"_qs, u"Red"_qs));
+    ASSERT_TRUE(testing_ui::choose(screen, u"Tolerance"_qs, u"Brown"_qs));
+    EXPECT_EQ(testing_ui::screenReaderName(bands), u"Capacitor Color Code");
+    EXPECT_EQ(bands->accessibleDescription(), u"1st Band: Brown, 2nd Band: Black, Multiplier: Red, Tolerance: Brown");
+    setLanguage(u"ar"_qs);
+    screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    EXPECT_EQ(bands->accessibleDescription(), l.cap_msg_3() + u": "_qs + l.cap_msg_10() + u", "_qs + l.cap_msg_4() + u": "_qs
+                                                  + l.cap_msg_9() + u", "_qs + l.cap_msg_5() + u": "_qs + l.cap_msg_11()
+                                                  + u", "_qs + l.cap_msg_6() + u": "_qs + l.cap_msg_10());
+}
+
 TEST_F(CapacitorScreenTest, ValueToColoursSearchesAndTheToleranceSearchesAgain)
 {
     ASSERT_TRUE(press(screen, u"Değer → Renk"_qs));

@@ -153,3 +153,16 @@ TEST_F(OrificeScreenTest, DiagramAndItsStandIn)
     testing_ui::settle();
     EXPECT_FALSE(missing.grab().isNull());
 }
+
+// The picture is named by its heading in the page's language and read out as the formula it draws.
+TEST_F(OrificeScreenTest, DiagramIsReadAsItsFormula)
+{
+    auto *picture = screen->findChild<QWidget *>(u"orificeDiagram"_qs);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(testing_ui::screenReaderName(picture), u"Measurement Parameters Diagram");
+    EXPECT_EQ(picture->accessibleDescription(), u"ΔP = P1 − P2; Q = C · A · √(2·ΔP / ((1 − β⁴)·ρ)), β = d2 / D1");
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"ar"_qs)));
+    screen->retranslate();
+    EXPECT_EQ(testing_ui::screenReaderName(picture), AppLocalizations::of().orifice_msg_16());
+    EXPECT_NE(testing_ui::screenReaderName(picture), u"Measurement Parameters Diagram");
+}

@@ -4,6 +4,7 @@
 #include "core/decimal_text.h"
 #include "process_test_support.h"
 #include "screens/process/process_page_parts.h"
+#include "ui/segmented_button.h"
 
 #include <QLineEdit>
 
@@ -100,4 +101,20 @@ TEST_F(SteamCondensScreenTest, CalculatesOnlyOnTheButton)
     typeInto(screen, u"Pressure (psi g)"_qs, u"775"_qs);
     press(screen, u"CALCULATE"_qs);
     EXPECT_EQ(rowValue(screen, u"Approx. Saturation Temp"_qs), u"250.00 °C");
+}
+
+// Each choice of segments is named by the caption above it, in the page's language.
+TEST_F(SteamCondensScreenTest, SegmentGroupsAreNamedByTheirCaptions)
+{
+    for (const QString &language : {u"en"_qs, u"ar"_qs}) {
+        switchLanguage(language);
+        QStringList names;
+        for (ui::SegmentedButton *group : screen->findChildren<ui::SegmentedButton *>())
+            names << testing_ui::screenReaderName(group);
+        const AppLocalizations &l = AppLocalizations::of();
+        QStringList captions{l.steam_msg_4(), l.steam_msg_11()};
+        names.sort();
+        captions.sort();
+        EXPECT_EQ(names, captions) << language.toStdString();
+    }
 }
