@@ -23,8 +23,8 @@ bool moveFocusWithin(QWidget *scope, bool next);
 // its first field (a calendar's day grid).
 void markFirstFocus(QWidget *control);
 
-// Gives the focus to the control marked in scope, else to scope's first field (a text, number or drop-down), else to its first Tab
-// stop that is not one of skip's; false when it holds none.
+// Gives the focus to the control marked in scope, else to scope's first field (a text, number or
+// drop-down), else to its first Tab stop that is not one of skip's; false when it holds none.
 bool focusFirstField(QWidget *scope, const QWidget *skip = nullptr);
 
 } // namespace ui
