@@ -59,18 +59,26 @@ export QT_QPA_FONTDIR=$bld/assets/fonts
 # Windows process cannot start: they run in the Linux tests only.
 read_back=$(awk '/^TEST/ { split($0, t, /[(, )]+/); name = t[2] "." t[3] } /poppler::/ && name { print name; name = "" }' \
             tests/pdf/*_test.cpp | paste -sd: -)
-export GTEST_FILTER="-$read_back"
+# The network time cases run alone below: on a loaded machine, Wine sometimes loses a socket's
+# ready-read notice, and from then on every notice of that process.
+alone='Camera.SystemCameraWithoutDeviceSaysSoAtOnce:NativePreferences.*:SntpClient.*'
+export GTEST_FILTER="-$read_back:SntpClient.*"
 
 step "ctest under Wine"
 regex=$(IFS='|'; echo "^(${suites[*]})/")
 ctest --test-dir "$bld" -R "$regex" -j "$jobs" --output-on-failure --timeout 600
 
 # What Wine lets us check that the cases above take for granted: no case skipped as "this
-# machine has a camera", the registry's lists read by a second run.
-step "no camera, registry across a restart, network time-out"
-out=$(QT_QPA_PLATFORM=offscreen "$TC/wine-run" "$bld/bin/test_platform.exe" \
-      --gtest_filter='Camera.SystemCameraWithoutDeviceSaysSoAtOnce:NativePreferences.*:SntpClient.NoAnswerEndsAfterTheTimeOut')
+# machine has a camera", the registry's lists read by a second run; and the network time.
+step "no camera, registry across a restart, network time"
+unset GTEST_FILTER
+run_alone() { QT_QPA_PLATFORM=offscreen "$TC/wine-run" "$bld/bin/test_platform.exe" --gtest_filter="$alone" "$@"; }
+status=0
+out=$(run_alone) || status=$?
 echo "$out" | grep -E '^\[ +(OK|FAILED|SKIPPED|PASSED) +\]'
+if [ "$status" -ne 0 ]; then echo "$out" | grep -A8 'Failure' >&2; echo "FAIL: a Windows case failed" >&2; exit 1; fi
 if echo "$out" | grep -q 'SKIPPED'; then echo "FAIL: a Windows case was skipped" >&2; exit 1; fi
-echo "$out" | grep -q '\[  PASSED  \] 3 tests' || { echo "FAIL: not all three Windows cases ran" >&2; exit 1; }
+listed=$(run_alone --gtest_list_tests | grep -c '^  ')
+ran=$(echo "$out" | grep -c '^\[       OK \]')
+[ "$ran" -eq "$listed" ] || { echo "FAIL: $ran of the $listed Windows cases passed" >&2; exit 1; }
 step "test suites passed under Wine"

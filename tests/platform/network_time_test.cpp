@@ -94,24 +94,40 @@ Outcome ask(SntpClient &client, QObject *context, int waitMs = 30000)
     return out;
 }
 
+// Lets the event loop run until the condition holds or the deadline passes.
+bool waitUntil(const std::function<bool()> &condition, int waitMs = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < waitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+// The time-out of queries that the server answers: an answer ends them as soon as it comes, and
+// a loaded machine can take seconds to deliver it.
+constexpr int AnsweredTimeoutMs = 20000;
+
 } // namespace
 
 TEST(SntpClient, OneRequestGivesTheServersTime)
 {
     LocalServer server([](const QByteArray &req) { return answerTo(req, 3600 * 1000); });
-    SntpClient client(u"127.0.0.1"_qs, server.port());
+    SntpClient client(u"127.0.0.1"_qs, server.port(), AnsweredTimeoutMs);
     QObject context;
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     const Outcome o = ask(client, &context);
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
     ASSERT_TRUE(o.result);
     ASSERT_TRUE(o.result->ok()) << o.result->error.toStdString();
     EXPECT_EQ(server.requests(), 1);
     // A client request of version 4.
     ASSERT_EQ(server.lastRequest().size(), 48);
     EXPECT_EQ(quint8(server.lastRequest()[0]), (4 << 3) | 3);
-    // The local time of the request moved by the server's hour ahead.
-    const qint64 got = o.result->time->toMSecsSinceEpoch();
-    EXPECT_NEAR(double(got - before), 3600.0 * 1000, 1000.0);
+    // The local time of the answer moved by the server's hour ahead.
+    const qint64 got = o.result->time->toMSecsSinceEpoch() - 3600 * 1000;
+    EXPECT_GE(got, before - 1000);
+    EXPECT_LE(got, after + 1000);
 }
 
 TEST(SntpClient, NoAnswerEndsAfterTheTimeOut)
@@ -128,6 +144,8 @@ TEST(SntpClient, NoAnswerEndsAfterTheTimeOut)
     // Its own time-out ends it, not the default five seconds.
     EXPECT_GE(o.elapsedMs, 290);
     EXPECT_LT(o.elapsedMs, 4990);
+    // The request went out before the time-out; the server may see it only after.
+    EXPECT_TRUE(waitUntil([&] { return server.requests() >= 1; }));
     EXPECT_EQ(server.requests(), 1);
 }
 
@@ -174,7 +192,7 @@ TEST(SntpClient, EmptyAndMalformedAnswersFail)
     };
     for (const auto &[reply, message] : cases) {
         LocalServer server(reply);
-        SntpClient client(u"127.0.0.1"_qs, server.port(), 2000);
+        SntpClient client(u"127.0.0.1"_qs, server.port(), AnsweredTimeoutMs);
         QObject context;
         const Outcome o = ask(client, &context);
         ASSERT_TRUE(o.result) << message.toStdString();
@@ -186,7 +204,7 @@ TEST(SntpClient, EmptyAndMalformedAnswersFail)
 TEST(SntpClient, NoAnswerAfterItsContextIsGone)
 {
     LocalServer server([](const QByteArray &req) { return answerTo(req, 0); });
-    SntpClient client(u"127.0.0.1"_qs, server.port(), 300);
+    SntpClient client(u"127.0.0.1"_qs, server.port(), AnsweredTimeoutMs);
     auto context = std::make_unique<QObject>();
     bool called = false;
     client.query(context.get(), [&](const NetworkTimeResult &) { called = true; });
