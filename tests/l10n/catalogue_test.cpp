@@ -168,8 +168,14 @@ TEST(Catalogue, HintsNameTheirButtonAndLabelsTheirQuantity)
         const auto l10n = catalogue(lang);
         EXPECT_TRUE(l10n->psv_msg_48().contains(l10n->psv_msg_34())) << lang.toStdString();
     }
-    // Russian "скважность" is the inverse of a duty cycle (period over pulse).
-    const auto ru = catalogue(u"ru"_qs);
-    EXPECT_FALSE(ru->elec_duty().contains(u"кважност"_qs, Qt::CaseInsensitive));
-    EXPECT_TRUE(ru->elec_freq_duty().contains(ru->elec_duty()));
+    // Russian "скважность" and Ukrainian "скважність" are the inverse of a duty cycle (period
+    // over pulse).
+    const std::pair<QString, QString> inverses[] = {{u"ru"_qs, u"кважност"_qs}, {u"uk"_qs, u"кважніст"_qs}};
+    for (const auto &[lang, inverse] : inverses) {
+        const auto l10n = catalogue(lang);
+        for (const QString &text : {l10n->elec_duty(), l10n->elec_freq_duty()})
+            EXPECT_FALSE(text.contains(inverse, Qt::CaseInsensitive)) << text.toStdString();
+        EXPECT_TRUE(l10n->elec_freq_duty().contains(l10n->elec_duty(), Qt::CaseInsensitive))
+            << lang.toStdString();
+    }
 }
