@@ -252,25 +252,26 @@ void labelCases()
 // with the search field empty or holding a pasted text: the time per key.
 void wrenchCases()
 {
-    const AppLocalizations &l = AppLocalizations::of();
     const QString number = u"9876543210"_qs.repeated(40);
     struct Case
     {
         const char *what;
-        QString field;
+        bool inchField;
         int search;
     };
     const Case cases[] = {
-        {"wrench and thread, inch field, empty search (for comparison)", l.wrench_msg_5(), 0},
-        {"wrench and thread, inch field, search of 32,767", l.wrench_msg_5(), 32767},
-        {"wrench and thread, mm field, search of 32,767", u"mm"_qs, 32767},
+        {"wrench and thread, inch field, empty search (for comparison)", true, 0},
+        {"wrench and thread, inch field, search of 32,767", true, 32767},
+        {"wrench and thread, mm field, search of 32,767", false, 32767},
     };
     for (const Case &c : cases) {
         Window w;
+        // The window installs its own catalogue: texts are read after it is made.
+        const AppLocalizations &l = AppLocalizations::of();
         auto *screen = new WrenchThreadAllInOneScreen;
         w.app.navigator()->push(screen);
         testing_ui::settle();
-        QLineEdit *edit = testing_ui::find<QLineEdit>(screen, c.field);
+        QLineEdit *edit = testing_ui::find<QLineEdit>(screen, c.inchField ? l.wrench_msg_5() : u"mm"_qs);
         QLineEdit *search = testing_ui::find<QLineEdit>(screen, l.metal_search_label());
         if (!edit || !search) {
             std::printf("  (no field for: %s)\n", c.what);
