@@ -81,4 +81,13 @@ if echo "$out" | grep -q 'SKIPPED'; then echo "FAIL: a Windows case was skipped"
 listed=$(run_alone --gtest_list_tests | grep -c '^  ')
 ran=$(echo "$out" | grep -c '^\[       OK \]')
 [ "$ran" -eq "$listed" ] || { echo "FAIL: $ran of the $listed Windows cases passed" >&2; exit 1; }
+# The PDF reports the Windows build writes, read back here by poppler: their lines in reading
+# order and the bundled faces embedded, as the read-back case expects of them on Linux.
+step "PDF reports read back"
+pdfs=$(mktemp -d /tmp/velmora-pdfs.XXXXXX)
+out=$(VELMORA_PDF_OUT=$(winepath -w "$pdfs" 2>/dev/null) QT_QPA_PLATFORM=offscreen \
+      "$TC/wine-run" "$bld/bin/test_pdf.exe" --gtest_filter='PdfReadBack.*') ||
+  { echo "$out" >&2; echo "FAIL: the PDF reports were not written" >&2; exit 1; }
+python3 "$here/pdf_read_back.py" "$pdfs" || { rm -rf "$pdfs"; exit 1; }
+rm -rf "$pdfs"
 step "test suites passed under Wine"

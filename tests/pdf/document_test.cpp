@@ -49,22 +49,12 @@ bool near(QRgb a, const QColor &b, int tolerance = 12)
 
 } // namespace
 
-TEST(PdfDocument, TextReadsBackWithItsPageSize)
+// (The text of reports in each script: read_back_test.cpp.)
+TEST(PdfDocument, PaperReadsBackInWholePoints)
 {
-    const Document doc = onePage(column({
-        text(u"Vana sızıntı testi: ğüşiöç İĞÜŞÖÇ"_qs, {.size = 14, .bold = true}),
-        text(u"Leakage test report"_qs, {.color = QColor(0x0D, 0x47, 0xA1)}),
-        text(u"Valve identification, official flow"_qs),
-    }), PageFormat::a4().withMargins(2 * kCm), noto());
-    const QByteArray bytes = doc.save();
+    const QByteArray bytes = onePage(text(u"Leakage test report"_qs), PageFormat::a4().withMargins(2 * kCm), noto()).save();
     ASSERT_TRUE(bytes.startsWith("%PDF"));
-    // The file gives the paper in whole points.
     EXPECT_EQ(poppler::pageSize(bytes), u"595 x 842"_qs);
-    const QStringList lines = poppler::lines(bytes);
-    EXPECT_TRUE(lines.contains(u"Vana sızıntı testi: ğüşiöç İĞÜŞÖÇ"_qs)) << lines.join(u'|').toStdString();
-    EXPECT_TRUE(lines.contains(u"Leakage test report"_qs));
-    // Letters, not ligatures.
-    EXPECT_TRUE(lines.contains(u"Valve identification, official flow"_qs));
 }
 
 TEST(PdfDocument, MarginsAndAlignmentPlaceTextOnThePage)
@@ -300,15 +290,7 @@ TEST(PdfDocument, ScriptsDrawWithTheBundledFaces)
         text(u"✓ ✗ \U0001F6A8"_qs, {.size = 20}),
     });
     const QByteArray bytes = onePage(page, PageFormat::a4().withMargins(72), noto()).save();
-    const QStringList fonts = poppler::fonts(bytes);
-    const auto has = [&](const QString &name) {
-        return std::any_of(fonts.begin(), fonts.end(), [&](const QString &f) { return f.contains(name); });
-    };
-    EXPECT_TRUE(has(u"NotoSansArabic"_qs)) << fonts.join(u' ').toStdString();
-    EXPECT_TRUE(has(u"NotoSansDevanagari"_qs));
-    EXPECT_TRUE(has(u"CJK"_qs));
-    EXPECT_TRUE(has(u"Symbols2"_qs));
-
+    // (Which faces each script embeds: read_back_test.cpp.)
     // Each line has ink where it stands (one line is about 28 pt high from 72 pt down).
     const QImage image = poppler::render(bytes, 1, 72);
     ASSERT_FALSE(image.isNull());
