@@ -257,12 +257,8 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
         if (language == u"en") {
             root.resize(kWidths[0], kHeight);
             settleLayouts(page);
-            // Two controls of their screens' own that still draw no disabled look.
-            static const QStringList known = {u"OrificeFlowCalculatorScreen QAbstractButton 'CALCULATE'"_qs,
-                                              u"PvArrayShortCircuitCurrentScreen QCheckBox 'Apply 1.56 (1.25×1.25)'"_qs};
             for (const QString &p : unchangedWhenDisabled(page))
-                if (!known.contains(name + u' ' + p.section(u": "_qs, 0, 0)))
-                    problems << u"%1 [%2, %3 px, default] %4"_qs.arg(name, language).arg(kWidths[0]).arg(p);
+                problems << u"%1 [%2, %3 px, default] %4"_qs.arg(name, language).arg(kWidths[0]).arg(p);
         }
         const auto actions = page->calculateActions();
         if (!actions.isEmpty()) {

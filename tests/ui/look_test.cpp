@@ -14,11 +14,13 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -122,6 +124,22 @@ TEST(DisabledLook, EveryPartDrawsItsContentInTheDisabledColours)
          },
          false},
         {"switch", [] { return new ui::Switch; }, false},
+        // A box and a radio button without a text of their own: the indicator alone.
+        {"check box", [] { return new QCheckBox; }, false},
+        {"checked check box",
+         [] {
+             auto *box = new QCheckBox;
+             box->setChecked(true);
+             return box;
+         },
+         false},
+        {"chosen radio button",
+         [] {
+             auto *radio = new QRadioButton;
+             radio->setChecked(true);
+             return radio;
+         },
+         false},
     };
     for (const Part &part : parts) {
         SCOPED_TRACE(part.name);

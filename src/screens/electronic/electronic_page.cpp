@@ -129,8 +129,9 @@ ui::DropDown *CalculatorColumn::unitDrop(UnitList units, int position)
         drop->addItem(units[i].text(), int(i));
     drop->setCurrentIndex(position);
     drop->combo()->setMinimumContentsLength(3);
+    // A unit column at least 100 px wide, wider where the box's own minimum needs it.
     drop->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    drop->setFixedWidth(100);
+    drop->setMinimumWidth(100);
     connect(drop, &ui::DropDown::currentIndexChanged, this, &CalculatorColumn::changed);
     return drop;
 }

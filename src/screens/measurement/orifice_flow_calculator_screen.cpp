@@ -74,9 +74,19 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF shape = QRectF(rect()).marginsRemoved(ui::shadowMargins(kElevation).toMarginsF());
         const qreal radius = 20;
-        ui::paintShadow(p, shape, radius, isDown() || underMouse() ? kElevation + 1 : kElevation);
         QPainterPath path;
         path.addRoundedRect(shape, radius, radius);
+        // Disabled: flat, in the kit's disabled container and content colours.
+        if (!isEnabled()) {
+            QColor container = theme::colors().onSurface;
+            QColor content = container;
+            container.setAlphaF(0.12f);
+            content.setAlphaF(0.38f);
+            p.fillPath(path, container);
+            paintLabel(p, shape, content);
+            return;
+        }
+        ui::paintShadow(p, shape, radius, isDown() || underMouse() ? kElevation + 1 : kElevation);
         p.fillPath(path, m_color);
         if (isDown())
             p.fillPath(path, QColor(0, 0, 0, 30));
@@ -86,14 +96,20 @@ protected:
             p.setPen(QPen(QColor(0, 0, 0, 120), 2));
             p.drawRoundedRect(shape.adjusted(3, 3, -3, -3), radius - 3, radius - 3);
         }
+        paintLabel(p, shape, m_textColor);
+    }
+
+private:
+    void paintLabel(QPainter &p, const QRectF &shape, const QColor &color) const
+    {
         p.setFont(labelFont());
-        p.setPen(m_textColor);
+        p.setPen(color);
         const QRectF text = shape.adjusted(16, 0, -16, 0);
         p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine,
                    QFontMetricsF(labelFont()).elidedText(m_label, Qt::ElideRight, text.width()));
     }
 
-private:
+
     static constexpr int kElevation = 2;
 
     QFont labelFont() const

@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -881,6 +882,49 @@ public:
                 return;
         }
         QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, shown, textRole);
+    }
+
+    // The base style draws a disabled check box or radio button as an enabled one; disabled, its
+    // outline and mark take the disabled content colour.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if ((element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) || (option->state & State_Enabled)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QColor content = withAlpha(colors().onSurface, 0.38);
+        const bool marked = option->state & (State_On | State_NoChange);
+        const QRectF box = QRectF(option->rect).adjusted(1, 1, -1, -1);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(content, 2));
+        painter->setBrush(Qt::NoBrush);
+        if (element == PE_IndicatorRadioButton) {
+            painter->drawEllipse(box);
+            if (marked) {
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(content);
+                painter->drawEllipse(box.center(), box.width() / 4, box.height() / 4);
+            }
+        } else if (!marked) {
+            painter->drawRoundedRect(box, 2, 2);
+        } else {
+            // Filled to the outline's outer edge, the outline drawn once.
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(content);
+            painter->drawRoundedRect(box.adjusted(-1, -1, 1, 1), 3, 3);
+            painter->setPen(QPen(colors().surface, 2));
+            const qreal w = box.width(), h = box.height();
+            if (option->state & State_NoChange) {
+                painter->drawLine(QPointF(box.left() + w * 0.25, box.center().y()), QPointF(box.right() - w * 0.25, box.center().y()));
+            } else {
+                const QPointF mark[] = {{box.left() + w * 0.22, box.top() + h * 0.52}, {box.left() + w * 0.42, box.top() + h * 0.72},
+                                        {box.left() + w * 0.78, box.top() + h * 0.32}};
+                painter->drawPolyline(mark, 3);
+            }
+        }
+        painter->restore();
     }
 
     void polish(QWidget *widget) override
