@@ -109,7 +109,6 @@ private:
                    QFontMetricsF(labelFont()).elidedText(m_label, Qt::ElideRight, text.width()));
     }
 
-
     static constexpr int kElevation = 2;
 
     QFont labelFont() const

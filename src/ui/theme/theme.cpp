@@ -889,7 +889,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        if ((element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) || (option->state & State_Enabled)) {
+        if ((element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
+            || (option->state & State_Enabled)) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
@@ -917,9 +918,11 @@ public:
             painter->setPen(QPen(colors().surface, 2));
             const qreal w = box.width(), h = box.height();
             if (option->state & State_NoChange) {
-                painter->drawLine(QPointF(box.left() + w * 0.25, box.center().y()), QPointF(box.right() - w * 0.25, box.center().y()));
+                painter->drawLine(QPointF(box.left() + w * 0.25, box.center().y()),
+                                  QPointF(box.right() - w * 0.25, box.center().y()));
             } else {
-                const QPointF mark[] = {{box.left() + w * 0.22, box.top() + h * 0.52}, {box.left() + w * 0.42, box.top() + h * 0.72},
+                const QPointF mark[] = {{box.left() + w * 0.22, box.top() + h * 0.52},
+                                        {box.left() + w * 0.42, box.top() + h * 0.72},
                                         {box.left() + w * 0.78, box.top() + h * 0.32}};
                 painter->drawPolyline(mark, 3);
             }
