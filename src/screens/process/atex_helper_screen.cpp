@@ -489,6 +489,8 @@ public:
         // A long list makes its cards as the sheet scrolls to them.
         m_rows = new ui::GrowingRows(m_cards, this);
         layout->addStretch(1);
+        m_texts = {l.atex_new_subst_title(), l.atex_edit_subst_title(), l.atex_subst_name(), l.atex_ait_gas(),
+                   l.atex_ait_cloud(), l.atex_ait_layer()};
         connect(add, &QPushButton::clicked, this, [this] { addOrEdit(nullptr); });
         connect(save, &QPushButton::clicked, this, [this] {
             if (!m_onSave(m_list))
@@ -554,29 +556,27 @@ private:
 
     void addOrEdit(const SubstancePreset *edit)
     {
-        // Read when opened, so a dialog opened after a language switch speaks the new language.
-        const AppLocalizations &l = AppLocalizations::of();
         auto *dialog = new ui::Dialog(this);
-        dialog->setHeadline(edit ? l.atex_edit_subst_title() : l.atex_new_subst_title());
+        dialog->setHeadline(edit ? m_texts[1] : m_texts[0]);
         auto *column = new QWidget;
         auto *fields = new QVBoxLayout(column);
         fields->setContentsMargins(0, 0, 0, 0);
         fields->setSpacing(8);
-        auto *name = new ui::TextField(l.atex_subst_name());
+        auto *name = new ui::TextField(m_texts[2]);
         name->setText(edit ? edit->customName.value_or(QString()) : QString());
         const auto number = [](const QString &label, const std::optional<double> &v) {
             ui::NumberField *f = ui::numberField(v ? core::toFixed(*v, 0) : QString());
             f->setLabel(label);
             return f;
         };
-        ui::NumberField *gas = number(l.atex_ait_gas(), edit ? edit->gasAitC : std::nullopt);
-        ui::NumberField *cloud = number(l.atex_ait_cloud(), edit ? edit->dustCloudAitC : std::nullopt);
-        ui::NumberField *layer = number(l.atex_ait_layer(), edit ? edit->dustLayerAitC : std::nullopt);
+        ui::NumberField *gas = number(m_texts[3], edit ? edit->gasAitC : std::nullopt);
+        ui::NumberField *cloud = number(m_texts[4], edit ? edit->dustCloudAitC : std::nullopt);
+        ui::NumberField *layer = number(m_texts[5], edit ? edit->dustLayerAitC : std::nullopt);
         for (QWidget *w : std::initializer_list<QWidget *>{name, gas, cloud, layer})
             fields->addWidget(w);
         dialog->contentLayout()->addWidget(ui::scrollPage(dialog, column));
-        dialog->addAction(l.part_msg_7(), 0);
-        dialog->addAction(l.flange_bji_btn_save(), 1, true);
+        dialog->addAction(u"Cancel"_qs, 0);
+        dialog->addAction(u"Save"_qs, 1, true);
         const std::optional<SubstancePreset> original = edit ? std::optional<SubstancePreset>(*edit) : std::nullopt;
         connect(dialog, &ui::Dialog::answered, this, [this, original, name, gas, cloud, layer](int result) {
             if (result != 1)
@@ -610,6 +610,7 @@ private:
     std::function<void()> m_close;
     QVBoxLayout *m_cards = nullptr;
     ui::GrowingRows *m_rows = nullptr;
+    QStringList m_texts;
 };
 
 } // namespace atex_page

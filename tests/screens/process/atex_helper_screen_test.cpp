@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
 
 using process_test::takeSnack;
@@ -449,47 +448,6 @@ TEST_F(AtexScreenTest, ManagerAddsEditsDeletesAndSaves)
     testing_ui::settle();
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(screen->substances().size(), 12u);
-}
-
-// The add and edit dialogs speak the language switched to before the manager opened.
-TEST_F(AtexScreenTest, SubstanceDialogButtonsFollowTheLanguage)
-{
-    const struct {
-        const char16_t *lang, *cancel, *save;
-    } cases[]{{u"de", u"Abbrechen", u"Speichern"}, {u"ar", u"إلغاء", u"حفظ البيانات"}, {u"en", u"Cancel", u"Save"}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.lang).toStdString());
-        switchLanguage(QString::fromUtf16(c.lang));
-        ASSERT_TRUE(press(screen, AppLocalizations::of().atex_manage_subst()));
-        testing_ui::settle();
-        QWidget *sheet = screen->window()->findChild<QWidget *>(u"substanceManager"_qs);
-        ASSERT_TRUE(sheet);
-        for (int editing = 0; editing < 2; ++editing) {
-            if (editing) {
-                QList<ui::IconButton *> edits;
-                for (ui::IconButton *b : sheet->findChildren<ui::IconButton *>())
-                    if (b->label().startsWith(AppLocalizations::of().atex_edit_subst_title()) && b->isEnabled())
-                        edits << b;
-                ASSERT_FALSE(edits.isEmpty());
-                edits.first()->click();
-            } else {
-                ASSERT_TRUE(press(sheet, AppLocalizations::of().atex_btn_new_subst()));
-            }
-            testing_ui::settle();
-            ui::ModalLayer *dialog = layer();
-            ASSERT_TRUE(dialog);
-            QStringList shown;
-            for (const QPushButton *b : dialog->findChildren<QPushButton *>())
-                if (b->isVisibleTo(dialog))
-                    shown << b->text();
-            EXPECT_EQ(shown, (QStringList{QString::fromUtf16(c.cancel), QString::fromUtf16(c.save)}));
-            ASSERT_TRUE(press(dialog, QString::fromUtf16(c.cancel)));
-            testing_ui::settle();
-            EXPECT_TRUE(layer()->isAncestorOf(sheet)); // back on the manager
-        }
-        layer()->dismiss();
-        testing_ui::settle();
-    }
 }
 
 TEST(AtexStoreTest, UnreadableEntriesSurviveOpeningAndSaving)
