@@ -1,8 +1,6 @@
 #include "app/navigator.h"
 
 #include "screens/main_menu_screen.h"
-#include "ui/app_bar.h"
-#include "ui/keyboard.h"
 #include "ui/modal_layer.h"
 #include "ui/tool_screen.h"
 
@@ -14,18 +12,6 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
-
-namespace {
-
-// A page opens with the focus in its first field; a page without one, on its first control
-// after the app bar (else on the first at all).
-void focusFirstField(ui::ToolScreen *page)
-{
-    if (!ui::focusFirstField(page, page->findChild<ui::AppBar *>()))
-        page->setFocus();
-}
-
-} // namespace
 
 Navigator::Navigator(QWidget *parent)
     : QStackedWidget(parent)
@@ -187,7 +173,8 @@ void Navigator::push(ui::ToolScreen *page)
     }
     addWidget(page);
     setCurrentWidget(page);
-    focusFirstField(page);
+    // A page opens with the focus in its first field.
+    page->focusFirstField();
     emit topChanged(page);
 }
 

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 
 #include <algorithm>
+#include <climits>
 
 namespace ui {
 namespace {
@@ -113,17 +114,50 @@ void sortShown(QWidget *container, QList<QWidget *> &stops, bool rtl)
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.rect.top() < b.rect.top(); });
+    // A block with two lines of controls or more before it in the reading direction (a column of
+    // details beside a list) is reached after them, on the last line it stands by; the lines are
+    // made of the other controls.
+    const auto spans = [&items, rtl](const Item &block) {
+        int firstBottom = INT_MAX;
+        int lastTop = INT_MIN;
+        for (const Item &a : std::as_const(items)) {
+            const bool before = rtl ? a.rect.left() > block.rect.right() : a.rect.right() < block.rect.left();
+            if (&a == &block || !before || a.rect.top() < block.rect.top() || a.rect.bottom() > block.rect.bottom())
+                continue;
+            firstBottom = std::min(firstBottom, a.rect.bottom());
+            lastTop = std::max(lastTop, a.rect.top());
+        }
+        return firstBottom < lastTop;
+    };
+    QList<Item> blocks;
+    for (qsizetype i = items.size() - 1; i >= 0; --i)
+        if (spans(items[i]))
+            blocks.prepend(items.takeAt(i));
     // A control that starts above the middle of the line's first control stands on that line.
+    QList<qsizetype> lineStarts;
     for (qsizetype start = 0; start < items.size();) {
+        lineStarts << start;
         const int middle = items[start].rect.top() + items[start].rect.height() / 2;
         qsizetype end = start + 1;
         while (end < items.size() && items[end].rect.top() < middle)
             ++end;
-        std::stable_sort(items.begin() + start, items.begin() + end, [rtl](const Item &a, const Item &b) {
-            return rtl ? a.rect.right() > b.rect.right() : a.rect.left() < b.rect.left();
-        });
         start = end;
     }
+    for (const Item &block : std::as_const(blocks)) {
+        qsizetype line = 0;
+        while (line + 1 < lineStarts.size() && items[lineStarts[line + 1]].rect.top() < block.rect.bottom())
+            ++line;
+        const qsizetype end = line + 1 < lineStarts.size() ? lineStarts[line + 1] : items.size();
+        items.insert(end, block);
+        for (qsizetype k = line + 1; k < lineStarts.size(); ++k)
+            ++lineStarts[k];
+    }
+    lineStarts << items.size();
+    for (qsizetype line = 0; line + 1 < lineStarts.size(); ++line)
+        std::stable_sort(items.begin() + lineStarts[line], items.begin() + lineStarts[line + 1],
+                         [rtl](const Item &a, const Item &b) {
+                             return rtl ? a.rect.right() > b.rect.right() : a.rect.left() < b.rect.left();
+                         });
     stops.clear();
     for (const Item &item : std::as_const(items)) {
         if (item.stop) {

@@ -88,6 +88,28 @@ void ToolScreen::addCalculateAction(QAbstractButton *button)
     m_calculateActions.append(button);
 }
 
+void ToolScreen::focusFirstField()
+{
+    if (!ui::focusFirstField(this, findChild<AppBar *>()))
+        setFocus();
+    m_openingFocus = window()->focusWidget();
+}
+
+void ToolScreen::contentShown()
+{
+    if (!m_openingFocus)
+        return;
+    // Once the new content is laid out, so its fields are ordered where they show.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_openingFocus && isVisible() && window()->focusWidget() == m_openingFocus)
+                focusFirstField();
+            m_openingFocus = nullptr;
+        },
+        Qt::QueuedConnection);
+}
+
 bool ToolScreen::focusNextPrevChild(bool next)
 {
     QWidget *scope = this;

@@ -29,6 +29,10 @@ public:
     // The buttons that compute the page's results, where the page has any.
     QList<QAbstractButton *> calculateActions() const;
 
+    // Gives the focus to the page's first field, else to its first control after the app bar,
+    // else to the page itself. The navigator calls it as the page opens.
+    void focusFirstField();
+
 signals:
     // The navigator takes ownership of the page and shows it on top.
     void pushRequested(ui::ToolScreen *page);
@@ -44,12 +48,16 @@ protected:
     // Lays the page out: the bars stacked on top, the body below taking the rest.
     void setPage(std::initializer_list<QWidget *> bars, QWidget *body);
     void addCalculateAction(QAbstractButton *button);
+    // For a page whose fields come after it opened (a database loaded meanwhile): the focus the
+    // opening gave moves on to the first field, unless the user has moved it since.
+    void contentShown();
 
     // Tab follows the page as it shows (see tabStops); inside an open drawer, the drawer's.
     bool focusNextPrevChild(bool next) override;
 
 private:
     QList<QPointer<QAbstractButton>> m_calculateActions;
+    QPointer<QWidget> m_openingFocus;
 };
 
 } // namespace ui

@@ -8,6 +8,7 @@
 #include "ui/icon_button.h"
 #include "ui/keyboard.h"
 #include "ui/list_tile.h"
+#include "ui/style.h"
 #include "ui/report_buttons.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -36,6 +38,7 @@ class Page : public ui::ToolScreen
 public:
     Page() { resize(400, 600); }
     void retranslate() override {}
+    using ui::ToolScreen::contentShown;
 };
 
 std::unique_ptr<Page> shownPage(const std::function<void(Page *)> &fill)
@@ -92,6 +95,61 @@ TEST(Keyboard, ReturnAndEnterPressEveryKitPushButtonAsSpaceDoes)
     EXPECT_FALSE(toggle->isChecked());
     QTest::keyClick(toggle, Qt::Key_Space);
     EXPECT_TRUE(toggle->isChecked());
+}
+
+// A column beside two lines of fields (details next to a list) is reached after the lines it
+// stands by, in either reading direction.
+TEST(Keyboard, TabReachesAColumnAfterTheLinesBesideIt)
+{
+    QList<QWidget *> lineStops;
+    QPushButton *inColumn = nullptr;
+    auto page = shownPage([&](Page *p) {
+        auto *row = new QHBoxLayout(p);
+        auto *lines = new QVBoxLayout;
+        for (int i = 0; i < 3; ++i) {
+            auto *line = new QHBoxLayout;
+            line->addWidget(lineStops.emplace_back(new QLineEdit));
+            line->addWidget(lineStops.emplace_back(new QPushButton(u"go"_qs)));
+            lines->addLayout(line);
+        }
+        lines->addStretch(1);
+        auto *column = new QWidget;
+        (new QVBoxLayout(column))->addWidget(inColumn = new QPushButton(u"details"_qs));
+        column->setMinimumHeight(400);
+        row->addLayout(lines);
+        row->addWidget(ui::scrollPage(p, column));
+    });
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        page->setLayoutDirection(direction);
+        settle();
+        EXPECT_EQ(ui::tabStops(page.get()), lineStops + QList<QWidget *>{inColumn});
+    }
+}
+
+// A page whose fields come after it opened moves the opening focus on to them, but not once the
+// user has moved it.
+TEST(Keyboard, FieldsShownAfterOpeningTakeTheOpeningFocus)
+{
+    for (const bool moved : {false, true}) {
+        QPushButton *back = nullptr;
+        QLineEdit *field = nullptr;
+        QPushButton *other = nullptr;
+        auto page = shownPage([&](Page *p) {
+            auto *layout = new QVBoxLayout(p);
+            layout->addWidget(back = new QPushButton(u"back"_qs));
+            layout->addWidget(field = new QLineEdit);
+            layout->addWidget(other = new QPushButton(u"other"_qs));
+            field->hide();
+        });
+        page->focusFirstField();
+        ASSERT_EQ(focused(), back);
+        if (moved)
+            other->setFocus();
+        field->show();
+        page->contentShown();
+        settle();
+        EXPECT_EQ(focused(), moved ? static_cast<QWidget *>(other) : field) << moved;
+    }
 }
 
 // Controls made out of the order they show in: Tab goes line by line from the top and along

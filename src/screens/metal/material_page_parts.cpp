@@ -128,6 +128,7 @@ void MaterialPage::showState()
         m_stack->setCurrentWidget(m_errorView);
     } else if (m_content) {
         m_stack->setCurrentWidget(m_content);
+        contentShown();
     }
 }
 

@@ -634,6 +634,8 @@ void WeldingFillerGuideScreen::showState()
     m_states->setCurrentIndex(state);
     if (m_loadError)
         m_errorText->setText(*m_loadError);
+    if (state == Loaded)
+        contentShown();
 }
 
 void WeldingFillerGuideScreen::rebuild()
