@@ -87,7 +87,7 @@ step "PDF reports read back"
 pdfs=$(mktemp -d /tmp/velmora-pdfs.XXXXXX)
 out=$(VELMORA_PDF_OUT=$(winepath -w "$pdfs" 2>/dev/null) QT_QPA_PLATFORM=offscreen \
       "$TC/wine-run" "$bld/bin/test_pdf.exe" --gtest_filter='PdfReadBack.*') ||
-  { echo "$out" >&2; echo "FAIL: the PDF reports were not written" >&2; exit 1; }
+  { echo "$out" >&2; rm -rf "$pdfs"; echo "FAIL: the PDF reports were not written" >&2; exit 1; }
 python3 "$here/pdf_read_back.py" "$pdfs" || { rm -rf "$pdfs"; exit 1; }
 rm -rf "$pdfs"
 step "test suites passed under Wine"

@@ -1,10 +1,13 @@
 // Default sanitizer settings of the test executables: any report fails the run. Freed memory
 // stays poisoned for the last 16 MB freed rather than 256: the screens' walks free a window-sized
 // image at every resize, and a larger quarantine costs them about a sixth of their time in page faults.
+// Freed pages are kept rather than handed back to the system: returning them and faulting them in
+// again at the next resize cost the walks about a quarter of their processor time.
 extern "C" {
 const char *__asan_default_options()
 {
-    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0:handle_sigill=1:quarantine_size_mb=16";
+    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0:handle_sigill=1:quarantine_size_mb=16:"
+           "allocator_release_to_os_interval_ms=-1";
 }
 
 const char *__ubsan_default_options()
