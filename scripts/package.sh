@@ -6,9 +6,11 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs="$(nproc)"
 # Debian's optimisation and hardening flags, without debug information (the package strips it
-# anyway); the source folder is mapped away (-ffile-prefix-map) so that no build path stays in the
-# binaries. The libraries compile in batches of sources (tools/unity_groups.py).
-flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS | sed 's/\(^\| \)-g\( \|$\)/ /')"
+# anyway). Debian's -ffile-prefix-map names this clone's path, which would make every compile new
+# to ccache in another clone: the build maps the source folder away itself (CMakeLists.txt), so
+# that no build path stays in the binaries. The libraries compile in batches of sources
+# (tools/unity_groups.py).
+flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS | sed -e 's/\(^\| \)-g\( \|$\)/ /' -e 's/-ffile-prefix-map=[^ ]*//')"
 cmake -S . -B build/package/build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_UNITY=ON \
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
       -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
