@@ -20,12 +20,13 @@ bool isLineSeparator(QChar c)
 }
 
 // Characters that may stand inside a Latin run: spaces and the punctuation of numbers, units
-// and formulas, but no brackets and no line separator.
+// and formulas, but no brackets, no list bullet and no line separator.
 bool isRunJoiner(QChar c)
 {
     // Arabic punctuation belongs to the Arabic text (its comma, semicolon and question mark are
-    // of no script of their own); brackets pair up around the run.
-    if (c.script() == QChar::Script_Arabic || QStringView(u"\u060C\u061B\u061F").contains(c)
+    // of no script of their own); brackets pair up around the run. A bullet parts the items of a
+    // list ("EN:1.4301 • AISI:304"): each is a run of its own, read in the page's order.
+    if (c.script() == QChar::Script_Arabic || QStringView(u"\u060C\u061B\u061F\u2022\u2023\u25E6").contains(c)
         || c.category() == QChar::Punctuation_Open
         || c.category() == QChar::Punctuation_Close || isLineSeparator(c))
         return false;
@@ -342,6 +343,9 @@ QString isolateLatinRuns(const QString &text)
                 break;
             }
         }
+        // Bars of an absolute value close with their run ("|Δ| المسموح").
+        if (end < n && text[end] == u'|' && QStringView(text).mid(i, end - i).count(u'|') % 2 == 1)
+            ++end;
         // An opening bracket whose run stops before its closing one stays outside.
         if (bracketEnd > end) {
             out += text[i++];

@@ -101,8 +101,16 @@ bool isLoneSign(QStringView piece)
     return shown == 1 || (shown > 0 && std::all_of(piece.begin(), piece.end(), [](QChar c) { return c == u'…' || isInvisibleMark(c); }));
 }
 
-// No line break inside an arrow ("-->", "<--", "=>"), nor before a dash, an ellipsis or a bracket
-// standing alone between spaces (it would start a line by itself).
+// Whether the colon at k joins a name to its value with no space ("DIN:1.0038", "EN:S235JR").
+bool joinsNameToValue(const QString &text, qsizetype k)
+{
+    return text[k] == u':' && k > 0 && k + 1 < text.size() && text[k - 1].isLetterOrNumber()
+           && text[k + 1].isLetterOrNumber();
+}
+
+// No line break inside an arrow ("-->", "<--", "=>"), nor after a colon between a name and its
+// value, nor before a dash, an ellipsis or a bracket standing alone between spaces (it would
+// start a line by itself).
 QString holdSigns(const QString &text)
 {
     QString out;
@@ -120,6 +128,8 @@ QString holdSigns(const QString &text)
             }
         }
         out += c;
+        if (joinsNameToValue(text, k))
+            out += QChar(0x2060);
         if (k + 1 < n && isArrowPart(c) && isArrowPart(text[k + 1])) {
             qsizetype first = k, last = k + 1;
             while (first > 0 && isArrowPart(text[first - 1]))

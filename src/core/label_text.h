@@ -23,7 +23,8 @@ QList<TermSpan> unitSpans(const QString &text);
 // The text with no line break chance between a number and its unit nor inside the unit: the
 // space before the unit becomes a no-break space and a word joiner follows each "/" of the unit
 // and a dash in place of the number. Nor is there one inside an arrow ("-->", "<--": word
-// joiners), nor before a dash, an ellipsis or a bracket alone between spaces (a no-break space).
+// joiners), nor after a colon that joins a name to its value ("DIN:1.0038": a word joiner), nor
+// before a dash, an ellipsis or a bracket alone between spaces (a no-break space).
 QString unbrokenUnits(const QString &text);
 
 // The text as a page in the given direction shows it: on a right-to-left page, with its Latin

@@ -1,5 +1,7 @@
 #include "pdf/document.h"
 
+#include "pdf/to_unicode.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
@@ -197,7 +199,11 @@ QByteArray Document::save() const
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    // The characters each glyph was drawn for, so that the file reads back as the text was
+    // written where characters share a glyph.
+    GlyphCharacters drawn;
     {
+        const GlyphRecording recording(drawn);
         QPdfWriter writer(&buffer);
         writer.setResolution(72);
         writer.setTitle(m_title);
@@ -217,7 +223,9 @@ QByteArray Document::save() const
             painter.restore();
         }
     }
-    return bytes;
+    if (drawn.isEmpty())
+        return bytes;
+    return withToUnicode(bytes, [&drawn](char32_t mapped) { return drawn.drawnFor(mapped); });
 }
 
 bool Document::print(QPagedPaintDevice &printer) const

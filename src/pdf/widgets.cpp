@@ -1,6 +1,7 @@
 #include "pdf/widgets.h"
 
 #include "core/bidi_text.h"
+#include "pdf/to_unicode.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -434,6 +435,9 @@ private:
                 const QTextLine line = paragraph.lineAt(l.index);
                 const QList<QGlyphRun> runs = visibleRuns(line, paragraph.text(), shaped->hiddenMarks);
                 const QPointF origin = at + QPointF(0, l.y);
+                if (GlyphCharacters *drawn = GlyphRecording::current())
+                    for (const QGlyphRun &run : runs)
+                        drawn->add(run, QStringView(paragraph.text()).mid(line.textStart(), line.textLength()));
                 const double s = 1 / shaped->scale;
                 if (shaped->scale == 1) {
                     for (const QGlyphRun &run : runs)

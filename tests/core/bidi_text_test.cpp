@@ -38,6 +38,10 @@ TEST(BidiText, ALatinRunWithItsBracketsAndOperatorsIsOnePiece)
         {u"القيمة: 6\u2028A بار"_qs, u"القيمة: "_qs + isolated(u"6"_qs) + u"\u2028"_qs + isolated(u"A"_qs) + u" بار"_qs},
         // Arabic commas part the terms of a list.
         {u"القيم: P: 10 kW، η: 0.98"_qs, u"القيم: "_qs + isolated(u"P: 10 kW"_qs) + u"، "_qs + isolated(u"η: 0.98"_qs)},
+        // So do bullets: the items read in the page's order, each bullet between two of them.
+        {u"فولاذ سبائكي • EN:100Cr6 • AISI:52100 • JIS:SUJ2"_qs,
+         u"فولاذ سبائكي • "_qs + isolated(u"EN:100Cr6"_qs) + u" • "_qs + isolated(u"AISI:52100"_qs) + u" • "_qs
+             + isolated(u"JIS:SUJ2"_qs)},
         // A value left open at the run's end keeps its "=" and dash.
         {u"يناير: PSH=1.70  act=-  dev=-"_qs, u"يناير: "_qs + isolated(u"PSH=1.70  act=-  dev=-"_qs)},
         {u"القيمة x= دورة"_qs, u"القيمة "_qs + isolated(u"x="_qs) + u" دورة"_qs},
@@ -53,6 +57,7 @@ TEST(BidiText, ALatinRunWithItsBracketsAndOperatorsIsOnePiece)
         {u"n = 5 / الأقطاب هنا"_qs, isolated(u"n = 5"_qs) + u" / الأقطاب هنا"_qs},
         // Bars of an absolute value belong to the term they enclose.
         {u"القدرة المستهدفة |Q| = 32.87 kVAr"_qs, u"القدرة المستهدفة "_qs + isolated(u"|Q| = 32.87 kVAr"_qs)},
+        {u"|Δ| المسموح (Ω)"_qs, isolated(u"|Δ|"_qs) + u" المسموح "_qs + isolated(u"(Ω)"_qs)},
         // A dash after an Arabic word joins it to its number, no minus sign.
         {u"الإنذار-1 (ppm)"_qs, u"الإنذار-"_qs + isolated(u"1"_qs) + u" "_qs + isolated(u"(ppm)"_qs)},
         // Nothing right to left: unchanged.

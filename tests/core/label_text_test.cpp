@@ -44,7 +44,8 @@ TEST(LabelText, ValuesThatTouchKeepEveryCharacter)
     }
 }
 
-// No line may start inside an arrow, nor with a dash, an ellipsis or a bracket alone.
+// No line may start inside an arrow or a designation, nor with a dash, an ellipsis or a bracket
+// alone.
 TEST(LabelText, ArrowsAndLoneSignsStayWithTheWordBefore)
 {
     const struct
@@ -57,6 +58,10 @@ TEST(LabelText, ArrowsAndLoneSignsStayWithTheWordBefore)
         {u"99.65 - 100.35"_qs, u"99.65\u00A0- 100.35"_qs},
         {u"Weiter …"_qs, u"Weiter\u00A0…"_qs},
         {u"Wert ( 5 )"_qs, u"Wert\u00A0( 5\u00A0)"_qs},
+        // A name stays with the value written straight after its colon; a colon before a space
+        // is left as it is.
+        {u"Stahl • EN:1.0038 • DIN:St37-2"_qs, u"Stahl • EN:\u20601.0038 • DIN:\u2060St37-2"_qs},
+        {u"Zeit: 5"_qs, u"Zeit: 5"_qs},
         // A dash between words or in a word is left as it is.
         {u"Modbus-TCP a-b"_qs, u"Modbus-TCP a-b"_qs},
     };

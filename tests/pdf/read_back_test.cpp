@@ -60,11 +60,12 @@ std::vector<Report> reports()
                    {u"NotoSansArabic"_qs}});
     out.push_back({u"zh"_qs,
                    onePage(column({
-                       text(u"泄漏试验报告"_qs, {.size = 16, .bold = true}),
+                       // "门" shares its glyph with the radical "⻔".
+                       text(u"阀门泄漏试验报告"_qs, {.size = 16, .bold = true}),
                        text(u"泄漏率: 0.05 Nl/min"_qs),
                        text(u"结果: 合格"_qs),
                    })),
-                   {u"泄漏试验报告"_qs, u"泄漏率: 0.05 Nl/min"_qs, u"结果: 合格"_qs},
+                   {u"阀门泄漏试验报告"_qs, u"泄漏率: 0.05 Nl/min"_qs, u"结果: 合格"_qs},
                    {u"CJK"_qs}});
     out.push_back({u"hi"_qs, onePage(column({text(u"परीक्षण सफल"_qs, {.size = 16}), text(u"✓ 4-20 mA"_qs)})),
                    {u"✓ 4-20 mA"_qs}, {u"NotoSansDevanagari"_qs, u"Symbols2"_qs}});

@@ -9,6 +9,8 @@
 #include "ui/wrap_label.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QHeaderView>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
@@ -49,10 +51,10 @@ bool isOperator(QChar c)
     return QStringView(u"+-−–×÷=/*<>≤≥≈±^·").contains(c);
 }
 
-// Where a term stops: a right-to-left letter, Arabic punctuation, a tab.
+// Where a term stops: a right-to-left letter, Arabic punctuation, a list's bullet, a tab.
 bool endsSpan(QChar c)
 {
-    return rightToLeftLetter(c) || c.script() == QChar::Script_Arabic || QStringView(u"،؛؟\t").contains(c);
+    return rightToLeftLetter(c) || c.script() == QChar::Script_Arabic || QStringView(u"،؛؟•\t").contains(c);
 }
 
 // Whether the bracket at open closes before end.
@@ -251,6 +253,24 @@ QString glyphsOf(QStringView text)
     return out;
 }
 
+// The glyphs a widget draws of its own, without its icon: a glyph of the icon font (a code point
+// for private use) or a run of one symbol that the text does not hold (but an ellipsis or a
+// hyphen at a break).
+QString drawnGlyphs(const QList<test::DrawnRun> &runs, const QString &text = {})
+{
+    QString drawn;
+    for (const test::DrawnRun &run : runs) {
+        const QList<uint> points = run.text.trimmed().toUcs4();
+        if (points.size() == 1 && !text.contains(run.text.trimmed()) && !QChar::isLetterOrNumber(points.front())
+            && points.front() != u'\u2026' && points.front() != u'-')
+            continue;
+        for (const uint c : run.text.toUcs4())
+            if (QChar::category(c) != QChar::Other_PrivateUse)
+                drawn += QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+    }
+    return glyphsOf(drawn);
+}
+
 qsizetype labelsRead = 0;
 
 // Whether drawn reads as text: the same glyphs in the same order, but for hyphens drawn at line
@@ -285,23 +305,67 @@ bool readsAsAnyOrder(const QString &drawn, const QString &text)
     return elided || std::all_of(count.cbegin(), count.cend(), [](qsizetype n) { return n <= 0; });
 }
 
-// A label's own painting against its text: every glyph drawn once, none changed, in order
-// where it is drawn left to right.
-QString drawnTextProblem(QLabel *label, const QString &text)
+// Two like signs drawn side by side on a line ("• •") where the text never writes them so: a
+// sign the line's direction moved beside another (the separator of an item that ends a
+// left-to-right run beside the one before the run). Hyphens at breaks and ellipses aside.
+bool drawsSignsTwice(const QList<test::DrawnRun> &runs, const QString &want)
+{
+    for (const QString &shown : test::drawnLines(runs)) {
+        const QString line = glyphsOf(shown);
+        for (qsizetype k = 0; k + 1 < line.size(); ++k) {
+            const QChar c = line[k];
+            if (c == line[k + 1] && !c.isLetterOrNumber() && c != u'-' && c != u'\u2026' && !c.isSurrogate()
+                && !want.contains(QString(2, c)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A text's own painting against the text: every glyph drawn once, none changed, in order where
+// it is drawn left to right, and no sign drawn beside a like one the text keeps apart.
+QString drawnTextProblem(QWidget *w, const QString &text, const QList<test::DrawnRun> &runs)
 {
     ++labelsRead;
-    const QList<test::DrawnRun> runs = ownRuns(label);
-    QString drawn;
     // A right-to-left page draws lines of either direction, each in runs from the left.
-    bool mixed = label->layoutDirection() == Qt::RightToLeft;
-    for (const test::DrawnRun &run : runs) {
-        drawn += run.text;
-        mixed = mixed || run.rightToLeft;
-    }
-    const QString want = glyphsOf(text), got = glyphsOf(drawn);
-    if (mixed ? readsAsAnyOrder(got, want) : readsInOrder(got, want))
+    const bool mixed = w->layoutDirection() == Qt::RightToLeft
+                       || std::any_of(runs.cbegin(), runs.cend(), [](const test::DrawnRun &run) { return run.rightToLeft; });
+    const QString want = glyphsOf(text), got = drawnGlyphs(runs, text);
+    if ((mixed ? readsAsAnyOrder(got, want) : readsInOrder(got, want)) && !drawsSignsTwice(runs, want))
         return {};
     return u"draws \"%1\" for \"%2\""_qs.arg(test::drawnLines(runs).join(u" / "_qs), text);
+}
+
+QString drawnTextProblem(QWidget *w, const QString &text)
+{
+    return drawnTextProblem(w, text, ownRuns(w));
+}
+
+// The cells of an item view in sight, each against the text its delegate draws in the cell.
+QStringList cellProblems(QAbstractItemView *view)
+{
+    QStringList out;
+    const QAbstractItemModel *model = view->model();
+    QWidget *viewport = view->viewport();
+    if (!model || qobject_cast<QHeaderView *>(view))
+        return out;
+    const QList<test::DrawnRun> runs = ownRuns(viewport);
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+            const QModelIndex index = model->index(row, column, view->rootIndex());
+            const QRect cell = view->visualRect(index);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            // Only cells wholly in sight: one cut at the viewport's edge draws part of its text.
+            if (text.trimmed().isEmpty() || !viewport->rect().contains(cell))
+                continue;
+            QList<test::DrawnRun> inCell;
+            for (const test::DrawnRun &run : runs)
+                if (cell.contains(run.origin.toPoint() + QPoint(1, -1)))
+                    inCell << run;
+            if (const QString problem = drawnTextProblem(viewport, text, inCell); !problem.isEmpty())
+                out << u"cell %1, %2 "_qs.arg(row + 1).arg(column + 1) + problem;
+        }
+    return out;
 }
 
 // The text a widget draws as one paragraph, where it is one the check reads.
@@ -326,6 +390,22 @@ QString plainTextOf(const QWidget *w)
     if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         return ui::WrapButton::shownText(button->text());
     return {};
+}
+
+// The text a widget that paints its own draws: a hub or action button's label, a wrapping
+// button's text, and a tile that paints its title (named by it) while it holds no text of its
+// own; none where the widget draws no text (an icon button).
+QString paintedTextOf(QWidget *w)
+{
+    if (qobject_cast<ui::TabBar *>(w))
+        return {};
+    const auto *button = qobject_cast<const QAbstractButton *>(w);
+    if (!button)
+        return {};
+    const QString text = plainTextOf(w);
+    if (!text.isEmpty())
+        return qobject_cast<ui::HubButton *>(w) || qobject_cast<ui::WrapButton *>(w) ? text : QString();
+    return drawnGlyphs(ownRuns(w), button->accessibleName()).isEmpty() ? QString() : button->accessibleName();
 }
 
 } // namespace
@@ -380,7 +460,11 @@ QStringList textProblems(QWidget *page)
                 found << ampersandProblem(label);
             if (const QString text = plainTextOf(w); !text.trimmed().isEmpty())
                 found << drawnTextProblem(label, text);
+        } else if (const QString text = paintedTextOf(w); !text.trimmed().isEmpty()) {
+            found << drawnTextProblem(w, text);
         }
+        if (auto *view = qobject_cast<QAbstractItemView *>(w->parentWidget()); view && view->viewport() == w)
+            found << cellProblems(view);
         if (rightToLeft)
             if (const QString text = plainTextOf(w); std::any_of(text.cbegin(), text.cend(), rightToLeftLetter))
                 found << termProblems(w, text);

@@ -13,14 +13,17 @@ class QWidget;
 
 namespace testing_ui {
 
-// Also, for every label, that it draws its text: no glyph changed, doubled or dropped (in
-// order where it draws left to right), once line breaks, hyphens at breaks, direction marks and
-// an ending ellipsis are set aside.
+// Also, for every label, every button or tile that paints its own label or title, and every
+// cell of an item view in sight (its delegate's drawing), that it draws its text: no glyph
+// changed, doubled or dropped (in order where it draws left to right), no sign drawn beside a
+// like one that the text keeps apart ("• •"), once line breaks, hyphens at breaks, direction
+// marks and an ending ellipsis are set aside.
 
 // One line per fault, naming the widget; empty when every text reads right.
 QStringList textProblems(QWidget *page);
 
-// How many labels textProblems has read the drawn text of in this process.
+// How many labels, painted texts and cells textProblems has read the drawn text of in this
+// process.
 qsizetype labelsReadSoFar();
 
 // The Latin terms of a text that must read as one left-to-right piece inside right-to-left text:

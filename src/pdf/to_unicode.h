@@ -1,0 +1,70 @@
+#pragma once
+
+// A PDF reader takes a text's characters from each font's ToUnicode map, one character per
+// glyph. Qt's PDF writer names, for a glyph that several characters share, the lowest of them:
+// "门" (U+95E8) reads back as the radical "⻔" (U+2ED4) and "一" as "⼀". The characters a
+// document's text drew with each glyph are recorded while it is painted, and the maps are
+// rewritten to name those.
+
+#include <QByteArray>
+#include <QHash>
+#include <QRawFont>
+#include <QSet>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QGlyphRun;
+
+namespace pdf {
+
+// The characters a text drew with each glyph of each face.
+class GlyphCharacters
+{
+public:
+    // The characters of text (the text the run was shaped from, or a piece of it holding the
+    // run's characters) that the run draws, each as the one glyph the face's character map
+    // gives it. Characters drawn with a shaped form (Arabic) are not the map's and go unnoted.
+    void add(const QGlyphRun &run, QStringView text);
+
+    // The character a text drew with the glyph that mapped stands for in some face, where that
+    // glyph was drawn for exactly one character and never for mapped itself; otherwise none.
+    std::optional<char32_t> drawnFor(char32_t mapped) const;
+
+    bool isEmpty() const { return m_faces.empty(); }
+
+private:
+    struct Face
+    {
+        QRawFont font;
+        QHash<quint32, QSet<char32_t>> characters; // by glyph
+    };
+    Face &face(const QRawFont &font);
+
+    std::vector<Face> m_faces;
+};
+
+// While one lives, the PDF text painted on this thread is recorded in its GlyphCharacters.
+class GlyphRecording
+{
+public:
+    explicit GlyphRecording(GlyphCharacters &into);
+    ~GlyphRecording();
+    GlyphRecording(const GlyphRecording &) = delete;
+    GlyphRecording &operator=(const GlyphRecording &) = delete;
+
+    // The recording of this thread; null when none is running.
+    static GlyphCharacters *current();
+
+private:
+    GlyphCharacters *m_previous;
+};
+
+// The PDF file with every character its ToUnicode maps name replaced by choose's character for
+// it, where choose gives one (the objects after a changed map move, and the cross-reference
+// table with them). A file whose maps or table cannot be read comes back as it is.
+QByteArray withToUnicode(const QByteArray &pdf, const std::function<std::optional<char32_t>(char32_t)> &choose);
+
+} // namespace pdf
