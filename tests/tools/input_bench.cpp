@@ -9,6 +9,7 @@
 // many took over 100 ms of processor time:
 //   input_bench [width] --walk [ScreenClass...]
 // --ocr-cold: the first text recognition press without the devices module loaded ahead.
+// --only=ocr,uncertainty,partfinder,valve,label,atex,wrench: those groups of cases alone.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
@@ -390,13 +391,22 @@ int main(int argc, char **argv)
         return 0;
     }
     const bool cold = args.removeAll(u"--ocr-cold"_qs) > 0;
+    QStringList only;
+    for (const QString &arg : std::as_const(args))
+        if (arg.startsWith(u"--only="))
+            only = arg.mid(7).split(u',', Qt::SkipEmptyParts);
+    const auto run = [&only](const char *group, void (*cases)()) {
+        if (only.isEmpty() || only.contains(QLatin1String(group)))
+            cases();
+    };
     // First, while nothing has loaded the devices module.
-    ocrCase(cold);
-    uncertaintyCases();
-    partFinderCases();
-    valveReportCases();
-    labelCases();
-    atexCases();
-    wrenchCases();
+    if (only.isEmpty() || only.contains(u"ocr"_qs))
+        ocrCase(cold);
+    run("uncertainty", uncertaintyCases);
+    run("partfinder", partFinderCases);
+    run("valve", valveReportCases);
+    run("label", labelCases);
+    run("atex", atexCases);
+    run("wrench", wrenchCases);
     return 0;
 }

@@ -1124,8 +1124,12 @@ void AtexHelperScreen::loadSubstances()
     // A value of another kind under the key is left alone, as unreadable text is.
     if (!text && store.contains(platform::PrefKey::AtexSubstances))
         loaded.writeBack = false;
-    if (loaded.writeBack)
-        store.setString(platform::PrefKey::AtexSubstances, atex::substancesToJson(loaded.presets, loaded.kept));
+    if (loaded.writeBack) {
+        // A list stored as it would be written is not written again.
+        const QString written = atex::substancesToJson(loaded.presets, loaded.kept);
+        if (!text || written != *text)
+            store.setString(platform::PrefKey::AtexSubstances, written);
+    }
     m_keptSubstances = loaded.kept;
     m_substances = std::move(loaded.presets);
     if (!substanceById(m_builderSubstId) || substanceById(m_builderSubstId)->id != m_builderSubstId)

@@ -115,6 +115,55 @@ QString jsonText(const QJsonValue &v)
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
+// Whether every surrogate in text is half of a pair.
+bool pairedSurrogates(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text[i].isSurrogate())
+            continue;
+        if (!text[i].isHighSurrogate() || i + 1 >= text.size() || !text[i + 1].isLowSurrogate())
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+// Appends text as a JSON string, written as jsonText() writes it, in one pass over the text (a
+// name of megabytes is copied once, not through a document and its UTF-8 form).
+void appendJsonString(QString &out, const QString &text)
+{
+    if (!pairedSurrogates(text)) {
+        out += jsonText(text);
+        return;
+    }
+    static constexpr char16_t hex[] = u"0123456789abcdef";
+    out += u'"';
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        out += QStringView(text).mid(plain, i - plain);
+        plain = i + 1;
+        out += u'\\';
+        switch (c) {
+        case u'"': out += u'"'; break;
+        case u'\\': out += u'\\'; break;
+        case u'\b': out += u'b'; break;
+        case u'\f': out += u'f'; break;
+        case u'\n': out += u'n'; break;
+        case u'\r': out += u'r'; break;
+        case u'\t': out += u't'; break;
+        default:
+            out += u"u00"_qs;
+            out += QChar(hex[c >> 4]);
+            out += QChar(hex[c & 0xf]);
+        }
+    }
+    out += QStringView(text).mid(plain);
+    out += u'"';
+}
+
 QString jsonNumber(const std::optional<double> &v)
 {
     if (!v || !std::isfinite(*v))
@@ -227,15 +276,33 @@ StoredSubstances readStoredSubstances(const std::optional<QString> &stored)
 
 QString substancesToJson(const std::vector<SubstancePreset> &presets, const QList<QJsonValue> &kept)
 {
-    QStringList items;
+    // Written straight into one text of the size it takes.
+    qsizetype size = 2;
     for (const SubstancePreset &p : presets)
-        items << u"{\"id\":"_qs + jsonText(p.id) + u",\"customName\":"_qs
-                     + (p.customName ? jsonText(*p.customName) : u"null"_qs) + u",\"gasAitC\":"_qs
-                     + jsonNumber(p.gasAitC) + u",\"dustCloudAitC\":"_qs + jsonNumber(p.dustCloudAitC)
-                     + u",\"dustLayerAitC\":"_qs + jsonNumber(p.dustLayerAitC) + u'}';
-    for (const QJsonValue &v : kept)
-        items << jsonText(v);
-    return u'[' + items.join(u',') + u']';
+        size += 128 + p.id.size() + (p.customName ? p.customName->size() : 0);
+    QString out;
+    out.reserve(size);
+    out += u'[';
+    for (const SubstancePreset &p : presets) {
+        if (out.size() > 1)
+            out += u',';
+        out += u"{\"id\":"_qs;
+        appendJsonString(out, p.id);
+        out += u",\"customName\":"_qs;
+        if (p.customName)
+            appendJsonString(out, *p.customName);
+        else
+            out += u"null"_qs;
+        out += u",\"gasAitC\":"_qs + jsonNumber(p.gasAitC) + u",\"dustCloudAitC\":"_qs + jsonNumber(p.dustCloudAitC)
+            + u",\"dustLayerAitC\":"_qs + jsonNumber(p.dustLayerAitC) + u'}';
+    }
+    for (const QJsonValue &v : kept) {
+        if (out.size() > 1)
+            out += u',';
+        out += jsonText(v);
+    }
+    out += u']';
+    return out;
 }
 
 } // namespace atex

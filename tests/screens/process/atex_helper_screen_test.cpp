@@ -521,6 +521,10 @@ TEST(AtexStoreTest, HugeNamesAndLongListsAreShownCutAndKeptWhole)
         testing_ui::settle();
         const size_t total = custom.size() + 1; // the manual entry too
         ASSERT_EQ(screen.substances().size(), total);
+        // Opened again, the list stored in its written form is not written again.
+        const int writes = store.writeCount();
+        EXPECT_EQ(AtexHelperScreen().substances().size(), total);
+        EXPECT_EQ(store.writeCount(), writes);
         for (const QComboBox *combo : screen.findChildren<QComboBox *>())
             for (int i = 0; i < combo->count(); ++i)
                 EXPECT_LE(combo->itemText(i).size(), 161);

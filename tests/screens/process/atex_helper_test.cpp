@@ -465,3 +465,27 @@ TEST(AtexSubstances, UnreadableElementsAreKeptAndTheRestLoads)
     EXPECT_EQ(ids(empty.presets), QStringList{u"manual"_qs});
     EXPECT_TRUE(empty.writeBack);
 }
+
+// Names are written as a JSON document writes them, whatever they hold (every control
+// character, quotes, backslashes, other scripts, a lone surrogate, megabytes), and read back whole.
+TEST(AtexSubstances, NamesAreWrittenAsJsonWritesThemAndReadBackWhole)
+{
+    QString ascii;
+    for (char16_t c = 1; c < 0x80; ++c)
+        ascii += QChar(c);
+    const QString names[] = {ascii, u"Ω 中 ि ب 😀 \u2028 \u00a0 \\\" end"_qs, u"lone "_qs + QChar(0xd800) + u" high"_qs,
+                             u"x\"\\\n"_qs.repeated(5 * 1024 * 1024 / 4), QString()};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.left(40).toStdString());
+        const std::vector<SubstancePreset> list{{u"custom:7"_qs, name, 300.5, std::nullopt, 120}};
+        const QString written = substancesToJson(list);
+        const QByteArray reference = QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact);
+        const QString quoted = QString::fromUtf8(reference.mid(1, reference.size() - 2));
+        const QString expected = uR"([{"id":"custom:7","customName":)"_qs + quoted
+            + uR"(,"gasAitC":300.5,"dustCloudAitC":null,"dustLayerAitC":120.0}])"_qs;
+        EXPECT_TRUE(written == expected) << written.right(90).toStdString() << "\n" << expected.right(90).toStdString();
+        const StoredSubstances back = readStoredSubstances(written);
+        ASSERT_EQ(back.presets.size(), 2u);
+        EXPECT_EQ(back.presets[1].customName, QJsonDocument::fromJson(reference).array().at(0).toString());
+    }
+}
