@@ -29,6 +29,8 @@ void expectEvenDigits(QWidget *widget, const char *what)
 
 TEST(DisplayScale, DigitsOfResultValuesStandEvenlyApart)
 {
+    // The scale asked for is the one drawn at.
+    ASSERT_DOUBLE_EQ(qApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_qs).toDouble());
     const struct
     {
         const char *what;
