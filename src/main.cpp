@@ -9,6 +9,7 @@
 int main(int argc, char **argv)
 {
     // Alongside the connection to the display.
+    platform::chooseFontEngine();
     theme::setSystemFonts(&platform::systemFonts());
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Velmora"_qs);

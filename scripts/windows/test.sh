@@ -4,9 +4,11 @@
 # the installed Velmora.exe starts on the windows platform on Xvfb at 125 % (the display's DPI
 # setting), its main menu must show the category tiles' colours, its window Velmora's name,
 # class and icon, and a hub opened with the mouse must close again with Alt+Left and with the
-# mouse's back button; install_check, put into the install folder for the while, runs at 150 %:
-# a hub and two tools with every text whole, the drawer's links arriving at the browser and
-# mail client (a script of ours, through Wine's winebrowser), the clipboard both ways, a PDF
+# mouse's back button; install_check, put into the install folder for the while, runs at 125 %
+# and 150 %: the digits of a result value evenly apart, a hub and two tools with every text
+# whole, and at 150 % the drawer's links arriving at the browser and mail client (a script of
+# ours, through Wine's winebrowser), the clipboard both ways, a PDF and a text shared through
+# Windows' save dialog (answered here with keys: the offered name, a typed one, cancel), a PDF
 # report and a line of text recognised through the devices module; then the silent uninstall
 # must leave no folder, shortcut or list entry.
 # Nothing comes from the toolchain's folders at run time: a DLL or plugin missing from the
@@ -114,8 +116,14 @@ done
 echo "window named, classed, with its icon and in the taskbar; back by Alt+Left and the mouse's back button"
 wine taskkill /f /im Velmora.exe >/dev/null 2>&1 || true
 wait "$app" 2>/dev/null || true
+# At this scale too: the digits of a result value evenly apart and the pages' texts whole, by
+# install_check (with Qt Test, which its checks of the pages use).
+cp "$bld/bin/install_check.exe" "$TC/qt/bin/Qt6Test.dll" "$inst/"
+wine "$inst/install_check.exe" --pages 1.25 >"$work/check-125.log" 2>&1 ||
+  { cat "$work/check-125.log" >&2; fail "install check at 125 %"; }
+tr -d '\r' < "$work/check-125.log" | grep -E '^(ok|FAIL) ' || true
 
-step "at 150 %: pages, links, clipboard, a PDF report and text recognition"
+step "at 150 %: pages, links, clipboard, sharing, a PDF report and text recognition"
 scale 144
 # The browser and the mail client: a script that writes down each address it is given.
 links=$work/links.txt
@@ -124,10 +132,39 @@ chmod +x "$work/record-link"
 for v in Browsers Mailers; do
   wine reg add 'HKCU\Software\Wine\WineBrowser' /v $v /t REG_SZ /d "$work/record-link" /f >/dev/null 2>&1
 done
-# With Qt Test, which its checks of the pages use.
-cp "$bld/bin/install_check.exe" "$TC/qt/bin/Qt6Test.dll" "$inst/"
 report_win=$(winepath -w "$work/report.pdf" 2>/dev/null)
-wine "$inst/install_check.exe" "$report_win" 1.5 >"$work/check.log" 2>&1 || { cat "$work/check.log" >&2; fail "install check"; }
+wine "$inst/install_check.exe" "$report_win" 1.5 >"$work/check.log" 2>&1 &
+check=$!
+# The check's shares open Windows' own save dialog (through Qt), each announced in its output
+# by "save dialog: ANSWER": answered here as a user would, by keys into the window "Save As"
+# (X's focus follows the pointer: the pointer goes onto the dialog first).
+for answer in accept "type velmora-link" cancel; do
+  until grep -q "^save dialog: $answer" "$work/check.log" 2>/dev/null; do
+    kill -0 "$check" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q "^save dialog: $answer" "$work/check.log" || break
+  dialog=""
+  for _ in $(seq 600); do
+    dialog=$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | head -1) || true
+    [ -n "$dialog" ] && break
+    kill -0 "$check" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || { cat "$work/check.log" >&2; fail "no save dialog for \"$answer\""; }
+  xdotool mousemove --window "$dialog" 40 40
+  case $answer in
+    accept) xdotool key Return ;;
+    type\ *) xdotool key End shift+Home && xdotool type --delay 20 "${answer#type }" && xdotool key Return ;;
+    cancel) xdotool key Escape ;;
+  esac
+  for _ in $(seq 300); do
+    xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  ! xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1 || fail "the save dialog stayed open after \"$answer\""
+done
+wait "$check" || { cat "$work/check.log" >&2; fail "install check"; }
 tr -d '\r' < "$work/check.log" | grep -E '^(ok|FAIL) ' || true
 pdftotext "$work/report.pdf" - | grep -q "Harmonics Report" || fail "the PDF report does not read back"
 # Every link handed on arrives, as it was sent (the programs start apart from the check), but

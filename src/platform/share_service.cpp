@@ -47,7 +47,8 @@ ShareResult DesktopShareService::save(const QByteArray &bytes, const QString &fi
     QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dir.isEmpty())
         dir = QDir::homePath();
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
+    // Titled as Qt's own dialog titles itself: Windows' dialog has no title of its own.
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QFileDialog::tr("Save As"),
                                                       QDir(dir).filePath(fileName), filter);
     if (path.isEmpty())
         return {ShareResult::Status::Cancelled, {}};

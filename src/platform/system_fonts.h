@@ -9,4 +9,10 @@ namespace platform {
 // application object); on Windows the theme registers the bundled faces from the resources.
 theme::SystemFonts &systemFonts();
 
+// Before the application object: the font engine that draws the bundled faces. On Windows Qt's
+// FreeType engine (the windows platform's fontengine=freetype, unless the platform is chosen
+// with one already), which places glyphs at fractional pixels at every display scale as on
+// Linux; on Linux fontconfig's, as it is.
+void chooseFontEngine();
+
 } // namespace platform

@@ -107,4 +107,6 @@ theme::SystemFonts &systemFonts()
     return fonts;
 }
 
+void chooseFontEngine() {}
+
 } // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/system_fonts.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 namespace platform {
 namespace {
 
@@ -18,6 +21,17 @@ theme::SystemFonts &systemFonts()
 {
     static BundledOnly fonts;
     return fonts;
+}
+
+void chooseFontEngine()
+{
+    // The default engines (GDI, and DirectWrite under Wine) put every glyph on a whole device
+    // pixel: at 125 % and 150 % the digits of a number stand unevenly apart.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    else if ((platform == "windows" || platform.startsWith("windows:")) && !platform.contains("fontengine="))
+        qputenv("QT_QPA_PLATFORM", platform + ":fontengine=freetype");
 }
 
 } // namespace platform

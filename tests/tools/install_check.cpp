@@ -1,29 +1,38 @@
 // Checks an installed build from inside its folder (scripts/windows/test.sh copies it there and
-// runs it on the windows platform): the screen's scale when one is given, the main menu's ten
-// tiles, one hub and two tools opened from it, each with no text cut or overflowing; the
-// drawer's website and mail links handed to the system (each printed as "link: ADDRESS", for
-// the caller to find at the browser's and mail client's end) and a scheme no program takes
-// refused; the clipboard written and read through Windows' own; a PDF report written to the
-// file named by the first argument, and the device module (beside the program) recognising a
-// line of text with the shipped English data.
+// runs it on the windows platform): the screen's scale when one is given, the digits of a result
+// value standing evenly apart at it, the main menu's ten tiles, one hub and two tools opened
+// from it, each with no text cut or overflowing; the drawer's website and mail links handed to
+// the system (each printed as "link: ADDRESS", for the caller to find at the browser's and mail
+// client's end) and a scheme no program takes refused; the clipboard written and read through
+// Windows' own; a PDF report and a text shared through Windows' own save dialog, which the
+// caller answers (each dialog announced by a line "save dialog: ANSWER"); a PDF report written
+// to the file named by the first argument, and the device module (beside the program)
+// recognising a line of text in PNG and JPEG files with the shipped English data.
+// With --pages, only the scale, the digits of a result value and the pages.
 //   install_check REPORT.pdf [DEVICE-PIXEL-RATIO]
+//   install_check --pages DEVICE-PIXEL-RATIO
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
+#include "platform/print_service.h"
+#include "platform/share_service.h"
 #include "platform/system_fonts.h"
 #include "platform/text_recognition.h"
 #include "platform/url_launcher.h"
 #include "screens/electric/harmonics_calculator_screen.h"
 #include "screens/main_menu_screen.h"
+#include "support/glyph_steps.h"
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/card.h"
 #include "ui/hub_button.h"
+#include "ui/result_row.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -32,6 +41,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <windows.h>
@@ -125,6 +135,26 @@ void checkScale(VelmoraApp &root, qreal expected)
           u"window drawn at %1 % (device pixel ratio %2)"_qs.arg(qRound(expected * 100)).arg(ratio));
 }
 
+// The digits of result values at this scale, as the platform's font engine places them: evenly
+// apart, not each on a whole pixel.
+void checkDigits()
+{
+    for (const ui::ResultRowStyle &style : {ui::ResultRowStyle{}, ui::ResultRowStyle{.valueWeight = 700}}) {
+        ui::ResultRow *row = ui::resultRow(style);
+        row->set(u"Current"_qs, u"1111111111"_qs, u"A"_qs);
+        row->adjustSize();
+        const QList<double> centres = test::glyphCentres(row->valueLabel());
+        QStringList steps;
+        for (qsizetype i = 1; i < centres.size(); ++i)
+            steps << QString::number(centres[i] - centres[i - 1], 'f', 2);
+        check(centres.size() == 10 && test::stepSpread(centres) < 0.6,
+              u"digits of a result value evenly apart (weight %1, steps %2)"_qs
+                  .arg(style.valueWeight > 0 ? style.valueWeight : 400)
+                  .arg(steps.join(u' ')));
+        delete row;
+    }
+}
+
 // The drawer's links go to the system: each printed for the caller to find where it arrived.
 void checkLinks(VelmoraApp &root)
 {
@@ -209,6 +239,63 @@ void checkClipboard()
           u"clipboard read: what Windows holds"_qs);
 }
 
+// Tells the caller which answer the save dialog about to open expects.
+void announceSaveDialog(const char *answer)
+{
+    std::printf("save dialog: %s\n", answer);
+    std::fflush(stdout);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Sharing where there is no share sheet: Windows' own save dialog, in the documents folder with
+// the tool's file name offered. A PDF saved under the offered name; the drawer's shared link
+// saved under a name typed without its extension (the dialog adds the type's); a cancelled
+// dialog writes nothing.
+void checkShare(VelmoraApp &root)
+{
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString offered = HarmonicsCalculatorScreen::reportName();
+    const QString pdfPath = documents.filePath(offered);
+    QFile::remove(pdfPath);
+    HarmonicsCalculatorScreen screen;
+    const QByteArray bytes = screen.buildPdf(AppLocalizations::of(), pdf::PageFormat::a4()).save();
+    announceSaveDialog("accept");
+    const platform::ShareResult saved = platform::printService().sharePdf(bytes, offered);
+    check(saved.shared() && fileBytes(pdfPath) == bytes,
+          u"PDF shared: saved as offered, "_qs + QDir::toNativeSeparators(pdfPath));
+
+    auto *menu = qobject_cast<MainMenuScreen *>(root.navigator()->page(0));
+    const QString textPath = documents.filePath(u"velmora-link.txt"_qs);
+    QFile::remove(textPath);
+    QAbstractButton *entry = nullptr;
+    if (menu) {
+        menu->openDrawer();
+        waitFor([menu] { return menu->isDrawerOpen(); });
+        for (QAbstractButton *button : menu->drawer()->findChildren<QAbstractButton *>())
+            if (button->accessibleName() == AppLocalizations::of().drawer_share())
+                entry = button;
+    }
+    check(entry != nullptr, u"drawer entry "_qs + AppLocalizations::of().drawer_share());
+    if (entry) {
+        announceSaveDialog("type velmora-link");
+        entry->click();
+        check(fileBytes(textPath) == app_links::storePage().toUtf8(),
+              u"text shared: saved under the typed name, "_qs + QDir::toNativeSeparators(textPath));
+        waitFor([menu] { return !menu->isDrawerOpen(); });
+    }
+
+    QFile::remove(pdfPath);
+    announceSaveDialog("cancel");
+    const platform::ShareResult cancelled = platform::printService().sharePdf(bytes, offered);
+    check(cancelled.status == platform::ShareResult::Status::Cancelled && !QFile::exists(pdfPath),
+          u"share cancelled in the save dialog: nothing written"_qs);
+}
+
 void checkReport(const QString &path)
 {
     HarmonicsCalculatorScreen screen;
@@ -218,10 +305,11 @@ void checkReport(const QString &path)
           u"PDF report written to "_qs + path + u" ("_qs + QString::number(bytes.size()) + u" bytes)"_qs);
 }
 
+// A line of text in each of the file types the file dialogs offer that Windows writes (WebP it
+// only reads, where its WebP codec is installed).
 void checkRecognition()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"line.png"_qs);
     QImage image(900, 160, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -232,21 +320,32 @@ void checkRecognition()
         p.setPen(Qt::black);
         p.drawText(image.rect(), Qt::AlignCenter, u"FIELD TOOLBOX"_qs);
     }
-    image.save(path);
     platform::TesseractRecognizer recognizer;
-    const platform::RecognisedText text = recognizer.recognizeLatin(path);
-    check(text.ok && text.text.contains(u"TOOLBOX"_qs),
-          u"text recognised by the device module: "_qs + (text.ok ? text.text.simplified() : text.error));
+    for (const QString &type : {u"png"_qs, u"jpg"_qs, u"jpeg"_qs}) {
+        const QString path = dir.filePath(u"line."_qs + type);
+        if (!image.save(path, nullptr, 95)) {
+            check(false, u"a line of text written as "_qs + type);
+            continue;
+        }
+        const platform::RecognisedText text = recognizer.recognizeLatin(path);
+        check(text.ok && text.text.contains(u"TOOLBOX"_qs), u"text recognised by the device module in a "_qs + type
+                                                                 + u" file: "_qs
+                                                                 + (text.ok ? text.text.simplified() : text.error));
+    }
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: install_check REPORT.pdf [DEVICE-PIXEL-RATIO]\n");
+    // --pages: the scale, the digits and the pages only.
+    const bool pagesOnly = argc > 1 && std::strcmp(argv[1], "--pages") == 0;
+    if (argc < 2 || (pagesOnly && argc < 3)) {
+        std::fprintf(stderr, "usage: install_check REPORT.pdf [DEVICE-PIXEL-RATIO]\n"
+                             "       install_check --pages DEVICE-PIXEL-RATIO\n");
         return 2;
     }
+    platform::chooseFontEngine();
     theme::setSystemFonts(&platform::systemFonts());
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Velmora"_qs);
@@ -257,12 +356,18 @@ int main(int argc, char **argv)
         root.show();
         if (argc > 2)
             checkScale(root, QString::fromLatin1(argv[2]).toDouble());
+        checkDigits();
         checkPages(root);
-        checkLinks(root);
-        checkClipboard();
+        if (!pagesOnly) {
+            checkLinks(root);
+            checkClipboard();
+            checkShare(root);
+        }
     }
-    checkReport(QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1])));
-    checkRecognition();
+    if (!pagesOnly) {
+        checkReport(QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1])));
+        checkRecognition();
+    }
     std::printf("%s\n", failures ? "install check failed" : "install check passed");
     return failures ? 1 : 0;
 }

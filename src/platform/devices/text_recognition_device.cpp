@@ -1,4 +1,5 @@
 #include "platform/devices/devices.h"
+#include "platform/devices/picture_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,7 +13,7 @@ extern "C" Q_DECL_EXPORT void velmora_recognize_latin(const QString *imagePath, 
 {
     platform::RecognisedText &out = *text;
     out = {};
-    Pix *image = pixRead(QFile::encodeName(*imagePath).constData());
+    Pix *image = platform::readPictureFile(*imagePath);
     if (!image) {
         out.error = u"cannot read the image"_qs;
         return;

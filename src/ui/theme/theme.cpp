@@ -626,6 +626,10 @@ QFont bodyFont()
     font.setFamilies(QStringList{main} + fallbackFamilies());
     font.setPixelSize(metrics::bodySize);
     font.setStyleStrategy(QFont::PreferAntialias);
+    // Stems fitted to the pixel grid vertically only (fontconfig's usual "slight"): glyphs keep
+    // their fractional advances and places, so the digits of a value stand evenly apart at every
+    // display scale. Full hinting puts each glyph on a whole device pixel.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
