@@ -7,6 +7,7 @@
 #include "ui/style.h"
 
 #include <QAbstractItemView>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -17,11 +18,15 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace ui {
 namespace {
 
 // A drop-down whose choice is cut with an ellipsis rather than wrapped.
 constexpr char kElides[] = "elidesChoice";
+// A drop-down as wide as its longest choice.
+constexpr char kFitsChoices[] = "fitsChoices";
 
 
 // Shows its whole choice, wrapped onto further lines where the box is too narrow for one (or,
@@ -47,13 +52,17 @@ public:
     QSize sizeHint() const override
     {
         // The height follows the width the layout gave the box.
-        const QSize base = QComboBox::sizeHint();
+        QSize base = QComboBox::sizeHint();
+        if (property(kFitsChoices).toBool())
+            base.setWidth(choicesWidth());
         return {base.width(), heightForWidth(testAttribute(Qt::WA_Resized) ? width() : base.width())};
     }
     // Wide enough for the choice's longest word, so that the choice wraps between its words.
     QSize minimumSizeHint() const override
     {
         const QSize base = QComboBox::minimumSizeHint();
+        if (property(kFitsChoices).toBool())
+            return {choicesWidth(), base.height()};
         if (!hasHeightForWidth())
             return base;
         QStyleOptionComboBox opt;
@@ -127,6 +136,19 @@ protected:
     }
 
 private:
+    // The width that shows the longest choice (or the placeholder) on one line, uncut.
+    int choicesWidth() const
+    {
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.rect = QRect(0, 0, 1000, QComboBox::minimumSizeHint().height());
+        const int chrome = opt.rect.width() - textRoom(opt).width();
+        const QFontMetricsF metrics(font());
+        qreal widest = placeholderText().isEmpty() ? 0 : metrics.horizontalAdvance(placeholderText());
+        for (int i = 0; i < count(); ++i)
+            widest = qMax(widest, metrics.horizontalAdvance(itemText(i)));
+        return int(std::ceil(widest)) + chrome + 1;
+    }
     QString shownText(const QStyleOptionComboBox &opt) const
     {
         return currentIndex() < 0 && !placeholderText().isEmpty() ? placeholderText() : opt.currentText;
@@ -221,6 +243,18 @@ void DropDown::setChoiceElided(bool elided)
     m_combo->setProperty(kElides, elided);
     m_combo->updateGeometry();
     m_combo->update();
+}
+
+void DropDown::setWidthToChoices(bool on)
+{
+    m_combo->setProperty(kFitsChoices, on);
+    // Its hint and its minimum count in any layout.
+    if (on) {
+        QSizePolicy policy = sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Preferred);
+        setSizePolicy(policy);
+    }
+    m_combo->updateGeometry();
 }
 
 void DropDown::setHelperText(const QString &text)

@@ -42,6 +42,9 @@ public:
     // The choice stays on one line, cut with an ellipsis where the box is too narrow, instead of
     // wrapping onto further lines.
     void setChoiceElided(bool elided);
+    // As wide as its longest choice, and never narrower: for short choices (a unit, a word)
+    // beside wider fields. A row that gives it no stretch keeps it at that width.
+    void setWidthToChoices(bool on);
 
     void addItem(const QString &text, const QVariant &data = {});
     // Replaces all items. The current choice stays when its data value is among the new items,

@@ -437,7 +437,9 @@ FieldRowLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields
     auto *row = new FieldRowLayout;
     row->setSpacing(spacing);
     for (const auto &[w, width] : fields) {
-        if (width > 0) {
+        if (width == OwnWidth) {
+            row->addWidget(w, 0, alignment);
+        } else if (width > 0) {
             w->setFixedWidth(width);
             row->addWidget(w, 0, alignment);
         } else {

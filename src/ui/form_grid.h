@@ -88,8 +88,12 @@ private:
     int place(const QRect &rect, bool apply) const;
 };
 
+// The width of a field row's widget that keeps its own hint and takes no stretch (a drop-down
+// as wide as its choices, a field as wide as its characters).
+inline constexpr int OwnWidth = -1;
+
 // Fields side by side in a FieldRowLayout: those given width 0 share the room equally and may
-// shrink to nothing (their labels wrap); a set width is kept.
+// shrink to nothing (their labels wrap); a set width is kept; OwnWidth keeps the widget's hint.
 FieldRowLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, int spacing = 8,
                          Qt::Alignment alignment = Qt::AlignTop);
 

@@ -453,6 +453,18 @@ int layoutMinimum(const QWidget *w)
                                                                         : w->minimumSizeHint().width();
 }
 
+// A field, drop-down or button given less width than it needs itself (a fixed width under the
+// kit's minimum, a minimum taken away): its text or frame is cut, or it spills out of its slot.
+QString narrowerThanMinimum(const QWidget *w)
+{
+    if (!qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(w) && !qobject_cast<const QPushButton *>(w))
+        return {};
+    const int own = qMax(w->minimumWidth(), w->minimumSizeHint().width());
+    if (w->width() >= own - kTolerance)
+        return {};
+    return u"%1 px wide, under its own minimum of %2 px"_qs.arg(w->width()).arg(own);
+}
+
 // The innermost widgets below w that cannot be narrower than width: what holds the page wide.
 QStringList widestMinimum(const QWidget *w, int width)
 {
@@ -508,6 +520,8 @@ QStringList layoutProblems(QWidget *page)
             overflowing.insert(w);
             continue;
         }
+        if (QString narrow = narrowerThanMinimum(w); !narrow.isEmpty())
+            out << describeWidget(w) + u": "_qs + narrow;
         const std::optional<QRect> span = visibleSpan(w, page);
         if (!span)
             continue;

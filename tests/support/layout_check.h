@@ -2,7 +2,8 @@
 
 // Layout faults a user would see on a page: a widget past the visible width or cut at the
 // bottom by its parent, a text cut without an ellipsis, a word broken inside without a hyphen, a
-// title drawn below the readable size, a field's label that leaves a gap over its field.
+// title drawn below the readable size, a field's label that leaves a gap over its field, a field,
+// drop-down or button narrower than its own minimum.
 
 #include <QStringList>
 

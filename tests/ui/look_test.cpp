@@ -206,41 +206,88 @@ TEST(FitLabelFloor, TitleScalesToTheSmallestTypeThenWraps)
     }
 }
 
-// The layout check names a field or button given less width than its own minimum.
+// The layout check names a field, drop-down or button given less width than its own minimum.
 TEST(LayoutCheckMinimum, FixedWidthUnderAPartsMinimumIsFlagged)
 {
     for (const bool tooNarrow : {true, false}) {
-        SCOPED_TRACE(tooNarrow ? "fixed at 60 px" : "through the kit");
+        SCOPED_TRACE(tooNarrow ? "fixed under the minimum" : "through the kit");
         QWidget page;
         auto *row = new QHBoxLayout(&page);
         auto *name = new ui::TextField(u"Alarm"_qs);
         auto *set = new ui::TextField(u"SET"_qs);
         auto *preset = new QPushButton(u"-32768..32767"_qs);
+        auto *unit = new ui::DropDown(u"Unit"_qs);
+        for (const QString &u : {u"bar"_qs, u"kPa"_qs, u"kg/cm²"_qs, u"inH₂O"_qs})
+            unit->addItem(u, u);
+        unit->setCurrentIndex(2);
         if (tooNarrow) {
             name->setFixedWidth(60);
             preset->ensurePolished();
             preset->setMinimumWidth(0);
             preset->setFixedWidth(40);
+            unit->setFixedWidth(60);
         } else {
             name->setWidthInCharacters(4);
             ui::keepLabelWhole(preset);
+            unit->setWidthToChoices(true);
         }
         row->addWidget(name);
         row->addWidget(set, 1);
         row->addWidget(preset);
-        page.resize(360, 120);
+        row->addWidget(unit);
+        page.resize(500, 120);
         page.show();
         testing_ui::settle();
         const QString found = testing_ui::layoutProblems(&page).join(u'\n');
         EXPECT_EQ(found.contains(u"QLineEdit 'Alarm'"_qs), tooNarrow) << qPrintable(found);
         EXPECT_EQ(found.contains(u"QPushButton '-32768..32767'"_qs), tooNarrow)
             << qPrintable(found);
+        EXPECT_EQ(found.contains(u"QComboBox 'Unit': 60 px wide, under its own minimum"_qs), tooNarrow)
+            << qPrintable(found);
         if (!tooNarrow) {
             EXPECT_GE(name->edit()->width(), name->edit()->minimumWidth());
             EXPECT_LT(name->width(), set->width());
             EXPECT_GE(preset->width(), preset->sizeHint().width());
+            // As wide as its longest choice: no wider, and the choice is whole.
+            EXPECT_FALSE(found.contains(u"'Unit'"_qs)) << qPrintable(found);
+            EXPECT_LT(unit->width(), set->width());
+            EXPECT_GE(unit->combo()->width(), unit->combo()->minimumSizeHint().width());
         }
     }
+}
+
+// A drop-down as wide as its choices follows their texts (another language) and the page's
+// direction, and never takes less than its longest choice in a row that is short of room.
+TEST(LayoutCheckMinimum, ADropDownAsWideAsItsChoicesFollowsTheirTexts)
+{
+    QWidget page;
+    auto *row = new QHBoxLayout(&page);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *field = new ui::NumberField(u"Full scale"_qs, ui::NumberField::Filter::Decimal);
+    field->setMinimumWidth(0);
+    field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *direction = new ui::DropDown(u"Direction"_qs);
+    direction->setChoiceElided(true);
+    direction->addItem(u"Up"_qs, 0);
+    direction->addItem(u"Dn"_qs, 1);
+    direction->setWidthToChoices(true);
+    row->addWidget(field, 3);
+    row->addWidget(direction, 1);
+    page.resize(200, 120);
+    page.show();
+    testing_ui::settle();
+    const int shortWords = direction->combo()->width();
+    EXPECT_GE(shortWords, direction->combo()->minimumSizeHint().width());
+    direction->setItemTexts({u"Aufwärts"_qs, u"Abwärts"_qs});
+    direction->setCurrentIndex(1);
+    testing_ui::settle();
+    const int longWords = direction->combo()->width();
+    EXPECT_GT(longWords, shortWords + direction->fontMetrics().horizontalAdvance(u"wärts"_qs) / 2);
+    page.setLayoutDirection(Qt::RightToLeft);
+    testing_ui::settle();
+    EXPECT_EQ(direction->combo()->width(), longWords);
+    EXPECT_TRUE(testing_ui::layoutProblems(&page).filter(u"QComboBox"_qs).isEmpty())
+        << qPrintable(testing_ui::layoutProblems(&page).join(u'\n'));
 }
 
 // A bar that scrolls marks the edge past which it has more tabs, and keeps the chosen tab whole

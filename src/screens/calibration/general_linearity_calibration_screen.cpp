@@ -60,14 +60,15 @@ public:
         , m_grid(new QGridLayout(this))
     {
         m_direction->setChoiceElided(true);
+        m_direction->setWidthToChoices(true);
         m_direction->addItem(QString(), int(CalDirection::up));
         m_direction->addItem(QString(), int(CalDirection::down));
         m_grid->setContentsMargins(0, 0, 0, 0);
         m_grid->setHorizontalSpacing(8);
         m_grid->setVerticalSpacing(8);
-        // The columns share the row by their weights alone.
-        for (QWidget *w : {static_cast<QWidget *>(m_ref), static_cast<QWidget *>(m_meas),
-                           static_cast<QWidget *>(m_direction)}) {
+        // The columns share the row by their weights alone; the direction never gets less than
+        // its longest choice.
+        for (QWidget *w : {static_cast<QWidget *>(m_ref), static_cast<QWidget *>(m_meas)}) {
             w->setMinimumWidth(0);
             w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         }
@@ -95,8 +96,6 @@ public:
             m_grid->removeWidget(w);
         for (int c = 0; c < 4; ++c)
             m_grid->setColumnStretch(c, 0);
-        m_direction->setMinimumWidth(0);
-        m_direction->setMaximumWidth(QWIDGETSIZE_MAX);
         ui::setStyleProperty(m_direction->combo(), "dense", false);
         m_delete->setMinimumWidth(0);
         m_delete->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -114,10 +113,8 @@ public:
             m_grid->addWidget(m_direction, 0, 1, Qt::AlignBottom);
             m_grid->addWidget(m_meas, 1, 0, Qt::AlignBottom);
             m_grid->addWidget(m_delete, 1, 1, Qt::AlignBottom | Qt::AlignHCenter);
-            // The direction takes a third of the row, room for its short words, so the row
-            // never outgrows its card.
-            m_grid->setColumnStretch(0, 2);
-            m_grid->setColumnStretch(1, 1);
+            // The direction as wide as its short words; the fields take the rest.
+            m_grid->setColumnStretch(0, 1);
             ui::setStyleProperty(m_direction->combo(), "dense", true);
             m_delete->setFixedWidth(32);
             m_delete->setGlyphSize(20);

@@ -60,7 +60,8 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     m_areaCtrl = ui::numberField();
     m_areaUnit = new ui::DropDown;
     fill(m_areaUnit, areaUnits());
-    column->addLayout(fieldRow({{m_areaCtrl, 0}, {m_areaUnit, 92}}));
+    m_areaUnit->setWidthToChoices(true);
+    column->addLayout(fieldRow({{m_areaCtrl, 0}, {m_areaUnit, ui::OwnWidth}}));
     m_areaNote = ui::textLabel(ui::TextRole::BodySmall);
     column->addWidget(m_areaNote);
 
@@ -73,9 +74,10 @@ PressureGaugeDeadweightScreen::PressureGaugeDeadweightScreen(QWidget *parent)
     m_fsCtrl = ui::numberField();
     m_unit = new ui::DropDown;
     fill(m_unit, pressureUnits());
+    m_unit->setWidthToChoices(true);
     m_classCtrl = ui::numberField(u"1.0"_qs, {.hint = u"1.0"_qs});
     m_classCtrl->setSuffix(u"%"_qs);
-    column->addLayout(fieldRow({{m_fsCtrl, 0}, {m_unit, 110}, {m_classCtrl, 0}}));
+    column->addLayout(fieldRow({{m_fsCtrl, 0}, {m_unit, ui::OwnWidth}, {m_classCtrl, 0}}));
     connect(m_areaUnit, &ui::DropDown::currentIndexChanged, this, &PressureGaugeDeadweightScreen::refreshUnits);
     connect(m_unit, &ui::DropDown::currentIndexChanged, this, &PressureGaugeDeadweightScreen::refreshUnits);
 
