@@ -82,6 +82,26 @@ void PdfPreview::setLabels(const PreviewLabels &labels)
     fitBar();
 }
 
+void PdfPreview::setPageLabel(const QString &page)
+{
+    m_pageLabel = page;
+    describePages();
+}
+
+void PdfPreview::describePages()
+{
+    if (!m_document)
+        return;
+    const QList<QLabel *> pages = m_pages->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    const QString title = m_document->title().isEmpty() ? m_name : m_document->title();
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QString number = QString::number(i + 1) + u" / "_qs + QString::number(pages.size());
+        const QString page = m_pageLabel.isEmpty() ? number : m_pageLabel + u' ' + number;
+        pages[i]->setAccessibleName(page);
+        pages[i]->setAccessibleDescription(title + u": "_qs + page);
+    }
+}
+
 void PdfPreview::fitBar()
 {
     const QMargins margins = m_barLayout->contentsMargins();
@@ -224,6 +244,7 @@ void PdfPreview::render()
         m_pagesLayout->addWidget(label);
     }
     m_pagesLayout->addStretch(1);
+    describePages();
 }
 
 } // namespace platform

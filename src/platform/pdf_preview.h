@@ -24,6 +24,9 @@ public:
     PdfPreview(DocumentBuilder build, QString name, QWidget *parent = nullptr);
 
     void setLabels(const PreviewLabels &labels);
+    // The word for a page in the caller's language: screen readers hear each page picture as the
+    // document's title and "Page 2 / 3".
+    void setPageLabel(const QString &page);
     pdf::PageFormat format() const;
     int pageCount() const;
 
@@ -53,11 +56,13 @@ protected:
 private:
     void rebuild();
     void render();
+    void describePages();
     void fitBar();
 
     DocumentBuilder m_build;
     QString m_name;
     QString m_shareFileName;
+    QString m_pageLabel;
     pdf::PageFormat m_a4 = pdf::PageFormat::a4();
     pdf::PageFormat m_letter = pdf::PageFormat::letter();
     bool m_printFollowsDialog = false;

@@ -26,6 +26,28 @@ constexpr char kExpander[] = "a11yExpander";
 constexpr char kDialog[] = "a11yDialog";
 constexpr char kRadioGroup[] = "a11yRadioGroup";
 
+// A label's text as read: without the break chances of its long words.
+QString spoken(const QString &text)
+{
+    return QString(text).remove(QChar(0x00AD));
+}
+
+// A button's text as read: each "&" that marks a shortcut dropped, a doubled one read as "&".
+QString withoutMnemonics(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (i + 1 == text.size() || text[i + 1] != u'&')
+                continue;
+            ++i;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 // A widget that acts as a button: named by its accessible name, else by its text, pressed by
 // the press action.
 class PressableInterface : public QAccessibleWidget
@@ -41,7 +63,7 @@ public:
         QString s = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && s.isEmpty())
             if (const auto *button = qobject_cast<const QAbstractButton *>(widget()))
-                s = QString(button->text()).remove(u'&');
+                s = spoken(withoutMnemonics(button->text()));
         return s;
     }
 
@@ -143,12 +165,12 @@ public:
             return QAccessibleWidget::text(t);
         if (const auto *dialog = qobject_cast<const Dialog *>(widget()); dialog && !dialog->headline()->isHidden()
                                                                          && !dialog->headline()->text().isEmpty())
-            return dialog->headline()->text();
+            return spoken(dialog->headline()->text());
         const auto *layer = qobject_cast<const ModalLayer *>(widget());
         const QWidget *panel = layer ? layer->panel() : widget();
         for (const QLabel *label : panel->findChildren<QLabel *>())
             if (label->isVisibleTo(panel) && !label->text().trimmed().isEmpty())
-                return label->text();
+                return spoken(label->text());
         return {};
     }
 };

@@ -1,21 +1,29 @@
+#include "l10n/app_localizations.h"
+#include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "support/lazy_tabs.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
-#include "ui/app_bar.h"
+#include "ui/chip.h"
+#include "ui/segmented_button.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -125,12 +133,12 @@ struct ShownControl
     QWidget *tab;
 };
 
-// The part of the page w sits in: a tab (a page of a stacked widget), the app bar (whose
-// actions may repeat a button of the page), or the page itself.
+// The part of the page w sits in: a tab (a page of a stacked widget), or the page itself (its
+// app bar too).
 QWidget *tabOf(QWidget *w, QWidget *page)
 {
     for (QWidget *p = w; p && p != page; p = p->parentWidget())
-        if (qobject_cast<QStackedWidget *>(p->parentWidget()) || qobject_cast<ui::AppBar *>(p))
+        if (qobject_cast<QStackedWidget *>(p->parentWidget()))
             return p;
     return page;
 }
@@ -208,13 +216,147 @@ int sidewaysFaults(const QString &screen, QWidget *page, const QString &language
     return faults;
 }
 
+// The words of the Turkish catalogue that no English text holds: a name or description that
+// carries one in another language was left untranslated.
+const QSet<QString> &turkishOnlyWords()
+{
+    static const QSet<QString> words = [] {
+        static const QRegularExpression word(u"[\\p{L}]{4,}"_qs);
+        const auto wordsOf = [](const AppLocalizations &l) {
+            QSet<QString> out;
+            for (int i = 0; i < AppLocalizations::keyCount; ++i)
+                for (const QRegularExpressionMatch &m : word.globalMatch(l.text(i)))
+                    out.insert(m.captured().toLower());
+            return out;
+        };
+        return wordsOf(*lookupAppLocalizations(Locale(u"tr"_qs))) - wordsOf(*lookupAppLocalizations(Locale(u"en"_qs)));
+    }();
+    return words;
+}
+
+// Words of the names of the Turkish supplier set, which are names in every language.
+const QSet<QString> kProperNames{u"elektronik"_qs, u"teknoloji"_qs};
+
+QString turkishWordIn(const QString &text)
+{
+    static const QRegularExpression word(u"[\\p{L}]{4,}"_qs);
+    for (const QRegularExpressionMatch &m : word.globalMatch(text))
+        if (turkishOnlyWords().contains(m.captured().toLower()) && !kProperNames.contains(m.captured().toLower()))
+            return m.captured();
+    return {};
+}
+
+// What a name or description must not carry whatever the control: the break chances of long
+// words, and in a language other than Turkish (and Azerbaijani, which shares its words) a
+// Turkish word.
+QString textFault(const QString &text, const QString &language)
+{
+    if (text.contains(QChar(0x00AD)) || text.contains(QChar(0x200B)))
+        return u"a break chance inside \""_qs + text + u'"';
+    if (language != u"tr"_qs && language != u"az"_qs)
+        if (const QString w = turkishWordIn(text); !w.isEmpty())
+            return u"the Turkish word \""_qs + w + u"\" in \""_qs + text + u'"';
+    return {};
+}
+
+// A group of choices (segments, OK / Not OK / N/A) is named by its caption.
+int groupFaults(const QString &screen, QWidget *page, const QString &language)
+{
+    int faults = 0;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || iface->role() != QAccessible::Grouping || !qobject_cast<ui::SegmentedButton *>(w))
+            continue;
+        QWidget *tab = tabOf(w, page);
+        if (!w->isVisibleTo(tab) || (tab != page && !tab->parentWidget()->isVisibleTo(page)))
+            continue;
+        const QString name = iface->text(QAccessible::Name);
+        if (isBlankName(name)) {
+            ADD_FAILURE() << where(screen, w, language).toStdString() << ": a group of choices without a caption";
+            ++faults;
+        }
+    }
+    return faults;
+}
+
+// Whether w draws more than a plain surface: a chart, a diagram, a picture.
+bool paintsContent(QWidget *w)
+{
+    if (w->width() < 40 || w->height() < 40)
+        return false;
+    const QImage image = w->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            colours.insert(image.pixel(x, y));
+            if (colours.size() > 24)
+                return true;
+        }
+    return false;
+}
+
+// Whether w is a part of a control (the picture of a menu tile), which names it.
+bool insideControl(QWidget *w, QWidget *page)
+{
+    for (QWidget *p = w->parentWidget(); p && p != page; p = p->parentWidget()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(p);
+        if (qobject_cast<QAbstractButton *>(p) || (iface && isInteractiveRole(iface->role())))
+            return true;
+    }
+    return false;
+}
+
+// What is painted is read out: a widget that draws content of its own (no child shows it, it
+// is no control and no text) or a label that shows a picture carries a description.
+int paintingFaults(const QString &screen, QWidget *page, const QString &language)
+{
+    int faults = 0;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        QWidget *tab = tabOf(w, page);
+        if (!w->isVisible() || (tab != page && !tab->parentWidget()->isVisibleTo(page)))
+            continue;
+        const auto *label = qobject_cast<QLabel *>(w);
+        bool painting = false;
+        if (label) {
+            painting = label->text().isEmpty() && !label->pixmap().isNull() && label->width() >= 40;
+        } else {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            const bool plain = iface && (iface->role() == QAccessible::Client || iface->role() == QAccessible::Graphic);
+            bool leaf = true;
+            for (const QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                leaf = leaf && !child->isVisibleTo(w);
+            painting = plain && leaf && !qobject_cast<QStackedWidget *>(w) && paintsContent(w);
+        }
+        // A decoration takes no clicks and says nothing; the text beside it does.
+        const bool decoration = w->testAttribute(Qt::WA_TransparentForMouseEvents)
+                                && QAccessible::queryAccessibleInterface(w)->role() == QAccessible::Graphic;
+        // An item view's cells are read one by one.
+        const bool cells = qobject_cast<QAbstractItemView *>(w->parentWidget())
+                           && static_cast<QAbstractItemView *>(w->parentWidget())->viewport() == w;
+        if (!painting || decoration || cells || insideControl(w, page))
+            continue;
+        const QString description = w->accessibleDescription();
+        if (description.trimmed().isEmpty()) {
+            ADD_FAILURE() << where(screen, w, language).toStdString() << ": paints content without a description";
+            ++faults;
+        } else if (const QString fault = textFault(description, language); !fault.isEmpty()) {
+            ADD_FAILURE() << where(screen, w, language).toStdString() << ": description with " << fault.toStdString();
+            ++faults;
+        }
+    }
+    return faults;
+}
+
 // The faults a screen reader user meets on a page: a control without a name or named only by
-// its hint, a picture that is announced as a button, two controls announced alike, a sideways
-// area out of the keyboard's reach. Each one adds a failure and counts.
+// its hint, a picture that is announced as a button, two controls announced alike where they
+// show together, a button the keyboard never reaches, a section announced as a check box, a
+// name with a break chance or a word of another language, a sideways area out of reach, a group
+// of choices or a painting without words. Each one adds a failure and counts.
 int pageFaults(const QString &screen, QWidget *page, const QString &language)
 {
-    int faults = sidewaysFaults(screen, page, language);
-    std::map<std::tuple<QWidget *, QString, int>, QWidget *> seen;
+    int faults = sidewaysFaults(screen, page, language) + groupFaults(screen, page, language)
+                 + paintingFaults(screen, page, language);
+    QList<ShownControl> named;
     for (const ShownControl &c : shownControls(page)) {
         const std::string at = where(screen, c.widget, language).toStdString();
         const bool takesFocus = c.widget->focusPolicy() & Qt::TabFocus;
@@ -235,13 +377,44 @@ int pageFaults(const QString &screen, QWidget *page, const QString &language)
             ++faults;
             continue;
         }
-        const auto [it, fresh] = seen.emplace(std::tuple(c.tab, c.name, int(c.role)), c.widget);
-        if (!fresh) {
-            ADD_FAILURE() << at << ": announced as \"" << c.name.toStdString() << "\" like "
-                          << it->second->metaObject()->className() << " " << it->second->objectName().toStdString();
+        if (const QString fault = textFault(c.name, language); !fault.isEmpty()) {
+            ADD_FAILURE() << at << ": named with " << fault.toStdString();
             ++faults;
         }
+        // A caption's "&" is read as written.
+        if (const auto *b = qobject_cast<const QAbstractButton *>(c.widget);
+            b && b->text().contains(u"&&"_qs) && !c.name.contains(u'&')) {
+            ADD_FAILURE() << at << ": \"" << b->text().toStdString() << "\" read without its \"&\"";
+            ++faults;
+        }
+        // A check box is a choice (a box or a filter chip); a section that opens is an
+        // expandable button.
+        if (c.role == QAccessible::CheckBox && !qobject_cast<QCheckBox *>(c.widget) && !qobject_cast<ui::Chip *>(c.widget)) {
+            ADD_FAILURE() << at << ": \"" << c.name.toStdString() << "\" announced as a check box";
+            ++faults;
+        }
+        // A button is pressed by the keyboard too, or it is a picture. A choice of a group is
+        // reached through the group's Tab stop, a tab through its bar's.
+        if (c.role == QAccessible::Button && !takesFocus && c.widget->isEnabled() && !c.widget->focusProxy()) {
+            ADD_FAILURE() << at << ": the button \"" << c.name.toStdString() << "\" is no Tab stop";
+            ++faults;
+        }
+        named << c;
     }
+    // Two controls alike in one part of the page, or one beside the page's tabs (the app bar,
+    // a column outside them) like one in a tab.
+    for (qsizetype i = 0; i < named.size(); ++i)
+        for (qsizetype j = i + 1; j < named.size(); ++j) {
+            const ShownControl &a = named[i];
+            const ShownControl &b = named[j];
+            if (a.name != b.name || a.role != b.role || (a.tab != b.tab && a.tab != page && b.tab != page))
+                continue;
+            ADD_FAILURE() << where(screen, b.widget, language).toStdString() << ": announced as \""
+                          << b.name.toStdString() << "\" like " << a.widget->metaObject()->className() << " "
+                          << a.widget->objectName().toStdString();
+            ++faults;
+            break;
+        }
     return faults;
 }
 
@@ -264,11 +437,6 @@ QAbstractButton *firstShownAction(ui::ToolScreen *page)
             return b;
     return nullptr;
 }
-
-// Pages with many repeated controls, checked in Arabic too.
-const QStringList kArabicSample{u"CalcHomeScreen"_qs, u"GeneralLinearityCalibrationScreen"_qs,
-                                u"PvMaintenanceChecklistReportScreen"_qs, u"RefinerySafetyScreen"_qs,
-                                u"ValveStrokeCalibrationScreen"_qs};
 
 // Pages where Enter in a field does something else than computing: it moves to the next field.
 const QStringList kEnterMovesOn{u"AnalyzerCalibrationScreen"_qs, u"DeltaYildizTool"_qs};
@@ -325,27 +493,27 @@ class AccessibleNames : public ::testing::TestWithParam<int>
 };
 
 // Every enabled input of every screen is named for screen readers by the label it belongs to,
-// not by what it holds, and keeps that name when its value changes.
+// not by what it holds, and keeps that name when its value changes; every page passes the
+// screen reader's checks of whole pages, in a left-to-right and the right-to-left language.
 TEST_P(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
 {
     int faults = 0;
-    for (const QString &language : {u"tr"_qs, u"ar"_qs}) {
+    for (const QString &language : {u"en"_qs, u"ar"_qs}) {
         localizationController().setLocale(Locale(language));
+        l10n::installCatalogue(lookupAppLocalizations(Locale(language)));
         for (const QString &name : testing_ui::screenNames(GetParam(), kParts)) {
             std::unique_ptr<ui::ToolScreen> screen(testing_ui::createScreen(name));
             ASSERT_TRUE(screen) << name.toStdString();
             testing_ui::buildLazyTabs(screen.get());
             screen->retranslate();
-            screen->resize(800, 1000);
+            screen->setLayoutDirection(language == u"ar"_qs ? Qt::RightToLeft : Qt::LeftToRight);
+            // A desktop's width, where the most shows side by side.
+            screen->resize(1400, 1000);
             screen->show();
             testing_ui::settle();
-            // The checks of whole pages need one language, and a sample in the mirrored one.
-            if (language == u"tr"_qs) {
-                faults += pageFaults(name, screen.get(), language);
+            faults += pageFaults(name, screen.get(), language);
+            if (language == u"en"_qs)
                 checkEnterComputes(name, screen.get());
-            } else if (kArabicSample.contains(name)) {
-                faults += pageFaults(name, screen.get(), language);
-            }
             QList<QPointer<QWidget>> inputs;
             for (QWidget *w : screen->findChildren<QWidget *>())
                 if (isInput(w))
@@ -368,8 +536,9 @@ TEST_P(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
             }
         }
     }
-    std::cout << "Controls unnamed, shown as buttons or named alike: " << faults << std::endl;
+    std::cout << "Screen reader faults on whole pages: " << faults << std::endl;
     localizationController().setLocale(Locale(u"tr"_qs));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"tr"_qs)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, AccessibleNames, ::testing::Range(0, kParts),

@@ -135,6 +135,31 @@ TEST(Switch, TogglesAndIsAToggleButtonNamedByItsLabelInBothDirections)
     }
 }
 
+// Names read from a text as it is drawn: a doubled "&" is one "&", and the break chances of long
+// words are not read.
+TEST(KitNames, KeepTheAmpersandAndDropBreakChances)
+{
+    auto *sw = new ui::Switch(u"Hot && Cold &Water"_qs);
+    auto root = page(sw, 360);
+    QAccessibleInterface *iface = accessible(sw);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Hot & Cold Water");
+    sw->setText(u"Cal\u00ADi\u00ADbra\u00ADtion&&"_qs);
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Calibration&");
+
+    root->activateWindow();
+    QApplication::setActiveWindow(root.get());
+    QPointer<ui::Dialog> dialog = ui::confirm(root.get(), u"Add Cal\u00ADi\u00ADbra\u00ADtion Point"_qs, u"?"_qs,
+                                              u"Cancel"_qs, u"Add"_qs, [](bool) {});
+    testing_ui::settle();
+    QAccessibleInterface *dialogFace = accessible(dialog);
+    ASSERT_TRUE(dialogFace);
+    EXPECT_EQ(dialogFace->text(QAccessible::Name), u"Add Calibration Point");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    testing_ui::settle();
+    EXPECT_TRUE(dialog.isNull());
+}
+
 // A control repeated in the points of a calibration says which point it belongs to, in the
 // page's language and with its script's comma.
 TEST(RowNames, PointsAreNamedInThePagesLanguage)

@@ -5,6 +5,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace alarm_switch;
 
@@ -64,13 +67,16 @@ public:
         connect(m_delete, &QAbstractButton::clicked, this, [this, onDelete] { onDelete(this); });
     }
 
-    void retranslate(const AppLocalizations &l10n)
+    // The row's controls are named for screen readers by its number, counted from 1.
+    void retranslate(const AppLocalizations &l10n, int number)
     {
-        m_name->setLabel(l10n.alarm_msg_10());
-        m_set->setLabel(l10n.alarm_msg_11());
-        m_on->setLabel(l10n.alarm_msg_12());
-        m_off->setLabel(l10n.alarm_msg_13());
-        m_delete->setAccessibleName(l10n.psv_delete());
+        const std::pair<ui::TextField *, QString> fields[] = {
+            {m_name, l10n.alarm_msg_10()}, {m_set, l10n.alarm_msg_11()}, {m_on, l10n.alarm_msg_12()}, {m_off, l10n.alarm_msg_13()}};
+        for (const auto &[field, label] : fields) {
+            field->setLabel(label);
+            ui::nameInRow(field->edit(), field->labelWidget(), ui::rowName(number, label));
+        }
+        m_delete->setAccessibleName(ui::rowName(number, l10n.psv_delete()));
     }
     RowText texts() const { return {m_name->text(), m_set->text(), m_on->text(), m_off->text()}; }
     void setValues(const QString &set, const QString &on, const QString &off)
@@ -183,8 +189,8 @@ void AlarmSwitchCalibrationScreen::retranslate()
     m_templateDrop->setItemTexts(names);
     m_templateDrop->setHiddenLabel(l10n.alarm_msg_8());
     m_addButton->setLabel(l10n.alarm_msg_9());
-    for (AlarmRow *row : std::as_const(m_rows))
-        row->retranslate(l10n);
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        m_rows[i]->retranslate(l10n, int(i) + 1);
     m_calculateButton->setLabel(l10n.alarm_msg_14());
     m_pdfButton->setLabel(u"PDF"_qs);
     m_resultSection->title()->setText(l10n.alarm_msg_15());
@@ -213,8 +219,8 @@ void AlarmSwitchCalibrationScreen::addTemplateAlarms()
     }
     for (const QString &name : templateAlarms(*m_selectedTemplate)) {
         auto *row = new AlarmRow(name, [this](AlarmRow *r) { removeRow(int(m_rows.indexOf(r))); });
-        row->retranslate(AppLocalizations::of());
         m_rows << row;
+        row->retranslate(AppLocalizations::of(), int(m_rows.size()));
         m_rowsLayout->addWidget(row);
         row->show();
     }
@@ -234,6 +240,9 @@ void AlarmSwitchCalibrationScreen::removeRow(int index)
     AlarmRow *row = m_rows.takeAt(index);
     row->hide();
     row->deleteLater();
+    // The rows below move up a number.
+    for (qsizetype i = index; i < m_rows.size(); ++i)
+        m_rows[i]->retranslate(AppLocalizations::of(), int(i) + 1);
     refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -70,8 +71,8 @@ private:
         m_placed = true;
         for (QObject *object : m_icon->associatedObjects())
             if (auto *button = qobject_cast<QToolButton *>(object)) {
-                button->setFocusPolicy(Qt::NoFocus);
-                button->setAttribute(Qt::WA_TransparentForMouseEvents);
+                // A picture, not a button.
+                ui::markDecoration(button);
                 button->setAccessibleName(name);
             }
     }

@@ -6,6 +6,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -672,6 +673,10 @@ void PsvCombinedScreen::retranslate()
     m_appBar->setTitle(l.psv_screen_title());
     m_pdfAction->setLabel(l.psv_pdf());
     m_copyAction->setLabel(l.psv_copy_report());
+    // The bar's actions repeat buttons of the tabs: screen readers hear the page's title with
+    // them, so that the two differ.
+    m_pdfAction->setAccessibleName(ui::itemName(l.psv_pdf(), l.psv_screen_title()));
+    m_copyAction->setAccessibleName(ui::itemName(l.psv_copy_report(), l.psv_screen_title()));
     m_tabs->setTabText(0, l.psv_tab_field());
     m_tabs->setTabText(1, l.psv_tab_as_found());
     m_tabs->setTabText(2, l.psv_tab_as_left());

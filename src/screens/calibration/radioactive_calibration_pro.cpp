@@ -474,6 +474,12 @@ void RadioactiveCalibrationPro::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
     m_appBar->setTitle(l.rad_msg_1());
+    // The abbreviations and share buttons and the isotope menu show texts fixed in Turkish;
+    // screen readers say what they are in the page's language.
+    m_abbrAction->setAccessibleName(l.rad_msg_40());
+    m_shareAction->setAccessibleName(l.common_share());
+    ui::nameInRow(m_isotopeDrop->combo(), m_isotopeDrop->labelWidget(), l.radio_msg_2());
+    ui::nameInRow(m_t12Ctrl->edit(), m_t12Ctrl->labelWidget(), l.radio_msg_11());
     setInfo(m_t12Ctrl, abbrDesc(u"T1/2"_qs));
     m_autoTimeSwitch->setText(l.rad_msg_2());
     m_tCtrl->setLabel(m_autoTimeSwitch->isChecked() ? l.rad_msg_5() : l.rad_msg_7());

@@ -102,6 +102,8 @@ void UltrasonicFlowScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
     m_appBar->setTitle(l.ultra_msg_1());
+    // The choice stands under the title, which names it.
+    m_modeButton->setAccessibleName(l.ultra_msg_1());
     m_modeButton->setSegmentLabel(0, l.ultra_cat_transit());
     m_modeButton->setSegmentLabel(1, l.ultra_cat_doppler());
     m_pipeTitle->setText(l.ultra_msg_2());

@@ -270,6 +270,8 @@ void CompensationCalculatorScreen::buildGeneralTab()
     });
     m_translators.push_back([this, title](const AppLocalizations &l) {
         title->setText(l.comp_system_settings());
+        // The phase choice stands under the card's title, which names it.
+        m_phaseSeg->setAccessibleName(l.comp_system_settings());
         m_phaseSeg->setSegmentLabel(0, l.comp_phase_3());
         m_phaseSeg->setSegmentLabel(1, l.comp_phase_1());
         m_vLineCtrl->setLabel(l.comp_field_vline());

@@ -225,6 +225,7 @@ void HarmonicsCalculatorScreen::buildInputTab()
     tab->addStretch(1);
 
     m_translators.push_back([=, this](const AppLocalizations &l) {
+        m_modeSeg->setAccessibleName(l.harm_pdf_label_mode());
         m_modeSeg->setSegmentLabel(0, l.harm_msg_current());
         m_modeSeg->setSegmentLabel(1, l.harm_msg_voltage());
         m_maxDrop->setLabel(l.harm_msg_max_h());
@@ -414,8 +415,10 @@ void HarmonicsCalculatorScreen::retranslate()
         translate(l);
     for (QWidget *note : m_currentOnlyNotes)
         note->setVisible(m_mode == HarmonicMode::current);
-    if (m_preview)
+    if (m_preview) {
         m_preview->setLabels({l.comp_pdf_menu_print(), l.harm_pdf_btn_share()});
+        m_preview->setPageLabel(l.rad_msg_30());
+    }
     recompute();
 }
 
@@ -566,6 +569,7 @@ void HarmonicsCalculatorScreen::refreshPreview()
             reportName(), m_pdfTab);
         const AppLocalizations &l = AppLocalizations::of();
         m_preview->setLabels({l.comp_pdf_menu_print(), l.harm_pdf_btn_share()});
+        m_preview->setPageLabel(l.rad_msg_30());
         m_pdfTab->layout()->addWidget(m_preview);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/electric/motor_calculators.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/expansion_tile.h"
 #include "ui/page_parts.h"
@@ -127,13 +128,20 @@ void MotorCalculatorsScreen::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.motor_msg_1());
     for (Card &card : m_cards) {
-        card.tile->setTitle((l10n.*card.title)());
-        if (card.threePhase)
+        // The cards repeat their fields and switch: screen readers hear the card's title too.
+        const QString title = (l10n.*card.title)();
+        card.tile->setTitle(title);
+        if (card.threePhase) {
             card.threePhase->setText(l10n.motor_msg_3());
+            card.threePhase->setAccessibleName(ui::itemName(l10n.motor_msg_3(), title));
+        }
         const bool three = !card.threePhase || card.threePhase->isChecked();
-        for (std::size_t i = 0; i < card.defs.size(); ++i)
-            card.fields[i]->setLabel(card.defs[i].label ? (l10n.*card.defs[i].label)()
-                                                         : (three ? l10n.motor_msg_5() : l10n.motor_msg_6()));
+        for (std::size_t i = 0; i < card.defs.size(); ++i) {
+            const QString label = card.defs[i].label ? (l10n.*card.defs[i].label)()
+                                                     : (three ? l10n.motor_msg_5() : l10n.motor_msg_6());
+            card.fields[i]->setLabel(label);
+            ui::nameInRow(card.fields[i]->edit(), card.fields[i]->labelWidget(), ui::itemName(label, title));
+        }
         if (card.noteLabel)
             card.noteLabel->setText((l10n.*card.note)());
     }

@@ -45,6 +45,7 @@ FreqDutyScreen::FreqDutyScreen(QWidget *parent)
 void FreqDutyScreen::refresh()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
+    m_mode->setAccessibleName(l10n.elec_555_mode());
     m_mode->setSegmentLabel(0, l10n.elec_mode_freq());
     m_mode->setSegmentLabel(1, l10n.elec_mode_period());
     const bool frequencyMode = m_mode->currentIndex() == 0;

@@ -43,6 +43,7 @@ RlcQBandwidthScreen::RlcQBandwidthScreen(QWidget *parent)
 void RlcQBandwidthScreen::refresh()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
+    m_topology->setAccessibleName(l10n.elec_topology());
     m_topology->setSegmentLabel(0, l10n.elec_series());
     m_topology->setSegmentLabel(1, l10n.elec_parallel());
     const auto topology = RlcTopology(m_topology->currentData().toInt());

@@ -61,6 +61,7 @@ public:
     {
         m_preview->setLabels({QCoreApplication::translate("QPrintDialog", "Print"),
                               AppLocalizations::of().pv_dc_string_btn_share()});
+        m_preview->setPageLabel(AppLocalizations::of().rad_msg_30());
     }
 
 private:

@@ -130,6 +130,7 @@ void PvSunHoursScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
     retranslateFrame();
+    m_mode->setAccessibleName(l.pv_row_spacing_modeLabel());
     m_mode->setSegmentLabel(0, l.pv_sunhours_modeAnnual());
     m_mode->setSegmentLabel(1, l.pv_sunhours_modeDaily());
     m_annualCtrl->setLabel(l.pv_sunhours_annualIrrField());

@@ -3,6 +3,7 @@
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/measurement/color_band_widgets.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/page_parts.h"
@@ -186,6 +187,10 @@ void CapacitorCalculatorScreen::retranslate()
     for (const auto &[row, label] : rows)
         row->setTexts(label, [this](const QString &code) { return localizedName(code); });
     m_calculateButton->setText(ui::escapeMnemonic(l10n.cap_msg_7()));
+    // The mode and value texts are the same in every language; screen readers say what they
+    // mean in the page's.
+    m_modeChips->setNames(l10n.res_msg_6(), l10n.res_msg_7());
+    ui::nameInRow(m_valueInput->field()->edit(), m_valueInput->field()->labelWidget(), l10n.unit_cat_capacit());
     showState();
 }
 

@@ -16,9 +16,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStringList>
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 using namespace resistor;
 using colorband::BandRow;
@@ -137,6 +139,7 @@ ResistorColorCodeScreen::ResistorColorCodeScreen(QWidget *parent)
     body->addWidget(m_bandCountDropDown);
 
     m_visual = new ResistorVisual;
+    m_visual->setObjectName(u"resistorBands"_qs);
     body->addWidget(m_visual);
 
     const auto digitHandler = [this](QString Bands::*band) {
@@ -297,6 +300,20 @@ void ResistorColorCodeScreen::showState()
     for (BandRow *row : {m_digit1Row, m_digit2Row, m_digit3Row, m_multiplierRow})
         row->setUsable(colorsMode);
     m_visual->setBands(m_bands, m_bandCount);
+    // The bands the picture paints, for screen readers.
+    const AppLocalizations &l10n = AppLocalizations::of();
+    std::vector<std::pair<QString, QString>> bands{{l10n.res_msg_13(), m_bands.digit1}, {l10n.res_msg_14(), m_bands.digit2}};
+    if (m_bandCount >= 5)
+        bands.emplace_back(l10n.res_msg_15(), m_bands.digit3);
+    bands.emplace_back(l10n.res_msg_16(), m_bands.multiplier);
+    bands.emplace_back(l10n.res_msg_17(), m_bands.tolerance);
+    if (m_bandCount == 6)
+        bands.emplace_back(l10n.res_msg_18(), m_bands.ppm);
+    QStringList painted;
+    for (const auto &[label, code] : bands)
+        painted << label + u": "_qs + colorName(code);
+    m_visual->setAccessibleName(l10n.res_msg_1());
+    m_visual->setAccessibleDescription(painted.join(u", "_qs));
     m_resultLabel->setText(m_result);
     m_resultLabel->setVisible(!m_result.isEmpty());
     m_syncing = false;

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
+#include "ui/accessibility.h"
 #include "ui/chip.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
@@ -33,6 +34,8 @@ Panel::Panel(const QString &iconName, int iconSize, const QColor &iconColor, boo
     auto *icon = new QLabel;
     icon->setPixmap(ui::Icon::pixmap(iconName, iconSize, iconColor));
     icon->setAlignment(Qt::AlignCenter);
+    // The title under it says what the panel means.
+    ui::markDecoration(icon);
     column->addWidget(icon);
     m_title = ui::boldLabel(18);
     m_title->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,7 @@
 #include "screens/metal/wrench_thread_all_in_one_screen.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
@@ -456,7 +457,9 @@ void WrenchThreadAllInOneScreen::retranslate()
     m_helpAction->setToolTip(l10n.wrench_msg_28());
     for (CopyRowList *list : std::as_const(m_sections))
         list->nameButtons();
-    m_helpAction->setAccessibleName(l10n.wrench_msg_28());
+    // The bar's help repeats the definitions card's title: screen readers hear the page's title
+    // with it.
+    m_helpAction->setAccessibleName(ui::itemName(l10n.wrench_msg_28(), l10n.wrench_msg_1()));
     m_searchCtrl->setLabel(QString());
     // The field shows no label: screen readers know it as the page's search.
     m_searchCtrl->edit()->setAccessibleName(l10n.metal_search_label());
@@ -491,6 +494,9 @@ void WrenchThreadAllInOneScreen::retranslate()
     m_unSuggest->tile()->setTitle(l10n.wrench_msg_20());
     m_saeRef->tile()->setTitle(l10n.wrench_msg_21() + u" (¼\" → 3\")"_qs);
     m_oversizeRef->tile()->setTitle(l10n.wrench_msg_22() + u" (3-1/8\" → 6\", 1/8\" adım)"_qs);
+    // The Turkish "step" of the fixed title is not read in other languages: the eighth says it.
+    if (localizationController().locale().languageCode != u"tr" && localizationController().locale().languageCode != u"az")
+        m_oversizeRef->tile()->header()->setAccessibleName(l10n.wrench_msg_22() + u" (3-1/8\" → 6\", 1/8\")"_qs);
     m_afRef->tile()->setTitle(l10n.wrench_msg_23());
     m_pitchRef->tile()->setTitle(l10n.wrench_msg_24());
     m_unRef->tile()->setTitle(l10n.wrench_msg_25());

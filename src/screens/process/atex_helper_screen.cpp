@@ -909,6 +909,8 @@ void AtexHelperScreen::retranslateParser(const AppLocalizations &l)
     m_parseCtrl->setAccessibleName(l.atex_parse_input_hint());
     m_parseButton->setText(ui::escapeMnemonic(l.atex_btn_parse_eval()));
     m_parseOcr->setLabel(l.atex_ocr_cam());
+    // The tab's camera repeats the bar's: screen readers hear the tab's name with it.
+    m_parseOcr->setAccessibleName(ui::itemName(l.atex_ocr_cam(), l.atex_tab_parse()));
     m_parseCopy->setLabel(l.atex_copied());
     m_parserCondTitle->setText(l.atex_field_cond_title());
 }

@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "screens/process/process_initial_inputs.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/capsule_label.h"
 #include "ui/card.h"
@@ -241,6 +242,8 @@ void DeadTimeScreen::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.deadtime_msg_1());
     m_copyAction->setLabel(l10n.deadtime_msg_35());
+    // The bar's copy repeats the panels' copy buttons: screen readers hear the page's title with it.
+    m_copyAction->setAccessibleName(ui::itemName(l10n.deadtime_msg_35(), l10n.deadtime_msg_1()));
     m_resetAction->setLabel(l10n.deadtime_msg_4());
     m_lKey->setText(ui::breakableWords(l10n.deadtime_msg_15()));
     m_lcKey->setText(ui::breakableWords(l10n.deadtime_msg_39()));

@@ -197,6 +197,9 @@ void PartialPressureVentScreen::retranslate()
     m_appBar->setTitle(l.pp_msg_1());
     m_copyAction->setLabel(l.pp_msg_23());
     m_calcAction->setLabel(l.pp_msg_24());
+    // The bar's actions repeat the page's buttons: screen readers hear the page's title with them.
+    m_copyAction->setAccessibleName(ui::itemName(l.pp_msg_23(), l.pp_msg_1()));
+    m_calcAction->setAccessibleName(ui::itemName(l.pp_msg_24(), l.pp_msg_1()));
     m_intro->setText(l.pp_msg_25());
     m_inputsTitle->setText(l.pp_msg_26());
     m_totalCtrl->setLabel(l.pp_msg_2());

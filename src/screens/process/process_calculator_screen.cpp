@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "screens/process/process_page_parts.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/icon_button.h"
@@ -105,11 +106,18 @@ void CalculatorScreen::finishPage()
 void CalculatorScreen::retranslateFrame()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
-    m_appBar->setTitle((l10n.*m_title)());
-    if (m_copyAction)
+    const QString title = (l10n.*m_title)();
+    m_appBar->setTitle(title);
+    // The bar's actions repeat the page's buttons: screen readers hear the page's title with
+    // them, so that the two differ.
+    if (m_copyAction) {
         m_copyAction->setLabel((l10n.*m_copyText)());
-    if (m_calcAction)
+        m_copyAction->setAccessibleName(ui::itemName((l10n.*m_copyText)(), title));
+    }
+    if (m_calcAction) {
         m_calcAction->setLabel((l10n.*m_calculateText)());
+        m_calcAction->setAccessibleName(ui::itemName((l10n.*m_calculateText)(), title));
+    }
     if (m_calcButton)
         m_calcButton->setText(ui::escapeMnemonic((l10n.*m_calculateText)()));
     if (m_copyButton)

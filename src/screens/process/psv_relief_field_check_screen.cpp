@@ -329,8 +329,11 @@ void PsvReliefFieldCheckScreen::retranslate()
     m_tab->setTabText(1, l.psv_msg_37());
     m_tab->setTabText(2, l.psv_msg_38());
     m_tab->setTabText(3, l.psv_msg_39());
-    for (ui::WrapButton *b : m_calcButtons)
+    // The tabs' Calculate buttons repeat the bar's: screen readers hear the page's title with them.
+    for (ui::WrapButton *b : m_calcButtons) {
         b->setText(ui::escapeMnemonic(l.psv_msg_34()));
+        b->setAccessibleName(ui::itemName(l.psv_msg_34(), l.psv_msg_33()));
+    }
     for (int i = 0; i < m_pages->count(); ++i)
         if (m_pages->isBuilt(i))
             retranslateTab(i, l);
@@ -382,6 +385,8 @@ void PsvReliefFieldCheckScreen::retranslateTab(int index, const AppLocalizations
         m_notesCtrl->setPlaceholderText(l.psv_msg_65());
         m_notesInfo->setText(l.psv_msg_66());
         m_copyButton->setText(ui::escapeMnemonic(l.psv_msg_35()));
+        // It repeats the bar's copy: screen readers hear its tab's name with it.
+        m_copyButton->setAccessibleName(ui::itemName(l.psv_msg_35(), l.psv_msg_39()));
         break;
     }
     // The unit drop-downs read alike: each says whose unit it is.

@@ -115,6 +115,21 @@ TEST_F(AlarmSwitchScreenTest, TemplatesAddRows)
     EXPECT_EQ(names, (QStringList{u"LAL"_qs, u"LALL"_qs, u"LAHH"_qs, u"PAL"_qs, u"PAH"_qs}));
 }
 
+// The rows' fields and delete buttons are named by their row's number, which follows a removal.
+TEST_F(AlarmSwitchScreenTest, RowsNameTheirControlsByNumber)
+{
+    addExample();
+    for (const QString &name : {u"1. SET"_qs, u"2. SET"_qs, u"1. ON"_qs, u"2. OFF (reset)"_qs, u"2. Alarm"_qs})
+        EXPECT_TRUE(testing_ui::find<QLineEdit>(page(), name)) << name.toStdString();
+    EXPECT_EQ(testing_ui::find<QLineEdit>(page(), u"2. SET"_qs)->text(), u"80"_qs);
+    ASSERT_TRUE(testing_ui::find<QAbstractButton>(page(), u"1. Delete"_qs));
+    press(u"1. Delete"_qs);
+    testing_ui::settle();
+    EXPECT_EQ(screen->rowCount(), 1);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(page(), u"1. SET"_qs)->text(), u"80"_qs);
+    EXPECT_FALSE(testing_ui::find<QAbstractButton>(page(), u"2. Delete"_qs));
+}
+
 TEST_F(AlarmSwitchScreenTest, ResultsSummaryAndReport)
 {
     addExample();

@@ -337,7 +337,7 @@ TEST_F(RadioactiveScreenTest, CardsAtOpeningAndAfterChanges)
     EXPECT_EQ(card(3), u"0.999316"_qs);
     EXPECT_EQ(field(u"t (Year, Auto)"_qs)->text(), u"0.999316"_qs);
     EXPECT_TRUE(field(u"t (Year, Auto)"_qs)->isReadOnly());
-    EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"30.17"_qs);
+    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"30.17"_qs);
 
     press(u"Apply attenuation (mu) & geometry correction"_qs);
     EXPECT_EQ(card(1), u"10,692.7"_qs);
@@ -353,10 +353,10 @@ TEST_F(RadioactiveScreenTest, CardsAtOpeningAndAfterChanges)
     EXPECT_EQ(card(0), u"0"_qs);
     EXPECT_EQ(card(1), u"0"_qs);
 
-    choose(u"İzotop"_qs, u"Co-60"_qs);
-    EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"5.2714"_qs);
-    choose(u"İzotop"_qs, u"Ir-192"_qs);
-    EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"0.201"_qs);
+    choose(u"Isotope"_qs, u"Co-60"_qs);
+    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"5.2714"_qs);
+    choose(u"Isotope"_qs, u"Ir-192"_qs);
+    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"0.201"_qs);
 
     // Manual time keeps the last automatic t as its start.
     press(u"Calculate time automatically (Install Date)"_qs);
@@ -431,7 +431,7 @@ TEST_F(RadioactiveScreenTest, ShareAndPdfReport)
 {
     // The report carries the clock's second: the copy equals the text of just before or after.
     const QString before = screen->reportText();
-    press(u"Paylaş"_qs);
+    press(AppLocalizations::of().common_share());
     const QString after = screen->reportText();
     EXPECT_TRUE(clipboard.text() == before || clipboard.text() == after) << clipboard.text().toStdString();
     EXPECT_EQ(ui::SnackBar::current()->text(), u"Report copied to clipboard (ready to share)"_qs);
@@ -485,26 +485,33 @@ TEST_F(RadioactiveScreenTest, QuickReportFollowsTheLanguage)
     level_sheets::useLanguage("en");
 }
 
-// The action buttons, the isotope menu and the half-life field keep their Turkish names in every language.
-TEST_F(RadioactiveScreenTest, FixedNamesInEveryLanguage)
+// The action buttons, the isotope menu and the half-life field keep their Turkish texts in every
+// language; screen readers name them in the page's.
+TEST_F(RadioactiveScreenTest, FixedTextsInEveryLanguageNamedInThePageLanguage)
 {
     for (const char *lang : {"tr", "en", "ar"}) {
         SCOPED_TRACE(lang);
         level_sheets::useLanguage(lang);
         screen->retranslate();
-        for (const char16_t *button : {u"Kısaltmalar", u"Paylaş"})
-            EXPECT_TRUE(testing_ui::find<QAbstractButton>(page(), QString::fromUtf16(button)));
-        EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"30.17"_qs);
-        choose(u"İzotop"_qs, u"Co-60"_qs);
-        EXPECT_EQ(field(u"T1/2 (yıl)"_qs)->text(), u"5.2714"_qs);
-        choose(u"İzotop"_qs, u"Cs-137"_qs);
+        const AppLocalizations &l = AppLocalizations::of();
+        for (const auto &[tooltip, name] : {std::pair(u"Kısaltmalar"_qs, l.rad_msg_40()), std::pair(u"Paylaş"_qs, l.common_share())}) {
+            auto *button = testing_ui::find<QAbstractButton>(page(), name);
+            ASSERT_TRUE(button) << name.toStdString();
+            EXPECT_EQ(button->toolTip(), tooltip);
+        }
+        EXPECT_TRUE(testing_ui::showsText(page(), u"İzotop"_qs));
+        EXPECT_TRUE(testing_ui::showsText(page(), u"T1/2 (yıl)"_qs));
+        EXPECT_EQ(field(l.radio_msg_11())->text(), u"30.17"_qs);
+        choose(l.radio_msg_2(), u"Co-60"_qs);
+        EXPECT_EQ(field(l.radio_msg_11())->text(), u"5.2714"_qs);
+        choose(l.radio_msg_2(), u"Cs-137"_qs);
     }
     level_sheets::useLanguage("en");
 }
 
 TEST_F(RadioactiveScreenTest, AbbreviationsDictionary)
 {
-    press(u"Kısaltmalar"_qs);
+    press(AppLocalizations::of().rad_msg_40());
     QWidget *dialog = ui::ModalLayer::top(screen.get());
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(testing_ui::showsText(dialog, u"Abbreviations Dictionary"_qs));
@@ -518,7 +525,7 @@ TEST_F(RadioactiveScreenTest, AbbreviationsDictionary)
         SCOPED_TRACE(lang);
         level_sheets::useLanguage(lang);
         screen->retranslate();
-        press(u"Kısaltmalar"_qs);
+        press(AppLocalizations::of().rad_msg_40());
         QWidget *shown = ui::ModalLayer::top(screen.get());
         ASSERT_TRUE(shown);
         ASSERT_TRUE(testing_ui::press(shown, u"Kapat"_qs));

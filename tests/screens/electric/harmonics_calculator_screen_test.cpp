@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -245,6 +246,29 @@ TEST_F(HarmonicsScreenTest, PdfInVoltageModeAndWithFiftyOrders)
     lines = poppler::lines(bytes);
     EXPECT_EQ(lines.filter(QRegularExpression(u"^\\d+ -?\\d+\\.\\d{6} V \\d+\\.\\d\\d%$"_qs)).size(), 49);
     EXPECT_TRUE(lines.contains(u"50 0.000000 V 0.00%"_qs));
+}
+
+// The preview's page pictures read as the report's title and their page, in the page's language.
+TEST_F(HarmonicsScreenTest, PreviewPagesAreDescribed)
+{
+    tab(4);
+    platform::PdfPreview *preview = screen->preview();
+    ASSERT_NE(preview, nullptr);
+    testing_ui::settle();
+    const auto pages = [preview] {
+        QList<QLabel *> out;
+        for (QLabel *label : preview->findChildren<QLabel *>())
+            if (!label->pixmap().isNull() && label->width() > 100)
+                out << label;
+        return out;
+    };
+    ASSERT_EQ(pages().size(), preview->pageCount());
+    const QString count = QString::number(preview->pageCount());
+    EXPECT_EQ(pages().front()->accessibleDescription(), u"Harmonics Report: Page 1 / "_qs + count);
+    useLanguage("ar");
+    screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    EXPECT_EQ(pages().front()->accessibleName(), l.rad_msg_30() + u" 1 / "_qs + count);
 }
 
 TEST_F(HarmonicsScreenTest, PreviewOffersA4AndLetterAndShareIsAlwaysA4)

@@ -5,6 +5,8 @@
 #include "ui/expansion_tile.h"
 #include "ui/switch.h"
 
+#include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 using namespace motor;
@@ -65,7 +67,7 @@ TEST_F(MotorScreen, ResultsFollowEachKeystrokeAndTheSwitch)
     EXPECT_EQ(screen->resultText(6), u"n_sync = 1500 rpm   |   n = 1455 rpm");
     EXPECT_EQ(screen->resultText(9), u"FLA = 14.15 A @ 400 V / 50 Hz");
 
-    QLineEdit *power = edit(u"Output Power"_qs);
+    QLineEdit *power = edit(u"Output Power: Motor Current"_qs);
     ASSERT_NE(power, nullptr);
     power->setFocus();
     QTest::keyClick(power, Qt::Key_Backspace);
@@ -75,16 +77,31 @@ TEST_F(MotorScreen, ResultsFollowEachKeystrokeAndTheSwitch)
     EXPECT_EQ(screen->resultText(0), u"I = — A");
     QTest::keyClicks(power, u"7.5"_qs);
 
-    auto *threePhase = testing_ui::find<ui::Switch>(screen, u"Three-phase"_qs);
+    auto *threePhase = testing_ui::find<ui::Switch>(screen, u"Three-phase: Motor Current"_qs);
     ASSERT_NE(threePhase, nullptr);
-    EXPECT_NE(edit(u"Line Voltage (L-L)"_qs), nullptr);
+    EXPECT_NE(edit(u"Line Voltage (L-L): Motor Current"_qs), nullptr);
     threePhase->click();
     EXPECT_EQ(screen->resultText(0), u"I = 24.510 A");
-    EXPECT_NE(edit(u"Voltage"_qs), nullptr);
+    EXPECT_NE(edit(u"Voltage: Motor Current"_qs), nullptr);
     EXPECT_EQ(screen->resultText(1), u"P_out = 7.420 kW"); // the other cards keep their own flag
 
     setElectricLanguage(u"de"_qs);
     screen->retranslate();
     EXPECT_NE(screen->tile(0)->title(), u"Motor Current");
     EXPECT_EQ(screen->resultText(0), u"I = 24.510 A"); // the typed texts and flags stay
+}
+
+// With several cards open, the fields and switches they repeat say which card they belong to.
+TEST_F(MotorScreen, RepeatedFieldsNameTheirCard)
+{
+    screen->tile(2)->setExpanded(true);
+    testing_ui::settle();
+    QStringList names;
+    for (QWidget *w : screen->findChildren<QWidget *>())
+        if ((qobject_cast<QLineEdit *>(w) || qobject_cast<ui::Switch *>(w)) && w->isVisibleTo(screen))
+            names << testing_ui::accessibleName(w);
+    EXPECT_TRUE(names.contains(u"Output Power: Motor Current"_qs));
+    EXPECT_TRUE(names.contains(u"Output Power: Motor Voltage"_qs));
+    EXPECT_TRUE(names.contains(u"Three-phase: Motor Voltage"_qs));
+    EXPECT_EQ(QSet<QString>(names.cbegin(), names.cend()).size(), names.size()) << names.join(u" | "_qs).toStdString();
 }

@@ -200,13 +200,13 @@ TEST_F(CapacitorScreenTest, ThePaintedBandsAreReadOut)
 
 TEST_F(CapacitorScreenTest, ValueToColoursSearchesAndTheToleranceSearchesAgain)
 {
-    ASSERT_TRUE(press(screen, u"Değer → Renk"_qs));
+    ASSERT_TRUE(press(screen, u"Value --> Colors"_qs));
     EXPECT_EQ(screen->mode(), CapacitorCalculatorScreen::CapacitorMode::valueToColors);
     EXPECT_EQ(screen->result(), u"1.00 nF  (±20.0%)");
     EXPECT_EQ(combo(u"Multiplier"_qs)->currentText(), u"Red");
     EXPECT_FALSE(combo(u"1st Band"_qs)->isEnabled());
 
-    QLineEdit *value = testing_ui::find<QLineEdit>(screen, u"Kapasite"_qs);
+    QLineEdit *value = testing_ui::find<QLineEdit>(screen, u"Capacitance"_qs);
     ASSERT_TRUE(value);
     value->setText(u"1.5"_qs);
     unitCombo()->setCurrentIndex(2);
@@ -221,23 +221,30 @@ TEST_F(CapacitorScreenTest, ValueToColoursSearchesAndTheToleranceSearchesAgain)
     value->setText(u"0"_qs);
     EXPECT_TRUE(screen->result().isEmpty());
 
-    ASSERT_TRUE(press(screen, u"Renk → Değer"_qs));
+    ASSERT_TRUE(press(screen, u"Colors --> Value"_qs));
     EXPECT_EQ(screen->result(), u"1.50 µF  (±5.0%)");
 }
 
+// The mode and value texts read the same in every language; screen readers name them in the
+// page's.
 TEST_F(CapacitorScreenTest, ModeTextsAndTheUnshownValueMessageInEveryLanguage)
 {
-    ASSERT_TRUE(press(screen, u"Değer → Renk"_qs));
+    ASSERT_TRUE(press(screen, u"Value --> Colors"_qs));
     unitCombo()->setCurrentIndex(2);
-    testing_ui::find<QLineEdit>(screen, u"Kapasite"_qs)->setText(u"100000"_qs);
+    testing_ui::find<QLineEdit>(screen, u"Capacitance"_qs)->setText(u"100000"_qs);
     for (const char16_t *lang : {u"ar", u"en", u"tr"}) {
         SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
         setLanguage(QString::fromUtf16(lang));
         screen->retranslate();
+        const AppLocalizations &l = AppLocalizations::of();
         EXPECT_TRUE(testing_ui::showsText(screen, u"Mod"_qs));
-        EXPECT_TRUE(testing_ui::find<QAbstractButton>(screen, u"Renk → Değer"_qs));
-        EXPECT_TRUE(testing_ui::find<QAbstractButton>(screen, u"Değer → Renk"_qs));
-        EXPECT_TRUE(testing_ui::find<QLineEdit>(screen, u"Kapasite"_qs));
+        EXPECT_TRUE(testing_ui::showsText(screen, u"Kapasite"_qs));
+        for (const auto &[text, name] : {std::pair(u"Renk → Değer"_qs, l.res_msg_6()), std::pair(u"Değer → Renk"_qs, l.res_msg_7())}) {
+            auto *chip = testing_ui::find<QAbstractButton>(screen, name);
+            ASSERT_TRUE(chip) << name.toStdString();
+            EXPECT_EQ(chip->text(), text);
+        }
+        EXPECT_TRUE(testing_ui::find<QLineEdit>(screen, l.unit_cat_capacit()));
         EXPECT_EQ(screen->result(), u"Bu değer temsil edilemez");
         EXPECT_TRUE(testing_ui::showsText(screen, u"Bu değer temsil edilemez"_qs));
     }

@@ -236,6 +236,23 @@ TEST_F(ResistorScreenTest, OpensWithTheValueOfTheInitialBands)
     EXPECT_EQ(screen->result(), u"10.00 k Ω ±1%  |  TK: 100 ppm/°C");
 }
 
+// The painted resistor reads out the bands it shows, by the rows' names, in the page's language.
+TEST_F(ResistorScreenTest, ThePaintedBandsAreReadOut)
+{
+    QWidget *bands = screen->findChild<QWidget *>(u"resistorBands"_qs);
+    ASSERT_TRUE(bands);
+    EXPECT_EQ(testing_ui::screenReaderName(bands), u"Resistor Color Code Calculator");
+    EXPECT_EQ(bands->accessibleDescription(), u"1st Band: Brown, 2nd Band: Black, Multiplier: Brown, Tolerance: Brown");
+    ASSERT_TRUE(testing_ui::choose(screen, u"Band count"_qs, u"6 bands"_qs));
+    ASSERT_TRUE(testing_ui::choose(screen, u"3rd Band"_qs, u"Red"_qs));
+    EXPECT_EQ(bands->accessibleDescription(), u"1st Band: Brown, 2nd Band: Black, 3rd Band: Red, Multiplier: Brown, "
+                                              u"Tolerance: Brown, 6th Band (PPM): Brown");
+    setLanguage(u"ar"_qs);
+    screen->retranslate();
+    EXPECT_TRUE(bands->accessibleDescription().startsWith(AppLocalizations::of().res_msg_13() + u": "_qs
+                                                          + AppLocalizations::of().res_msg_24()));
+}
+
 TEST_F(ResistorScreenTest, ValueToColoursSetsTheBandsAndLocksThem)
 {
     ASSERT_TRUE(press(screen, u"Value --> Colors"_qs));

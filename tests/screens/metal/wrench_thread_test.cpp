@@ -5,11 +5,11 @@
 #include "support/screen_fixture.h"
 #include "support/title_check.h"
 #include "platform/clipboard.h"
+#include "ui/accessibility.h"
 #include "ui/bottom_sheet.h"
 #include "ui/chip.h"
 #include "ui/drop_down.h"
 #include "ui/expansion_tile.h"
-#include "ui/accessibility.h"
 #include "ui/icon_button.h"
 #include "ui/modal_layer.h"
 #include "ui/text_field.h"
@@ -436,7 +436,7 @@ TEST_F(WrenchScreenTest, FixedWordsInEveryLanguage)
         testing_ui::press(screen, l.wrench_msg_15());
         EXPECT_EQ(screen->tapResult(), u"≈ 4.939 mm  |  0.1944\"  (NPT (Yaklaşık): majör − 1/TPI)");
 
-        ASSERT_TRUE(testing_ui::press(screen, l.wrench_msg_28()));
+        ASSERT_TRUE(testing_ui::press(screen, ui::itemName(l.wrench_msg_28(), l.wrench_msg_1())));
         testing_ui::settle();
         ui::ModalLayer *sheet = ui::ModalLayer::top(screen->window());
         ASSERT_TRUE(sheet);
@@ -451,7 +451,8 @@ TEST_F(WrenchScreenTest, FixedWordsInEveryLanguage)
 
 TEST_F(WrenchScreenTest, TermSheetOpensAtThreeQuartersAndDragsWithinItsRange)
 {
-    ASSERT_TRUE(testing_ui::press(screen, AppLocalizations::of().wrench_msg_28()));
+    ASSERT_TRUE(testing_ui::press(
+        screen, ui::itemName(AppLocalizations::of().wrench_msg_28(), AppLocalizations::of().wrench_msg_1())));
     testing_ui::settle();
     auto *sheet = qobject_cast<ui::BottomSheet *>(ui::ModalLayer::top(screen->window()));
     ASSERT_TRUE(sheet);

@@ -4,6 +4,7 @@
 #include "platform/clipboard.h"
 #include "process_test_support.h"
 #include "screens/process/process_initial_inputs.h"
+#include "ui/app_bar.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
 
@@ -287,26 +288,24 @@ TEST_F(DpSqrtScreenTest, CopyWithAnEmptyLrvShowsTheErrorAndCopiesDashes)
     EXPECT_EQ(screen->errorMessage(), AppLocalizations::of().dp_sqr_31());
 }
 
+// The bar's actions compute and copy as the page's buttons do; their tooltips are the buttons'
+// texts, and screen readers hear the page's title with them, so that no two buttons read alike.
 TEST_F(DpSqrtScreenTest, AppBarActionsCalculateAndCopy)
 {
     platform::FakeClipboard clipboard;
     platform::ScopedClipboard scope(clipboard);
-    ASSERT_TRUE(testing_ui::find<QAbstractButton>(screen, u"Calculate"_qs));
-    QList<QAbstractButton *> calcs, copies;
-    for (QAbstractButton *b : screen->findChildren<QAbstractButton *>()) {
-        if (testing_ui::accessibleName(b) == u"Calculate")
-            calcs << b;
-        if (testing_ui::accessibleName(b) == u"Copy Report")
-            copies << b;
-    }
-    ASSERT_EQ(calcs.size(), 2);
-    ASSERT_EQ(copies.size(), 2);
-    for (QAbstractButton *b : calcs)
-        if (b->inherits("QToolButton"))
-            b->click();
+    ASSERT_TRUE(screen->findChild<ui::AppBar *>());
+    const QString title = screen->findChild<ui::AppBar *>()->title();
+    auto *calc = testing_ui::find<QAbstractButton>(screen, u"Calculate: "_qs + title);
+    auto *copy = testing_ui::find<QAbstractButton>(screen, u"Copy Report: "_qs + title);
+    ASSERT_TRUE(calc && copy);
+    EXPECT_TRUE(calc->inherits("QToolButton") && copy->inherits("QToolButton"));
+    EXPECT_EQ(calc->toolTip(), u"Calculate");
+    EXPECT_EQ(copy->toolTip(), u"Copy Report");
+    EXPECT_FALSE(testing_ui::find<QAbstractButton>(screen, u"Calculate"_qs)->inherits("QToolButton"));
+    EXPECT_FALSE(testing_ui::find<QAbstractButton>(screen, u"Copy Report"_qs)->inherits("QToolButton"));
+    calc->click();
     EXPECT_EQ(rowValue(screen, u"DP --> Flow"_qs), u"50,000 m3/h");
-    for (QAbstractButton *b : copies)
-        if (b->inherits("QToolButton"))
-            b->click();
+    copy->click();
     EXPECT_TRUE(clipboard.text().startsWith(u"Diff Pressure / Sqrt Scaling\n"));
 }
