@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -128,6 +129,35 @@ TEST(Keyboard, TabReachesAColumnAfterTheLinesBesideIt)
         page->setLayoutDirection(direction);
         settle();
         EXPECT_EQ(ui::tabStops(page.get()), lineStops + QList<QWidget *>{inColumn});
+    }
+}
+
+// Two fields side by side, the first lowered by a label of two lines: they stand on one line,
+// read in the reading direction, and the line below them follows.
+TEST(Keyboard, TabKeepsAFieldLoweredByItsLabelOnItsLine)
+{
+    QLineEdit *lowered = nullptr;
+    QLineEdit *beside = nullptr;
+    QLineEdit *below = nullptr;
+    auto page = shownPage([&](Page *p) {
+        auto *grid = new QGridLayout(p);
+        auto *label = new QLabel(u"Full scale\nof the range"_qs);
+        grid->addWidget(label, 0, 0);
+        grid->addWidget(new QLabel(u"Supply"_qs), 0, 1, Qt::AlignBottom);
+        auto *first = new QVBoxLayout;
+        first->addSpacing(20);
+        first->addWidget(lowered = new QLineEdit);
+        grid->addLayout(first, 1, 0);
+        grid->addWidget(beside = new QLineEdit, 1, 1, Qt::AlignTop);
+        grid->addWidget(below = new QLineEdit, 2, 0);
+        grid->setRowStretch(3, 1);
+    });
+    ASSERT_GT(lowered->y(), beside->y());
+    ASSERT_LT(lowered->y(), beside->geometry().bottom());
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        page->setLayoutDirection(direction);
+        settle();
+        EXPECT_EQ(ui::tabStops(page.get()), (QList<QWidget *>{lowered, beside, below})) << int(direction);
     }
 }
 
