@@ -2,8 +2,7 @@
 // first field, Tab goes through every control in the order the page shows them (line by line
 // from the top, in the reading direction) at a phone's and a desktop's width in a left-to-right
 // and a right-to-left language, and Enter in any field computes as the Calculate button does.
-// No part of a page opens a window of its own on the way. The Enter walk is disabled until it
-// passes over the whole registry (run it with --gtest_also_run_disabled_tests).
+// No part of a page opens a window of its own on the way.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/localization_controller.h"
@@ -332,7 +331,7 @@ QAbstractButton *actionFor(QWidget *field, ui::ToolScreen *page)
     return best;
 }
 
-TEST_P(RegistryKeyboard, DISABLED_EnterInEveryFieldComputesAsTheButton)
+TEST_P(RegistryKeyboard, EnterInEveryFieldComputesAsTheButton)
 {
     ui::ToolScreen *page = open(u"en"_qs);
     ASSERT_TRUE(page);
@@ -342,7 +341,8 @@ TEST_P(RegistryKeyboard, DISABLED_EnterInEveryFieldComputesAsTheButton)
     // Every button that says Calculate is one of the page's calculate actions.
     for (QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
         const QString text = QString(b->text()).remove(u'&').trimmed();
-        if (b->isVisible() && text.startsWith(u"calculate"_qs, Qt::CaseInsensitive)) {
+        // A switch that says so ("Calculate time automatically") is a choice, not an action.
+        if (b->isVisible() && !b->isCheckable() && text.startsWith(u"calculate"_qs, Qt::CaseInsensitive)) {
             EXPECT_TRUE(page->calculateActions().contains(b)) << screen << ": \"" << qPrintable(text)
                                                              << "\" is no calculate action of the page";
         }
