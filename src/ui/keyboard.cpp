@@ -133,13 +133,14 @@ void sortShown(QWidget *container, QList<QWidget *> &stops, bool rtl)
     for (qsizetype i = items.size() - 1; i >= 0; --i)
         if (spans(items[i]))
             blocks.prepend(items.takeAt(i));
-    // A control that starts above the middle of the line's first control stands on that line.
+    // A control that starts above the bottom of the line's first control stands on that line
+    // (a field lowered by its label's second line stands beside its neighbour).
     QList<qsizetype> lineStarts;
     for (qsizetype start = 0; start < items.size();) {
         lineStarts << start;
-        const int middle = items[start].rect.top() + items[start].rect.height() / 2;
+        const int bottom = items[start].rect.bottom();
         qsizetype end = start + 1;
-        while (end < items.size() && items[end].rect.top() < middle)
+        while (end < items.size() && items[end].rect.top() < bottom)
             ++end;
         start = end;
     }

@@ -38,6 +38,10 @@ void setShown(QWidget *widget, bool shown)
 {
     if (shown && !widget->isHidden())
         return;
+    // A part not placed yet, and never hidden, shows with the page it goes into: shown now, it
+    // would open as a window of its own and take the keyboard from the program's window.
+    if (shown && !widget->parentWidget() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        return;
     widget->setVisible(shown);
 }
 

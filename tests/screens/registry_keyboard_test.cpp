@@ -2,8 +2,7 @@
 // first field, Tab goes through every control in the order the page shows them (line by line
 // from the top, in the reading direction) at a phone's and a desktop's width in a left-to-right
 // and a right-to-left language, and Enter in any field computes as the Calculate button does.
-// The two walks over the registry are disabled until they pass over the whole registry (run them
-// with --gtest_also_run_disabled_tests); the drawer's check runs always.
+// No part of a page opens a window of its own on the way.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/localization_controller.h"
@@ -108,6 +107,48 @@ QString describe(QWidget *w)
     return QString::fromLatin1(w->metaObject()->className()) + u" \""_qs + name + u'"';
 }
 
+// Windows shown while it watches, other than the program's window, a popup or a tool tip: a
+// part of a page shown before it was placed opens as a window and takes the keyboard.
+class WindowsShown : public QObject
+{
+public:
+    WindowsShown() { qApp->installEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            const Qt::WindowType type = w->windowType();
+            if (w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && !qobject_cast<VelmoraApp *>(w))
+                shown << QString::fromLatin1(w->metaObject()->className()) + u" \""_qs + w->objectName() + u'"';
+        }
+        return false;
+    }
+};
+
+// Where the focus went when it left the page: the widget, its window, an open popup or layer.
+QString whereFocusIs()
+{
+    QWidget *focus = QApplication::focusWidget();
+    QStringList parts{focus ? describe(focus) : u"nothing"_qs};
+    if (focus)
+        parts << u"in window "_qs + QString::fromLatin1(focus->window()->metaObject()->className());
+    if (QWidget *popup = QApplication::activePopupWidget())
+        parts << u"popup "_qs + describe(popup);
+    if (QWidget *modal = QApplication::activeModalWidget())
+        parts << u"modal "_qs + describe(modal);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !qobject_cast<VelmoraApp *>(top))
+            parts << u"window "_qs + describe(top) + u" "_qs + top->objectName();
+    QWidget *active = QApplication::activeWindow();
+    parts << u"active window "_qs + (active ? describe(active) : u"none"_qs);
+    if (ui::ModalLayer *layer = ui::ModalLayer::top(active))
+        parts << u"layer "_qs + describe(layer);
+    return parts.join(u", "_qs);
+}
+
 // Whether b may come right after a: not wholly above it, and not before it on its line.
 QString orderFault(QWidget *a, QWidget *b, QWidget *page, bool rtl)
 {
@@ -158,7 +199,21 @@ protected:
         localizationController().setLocale(Locale(u"tr"_qs));
     }
 
-    void SetUp() override { close(); }
+    void SetUp() override
+    {
+        close();
+        // Each screen starts in the active window, whatever the one before did.
+        s_root->activateWindow();
+        QApplication::setActiveWindow(s_root.get());
+        m_windows = std::make_unique<WindowsShown>();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(m_windows->shown.isEmpty())
+            << GetParam().toStdString() << " shows windows of its own: " << qPrintable(m_windows->shown.join(u", "_qs));
+        m_windows.reset();
+    }
+    std::unique_ptr<WindowsShown> m_windows;
 
     // Opens the screen on top of the menu in this language.
     ui::ToolScreen *open(const QString &language)
@@ -184,7 +239,7 @@ std::unique_ptr<platform::MemoryPreferences> RegistryKeyboard::s_store;
 std::unique_ptr<platform::ScopedPreferences> RegistryKeyboard::s_useStore;
 std::unique_ptr<VelmoraApp> RegistryKeyboard::s_root;
 
-TEST_P(RegistryKeyboard, DISABLED_TabFollowsThePageFromItsFirstField)
+TEST_P(RegistryKeyboard, TabFollowsThePageFromItsFirstField)
 {
     for (const QString &language : {u"en"_qs, u"ar"_qs}) {
         ui::ToolScreen *page = open(language);
@@ -207,7 +262,8 @@ TEST_P(RegistryKeyboard, DISABLED_TabFollowsThePageFromItsFirstField)
                 QTest::keyClick(from ? from : page, Qt::Key_Tab);
                 QWidget *focus = QApplication::focusWidget();
                 ASSERT_TRUE(focus && page->isAncestorOf(focus))
-                    << at << ": Tab left the page after " << (reached.isEmpty() ? "the start" : qPrintable(describe(reached.back())));
+                    << at << ": Tab left the page after " << (reached.isEmpty() ? "the start" : qPrintable(describe(reached.back())))
+                    << " for " << qPrintable(whereFocusIs());
                 reached << focus;
             }
             // Once round the page, and back to where the round began.
@@ -275,7 +331,7 @@ QAbstractButton *actionFor(QWidget *field, ui::ToolScreen *page)
     return best;
 }
 
-TEST_P(RegistryKeyboard, DISABLED_EnterInEveryFieldComputesAsTheButton)
+TEST_P(RegistryKeyboard, EnterInEveryFieldComputesAsTheButton)
 {
     ui::ToolScreen *page = open(u"en"_qs);
     ASSERT_TRUE(page);
@@ -285,7 +341,8 @@ TEST_P(RegistryKeyboard, DISABLED_EnterInEveryFieldComputesAsTheButton)
     // Every button that says Calculate is one of the page's calculate actions.
     for (QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
         const QString text = QString(b->text()).remove(u'&').trimmed();
-        if (b->isVisible() && text.startsWith(u"calculate"_qs, Qt::CaseInsensitive)) {
+        // A switch that says so ("Calculate time automatically") is a choice, not an action.
+        if (b->isVisible() && !b->isCheckable() && text.startsWith(u"calculate"_qs, Qt::CaseInsensitive)) {
             EXPECT_TRUE(page->calculateActions().contains(b)) << screen << ": \"" << qPrintable(text)
                                                              << "\" is no calculate action of the page";
         }

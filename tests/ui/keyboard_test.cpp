@@ -2,6 +2,7 @@
 // shows, and a sheet or dialog keeps the focus while it is open and gives it back when it closes.
 #include "support/ui_driver.h"
 #include "ui/bottom_sheet.h"
+#include "ui/date_picker.h"
 #include "ui/dialog.h"
 #include "ui/floating_action_button.h"
 #include "ui/hub_button.h"
@@ -12,16 +13,21 @@
 #include "ui/report_buttons.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
+#include "ui/time_picker.h"
 #include "ui/tool_screen.h"
 #include "ui/wrap_button.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -126,6 +132,35 @@ TEST(Keyboard, TabReachesAColumnAfterTheLinesBesideIt)
     }
 }
 
+// Two fields side by side, the first lowered by a label of two lines: they stand on one line,
+// read in the reading direction, and the line below them follows.
+TEST(Keyboard, TabKeepsAFieldLoweredByItsLabelOnItsLine)
+{
+    QLineEdit *lowered = nullptr;
+    QLineEdit *beside = nullptr;
+    QLineEdit *below = nullptr;
+    auto page = shownPage([&](Page *p) {
+        auto *grid = new QGridLayout(p);
+        auto *label = new QLabel(u"Full scale\nof the range"_qs);
+        grid->addWidget(label, 0, 0);
+        grid->addWidget(new QLabel(u"Supply"_qs), 0, 1, Qt::AlignBottom);
+        auto *first = new QVBoxLayout;
+        first->addSpacing(20);
+        first->addWidget(lowered = new QLineEdit);
+        grid->addLayout(first, 1, 0);
+        grid->addWidget(beside = new QLineEdit, 1, 1, Qt::AlignTop);
+        grid->addWidget(below = new QLineEdit, 2, 0);
+        grid->setRowStretch(3, 1);
+    });
+    ASSERT_GT(lowered->y(), beside->y());
+    ASSERT_LT(lowered->y(), beside->geometry().bottom());
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        page->setLayoutDirection(direction);
+        settle();
+        EXPECT_EQ(ui::tabStops(page.get()), (QList<QWidget *>{lowered, beside, below})) << int(direction);
+    }
+}
+
 // A page whose fields come after it opened moves the opening focus on to them, but not once the
 // user has moved it.
 TEST(Keyboard, FieldsShownAfterOpeningTakeTheOpeningFocus)
@@ -199,34 +234,97 @@ TEST(Keyboard, TabFollowsThePageAsItShows)
     }
 }
 
-// A sheet and a dialog opened from a button: the first field takes the focus, Tab and Shift+Tab
-// cycle inside and never reach the page, and Escape gives the focus back to the button.
-TEST(Keyboard, SheetsAndDialogsKeepTheFocusAndGiveItBack)
+// Every kind of sheet and dialog of the kit, opened by Return on a button: its first control takes
+// the focus, Tab and Shift+Tab cycle through its controls, scrolled into view, and never reach the
+// page behind, and once it closes, dismissed or answered, the focus is back on the button.
+TEST(Keyboard, EverySheetAndDialogKeepsTheFocusAndGivesItBack)
 {
-    using Open = std::function<ui::ModalLayer *(QWidget *opener, QList<QWidget *> &inside)>;
-    const std::vector<std::pair<const char *, Open>> layers{
-        {"dialog",
-         [](QWidget *opener, QList<QWidget *> &inside) {
-             auto *dialog = new ui::Dialog(opener);
-             dialog->setHeadline(u"Point"_qs);
-             auto *field = new ui::TextField(u"Value"_qs);
-             dialog->contentLayout()->addWidget(field);
-             inside << field->edit() << dialog->addAction(u"Cancel"_qs, 0) << dialog->addAction(u"OK"_qs, 1, true);
-             dialog->openDialog();
-             return dialog;
-         }},
-        {"sheet",
-         [](QWidget *opener, QList<QWidget *> &inside) {
-             ui::BottomSheet *sheet = ui::BottomSheet::open(opener);
-             auto *field = new ui::TextField(u"Value"_qs);
-             auto *button = new QPushButton(u"Apply"_qs);
-             sheet->contentLayout()->addWidget(field);
-             sheet->contentLayout()->addWidget(button);
-             inside << field->edit() << button;
-             return sheet;
-         }},
+    const auto buttonIn = [](QWidget *root, const QString &text) -> QWidget * {
+        for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
     };
-    for (const auto &[kind, open] : layers) {
+    const auto fieldDialog = [](QWidget *opener) {
+        auto *dialog = new ui::Dialog(opener);
+        dialog->setHeadline(u"Point"_qs);
+        dialog->contentLayout()->addWidget(new ui::TextField(u"Value"_qs));
+        dialog->addAction(u"Cancel"_qs, 0);
+        dialog->addAction(u"OK"_qs, 1, true);
+        return dialog;
+    };
+    struct Kind
+    {
+        const char *name;
+        // Opens the layer; where it runs until answered, the call returns once it closed.
+        std::function<void(QWidget *opener)> open;
+        // The controls Tab cycles through in their order, the first focused as the layer opens.
+        std::function<QList<QWidget *>(QWidget *panel)> stops;
+        // Closes with Return on this button, else with Escape.
+        QString answer;
+    };
+    const std::vector<Kind> kinds{
+        {"dialog", [&](QWidget *opener) { fieldDialog(opener)->openDialog(); },
+         [&](QWidget *panel) {
+             return QList<QWidget *>{panel->findChild<QLineEdit *>(), buttonIn(panel, u"Cancel"_qs), buttonIn(panel, u"OK"_qs)};
+         },
+         {}},
+        {"dialog run until answered", [&](QWidget *opener) { EXPECT_EQ(fieldDialog(opener)->exec(), 1); },
+         [&](QWidget *panel) {
+             return QList<QWidget *>{panel->findChild<QLineEdit *>(), buttonIn(panel, u"Cancel"_qs), buttonIn(panel, u"OK"_qs)};
+         },
+         u"OK"_qs},
+        {"confirmation",
+         [](QWidget *opener) { ui::confirm(opener, u"Delete"_qs, u"Delete the row?"_qs, u"Keep"_qs, u"Delete"_qs, [](bool) {}); },
+         [&](QWidget *panel) { return QList<QWidget *>{buttonIn(panel, u"Keep"_qs), buttonIn(panel, u"Delete"_qs)}; },
+         u"Delete"_qs},
+        {"sheet",
+         [](QWidget *opener) {
+             ui::BottomSheet *sheet = ui::BottomSheet::open(opener);
+             sheet->contentLayout()->addWidget(new ui::TextField(u"Value"_qs));
+             sheet->contentLayout()->addWidget(new QPushButton(u"Apply"_qs));
+         },
+         [&](QWidget *panel) { return QList<QWidget *>{panel->findChild<QLineEdit *>(), buttonIn(panel, u"Apply"_qs)}; },
+         {}},
+        {"sheet of a fixed height with a long body",
+         [](QWidget *opener) {
+             ui::BottomSheet *sheet = ui::BottomSheet::open(opener);
+             sheet->setHeightFraction(0.4);
+             sheet->setDragRange(0.2, 0.9);
+             auto *body = new QWidget;
+             auto *column = new QVBoxLayout(body);
+             // A list to pick from: a row closes the sheet.
+             for (int i = 0; i < 12; ++i) {
+                 auto *row = new QPushButton(u"Row %1"_qs.arg(i));
+                 QObject::connect(row, &QPushButton::clicked, sheet, &ui::ModalLayer::dismiss);
+                 column->addWidget(row);
+             }
+             sheet->setBody(body);
+         },
+         [&](QWidget *panel) {
+             QList<QWidget *> rows;
+             for (int i = 0; i < 12; ++i)
+                 rows << buttonIn(panel, u"Row %1"_qs.arg(i));
+             return rows;
+         },
+         u"Row 3"_qs},
+        {"date picker",
+         [](QWidget *opener) {
+             ui::DatePicker::pick(opener, QDate(2025, 3, 4), QDate(2000, 1, 1), QDate(2030, 1, 1), u"Installed"_qs);
+         },
+         [&](QWidget *panel) {
+             auto *calendar = panel->findChild<QCalendarWidget *>();
+             return QList<QWidget *>{calendar ? calendar->focusProxy() : nullptr, buttonIn(panel, u"Cancel"_qs),
+                                     buttonIn(panel, u"OK"_qs)};
+         },
+         {}},
+        {"time picker", [](QWidget *opener) { ui::TimePicker::pick(opener, QTime(9, 30), u"Time"_qs); },
+         [&](QWidget *panel) {
+             return QList<QWidget *>{panel->findChild<QTimeEdit *>(), buttonIn(panel, u"Cancel"_qs), buttonIn(panel, u"OK"_qs)};
+         },
+         u"OK"_qs},
+    };
+    for (const Kind &kind : kinds) {
         QPushButton *opener = nullptr;
         auto page = shownPage([&](Page *p) {
             auto *layout = new QVBoxLayout(p);
@@ -234,21 +332,51 @@ TEST(Keyboard, SheetsAndDialogsKeepTheFocusAndGiveItBack)
             layout->addWidget(opener = new QPushButton(u"Open"_qs));
             layout->addWidget(new QLineEdit);
         });
-        opener->setFocus();
-        QList<QWidget *> inside;
-        QPointer<ui::ModalLayer> layer = open(opener, inside);
-        ASSERT_TRUE(waitUntil([&] { return focused() == inside.front(); })) << kind << ": the first field takes the focus";
-        QList<QWidget *> reached;
-        for (qsizetype i = 0; i < 2 * inside.size(); ++i) {
-            QTest::keyClick(focused(), Qt::Key_Tab);
-            reached << focused();
-        }
-        for (qsizetype i = 0; i < reached.size(); ++i)
-            EXPECT_EQ(reached[i], inside[(i + 1) % inside.size()]) << kind << ": Tab " << i + 1;
-        QTest::keyClick(focused(), Qt::Key_Backtab);
-        EXPECT_EQ(focused(), inside.back()) << kind << ": Shift+Tab";
-        QTest::keyClick(focused(), Qt::Key_Escape);
-        ASSERT_TRUE(waitUntil([&] { return !layer; })) << kind;
-        EXPECT_EQ(focused(), opener) << kind << ": the focus goes back to the opener";
+        QObject::connect(opener, &QPushButton::clicked, opener, [&kind, opener] { kind.open(opener); });
+        const auto check = [&] {
+            ui::ModalLayer *layer = ui::ModalLayer::top(page.get());
+            ASSERT_TRUE(layer) << kind.name;
+            QWidget *panel = layer->panel();
+            const QList<QWidget *> inside = kind.stops(panel);
+            ASSERT_FALSE(inside.contains(nullptr)) << kind.name;
+            ASSERT_TRUE(waitUntil([&] { return focused() == inside.front(); })) << kind.name << ": the first control takes the focus";
+            // A control with parts of its own (a time's hour and minute) may take a Tab inside.
+            QList<QWidget *> reached;
+            for (int presses = 0; reached.size() < 2 * inside.size() && presses < 4 * inside.size(); ++presses) {
+                QTest::keyClick(focused(), Qt::Key_Tab);
+                ASSERT_TRUE(focused() && panel->isAncestorOf(focused())) << kind.name << ": Tab left the panel";
+                if (focused() != (reached.isEmpty() ? inside.front() : reached.back()))
+                    reached << focused();
+                EXPECT_FALSE(focused()->visibleRegion().isEmpty()) << kind.name << ": Tab " << presses + 1 << " out of view";
+            }
+            ASSERT_EQ(reached.size(), 2 * inside.size()) << kind.name;
+            for (qsizetype i = 0; i < reached.size(); ++i)
+                EXPECT_EQ(reached[i], inside[(i + 1) % inside.size()]) << kind.name << ": Tab " << i + 1;
+            QWidget *before = focused();
+            for (int presses = 0; focused() == before && presses < 3; ++presses)
+                QTest::keyClick(focused(), Qt::Key_Backtab);
+            EXPECT_EQ(focused(), inside.back()) << kind.name << ": Shift+Tab";
+            if (kind.answer.isEmpty()) {
+                QTest::keyClick(focused(), Qt::Key_Escape);
+            } else {
+                QWidget *button = buttonIn(panel, kind.answer);
+                ASSERT_TRUE(button) << kind.name;
+                button->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(button, Qt::Key_Return);
+            }
+            EXPECT_FALSE(ui::ModalLayer::top(page.get())) << kind.name << ": still open";
+        };
+        bool checked = false;
+        QTimer::singleShot(0, page.get(), [&] {
+            check();
+            // A failed check leaves nothing open that would hold the test.
+            if (ui::ModalLayer *layer = ui::ModalLayer::top(page.get()))
+                layer->dismiss();
+            checked = true;
+        });
+        opener->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(opener, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return checked; })) << kind.name;
+        EXPECT_EQ(focused(), opener) << kind.name << ": the focus goes back to the opener";
     }
 }

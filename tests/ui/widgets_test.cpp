@@ -290,3 +290,23 @@ TEST(WrapButton, ShowsAnEscapedAmpersandOnceAndWrapsALongLabel)
     EXPECT_GT(wide->heightForWidth(120), wide->heightForWidth(1000));
     delete wide;
 }
+
+// A part shown before it is placed (a label filled as it is made) opens no window of its own: it
+// shows once it is on the page; one hidden stays hidden there.
+TEST(SetShown, APartNotPlacedYetShowsWithThePage)
+{
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    page.show();
+    testing_ui::settle();
+    auto *shown = new QLabel(u"shown"_qs);
+    ui::setShown(shown, true);
+    EXPECT_FALSE(shown->isVisible());
+    auto *hidden = new QLabel(u"hidden"_qs);
+    ui::setShown(hidden, false);
+    layout->addWidget(shown);
+    layout->addWidget(hidden);
+    testing_ui::settle();
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(hidden->isVisible());
+}

@@ -138,6 +138,8 @@ ui::WrapButton *PsvReliefFieldCheckScreen::calculateButton()
     auto *button = new ui::WrapButton(ui::escapeMnemonic(AppLocalizations::of().psv_msg_34()));
     button->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
     connect(button, &QPushButton::clicked, this, &PsvReliefFieldCheckScreen::recalc);
+    // Enter in a field of the tab computes as its own button does.
+    addCalculateAction(button);
     m_calcButtons.append(button);
     return button;
 }

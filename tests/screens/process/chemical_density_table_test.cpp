@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "process_test_support.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -142,4 +143,30 @@ TEST_F(ChemicalDensityScreenTest, OpensWithTheWaterTableAndCopiesItAsCsv)
     switchLanguage(u"de"_qs);
     EXPECT_TRUE(testing_ui::choose(screen, AppLocalizations::of().chem_msg_2(), AppLocalizations::of().chem_msg_13()));
     EXPECT_DOUBLE_EQ(screen->rows().back().rho, 770);
+}
+
+// The table is one Tab stop: Tab leaves it for the next control and Shift+Tab goes back before
+// it, while the arrows move through its cells.
+TEST_F(ChemicalDensityScreenTest, TabLeavesTheTableAndTheArrowsMoveInside)
+{
+    QApplication::setActiveWindow(screen);
+    auto *table = screen->findChild<QTableView *>();
+    ASSERT_TRUE(table);
+    table->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(table->hasFocus());
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Right);
+    EXPECT_EQ(table->currentIndex(), table->model()->index(2, 1));
+    EXPECT_TRUE(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_FALSE(table->hasFocus()) << "Tab stays in the table";
+    QWidget *after = QApplication::focusWidget();
+    ASSERT_TRUE(after && screen->isAncestorOf(after));
+    QTest::keyClick(after, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Backtab);
+    EXPECT_FALSE(table->hasFocus()) << "Shift+Tab stays in the table";
+    EXPECT_EQ(table->currentIndex(), table->model()->index(2, 1));
 }
