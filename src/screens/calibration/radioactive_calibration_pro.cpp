@@ -759,7 +759,8 @@ void RadioactiveCalibrationPro::showAbbrev()
     QScrollArea *scroll = ui::scrollPage(dialog, list);
     scroll->setMaximumHeight(400);
     dialog->contentLayout()->addWidget(scroll);
-    dialog->addAction(u"Kapat"_qs, 0);
+    // The button shows a text fixed in Turkish; screen readers say "Close" in the page's language.
+    dialog->addAction(u"Kapat"_qs, 0)->setAccessibleName(l.weld_close());
     dialog->openDialog();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/modal_layer.h"
 #include "ui/text_field.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -517,10 +518,18 @@ TEST_F(RadioactiveScreenTest, AbbreviationsDictionary)
     EXPECT_TRUE(testing_ui::showsText(dialog, u"Abbreviations Dictionary"_qs));
     EXPECT_TRUE(testing_ui::showsText(dialog, u"Gamma path length (cm)."_qs));
     EXPECT_TRUE(testing_ui::showsText(dialog, u"T1/2"_qs));
-    ASSERT_TRUE(testing_ui::press(dialog, u"Kapat"_qs));
+    // The dialog's button reads "Kapat" in every language; a screen reader says "Close" in the
+    // page's language.
+    const auto closeShown = [](QWidget *on) {
+        for (QAbstractButton *b : on->findChildren<QAbstractButton *>())
+            if (b->text() == u"Kapat"_qs && b->isVisibleTo(on))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(closeShown(dialog));
+    ASSERT_TRUE(testing_ui::press(dialog, u"Close"_qs));
     testing_ui::settle();
     EXPECT_FALSE(ui::ModalLayer::top(screen.get()));
-    // The dialog's button reads "Kapat" in every language.
     for (const char *lang : {"tr", "ar"}) {
         SCOPED_TRACE(lang);
         level_sheets::useLanguage(lang);
@@ -528,7 +537,8 @@ TEST_F(RadioactiveScreenTest, AbbreviationsDictionary)
         press(AppLocalizations::of().rad_msg_40());
         QWidget *shown = ui::ModalLayer::top(screen.get());
         ASSERT_TRUE(shown);
-        ASSERT_TRUE(testing_ui::press(shown, u"Kapat"_qs));
+        EXPECT_TRUE(closeShown(shown));
+        ASSERT_TRUE(testing_ui::press(shown, AppLocalizations::of().weld_close()));
         testing_ui::settle();
         EXPECT_FALSE(ui::ModalLayer::top(screen.get()));
     }
