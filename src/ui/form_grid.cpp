@@ -75,9 +75,12 @@ bool unitTooWide(const QWidget *cell, int width)
     return field && field->unitBelowWidth(width) > width;
 }
 
-// Whether the cell cannot be as narrow as its column (a number field's widest value).
+// Whether the cell cannot be as narrow as its column (a number field's widest value, with its
+// short unit beside it).
 bool minimumTooWide(const QWidget *cell, int width)
 {
+    if (const auto *field = qobject_cast<const TextField *>(cell))
+        return field->widthWithUnit() > width;
     return (cell->minimumWidth() > 0 ? cell->minimumWidth() : cell->minimumSizeHint().width()) > width;
 }
 
@@ -272,6 +275,14 @@ int narrowest(const QWidget *w)
     return qMin(w->maximumWidth(), w->minimumWidth() > 0 ? w->minimumWidth() : w->minimumSizeHint().width());
 }
 
+// The width a field row gives w where the row has it: a text field's room for its short unit
+// beside its value.
+int roomFor(const QWidget *w)
+{
+    const auto *field = qobject_cast<const TextField *>(w);
+    return field ? qMax(narrowest(w), field->widthWithUnit()) : narrowest(w);
+}
+
 int heightAt(const QWidget *w, int width)
 {
     const int h = w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
@@ -290,8 +301,12 @@ int FieldRowLayout::place(const QRect &rect, bool apply) const
         int minimum;
         int width;
     };
+    const QMargins m = contentsMargins();
+    const QRect area = rect.marginsRemoved(m);
     QList<Item> items;
     bool equalStretch = true;
+    // Whether a field wants more than its minimum, for its unit.
+    bool unitRoom = false;
     for (int i = 0; i < count(); ++i) {
         QLayoutItem *item = itemAt(i);
         QWidget *w = item->widget();
@@ -299,16 +314,16 @@ int FieldRowLayout::place(const QRect &rect, bool apply) const
             return -1; // a spacer or a nested layout: the box layout places the row
         if (w->isHidden())
             continue;
-        items.append({item, w, stretch(i), narrowest(w), 0});
+        // A field alone on its line takes the line even where that is short of its unit's room.
+        items.append({item, w, stretch(i), qMax(narrowest(w), qMin(area.width(), roomFor(w))), 0});
+        unitRoom = unitRoom || items.last().minimum > narrowest(w);
         equalStretch = equalStretch && stretch(i) > 0 && stretch(i) == items.first().stretch;
     }
     if (items.isEmpty())
         return -1;
-    const QMargins m = contentsMargins();
-    const QRect area = rect.marginsRemoved(m);
     const int gap = spacing();
-    // Lines by the widgets' minimum widths; a widget without stretch (a caption, a button)
-    // keeps its hint, so that it is never squeezed beside the fields.
+    // Lines by the widgets' minimum widths (a field's with room for its unit); a widget without
+    // stretch (a caption, a button) keeps its hint, so that it is never squeezed beside the fields.
     QList<QList<Item>> lines(1);
     int used = 0;
     for (Item it : items) {
@@ -321,8 +336,9 @@ int FieldRowLayout::place(const QRect &rect, bool apply) const
         used += (lines.last().isEmpty() ? 0 : gap) + it.minimum;
         lines.last().append(it);
     }
-    // One line of widgets of unequal stretch is a plain box row.
-    if (lines.size() == 1 && !equalStretch)
+    // One line of widgets of unequal stretch is a plain box row, unless a field there needs
+    // room for its unit, which a box row would not keep.
+    if (lines.size() == 1 && !equalStretch && !unitRoom)
         return -1;
     int y = area.y();
     for (QList<Item> &line : lines) {

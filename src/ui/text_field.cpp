@@ -318,17 +318,27 @@ int editChrome(const QLineEdit *edit)
 
 } // namespace
 
-// A number field's edit: its widest value without a unit inside, and its chrome. The value's
-// advance is measured again only in another font.
-int TextField::valueWidth() const
+// The widest value's advance in the edit's font, measured again only in another font.
+qreal TextField::valueAdvance() const
 {
-    if (!qobject_cast<const NumberField *>(this))
-        return 0;
     if (m_valueAdvance < 0 || m_edit->font() != m_valueFont) {
         m_valueFont = m_edit->font();
         m_valueAdvance = QFontMetricsF(m_valueFont).horizontalAdvance(QString::fromUtf16(kWidestValue));
     }
-    return int(std::ceil(m_valueAdvance)) + editChrome(m_edit);
+    return m_valueAdvance;
+}
+
+// A number field's edit: its widest value without a unit inside, and its chrome.
+int TextField::valueWidth() const
+{
+    if (!qobject_cast<const NumberField *>(this))
+        return 0;
+    return int(std::ceil(valueAdvance())) + editChrome(m_edit);
+}
+
+int TextField::iconRoom() const
+{
+    return m_icon && !m_icon->isHidden() && valueWidth() > 0 ? m_icon->sizeHint().width() + kAffixGap : 0;
 }
 
 void TextField::setWidthInCharacters(int characters)
@@ -374,12 +384,28 @@ void TextField::placeSuffixIfPolished()
         placeSuffix();
 }
 
+int TextField::unitInsideFrom() const
+{
+    if (!m_suffix || m_suffix->text().isEmpty())
+        return 0;
+    // Inside, the unit takes at most three fifths of the field and leaves it room for its
+    // widest value (and the icon beside it).
+    const int unit = m_suffix->sizeHint().width();
+    return qMax((5 * unit + 2) / 3, valueWidth() + iconRoom() + kAffixGap + unit);
+}
+
+int TextField::widthWithUnit() const
+{
+    const int own = qMin(maximumWidth(), minimumWidth() > 0 ? minimumWidth() : minimumSizeHint().width());
+    const int inside = unitInsideFrom();
+    if (inside == 0 || m_suffix->sizeHint().width() > std::ceil(valueAdvance()))
+        return own;
+    return qBound(own, inside, maximumWidth());
+}
+
 int TextField::unitBelowWidth(int width) const
 {
-    // Inside, the unit leaves the field room for its widest value.
-    if (!m_suffix || m_suffix->text().isEmpty()
-        || (m_suffix->sizeHint().width() <= width * 3 / 5
-            && width - m_suffix->sizeHint().width() - kAffixGap >= valueWidth()))
+    if (const int inside = unitInsideFrom(); inside == 0 || width >= inside)
         return 0;
     const QMargins m = m_suffixBelow ? m_suffixBelow->contentsMargins() : QMargins();
     return int(std::ceil(QFontMetricsF(m_suffix->font()).horizontalAdvance(m_suffix->text()))) + m.left() + m.right() + 1;
@@ -395,9 +421,7 @@ void TextField::placeSuffix()
     const int kitMinimum = m_edit->property("kitMinimum").toInt();
     if (m_edit->minimumWidth() == 0 || m_edit->minimumWidth() == kitMinimum) {
         // A trailing icon keeps its room beside the value.
-        const int value = valueWidth();
-        const int iconRoom = m_icon && !m_icon->isHidden() && value > 0 ? m_icon->sizeHint().width() + kAffixGap : 0;
-        const int minimum = qMax(kNarrowestEdit, value + iconRoom);
+        const int minimum = qMax(kNarrowestEdit, valueWidth() + iconRoom());
         m_edit->setProperty("kitMinimum", minimum);
         m_edit->setMinimumWidth(minimum);
     }

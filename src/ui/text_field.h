@@ -44,6 +44,11 @@ public:
     // The width the unit takes below the field when the field is that wide; 0 where it stands
     // inside the field (or there is none).
     int unitBelowWidth(int width) const;
+    // The width a row gives the field where it can: the narrowest at which a short unit (no
+    // wider than the widest value) stands inside beside that value. Without a unit, or with a
+    // longer one, the field's minimum. It follows the unit, the fonts and the style, never the
+    // field's own width, so that rows laid out with it settle.
+    int widthWithUnit() const;
     // A decorative icon inside the field at its trailing end (after the suffix): a picture that
     // takes no click and no focus, not a button. A null pixmap removes it.
     void setTrailingIcon(const QPixmap &pixmap);
@@ -75,8 +80,13 @@ private:
     void updateSupport();
     void placeSuffix();
     void placeSuffixIfPolished();
+    qreal valueAdvance() const;
     // The width the edit needs for its widest value (0 but in a number field).
     int valueWidth() const;
+    // The room a trailing icon takes beside a number field's value.
+    int iconRoom() const;
+    // The narrowest edit in which the unit stands inside (0: no unit).
+    int unitInsideFrom() const;
 
     QLabel *m_label = nullptr;
     QLineEdit *m_edit = nullptr;

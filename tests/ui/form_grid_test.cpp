@@ -1,13 +1,17 @@
 #include "support/drawn_text.h"
+#include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/drop_down.h"
 #include "ui/form_grid.h"
+#include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
+#include "ui/wrap_button.h"
 #include "ui/wrap_label.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -278,4 +282,184 @@ TEST(FormGrid, AFieldWithAUnitTooWideForItsColumnTakesTheRow)
         EXPECT_EQ(shown->height() > shown->heightForWidth(100000), widerThanRow);
         EXPECT_FALSE(shown->isElided());
     }
+}
+
+namespace {
+
+// Whether the field's unit stands inside its edit; false where it stands below.
+bool unitInside(const ui::TextField *field)
+{
+    for (const QLabel *l : field->findChildren<QLabel *>(u"fieldAffix"_qs))
+        if (l->isVisible())
+            return l->parentWidget() == field->edit();
+    return false;
+}
+
+// Counts the resizes and layout requests of a window's widgets.
+class LayoutCounter : public QObject
+{
+public:
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        events += watched->isWidgetType() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest);
+        return false;
+    }
+};
+
+} // namespace
+
+// A short unit stands inside its field, beside a nine-character value, wherever the row or
+// grid can give the field room for both: a row wraps or shares its width unequally for it, a grid
+// cell takes the row. It goes below only where the field cannot have that room (a set width, a
+// unit longer than the value). No field is narrower than its minimum, and every value shows whole.
+TEST(FieldRowLayout, AShortUnitStandsBesideItsValueWhereTheRowHasRoomForBoth)
+{
+    const QString longUnit = u"Normkubikmeter pro Stunde"_qs;
+    enum class Form { Row, RowWithDropDown, Grid, SetWidth };
+    const struct
+    {
+        const char *name;
+        Form form;
+        QStringList units;
+        int width;
+        QList<bool> inside;
+    } cases[] = {
+        {"three fields at a phone's width", Form::Row, {u"bar"_qs, u"°C"_qs, u"kg/m³"_qs}, 360, {true, true, true}},
+        {"three fields at a desktop's width", Form::Row, {u"bar"_qs, u"°C"_qs, u"kg/m³"_qs}, 1400, {true, true, true}},
+        {"a drop-down between two fields", Form::RowWithDropDown, {u"bar"_qs, u"%"_qs}, 360, {true, true}},
+        {"a two-column grid", Form::Grid, {u"kg/m³"_qs, u"m/s²"_qs, u"1/°C"_qs}, 300, {true, true, true}},
+        {"a long unit at a phone's width", Form::Row, {u"bar"_qs, longUnit}, 360, {true, false}},
+        {"a long unit at a desktop's width", Form::Row, {u"bar"_qs, longUnit}, 1400, {true, true}},
+        {"a field set as narrow as its value", Form::SetWidth, {u"bar"_qs}, 360, {false}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget root;
+        auto *column = new QVBoxLayout(&root);
+        column->setContentsMargins(12, 12, 12, 12);
+        QList<ui::NumberField *> fields;
+        for (const QString &unit : c.units) {
+            fields << ui::numberField({}, {.unit = unit});
+            fields.last()->setLabel(u"Wert"_qs);
+        }
+        ui::FormGrid *grid = nullptr;
+        ui::DropDown *choice = nullptr;
+        switch (c.form) {
+        case Form::Row:
+            column->addLayout(fields.size() == 3 ? ui::fieldRow({{fields[0], 0}, {fields[1], 0}, {fields[2], 0}})
+                                                 : ui::fieldRow({{fields[0], 0}, {fields[1], 0}}));
+            break;
+        case Form::RowWithDropDown: {
+            choice = new ui::DropDown;
+            choice->setLabel(u"Einheit"_qs);
+            choice->addItem(u"bar"_qs);
+            choice->setWidthToChoices(true);
+            column->addLayout(ui::fieldRow({{fields[0], 0}, {choice, ui::OwnWidth}, {fields[1], 0}}));
+            break;
+        }
+        case Form::Grid:
+            grid = new ui::FormGrid(200);
+            for (ui::NumberField *f : fields)
+                grid->addCell(f);
+            column->addWidget(grid);
+            break;
+        case Form::SetWidth:
+            column->addWidget(fields[0], 0, Qt::AlignLeading);
+            break;
+        }
+        column->addStretch();
+        root.resize(c.width, 800);
+        root.show();
+        testing_ui::settle();
+        if (c.form == Form::SetWidth) {
+            fields[0]->setFixedWidth(fields[0]->minimumSizeHint().width());
+            testing_ui::settle();
+        }
+        // Shared equally, the fields at a phone's width and the grid's columns would be too
+        // narrow for value and unit.
+        const int inner = c.width - 24;
+        const int equalShare = grid     ? (inner - 12) / 2
+                               : choice ? (inner - 16 - choice->width()) / 2
+                                        : int(inner - 8 * (fields.size() - 1)) / int(fields.size());
+        if (c.width == 360 && !c.inside.contains(false)) {
+            ASSERT_LT(equalShare, fields.first()->widthWithUnit());
+        }
+        if (grid) {
+            ASSERT_EQ(grid->columnCount(), 2);
+            ASSERT_LT(equalShare, fields.first()->widthWithUnit());
+        }
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(unitInside(fields[i]), c.inside[i]) << qPrintable(c.units[i]) << " in a field " << fields[i]->width() << " px wide";
+        if (c.width == 1400) {
+            EXPECT_EQ(fields.first()->y(), fields.last()->y());
+        }
+        const QStringList problems = testing_ui::layoutProblems(&root);
+        EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
+    }
+}
+
+// A form in a scroll area whose fields' units stand beside their values comes to rest: its rows
+// wrap by the room of value and unit, which no layout changes, so the page's height for its width
+// is found once. German labels wrap the most.
+TEST(FieldRowLayout, AFormWithUnitsInAScrollAreaComesToRest)
+{
+    QWidget root;
+    auto *page = new QVBoxLayout(&root);
+    page->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QWidget;
+    auto *rows = new QVBoxLayout(column);
+    const auto field = [](const QString &label, const QString &unit) {
+        ui::NumberField *f = ui::numberField({}, {.unit = unit});
+        f->setLabel(label);
+        return f;
+    };
+    QList<ui::NumberField *> fields{
+        field(u"Kolbenquerschnittsfläche"_qs, u"mm²"_qs),
+        field(u"Lokale Fallbeschleunigung"_qs, u"m/s²"_qs),
+        field(u"Kolben + Plattform"_qs, u"kg"_qs),
+        field(u"Manometer Full Scale (FS)"_qs, u"bar"_qs),
+        field(u"Klasse (±%FS)"_qs, u"%"_qs),
+        field(u"Wärmeausdehnungskoeffizient"_qs, u"1/°C"_qs),
+        field(u"Kolbentemperatur"_qs, u"°C"_qs),
+        field(u"Referenztemperatur"_qs, u"°C"_qs),
+        field(u"Luftdichte"_qs, u"kg/m³"_qs),
+        field(u"Dichte der Gewichte"_qs, u"kg/m³"_qs),
+    };
+    rows->addLayout(ui::fieldRow({{fields[0], 0}, {fields[1], 0}, {fields[2], 0}}));
+    rows->addLayout(ui::fieldRow({{fields[3], 0}, {fields[4], 0}}));
+    auto *grid = new ui::FormGrid(560, 900);
+    for (int i = 5; i < 10; ++i)
+        grid->addCell(fields[i]);
+    rows->addWidget(grid);
+    auto *caption = new QLabel(u"Temperatur:"_qs);
+    auto *temperature = field({}, u"°C"_qs);
+    auto *update = new ui::WrapButton(u"Aktualisieren"_qs);
+    auto *row = new ui::FieldRowLayout;
+    row->setSpacing(12);
+    row->addWidget(caption, 0, Qt::AlignVCenter);
+    row->addWidget(temperature, 1, Qt::AlignVCenter);
+    row->addWidget(update, 0, Qt::AlignVCenter);
+    rows->addLayout(row);
+    fields << temperature;
+    page->addWidget(ui::centredScrollPage(&root, column));
+    LayoutCounter counter;
+    qApp->installEventFilter(&counter);
+    for (const int width : {360, 420, 480, 560, 800}) {
+        SCOPED_TRACE(width);
+        root.resize(width, 1100);
+        root.show();
+        testing_ui::settle();
+        counter.events = 0;
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(counter.events, 0);
+        for (const ui::NumberField *f : std::as_const(fields))
+            EXPECT_TRUE(unitInside(f)) << qPrintable(f->label());
+        const QStringList problems = testing_ui::layoutProblems(&root);
+        EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
+    }
+    qApp->removeEventFilter(&counter);
 }

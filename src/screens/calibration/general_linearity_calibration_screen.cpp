@@ -47,8 +47,9 @@ QString dirWord(CalDirection d)
 
 namespace linearity_detail {
 
-// One point: Reference, Measured, Direction and a delete button; on one line, or on two in the
-// compact layout.
+// One point: Reference, Measured, Direction and a delete button; on one line where the fields
+// keep their minimum there (else the direction and the button on a second line), or on two in
+// the compact layout.
 class PointRow : public QWidget
 {
 public:
@@ -57,17 +58,19 @@ public:
         , m_meas(ui::numberField())
         , m_direction(new ui::DropDown)
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete_outline")))
-        , m_grid(new QGridLayout(this))
+        , m_tail(new QWidget(this))
+        , m_box(new QVBoxLayout(this))
     {
         m_direction->setChoiceElided(true);
         m_direction->setWidthToChoices(true);
         m_direction->addItem(QString(), int(CalDirection::up));
         m_direction->addItem(QString(), int(CalDirection::down));
-        m_grid->setContentsMargins(0, 0, 0, 0);
-        m_grid->setHorizontalSpacing(8);
-        m_grid->setVerticalSpacing(8);
-        // The columns share the row by their weights alone; the direction never gets less than
-        // its longest choice.
+        m_box->setContentsMargins(0, 0, 0, 0);
+        auto *tail = new QHBoxLayout(m_tail);
+        tail->setContentsMargins(0, 0, 0, 0);
+        tail->setSpacing(8);
+        // The fields share the row by their weights, none under its minimum; the direction never
+        // gets less than its longest choice.
         for (QWidget *w : {static_cast<QWidget *>(m_ref), static_cast<QWidget *>(m_meas)}) {
             w->setMinimumWidth(0);
             w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -91,34 +94,48 @@ public:
             return;
         m_placed = true;
         m_compact = compact;
-        for (QWidget *w : {static_cast<QWidget *>(m_ref), static_cast<QWidget *>(m_meas),
-                           static_cast<QWidget *>(m_direction), static_cast<QWidget *>(m_delete)})
-            m_grid->removeWidget(w);
-        for (int c = 0; c < 4; ++c)
-            m_grid->setColumnStretch(c, 0);
+        if (m_lines) {
+            m_tail->layout()->removeWidget(m_direction);
+            m_tail->layout()->removeWidget(m_delete);
+            m_box->removeItem(m_lines);
+            delete m_lines;
+        }
         ui::setStyleProperty(m_direction->combo(), "dense", false);
         m_delete->setMinimumWidth(0);
         m_delete->setMaximumWidth(QWIDGETSIZE_MAX);
         if (!compact) {
-            m_grid->addWidget(m_ref, 0, 0, Qt::AlignBottom);
-            m_grid->addWidget(m_meas, 0, 1, Qt::AlignBottom);
-            m_grid->addWidget(m_direction, 0, 2, Qt::AlignBottom);
-            m_grid->addWidget(m_delete, 0, 3, Qt::AlignBottom);
-            m_grid->setColumnStretch(0, 3);
-            m_grid->setColumnStretch(1, 3);
-            m_grid->setColumnStretch(2, 2);
+            // The direction and the button stay together, on the fields' line or below them.
+            auto *tail = static_cast<QHBoxLayout *>(m_tail->layout());
+            tail->addWidget(m_direction, 1, Qt::AlignBottom);
+            tail->addWidget(m_delete, 0, Qt::AlignBottom);
+            auto *row = new ui::FieldRowLayout;
+            row->setSpacing(8);
+            // The fields and the direction share about 3:3:2, the button beside the direction.
+            row->addWidget(m_ref, 7, Qt::AlignBottom);
+            row->addWidget(m_meas, 7, Qt::AlignBottom);
+            row->addWidget(m_tail, 6, Qt::AlignBottom);
+            m_lines = row;
             m_delete->setGlyphSize(24);
         } else {
-            m_grid->addWidget(m_ref, 0, 0, Qt::AlignBottom);
-            m_grid->addWidget(m_direction, 0, 1, Qt::AlignBottom);
-            m_grid->addWidget(m_meas, 1, 0, Qt::AlignBottom);
-            m_grid->addWidget(m_delete, 1, 1, Qt::AlignBottom | Qt::AlignHCenter);
+            auto *grid = new QGridLayout;
+            grid->setHorizontalSpacing(8);
+            grid->setVerticalSpacing(8);
+            grid->addWidget(m_ref, 0, 0, Qt::AlignBottom);
+            grid->addWidget(m_direction, 0, 1, Qt::AlignBottom);
+            grid->addWidget(m_meas, 1, 0, Qt::AlignBottom);
+            grid->addWidget(m_delete, 1, 1, Qt::AlignBottom | Qt::AlignHCenter);
             // The direction as wide as its short words; the fields take the rest.
-            m_grid->setColumnStretch(0, 1);
+            grid->setColumnStretch(0, 1);
+            m_lines = grid;
+            // The labels are one above the other: each takes its own lines.
+            m_ref->labelWidget()->setMinimumHeight(0);
+            m_meas->labelWidget()->setMinimumHeight(0);
             ui::setStyleProperty(m_direction->combo(), "dense", true);
             m_delete->setFixedWidth(32);
             m_delete->setGlyphSize(20);
         }
+        m_box->addLayout(m_lines);
+        ui::setShown(m_tail, !compact);
         retranslate();
     }
 
@@ -156,7 +173,10 @@ private:
     ui::NumberField *m_meas;
     ui::DropDown *m_direction;
     ui::IconButton *m_delete;
-    QGridLayout *m_grid;
+    // The direction and the delete button in the one-line layout.
+    QWidget *m_tail;
+    QVBoxLayout *m_box;
+    QLayout *m_lines = nullptr;
     bool m_compact = false;
     bool m_placed = false;
     int m_n = 0;

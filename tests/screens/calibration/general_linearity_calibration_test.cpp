@@ -3,6 +3,7 @@
 #include "platform/print_service.h"
 #include "screens/calibration/general_linearity_calibration.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
+#include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/data_table.h"
 #include "ui/drop_down.h"
@@ -13,6 +14,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -305,6 +307,34 @@ TEST_F(LinearityScreenTest, RowsAddDeleteAndSwitchLayoutByWidth)
     testing_ui::settle();
     EXPECT_FALSE(screen->compactRows());
     EXPECT_EQ(directions().at(0)->combo()->itemText(1), u"Down"_qs);
+}
+
+// At every width, in the language of the longest direction words, the point rows lay out
+// without a field, drop-down or button under its minimum: on one line where that fits, the
+// direction and the button below the fields where it does not, two lines each when compact.
+TEST_F(LinearityScreenTest, PointRowsKeepTheirMinimumAtEveryWidth)
+{
+    calibration_test::useLanguage("de");
+    screen->retranslate();
+    const ui::NumberField *reference = nullptr;
+    for (const ui::NumberField *f : screen->findChildren<ui::NumberField *>())
+        if (!reference && f->label() == u"Referenz")
+            reference = f;
+    ASSERT_NE(reference, nullptr);
+    QStringList problems;
+    // Whether the first direction stood below the first reference field, at some width and at
+    // another not.
+    QSet<bool> directionBelow;
+    for (int width = 360; width <= 1400; width += 10) {
+        screen->resize(width, 1600);
+        testing_ui::settle();
+        for (const QString &p : testing_ui::layoutProblems(screen.get()))
+            problems << u"%1 px: %2"_qs.arg(width).arg(p);
+        const int fieldBottom = reference->edit()->mapTo(screen.get(), QPoint(0, reference->edit()->height())).y();
+        directionBelow.insert(directions().at(0)->mapTo(screen.get(), QPoint()).y() >= fieldBottom);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
+    EXPECT_EQ(directionBelow, QSet<bool>({false, true}));
 }
 
 TEST_F(LinearityScreenTest, ReportReadsBackWithTheLatestFieldsAndEarlierResults)
