@@ -191,6 +191,8 @@ CompensationCalculatorScreen::CompensationCalculatorScreen(QWidget *parent) : ui
     m_appBar->addActionWidget(m_pdfButton);
     setUpAppBar(m_appBar);
 
+    // The tabs continue the app bar.
+    m_appBar->setElevation(0);
     m_tab = ui::appBarTabs(6, kPrimary, this);
     m_pages = new QStackedWidget(this);
     connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
