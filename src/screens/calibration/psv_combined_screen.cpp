@@ -9,6 +9,7 @@
 #include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
+#include "ui/fit_label.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/flow_layout.h"
@@ -536,6 +537,9 @@ PsvCombinedScreen::PsvCombinedScreen(QWidget *parent)
     connect(m_pdfAction, &QAbstractButton::clicked, this, &PsvCombinedScreen::printPdf);
     connect(m_copyAction, &QAbstractButton::clicked, this, &PsvCombinedScreen::copyReport);
     setUpAppBar(m_appBar);
+    // Beside the actions a long title scales down to the smallest type, in two lines where one
+    // is not enough, rather than being cut.
+    ui::fitOnOneLine(m_appBar->titleLabel());
 
     m_tabs = new ui::TabBar(this);
     m_tabs->setScrollable(true);

@@ -10,6 +10,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "ui/app_bar.h"
+#include "ui/fit_label.h"
 #include "ui/card.h"
 #include "ui/dialog.h"
 #include "ui/drop_down.h"
@@ -190,7 +191,12 @@ CompensationCalculatorScreen::CompensationCalculatorScreen(QWidget *parent) : ui
     });
     m_appBar->addActionWidget(m_pdfButton);
     setUpAppBar(m_appBar);
+    // Beside the actions a long title scales down to the smallest type, in two lines where one
+    // is not enough, rather than being cut.
+    ui::fitOnOneLine(m_appBar->titleLabel());
 
+    // The tabs continue the app bar.
+    m_appBar->setElevation(0);
     m_tab = ui::appBarTabs(6, kPrimary, this);
     m_pages = new QStackedWidget(this);
     connect(m_tab, &ui::TabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);

@@ -137,6 +137,8 @@ HarmonicsCalculatorScreen::HarmonicsCalculatorScreen(QWidget *parent) : ui::Tool
     m_appBar->setBackgroundColor(kPrimary);
     setUpAppBar(m_appBar);
 
+    // The tabs continue the app bar.
+    m_appBar->setElevation(0);
     m_tab = ui::appBarTabs(5, kPrimary, this);
     m_pages = new QStackedWidget(this);
     ui::swipeBetweenTabs(m_pages, m_tab);

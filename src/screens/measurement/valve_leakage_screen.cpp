@@ -140,7 +140,8 @@ private:
     QLabel *m_text;
 };
 
-// The title of the top bar with the product name under it, placed in the bar's title area.
+// The title of the top bar with the product name under it, placed in the bar's title area; a
+// title in two lines makes the bar taller.
 class TopBarTitle : public QWidget
 {
 public:
@@ -151,14 +152,17 @@ public:
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addStretch(1);
-        // The title scales down as a whole when the bar is narrow.
+        // The title scales down as a whole when the bar is narrow, to the readable size as the
+        // bar's own titles, then takes two lines.
         m_title = new ui::FitLabel(this);
+        m_title->setMaximumLines(2);
         m_title->setTextFormat(Qt::PlainText);
         ui::alignToPageSide(m_title);
         QFont f = m_title->font();
         f.setPixelSize(18);
         f.setBold(true);
         m_title->setFont(f);
+        m_title->setMinimumScale(qreal(theme::metrics::readableTitleSize) / 18);
         ui::setTextColor(m_title, Qt::white);
         m_product = ui::styledLabel(kPageSide);
         m_product->setWordWrap(false);
@@ -209,11 +213,19 @@ protected:
 private:
     void place()
     {
+        const int lines = m_title->textHeightForWidth(m_bar->titleArea().width());
+        const int needed = lines + m_product->sizeHint().height() + 2 * kTitleInsetV;
+        const int height = qMax(theme::metrics::appBarHeight, needed);
+        if (m_bar->toolbarHeight() != height)
+            m_bar->setToolbarHeight(height);
         setGeometry(m_bar->titleArea());
         m_title->setMaximumWidth(qMax(0, width()));
+        m_title->setMinimumHeight(lines);
         m_product->setMaximumWidth(qMax(0, width()));
         raise();
     }
+
+    static constexpr int kTitleInsetV = 4; // above and below the title and the product name
 
     ui::AppBar *m_bar;
     ui::FitLabel *m_title;

@@ -9,6 +9,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "support/line_height_check.h"
+#include "support/title_check.h"
 #include "ui/status_box.h"
 #include "ui/tab_bar.h"
 
@@ -466,4 +467,17 @@ TEST_F(PsvScreenTest, SwipingOrTappingChangesTheTab)
 {
     testing_ui::settle();
     testing_ui::expectSwipesBetweenTabs(screen.get());
+}
+
+// Beside its three actions the title is never cut: in the languages whose title is longest at
+// 360 px it scales down, on two lines where needed.
+TEST_F(PsvScreenTest, LongTitlesBesideTheActionsAreWhole)
+{
+    for (const char *language : {"az", "es", "ru"}) {
+        SCOPED_TRACE(language);
+        level_sheets::useLanguage(language);
+        screen->retranslate();
+        testing_ui::expectOneLineTitle(screen.get(), testing_ui::TitleAt::Centre);
+    }
+    level_sheets::useLanguage("en");
 }

@@ -7,6 +7,7 @@
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/electric_calculators_screen.h"
 #include "support/line_height_check.h"
+#include "support/title_check.h"
 #include "support/ui_driver.h"
 #include "ui/dialog.h"
 #include "ui/report_view.h"
@@ -499,4 +500,12 @@ TEST_F(CompensationScreenTest, ReportDialogShowsTheStartOfEveryLineInArabic)
     body->selectAll();
     body->copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), report);
+}
+
+// Beside its actions the title is never cut: the long Russian one scales down, on two lines.
+TEST_F(CompensationScreenTest, LongTitleBesideTheActionsIsWhole)
+{
+    useLanguage("ru");
+    screen->retranslate();
+    testing_ui::expectOneLineTitle(screen.get(), testing_ui::TitleAt::Centre);
 }

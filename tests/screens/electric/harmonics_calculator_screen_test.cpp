@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 using testing_ui::press;
 using testing_ui::showsText;
 using testing_ui::typeInto;
@@ -330,4 +333,25 @@ TEST_F(HarmonicsScreenTest, SwipingOrTappingChangesTheTab)
 {
     testing_ui::settle();
     testing_ui::expectSwipesBetweenTabs(screen.get());
+}
+
+// The tabs continue the app bar: one colour from the bar's top to the tabs, no shadow between.
+TEST(TabsBelowTheAppBar, ContinueItWithoutAShadowBetween)
+{
+    useLanguage("en");
+    const std::function<QWidget *()> screens[] = {[] { return new HarmonicsCalculatorScreen; },
+                                                 [] { return new CompensationCalculatorScreen; }};
+    for (const auto &make : screens) {
+        std::unique_ptr<QWidget> screen(make());
+        SCOPED_TRACE(screen->metaObject()->className());
+        screen->resize(360, 640);
+        screen->show();
+        testing_ui::settle();
+        const auto *tabs = screen->findChild<ui::TabBar *>();
+        ASSERT_TRUE(tabs);
+        const QImage drawn = screen->grab().toImage();
+        const QColor bar = drawn.pixelColor(1, 1);
+        for (int y = 0; y < tabs->mapTo(screen.get(), QPoint()).y() + 4; ++y)
+            ASSERT_EQ(drawn.pixelColor(1, y).name(), bar.name()) << y;
+    }
 }

@@ -7,7 +7,9 @@
 #include "platform/print_service.h"
 #include "screens/measurement/valve_leakage_screen.h"
 #include "support/ui_driver.h"
+#include "ui/app_bar.h"
 #include "ui/card.h"
+#include "ui/fit_label.h"
 #include "ui/drop_down.h"
 #include "ui/result_row.h"
 #include "ui/text_field.h"
@@ -607,5 +609,37 @@ TEST_F(ValveLeakageReportTest, AVeryLongIdentityTextIsCutAndEverySectionStaysOnT
         // The field keeps what a one-line text may hold, and the report shows that within its lines.
         EXPECT_LE(testing_ui::find<QLineEdit>(page(), u"Manufacturer"_qs)->text().size(), ui::kTextLength);
         EXPECT_LT(all.count(u"Valve Works"_qs), 60);
+    }
+}
+
+// At phone width a long title takes two lines rather than a type under the readable size or a
+// cut, and the bar grows to hold them and the product name below.
+TEST_F(ValveLeakageScreenTest, LongTitleTakesTwoLinesInATallerBar)
+{
+    screen->resize(360, 800);
+    auto *bar = screen->findChild<ui::AppBar *>();
+    ASSERT_TRUE(bar);
+    for (const char *language : {"en", "ru", "uk"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        screen->retranslate();
+        testing_ui::settle();
+        // The page's title stands in the bar's title area, in place of the bar's own.
+        const ui::FitLabel *title = nullptr;
+        for (const ui::FitLabel *label : bar->findChildren<ui::FitLabel *>())
+            if (label != bar->titleLabel())
+                title = label;
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->text(), AppLocalizations::of().valve_test_title());
+        EXPECT_FALSE(title->isElided());
+        EXPECT_GE(title->font().pixelSize() * title->scale(), theme::metrics::readableTitleSize - 0.01);
+        const QLabel *product = testing_ui::find<QLabel>(bar, u"Velmora"_qs);
+        ASSERT_TRUE(product);
+        const QRect titleBox(title->mapTo(bar, QPoint()), title->size());
+        const QRect productBox(product->mapTo(bar, QPoint()), product->size());
+        EXPECT_GE(titleBox.height(), title->textHeightForWidth(titleBox.width()));
+        EXPECT_LE(titleBox.bottom(), productBox.top());
+        EXPECT_LE(productBox.bottom(), bar->toolbarHeight());
+        EXPECT_EQ(bar->toolbarHeight() > theme::metrics::appBarHeight, title->lineCount() == 2);
     }
 }
