@@ -52,8 +52,10 @@ AppBar::AppBar(const QString &title, Form form, QWidget *parent)
     } else {
         m_toolbarHeight = theme::metrics::appBarHeight;
     }
-    // Scaled down to the readable size at most, then in two lines, then cut.
+    // Scaled down to the readable size at most, then in two lines down to the smallest type,
+    // then cut.
     m_title->setMinimumScale(qreal(theme::metrics::readableTitleSize) / theme::metrics::appBarTitleSize);
+    m_title->setMinimumScaleInTwoLines(qreal(theme::metrics::smallestTextSize) / theme::metrics::appBarTitleSize);
     m_title->setMaximumLines(2);
     m_back->setIconColor(theme::colors().onAppBar);
     m_back->setMirroredInRightToLeft(true);

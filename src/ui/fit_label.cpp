@@ -34,6 +34,13 @@ void FitLabel::setMinimumScale(qreal scale)
     update();
 }
 
+void FitLabel::setMinimumScaleInTwoLines(qreal scale)
+{
+    m_twoLineMinimumScale = scale > 0 ? qBound(0.05, scale, 1.0) : 0;
+    updateGeometry();
+    update();
+}
+
 void FitLabel::setMinimumPixelSize(int pixels)
 {
     m_minimumPixelSize = qMax(0, pixels);
@@ -44,6 +51,14 @@ qreal FitLabel::scaleFloor() const
 {
     const int size = QFontInfo(drawFont()).pixelSize();
     return size > 0 ? qBound(m_minimumScale, qreal(m_minimumPixelSize) / size, 1.0) : m_minimumScale;
+}
+
+qreal FitLabel::twoLineFloor() const
+{
+    if (m_twoLineMinimumScale <= 0)
+        return scaleFloor();
+    const int size = QFontInfo(drawFont()).pixelSize();
+    return size > 0 ? qBound(m_twoLineMinimumScale, qreal(m_minimumPixelSize) / size, 1.0) : m_twoLineMinimumScale;
 }
 
 void FitLabel::setMaximumLines(int lines)
@@ -92,6 +107,7 @@ FitLabel::Fit FitLabel::fitIn(qreal width) const
         return {oneLine, {}, false};
     if (m_maximumLines < 2 || width <= 0)
         return {least, {}, true};
+    const qreal leastInTwo = twoLineFloor();
     // Of the places a line may break (after a space, between Chinese characters), the one that
     // makes the wider of the two lines narrowest, outside the Latin terms of a right-to-left
     // title where such a place fits ("I/P (I/P Output)" stays whole); failing that, the first
@@ -120,23 +136,23 @@ FitLabel::Fit FitLabel::fitIn(qreal width) const
             bestOutsideWidth = w;
             bestOutside = {first, second};
         }
-        if (firstWidth * least <= width)
+        if (firstWidth * leastInTwo <= width)
             fullest = {first, second};
     }
     if (!bestOutside.isEmpty()) {
         const qreal s = qMin(1.0, width / bestOutsideWidth);
-        if (s >= least)
+        if (s >= leastInTwo)
             return {s, bestOutside, false};
     }
     if (!best.isEmpty()) {
         const qreal s = qMin(1.0, width / bestWidth);
-        if (s >= least)
+        if (s >= leastInTwo)
             return {s, best, false};
     }
     if (fullest.isEmpty())
         return {least, {}, true};
-    fullest[1] = fm.elidedText(fullest[1], Qt::ElideRight, width / least);
-    return {least, fullest, true};
+    fullest[1] = fm.elidedText(fullest[1], Qt::ElideRight, width / leastInTwo);
+    return {leastInTwo, fullest, true};
 }
 
 int FitLabel::textHeightForWidth(int w) const

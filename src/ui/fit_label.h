@@ -8,8 +8,8 @@ namespace ui {
 
 // A one-line label that scales its text down as a whole to fit its width instead of wrapping or
 // cutting it. Where even the minimum scale is too wide it may break the text into two lines (when
-// allowed), and where two lines at the minimum scale are still too wide the last one ends with
-// an ellipsis. Its size hints ask for one line; heightForWidth() tells the height its lines need.
+// allowed), and where two lines at their minimum scale are still too wide the last one ends
+// with an ellipsis. Its size hints ask for one line; heightForWidth() tells the height its lines need.
 class FitLabel : public QLabel
 {
     Q_OBJECT
@@ -20,6 +20,9 @@ public:
 
     void setMinimumScale(qreal scale);
     qreal minimumScale() const { return m_minimumScale; }
+    // The least scale of a text in two lines, where that differs from one line's (a title that
+    // keeps a larger type on one line and may go smaller before it is cut); 0: the same.
+    void setMinimumScaleInTwoLines(qreal scale);
     // The text is never scaled below this pixel size, whatever the minimum scale (the theme's
     // smallest type unless set; 0: no floor).
     void setMinimumPixelSize(int pixels);
@@ -58,10 +61,12 @@ private:
     };
     QFont drawFont() const;
     qreal scaleFloor() const;
+    qreal twoLineFloor() const;
     Fit fit() const;
     Fit fitIn(qreal width) const;
 
     qreal m_minimumScale = 0.4;
+    qreal m_twoLineMinimumScale = 0;
     int m_minimumPixelSize;
     int m_maximumLines = 1;
     QFont::Capitalization m_capitalization = QFont::MixedCase;

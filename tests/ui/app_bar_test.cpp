@@ -109,18 +109,40 @@ TEST(AppBar, ACentredTitleTooLongForOneLineTakesTwo)
     }
 }
 
-// No title is drawn below the readable size: it takes two lines first (the bar grows to hold
-// them), and a title too long even for two lines ends the second with an ellipsis.
+// No title is drawn on one line below the readable size: it takes two lines first (the bar grows
+// to hold them), which may go down to the smallest type; a title too long even for that ends the
+// second with an ellipsis.
 TEST(AppBar, ATitleNeverShrinksBelowTheReadableSize)
 {
-    const QString longTitle = u"HART / Profibus / Fieldbus Adres Dönüştürücü ve Ölçüm / Hesaplama Araçları"_qs;
+    // Titles that two lines at 14 px cut and two lines at 12 px hold whole, in each form's room.
+    const struct
+    {
+        AppBar::Form form;
+        const char16_t *title;
+    } twoLines[] = {
+        {AppBar::Form::Hub, u"Расчет параметров главного магистрального кабеля стринга панелей"},
+        {AppBar::Form::Centered, u"Расчет параметров магистрального DC-кабеля стринга"},
+    };
+    for (const auto &c : twoLines) {
+        auto bar = makeBar(c.form, QString::fromUtf16(c.title), 360);
+        bar->resize(360, bar->sizeHint().height());
+        testing_ui::settle();
+        const ui::FitLabel *label = bar->titleLabel();
+        EXPECT_EQ(label->lineCount(), 2);
+        EXPECT_FALSE(label->isElided());
+        EXPECT_LT(QFontInfo(label->font()).pixelSize() * label->scale(), 14);
+        EXPECT_GE(QFontInfo(label->font()).pixelSize() * label->scale(), 12 - 0.01);
+        EXPECT_LE(label->geometry().bottom(), bar->height());
+    }
+    const QString longTitle =
+        u"HART / Profibus / Fieldbus Adres Dönüştürücü ve Ölçüm / Hesaplama Araçları / Kalibrasyon Çizelgeleri"_qs;
     for (const AppBar::Form form : {AppBar::Form::Hub, AppBar::Form::Centered}) {
         auto bar = makeBar(form, longTitle, 360);
         // As a page's layout gives it the height it asks for.
         bar->resize(360, bar->sizeHint().height());
         testing_ui::settle();
         const ui::FitLabel *label = bar->titleLabel();
-        EXPECT_GE(QFontInfo(label->font()).pixelSize() * label->scale(), 14 - 0.01);
+        EXPECT_GE(QFontInfo(label->font()).pixelSize() * label->scale(), 12 - 0.01);
         EXPECT_EQ(label->lineCount(), 2);
         EXPECT_TRUE(label->isElided());
         EXPECT_EQ(label->text(), longTitle);

@@ -153,7 +153,7 @@ public:
         column->setSpacing(0);
         column->addStretch(1);
         // The title scales down as a whole when the bar is narrow, to the readable size as the
-        // bar's own titles, then takes two lines.
+        // bar's own titles, then takes two lines (down to the smallest type).
         m_title = new ui::FitLabel(this);
         m_title->setMaximumLines(2);
         m_title->setTextFormat(Qt::PlainText);
@@ -163,6 +163,7 @@ public:
         f.setBold(true);
         m_title->setFont(f);
         m_title->setMinimumScale(qreal(theme::metrics::readableTitleSize) / 18);
+        m_title->setMinimumScaleInTwoLines(qreal(theme::metrics::smallestTextSize) / 18);
         ui::setTextColor(m_title, Qt::white);
         m_product = ui::styledLabel(kPageSide);
         m_product->setWordWrap(false);
