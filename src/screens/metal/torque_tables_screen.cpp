@@ -65,6 +65,8 @@ public:
         m_innerLayout->addStretch(1);
         m_scroll = ui::scrollPage(this, inner);
         m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Wider than the tab, the table scrolls sideways with the page, its bar in view.
+        m_grid->scrollWithPage(m_scroll);
         layout->addWidget(m_scroll, 1);
         applySizes(false);
     }
