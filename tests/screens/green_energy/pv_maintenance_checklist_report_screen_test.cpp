@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -577,5 +579,32 @@ TEST_F(PvMaintTest, RowsMadeAfterTheFirstFrameAreLaidOutAtOnce)
         EXPECT_TRUE(cut.isEmpty()) << language.toStdString() << ": " << qPrintable(cut.mid(0, 5).join(u'\n'));
         root.navigator()->pop();
         testing_ui::settle();
+    }
+}
+
+// The prefilled company name is shown whole at a phone's width (its field under the
+// technician's there) and beside the technician's on a wide page.
+TEST_F(PvMaintTest, PrefilledCompanyShowsWhole)
+{
+    for (const int width : {360, 800}) {
+        for (const QString &language : {u"en"_qs, u"de"_qs, u"ar"_qs}) {
+            pv_test::setLanguage(language);
+            open<PvMaintenanceChecklistReportScreen>(width);
+            QLineEdit *company = testing_ui::find<QLineEdit>(m_screen.get(), AppLocalizations::of().pv_maint_company_optional());
+            QLineEdit *technician = testing_ui::find<QLineEdit>(m_screen.get(), AppLocalizations::of().pv_maint_technician_optional());
+            ASSERT_TRUE(company && technician);
+            QStyleOptionFrame opt;
+            opt.initFrom(company);
+            opt.rect = company->rect();
+            opt.lineWidth = company->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, company);
+            const QRect contents = company->style()->subElementRect(QStyle::SE_LineEditContents, &opt, company)
+                                       .marginsRemoved(company->textMargins());
+            const std::string where = language.toStdString() + ' ' + std::to_string(width);
+            EXPECT_EQ(company->text(), u"Korvane Mekatronik");
+            EXPECT_GE(contents.width() - 4, company->fontMetrics().horizontalAdvance(company->text())) << where;
+            if (width == 800) {
+                EXPECT_EQ(company->mapTo(m_screen.get(), QPoint()).y(), technician->mapTo(m_screen.get(), QPoint()).y()) << where;
+            }
+        }
     }
 }
