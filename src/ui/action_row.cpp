@@ -7,10 +7,11 @@
 
 namespace ui {
 
-ActionRow::ActionRow(Widths widths, QWidget *parent)
+ActionRow::ActionRow(Widths widths, Stacked stacked, QWidget *parent)
     : QWidget(parent)
     , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
     , m_widths(widths)
+    , m_stacked(stacked)
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(12);
@@ -22,9 +23,8 @@ ActionRow::ActionRow(Widths widths, QWidget *parent)
 }
 
 ActionRow::ActionRow(const QList<QAbstractButton *> &buttons, Stacked stacked, QWidget *parent)
-    : ActionRow(Widths::Own, parent)
+    : ActionRow(Widths::Own, stacked, parent)
 {
-    m_stacked = stacked;
     for (QAbstractButton *b : buttons)
         addButton(b);
 }
@@ -59,13 +59,18 @@ QSize ActionRow::minimumSizeHint() const
 bool ActionRow::stacksAt(int width) const
 {
     int needed = 0;
+    int widest = 0;
     int shown = 0;
     for (QAbstractButton *b : m_buttons) {
         if (b->isHidden())
             continue;
         needed += b->sizeHint().width();
+        widest = qMax(widest, b->sizeHint().width());
         ++shown;
     }
+    // Equal shares: the widest label on one line sets every share.
+    if (m_widths == Widths::Equal)
+        needed = widest * shown;
     needed += qMax(0, shown - 1) * m_layout->spacing();
     return needed > width;
 }

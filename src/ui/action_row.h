@@ -12,7 +12,9 @@ namespace ui {
 
 // Buttons side by side at their own widths from the leading edge (or sharing the row equally),
 // or one under the other while the row is too narrow for them, so that no label is ever cut;
-// stacked buttons keep their own widths or take the whole width. Hidden buttons take no room.
+// stacked buttons keep their own widths or take the whole width. Buttons that share the row
+// stand side by side only while each label fits its share on one line, beside its icon, so that
+// they are as tall as each other. Hidden buttons take no room.
 class ActionRow : public QWidget
 {
     Q_OBJECT
@@ -21,7 +23,7 @@ public:
     enum class Widths { Own, Equal };
     enum class Stacked { OwnWidth, FullWidth };
 
-    explicit ActionRow(Widths widths = Widths::Own, QWidget *parent = nullptr);
+    explicit ActionRow(Widths widths = Widths::Own, Stacked stacked = Stacked::OwnWidth, QWidget *parent = nullptr);
     ActionRow(const QList<QAbstractButton *> &buttons, Stacked stacked, QWidget *parent = nullptr);
 
     void addButton(QAbstractButton *button);

@@ -8,6 +8,37 @@ namespace ui {
 
 namespace {
 
+// Counts the layout requests delivered.
+class LayoutRequests : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+};
+
+// Lays out what was added until no layout asks for another: a layout done asks for its parent's,
+// and each delivery of posted events holds what is posted meanwhile for the next. Bounded, for
+// a page that never rests.
+void layOutNow()
+{
+    LayoutRequests requests;
+    QCoreApplication::instance()->installEventFilter(&requests);
+    for (int pass = 0; pass < 20; ++pass) {
+        requests.count = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (requests.count == 0)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&requests);
+}
+
 // Watches every paint until one falls on the widget or a widget inside it: a page covered by
 // its children gets no paint of its own.
 class FirstPaint : public QObject
@@ -31,10 +62,10 @@ protected:
             return false;
         QCoreApplication::instance()->removeEventFilter(this);
         // After this paint and the others of its frame, which is then put on screen; what it
-        // adds is laid out before the next frame.
+        // adds is laid out at the page's width, whole, before the next frame.
         QTimer::singleShot(0, m_widget, [then = std::move(m_then)] {
             then();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            layOutNow();
         });
         m_then = nullptr;
         deleteLater();

@@ -83,6 +83,29 @@ void showWhole(QScrollArea *area, QWidget *child)
         area->horizontalScrollBar()->setValue(rtl ? content->width() - view - wanted : wanted);
 }
 
+// Shows the start of an area's content again whenever its direction changes.
+class StartOnDirectionChange : public QObject
+{
+public:
+    explicit StartOnDirectionChange(QScrollArea *area)
+        : QObject(area)
+        , m_area(area)
+    {
+        area->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_area && event->type() == QEvent::LayoutDirectionChange)
+            scrollToStart(m_area);
+        return false;
+    }
+
+private:
+    QScrollArea *m_area;
+};
+
 } // namespace
 
 void scrollSidewaysByKeys(QScrollArea *area)
@@ -139,7 +162,7 @@ void SidewaysScroll::fitHeight()
     if (widget()->layout())
         widget()->layout()->invalidate();
     const QSize content = widget()->sizeHint();
-    const bool scrolls = content.width() > viewport()->width();
+    const bool scrolls = !m_wholeWidth && content.width() > viewport()->width();
     setFixedHeight(content.height() + (scrolls ? horizontalScrollBar()->sizeHint().height() : 0));
     // The page lays it out again only when its content asks for another size: a request that
     // changes nothing comes back here as the next one, and the page would never rest.
@@ -154,9 +177,19 @@ QSize SidewaysScroll::sizeHint() const
     return {widget() ? widget()->sizeHint().width() : 0, height()};
 }
 
+void SidewaysScroll::scrollWithPage(QScrollArea *page)
+{
+    m_wholeWidth = true;
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollSidewaysByKeys(page);
+    new StartOnDirectionChange(page);
+    updateGeometry();
+}
+
 QSize SidewaysScroll::minimumSizeHint() const
 {
-    return {0, height()};
+    return {m_wholeWidth && widget() ? widget()->sizeHint().width() : 0, height()};
 }
 
 void SidewaysScroll::changeEvent(QEvent *event)

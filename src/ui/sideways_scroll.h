@@ -18,6 +18,11 @@ public:
     void setContent(QWidget *content);
     // Follows a change of the content's size.
     void fitHeight();
+    // Leaves the sideways scroll to the page's scroll area around it, which scrolls the content
+    // as one with the rest of the page, its bar at the page's bottom edge: for a tall table that
+    // fills the page, whose own bar would stand at its end, screens below. The area is then as
+    // wide as its content.
+    void scrollWithPage(QScrollArea *page);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -29,6 +34,7 @@ protected:
 
 private:
     QSize m_fitted; // the content's size hint the page was last asked to lay out for
+    bool m_wholeWidth = false;
 };
 
 // Lets the keyboard reach what an area hides sideways: while its content is wider than the area

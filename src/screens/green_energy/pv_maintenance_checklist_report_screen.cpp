@@ -47,6 +47,7 @@ namespace {
 constexpr CheckState kStates[] = {CheckState::ok, CheckState::notOk, CheckState::na};
 constexpr int kTileWidth = 180;
 constexpr int kPictureHeight = 120;
+constexpr char16_t kDefaultCompany[] = u"Korvane Mekatronik";
 
 // The page's own texts in Open Sans, each keeping its size and weight.
 void useOpenSans(QWidget *root)
@@ -303,7 +304,7 @@ QWidget *PvMaintenanceChecklistReportScreen::metaCard()
     m_powerCtrl = ui::textField();
     m_inverterCtrl = ui::textField();
     m_technicianCtrl = ui::textField();
-    m_companyCtrl = ui::textField(u"Korvane Mekatronik"_qs);
+    m_companyCtrl = ui::textField(QString::fromUtf16(kDefaultCompany));
     m_generalNotesCtrl = new ui::TextArea(3);
     in->addWidget(m_siteCtrl);
     in->addWidget(m_customerCtrl);
@@ -463,6 +464,12 @@ void PvMaintenanceChecklistReportScreen::retranslate()
     m_inverterCtrl->setLabel(l.pv_maint_inverter_optional());
     m_technicianCtrl->setLabel(l.pv_maint_technician_optional());
     m_companyCtrl->setLabel(l.pv_maint_company_optional());
+    // The prefilled company name shows whole: where half the row is too narrow for it, the row
+    // puts the field under the technician's.
+    QLineEdit *company = m_companyCtrl->edit();
+    const QFontMetrics metrics(company->font());
+    company->setMinimumWidth(company->minimumSizeHint().width() - metrics.maxWidth()
+                             + metrics.horizontalAdvance(QString::fromUtf16(kDefaultCompany)) + 4);
     m_generalNotesCtrl->setLabel(l.pv_maint_general_notes_optional());
     m_resetButton->setText(ui::escapeMnemonic(l.pv_maint_btn_reset()));
     m_measurementsTitle->setText(l.pv_maint_measurements_title());

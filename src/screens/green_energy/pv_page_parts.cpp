@@ -6,6 +6,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
+#include "ui/action_row.h"
 #include "ui/capsule_label.h"
 #include "ui/card.h"
 #include "ui/form_grid.h"
@@ -233,13 +234,12 @@ void ReportButtons::setTexts(const QString &copyText, const QString &shareText, 
     pdf->setText(ui::escapeMnemonic(pdfText));
 }
 
-QWidget *buttonPair(QWidget *first, QWidget *second)
+QWidget *buttonPair(QAbstractButton *first, QAbstractButton *second)
 {
-    auto *grid = new ui::FormGrid(1, 0);
-    grid->setSpacing(10, 10);
-    grid->addCell(first);
-    grid->addCell(second);
-    return grid;
+    auto *row = new ui::ActionRow(ui::ActionRow::Widths::Equal, ui::ActionRow::Stacked::FullWidth);
+    row->addButton(first);
+    row->addButton(second);
+    return row;
 }
 
 ReportButtons reportButtons()

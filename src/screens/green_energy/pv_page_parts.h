@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -141,8 +142,9 @@ struct SizeRow
 };
 SizeRow sizeRow(const QString &size, const QString &widestSize);
 
-// Two buttons side by side, equally wide, growing as their texts wrap.
-QWidget *buttonPair(QWidget *first, QWidget *second);
+// Two buttons side by side, equally wide, or one under the other, each as wide as the row, where
+// a label does not fit its half on one line.
+QWidget *buttonPair(QAbstractButton *first, QAbstractButton *second);
 
 // Puts the text on the clipboard and, while the page is still shown, confirms with the message.
 void copyReport(QWidget *page, const QString &text, const std::function<QString()> &copiedMessage);

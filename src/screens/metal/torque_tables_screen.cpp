@@ -65,6 +65,8 @@ public:
         m_innerLayout->addStretch(1);
         m_scroll = ui::scrollPage(this, inner);
         m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Wider than the tab, the table scrolls sideways with the page, its bar in view.
+        m_grid->scrollWithPage(m_scroll);
         layout->addWidget(m_scroll, 1);
         applySizes(false);
     }
@@ -76,6 +78,8 @@ public:
         const AppLocalizations &l10n = AppLocalizations::of();
         m_title->setText((l10n.*m_table.title)());
         m_grid->setAccessibleName(m_title->text());
+        // The page scrolls the table sideways: a Tab stop named by it.
+        m_scroll->setAccessibleName(m_title->text());
         m_subtitle->setText((l10n.*m_table.subtitle)());
         m_note->setText(l10n.torque_msg_6());
         m_grid->setHeader({l10n.torque_msg_7(), l10n.torque_msg_8(), l10n.torque_msg_9(), l10n.torque_msg_10(),

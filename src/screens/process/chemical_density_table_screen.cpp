@@ -24,11 +24,77 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 using namespace chem_density;
+
+namespace {
+
+// Column headings that wrap onto further lines where a column is too narrow for them, the
+// header as tall as the tallest: a heading is never cut (its unit last, at the cut).
+class WrappingHeader : public QHeaderView
+{
+public:
+    explicit WrappingHeader(QWidget *parent = nullptr)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+        setDefaultAlignment(Qt::Alignment(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
+        setTextElideMode(Qt::ElideNone);
+        connect(this, &QHeaderView::sectionResized, this, &WrappingHeader::refit);
+    }
+
+    // Asks the table for the height the headings need now (after a new text or column width).
+    void refit()
+    {
+        // Queued: a column is resized while the table lays its headers out.
+        QTimer::singleShot(0, this, [this] {
+            if (sizeHint().height() != height())
+                emit geometriesChanged();
+        });
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QHeaderView::sizeHint();
+        for (int i = 0; model() && i < count(); ++i)
+            hint.setHeight(qMax(hint.height(), wrappedHeight(i)));
+        return hint;
+    }
+
+private:
+    // The room a heading's lines have in its section, as the style draws them.
+    QRect labelRect(int logical) const
+    {
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.section = logical;
+        opt.rect = QRect(0, 0, sectionSize(logical), height());
+        return style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this);
+    }
+    // The headings' font: bold, as the header measures them.
+    QFont headingFont() const
+    {
+        QFont f = font();
+        f.setBold(true);
+        return f;
+    }
+
+    // The section's height of one line, grown by the further lines of its wrapped heading.
+    int wrappedHeight(int logical) const
+    {
+        const int oneLine = sectionSizeFromContents(logical).height();
+        const QString text = model()->headerData(logical, orientation(), Qt::DisplayRole).toString();
+        const QFontMetrics metrics(headingFont());
+        const int room = qMax(1, labelRect(logical).width());
+        const int lines = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap | Qt::AlignCenter, text).height();
+        return oneLine + qMax(0, lines - metrics.height());
+    }
+};
+
+} // namespace
 
 // The table's rows as a view reads them: temperature with 1 decimal, density with 3.
 class DensityRowsModel : public QAbstractTableModel
@@ -65,8 +131,9 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
+        // A wrapped heading breaks at a space, never inside its unit ("kg/m³").
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_header.size())
-            return m_header[section];
+            return QString(m_header[section]).replace(u'/', u"/\u2060"_qs);
         return QAbstractTableModel::headerData(section, orientation, role);
     }
 
@@ -138,6 +205,8 @@ ChemicalDensityTableScreen::ChemicalDensityTableScreen(QWidget *parent)
     m_model = new DensityRowsModel(this);
     m_model->setRows(&m_rows);
     m_table = new QTableView;
+    m_header = new WrappingHeader(m_table);
+    m_table->setHorizontalHeader(m_header);
     m_table->setModel(m_model);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -177,6 +246,7 @@ void ChemicalDensityTableScreen::retranslate()
     m_generateButton->setText(ui::escapeMnemonic(l10n.chem_msg_6()));
     m_info->setText(l10n.chem_msg_7());
     m_model->setHeader(l10n.chem_msg_8(), l10n.chem_msg_9());
+    static_cast<WrappingHeader *>(m_header)->refit();
 }
 
 void ChemicalDensityTableScreen::recalc()

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QHeaderView;
 class QTableView;
 
 namespace ui {
@@ -46,6 +47,7 @@ private:
     QPushButton *m_generateButton = nullptr;
     QLabel *m_info = nullptr;
     QTableView *m_table = nullptr;
+    QHeaderView *m_header = nullptr;
     DensityRowsModel *m_model = nullptr;
 
     int m_selectedChemical = 0;

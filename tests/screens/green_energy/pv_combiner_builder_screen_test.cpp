@@ -174,3 +174,34 @@ TEST_F(PvCombinerBuilderTest, ActionsAndThePdfWithoutPictographs)
     EXPECT_TRUE(pdf.contains(u"Velmora"_qs));
     EXPECT_TRUE(pdf.contains(u"1001"_qs));
 }
+
+// Build Report and Reset stand side by side, as tall as each other, where each label fits its
+// half on one line beside its icon; otherwise one under the other, each across the page, the
+// label on one line and the icon kept.
+TEST_F(PvCombinerBuilderTest, ButtonsStackWhereALabelDoesNotFitItsHalf)
+{
+    const struct
+    {
+        const char16_t *language;
+        int width;
+        bool stacked;
+    } cases[] = {{u"en", 420, false}, {u"de", 800, false}, {u"de", 360, true}, {u"ru", 360, true}, {u"ar", 360, true}};
+    for (const auto &c : cases) {
+        pv_test::setLanguage(QString::fromUtf16(c.language));
+        open<PvCombinerBuilderScreen>(c.width);
+        const AppLocalizations &l = AppLocalizations::of();
+        auto *build = testing_ui::find<QPushButton>(m_screen.get(), l.pv_comb_btn_build());
+        auto *reset = testing_ui::find<QPushButton>(m_screen.get(), l.pv_comb_btn_reset());
+        ASSERT_TRUE(build && reset);
+        const std::string where = QString::fromUtf16(c.language).toStdString() + ' ' + std::to_string(c.width);
+        EXPECT_EQ(reset->y() > build->y(), c.stacked) << where;
+        if (c.stacked)
+            EXPECT_EQ(build->width(), reset->width()) << where;
+        else
+            EXPECT_EQ(build->height(), reset->height()) << where;
+        for (const QPushButton *b : {build, reset}) {
+            EXPECT_GE(b->width(), b->sizeHint().width()) << where << ": " << b->text().toStdString() << " wraps";
+            EXPECT_FALSE(b->icon().isNull());
+        }
+    }
+}

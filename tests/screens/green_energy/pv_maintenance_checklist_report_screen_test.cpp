@@ -1,10 +1,13 @@
 #include "screens/green_energy/pv_maintenance_checklist_report_screen.h"
 
 #include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "platform/preferences.h"
 #include "pdf/poppler.h"
 #include "platform/file_picker.h"
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
+#include "support/layout_check.h"
 #include "ui/chip.h"
 #include "ui/switch.h"
 #include "ui/text_area.h"
@@ -12,9 +15,16 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
 
 using namespace pv_maint;
 using pv_test::encoded;
@@ -510,4 +520,91 @@ TEST_F(PvMaintTest, OpensFromThePhotovoltaicMenu)
 {
     std::unique_ptr<ui::ToolScreen> page(PvEnergyMenuScreen::openItem(4));
     EXPECT_TRUE(qobject_cast<PvMaintenanceChecklistReportScreen *>(page.get()));
+}
+
+namespace {
+
+// Runs its work once, queued on the first paint inside the widget it watches: watching from
+// before the page is made, its work is queued after the page's own work on that paint, and runs
+// right after it.
+class AfterPagesWork : public QObject
+{
+public:
+    explicit AfterPagesWork(std::function<void()> work)
+        : m_work(std::move(work))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~AfterPagesWork() override { qApp->removeEventFilter(this); }
+    QPointer<QWidget> page;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && page && m_work && watched->isWidgetType()
+            && (watched == page || page->isAncestorOf(static_cast<QWidget *>(watched))))
+            QTimer::singleShot(0, page, std::exchange(m_work, nullptr));
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+// The checklist's rows, made after the first frame, are laid out at the page's width before
+// anything else runs: in the languages of the longest item texts, at a phone's width, no title
+// or chip is cut.
+TEST_F(PvMaintTest, RowsMadeAfterTheFirstFrameAreLaidOutAtOnce)
+{
+    platform::MemoryPreferences store;
+    platform::ScopedPreferences useStore{store};
+    VelmoraApp root;
+    root.resize(360, 800);
+    root.show();
+    for (const QString &language : {u"ar"_qs, u"de"_qs}) {
+        localizationController().setLocale(Locale(language));
+        testing_ui::settle();
+        QStringList cut;
+        qsizetype chips = -1;
+        AfterPagesWork measure([&] {
+            chips = root.navigator()->top()->findChildren<ui::Chip *>().size();
+            cut = testing_ui::layoutProblems(root.navigator()->top());
+        });
+        auto *page = new PvMaintenanceChecklistReportScreen;
+        measure.page = page;
+        root.navigator()->push(page);
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return chips >= 0; }));
+        EXPECT_GT(chips, 0);
+        EXPECT_TRUE(cut.isEmpty()) << language.toStdString() << ": " << qPrintable(cut.mid(0, 5).join(u'\n'));
+        root.navigator()->pop();
+        testing_ui::settle();
+    }
+}
+
+// The prefilled company name is shown whole at a phone's width (its field under the
+// technician's there) and beside the technician's on a wide page.
+TEST_F(PvMaintTest, PrefilledCompanyShowsWhole)
+{
+    for (const int width : {360, 800}) {
+        for (const QString &language : {u"en"_qs, u"de"_qs, u"ar"_qs}) {
+            pv_test::setLanguage(language);
+            open<PvMaintenanceChecklistReportScreen>(width);
+            QLineEdit *company = testing_ui::find<QLineEdit>(m_screen.get(), AppLocalizations::of().pv_maint_company_optional());
+            QLineEdit *technician = testing_ui::find<QLineEdit>(m_screen.get(), AppLocalizations::of().pv_maint_technician_optional());
+            ASSERT_TRUE(company && technician);
+            QStyleOptionFrame opt;
+            opt.initFrom(company);
+            opt.rect = company->rect();
+            opt.lineWidth = company->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, company);
+            const QRect contents = company->style()->subElementRect(QStyle::SE_LineEditContents, &opt, company)
+                                       .marginsRemoved(company->textMargins());
+            const std::string where = language.toStdString() + ' ' + std::to_string(width);
+            EXPECT_EQ(company->text(), u"Korvane Mekatronik");
+            EXPECT_GE(contents.width() - 4, company->fontMetrics().horizontalAdvance(company->text())) << where;
+            if (width == 800) {
+                EXPECT_EQ(company->mapTo(m_screen.get(), QPoint()).y(), technician->mapTo(m_screen.get(), QPoint()).y()) << where;
+            }
+        }
+    }
 }

@@ -5,6 +5,9 @@
 #include "ui/data_table.h"
 #include "ui/tab_bar.h"
 
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace torque;
@@ -102,4 +105,34 @@ TEST_F(TorqueScreenTest, SwipingMovesBetweenTheTabs)
     EXPECT_EQ(screen->tabBar()->currentIndex(), 2);
     swipe(screen->table(2), 150);
     EXPECT_EQ(screen->tabBar()->currentIndex(), 1);
+}
+
+// Wider than a phone's window, a table scrolls sideways by a bar at the bottom of the window,
+// however far down its rows go, and that bar brings its last column into view whole.
+TEST_F(TorqueScreenTest, WideTableScrollsSidewaysByABarInView)
+{
+    switchLanguage(u"ru"_qs);
+    screen->resize(360, 800);
+    testing_ui::settle();
+    ui::DataTable *table = screen->table(0);
+    // The bar of the area that scrolls the table sideways.
+    QAbstractScrollArea *area = nullptr;
+    for (QWidget *w = table; w && !area; w = w->parentWidget())
+        if (auto *a = qobject_cast<QAbstractScrollArea *>(w); a && a->horizontalScrollBar()->maximum() > 0)
+            area = a;
+    ASSERT_TRUE(area) << "the table fits the window";
+    QScrollBar *bar = area->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QRect barRect(bar->mapTo(screen, QPoint()), bar->size());
+    EXPECT_TRUE(screen->rect().contains(barRect)) << "bar at y " << barRect.y() << " in a window " << screen->height() << " high";
+
+    bar->setValue(bar->maximum());
+    testing_ui::settle();
+    const QWidget *viewport = area->viewport();
+    const QRect shown(viewport->mapTo(screen, QPoint()), viewport->size());
+    QLabel *last = table->cellLabel(0, table->columnCount() - 1);
+    ASSERT_TRUE(last);
+    const QRect cell(last->mapTo(screen, QPoint()), last->size());
+    EXPECT_GE(cell.left(), shown.left());
+    EXPECT_LE(cell.right(), shown.right());
 }

@@ -6,7 +6,9 @@
 #include "process_test_support.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTest>
 
@@ -169,4 +171,33 @@ TEST_F(ChemicalDensityScreenTest, TabLeavesTheTableAndTheArrowsMoveInside)
     QTest::keyClick(table, Qt::Key_Backtab);
     EXPECT_FALSE(table->hasFocus()) << "Shift+Tab stays in the table";
     EXPECT_EQ(table->currentIndex(), table->model()->index(2, 1));
+}
+
+// At a phone's width each heading is drawn whole, wrapped onto a second line where its column is
+// too narrow for it, the header as tall as its lines; in the languages of the longest headings.
+TEST_F(ChemicalDensityScreenTest, HeadingsWrapInsteadOfLosingTheirUnits)
+{
+    screen->resize(360, 800);
+    for (const QString &language : {u"ru"_qs, u"de"_qs, u"ar"_qs}) {
+        switchLanguage(language);
+        testing_ui::settle();
+        auto *table = screen->findChild<QTableView *>();
+        ASSERT_TRUE(table);
+        QHeaderView *header = table->horizontalHeader();
+        EXPECT_EQ(header->textElideMode(), Qt::ElideNone);
+        QFont bold = header->font();
+        bold.setBold(true);
+        for (int i = 0; i < header->count(); ++i) {
+            QStyleOptionHeader opt;
+            opt.initFrom(header);
+            opt.section = i;
+            opt.rect = QRect(0, 0, header->sectionSize(i), header->height());
+            const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+            const QString text = table->model()->headerData(i, Qt::Horizontal).toString();
+            const QRect needed = QFontMetrics(bold).boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                                 Qt::TextWordWrap | Qt::AlignCenter, text);
+            EXPECT_LE(needed.width(), room.width()) << language.toStdString() << ": " << text.toStdString();
+            EXPECT_LE(needed.height(), room.height()) << language.toStdString() << ": " << text.toStdString();
+        }
+    }
 }
