@@ -98,11 +98,12 @@ QString titleProblem(const ui::FitLabel *title)
 {
     if (QString problem = scaledTextProblem(title); !problem.isEmpty())
         return problem;
-    // A title in two lines at most is drawn at the readable size; one kept on one line scales
-    // down to the smallest type, then wraps.
+    // A title that may take two lines is drawn on one at the readable size at least, and goes
+    // under it only in two; one kept on one line scales down to the smallest type, then wraps.
     const int pixels = QFontInfo(title->font()).pixelSize();
     const qreal size = pixels * title->scale();
-    if (title->minimumScale() * pixels >= kReadableTitleSize - 0.01 && size < kReadableTitleSize - 0.01)
+    if (title->lineCount() == 1 && title->minimumScale() * pixels >= kReadableTitleSize - 0.01
+        && size < kReadableTitleSize - 0.01)
         return u"title drawn at %1 px"_qs.arg(size, 0, 'f', 1);
     if (title->maximumLines() == 1 && title->isElided())
         return u"one-line title cut with an ellipsis"_qs;
