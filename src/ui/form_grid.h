@@ -13,7 +13,8 @@ namespace ui {
 // A grid of form cells (label and field) that takes one, two or three columns by its width:
 // two from twoColumnsFrom on, three from threeColumnsFrom on (0: never three). Cells keep
 // their order row by row; a cell may span the whole row, and takes it where its label has a word,
-// or its field a unit below it, too wide for its column, or where it cannot be as narrow as that.
+// or its field a unit below it, too wide for its column, where its field's hint shows whole in
+// the row but not in the column, or where it cannot be as narrow as that.
 class FormGrid : public QWidget
 {
     Q_OBJECT
@@ -69,8 +70,9 @@ private:
 // Fields side by side in a box row: where the labels above them (text fields, drop-downs) take
 // different numbers of lines, each label takes the height of the row's tallest, so that the
 // fields line up below them. Widgets of equal stretch share the width equally. Where the row is
-// narrower than its widgets' minimum widths together, they wrap onto further lines, each line
-// filled by its widgets' stretch. Other items of the row are laid out as in any box row.
+// narrower than its widgets' minimum widths together, or where a line would cut a field's hint
+// that a whole line shows, they wrap onto further lines, each line filled by its widgets'
+// stretch. Other items of the row are laid out as in any box row.
 class FieldRowLayout : public QHBoxLayout
 {
 public:
