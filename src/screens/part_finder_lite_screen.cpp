@@ -20,7 +20,6 @@
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QDateTime>
 #include <QEvent>
 #include <QFontDatabase>
@@ -42,7 +41,6 @@
 #include <QStyleHints>
 #include <QTextLayout>
 #include <QTimer>
-#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -527,21 +525,15 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
     // The part-number field with its paste or clear icon.
     m_field = new ui::TextField(body);
     ui::setMaxLength(m_field, part_finder::kMpnMaxLength);
-    m_clearAction = new QAction(ui::Icon::material(u"close").toIcon(20, theme::colors().onSurfaceVariant), QString(), this);
-    m_pasteAction = new QAction(ui::Icon::material(u"content_paste").toIcon(20, theme::colors().onSurfaceVariant), QString(),
-                                this);
-    m_field->edit()->addAction(m_clearAction, QLineEdit::TrailingPosition);
-    m_field->edit()->addAction(m_pasteAction, QLineEdit::TrailingPosition);
     // The icons are buttons the keyboard reaches too; each hides once pressed, and the field
     // takes the focus back.
-    for (QToolButton *icon : m_field->edit()->findChildren<QToolButton *>())
-        if (icon->defaultAction() == m_clearAction || icon->defaultAction() == m_pasteAction)
-            icon->setFocusPolicy(Qt::TabFocus);
-    connect(m_clearAction, &QAction::triggered, this, [this] {
+    m_clearIcon = m_field->addTrailingButton(ui::Icon::material(u"close"));
+    m_pasteIcon = m_field->addTrailingButton(ui::Icon::material(u"content_paste"));
+    connect(m_clearIcon, &QAbstractButton::clicked, this, [this] {
         m_field->setText(QString());
         m_field->edit()->setFocus(Qt::OtherFocusReason);
     });
-    connect(m_pasteAction, &QAction::triggered, this, [this] {
+    connect(m_pasteIcon, &QAbstractButton::clicked, this, [this] {
         paste();
         m_field->edit()->setFocus(Qt::OtherFocusReason);
     });
@@ -626,10 +618,8 @@ void PartFinderLiteScreen::retranslate()
     m_switch->setAccessibleName(l.part_msg_2() + u" / "_qs + l.part_msg_3());
     m_clearButton->setLabel(l.part_msg_4());
     m_field->setLabel(l.part_msg_9());
-    m_pasteAction->setText(l.part_msg_10());
-    m_pasteAction->setToolTip(l.part_msg_10());
-    m_clearAction->setText(l.part_msg_11());
-    m_clearAction->setToolTip(l.part_msg_11());
+    m_pasteIcon->setLabel(l.part_msg_10());
+    m_clearIcon->setLabel(l.part_msg_11());
     m_historyTitle->setText(l.part_msg_14());
     m_refreshButton->setLabel(l.part_msg_15());
     m_emptyText->setText(l.part_msg_16());
@@ -836,8 +826,8 @@ void PartFinderLiteScreen::setTrMode(bool on)
 void PartFinderLiteScreen::refresh()
 {
     const QString text = m_field->text();
-    m_clearAction->setVisible(!text.isEmpty());
-    m_pasteAction->setVisible(text.isEmpty());
+    m_clearIcon->setVisible(!text.isEmpty());
+    m_pasteIcon->setVisible(text.isEmpty());
     const bool canSearch = !text.trimmed().isEmpty();
     if (m_smartButton)
         m_smartButton->setEnabled(canSearch);

@@ -8,7 +8,6 @@
 
 #include <vector>
 
-class QAction;
 class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
@@ -75,8 +74,8 @@ private:
 
     QVBoxLayout *m_body = nullptr;
     ui::TextField *m_field = nullptr;
-    QAction *m_clearAction = nullptr;
-    QAction *m_pasteAction = nullptr;
+    ui::IconButton *m_clearIcon = nullptr;
+    ui::IconButton *m_pasteIcon = nullptr;
     QStackedWidget *m_busyRow = nullptr;
     QProgressBar *m_busyBar = nullptr;
     QScrollArea *m_strip = nullptr;

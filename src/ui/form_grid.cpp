@@ -75,6 +75,15 @@ bool unitTooWide(const QWidget *cell, int width)
     return field && field->unitBelowWidth(width) > width;
 }
 
+// Whether a text field's hint shows whole inside it only at a width the row has but the column
+// not (a hint too long for the row stands below the field in any column).
+bool hintTooWide(const QWidget *cell, int width, int rowWidth)
+{
+    const auto *field = qobject_cast<const TextField *>(cell);
+    const int needed = field ? field->hintWidth() : 0;
+    return needed > width && needed <= rowWidth;
+}
+
 // Whether the cell cannot be as narrow as its column (a number field's widest value, with its
 // short unit beside it).
 bool minimumTooWide(const QWidget *cell, int width)
@@ -181,10 +190,12 @@ int FormGrid::arrange(int width, QList<Placed> *out) const
             continue;
         int span = (c.span == FullRow || c.span > columns) ? columns : qMax(1, c.span);
         // A label with a word too long for its column, a field with a unit below it too wide
-        // for it, or a cell that cannot be that narrow, takes the whole row rather than breaking the word or cutting the unit.
+        // for it or a hint that the row shows whole and the column not, or a cell that cannot
+        // be that narrow, takes the whole row rather than breaking the word or cutting the unit.
         if (const int spanned = span * columnWidth + (span - 1) * m_hSpacing;
             span < columns
-            && (labelWordTooWide(c.widget, spanned) || unitTooWide(c.widget, spanned) || minimumTooWide(c.widget, spanned)))
+            && (labelWordTooWide(c.widget, spanned) || unitTooWide(c.widget, spanned)
+                || hintTooWide(c.widget, spanned, width) || minimumTooWide(c.widget, spanned)))
             span = columns;
         if (column + span > columns)
             finishRow();
@@ -300,6 +311,7 @@ int FieldRowLayout::place(const QRect &rect, bool apply) const
         int stretch;
         int minimum;
         int width;
+        int hint; // the width a text field needs to show its hint whole, where the row has it
     };
     const QMargins m = contentsMargins();
     const QRect area = rect.marginsRemoved(m);
@@ -315,36 +327,19 @@ int FieldRowLayout::place(const QRect &rect, bool apply) const
         if (w->isHidden())
             continue;
         // A field alone on its line takes the line even where that is short of its unit's room.
-        items.append({item, w, stretch(i), qMax(narrowest(w), qMin(area.width(), roomFor(w))), 0});
+        const auto *field = qobject_cast<const TextField *>(w);
+        items.append({item, w, stretch(i), qMax(narrowest(w), qMin(area.width(), roomFor(w))), 0,
+                      field ? field->hintWidth() : 0});
         unitRoom = unitRoom || items.last().minimum > narrowest(w);
         equalStretch = equalStretch && stretch(i) > 0 && stretch(i) == items.first().stretch;
     }
     if (items.isEmpty())
         return -1;
     const int gap = spacing();
-    // Lines by the widgets' minimum widths (a field's with room for its unit); a widget without
-    // stretch (a caption, a button) keeps its hint, so that it is never squeezed beside the fields.
-    QList<QList<Item>> lines(1);
-    int used = 0;
-    for (Item it : items) {
-        if (it.stretch == 0)
-            it.minimum = qMin(area.width(), qBound(it.minimum, it.widget->sizeHint().width(), it.widget->maximumWidth()));
-        if (!lines.last().isEmpty() && used + gap + it.minimum > area.width()) {
-            lines.append(QList<Item>());
-            used = 0;
-        }
-        used += (lines.last().isEmpty() ? 0 : gap) + it.minimum;
-        lines.last().append(it);
-    }
-    // One line of widgets of unequal stretch is a plain box row, unless a field there needs
-    // room for its unit, which a box row would not keep.
-    if (lines.size() == 1 && !equalStretch && !unitRoom)
-        return -1;
-    int y = area.y();
-    for (QList<Item> &line : lines) {
+    // The widgets without stretch take their hint; those with stretch share the rest by their
+    // stretch, none below its minimum nor above its maximum.
+    const auto allot = [gap, &area](QList<Item> &line) {
         int room = area.width() - gap * int(line.size() - 1);
-        // The widgets without stretch take their hint; those with stretch share the rest by
-        // their stretch, none below its minimum nor above its maximum.
         QList<Item *> growing;
         for (Item &it : line) {
             it.width = it.minimum;
@@ -373,6 +368,41 @@ int FieldRowLayout::place(const QRect &rect, bool apply) const
                 it->width = share;
             }
         }
+    };
+    // Lines by the widgets' minimum widths (a field's with room for its unit); a widget without
+    // stretch (a caption, a button) keeps its hint, so that it is never squeezed beside the
+    // fields. A field whose hint the line would cut, and a whole line would not, starts a line of
+    // its own.
+    QList<QList<Item>> lines(1);
+    int used = 0;
+    for (Item it : items) {
+        if (it.stretch == 0)
+            it.minimum = qMin(area.width(), qBound(it.minimum, it.widget->sizeHint().width(), it.widget->maximumWidth()));
+        if (it.hint > area.width())
+            it.hint = 0;
+        if (!lines.last().isEmpty()) {
+            bool fits = used + gap + it.minimum <= area.width();
+            if (fits) {
+                QList<Item> trial = lines.last();
+                trial.append(it);
+                allot(trial);
+                fits = std::all_of(trial.cbegin(), trial.cend(), [](const Item &t) { return t.width >= t.hint; });
+            }
+            if (!fits) {
+                lines.append(QList<Item>());
+                used = 0;
+            }
+        }
+        used += (lines.last().isEmpty() ? 0 : gap) + it.minimum;
+        lines.last().append(it);
+    }
+    // One line of widgets of unequal stretch is a plain box row, unless a field there needs
+    // room for its unit, which a box row would not keep.
+    if (lines.size() == 1 && !equalStretch && !unitRoom)
+        return -1;
+    int y = area.y();
+    for (QList<Item> &line : lines) {
+        allot(line);
         int lineHeight = 0;
         for (const Item &it : line)
             lineHeight = qMax(lineHeight, heightAt(it.widget, it.width));

@@ -13,8 +13,9 @@ namespace ui {
 // A grid of form cells (label and field) that takes one, two or three columns by its width:
 // two from twoColumnsFrom on, three from threeColumnsFrom on (0: never three). Cells keep
 // their order row by row; a cell may span the whole row, and takes it where its label has a word,
-// or its field a unit below it, too wide for its column, or where it cannot be as narrow as that
-// (a text field with its short unit beside its value).
+// or its field a unit below it, too wide for its column, where its field's hint shows whole in
+// the row but not in the column, or where it cannot be as narrow as that (a text field with its
+// short unit beside its value).
 class FormGrid : public QWidget
 {
     Q_OBJECT
@@ -70,9 +71,10 @@ private:
 // Fields side by side in a box row: where the labels above them (text fields, drop-downs) take
 // different numbers of lines, each label takes the height of the row's tallest, so that the
 // fields line up below them. Widgets of equal stretch share the width equally. Where the row is
-// narrower than its widgets' minimum widths together, they wrap onto further lines, each line
-// filled by its widgets' stretch; a text field's minimum here keeps its short unit beside its
-// value (TextField::widthWithUnit). Other items of the row are laid out as in any box row.
+// narrower than its widgets' minimum widths together, or where a line would cut a field's hint
+// that a whole line shows, they wrap onto further lines, each line filled by its widgets'
+// stretch; a text field's minimum here keeps its short unit beside its value
+// (TextField::widthWithUnit). Other items of the row are laid out as in any box row.
 class FieldRowLayout : public QHBoxLayout
 {
 public:

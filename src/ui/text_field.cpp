@@ -2,6 +2,8 @@
 
 #include "l10n/app_localizations.h"
 #include "ui/field_length.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
 #include "ui/modal_layer.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
@@ -20,9 +22,11 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -236,14 +240,38 @@ void TextField::setLabel(const QString &label)
 void TextField::setHint(const QString &hint)
 {
     m_hint = hint;
-    showHint();
+    m_hintAdvance = -1;
+    placeHint();
 }
 
-void TextField::showHint()
+void TextField::placeHint()
 {
+    // Measured once the edit has its style's font and padding.
+    const bool below = !m_hint.isEmpty() && m_edit->testAttribute(Qt::WA_WState_Polished) && m_edit->width() < hintWidth();
     // The edit draws its hint as a paragraph of the hint's own first letter: the marks make it
     // read as the page shows a label.
-    m_edit->setPlaceholderText(theme::paragraphText(layoutDirection(), m_hint));
+    m_edit->setPlaceholderText(below ? QString() : theme::paragraphText(layoutDirection(), m_hint));
+    if (m_hintBelow)
+        m_hintBelow->setText(m_hint);
+    if (below == m_hintIsBelow)
+        return;
+    m_hintIsBelow = below;
+    // Shown or hidden once the layout pass that resized the edit is over: a layout that changes
+    // in the middle of its own pass keeps the sizes it had.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_hintIsBelow && !m_hintBelow) {
+                m_hintBelow = fieldSupportLabel(this);
+                m_hintBelow->setObjectName(u"fieldHint"_qs);
+                m_hintBelow->setText(m_hint);
+                auto *box = static_cast<QVBoxLayout *>(layout());
+                box->insertWidget(box->indexOf(m_support), m_hintBelow);
+            }
+            if (m_hintBelow && m_hintBelow->isHidden() == m_hintIsBelow)
+                setShown(m_hintBelow, m_hintIsBelow);
+        },
+        Qt::QueuedConnection);
 }
 
 void TextField::setHelperText(const QString &text)
@@ -300,6 +328,11 @@ constexpr int kNarrowestEdit = 72;
 constexpr char16_t kWidestValue[] = u"-1234.567";
 // The gap between the unit inside the field and the field's text.
 constexpr int kAffixGap = 6;
+// Where the unit and the icon end, from the field's trailing border.
+constexpr int kAffixInset = 12;
+// A button inside the field: a touch target, a few pixels from the trailing border.
+constexpr int kButtonSize = 40;
+constexpr int kButtonInset = 4;
 
 // The width the edit takes around its text: border, padding and its own margins.
 int editChrome(const QLineEdit *edit)
@@ -314,6 +347,18 @@ int editChrome(const QLineEdit *edit)
         opt.state |= QStyle::State_ReadOnly;
     // The edit keeps two pixels on each side of its text.
     return opt.rect.width() - edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width() + 4;
+}
+
+// The room the edit's own icons (actions added to it) take from its text: each its width and
+// the style's margin.
+int actionIconRoom(const QLineEdit *edit)
+{
+    int room = 0;
+    const int margin = edit->style()->pixelMetric(QStyle::PM_LineEditIconMargin, nullptr, edit);
+    for (const QToolButton *icon : edit->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        if (!icon->isHidden() && icon->inherits("QLineEditIconButton"))
+            room += icon->width() + margin;
+    return room;
 }
 
 } // namespace
@@ -376,6 +421,48 @@ void TextField::setTrailingIcon(const QPixmap &pixmap)
     placeSuffixIfPolished();
 }
 
+int TextField::trailingRoom(bool unitInside) const
+{
+    int room = 0;
+    const auto buttons = std::count_if(m_buttons.cbegin(), m_buttons.cend(), [](const IconButton *b) { return !b->isHidden(); });
+    if (buttons > 0)
+        room += int(buttons) * kButtonSize + kButtonInset - kAffixInset;
+    if (m_icon && !m_icon->isHidden())
+        room += m_icon->sizeHint().width() + kAffixGap;
+    if (unitInside && m_suffix && !m_suffix->text().isEmpty())
+        room += m_suffix->sizeHint().width() + kAffixGap;
+    return room;
+}
+
+int TextField::hintWidth() const
+{
+    if (m_hint.isEmpty())
+        return 0;
+    // As the edit draws it: in its font, between its text margins. The advance is measured
+    // again only for another hint, direction or font.
+    if (m_hintAdvance < 0 || m_edit->font() != m_hintFont) {
+        m_hintFont = m_edit->font();
+        m_hintAdvance = QFontMetricsF(m_hintFont).horizontalAdvance(theme::paragraphText(layoutDirection(), m_hint));
+    }
+    const int bare = int(std::ceil(m_hintAdvance)) + editChrome(m_edit) + actionIconRoom(m_edit);
+    // A unit that stands below at that width leaves its room to the hint, and stays inside
+    // only at widths that leave the hint its room beside it.
+    if (const int withUnit = bare + trailingRoom(true); unitBelowWidth(withUnit) == 0)
+        return withUnit;
+    return bare + trailingRoom(false);
+}
+
+IconButton *TextField::addTrailingButton(const Icon &icon, const QString &label)
+{
+    auto *button = new IconButton(icon, label, m_edit);
+    button->setFixedSize(kButtonSize, kButtonSize);
+    button->installEventFilter(this);
+    QWidget::setTabOrder(m_buttons.isEmpty() ? static_cast<QWidget *>(m_edit) : m_buttons.last(), button);
+    m_buttons << button;
+    placeSuffixIfPolished();
+    return button;
+}
+
 void TextField::placeSuffixIfPolished()
 {
     // They take their places once the edit is polished: measured before, they would be
@@ -416,7 +503,6 @@ void TextField::placeSuffix()
     // The suffix and the icon sit at the page's trailing end, also when the edit itself runs
     // left to right: the icon outermost. A suffix that would take more than part of the field
     // stands below it instead, whole; the field's minimum width does not grow with it.
-    constexpr int inset = 12;
     // The kit's minimum follows the font and the style; one the page set stays.
     const int kitMinimum = m_edit->property("kitMinimum").toInt();
     if (m_edit->minimumWidth() == 0 || m_edit->minimumWidth() == kitMinimum) {
@@ -439,8 +525,17 @@ void TextField::placeSuffix()
         setShown(m_suffixBelow, below);
     if (hasSuffix)
         setShown(m_suffix, !below);
-    int end = m_edit->width() - inset;
-    int room = 0;
+    // The buttons outermost, then the icon, then the unit.
+    int end = m_edit->width() - kButtonInset;
+    for (IconButton *button : std::as_const(m_buttons)) {
+        if (button->isHidden())
+            continue;
+        const QRect logical(end - kButtonSize, (m_edit->height() - kButtonSize) / 2, kButtonSize, kButtonSize);
+        button->setGeometry(QStyle::visualRect(layoutDirection(), m_edit->rect(), logical));
+        end -= kButtonSize;
+    }
+    if (end == m_edit->width() - kButtonInset)
+        end = m_edit->width() - kAffixInset;
     for (QLabel *piece : {m_icon, m_suffix}) {
         if (!piece || piece->isHidden())
             continue;
@@ -448,16 +543,13 @@ void TextField::placeSuffix()
         const QRect logical(end - s.width(), (m_edit->height() - s.height()) / 2, s.width(), s.height());
         piece->setGeometry(QStyle::visualRect(layoutDirection(), m_edit->rect(), logical));
         end -= s.width() + kAffixGap;
-        room += s.width() + kAffixGap;
     }
-    if (room == 0) {
-        m_edit->setTextMargins(0, 0, 0, 0);
-        return;
-    }
+    const int room = trailingRoom(!below);
     if (layoutDirection() == Qt::RightToLeft)
         m_edit->setTextMargins(room, 0, 0, 0);
     else
         m_edit->setTextMargins(0, 0, room, 0);
+    placeHint();
 }
 
 QString TextField::text() const
@@ -493,6 +585,9 @@ bool TextField::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
+    } else if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        // A trailing button shown or hidden.
+        placeSuffixIfPolished();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -509,7 +604,8 @@ void TextField::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LayoutDirectionChange) {
         alignToPageSide(m_label);
-        showHint();
+        m_hintAdvance = -1;
+        placeHint();
         layoutDirectionChanged();
         placeSuffixIfPolished();
     }

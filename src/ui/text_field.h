@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -12,8 +13,12 @@ class QPixmap;
 
 namespace ui {
 
+class Icon;
+class IconButton;
+
 // An outlined one-line text field: its label above (the edit's buddy, so the label is also its
-// accessible name), the hint inside, and the helper or error text below.
+// accessible name), the hint inside, and the helper or error text below. A hint too long to show
+// whole inside the field at its width stands below it instead, above the helper text, wrapped.
 class TextField : public QWidget
 {
     Q_OBJECT
@@ -29,6 +34,10 @@ public:
     QString label() const { return m_labelText; }
     void setHint(const QString &hint);
     QString hint() const { return m_hint; }
+    // The narrowest the field can be to show its hint whole inside, on one line, at every width
+    // from there on; 0 without a hint. A form grid or field row gives a field this room where
+    // it can.
+    int hintWidth() const;
     void setHelperText(const QString &text);
     QString helperText() const { return m_helper; }
     // A non-empty error replaces the helper text and marks the field; an empty one clears it.
@@ -53,6 +62,10 @@ public:
     // takes no click and no focus, not a button. A null pixmap removes it.
     void setTrailingIcon(const QPixmap &pixmap);
     QLabel *trailingIcon() const { return m_icon; }
+    // A button inside the field at its trailing end, outermost, for an action on its text
+    // (paste, clear): a round icon button of a touch target's size, a Tab stop after the edit.
+    // The field owns it; hidden, it leaves its room to the text.
+    IconButton *addTrailingButton(const Icon &icon, const QString &label = {});
 
     QString text() const;
     void setText(const QString &text);
@@ -76,11 +89,14 @@ protected:
     virtual void layoutDirectionChanged() {}
 
 private:
-    void showHint();
     void updateSupport();
     void placeSuffix();
     void placeSuffixIfPolished();
     qreal valueAdvance() const;
+    // The hint inside the edit, or below it where the edit is narrower than hintWidth().
+    void placeHint();
+    // The text margin the trailing buttons, the icon and, where it stands inside, the unit take.
+    int trailingRoom(bool unitInside) const;
     // The width the edit needs for its widest value (0 but in a number field).
     int valueWidth() const;
     // The room a trailing icon takes beside a number field's value.
@@ -94,9 +110,15 @@ private:
     QLabel *m_suffix = nullptr;
     QLabel *m_suffixBelow = nullptr;
     QLabel *m_icon = nullptr;
+    QLabel *m_hintBelow = nullptr;
+    bool m_hintIsBelow = false;
+    QList<IconButton *> m_buttons;
     // The advance of the widest value in the font it was measured in.
     mutable QFont m_valueFont;
     mutable qreal m_valueAdvance = -1;
+    // The advance of the hint as the edit draws it, in the font it was measured in.
+    mutable QFont m_hintFont;
+    mutable qreal m_hintAdvance = -1;
     int m_characters = 0;
     QString m_labelText;
     QString m_hint;

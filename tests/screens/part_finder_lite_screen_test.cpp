@@ -398,6 +398,7 @@ TEST_F(PartFinderScreenTest, ALongPressTakesThePartNumberIntoTheField)
     EXPECT_TRUE(m_launcher.launched().isEmpty());
 }
 
+// The paste and clear icons: one shows at a time, each a touch target inside the field.
 TEST_F(PartFinderScreenTest, PasteAndClearFollowTheFieldText)
 {
     open();
@@ -406,6 +407,12 @@ TEST_F(PartFinderScreenTest, PasteAndClearFollowTheFieldText)
     ASSERT_TRUE(testing_ui::find<QAbstractButton>(m_screen, paste));
     EXPECT_TRUE(testing_ui::find<QAbstractButton>(m_screen, paste)->isVisible());
     EXPECT_FALSE(testing_ui::find<QAbstractButton>(m_screen, clear)->isVisible());
+    for (const QString &name : {paste, clear}) {
+        const QAbstractButton *icon = testing_ui::find<QAbstractButton>(m_screen, name);
+        EXPECT_GE(icon->width(), 40) << qPrintable(name);
+        EXPECT_GE(icon->height(), 40) << qPrintable(name);
+        EXPECT_EQ(icon->parentWidget(), field());
+    }
 
     press(paste);
     EXPECT_EQ(field()->text(), QString());

@@ -1,8 +1,8 @@
 // Every registered screen in every language at a phone's, a tablet's and a desktop's width:
-// nothing past the visible width, no text cut without an ellipsis, no title below the
-// readable size, no painting on once the page has settled with no input, no hyphen but inside a
-// word, no "&" lost, Latin terms whole in Arabic, no field, drop-down or button narrower than its
-// own minimum. Checked in the default state and after each calculate action (once the page stops
+// nothing past the visible width, no text cut without an ellipsis, no hint cut in its field, no
+// title below the readable size, no painting on once the page has settled with no input, no
+// hyphen but inside a word, no "&" lost, Latin terms whole in Arabic, no field, drop-down or
+// button narrower than its own minimum. Checked in the default state and after each calculate action (once the page stops
 // adding widgets), and on every other tab at the phone's width; in English, every control looks
 // different disabled.
 #include "app/navigator.h"
@@ -57,7 +57,7 @@ void fillEmptyNumberFields(QWidget *page)
         QLineEdit *edit = field->edit();
         if (!edit->isVisibleTo(page) || !edit->isEnabled() || edit->isReadOnly() || !edit->text().isEmpty())
             continue;
-        const QRegularExpressionMatch m = number.match(edit->placeholderText());
+        const QRegularExpressionMatch m = number.match(field->hint());
         edit->setFocus();
         QTest::keyClicks(edit, m.hasMatch() ? m.captured() : u"1"_qs);
     }
@@ -159,10 +159,12 @@ QStringList unchangedWhenDisabled(QWidget *page)
         if (!w->isVisibleTo(page) || !w->isEnabled() || w->width() <= 0 || w->height() <= 0
             || w->testAttribute(Qt::WA_TransparentForMouseEvents) || w->focusPolicy() == Qt::NoFocus)
             continue;
-        const QImage enabled = w->grab().toImage();
-        w->setEnabled(false);
-        const QImage disabled = w->grab().toImage();
-        w->setEnabled(true);
+        // A text field's edit with the rest of the field: its hint may stand below it.
+        QWidget *control = qobject_cast<QLineEdit *>(w) && qobject_cast<ui::TextField *>(w->parentWidget()) ? w->parentWidget() : w;
+        const QImage enabled = control->grab().toImage();
+        control->setEnabled(false);
+        const QImage disabled = control->grab().toImage();
+        control->setEnabled(true);
         if (enabled == disabled)
             out << testing_ui::describeWidget(w) + u": looks the same disabled"_qs;
     }

@@ -259,22 +259,44 @@ struct ButtonAccess : QPushButton
     static void options(const QPushButton *b, QStyleOptionButton *o) { (b->*&ButtonAccess::initStyleOption)(o); }
 };
 
-// A number field shows its value, the example number of its hint and a value of nine
-// characters whole: measured with the edit's font against the room its text is drawn in.
-QString numberEditProblem(const QLineEdit *edit)
+// The width an edit draws its text and its hint in: inside its border and padding, its text
+// margins, the icons of its actions and the margin of two pixels on each side of its text.
+qreal editTextRoom(const QLineEdit *edit)
 {
-    static const QRegularExpression number(u"-?\\d+(?:[.,]\\d+)?"_qs);
     QStyleOptionFrame opt;
     EditAccess::options(edit, &opt);
-    // The edit keeps a margin of two pixels on each side of its text.
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit)
                                .marginsRemoved(edit->textMargins());
-    const qreal room = contents.width() - 4;
+    int icons = 0;
+    for (const QWidget *icon : edit->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!icon->isHidden() && icon->inherits("QLineEditIconButton"))
+            icons += icon->width() + edit->style()->pixelMetric(QStyle::PM_LineEditIconMargin, nullptr, edit);
+    return contents.width() - icons - 4;
+}
+
+// A text field's hint inside its edit is drawn whole, not cut with an ellipsis.
+QString hintProblem(const QLineEdit *edit)
+{
+    const QString hint = edit->placeholderText();
+    if (hint.isEmpty())
+        return {};
+    const qreal room = editTextRoom(edit);
+    if (const qreal needed = QFontMetricsF(edit->font()).horizontalAdvance(hint); needed > room + kTolerance)
+        return u"hint \"%1\" cut in its field (needs %2 px, has %3)"_qs.arg(hint.simplified()).arg(qCeil(needed)).arg(qFloor(room));
+    return {};
+}
+
+// A number field shows its value, the example number of its hint and a value of nine
+// characters whole: measured with the edit's font against the room its text is drawn in.
+QString numberEditProblem(const QLineEdit *edit, const ui::NumberField *field)
+{
+    static const QRegularExpression number(u"-?\\d+(?:[.,]\\d+)?"_qs);
+    const qreal room = editTextRoom(edit);
     const QFontMetricsF metrics(edit->font());
     QStringList values{u"-1234.567"_qs};
     if (!edit->text().isEmpty())
         values << edit->text();
-    if (const QRegularExpressionMatch m = number.match(edit->placeholderText()); m.hasMatch())
+    if (const QRegularExpressionMatch m = number.match(field->hint()); m.hasMatch())
         values << m.captured();
     // Longer values may scroll in their field.
     for (const QString &value : values)
@@ -556,8 +578,12 @@ QStringList layoutProblems(QWidget *page)
         QString problem;
         if (const auto *label = qobject_cast<const QLabel *>(w))
             problem = labelProblem(label);
-        else if (const auto *edit = qobject_cast<const QLineEdit *>(w); edit && qobject_cast<const ui::NumberField *>(w->parentWidget()))
-            problem = numberEditProblem(edit);
+        else if (const auto *edit = qobject_cast<const QLineEdit *>(w); edit && qobject_cast<const ui::TextField *>(w->parentWidget())) {
+            if (const auto *number = qobject_cast<const ui::NumberField *>(w->parentWidget()))
+                problem = numberEditProblem(edit, number);
+            if (problem.isEmpty())
+                problem = hintProblem(edit);
+        }
         else if (const auto *combo = qobject_cast<const QComboBox *>(w))
             problem = comboProblem(combo);
         else if (const auto *button = qobject_cast<const QAbstractButton *>(w))

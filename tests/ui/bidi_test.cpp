@@ -477,8 +477,8 @@ TEST(PageText, ButtonLabelStaysBesideItsIconRightToLeft)
 }
 
 // A field's hint on a right-to-left page reads as the page's labels do: its Latin runs in their
-// own order ("6-XCV-505-B", not "XCV-505-B-6"), at the side where typing begins; cut at its end
-// where the field is too narrow.
+// own order ("6-XCV-505-B", not "XCV-505-B-6"), at the side where typing begins; below the field,
+// whole, where the field is too narrow for it.
 TEST(PageText, FieldHintReadsAsWrittenRightToLeft)
 {
     struct Case
@@ -492,7 +492,7 @@ TEST(PageText, FieldHintReadsAsWrittenRightToLeft)
         {u"مثال: 6-XCV-505-B"_qs, Qt::RightToLeft, 360, u"مثال:6-XCV-505-B"_qs},
         {u"مخرج 4-20mA للمرسل"_qs, Qt::RightToLeft, 360, u"مخرج4-20mAللمرسل"_qs},
         {u"6-XCV-505-B"_qs, Qt::LeftToRight, 360, u"6-XCV-505-B"_qs},
-        {u"مثال: 6-XCV-505-B"_qs, Qt::RightToLeft, 130, u"مثال:6-X"_qs},
+        {u"مثال: 6-XCV-505-B"_qs, Qt::RightToLeft, 130, u"مثال:6-XCV-505-B"_qs},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(c.hint + u' ' + QString::number(c.width)));
@@ -502,13 +502,18 @@ TEST(PageText, FieldHintReadsAsWrittenRightToLeft)
         field->setHint(c.hint);
         arabic.layout->addWidget(field);
         arabic.show();
-        const auto runs = test::drawnText(field->edit());
+        QWidget *below = field->findChild<QLabel *>(u"fieldHint"_qs);
+        below = below && below->isVisible() ? below : nullptr;
+        EXPECT_EQ(below != nullptr, c.width < 200);
+        EXPECT_EQ(field->edit()->placeholderText().isEmpty(), below != nullptr);
+        QWidget *drawing = below ? below : field->edit();
+        const auto runs = test::drawnText(drawing);
         ASSERT_FALSE(runs.isEmpty());
         EXPECT_TRUE(test::readDrawnText(runs, c.reading).startsWith(c.read)) << qPrintable(test::readDrawnText(runs, c.reading));
         qreal right = 0;
         for (const auto &run : runs)
             right = qMax(right, run.origin.x() + run.width);
-        EXPECT_GT(right, field->edit()->width() - 30);
+        EXPECT_GT(right, drawing->width() - 30);
         EXPECT_EQ(field->hint(), c.hint);
     }
     // Back on a left-to-right page the hint is the text as it stands.

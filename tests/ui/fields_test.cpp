@@ -1,9 +1,13 @@
+#include "support/layout_check.h"
 #include "support/ui_driver.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
 #include "ui/drop_down.h"
 #include "ui/style.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -256,6 +260,77 @@ TEST(Fields, ALongSuffixStandsWholeBelowTheField)
         }
     }
     EXPECT_EQ(field->suffix(), unit);
+}
+
+// A hint the field cannot show whole inside stands below it, above the helper text, whole;
+// wide enough, the field shows it inside again, in both directions.
+TEST(Fields, AHintTooLongForTheFieldStandsWholeBelowIt)
+{
+    auto *field = new NumberField(u"Output"_qs, NumberField::Filter::Decimal);
+    const QString hint = u"Bridge output in mV/V with the load applied: e.g. 1.00000"_qs;
+    field->setSuffix(u"mV/V"_qs);
+    field->setHint(hint);
+    field->setHelperText(u"Unscaled"_qs);
+    auto root = host(field);
+    const auto below = [&]() -> const QLabel * {
+        const auto *label = field->findChild<QLabel *>(u"fieldHint"_qs);
+        return label && label->isVisible() ? label : nullptr;
+    };
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        root->setLayoutDirection(direction);
+        for (const int width : {360, 1400}) {
+            SCOPED_TRACE(testing::Message() << direction << " at " << width);
+            root->resize(width, 300);
+            testing_ui::settle();
+            EXPECT_TRUE(testing_ui::layoutProblems(root.get()).isEmpty()) << qPrintable(testing_ui::layoutProblems(root.get()).join(u'\n'));
+            const bool inside = width > 360;
+            EXPECT_EQ(field->edit()->width() >= field->hintWidth(), inside);
+            EXPECT_EQ(field->edit()->placeholderText().isEmpty(), !inside);
+            ASSERT_EQ(below() == nullptr, inside);
+            if (!inside) {
+                EXPECT_EQ(below()->text(), hint);
+                EXPECT_GE(below()->y(), field->edit()->geometry().bottom());
+                EXPECT_GE(below()->height(), below()->heightForWidth(below()->width()));
+                EXPECT_LT(below()->y(), field->findChild<QLabel *>(u"fieldSupport"_qs)->y());
+            }
+        }
+    }
+    EXPECT_EQ(field->hint(), hint);
+}
+
+// A button inside the field is a touch target at its trailing end, in both directions, a Tab
+// stop after the edit; the text keeps clear of it, and takes its room back once it is hidden.
+TEST(Fields, ATrailingButtonIsATouchTargetTheTextKeepsClearOf)
+{
+    auto *field = new TextField(u"Part"_qs);
+    ui::IconButton *button = field->addTrailingButton(ui::Icon::material(u"content_paste"), u"Paste"_qs);
+    auto root = host(field);
+    EXPECT_EQ(button->accessibleName(), u"Paste"_qs);
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+    root->activateWindow();
+    field->edit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field->edit(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction);
+        root->setLayoutDirection(direction);
+        button->show();
+        testing_ui::settle();
+        EXPECT_GE(button->width(), 40);
+        EXPECT_GE(button->height(), 40);
+        EXPECT_TRUE(field->edit()->rect().contains(button->geometry()));
+        const QMargins margins = field->edit()->textMargins();
+        if (direction == Qt::LeftToRight) {
+            EXPECT_GT(button->x(), field->edit()->width() / 2);
+            EXPECT_GE(margins.right(), button->width() - 12);
+        } else {
+            EXPECT_LT(button->geometry().right(), field->edit()->width() / 2);
+            EXPECT_GE(margins.left(), button->width() - 12);
+        }
+        button->hide();
+        testing_ui::settle();
+        EXPECT_EQ(field->edit()->textMargins(), QMargins());
+    }
 }
 
 // A number field's edit keeps room for its widest value, in the font it has now: a larger font

@@ -463,3 +463,48 @@ TEST(FieldRowLayout, AFormWithUnitsInAScrollAreaComesToRest)
     }
     qApp->removeEventFilter(&counter);
 }
+
+// A field whose hint its column would cut, and the whole row shows, takes a row of its own, in a
+// form grid and in a field row alike; a hint too long even for the row keeps the field in its
+// column, the hint below it.
+TEST(FormGrid, AFieldWhoseHintItsColumnCutsTakesTheRow)
+{
+    const QString hint = u"Read the output when the load is at the centre"_qs;
+    const QString longer = hint + u" of the platform, once it has settled"_qs;
+    const struct
+    {
+        bool row;
+        bool longerThanRow;
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.row ? "field row" : "form grid") << (c.longerThanRow ? ", longer" : ""));
+        auto root = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(root.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *hinted = new ui::TextField(u"Centre"_qs);
+        hinted->setHint(c.longerThanRow ? longer : hint);
+        auto *other = new ui::TextField(u"Load"_qs);
+        other->setHint(u"e.g. 50"_qs);
+        if (c.row) {
+            layout->addLayout(ui::fieldRow({{other, 0}, {hinted, 0}}, 12));
+        } else {
+            auto *grid = new FormGrid(200);
+            grid->addCell(other);
+            grid->addCell(hinted);
+            layout->addWidget(grid);
+        }
+        layout->addStretch();
+        root->show();
+        testing_ui::settle();
+        const int needs = hinted->hintWidth();
+        root->resize(c.longerThanRow ? 400 : needs + needs / 2, 600);
+        testing_ui::settle();
+        ASSERT_GT(needs, root->width() / 2);
+        ASSERT_EQ(needs > root->width(), c.longerThanRow);
+        EXPECT_EQ(hinted->y() > other->y(), !c.longerThanRow);
+        EXPECT_EQ(hinted->width() == root->width(), !c.longerThanRow);
+        // A line of a field row is filled by its fields; a grid's cell keeps its column.
+        EXPECT_EQ(other->width() == root->width(), c.row && !c.longerThanRow);
+        EXPECT_TRUE(testing_ui::layoutProblems(root.get()).isEmpty()) << qPrintable(testing_ui::layoutProblems(root.get()).join(u'\n'));
+    }
+}

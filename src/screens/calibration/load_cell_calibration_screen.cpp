@@ -14,7 +14,6 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -71,15 +70,8 @@ LoadCellCalibrationScreen::LoadCellCalibrationScreen(QWidget *parent)
                 body->addWidget(grid);
                 continue;
             }
-            auto *line = new QHBoxLayout;
-            line->setSpacing(12);
-            for (const char16_t *key : row) {
-                ui::NumberField *f = field(QString::fromUtf16(key));
-                f->setMinimumWidth(0);
-                f->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-                line->addWidget(f, 1, Qt::AlignTop);
-            }
-            body->addLayout(line);
+            const auto keys = row.begin();
+            body->addLayout(ui::fieldRow({{field(QString::fromUtf16(keys[0])), 0}, {field(QString::fromUtf16(keys[1])), 0}}, 12));
         }
     };
     section({{u"fs_load", u"v_exc"}});

@@ -789,17 +789,17 @@ QWidget *WeldingFillerGuideScreen::buildMaterialTab(QWidget *parent)
     column->addWidget(header);
     column->addSpacing(10);
 
-    // The favourites and recents bar.
-    auto *bar = new QHBoxLayout;
-    bar->setSpacing(10);
+    // The favourites and recents bar: each chip on one line, the second below the first where
+    // the two do not fit side by side.
+    auto *bar = new QWidget;
+    auto *barFlow = new ui::FlowLayout(bar, 10, 8);
     m_favsChip = actionChip();
     connect(m_favsChip, &QPushButton::clicked, this, &WeldingFillerGuideScreen::openFavs);
-    bar->addWidget(m_favsChip);
+    barFlow->addWidget(m_favsChip);
     m_recentsChip = actionChip();
     connect(m_recentsChip, &QPushButton::clicked, this, &WeldingFillerGuideScreen::openRecents);
-    bar->addWidget(m_recentsChip);
-    bar->addStretch(1);
-    column->addLayout(bar);
+    barFlow->addWidget(m_recentsChip);
+    column->addWidget(bar);
     column->addSpacing(8);
 
     // The list.

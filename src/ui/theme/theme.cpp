@@ -272,10 +272,10 @@ QLabel[textRole="labelMedium"] { font-size: 12px; font-weight: 500; color: @onSu
 QLabel#fieldLabel { font-size: 13px; font-weight: 500; color: @onSurfaceVariant; }
 QLabel#fieldLabel[focused="true"] { color: @primary; }
 QLabel#fieldLabel[error="true"] { color: @error; }
-QLabel#fieldSupport { font-size: 12px; color: @onSurfaceVariant; }
+QLabel#fieldSupport, QLabel#fieldHint { font-size: 12px; color: @onSurfaceVariant; }
 QLabel#fieldSupport[error="true"] { color: @error; }
 QLabel#fieldAffix { font-size: 16px; color: @onSurfaceVariant; background: transparent; }
-QLabel#fieldLabel:disabled, QLabel#fieldSupport:disabled, QLabel#fieldAffix:disabled { color: @disabledText; }
+QLabel#fieldLabel:disabled, QLabel#fieldSupport:disabled, QLabel#fieldHint:disabled, QLabel#fieldAffix:disabled { color: @disabledText; }
 
 QLineEdit, QComboBox, QAbstractSpinBox, QPlainTextEdit, QTextEdit {
     background-color: transparent; color: @onSurface;

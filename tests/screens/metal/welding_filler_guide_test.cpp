@@ -1,5 +1,6 @@
 #include "screens/metal/welding_filler_guide_screen.h"
 
+#include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "platform/preferences.h"
 #include "platform/share_service.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
+
+#include <string_view>
 
 using welding::WeldProcess;
 using welding::WeldingRepo;
@@ -697,4 +700,29 @@ TEST_F(WeldingGuideTest, LongListsShowEveryRowOnceThePageIsPainted)
     QTest::keyClicks(search, u"Steel 3"_qs);
     testing_ui::settle();
     EXPECT_EQ(rows().size(), 10);
+}
+
+// The favourites and recents chips keep their labels on one line at a phone's width: side by
+// side where both fit, the second below the first where they do not.
+TEST_F(WeldingGuideTest, FavouriteAndRecentChipsKeepTheirLabelsOnOneLine)
+{
+    FakeAssets assets(sampleDb());
+    for (const char16_t *language : {u"en", u"ru"}) {
+        SCOPED_TRACE(qPrintable(QString::fromUtf16(language)));
+        screen_test::setLanguage(QString::fromUtf16(language));
+        WeldingFillerGuideScreen *s = open(360);
+        testing_ui::settle();
+        const AppLocalizations &l = AppLocalizations::of();
+        auto *favs = testing_ui::find<QAbstractButton>(s, u"⭐ "_qs + l.weld_favorites() + u" (0)"_qs);
+        auto *recents = testing_ui::find<QAbstractButton>(s, u"🕘 "_qs + l.weld_recents() + u" (0)"_qs);
+        ASSERT_TRUE(favs && recents);
+        for (const QAbstractButton *chip : {favs, recents}) {
+            EXPECT_GE(chip->width(), chip->sizeHint().width());
+            EXPECT_EQ(chip->height(), chip->sizeHint().height());
+            EXPECT_LE(chip->mapTo(s, QPoint(chip->width(), 0)).x(), s->width());
+        }
+        const bool sideBySide = favs->sizeHint().width() + 10 + recents->sizeHint().width() <= favs->parentWidget()->width();
+        EXPECT_EQ(sideBySide, language == std::u16string_view(u"en"));
+        EXPECT_EQ(recents->y() > favs->y(), !sideBySide);
+    }
 }
