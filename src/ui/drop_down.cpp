@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -18,7 +19,10 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -27,6 +31,10 @@ namespace {
 constexpr char kElides[] = "elidesChoice";
 // A drop-down as wide as its longest choice.
 constexpr char kFitsChoices[] = "fitsChoices";
+// From this many options on, the list measures one of them for the height of all (each is one
+// line) and only the longest for its width, instead of laying out every option whenever the
+// page's style or font reaches the box: a store of thousands of entries opens as fast as a few.
+constexpr int kLongList = 100;
 
 
 // Shows its whole choice, wrapped onto further lines where the box is too narrow for one (or,
@@ -80,7 +88,7 @@ public:
     void showPopup() override
     {
         QAbstractItemView *list = view();
-        int wanted = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+        int wanted = longestOptionWidth() + 2 * list->frameWidth();
         if (count() > maxVisibleItems())
             wanted += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
         if (const QWidget *w = window(); w && w != this)
@@ -135,7 +143,40 @@ protected:
         Icon::material(u"arrow_drop_down").paint(p, box, color);
     }
 
+public:
+    // A long list's options are measured alike: see kLongList.
+    void measureOptionsAlike()
+    {
+        if (auto *list = qobject_cast<QListView *>(view()))
+            list->setUniformItemSizes(count() >= kLongList);
+    }
+
 private:
+    // The width the list's longest option takes. A long list, whose options differ in their
+    // texts only, measures as the list draws them only the few whose characters' advances add up
+    // to the most (which shapes no text).
+    int longestOptionWidth() const
+    {
+        const QAbstractItemView *list = view();
+        if (count() < kLongList)
+            return list->sizeHintForColumn(0);
+        const QFontMetricsF metrics(list->font());
+        std::vector<std::pair<qreal, int>> widths;
+        widths.reserve(size_t(count()));
+        for (int i = 0; i < count(); ++i) {
+            qreal width = 0;
+            for (const QChar c : itemText(i))
+                width += metrics.horizontalAdvance(c);
+            widths.emplace_back(width, i);
+        }
+        constexpr size_t kMeasured = 16;
+        const auto measured = widths.begin() + qsizetype(std::min(kMeasured, widths.size()));
+        std::partial_sort(widths.begin(), measured, widths.end(), std::greater<>());
+        int widest = 0;
+        for (auto it = widths.begin(); it != measured; ++it)
+            widest = qMax(widest, list->sizeHintForIndex(model()->index(it->second, 0, rootModelIndex())).width());
+        return widest;
+    }
     // The width that shows the longest choice (or the placeholder) on one line, uncut.
     int choicesWidth() const
     {
@@ -266,6 +307,7 @@ void DropDown::setHelperText(const QString &text)
 void DropDown::addItem(const QString &text, const QVariant &data)
 {
     m_combo->addItem(text, data);
+    static_cast<ComboBox *>(m_combo)->measureOptionsAlike();
 }
 
 void DropDown::setItems(const QList<Item> &items)
@@ -280,6 +322,7 @@ void DropDown::setItems(const QList<Item> &items)
         const int kept = current.isValid() ? m_combo->findData(current) : -1;
         m_combo->setCurrentIndex(kept >= 0 ? kept : (items.isEmpty() ? -1 : 0));
     }
+    static_cast<ComboBox *>(m_combo)->measureOptionsAlike();
     m_combo->updateGeometry();
     if (currentData() != current || (before < 0) != (currentIndex() < 0))
         emit currentIndexChanged(currentIndex());

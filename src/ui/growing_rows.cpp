@@ -53,6 +53,10 @@ bool GrowingRows::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange)
         watchScrollArea();
+    // Rows that leave the view unfilled change no scroll range: a look again once they are
+    // laid out.
+    if (event->type() == QEvent::LayoutRequest && m_made < m_count)
+        QMetaObject::invokeMethod(this, &GrowingRows::grow, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
 
@@ -78,7 +82,7 @@ void GrowingRows::grow()
     if (m_made >= m_count || !m_area)
         return;
     const QScrollBar *bar = m_area->verticalScrollBar();
-    if (bar->maximum() - bar->value() < 2 * m_area->viewport()->height())
+    if (bar->maximum() - bar->value() < m_area->viewport()->height())
         makeNext(kBatch);
 }
 

@@ -12,8 +12,8 @@ class QScrollArea;
 namespace ui {
 
 // The rows of a long list in a box layout, made as the list scrolls to them: a first batch at
-// once, the next when the enclosing scroll area's view comes within two screens of the end of
-// what is made. A list of thousands of entries opens as fast as one of a few dozen.
+// once, the next whenever the enclosing scroll area's view comes within a screen of the end of
+// what is made. A list of thousands of entries opens as fast as one of a screenful.
 class GrowingRows : public QObject
 {
 public:
@@ -31,7 +31,7 @@ public:
     // Makes the rows up to `index` now.
     void makeUpTo(int index);
 
-    static constexpr int kBatch = 40;
+    static constexpr int kBatch = 12;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

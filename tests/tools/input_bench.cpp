@@ -33,6 +33,7 @@
 #include "ui/page_parts.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -55,18 +57,30 @@ QString longText(int length)
     return piece.repeated(length / piece.size() + 1).left(length);
 }
 
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The processor time of the last action timed, which a loaded machine stretches less.
+double g_cpuMs = -1;
+
 double timeOf(const std::function<void()> &action)
 {
     QElapsedTimer timer;
+    const double cpu = threadCpuMs();
     timer.start();
     action();
     testing_ui::settle();
+    g_cpuMs = threadCpuMs() - cpu;
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
 void report(const char *what, double ms)
 {
-    std::printf("%-58s %9.1f ms%s\n", what, ms, ms > 100 ? "  SLOW" : "");
+    std::printf("%-58s %9.1f ms (processor %7.1f ms)%s\n", what, ms, g_cpuMs, ms > 100 ? "  SLOW" : "");
     std::fflush(stdout);
 }
 
@@ -201,6 +215,12 @@ void atexWithStored(const QByteArray &what, const std::vector<atex::SubstancePre
                testing_ui::settle();
            }));
     const AppLocalizations &l = AppLocalizations::of();
+    // The builder's substance drop-down, as a user opens it to pick one.
+    if (auto *substance = testing_ui::find<QComboBox>(screen, l.atex_select_subst())) {
+        report(("  its substance drop-down opens, " + what).constData(), timeOf([&] { substance->showPopup(); }));
+        substance->hidePopup();
+        testing_ui::settle();
+    }
     report(("  its substance manager opens, " + what).constData(),
            timeOf([&] { testing_ui::press(screen, l.atex_manage_subst()); }));
     QWidget *sheet = w.app.findChild<QWidget *>(u"substanceManager"_qs);

@@ -7,6 +7,7 @@
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -473,6 +475,50 @@ TEST(Fields, DropDownKeepsItsChoiceWhenItsTextsChange)
     EXPECT_TRUE(choice->setCurrentData(u"b"_qs));
     EXPECT_FALSE(choice->setCurrentData(u"zz"_qs));
     EXPECT_EQ(choice->currentText(), u"B"_qs);
+}
+
+// Counts the options it is asked to measure.
+class CountingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
+
+TEST(Fields, ALongDropDownListMeasuresAFewOptionsAndOpensAsWideAsItsLongest)
+{
+    auto *choice = new DropDown(u"Substance"_qs);
+    QList<DropDown::Item> items;
+    for (int i = 0; i < 5000; ++i)
+        items.append({u"Substance %1"_qs.arg(i), i});
+    items[2345].first = u"A substance of a much longer name than the others"_qs;
+    choice->setItems(items);
+    auto *counting = new CountingDelegate(choice->combo());
+    choice->combo()->setItemDelegate(counting);
+    auto root = host(choice);
+    // Room for the longest option beside the box.
+    root->resize(800, 200);
+    testing_ui::settle();
+    // A font reaching the box lays its list out again.
+    QFont font = choice->combo()->font();
+    font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() + 2 : 18);
+    choice->combo()->setFont(font);
+    testing_ui::settle();
+    EXPECT_LT(counting->measured, 50);
+
+    counting->measured = 0;
+    choice->combo()->showPopup();
+    testing_ui::settle();
+    EXPECT_LT(counting->measured, 50);
+    QAbstractItemView *list = choice->combo()->view();
+    EXPECT_GE(list->width(), list->sizeHintForIndex(list->model()->index(2345, 0)).width());
+    choice->combo()->hidePopup();
+    EXPECT_EQ(choice->count(), 5000);
 }
 
 TEST(Fields, TextAreaIsNamedByItsLabelAndAsHighAsItsLines)
