@@ -519,9 +519,10 @@ private:
         auto *row = new QHBoxLayout;
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        QLabel *name = ui::resultLabel(0, QFont::Bold);
+        // Plain texts of a list, not results: labels of the same text measure once for all cards.
+        QLabel *name = ui::styledLabel({.weight = QFont::Bold});
         name->setText(m_labelOf(p));
-        QLabel *line = ui::resultLabel();
+        QLabel *line = ui::plainLabel();
         line->setText(u"G:"_qs + wholeDegrees(p.gasAitC) + u" | C:"_qs + wholeDegrees(p.dustCloudAitC) + u" | L:"_qs
                       + wholeDegrees(p.dustLayerAitC));
         texts->addWidget(name);
