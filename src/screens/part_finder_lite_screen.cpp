@@ -790,9 +790,8 @@ void PartFinderLiteScreen::showSupplierSheet(int index)
             self->m_field->setText(mpn);
             self->smartSearchTR();
         });
-    ui::BottomSheet *sheet = ui::BottomSheet::open(this);
+    ui::BottomSheet *sheet = ui::BottomSheet::open(this, body);
     sheet->setObjectName(u"supplierSheet"_qs);
-    sheet->setBody(body);
     QPointer<ui::BottomSheet> guard(sheet);
     *close = [guard] {
         if (guard)

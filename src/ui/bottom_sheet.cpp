@@ -76,6 +76,17 @@ BottomSheet *BottomSheet::open(QWidget *widget)
     return sheet;
 }
 
+BottomSheet *BottomSheet::open(QWidget *widget, QWidget *body, qreal heightFraction)
+{
+    if (!widget)
+        return nullptr;
+    auto *sheet = new BottomSheet(widget);
+    sheet->setBody(body);
+    sheet->setHeightFraction(heightFraction);
+    sheet->openLayer();
+    return sheet;
+}
+
 void BottomSheet::setBody(QWidget *body)
 {
     m_layout->setContentsMargins(0, 0, 0, 0);

@@ -12,8 +12,9 @@ class QScrollArea;
 namespace ui {
 
 // The rows of a long list in a box layout, made as the list scrolls to them: a first batch at
-// once, the next whenever the enclosing scroll area's view comes within a screen of the end of
-// what is made. A list of thousands of entries opens as fast as one of a screenful.
+// once, then batches while the enclosing scroll area's view is not filled, and whenever it comes
+// within a screen of the end of what is made (that screen's rows, when the list opens, after its
+// first frame). A list of thousands of entries opens as fast as one of a screenful.
 class GrowingRows : public QObject
 {
 public:
@@ -46,6 +47,9 @@ private:
     Make m_make;
     int m_count = 0;
     int m_made = 0;
+    bool m_onScreen = false; // the list has been painted
+    bool m_waiting = false;  // for that first paint
+    bool m_stalled = false;  // the last batch took no room
 };
 
 } // namespace ui

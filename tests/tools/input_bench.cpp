@@ -1,5 +1,6 @@
 // Times what a user does with very long texts and large stores, each on a fresh screen in the
-// app's window, and prints the time of each action (every one should take well under 100 ms):
+// app's window, and prints the time of each action (every one should take well under 100 ms);
+// a page or sheet that opens is timed to the frame that shows it, then by its longest step after:
 //   input_bench [width]
 // With --walk, it times instead the registry input test's steps on every registered screen (or
 // on the screens named after it): a 400-digit number, a text of mixed direction and a
@@ -84,6 +85,71 @@ void report(const char *what, double ms)
     std::fflush(stdout);
 }
 
+// An action seen as its user sees it: the time to the end of the event-loop turn that first
+// paints a widget `shown` picks (the frame that shows it), then the longest turn after it until
+// the window rests, and the whole.
+struct Steps
+{
+    double shown = -1, shownCpu = -1;
+    double longest = 0, longestCpu = 0;
+    double whole = 0;
+};
+
+Steps stepsOf(const std::function<bool(const QWidget *)> &shown, const std::function<void()> &action)
+{
+    struct Watch : QObject
+    {
+        std::function<bool(const QWidget *)> shown;
+        bool painted = false;
+        int events = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            ++events;
+            if (!painted && event->type() == QEvent::Paint && watched->isWidgetType())
+                for (auto *w = static_cast<QWidget *>(watched); w && !painted; w = w->parentWidget())
+                    painted = shown(w);
+            return false;
+        }
+    } watch;
+    watch.shown = shown;
+    qApp->installEventFilter(&watch);
+    Steps steps;
+    QElapsedTimer whole;
+    const double cpu0 = threadCpuMs();
+    whole.start();
+    action();
+    for (int pass = 0; pass < 100; ++pass) {
+        QElapsedTimer turn;
+        const double cpu = threadCpuMs();
+        turn.start();
+        watch.events = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const double ms = double(turn.nsecsElapsed()) / 1e6;
+        if (steps.shown < 0 && watch.painted) {
+            steps.shown = double(whole.nsecsElapsed()) / 1e6;
+            steps.shownCpu = threadCpuMs() - cpu0;
+        } else if (steps.shown >= 0 && ms > steps.longest) {
+            steps.longest = ms;
+            steps.longestCpu = threadCpuMs() - cpu;
+        }
+        if (watch.events == 0)
+            break;
+    }
+    qApp->removeEventFilter(&watch);
+    steps.whole = double(whole.nsecsElapsed()) / 1e6;
+    return steps;
+}
+
+void reportSteps(const QByteArray &what, const Steps &steps)
+{
+    g_cpuMs = steps.shownCpu;
+    report(what.constData(), steps.shown);
+    g_cpuMs = steps.longestCpu;
+    report(("    then its longest step (all: " + QByteArray::number(steps.whole, 'f', 0) + " ms)").constData(),
+           steps.longest);
+}
+
 struct Window
 {
     Window()
@@ -95,32 +161,30 @@ struct Window
     VelmoraApp app;
 };
 
-void partFinderWithStored(const char *what, const QString &stored)
+void partFinderWithStored(const QByteArray &what, const QString &stored)
 {
     platform::MemoryPreferences store;
     store.plant(platform::PrefKey::PartFinderHistory, stored);
     platform::ScopedPreferences scope(store);
     Window w;
-    report(what, timeOf([&] {
-               w.app.navigator()->push(new PartFinderLiteScreen);
-               testing_ui::settle();
-           }));
+    auto *screen = new PartFinderLiteScreen;
+    reportSteps(what, stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
 }
 
 void partFinderCases()
 {
-    partFinderWithStored("part finder opens, empty store (for comparison)", u"[]"_qs);
-    partFinderWithStored("part finder opens, one short entry (for comparison)",
+    partFinderWithStored("part finder on screen, empty store (for comparison)", u"[]"_qs);
+    partFinderWithStored("part finder on screen, one short entry (for comparison)",
                          part_finder::historyToJson({{u"LM317"_qs, 1700000000000}}));
     for (int length : {32767, 100000, 1000000}) {
         const part_finder::History one{{longText(length), 1700000000000}};
-        const QByteArray what = "part finder opens, stored part number of " + QByteArray::number(length);
-        partFinderWithStored(what.constData(), part_finder::historyToJson(one));
+        partFinderWithStored("part finder on screen, stored part number of " + QByteArray::number(length),
+                             part_finder::historyToJson(one));
     }
     part_finder::History many;
     for (int i = 0; i < 5000; ++i)
         many.append({u"PN-%1"_qs.arg(i), 1700000000000 + i});
-    partFinderWithStored("part finder opens, 5,000 stored entries", part_finder::historyToJson(many));
+    partFinderWithStored("part finder on screen, 5,000 stored entries", part_finder::historyToJson(many));
 
     platform::MemoryPreferences store;
     platform::ScopedPreferences scope(store);
@@ -210,10 +274,8 @@ void atexWithStored(const QByteArray &what, const std::vector<atex::SubstancePre
     platform::ScopedPreferences scope(store);
     Window w;
     auto *screen = new AtexHelperScreen;
-    report(("hazardous-area helper opens, " + what).constData(), timeOf([&] {
-               w.app.navigator()->push(screen);
-               testing_ui::settle();
-           }));
+    reportSteps("hazardous-area helper on screen, " + what,
+                stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
     const AppLocalizations &l = AppLocalizations::of();
     // The builder's substance drop-down, as a user opens it to pick one.
     if (auto *substance = testing_ui::find<QComboBox>(screen, l.atex_select_subst())) {
@@ -221,8 +283,9 @@ void atexWithStored(const QByteArray &what, const std::vector<atex::SubstancePre
         substance->hidePopup();
         testing_ui::settle();
     }
-    report(("  its substance manager opens, " + what).constData(),
-           timeOf([&] { testing_ui::press(screen, l.atex_manage_subst()); }));
+    reportSteps("  its substance manager on screen, " + what,
+                stepsOf([](const QWidget *w) { return w->objectName() == u"substanceManager"; },
+                        [&] { testing_ui::press(screen, l.atex_manage_subst()); }));
     QWidget *sheet = w.app.findChild<QWidget *>(u"substanceManager"_qs);
     if (!sheet) {
         std::printf("  (no substance manager)\n");

@@ -12,6 +12,19 @@ namespace {
 
 constexpr int kRowHeight = 50;
 
+// The rows made when the list is first painted.
+struct FirstFrame : QObject
+{
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && made < 0)
+            made = rows->made();
+        return false;
+    }
+    ui::GrowingRows *rows = nullptr;
+    int made = -1;
+};
+
 // A scroll area of the given view height over a list of 5,000 rows of kRowHeight.
 struct List
 {
@@ -30,28 +43,55 @@ struct List
             return QWidgetList{row};
         });
         area.resize(300, viewHeight);
+        // What the first frame holds.
+        content->installEventFilter(&firstFrame);
+        firstFrame.rows = rows;
         area.show();
         testing_ui::settle();
     }
+    FirstFrame firstFrame;
     QScrollArea area;
     ui::GrowingRows *rows = nullptr;
 };
 
 } // namespace
 
-TEST(GrowingRows, FillTheViewAndAScreenBeyondItAndNoMoreUntilScrolled)
+TEST(GrowingRows, FillTheViewAtOnceAScreenBeyondItAfterTheFirstFrameAndNoMoreUntilScrolled)
 {
     // A view taller than the first batch of rows too: it is filled all the same.
-    for (const int viewHeight : {300, 2000}) {
+    for (const int viewHeight : {300, 700, 2000}) {
         SCOPED_TRACE(viewHeight);
         List list(viewHeight);
+        const int view = list.area.viewport()->height();
+        const int batch = ui::GrowingRows::kBatch * kRowHeight;
+        EXPECT_GE(list.firstFrame.made * kRowHeight, view);
+        EXPECT_LT(list.firstFrame.made * kRowHeight, view + batch);
         const int made = list.rows->made();
-        EXPECT_GE(made * kRowHeight, 2 * list.area.viewport()->height());
-        EXPECT_LT(made * kRowHeight, 2 * list.area.viewport()->height() + 2 * ui::GrowingRows::kBatch * kRowHeight);
+        EXPECT_GE(made * kRowHeight, 2 * view);
+        EXPECT_LT(made * kRowHeight, 2 * view + batch);
 
         QScrollBar *bar = list.area.verticalScrollBar();
         bar->setValue(bar->maximum());
         EXPECT_TRUE(testing_ui::waitUntil([&] { return list.rows->made() > made; }));
         EXPECT_EQ(list.rows->count(), 5000);
     }
+}
+
+TEST(GrowingRows, RowsThatTakeNoRoomDoNotMakeTheWholeList)
+{
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    area.setWidget(content);
+    auto *rows = new ui::GrowingRows(layout, content);
+    rows->reset(5000, [](int) {
+        auto *row = new QWidget;
+        row->hide();
+        return QWidgetList{row};
+    });
+    area.resize(300, 300);
+    area.show();
+    testing_ui::settle();
+    EXPECT_LE(rows->made(), 3 * ui::GrowingRows::kBatch);
 }

@@ -372,6 +372,7 @@ public:
 
     // A held card keeps what it is given and shows it once released.
     void hold() { m_held = true; }
+    bool isHeld() const { return m_held; }
     void release()
     {
         m_held = false;
@@ -776,13 +777,22 @@ QWidget *AtexHelperScreen::buildBuilderTab()
     // The cards below the form show their lines once the page's first frame is up.
     for (InfoCard *card : {m_suitabilityCard, m_builderChecklist, m_quickReference, m_quickDescription})
         card->hold();
-    ui::afterFirstPaint(this, [this] {
-        for (InfoCard *card : {m_suitabilityCard, m_builderChecklist, m_quickReference, m_quickDescription})
-            card->release();
-    });
+    ui::afterFirstPaint(this, [this] { releaseHeldCards(); });
     body->addSpacing(20);
     body->addStretch(1);
     return column;
+}
+
+void AtexHelperScreen::releaseHeldCards()
+{
+    // A card a turn: each fills a few dozen lines, and the page answers in between.
+    for (InfoCard *card : {m_suitabilityCard, m_builderChecklist, m_quickReference, m_quickDescription}) {
+        if (card->isHeld()) {
+            card->release();
+            QTimer::singleShot(0, this, &AtexHelperScreen::releaseHeldCards);
+            return;
+        }
+    }
 }
 
 QWidget *AtexHelperScreen::buildParserTab()
@@ -1217,10 +1227,8 @@ void AtexHelperScreen::openSubstanceManager()
         m_substances,
         [self](const std::vector<SubstancePreset> &list) { return self && self->installSubstances(list); },
         [catalogue](const SubstancePreset &p) { return shownSubstLabel(*catalogue, p); }, l);
-    ui::BottomSheet *sheet = ui::BottomSheet::open(this);
+    ui::BottomSheet *sheet = ui::BottomSheet::open(this, body, 0.78);
     sheet->setObjectName(u"substanceSheet"_qs);
-    sheet->setBody(body);
-    sheet->setHeightFraction(0.78);
     const QPointer<ui::BottomSheet> guard(sheet);
     body->setCloser([guard] {
         if (guard)

@@ -71,6 +71,8 @@ public:
 private:
     QWidget *buildBuilderTab();
     QWidget *buildParserTab();
+    // Fills the next card held for after the first frame, the one after at the next turn.
+    void releaseHeldCards();
     void refresh();
     void refreshBuilder(const AppLocalizations &l);
     void refreshParser(const AppLocalizations &l);
