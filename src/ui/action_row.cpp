@@ -7,6 +7,16 @@
 
 namespace ui {
 
+namespace {
+
+// The width a button takes at its own size: its hint, or its minimum where that is wider.
+int ownWidth(const QAbstractButton *button)
+{
+    return qMax(button->sizeHint().width(), button->minimumSizeHint().width());
+}
+
+} // namespace
+
 ActionRow::ActionRow(Widths widths, Stacked stacked, QWidget *parent)
     : QWidget(parent)
     , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
@@ -33,7 +43,8 @@ void ActionRow::addButton(QAbstractButton *button)
 {
     m_buttons << button;
     const int at = m_widths == Widths::Own ? m_layout->count() - 1 : m_layout->count();
-    m_layout->insertWidget(at, button, m_widths == Widths::Equal ? 1 : 0);
+    const bool fills = m_widths == Widths::Equal || (m_widths == Widths::FirstFills && m_buttons.size() == 1);
+    m_layout->insertWidget(at, button, fills ? 1 : 0);
     refit();
 }
 
@@ -64,8 +75,8 @@ bool ActionRow::stacksAt(int width) const
     for (QAbstractButton *b : m_buttons) {
         if (b->isHidden())
             continue;
-        needed += b->sizeHint().width();
-        widest = qMax(widest, b->sizeHint().width());
+        needed += ownWidth(b);
+        widest = qMax(widest, ownWidth(b));
         ++shown;
     }
     // Equal shares: the widest label on one line sets every share.
@@ -94,9 +105,18 @@ int ActionRow::heightForWidth(int width) const
         return h;
     }
     const int share = (width - spacing * int(shown.size() - 1)) / int(shown.size());
+    int rest = width - spacing * int(shown.size() - 1);
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        rest -= ownWidth(shown[i]);
     int h = 0;
-    for (QAbstractButton *b : shown)
-        h = qMax(h, heightAt(b, m_widths == Widths::Equal ? share : b->sizeHint().width()));
+    for (QAbstractButton *b : shown) {
+        int w = ownWidth(b);
+        if (m_widths == Widths::Equal)
+            w = share;
+        else if (m_widths == Widths::FirstFills && b == shown.first())
+            w = rest;
+        h = qMax(h, heightAt(b, w));
+    }
     return h;
 }
 

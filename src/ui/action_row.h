@@ -10,7 +10,8 @@ class QAbstractButton;
 
 namespace ui {
 
-// Buttons side by side at their own widths from the leading edge (or sharing the row equally),
+// Buttons side by side at their own widths from the leading edge (or sharing the row equally, or
+// the first taking what the others leave),
 // or one under the other while the row is too narrow for them, so that no label is ever cut;
 // stacked buttons keep their own widths or take the whole width. Buttons that share the row
 // stand side by side only while each label fits its share on one line, beside its icon, so that
@@ -20,7 +21,7 @@ class ActionRow : public QWidget
     Q_OBJECT
 
 public:
-    enum class Widths { Own, Equal };
+    enum class Widths { Own, Equal, FirstFills };
     enum class Stacked { OwnWidth, FullWidth };
 
     explicit ActionRow(Widths widths = Widths::Own, Stacked stacked = Stacked::OwnWidth, QWidget *parent = nullptr);

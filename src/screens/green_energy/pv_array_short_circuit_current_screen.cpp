@@ -105,7 +105,7 @@ PvArrayShortCircuitCurrentScreen::PvArrayShortCircuitCurrentScreen(QWidget *pare
 
     m_copyButton = ui::iconButton(u"content_copy", ui::ButtonVariant::Outlined);
     m_shareButton = ui::iconButton(u"share");
-    body->addWidget(pv::buttonPair(m_copyButton, m_shareButton));
+    body->addWidget(pv::buttonPair(m_copyButton, m_shareButton, pv::Pair::Equal));
     connect(m_copyButton, &QPushButton::clicked, this, &PvArrayShortCircuitCurrentScreen::copy);
     connect(m_shareButton, &QPushButton::clicked, this, &PvArrayShortCircuitCurrentScreen::share);
     body->addStretch(1);

@@ -120,7 +120,7 @@ PvCombinerBuilderScreen::PvCombinerBuilderScreen(QWidget *parent)
     connect(m_buildButton, &QPushButton::clicked, this, &PvCombinerBuilderScreen::buildReport);
     connect(m_resetButton, &QPushButton::clicked, this, &PvCombinerBuilderScreen::reset);
     addCalculateAction(m_buildButton);
-    body->addWidget(pv::buttonPair(m_buildButton, m_resetButton));
+    body->addWidget(pv::buttonPair(m_buildButton, m_resetButton, pv::Pair::FirstFills));
 
     m_actions = std::make_unique<pv::ReportButtons>(pv::reportButtons());
     connect(m_actions->copy, &QPushButton::clicked, this, [this] {

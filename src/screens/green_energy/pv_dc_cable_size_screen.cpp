@@ -52,7 +52,7 @@ PvDcCableSizeScreen::PvDcCableSizeScreen(QWidget *parent)
     body->addSpacing(4);
     m_calcButton = ui::iconButton(u"calculate");
     m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
-    body->addWidget(pv::buttonPair(m_calcButton, m_resetButton));
+    body->addWidget(pv::buttonPair(m_calcButton, m_resetButton, pv::Pair::FirstFills));
     connect(m_calcButton, &QPushButton::clicked, this, &PvDcCableSizeScreen::calc);
     connect(m_resetButton, &QPushButton::clicked, this, &PvDcCableSizeScreen::reset);
     addCalculateAction(m_calcButton);

@@ -234,9 +234,10 @@ void ReportButtons::setTexts(const QString &copyText, const QString &shareText, 
     pdf->setText(ui::escapeMnemonic(pdfText));
 }
 
-QWidget *buttonPair(QAbstractButton *first, QAbstractButton *second)
+QWidget *buttonPair(QAbstractButton *first, QAbstractButton *second, Pair pair)
 {
-    auto *row = new ui::ActionRow(ui::ActionRow::Widths::Equal, ui::ActionRow::Stacked::FullWidth);
+    const auto widths = pair == Pair::Equal ? ui::ActionRow::Widths::Equal : ui::ActionRow::Widths::FirstFills;
+    auto *row = new ui::ActionRow(widths, ui::ActionRow::Stacked::FullWidth);
     row->addButton(first);
     row->addButton(second);
     return row;

@@ -142,9 +142,11 @@ struct SizeRow
 };
 SizeRow sizeRow(const QString &size, const QString &widestSize);
 
-// Two buttons side by side, equally wide, or one under the other, each as wide as the row, where
-// a label does not fit its half on one line.
-QWidget *buttonPair(QAbstractButton *first, QAbstractButton *second);
+// Two buttons side by side, or one under the other, each as wide as the row, where a label does
+// not fit its room on one line: the first button takes the width the second leaves (a Calculate
+// beside its Reset), or both are equally wide.
+enum class Pair { FirstFills, Equal };
+QWidget *buttonPair(QAbstractButton *first, QAbstractButton *second, Pair pair);
 
 // Puts the text on the clipboard and, while the page is still shown, confirms with the message.
 void copyReport(QWidget *page, const QString &text, const std::function<QString()> &copiedMessage);

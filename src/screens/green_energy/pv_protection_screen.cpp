@@ -76,7 +76,7 @@ PvProtectionScreen::PvProtectionScreen(QWidget *parent)
     connect(m_calcButton, &QPushButton::clicked, this, &PvProtectionScreen::calc);
     connect(m_resetButton, &QPushButton::clicked, this, &PvProtectionScreen::reset);
     addCalculateAction(m_calcButton);
-    body->addWidget(pv::buttonPair(m_calcButton, m_resetButton));
+    body->addWidget(pv::buttonPair(m_calcButton, m_resetButton, pv::Pair::FirstFills));
 
     m_resultsTitle = ui::styledLabel({16, 800});
     body->addWidget(m_resultsTitle);

@@ -100,7 +100,7 @@ PvSeriesParallelScreen::PvSeriesParallelScreen(QWidget *parent)
 
     m_calcButton = ui::iconButton(u"calculate");
     m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
-    body->addWidget(pv::buttonPair(m_calcButton, m_resetButton));
+    body->addWidget(pv::buttonPair(m_calcButton, m_resetButton, pv::Pair::FirstFills));
     connect(m_calcButton, &QPushButton::clicked, this, &PvSeriesParallelScreen::calc);
     connect(m_resetButton, &QPushButton::clicked, this, &PvSeriesParallelScreen::reset);
     addCalculateAction(m_calcButton);

@@ -175,10 +175,10 @@ TEST_F(PvCombinerBuilderTest, ActionsAndThePdfWithoutPictographs)
     EXPECT_TRUE(pdf.contains(u"1001"_qs));
 }
 
-// Build Report and Reset stand side by side, as tall as each other, where each label fits its
-// half on one line beside its icon; otherwise one under the other, each across the page, the
-// label on one line and the icon kept.
-TEST_F(PvCombinerBuilderTest, ButtonsStackWhereALabelDoesNotFitItsHalf)
+// Build Report and Reset stand side by side, as tall as each other, Build Report taking the width
+// Reset leaves, where both labels fit on one line beside their icons; otherwise one under the
+// other, each across the page, the label on one line and the icon kept.
+TEST_F(PvCombinerBuilderTest, BuildTakesTheFreeWidthOrTheButtonsStack)
 {
     const struct
     {
@@ -195,10 +195,14 @@ TEST_F(PvCombinerBuilderTest, ButtonsStackWhereALabelDoesNotFitItsHalf)
         ASSERT_TRUE(build && reset);
         const std::string where = QString::fromUtf16(c.language).toStdString() + ' ' + std::to_string(c.width);
         EXPECT_EQ(reset->y() > build->y(), c.stacked) << where;
-        if (c.stacked)
+        if (c.stacked) {
             EXPECT_EQ(build->width(), reset->width()) << where;
-        else
+        } else {
             EXPECT_EQ(build->height(), reset->height()) << where;
+            EXPECT_EQ(reset->width(), qMax(reset->sizeHint().width(), reset->minimumSizeHint().width())) << where;
+            const QWidget *row = build->parentWidget();
+            EXPECT_EQ(build->width() + 12 + reset->width(), row->width()) << where;
+        }
         for (const QPushButton *b : {build, reset}) {
             EXPECT_GE(b->width(), b->sizeHint().width()) << where << ": " << b->text().toStdString() << " wraps";
             EXPECT_FALSE(b->icon().isNull());
