@@ -69,11 +69,7 @@ BottomSheet::BottomSheet(QWidget *owner)
 
 BottomSheet *BottomSheet::open(QWidget *widget)
 {
-    if (!widget)
-        return nullptr;
-    auto *sheet = new BottomSheet(widget);
-    sheet->openLayer();
-    return sheet;
+    return open(widget, nullptr);
 }
 
 BottomSheet *BottomSheet::open(QWidget *widget, QWidget *body, qreal heightFraction)
@@ -81,7 +77,8 @@ BottomSheet *BottomSheet::open(QWidget *widget, QWidget *body, qreal heightFract
     if (!widget)
         return nullptr;
     auto *sheet = new BottomSheet(widget);
-    sheet->setBody(body);
+    if (body)
+        sheet->setBody(body);
     sheet->setHeightFraction(heightFraction);
     sheet->openLayer();
     return sheet;

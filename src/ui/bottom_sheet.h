@@ -19,8 +19,9 @@ public:
     // Opens an empty sheet over widget's window; fill contentLayout() (or add one body widget
     // with setBody). The window owns it; it is deleted after it closes.
     static BottomSheet *open(QWidget *widget);
-    // Opens a sheet of body (as setBody) and the height fraction given (as setHeightFraction),
-    // laid out before it shows: a body put into a shown sheet has all its widgets styled again.
+    // Opens a sheet of body (as setBody; none: empty) and the height fraction given (as
+    // setHeightFraction), laid out before it shows: a body put into a shown sheet has all its
+    // widgets styled again.
     static BottomSheet *open(QWidget *widget, QWidget *body, qreal heightFraction = 0);
 
     QVBoxLayout *contentLayout() const { return m_layout; }
