@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -119,14 +118,33 @@ QString toFixed(double value, int decimals)
         return shortestDecimal(value);
     decimals = qBound(0, decimals, 20);
 
-    // The exact decimal expansion of the double: it has at most 1074 fraction digits.
-    char buffer[1200];
-    std::snprintf(buffer, sizeof buffer, "%.1100f", std::fabs(value));
-    std::string all(buffer);
-    const auto point = all.find('.');
-    std::string digits = all.substr(0, point) + all.substr(point + 1, std::size_t(decimals));
-    const bool roundUp = all[point + 1 + std::size_t(decimals)] >= '5';
-    if (roundUp) {
+    // std::to_chars with a precision prints the exact binary value correctly rounded, but an
+    // exact half goes to even there. A double m * 2^-k (m odd, k > 0) has exactly k fraction
+    // digits, the last a 5: it lies on a half of the last kept digit only when k is
+    // decimals + 1. Then the digits printed with that one more decimal are exact, and the half
+    // is rounded up here.
+    const double magnitude = std::fabs(value);
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent); // magnitude = fraction * 2^exponent
+    auto bits = static_cast<unsigned long long>(std::ldexp(fraction, 53));
+    int fractionBits = 53 - exponent;
+    while (bits != 0 && (bits & 1) == 0 && fractionBits > 0) {
+        bits >>= 1;
+        --fractionBits;
+    }
+    const bool half = bits != 0 && fractionBits == decimals + 1;
+
+    // Below 1e21 with at most 21 decimals: 22 integer digits, a point and 21 decimals.
+    char buffer[64];
+    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed,
+                                       half ? decimals + 1 : decimals);
+    std::string digits;
+    digits.reserve(std::size_t(printed.ptr - buffer));
+    for (const char *c = buffer; c != printed.ptr; ++c)
+        if (*c != '.')
+            digits += *c;
+    if (half) {
+        digits.pop_back(); // the 5
         std::size_t k = digits.size();
         while (k > 0) {
             --k;

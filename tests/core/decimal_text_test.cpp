@@ -2,10 +2,12 @@
 #include "core/decimal_text.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 using core::parseDecimal;
@@ -66,6 +68,74 @@ TEST(DecimalText, FixedDecimalsRoundTheExactValueHalfAwayFromZero)
     EXPECT_EQ(toFixed(std::numeric_limits<double>::quiet_NaN(), 2), u"NaN"_qs);
     EXPECT_EQ(toFixed(INFINITY, 2), u"Infinity"_qs);
     EXPECT_EQ(toFixed(-INFINITY, 2), u"-Infinity"_qs);
+}
+
+TEST(DecimalText, FixedDecimalsFollowTheExactBinaryValue)
+{
+    // Expected texts are the exact decimal expansions of the doubles, rounded by hand.
+    const std::tuple<double, int, const char16_t *> cases[] = {
+        // Exact halves round up, where printing would go to even.
+        {0.375, 2, u"0.38"}, {0.5, 0, u"1"}, {-0.5, 0, u"-1"}, {-2.5, 0, u"-3"}, {1.5, 0, u"2"}, {9.5, 0, u"10"},
+        {0x1p-21, 20, u"0.00000047683715820313"}, {0x1p-20, 19, u"0.0000009536743164063"},
+        {0x3p-21, 20, u"0.00000143051147460938"},
+        // Decimal ties that the double holds just below or above.
+        {2.675, 2, u"2.67"}, {4.35, 1, u"4.3"}, {0.05, 1, u"0.1"}, {1.25e-5, 5, u"0.00001"},
+        {123456.7890125, 6, u"123456.789012"}, {5e-7, 6, u"0.000000"}, {1.5e-20, 20, u"0.00000000000000000002"},
+        {5e-21, 20, u"0.00000000000000000000"},
+        // Many decimals show the binary value's own digits.
+        {0.1, 20, u"0.10000000000000000555"}, {0.3, 17, u"0.29999999999999999"},
+        {1.0 / 3, 20, u"0.33333333333333331483"}, {1.0000000000000002, 16, u"1.0000000000000002"},
+        // Tiny, huge and signed zeros.
+        {5e-324, 20, u"0.00000000000000000000"}, {-5e-324, 3, u"-0.000"},
+        {2.2250738585072014e-308, 20, u"0.00000000000000000000"}, {-0.0, 2, u"-0.00"}, {-0.0, 0, u"-0"},
+        {100000000000000065536.0, 1, u"100000000000000065536.0"},
+        {999999999999999868928.0, 3, u"999999999999999868928.000"},
+        {1e22, 2, u"1e+22"}, {1.7976931348623157e308, 2, u"1.7976931348623157e+308"}, {-1e300, 0, u"-1e+300"},
+        // Decimals outside 0..20 are held to them.
+        {0.5, -3, u"1"}, {0.1, 40, u"0.10000000000000000555"},
+    };
+    for (const auto &[value, decimals, text] : cases)
+        EXPECT_EQ(toFixed(value, decimals), QString::fromUtf16(text)) << value << " to " << decimals;
+}
+
+TEST(DecimalText, FixedDecimalsMatchTheFullExpansionRoundedUp)
+{
+    // Against the double's complete expansion (glibc prints it exactly), rounded by string.
+    const auto reference = [](double value, int decimals) {
+        char buffer[1200];
+        std::snprintf(buffer, sizeof buffer, "%.1100f", std::fabs(value));
+        const std::string all(buffer);
+        const auto point = all.find('.');
+        std::string digits = all.substr(0, point) + all.substr(point + 1, std::size_t(decimals));
+        if (all[point + 1 + std::size_t(decimals)] >= '5') {
+            std::size_t k = digits.size();
+            while (k > 0 && digits[k - 1] == '9')
+                digits[--k] = '0';
+            if (k == 0)
+                digits.insert(digits.begin(), '1');
+            else
+                ++digits[k - 1];
+        }
+        const std::size_t whole = digits.size() - std::size_t(decimals);
+        std::string out = std::signbit(value) ? "-" : "";
+        out += digits.substr(0, whole);
+        if (decimals > 0)
+            out += '.' + digits.substr(whole);
+        return QString::fromLatin1(out);
+    };
+    std::mt19937_64 random(74);
+    std::uniform_int_distribution<int> exponent(-80, 69);
+    std::uniform_int_distribution<int> places(0, 20);
+    std::uniform_int_distribution<long long> whole(-999'999, 999'999);
+    for (int i = 0; i < 3000; ++i) {
+        const int decimals = places(random);
+        // Random bit patterns over a wide range, and values on or near the halves of a decimal.
+        const double wide = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), exponent(random));
+        const double nearHalf = (double(whole(random)) + 0.5) / std::pow(10.0, decimals % 8);
+        const double onHalf = std::ldexp(double(2 * whole(random) + 1), -(decimals + 1));
+        for (double value : {wide, nearHalf, onHalf, std::nextafter(nearHalf, 0.0), std::nextafter(onHalf, 1e300)})
+            ASSERT_EQ(toFixed(value, decimals), reference(value, decimals)) << value << " to " << decimals;
+    }
 }
 
 TEST(DecimalText, ShortestFormKeepsAPointOnWholeNumbers)
