@@ -1,5 +1,14 @@
 #include "platform/preferences.h"
 
+#include "platform/settings_ini.h"
+
+#include <QCoreApplication>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -73,76 +82,216 @@ PrefKind prefKind(PrefKey key)
     return PrefKind::String;
 }
 
+// Applies writes to the system's store on a thread of its own, the latest value of each key in
+// one pass, and says when it is done.
+class SettingsPreferences::Writer
+{
+public:
+    explicit Writer(std::function<std::unique_ptr<QSettings>()> open)
+        : m_thread([this, open = std::move(open)] { run(open); })
+    {
+    }
+
+    ~Writer()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
+
+    // nullopt removes the key.
+    void put(const QString &key, std::optional<QVariant> value)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_pending[key] = std::move(value);
+        }
+        m_wake.notify_all();
+    }
+
+    void clear()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_pending.clear();
+            m_clear = true;
+        }
+        m_wake.notify_all();
+    }
+
+    bool lastSucceeded() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_ok;
+    }
+
+    bool waitUntilDone()
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_pending.empty() && !m_clear && !m_busy; });
+        return m_ok;
+    }
+
+private:
+    void run(const std::function<std::unique_ptr<QSettings>()> &open)
+    {
+        const std::unique_ptr<QSettings> settings = open();
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || m_clear || !m_pending.empty(); });
+            if (!m_clear && m_pending.empty())
+                break; // stopped, nothing left
+            const bool clear = std::exchange(m_clear, false);
+            const std::map<QString, std::optional<QVariant>> batch = std::exchange(m_pending, {});
+            m_busy = true;
+            lock.unlock();
+            if (clear)
+                settings->clear();
+            for (const auto &[key, value] : batch) {
+                if (value)
+                    settings->setValue(key, *value);
+                else
+                    settings->remove(key);
+            }
+            settings->sync();
+            const bool ok = settings->status() == QSettings::NoError;
+            lock.lock();
+            m_busy = false;
+            m_ok = ok;
+            m_done.notify_all();
+        }
+    }
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::map<QString, std::optional<QVariant>> m_pending;
+    bool m_clear = false;
+    bool m_busy = false;
+    bool m_stop = false;
+    bool m_ok = true;
+    std::thread m_thread; // last: it starts once the rest is made
+};
+
 SettingsPreferences::SettingsPreferences()
     : SettingsPreferences(u"Velmora"_qs, u"Velmora"_qs)
 {
 }
 
 SettingsPreferences::SettingsPreferences(const QString &organization, const QString &application)
-    : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization, application))
+    : SettingsPreferences([organization, application] {
+        return std::make_unique<QSettings>(nativeSettingsFormat(), QSettings::UserScope, organization, application);
+    })
 {
 }
 
 SettingsPreferences::SettingsPreferences(const QString &iniFile)
-    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+    : SettingsPreferences([iniFile] { return std::make_unique<QSettings>(iniFile, ini::format()); })
 {
+}
+
+SettingsPreferences::SettingsPreferences(std::function<std::unique_ptr<QSettings>()> open)
+{
+    {
+        // Only the program's own keys are read: on Windows each is a value of its own.
+        const std::unique_ptr<QSettings> settings = open();
+        for (int k = 0; k <= int(PrefKey::AtexSubstances); ++k) {
+            const auto key = PrefKey(k);
+            const QString name = prefKeyName(key);
+            if (settings->contains(name))
+                m_values[key] = settings->value(name);
+        }
+        m_location = settings->fileName();
+        m_writable = settings->isWritable();
+    }
+    m_writer = std::make_unique<Writer>(std::move(open));
+    if (QCoreApplication *app = QCoreApplication::instance())
+        m_quitHook = QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { flush(); });
+}
+
+SettingsPreferences::~SettingsPreferences()
+{
+    QObject::disconnect(m_quitHook);
+    // The writer completes what is pending before it ends.
 }
 
 bool SettingsPreferences::contains(PrefKey key) const
 {
-    return m_settings->contains(prefKeyName(key));
+    return m_values.count(key) != 0;
 }
 
 std::optional<QString> SettingsPreferences::getString(PrefKey key) const
 {
-    const QString name = prefKeyName(key);
-    if (!m_settings->contains(name))
+    const auto it = m_values.find(key);
+    if (it == m_values.end() || it->second.typeId() != QMetaType::QString)
         return std::nullopt;
-    const QVariant value = m_settings->value(name);
-    if (value.typeId() != QMetaType::QString)
-        return std::nullopt;
-    return value.toString();
+    return it->second.toString();
 }
 
 std::optional<QStringList> SettingsPreferences::getStringList(PrefKey key) const
 {
-    const QString name = prefKeyName(key);
-    if (!m_settings->contains(name))
+    const auto it = m_values.find(key);
+    if (it == m_values.end())
         return std::nullopt;
-    return asStringList(m_settings->value(name));
+    return asStringList(it->second);
+}
+
+bool SettingsPreferences::write(PrefKey key, std::optional<QVariant> value)
+{
+    if (!m_writable)
+        return false;
+    if (value)
+        m_values[key] = *value;
+    else
+        m_values.erase(key);
+    m_writer->put(prefKeyName(key), std::move(value));
+    return m_writer->lastSucceeded();
 }
 
 bool SettingsPreferences::setString(PrefKey key, const QString &value)
 {
-    m_settings->setValue(prefKeyName(key), value);
-    return flush();
+    return write(key, QVariant(value));
 }
 
 bool SettingsPreferences::setStringList(PrefKey key, const QStringList &value)
 {
-    m_settings->setValue(prefKeyName(key), value);
-    return flush();
+    return write(key, QVariant(value));
 }
 
 bool SettingsPreferences::remove(PrefKey key)
 {
-    m_settings->remove(prefKeyName(key));
-    return flush();
+    return write(key, std::nullopt);
 }
 
 bool SettingsPreferences::copy(PrefKey from, PrefKey to)
 {
-    const QString name = prefKeyName(from);
-    if (!m_settings->contains(name))
+    const auto it = m_values.find(from);
+    if (it == m_values.end())
         return false;
-    m_settings->setValue(prefKeyName(to), m_settings->value(name));
-    return flush();
+    return write(to, it->second);
 }
 
 bool SettingsPreferences::flush()
 {
-    m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    return m_writer->waitUntilDone();
+}
+
+bool SettingsPreferences::clearAll()
+{
+    m_values.clear();
+    m_writer->clear();
+    return flush();
+}
+
+QString SettingsPreferences::location() const
+{
+    return m_location;
 }
 
 bool MemoryPreferences::contains(PrefKey key) const

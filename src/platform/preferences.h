@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,8 +28,8 @@ enum class PrefKind { String, StringList };
 QString prefKeyName(PrefKey key);
 PrefKind prefKind(PrefKey key);
 
-// The key-value store that keeps a few lists between runs. Reads and writes complete at once on
-// the calling thread. A value of the wrong kind under a key reads as unreadable (nullopt), never
+// The key-value store that keeps a few lists between runs. A write is seen by the next read at
+// once. A value of the wrong kind under a key reads as unreadable (nullopt), never
 // as an empty value, so that a caller can leave it alone.
 class Preferences
 {
@@ -50,8 +51,11 @@ public:
     virtual bool copy(PrefKey from, PrefKey to) = 0;
 };
 
-// The user's settings through QSettings: the registry on Windows, an INI file elsewhere. Every
-// write is flushed at once.
+// The user's settings: the registry on Windows, an INI file elsewhere (read by the program's own
+// reader, which turns no stored value into an object). The values are read once, when the store
+// is made; a write changes them at once and goes to the system on a thread of its own, so that a
+// large store never holds up the window. Writes still pending are completed when the application
+// quits and when the store ends.
 class SettingsPreferences : public Preferences
 {
 public:
@@ -61,22 +65,41 @@ public:
     SettingsPreferences(const QString &organization, const QString &application);
     // A settings file of its own (INI), for tests and tools.
     explicit SettingsPreferences(const QString &iniFile);
+    ~SettingsPreferences() override;
+    SettingsPreferences(const SettingsPreferences &) = delete;
+    SettingsPreferences &operator=(const SettingsPreferences &) = delete;
 
     bool contains(PrefKey key) const override;
     std::optional<QString> getString(PrefKey key) const override;
     std::optional<QStringList> getStringList(PrefKey key) const override;
+    // A write returns false when the store cannot be written or an earlier write failed.
     bool setString(PrefKey key, const QString &value) override;
     bool setStringList(PrefKey key, const QStringList &value) override;
     bool remove(PrefKey key) override;
     bool copy(PrefKey from, PrefKey to) override;
 
-    QSettings &settings() { return *m_settings; }
+    // Waits until every write so far is in the system's store; returns whether all succeeded.
+    bool flush();
+    // Removes every key of the store, this program's or not (for tests).
+    bool clearAll();
+    // Where the store lives (a file name, or the registry path on Windows).
+    QString location() const;
 
 private:
-    bool flush();
+    class Writer;
 
-    std::unique_ptr<QSettings> m_settings;
+    explicit SettingsPreferences(std::function<std::unique_ptr<QSettings>()> open);
+    bool write(PrefKey key, std::optional<QVariant> value);
+
+    std::map<PrefKey, QVariant> m_values;
+    std::unique_ptr<Writer> m_writer;
+    QString m_location;
+    bool m_writable = true;
+    QMetaObject::Connection m_quitHook;
 };
+
+// The INI form of the native store, or the registry on Windows.
+QSettings::Format nativeSettingsFormat();
 
 // A store in memory for tests. Any value can be planted under a key, also one of the wrong kind.
 class MemoryPreferences : public Preferences

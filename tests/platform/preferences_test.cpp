@@ -1,4 +1,8 @@
 #include "platform/preferences.h"
+#include "platform/settings_ini.h"
+
+#include <QDir>
+#include <QSettings>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,6 +13,7 @@
 
 using platform::MemoryPreferences;
 using platform::PrefKey;
+using platform::prefKeyName;
 using platform::SettingsPreferences;
 
 namespace {
@@ -78,6 +83,165 @@ TEST_F(SettingsPreferencesTest, ReadsListsAsAnEarlierRunLeftThem)
     EXPECT_EQ(store.getStringList(PrefKey::AtexSubstances), std::nullopt);
 }
 
+namespace {
+
+// Texts that need the INI format's escapes, quotes and marks.
+const QString kAwkward[] = {
+    u""_qs, u" "_qs, u"  lead and trail  "_qs, u"a, b"_qs, u"x=1; y=2"_qs, u"\"quoted\""_qs,
+    u"back\\slash\\"_qs, u"line\nbreak\r\ttab"_qs, QString(QChar(0)) + u"0a"_qs, QString(QChar(1)) + u"f"_qs,
+    u"@Variant(x)"_qs, u"@@"_qs, u"@Invalid()"_qs, u"Ünïcödé ç ğ ش 中"_qs, u"\U0001F600 end"_qs,
+    u"[General]"_qs, u"k=v\n[other]\nk2=v2"_qs, u"\\x41"_qs, u"trailing\\"_qs,
+};
+
+QString bigText(qsizetype size)
+{
+    // Every awkward text over and over, and an entry-like JSON shape.
+    QString out;
+    out.reserve(size + 200);
+    for (int k = 0; out.size() < size; ++k)
+        out += kAwkward[k % std::size(kAwkward)] + u"{\"n\":"_qs + QString::number(k) + u"},"_qs;
+    return out;
+}
+
+} // namespace
+
+TEST_F(SettingsPreferencesTest, ReadsWhatQtsOwnIniFormatWritesAndTheOtherWayRound)
+{
+    QStringList lists[] = {{}, {u"one"_qs}, {u"a"_qs, u""_qs, u" b "_qs}, {u"@x"_qs, u"c, d"_qs, u"\n"_qs}};
+    const QString ours = path("ours.ini"), qts = path("qts.ini");
+    {
+        QSettings qt(qts, QSettings::IniFormat);
+        for (qsizetype k = 0; k < qsizetype(std::size(kAwkward)); ++k)
+            qt.setValue(u"text%1"_qs.arg(k), kAwkward[k]);
+        for (qsizetype k = 0; k < qsizetype(std::size(lists)); ++k)
+            qt.setValue(u"list%1"_qs.arg(k), lists[k]);
+        qt.sync();
+        ASSERT_EQ(qt.status(), QSettings::NoError);
+    }
+    QFile::copy(qts, ours);
+    {
+        // Read by our format, then written back by it after one change.
+        QSettings mine(ours, platform::ini::format());
+        for (qsizetype k = 0; k < qsizetype(std::size(kAwkward)); ++k)
+            EXPECT_EQ(mine.value(u"text%1"_qs.arg(k)), QVariant(kAwkward[k])) << k;
+        EXPECT_EQ(mine.value(u"list0"_qs), QVariant());
+        EXPECT_EQ(mine.value(u"list1"_qs), QVariant(u"one"_qs));
+        for (qsizetype k = 2; k < qsizetype(std::size(lists)); ++k)
+            EXPECT_EQ(mine.value(u"list%1"_qs.arg(k)), QVariant(lists[k])) << k;
+        mine.setValue(u"added"_qs, kAwkward[3]);
+        mine.sync();
+        ASSERT_EQ(mine.status(), QSettings::NoError);
+    }
+    QSettings qt(ours, QSettings::IniFormat);
+    for (qsizetype k = 0; k < qsizetype(std::size(kAwkward)); ++k)
+        EXPECT_EQ(qt.value(u"text%1"_qs.arg(k)), QVariant(kAwkward[k])) << k;
+    for (qsizetype k = 2; k < qsizetype(std::size(lists)); ++k)
+        EXPECT_EQ(qt.value(u"list%1"_qs.arg(k)).toStringList(), lists[k]) << k;
+    EXPECT_EQ(qt.value(u"added"_qs), QVariant(kAwkward[3]));
+}
+
+TEST_F(SettingsPreferencesTest, LargeListsComeBackWhole)
+{
+    // A 5 MB value and 5,000 entries in each of the five lists, written by one store and read by
+    // the next from the same file.
+    QString entries;
+    QStringList listEntries;
+    for (int k = 0; k < 5000; ++k) {
+        const QString one = u"entry %1 "_qs.arg(k) + kAwkward[k % std::size(kAwkward)];
+        entries += (k ? u","_qs : u"["_qs) + u"{\"name\":\""_qs + one + u"\"}"_qs;
+        listEntries << one;
+    }
+    entries += u"]"_qs;
+    const QString huge = bigText(5 * 1024 * 1024);
+    struct Case
+    {
+        PrefKey key;
+        bool list;
+    };
+    const Case cases[] = {{PrefKey::PartFinderHistory, false}, {PrefKey::AtexSubstances, false},
+                          {PrefKey::FlangeRecords, false}, {PrefKey::WeldFavourites, true}, {PrefKey::WeldRecent, true}};
+    for (const bool large : {true, false}) {
+        const QString file = path(large ? "huge.ini" : "many.ini");
+        {
+            SettingsPreferences store(file);
+            for (const Case &c : cases) {
+                if (c.list)
+                    EXPECT_TRUE(store.setStringList(c.key, large ? QStringList{huge, huge.left(9)} : listEntries));
+                else
+                    EXPECT_TRUE(store.setString(c.key, large ? huge : entries));
+            }
+            EXPECT_TRUE(store.flush());
+        }
+        const SettingsPreferences again(file);
+        for (const Case &c : cases) {
+            if (c.list)
+                EXPECT_EQ(again.getStringList(c.key), large ? QStringList({huge, huge.left(9)}) : listEntries)
+                    << prefKeyName(c.key).toStdString();
+            else
+                EXPECT_EQ(again.getString(c.key), large ? huge : entries) << prefKeyName(c.key).toStdString();
+        }
+    }
+}
+
+TEST_F(SettingsPreferencesTest, AStoredObjectIsKeptAsItWasAndNeverRead)
+{
+    // A list whose count reads 0xFFFFFFFF: read as an object, it would ask for 100 GB.
+    const QByteArray damaged = "@Variant(\\0\\0\\0\\xb\\xff\\xff\\xff\\xff)";
+    const QString file = path("damaged.ini");
+    writeFile(file, "[General]\nweld_recent_v1=" + damaged + "\nweld_favs_v1=S235, \"@ByteArray(x)\"\n"
+                    "pf_history=@@[]\nflange_bji_records_v1=\"[1,2]\"\nother=@Variant(\\0\\0\\0\\x7f)\n");
+    {
+        SettingsPreferences store(file);
+        EXPECT_TRUE(store.contains(PrefKey::WeldRecent));
+        EXPECT_EQ(store.getStringList(PrefKey::WeldRecent), std::nullopt);
+        EXPECT_EQ(store.getString(PrefKey::WeldRecent), std::nullopt);
+        EXPECT_EQ(store.getStringList(PrefKey::WeldFavourites), std::nullopt);
+        EXPECT_EQ(store.getString(PrefKey::PartFinderHistory), u"@[]"_qs);
+        EXPECT_EQ(store.getString(PrefKey::FlangeRecords), u"[1,2]"_qs);
+        // The damaged value goes elsewhere unchanged; the rest of the file is kept as it was.
+        EXPECT_TRUE(store.copy(PrefKey::WeldRecent, PrefKey::FlangeRecordsUnreadable));
+        EXPECT_TRUE(store.setString(PrefKey::AtexSubstances, u"[]"_qs));
+        EXPECT_TRUE(store.flush());
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray content = f.readAll();
+    f.close();
+    EXPECT_TRUE(content.contains("\nweld_recent_v1=" + damaged + '\n')) << content.toStdString();
+    EXPECT_TRUE(content.contains("\nflange_bji_records_v1_unreadable=" + damaged + '\n')) << content.toStdString();
+    EXPECT_TRUE(content.contains("\nother=@Variant(\\0\\0\\0\\x7f)\n")) << content.toStdString();
+    EXPECT_TRUE(content.contains("\natex_substances_v2=[]\n")) << content.toStdString();
+}
+
+TEST_F(SettingsPreferencesTest, AWriteIsReadAtOnceAndInTheFileWhenTheStoreEnds)
+{
+    const QString file = path("later.ini");
+    {
+        SettingsPreferences store(file);
+        for (int k = 0; k < 200; ++k)
+            store.setString(PrefKey::PartFinderHistory, QString::number(k));
+        EXPECT_EQ(store.getString(PrefKey::PartFinderHistory), u"199"_qs);
+        store.remove(PrefKey::PartFinderHistory);
+        EXPECT_FALSE(store.contains(PrefKey::PartFinderHistory));
+        store.setStringList(PrefKey::WeldRecent, {u"a"_qs, u"b"_qs});
+    }
+    const SettingsPreferences again(file);
+    EXPECT_FALSE(again.contains(PrefKey::PartFinderHistory));
+    EXPECT_EQ(again.getStringList(PrefKey::WeldRecent), (QStringList{u"a"_qs, u"b"_qs}));
+}
+
+TEST_F(SettingsPreferencesTest, AStoreThatCannotBeWrittenSaysSo)
+{
+    // A folder where the file should be.
+    const QString file = path("folder.ini");
+    ASSERT_TRUE(QDir().mkpath(file + u"/x"_qs));
+    SettingsPreferences store(file);
+    const bool first = store.setString(PrefKey::PartFinderHistory, u"[]"_qs);
+    const bool flushed = store.flush();
+    EXPECT_FALSE(first && flushed);
+    EXPECT_FALSE(store.setString(PrefKey::PartFinderHistory, u"[1]"_qs));
+}
+
 TEST(MemoryPreferences, AValueOfTheWrongKindIsUnreadableNotEmpty)
 {
     MemoryPreferences store;
@@ -136,7 +300,7 @@ TEST(NativePreferences, ListsWrittenByOneRunAreReadByTheNext)
         EXPECT_EQ(store.getStringList(PrefKey::AtexSubstances), substances);
         return;
     }
-    SettingsPreferences(org, app).settings().clear();
+    SettingsPreferences(org, app).clearAll();
     const auto run = [](const char *which) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -156,6 +320,6 @@ TEST(NativePreferences, ListsWrittenByOneRunAreReadByTheNext)
     };
     run("write");
     run("read");
-    SettingsPreferences(org, app).settings().clear();
-    QFile::remove(SettingsPreferences(org, app).settings().fileName());
+    SettingsPreferences(org, app).clearAll();
+    QFile::remove(SettingsPreferences(org, app).location());
 }
