@@ -13,6 +13,18 @@
 
 namespace ui {
 
+QString shownPart(const QString &text, int maximumLines)
+{
+    const qsizetype most = maximumLines > 0 ? maximumLines * kMostCharactersPerLine : kMostShownCharacters;
+    if (text.size() <= most)
+        return text;
+    qsizetype cut = most;
+    // Never half a character.
+    if (text[cut - 1].isHighSurrogate())
+        --cut;
+    return maximumLines > 0 ? text.left(cut) : text.left(cut) + u'\u2026';
+}
+
 WrapLabel::WrapLabel(QWidget *parent)
     : QLabel(parent)
 {
@@ -64,7 +76,7 @@ QString WrapLabel::elidedLastLine(const QTextLayout &layout, int width) const
 QString WrapLabel::shownText() const
 {
     // The text as given, also as a buddy's label: its "&" is no shortcut mark.
-    return text();
+    return shownPart(text(), m_maxLines);
 }
 
 qreal WrapLabel::widestWord() const

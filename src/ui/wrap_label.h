@@ -10,6 +10,14 @@ class QTextLayout;
 
 namespace ui {
 
+// The part of a text that a label shows: laying a text out and finding its breaks takes time in
+// its whole length, so a huge text (a stored value) is cut before that. With a maximum of lines,
+// the characters no such number of lines holds at any width are dropped (the label elides the
+// rest as before); without one, a text past kMostShownCharacters ends there with an ellipsis.
+inline constexpr qsizetype kMostCharactersPerLine = 2000;
+inline constexpr qsizetype kMostShownCharacters = 10000;
+QString shownPart(const QString &text, int maximumLines = 0);
+
 // A plain-text label that wraps at spaces and, where a single word is wider than the line (a
 // long compound word at a narrow width), inside the word with a hyphen, so that it is read
 // whole and never widens the page (as every wrapping text of the kit, line_breaks.h). With a maximum of lines, a longer text ends its last line with an ellipsis.

@@ -10,7 +10,8 @@
 // many took over 100 ms of processor time:
 //   input_bench [width] --walk [ScreenClass...]
 // --ocr-cold: the first text recognition press without the devices module loaded ahead.
-// --only=ocr,uncertainty,partfinder,valve,label,atex,wrench: those groups of cases alone.
+// --only=ocr,uncertainty,partfinder,valve,label,atex,wrench,metalhub,stores,flange: those groups
+// of cases alone (stores: every list in a settings file of its own, large and damaged).
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
@@ -21,6 +22,10 @@
 #include "platform/url_launcher.h"
 #include "platform/device_module.h"
 #include "screens/measurement/instrument_error_uncertainty_screen.h"
+#include "screens/metal/flange_bolted_joint_integrity.h"
+#include "screens/metal/flange_bolted_joint_integrity_screen.h"
+#include "screens/metal/metalurgy_hub_screen.h"
+#include "screens/metal/welding_filler_guide_screen.h"
 #include "screens/metal/wrench_thread_all_in_one_screen.h"
 #include "screens/process/atex_helper_screen.h"
 #include "screens/process/atex_substances.h"
@@ -31,15 +36,19 @@
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "tools/hold.h"
+#include "ui/dialog.h"
 #include "ui/page_parts.h"
+#include "ui/tab_bar.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -374,6 +383,206 @@ void wrenchCases()
     }
 }
 
+// A store in a settings file of its own, as the user's is: the values written there by one
+// store, then read by the one the screens use, as at the next start.
+struct FileStore
+{
+    explicit FileStore(const std::function<void(platform::Preferences &)> &plant)
+    {
+        {
+            platform::SettingsPreferences writer(file());
+            plant(writer);
+        }
+        open();
+    }
+    explicit FileStore(const QByteArray &content)
+    {
+        QFile f(file());
+        if (f.open(QIODevice::WriteOnly))
+            f.write(content);
+        f.close();
+        open();
+    }
+    QString file() const { return dir.filePath(u"store.ini"_qs); }
+    void open()
+    {
+        store = std::make_unique<platform::SettingsPreferences>(file());
+        scope = std::make_unique<platform::ScopedPreferences>(*store);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<platform::SettingsPreferences> store;
+    std::unique_ptr<platform::ScopedPreferences> scope;
+};
+
+// Every step of an action, the first paint of anything counting as its frame.
+Steps stepsOf(const std::function<void()> &action)
+{
+    return stepsOf([](const QWidget *) { return true; }, action);
+}
+
+// The flange-joint tool with a large record store: opening it, its records tab, and closing it.
+void flangeWithStored(const QByteArray &what, int records, qsizetype tagLength)
+{
+    flange::RecordList list;
+    for (int i = 0; i < records; ++i) {
+        flange::BjiRecord r;
+        r.id = QString::number(1700000000000LL + i);
+        r.createdAtIso = u"2024-03-07T09:05:00.000"_qs;
+        r.tag = tagLength > 0 ? longText(int(tagLength)) : u"FL-%1"_qs.arg(i);
+        r.location = u"Unit 2"_qs;
+        r.notes = u"Torqued in three passes."_qs;
+        list.entries.push_back({r, std::nullopt});
+    }
+    FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::FlangeRecords, flange::writeRecords(list)); });
+    Window w;
+    auto *screen = new FlangeBoltedJointIntegrityScreen;
+    reportSteps("flange joints on screen, " + what,
+                stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
+    reportSteps("  its records tab, " + what,
+                stepsOf([&] { screen->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab); }));
+    report(("  the page closes, " + what).constData(), timeOf([&] { w.app.navigator()->pop(); }));
+}
+
+// The part finder with a large history in the file store: a search (its supplier button) and
+// Clear, each with what it writes.
+void partFinderStoreCase(const QByteArray &what, const part_finder::History &history)
+{
+    FileStore store([&](platform::Preferences &p) {
+        p.setString(platform::PrefKey::PartFinderHistory, part_finder::historyToJson(history));
+    });
+    platform::FakeUrlLauncher launcher;
+    platform::ScopedUrlLauncher launcherScope(launcher);
+    Window w;
+    auto *screen = new PartFinderLiteScreen;
+    reportSteps("part finder on screen, file store, " + what,
+                stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
+    const AppLocalizations &l = AppLocalizations::of();
+    QLineEdit *field = testing_ui::find<QLineEdit>(screen, l.part_msg_9());
+    field->setText(u"LM317"_qs);
+    testing_ui::settle();
+    for (int k = 0; k < 2; ++k) {
+        QPushButton *supplier = nullptr;
+        for (QPushButton *b : screen->findChildren<QPushButton *>())
+            if (b->isVisible() && b->isEnabled() && b->parentWidget()->objectName() == u"scrollContent")
+                supplier = supplier ? supplier : b;
+        if (!supplier)
+            break;
+        reportSteps("  a search (supplier button), " + what, stepsOf([&] { supplier->click(); }));
+        tools::hold(200);
+    }
+    testing_ui::press(screen, l.part_msg_4());
+    testing_ui::settle();
+    if (QWidget *dialog = w.app.findChild<QWidget *>(u"confirmDialog"_qs))
+        reportSteps("  Clear, confirmed, " + what, stepsOf([&] { testing_ui::press(dialog, l.part_msg_8()); }));
+}
+
+// The hazardous-area helper's Save & Close with a large substance list in the file store.
+void atexStoreCase(const QByteArray &what, const std::vector<atex::SubstancePreset> &custom)
+{
+    FileStore store([&](platform::Preferences &p) {
+        p.setString(platform::PrefKey::AtexSubstances, atex::substancesToJson(custom));
+    });
+    Window w;
+    auto *screen = new AtexHelperScreen;
+    w.app.navigator()->push(screen);
+    testing_ui::settle();
+    const AppLocalizations &l = AppLocalizations::of();
+    testing_ui::press(screen, l.atex_manage_subst());
+    testing_ui::settle();
+    if (QWidget *sheet = w.app.findChild<QWidget *>(u"substanceManager"_qs))
+        reportSteps("hazardous-area Save & Close, file store, " + what,
+                    stepsOf([&] { testing_ui::press(sheet, l.atex_btn_save_close()); }));
+}
+
+// The welding guide with large or damaged stored lists: opening it and its two lists.
+void weldingStoreCase(const QByteArray &what)
+{
+    Window w;
+    auto *screen = new WeldingFillerGuideScreen;
+    reportSteps("welding guide on screen, " + what,
+                stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
+    const AppLocalizations &l = AppLocalizations::of();
+    for (const QString &title : {l.weld_favorites(), l.weld_recents()}) {
+        QPushButton *chip = nullptr;
+        for (QPushButton *b : screen->findChildren<QPushButton *>())
+            if (b->isVisible() && b->text().contains(title))
+                chip = b;
+        if (!chip)
+            continue;
+        reportSteps("  its list " + title.toUtf8() + ", " + what, stepsOf([&] { chip->click(); }));
+        for (auto *dialog : w.app.findChildren<ui::Dialog *>())
+            dialog->answer(0);
+        testing_ui::settle();
+    }
+}
+
+void storeCases()
+{
+    const QString huge = longText(5 * 1024 * 1024);
+    part_finder::History many;
+    for (int i = 0; i < 5000; ++i)
+        many.append({u"PN-%1"_qs.arg(i), 1700000000000 + i});
+    partFinderStoreCase("one entry of 5 MB", {{huge, 1700000000000}});
+    partFinderStoreCase("5,000 entries", many);
+
+    const auto named = [](const QString &name) {
+        return atex::SubstancePreset{u"custom:1"_qs, name, 300, std::nullopt, std::nullopt};
+    };
+    atexStoreCase("a name of 5 MB", {named(huge)});
+    std::vector<atex::SubstancePreset> substances;
+    for (int i = 0; i < 5000; ++i)
+        substances.push_back({u"custom:%1"_qs.arg(1000000 + i), u"Substance %1"_qs.arg(i), 200.0 + i % 300});
+    atexStoreCase("5,000 entries", substances);
+
+    QStringList ids;
+    for (int i = 0; i < 5000; ++i)
+        ids << u"material-%1"_qs.arg(i);
+    {
+        FileStore store([&](platform::Preferences &p) {
+            p.setStringList(platform::PrefKey::WeldFavourites, ids);
+            p.setStringList(platform::PrefKey::WeldRecent, ids);
+        });
+        weldingStoreCase("5,000 entries in each list");
+    }
+    {
+        FileStore store([&](platform::Preferences &p) {
+            p.setStringList(platform::PrefKey::WeldFavourites, {huge, u"S235"_qs});
+            p.setStringList(platform::PrefKey::WeldRecent, {huge, u"S235"_qs});
+        });
+        weldingStoreCase("an entry of 5 MB in each list");
+    }
+    if (qEnvironmentVariableIsEmpty("INPUT_BENCH_SKIP_DAMAGED")) {
+        FileStore store(QByteArray("[General]\nweld_recent_v1=@Variant(\\0\\0\\0\\xb\\xff\\xff\\xff\\xff)\n"));
+        weldingStoreCase("a damaged list");
+    }
+}
+
+void flangeCases()
+{
+    flangeWithStored("5,000 records", 5000, 0);
+    if (qEnvironmentVariableIsEmpty("INPUT_BENCH_SKIP_HUGE_TAG"))
+        flangeWithStored("one record with a tag of 5 MB", 1, 5 * 1024 * 1024);
+}
+
+// The metallurgy hub: a search, then Clear, which shows the whole list again.
+void metalHubCases()
+{
+    for (int round = 0; round < 3; ++round) {
+        Window w;
+        auto *screen = new MetalurgyHubScreen;
+        w.app.navigator()->push(screen);
+        testing_ui::settle();
+        tools::hold(300);
+        const AppLocalizations &l = AppLocalizations::of();
+        QLineEdit *search = testing_ui::find<QLineEdit>(screen, l.metal_search_label());
+        if (!search)
+            return;
+        reportSteps("metallurgy hub, search S235", stepsOf([&] { QTest::keyClicks(search, u"S235"_qs); }));
+        reportSteps("  then Clear", stepsOf([&] { testing_ui::press(screen, l.metal_clear_tooltip()); }));
+    }
+}
+
 // The first press of the camera's text recognition, as a user makes it a few seconds after the
 // start (the devices module loads in the background after the first frame) or, with
 // --ocr-cold, with nothing loaded before it.
@@ -491,5 +700,8 @@ int main(int argc, char **argv)
     run("label", labelCases);
     run("atex", atexCases);
     run("wrench", wrenchCases);
+    run("metalhub", metalHubCases);
+    run("stores", storeCases);
+    run("flange", flangeCases);
     return 0;
 }

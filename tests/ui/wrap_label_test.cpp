@@ -240,3 +240,31 @@ TEST(WrapLabel, AHyphenInARightToLeftLineTouchesItsPiece)
         }
     }
 }
+
+TEST(WrapLabel, AHugeTextIsCutToWhatTheLabelCanShow)
+{
+    // A 5 MB text (a stored value): the label measures and draws its start, the text stays whole.
+    const QString huge = u"LM317 Ω ب 中 "_qs.repeated(5 * 1024 * 1024 / 12);
+    const QString surrogates = QString(u"\U0001F600"_qs).repeated(ui::kMostShownCharacters);
+    EXPECT_EQ(ui::shownPart(u"short"_qs), u"short"_qs);
+    EXPECT_EQ(ui::shownPart(huge), huge.left(ui::kMostShownCharacters) + u'\u2026');
+    EXPECT_EQ(ui::shownPart(huge, 2), huge.left(2 * ui::kMostCharactersPerLine));
+    // Never half of a character made of two code units.
+    EXPECT_EQ(ui::shownPart(surrogates.mid(1)).chopped(1), surrogates.mid(1, ui::kMostShownCharacters - 1));
+    EXPECT_FALSE(ui::shownPart(surrogates).chopped(1).back().isHighSurrogate());
+
+    for (const int lines : {0, 1, 3}) {
+        ui::WrapLabel label;
+        label.setMaximumLines(lines);
+        label.setText(huge);
+        EXPECT_EQ(label.text(), huge);
+        label.resize(360, label.heightForWidth(360));
+        EXPECT_LT(label.height(), 40000) << lines;
+        if (lines > 0) {
+            EXPECT_TRUE(label.isElided()) << lines;
+            EXPECT_LE(label.height(), lines * 2 * label.fontMetrics().height()) << lines;
+        }
+        QImage image(label.size(), QImage::Format_ARGB32);
+        label.render(&image);
+    }
+}

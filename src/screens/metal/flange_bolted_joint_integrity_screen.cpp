@@ -17,6 +17,7 @@
 #include "ui/expansion_tile.h"
 #include "ui/flow_layout.h"
 #include "ui/form_grid.h"
+#include "ui/growing_rows.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/lazy_pages.h"
@@ -30,6 +31,7 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 #include "ui/wrap_button.h"
+#include "ui/wrap_label.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -257,7 +259,8 @@ public:
     {
         setWordWrap(true);
         setTextFormat(Qt::PlainText);
-        setText(text);
+        // A stored value may be huge: the label shows its start (the JSON share holds it whole).
+        setText(ui::shownPart(text));
         setTextInteractionFlags(Qt::TextSelectableByMouse);
         ui::alignToPageSide(this);
     }
@@ -826,6 +829,7 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildRecords()
 {
     auto *column = new QWidget;
     m_recordsColumn = pageColumn(column);
+    m_recordRows = new ui::GrowingRows(m_recordsColumn, this);
     return column;
 }
 
@@ -881,34 +885,41 @@ void FlangeBoltedJointIntegrityScreen::rebuildRecords()
     for (int i = 0; i < m_recordTiles.size(); ++i)
         if (m_recordTiles[i]->isExpanded())
             open.insert(m_recordTiles[i]->property("recordId").toString());
-    clearLayout(m_recordsColumn, true);
     m_recordTiles.clear();
     const AppLocalizations &l = AppLocalizations::of();
-    if (m_loading) {
-        m_recordsColumn->addStretch(1);
-        m_recordsColumn->addWidget(new ui::ProgressIndicator, 0, Qt::AlignCenter);
-        m_recordsColumn->addStretch(1);
+    if (m_loading || m_records.entries.empty()) {
+        // A stretch either side of the one widget.
+        m_recordRows->reset(0, {});
+        QWidget *shown = nullptr;
+        if (m_loading) {
+            shown = new ui::ProgressIndicator;
+        } else {
+            QLabel *empty = ui::plainLabel();
+            empty->setAlignment(Qt::AlignCenter);
+            empty->setText(l.flange_bji_records_empty());
+            shown = empty;
+        }
+        m_recordsColumn->insertStretch(0, 1);
+        m_recordsColumn->insertWidget(1, shown, 0, m_loading ? Qt::AlignCenter : Qt::Alignment());
         return;
     }
-    if (m_records.entries.empty()) {
-        QLabel *empty = ui::plainLabel();
-        empty->setAlignment(Qt::AlignCenter);
-        empty->setText(l.flange_bji_records_empty());
-        m_recordsColumn->addStretch(1);
-        m_recordsColumn->addWidget(empty);
-        m_recordsColumn->addStretch(1);
-        return;
-    }
-    m_recordsColumn->addWidget(disclaimerCard(false));
-    for (const flange::RecordList::Entry &e : m_records.entries) {
-        m_recordsColumn->addWidget(recordCard(e.record, l));
-        m_recordTiles.last()->setProperty("recordId", e.record.id);
-        m_recordTiles.last()->setExpanded(open.contains(e.record.id));
-    }
-    QLabel *note = ui::mutedLabel();
-    note->setText(l.flange_bji_records_note());
-    m_recordsColumn->addWidget(note);
-    m_recordsColumn->addStretch(1);
+    // The disclaimer, a card per record and the note, made as they scroll into view.
+    const int records = int(m_records.entries.size());
+    m_recordRows->reset(records + 2, [this, open, records](int index) -> QWidgetList {
+        const AppLocalizations &l = AppLocalizations::of();
+        if (index == 0)
+            return {disclaimerCard(false)};
+        if (index > records) {
+            QLabel *note = ui::mutedLabel();
+            note->setText(l.flange_bji_records_note());
+            return {note};
+        }
+        const BjiRecord &record = m_records.entries[std::size_t(index - 1)].record;
+        QWidget *card = recordCard(record, l);
+        m_recordTiles.last()->setProperty("recordId", record.id);
+        m_recordTiles.last()->setExpanded(open.contains(record.id));
+        return {card};
+    });
 }
 
 QWidget *FlangeBoltedJointIntegrityScreen::recordCard(const BjiRecord &r, const AppLocalizations &l)

@@ -27,6 +27,7 @@ class AppBar;
 class Card;
 class Chip;
 class ExpansionTile;
+class GrowingRows;
 class IconButton;
 class LazyPages;
 class NumberField;
@@ -161,6 +162,8 @@ private:
 
     // Records.
     QVBoxLayout *m_recordsColumn = nullptr;
+    // The records' cards, made as they scroll into view.
+    ui::GrowingRows *m_recordRows = nullptr;
     QList<ui::ExpansionTile *> m_recordTiles;
     flange::RecordList m_records;
     bool m_loading = true;

@@ -43,10 +43,10 @@ namespace {
 
 constexpr int kColumnWidth = 900;
 constexpr int kResultLimit = 200;
-// Rows made with the page: more than a tall window shows. The rest follow after the first
-// frame, a batch per turn of the event loop.
+// Rows filled with a new list of results (the page, a search, Clear): more than a tall window
+// shows. The rest follow after the first frame, a batch per turn of the event loop.
 constexpr int kFirstRows = 24;
-constexpr int kRowBatch = 32;
+constexpr int kRowBatch = 16;
 
 // Holds a part of the page at most kColumnWidth wide, in the middle of the page's width.
 QWidget *centred(QWidget *part)
@@ -134,9 +134,9 @@ MetalurgyHubScreen::MetalurgyHubScreen(QWidget *parent)
 void MetalurgyHubScreen::growRows()
 {
     m_growing = false;
-    if (m_rows.size() >= m_results.size())
+    if (m_rowLimit >= m_results.size())
         return;
-    m_rowLimit = int(m_rows.size()) + kRowBatch;
+    m_rowLimit += kRowBatch;
     showRows();
 }
 
@@ -218,6 +218,7 @@ void MetalurgyHubScreen::setFamilyFilter(std::optional<MetalFamily> family)
 void MetalurgyHubScreen::rebuild()
 {
     m_results = m_repo.search(m_searchCtrl->text().trimmed(), m_familyFilter, kResultLimit);
+    m_rowLimit = kFirstRows;
     showState();
     showRows();
 }
@@ -225,8 +226,10 @@ void MetalurgyHubScreen::rebuild()
 void MetalurgyHubScreen::showRows()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
-    // The rows are kept and refilled; a divider stands above every row but the first.
-    while (m_rows.size() < std::min<qsizetype>(m_results.size(), m_rowLimit)) {
+    // The rows are kept and refilled, up to the limit; a divider stands above every row but the
+    // first.
+    const qsizetype filled = std::min<qsizetype>(m_results.size(), m_rowLimit);
+    while (m_rows.size() < filled) {
         const int index = int(m_rows.size());
         if (index > 0) {
             QFrame *line = ui::divider();
@@ -245,7 +248,7 @@ void MetalurgyHubScreen::showRows()
     }
     for (int i = 0; i < m_rows.size(); ++i) {
         ui::ListTile *tile = m_rows.at(i);
-        const bool shown = i < m_results.size();
+        const bool shown = i < filled;
         if (shown) {
             const MaterialItem &m = m_results.at(i);
             const QString standards = standardsShort(m);
@@ -259,7 +262,7 @@ void MetalurgyHubScreen::showRows()
                 if (QWidget *line = item->widget())
                     line->setVisible(shown);
     }
-    if (m_painted && !m_growing && m_rows.size() < m_results.size()) {
+    if (m_painted && !m_growing && filled < m_results.size()) {
         m_growing = true;
         QTimer::singleShot(0, this, &MetalurgyHubScreen::growRows);
     }

@@ -532,16 +532,6 @@ void WrenchThreadAllInOneScreen::refresh()
     m_tapResultLabel->setVisible(!m_tapResult.isEmpty());
     m_tapNote->setVisible(!m_tapResult.isEmpty());
 
-    // Presets.
-    for (int i = 0; i < m_presetLists.size(); ++i) {
-        std::vector<CopyRow> rows;
-        for (const Preset &p : oneTapGroups()[std::size_t(i)].presets)
-            if (presetMatches(p, search))
-                rows.push_back(oneTapCard(p, w));
-        m_presetLists[i]->setRows(rows);
-        m_presetLists[i]->tile()->parentWidget()->setVisible(!rows.empty());
-    }
-
     // Suggestions of the current mode.
     std::vector<CopyRow> sae, af, pitch, un;
     if (length) {
@@ -571,6 +561,24 @@ void WrenchThreadAllInOneScreen::refresh()
         list->setRows(*rows);
         list->tile()->parentWidget()->setVisible(!rows->empty());
     }
+
+    // Presets and references follow the search, the precision and the language alone.
+    const QStringList listedFor{m_searchCtrl->text().trimmed(), QString::number(m_fracDen), w.mmThread, w.threadPitch,
+                                w.thread, w.pipeNote, w.checkDrill};
+    if (listedFor == m_listedFor)
+        return;
+    m_listedFor = listedFor;
+
+    // Presets.
+    for (int i = 0; i < m_presetLists.size(); ++i) {
+        std::vector<CopyRow> rows;
+        for (const Preset &p : oneTapGroups()[std::size_t(i)].presets)
+            if (presetMatches(p, search))
+                rows.push_back(oneTapCard(p, w));
+        m_presetLists[i]->setRows(rows);
+        m_presetLists[i]->tile()->parentWidget()->setVisible(!rows.empty());
+    }
+
 
     // References.
     std::vector<CopyRow> rows;

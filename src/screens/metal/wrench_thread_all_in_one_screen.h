@@ -111,5 +111,8 @@ private:
     QString m_tapMajorUnit = u"mm"_qs;
     QString m_tapPitchUnit = u"mm/diş"_qs;
     QString m_result;
+    // What the presets and references were last listed for (search, precision, words): a key
+    // typed into a number field changes none of them.
+    QStringList m_listedFor;
     QString m_tapResult;
 };

@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -691,4 +693,57 @@ TEST_F(FlangeScreenTest, SwipingMovesBetweenTheTabs)
     EXPECT_EQ(screen->tabBar()->currentIndex(), Screen::ChecklistTab);
     swipe(200);
     EXPECT_EQ(screen->tabBar()->currentIndex(), Screen::CalcTab);
+}
+
+TEST_F(FlangeScreenTest, LargeStoresShowTheirLogsAsTheyScrollAndKeepEveryRecord)
+{
+    const QString hugeTag = u"P-101/A "_qs.repeated(5 * 1024 * 1024 / 8);
+    struct Case
+    {
+        const char *what;
+        int records;
+        QString tag;
+    };
+    const Case cases[] = {{"5,000 records", 5000, u"FL"_qs}, {"two tags of 5 MB", 2, hugeTag}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString json = u"["_qs;
+        for (int i = 0; i < c.records; ++i)
+            json += (i ? u","_qs : QString()) + uR"({"id":"%1","tag":"%2-%1","notes":"n"})"_qs.arg(i).arg(c.tag);
+        json += u"]"_qs;
+        reopenWith(json);
+        tab(Screen::RecordsTab);
+        const QList<ui::ExpansionTile *> &tiles = screen->recordTiles();
+        ASSERT_FALSE(tiles.isEmpty());
+        EXPECT_EQ(tiles.first()->title(), c.tag + u"-0"_qs);
+        // The title shows the start of a huge tag: a few thousand lines at most, not the whole.
+        auto *title = tiles.first()->header()->findChild<QLabel *>(u"tileTitle"_qs);
+        ASSERT_TRUE(title);
+        EXPECT_LT(title->heightForWidth(700), 20000);
+        if (c.records > 100) {
+            // Cards are made as the list scrolls to them.
+            const qsizetype first = tiles.size();
+            EXPECT_LT(first, 200);
+            QScrollArea *area = nullptr;
+            for (QWidget *w = tiles.first(); w && !area; w = w->parentWidget())
+                area = qobject_cast<QScrollArea *>(w);
+            ASSERT_TRUE(area);
+            for (int k = 0; k < 3; ++k) {
+                area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+                testing_ui::settle();
+            }
+            EXPECT_GT(screen->recordTiles().size(), first);
+            EXPECT_LT(screen->recordTiles().size(), 400);
+        }
+        // Deleting the first record writes every other one back whole.
+        screen->recordTiles().first()->setExpanded(true);
+        auto *remove = screen->recordTiles().first()->findChild<ui::IconButton *>();
+        ASSERT_TRUE(remove);
+        remove->click();
+        testing_ui::settle();
+        const RecordList kept = readRecords(stored(), true);
+        ASSERT_EQ(int(kept.entries.size()), c.records - 1);
+        for (int i = 1; i < c.records; ++i)
+            ASSERT_EQ(kept.entries[std::size_t(i - 1)].record.tag, c.tag + u'-' + QString::number(i));
+    }
 }
