@@ -46,6 +46,15 @@ void GrowingRows::makeUpTo(int index)
 void GrowingRows::makeNext(int rows)
 {
     const int end = qMin(m_count, m_made + rows);
+    if (m_made >= end)
+        return;
+    // A widget that shows lays out its parents at once: with the list's own layout off
+    // meanwhile, the batch is laid out once rather than once per row.
+    QWidget *owner = m_layout->parentWidget();
+    QLayout *top = owner ? owner->layout() : nullptr;
+    const bool enabled = top && top->isEnabled();
+    if (enabled)
+        top->setEnabled(false);
     for (; m_made < end; ++m_made) {
         for (QWidget *w : m_make(m_made)) {
             m_layout->insertWidget(m_layout->count() - 1, w);
@@ -53,6 +62,11 @@ void GrowingRows::makeNext(int rows)
             if (!(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)))
                 w->setVisible(true);
         }
+    }
+    if (enabled) {
+        top->setEnabled(true);
+        if (owner->isVisible())
+            top->activate();
     }
 }
 

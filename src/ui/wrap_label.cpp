@@ -94,6 +94,16 @@ qreal WrapLabel::widestWord() const
     return widest;
 }
 
+QSize WrapLabel::sizeHint() const
+{
+    // QLabel measures its whole text: a cut one is measured as it shows, eighty characters wide.
+    if (text().size() <= (m_maxLines > 0 ? m_maxLines * kMostCharactersPerLine : kMostShownCharacters))
+        return QLabel::sizeHint();
+    const QMargins m = contentsMargins();
+    const int width = fontMetrics().averageCharWidth() * 80 + m.left() + m.right();
+    return {width, heightForWidth(width)};
+}
+
 QSize WrapLabel::minimumSizeHint() const
 {
     const QMargins m = contentsMargins();

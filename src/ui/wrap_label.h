@@ -15,7 +15,7 @@ namespace ui {
 // the characters no such number of lines holds at any width are dropped (the label elides the
 // rest as before); without one, a text past kMostShownCharacters ends there with an ellipsis.
 inline constexpr qsizetype kMostCharactersPerLine = 2000;
-inline constexpr qsizetype kMostShownCharacters = 10000;
+inline constexpr qsizetype kMostShownCharacters = 3000;
 QString shownPart(const QString &text, int maximumLines = 0);
 
 // A plain-text label that wraps at spaces and, where a single word is wider than the line (a
@@ -36,6 +36,7 @@ public:
     // The width of the widest piece of the text that has no break chance (a long word).
     qreal widestWord() const;
 
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

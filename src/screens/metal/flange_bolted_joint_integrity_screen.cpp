@@ -935,7 +935,35 @@ QWidget *FlangeBoltedJointIntegrityScreen::recordCard(const BjiRecord &r, const 
                       + QString::number(r.checkedCount()) + u'/' + QString::number(r.checklistCount())
                       + u"  \u2022  "_qs + l.flange_bji_field_result() + u": "_qs + orDash(r.result));
     card->contentLayout()->addWidget(tile);
+    m_recordTiles.append(tile);
+    // The details are made when the card first opens: a long list has thousands of closed ones.
+    const auto fill = [this, tile, r] {
+        if (tile->property("filled").toBool())
+            return;
+        tile->setProperty("filled", true);
+        fillRecordCard(tile, r, AppLocalizations::of());
+        // Shown with the open card, not at the next turn.
+        const std::function<void(QLayout *)> show = [&show](QLayout *layout) {
+            for (int i = 0; i < layout->count(); ++i) {
+                if (QWidget *w = layout->itemAt(i)->widget())
+                    w->show();
+                else if (QLayout *inner = layout->itemAt(i)->layout())
+                    show(inner);
+            }
+        };
+        show(tile->contentLayout());
+    };
+    connect(tile, &ui::ExpansionTile::expandedChanged, this, [fill](bool open) {
+        if (open)
+            fill();
+    });
+    return card;
+}
 
+void FlangeBoltedJointIntegrityScreen::fillRecordCard(ui::ExpansionTile *tile, const BjiRecord &r,
+                                                      const AppLocalizations &l)
+{
+    const auto orDash = [](const QString &s) { return s.isEmpty() ? u"-"_qs : s; };
     QVBoxLayout *content = tile->contentLayout();
     content->setContentsMargins(4, 4, 4, 12);
     content->setSpacing(6);
@@ -984,8 +1012,6 @@ QWidget *FlangeBoltedJointIntegrityScreen::recordCard(const BjiRecord &r, const 
     connect(shareButton, &QAbstractButton::clicked, this, [this, r] { shareJson(r); });
     const QString id = r.id;
     connect(deleteButton, &QAbstractButton::clicked, this, [this, id] { deleteRecord(id); });
-    m_recordTiles.append(tile);
-    return card;
 }
 
 // ---- PDF report --------------------------------------------------------------------------------

@@ -104,6 +104,7 @@ private:
     void refreshGroupTitles();
     void rebuildRecords();
     QWidget *recordCard(const flange::BjiRecord &record, const AppLocalizations &l);
+    void fillRecordCard(ui::ExpansionTile *tile, const flange::BjiRecord &record, const AppLocalizations &l);
 
     void applyLocalizedDefaultsIfNeeded();
     void loadRecords();

@@ -45,8 +45,8 @@ constexpr int kColumnWidth = 900;
 constexpr int kResultLimit = 200;
 // Rows filled with a new list of results (the page, a search, Clear): more than a tall window
 // shows. The rest follow after the first frame, a batch per turn of the event loop.
-constexpr int kFirstRows = 24;
-constexpr int kRowBatch = 16;
+constexpr int kFirstRows = 12;
+constexpr int kRowBatch = 8;
 
 // Holds a part of the page at most kColumnWidth wide, in the middle of the page's width.
 QWidget *centred(QWidget *part)
@@ -67,6 +67,11 @@ MetalurgyHubScreen::MetalurgyHubScreen(QWidget *parent)
     , m_rowLimit(kFirstRows)
 {
     setUpAppBar(m_appBar);
+    // A timer, not a queued call: each batch takes a turn of its own, with the input between.
+    m_growTimer = new QTimer(this);
+    m_growTimer->setSingleShot(true);
+    m_growTimer->setInterval(0);
+    connect(m_growTimer, &QTimer::timeout, this, &MetalurgyHubScreen::growRows);
     // Refresh reloads in the language of the last check.
     connect(errorView()->button(), &QAbstractButton::clicked, this, [this] { reload(m_langCode); });
 
@@ -219,6 +224,7 @@ void MetalurgyHubScreen::rebuild()
 {
     m_results = m_repo.search(m_searchCtrl->text().trimmed(), m_familyFilter, kResultLimit);
     m_rowLimit = kFirstRows;
+    m_newResults = true;
     showState();
     showRows();
 }
@@ -229,6 +235,9 @@ void MetalurgyHubScreen::showRows()
     // The rows are kept and refilled, up to the limit; a divider stands above every row but the
     // first.
     const qsizetype filled = std::min<qsizetype>(m_results.size(), m_rowLimit);
+    // A widget that shows lays out its parents at once: with the list's layout off meanwhile,
+    // the list is laid out once for all its rows rather than once per row.
+    m_listLayout->setEnabled(false);
     while (m_rows.size() < filled) {
         const int index = int(m_rows.size());
         if (index > 0) {
@@ -262,10 +271,18 @@ void MetalurgyHubScreen::showRows()
                 if (QWidget *line = item->widget())
                     line->setVisible(shown);
     }
+    m_listLayout->setEnabled(true);
+    if (m_listLayout->parentWidget()->isVisible())
+        m_listLayout->activate();
     if (m_painted && !m_growing && filled < m_results.size()) {
         m_growing = true;
-        QTimer::singleShot(0, this, &MetalurgyHubScreen::growRows);
+        // New results are drawn first; the rest follow that frame.
+        if (m_newResults)
+            ui::afterFirstPaint(m_listScroll, [this] { growRows(); });
+        else
+            m_growTimer->start();
     }
+    m_newResults = false;
     m_listScroll->setVisible(!m_results.isEmpty());
     m_emptyView->setVisible(m_results.isEmpty());
     // Lay the refilled rows out now: the list, its page and the scroll area each ask in turn.

@@ -10,6 +10,7 @@
 
 class AppLocalizations;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 
 namespace ui {
@@ -72,8 +73,11 @@ private:
     // How many rows may be made now: the first screenful until the page is painted, then a batch
     // more each turn until the list has them all.
     int m_rowLimit = 0;
+    // The rows are filled for a new list of results: the rest wait for its frame.
+    bool m_newResults = false;
     bool m_painted = false;
     bool m_growing = false;
+    QTimer *m_growTimer = nullptr;
     metal_page::Panel *m_emptyView = nullptr;
     QPointer<ui::BottomSheet> m_sheet;
     QPointer<QWidget> m_sheetBody;

@@ -1011,6 +1011,12 @@ private:
         if (!mayHoldHeight(label, kHeld))
             return;
         const QString text = label->text();
+        // A huge text (a stored value) is measured whole here: a wrapping label shows its start
+        // only (ui::kMostShownCharacters), so it holds no height for its units.
+        if (text.size() > 3000) {
+            holdHeight(label, kHeld, 0);
+            return;
+        }
         const int m = label->margin();
         const QRect area = label->contentsRect().adjusted(m, m, -m, -m);
         QString glued = unbrokenUnits(text);

@@ -480,9 +480,10 @@ TEST_F(FlangeScreenTest, ShowsStoredRecordsAndKeepsThemWholeOnDelete)
     switchLanguage(u"en"_qs);
 
     // Deleting the second record writes the first back as it was stored, then the other items.
+    // (An open card has its buttons.)
+    screen->recordTiles()[1]->setExpanded(true);
     auto *deletes = screen->recordTiles()[1]->findChild<ui::IconButton *>();
     ASSERT_TRUE(deletes);
-    screen->recordTiles()[1]->setExpanded(true);
     deletes->click();
     testing_ui::settle();
     EXPECT_EQ(screen_test::takeSnack(), l().flange_bji_snack_record_deleted());
