@@ -191,10 +191,42 @@ History withSearch(const History &history, const QString &mpn, qint64 now)
 
 QString historyToJson(const History &history)
 {
-    QJsonArray array;
+    // The compact text QJsonDocument writes, in one pass: a stored entry may be megabytes long,
+    // and the history is written at every search.
+    qsizetype size = 2;
     for (const HistoryItem &item : history)
-        array.append(item.toJson());
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+        size += item.mpn.size() + 40;
+    QString out;
+    out.reserve(size);
+    out += u'[';
+    for (qsizetype i = 0; i < history.size(); ++i) {
+        if (i > 0)
+            out += u',';
+        out += u"{\"mpn\":\""_qs;
+        const QString &mpn = history[i].mpn;
+        qsizetype run = 0;
+        for (qsizetype k = 0; k < mpn.size(); ++k) {
+            const char16_t c = mpn[k].unicode();
+            if (c >= 0x20 && c != u'"' && c != u'\\')
+                continue;
+            out += QStringView(mpn).sliced(run, k - run);
+            run = k + 1;
+            switch (c) {
+            case u'"': out += u"\\\""_qs; break;
+            case u'\\': out += u"\\\\"_qs; break;
+            case u'\b': out += u"\\b"_qs; break;
+            case u'\f': out += u"\\f"_qs; break;
+            case u'\n': out += u"\\n"_qs; break;
+            case u'\r': out += u"\\r"_qs; break;
+            case u'\t': out += u"\\t"_qs; break;
+            default: out += u"\\u00"_qs + QString::number(c, 16).rightJustified(2, u'0'); break;
+            }
+        }
+        out += QStringView(mpn).sliced(run);
+        out += u"\",\"ts\":"_qs + QString::number(history[i].ts) + u'}';
+    }
+    out += u']';
+    return out;
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "screens/part_finder_lite.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 using namespace part_finder;
@@ -152,6 +154,19 @@ TEST(PartFinderModel, StoredFormRoundTrips)
     EXPECT_TRUE(json.startsWith(u"[{\"mpn\":\"BC547\",\"ts\":4611686018427387905},{\"mpn\":"_qs)) << json.toStdString();
     EXPECT_EQ(historyFromJson(json), h);
     EXPECT_EQ(historyToJson({}), u"[]"_qs);
+}
+
+TEST(PartFinderModel, StoredFormIsQtsOwnCompactJson)
+{
+    // The text earlier runs wrote (QJsonDocument's compact form), character for character.
+    const History h{{u"LM317"_qs, 1}, {u""_qs, -5}, {u"quote \" back \\ slash /"_qs, 0},
+                    {u"\b\f\n\r\t"_qs + QChar(1) + QChar(0x1f) + QChar(0) + u"end"_qs, 1700000000123},
+                    {u"Ölçü 中 ب \U0001F600 \u007f \u2028"_qs, (qint64(1) << 62) + 1},
+                    {QString(100000, u'X') + u'"', 9}};
+    QJsonArray array;
+    for (const HistoryItem &item : h)
+        array.append(item.toJson());
+    EXPECT_TRUE(historyToJson(h) == QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
 }
 
 TEST(PartFinderModel, LoadingSkipsUnreadableEntriesAndSortsNewestFirst)

@@ -16,6 +16,7 @@
 #include "ui/chip.h"
 #include "ui/expansion_tile.h"
 #include "ui/flow_layout.h"
+#include "ui/first_paint.h"
 #include "ui/form_grid.h"
 #include "ui/growing_rows.h"
 #include "ui/icon.h"
@@ -338,10 +339,17 @@ FlangeBoltedJointIntegrityScreen::FlangeBoltedJointIntegrityScreen(QWidget *pare
 
     // The first tab took its texts when it was built.
     retranslateFrame(AppLocalizations::of());
-    // The stored records are read once the page is up; the records tab waits for them.
+    // The stored records are read once the page is on screen (a page never shown reads them at
+    // once); the records tab waits for them.
     QTimer::singleShot(0, this, [this] {
-        if (m_loading)
-            loadRecords();
+        const auto load = [this] {
+            if (m_loading)
+                loadRecords();
+        };
+        if (isVisible())
+            ui::afterFirstPaint(this, load);
+        else
+            load();
     });
 }
 
