@@ -267,4 +267,11 @@ TEST_F(MetalurgyHubTest, LongListsShowEveryRowOnceThePageIsPainted)
     settle();
     type(u"Steel 08"_qs);
     EXPECT_EQ(rows().size(), 10);
+    // Clear refills the first rows at once, the rest a batch per turn after that frame.
+    ASSERT_TRUE(testing_ui::press(screen.get(), u"Clear"_qs));
+    EXPECT_LT(rows().size(), 90);
+    EXPECT_GE(rows().size(), 10);
+    ASSERT_TRUE(testing_ui::waitUntil([this] { return rows().size() == 90; })) << rows().size();
+    for (int i : {0, 9, 10, 89})
+        EXPECT_EQ(rows().at(i)->title(), u"Steel %1"_qs.arg(i, 3, 10, QChar(u'0'))) << i;
 }
