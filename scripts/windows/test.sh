@@ -27,7 +27,7 @@ step() { printf '[%4ds] %s\n' "$SECONDS" "$*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake -S . -B "$bld" -DVELMORA_INSTALL_CHECK=ON >/dev/null
-cmake --build "$bld" -j "$(nproc)" --target install_check >/dev/null
+cmake --build "$bld" -j "${VELMORA_JOBS:-$(nproc)}" --target install_check >/dev/null
 
 work=$(mktemp -d /tmp/velmora-wine.XXXXXX)
 xvfb=""
@@ -76,6 +76,14 @@ for v in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize Uninstal
   grep -q "$v" "$work/reg.txt" || fail "installed programs entry without $v"
 done
 grep -q "DisplayVersion.*$version" "$work/reg.txt" || fail "installed programs entry not of version $version"
+# Every third-party file installed has its licence in licenses/ (packaging/licenses/third-party.tsv);
+# the check itself fails on a file no part covers.
+manifest=$root/packaging/licenses/third-party.tsv
+python3 "$here/licenses.py" check "$manifest" "$inst" || fail "shipped files without their licences"
+touch "$inst/unlisted.dll"
+! python3 "$here/licenses.py" check "$manifest" "$inst" 2>/dev/null || fail "the licence check passed a file it does not know"
+rm "$inst/unlisted.dll"
+echo "licences: $(ls "$inst/licenses" | wc -l) files in licenses/ for $(grep -vc '^#' "$manifest") parts"
 
 step "installing again over it"
 run "$setup" /S
@@ -179,6 +187,8 @@ rm -f "$inst/install_check.exe" "$inst/Qt6Test.dll"
 unset DISPLAY
 
 step "silent uninstall"
+temp_dir=$user_dir/AppData/Local/Temp
+ls -A "$temp_dir" 2>/dev/null | sort > "$work/temp-before.txt"
 run "$inst/uninstall.exe" /S
 # It goes on from a copy of itself in the temporary folder.
 for _ in $(seq 300); do [ ! -e "$inst" ] && [ ! -e "$menu" ] && break; sleep 0.1; done
@@ -186,4 +196,8 @@ for _ in $(seq 300); do [ ! -e "$inst" ] && [ ! -e "$menu" ] && break; sleep 0.1
 [ ! -e "$menu" ] || fail "Start-menu entry left"
 [ ! -e "$desktop" ] || fail "desktop shortcut left"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "installed programs entry left"
+# Nor the copy the uninstaller ran from, nor its folder, in the temporary folder.
+left_in_temp() { ls -A "$temp_dir" 2>/dev/null | sort | comm -13 "$work/temp-before.txt" -; }
+for _ in $(seq 300); do [ -z "$(left_in_temp)" ] && break; sleep 0.1; done
+[ -z "$(left_in_temp)" ] || fail "left in the temporary folder: $(left_in_temp)"
 step "Windows build checked"
