@@ -24,9 +24,6 @@ Target amd64-unicode
 !define PUBLISHER "Velmora"
 !define EXE "Velmora.exe"
 !define UNINST_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APPNAME}"
-; The uninstaller runs from a copy of itself in a folder of its own under the temporary folder
-; (its program folder goes), which the copy empties and removes as it ends.
-!define UNINST_COPY "Velmora-uninstall"
 
 Name "${APPNAME} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -139,6 +136,34 @@ FunctionEnd
 
 Function un.onInit
   !insertmacro MUI_UNGETLANGUAGE
+FunctionEnd
+
+; The uninstaller runs from a copy of itself in a folder of its own in the temporary folder
+; (~nsuN.tmp; the program folder goes), which Windows would only remove at the next restart and
+; then leave empty. As the copy ends, a hidden command processor removes both once the copy has
+; exited (it tries for half a minute): the copy, then the folder if nothing else is in it. An
+; uninstaller run in place (_?=, as an upgrade runs the older one) leaves nothing behind.
+Function un.RemoveOwnCopyFolder
+  ${GetFileName} "$EXEDIR" $R0
+  StrCpy $R1 $R0 4
+  ${If} $R1 == "~nsu"
+  ${AndIf} "$EXEDIR" != "$INSTDIR"
+    ; Each second (ping's pause between two echoes) another try, until the folder is gone; the
+    ; command processor works from the temporary folder (a folder in use as one's working
+    ; folder cannot be removed).
+    SetOutPath "$TEMP"
+    ExecShell "open" "$SYSDIR\cmd.exe" '/d /q /c for /l %i in (1,1,30) do @(ping -n 2 127.0.0.1 >nul & del /f /q "$EXEPATH" 2>nul & rmdir "$EXEDIR" 2>nul & if not exist "$EXEDIR" exit)' SW_HIDE
+  ${EndIf}
+FunctionEnd
+
+Function un.onUninstSuccess
+  ${If} ${Silent}
+    Call un.RemoveOwnCopyFolder
+  ${EndIf}
+FunctionEnd
+
+Function un.onGUIEnd
+  Call un.RemoveOwnCopyFolder
 FunctionEnd
 
 Section "Uninstall"
