@@ -21,7 +21,8 @@ TEXT_SUFFIXES = ('.json', '.tsv', '.txt', '.cpp', '.h')
 def face_of(path, family):
     with open(path, 'rb') as f:
         collection = f.read(4) == b'ttcf'
-    faces = TTCollection(path).fonts if collection else [TTFont(path)]
+    # The face's own time stamp stays: the same sources give the same file.
+    faces = TTCollection(path, recalcTimestamp=False).fonts if collection else [TTFont(path, recalcTimestamp=False)]
     for face in faces:
         if face['name'].getDebugName(1) == family:
             return face
