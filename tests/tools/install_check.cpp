@@ -43,6 +43,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QScreen>
 #include <QSet>
@@ -361,10 +362,13 @@ void checkChinese(VelmoraApp &root, const QString &picture)
     const QRawFont chosen = QRawFont::fromFont(QFont(family));
     QFile file(QCoreApplication::applicationDirPath() + u"/fonts/NotoSansCJKsc-Regular.otf"_qs);
     const QRawFont own(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), 16);
+    // The shipped face: each character with its glyph's outline (what a system without a Chinese
+    // face of its own draws).
     qsizetype inChosen = 0, inOwn = 0;
     for (const char32_t c : han) {
         inChosen += chosen.supportsCharacter(c);
-        inOwn += own.supportsCharacter(c);
+        const QList<quint32> glyph = own.glyphIndexesForString(QString::fromUcs4(&c, 1));
+        inOwn += own.supportsCharacter(c) && glyph.size() == 1 && glyph[0] != 0 && !own.pathForGlyph(glyph[0]).isEmpty();
     }
     // A character none of the program's texts has: only a whole face holds it.
     const QString kind = chosen.supportsCharacter(char32_t(0x9F98)) ? u"a whole face"_qs : u"the shipped cut-down face"_qs;
@@ -372,7 +376,7 @@ void checkChinese(VelmoraApp &root, const QString &picture)
           u"Chinese drawn by %1 (%2): %3 of %4 characters"_qs.arg(chosen.familyName(), kind, QString::number(inChosen),
                                                               QString::number(han.size())));
     check(own.isValid() && inOwn == han.size(),
-          u"the shipped Chinese face has %1 of %2 characters"_qs.arg(inOwn).arg(han.size()));
+          u"the shipped Chinese face draws %1 of %2 characters"_qs.arg(inOwn).arg(han.size()));
     localizationController().setLocale(Locale(u"en"_qs));
     testing_ui::settle();
 }
