@@ -2,7 +2,8 @@
 # Installs everything the build, the tests and the application need (Debian packages by name,
 # then the icon fonts pinned in package.json). With --windows, also what the Windows build and its
 # check under Wine need (scripts/windows/): the MinGW-w64 cross compiler, NSIS, Wine, zip,
-# xdotool (the check's clicks and keys) and GoogleTest's sources (cross-built for the test suites).
+# fontTools (cutting the shipped Chinese and emoji faces), xdotool (the check's clicks and keys)
+# and GoogleTest's sources (cross-built for the test suites).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,7 +30,7 @@ if [ "${1:-}" = "--windows" ]; then
   # with them too (tests/support/lsan_suppressions.txt).
   PACKAGES+=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
-    nsis zip xz-utils
+    nsis zip xz-utils python3-fonttools
     wine64 wine googletest xdotool
   )
 fi

@@ -3,16 +3,19 @@
 #   build/windows/Velmora-<version>-setup.exe   the installer (NSIS, per user)
 #   build/windows/Velmora-<version>-win64.zip   the same folder, to unpack
 # The program folder: Velmora.exe, the devices module beside it, every DLL found from the import
-# tables (the MinGW runtime too), the Qt plugins it loads and Tesseract's English data.
+# tables (the MinGW runtime too), the Qt plugins it loads, Tesseract's English data, the Chinese
+# and emoji faces cut to the program's texts, and the licences of every third-party part
+# (packaging/licenses/third-party.tsv) in a licenses folder and on the installer's licence page.
 # Environment: VELMORA_CACHE (the toolchain's cache folder), VELMORA_TOOLCHAINS (the prebuilt's
-# folder), VELMORA_NSIS_COMPRESSOR (lzma by default).
+# folder), VELMORA_NSIS_COMPRESSOR (lzma by default), VELMORA_JOBS (compile jobs; nproc by default).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 here=$root/scripts/windows
 scripts/install-deps.sh --windows
 TC=$("$here/toolchain.sh")
-jobs=$(nproc)
+# Jobs: VELMORA_JOBS, else the cores the process may use.
+jobs=${VELMORA_JOBS:-$(nproc)}
 out=$root/build/windows
 bld=$out/build
 mkdir -p "$out"
@@ -20,6 +23,8 @@ mkdir -p "$out"
 # The libraries compile in batches of sources (tools/unity_groups.py): about a third less time.
 cmake -S . -B "$bld" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$TC/mingw64.cmake" \
       -DVELMORA_TESTS=OFF -DVELMORA_UNITY=ON >/dev/null
+# The fonts folder holds only what this build makes (no face of an earlier layout).
+rm -rf "$bld/bin/fonts"
 cmake --build "$bld" -j "$jobs" --target velmora velmora_devices
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bld/CMakeCache.txt")
 IFS=. read -r v1 v2 v3 v4 <<< "$version"
@@ -29,7 +34,7 @@ version4=${v1:-0}.${v2:-0}.${v3:-0}.${v4:-0}
 app=$out/Velmora
 rm -rf "$app"; mkdir -p "$app/tessdata"
 cp "$bld/bin/Velmora.exe" "$bld/bin/velmora_devices.dll" "$app/"
-# The Chinese and emoji faces, too large to compile in.
+# The Chinese faces for a system without its own, and the emoji (the flags).
 cp -r "$bld/bin/fonts" "$app/"
 cp /usr/share/tesseract-ocr/5/tessdata/eng.traineddata "$app/tessdata/"
 # The plugins Qt loads for this program: the platform, the style, the image formats of the
@@ -61,6 +66,12 @@ if [ -n "$missing" ]; then
   exit 1
 fi
 
+# The licences: a file per part in licenses/, and the page the installer shows.
+python3 "$here/licenses.py" write "$root/packaging/licenses/third-party.tsv" "$app" "$out/licenses-page.txt"
+python3 "$here/licenses.py" check "$root/packaging/licenses/third-party.tsv" "$app"
+# The welcome and finish pages' picture, from the program's icon.
+python3 "$root/tools/welcome_bitmap.py" "$root/assets/images/app_icon.png" "$out/welcome.bmp"
+
 # The uninstaller's list: every file, then the folders, deepest first.
 list=$out/uninstall-files.nsh
 ( cd "$app"
@@ -73,7 +84,9 @@ setup=$out/Velmora-$version-setup.exe
 zipfile=$out/Velmora-$version-win64.zip
 rm -f "$setup" "$zipfile"
 makensis -V2 -DVERSION="$version" -DVERSION4="$version4" -DSRCDIR="$app" -DFILELIST="$list" \
-         -DSIZE_KB="$size_kb" -DICON="$root/assets/windows/app_icon.ico" -DOUTFILE="$setup" \
+         -DSIZE_KB="$size_kb" -DICON="$root/assets/windows/app_icon.ico" -DBITMAP="$out/welcome.bmp" \
+         -DLICENSEFILE="$out/licenses-page.txt" -DLANGDIR="$here/languages" -DOUTFILE="$setup" \
          ${VELMORA_NSIS_COMPRESSOR:+-DCOMPRESSOR="$VELMORA_NSIS_COMPRESSOR"} "$here/installer.nsi"
 ( cd "$out" && zip -q -r "$zipfile" Velmora )
 ls -l "$setup" "$zipfile"
+echo "installed: $(du -sb "$app" | cut -f1) bytes in $(find "$app" -type f | wc -l) files (without the uninstaller)"

@@ -1,11 +1,14 @@
-; Velmora's installer: per user (no administrator rights) into the user's programs folder, a
-; Start-menu entry, an optional desktop shortcut, an entry in the installed programs list and an
-; uninstaller that removes what it installed (the user's settings stay). /S installs and
-; uninstalls silently, /DESKTOP adds the desktop shortcut to a silent install, /D= names the
-; folder (last, unquoted). Installing over an older version replaces it.
+; Velmora's installer: per user (no administrator rights) into the user's programs folder, in the
+; user's language (the program's twelve: the system's language first, chosen at the start), with
+; a welcome page, the third-party licences, a Start-menu entry, an optional desktop shortcut, an
+; entry in the installed programs list and an uninstaller that removes what it installed (the
+; user's settings stay). /S installs and uninstalls silently, /DESKTOP adds the desktop shortcut
+; to a silent install, /D= names the folder (last, unquoted). Installing over an older version
+; replaces it.
 ; scripts/windows/build.sh runs it:
 ;   makensis -DVERSION=1.0 -DVERSION4=1.0.0.0 -DSRCDIR=folder -DFILELIST=uninstall-files.nsh -DSIZE_KB=n
-;            -DICON=app_icon.ico -DOUTFILE=setup.exe [-DCOMPRESSOR=zlib] installer.nsi
+;            -DICON=app_icon.ico -DBITMAP=welcome.bmp -DLICENSEFILE=licenses.txt -DOUTFILE=setup.exe
+;            [-DCOMPRESSOR=zlib] installer.nsi
 Unicode true
 ; A 64-bit stub: the program is x86-64 only.
 Target amd64-unicode
@@ -13,6 +16,8 @@ Target amd64-unicode
   SetCompressor /SOLID ${COMPRESSOR}
 !else
   SetCompressor /SOLID lzma
+  ; One window over the whole program folder: the DLLs and texts share much.
+  SetCompressorDictSize 64
 !endif
 
 !define APPNAME "Velmora"
@@ -28,12 +33,12 @@ InstallDirRegKey HKCU "${UNINST_KEY}" "InstallLocation"
 BrandingText "${APPNAME} ${VERSION}"
 
 VIProductVersion "${VERSION4}"
-VIAddVersionKey "ProductName" "${APPNAME}"
-VIAddVersionKey "CompanyName" "${PUBLISHER}"
-VIAddVersionKey "FileDescription" "${APPNAME} ${VERSION} setup"
-VIAddVersionKey "FileVersion" "${VERSION}"
-VIAddVersionKey "ProductVersion" "${VERSION}"
-VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "ProductName" "${APPNAME}"
+VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "FileDescription" "${APPNAME} ${VERSION} setup"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
@@ -42,16 +47,48 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${BITMAP}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${BITMAP}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
-!define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
+; The language chosen at the start, kept for the uninstaller (in the program's entry, which the
+; uninstaller removes); the choice is offered at every start, the system's language first.
+!define MUI_LANGDLL_REGISTRY_ROOT HKCU
+!define MUI_LANGDLL_REGISTRY_KEY "${UNINST_KEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
+!define MUI_LANGDLL_ALWAYSSHOW
+!define MUI_LANGDLL_ALLLANGUAGES
+
+!insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_HEADER_TEXT "$(LicensesTitle)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(LicensesSubtitle)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicensesBottom)"
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENSEFILE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
 !insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_WELCOME
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_UNPAGE_FINISH
+
+; English first: the language of a system none of these speaks.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Arabic"
+!insertmacro MUI_LANGUAGEEX "${LANGDIR}" "Azerbaijani"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Hindi"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Turkish"
+!insertmacro MUI_LANGUAGE "Ukrainian"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+!include "${LANGDIR}\..\installer-texts.nsh"
 
 Section "${APPNAME}" SecApp
   SectionIn RO
@@ -82,18 +119,51 @@ Section "${APPNAME}" SecApp
   WriteRegDWORD HKCU "${UNINST_KEY}" "NoRepair" 1
 SectionEnd
 
-Section /o "Desktop shortcut" SecDesktop
+Section /o "$(DesktopShortcut)" SecDesktop
   SetShellVarContext current
   CreateShortcut "$DESKTOP\${APPNAME}.lnk" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0
 SectionEnd
 
 Function .onInit
+  !insertmacro MUI_LANGDLL_DISPLAY
   ${GetParameters} $R0
   ClearErrors
   ${GetOptions} $R0 "/DESKTOP" $R1
   ${IfNot} ${Errors}
     !insertmacro SelectSection ${SecDesktop}
   ${EndIf}
+FunctionEnd
+
+Function un.onInit
+  !insertmacro MUI_UNGETLANGUAGE
+FunctionEnd
+
+; The uninstaller runs from a copy of itself in a folder of its own in the temporary folder
+; (~nsuN.tmp; the program folder goes), which Windows would only remove at the next restart and
+; then leave empty. As the copy ends, a hidden command processor removes both once the copy has
+; exited (it tries for half a minute): the copy, then the folder if nothing else is in it. An
+; uninstaller run in place (_?=, as an upgrade runs the older one) leaves nothing behind.
+Function un.RemoveOwnCopyFolder
+  ${GetFileName} "$EXEDIR" $R0
+  StrCpy $R1 $R0 4
+  ${If} $R1 == "~nsu"
+  ${AndIf} "$EXEDIR" != "$INSTDIR"
+    ; Each second (ping's pause between two echoes) another try, until the folder is gone; the
+    ; command processor works from the temporary folder (a folder in use as one's working
+    ; folder cannot be removed).
+    SetOutPath "$TEMP"
+    ExecShell "open" "$SYSDIR\cmd.exe" '/d /q /c for /l %i in (1,1,30) do @(ping -n 2 127.0.0.1 >nul & del /f /q "$EXEPATH" 2>nul & rmdir "$EXEDIR" 2>nul & if not exist "$EXEDIR" exit)' SW_HIDE
+  ${EndIf}
+FunctionEnd
+
+Function un.onUninstSuccess
+  ${If} ${Silent}
+    Call un.RemoveOwnCopyFolder
+  ${EndIf}
+FunctionEnd
+
+Function un.onGUIEnd
+  Call un.RemoveOwnCopyFolder
 FunctionEnd
 
 Section "Uninstall"

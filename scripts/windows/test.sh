@@ -9,8 +9,11 @@
 # whole, and at 150 % the drawer's links arriving at the browser and mail client (a script of
 # ours, through Wine's winebrowser), the clipboard both ways, a PDF and a text shared through
 # Windows' save dialog (answered here with keys: the offered name, a typed one, cancel), a PDF
-# report and a line of text recognised through the devices module; then the silent uninstall
-# must leave no folder, shortcut or list entry.
+# report, a line of text recognised through the devices module and the main menu in Chinese (its
+# characters in the face drawing them and in the shipped one; a picture of it lands in
+# build/windows/main-menu-zh.png); every installed third-party file must have its licence in
+# licenses/ (packaging/licenses/third-party.tsv); then the silent uninstall must leave no
+# folder, shortcut or list entry, nor anything in the temporary folder.
 # Nothing comes from the toolchain's folders at run time: a DLL or plugin missing from the
 # installer fails here.
 set -euo pipefail
@@ -27,7 +30,7 @@ step() { printf '[%4ds] %s\n' "$SECONDS" "$*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake -S . -B "$bld" -DVELMORA_INSTALL_CHECK=ON >/dev/null
-cmake --build "$bld" -j "$(nproc)" --target install_check >/dev/null
+cmake --build "$bld" -j "${VELMORA_JOBS:-$(nproc)}" --target install_check >/dev/null
 
 work=$(mktemp -d /tmp/velmora-wine.XXXXXX)
 xvfb=""
@@ -76,6 +79,14 @@ for v in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize Uninstal
   grep -q "$v" "$work/reg.txt" || fail "installed programs entry without $v"
 done
 grep -q "DisplayVersion.*$version" "$work/reg.txt" || fail "installed programs entry not of version $version"
+# Every third-party file installed has its licence in licenses/ (packaging/licenses/third-party.tsv);
+# the check itself fails on a file no part covers.
+manifest=$root/packaging/licenses/third-party.tsv
+python3 "$here/licenses.py" check "$manifest" "$inst" || fail "shipped files without their licences"
+touch "$inst/unlisted.dll"
+! python3 "$here/licenses.py" check "$manifest" "$inst" 2>/dev/null || fail "the licence check passed a file it does not know"
+rm "$inst/unlisted.dll"
+echo "licences: $(ls "$inst/licenses" | wc -l) files in licenses/ for $(grep -vc '^#' "$manifest") parts"
 
 step "installing again over it"
 run "$setup" /S
@@ -167,6 +178,8 @@ done
 wait "$check" || { cat "$work/check.log" >&2; fail "install check"; }
 tr -d '\r' < "$work/check.log" | grep -E '^(ok|FAIL) ' || true
 pdftotext "$work/report.pdf" - | grep -q "Harmonics Report" || fail "the PDF report does not read back"
+# The main menu in Chinese as drawn under Wine, to look at.
+cp "$work/main-menu-zh.png" "$out/" 2>/dev/null && echo "picture of the main menu in Chinese: $out/main-menu-zh.png"
 # Every link handed on arrives, as it was sent (the programs start apart from the check), but
 # that Windows writes a bare site's empty path as "/".
 tr -d '\r' < "$work/check.log" | sed -n 's/^link: //p' | sed 's|^\(https\?://[^/?#]*\)$|\1/|' | sort > "$work/links-sent.txt"
@@ -179,6 +192,10 @@ rm -f "$inst/install_check.exe" "$inst/Qt6Test.dll"
 unset DISPLAY
 
 step "silent uninstall"
+wine cmd /c echo %TEMP% > "$work/temp.txt" 2>/dev/null
+temp_dir=$(winepath -u "$(tr -d '\r\n' < "$work/temp.txt")" 2>/dev/null)
+[ -d "$temp_dir" ] || fail "no temporary folder: $temp_dir"
+ls -A "$temp_dir" | sort > "$work/temp-before.txt"
 run "$inst/uninstall.exe" /S
 # It goes on from a copy of itself in the temporary folder.
 for _ in $(seq 300); do [ ! -e "$inst" ] && [ ! -e "$menu" ] && break; sleep 0.1; done
@@ -186,4 +203,8 @@ for _ in $(seq 300); do [ ! -e "$inst" ] && [ ! -e "$menu" ] && break; sleep 0.1
 [ ! -e "$menu" ] || fail "Start-menu entry left"
 [ ! -e "$desktop" ] || fail "desktop shortcut left"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "installed programs entry left"
+# Nor the copy the uninstaller ran from, nor its folder, in the temporary folder.
+left_in_temp() { ls -A "$temp_dir" | sort | comm -13 "$work/temp-before.txt" -; }
+for _ in $(seq 300); do [ -z "$(left_in_temp)" ] && break; sleep 0.1; done
+[ -z "$(left_in_temp)" ] || fail "left in the temporary folder: $(left_in_temp)"
 step "Windows build checked"

@@ -106,7 +106,8 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Families of the bundled faces, then of the large system faces that are not compiled in.
+// Families of the bundled faces, then of the large faces that are not compiled in (or the
+// system's stand-ins for them).
 QStringList loadFallbackFamilies()
 {
     QStringList families;
@@ -116,10 +117,7 @@ QStringList loadFallbackFamilies()
     };
     const auto bundled = [&](const char *file) { add(registerFace(readAll(u":/fonts/"_qs + QLatin1StringView(file))).family); };
     // A large face by family, registered from its file where no font of that family is known.
-    const auto large = [&](const QString &family) {
-        if (pdf::registerLargeFont(family))
-            add(family);
-    };
+    const auto large = [&](const QString &family) { add(pdf::registerLargeFont(family)); };
 
     bundled("NotoSans-Regular.ttf");
     bundled("NotoSans-Bold.ttf");

@@ -7,7 +7,10 @@
 // Windows' own; a PDF report and a text shared through Windows' own save dialog, which the
 // caller answers (each dialog announced by a line "save dialog: ANSWER"); a PDF report written
 // to the file named by the first argument, and the device module (beside the program)
-// recognising a line of text in PNG and JPEG files with the shipped English data.
+// recognising a line of text in PNG and JPEG files with the shipped English data; the main
+// menu in Chinese drawn whole, every Chinese character of it in the face the theme chose (the
+// system's own where it has one) and in the program's own cut-down face (a picture of it beside
+// the report, main-menu-zh.png).
 // With --pages, only the scale, the digits of a result value and the pages.
 //   install_check REPORT.pdf [DEVICE-PIXEL-RATIO]
 //   install_check --pages DEVICE-PIXEL-RATIO
@@ -37,8 +40,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
@@ -334,6 +340,47 @@ void checkRecognition()
     }
 }
 
+// The main menu in Chinese, its picture written to `picture`.
+void checkChinese(VelmoraApp &root, const QString &picture)
+{
+    localizationController().setLocale(Locale(u"zh"_qs));
+    testing_ui::settle();
+    checkTop(root, u"main menu in Chinese"_qs);
+    root.grab().save(picture);
+    QString text;
+    for (const QLabel *label : root.findChildren<QLabel *>())
+        text += label->text();
+    for (const QAbstractButton *button : root.findChildren<QAbstractButton *>())
+        text += button->text() + button->accessibleName();
+    QList<char32_t> han;
+    for (const char32_t c : text.toUcs4())
+        if (c >= 0x4E00 && c <= 0x9FFF && !han.contains(c))
+            han << c;
+    check(han.size() > 10, u"the main menu shows Chinese text (%1 characters)"_qs.arg(han.size()));
+    // The face after the Latin, Arabic and Devanagari ones.
+    const QString family = theme::fallbackFamilies().value(3);
+    const QRawFont chosen = QRawFont::fromFont(QFont(family));
+    QFile file(QCoreApplication::applicationDirPath() + u"/fonts/NotoSansCJKsc-Regular.otf"_qs);
+    const QRawFont own(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), 16);
+    // The shipped face: each character with its glyph's outline (what a system without a Chinese
+    // face of its own draws).
+    qsizetype inChosen = 0, inOwn = 0;
+    for (const char32_t c : han) {
+        inChosen += chosen.supportsCharacter(c);
+        const QList<quint32> glyph = own.glyphIndexesForString(QString::fromUcs4(&c, 1));
+        inOwn += own.supportsCharacter(c) && glyph.size() == 1 && glyph[0] != 0 && !own.pathForGlyph(glyph[0]).isEmpty();
+    }
+    // A character none of the program's texts has: only a whole face holds it.
+    const QString kind = chosen.supportsCharacter(char32_t(0x9F98)) ? u"a whole face"_qs : u"the shipped cut-down face"_qs;
+    check(chosen.familyName() == family && inChosen == han.size(),
+          u"Chinese drawn by %1 (%2): %3 of %4 characters"_qs.arg(chosen.familyName(), kind, QString::number(inChosen),
+                                                              QString::number(han.size())));
+    check(own.isValid() && inOwn == han.size(),
+          u"the shipped Chinese face draws %1 of %2 characters"_qs.arg(inOwn).arg(han.size()));
+    localizationController().setLocale(Locale(u"en"_qs));
+    testing_ui::settle();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -362,6 +409,8 @@ int main(int argc, char **argv)
             checkLinks(root);
             checkClipboard();
             checkShare(root);
+            checkChinese(root, QFileInfo(QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1])))
+                                   .dir().filePath(u"main-menu-zh.png"_qs));
         }
     }
     if (!pagesOnly) {

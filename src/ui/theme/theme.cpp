@@ -535,6 +535,26 @@ void registerDevanagariFonts()
     Q_UNUSED(done);
 }
 
+// The families drawing Chinese and colour emoji where the program chose them (its own faces or
+// the system's stand-ins); empty until then.
+QString &chineseFamily()
+{
+    static QString family;
+    return family;
+}
+
+QString &emojiFamily()
+{
+    static QString family;
+    return family;
+}
+
+void registerChineseFont()
+{
+    if (chineseFamily().isEmpty())
+        chineseFamily() = registerLargeFont(u"Noto Sans CJK SC"_qs);
+}
+
 // The name a bundled family is known by before its file is registered.
 QString familyOr(const QString &registered, const char16_t *name)
 {
@@ -551,7 +571,7 @@ void registerStartFonts(QStringView languageCode)
     else if (languageCode == u"hi")
         registerDevanagariFonts();
     else if (languageCode == u"zh" && kLargeFontsInProgram)
-        registerLargeFont(u"Noto Sans CJK SC"_qs);
+        registerChineseFont();
 }
 
 const FontFamilies &registerTextFonts()
@@ -565,8 +585,8 @@ const FontFamilies &registerTextFonts()
         f.fontAwesomeSolid = addFamily("Font Awesome 6 Free", {u"fa-solid-900.ttf"_qs});
         // Chinese and the flags' colour emoji, where the program has its own.
         if (kLargeFontsInProgram) {
-            registerLargeFont(u"Noto Sans CJK SC"_qs);
-            registerLargeFont(u"Noto Color Emoji"_qs);
+            registerChineseFont();
+            emojiFamily() = registerLargeFont(u"Noto Color Emoji"_qs);
         }
         return true;
     }();
@@ -608,14 +628,15 @@ QString materialIconsFamily()
 QStringList fallbackFamilies()
 {
     // By name: a face registered later is found under the same family. CJK and colour emoji are
-    // the system's Noto faces, or the program's where it ships them (registerTextFonts).
+    // the system's Noto faces, or the ones the program chose where it ships its own
+    // (registerTextFonts: the system's Chinese face where it has one).
     registerLatinFonts();
     const FontFamilies &f = registeredFamilies();
     return {familyOr(f.notoSans, u"Noto Sans"),
             familyOr(f.notoSansArabic, u"Noto Sans Arabic"),
             familyOr(f.notoSansDevanagari, u"Noto Sans Devanagari"),
-            u"Noto Sans CJK SC"_qs,
-            u"Noto Color Emoji"_qs,
+            chineseFamily().isEmpty() ? u"Noto Sans CJK SC"_qs : chineseFamily(),
+            emojiFamily().isEmpty() ? u"Noto Color Emoji"_qs : emojiFamily(),
             familyOr(f.notoSansSymbols2, u"Noto Sans Symbols2")};
 }
 
