@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 here=$root/scripts/windows
-scripts/install-deps.sh --windows
+scripts/install-deps.sh windows
 TC=$("$here/toolchain.sh")
 jobs=$(nproc)
 out=$root/build/windows
