@@ -17,7 +17,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 
 # The installed files, exactly.
 expected="usr/bin/velmora
-usr/lib/velmora/velmora_devices.so
+usr/lib/x86_64-linux-gnu/velmora/velmora_devices.so
 usr/share/applications/$id.desktop
 usr/share/doc/velmora/changelog.gz
 usr/share/doc/velmora/copyright
@@ -32,7 +32,7 @@ actual="$(cd "$stage" && find . -type f -printf '%P\n' | LC_ALL=C sort)"
 $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual") || true)"
 
 # Nothing points into the build or source tree: no run path at all, no such path in the bytes.
-for f in usr/bin/velmora usr/lib/velmora/velmora_devices.so; do
+for f in usr/bin/velmora usr/lib/x86_64-linux-gnu/velmora/velmora_devices.so; do
   if readelf -d "$stage/$f" | grep -E '\((RPATH|RUNPATH)\)'; then fail "$f has a run path"; fi
   if strings -a "$stage/$f" | grep -F -e "$root" -e "$build"; then fail "$f names the build folder"; fi
 done
@@ -88,7 +88,7 @@ home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 if ! env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen \
      LD_PRELOAD="$build/packaging/linux/velmora_launch_probe.so" VELMORA_PROBE_STEPS="$steps" \
-     VELMORA_PROBE_MODULE="$stage/usr/lib/velmora/velmora_devices.so" \
+     VELMORA_PROBE_MODULE="$stage/usr/lib/x86_64-linux-gnu/velmora/velmora_devices.so" \
      timeout 120 "$stage/usr/bin/velmora"; then
   fail "the staged program did not reach the device module"
 fi

@@ -95,7 +95,7 @@ EOF
   cp "$probe" "$root/opt/probe/"
   if [ "$mode" = recommends ]; then steps="$(walk_to atex_ocr_fail)"; else steps="$(walk_to atex_ocr_camera_support)"; fi
   if ! as_user QT_QPA_PLATFORM=offscreen LD_PRELOAD=/opt/probe/velmora_launch_probe.so \
-       VELMORA_PROBE_STEPS="$steps" VELMORA_PROBE_MODULE=/usr/lib/velmora/velmora_devices.so \
+       VELMORA_PROBE_STEPS="$steps" VELMORA_PROBE_MODULE=/usr/lib/x86_64-linux-gnu/velmora/velmora_devices.so \
        timeout 120 velmora 2>"$work/$mode.probe.log"; then
     fail "the installed program did not walk to the device module: $(tail -3 "$work/$mode.probe.log")"
   fi

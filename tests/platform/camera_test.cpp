@@ -97,10 +97,12 @@ TEST(Camera, SupportIsFoundWhereGStreamerHasAVideoSource)
         for (const QTemporaryDir *dir : {&system, &extra})
             for (const QString &name : QDir(dir->path()).entryList(QDir::Files))
                 QFile::remove(dir->filePath(name));
-        if (c.systemFile)
+        if (c.systemFile) {
             ASSERT_TRUE(touch(system, c.systemFile));
-        if (c.extraFile)
+        }
+        if (c.extraFile) {
             ASSERT_TRUE(touch(extra, c.extraFile));
+        }
         const ScopedEnv systemPath("GST_PLUGIN_SYSTEM_PATH_1_0", system.path().toUtf8());
         const ScopedEnv extraPath("GST_PLUGIN_PATH_1_0", extra.path().toUtf8());
         const ScopedEnv oldSystemPath("GST_PLUGIN_SYSTEM_PATH", QByteArray());
