@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the project needs, builds the application (Release) and writes the Debian package
+# Installs what building and packaging need, builds the application (Release) and writes the Debian package
 # build/package/velmora_<version>_amd64.deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh package
 jobs="$(nproc)"
+# Debian's hardening with every symbol bound at load (-z now), as lintian asks of a package.
+export DEB_BUILD_MAINT_OPTIONS="hardening=+bindnow"
 # Debian's optimisation and hardening flags, without debug information (the package strips it
 # anyway). Debian's -ffile-prefix-map names this clone's path, which would make every compile new
 # to ccache in another clone: the build maps the source folder away itself (CMakeLists.txt), so

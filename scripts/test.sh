@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what the project needs, builds everything with AddressSanitizer and
+# Installs what building and the tests need, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer (Debug) and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 # The cores this process may use (taskset, cgroups), not the machine's count.
 jobs="$(nproc)"
 # Line tables are all a sanitizer's report needs; full debug info doubles the compile time.

@@ -1,7 +1,5 @@
 #include "app/velmora_app.h"
-#include "platform/device_module.h"
 #include "platform/system_fonts.h"
-#include "ui/first_paint.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>
@@ -19,7 +17,7 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral(VELMORA_DESKTOP_ID));
     VelmoraApp root;
     root.show();
-    // The camera, text recognition, print dialog and sockets are ready before they are asked for.
-    ui::afterFirstPaint(&root, [] { platform::loadDeviceModuleInBackground(); });
+    // The device module (camera, text recognition, print dialog, sockets) loads with the first
+    // page that can use it (loadDevicesWithPage).
     return app.exec();
 }

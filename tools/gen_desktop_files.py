@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the desktop entry and the AppStream metainfo from their templates, with the
-application's title and one-line description in every language of the catalogue, and the
+application's title and one-line description in every language of the catalogue, the desktop
+entry's search words in each (a table of their own: they are no text of the program), and the
 package's compressed change log.
 
-    gen_desktop_files.py --catalogue DIR --id ID --version V --date YYYY-MM-DD \\
+    gen_desktop_files.py --catalogue DIR --keywords TSV --id ID --version V --date YYYY-MM-DD \\
         --desktop-in IN --desktop-out OUT --metainfo-in IN --metainfo-out OUT \\
         --changelog-in IN --changelog-out OUT.gz
 """
@@ -27,6 +28,25 @@ def load(catalogue):
         data = json.loads(path.read_text(encoding="utf-8"))
         texts[lang] = (data[TITLE_KEY].strip(), data[DESCRIPTION_KEY].strip())
     return texts
+
+
+def load_keywords(path, languages):
+    """The search words by language; every language of the catalogue must have its line."""
+    words = {}
+    for line in pathlib.Path(path).read_text(encoding="utf-8").splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        lang, _, value = line.partition("\t")
+        value = value.strip()
+        if not value or "\t" in value:
+            raise SystemExit("%s: a line is not <language> TAB <words;>: %r" % (path, line))
+        words[lang] = value if value.endswith(";") else value + ";"
+    missing = sorted(set(languages) - set(words))
+    extra = sorted(set(words) - set(languages))
+    if missing or extra:
+        raise SystemExit("%s: search words missing for %s, not in the catalogue: %s"
+                         % (path, ", ".join(missing) or "none", ", ".join(extra) or "none"))
+    return words
 
 
 def translated(texts, index):
@@ -57,18 +77,22 @@ def one_line(text):
 
 def main():
     ap = argparse.ArgumentParser()
-    for name in ("catalogue", "id", "version", "date", "desktop-in", "desktop-out", "metainfo-in", "metainfo-out",
+    for name in ("catalogue", "keywords", "id", "version", "date", "desktop-in", "desktop-out", "metainfo-in", "metainfo-out",
                  "changelog-in", "changelog-out"):
         ap.add_argument("--" + name, required=True)
     args = ap.parse_args()
     texts = load(args.catalogue)
     comment = one_line(texts[SOURCE_LANG][1])
+    keywords = load_keywords(args.keywords, texts)
 
     desktop = fill(args.desktop_in, {
         "@ID@": args.id,
         "@COMMENT@": comment,
         "@NAMES@": ["Name[%s]=%s" % (lang, one_line(t)) for lang, t in translated(texts, 0)],
         "@COMMENTS@": ["Comment[%s]=%s" % (lang, one_line(t)) for lang, t in translated(texts, 1)],
+        "@KEYWORDS@": keywords[SOURCE_LANG],
+        "@ALL_KEYWORDS@": ["Keywords[%s]=%s" % (lang, keywords[lang]) for lang in sorted(keywords)
+                           if lang != SOURCE_LANG],
     })
     metainfo = fill(args.metainfo_in, {
         "@ID@": escape(args.id),

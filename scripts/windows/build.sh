@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 here=$root/scripts/windows
-scripts/install-deps.sh --windows
+scripts/install-deps.sh windows
 TC=$("$here/toolchain.sh")
 # Jobs: VELMORA_JOBS, else the cores the process may use.
 jobs=${VELMORA_JOBS:-$(nproc)}

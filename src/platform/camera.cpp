@@ -33,6 +33,11 @@ bool SystemCamera::isAvailable() const
     return available && available();
 }
 
+bool SystemCamera::isSupportInstalled() const
+{
+    return cameraSupportInstalled();
+}
+
 Photo SystemCamera::takePhoto(QWidget *parent, const PhotoRequest &request)
 {
     Photo photo;

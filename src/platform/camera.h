@@ -33,6 +33,9 @@ public:
     virtual ~Camera() = default;
     // Whether the machine has a camera at all; asked before any capture.
     virtual bool isAvailable() const = 0;
+    // Whether the system has what reading a camera needs; where it lacks it, no camera is
+    // found, though one may be plugged in.
+    virtual bool isSupportInstalled() const = 0;
     // Takes one photo; Failed at once when there is no camera.
     virtual Photo takePhoto(QWidget *parent, const PhotoRequest &request) = 0;
 };
@@ -42,6 +45,7 @@ class SystemCamera : public Camera
 {
 public:
     bool isAvailable() const override;
+    bool isSupportInstalled() const override;
     Photo takePhoto(QWidget *parent, const PhotoRequest &request) override;
 };
 
@@ -50,9 +54,16 @@ class FakeCamera : public Camera
 {
 public:
     bool isAvailable() const override { return m_available; }
+    bool isSupportInstalled() const override { return m_supportInstalled; }
     Photo takePhoto(QWidget *parent, const PhotoRequest &request) override;
 
     void setAvailable(bool available) { m_available = available; }
+    // No camera either way: the system lacks the camera's support.
+    void setSupportMissing()
+    {
+        m_available = false;
+        m_supportInstalled = false;
+    }
     void setPicture(const QImage &picture) { m_picture = picture; }
     void setCancelled(bool cancelled) { m_cancelled = cancelled; }
     int captures() const { return m_captures; }
@@ -60,11 +71,15 @@ public:
 
 private:
     bool m_available = true;
+    bool m_supportInstalled = true;
     bool m_cancelled = false;
     QImage m_picture;
     int m_captures = 0;
     PhotoRequest m_request;
 };
+
+// Whether the system's media framework can read video devices (camera_support_<system>.cpp).
+bool cameraSupportInstalled();
 
 // A file for a new photo in the temporary folder.
 QString newPhotoPath();

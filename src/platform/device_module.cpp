@@ -5,6 +5,8 @@
 #include <QLibrary>
 #include <QThreadPool>
 
+#include <atomic>
+
 namespace platform {
 
 QFunctionPointer deviceFunction(const char *name)
@@ -19,10 +21,22 @@ QFunctionPointer deviceFunction(const char *name)
     return module->resolve(name);
 }
 
+namespace {
+
+std::atomic<int> loadRequests{0};
+
+} // namespace
+
 void loadDeviceModuleInBackground()
 {
     // The first deviceFunction() call loads the module; one made meanwhile waits for this load.
-    QThreadPool::globalInstance()->start([] { deviceFunction("velmora_camera_available"); });
+    if (loadRequests.fetch_add(1) == 0)
+        QThreadPool::globalInstance()->start([] { deviceFunction("velmora_camera_available"); });
+}
+
+int deviceModuleLoadRequests()
+{
+    return loadRequests.load();
 }
 
 } // namespace platform

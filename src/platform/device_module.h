@@ -8,8 +8,12 @@ namespace platform {
 // call; null when the module is not there.
 QFunctionPointer deviceFunction(const char *name);
 
-// Loads the module on a worker thread now, so that its first use finds it loaded.
+// Loads the module on a worker thread now, so that its first use finds it loaded. Only the first
+// call starts a load; later ones return at once.
 void loadDeviceModuleInBackground();
+
+// How many times loadDeviceModuleInBackground() was called in this process.
+int deviceModuleLoadRequests();
 
 template <typename F>
 F *deviceFunction(const char *name)

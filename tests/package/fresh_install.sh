@@ -19,8 +19,11 @@ if [ ! -d "$base/usr" ]; then
   debootstrap --variant=minbase --arch=amd64 bookworm "$base" http://deb.debian.org/debian >"$work/debootstrap.log"
 fi
 
-steps="$(python3 - <<'PY'
-import json, pathlib
+# The walk to the device module's camera, which finds none: without recommended packages the
+# camera's GStreamer plugins are missing too, and it says so.
+walk_to() {
+  python3 - "$1" <<'PY'
+import json, pathlib, sys
 cat = {p.stem[4:]: json.loads(p.read_text(encoding="utf-8")) for p in pathlib.Path("src/l10n/catalogue").glob("app_*.json")}
 every = lambda key: sorted({c[key] for c in cat.values()})
 walk = [{"screen": "MainMenuScreen", "shown": every("menuProcess")}]
@@ -31,11 +34,11 @@ walk += [
     {"screen": "MainMenuScreen", "click": every("menuProcess")},
     {"screen": "ProcessScreen", "click": every("proc_msg_24")},
     {"screen": "AtexHelperScreen", "click": every("atex_ocr_cam")},
-    {"screen": "AtexHelperScreen", "shown": every("atex_ocr_fail")},
+    {"screen": "AtexHelperScreen", "shown": every(sys.argv[1])},
 ]
 print(json.dumps(walk))
 PY
-)"
+}
 
 failed=0
 fail() { echo "FAIL ($mode): $*"; failed=1; }
@@ -90,8 +93,9 @@ EOF
   chown 1000:1000 "$root/tmp/shots" "$root/tmp/run"
   chmod 700 "$root/tmp/run"
   cp "$probe" "$root/opt/probe/"
+  if [ "$mode" = recommends ]; then steps="$(walk_to atex_ocr_fail)"; else steps="$(walk_to atex_ocr_camera_support)"; fi
   if ! as_user QT_QPA_PLATFORM=offscreen LD_PRELOAD=/opt/probe/velmora_launch_probe.so \
-       VELMORA_PROBE_STEPS="$steps" VELMORA_PROBE_MODULE=/usr/lib/velmora/velmora_devices.so \
+       VELMORA_PROBE_STEPS="$steps" VELMORA_PROBE_MODULE=/usr/lib/x86_64-linux-gnu/velmora/velmora_devices.so \
        timeout 120 velmora 2>"$work/$mode.probe.log"; then
     fail "the installed program did not walk to the device module: $(tail -3 "$work/$mode.probe.log")"
   fi

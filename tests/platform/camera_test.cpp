@@ -1,7 +1,10 @@
 #include "platform/camera.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSysInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,4 +34,97 @@ TEST(Camera, FakeHandsOutItsPictureAsAFileOrCancelsOrHasNoCamera)
     camera.setAvailable(false);
     EXPECT_EQ(camera.takePhoto(nullptr, {}).status, platform::Photo::Status::Failed);
     EXPECT_EQ(camera.captures(), 2);
+}
+
+namespace {
+
+// Sets an environment variable for the scope's lifetime (unset when given null).
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+TEST(Camera, SupportIsFoundWhereGStreamerHasAVideoSource)
+{
+    if (QSysInfo::kernelType() != u"linux")
+        GTEST_SKIP() << "GStreamer's plugin folders are the Linux camera's";
+    QTemporaryDir system, extra;
+    ASSERT_TRUE(system.isValid() && extra.isValid());
+    const auto touch = [](const QTemporaryDir &dir, const char *name) {
+        QFile file(dir.filePath(QString::fromUtf8(name)));
+        return file.open(QIODevice::WriteOnly);
+    };
+    const struct
+    {
+        const char *what;
+        const char *systemFile; // in the system folder, or none
+        const char *extraFile;  // in the extra folder (GST_PLUGIN_PATH), or none
+        bool installed;
+    } cases[] = {
+        {"nothing in the folders", nullptr, nullptr, false},
+        {"another plugin only", "libgstcoreelements.so", nullptr, false},
+        {"Video4Linux's source", "libgstvideo4linux2.so", nullptr, true},
+        {"PipeWire's source", "libgstpipewire.so", nullptr, true},
+        {"a source in an extra folder", nullptr, "libgstvideo4linux2.so", true},
+    };
+    for (const auto &c : cases) {
+        for (const QTemporaryDir *dir : {&system, &extra})
+            for (const QString &name : QDir(dir->path()).entryList(QDir::Files))
+                QFile::remove(dir->filePath(name));
+        if (c.systemFile) {
+            ASSERT_TRUE(touch(system, c.systemFile));
+        }
+        if (c.extraFile) {
+            ASSERT_TRUE(touch(extra, c.extraFile));
+        }
+        const ScopedEnv systemPath("GST_PLUGIN_SYSTEM_PATH_1_0", system.path().toUtf8());
+        const ScopedEnv extraPath("GST_PLUGIN_PATH_1_0", extra.path().toUtf8());
+        const ScopedEnv oldSystemPath("GST_PLUGIN_SYSTEM_PATH", QByteArray());
+        const ScopedEnv oldExtraPath("GST_PLUGIN_PATH", QByteArray());
+        EXPECT_EQ(platform::cameraSupportInstalled(), c.installed) << c.what;
+    }
+
+    // A folder of the plugin's name is no plugin.
+    const ScopedEnv systemPath("GST_PLUGIN_SYSTEM_PATH_1_0", system.path().toUtf8());
+    const ScopedEnv extraPath("GST_PLUGIN_PATH_1_0", QByteArray());
+    for (const QString &name : QDir(system.path()).entryList(QDir::Files))
+        QFile::remove(system.filePath(name));
+    ASSERT_TRUE(QDir(system.path()).mkdir(u"libgstvideo4linux2.so"_qs));
+    EXPECT_FALSE(platform::cameraSupportInstalled());
+}
+
+TEST(Camera, FakeWithoutSupportHasNoCamera)
+{
+    platform::FakeCamera camera;
+    EXPECT_TRUE(camera.isSupportInstalled());
+    camera.setSupportMissing();
+    EXPECT_FALSE(camera.isAvailable());
+    EXPECT_FALSE(camera.isSupportInstalled());
+    EXPECT_EQ(camera.takePhoto(nullptr, {}).status, platform::Photo::Status::Failed);
 }

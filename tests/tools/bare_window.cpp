@@ -1,6 +1,7 @@
 // The bare Qt window the start-up benchmark measures Velmora against: a main window with a menu
 // bar, a label and a status bar, at Velmora's window size. Prints the time at the end of its
-// first frame on the display (monotonic nanoseconds) and its resident memory then, and exits.
+// first frame on the display (monotonic nanoseconds), its resident memory then and again with the
+// window left alone for two seconds, and exits.
 #include "frame_probe.h"
 
 #include <QLabel>
@@ -8,17 +9,12 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include <cstdio>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     bench::FrameProbe probe;
-    probe.onFrame = [](int64_t at) {
-        std::printf("%lld %ld\n", static_cast<long long>(at), bench::residentKiB());
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    };
+    bench::reportFirstFrameAndRest(probe);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Quit"), &app, &QApplication::quit);

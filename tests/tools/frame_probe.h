@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 
@@ -96,6 +97,30 @@ inline int64_t waitForFrames(FrameProbe &probe, int64_t since, int settleMs = 15
     }
     probe.onFrame = nullptr;
     return last;
+}
+
+// How long a started program is left alone after its first frame before its memory is read again:
+// what it loads in the background by then is what a user's machine holds with the window at rest.
+constexpr int RestMs = 2000;
+
+// Prints "<end of the first frame, ns> <resident KiB then>", leaves the program alone for RestMs,
+// prints " <resident KiB at rest>" and a new line, and quits the event loop.
+inline void reportFirstFrameAndRest(FrameProbe &probe, std::function<void()> atFrame = {})
+{
+    probe.onFrame = [atFrame, reported = false](int64_t at) mutable {
+        if (reported)
+            return;
+        reported = true;
+        std::printf("%lld %ld", static_cast<long long>(at), residentKiB());
+        std::fflush(stdout);
+        if (atFrame)
+            atFrame();
+        QTimer::singleShot(RestMs, qApp, [] {
+            std::printf(" %ld\n", residentKiB());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    };
 }
 
 inline void settle(FrameProbe &probe)

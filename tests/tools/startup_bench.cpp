@@ -2,8 +2,9 @@
 //   startup_bench [--starts N] [--platforms xcb,offscreen] [--rounds R] [--also other/startup_bench]
 //                 [--frames-only 1]
 // - First frame: the time from before the process is started (the launcher's monotonic clock) to
-//   the end of the first frame delivered to the display, and the resident memory then; Velmora
-//   and the bare window (bare_window, next to this program) started in turn, N times each.
+//   the end of the first frame delivered to the display, the resident memory then and two seconds
+//   later with the window at rest (what loads in the background counts); Velmora and the bare
+//   window (bare_window, next to this program) started in turn, N times each.
 // - Language switch: from the menu action to the end of the next delivered frame, every language
 //   first and again warm, with every hub and the measurement tools open.
 // - Pages: the heap and resident memory after R rounds of opening those pages and closing them.
@@ -82,13 +83,10 @@ int childApp(const char *grabPath)
 {
     bench::FrameProbe probe;
     VelmoraApp *shown = nullptr;
-    probe.onFrame = [&shown, grabPath](int64_t at) {
-        std::printf("%lld %ld\n", static_cast<long long>(at), bench::residentKiB());
-        std::fflush(stdout);
+    bench::reportFirstFrameAndRest(probe, [&shown, grabPath] {
         if (grabPath && shown)
             shown->screen()->grabWindow(shown->winId()).save(QString::fromLocal8Bit(grabPath));
-        QCoreApplication::exit(0);
-    };
+    });
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     VelmoraApp root;
@@ -233,7 +231,7 @@ struct Contestant
 {
     std::string label, program;
     std::vector<std::string> args;
-    std::vector<double> ms, mib, timeRatio, memRatio;
+    std::vector<double> ms, mib, rest, timeRatio, memRatio, restRatio;
 };
 
 // The bare window first, then each Velmora build; their order rotates from start to start, so
@@ -247,17 +245,19 @@ void firstFrames(std::vector<Contestant> all, const std::string &platform, int s
             int64_t started = 0;
             const std::string out = run(c.program, c.args, platform, started);
             long long frame = 0;
-            long rss = 0;
-            if (std::sscanf(out.c_str(), "%lld %ld", &frame, &rss) != 2) {
+            long rss = 0, atRest = 0;
+            if (std::sscanf(out.c_str(), "%lld %ld %ld", &frame, &rss, &atRest) != 3) {
                 std::fprintf(stderr, "no frame reported (%s)\n", c.label.c_str());
                 return;
             }
             c.ms.push_back(double(frame - started) / 1e6);
             c.mib.push_back(double(rss) / 1024.0);
+            c.rest.push_back(double(atRest) / 1024.0);
         }
         for (size_t k = 1; k < n; ++k) {
             all[k].timeRatio.push_back(all[k].ms.back() / all[0].ms.back());
             all[k].memRatio.push_back(all[k].mib.back() / all[0].mib.back());
+            all[k].restRatio.push_back(all[k].rest.back() / all[0].rest.back());
         }
     }
     std::printf("first frame on %s, %d starts each, interleaved:      min    median       max\n", platform.c_str(),
@@ -274,6 +274,13 @@ void firstFrames(std::vector<Contestant> all, const std::string &platform, int s
     for (size_t k = 1; k < n; ++k) {
         printRow((all[k].label + " / bare").c_str(), statsOf(all[k].memRatio), "");
         std::printf("  %-28s %9.2f\n", "  ratio of the medians", statsOf(all[k].mib).median / statsOf(all[0].mib).median);
+    }
+    std::printf("resident memory %d s after the first frame, the window at rest:\n", bench::RestMs / 1000);
+    for (const Contestant &c : all)
+        printRow(c.label.c_str(), statsOf(c.rest), "MiB");
+    for (size_t k = 1; k < n; ++k) {
+        printRow((all[k].label + " / bare").c_str(), statsOf(all[k].restRatio), "");
+        std::printf("  %-28s %9.2f\n", "  ratio of the medians", statsOf(all[k].rest).median / statsOf(all[0].rest).median);
     }
 }
 
@@ -431,10 +438,10 @@ int main(int argc, char **argv)
         from = comma + 1;
         if (platform.empty())
             continue;
-        std::vector<Contestant> all{{"bare Qt window", bare, {}, {}, {}, {}, {}},
-                                    {"Velmora", self, {"--child", "app"}, {}, {}, {}, {}}};
+        std::vector<Contestant> all{{"bare Qt window", bare, {}, {}, {}, {}, {}, {}, {}},
+                                    {"Velmora", self, {"--child", "app"}, {}, {}, {}, {}, {}, {}}};
         if (!other.empty())
-            all.push_back({"--also build", other, {"--child", "app"}, {}, {}, {}, {}});
+            all.push_back({"--also build", other, {"--child", "app"}, {}, {}, {}, {}, {}, {}});
         firstFrames(all, platform, starts);
         std::fflush(stdout);
         if (framesOnly)

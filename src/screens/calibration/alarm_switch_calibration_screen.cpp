@@ -5,6 +5,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "screens/device_page.h"
 #include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
@@ -98,6 +99,7 @@ AlarmSwitchCalibrationScreen::AlarmSwitchCalibrationScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    loadDevicesWithPage(this);
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "screens/device_page.h"
 #include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
@@ -136,6 +137,7 @@ LevelSwitchCalibrationScreen::LevelSwitchCalibrationScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    loadDevicesWithPage(this);
     setUpAppBar(m_appBar);
     const Inputs start;
 

@@ -6,6 +6,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "screens/device_page.h"
 #include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
@@ -531,6 +532,7 @@ PsvCombinedScreen::PsvCombinedScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    loadDevicesWithPage(this);
     // The report actions come before the language menu.
     m_pdfAction = m_appBar->addIconAction(ui::Icon::material(u"picture_as_pdf"), QString());
     m_copyAction = m_appBar->addIconAction(ui::Icon::material(u"content_copy"), QString());

@@ -7,6 +7,7 @@
 #include "platform/network_time.h"
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_sheet.h"
+#include "screens/device_page.h"
 #include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
@@ -286,6 +287,7 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
     , m_installDate(QDateTime::currentDateTime().addSecs(-31536000))
 {
+    loadDevicesWithPage(this);
     // The sheet's actions come before the language menu.
     // In a row of their own under the title where it needs the room.
     const auto action = [this](const char16_t *icon, const QString &label) {

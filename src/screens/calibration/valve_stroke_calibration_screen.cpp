@@ -6,6 +6,7 @@
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_numbers.h"
 #include "screens/calibration/calibration_widgets.h"
+#include "screens/device_page.h"
 #include "ui/accessibility.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
@@ -97,6 +98,7 @@ ValveStrokeCalibrationScreen::ValveStrokeCalibrationScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    loadDevicesWithPage(this);
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;

@@ -1,6 +1,7 @@
 #include "screens/electric/compensation_calculator_screen.h"
 #include "core/compare.h"
 
+#include "screens/device_page.h"
 #include "screens/electric/power_page_parts.h"
 
 #include "core/decimal_text.h"
@@ -167,6 +168,7 @@ QString stepLimitText(const Figures &f)
 
 CompensationCalculatorScreen::CompensationCalculatorScreen(QWidget *parent) : ui::ToolScreen(parent)
 {
+    loadDevicesWithPage(this);
     ui::setStyleProperty(this, "surface", u"paleSlate"_qs, true);
     m_appBar = new ui::AppBar(ui::AppBar::Form::Centered, this);
     m_appBar->setBackgroundColor(kPrimary);

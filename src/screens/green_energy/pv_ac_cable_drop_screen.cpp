@@ -2,6 +2,7 @@
 
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
+#include "screens/device_page.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "pdf/document.h"
 #include "platform/haptics.h"
@@ -49,6 +50,7 @@ PvAcCableDropScreen::PvAcCableDropScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    loadDevicesWithPage(this);
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;

@@ -3,6 +3,7 @@
 #include "core/decimal_text.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
+#include "screens/device_page.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_common.h"
 #include "screens/green_energy/pv_page_parts.h"
@@ -123,6 +124,7 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    loadDevicesWithPage(this);
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;

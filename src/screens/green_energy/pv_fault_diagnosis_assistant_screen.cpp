@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
 #include "platform/print_service.h"
+#include "screens/device_page.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/bullet_line.h"
@@ -133,6 +134,7 @@ PvFaultDiagnosisAssistantScreen::PvFaultDiagnosisAssistantScreen(QWidget *parent
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    loadDevicesWithPage(this);
     // The page's texts in Open Sans, the bundled faces behind it for other scripts.
     QFont pageFont = font();
     pageFont.setFamilies(QStringList{theme::registerTextFonts().openSans} + theme::fallbackFamilies());

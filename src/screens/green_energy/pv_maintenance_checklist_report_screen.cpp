@@ -5,6 +5,7 @@
 #include "platform/file_picker.h"
 #include "platform/font_source.h"
 #include "platform/print_service.h"
+#include "screens/device_page.h"
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -268,6 +269,7 @@ PvMaintenanceChecklistReportScreen::PvMaintenanceChecklistReportScreen(QWidget *
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
     , m_items(initialRows())
 {
+    loadDevicesWithPage(this);
     setUpAppBar(m_appBar);
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);

@@ -3,6 +3,7 @@
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
+#include "screens/device_page.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_occupied_area.h"
 #include "ui/app_bar.h"
@@ -39,6 +40,7 @@ PvOccupiedAreaScreen::PvOccupiedAreaScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    loadDevicesWithPage(this);
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;

@@ -3,6 +3,7 @@
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
+#include "screens/device_page.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "ui/card.h"
 #include "ui/data_table.h"
@@ -42,6 +43,7 @@ std::optional<qint64> readYears(const QString &text)
 PvPanelDegradationScreen::PvPanelDegradationScreen(QWidget *parent)
     : pv::CalculatorScreen(parent, &AppLocalizations::pv_deg_title)
 {
+    loadDevicesWithPage(this);
     ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
     m_p0Ctrl = ui::numberField(kDefaults[fP0], {.filter = ui::NumberField::Filter::DecimalText});

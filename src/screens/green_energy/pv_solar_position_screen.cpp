@@ -4,6 +4,7 @@
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
+#include "screens/device_page.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_common.h"
 #include "screens/green_energy/pv_page_parts.h"
@@ -139,6 +140,7 @@ PvSolarPositionScreen::PvSolarPositionScreen(QWidget *parent)
                 {u"Trabzon"_qs, {41.0027, 39.7168}}})
     , m_selected(u"İstanbul"_qs)
 {
+    loadDevicesWithPage(this);
     const QDateTime now = QDateTime::currentDateTime();
     const QTime t = now.time();
     m_dateTime = QDateTime(now.date(), QTime(t.hour(), t.minute(), t.second()));

@@ -3,6 +3,7 @@
 #include "core/decimal_text.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
+#include "screens/device_page.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
@@ -54,6 +55,7 @@ PvSpdFuseCombinerAssistantScreen::PvSpdFuseCombinerAssistantScreen(QWidget *pare
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    loadDevicesWithPage(this);
     pv::useOpenSans(this);
     setUpAppBar(m_appBar);
 

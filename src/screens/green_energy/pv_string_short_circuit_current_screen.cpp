@@ -3,6 +3,7 @@
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
+#include "screens/device_page.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -28,6 +29,7 @@ PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *pa
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    loadDevicesWithPage(this);
     setUpAppBar(m_appBar);
 
     auto *column = new QWidget;

@@ -1,5 +1,6 @@
 #include "screens/measurement/valve_leakage_screen.h"
 
+#include "screens/device_page.h"
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "platform/font_source.h"
@@ -352,6 +353,7 @@ QWidget *rule()
 
 ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
 {
+    loadDevicesWithPage(this);
     m_appBar = new ui::AppBar(ui::AppBar::Form::Hub, this);
     m_appBar->setBackgroundColor(kTopBarColor);
     m_appBar->setElevation(0);

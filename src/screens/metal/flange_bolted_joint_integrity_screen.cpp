@@ -9,6 +9,7 @@
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 #include "platform/temp_folder.h"
+#include "screens/device_page.h"
 #include "ui/app_bar.h"
 #include "ui/bullet_line.h"
 #include "ui/card.h"
@@ -315,6 +316,7 @@ FlangeBoltedJointIntegrityScreen::FlangeBoltedJointIntegrityScreen(QWidget *pare
     , m_tabs(new ui::TabBar(this))
     , m_pages(new ui::LazyPages(this))
 {
+    loadDevicesWithPage(this);
     setUpAppBar(m_appBar);
     m_tabs->setScrollable(true);
     m_tabs->setLabelWeights(QFont::Bold, QFont::DemiBold);

@@ -10,6 +10,7 @@
 #include "platform/preferences.h"
 #include "platform/print_service.h"
 #include "platform/text_recognition.h"
+#include "screens/device_page.h"
 #include "screens/process/process_page_parts.h"
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
@@ -623,6 +624,7 @@ AtexHelperScreen::AtexHelperScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    loadDevicesWithPage(this);
     // The actions take a row of their own below the title where the bar is narrow.
     m_manageAction = ui::addWrappingAction(m_appBar, u"inventory_2"_qs);
     m_pdfAction = ui::addWrappingAction(m_appBar, u"picture_as_pdf"_qs);
@@ -1330,7 +1332,7 @@ void AtexHelperScreen::doOcr()
     const QPointer<AtexHelperScreen> self(this);
     platform::Camera &camera = platform::camera();
     if (!camera.isAvailable()) {
-        ui::SnackBar::show(this, l.atex_ocr_fail());
+        ui::SnackBar::show(this, camera.isSupportInstalled() ? l.atex_ocr_fail() : l.atex_ocr_camera_support());
         return;
     }
     const platform::Photo photo = camera.takePhoto(this, {true, 85, l.atex_ocr_cam(), u"Cancel"_qs});

@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/font_source.h"
 #include "platform/print_service.h"
+#include "screens/device_page.h"
 #include "screens/process/process_page_parts.h"
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
@@ -101,6 +102,7 @@ PsvReliefFieldCheckScreen::PsvReliefFieldCheckScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
 {
+    loadDevicesWithPage(this);
     m_calcAction = ui::addWrappingAction(m_appBar, u"calculate"_qs);
     m_pdfAction = ui::addWrappingAction(m_appBar, u"picture_as_pdf"_qs);
     m_copyAction = ui::addWrappingAction(m_appBar, u"content_copy"_qs);

@@ -670,6 +670,19 @@ TEST_F(AtexScreenTest, WithoutACameraTheActionFailsBeforeAnyCapture)
     EXPECT_EQ(screen->currentTab(), 0);
 }
 
+TEST_F(AtexScreenTest, WithoutTheCamerasSupportTheActionNamesWhatIsMissing)
+{
+    camera.setSupportMissing();
+    ASSERT_TRUE(press(screen, u"OCR (Camera)"_qs));
+    EXPECT_EQ(camera.captures(), 0);
+    EXPECT_TRUE(recognizer.files().isEmpty());
+    EXPECT_EQ(takeSnack(), u"Camera support is not installed (package gstreamer1.0-plugins-good).");
+
+    switchLanguage(u"de"_qs);
+    ASSERT_TRUE(press(screen, u"OCR (Kamera)"_qs));
+    EXPECT_EQ(takeSnack(), u"Die Kameraunterstützung ist nicht installiert (Paket gstreamer1.0-plugins-good).");
+}
+
 TEST(AtexRecognition, TesseractReadsARenderedPlate)
 {
     const QImage image = plate({u"II 2G Ex db IIC T6 Gb"_qs, u"IP66 CE 0081"_qs});

@@ -2,6 +2,7 @@
 //   shots ProcessToolShots
 // writes /tmp/shots/<Screen>_<width>_<language>.png.
 #include "l10n/app_localizations.h"
+#include "platform/camera.h"
 #include "screens/process/atex_helper_screen.h"
 #include "screens/process/catalyst_pro_suite_screen.h"
 #include "screens/process/chemical_density_table_screen.h"
@@ -129,6 +130,17 @@ TEST(ProcessToolShots, AtexHelperNewSubstance)
                 b->click();
         testing_ui::settle();
         testing_ui::press(s->window(), AppLocalizations::of().atex_btn_new_subst());
+    });
+}
+
+// Label recognition where the system lacks the camera's support: the snack bar names the package.
+TEST(ProcessToolShots, AtexHelperNoCameraSupport)
+{
+    platform::FakeCamera camera;
+    camera.setSupportMissing();
+    const platform::ScopedCamera installed(camera);
+    shoot(u"AtexHelperNoCameraSupport"_qs, [] { return new AtexHelperScreen; }, [](ui::ToolScreen *s) {
+        EXPECT_TRUE(testing_ui::press(s, AppLocalizations::of().atex_ocr_cam()));
     });
 }
 
