@@ -1,13 +1,14 @@
 #include "screens/hub_screen.h"
 
-#include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "ui/app_bar.h"
 #include "ui/fit_label.h"
 #include "ui/page_parts.h"
 #include "ui/page_stack_scope.h"
 #include "ui/shadow.h"
+#include "ui/steady_scroll.h"
 #include "ui/style.h"
+#include "ui/theme/theme.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -155,6 +156,7 @@ HubScreen::HubScreen(CatalogueText title, const Style &style, std::vector<Entry>
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(new CenteredPane(m_column, MaxColumnWidth));
+    ui::keepWidthSteady(m_scroll);
 
     setPage({m_appBar}, m_scroll);
     retranslate();

@@ -1,13 +1,14 @@
 #include "screens/instrument_handbook_screen.h"
 
-#include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/icon.h"
 #include "ui/shadow.h"
+#include "ui/steady_scroll.h"
 #include "ui/style.h"
+#include "ui/theme/theme.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -615,6 +616,7 @@ InstrumentHandbookScreen::InstrumentHandbookScreen(QWidget *parent)
         m_cards.push_back(card);
     }
     m_scroll->setWidget(m_flow);
+    ui::keepWidthSteady(m_scroll);
     layout->addWidget(m_scroll, 1);
     retranslate();
 }

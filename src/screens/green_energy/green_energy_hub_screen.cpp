@@ -8,6 +8,7 @@
 #include "screens/green_energy/wind_energy_screen.h"
 #include "ui/app_bar.h"
 #include "ui/page_stack_scope.h"
+#include "ui/steady_scroll.h"
 
 #include <QScrollArea>
 
@@ -128,6 +129,7 @@ GreenEnergyHubScreen::GreenEnergyHubScreen(QWidget *parent)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(grid);
+    ui::keepWidthSteady(m_scroll);
 
     setPage({m_appBar}, m_scroll);
     retranslate();
