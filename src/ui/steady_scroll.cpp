@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace ui {
 namespace {
@@ -80,14 +81,69 @@ private:
     bool m_passOpen = false;
 };
 
+// Places a bar over the trailing edge of its area, following the area's size and direction.
+class OverlayPlacer : public QObject
+{
+public:
+    OverlayPlacer(QScrollArea *area, QScrollBar *bar)
+        : QObject(bar)
+        , m_area(area)
+        , m_bar(bar)
+    {
+        area->installEventFilter(this);
+        place();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange)
+            place();
+        return false;
+    }
+
+    void place()
+    {
+        const int w = m_bar->sizeHint().width();
+        const QRect logical(m_area->width() - w, 0, w, m_area->height());
+        m_bar->setGeometry(QStyle::visualRect(m_area->layoutDirection(), m_area->rect(), logical));
+        m_bar->raise();
+    }
+
+private:
+    QScrollArea *m_area;
+    QScrollBar *m_bar;
+};
+
 } // namespace
 
-void keepWidthSteady(QScrollArea *area)
+void keepWidthSteady(QScrollArea *area, BarRoom room)
 {
-    auto *bar = new QuietScrollBar(Qt::Vertical, area);
-    bar->setObjectName(area->verticalScrollBar()->objectName());
-    area->setVerticalScrollBar(bar);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (room == BarRoom::Beside) {
+        auto *bar = new QuietScrollBar(Qt::Vertical, area);
+        bar->setObjectName(area->verticalScrollBar()->objectName());
+        area->setVerticalScrollBar(bar);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    } else {
+        // The area's own bar stays hidden and keeps the range; the one shown mirrors it.
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QScrollBar *inner = area->verticalScrollBar();
+        auto *bar = new QuietScrollBar(Qt::Vertical, area);
+        bar->setObjectName(u"overlayScrollBar"_qs);
+        auto *placer = new OverlayPlacer(area, bar);
+        QObject::connect(inner, &QScrollBar::rangeChanged, bar, [area, inner, bar, placer](int min, int max) {
+            bar->setRange(min, max);
+            bar->setPageStep(area->viewport()->height());
+            bar->setSingleStep(inner->singleStep());
+            // With nothing to scroll, a click there is the page's.
+            bar->setAttribute(Qt::WA_TransparentForMouseEvents, max <= min);
+            placer->place();
+        });
+        QObject::connect(inner, &QScrollBar::valueChanged, bar, &QScrollBar::setValue);
+        QObject::connect(bar, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
+        bar->setRange(inner->minimum(), inner->maximum());
+        bar->setValue(inner->value());
+        bar->setAttribute(Qt::WA_TransparentForMouseEvents, inner->maximum() <= inner->minimum());
+    }
     if (QWidget *content = area->widget())
         new ReversalGuard(area, content);
 }

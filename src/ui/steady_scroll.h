@@ -10,7 +10,10 @@ namespace ui {
 // changes its height by the bar coming or going, so no layout depends on it. Should the content
 // still be resized back and forth within one pass of the event loop, the area stops following
 // it after a few reversals instead of recursing (its bar is set from the size it was left with).
-// Call it after setWidget().
-void keepWidthSteady(QScrollArea *area);
+// Call it after setWidget(). Over: the bar floats over the page's trailing edge instead, and the
+// page keeps the area's whole width (for a grid whose columns follow the window's width, with
+// margins the bar fits in).
+enum class BarRoom { Beside, Over };
+void keepWidthSteady(QScrollArea *area, BarRoom room = BarRoom::Beside);
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "platform/preferences.h"
+#include "support/layout_rest.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "ui/tool_screen.h"
@@ -23,115 +24,17 @@
 
 namespace {
 
+using testing_ui::comeToRest;
+using testing_ui::GeometryEvents;
+using testing_ui::overflow;
+using testing_ui::pageScroll;
+using testing_ui::Rest;
+
 constexpr int kWidths[] = {360, 800, 1400};
 // The window's height where a width is first laid out: most pages scroll there.
 constexpr int kStartHeight = 640;
-// A page comes to rest in a few passes (a layout done asks for its parent's, a hint placed after
-// the pass that sized its field); one that needs more is feeding back on itself.
-constexpr int kMaxPasses = 12;
-// Within one pass a content is sized once or twice as its page settles.
-constexpr int kMaxContentResizes = 4;
 // Each case walks every kParts-th screen, in every language.
 constexpr int kParts = 6;
-
-// Counts, per pass of the event loop, the events that move, size, show or lay out widgets of one
-// window, and how often the watched content was resized.
-class GeometryEvents : public QObject
-{
-public:
-    explicit GeometryEvents(QWidget *window)
-        : m_window(window)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~GeometryEvents() override { qApp->removeEventFilter(this); }
-    GeometryEvents(const GeometryEvents &) = delete;
-    GeometryEvents &operator=(const GeometryEvents &) = delete;
-
-    QWidget *content = nullptr;
-    int events = 0;
-    int contentResizes = 0;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::Resize:
-        case QEvent::Move:
-        case QEvent::LayoutRequest:
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_window) {
-                ++events;
-                if (watched == content && event->type() == QEvent::Resize)
-                    ++contentResizes;
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-};
-
-struct Rest
-{
-    int passes = 0;
-    int mostContentResizes = 0;
-    bool settled() const { return passes <= kMaxPasses && mostContentResizes <= kMaxContentResizes; }
-    QString problem() const
-    {
-        if (passes > kMaxPasses)
-            return u"still laying out after %1 passes"_qs.arg(kMaxPasses);
-        if (mostContentResizes > kMaxContentResizes)
-            return u"its content resized %1 times in one pass"_qs.arg(mostContentResizes);
-        return {};
-    }
-};
-
-// Runs passes of the event loop until one moves nothing, at most kMaxPasses + 1.
-Rest comeToRest(GeometryEvents &count)
-{
-    Rest rest;
-    for (;;) {
-        count.events = 0;
-        count.contentResizes = 0;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        rest.mostContentResizes = qMax(rest.mostContentResizes, count.contentResizes);
-        if (count.events == 0 || rest.passes > kMaxPasses)
-            return rest;
-        ++rest.passes;
-    }
-}
-
-// The page's own up-and-down scroll area: the tallest shown one.
-QScrollArea *pageScroll(QWidget *page)
-{
-    QScrollArea *best = nullptr;
-    for (QScrollArea *area : page->findChildren<QScrollArea *>())
-        if (area->isVisibleTo(page) && area->widget() && area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
-            && (!best || area->height() > best->height()))
-            best = area;
-    return best;
-}
-
-// How much taller the page is than the area shows (negative: the room left below it), as the
-// area decides whether its bar is needed.
-int overflow(const QScrollArea *area)
-{
-    const QWidget *content = area->widget();
-    const int width = area->viewport()->width();
-    int height = content->minimumSizeHint().height();
-    if (content->minimumHeight() > 0)
-        height = content->minimumHeight();
-    const bool follows = content->layout() ? content->layout()->hasHeightForWidth() : content->sizePolicy().hasHeightForWidth();
-    if (follows)
-        height = qMax(height, content->heightForWidth(width));
-    return height - area->viewport()->height();
-}
 
 class RegistrySettle : public ::testing::TestWithParam<int>
 {

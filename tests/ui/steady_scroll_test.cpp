@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // Runs passes of the event loop, at most `passes`; how many of them laid anything out.
@@ -48,18 +50,24 @@ QSet<QRgb> coloursIn(const QImage &image, int x0, int width)
     return out;
 }
 
-TEST(SteadyScroll, ThePageKeepsItsWidthAndTheBarItsRoomWhetherOrNotItScrolls)
+TEST(SteadyScroll, ThePageKeepsItsWidthWhetherOrNotItScrolls)
 {
     const struct
     {
+        ui::BarRoom room;
         Qt::LayoutDirection direction;
         int contentHeight;
         bool scrolls;
     } cases[] = {
-        {Qt::LeftToRight, 200, false}, {Qt::LeftToRight, 1200, true},
-        {Qt::RightToLeft, 200, false}, {Qt::RightToLeft, 1200, true},
+        {ui::BarRoom::Beside, Qt::LeftToRight, 200, false}, {ui::BarRoom::Beside, Qt::LeftToRight, 1200, true},
+        {ui::BarRoom::Beside, Qt::RightToLeft, 200, false}, {ui::BarRoom::Beside, Qt::RightToLeft, 1200, true},
+        {ui::BarRoom::Over, Qt::LeftToRight, 200, false},   {ui::BarRoom::Over, Qt::LeftToRight, 1200, true},
+        {ui::BarRoom::Over, Qt::RightToLeft, 200, false},   {ui::BarRoom::Over, Qt::RightToLeft, 1200, true},
     };
     for (const auto &c : cases) {
+        const bool beside = c.room == ui::BarRoom::Beside;
+        const std::string what = std::to_string(int(c.room)) + ' ' + std::to_string(int(c.direction)) + ' '
+                                 + std::to_string(c.contentHeight);
         QWidget window;
         window.setLayoutDirection(c.direction);
         auto *layout = new QVBoxLayout(&window);
@@ -69,23 +77,40 @@ TEST(SteadyScroll, ThePageKeepsItsWidthAndTheBarItsRoomWhetherOrNotItScrolls)
         auto *block = new QWidget;
         block->setMinimumHeight(c.contentHeight);
         column->addWidget(block);
-        QScrollArea *area = ui::scrollPage(&window, content);
+        QScrollArea *area = nullptr;
+        if (beside) {
+            area = ui::scrollPage(&window, content);
+        } else {
+            area = new QScrollArea(&window);
+            area->setWidgetResizable(true);
+            area->setFrameShape(QFrame::NoFrame);
+            area->setWidget(content);
+            ui::keepWidthSteady(area, c.room);
+        }
         layout->addWidget(area);
         window.resize(300, 400);
         window.show();
         testing_ui::settle();
-        const QScrollBar *bar = area->verticalScrollBar();
+        const QScrollBar *bar = beside ? area->verticalScrollBar() : area->findChild<QScrollBar *>(u"overlayScrollBar"_qs);
+        ASSERT_NE(bar, nullptr) << what;
         const int room = bar->width();
-        ASSERT_GT(room, 0);
-        EXPECT_EQ(bar->maximum() > 0, c.scrolls) << c.contentHeight;
-        EXPECT_EQ(area->viewport()->width(), 300 - room) << c.contentHeight;
-        EXPECT_EQ(content->width(), area->viewport()->width()) << c.contentHeight;
-        // The bar keeps the page's trailing side.
+        ASSERT_GT(room, 0) << what;
+        EXPECT_EQ(bar->maximum() > 0, c.scrolls) << what;
+        EXPECT_EQ(area->viewport()->width(), beside ? 300 - room : 300) << what;
+        EXPECT_EQ(content->width(), area->viewport()->width()) << what;
+        // The bar keeps the page's trailing side, the whole height.
         const int barX = bar->mapTo(&window, QPoint(0, 0)).x();
-        EXPECT_EQ(barX, c.direction == Qt::LeftToRight ? 300 - room : 0) << c.contentHeight;
+        EXPECT_EQ(barX, c.direction == Qt::LeftToRight ? 300 - room : 0) << what;
+        EXPECT_EQ(bar->height(), 400) << what;
         // It draws its handle only where there is something to scroll.
-        const QImage shot = area->grab().toImage();
-        EXPECT_EQ(coloursIn(shot, barX, room).size() > 1, c.scrolls) << c.contentHeight << ' ' << int(c.direction);
+        const QImage shot = window.grab().toImage();
+        EXPECT_EQ(coloursIn(shot, barX, room).size() > 1, c.scrolls) << what;
+        if (!beside) {
+            // Over the page, it takes a click there only where it has something to scroll.
+            EXPECT_EQ(window.childAt(barX + room / 2, 200) == bar, c.scrolls) << what;
+            area->verticalScrollBar()->setValue(50);
+            EXPECT_EQ(bar->value(), c.scrolls ? 50 : 0) << what;
+        }
     }
 }
 

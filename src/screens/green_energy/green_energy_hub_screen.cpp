@@ -129,7 +129,8 @@ GreenEnergyHubScreen::GreenEnergyHubScreen(QWidget *parent)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(grid);
-    ui::keepWidthSteady(m_scroll);
+    // The columns follow the window's width: the bar floats in the cards' margin.
+    ui::keepWidthSteady(m_scroll, ui::BarRoom::Over);
 
     setPage({m_appBar}, m_scroll);
     retranslate();
