@@ -1,5 +1,6 @@
 #include "screens/instrument_handbook_screen.h"
 
+#include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
@@ -8,7 +9,6 @@
 #include "ui/shadow.h"
 #include "ui/steady_scroll.h"
 #include "ui/style.h"
-#include "ui/theme/theme.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 #include "screens/part_finder_lite_screen.h"
 
+#include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "platform/preferences.h"
@@ -18,7 +19,6 @@
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
-#include "ui/theme/theme.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
