@@ -7,6 +7,7 @@
 #include "ui/page_parts.h"
 #include "ui/page_stack_scope.h"
 #include "ui/shadow.h"
+#include "ui/steady_scroll.h"
 #include "ui/style.h"
 
 #include <QEvent>
@@ -155,6 +156,7 @@ HubScreen::HubScreen(CatalogueText title, const Style &style, std::vector<Entry>
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(new CenteredPane(m_column, MaxColumnWidth));
+    ui::keepWidthSteady(m_scroll);
 
     setPage({m_appBar}, m_scroll);
     retranslate();

@@ -7,6 +7,7 @@
 #include "ui/card.h"
 #include "ui/icon.h"
 #include "ui/shadow.h"
+#include "ui/steady_scroll.h"
 #include "ui/style.h"
 
 #include <QAbstractButton>
@@ -615,6 +616,7 @@ InstrumentHandbookScreen::InstrumentHandbookScreen(QWidget *parent)
         m_cards.push_back(card);
     }
     m_scroll->setWidget(m_flow);
+    ui::keepWidthSteady(m_scroll);
     layout->addWidget(m_scroll, 1);
     retranslate();
 }

@@ -15,6 +15,7 @@
 #include "ui/page_parts.h"
 #include "ui/sideways_scroll.h"
 #include "ui/snack_bar.h"
+#include "ui/steady_scroll.h"
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
@@ -596,6 +597,7 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
     m_listLayout->setContentsMargins(0, 0, 0, 0);
     m_listLayout->setSpacing(0);
     m_list->setWidget(listContent);
+    ui::keepWidthSteady(m_list);
     // A long history makes its rows as it scrolls to them.
     m_rows = new ui::GrowingRows(m_listLayout, this);
     m_historyArea->addWidget(m_list);

@@ -1,5 +1,6 @@
 #include "ui/bottom_sheet.h"
 
+#include "ui/steady_scroll.h"
 #include "ui/theme/theme.h"
 
 #include <QEvent>
@@ -61,6 +62,7 @@ BottomSheet::BottomSheet(QWidget *owner)
     m_layout->setContentsMargins(24, 0, 24, 24);
     m_layout->setSpacing(12);
     m_scroll->setWidget(m_body);
+    keepWidthSteady(m_scroll);
     outer->addWidget(m_scroll);
     m_scroll->viewport()->installEventFilter(this);
     m_body->installEventFilter(this);

@@ -157,9 +157,14 @@ void SidewaysScroll::setContent(QWidget *content)
 
 void SidewaysScroll::fitHeight()
 {
+    fit(true);
+}
+
+void SidewaysScroll::fit(bool remeasure)
+{
     if (!widget())
         return;
-    if (widget()->layout())
+    if (remeasure && widget()->layout())
         widget()->layout()->invalidate();
     const QSize content = widget()->sizeHint();
     const bool scrolls = !m_wholeWidth && content.width() > viewport()->width();
@@ -202,15 +207,16 @@ void SidewaysScroll::changeEvent(QEvent *event)
 void SidewaysScroll::resizeEvent(QResizeEvent *event)
 {
     QScrollArea::resizeEvent(event);
-    fitHeight();
+    fit(false);
 }
 
 bool SidewaysScroll::event(QEvent *event)
 {
     const bool handled = QScrollArea::event(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
-        event->type() == QEvent::LayoutRequest)
-        fitHeight();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fit(true);
+    else if (event->type() == QEvent::LayoutRequest)
+        fit(false);
     return handled;
 }
 

@@ -33,6 +33,11 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Measured again (the content's layout invalidated) only where something outside the
+    // layout changed; on the content's own request its layout has just been measured, and
+    // invalidating it would ask again: the page would never rest.
+    void fit(bool remeasure);
+
     QSize m_fitted; // the content's size hint the page was last asked to lay out for
     bool m_wholeWidth = false;
 };

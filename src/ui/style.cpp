@@ -1,5 +1,6 @@
 #include "ui/style.h"
 
+#include "ui/steady_scroll.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractButton>
@@ -153,6 +154,7 @@ QScrollArea *scrollPage(QWidget *parent, QWidget *content)
     if (content->objectName().isEmpty())
         content->setObjectName(u"scrollContent"_qs);
     scroll->setWidget(content);
+    keepWidthSteady(scroll);
     return scroll;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +125,10 @@ std::pair<QByteArray, QByteArray> hubAndToolPictures(VelmoraApp &root)
 Counts counts()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Qt's raster engine hands parts of large fills to the global pool, which starts a thread
+    // when none is idle: the busier the machine, the more threads, each holding heap of its own
+    // until it expires 30 s later. They are all ended first, so that every count is taken with none.
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60'000)) << "the pool's work did not end";
     // Worker threads of the thread pool and Qt's gesture objects come and go on their own.
     const std::lock_guard lock(liveMutex);
     std::set<QObject *> objects;

@@ -234,14 +234,18 @@ TEST_F(HubsTest, ColumnIsAtMost500WideAndCentred)
 {
     auto *hub = open(new MeasurementScreen, 800, 1200);
     QWidget *column = hub->column();
+    // The scroll bar keeps its room beside the column whether or not it shows.
+    const QWidget *viewport = hub->scrollArea()->viewport();
+    const int barRoom = hub->scrollArea()->verticalScrollBar()->width();
+    EXPECT_EQ(viewport->width(), 800 - barRoom);
     EXPECT_EQ(column->width(), 500);
-    EXPECT_EQ(column->mapTo(hub, QPoint(0, 0)).x(), 150);
+    EXPECT_EQ(column->mapTo(viewport, QPoint(0, 0)).x(), (800 - barRoom - 500) / 2);
     for (const ui::HubButton *b : hub->buttons())
         EXPECT_EQ(shapeWidth(b, 2), 468);
     // A narrower window gives the column its whole width.
     resize(400, 1200);
-    EXPECT_EQ(hub->column()->width(), 400);
-    EXPECT_EQ(shapeWidth(hub->buttons().first(), 2), 368);
+    EXPECT_EQ(hub->column()->width(), 400 - barRoom);
+    EXPECT_EQ(shapeWidth(hub->buttons().first(), 2), 368 - barRoom);
 
     // The Calibration hub's nineteen buttons are taller than the window: the column scrolls,
     // centred in the width beside the scroll bar.

@@ -8,6 +8,7 @@
 #include "screens/green_energy/wind_energy_screen.h"
 #include "ui/app_bar.h"
 #include "ui/page_stack_scope.h"
+#include "ui/steady_scroll.h"
 
 #include <QScrollArea>
 
@@ -128,6 +129,8 @@ GreenEnergyHubScreen::GreenEnergyHubScreen(QWidget *parent)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(grid);
+    // The columns follow the window's width: the bar floats in the cards' margin.
+    ui::keepWidthSteady(m_scroll, ui::BarRoom::Over);
 
     setPage({m_appBar}, m_scroll);
     retranslate();

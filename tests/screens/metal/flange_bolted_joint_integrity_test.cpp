@@ -374,7 +374,8 @@ TEST_F(FlangeScreenTest, SavesARecordWithMinimumInformation)
     EXPECT_EQ(screen_test::takeSnack(), l().flange_bji_snack_record_added());
     EXPECT_EQ(screen->tabBar()->currentIndex(), Screen::RecordsTab);
     ASSERT_EQ(screen->records().entries.size(), 1u);
-    const BjiRecord &r = screen->records().entries[0].record;
+    // A copy: the second save below inserts before it.
+    const BjiRecord r = screen->records().entries[0].record;
     EXPECT_EQ(r.finalTorqueNm, 1.5);
     EXPECT_FALSE(r.gapTopMm);
     EXPECT_EQ(r.gapLeftMm, 0.25);
