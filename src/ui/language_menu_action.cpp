@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
+#include "ui/focus_ring.h"
 #include "ui/theme/theme.h"
 #include "ui/icon.h"
 #include "ui/popup_look.h"
@@ -227,6 +228,12 @@ void LanguageMenuAction::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QToolButton::changeEvent(event);
+}
+
+void LanguageMenuAction::paintEvent(QPaintEvent *event)
+{
+    QToolButton::paintEvent(event);
+    paintRoundFocus(this, m_color);
 }
 
 void LanguageMenuAction::retranslate()

@@ -12,6 +12,7 @@
 #include "ui/style.h"
 #include "ui/report_buttons.h"
 #include "ui/switch.h"
+#include "ui/tab_bar.h"
 #include "ui/text_field.h"
 #include "ui/time_picker.h"
 #include "ui/tool_screen.h"
@@ -93,14 +94,33 @@ TEST(Keyboard, ReturnAndEnterPressEveryKitPushButtonAsSpaceDoes)
         QTest::keyClick(button, Qt::Key_Space);
         EXPECT_EQ(clicks.count(), 3) << kind << ": Space";
     }
-    // A switch keeps Return for nothing: Space turns it.
+}
+
+// Return and Enter turn a focused switch and choose a focused tab, as Space does.
+TEST(Keyboard, ReturnTurnsASwitchAndChoosesATab)
+{
     ui::Switch *toggle = nullptr;
-    auto page = shownPage([&](Page *p) { (new QVBoxLayout(p))->addWidget(toggle = new ui::Switch); });
-    toggle->setFocus();
+    ui::TabBar *tabs = nullptr;
+    auto page = shownPage([&](Page *p) {
+        auto *layout = new QVBoxLayout(p);
+        layout->addWidget(toggle = new ui::Switch(u"Bubbles"_qs));
+        layout->addWidget(tabs = new ui::TabBar);
+        for (const char *label : {"Backpressure", "Orifice", "Capacity"})
+            tabs->addTab(QString::fromLatin1(label));
+    });
+    toggle->setFocus(Qt::TabFocusReason);
     QTest::keyClick(toggle, Qt::Key_Return);
+    EXPECT_TRUE(toggle->isChecked());
+    QTest::keyClick(toggle, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(toggle->isChecked());
     QTest::keyClick(toggle, Qt::Key_Space);
     EXPECT_TRUE(toggle->isChecked());
+    // The arrows move the focus along the tabs; Return chooses the focused one.
+    for (const int index : {2, 0, 1}) {
+        tabs->tab(index)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tabs->tab(index), Qt::Key_Return);
+        EXPECT_EQ(tabs->currentIndex(), index);
+    }
 }
 
 // A column beside two lines of fields (details next to a list) is reached after the lines it
