@@ -315,8 +315,8 @@ TEST_P(RegistryKeyboard, TabFollowsThePageFromItsFirstField)
     }
 }
 
-// The nearest of the page's calculate actions to the field, as the page's own rule says.
-QAbstractButton *actionFor(QWidget *field, ui::ToolScreen *page)
+// The nearest of the page's calculate actions to the field in the page's tree.
+QAbstractButton *nearestAction(QWidget *field, ui::ToolScreen *page)
 {
     QAbstractButton *best = nullptr;
     int bestDepth = 1 << 30;
@@ -333,6 +333,27 @@ QAbstractButton *actionFor(QWidget *field, ui::ToolScreen *page)
         }
     }
     return best;
+}
+
+// The field's own action, as the page shows it: the first calculate action below the field that
+// stands under it (their columns overlap), else the nearest one in the page's tree (an app-bar
+// action, a button beside the field).
+QAbstractButton *actionFor(QWidget *field, ui::ToolScreen *page)
+{
+    const QRect at(field->mapTo(page, QPoint(0, 0)), field->size());
+    QAbstractButton *under = nullptr;
+    int underTop = 0;
+    for (QAbstractButton *action : page->calculateActions()) {
+        if (!action->isVisible() || !action->isEnabled())
+            continue;
+        const QRect place(action->mapTo(page, QPoint(0, 0)), action->size());
+        const bool overlaps = place.left() <= at.right() && at.left() <= place.right();
+        if (overlaps && place.top() >= at.bottom() && (!under || place.top() < underTop)) {
+            under = action;
+            underTop = place.top();
+        }
+    }
+    return under ? under : nearestAction(field, page);
 }
 
 TEST_P(RegistryKeyboard, EnterInEveryFieldComputesAsTheButton)

@@ -45,6 +45,7 @@ class Page : public ui::ToolScreen
 public:
     Page() { resize(400, 600); }
     void retranslate() override {}
+    using ui::ToolScreen::addCalculateAction;
     using ui::ToolScreen::contentShown;
 };
 
@@ -120,6 +121,46 @@ TEST(Keyboard, ReturnTurnsASwitchAndChoosesATab)
         tabs->tab(index)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(tabs->tab(index), Qt::Key_Return);
         EXPECT_EQ(tabs->currentIndex(), index);
+    }
+}
+
+// Enter in a field presses the action that belongs to it: in one column of fields each followed by
+// its own button, the button below the field; a field below every button, the last of them; in a
+// card of its own, the card's action.
+TEST(Keyboard, EnterInAFieldPressesItsOwnAction)
+{
+    ui::NumberField *first = nullptr, *second = nullptr, *last = nullptr, *inCard = nullptr;
+    QPushButton *one = nullptr, *two = nullptr, *own = nullptr;
+    auto page = shownPage([&](Page *p) {
+        auto *layout = new QVBoxLayout(p);
+        auto *card = new QWidget;
+        auto *inside = new QVBoxLayout(card);
+        inside->addWidget(inCard = ui::numberField(u"4"_qs));
+        layout->addWidget(card);
+        layout->addWidget(first = ui::numberField(u"1"_qs));
+        layout->addWidget(one = new QPushButton(u"RAW to Engineering"_qs));
+        layout->addWidget(second = ui::numberField(u"2"_qs));
+        layout->addWidget(two = new QPushButton(u"Engineering to RAW"_qs));
+        layout->addWidget(last = ui::numberField(u"3"_qs));
+        // The card's own action below the column's.
+        inside->addWidget(own = new QPushButton(u"Card"_qs));
+        for (QPushButton *b : {one, two, own})
+            p->addCalculateAction(b);
+    });
+    QSignalSpy pressedOne(one, &QAbstractButton::clicked);
+    QSignalSpy pressedTwo(two, &QAbstractButton::clicked);
+    QSignalSpy pressedOwn(own, &QAbstractButton::clicked);
+    const struct
+    {
+        ui::NumberField *field;
+        int one, two, own;
+    } cases[] = {{first, 1, 0, 0}, {second, 1, 1, 0}, {last, 1, 2, 0}, {inCard, 1, 2, 1}};
+    for (const auto &c : cases) {
+        c.field->edit()->setFocus();
+        QTest::keyClick(c.field->edit(), Qt::Key_Return);
+        EXPECT_EQ(pressedOne.count(), c.one) << qPrintable(c.field->text());
+        EXPECT_EQ(pressedTwo.count(), c.two) << qPrintable(c.field->text());
+        EXPECT_EQ(pressedOwn.count(), c.own) << qPrintable(c.field->text());
     }
 }
 
