@@ -11,9 +11,24 @@
 #include "ui/popup_look.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// The program's icon in the sizes its icon set has, for the window manager's title bar, task bar
+// and switcher.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {48, 64, 128, 256})
+        icon.addFile(u":/icons/app_icon_%1.png"_qs.arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
 
 VelmoraApp::VelmoraApp(QWidget *parent)
     : QWidget(parent)
@@ -21,12 +36,15 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     , m_toolkit(new ToolkitTranslations(this))
 {
     setWindowTitle(u"Velmora"_qs);
+    setWindowIcon(programIcon());
     setObjectName(u"velmoraApp"_qs);
     resize(1000, 760);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         // The fonts of the other scripts once the first frame is on screen, a turn after it so that
         // what else waits for that frame goes first.
         theme::applyTheme(*app, localizationController().locale().languageCode);
+        // Also the windows of Qt's own dialogs.
+        QApplication::setWindowIcon(windowIcon());
         ui::installPopupLook();
         ui::afterFirstPaint(this, [this] { QTimer::singleShot(0, this, [] { theme::registerTextFonts(); }); });
     }

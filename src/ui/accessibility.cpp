@@ -80,12 +80,6 @@ public:
             const bool selectable = role() == QAccessible::PageTab || role() == QAccessible::RadioButton;
             s.checkable = button->isCheckable() && role() != QAccessible::PageTab;
             s.checked = s.checkable && button->isChecked();
-            // A switch that is on reads as a pressed toggle button: the desktop bus carries the
-            // role alone (a button is a push button there) and drops "checkable", so "pressed"
-            // is what tells a toggle from a push button; Windows reads any checkable control as a
-            // toggle.
-            if (qobject_cast<const Switch *>(button))
-                s.pressed = s.checked || button->isDown();
             s.selectable = selectable;
             s.selected = selectable && button->isChecked();
         }
@@ -199,9 +193,11 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
         return new PressableInterface(widget, QAccessible::PageTab);
     if (parent && parent->property(kRadioGroup).toBool())
         return new PressableInterface(widget, QAccessible::RadioButton);
-    // A switch is a toggle button: a button that is checkable (not a check box, which Qt's bridge
-    // would carry as one).
-    if (qobject_cast<Switch *>(object) || widget->property(kExpander).toBool())
+    // A switch is announced as a check box with its checked state: the desktop bus carries a
+    // checkable button as a plain push button.
+    if (qobject_cast<Switch *>(object))
+        return new PressableInterface(widget, QAccessible::CheckBox);
+    if (widget->property(kExpander).toBool())
         return new PressableInterface(widget, QAccessible::Button);
     return nullptr;
 }

@@ -7,7 +7,7 @@ class QWidget;
 namespace ui {
 
 // Teaches the accessibility layer the kit's own controls: a clickable card is a button with a
-// press action, a tab of a TabBar a page tab, a switch a toggle button, an expansion header an
+// press action, a tab of a TabBar a page tab, a switch a check box, an expansion header an
 // expandable button, a dialog, sheet or drawer a dialog named by its title. The widgets call it
 // when they need it; only the first call does something.
 void installAccessibility();

@@ -228,6 +228,8 @@ DropDown::DropDown(const QString &label, QWidget *parent)
 
     m_label = fieldLabel(this, m_combo);
     m_combo->setObjectName(u"fieldCombo"_qs);
+    // A wheel that passes over it scrolls the page; focused by click or Tab, it takes the wheel.
+    m_combo->setFocusPolicy(Qt::StrongFocus);
     // The styled delegate honours the style sheet's item rules in the popup.
     m_combo->setItemDelegate(new QStyledItemDelegate(m_combo));
     m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -1,5 +1,6 @@
 #include "ui/icon_button.h"
 
+#include "ui/focus_ring.h"
 #include "ui/theme/theme.h"
 
 #include <QEvent>
@@ -68,6 +69,12 @@ void IconButton::changeEvent(QEvent *event)
     if (event->type() == QEvent::LayoutDirectionChange)
         refreshIcon();
     QToolButton::changeEvent(event);
+}
+
+void IconButton::paintEvent(QPaintEvent *event)
+{
+    QToolButton::paintEvent(event);
+    paintRoundFocus(this, m_color);
 }
 
 void IconButton::refreshIcon()

@@ -31,6 +31,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // With the focus ring over it once the keyboard is in use.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void refreshIcon();

@@ -18,8 +18,8 @@
 namespace ui {
 namespace {
 
-// Return and Enter on a focused push button (or an expander) press it once; a check box or a
-// switch keeps Space for its state.
+// Return and Enter on a focused button press it once, as Space does: a push button acts, a tab is
+// chosen, a switch, chip or expander turns.
 class ReturnPresses : public QObject
 {
 public:
@@ -35,8 +35,7 @@ protected:
             || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         auto *button = qobject_cast<QAbstractButton *>(watched);
-        if (!button || !button->hasFocus() || !button->isEnabled()
-            || (button->isCheckable() && !isExpander(button)))
+        if (!button || !button->hasFocus() || !button->isEnabled())
             return false;
         if (!key->isAutoRepeat())
             button->click();

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace ui {
 
-// Return and Enter press a focused push button as Space does. The kit's pages and layers call it;
+// Return and Enter press a focused button (a push button, a tab, a switch) as Space does. The kit's pages and layers call it;
 // only the first call does something.
 void installKeyboard();
 

@@ -2,11 +2,13 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
+#include "ui/focus_ring.h"
 #include "ui/theme/theme.h"
 #include "ui/icon.h"
 #include "ui/popup_look.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QHash>
 #include <QIconEngine>
@@ -16,6 +18,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
+#include <QTimer>
 
 namespace ui {
 namespace {
@@ -194,6 +197,17 @@ LanguageMenuAction::LanguageMenuAction(QWidget *parent)
         const QString code = e.code;
         connect(action, &QAction::triggered, this, [code] { localizationController().setLocale(Locale(code)); });
     }
+    // The menu holds the pointer while it is open, and on X11 the button hears no leave
+    // meanwhile: once the chosen language has turned the window (the button may stand elsewhere
+    // now), it looks hovered only where the pointer is over it.
+    connect(m_menu, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!rect().contains(mapFromGlobal(QCursor::pos())) && testAttribute(Qt::WA_UnderMouse)) {
+                setAttribute(Qt::WA_UnderMouse, false);
+                update();
+            }
+        });
+    });
     setMenu(m_menu);
     refreshIcon();
     retranslate();
@@ -227,6 +241,12 @@ void LanguageMenuAction::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QToolButton::changeEvent(event);
+}
+
+void LanguageMenuAction::paintEvent(QPaintEvent *event)
+{
+    QToolButton::paintEvent(event);
+    paintRoundFocus(this, m_color);
 }
 
 void LanguageMenuAction::retranslate()

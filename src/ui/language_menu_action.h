@@ -38,6 +38,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // With the focus ring over it once the keyboard is in use.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void retranslate();

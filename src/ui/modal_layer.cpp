@@ -2,6 +2,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/keyboard.h"
+#include "ui/wheel.h"
 
 #include <QApplication>
 
@@ -28,6 +29,7 @@ ModalLayer::ModalLayer(QWidget *owner)
     });
     installAccessibility();
     installKeyboard();
+    installWheelGuard();
     setFocusPolicy(Qt::StrongFocus);
     parentWidget()->installEventFilter(this);
     if (owner != parentWidget())

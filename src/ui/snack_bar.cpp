@@ -3,6 +3,7 @@
 #include "ui/theme/theme.h"
 #include "ui/shadow.h"
 #include "ui/style.h"
+#include "ui/tool_screen.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -69,6 +70,14 @@ SnackBar *SnackBar::show(QWidget *widget, const QString &text, const QString &ac
                 callback();
         });
     }
+    // A message of a page goes with it: it never shows over the page opened next.
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (qobject_cast<ToolScreen *>(w)) {
+            bar->m_page = w;
+            w->installEventFilter(bar);
+            connect(w, &QObject::destroyed, bar, &SnackBar::dismiss);
+            break;
+        }
     s_current = bar;
     bar->place();
     bar->QWidget::show();
@@ -119,6 +128,9 @@ void SnackBar::place()
 
 bool SnackBar::eventFilter(QObject *watched, QEvent *event)
 {
+    // Hidden by the program (another page on top), not with the minimised window.
+    if (watched == m_page && event->type() == QEvent::Hide && !event->spontaneous())
+        dismiss();
     if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) {
         place();
         raise();

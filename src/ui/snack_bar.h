@@ -13,7 +13,8 @@ class QPushButton;
 namespace ui {
 
 // A short message at the bottom of a window that goes away by itself. One at a time: a new
-// message replaces the one on screen.
+// message replaces the one on screen. A message shown from a page belongs to it: it goes away
+// when another page covers that page or the page closes.
 class SnackBar : public QWidget
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ private:
     SnackBar(QWidget *window, const QString &text, int durationMs);
     void place();
 
+    QPointer<QWidget> m_page;
     QLabel *m_label = nullptr;
     QPushButton *m_action = nullptr;
     std::function<void()> m_callback;

@@ -32,9 +32,32 @@
 namespace ui {
 namespace {
 
+// Of actions that stand equally near to field in the page's tree (in one column), the one that
+// follows the field on the page: the first below its top, else the last above it.
+QAbstractButton *followingAction(const QWidget *field, const QList<QAbstractButton *> &actions, const QWidget *screen)
+{
+    const int top = field->mapTo(screen, QPoint(0, 0)).y();
+    QAbstractButton *below = nullptr;
+    QAbstractButton *above = nullptr;
+    int belowY = 0;
+    int aboveY = 0;
+    for (QAbstractButton *action : actions) {
+        const int y = action->mapTo(screen, QPoint(0, 0)).y();
+        if (y >= top && (!below || y < belowY)) {
+            below = action;
+            belowY = y;
+        } else if (y < top && (!above || y > aboveY)) {
+            above = action;
+            aboveY = y;
+        }
+    }
+    return below ? below : above;
+}
+
 // The calculate action of field's page that Enter in it presses: of those showing and enabled,
-// the one nearest to the field in the page's tree (the first of them on a tie). None inside a
-// dialog or sheet.
+// the one nearest to the field in the page's tree; of several as near, the one that follows the
+// field (its own, in a column of fields each followed by its action). None inside a dialog or
+// sheet.
 QAbstractButton *calculateActionFor(QWidget *field)
 {
     const ToolScreen *screen = nullptr;
@@ -47,7 +70,7 @@ QAbstractButton *calculateActionFor(QWidget *field)
     }
     if (!screen)
         return nullptr;
-    QAbstractButton *best = nullptr;
+    QList<QAbstractButton *> nearest;
     qsizetype bestDepth = ancestors.size();
     for (QAbstractButton *action : screen->calculateActions()) {
         if (!action->isEnabled() || !action->isVisibleTo(screen))
@@ -57,12 +80,16 @@ QAbstractButton *calculateActionFor(QWidget *field)
         while (w && !ancestors.contains(w))
             w = w->parentWidget();
         const qsizetype depth = ancestors.indexOf(w);
-        if (depth >= 0 && depth < bestDepth) {
-            best = action;
-            bestDepth = depth;
-        }
+        if (depth < 0 || depth > bestDepth)
+            continue;
+        if (depth < bestDepth)
+            nearest.clear();
+        nearest << action;
+        bestDepth = depth;
     }
-    return best;
+    if (nearest.size() < 2)
+        return nearest.value(0);
+    return followingAction(field, nearest, screen);
 }
 
 // Drops every character the filter does not allow, so that typing and pasting behave alike, and

@@ -5,6 +5,7 @@
 #include "ui/keyboard.h"
 #include "ui/language_menu_action.h"
 #include "ui/page_stack_scope.h"
+#include "ui/wheel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,6 +42,7 @@ ToolScreen::ToolScreen(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground, true);
     setObjectName(u"page"_qs);
     installKeyboard();
+    installWheelGuard();
 }
 
 void ToolScreen::push(ToolScreen *page)

@@ -8,11 +8,16 @@
 #include "ui/bottom_sheet.h"
 #include "ui/dialog.h"
 #include "ui/hub_button.h"
+#include "ui/language_menu_action.h"
 #include "ui/page_stack_scope.h"
 #include "ui/tool_screen.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QCursor>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +25,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -126,6 +132,66 @@ TEST_F(VelmoraAppTest, StartsInTurkishWithTheHomePage)
     EXPECT_EQ(localizationController().locale().languageCode, u"tr"_qs);
     EXPECT_EQ(app.navigator()->depth(), 1);
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The window carries the program's icon in the sizes of its icon set, each a real picture.
+TEST_F(VelmoraAppTest, TheWindowHasTheProgramsIcon)
+{
+    VelmoraApp app;
+    const QIcon icon = app.windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {48, 64, 128, 256}) {
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        const QImage picture = icon.pixmap(QSize(size, size), 1.0).toImage();
+        ASSERT_EQ(picture.size(), QSize(size, size)) << size;
+        // Not one flat colour.
+        EXPECT_NE(picture.pixel(size / 2, size / 2), picture.pixel(1, 1)) << size;
+    }
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
+
+// A language chosen from the language button's menu with the mouse: the window turns to the new
+// direction, the button moves away from the pointer, and it looks as it did before it was
+// pressed (not pressed, not hovered).
+TEST_F(VelmoraAppTest, TheLanguageButtonLooksIdleAfterAChoiceByMouse)
+{
+    VelmoraApp app;
+    app.resize(800, 600);
+    app.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app));
+    app.activateWindow();
+    QApplication::setActiveWindow(&app);
+    testing_ui::settle();
+    auto *button = app.navigator()->top()->findChild<ui::LanguageMenuAction *>();
+    ASSERT_TRUE(button);
+    const QImage idle = button->grab().toImage();
+    QTest::mouseMove(button, button->rect().center());
+    testing_ui::settle();
+    bool chosen = false;
+    QTimer::singleShot(0, &app, [&] {
+        QMenu *menu = button->languageMenu();
+        if (!testing_ui::waitUntil([menu] { return menu->isVisible(); }))
+            return;
+        QAction *arabic = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->data().toString() == u"ar")
+                arabic = action;
+        const QPoint at = menu->actionGeometry(arabic).center();
+        QTest::mouseMove(menu, at);
+        // As the X11 connection leaves it: the button hears no leave while the menu holds the
+        // pointer.
+        button->setAttribute(Qt::WA_UnderMouse, true);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+        chosen = true;
+    });
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    testing_ui::settle();
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(localizationController().locale().languageCode, u"ar"_qs);
+    ASSERT_FALSE(button->rect().contains(button->mapFromGlobal(QCursor::pos())));
+    EXPECT_FALSE(button->isDown());
+    EXPECT_FALSE(button->underMouse());
+    EXPECT_TRUE(button->grab().toImage() == idle) << "the button still looks pressed or hovered";
 }
 
 TEST_F(VelmoraAppTest, LanguageSwitchKeepsInputAndStackAndReachesHiddenPages)

@@ -5,6 +5,7 @@
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "ui/chip.h"
+#include "ui/switch.h"
 #include "ui/segmented_button.h"
 
 #include <QAbstractButton>
@@ -387,9 +388,10 @@ int pageFaults(const QString &screen, QWidget *page, const QString &language)
             ADD_FAILURE() << at << ": \"" << b->text().toStdString() << "\" read without its \"&\"";
             ++faults;
         }
-        // A check box is a choice (a box or a filter chip); a section that opens is an
+        // A check box is a choice (a box, a switch or a filter chip); a section that opens is an
         // expandable button.
-        if (c.role == QAccessible::CheckBox && !qobject_cast<QCheckBox *>(c.widget) && !qobject_cast<ui::Chip *>(c.widget)) {
+        if (c.role == QAccessible::CheckBox && !qobject_cast<QCheckBox *>(c.widget) && !qobject_cast<ui::Chip *>(c.widget)
+            && !qobject_cast<ui::Switch *>(c.widget)) {
             ADD_FAILURE() << at << ": \"" << c.name.toStdString() << "\" announced as a check box";
             ++faults;
         }

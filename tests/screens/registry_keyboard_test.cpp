@@ -13,6 +13,8 @@
 #include "ui/app_bar.h"
 #include "ui/keyboard.h"
 #include "ui/modal_layer.h"
+#include "ui/switch.h"
+#include "ui/tab_bar.h"
 #include "ui/tool_screen.h"
 
 #include <QAbstractButton>
@@ -20,7 +22,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QButtonGroup>
+#include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSet>
@@ -311,8 +315,8 @@ TEST_P(RegistryKeyboard, TabFollowsThePageFromItsFirstField)
     }
 }
 
-// The nearest of the page's calculate actions to the field, as the page's own rule says.
-QAbstractButton *actionFor(QWidget *field, ui::ToolScreen *page)
+// The nearest of the page's calculate actions to the field in the page's tree.
+QAbstractButton *nearestAction(QWidget *field, ui::ToolScreen *page)
 {
     QAbstractButton *best = nullptr;
     int bestDepth = 1 << 30;
@@ -329,6 +333,27 @@ QAbstractButton *actionFor(QWidget *field, ui::ToolScreen *page)
         }
     }
     return best;
+}
+
+// The field's own action, as the page shows it: the first calculate action below the field that
+// stands under it (their columns overlap), else the nearest one in the page's tree (an app-bar
+// action, a button beside the field).
+QAbstractButton *actionFor(QWidget *field, ui::ToolScreen *page)
+{
+    const QRect at(field->mapTo(page, QPoint(0, 0)), field->size());
+    QAbstractButton *under = nullptr;
+    int underTop = 0;
+    for (QAbstractButton *action : page->calculateActions()) {
+        if (!action->isVisible() || !action->isEnabled())
+            continue;
+        const QRect place(action->mapTo(page, QPoint(0, 0)), action->size());
+        const bool overlaps = place.left() <= at.right() && at.left() <= place.right();
+        if (overlaps && place.top() >= at.bottom() && (!under || place.top() < underTop)) {
+            under = action;
+            underTop = place.top();
+        }
+    }
+    return under ? under : nearestAction(field, page);
 }
 
 TEST_P(RegistryKeyboard, EnterInEveryFieldComputesAsTheButton)
@@ -389,6 +414,140 @@ TEST_P(RegistryKeyboard, EnterInEveryFieldComputesAsTheButton)
         EXPECT_TRUE(enterShown == buttonShown) << at << ": Enter computed otherwise than the button";
     }
     close();
+}
+
+// Return on a focused tab chooses it, and on a focused switch turns it (and back), on every tab
+// of every tab bar and every switch the page shows on any of its tabs.
+TEST_P(RegistryKeyboard, ReturnChoosesEveryTabAndTurnsEverySwitch)
+{
+    for (const QString &language : {u"en"_qs, u"ar"_qs}) {
+        ui::ToolScreen *page = open(language);
+        ASSERT_TRUE(page);
+        s_root->resize(800, kHeight);
+        settleLayouts();
+        const std::string at = u"%1 [%2]"_qs.arg(GetParam(), language).toStdString();
+        QStringList faults;
+        QSet<const QWidget *> tried;
+        const auto dismissLayers = [] {
+            while (ui::ModalLayer *layer = ui::ModalLayer::top(s_root.get())) {
+                layer->dismiss();
+                settle();
+            }
+        };
+        const auto trySwitches = [&] {
+            QList<QPointer<ui::Switch>> shown;
+            for (ui::Switch *sw : page->findChildren<ui::Switch *>())
+                if (sw->isVisible() && sw->isEnabled() && !tried.contains(sw))
+                    shown << sw;
+            for (const QPointer<ui::Switch> &sw : std::as_const(shown)) {
+                if (!sw || !sw->isVisible())
+                    continue;
+                tried.insert(sw);
+                const bool was = sw->isChecked();
+                sw->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(sw, Qt::Key_Return);
+                settle();
+                dismissLayers();
+                if (!sw)
+                    continue;
+                if (sw->isChecked() == was)
+                    faults << u"Return leaves the switch "_qs + describe(sw) + u" as it was"_qs;
+                else if (sw->isVisible() && sw->isEnabled()) {
+                    QTest::keyClick(sw, Qt::Key_Return);
+                    settle();
+                    dismissLayers();
+                }
+            }
+        };
+        trySwitches();
+        QList<QPointer<ui::TabBar>> bars;
+        for (ui::TabBar *bar : page->findChildren<ui::TabBar *>())
+            if (bar->isVisible())
+                bars << bar;
+        for (const QPointer<ui::TabBar> &bar : std::as_const(bars)) {
+            // From the last, so that each Return is a change from where the bar opened.
+            for (int i = bar ? bar->count() - 1 : -1; i >= 0 && bar; --i) {
+                QAbstractButton *tab = bar->tab(i);
+                if (!tab || !tab->isVisible() || !tab->isEnabled())
+                    continue;
+                tried.insert(tab);
+                tab->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(tab, Qt::Key_Return);
+                settle();
+                if (bar && bar->currentIndex() != i)
+                    faults << u"Return does not choose the tab "_qs + describe(tab);
+                trySwitches();
+            }
+        }
+        EXPECT_TRUE(faults.isEmpty()) << at << ": " << faults.size() << " of " << tried.size()
+                                      << " tabs and switches ignore Return:\n" << qPrintable(faults.join(u'\n'));
+        close();
+    }
+}
+
+// The look of w as it is drawn now.
+QImage drawn(QWidget *w)
+{
+    return w->grab().toImage();
+}
+
+// The kind of a focusable part: its class, and the look the theme gives it.
+QString kindOf(const QWidget *w)
+{
+    QString kind = QString::fromLatin1(w->metaObject()->className());
+    for (const char *property : {"variant", "segment"})
+        if (const QVariant v = w->property(property); v.isValid() && !v.toString().isEmpty())
+            kind += u' ' + QString::fromLatin1(property) + u'=' + v.toString();
+    return kind;
+}
+
+// Every control Tab reaches on the page, the app bar's among them, draws its focus: going round
+// the page with Tab, each control looks otherwise while it has the focus than once Tab has
+// moved on from it.
+TEST_P(RegistryKeyboard, EveryFocusedControlShowsItsFocus)
+{
+    for (const QString &language : {u"en"_qs, u"ar"_qs}) {
+        ui::ToolScreen *page = open(language);
+        ASSERT_TRUE(page);
+        s_root->resize(800, kHeight);
+        settleLayouts();
+        const std::string at = u"%1 [%2]"_qs.arg(GetParam(), language).toStdString();
+        const qsizetype stops = ui::tabStops(page).size();
+        if (stops == 0) {
+            close();
+            continue;
+        }
+        page->setFocus();
+        QHash<QWidget *, QImage> focused;
+        QSet<QWidget *> tried;
+        QStringList faults;
+        QMap<QString, int> unmarked;
+        QPointer<QWidget> last;
+        for (qsizetype i = 0; i < stops + 1; ++i) {
+            QWidget *from = QApplication::focusWidget();
+            QTest::keyClick(from ? from : page, Qt::Key_Tab);
+            settle();
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && page->isAncestorOf(focus)) << at;
+            if (last && last != focus && focused.contains(last) && !tried.contains(last)) {
+                tried.insert(last);
+                if (drawn(last) == focused.value(last)) {
+                    faults << describe(last);
+                    ++unmarked[kindOf(last)];
+                }
+            }
+            if (!focused.contains(focus))
+                focused.insert(focus, drawn(focus));
+            last = focus;
+        }
+        QStringList kinds;
+        for (auto it = unmarked.cbegin(); it != unmarked.cend(); ++it)
+            kinds << u"%1 x%2"_qs.arg(it.key()).arg(it.value());
+        EXPECT_TRUE(faults.isEmpty()) << at << ": " << faults.size() << " of " << tried.size()
+                                      << " controls show no focus (" << qPrintable(kinds.join(u", "_qs)) << "):\n"
+                                      << qPrintable(faults.join(u'\n'));
+        close();
+    }
 }
 
 // The menu's drawer, opened by Return on its button: Tab cycles inside it, and Escape gives the

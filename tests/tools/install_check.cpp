@@ -11,7 +11,9 @@
 // menu in Chinese drawn whole, every Chinese character of it in the face the theme chose (the
 // system's own where it has one) and in the program's own cut-down face (a picture of it beside
 // the report, main-menu-zh.png).
-// With --pages, only the scale, the digits of a result value and the pages.
+// The mouse wheel, turned through Windows over the valve leakage form's Rating and Leakage Class
+// drop-downs, scrolls the form and leaves both choices as they were.
+// With --pages, only the scale, the digits of a result value, the pages and the wheel.
 //   install_check REPORT.pdf [DEVICE-PIXEL-RATIO]
 //   install_check --pages DEVICE-PIXEL-RATIO
 #include "app/navigator.h"
@@ -26,6 +28,7 @@
 #include "platform/url_launcher.h"
 #include "screens/electric/harmonics_calculator_screen.h"
 #include "screens/main_menu_screen.h"
+#include "screens/measurement/valve_leakage_screen.h"
 #include "support/glyph_steps.h"
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
@@ -35,6 +38,8 @@
 #include "ui/theme/theme.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -46,6 +51,8 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -131,6 +138,56 @@ void checkPages(VelmoraApp &root)
     }
     nav->back();
     check(waitFor([nav] { return nav->depth() == 1; }), u"back on the main menu"_qs);
+}
+
+// One notch of the wheel through Windows' input, the pointer over the middle of w.
+void wheelOver(QWidget *w, int notches)
+{
+    QCursor::setPos(w->mapToGlobal(w->rect().center()));
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = DWORD(notches * WHEEL_DELTA);
+    SendInput(1, &input, sizeof(INPUT));
+}
+
+void checkWheel(VelmoraApp &root)
+{
+    Navigator *nav = root.navigator();
+    // Short enough that the form scrolls.
+    const QSize size = root.size();
+    root.resize(size.width(), 420);
+    root.activateWindow();
+    root.raise();
+    auto *form = new ValveLeakageScreen;
+    nav->push(form);
+    testing_ui::settle();
+    for (const QString &name : {u"Rating"_qs, u"Leakage Class"_qs}) {
+        auto *combo = testing_ui::find<QComboBox>(form, name);
+        QScrollArea *area = nullptr;
+        for (QWidget *a = combo ? combo->parentWidget() : nullptr; a && !area; a = a->parentWidget())
+            area = qobject_cast<QScrollArea *>(a);
+        if (!combo || !area) {
+            check(false, u"the valve form's "_qs + name + u" drop-down in its scrolled page"_qs);
+            continue;
+        }
+        combo->clearFocus();
+        area->ensureWidgetVisible(combo);
+        testing_ui::settle();
+        const int index = combo->currentIndex();
+        QScrollBar *bar = area->verticalScrollBar();
+        const int scrolled = bar->value();
+        // Towards the end of the page where it can go there, else back towards its start.
+        wheelOver(combo, scrolled < bar->maximum() ? -1 : 1);
+        const bool moved = waitFor([&] { return bar->value() != scrolled; }, 10000);
+        testing_ui::settle();
+        check(moved, u"a wheel over the valve form's "_qs + name + u" drop-down scrolls the form"_qs);
+        check(combo->currentIndex() == index, u"a wheel over the valve form's "_qs + name
+                                                  + u" drop-down leaves its choice: "_qs + combo->currentText());
+    }
+    nav->back();
+    waitFor([nav] { return nav->depth() == 1; });
+    root.resize(size);
 }
 
 // Qt's scale follows the screen's (the display's DPI setting, per monitor).
@@ -405,6 +462,7 @@ int main(int argc, char **argv)
             checkScale(root, QString::fromLatin1(argv[2]).toDouble());
         checkDigits();
         checkPages(root);
+        checkWheel(root);
         if (!pagesOnly) {
             checkLinks(root);
             checkClipboard();

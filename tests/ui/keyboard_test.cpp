@@ -12,6 +12,7 @@
 #include "ui/style.h"
 #include "ui/report_buttons.h"
 #include "ui/switch.h"
+#include "ui/tab_bar.h"
 #include "ui/text_field.h"
 #include "ui/time_picker.h"
 #include "ui/tool_screen.h"
@@ -44,6 +45,7 @@ class Page : public ui::ToolScreen
 public:
     Page() { resize(400, 600); }
     void retranslate() override {}
+    using ui::ToolScreen::addCalculateAction;
     using ui::ToolScreen::contentShown;
 };
 
@@ -93,14 +95,73 @@ TEST(Keyboard, ReturnAndEnterPressEveryKitPushButtonAsSpaceDoes)
         QTest::keyClick(button, Qt::Key_Space);
         EXPECT_EQ(clicks.count(), 3) << kind << ": Space";
     }
-    // A switch keeps Return for nothing: Space turns it.
+}
+
+// Return and Enter turn a focused switch and choose a focused tab, as Space does.
+TEST(Keyboard, ReturnTurnsASwitchAndChoosesATab)
+{
     ui::Switch *toggle = nullptr;
-    auto page = shownPage([&](Page *p) { (new QVBoxLayout(p))->addWidget(toggle = new ui::Switch); });
-    toggle->setFocus();
+    ui::TabBar *tabs = nullptr;
+    auto page = shownPage([&](Page *p) {
+        auto *layout = new QVBoxLayout(p);
+        layout->addWidget(toggle = new ui::Switch(u"Bubbles"_qs));
+        layout->addWidget(tabs = new ui::TabBar);
+        for (const char *label : {"Backpressure", "Orifice", "Capacity"})
+            tabs->addTab(QString::fromLatin1(label));
+    });
+    toggle->setFocus(Qt::TabFocusReason);
     QTest::keyClick(toggle, Qt::Key_Return);
+    EXPECT_TRUE(toggle->isChecked());
+    QTest::keyClick(toggle, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(toggle->isChecked());
     QTest::keyClick(toggle, Qt::Key_Space);
     EXPECT_TRUE(toggle->isChecked());
+    // The arrows move the focus along the tabs; Return chooses the focused one.
+    for (const int index : {2, 0, 1}) {
+        tabs->tab(index)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tabs->tab(index), Qt::Key_Return);
+        EXPECT_EQ(tabs->currentIndex(), index);
+    }
+}
+
+// Enter in a field presses the action that belongs to it: in one column of fields each followed by
+// its own button, the button below the field; a field below every button, the last of them; in a
+// card of its own, the card's action.
+TEST(Keyboard, EnterInAFieldPressesItsOwnAction)
+{
+    ui::NumberField *first = nullptr, *second = nullptr, *last = nullptr, *inCard = nullptr;
+    QPushButton *one = nullptr, *two = nullptr, *own = nullptr;
+    auto page = shownPage([&](Page *p) {
+        auto *layout = new QVBoxLayout(p);
+        auto *card = new QWidget;
+        auto *inside = new QVBoxLayout(card);
+        inside->addWidget(inCard = ui::numberField(u"4"_qs));
+        layout->addWidget(card);
+        layout->addWidget(first = ui::numberField(u"1"_qs));
+        layout->addWidget(one = new QPushButton(u"RAW to Engineering"_qs));
+        layout->addWidget(second = ui::numberField(u"2"_qs));
+        layout->addWidget(two = new QPushButton(u"Engineering to RAW"_qs));
+        layout->addWidget(last = ui::numberField(u"3"_qs));
+        // The card's own action below the column's.
+        inside->addWidget(own = new QPushButton(u"Card"_qs));
+        for (QPushButton *b : {one, two, own})
+            p->addCalculateAction(b);
+    });
+    QSignalSpy pressedOne(one, &QAbstractButton::clicked);
+    QSignalSpy pressedTwo(two, &QAbstractButton::clicked);
+    QSignalSpy pressedOwn(own, &QAbstractButton::clicked);
+    const struct
+    {
+        ui::NumberField *field;
+        int one, two, own;
+    } cases[] = {{first, 1, 0, 0}, {second, 1, 1, 0}, {last, 1, 2, 0}, {inCard, 1, 2, 1}};
+    for (const auto &c : cases) {
+        c.field->edit()->setFocus();
+        QTest::keyClick(c.field->edit(), Qt::Key_Return);
+        EXPECT_EQ(pressedOne.count(), c.one) << qPrintable(c.field->text());
+        EXPECT_EQ(pressedTwo.count(), c.two) << qPrintable(c.field->text());
+        EXPECT_EQ(pressedOwn.count(), c.own) << qPrintable(c.field->text());
+    }
 }
 
 // A column beside two lines of fields (details next to a list) is reached after the lines it

@@ -89,7 +89,7 @@ TEST(WrapButton, DrawsAnEscapedAmpersandOnce)
               plain.sizeHint().width() - ui::WrapButton::oneLineWidth(plain.fontMetrics(), u"Save + Close"_qs));
 }
 
-TEST(Switch, TogglesAndIsAToggleButtonNamedByItsLabelInBothDirections)
+TEST(Switch, TogglesAndIsACheckBoxNamedByItsLabelInBothDirections)
 {
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         auto *sw = new ui::Switch(u"Level"_qs);
@@ -110,18 +110,18 @@ TEST(Switch, TogglesAndIsAToggleButtonNamedByItsLabelInBothDirections)
 
         QAccessibleInterface *iface = accessible(sw);
         ASSERT_TRUE(iface);
-        // A toggle button: a button that is checkable, pressed while on; toggled by its action.
-        EXPECT_EQ(iface->role(), QAccessible::Button);
+        // A check box (never a push button), checked while on; toggled by its action.
+        EXPECT_EQ(iface->role(), QAccessible::CheckBox);
         for (const bool on : {false, true}) {
             sw->setChecked(on);
             EXPECT_TRUE(iface->state().checkable);
             EXPECT_EQ(iface->state().checked, on);
-            EXPECT_EQ(iface->state().pressed, on);
         }
         ASSERT_TRUE(iface->actionInterface());
+        EXPECT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
         iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         EXPECT_FALSE(sw->isChecked());
-        EXPECT_FALSE(iface->state().checked || iface->state().pressed);
+        EXPECT_FALSE(iface->state().checked);
         EXPECT_EQ(iface->text(QAccessible::Name), u"Level");
         // A text that follows the state leaves a fixed name in place.
         sw->setAccessibleName(u"Input Type:"_qs);

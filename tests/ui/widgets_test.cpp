@@ -6,11 +6,13 @@
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"
 #include "ui/style.h"
+#include "ui/tool_screen.h"
 #include "ui/wrap_button.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -267,6 +269,47 @@ TEST(SnackBar, OneAtATimeAndItsActionRuns)
     testing_ui::settle();
     EXPECT_EQ(undone, 1);
     EXPECT_TRUE(guard.isNull());
+}
+
+// A message belongs to the page that showed it: another page opened over it, or the page
+// closed, takes it away; over the page that showed it, it stays.
+TEST(SnackBar, GoesWithThePageThatShowedIt)
+{
+    class Page : public ui::ToolScreen
+    {
+    public:
+        void retranslate() override {}
+    };
+    for (const bool closeIt : {false, true}) {
+        auto root = window(800);
+        auto *stack = new QStackedWidget;
+        (new QVBoxLayout(root.get()))->addWidget(stack);
+        QPointer<Page> calculated = new Page;
+        stack->addWidget(calculated);
+        root->show();
+        testing_ui::settle();
+        QPointer<ui::SnackBar> bar = ui::SnackBar::show(calculated, u"Berechnet"_qs);
+        testing_ui::settle();
+        ASSERT_TRUE(bar && bar->isVisible());
+        // A resize of the window keeps it in place over its page.
+        root->resize(700, root->height());
+        testing_ui::settle();
+        EXPECT_TRUE(bar && bar->isVisible());
+        auto *next = new Page;
+        stack->addWidget(next);
+        if (closeIt)
+            delete calculated;
+        else
+            stack->setCurrentWidget(next);
+        testing_ui::settle();
+        EXPECT_TRUE(bar.isNull()) << (closeIt ? "closed" : "covered");
+        EXPECT_EQ(ui::SnackBar::current(), nullptr);
+        // The page's own message stays while it shows.
+        ui::SnackBar *own = ui::SnackBar::show(next, u"Kopiert"_qs);
+        testing_ui::settle();
+        EXPECT_EQ(ui::SnackBar::current(), own);
+        own->dismiss();
+    }
 }
 
 TEST(WrapButton, ShowsAnEscapedAmpersandOnceAndWrapsALongLabel)
