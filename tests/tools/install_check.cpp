@@ -7,15 +7,21 @@
 // Windows' own; a PDF report and a text shared through Windows' own save dialog, which the
 // caller answers (each dialog announced by a line "save dialog: ANSWER"); a PDF report written
 // to the file named by the first argument, and the device module (beside the program)
-// recognising a line of text in PNG and JPEG files with the shipped English data.
-// With --pages, only the scale, the digits of a result value and the pages.
+// recognising a line of text in PNG and JPEG files with the shipped English data; beside the
+// report, the same report in Chinese and in Arabic with what pdf_read_back.py is to find in them
+// (NAME.pdf and NAME.expected); German words broken at their syllables (the patterns go through
+// a copy in the temporary folder); and a stored list read back as the --pages run stored it
+// (the registry across a restart).
+// With --pages, only the scale, the digits of a result value and the pages, and the list stored.
 //   install_check REPORT.pdf [DEVICE-PIXEL-RATIO]
 //   install_check --pages DEVICE-PIXEL-RATIO
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
+#include "core/hyphenation.h"
 #include "platform/clipboard.h"
+#include "platform/preferences.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 #include "platform/system_fonts.h"
@@ -36,6 +42,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -305,6 +312,71 @@ void checkReport(const QString &path)
           u"PDF report written to "_qs + path + u" ("_qs + QString::number(bytes.size()) + u" bytes)"_qs);
 }
 
+// The report in the two scripts the bundled Latin faces lack, each with its title to be read
+// back and the face it must embed.
+void writeScriptReports(const QString &reportPath)
+{
+    const QDir dir = QFileInfo(reportPath).dir();
+    const struct
+    {
+        const char16_t *language;
+        const char *face;
+    } reports[] = {{u"zh", "CJK"}, {u"ar", "Arabic"}};
+    for (const auto &r : reports) {
+        const QString language = QString::fromUtf16(r.language);
+        localizationController().setLocale(Locale(language));
+        const AppLocalizations &l = AppLocalizations::of();
+        QByteArray bytes;
+        {
+            HarmonicsCalculatorScreen screen;
+            screen.setLayoutDirection(language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+            bytes = screen.buildPdf(l, pdf::PageFormat::a4()).save();
+        }
+        const QString name = u"harmonics-"_qs + language;
+        QFile pdfFile(dir.filePath(name + u".pdf"_qs));
+        QFile expected(dir.filePath(name + u".expected"_qs));
+        const bool written = bytes.startsWith("%PDF-") && pdfFile.open(QIODevice::WriteOnly)
+                             && pdfFile.write(bytes) == bytes.size() && expected.open(QIODevice::WriteOnly)
+                             && expected.write((u"line "_qs + l.harm_pdf_title() + u"\nfont "_qs
+                                                + QLatin1StringView(r.face) + u'\n')
+                                                   .toUtf8())
+                                    > 0;
+        check(written, u"the report in "_qs + language + u" written to "_qs + pdfFile.fileName());
+    }
+    localizationController().setLocale(Locale(u"en"_qs));
+}
+
+// German words break at their syllables: the patterns loaded through the library's C stream.
+void checkHyphenation()
+{
+    const QList<qsizetype> breaks = core::syllableBreaks(u"Temperaturmessung", u"de");
+    QStringList parts;
+    qsizetype from = 0;
+    for (const qsizetype at : breaks) {
+        parts << u"Temperaturmessung"_qs.mid(from, at - from);
+        from = at;
+    }
+    parts << u"Temperaturmessung"_qs.mid(from);
+    check(breaks.size() >= 2, u"German broken at its syllables: "_qs + parts.join(u'-'));
+}
+
+// A list with letters of several scripts, stored by the --pages run and read back by the next.
+const QStringList kStoredList{u"Çağrı ER70S-6"_qs, u"Ольга E7018"_qs, u"焊丝 ١٢٣"_qs};
+
+void storeList()
+{
+    check(platform::preferences().setStringList(platform::PrefKey::WeldRecent, kStoredList),
+          u"a list stored for the next run"_qs);
+}
+
+void checkStoredList()
+{
+    const std::optional<QStringList> read = platform::preferences().getStringList(platform::PrefKey::WeldRecent);
+    check(read == kStoredList, u"the list stored by the run before read back: "_qs
+                                   + (read ? read->join(u" | "_qs) : u"(unreadable)"_qs));
+    platform::preferences().remove(platform::PrefKey::WeldRecent);
+}
+
 // A line of text in each of the file types the file dialogs offer that Windows writes (WebP it
 // only reads, where its WebP codec is installed).
 void checkRecognition()
@@ -358,6 +430,10 @@ int main(int argc, char **argv)
             checkScale(root, QString::fromLatin1(argv[2]).toDouble());
         checkDigits();
         checkPages(root);
+        if (pagesOnly)
+            storeList();
+        else
+            checkStoredList();
         if (!pagesOnly) {
             checkLinks(root);
             checkClipboard();
@@ -365,7 +441,10 @@ int main(int argc, char **argv)
         }
     }
     if (!pagesOnly) {
-        checkReport(QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1])));
+        const QString report = QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1]));
+        checkReport(report);
+        writeScriptReports(report);
+        checkHyphenation();
         checkRecognition();
     }
     std::printf("%s\n", failures ? "install check failed" : "install check passed");
