@@ -133,7 +133,7 @@ wait "$app" 2>/dev/null || true
 cp "$bld/bin/install_check.exe" "$TC/qt/bin/Qt6Test.dll" "$inst/"
 wine "$inst/install_check.exe" --pages 1.25 >"$work/check-125.log" 2>&1 ||
   { cat "$work/check-125.log" >&2; fail "install check at 125 %"; }
-tr -d '\r' < "$work/check-125.log" | grep -E '^(ok|FAIL) ' || true
+tr -d '\r' < "$work/check-125.log" | grep -aE '^(ok|FAIL) ' || true
 
 step "at 150 %: pages, links, clipboard, sharing, PDF reports, hyphenation, text recognition, the stored list"
 scale 144
@@ -184,7 +184,7 @@ for answer in accept "type velmora-link" cancel; do
   ! xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1 || fail "the save dialog stayed open after \"$answer\""
 done
 wait "$check" || { cat "$work/check.log" >&2; fail "install check"; }
-tr -d '\r' < "$work/check.log" | grep -E '^(ok|FAIL) ' || true
+tr -d '\r' < "$work/check.log" | grep -aE '^(ok|FAIL) ' || true
 pdftotext "$work/report.pdf" - | grep -q "Harmonics Report" || fail "the PDF report does not read back"
 # The report in Chinese and in Arabic: their titles read back, their faces embedded.
 python3 "$here/pdf_read_back.py" "$work" || fail "the Chinese and Arabic reports do not read back"

@@ -18,6 +18,7 @@
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
+#include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "core/hyphenation.h"
 #include "platform/clipboard.h"
@@ -56,6 +57,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -64,7 +66,7 @@ int failures = 0;
 
 void check(bool ok, const QString &what)
 {
-    std::printf("%s %s\n", ok ? "ok  " : "FAIL", qPrintable(what));
+    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.toUtf8().constData());
     std::fflush(stdout);
     if (!ok)
         ++failures;
@@ -324,8 +326,8 @@ void writeScriptReports(const QString &reportPath)
     } reports[] = {{u"zh", "CJK"}, {u"ar", "Arabic"}};
     for (const auto &r : reports) {
         const QString language = QString::fromUtf16(r.language);
-        localizationController().setLocale(Locale(language));
-        const AppLocalizations &l = AppLocalizations::of();
+        const std::unique_ptr<AppLocalizations> catalogue = lookupAppLocalizations(Locale(language));
+        const AppLocalizations &l = *catalogue;
         QByteArray bytes;
         {
             HarmonicsCalculatorScreen screen;
@@ -343,7 +345,6 @@ void writeScriptReports(const QString &reportPath)
                                     > 0;
         check(written, u"the report in "_qs + language + u" written to "_qs + pdfFile.fileName());
     }
-    localizationController().setLocale(Locale(u"en"_qs));
 }
 
 // German words break at their syllables: the patterns loaded through the library's C stream.
