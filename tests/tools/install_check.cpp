@@ -22,6 +22,8 @@
 #include "l10n/localization_controller.h"
 #include "core/hyphenation.h"
 #include "platform/clipboard.h"
+#include "platform/device_module.h"
+#include "platform/devices/devices.h"
 #include "platform/preferences.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
@@ -347,6 +349,24 @@ void writeScriptReports(const QString &reportPath)
     }
 }
 
+// Without a printer Windows' print dialog does not open: the print service says so at once
+// (rather than taking it for the user's cancel) and the report is offered as a saved PDF.
+void checkPrintWithoutPrinter()
+{
+    QString reason;
+    if (auto *unavailable = platform::deviceFunction<VelmoraPrintUnavailable>("velmora_print_unavailable"))
+        unavailable(&reason);
+    if (!reason.isEmpty()) {
+        HarmonicsCalculatorScreen screen;
+        const platform::PrintResult result = platform::printService().printPdf(
+            [&screen](const pdf::PageFormat &format) { return screen.buildPdf(AppLocalizations::of(), format); });
+        check(result.unavailable() && result.error == reason,
+              u"the print dialog, with no printer installed: unavailable (\""_qs + result.error + u"\")"_qs);
+    } else {
+        std::printf("skip a printer is installed: the print dialog would open\n");
+    }
+}
+
 // German words break at their syllables: the patterns loaded through the library's C stream.
 void checkHyphenation()
 {
@@ -445,6 +465,7 @@ int main(int argc, char **argv)
         const QString report = QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1]));
         checkReport(report);
         writeScriptReports(report);
+        checkPrintWithoutPrinter();
         checkHyphenation();
         checkRecognition();
     }
