@@ -90,6 +90,23 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_LANGUAGE "SimpChinese"
 !include "${LANGDIR}\..\installer-texts.nsh"
 
+; The program as the shortcuts name it. A shortcut also keeps its target's path in the system's
+; ANSI code page (Wine's shortcuts keep only that one, and follow it): where the folder's name
+; has letters outside that code page, the folder's short (8.3) name, all ASCII, stands in the
+; shortcuts, so that they lead to the program on either system.
+Var ShortcutExe
+Function ShortcutTarget
+  StrCpy $ShortcutExe "$INSTDIR\${EXE}"
+  ; WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, ...): whether a letter had no ANSI form.
+  System::Call 'kernel32::WideCharToMultiByte(i 0, i 0x400, w "$ShortcutExe", i -1, m .r1, i ${NSIS_MAX_STRLEN}, i 0, *i .r2) i .r0'
+  ${If} $2 <> 0
+    GetFullPathName /SHORT $1 "$INSTDIR\${EXE}"
+    ${If} $1 != ""
+      StrCpy $ShortcutExe $1
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
 Section "${APPNAME}" SecApp
   SectionIn RO
   SetShellVarContext current
@@ -105,7 +122,8 @@ Section "${APPNAME}" SecApp
   SetOutPath "$INSTDIR"
   File /r "${SRCDIR}\*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\${APPNAME}.lnk" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0
+  Call ShortcutTarget
+  CreateShortcut "$SMPROGRAMS\${APPNAME}.lnk" "$ShortcutExe" "" "$ShortcutExe" 0
 
   WriteRegStr HKCU "${UNINST_KEY}" "DisplayName" "${APPNAME}"
   WriteRegStr HKCU "${UNINST_KEY}" "DisplayVersion" "${VERSION}"
@@ -121,7 +139,7 @@ SectionEnd
 
 Section /o "$(DesktopShortcut)" SecDesktop
   SetShellVarContext current
-  CreateShortcut "$DESKTOP\${APPNAME}.lnk" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0
+  CreateShortcut "$DESKTOP\${APPNAME}.lnk" "$ShortcutExe" "" "$ShortcutExe" 0
 SectionEnd
 
 Function .onInit

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Checks the Windows build of scripts/windows/build.sh under Wine, as a user would meet it: in a
-# fresh Wine prefix (one wineserver kept warm for the whole run) the installer runs silently;
-# the installed Velmora.exe starts on the windows platform on Xvfb at 125 % (the display's DPI
+# fresh Wine prefix (one wineserver kept warm for the whole run) the installer runs silently
+# into a folder whose name holds a space and letters outside the ANSI code page (Turkish,
+# Cyrillic, Arabic, Chinese), as a user's profile may; the temporary folder's name holds such
+# letters too; the installed Velmora.exe starts from its Start-menu shortcut on the windows
+# platform on Xvfb at 125 % (the display's DPI
 # setting), its main menu must show the category tiles' colours, its window Velmora's name,
 # class and icon, and a hub opened with the mouse must close again with Alt+Left and with the
 # mouse's back button; install_check, put into the install folder for the while, runs at 125 %
@@ -9,11 +12,12 @@
 # whole, and at 150 % the drawer's links arriving at the browser and mail client (a script of
 # ours, through Wine's winebrowser), the clipboard both ways, a PDF and a text shared through
 # Windows' save dialog (answered here with keys: the offered name, a typed one, cancel), a PDF
-# report, a line of text recognised through the devices module and the main menu in Chinese (its
-# characters in the face drawing them and in the shipped one; a picture of it lands in
-# build/windows/main-menu-zh.png); every installed third-party file must have its licence in
-# licenses/ (packaging/licenses/third-party.tsv); then the silent uninstall must leave no
-# folder, shortcut or list entry, nor anything in the temporary folder.
+# report and a line of text recognised through the devices module, the report in Chinese and
+# Arabic read back, German broken at its syllables, a stored list read back from the run before
+# and the main menu in Chinese (its characters in the face drawing them and in the shipped one; a
+# picture of it lands in build/windows/main-menu-zh.png); every installed third-party file must
+# have its licence in licenses/ (packaging/licenses/third-party.tsv); then the silent uninstall
+# must leave no folder, shortcut or list entry, nor anything in the temporary folder.
 # Nothing comes from the toolchain's folders at run time: a DLL or plugin missing from the
 # installer fails here.
 set -euo pipefail
@@ -44,6 +48,9 @@ trap cleanup EXIT
 export HOME=$work/home WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINEPATH
+# Wine turns command lines and paths from the Unix side into Windows' wide characters by the
+# locale's code set.
+export LC_ALL=C.UTF-8
 mkdir -p "$HOME"
 # wine PROGRAM ARGS... with its output in a file of the work folder: Wine's desktop process
 # inherits it and would hold a pipe open after the program ends.
@@ -63,13 +70,18 @@ wineboot -i >/dev/null 2>&1
 wineserver -w
 wineserver -p
 user_dir=$WINEPREFIX/drive_c/users/$(id -un)
-inst=$user_dir/AppData/Local/Programs/Velmora
+folder='Araçlarğı Ольга مجلد 工具'
+inst_win="C:\\$folder\\Velmora"
+inst=$WINEPREFIX/drive_c/$folder/Velmora
 menu="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Velmora.lnk"
 desktop=$user_dir/Desktop/Velmora.lnk
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
 
-step "silent install of $(basename "$setup")"
-run "$setup" /S /DESKTOP
+step "silent install of $(basename "$setup") into $inst_win"
+# Through cmd: /D= takes the rest of the command line unquoted, spaces and all, which a program
+# started by wine with that argument would get quoted.
+wine cmd /c "$(winepath -w "$setup") /S /DESKTOP /D=$inst_win" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "the installer failed"; }
 [ -f "$inst/Velmora.exe" ] && [ -f "$inst/velmora_devices.dll" ] && [ -f "$inst/uninstall.exe" ] ||
   fail "not installed in $inst"
 [ -f "$menu" ] || fail "no Start-menu entry"
@@ -97,9 +109,9 @@ scale() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d
 screen=$work/fb/Xvfb_screen0
 menu_colours=(607D8B FF5722 795548 FFAB40 4CAF50 3F51B5 009688 FFEB3B)
 
-step "Velmora.exe on the windows platform (Xvfb) at 125 %"
+step "Velmora.exe from its Start-menu shortcut on the windows platform (Xvfb) at 125 %"
 scale 120
-wine "$inst/Velmora.exe" >"$work/velmora.log" 2>&1 &
+wine start /unix "$menu" >"$work/velmora.log" 2>&1 &
 app=$!
 # The ten tiles' colours (seven different ones) on the main menu.
 python3 "$here/screen_colours.py" "$screen" 90 "${menu_colours[@]}" ||
@@ -132,10 +144,17 @@ wait "$app" 2>/dev/null || true
 cp "$bld/bin/install_check.exe" "$TC/qt/bin/Qt6Test.dll" "$inst/"
 wine "$inst/install_check.exe" --pages 1.25 >"$work/check-125.log" 2>&1 ||
   { cat "$work/check-125.log" >&2; fail "install check at 125 %"; }
-tr -d '\r' < "$work/check-125.log" | grep -E '^(ok|FAIL) ' || true
+tr -d '\r' < "$work/check-125.log" | grep -aE '^(ok|FAIL) ' || true
 
-step "at 150 %: pages, links, clipboard, sharing, a PDF report and text recognition"
+step "at 150 %: pages, links, clipboard, sharing, PDF reports, hyphenation, text recognition, the stored list"
 scale 144
+# The temporary folder (where the hyphenation patterns and the shared files pass) under a name
+# like the install folder's.
+temp_win="C:\\Temp $folder"
+mkdir -p "$WINEPREFIX/drive_c/Temp $folder"
+for v in TEMP TMP; do
+  wine reg add 'HKCU\Environment' /v $v /t REG_SZ /d "$temp_win" /f >/dev/null 2>&1
+done
 # The browser and the mail client: a script that writes down each address it is given.
 links=$work/links.txt
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' "$links" > "$work/record-link"
@@ -176,10 +195,12 @@ for answer in accept "type velmora-link" cancel; do
   ! xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1 || fail "the save dialog stayed open after \"$answer\""
 done
 wait "$check" || { cat "$work/check.log" >&2; fail "install check"; }
-tr -d '\r' < "$work/check.log" | grep -E '^(ok|FAIL) ' || true
+tr -d '\r' < "$work/check.log" | grep -aE '^(ok|FAIL) ' || true
 pdftotext "$work/report.pdf" - | grep -q "Harmonics Report" || fail "the PDF report does not read back"
 # The main menu in Chinese as drawn under Wine, to look at.
 cp "$work/main-menu-zh.png" "$out/" 2>/dev/null && echo "picture of the main menu in Chinese: $out/main-menu-zh.png"
+# The report in Chinese and in Arabic: their titles read back, their faces embedded.
+python3 "$here/pdf_read_back.py" "$work" || fail "the Chinese and Arabic reports do not read back"
 # Every link handed on arrives, as it was sent (the programs start apart from the check), but
 # that Windows writes a bare site's empty path as "/".
 tr -d '\r' < "$work/check.log" | sed -n 's/^link: //p' | sed 's|^\(https\?://[^/?#]*\)$|\1/|' | sort > "$work/links-sent.txt"

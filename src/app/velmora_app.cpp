@@ -1,6 +1,7 @@
 #include "app/velmora_app.h"
 
 #include "app/navigator.h"
+#include "app/report_outcomes.h"
 #include "core/hyphenation.h"
 #include "l10n/localization_controller.h"
 #include "ui/theme/theme.h"
@@ -58,6 +59,7 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     // Made inside the stack: a page made without a parent would have its style worked out twice,
     // once alone and again in the window.
     m_navigator->push(new MainMenuScreen(m_navigator));
+    m_reportOutcomes = std::make_unique<ReportOutcomes>(m_navigator);
     connect(&localizationController(), &LocalizationController::localeChanged, this, &VelmoraApp::updateLocale);
 }
 

@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class Navigator;
+class ReportOutcomes;
 class ToolkitTranslations;
 
 // The root: the application window with its page stack, theme and languages. It follows the
@@ -28,5 +31,7 @@ private:
 
     Navigator *m_navigator = nullptr;
     ToolkitTranslations *m_toolkit = nullptr;
+    // What becomes of a report's print or save, told on the top page.
+    std::unique_ptr<ReportOutcomes> m_reportOutcomes;
     QString m_language;
 };

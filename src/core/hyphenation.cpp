@@ -1,5 +1,7 @@
 #include "core/hyphenation.h"
 
+#include "core/c_file.h"
+
 #include <QFile>
 #include <QHash>
 #include <QTemporaryFile>
@@ -36,7 +38,9 @@ struct DictionaryFree
 };
 using Dictionary = std::unique_ptr<HyphenDict, DictionaryFree>;
 
-// The library reads patterns from a file: the bundled resource goes through a temporary copy.
+// The library reads patterns from a C stream: the bundled resource goes through a temporary
+// copy, opened by the path's own characters (the temporary folder is under the user's profile,
+// whose name may hold any letter).
 Dictionary loadDictionary(const QString &file)
 {
     QFile resource(u":/hyphen/"_qs + file);
@@ -46,7 +50,12 @@ Dictionary loadDictionary(const QString &file)
     if (!copy.open() || copy.write(resource.readAll()) != resource.size() || !copy.flush())
         return {};
     copy.close();
-    return Dictionary(hnj_hyphen_load(QFile::encodeName(copy.fileName()).constData()));
+    std::FILE *stream = openCFile(copy.fileName(), "rb");
+    if (!stream)
+        return {};
+    Dictionary dictionary(hnj_hyphen_load_file(stream));
+    std::fclose(stream);
+    return dictionary;
 }
 
 // A language's patterns load on a thread of their own as soon as the language is known

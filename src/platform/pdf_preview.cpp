@@ -190,8 +190,8 @@ ShareResult PdfPreview::share()
 {
     if (!m_document)
         return {ShareResult::Status::Failed, {}};
-    return printService().sharePdf(m_document->save(),
-                                   m_shareFileName.isEmpty() ? PrintService::pdfFileName(m_name) : m_shareFileName);
+    return printService().savePdf(m_document->save(),
+                                  m_shareFileName.isEmpty() ? PrintService::pdfFileName(m_name) : m_shareFileName);
 }
 
 void PdfPreview::resizeEvent(QResizeEvent *event)

@@ -24,7 +24,66 @@ PrintService *&current()
     return installed;
 }
 
+OutcomeReporter &reporter()
+{
+    static OutcomeReporter installed;
+    return installed;
+}
+
+void report(ReportOutcome outcome)
+{
+    if (const OutcomeReporter &tell = reporter())
+        tell(outcome);
+}
+
 } // namespace
+
+OutcomeReporter setOutcomeReporter(OutcomeReporter reporter)
+{
+    std::swap(platform::reporter(), reporter);
+    return reporter;
+}
+
+bool PrintService::layoutPdf(const DocumentBuilder &build, const QString &name)
+{
+    const PrintResult result = printPdf(build, name);
+    if (result.unavailable()) {
+        const QString fileName = pdfFileName(name);
+        report({ReportOutcome::Kind::PrintUnavailable, result.error, [this, build, fileName] {
+                    QByteArray bytes;
+                    QString error;
+                    try {
+                        bytes = build(pdf::PageFormat::a4()).save();
+                    } catch (const std::exception &e) {
+                        error = QString::fromUtf8(e.what());
+                    }
+                    if (bytes.isEmpty()) {
+                        report({ReportOutcome::Kind::NotWritten,
+                                error.isEmpty() ? u"the document could not be built"_qs : error, {}});
+                        return;
+                    }
+                    savePdf(bytes, fileName);
+                }});
+    } else if (result.failed()) {
+        report({ReportOutcome::Kind::PrintFailed, result.error, {}});
+    }
+    return result.printed();
+}
+
+void reportSaved(const ShareResult &result)
+{
+    if (result.status == ShareResult::Status::Failed)
+        report({ReportOutcome::Kind::NotWritten, result.error, {}});
+    else if (result.shared() && !result.path.isEmpty())
+        report({ReportOutcome::Kind::Saved, result.path, {}});
+}
+
+ShareResult PrintService::savePdf(const QByteArray &bytes, const QString &fileName)
+{
+    const ShareResult result = sharePdf(bytes, fileName);
+    reportSaved(result);
+    return result;
+}
 
 QString PrintService::pdfFileName(const QString &name)
 {
@@ -37,8 +96,13 @@ PrintResult SystemPrintService::printPdf(const DocumentBuilder &build, const QSt
 {
     // The printer and its dialog live in the device module, with the print support library.
     auto *print = deviceFunction<VelmoraPrint>("velmora_print");
-    if (!print)
-        return {PrintResult::Status::Failed, u"printing is not available"_qs};
+    auto *unavailable = deviceFunction<VelmoraPrintUnavailable>("velmora_print_unavailable");
+    if (!print || !unavailable)
+        return {PrintResult::Status::Unavailable, u"printing is not available"_qs};
+    QString reason;
+    unavailable(&reason);
+    if (!reason.isEmpty())
+        return {PrintResult::Status::Unavailable, reason};
     const QString docName = name.isEmpty() ? u"Document"_qs : name;
     QString error;
     const PrintJob job = [&build, &error](QPagedPaintDevice &printer, const QPageLayout &chosen) {
@@ -84,6 +148,8 @@ void SystemPrintService::showPreview(const DocumentBuilder &build, const QString
 
 PrintResult FakePrintService::printPdf(const DocumentBuilder &build, const QString &name)
 {
+    if (!m_unavailable.isEmpty())
+        return {PrintResult::Status::Unavailable, m_unavailable};
     m_dialogs.append(name);
     if (m_cancelled)
         return {PrintResult::Status::Cancelled};

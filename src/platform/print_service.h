@@ -14,16 +14,34 @@ namespace platform {
 // Builds a document for a paper size and margins (a builder may ignore them and keep its own).
 using DocumentBuilder = std::function<pdf::Document(const pdf::PageFormat &format)>;
 
-// How a print dialog ended: printed, cancelled by the user, or failed with the reason.
+// How a print dialog ended: printed, cancelled by the user, failed with the reason, or never
+// opened (unavailable: the system cannot show it, such as Windows without a printer).
 struct PrintResult
 {
-    enum class Status { Printed, Cancelled, Failed };
+    enum class Status { Printed, Cancelled, Failed, Unavailable };
     Status status = Status::Printed;
-    QString error{}; // why it failed
+    QString error{}; // why it failed or could not open
 
     bool printed() const { return status == Status::Printed; }
     bool failed() const { return status == Status::Failed; }
+    bool unavailable() const { return status == Status::Unavailable; }
 };
+
+// What the page is told of a report's print or save, beyond what the system's dialogs show.
+struct ReportOutcome
+{
+    enum class Kind { PrintUnavailable, PrintFailed, Saved, NotWritten };
+    Kind kind = Kind::Saved;
+    QString detail;                     // the reason, or where the file was written
+    std::function<void()> saveInstead;  // PrintUnavailable: the PDF through the Save dialog
+};
+using OutcomeReporter = std::function<void(const ReportOutcome &outcome)>;
+
+// Who tells the page (the application, on its top page); with none, nothing is told. Returns
+// the one set before.
+OutcomeReporter setOutcomeReporter(OutcomeReporter reporter);
+// Tells the page of a finished save: where the file was written, or that it was not and why.
+void reportSaved(const ShareResult &result);
 
 // Texts of the preview's actions, in the caller's language.
 struct PreviewLabels
@@ -41,10 +59,15 @@ public:
     // chosen there and printed as a job of this name ("Document" when empty). Tells a cancelled
     // dialog from a document that could not be built or printed.
     virtual PrintResult printPdf(const DocumentBuilder &build, const QString &name = {}) = 0;
-    // The same, true only when printed.
-    bool layoutPdf(const DocumentBuilder &build, const QString &name = {}) { return printPdf(build, name).printed(); }
+    // The same, the page told where the dialog could not open (and offered the PDF through the
+    // Save dialog instead, A4 as the document builds for it) or the job failed; true only when
+    // printed.
+    bool layoutPdf(const DocumentBuilder &build, const QString &name = {});
     // Finished PDF bytes under a file name, through the share service.
     virtual ShareResult sharePdf(const QByteArray &bytes, const QString &fileName) = 0;
+    // The same, the page told where the file was written, or that it was not and why (nothing
+    // when the user cancelled).
+    ShareResult savePdf(const QByteArray &bytes, const QString &fileName);
     // A preview window of the document's pages with print and share actions.
     virtual void showPreview(const DocumentBuilder &build, const QString &name, const PreviewLabels &labels) = 0;
 
@@ -62,8 +85,8 @@ public:
 };
 
 // A print service for tests. The print dialog is taken as accepted with the offered format (A4
-// without margins unless set), as cancelled, or as failing with a set reason; each printed job
-// keeps the document's bytes.
+// without margins unless set), as cancelled, as failing with a set reason, or as unable to open;
+// each printed job keeps the document's bytes.
 class FakePrintService : public PrintService
 {
 public:
@@ -88,6 +111,8 @@ public:
     void setCancelled(bool cancelled) { m_cancelled = cancelled; }
     // Printing fails with this reason; an empty one prints again.
     void setFailure(const QString &error) { m_failure = error; }
+    // The dialog cannot open, for this reason; an empty one opens it again.
+    void setUnavailable(const QString &reason) { m_unavailable = reason; }
     void setShareResult(ShareResult result) { m_shareResult = result; }
 
     // Names of every dialog opened, accepted or not.
@@ -100,6 +125,7 @@ private:
     pdf::PageFormat m_format = pdf::PageFormat::a4();
     bool m_cancelled = false;
     QString m_failure;
+    QString m_unavailable;
     ShareResult m_shareResult;
     QStringList m_dialogs;
     QList<Job> m_jobs;

@@ -39,7 +39,7 @@ ShareResult DesktopShareService::write(const QString &path, const QByteArray &by
         return {ShareResult::Status::Failed, file.errorString()};
     if (file.write(bytes) != bytes.size() || !file.commit())
         return {ShareResult::Status::Failed, file.errorString()};
-    return {};
+    return {ShareResult::Status::Shared, {}, path};
 }
 
 ShareResult DesktopShareService::save(const QByteArray &bytes, const QString &fileName, const QString &filter)

@@ -11,6 +11,7 @@ struct ShareResult
     enum class Status { Shared, Cancelled, Failed };
     Status status = Status::Shared;
     QString error{}; // the system's words when it failed
+    QString path{};  // where the file was written, when the service knows
 
     bool shared() const { return status == Status::Shared; }
 };

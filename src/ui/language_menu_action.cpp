@@ -11,7 +11,9 @@
 #include <QCursor>
 #include <QEvent>
 #include <QHash>
+#include <QFontMetrics>
 #include <QIconEngine>
+#include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
@@ -33,21 +35,52 @@ QString ownMenuTooltip(const QString &language)
     return {};
 }
 
-// A flag emoji drawn in colour as an icon.
+// A flag emoji drawn once at a large size on a canvas of its own, then cut to what was drawn
+// and scaled into the icon's square. A colour emoji face may be a set of fixed-size bitmaps:
+// an engine that takes such a face as bitmap-only draws it at its one size (over 100 pixels)
+// whatever size is asked, and a small box would show only the middle of the flag (all white
+// on the French and Italian flags). Measured from the pixels drawn, the icon is whole either way.
+QImage drawnFlag(const QString &flag)
+{
+    QFont f;
+    f.setFamilies(QStringList{u"Noto Color Emoji"_qs} + theme::fallbackFamilies());
+    f.setPixelSize(96);
+    const QFontMetrics metrics(f);
+    const int side = qBound(128, 2 * qMax(metrics.height(), metrics.horizontalAdvance(flag)), 1024);
+    QImage canvas(side, side, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter p(&canvas);
+        p.setFont(f);
+        p.drawText(canvas.rect(), Qt::AlignCenter, flag);
+    }
+    QRect drawn;
+    for (int y = 0; y < side; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        for (int x = 0; x < side; ++x)
+            if (qAlpha(line[x]) != 0)
+                drawn |= QRect(x, y, 1, 1);
+    }
+    return drawn.isEmpty() ? QImage() : canvas.copy(drawn);
+}
+
 QIcon drawFlag(const QString &flag)
 {
+    const QImage drawn = drawnFlag(flag);
     QIcon icon;
     for (const qreal ratio : {1.0, 2.0}) {
         QPixmap pixmap(QSize(24, 24) * ratio);
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        QFont f;
-        f.setFamilies(QStringList{u"Noto Color Emoji"_qs} + theme::fallbackFamilies());
-        f.setPixelSize(18);
-        p.setFont(f);
-        p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, flag);
-        p.end();
+        if (!drawn.isNull()) {
+            // Within a small margin, as the emoji's own flag at 18 px.
+            const QSize box = QSize(20, 20) * ratio;
+            QImage scaled = drawn.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(ratio);
+            QPainter p(&pixmap);
+            p.drawImage(QPointF((pixmap.width() - scaled.width()) / 2, (pixmap.height() - scaled.height()) / 2) / ratio,
+                        scaled);
+        }
         icon.addPixmap(pixmap);
     }
     return icon;

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace platform;
@@ -131,7 +132,9 @@ TEST(ShareService, WritesWholeFilesUnderSafeNames)
     EXPECT_EQ(DesktopShareService::fileNameFor(u"  "_qs, u"txt"_qs), u"report.txt"_qs);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.pdf"_qs);
-    EXPECT_TRUE(DesktopShareService::write(path, "%PDF-1.4 bytes").shared());
+    const ShareResult written = DesktopShareService::write(path, "%PDF-1.4 bytes");
+    EXPECT_TRUE(written.shared());
+    EXPECT_EQ(written.path, path);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("%PDF-1.4 bytes"));
@@ -149,6 +152,151 @@ TEST(ShareService, WritesWholeFilesUnderSafeNames)
     system.sharePdf("%PDF", u"a.pdf"_qs);
     ASSERT_EQ(fake.files().size(), 1);
     EXPECT_EQ(fake.files()[0].mimeType, u"application/pdf"_qs);
+}
+
+namespace {
+
+// Records what the page would be told while it lives.
+struct OutcomeRecorder
+{
+    QList<ReportOutcome> told;
+    OutcomeReporter previous = setOutcomeReporter([this](const ReportOutcome &o) { told.append(o); });
+    ~OutcomeRecorder() { setOutcomeReporter(std::move(previous)); }
+};
+
+QString kindName(ReportOutcome::Kind kind)
+{
+    switch (kind) {
+    case ReportOutcome::Kind::PrintUnavailable:
+        return u"print unavailable"_qs;
+    case ReportOutcome::Kind::PrintFailed:
+        return u"print failed"_qs;
+    case ReportOutcome::Kind::Saved:
+        return u"saved"_qs;
+    case ReportOutcome::Kind::NotWritten:
+        return u"not written"_qs;
+    }
+    return {};
+}
+
+QStringList toldOf(const OutcomeRecorder &recorder)
+{
+    QStringList out;
+    for (const ReportOutcome &o : recorder.told)
+        out << kindName(o.kind) + u": "_qs + o.detail;
+    return out;
+}
+
+} // namespace
+
+TEST(ReportOutcomes, EveryPrintThatDidNotHappenIsToldAndACancelIsNot)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(FakePrintService &)> setUp;
+        bool printed;
+        QStringList told;
+    } cases[] = {
+        {"printed", [](FakePrintService &) {}, true, {}},
+        {"cancelled", [](FakePrintService &p) { p.setCancelled(true); }, false, {}},
+        {"job failed", [](FakePrintService &p) { p.setFailure(u"printer offline"_qs); }, false,
+         {u"print failed: printer offline"_qs}},
+        {"no dialog", [](FakePrintService &p) { p.setUnavailable(u"no printer is installed"_qs); }, false,
+         {u"print unavailable: no printer is installed"_qs}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePrintService printer;
+        c.setUp(printer);
+        OutcomeRecorder recorder;
+        EXPECT_EQ(printer.layoutPdf(pages(1), u"Level"_qs), c.printed);
+        EXPECT_EQ(toldOf(recorder), c.told);
+        // Only a dialog that never opened offers the save instead.
+        for (const ReportOutcome &o : recorder.told)
+            EXPECT_EQ(bool(o.saveInstead), o.kind == ReportOutcome::Kind::PrintUnavailable);
+        EXPECT_TRUE(printer.shared().isEmpty());
+    }
+}
+
+TEST(ReportOutcomes, WhereTheDialogCannotOpenTheOfferSavesTheA4PdfAndSaysHowThatWent)
+{
+    const struct
+    {
+        const char *name;
+        ShareResult share;
+        QStringList told; // after the offer was taken
+    } cases[] = {
+        {"saved", {ShareResult::Status::Shared, {}, u"/home/u/Documents/Level.pdf"_qs},
+         {u"saved: /home/u/Documents/Level.pdf"_qs}},
+        {"not written", {ShareResult::Status::Failed, u"Permission denied"_qs}, {u"not written: Permission denied"_qs}},
+        {"save cancelled", {ShareResult::Status::Cancelled, {}}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePrintService printer;
+        printer.setUnavailable(u"no printer is installed"_qs);
+        printer.setShareResult(c.share);
+        OutcomeRecorder recorder;
+        QList<pdf::PageFormat> asked;
+        printer.layoutPdf(pages(2, &asked), u"Level"_qs);
+        ASSERT_EQ(recorder.told.size(), 1);
+        const std::function<void()> save = recorder.told[0].saveInstead;
+        recorder.told.clear();
+        ASSERT_TRUE(save);
+        save();
+        ASSERT_EQ(printer.shared().size(), 1);
+        EXPECT_EQ(printer.shared()[0].fileName, u"Level.pdf"_qs);
+        EXPECT_TRUE(printer.shared()[0].bytes.startsWith("%PDF-"));
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked[0].width, pdf::PageFormat::a4().width);
+        EXPECT_EQ(toldOf(recorder), c.told);
+    }
+
+    // A document that cannot be built is not written either, and says why.
+    FakePrintService printer;
+    printer.setUnavailable(u"no printer is installed"_qs);
+    OutcomeRecorder recorder;
+    printer.layoutPdf([](const pdf::PageFormat &) -> pdf::Document { throw std::runtime_error("report fonts unavailable"); });
+    ASSERT_EQ(recorder.told.size(), 1);
+    const std::function<void()> save = recorder.told[0].saveInstead;
+    recorder.told.clear();
+    save();
+    EXPECT_TRUE(printer.shared().isEmpty());
+    EXPECT_EQ(toldOf(recorder), QStringList{u"not written: report fonts unavailable"_qs});
+}
+
+TEST(ReportOutcomes, ASaveSaysWhereTheFileWentOrWhyItDidNot)
+{
+    QTemporaryDir dir;
+    // A folder that cannot be made (its parent is a file), whoever runs the test.
+    QFile blocker(dir.filePath(u"blocker"_qs));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString good = dir.filePath(u"Report.pdf"_qs);
+    const QString bad = dir.filePath(u"blocker/Report.pdf"_qs);
+    for (const QString &path : {good, bad}) {
+        FakePrintService printer;
+        printer.setShareResult(DesktopShareService::write(path, "%PDF-1.4 bytes"));
+        OutcomeRecorder recorder;
+        const ShareResult result = printer.savePdf("%PDF-1.4 bytes", u"Report.pdf"_qs);
+        ASSERT_EQ(recorder.told.size(), 1) << path.toStdString();
+        if (path == good) {
+            EXPECT_TRUE(result.shared());
+            EXPECT_EQ(toldOf(recorder), QStringList{u"saved: "_qs + good});
+        } else {
+            EXPECT_EQ(result.status, ShareResult::Status::Failed);
+            EXPECT_EQ(recorder.told[0].kind, ReportOutcome::Kind::NotWritten);
+            EXPECT_FALSE(recorder.told[0].detail.isEmpty());
+            EXPECT_FALSE(QFile::exists(bad));
+        }
+    }
+    // A cancelled Save dialog is the user's own choice: nothing is told.
+    FakePrintService printer;
+    printer.setShareResult({ShareResult::Status::Cancelled, {}});
+    OutcomeRecorder recorder;
+    printer.savePdf("%PDF", u"Report.pdf"_qs);
+    EXPECT_TRUE(recorder.told.isEmpty());
 }
 
 TEST(FontSource, ServesTheBundledFacesAndHelveticaInPlaceOfMissingOnes)

@@ -7,20 +7,29 @@
 // Windows' own; a PDF report and a text shared through Windows' own save dialog, which the
 // caller answers (each dialog announced by a line "save dialog: ANSWER"); a PDF report written
 // to the file named by the first argument, and the device module (beside the program)
-// recognising a line of text in PNG and JPEG files with the shipped English data; the main
-// menu in Chinese drawn whole, every Chinese character of it in the face the theme chose (the
-// system's own where it has one) and in the program's own cut-down face (a picture of it beside
-// the report, main-menu-zh.png).
+// recognising a line of text in PNG and JPEG files with the shipped English data; beside the
+// report, the same report in Chinese and in Arabic with what pdf_read_back.py is to find in them
+// (NAME.pdf and NAME.expected); German words broken at their syllables (the patterns go through
+// a copy in the temporary folder); a stored list read back as the --pages run stored it (the
+// registry across a restart); the main menu in Chinese drawn whole, every Chinese character of it
+// in the face the theme chose (the system's own where it has one) and in the program's own
+// cut-down face (a picture of it beside the report, main-menu-zh.png).
 // The mouse wheel, turned through Windows over the valve leakage form's Rating and Leakage Class
 // drop-downs, scrolls the form and leaves both choices as they were.
-// With --pages, only the scale, the digits of a result value, the pages and the wheel.
+// With --pages, only the scale, the digits of a result value, the pages and the wheel, and the
+// list stored.
 //   install_check REPORT.pdf [DEVICE-PIXEL-RATIO]
 //   install_check --pages DEVICE-PIXEL-RATIO
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
+#include "l10n/loader.h"
 #include "l10n/localization_controller.h"
+#include "core/hyphenation.h"
 #include "platform/clipboard.h"
+#include "platform/device_module.h"
+#include "platform/devices/devices.h"
+#include "platform/preferences.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 #include "platform/system_fonts.h"
@@ -44,6 +53,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -62,6 +72,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -70,7 +81,7 @@ int failures = 0;
 
 void check(bool ok, const QString &what)
 {
-    std::printf("%s %s\n", ok ? "ok  " : "FAIL", qPrintable(what));
+    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.toUtf8().constData());
     std::fflush(stdout);
     if (!ok)
         ++failures;
@@ -368,6 +379,88 @@ void checkReport(const QString &path)
           u"PDF report written to "_qs + path + u" ("_qs + QString::number(bytes.size()) + u" bytes)"_qs);
 }
 
+// The report in the two scripts the bundled Latin faces lack, each with its title to be read
+// back and the face it must embed.
+void writeScriptReports(const QString &reportPath)
+{
+    const QDir dir = QFileInfo(reportPath).dir();
+    const struct
+    {
+        const char16_t *language;
+        const char *face;
+    } reports[] = {{u"zh", "CJK"}, {u"ar", "Arabic"}};
+    for (const auto &r : reports) {
+        const QString language = QString::fromUtf16(r.language);
+        const std::unique_ptr<AppLocalizations> catalogue = lookupAppLocalizations(Locale(language));
+        const AppLocalizations &l = *catalogue;
+        QByteArray bytes;
+        {
+            HarmonicsCalculatorScreen screen;
+            screen.setLayoutDirection(language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+            bytes = screen.buildPdf(l, pdf::PageFormat::a4()).save();
+        }
+        const QString name = u"harmonics-"_qs + language;
+        QFile pdfFile(dir.filePath(name + u".pdf"_qs));
+        QFile expected(dir.filePath(name + u".expected"_qs));
+        const bool written = bytes.startsWith("%PDF-") && pdfFile.open(QIODevice::WriteOnly)
+                             && pdfFile.write(bytes) == bytes.size() && expected.open(QIODevice::WriteOnly)
+                             && expected.write((u"line "_qs + l.harm_pdf_title() + u"\nfont "_qs
+                                                + QLatin1StringView(r.face) + u'\n')
+                                                   .toUtf8())
+                                    > 0;
+        check(written, u"the report in "_qs + language + u" written to "_qs + pdfFile.fileName());
+    }
+}
+
+// Without a printer Windows' print dialog does not open: the print service says so at once
+// (rather than taking it for the user's cancel) and the report is offered as a saved PDF.
+void checkPrintWithoutPrinter()
+{
+    QString reason;
+    if (auto *unavailable = platform::deviceFunction<VelmoraPrintUnavailable>("velmora_print_unavailable"))
+        unavailable(&reason);
+    if (!reason.isEmpty()) {
+        HarmonicsCalculatorScreen screen;
+        const platform::PrintResult result = platform::printService().printPdf(
+            [&screen](const pdf::PageFormat &format) { return screen.buildPdf(AppLocalizations::of(), format); });
+        check(result.unavailable() && result.error == reason,
+              u"the print dialog, with no printer installed: unavailable (\""_qs + result.error + u"\")"_qs);
+    } else {
+        std::printf("skip a printer is installed: the print dialog would open\n");
+    }
+}
+
+// German words break at their syllables: the patterns loaded through the library's C stream.
+void checkHyphenation()
+{
+    const QList<qsizetype> breaks = core::syllableBreaks(u"Temperaturmessung", u"de");
+    QStringList parts;
+    qsizetype from = 0;
+    for (const qsizetype at : breaks) {
+        parts << u"Temperaturmessung"_qs.mid(from, at - from);
+        from = at;
+    }
+    parts << u"Temperaturmessung"_qs.mid(from);
+    check(breaks.size() >= 2, u"German broken at its syllables: "_qs + parts.join(u'-'));
+}
+
+// A list with letters of several scripts, stored by the --pages run and read back by the next.
+const QStringList kStoredList{u"Çağrı ER70S-6"_qs, u"Ольга E7018"_qs, u"焊丝 ١٢٣"_qs};
+
+void storeList()
+{
+    check(platform::preferences().setStringList(platform::PrefKey::WeldRecent, kStoredList),
+          u"a list stored for the next run"_qs);
+}
+
+void checkStoredList()
+{
+    const std::optional<QStringList> read = platform::preferences().getStringList(platform::PrefKey::WeldRecent);
+    check(read == kStoredList, u"the list stored by the run before read back: "_qs
+                                   + (read ? read->join(u" | "_qs) : u"(unreadable)"_qs));
+    platform::preferences().remove(platform::PrefKey::WeldRecent);
+}
+
 // A line of text in each of the file types the file dialogs offer that Windows writes (WebP it
 // only reads, where its WebP codec is installed).
 void checkRecognition()
@@ -463,6 +556,10 @@ int main(int argc, char **argv)
         checkDigits();
         checkPages(root);
         checkWheel(root);
+        if (pagesOnly)
+            storeList();
+        else
+            checkStoredList();
         if (!pagesOnly) {
             checkLinks(root);
             checkClipboard();
@@ -472,7 +569,11 @@ int main(int argc, char **argv)
         }
     }
     if (!pagesOnly) {
-        checkReport(QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1])));
+        const QString report = QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1]));
+        checkReport(report);
+        writeScriptReports(report);
+        checkPrintWithoutPrinter();
+        checkHyphenation();
         checkRecognition();
     }
     std::printf("%s\n", failures ? "install check failed" : "install check passed");

@@ -31,6 +31,9 @@ using VelmoraRecognizeLatin = void(const QString *imagePath, platform::Recognise
 // the user accepted it, and then the job is painted on it and printed tells whether that succeeded.
 using VelmoraPrint = void(QWidget *parent, const QString *name, const platform::PrintJob *job, bool *accepted,
                           bool *printed);
+// Why the system print dialog cannot open here (Windows' needs an installed printer); empty
+// where it can.
+using VelmoraPrintUnavailable = void(QString *reason);
 // Starts the query; its callback comes later on the event loop, and only while context lives.
 using VelmoraSntpQuery = void(QObject *context, const platform::SntpExchange *exchange);
 
@@ -39,4 +42,5 @@ VelmoraTakePhoto velmora_take_photo;
 VelmoraRecognizeLatin velmora_recognize_latin;
 VelmoraSntpQuery velmora_sntp_query;
 VelmoraPrint velmora_print;
+VelmoraPrintUnavailable velmora_print_unavailable;
 }

@@ -83,7 +83,14 @@ Pix *readPictureFile(const QString &path)
     Pix *pix = decodeWithWindows(path);
     if (SUCCEEDED(com))
         CoUninitialize();
-    return pix ? pix : pixRead(QFile::encodeName(path).constData());
+    if (pix)
+        return pix;
+    // Leptonica's own readers, from the bytes (it opens a path as 8-bit text).
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = file.readAll();
+    return bytes.isEmpty() ? nullptr : pixReadMem(reinterpret_cast<const l_uint8 *>(bytes.constData()), size_t(bytes.size()));
 }
 
 } // namespace platform

@@ -474,7 +474,7 @@ void GeneralLinearityCalibrationScreen::exportPdf()
         return;
     }
     const ReportData data = reportData();
-    // The same A4 document whatever paper the dialog offers; a failure is not reported.
+    // The same A4 document whatever paper the dialog offers.
     platform::printService().layoutPdf([data](const pdf::PageFormat &) { return buildReport(data); });
 }
 

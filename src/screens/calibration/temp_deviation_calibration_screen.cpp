@@ -396,7 +396,6 @@ void DeviationCalibrationScreen::exportPdf()
     if (data.records.empty())
         return;
     const QByteArray bytes = buildReport(data, AppLocalizations::of(), regular, boldFont).save();
-    // A failure of the share is not reported.
-    platform::printService().sharePdf(bytes, reportFileName(data.sensorName));
+    platform::printService().savePdf(bytes, reportFileName(data.sensorName));
 }
 

@@ -756,7 +756,7 @@ void CompensationCalculatorScreen::sharePdfReport()
     std::optional<pdf::Document> document = buildPdf(l, pdf::PageFormat::a4());
     if (!document)
         return;
-    platform::printService().sharePdf(document->save(), l.comp_report_pdf_name());
+    platform::printService().savePdf(document->save(), l.comp_report_pdf_name());
 }
 
 void CompensationCalculatorScreen::showReportDialog()

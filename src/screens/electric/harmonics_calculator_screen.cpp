@@ -581,7 +581,7 @@ void HarmonicsCalculatorScreen::refreshPreview()
 void HarmonicsCalculatorScreen::sharePdf()
 {
     const pdf::Document document = buildPdf(AppLocalizations::of(), pdf::PageFormat::a4());
-    platform::printService().sharePdf(document.save(), reportName());
+    platform::printService().savePdf(document.save(), reportName());
 }
 
 // ---- Report -------------------------------------------------------------------------------

@@ -442,7 +442,9 @@ bool shareReportPdf(const PdfReport &report, const QString &fileName)
     const std::optional<pdf::Document> document = reportDocument(report);
     if (!document)
         return false;
-    return platform::shareService().shareFile(document->save(), fileName, u"application/pdf"_qs).shared();
+    const platform::ShareResult saved = platform::shareService().shareFile(document->save(), fileName, u"application/pdf"_qs);
+    platform::reportSaved(saved);
+    return saved.shared();
 }
 
 bool PdfFontPair::ensure()

@@ -1319,9 +1319,11 @@ QByteArray AtexHelperScreen::buildPdfBytes(const AppLocalizations &l, bool build
 void AtexHelperScreen::exportPdf()
 {
     const QByteArray bytes = buildPdfBytes(AppLocalizations::of(), m_tab->currentIndex() == 0);
-    if (bytes.isEmpty())
-        return; // no fonts: the export ends without a message
-    platform::printService().sharePdf(bytes, u"atex_report.pdf"_qs);
+    if (bytes.isEmpty()) {
+        platform::reportSaved({platform::ShareResult::Status::Failed, u"the report fonts could not be loaded"_qs});
+        return;
+    }
+    platform::printService().savePdf(bytes, u"atex_report.pdf"_qs);
 }
 
 // ---- Label recognition ---------------------------------------------------------------------

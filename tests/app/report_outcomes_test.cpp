@@ -1,0 +1,105 @@
+// What a report's page says when its PDF cannot be printed or saved, in the whole window: the
+// level switch sheet's EXPORT PDF on a system whose print dialog cannot open, the offer to save
+// the PDF instead, and how that save went.
+#include "app/navigator.h"
+#include "app/velmora_app.h"
+#include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
+#include "platform/print_service.h"
+#include "screens/calibration/level_switch_calibration_screen.h"
+#include "support/ui_driver.h"
+#include "ui/snack_bar.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The language the page is made in, set before the page.
+struct English
+{
+    English() { localizationController().setLocale(Locale(u"en"_qs)); }
+};
+
+struct Window
+{
+    English english;
+    platform::FakePrintService printer;
+    platform::ScopedPrintService scopedPrinter{printer};
+    VelmoraApp app;
+    LevelSwitchCalibrationScreen *screen = new LevelSwitchCalibrationScreen;
+
+    Window()
+    {
+        app.resize(800, 700);
+        app.navigator()->push(screen);
+        app.show();
+        EXPECT_TRUE(testing_ui::press(screen, u"CALCULATE"_qs));
+    }
+    ~Window()
+    {
+        if (ui::SnackBar *bar = ui::SnackBar::current())
+            bar->dismiss();
+        localizationController().setLocale(Locale(u"tr"_qs));
+    }
+    QString snack() const
+    {
+        ui::SnackBar *bar = ui::SnackBar::current();
+        return bar && bar->window() == app.window() ? bar->text() : QString();
+    }
+};
+
+} // namespace
+
+TEST(ReportOutcomesOnThePage, ExportWithNoPrintDialogSaysSoAndOffersTheSave)
+{
+    const struct
+    {
+        const char *name;
+        platform::ShareResult share;
+        QString told; // after SAVE PDF
+    } cases[] = {
+        {"saved", {platform::ShareResult::Status::Shared, {}, u"/home/tech/Documents/Document.pdf"_qs},
+         u"Saved to "_qs + QDir::toNativeSeparators(u"/home/tech/Documents/Document.pdf"_qs)},
+        {"refused", {platform::ShareResult::Status::Failed, u"Permission denied"_qs},
+         u"The file was not written: Permission denied"_qs},
+        {"cancelled", {platform::ShareResult::Status::Cancelled, {}}, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.printer.setUnavailable(u"no printer is installed"_qs);
+        w.printer.setShareResult(c.share);
+        ASSERT_TRUE(testing_ui::press(w.screen, u"EXPORT PDF"_qs));
+        EXPECT_EQ(w.snack(), AppLocalizations::of().report_print_unavailable());
+        ui::SnackBar *bar = ui::SnackBar::current();
+        ASSERT_TRUE(bar && bar->actionButton());
+        EXPECT_EQ(bar->actionButton()->text(), u"SAVE PDF"_qs);
+        EXPECT_TRUE(w.printer.shared().isEmpty());
+        QTest::mouseClick(bar->actionButton(), Qt::LeftButton);
+        ASSERT_EQ(w.printer.shared().size(), 1);
+        EXPECT_EQ(w.printer.shared()[0].fileName, u"Document.pdf"_qs);
+        EXPECT_TRUE(w.printer.shared()[0].bytes.startsWith("%PDF-"));
+        EXPECT_EQ(w.snack(), c.told);
+    }
+}
+
+TEST(ReportOutcomesOnThePage, AFailedJobSaysWhyInThePageLanguage)
+{
+    Window w;
+    w.printer.setFailure(u"printer offline"_qs);
+    localizationController().setLocale(Locale(u"de"_qs));
+    ASSERT_TRUE(testing_ui::press(w.screen, AppLocalizations::of().sw_msg_11()));
+    EXPECT_EQ(w.snack(), u"Der Bericht wurde nicht gedruckt: printer offline"_qs);
+    // A print that went out and a cancelled dialog say nothing of their own.
+    for (const bool cancel : {false, true}) {
+        if (ui::SnackBar *bar = ui::SnackBar::current())
+            bar->dismiss();
+        w.printer.setFailure({});
+        w.printer.setCancelled(cancel);
+        w.screen->exportPdf();
+        EXPECT_EQ(w.snack(), QString()) << (cancel ? "cancelled" : "printed");
+    }
+}
