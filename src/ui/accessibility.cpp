@@ -4,6 +4,7 @@
 #include "l10n/localization_controller.h"
 
 #include "ui/card.h"
+#include "ui/chip.h"
 #include "ui/dialog.h"
 #include "ui/modal_layer.h"
 #include "ui/switch.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessibleWidget>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -198,6 +200,9 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
     if (qobject_cast<TabBar *>(parent))
         return new PressableInterface(widget, QAccessible::PageTab);
     if (parent && parent->property(kRadioGroup).toBool())
+        return new PressableInterface(widget, QAccessible::RadioButton);
+    // Chips of which one only is chosen are a choice of radio buttons, not check boxes.
+    if (auto *chip = qobject_cast<Chip *>(object); chip && chip->group() && chip->group()->exclusive())
         return new PressableInterface(widget, QAccessible::RadioButton);
     // A switch is a toggle button: a button that is checkable (not a check box, which Qt's bridge
     // would carry as one).

@@ -502,10 +502,11 @@ TEST_P(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
         localizationController().setLocale(Locale(language));
         l10n::installCatalogue(lookupAppLocalizations(Locale(language)));
         for (const QString &name : testing_ui::screenNames(GetParam(), kParts)) {
+            // Made in the language and its tabs built as a user first opens them: a tab built
+            // later than the page is named as it is then, not after a change of language.
             std::unique_ptr<ui::ToolScreen> screen(testing_ui::createScreen(name));
             ASSERT_TRUE(screen) << name.toStdString();
             testing_ui::buildLazyTabs(screen.get());
-            screen->retranslate();
             screen->setLayoutDirection(language == u"ar"_qs ? Qt::RightToLeft : Qt::LeftToRight);
             // A desktop's width, where the most shows side by side.
             screen->resize(1400, 1000);
