@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QLabel;
 class QString;
 class QWidget;
@@ -48,5 +50,10 @@ QString itemName(const QString &label, const QString &item);
 // Gives a repeated control (and its visible label, which names a drop-down) this name for
 // screen readers; the label's text stays.
 void nameInRow(QWidget *control, QLabel *label, const QString &name);
+
+// The labels that caption control where they are not a label beside it (a table's column and
+// row headers, a heading above a field): screen readers get them as its labelled-by relations,
+// besides a buddy label beside it. Called again, the list replaces the one before.
+void captionBy(QWidget *control, const QList<QWidget *> &labels);
 
 } // namespace ui
