@@ -232,6 +232,10 @@ public:
         auto out = m_own->relations(match);
         if (!(match & QAccessible::Label) || !m_widget)
             return out;
+        // A label beside it that shows nothing (a field's own caption, left empty) names nothing.
+        out.removeIf([](const auto &r) {
+            return r.second == QAccessible::Label && r.first && r.first->text(QAccessible::Name).isEmpty();
+        });
         if (const CaptionLabels *captions = CaptionLabels::of(m_widget))
             for (const QPointer<QWidget> &label : captions->labels)
                 if (label)

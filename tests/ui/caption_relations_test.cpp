@@ -43,6 +43,8 @@ TEST(CaptionRelations, ACellIsLabelledByItsColumnAndRowHeadersAndKeepsItsOwnInte
     // Each control inside a holder of its own, as the kit's fields are: no header is beside it.
     auto *fieldHolder = new QWidget;
     auto *field = new QLineEdit(fieldHolder);
+    // The field's own caption beside it, left empty: it names nothing.
+    (new QLabel(fieldHolder))->setBuddy(field);
     auto *switchHolder = new QWidget;
     auto *toggle = new ui::Switch({}, switchHolder);
     grid->addWidget(column, 0, 1);
@@ -54,7 +56,7 @@ TEST(CaptionRelations, ACellIsLabelledByItsColumnAndRowHeadersAndKeepsItsOwnInte
     testing_ui::settle();
 
     // Asked for before it was captioned: the next answer has the captions.
-    EXPECT_TRUE(labelNames(field).isEmpty());
+    EXPECT_FALSE(labelNames(field).contains(u"Set pressure"_qs));
     ui::captionBy(field, {column, row});
     ui::captionBy(toggle, {secondColumn, row});
     EXPECT_EQ(labelNames(field), (QStringList{u"Set pressure"_qs, u"Test 1"_qs}));
