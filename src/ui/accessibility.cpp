@@ -201,8 +201,8 @@ public:
     static constexpr char kCaptionLabels[] = "a11yCaptionLabels";
 };
 
-// Set while the interface a captioned control has of its own is made.
-bool makingOwnInterface = false;
+// The captioned control whose own interface is being made, by Qt's factories.
+const QObject *makingOwnInterfaceFor = nullptr;
 
 // A control's own interface (a field's, with its text), told the labels that caption it.
 class CaptionedInterface : public QAccessibleInterface
@@ -271,7 +271,7 @@ QAccessibleInterface *kitInterface(QWidget *widget);
 QAccessibleInterface *kitFactory(const QString &className, QObject *object)
 {
     Q_UNUSED(className);
-    if (!object || !object->isWidgetType() || makingOwnInterface)
+    if (!object || !object->isWidgetType() || object == makingOwnInterfaceFor)
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     if (!CaptionLabels::of(widget))
@@ -281,9 +281,9 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
     if (own) {
         QAccessible::registerAccessibleInterface(own);
     } else {
-        makingOwnInterface = true;
+        makingOwnInterfaceFor = widget;
         own = QAccessible::queryAccessibleInterface(widget);
-        makingOwnInterface = false;
+        makingOwnInterfaceFor = nullptr;
     }
     return own ? new CaptionedInterface(own, widget) : nullptr;
 }
