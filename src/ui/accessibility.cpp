@@ -468,6 +468,15 @@ bool isMarkedDialog(const QWidget *widget)
     return widget->property(kDialog).toBool();
 }
 
+void markChipChoice(QButtonGroup *group)
+{
+    installAccessibility();
+    group->setExclusive(true);
+    // Their interfaces may have been made before they joined the group.
+    for (QAbstractButton *button : group->buttons())
+        renew(button);
+}
+
 void markRadioGroup(QWidget *group)
 {
     mark(group, kRadioGroup);

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class QButtonGroup;
 class QLabel;
 class QString;
 class QWidget;
@@ -36,6 +37,10 @@ bool isMarkedDialog(const QWidget *widget);
 // named by group's accessible name; the checked one is selected. Mark the group once its buttons
 // are in it.
 void markRadioGroup(QWidget *group);
+
+// Chips of an exclusive group that screen readers see as radio buttons, the chosen one
+// selected. Mark the group once its chips are in it.
+void markChipChoice(QButtonGroup *group);
 
 // Sets the Tab order of root's controls to the order of its layouts, top to bottom and leading to
 // trailing as a column page shows them, for a page whose controls were made out of that order.
