@@ -1,5 +1,7 @@
 #include "platform/file_picker.h"
 
+#include "platform/native_dialog.h"
+
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -57,7 +59,11 @@ PickedFile FilePicker::read(const QString &path, qint64 maxBytes)
 
 PickedFile SystemFilePicker::openFile(QWidget *parent, const QList<FileTypeGroup> &groups)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), filterText(groups));
+    QString path;
+    {
+        const NativeDialogScope scope;
+        path = QFileDialog::getOpenFileName(parent, QString(), QString(), filterText(groups));
+    }
     if (path.isEmpty())
         return {};
     return read(path);

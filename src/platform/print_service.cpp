@@ -3,6 +3,7 @@
 #include "platform/pdf_preview.h"
 
 #include "platform/device_module.h"
+#include "platform/native_dialog.h"
 #include "platform/devices/devices.h"
 
 #include <QApplication>
@@ -118,7 +119,10 @@ PrintResult SystemPrintService::printPdf(const DocumentBuilder &build, const QSt
     };
     bool accepted = false;
     bool printed = false;
-    print(QApplication::activeWindow(), &docName, &job, &accepted, &printed);
+    {
+        const NativeDialogScope scope;
+        print(scope.window(), &docName, &job, &accepted, &printed);
+    }
     if (!accepted)
         return {PrintResult::Status::Cancelled};
     if (!printed)

@@ -1,5 +1,7 @@
 #include "platform/share_service.h"
 
+#include "platform/native_dialog.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -48,8 +50,12 @@ ShareResult DesktopShareService::save(const QByteArray &bytes, const QString &fi
     if (dir.isEmpty())
         dir = QDir::homePath();
     // Titled as Qt's own dialog titles itself: Windows' dialog has no title of its own.
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QFileDialog::tr("Save As"),
-                                                      QDir(dir).filePath(fileName), filter);
+    QString path;
+    {
+        const NativeDialogScope scope;
+        path = QFileDialog::getSaveFileName(scope.window(), QFileDialog::tr("Save As"), QDir(dir).filePath(fileName),
+                                            filter);
+    }
     if (path.isEmpty())
         return {ShareResult::Status::Cancelled, {}};
     return write(path, bytes);

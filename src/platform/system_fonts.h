@@ -15,4 +15,9 @@ theme::SystemFonts &systemFonts();
 // Linux; on Linux fontconfig's, as it is.
 void chooseFontEngine();
 
+// Before a native dialog of the desktop that runs in this process (GTK's file chooser, through
+// Qt's platform theme): the dialog lays its texts out in the system's fonts only, never in the
+// faces the program registered for itself. Does nothing where no such dialog is loaded.
+void keepOwnFontsFromNativeDialogs();
+
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -108,5 +109,37 @@ theme::SystemFonts &systemFonts()
 }
 
 void chooseFontEngine() {}
+
+void keepOwnFontsFromNativeDialogs()
+{
+    // GTK draws with Pango on fontconfig's current configuration, where Qt lists the faces the
+    // program registered from memory: Pango cannot open those and draws every letter as a box,
+    // and a bundled face would stand in for the system's own. Pango's font map takes a
+    // configuration of the system's fonts alone. Pango is there only once GTK was loaded.
+    static bool done = false;
+    if (done)
+        return;
+    void *cairoLibrary = dlopen("libpangocairo-1.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    void *fontconfigLibrary = dlopen("libpangoft2-1.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (cairoLibrary && fontconfigLibrary) {
+        using DefaultMap = void *(*)();
+        using SetConfig = void (*)(void *, FcConfig *);
+        auto defaultMap = reinterpret_cast<DefaultMap>(dlsym(cairoLibrary, "pango_cairo_font_map_get_default"));
+        auto setConfig = reinterpret_cast<SetConfig>(dlsym(fontconfigLibrary, "pango_fc_font_map_set_config"));
+        if (defaultMap && setConfig) {
+            if (FcConfig *system = FcInitLoadConfigAndFonts()) {
+                // The default map of a fontconfig system is a fontconfig map; it keeps a
+                // reference of its own.
+                if (void *map = defaultMap())
+                    setConfig(map, system);
+                FcConfigDestroy(system);
+            }
+            done = true;
+        }
+    }
+    for (void *library : {cairoLibrary, fontconfigLibrary})
+        if (library)
+            dlclose(library);
+}
 
 } // namespace platform

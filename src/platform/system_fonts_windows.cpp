@@ -34,4 +34,7 @@ void chooseFontEngine()
         qputenv("QT_QPA_PLATFORM", platform + ":fontengine=freetype");
 }
 
+// The common dialogs run in the desktop's own fonts; the program's faces are private to Qt.
+void keepOwnFontsFromNativeDialogs() {}
+
 } // namespace platform

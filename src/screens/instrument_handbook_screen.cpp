@@ -303,10 +303,11 @@ public:
 
     QLabel *titleLabel() const { return m_title; }
 
-    void setTexts(const QString &title, const QString &subtitle = {})
+    // spoken: the name screen readers hear, the title where empty.
+    void setTexts(const QString &title, const QString &subtitle = {}, const QString &spoken = {})
     {
         m_title->setText(title);
-        setAccessibleName(title);
+        setAccessibleName(spoken.isEmpty() ? title : spoken);
         if (m_subtitle)
             m_subtitle->setText(subtitle);
     }
@@ -350,7 +351,7 @@ private:
 class SubsectionCard : public QWidget
 {
 public:
-    explicit SubsectionCard(const HandbookSubsection &subsection, QWidget *parent = nullptr)
+    SubsectionCard(const HandbookSubsection &subsection, const QString &chapter, QWidget *parent = nullptr)
         : QWidget(parent)
         , m_header(new TileHeader(nullptr, false, QMargins(12, 0, 12, 0), 48, kSubsectionRadius, this))
         , m_items(new QWidget(this))
@@ -389,12 +390,14 @@ public:
 
         m_header->setChecked(true);
         connect(m_header, &QAbstractButton::toggled, m_items, &QWidget::setVisible);
-        setTexts(subsection);
+        setTexts(subsection, chapter);
     }
 
-    void setTexts(const HandbookSubsection &subsection)
+    // Chapters share sub-section titles ("Typical Faults and Solutions"): a header is heard
+    // with its chapter's title.
+    void setTexts(const HandbookSubsection &subsection, const QString &chapter)
     {
-        m_header->setTexts(subsection.title);
+        m_header->setTexts(subsection.title, {}, ui::itemName(subsection.title, chapter));
         for (std::size_t i = 0; i < m_itemLabels.size(); ++i)
             m_itemLabels[i]->setText(subsection.items.value(qsizetype(i)));
     }
@@ -445,7 +448,7 @@ public:
         m_badge->setIcon(ui::Icon::material(section.icon));
         m_header->setTexts(section.title, section.subtitle);
         for (std::size_t i = 0; i < m_subsections.size(); ++i)
-            static_cast<SubsectionCard *>(m_subsections[i])->setTexts(section.subsections.value(qsizetype(i)));
+            static_cast<SubsectionCard *>(m_subsections[i])->setTexts(section.subsections.value(qsizetype(i)), section.title);
     }
 
     void setOpen(bool open, const HandbookSection &section)
@@ -467,7 +470,7 @@ public:
         layout->setContentsMargins(12, 4, 12, 4);
         layout->setSpacing(0);
         for (const HandbookSubsection &sub : section.subsections) {
-            QWidget *card = m_screen->buildSubsectionCard(sub);
+            QWidget *card = m_screen->buildSubsectionCard(sub, section.title);
             card->setParent(m_body);
             layout->addWidget(card);
             layout->addSpacing(kSubsectionGap);
@@ -654,9 +657,9 @@ InstrumentHandbookScreen::SectionCard *InstrumentHandbookScreen::buildSectionCar
     return card;
 }
 
-QWidget *InstrumentHandbookScreen::buildSubsectionCard(const HandbookSubsection &subsection)
+QWidget *InstrumentHandbookScreen::buildSubsectionCard(const HandbookSubsection &subsection, const QString &chapter)
 {
-    return new SubsectionCard(subsection);
+    return new SubsectionCard(subsection, chapter);
 }
 
 void InstrumentHandbookScreen::setSectionOpen(int index, bool open)

@@ -53,7 +53,7 @@ private:
 
     static QList<HandbookSection> getHandbookSections(const AppLocalizations &l10n);
     SectionCard *buildSectionCard(const HandbookSection &section, int index);
-    QWidget *buildSubsectionCard(const HandbookSubsection &subsection);
+    QWidget *buildSubsectionCard(const HandbookSubsection &subsection, const QString &chapter);
     void setSectionOpen(int index, bool open);
 
     ui::AppBar *m_appBar = nullptr;

@@ -1,5 +1,6 @@
 #include "screens/part_finder_lite_screen.h"
 
+#include "ui/accessibility.h"
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
@@ -360,6 +361,8 @@ public:
     {
         setObjectName(u"historyRow"_qs);
         setAccessibleName(part_finder::shownMpn(item.mpn));
+        // Every row has one: each says which entry it deletes.
+        m_delete->setAccessibleName(ui::itemName(deleteLabel, part_finder::shownMpn(item.mpn)));
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(12, 4, 4, 4);
         row->setSpacing(16);

@@ -4,6 +4,7 @@
 #include "l10n/localization_controller.h"
 
 #include "ui/card.h"
+#include "ui/chip.h"
 #include "ui/dialog.h"
 #include "ui/modal_layer.h"
 #include "ui/switch.h"
@@ -12,10 +13,14 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessibleWidget>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QSet>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -169,12 +174,117 @@ public:
     }
 };
 
+// The labels a control is captioned by beyond a label beside it (a table's column and row
+// headers), kept by the control.
+class CaptionLabels : public QObject
+{
+public:
+    explicit CaptionLabels(QWidget *control)
+        : QObject(control)
+    {
+        setObjectName(QString::fromLatin1(kCaptionLabels));
+    }
+
+    static CaptionLabels *of(const QWidget *control)
+    {
+        return control->findChild<CaptionLabels *>(QString::fromLatin1(kCaptionLabels), Qt::FindDirectChildrenOnly);
+    }
+
+    QList<QPointer<QWidget>> labels;
+
+    static constexpr char kCaptionLabels[] = "a11yCaptionLabels";
+};
+
+// The captioned control whose own interface is being made, by Qt's factories.
+const QObject *makingOwnInterfaceFor = nullptr;
+
+// A control's own interface (a field's, with its text), told the labels that caption it.
+class CaptionedInterface : public QAccessibleInterface
+{
+public:
+    // own: an interface the accessibility cache holds as well (made for the control before
+    // this one, which the cache then gives out for it); it goes with this one.
+    CaptionedInterface(QAccessibleInterface *own, QWidget *widget)
+        : m_own(own)
+        , m_ownId(QAccessible::uniqueId(own))
+        , m_widget(widget)
+    {
+    }
+
+    ~CaptionedInterface() override
+    {
+        if (QAccessible::accessibleInterface(m_ownId) == m_own)
+            QAccessible::deleteAccessibleInterface(m_ownId);
+    }
+
+    bool isValid() const override { return m_widget && m_own->isValid(); }
+    QObject *object() const override { return m_own->object(); }
+    QWindow *window() const override { return m_own->window(); }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto out = m_own->relations(match);
+        if (!(match & QAccessible::Label) || !m_widget)
+            return out;
+        // A label beside it that shows nothing (a field's own caption, left empty) names nothing.
+        out.removeIf([](const auto &r) {
+            return r.second == QAccessible::Label && r.first && r.first->text(QAccessible::Name).isEmpty();
+        });
+        if (const CaptionLabels *captions = CaptionLabels::of(m_widget))
+            for (const QPointer<QWidget> &label : captions->labels)
+                if (label)
+                    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label.data());
+                        iface && std::none_of(out.cbegin(), out.cend(), [iface](const auto &r) { return r.first == iface; }))
+                        out.append({iface, QAccessible::Label});
+        return out;
+    }
+
+    QAccessibleInterface *focusChild() const override { return m_own->focusChild(); }
+    QAccessibleInterface *childAt(int x, int y) const override { return m_own->childAt(x, y); }
+    QAccessibleInterface *parent() const override { return m_own->parent(); }
+    QAccessibleInterface *child(int index) const override { return m_own->child(index); }
+    int childCount() const override { return m_own->childCount(); }
+    int indexOfChild(const QAccessibleInterface *child) const override { return m_own->indexOfChild(child); }
+    QString text(QAccessible::Text t) const override { return m_own->text(t); }
+    void setText(QAccessible::Text t, const QString &text) override { m_own->setText(t, text); }
+    QRect rect() const override { return m_own->rect(); }
+    QAccessible::Role role() const override { return m_own->role(); }
+    QAccessible::State state() const override { return m_own->state(); }
+    QColor foregroundColor() const override { return m_own->foregroundColor(); }
+    QColor backgroundColor() const override { return m_own->backgroundColor(); }
+    void *interface_cast(QAccessible::InterfaceType type) override { return m_own->interface_cast(type); }
+
+private:
+    QAccessibleInterface *m_own;
+    QAccessible::Id m_ownId;
+    QPointer<QWidget> m_widget;
+};
+
+QAccessibleInterface *kitInterface(QWidget *widget);
+
 QAccessibleInterface *kitFactory(const QString &className, QObject *object)
 {
     Q_UNUSED(className);
-    if (!object || !object->isWidgetType())
+    if (!object || !object->isWidgetType() || object == makingOwnInterfaceFor)
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
+    if (!CaptionLabels::of(widget))
+        return kitInterface(widget);
+    // The interface the control would have, from the kit or from Qt, made once and kept apart.
+    QAccessibleInterface *own = kitInterface(widget);
+    if (own) {
+        QAccessible::registerAccessibleInterface(own);
+    } else {
+        makingOwnInterfaceFor = widget;
+        own = QAccessible::queryAccessibleInterface(widget);
+        makingOwnInterfaceFor = nullptr;
+    }
+    return own ? new CaptionedInterface(own, widget) : nullptr;
+}
+
+QAccessibleInterface *kitInterface(QWidget *widget)
+{
+    QObject *object = widget;
     if (widget->property(kDecoration).toBool())
         return new DecorationInterface(widget);
     if (widget->property(kStaticText).toBool())
@@ -192,6 +302,9 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
     if (qobject_cast<TabBar *>(parent))
         return new PressableInterface(widget, QAccessible::PageTab);
     if (parent && parent->property(kRadioGroup).toBool())
+        return new PressableInterface(widget, QAccessible::RadioButton);
+    // Chips of which one only is chosen are a choice of radio buttons, not check boxes.
+    if (auto *chip = qobject_cast<Chip *>(object); chip && chip->group() && chip->group()->exclusive())
         return new PressableInterface(widget, QAccessible::RadioButton);
     // A switch is announced as a check box with its checked state: the desktop bus carries a
     // checkable button as a plain push button.
@@ -325,6 +438,22 @@ void nameInRow(QWidget *control, QLabel *label, const QString &name)
         label->setAccessibleName(name);
 }
 
+void captionBy(QWidget *control, const QList<QWidget *> &labels)
+{
+    installAccessibility();
+    CaptionLabels *captions = CaptionLabels::of(control);
+    const bool added = !captions;
+    if (added)
+        captions = new CaptionLabels(control);
+    captions->labels.clear();
+    for (QWidget *label : labels)
+        if (label)
+            captions->labels << label;
+    // A control asked before keeps the interface it had; it is made again with its captions.
+    if (added)
+        renew(control);
+}
+
 void markDialog(QWidget *root)
 {
     mark(root, kDialog);
@@ -333,6 +462,15 @@ void markDialog(QWidget *root)
 bool isMarkedDialog(const QWidget *widget)
 {
     return widget->property(kDialog).toBool();
+}
+
+void markChipChoice(QButtonGroup *group)
+{
+    installAccessibility();
+    group->setExclusive(true);
+    // Their interfaces may have been made before they joined the group.
+    for (QAbstractButton *button : group->buttons())
+        renew(button);
 }
 
 void markRadioGroup(QWidget *group)

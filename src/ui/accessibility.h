@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+
+class QButtonGroup;
 class QLabel;
 class QString;
 class QWidget;
@@ -35,6 +38,10 @@ bool isMarkedDialog(const QWidget *widget);
 // are in it.
 void markRadioGroup(QWidget *group);
 
+// Chips of an exclusive group that screen readers see as radio buttons, the chosen one
+// selected. Mark the group once its chips are in it.
+void markChipChoice(QButtonGroup *group);
+
 // Sets the Tab order of root's controls to the order of its layouts, top to bottom and leading to
 // trailing as a column page shows them, for a page whose controls were made out of that order.
 void tabInLayoutOrder(QWidget *root);
@@ -48,5 +55,10 @@ QString itemName(const QString &label, const QString &item);
 // Gives a repeated control (and its visible label, which names a drop-down) this name for
 // screen readers; the label's text stays.
 void nameInRow(QWidget *control, QLabel *label, const QString &name);
+
+// The labels that caption control where they are not a label beside it (a table's column and
+// row headers, a heading above a field): screen readers get them as its labelled-by relations,
+// besides a buddy label beside it. Called again, the list replaces the one before.
+void captionBy(QWidget *control, const QList<QWidget *> &labels);
 
 } // namespace ui

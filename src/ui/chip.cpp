@@ -1,5 +1,6 @@
 #include "ui/chip.h"
 
+#include "ui/accessibility.h"
 #include "ui/style.h"
 #include "ui/icon.h"
 #include "ui/theme/theme.h"
@@ -29,6 +30,8 @@ Chip *infoChip(const QString &iconName, const QString &label)
     chip->setFocusPolicy(Qt::NoFocus);
     chip->setAttribute(Qt::WA_TransparentForMouseEvents);
     chip->setIcon(Icon::material(iconName).toIcon(18, theme::colors().onSurfaceVariant));
+    // Read as the fact it shows, not as a button that nothing can press.
+    markStaticText(chip);
     return chip;
 }
 

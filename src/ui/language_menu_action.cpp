@@ -242,6 +242,14 @@ LanguageMenuAction::LanguageMenuAction(QWidget *parent)
         });
     });
     setMenu(m_menu);
+    // It opens at the language in use, so that the keyboard starts there and a screen reader
+    // names it.
+    connect(m_menu, &QMenu::aboutToShow, this, [this] {
+        const QString current = localizationController().locale().languageCode;
+        for (QAction *action : m_menu->actions())
+            if (action->data().toString() == current)
+                m_menu->setActiveAction(action);
+    });
     refreshIcon();
     retranslate();
 }

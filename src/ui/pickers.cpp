@@ -60,6 +60,25 @@ void nameCalendarParts(QCalendarWidget *calendar, const QString &title)
     QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar, nameArrows);
 }
 
+// The month arrows, the month menu and the year take the keyboard too (Tab, then Space; the
+// year opens its field for typing or the arrow keys, Return takes it), in the order they stand,
+// before the day grid.
+void reachCalendarByKeyboard(QCalendarWidget *calendar)
+{
+    QList<QWidget *> order;
+    for (const char *name : {"qt_calendar_prevmonth", "qt_calendar_monthbutton", "qt_calendar_yearbutton",
+                             "qt_calendar_yearedit", "qt_calendar_nextmonth"})
+        if (auto *part = calendar->findChild<QWidget *>(QString::fromLatin1(name))) {
+            if (!qobject_cast<QToolButton *>(part) || part->focusPolicy() == Qt::NoFocus)
+                part->setFocusPolicy(Qt::StrongFocus);
+            order << part;
+        }
+    if (QWidget *days = calendar->focusProxy())
+        order << days;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 void addStandardActions(Dialog *dialog)
 {
     dialog->addAction(QCoreApplication::translate("QPlatformTheme", "Cancel"), Cancel);
@@ -90,6 +109,7 @@ std::optional<QDate> DatePicker::pick(QWidget *owner, const QDate &initial, cons
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     nameCalendarParts(calendar, title);
+    reachCalendarByKeyboard(calendar);
     const auto showValue = [value, calendar, locale] {
         value->setText(locale.toString(calendar->selectedDate(), QLocale::LongFormat));
     };

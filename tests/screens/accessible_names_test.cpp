@@ -4,9 +4,11 @@
 #include "support/lazy_tabs.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
+#include "core/mnemonic_text.h"
 #include "ui/chip.h"
 #include "ui/switch.h"
 #include "ui/segmented_button.h"
+#include "ui/switch.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -30,6 +32,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <map>
@@ -420,6 +423,81 @@ int pageFaults(const QString &screen, QWidget *page, const QString &language)
     return faults;
 }
 
+// A button's text as it shows: the kit's switch draws it as written, other buttons take a
+// single "&" as a shortcut's mark.
+QString shownText(const QAbstractButton *button)
+{
+    return qobject_cast<const ui::Switch *>(button) ? button->text() : core::withoutMnemonics(button->text());
+}
+
+// The texts a user sees on the page as captions: labels, and the own texts of buttons and
+// check boxes; as read aloud.
+QSet<QString> shownCaptions(QWidget *page)
+{
+    QSet<QString> out;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        QWidget *tab = tabOf(w, page);
+        if (!w->isVisibleTo(tab) || (tab != page && !tab->parentWidget()->isVisibleTo(page)))
+            continue;
+        QString text;
+        // A buddy's "&" is doubled to show as one.
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            text = label->buddy() ? core::withoutMnemonics(label->text()) : label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            text = shownText(button);
+        text = spoken(QString(text).remove(QChar(0x00AD)).remove(QChar(0x200B)));
+        if (!text.isEmpty())
+            out.insert(text);
+    }
+    return out;
+}
+
+// Every input a user changes is announced with its caption: through a labelled-by relation to
+// the labels that caption it (a label beside it, a table's column and row headers), or by a
+// name that is a caption the page shows (a check box's own text, a switch's title).
+int captionFaults(const QString &screen, QWidget *page, const QString &language)
+{
+    int faults = 0;
+    const QSet<QString> captions = shownCaptions(page);
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        QWidget *tab = tabOf(w, page);
+        if (!isInput(w) || !w->isEnabled() || !w->isVisibleTo(tab)
+            || (tab != page && !tab->parentWidget()->isVisibleTo(page)))
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        // A page's tab is named by its own text, which it draws.
+        if (!iface || iface->role() == QAccessible::PageTab)
+            continue;
+        bool labelled = false;
+        // A search field's caption is the magnifier it shows.
+        for (const QWidget *icon : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            labelled = labelled
+                       || (icon->isVisibleTo(w) && QAccessible::queryAccessibleInterface(const_cast<QWidget *>(icon))->role() == QAccessible::Graphic
+                           && !isBlankName(iface->text(QAccessible::Name)));
+        for (const auto &[label, relation] : iface->relations(QAccessible::Label))
+            labelled = labelled || (label && !spoken(label->text(QAccessible::Name)).isEmpty());
+        // A name made of captions the page shows: a choice and the item it is for ("OK: Site
+        // perimeter"), a switch between two ("Global / TR").
+        const QString name = spoken(iface->text(QAccessible::Name));
+        bool shown = captions.contains(name);
+        for (const QString &joint : {u": "_qs, u" / "_qs})
+            for (qsizetype at = name.indexOf(joint); at > 0 && !shown; at = name.indexOf(joint, at + 1))
+                shown = captions.contains(spoken(name.left(at))) && captions.contains(spoken(name.mid(at + joint.size())));
+        // A switch that shows its own text, which its name holds.
+        if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
+            const QString own = spoken(shownText(button));
+            shown = shown || (!own.isEmpty() && name.contains(own));
+        }
+        if (labelled || shown)
+            continue;
+        ADD_FAILURE() << where(screen, w, language).toStdString() << ": \""
+                      << spoken(iface->text(QAccessible::Name)).toStdString()
+                      << "\" has no labelled-by relation and is no caption the page shows";
+        ++faults;
+    }
+    return faults;
+}
+
 // The first field a user reaches with Tab that takes typing.
 QLineEdit *firstField(QWidget *page)
 {
@@ -500,20 +578,23 @@ class AccessibleNames : public ::testing::TestWithParam<int>
 TEST_P(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
 {
     int faults = 0;
+    int uncaptioned = 0;
     for (const QString &language : {u"en"_qs, u"ar"_qs}) {
         localizationController().setLocale(Locale(language));
         l10n::installCatalogue(lookupAppLocalizations(Locale(language)));
         for (const QString &name : testing_ui::screenNames(GetParam(), kParts)) {
+            // Made in the language and its tabs built as a user first opens them: a tab built
+            // later than the page is named as it is then, not after a change of language.
             std::unique_ptr<ui::ToolScreen> screen(testing_ui::createScreen(name));
             ASSERT_TRUE(screen) << name.toStdString();
             testing_ui::buildLazyTabs(screen.get());
-            screen->retranslate();
             screen->setLayoutDirection(language == u"ar"_qs ? Qt::RightToLeft : Qt::LeftToRight);
             // A desktop's width, where the most shows side by side.
             screen->resize(1400, 1000);
             screen->show();
             testing_ui::settle();
             faults += pageFaults(name, screen.get(), language);
+            uncaptioned += captionFaults(name, screen.get(), language);
             if (language == u"en"_qs)
                 checkEnterComputes(name, screen.get());
             QList<QPointer<QWidget>> inputs;
@@ -539,6 +620,7 @@ TEST_P(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
         }
     }
     std::cout << "Screen reader faults on whole pages: " << faults << std::endl;
+    std::cout << "Inputs announced without their caption: " << uncaptioned << std::endl;
     localizationController().setLocale(Locale(u"tr"_qs));
     l10n::installCatalogue(lookupAppLocalizations(Locale(u"tr"_qs)));
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -266,5 +267,34 @@ TEST_F(HandbookScreenTest, TwoCardsStandPerRowFrom701PxWithTheScrollBarShown)
             EXPECT_LE(card(1)->mapTo(area->viewport(), QPoint(card(1)->width(), 0)).x(), area->viewport()->width() + 1);
             EXPECT_GE(card(0)->mapTo(area->viewport(), QPoint(0, 0)).x(), -1);
         }
+    }
+}
+
+// With every chapter open, in each language, no two sub-section headers are announced alike:
+// chapters share sub-section titles, and each is heard with its chapter's.
+TEST_F(HandbookScreenTest, EveryOpenSubSectionIsNamedApartWithItsChapter)
+{
+    for (const char16_t *language : {u"en", u"ar"}) {
+        SCOPED_TRACE(QString::fromUtf16(language).toStdString());
+        localizationController().setLocale(Locale(QString::fromUtf16(language)));
+        open();
+        for (int i = 0; i < int(std::size(kSections)); ++i)
+            if (!isOpen(i))
+                toggle(header(i));
+        QSet<QString> names;
+        int headers = 0;
+        for (int i = 0; i < int(std::size(kSections)); ++i)
+            for (QWidget *sub : subsections(i)) {
+                auto *subHeader = sub->findChild<QAbstractButton *>();
+                ASSERT_TRUE(subHeader);
+                const QString name = testing_ui::screenReaderName(subHeader);
+                ++headers;
+                EXPECT_FALSE(names.contains(name)) << name.toStdString();
+                EXPECT_TRUE(name.contains(testing_ui::accessibleName(header(i)))) << name.toStdString();
+                names.insert(name);
+            }
+        EXPECT_GE(headers, 30);
+        m_app.reset();
+        settle();
     }
 }

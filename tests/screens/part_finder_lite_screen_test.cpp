@@ -9,6 +9,7 @@
 #include "platform/preferences.h"
 #include "platform/url_launcher.h"
 #include "support/ui_driver.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/fit_label.h"
 #include "ui/snack_bar.h"
@@ -292,9 +293,9 @@ TEST_F(PartFinderScreenTest, DeletingOneEntryAndClearingAll)
     m_store.plant(PrefKey::PartFinderHistory,
                   u"[{\"mpn\":\"C\",\"ts\":3},{\"mpn\":\"B\",\"ts\":2},{\"mpn\":\"A\",\"ts\":1}]"_qs);
     open();
-    // The delete button of the second row, without confirmation.
+    // The delete button of the second row, without confirmation; each row's says its entry.
     ASSERT_EQ(rows().size(), 3);
-    press(l().part_msg_8(), rows()[1]);
+    press(ui::itemName(l().part_msg_8(), u"B"_qs), rows()[1]);
     EXPECT_EQ(shownMpns(), (QStringList{u"C"_qs, u"A"_qs}));
     EXPECT_EQ(storedMpns(), shownMpns());
 
@@ -583,7 +584,7 @@ TEST_F(PartFinderScreenTest, AStoreBeyondTheCapLosesNoEntry)
     press(u"Robotistan"_qs);
     EXPECT_EQ(storedMpns().size(), 5000);
     EXPECT_EQ(storedMpns().last(), u"PN-1"_qs);
-    ASSERT_TRUE(testing_ui::press(rows()[1], l().part_msg_8()));
+    ASSERT_TRUE(testing_ui::press(rows()[1], ui::itemName(l().part_msg_8(), u"Z1"_qs)));
     settle();
     stored = storedMpns();
     EXPECT_EQ(stored.size(), 4999);

@@ -1,4 +1,5 @@
 #include "support/ui_driver.h"
+#include "ui/accessibility.h"
 #include "ui/bottom_sheet.h"
 #include "ui/chip.h"
 #include "ui/expansion_tile.h"
@@ -7,6 +8,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,6 +147,44 @@ TEST(Chip, TogglesAndIsNamedByItsLabel)
     EXPECT_FALSE(chip->isChecked());
     QTest::mouseClick(chip, Qt::LeftButton);
     EXPECT_TRUE(chip->isChecked());
+}
+
+// Chips of which one only is chosen are announced as radio buttons, the chosen one selected; a
+// chip chosen on its own stays a check box, and a chip that only shows a fact is read as text.
+TEST(Chip, OneChoiceOfSeveralIsARadioButtonAndAFactIsText)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    auto *group = new QButtonGroup(row);
+    group->setExclusive(true);
+    QList<ui::Chip *> choices;
+    for (const char16_t *factor : {u"1.20×", u"1.25×", u"1.30×"}) {
+        auto *chip = new ui::Chip(QString::fromUtf16(factor));
+        group->addButton(chip);
+        layout->addWidget(chip);
+        choices << chip;
+    }
+    choices[1]->setChecked(true);
+    ui::markChipChoice(group);
+    auto *filter = new ui::Chip(u"Gas"_qs);
+    layout->addWidget(filter);
+    ui::Chip *fact = ui::infoChip(u"category"_qs, u"Stainless steel"_qs);
+    layout->addWidget(fact);
+    auto root = page(row);
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(choices[i]);
+        ASSERT_TRUE(iface);
+        EXPECT_EQ(iface->role(), QAccessible::RadioButton) << i;
+        EXPECT_EQ(iface->state().selected, i == 1) << i;
+        EXPECT_EQ(iface->text(QAccessible::Name), choices[i]->label()) << i;
+    }
+    QAccessible::queryAccessibleInterface(choices[2])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(choices[2]->isChecked());
+    EXPECT_FALSE(choices[1]->isChecked());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(filter)->role(), QAccessible::CheckBox);
+    QAccessibleInterface *factIface = QAccessible::queryAccessibleInterface(fact);
+    EXPECT_EQ(factIface->role(), QAccessible::StaticText);
+    EXPECT_EQ(factIface->text(QAccessible::Name), u"Stainless steel"_qs);
 }
 
 TEST(Chip, LongLabelWrapsInsteadOfWideningThePage)

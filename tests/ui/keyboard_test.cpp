@@ -374,9 +374,19 @@ TEST(Keyboard, EverySheetAndDialogKeepsTheFocusAndGivesItBack)
              ui::DatePicker::pick(opener, QDate(2025, 3, 4), QDate(2000, 1, 1), QDate(2030, 1, 1), u"Installed"_qs);
          },
          [&](QWidget *panel) {
+             // From the day grid, which opens with the focus; the month and year bar stands
+             // above it.
              auto *calendar = panel->findChild<QCalendarWidget *>();
-             return QList<QWidget *>{calendar ? calendar->focusProxy() : nullptr, buttonIn(panel, u"Cancel"_qs),
-                                     buttonIn(panel, u"OK"_qs)};
+             const auto part = [calendar](const char *name) {
+                 return calendar ? calendar->findChild<QWidget *>(QString::fromLatin1(name)) : nullptr;
+             };
+             return QList<QWidget *>{calendar ? calendar->focusProxy() : nullptr,
+                                     buttonIn(panel, u"Cancel"_qs),
+                                     buttonIn(panel, u"OK"_qs),
+                                     part("qt_calendar_prevmonth"),
+                                     part("qt_calendar_monthbutton"),
+                                     part("qt_calendar_yearbutton"),
+                                     part("qt_calendar_nextmonth")};
          },
          {}},
         {"time picker", [](QWidget *opener) { ui::TimePicker::pick(opener, QTime(9, 30), u"Time"_qs); },

@@ -697,3 +697,48 @@ TEST(Shadow, OpaqueShapeHidesTheLeftOutMiddle)
         EXPECT_EQ(pictures[0], pictures[1]) << c.radius << " " << c.elevation;
     }
 }
+
+// The month arrows, the month and the year are Tab stops of the picker; Space turns the month
+// and opens the year for the arrow keys, Return takes the year.
+TEST(DatePicker, TheKeyboardTurnsMonthsAndChangesTheYear)
+{
+    screen_test::setLanguage(u"en"_qs);
+    auto root = page(nullptr, 400);
+    later([&] {
+        auto *calendar = root->findChild<QCalendarWidget *>();
+        ASSERT_TRUE(calendar);
+        const auto part = [&](const char *objectName) {
+            return calendar->findChild<QWidget *>(QString::fromLatin1(objectName));
+        };
+        ui::ModalLayer *layer = ui::ModalLayer::top(root.get());
+        ASSERT_TRUE(layer);
+        const QList<QWidget *> stops = ui::tabStops(layer->panel());
+        for (const char *name : {"qt_calendar_prevmonth", "qt_calendar_monthbutton", "qt_calendar_yearbutton",
+                                 "qt_calendar_nextmonth"}) {
+            ASSERT_TRUE(part(name)) << name;
+            EXPECT_TRUE(stops.contains(part(name))) << name << " is no Tab stop";
+        }
+        part("qt_calendar_nextmonth")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(calendar->monthShown(), 4);
+        part("qt_calendar_prevmonth")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(calendar->monthShown(), 2);
+        part("qt_calendar_yearbutton")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QWidget *yearField = part("qt_calendar_yearedit");
+        ASSERT_TRUE(yearField);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return yearField->isVisible() && yearField->hasFocus(); }, 5000));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(calendar->yearShown(), 2023);
+        EXPECT_FALSE(yearField->isVisible());
+        button(root.get(), u"Cancel"_qs)->click();
+    });
+    EXPECT_EQ(ui::DatePicker::pick(root.get(), QDate(2025, 3, 4), QDate(1970, 1, 1), QDate(2030, 1, 1),
+                                   u"Isotope Install"_qs),
+              std::nullopt);
+    screen_test::setLanguage(u"tr"_qs);
+}

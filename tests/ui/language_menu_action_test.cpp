@@ -148,3 +148,34 @@ TEST(LanguageMenuAction, NamesStandNextToTheirFlagsInEitherDirection)
         }
     }
 }
+
+// The keyboard opens the menu at the language in use, whichever it is, so that the
+// keyboard starts there and a screen reader names it.
+TEST(LanguageMenuAction, OpensWithTheCurrentLanguageAsItsCurrentItem)
+{
+    LocaleGuard guard;
+    QWidget window;
+    auto *button = new LanguageMenuAction(&window);
+    window.show();
+    testing_ui::settle();
+    for (const char16_t *code : {u"ar", u"en", u"zh"}) {
+        SCOPED_TRACE(QString::fromUtf16(code).toStdString());
+        localizationController().setLocale(Locale(QString::fromUtf16(code)));
+        QMenu *menu = button->languageMenu();
+        QAction *active = nullptr;
+        // The menu runs its own loop while open: it is read and closed from inside.
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000));
+                active = menu->activeAction();
+                menu->close();
+            },
+            Qt::QueuedConnection);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 5000));
+        ASSERT_TRUE(active);
+        EXPECT_EQ(active->data().toString(), QString::fromUtf16(code));
+    }
+}

@@ -260,6 +260,37 @@ TEST(Theme, SystemDialogsKeepPlainButtonsAndNoMnemonicIsUnderlined)
     box.close();
 }
 
+// A shortcut's "&" takes no room: a push button with one is as wide as its text without it and
+// draws that text whole at that width, on a page and in a dialog of the toolkit, in each script.
+TEST(Theme, APushButtonWithAShortcutTakesTheWidthOfItsTextWithoutTheAmpersand)
+{
+    const std::pair<QString, QString> texts[] = {
+        {u"&Print"_qs, u"Print"_qs},
+        {u"P&roperties"_qs, u"Properties"_qs},
+        {u"&حفظ"_qs, u"حفظ"_qs},
+        {u"保存(&S)"_qs, u"保存(S)"_qs},
+    };
+    for (const bool dialog : {false, true}) {
+        for (const auto &[marked, plain] : texts) {
+            SCOPED_TRACE((dialog ? "dialog: " : "page: ") + plain.toStdString());
+            QWidget window;
+            window.setProperty("systemDialog", dialog);
+            auto *layout = new QVBoxLayout(&window);
+            auto *withShortcut = new QPushButton(marked);
+            auto *without = new QPushButton(plain);
+            layout->addWidget(withShortcut);
+            layout->addWidget(without);
+            window.show();
+            testing_ui::settle();
+            EXPECT_EQ(withShortcut->sizeHint().width(), without->sizeHint().width());
+            withShortcut->setFixedSize(without->sizeHint());
+            without->setFixedSize(without->sizeHint());
+            testing_ui::settle();
+            EXPECT_EQ(withShortcut->grab().toImage(), without->grab().toImage()) << "drawn otherwise (cut?)";
+        }
+    }
+}
+
 namespace {
 
 // The columns of a button's picture that differ from its fill: where its icon and text stand.

@@ -33,6 +33,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -202,6 +203,8 @@ public:
         for (size_t i = 0; i < m_labels.size(); ++i)
             m_labels[i]->setText(ui::breakableWords(texts.value(qsizetype(i))));
     }
+    // The heading of a column: 0 the number's, then set, pop, reseat and note.
+    QLabel *label(int column) const { return m_labels[size_t(column)]; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override
@@ -247,6 +250,12 @@ public:
     }
 
     QList<ui::TextField *> cells() const { return {m_set, m_pop, m_reseat, m_note}; }
+    // The heading line whose columns caption the cells.
+    void setHeader(TableHeader *header)
+    {
+        m_header = header;
+        name();
+    }
     ui::IconButton *deleteButton() const { return m_delete; }
     int no() const { return m_no; }
     void setNo(int no)
@@ -315,6 +324,10 @@ private:
         for (int i = 0; i < c.size() && i < m_names.size(); ++i) {
             c[i]->setLabel(m_compact ? m_names[i] : QString());
             c[i]->edit()->setAccessibleName(m_names[i] + u' ' + QString::number(m_no));
+            // Labelled by the column's heading (the cell's own label while compact) and the
+            // row's number.
+            QWidget *column = m_header && !m_compact ? m_header->label(i + 1) : nullptr;
+            ui::captionBy(c[i]->edit(), {column, m_number});
         }
         // Each row's delete says which row it takes away.
         if (!m_deleteLabel.isEmpty())
@@ -322,6 +335,7 @@ private:
     }
 
     QString m_deleteLabel;
+    QPointer<TableHeader> m_header;
     int m_no;
     QLabel *m_number;
     ui::NumberField *m_set;
@@ -456,6 +470,7 @@ public:
     {
         const int no = m_rows.isEmpty() ? 1 : m_rows.constLast()->no() + 1;
         auto *row = new TestRowLine(no);
+        row->setHeader(m_header);
         row->retranslate(AppLocalizations::of());
         for (ui::TextField *c : row->cells())
             connect(c, &ui::TextField::textChanged, this, [this] { m_screen->refresh(); });

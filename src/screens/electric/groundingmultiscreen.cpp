@@ -1,6 +1,7 @@
 #include "screens/electric/groundingmultiscreen.h"
 
 #include "l10n/app_localizations.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
@@ -44,6 +45,9 @@ QLabel *GroundingMultiScreen::section(QVBoxLayout *body, QWidget *input, QWidget
     layout->setSpacing(6);
     QLabel *label = ui::textLabel(ui::TextRole::TitleSmall);
     label->setBuddy(named ? named : input);
+    // The heading stands above the field, not inside it.
+    if (QWidget *control = named ? named : input)
+        ui::captionBy(control, {label});
     layout->addWidget(label);
     if (input)
         layout->addWidget(input);

@@ -7,6 +7,7 @@
 #include "platform/font_source.h"
 #include "platform/pdf_preview.h"
 #include "platform/print_service.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/capsule_label.h"
 #include "ui/card.h"
@@ -402,6 +403,8 @@ void HarmonicsCalculatorScreen::buildPdfTab()
     m_translators.push_back([this, title](const AppLocalizations &l) {
         title->setText(l.harm_pdf_title());
         m_shareButton->setText(ui::escapeMnemonic(l.harm_pdf_btn_share()));
+        // The preview below has a Share button of its own.
+        m_shareButton->setAccessibleName(ui::itemName(l.harm_pdf_btn_share(), l.harm_pdf_title()));
     });
 }
 

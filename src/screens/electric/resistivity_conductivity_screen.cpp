@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/electric/resistivity_conductivity.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/form_grid.h"
 #include "ui/page_parts.h"
@@ -56,6 +57,8 @@ ResistivityConductivityScreen::ResistivityConductivityScreen(QWidget *parent)
     m_tempCtrl->setSuffix(u"°C"_qs);
     m_tempCtrl->setHint(u"°C"_qs);
     m_tempLabel->setBuddy(m_tempCtrl->edit());
+    // The label stands beside the field, not inside it.
+    ui::captionBy(m_tempCtrl->edit(), {m_tempLabel});
     connect(m_tempCtrl, &ui::TextField::returnPressed, this, &ResistivityConductivityScreen::apply);
     m_updateButton = new ui::WrapButton;
     auto *update = m_updateButton;

@@ -7,6 +7,7 @@
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_common.h"
 #include "screens/green_energy/pv_page_parts.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/comparison_bar_chart.h"
@@ -253,6 +254,9 @@ PvEnergyYieldAdvancedScreen::PvEnergyYieldAdvancedScreen(QWidget *parent)
         grid->addWidget(m_monthLabels[i], i + 1, 0, Qt::AlignVCenter);
         grid->addWidget(m_pshCtrls[i], i + 1, 1);
         grid->addWidget(m_actualCtrls[i], i + 1, 2);
+        // Labelled by the row's month and the column's heading.
+        ui::captionBy(m_pshCtrls[i]->edit(), {m_monthLabels[i], m_colPsh});
+        ui::captionBy(m_actualCtrls[i]->edit(), {m_monthLabels[i], m_colActual});
     }
     body->addWidget(table);
 

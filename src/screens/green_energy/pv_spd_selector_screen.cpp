@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/device_page.h"
 #include "screens/green_energy/pv_page_parts.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/chip.h"
@@ -99,6 +100,8 @@ PvSpdSelectorScreen::PvSpdSelectorScreen(QWidget *parent)
         connect(chip, &QPushButton::clicked, this, [this, value] { m_factor = value; });
     }
     chips->addStretch(1);
+    // One factor of three: screen readers hear radio buttons.
+    ui::markChipChoice(m_chipGroup);
     factor->contentLayout()->addLayout(chips);
     factor->contentLayout()->addWidget(m_factorHint);
     body->addWidget(factor);

@@ -810,6 +810,8 @@ QWidget *AtexHelperScreen::buildParserTab()
     m_parseCtrl->setPlainText(u"II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C CE 0081 IECEx BAS 21.0001X"_qs);
     m_parseCtrl->setObjectName(u"atexMarkingText"_qs);
     m_parseCtrl->setTabChangesFocus(true);
+    // Captioned by its card's title.
+    ui::captionBy(m_parseCtrl, {m_parseTitle});
     const auto fitLines = [this] {
         const QFontMetrics fm(m_parseCtrl->font());
         int lines = 0;

@@ -137,7 +137,10 @@ PsvReliefFieldCheckScreen::~PsvReliefFieldCheckScreen() = default;
 
 ui::WrapButton *PsvReliefFieldCheckScreen::calculateButton()
 {
-    auto *button = new ui::WrapButton(ui::escapeMnemonic(AppLocalizations::of().psv_msg_34()));
+    const AppLocalizations &l = AppLocalizations::of();
+    auto *button = new ui::WrapButton(ui::escapeMnemonic(l.psv_msg_34()));
+    // Named apart from the bar's Calculate from the start: a tab is built when first shown.
+    button->setAccessibleName(ui::itemName(l.psv_msg_34(), l.psv_msg_33()));
     button->setIcon(ui::Icon::material(u"calculate").toIcon(20, theme::colors().onPrimary));
     connect(button, &QPushButton::clicked, this, &PsvReliefFieldCheckScreen::recalc);
     // Enter in a field of the tab computes as its own button does.

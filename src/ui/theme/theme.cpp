@@ -858,6 +858,25 @@ QString wholeTermsText(const QFont &font, const QRect &rect, int flags, const QS
                                 [&](const QString &t) { return textBounds(font, bounds, flags, t).height(); });
 }
 
+// The desktop's own dialogs (Qt's print, file and message dialogs, the print preview), which
+// keep the toolkit's texts and measures rather than the pages'.
+bool isSystemDialog(const QObject *o)
+{
+    for (const char *name : {"QPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog", "QFileDialog", "QMessageBox",
+                             "QColorDialog", "QFontDialog", "QInputDialog"})
+        if (o->inherits(name))
+            return true;
+    return o->property("systemDialog").toBool();
+}
+
+bool insideSystemDialog(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget())
+        if (isSystemDialog(w))
+            return true;
+    return false;
+}
+
 // Labels decide their paragraph direction by their first letter; on right-to-left pages the
 // style corrects that for texts that mix scripts, and keeps Latin runs in their order. A
 // one-line text too wide for its place ends with an ellipsis instead of being cut.
@@ -891,9 +910,18 @@ public:
             if (page == Qt::RightToLeft)
                 shown = wholeTermsText(painter->font(), rect, flags, shown);
             if (!(flags & Qt::TextWordWrap) && !text.contains(u'\n')) {
+                // Measured as drawn: a shortcut's "&" takes no room. An elided text is drawn
+                // as it stands, its shortcut marks already taken out.
+                const int mnemonics = Qt::TextShowMnemonic | Qt::TextHideMnemonic;
                 const QFontMetrics fm(painter->font());
-                if (fm.horizontalAdvance(text) > rect.width())
+                const QString drawn = (flags & mnemonics) ? core::withoutMnemonics(text) : text;
+                if (fm.horizontalAdvance(drawn) > rect.width()) {
+                    if (flags & mnemonics) {
+                        shown = core::withoutMnemonics(shown);
+                        flags &= ~mnemonics;
+                    }
                     shown = fm.elidedText(shown, Qt::ElideRight, rect.width());
+                }
             }
         }
         if (enabled && !shown.isEmpty()) {
@@ -958,11 +986,12 @@ public:
     void polish(QWidget *widget) override
     {
         // Buttons may be narrower than their text, which then ends with an ellipsis: a long
-        // label never pushes the page wider than the window.
+        // label never pushes the page wider than the window. The toolkit's own dialogs keep
+        // their buttons whole.
         const QMetaObject *type = widget->metaObject();
         if (type == &QPushButton::staticMetaObject || type == &QCheckBox::staticMetaObject
             || type == &QRadioButton::staticMetaObject)
-            if (widget->minimumWidth() == 0 && !widget->property(kWholeLabel).toBool())
+            if (widget->minimumWidth() == 0 && !widget->property(kWholeLabel).toBool() && !insideSystemDialog(widget))
                 widget->setMinimumWidth(kNarrowestButton);
         QProxyStyle::polish(widget);
     }
@@ -1004,10 +1033,11 @@ private:
     // A label that is another widget's buddy reads a single "&" as a shortcut mark and drops
     // it: its text gets each "&" doubled, so that it shows as written ("pump & motor"). A text
     // with only doubled ones is taken as escaped already. Labels of the kit that draw their text
-    // themselves show it as written anyway.
+    // themselves show it as written anyway; the toolkit's own dialogs mark their shortcuts so.
     static void showAmpersands(QLabel *label)
     {
-        if (!label->buddy() || label->metaObject() != &QLabel::staticMetaObject || label->textFormat() == Qt::RichText)
+        if (!label->buddy() || label->metaObject() != &QLabel::staticMetaObject || label->textFormat() == Qt::RichText
+            || insideSystemDialog(label))
             return;
         const QString text = label->text();
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -1205,14 +1235,6 @@ protected:
     }
 
 private:
-    static bool isSystemDialog(const QObject *o)
-    {
-        for (const char *name : {"QPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog", "QFileDialog", "QMessageBox",
-                                 "QColorDialog", "QFontDialog", "QInputDialog"})
-            if (o->inherits(name))
-                return true;
-        return o->property("systemDialog").toBool();
-    }
 };
 
 } // namespace

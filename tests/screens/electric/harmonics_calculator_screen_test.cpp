@@ -8,6 +8,7 @@
 #include "screens/electric/harmonics_calculator_screen.h"
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
+#include "ui/accessibility.h"
 #include "support/swipe_drag.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
@@ -294,7 +295,9 @@ TEST_F(HarmonicsScreenTest, PreviewOffersA4AndLetterAndShareIsAlwaysA4)
     EXPECT_EQ(printer.shared()[0].fileName, u"harmonics_report.pdf");
     EXPECT_EQ(poppler::pageSize(printer.shared()[0].bytes), u"612 x 792");
 
-    ASSERT_TRUE(press(screen.get(), u"Share"_qs));
+    // The bar's Share, named apart from the preview's.
+    const AppLocalizations &l = AppLocalizations::of();
+    ASSERT_TRUE(press(screen.get(), ui::itemName(l.harm_pdf_btn_share(), l.harm_pdf_title())));
     ASSERT_EQ(printer.shared().size(), 2);
     EXPECT_EQ(printer.shared()[1].fileName, u"harmonics_report.pdf");
     EXPECT_EQ(poppler::pageSize(printer.shared()[1].bytes), u"595 x 842");

@@ -1,0 +1,120 @@
+#include "app/toolkit_translations.h"
+#include "pdf/document.h"
+#include "platform/print_service.h"
+#include "support/ui_driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What a user reads in one of Qt's own dialogs: a buddy label shows its text with the shortcut
+// letter, never a literal "&" (Qt marks shortcuts with a single one), and every button is as
+// wide as its text asks.
+void checkDialog(QDialog &dialog, const std::string &at)
+{
+    dialog.show();
+    testing_ui::settle();
+    int labels = 0;
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (!label->buddy() || !label->isVisibleTo(&dialog))
+            continue;
+        ++labels;
+        EXPECT_FALSE(label->text().contains(u"&&"_qs)) << at << ": \"" << label->text().toStdString() << "\"";
+    }
+    EXPECT_GT(labels, 0) << at;
+    for (const QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(&dialog) || button->text().isEmpty())
+            continue;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << at << ": \"" << button->text().toStdString() << "\" cut";
+    }
+    dialog.reject();
+}
+
+} // namespace
+
+TEST(SystemDialogs, QtsOwnDialogsShowTheirShortcutsAndWholeButtonsInEveryScript)
+{
+    for (const QString &language : {u"en"_qs, u"ar"_qs, u"zh"_qs}) {
+        ToolkitTranslations translations;
+        translations.install(language);
+        QApplication::setLayoutDirection(language == u"ar"_qs ? Qt::RightToLeft : Qt::LeftToRight);
+        {
+            QPrinter printer;
+            QPrintDialog dialog(&printer);
+            checkDialog(dialog, "print dialog [" + language.toStdString() + "]");
+        }
+        {
+            QFileDialog dialog(nullptr, u"Save As"_qs);
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            checkDialog(dialog, "file dialog [" + language.toStdString() + "]");
+        }
+    }
+    ToolkitTranslations().install(u"en"_qs);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// Once the print dialog closes, by its Print button or by Escape, the window that opened it has
+// the keyboard again at the control that opened it.
+TEST(SystemDialogs, ThePrintDialogGivesTheKeyboardBackToItsOpener)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::function<void(QDialog *)> closes[] = {
+        [](QDialog *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); },
+        [&folder](QDialog *dialog) {
+            // To a file, so that printing needs no printer.
+            if (auto *file = dialog->findChild<QLineEdit *>(u"filename"_qs))
+                file->setText(folder.filePath(u"out.pdf"_qs));
+            dialog->accept();
+        },
+    };
+    for (std::size_t i = 0; i < std::size(closes); ++i) {
+        SCOPED_TRACE(i == 0 ? "Escape" : "Print");
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QPushButton(u"Before"_qs);
+        auto *opener = new QPushButton(u"PDF"_qs);
+        layout->addWidget(before);
+        layout->addWidget(opener);
+        window.show();
+        window.activateWindow();
+        opener->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        bool seen = false;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()); dialog && !seen) {
+                seen = true;
+                closes[i](dialog);
+            }
+        });
+        closer.start();
+        platform::SystemPrintService service;
+        service.printPdf([](const pdf::PageFormat &) { return pdf::Document(); }, u"Report"_qs);
+        closer.stop();
+        EXPECT_TRUE(seen);
+        const QDeadlineTimer deadline(5000);
+        while ((!window.isActiveWindow() || QApplication::focusWidget() != opener) && !deadline.hasExpired())
+            QTest::qWait(10);
+        EXPECT_TRUE(window.isActiveWindow());
+        EXPECT_EQ(QApplication::focusWidget(), opener);
+    }
+}
