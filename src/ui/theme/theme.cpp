@@ -1224,7 +1224,7 @@ QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const 
     if (!(flags & Qt::TextWordWrap))
         return text;
     const QRect bounds(rect.topLeft(), QSize(rect.width(), 1 << 20));
-    return core::wrappedLabelText(text, rect.height(),
+    return core::wrappedLabelText(text, rect.width(), advanceIn(font), rect.height(),
                                   [&](const QString &t) { return textBounds(font, bounds, flags, t).height(); });
 }
 
