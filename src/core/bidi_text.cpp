@@ -141,7 +141,8 @@ qsizetype formulaEnd(const QString &text, qsizetype end)
         }
         qsizetype k = end;
         bool operatorSeen = false;
-        while (k < n && (text[k] == u' ' || isFormulaOperator(text[k]))) {
+        // A lone sign may stand between no-break spaces, held to its operand.
+        while (k < n && (text[k] == u' ' || text[k] == u'\u00A0' || text[k] == u'\u2060' || isFormulaOperator(text[k]))) {
             operatorSeen = operatorSeen || isFormulaOperator(text[k]);
             ++k;
         }

@@ -62,6 +62,7 @@ TEST(BidiText, ALatinRunWithItsBracketsAndOperatorsIsOnePiece)
         {u"في الخطي Kv=Kvs×(الفتحة)، وفي المتساوية Kv=Kvs×R^(الفتحة-1)."_qs,
          u"في الخطي "_qs + isolated(u"Kv=Kvs×(الفتحة)"_qs) + u"، وفي المتساوية "_qs + isolated(u"Kv=Kvs×R^(الفتحة-1)"_qs)
              + u"."_qs},
+        {u"السرعة: n_s = 120 ·\u00A0f /\u00A0الأقطاب."_qs, u"السرعة: "_qs + isolated(u"n_s = 120 ·\u00A0f /\u00A0الأقطاب"_qs) + u"."_qs},
         {u"القيمة x = a × (الطول) × (العرض) فقط"_qs, u"القيمة "_qs + isolated(u"x = a × (الطول) × (العرض)"_qs) + u" فقط"_qs},
         // A bracket never closed on its line stays outside.
         {u"القيمة x = a × (الطول"_qs, u"القيمة "_qs + isolated(u"x = a"_qs) + u" × (الطول"_qs},
