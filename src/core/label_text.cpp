@@ -294,6 +294,20 @@ bool isListMark(QStringView word)
     return shown.size() == 1 && QStringView(u"•‣◦|-–—").contains(shown.front());
 }
 
+// Whether the word before the one at wordStart is a lone operator sign ("= 2πf", "/ U₀"): the
+// operand after it stays with it.
+bool afterSign(const QString &text, qsizetype start, qsizetype wordStart)
+{
+    qsizetype end = wordStart;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    qsizetype begin = end;
+    while (begin > start && text[begin - 1] != u' ')
+        --begin;
+    const QString sign = shownWord(QStringView(text).mid(begin, end - begin));
+    return sign.size() == 1 && QStringView(u"=≈/×·÷+−<>≤≥").contains(sign.front());
+}
+
 // Holds the short words at the end of the paragraph text[start, end) to the word before them:
 // as many of them as fit a line together.
 void holdEnd(QString &text, qsizetype start, qsizetype end, qreal width, const std::function<qreal(QStringView)> &advance)
@@ -313,7 +327,8 @@ void holdEnd(QString &text, qsizetype start, qsizetype end, qreal width, const s
         const QStringView word = QStringView(text).mid(wordStart, wordEnd - wordStart);
         if (isListMark(word))
             break;
-        const bool shortWord = isShortWord(word, !words.isEmpty());
+        const bool shortWord = isShortWord(word, !words.isEmpty())
+                               || (words.isEmpty() && wordStart > start && afterSign(text, start, wordStart));
         if (words.isEmpty() && !shortWord)
             return;
         qsizetype gap = wordStart;

@@ -37,7 +37,8 @@ QString pageText(Qt::LayoutDirection page, const QString &text);
 QString paragraphText(Qt::LayoutDirection page, const QString &text);
 
 // The text with no line break chance before the last word of each paragraph where that word is
-// one or two letters, a lone symbol or a bracket ("ρ", "W)", "U₀"), nor between it and the short
+// one or two letters, a lone symbol or a bracket ("ρ", "W)", "U₀") or the operand of a lone
+// sign ("= 2πf"), nor between it and the short
 // words written before it ("σ = 1 / ρ"): its spaces become no-break spaces, so that such a word
 // never stands alone on a line but moves there with the word before it. Only while the piece held
 // together fits width (its advance measured by advance).

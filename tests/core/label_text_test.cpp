@@ -129,6 +129,8 @@ TEST(LabelText, ShortLastWordsHoldToTheWordBefore)
         {u"Leitwert σ = 1 / ρ"_qs, 40, u"Leitwert"_qs + nb + u"σ"_qs + nb + u"="_qs + nb + u"1"_qs + nb + u"/"_qs + nb + u"ρ"_qs},
         {u"القدرة بالـ (واط W)"_qs, 40, u"القدرة بالـ (واط"_qs + nb + u"W)"_qs},
         {u"Strom Ib = Fc·S / U₀"_qs, 40, u"Strom Ib = Fc·S"_qs + nb + u"/"_qs + nb + u"U₀"_qs},
+        // An operand after a lone sign stays with it, and the short words before them.
+        {u"X_C = 1/(ωC)   •   ω = 2πf"_qs, 40, u"X_C = 1/(ωC)   •   ω"_qs + nb + u"="_qs + nb + u"2πf"_qs},
         // Marks that draw nothing do not count; two words at the end of each line.
         {u"Wert \u2066W\u2069\nzwei a"_qs, 40, u"Wert"_qs + nb + u"\u2066W\u2069\nzwei"_qs + nb + u"a"_qs},
         // A longer last word, a number, a word alone and a text without spaces stay as they are.
