@@ -3,6 +3,7 @@
 #include "support/drawn_text.h"
 #include "support/screen_fixture.h"
 #include "support/screen_registry.h"
+#include "support/text_check.h"
 #include "support/ui_driver.h"
 #include "ui/tool_screen.h"
 
@@ -14,37 +15,31 @@
 
 namespace {
 
-// How a left-to-right formula looks from left to right: its runs of Arabic letters (with a
-// number written straight after one, "الفتحة-1") drawn right to left, the rest as written;
-// spaces left out, as drawnLines leaves them.
-QString lookOf(const QString &formula)
+// The walk's formulas: those that hold Arabic words, as the page isolates them, and how each
+// looks drawn left to right.
+TEST(ArabicFormulas, TheWalkReadsFormulasWithTheirArabicWords)
 {
-    const auto arabic = [](QChar c) { return c.direction() == QChar::DirAL || c.direction() == QChar::DirR || c.isMark(); };
-    QString out;
-    for (qsizetype i = 0; i < formula.size();) {
-        if (!arabic(formula[i])) {
-            out += formula[i++];
-            continue;
-        }
-        qsizetype end = i;
-        while (end < formula.size() && arabic(formula[end]))
-            ++end;
-        QStringList pieces{formula.mid(i, end - i)};
-        if (end + 1 < formula.size() && formula[end] == u'-' && formula[end + 1].isDigit()) {
-            qsizetype digits = end + 1;
-            while (digits < formula.size() && formula[digits].isDigit())
-                ++digits;
-            pieces << u"-"_qs << formula.mid(end + 1, digits - end - 1);
-            end = digits;
-        }
-        std::reverse(pieces.begin(), pieces.end());
-        for (QString &piece : pieces)
-            if (!piece.front().isDigit())
-                std::reverse(piece.begin(), piece.end());
-        out += pieces.join(QString());
-        i = end;
+    const struct
+    {
+        QString text;
+        QStringList formulas;
+        QStringList looks;
+    } cases[] = {
+        {u"• المعادلة: n_s = 120 · f / الأقطاب.\n• التالي"_qs, {u"n_s = 120 · f / الأقطاب"_qs}, {u"n_s=120·f/باطقألا"_qs}},
+        {u"في الخطي Kv=Kvs×(الفتحة)، وفي المتساوية Kv=Kvs×R^(الفتحة-1)."_qs,
+         {u"Kv=Kvs×(الفتحة)"_qs, u"Kv=Kvs×R^(الفتحة-1)"_qs},
+         {u"Kv=Kvs×(ةحتفلا)"_qs, u"Kv=Kvs×R^(1-ةحتفلا)"_qs}},
+        // Latin formulas are the Latin terms' business; so is a term without "=".
+        {u"القيمة Q = Kv × 2 فقط"_qs, {}, {}},
+        {u"الضغط (ΔP / الكثافة)"_qs, {}, {}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(testing_ui::formulaTerms(c.text), c.formulas) << qPrintable(c.text);
+        QStringList looks;
+        for (const QString &formula : c.formulas)
+            looks << testing_ui::leftToRightLook(formula);
+        EXPECT_EQ(looks, c.looks) << qPrintable(c.text);
     }
-    return out.remove(u' ');
 }
 
 TEST(ArabicFormulas, AFormulaWithArabicOperandsIsDrawnLeftToRightOnOneLine)
@@ -75,7 +70,7 @@ TEST(ArabicFormulas, AFormulaWithArabicOperandsIsDrawnLeftToRightOnOneLine)
                         holder = label;
                 ASSERT_TRUE(holder) << qPrintable(formula);
                 const QStringList lines = test::drawnLines(test::drawnText(holder));
-                const QString look = lookOf(formula);
+                const QString look = testing_ui::leftToRightLook(formula);
                 EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(),
                                         [&](QString line) { return line.remove(u' ').remove(QChar(0x00A0)).contains(look); }))
                     << qPrintable(c.screen) << " at " << width << " px: \"" << qPrintable(look) << "\" not in "
