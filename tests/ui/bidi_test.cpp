@@ -611,6 +611,33 @@ TEST(PageText, PlainLabelLinesTakeTheirOwnDirection)
     EXPECT_GT(blockRight, 350);
 }
 
+// The same in a label whose text can be selected (laid out in a document): the block stands at
+// the right beside the title, and narrowed again it keeps each line whole where it fits.
+TEST(PageText, SelectableLabelLinesStandTogetherAtEveryWidth)
+{
+    QWidget page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    auto *label = new QLabel(u"تقرير سريع\nPmax: 550.0 W → 511.5 W\nVoc: 49.50 V → 46.63 V"_qs, &page);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    page.show();
+    for (const int width : {1400, 360, 1400}) {
+        SCOPED_TRACE(width);
+        label->resize(width, label->heightForWidth(width));
+        page.resize(label->size());
+        QCoreApplication::processEvents();
+        const auto runs = test::drawnText(label);
+        QStringList lines = test::drawnLines(runs);
+        ASSERT_EQ(lines.size(), 3) << qPrintable(lines.join(u" / "_qs));
+        qreal blockRight = 0;
+        // The block's pieces: every run but the Arabic title's.
+        for (const auto &run : runs)
+            if (!run.text.contains(u"تقرير"))
+                blockRight = qMax(blockRight, run.origin.x() + run.width);
+        EXPECT_GT(blockRight, width - 20);
+    }
+}
+
 TEST(PageText, PlainLabelLinesKeepTheirTermsWhole)
 {
     // A result of several lines: the Arabic title and a left-to-right line of inputs, which

@@ -1165,12 +1165,14 @@ private:
         }
         // The block of lines laid out from the left stands where the others stand: at the right,
         // its lines starting at one edge, as far in as its widest line leaves.
+        // Measured unbroken, whatever the margins laid out before: a block too wide for the
+        // label starts at its left edge.
+        const QFontMetricsF metrics(label->font());
         qreal widest = 0;
         i = 0;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i)
-            if (shapes[i].fromLeft && block.layout())
-                for (int k = 0; k < block.layout()->lineCount(); ++k)
-                    widest = qMax(widest, block.layout()->lineAt(k).naturalTextWidth());
+            if (shapes[i].fromLeft)
+                widest = qMax(widest, metrics.horizontalAdvance(block.text()));
         const qreal room = document->textWidth() - 2 * document->documentMargin() - std::ceil(widest) - 1;
         const qreal indent = (side & Qt::AlignRight) && document->textWidth() > 0 ? qMax<qreal>(0, std::floor(room)) : 0;
         i = 0;
