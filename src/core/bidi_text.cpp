@@ -102,38 +102,70 @@ bool opensBars(const QString &text, qsizetype k)
 
 bool isFormulaOperator(QChar c)
 {
-    return QStringView(u"/×·*÷+−=").contains(c);
+    return QStringView(u"/×·*÷+−=^").contains(c);
 }
 
-// Where a formula whose Latin run ends at end ends with the right-to-left words it holds: a
-// bracket pair opened there and closed on the line ("sqrt(ΔP / الكثافة)"), or a word after an
-// operator at the line's end ("120 · f / الأقطاب").
+// Where the bracket opened at open closes on its line, past it; -1 where it does not.
+qsizetype closingOnLine(const QString &text, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype k = open; k < text.size() && !isLineSeparator(text[k]); ++k) {
+        if (text[k].category() == QChar::Punctuation_Open)
+            ++depth;
+        else if (text[k].category() == QChar::Punctuation_Close && --depth == 0)
+            return k + 1;
+    }
+    return -1;
+}
+
+// Punctuation that ends a sentence or a clause after a formula's last operand.
+bool endsClause(QChar c)
+{
+    return QStringView(u".,;:\u060C\u061B").contains(c);
+}
+
+// Where a formula whose Latin run ends at end ends with the right-to-left words it holds: bracket
+// pairs opened there or after an operator and closed on the line ("sqrt(ΔP / الكثافة)",
+// "Kvs×(الفتحة)", "R^(الفتحة-1)"), and a word after an operator that ends the line or its clause
+// ("120 · f / الأقطاب."). Text that reads on after such a word is the page's again.
 qsizetype formulaEnd(const QString &text, qsizetype end)
 {
     const qsizetype n = text.size();
-    if (end < n && text[end].category() == QChar::Punctuation_Open) {
-        int depth = 0;
-        for (qsizetype k = end; k < n && !isLineSeparator(text[k]); ++k) {
-            if (text[k].category() == QChar::Punctuation_Open)
-                ++depth;
-            else if (text[k].category() == QChar::Punctuation_Close && --depth == 0)
-                return k + 1;
+    for (;;) {
+        if (end < n && text[end].category() == QChar::Punctuation_Open) {
+            const qsizetype close = closingOnLine(text, end);
+            if (close < 0)
+                return end;
+            end = close;
+            continue;
         }
-        return end;
+        qsizetype k = end;
+        bool operatorSeen = false;
+        // A lone sign may stand between no-break spaces, held to its operand.
+        while (k < n && (text[k] == u' ' || text[k] == u'\u00A0' || text[k] == u'\u2060' || isFormulaOperator(text[k]))) {
+            operatorSeen = operatorSeen || isFormulaOperator(text[k]);
+            ++k;
+        }
+        if (!operatorSeen || k == n)
+            return end;
+        if (text[k].category() == QChar::Punctuation_Open) {
+            const qsizetype close = closingOnLine(text, k);
+            if (close < 0)
+                return end;
+            end = close;
+            continue;
+        }
+        if (!isRightToLeftLetter(text[k]))
+            return end;
+        qsizetype word = k;
+        while (word < n && (isRightToLeftLetter(text[word]) || text[word].isMark()))
+            ++word;
+        // Only a last operand: more text after it reads in the page's direction.
+        const bool last = word == n || isLineSeparator(text[word])
+                          || (endsClause(text[word])
+                              && (word + 1 == n || text[word + 1].isSpace() || isLineSeparator(text[word + 1])));
+        return last ? word : end;
     }
-    qsizetype k = end;
-    bool operatorSeen = false;
-    while (k < n && (text[k] == u' ' || isFormulaOperator(text[k]))) {
-        operatorSeen = operatorSeen || isFormulaOperator(text[k]);
-        ++k;
-    }
-    if (!operatorSeen || k == n || !isRightToLeftLetter(text[k]))
-        return end;
-    qsizetype word = k;
-    while (word < n && (isRightToLeftLetter(text[word]) || text[word].isMark()))
-        ++word;
-    // Only a last operand: more text after it reads in the page's direction.
-    return word == n || isLineSeparator(text[word]) ? word : end;
 }
 
 bool opensIsolate(QChar c)
@@ -254,31 +286,68 @@ QList<TermSpan> wholeTermSpans(const QString &text, qreal width, const std::func
     return out;
 }
 
+namespace {
+
+constexpr char16_t kJoiner = 0x2060;
+
+// A term kept on one line: every break chance taken away, at a space, after "/" and "-",
+// between "±" and "%".
+void appendWhole(QString &out, QStringView term)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, term.toString());
+    for (qsizetype k = 0; k < term.size(); ++k) {
+        out += term[k] == u' ' ? QChar(0x00A0) : term[k];
+        if (term[k] == u' ' || k + 1 == term.size() || term[k + 1] == kJoiner || term[k] == kJoiner)
+            continue;
+        breaks.setPosition(int(k + 1));
+        if (breaks.isAtBoundary())
+            out += QChar(kJoiner);
+    }
+}
+
+// The insides of the isolates of text, each term that fits kept whole; a wider one that holds
+// spaces breaks only at them ("ΔP (P1-P2)" never ends a line at its dash), its own terms that
+// fit kept whole.
+void appendTerms(QString &out, QStringView text, bool spacesOnly, qreal width,
+                 const std::function<qreal(QStringView)> &advance)
+{
+    constexpr char16_t isolate = 0x2066, popIsolate = 0x2069;
+    const QString whole = spacesOnly ? text.toString() : QString();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, whole);
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] == isolate) {
+            const qsizetype end = isolateEnd(text, i);
+            const qsizetype inner = text[end - 1] == popIsolate && end - 1 > i ? end - 1 : end;
+            const QStringView term = text.mid(i + 1, inner - i - 1);
+            out += text[i];
+            if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1)
+                appendWhole(out, term);
+            else
+                appendTerms(out, term, term.contains(u' '), width, advance);
+            out += text.mid(inner, end - inner);
+            i = end;
+            continue;
+        }
+        out += text[i];
+        if (spacesOnly && i + 1 < text.size() && text[i] != u' ' && text[i + 1] != u' ' && text[i] != kJoiner
+            && text[i + 1] != kJoiner && !isIsolateMark(text[i]) && !isIsolateMark(text[i + 1])) {
+            breaks.setPosition(int(i + 1));
+            if (breaks.isAtBoundary())
+                out += QChar(kJoiner);
+        }
+        ++i;
+    }
+}
+
+} // namespace
+
 QString keepTermsWhole(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance)
 {
-    constexpr char16_t joiner = 0x2060;
-    const QList<TermSpan> spans = wholeTermSpans(text, width, advance);
-    if (spans.isEmpty())
+    if (!text.contains(QChar(0x2066)))
         return text;
     QString out;
     out.reserve(text.size() + 8);
-    qsizetype copied = 0;
-    for (const TermSpan &span : spans) {
-        out += QStringView(text).mid(copied, span.start - copied);
-        const QStringView term = QStringView(text).mid(span.start, span.end - span.start);
-        // Every break chance taken away: at a space, after "/" and "-", between "±" and "%".
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, term.toString());
-        for (qsizetype k = 0; k < term.size(); ++k) {
-            out += term[k] == u' ' ? QChar(0x00A0) : term[k];
-            if (term[k] == u' ' || k + 1 == term.size() || term[k + 1] == joiner || term[k] == joiner)
-                continue;
-            breaks.setPosition(int(k + 1));
-            if (breaks.isAtBoundary())
-                out += QChar(joiner);
-        }
-        copied = span.end;
-    }
-    out += QStringView(text).mid(copied);
+    appendTerms(out, text, false, width, advance);
     return out;
 }
 

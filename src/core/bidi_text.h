@@ -25,7 +25,8 @@ inline constexpr qsizetype kLongestWholeTerm = 30;
 // unit (so that a layout surely keeps it on one line): its spaces become no-break spaces and a
 // word joiner stands at each other break chance ("(Loss Budget)", "FS/Span", "(±%FS)" move to
 // the next line whole).
-// A term wider than that keeps its break chances, and so do the terms it holds.
+// A term wider than that keeps its break chances at its spaces only (one without spaces keeps
+// them all), and the terms it holds are kept whole where they fit.
 QString keepTermsWhole(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
 
 // Where keepTermsWhole keeps a term whole: the isolated terms' insides, in order, for a layout

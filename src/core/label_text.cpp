@@ -243,6 +243,129 @@ QString wrappedLabelText(const QString &text, int room, const TextHeight &height
     return chosenIfNoTaller(text, unbrokenUnits(text), room, height);
 }
 
+QString wrappedLabelText(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance, int room,
+                         const TextHeight &height)
+{
+    const QString units = wrappedLabelText(text, room, height);
+    const QString held = holdShortEnds(units, width, advance);
+    return held == units ? units : chosenIfNoTaller(units, held, room, height);
+}
+
+namespace {
+
+bool isParagraphEnd(QChar c)
+{
+    return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+bool showsNothing(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x2060 || u == 0x200B || u == 0x00AD || u == 0xFEFF || (u >= 0x200E && u <= 0x200F)
+           || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x061C;
+}
+
+// What a word shows: its characters but the marks that draw nothing.
+QString shownWord(QStringView word)
+{
+    QString out;
+    for (const QChar c : word)
+        if (!showsNothing(c))
+            out += c;
+    return out;
+}
+
+// A word too short to stand on a line of its own: one or two characters that are not all digits.
+bool isShortWord(QStringView word, bool digitsToo)
+{
+    const QString shown = shownWord(word);
+    if (shown.isEmpty() || shown.size() > 2)
+        return false;
+    return digitsToo || std::any_of(shown.cbegin(), shown.cend(), [](QChar c) { return !c.isDigit(); });
+}
+
+// The longest piece holdShortEnds keeps on one line, in characters.
+constexpr qsizetype kLongestHeldEnd = 24;
+
+// A list's bullet or dash between items: a piece held together never reaches past it.
+bool isListMark(QStringView word)
+{
+    const QString shown = shownWord(word);
+    return shown.size() == 1 && QStringView(u"•‣◦|-–—").contains(shown.front());
+}
+
+// Whether the word before the one at wordStart is a lone operator sign ("= 2πf", "/ U₀"): the
+// operand after it stays with it.
+bool afterSign(const QString &text, qsizetype start, qsizetype wordStart)
+{
+    qsizetype end = wordStart;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    qsizetype begin = end;
+    while (begin > start && text[begin - 1] != u' ')
+        --begin;
+    const QString sign = shownWord(QStringView(text).mid(begin, end - begin));
+    return sign.size() == 1 && QStringView(u"=≈/×·÷+−<>≤≥").contains(sign.front());
+}
+
+// Holds the short words at the end of the paragraph text[start, end) to the word before them:
+// as many of them as fit a line together.
+void holdEnd(QString &text, qsizetype start, qsizetype end, qreal width, const std::function<qreal(QStringView)> &advance)
+{
+    qsizetype last = end;
+    while (last > start && text[last - 1] == u' ')
+        --last;
+    struct Word
+    {
+        qsizetype start, gap; // where the word and the spaces before it start
+    };
+    QList<Word> words;
+    for (qsizetype wordEnd = last;;) {
+        qsizetype wordStart = wordEnd;
+        while (wordStart > start && text[wordStart - 1] != u' ')
+            --wordStart;
+        const QStringView word = QStringView(text).mid(wordStart, wordEnd - wordStart);
+        if (isListMark(word))
+            break;
+        const bool shortWord = isShortWord(word, !words.isEmpty())
+                               || (words.isEmpty() && wordStart > start && afterSign(text, start, wordStart));
+        if (words.isEmpty() && !shortWord)
+            return;
+        qsizetype gap = wordStart;
+        while (gap > start && text[gap - 1] == u' ')
+            --gap;
+        words.append({wordStart, gap});
+        if (!shortWord || gap == start)
+            break;
+        wordEnd = gap;
+    }
+    // The earliest words drop out until the piece fits.
+    while (words.size() > 1
+           && (last - words.last().start > kLongestHeldEnd
+               || advance(QStringView(text).mid(words.last().start, last - words.last().start)) > width - 1))
+        words.removeLast();
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        for (qsizetype k = words[i].gap; k < words[i].start; ++k)
+            text[k] = QChar(0x00A0);
+}
+
+} // namespace
+
+QString holdShortEnds(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance)
+{
+    if (!text.contains(u' '))
+        return text;
+    QString out = text;
+    for (qsizetype end = out.size(); end > 0;) {
+        qsizetype start = end;
+        while (start > 0 && !isParagraphEnd(out[start - 1]))
+            --start;
+        holdEnd(out, start, end, width, advance);
+        end = start - 1;
+    }
+    return out;
+}
+
 QString wholeTermsText(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance, int room,
                        const TextHeight &height)
 {

@@ -36,12 +36,24 @@ QString pageText(Qt::LayoutDirection page, const QString &text);
 // without right-to-left letters opens with a right-to-left mark and is isolated whole.
 QString paragraphText(Qt::LayoutDirection page, const QString &text);
 
+// The text with no line break chance before the last word of each paragraph where that word is
+// one or two letters, a lone symbol or a bracket ("ρ", "W)", "U₀") or the operand of a lone
+// sign ("= 2πf"), nor between it and the short
+// words written before it ("σ = 1 / ρ"): its spaces become no-break spaces, so that such a word
+// never stands alone on a line but moves there with the word before it. Only while the piece held
+// together fits width (its advance measured by advance).
+QString holdShortEnds(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
+
 // How tall a text is when laid out in a label's place (its lines times their height).
 using TextHeight = std::function<int(const QString &)>;
 
 // The text a wrapping label draws: its units held together (unbrokenUnits) where that takes no
 // more height than the text as written or than room; otherwise the text as written.
 QString wrappedLabelText(const QString &text, int room, const TextHeight &height);
+// The same, its short last words also held to the word before them (holdShortEnds) where that
+// takes no more height.
+QString wrappedLabelText(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance, int room,
+                         const TextHeight &height);
 
 // A wrapped text on a right-to-left page with its Latin terms that fit a line of width kept
 // whole (keepTermsWhole) where that takes no more height than text or than room; otherwise text.

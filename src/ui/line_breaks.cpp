@@ -2,6 +2,7 @@
 
 #include "core/bidi_text.h"
 #include "core/hyphenation.h"
+#include "core/label_text.h"
 #include "l10n/localization_controller.h"
 #include "ui/line_height.h"
 #include "ui/theme/theme.h"
@@ -117,7 +118,10 @@ qreal breakParagraph(QTextLayout &layout, Qt::LayoutDirection page, const QStrin
     // A word alone wider than the line breaks at its syllables (core::withWordBreaks); a piece
     // still wider breaks anywhere, with the hyphen drawn here.
     const QFontMetricsF metrics(font);
-    const QString shown = core::withWordBreaks(wholeTerms(page, theme::unbrokenUnits(text), font, room),
+    const auto advance = [&](QStringView piece) { return metrics.horizontalAdvance(piece.toString()); };
+    // A short last word ("ρ", "W)") moves to its line with the word before it.
+    const QString held = core::holdShortEnds(theme::unbrokenUnits(text), room, advance);
+    const QString shown = core::withWordBreaks(wholeTerms(page, held, font, room),
                                                localizationController().locale().languageCode, room,
                                                [&](QStringView word) { return metrics.horizontalAdvance(word.toString()); });
     theme::setUpParagraph(layout, page, shown, font, alignment, QTextOption::WrapAtWordBoundaryOrAnywhere);

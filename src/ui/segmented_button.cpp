@@ -26,8 +26,9 @@ public:
         // between auto-exclusive buttons, or between Tab stops).
         setAutoExclusive(true);
         setCursor(Qt::PointingHandCursor);
-        // The segments share the row equally, whatever their labels.
-        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        // The segments share the row equally, whatever their labels, and all take the height
+        // of the tallest.
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Minimum);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
         setLabel(label);

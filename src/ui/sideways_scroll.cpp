@@ -1,9 +1,12 @@
 #include "ui/sideways_scroll.h"
 
+#include "core/bidi_text.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QScrollBar>
@@ -134,6 +137,8 @@ SidewaysScroll::SidewaysScroll(QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     viewport()->setAutoFillBackground(false);
     scrollSidewaysByKeys(this);
+    // New content, or room for more or less of it: it shows from its start.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { scrollToStart(this); }, Qt::QueuedConnection);
 }
 
 void nameByHeader(QWidget *table, const QStringList &header)
@@ -220,9 +225,35 @@ bool SidewaysScroll::event(QEvent *event)
     return handled;
 }
 
+namespace {
+
+// Whether a label's text on a right-to-left page is led by a block of left-to-right lines (a
+// report's table), which starts at its left: its widest line is one laid out from the left.
+bool readsFromLeft(const QWidget *content, Qt::LayoutDirection page)
+{
+    const auto *label = qobject_cast<const QLabel *>(content);
+    if (page != Qt::RightToLeft || !label || label->text().isEmpty())
+        return false;
+    const QStringList lines = label->text().split(u'\n');
+    const QList<core::LineShape> shapes = core::lineShapes(page, lines);
+    const QFontMetricsF metrics(label->font());
+    qreal widest = -1;
+    bool fromLeft = false;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (const qreal width = metrics.horizontalAdvance(lines[i]); width > widest) {
+            widest = width;
+            fromLeft = shapes[i].fromLeft;
+        }
+    return fromLeft;
+}
+
+} // namespace
+
 void scrollToStart(QScrollArea *area)
 {
-    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+    QScrollBar *bar = area->horizontalScrollBar();
+    // Right to left, the bar's minimum shows the content's right end.
+    bar->setValue(readsFromLeft(area->widget(), area->layoutDirection()) ? bar->maximum() : bar->minimum());
     // Places the content for the current direction, also where the value stays.
     area->setAlignment(area->alignment());
 }

@@ -51,8 +51,10 @@ void scrollSidewaysByKeys(QScrollArea *area);
 // names it by the table's title.
 void nameByHeader(QWidget *table, const QStringList &header);
 
-// Shows the start of an area's content again, the right end on a right-to-left page: call it
-// when the area's direction changes, which moves nothing by itself.
+// Shows the start of an area's content again, the right end on a right-to-left page (but the
+// left end of a label of left-to-right lines, a report's table): call it when the area's
+// direction changes, which moves nothing by itself. A SidewaysScroll does so whenever its
+// content or its room changes too.
 void scrollToStart(QScrollArea *area);
 
 } // namespace ui

@@ -16,6 +16,7 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,7 +28,13 @@ constexpr int kInsetV = 10;
 constexpr int kPillMargin = 6;
 constexpr int kIconSize = 24;
 constexpr int kMaxLines = 2;
-constexpr qreal kMinScale = 0.6;
+// Labels scale down only to the smallest type.
+constexpr int kLabelSize = 14;
+constexpr qreal kMinScale = qreal(theme::metrics::smallestTextSize) / kLabelSize;
+// Where a scrolling bar has more tabs past an edge: the strip its labels fade out over, under
+// the arrow.
+constexpr int kFade = 40;
+constexpr int kArrow = 20;
 constexpr int kMinTabWidth = 48;
 
 struct LabelFit
@@ -57,7 +64,7 @@ QString joinArrows(const QString &raw)
 // with wrap NoWrap); returns the number of lines, or 0 when it takes more than the allowed
 // lines or a word is wider than the width. height takes the height of the lines.
 int breakLines(QTextLayout &layout, const QString &text, const QFont &f, qreal width, Qt::LayoutDirection page,
-               qreal *height, QTextOption::WrapMode wrap = QTextOption::WordWrap)
+               qreal *height, QTextOption::WrapMode wrap = QTextOption::WordWrap, int maxLines = kMaxLines)
 {
     // A Latin term that fits the width ("(Crest Factor)") moves to the next line whole.
     theme::setUpParagraph(layout, page, ui::wholeTerms(page, text, f, width), f, Qt::AlignCenter, wrap);
@@ -68,7 +75,7 @@ int breakLines(QTextLayout &layout, const QString &text, const QFont &f, qreal w
         line.setLineWidth(width);
         line.setPosition(QPointF(0, *height));
         *height += line.height();
-        if ((wrap != QTextOption::NoWrap && line.naturalTextWidth() > width + 0.5) || lines == kMaxLines) {
+        if ((wrap != QTextOption::NoWrap && line.naturalTextWidth() > width + 0.5) || lines == maxLines) {
             layout.endLayout();
             return 0;
         }
@@ -81,7 +88,7 @@ int breakLines(QTextLayout &layout, const QString &text, const QFont &f, qreal w
 QFont scaled(const QFont &font, qreal scale)
 {
     QFont f = font;
-    f.setPixelSize(qMax(1, int(std::floor(font.pixelSize() * scale))));
+    f.setPixelSize(qMax(1, int(std::floor(font.pixelSize() * scale + 1e-6))));
     return f;
 }
 
@@ -127,6 +134,18 @@ LabelFit fitLabel(const QString &label, const QFont &font, qreal width, Qt::Layo
             }
         }
     }
+    // At the smallest type a third line rather than a cut.
+    {
+        QTextLayout layout;
+        const int lines = breakLines(layout, text, scaled(font, kMinScale), width, page, &fit.height, QTextOption::WordWrap,
+                                     kMaxLines + 1);
+        if (lines > 0) {
+            fit.scale = kMinScale;
+            fit.lines = lines;
+            fit.text = text;
+            return fit;
+        }
+    }
     fit.scale = kMinScale;
     fit.elided = true;
     fit.lines = 1;
@@ -168,7 +187,7 @@ public:
     QFont labelFont(bool selected) const
     {
         QFont f = font();
-        f.setPixelSize(14);
+        f.setPixelSize(kLabelSize);
         f.setWeight(QFont::Weight(selected ? m_bar->m_selectedWeight : m_bar->m_unselectedWeight));
         return f;
     }
@@ -282,8 +301,51 @@ protected:
             m_icon.paint(p, QRectF(box.center().x() - kIconSize / 2.0, y, kIconSize, kIconSize), fg);
             y += icon;
         }
-        p.setPen(fg);
-        layout.draw(&p, QPointF(box.center().x() - w / 2, y));
+        const QPointF at(box.center().x() - w / 2, y);
+        const QList<QPair<QRectF, bool>> strips = fadedStrips();
+        if (strips.isEmpty()) {
+            p.setPen(fg);
+        } else {
+            // Under an edge's arrow the label fades out, whatever lies behind the bar: drawn with
+            // a pen whose colour goes clear over the outer part of each strip.
+            const auto opacity = [&](qreal x) {
+                qreal alpha = 1;
+                for (const auto &[strip, atRight] : strips) {
+                    // From the strip's outer edge: clear over its first 55 %, then coming in.
+                    const qreal fromOuter = atRight ? strip.right() - x : x - strip.left();
+                    if (fromOuter < strip.width())
+                        alpha = qMin(alpha, qBound<qreal>(0, (fromOuter / strip.width() - 0.55) / 0.45, 1));
+                }
+                return alpha;
+            };
+            QLinearGradient fade(QPointF(0, 0), QPointF(qMax(1, width()), 0));
+            for (int x = 0; x <= width(); x += 2) {
+                QColor c = fg;
+                c.setAlphaF(float(fg.alphaF() * opacity(x)));
+                fade.setColorAt(qreal(x) / qMax(1, width()), c);
+            }
+            p.setPen(QPen(QBrush(fade), 1));
+        }
+        layout.draw(&p, at);
+    }
+
+    // The strips of this tab, in its own coordinates, over which a scrolling bar fades its
+    // labels, each with whether it lies at the bar's right edge.
+    QList<QPair<QRectF, bool>> fadedStrips() const
+    {
+        QList<QPair<QRectF, bool>> out;
+        if (!m_bar->isScrollable())
+            return out;
+        const bool before = m_bar->m_offset > 0;
+        const bool after = m_bar->m_offset + m_bar->width() < m_bar->m_total;
+        const bool rtl = m_bar->layoutDirection() == Qt::RightToLeft;
+        const qreal left = -x(), right = m_bar->width() - x();
+        if (rtl ? after : before)
+            out.append({QRectF(left, 0, kFade, height()), false});
+        if (rtl ? before : after)
+            out.append({QRectF(right - kFade, 0, kFade, height()), true});
+        out.removeIf([&](const QPair<QRectF, bool> &strip) { return !strip.first.intersects(QRectF(rect())); });
+        return out;
     }
 
     void keyPressEvent(QKeyEvent *event) override
@@ -381,13 +443,19 @@ protected:
             }
             QRectF arrow(0, 0, kArrow, kArrow);
             arrow.moveCenter(QPointF(atRight ? width() - kArrow / 2.0 - 2 : kArrow / 2.0 + 2, height() / 2.0));
-            Icon::material(atRight ? u"chevron_right" : u"chevron_left").paint(p, arrow, m_bar->m_selected);
+            Icon::material(atRight ? u"chevron_right" : u"chevron_left").paint(p, arrow, arrowColor());
         }
     }
 
 private:
-    static constexpr int kFade = 40;
-    static constexpr int kArrow = 20;
+    // The chosen label's colour on a bar of its own colour; on the page, where the chosen label
+    // stands on its pill (white on the primary colour), the pill's colour.
+    QColor arrowColor() const
+    {
+        return m_bar->m_indicator == TabBar::Indicator::Pill && !m_bar->m_background.isValid() ? m_bar->m_indicatorColor
+                                                                                               : m_bar->m_selected;
+    }
+
     TabBar *m_bar;
 };
 
@@ -507,7 +575,7 @@ void TabBar::setScrollable(bool scrollable)
     updateGeometry();
 }
 
-QList<QRect> TabBar::arrange(int fullWidth, int *height) const
+QList<QRect> TabBar::arrange(int fullWidth, int *height, bool *scrolls) const
 {
     const QMargins m = contentsMargins();
     const int width = fullWidth - m.left() - m.right();
@@ -518,15 +586,24 @@ QList<QRect> TabBar::arrange(int fullWidth, int *height) const
         return QList<QRect>(n);
     }
     QList<int> widths;
-    if (m_scrollable) {
-        // A label wider than the bar wraps inside it rather than running past its edges.
-        for (const TabButton *tab : m_tabs)
-            widths << qMin(tab->naturalWidth(), width);
-    } else {
+    bool scrolling = m_scrollable;
+    if (!scrolling) {
         for (int i = 0; i < n; ++i)
             widths << (width * (i + 1) / n - width * i / n);
         shareByNeed(width, &widths);
+        // A label cut even in two lines of the smallest type, or a Latin term it would break:
+        // the bar scrolls instead.
+        for (int i = 0; i < n && !scrolling; ++i)
+            scrolling = m_tabs[i]->scaleAt(widths[i]) < kMinScale - 1e-9;
     }
+    if (scrolling) {
+        // A label wider than the bar wraps inside it rather than running past its edges.
+        widths.clear();
+        for (const TabButton *tab : m_tabs)
+            widths << qMin(tab->naturalWidth(), width);
+    }
+    if (scrolls)
+        *scrolls = scrolling;
     int h = 0;
     for (int i = 0; i < n; ++i)
         h = qMax(h, m_tabs[i]->heightFor(widths[i]));
@@ -604,7 +681,8 @@ QRect TabBar::tabRect(int index) const
 void TabBar::relayout()
 {
     int h = 0;
-    const QList<QRect> logical = arrange(width(), &h);
+    const QList<QRect> logical = arrange(width(), &h, &m_overflows);
+    m_overflows = m_overflows && !m_scrollable;
     int total = 0;
     for (const QRect &r : logical)
         total = qMax(total, r.right() + 1 + contentsMargins().right());
@@ -623,7 +701,10 @@ void TabBar::relayout()
         for (TabButton *tab : std::as_const(m_tabs))
             tab->update();
     }
-    if (m_scrollable) {
+    if (isScrollable()) {
+        // The tabs fade where they pass under an edge, which moves with them.
+        for (TabButton *tab : std::as_const(m_tabs))
+            tab->update();
         if (!m_edges)
             m_edges = new TabEdges(this);
         m_edges->setGeometry(rect());
@@ -637,7 +718,7 @@ void TabBar::relayout()
 
 void TabBar::ensureVisible(int index)
 {
-    if (!m_scrollable || index < 0 || index >= count())
+    if (!isScrollable() || index < 0 || index >= count())
         return;
     int h = 0;
     const QList<QRect> logical = arrange(width(), &h);
@@ -706,7 +787,7 @@ void TabBar::resizeEvent(QResizeEvent *event)
 
 void TabBar::wheelEvent(QWheelEvent *event)
 {
-    if (!m_scrollable) {
+    if (!isScrollable()) {
         QWidget::wheelEvent(event);
         return;
     }

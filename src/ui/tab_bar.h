@@ -16,7 +16,9 @@ class TabEdges;
 // The tab bar of a tool page, below the app bar or in the body. Tabs share the width equally
 // (or, scrollable, take their natural width and scroll sideways); a label too long for its tab
 // wraps to a second line, then takes the width it needs from tabs with shorter labels, and only
-// then scales down rather than being cut. The chosen tab is marked
+// then scales down, to the smallest type at most; where even that does not fit, the bar scrolls.
+// Every label of a bar is drawn at one size. A bar that scrolls shows an arrow at each edge past
+// which it has more tabs, the labels fading out under it. The chosen tab is marked
 // by a line under it or by a pill behind its label. Arrow keys move between tabs along the
 // reading direction. Each tab is a page tab named by its label for screen readers.
 class TabBar : public QWidget
@@ -52,7 +54,8 @@ public:
     // A filled background (the app bar's colour when the bar continues it); none by default.
     void setBackgroundColor(const QColor &color);
     void setScrollable(bool scrollable);
-    bool isScrollable() const { return m_scrollable; }
+    // Whether the bar scrolls: set so, or with labels that fit no share of its width.
+    bool isScrollable() const { return m_scrollable || m_overflows; }
 
     // The geometry of a tab in the bar's coordinates.
     QRect tabRect(int index) const;
@@ -74,7 +77,7 @@ protected:
 private:
     friend class TabButton;
     friend class TabEdges;
-    QList<QRect> arrange(int width, int *height) const;
+    QList<QRect> arrange(int width, int *height, bool *scrolls = nullptr) const;
     void shareByNeed(int width, QList<int> *widths) const;
     void relayout();
     void ensureVisible(int index);
@@ -91,6 +94,7 @@ private:
     int m_selectedWeight = 600;
     int m_unselectedWeight = 600;
     bool m_scrollable = false;
+    bool m_overflows = false; // at its width: its labels fit no shares, so it scrolls
     int m_offset = 0;
     // The width the tabs take together, and the one size every label of the bar is drawn at.
     int m_total = 0;

@@ -55,6 +55,17 @@ TEST(BidiText, ALatinRunWithItsBracketsAndOperatorsIsOnePiece)
         {u"ملاحظة: Q = Kv × sqrt(ΔP / الكثافة)"_qs, u"ملاحظة: "_qs + isolated(u"Q = Kv × sqrt(ΔP / الكثافة)"_qs)},
         {u"السرعة: n_s = 120 · f / الأقطاب"_qs, u"السرعة: "_qs + isolated(u"n_s = 120 · f / الأقطاب"_qs)},
         {u"n = 5 / الأقطاب هنا"_qs, isolated(u"n = 5"_qs) + u" / الأقطاب هنا"_qs},
+        // The last operand before a sentence's or a clause's end; brackets of Arabic words after
+        // an operator, a power's too.
+        {u"• المعادلة: n_s = 120 · f / الأقطاب.\n• التالي"_qs,
+         u"• المعادلة: "_qs + isolated(u"n_s = 120 · f / الأقطاب"_qs) + u".\n• التالي"_qs},
+        {u"في الخطي Kv=Kvs×(الفتحة)، وفي المتساوية Kv=Kvs×R^(الفتحة-1)."_qs,
+         u"في الخطي "_qs + isolated(u"Kv=Kvs×(الفتحة)"_qs) + u"، وفي المتساوية "_qs + isolated(u"Kv=Kvs×R^(الفتحة-1)"_qs)
+             + u"."_qs},
+        {u"السرعة: n_s = 120 ·\u00A0f /\u00A0الأقطاب."_qs, u"السرعة: "_qs + isolated(u"n_s = 120 ·\u00A0f /\u00A0الأقطاب"_qs) + u"."_qs},
+        {u"القيمة x = a × (الطول) × (العرض) فقط"_qs, u"القيمة "_qs + isolated(u"x = a × (الطول) × (العرض)"_qs) + u" فقط"_qs},
+        // A bracket never closed on its line stays outside.
+        {u"القيمة x = a × (الطول"_qs, u"القيمة "_qs + isolated(u"x = a"_qs) + u" × (الطول"_qs},
         // Bars of an absolute value belong to the term they enclose.
         {u"القدرة المستهدفة |Q| = 32.87 kVAr"_qs, u"القدرة المستهدفة "_qs + isolated(u"|Q| = 32.87 kVAr"_qs)},
         {u"|Δ| المسموح (Ω)"_qs, isolated(u"|Δ|"_qs) + u" المسموح "_qs + isolated(u"(Ω)"_qs)},
@@ -94,6 +105,10 @@ TEST(BidiText, TermsThatFitALineAreKeptWhole)
         // A wide term breaks, its marked designation stays whole where that fits.
         {isolated(u"(Gas): Ar "_qs + isolated(u"CO₂ (M21)"_qs)), 12,
          isolated(u"(Gas): Ar "_qs + isolated(u"CO₂"_qs + nbsp + u"(M21)"_qs))},
+        // A wide term with spaces breaks only at them; one without keeps its chances.
+        {u"فرق "_qs + isolated(u"ΔP (P1-P2)"_qs), 6, u"فرق "_qs + isolated(u"ΔP (P1-"_qs + joiner + u"P2)"_qs)},
+        {isolated(u"Q = a/b"_qs), 4, isolated(u"Q = a/"_qs + joiner + u"b"_qs)},
+        {isolated(u"a/b/c/d"_qs), 4, isolated(u"a/b/c/d"_qs)},
         // Gluing twice changes nothing more; a text without isolates stays as it is.
         {isolated(u"FS/"_qs + joiner + u"Span"_qs), 40, isolated(u"FS/"_qs + joiner + u"Span"_qs)},
         {u"(Loss Budget)"_qs, 40, u"(Loss Budget)"_qs},

@@ -91,6 +91,8 @@ TEST(LabelText, EveryCompositionReadsAsWritten)
             text += pieces[random.bounded(pieces.size())];
         for (const Qt::LayoutDirection page : {Qt::LeftToRight, Qt::RightToLeft}) {
             const QString units = core::wrappedLabelText(text, 100, height);
+            const QString held = core::wrappedLabelText(text, 60 + random.bounded(200), advance, 100, height);
+            ASSERT_EQ(core::readableText(held), core::readableText(text)) << qPrintable(text);
             const QString shown = core::pageText(page, units);
             const QString whole = core::wholeTermsText(shown, 60 + random.bounded(200), advance, 100, height);
             for (const QString &composed : {units, shown, whole, core::paragraphText(page, text)})
@@ -109,6 +111,41 @@ TEST(LabelText, HeldUnitsOnlyWhereTheyFit)
     const core::TextHeight byBreaks = [](const QString &t) { return t.contains(QChar(0x00A0)) ? 40 : 20; };
     EXPECT_EQ(core::wrappedLabelText(text, 20, byBreaks), text);
     EXPECT_EQ(core::wrappedLabelText(text, 40, byBreaks), u"Range 4\u00A0mA"_qs);
+}
+
+// A short last word never stands alone on a line: it, and the short words before it, hold to
+// the word before them where the piece fits a line. Each character is one unit wide.
+TEST(LabelText, ShortLastWordsHoldToTheWordBefore)
+{
+    const QString nb(QChar(0x00A0));
+    const auto advance = [](QStringView piece) { return qreal(piece.size()); };
+    const struct
+    {
+        QString text;
+        qreal width;
+        QString expected;
+    } cases[] = {
+        // A lone letter, a letter with a bracket, a letter with its index.
+        {u"Leitwert σ = 1 / ρ"_qs, 40, u"Leitwert"_qs + nb + u"σ"_qs + nb + u"="_qs + nb + u"1"_qs + nb + u"/"_qs + nb + u"ρ"_qs},
+        {u"القدرة بالـ (واط W)"_qs, 40, u"القدرة بالـ (واط"_qs + nb + u"W)"_qs},
+        {u"Strom Ib = Fc·S / U₀"_qs, 40, u"Strom Ib = Fc·S"_qs + nb + u"/"_qs + nb + u"U₀"_qs},
+        // An operand after a lone sign stays with it, and the short words before them.
+        {u"X_C = 1/(ωC)   •   ω = 2πf"_qs, 40, u"X_C = 1/(ωC)   •   ω"_qs + nb + u"="_qs + nb + u"2πf"_qs},
+        // Marks that draw nothing do not count; two words at the end of each line.
+        {u"Wert \u2066W\u2069\nzwei a"_qs, 40, u"Wert"_qs + nb + u"\u2066W\u2069\nzwei"_qs + nb + u"a"_qs},
+        // A longer last word, a number, a word alone and a text without spaces stay as they are.
+        {u"Leistung in Watt"_qs, 40, u"Leistung in Watt"_qs},
+        {u"Anzahl 12"_qs, 40, u"Anzahl 12"_qs},
+        {u"ρ"_qs, 40, u"ρ"_qs},
+        {u"温度ρ"_qs, 40, u"温度ρ"_qs},
+        // A bullet parts the items: a piece never reaches past it.
+        {u"a = b   •   σ = 1 / ρ"_qs, 40, u"a = b   •   σ"_qs + nb + u"="_qs + nb + u"1"_qs + nb + u"/"_qs + nb + u"ρ"_qs},
+        // Only as much as fits: the earliest words drop out.
+        {u"Leitwert σ = 1 / ρ"_qs, 6, u"Leitwert σ = 1"_qs + nb + u"/"_qs + nb + u"ρ"_qs},
+        {u"Leitwert ρ"_qs, 5, u"Leitwert ρ"_qs},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(core::holdShortEnds(c.text, c.width, advance), c.expected) << qPrintable(c.text);
 }
 
 } // namespace

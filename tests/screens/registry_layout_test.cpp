@@ -159,6 +159,9 @@ QStringList unchangedWhenDisabled(QWidget *page)
         if (!w->isVisibleTo(page) || !w->isEnabled() || w->width() <= 0 || w->height() <= 0
             || w->testAttribute(Qt::WA_TransparentForMouseEvents) || w->focusPolicy() == Qt::NoFocus)
             continue;
+        // A tab scrolled partly out of its bar fades out under the bar's arrow.
+        if (qobject_cast<ui::TabBar *>(w->parentWidget()) && !w->parentWidget()->rect().contains(w->geometry()))
+            continue;
         // A text field's edit with the rest of the field: its hint may stand below it.
         QWidget *control = qobject_cast<QLineEdit *>(w) && qobject_cast<ui::TextField *>(w->parentWidget()) ? w->parentWidget() : w;
         const QImage enabled = control->grab().toImage();

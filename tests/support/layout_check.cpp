@@ -181,8 +181,39 @@ QString fieldLabelGap(const ui::WrapLabel *label)
     return u"lines drawn at the top leave a gap of %1 px over the field"_qs.arg(label->height() - lines);
 }
 
+// Text is never drawn under the smallest type.
+QString smallTextProblem(const QLabel *label)
+{
+    if (label->text().trimmed().isEmpty())
+        return {};
+    const int size = QFontInfo(label->font()).pixelSize();
+    return size < theme::metrics::smallestTextSize ? u"text drawn at %1 px"_qs.arg(size) : QString();
+}
+
+// A tab bar whose tabs run past its edges scrolls and shows an arrow at each edge past which it
+// has more.
+QString tabBarProblem(const ui::TabBar *bar)
+{
+    bool before = false, after = false;
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect r = bar->tabRect(i);
+        before = before || r.left() < -kTolerance;
+        after = after || r.right() > bar->width() - 1 + kTolerance;
+    }
+    if (!before && !after)
+        return {};
+    if (!bar->isScrollable())
+        return u"tabs run past the bar's edge, which does not scroll"_qs;
+    const auto *edges = bar->findChild<const QWidget *>(u"tabEdges"_qs, Qt::FindDirectChildrenOnly);
+    if (!edges || !edges->isVisible())
+        return u"tabs run past the bar's edge with no arrow to show them"_qs;
+    return {};
+}
+
 QString labelProblem(const QLabel *label)
 {
+    if (QString problem = smallTextProblem(label); !problem.isEmpty())
+        return problem;
     if (const auto *fit = qobject_cast<const ui::FitLabel *>(label))
         return fit->objectName() == u"appBarTitle" ? titleProblem(fit) : scaledTextProblem(fit);
     if (const auto *wrap = qobject_cast<const ui::WrapLabel *>(label))
@@ -366,6 +397,9 @@ QString wrapButtonProblem(const ui::WrapButton *button)
         height = linesIn(qMax(1, contents.width() - button->iconSize().width() - 8), &broken);
     if (button->icon().isNull() || broken)
         height = linesIn(qMax(1, contents.width()), &broken);
+    // A button's word is never broken over two lines ("Berech-" / "nen").
+    if (broken)
+        return u"label \"%1\" broken inside a word with a hyphen"_qs.arg(label);
     if (height > contents.height() + kTolerance)
         return u"label \"%1\" cut at the top and bottom (needs %2 px, has %3)"_qs.arg(label)
             .arg(qCeil(height))
@@ -588,6 +622,8 @@ QStringList layoutProblems(QWidget *page)
             problem = comboProblem(combo);
         else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
             problem = buttonProblem(button, page);
+        else if (const auto *bar = qobject_cast<const ui::TabBar *>(w))
+            problem = tabBarProblem(bar);
         if (!problem.isEmpty())
             out << describeWidget(w) + u": "_qs + problem;
         if (const QLayout *layout = w->layout())

@@ -3,7 +3,9 @@
 // Layout faults a user would see on a page: a widget past the visible width or cut at the
 // bottom by its parent, a text cut without an ellipsis, a field's hint cut short, a word
 // broken inside without a hyphen, a title drawn below the readable size, a field's label that
-// leaves a gap over its field, a field, drop-down or button narrower than its own minimum.
+// leaves a gap over its field, a field, drop-down or button narrower than its own minimum, text
+// drawn under the smallest type, a button's word broken with a hyphen, a tab bar whose tabs run
+// past its edge with no arrow.
 
 #include <QStringList>
 

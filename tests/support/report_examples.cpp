@@ -69,7 +69,8 @@ QString linearityExample(ui::ToolScreen *screen)
             return u"no field %1"_qs.arg(reference);
         if (!typeInto(sheet, measured, point.measured))
             return u"no field %1"_qs.arg(measured);
-        if (!choose(sheet, direction, point.up ? l10n.gen_msg_15() : l10n.gen_msg_16()))
+        // By its value: a narrow sheet lists the short names.
+        if (!chooseData(sheet, direction, int(point.up ? linearity::CalDirection::up : linearity::CalDirection::down)))
             return u"no direction to choose in %1"_qs.arg(direction);
     }
     sheet->calculate();

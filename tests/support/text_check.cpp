@@ -216,8 +216,9 @@ QString ampersandProblem(QLabel *label)
 // One line per term not drawn whole and in order.
 QStringList termProblems(QWidget *w, const QString &text)
 {
-    const QStringList terms = latinTerms(text);
-    if (terms.isEmpty())
+    QStringList terms = latinTerms(text);
+    const QStringList formulas = formulaTerms(text);
+    if (terms.isEmpty() && formulas.isEmpty())
         return {};
     // A tab bar draws its tabs as widgets of their own.
     QStringList lines = test::drawnLines(qobject_cast<ui::TabBar *>(w) ? test::drawnText(w) : ownRuns(w));
@@ -238,6 +239,14 @@ QStringList termProblems(QWidget *w, const QString &text)
             continue;
         if (std::none_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(glyphs); }))
             out << u"\"%1\" not drawn whole and in order on one line (drawn: %2)"_qs.arg(term, lines.join(u" / "_qs));
+    }
+    // A formula with its right-to-left words: the whole of it, left to right.
+    for (const QString &formula : formulas) {
+        if (metrics.horizontalAdvance(formula) > w->contentsRect().width())
+            continue;
+        const QString look = leftToRightLook(formula);
+        if (std::none_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(look); }))
+            out << u"formula \"%1\" not drawn whole and left to right on one line (drawn: %2)"_qs.arg(formula, lines.join(u" / "_qs));
     }
     return out;
 }
@@ -435,6 +444,55 @@ QStringList latinTerms(const QString &text)
         start = end + 1;
     }
     return out;
+}
+
+QStringList formulaTerms(const QString &text)
+{
+    const auto rightToLeft = [](QChar c) { return c.direction() == QChar::DirAL || c.direction() == QChar::DirR; };
+    const QString isolated = core::isolateLatinRuns(text);
+    QStringList out;
+    for (qsizetype i = 0; i < isolated.size(); ++i) {
+        if (isolated[i] != QChar(0x2066))
+            continue;
+        qsizetype end = i + 1;
+        for (int depth = 1; end < isolated.size() && depth > 0; ++end)
+            depth += isolated[end] == QChar(0x2069) ? -1 : (isolated[end].unicode() >= 0x2066 && isolated[end].unicode() <= 0x2068 ? 1 : 0);
+        const QString term = core::readableText(QStringView(isolated).mid(i + 1, end - i - 2)).replace(QChar(0x00A0), u' ');
+        if (term.contains(u'=') && std::any_of(term.cbegin(), term.cend(), rightToLeft) && term.size() <= 40)
+            out << term;
+        i = end - 1;
+    }
+    return out;
+}
+
+QString leftToRightLook(const QString &formula)
+{
+    const auto rightToLeft = [](QChar c) { return c.direction() == QChar::DirAL || c.direction() == QChar::DirR || c.isMark(); };
+    QString out;
+    for (qsizetype i = 0; i < formula.size();) {
+        if (!rightToLeft(formula[i])) {
+            out += formula[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < formula.size() && rightToLeft(formula[end]))
+            ++end;
+        QStringList pieces{formula.mid(i, end - i)};
+        if (end + 1 < formula.size() && formula[end] == u'-' && formula[end + 1].isDigit()) {
+            qsizetype digits = end + 1;
+            while (digits < formula.size() && formula[digits].isDigit())
+                ++digits;
+            pieces << u"-"_qs << formula.mid(end + 1, digits - end - 1);
+            end = digits;
+        }
+        std::reverse(pieces.begin(), pieces.end());
+        for (QString &piece : pieces)
+            if (!piece.front().isDigit())
+                std::reverse(piece.begin(), piece.end());
+        out += pieces.join(QString());
+        i = end;
+    }
+    return out.remove(u' ').remove(QChar(0x00A0));
 }
 
 qsizetype labelsReadSoFar()

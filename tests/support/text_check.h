@@ -32,4 +32,13 @@ qsizetype labelsReadSoFar();
 // ("**") end a term.
 QStringList latinTerms(const QString &text);
 
+// The formulas of a right-to-left text that hold right-to-left words ("n_s = 120 · f / الأقطاب",
+// "Kv=Kvs×(الفتحة)"), as the page isolates them: each must read as one left-to-right piece.
+QStringList formulaTerms(const QString &text);
+
+// How a left-to-right formula looks from left to right, spaces left out: its runs of
+// right-to-left letters (with a number written straight after one, "الفتحة-1") drawn right to
+// left, the rest as written.
+QString leftToRightLook(const QString &formula);
+
 } // namespace testing_ui

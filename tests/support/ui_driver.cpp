@@ -108,6 +108,18 @@ bool choose(QWidget *root, const QString &dropDownName, const QString &entry)
     return true;
 }
 
+bool chooseData(QWidget *root, const QString &dropDownName, const QVariant &value)
+{
+    auto *combo = find<QComboBox>(root, dropDownName);
+    if (!combo)
+        return false;
+    const int index = combo->findData(value);
+    if (index < 0)
+        return false;
+    combo->setCurrentIndex(index);
+    return true;
+}
+
 QStringList visibleTexts(QWidget *root)
 {
     QStringList out;

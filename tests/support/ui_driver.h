@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -44,6 +45,9 @@ bool press(QWidget *root, const QString &buttonName);
 
 // Picks the entry with this text in the drop-down. Returns false when none is there.
 bool choose(QWidget *root, const QString &dropDownName, const QString &entry);
+// Picks the entry whose data is value, whatever text it shows at the page's width. Returns false
+// when none is there.
+bool chooseData(QWidget *root, const QString &dropDownName, const QVariant &value);
 
 // Texts of every visible label below root, in creation order, without the invisible break
 // chances of long words.

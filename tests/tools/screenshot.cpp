@@ -1,14 +1,21 @@
 // Renders a screen offscreen at a given width and language to a PNG:
-//   screenshot <ScreenName> <width> <language> <out.png> [height]
-// The screen is pushed on the main menu as a user would open it.
+//   screenshot <ScreenName> <width> <language> <out.png> [height] [calculated]
+// The screen is pushed on the main menu as a user would open it; with "calculated", its empty
+// number fields take the example of their hint (else 1) and its calculate actions are pressed.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/localization_controller.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "tools/hold.h"
+#include "ui/text_field.h"
+#include "ui/tool_screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
 #include <QStandardPaths>
 #include <QPixmap>
 #include <cstdio>
@@ -22,7 +29,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     const QStringList args = QApplication::arguments();
     if (args.size() < 5) {
-        std::fprintf(stderr, "usage: screenshot <ScreenName> <width> <language> <out.png> [height]\nscreens: %s\n",
+        std::fprintf(stderr, "usage: screenshot <ScreenName> <width> <language> <out.png> [height] [calculated]\nscreens: %s\n",
                      qPrintable(testing_ui::screenNames().join(u", ")));
         return 2;
     }
@@ -43,6 +50,22 @@ int main(int argc, char **argv)
     }
     localizationController().setLocale(Locale(args[3]));
     tools::holdUntilStill(root, 300);
+    if (args.size() > 6 && args[6] == u"calculated") {
+        ui::ToolScreen *page = root.navigator()->top();
+        static const QRegularExpression number(u"-?\\d+(?:[.,]\\d+)?"_qs);
+        for (ui::NumberField *field : page->findChildren<ui::NumberField *>()) {
+            QLineEdit *edit = field->edit();
+            if (!edit->isVisibleTo(page) || !edit->isEnabled() || edit->isReadOnly() || !edit->text().isEmpty())
+                continue;
+            const QRegularExpressionMatch m = number.match(field->hint());
+            edit->setFocus();
+            QTest::keyClicks(edit, m.hasMatch() ? m.captured() : u"1"_qs);
+        }
+        for (QAbstractButton *action : page->calculateActions())
+            if (action->isVisibleTo(page) && action->isEnabled())
+                QTest::mouseClick(action, Qt::LeftButton);
+        tools::holdUntilStill(root, 300);
+    }
     if (!root.grab().save(args[4])) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(args[4]));
         return 1;

@@ -582,7 +582,8 @@ TEST(PageText, WrappedLabelLinesStayInsideRightToLeft)
 TEST(PageText, PlainLabelLinesTakeTheirOwnDirection)
 {
     // A quick report in a plain label: the Arabic title at the right, the block of left-to-right
-    // lines from the left, each read as written (the bullet's dash before its values).
+    // lines beside it at the right too, its lines starting at one edge, each read as written (the
+    // bullet's dash before its values).
     QWidget page;
     page.setLayoutDirection(Qt::RightToLeft);
     auto *label = new QLabel(u"تقرير سريع\n  - N=12,000, H=100%\n  - T=25 °C"_qs, &page);
@@ -595,12 +596,45 @@ TEST(PageText, PlainLabelLinesTakeTheirOwnDirection)
         line.remove(u' ').remove(QChar(0x00A0));
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines.mid(1), QStringList({u"-N=12,000,H=100%"_qs, u"-T=25°C"_qs}));
+    QList<qreal> blockLefts;
+    qreal blockRight = 0;
     for (const auto &run : runs) {
         if (run.text.contains(u"N=") || run.text.contains(u"T=")) {
-            EXPECT_LT(run.origin.x(), 40) << qPrintable(run.text);
+            blockLefts << run.origin.x();
+            blockRight = qMax(blockRight, run.origin.x() + run.width);
         } else if (run.text.contains(u"تقرير")) {
             EXPECT_GT(run.origin.x() + run.width, 350) << qPrintable(run.text);
         }
+    }
+    ASSERT_EQ(blockLefts.size(), 2);
+    EXPECT_NEAR(blockLefts[0], blockLefts[1], 1);
+    EXPECT_GT(blockRight, 350);
+}
+
+// The same in a label whose text can be selected (laid out in a document): the block stands at
+// the right beside the title, and narrowed again it keeps each line whole where it fits.
+TEST(PageText, SelectableLabelLinesStandTogetherAtEveryWidth)
+{
+    QWidget page;
+    page.setLayoutDirection(Qt::RightToLeft);
+    auto *label = new QLabel(u"تقرير سريع\nPmax: 550.0 W → 511.5 W\nVoc: 49.50 V → 46.63 V"_qs, &page);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    page.show();
+    for (const int width : {1400, 360, 1400}) {
+        SCOPED_TRACE(width);
+        label->resize(width, label->heightForWidth(width));
+        page.resize(label->size());
+        QCoreApplication::processEvents();
+        const auto runs = test::drawnText(label);
+        QStringList lines = test::drawnLines(runs);
+        ASSERT_EQ(lines.size(), 3) << qPrintable(lines.join(u" / "_qs));
+        qreal blockRight = 0;
+        // The block's pieces: every run but the Arabic title's.
+        for (const auto &run : runs)
+            if (!run.text.contains(u"تقرير"))
+                blockRight = qMax(blockRight, run.origin.x() + run.width);
+        EXPECT_GT(blockRight, width - 20);
     }
 }
 

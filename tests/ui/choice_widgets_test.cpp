@@ -67,6 +67,25 @@ TEST(SegmentedButton, ChoosesOneSegmentAndKeepsItAcrossRelabelling)
     EXPECT_GT(seg->segment(0)->x(), seg->segment(2)->x());
 }
 
+// Every segment of a group takes the height of the tallest, however many lines its own label
+// takes: one label wrapping does not make its segment stand out of the row.
+TEST(SegmentedButton, SegmentsOfAGroupAreAsTallAsTheTallest)
+{
+    auto *seg = new ui::SegmentedButton;
+    seg->addSegment(u"Konform"_qs, 0);
+    seg->addSegment(u"Nicht konform oder mit Mangel behaftet"_qs, 1);
+    seg->addSegment(u"k. A."_qs, 2);
+    auto root = page(seg, 300);
+    testing_ui::settle();
+    const int tallest = seg->segment(1)->heightForWidth(seg->segment(1)->width());
+    EXPECT_GT(tallest, seg->segment(0)->heightForWidth(seg->segment(0)->width()));
+    for (int i = 0; i < seg->count(); ++i) {
+        EXPECT_EQ(seg->segment(i)->height(), seg->segment(1)->height()) << i;
+        EXPECT_EQ(seg->segment(i)->y(), 0) << i;
+        EXPECT_GE(seg->segment(i)->height(), tallest) << i;
+    }
+}
+
 // A segmented control is one Tab stop, its chosen segment; the arrow keys move the choice along
 // the row as it shows, in both directions, and screen readers hear a group of radio buttons.
 TEST(SegmentedButton, IsOneTabStopWhoseArrowsMoveTheChoice)

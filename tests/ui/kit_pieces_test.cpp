@@ -596,6 +596,34 @@ TEST(DataTable, AWideTableOpensAtItsFirstColumnInBothDirections)
     }
 }
 
+// A report block of left-to-right table lines on a right-to-left page opens at its left end, the
+// table's first column; a block of Arabic lines at its right end; and each again once new text
+// widens it after the user scrolled.
+TEST(SidewaysScroll, AReportTableOpensAtItsStartOnARightToLeftPage)
+{
+    const QString table = u"التقرير\n| No | Mass (kg) | Pressure (bar) | Error (%) | Result |\n| 1 | 10.000 | 12.345 | 0.12 | OK |"_qs;
+    const QString arabic = u"التقرير الكامل للمعايرة بعد الفحص الميداني\nالنتيجة مقبولة ضمن الحدود المسموح بها في الاختبار"_qs;
+    for (const QString &text : {table, arabic}) {
+        auto *scroll = new ui::SidewaysScroll;
+        auto *label = new QLabel;
+        label->setWordWrap(false);
+        scroll->setContent(label);
+        auto root = page(scroll, 200, Qt::RightToLeft);
+        for (int round = 0; round < 2; ++round) {
+            // The second time every line longer, the content wider.
+            label->setText(round == 0 ? text : QString(text).replace(u"\n"_qs, u" 22\n"_qs) + u" 22"_qs);
+            testing_ui::settle();
+            ASSERT_GT(label->width(), scroll->viewport()->width());
+            const int x = label->mapTo(scroll->viewport(), QPoint()).x();
+            if (text == table)
+                EXPECT_EQ(x, 0) << round; // the left end shows
+            else
+                EXPECT_EQ(x + label->width(), scroll->viewport()->width()) << round; // the right end shows
+            scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum() / 2);
+        }
+    }
+}
+
 TEST(WrapLabel, AMaximumOfLinesEndsTheLastOneWithAnEllipsis)
 {
     auto *label = new ui::WrapLabel;

@@ -14,6 +14,7 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -331,6 +333,81 @@ TEST(ScrollingTabs, EdgeWithMoreIsMarkedAndTheChosenTabStaysInView)
     testing_ui::settle();
     EXPECT_FALSE(edges->isVisible());
     EXPECT_FALSE(arrowAtEnd());
+}
+
+// On the page's own surface, a scrolling bar of pills (white labels on the chosen pill) shows its
+// arrow in the pill's colour, and the half-shown tab's label fades out under it: in both
+// directions, whatever lies behind the bar.
+TEST(ScrollingTabs, PillsOnThePageShowTheirArrowAndFadeTheLabelUnderIt)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "ltr" : "rtl");
+        QWidget page;
+        page.setLayoutDirection(direction);
+        auto *layout = new QVBoxLayout(&page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        ui::TabBar *bar = ui::pillTabs(6);
+        bar->setScrollable(true);
+        for (int i = 0; i < 6; ++i)
+            bar->setTabText(i, u"Tab number %1"_qs.arg(i + 1));
+        layout->addWidget(bar);
+        layout->addStretch(1);
+        page.resize(300, 200);
+        page.show();
+        testing_ui::settle();
+        const QImage drawn = bar->grab().toImage();
+        const bool rtl = direction == Qt::RightToLeft;
+        // The arrow's pixels in the strip at the trailing edge.
+        const auto inStrip = [&](int from, int to, const std::function<bool(const QColor &)> &test) {
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int k = from; k < to; ++k)
+                    if (test(drawn.pixelColor(rtl ? k : drawn.width() - 1 - k, y)))
+                        return true;
+            return false;
+        };
+        EXPECT_TRUE(inStrip(0, 22, [](const QColor &c) { return distance(c, theme::colors().primary) < 40; }));
+        // The half-shown tab's label is dark text elsewhere; under the arrow's half of the strip none.
+        const auto tabs = bar->findChildren<QAbstractButton *>();
+        const QPoint edge(rtl ? 10 : bar->width() - 10, bar->height() / 2);
+        ASSERT_TRUE(std::any_of(tabs.cbegin(), tabs.cend(), [&](QAbstractButton *t) { return t->geometry().contains(edge); }))
+            << "a tab passes under the trailing edge";
+        EXPECT_FALSE(inStrip(0, 20, [](const QColor &c) { return distance(c, theme::colors().text) < 60; }));
+    }
+}
+
+// Labels are drawn at one size per bar, never under the smallest type: a bar whose labels fit
+// none of its shares even so scrolls, each tab as wide as its label, with its arrow.
+TEST(TabBar, LabelsThatFitNoShareAtTheSmallestTypeMakeTheBarScroll)
+{
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new ui::TabBar;
+    for (const QString &t : {u"Schnellprüfung"_qs, u"Gegendruckprüfung"_qs, u"Orifis"_qs, u"Hinweise"_qs})
+        bar->addTab(t);
+    layout->addWidget(bar);
+    layout->addStretch(1);
+    page.show();
+    const auto edges = [&] { return bar->findChild<QWidget *>(u"tabEdges"_qs); };
+    page.resize(900, 200);
+    testing_ui::settle();
+    EXPECT_FALSE(bar->isScrollable());
+    EXPECT_EQ(bar->tabRect(3).right() + 1, bar->width());
+    page.resize(300, 200);
+    testing_ui::settle();
+    EXPECT_TRUE(bar->isScrollable());
+    ASSERT_TRUE(edges());
+    EXPECT_TRUE(edges()->isVisible());
+    QFont f = bar->tab(1)->font();
+    f.setPixelSize(14);
+    f.setWeight(QFont::DemiBold);
+    EXPECT_GE(bar->tabRect(1).width(), QFontMetrics(f).horizontalAdvance(u"Gegendruckprüfung"_qs));
+    EXPECT_TRUE(testing_ui::layoutProblems(&page).isEmpty()) << qPrintable(testing_ui::layoutProblems(&page).join(u'\n'));
+    // Wide again: equal shares.
+    page.resize(900, 200);
+    testing_ui::settle();
+    EXPECT_FALSE(bar->isScrollable());
+    EXPECT_FALSE(edges()->isVisible());
 }
 
 // A menu page gives its first tile the focus for the keyboard; the ring shows once a key is

@@ -98,7 +98,6 @@ void CalibrationTable::setFixedColumns(const QList<int> &widths, int spacing)
 {
     m_fixedWidths = widths;
     m_fixedSpacing = spacing;
-    setHorizontalScrollBarPolicy(widths.isEmpty() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     rebuild();
 }
 
@@ -110,14 +109,31 @@ int CalibrationTable::fixedWidth() const
     return width;
 }
 
+int CalibrationTable::cellPixelSize(bool small) const
+{
+    const int size = m_pixelSize > 0 ? m_pixelSize : QFontInfo(font()).pixelSize();
+    // The subtitles' smaller line is never under the smallest type either.
+    return small ? qMax(theme::metrics::smallestTextSize, size - 3) : size;
+}
+
 void CalibrationTable::fitColumns(int width)
 {
     const int natural = fixedWidth();
-    const qreal scale = natural > 0 && width > 0 ? qMin<qreal>(1, qreal(width) / natural) : 1;
-    if (qAbs(scale - m_scale) < 1e-4)
+    // Down to the smallest type; narrower than that, the table scrolls sideways.
+    const int smallest = qMin(cellPixelSize(false), m_subtitles.isEmpty() ? cellPixelSize(false) : cellPixelSize(true));
+    const qreal floor = qMin<qreal>(1, qreal(theme::metrics::smallestTextSize) / qMax(1, smallest));
+    const qreal scale = natural > 0 && width > 0 ? qBound<qreal>(floor, qreal(width) / natural, 1) : 1;
+    const bool scrolls = natural > 0 && width > 0 && qRound(natural * scale) > width;
+    const bool rescale = qAbs(scale - m_scale) >= 1e-4;
+    if (!rescale && scrolls == m_scrolls)
         return;
     m_scale = scale;
-    rebuild();
+    if (scrolls != m_scrolls) {
+        m_scrolls = scrolls;
+        updateGeometry();
+    }
+    if (rescale)
+        rebuild();
 }
 
 QLabel *CalibrationTable::cell(const QString &text, int row, int column, bool bold, bool small)
@@ -135,7 +151,7 @@ QLabel *CalibrationTable::cell(const QString &text, int row, int column, bool bo
     if (m_pixelSize > 0)
         f.setPixelSize(m_pixelSize);
     if (small)
-        f.setPixelSize(qMax(9, (m_pixelSize > 0 ? m_pixelSize : f.pixelSize() > 0 ? f.pixelSize() : 16) - 3));
+        f.setPixelSize(cellPixelSize(true));
     f.setBold(bold);
     if (fixed) {
         // A fixed column gives its cells its width, whatever their text.
@@ -179,7 +195,8 @@ void CalibrationTable::rebuild()
             cell(m_rows[r].value(c), first + int(r), c, false, false);
     m_inner->headerRows = first;
     setWidget(m_inner); // deletes the previous grid
-    m_scrolls = !fixed && m_inner->minimumSizeHint().width() > viewport()->width();
+    if (!fixed)
+        m_scrolls = m_inner->minimumSizeHint().width() > viewport()->width();
     updateGeometry();
 }
 

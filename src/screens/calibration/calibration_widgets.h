@@ -32,11 +32,13 @@ public:
     // Pixel size of the cells (0: the page's).
     void setTextPixelSize(int pixelSize);
     // Columns of these widths with this spacing between them, at the leading edge: where the
-    // room is narrower the whole table (its text included) is scaled down to fit, so it neither
-    // scrolls sideways nor stretches. Cells wrap inside their column.
+    // room is narrower the whole table (its text included) is scaled down to fit, but never
+    // under the smallest type; narrower still, it scrolls sideways. Cells wrap inside their column.
     void setFixedColumns(const QList<int> &widths, int spacing);
     // The scale the fixed columns are drawn at (1 where they fit).
     qreal scale() const { return m_scale; }
+    // Whether the table is wider than its room and scrolls sideways.
+    bool scrollsSideways() const { return m_scrolls; }
 
     const QStringList &header() const { return m_titles; }
     const std::vector<QStringList> &rows() const { return m_rows; }
@@ -56,6 +58,8 @@ private:
     // Sizes the cells of fixed columns at the scale that fits width.
     void fitColumns(int width);
     int fixedWidth() const;
+    // The pixel size of body cells, or of the subtitles' line, before any scale.
+    int cellPixelSize(bool small) const;
 
     Grid *m_inner = nullptr;
     QGridLayout *m_grid = nullptr;

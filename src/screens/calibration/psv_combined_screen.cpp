@@ -187,7 +187,7 @@ public:
             f.setWeight(QFont::ExtraBold);
             h->setFont(f);
             if (i == 0) {
-                h->setFixedWidth(28);
+                h->setFixedWidth(36);
                 line->addWidget(h);
             } else {
                 h->setMinimumWidth(0);
@@ -240,7 +240,7 @@ public:
         f.setWeight(QFont::ExtraBold);
         m_number->setFont(f);
         m_number->setWordWrap(false);
-        m_number->setFixedWidth(28);
+        m_number->setFixedWidth(36);
         for (ui::TextField *cell : cells()) {
             cell->setMinimumWidth(0);
             cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

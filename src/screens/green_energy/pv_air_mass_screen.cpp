@@ -52,7 +52,7 @@ PvAirMassScreen::PvAirMassScreen(QWidget *parent)
     in->addWidget(m_tip);
     body()->addWidget(inputs);
 
-    body()->addLayout(calculateResetRow());
+    body()->addWidget(calculateResetRow());
 
     ui::Card *results = resultsCard();
     QVBoxLayout *out = results->contentLayout();

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_page_parts.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/dialog.h"
@@ -46,11 +47,14 @@ ui::Card *CalculatorScreen::resultsCard(int weight)
     return ui::titledCard(m_resultsTitle = ui::styledLabel({16, weight}), pv::flatLook(14, 12, 10));
 }
 
-QHBoxLayout *CalculatorScreen::calculateResetRow(bool equal)
+QWidget *CalculatorScreen::calculateResetRow(bool equal)
 {
     m_calcButton = ui::iconButton(u"calculate");
     m_resetButton = ui::iconButton(u"refresh", ui::ButtonVariant::Outlined);
-    QHBoxLayout *row = widgetRow(m_calcButton, m_resetButton, equal);
+    auto *row = new ui::ActionRow(equal ? ui::ActionRow::Widths::Equal : ui::ActionRow::Widths::FirstFills,
+                                  ui::ActionRow::Stacked::FullWidth);
+    row->addButton(m_calcButton);
+    row->addButton(m_resetButton);
     connect(m_calcButton, &QPushButton::clicked, this, [this] { calc(); });
     connect(m_resetButton, &QPushButton::clicked, this, [this] { reset(); });
     addCalculateAction(m_calcButton);

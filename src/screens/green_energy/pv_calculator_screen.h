@@ -44,8 +44,9 @@ protected:
     ui::Card *inputsCard(int weight = 700);
     ui::Card *resultsCard(int weight = 700);
     // Calculate and Reset, equally wide or Calculate taking the free width, running calc() and
-    // reset(); Calculate is the page's calculate action.
-    QHBoxLayout *calculateResetRow(bool equal = true);
+    // reset(), or one under the other where a label would not fit beside the other on one line;
+    // Calculate is the page's calculate action.
+    QWidget *calculateResetRow(bool equal = true);
     // Copy (outlined) and Share, equally wide, for the report under the subject.
     QHBoxLayout *reportActionsRow(const std::function<QString()> &report, const std::function<QString()> &subject);
     // Ends the column with a stretch, lays the page out and reads its texts.

@@ -50,7 +50,7 @@ PvCellTemperatureScreen::PvCellTemperatureScreen(QWidget *parent)
     connect(m_wind, &QAbstractButton::toggled, this, [this](bool on) { m_windCtrl->setEnabled(on); });
     m_hint = ui::styledLabel({12, 0, pv::greyText()});
     in->addWidget(m_hint);
-    in->addLayout(calculateResetRow(false));
+    in->addWidget(calculateResetRow(false));
     body()->addWidget(inputs);
 
     ui::Card *results = resultsCard();

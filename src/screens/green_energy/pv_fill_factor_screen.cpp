@@ -52,7 +52,7 @@ PvFillFactorScreen::PvFillFactorScreen(QWidget *parent)
     m_impCtrl = ui::numberField(kDefaults[3], {.filter = ui::NumberField::Filter::DecimalText});
     in->addLayout(pv::widgetRow(m_vocCtrl, m_iscCtrl));
     in->addLayout(pv::widgetRow(m_vmpCtrl, m_impCtrl));
-    in->addLayout(calculateResetRow(false));
+    in->addWidget(calculateResetRow(false));
     body()->addWidget(inputs);
 
     ui::Card *results = resultsCard();

@@ -76,7 +76,7 @@ PvTiltedIrradianceScreen::PvTiltedIrradianceScreen(QWidget *parent)
     in->addWidget(m_tip);
     body()->addWidget(inputs);
 
-    body()->addLayout(calculateResetRow());
+    body()->addWidget(calculateResetRow());
 
     ui::Card *results = resultsCard();
     QVBoxLayout *out = results->contentLayout();

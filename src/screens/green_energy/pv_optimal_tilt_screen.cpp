@@ -85,7 +85,7 @@ PvOptimalTiltScreen::PvOptimalTiltScreen(QWidget *parent)
     in->addWidget(m_tip);
     body()->addWidget(inputs);
 
-    body()->addLayout(calculateResetRow(false));
+    body()->addWidget(calculateResetRow(false));
 
     ui::Card *results = resultsCard();
     QVBoxLayout *out = results->contentLayout();

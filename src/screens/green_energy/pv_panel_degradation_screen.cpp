@@ -58,7 +58,7 @@ PvPanelDegradationScreen::PvPanelDegradationScreen(QWidget *parent)
     connect(m_modelDrop, &ui::DropDown::currentIndexChanged, this,
             [this](int index) { m_model = index == 1 ? DegradationModel::linear : DegradationModel::compounded; });
     in->addWidget(m_modelDrop);
-    in->addLayout(calculateResetRow(false));
+    in->addWidget(calculateResetRow(false));
     body()->addWidget(inputs);
 
     ui::Card *results = resultsCard();

@@ -69,7 +69,7 @@ PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
     connect(m_unit, &ui::DropDown::currentIndexChanged, this, &PvPanelEfficiencyScreen::retranslate);
     body()->addWidget(inputs);
 
-    body()->addLayout(calculateResetRow(false));
+    body()->addWidget(calculateResetRow(false));
 
     ui::Card *results = resultsCard();
     QVBoxLayout *out = results->contentLayout();

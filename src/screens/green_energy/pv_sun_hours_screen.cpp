@@ -65,7 +65,7 @@ PvSunHoursScreen::PvSunHoursScreen(QWidget *parent)
     m_systemRow = new QWidget;
     m_systemRow->setLayout(pv::widgetRow(m_pdcCtrl, m_prCtrl));
     in->addWidget(m_systemRow);
-    in->addLayout(calculateResetRow(false));
+    in->addWidget(calculateResetRow(false));
     body()->addWidget(inputs);
 
     ui::Card *results = resultsCard();

@@ -85,7 +85,7 @@ PvTemperatureEffectScreen::PvTemperatureEffectScreen(QWidget *parent)
     in->addWidget(coefficients);
     m_hint = ui::styledLabel({12, 0, pv::greyText()});
     in->addWidget(m_hint);
-    in->addLayout(calculateResetRow(false));
+    in->addWidget(calculateResetRow(false));
     body()->addWidget(inputs);
 
     ui::Card *results = resultsCard();

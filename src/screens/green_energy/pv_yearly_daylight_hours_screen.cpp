@@ -35,7 +35,7 @@ PvYearlyDaylightHoursScreen::PvYearlyDaylightHoursScreen(QWidget *parent)
     m_doyCtrl = ui::numberField(kDoyDefault, {.filter = ui::NumberField::Filter::DecimalText});
     in->addWidget(m_latCtrl);
     in->addWidget(m_doyCtrl);
-    in->addLayout(calculateResetRow(false));
+    in->addWidget(calculateResetRow(false));
     body()->addWidget(inputs);
 
     m_resultsBlock = new QWidget;

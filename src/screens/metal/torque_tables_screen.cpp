@@ -37,7 +37,8 @@ public:
         m_note = ui::plainLabel();
         ui::setTextColor(m_note, theme::toColor(0xFF757575));
         QFont noteFont = m_note->font();
-        noteFont.setPixelSize(10);
+        // Never under the smallest type.
+        noteFont.setPixelSize(theme::metrics::smallestTextSize);
         m_note->setFont(noteFont);
         m_header->contentLayout()->setSpacing(0);
         m_header->contentLayout()->addWidget(m_title);
@@ -104,13 +105,13 @@ private:
         title.setBold(true);
         m_title->setFont(title);
         QFont subtitle = font();
-        subtitle.setPixelSize(compact ? 11 : 12);
+        subtitle.setPixelSize(theme::metrics::smallestTextSize);
         m_subtitle->setFont(subtitle);
         const int inset = compact ? 8 : 12;
         m_header->setPadding(inset);
         const int around = compact ? 4 : 8;
         m_innerLayout->setContentsMargins(around, around, around, around);
-        m_grid->setTextPixelSize(compact ? 11 : 13);
+        m_grid->setTextPixelSize(compact ? theme::metrics::smallestTextSize : 13);
         m_grid->setColumnSpacing(compact ? 10 : 20);
         m_grid->setRowSpacing(compact ? 18 : 24);
     }

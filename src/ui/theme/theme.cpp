@@ -827,9 +827,18 @@ bool drawnLineByLine(QPainter *painter, const QRect &rect, int flags, const QStr
         }
         layout->endLayout();
     }
+    // The lines laid out from the left stand together where the others stand: their block at the
+    // text's side, its lines starting at one edge.
+    qreal widest = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (shapes[i].fromLeft)
+            for (int k = 0; k < layouts[size_t(i)]->lineCount(); ++k)
+                widest = qMax(widest, layouts[size_t(i)]->lineAt(k).naturalTextWidth());
+    const qreal room = qMax<qreal>(0, rect.width() - std::ceil(widest));
+    const qreal blockX = (side & Qt::AlignRight) ? room : (side & Qt::AlignHCenter) ? room / 2 : 0;
     drawAligned(painter, rect, flags, height, [&](const QPointF &at) {
-        for (const auto &layout : layouts)
-            layout->draw(painter, at);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            layouts[size_t(i)]->draw(painter, shapes[i].fromLeft ? at + QPointF(blockX, 0) : at);
     });
     return true;
 }
@@ -1211,6 +1220,28 @@ private:
             cursor.setPosition(block.position());
             cursor.setBlockFormat(format);
         }
+        // The block of lines laid out from the left stands where the others stand: at the right,
+        // its lines starting at one edge, as far in as its widest line leaves.
+        // Measured unbroken, whatever the margins laid out before: a block too wide for the
+        // label starts at its left edge.
+        const QFontMetricsF metrics(label->font());
+        qreal widest = 0;
+        i = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i)
+            if (shapes[i].fromLeft)
+                widest = qMax(widest, metrics.horizontalAdvance(block.text()));
+        const qreal room = document->textWidth() - 2 * document->documentMargin() - std::ceil(widest) - 1;
+        const qreal indent = (side & Qt::AlignRight) && document->textWidth() > 0 ? qMax<qreal>(0, std::floor(room)) : 0;
+        i = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i) {
+            QTextBlockFormat format = block.blockFormat();
+            const qreal margin = shapes[i].fromLeft ? indent : 0;
+            if (qAbs(format.leftMargin() - margin) < 1)
+                continue;
+            format.setLeftMargin(margin);
+            cursor.setPosition(block.position());
+            cursor.setBlockFormat(format);
+        }
         if (document->size() != before)
             label->updateGeometry();
     }
@@ -1273,7 +1304,7 @@ QString wrappedLabelText(const QFont &font, const QRect &rect, int flags, const 
     if (!(flags & Qt::TextWordWrap))
         return text;
     const QRect bounds(rect.topLeft(), QSize(rect.width(), 1 << 20));
-    return core::wrappedLabelText(text, rect.height(),
+    return core::wrappedLabelText(text, rect.width(), advanceIn(font), rect.height(),
                                   [&](const QString &t) { return textBounds(font, bounds, flags, t).height(); });
 }
 

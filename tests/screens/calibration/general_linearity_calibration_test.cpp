@@ -4,6 +4,7 @@
 #include "screens/calibration/general_linearity_calibration.h"
 #include "screens/calibration/general_linearity_calibration_screen.h"
 #include "support/layout_check.h"
+#include "support/report_examples.h"
 #include "support/ui_driver.h"
 #include "ui/data_table.h"
 #include "ui/drop_down.h"
@@ -335,6 +336,22 @@ TEST_F(LinearityScreenTest, PointRowsKeepTheirMinimumAtEveryWidth)
     }
     EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
     EXPECT_EQ(directionBelow, QSet<bool>({false, true}));
+}
+
+// The report example picks each point's direction by its value, which holds at every width and
+// in every language: a narrow sheet lists the short names ("Aufw.").
+TEST_F(LinearityScreenTest, ExampleFillsTheSheetAtAPhonesWidthInEveryLanguage)
+{
+    for (const char *language : {"de", "ru", "en"}) {
+        SCOPED_TRACE(language);
+        calibration_test::useLanguage(language);
+        screen->retranslate();
+        for (const int width : {360, 1400}) {
+            screen->resize(width, 1600);
+            testing_ui::settle();
+            EXPECT_EQ(testing_ui::linearityExample(screen.get()).toStdString(), "") << width;
+        }
+    }
 }
 
 TEST_F(LinearityScreenTest, ReportReadsBackWithTheLatestFieldsAndEarlierResults)

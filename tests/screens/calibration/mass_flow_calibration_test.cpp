@@ -4,8 +4,11 @@
 #include "calibration_test_support.h"
 #include "level_sheets_fixture.h"
 #include "ui/bottom_sheet.h"
+#include "ui/theme/theme.h"
 
+#include <QFontInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QScrollBar>
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(calibration_test::str(a), calibration_test::str(b))
@@ -141,7 +144,9 @@ TEST_F(MassFlowTest, HelpSheet)
     testing_ui::settle();
 }
 
-TEST_F(MassFlowTest, TableKeepsItsColumnWidthsScaledDownToFit)
+// The table keeps its columns' widths; in less room than they take it scrolls sideways rather
+// than draw its cells or their unit line under the smallest type.
+TEST_F(MassFlowTest, TableKeepsItsColumnWidthsAndScrollsSidewaysBelowTheSmallestType)
 {
     level_sheets::useLanguage("zh");
     screen->retranslate();
@@ -157,18 +162,25 @@ TEST_F(MassFlowTest, TableKeepsItsColumnWidthsScaledDownToFit)
         testing_ui::settle();
         auto *grid = static_cast<QGridLayout *>(table->widget()->layout());
         const qreal scale = table->scale();
-        if (width == 1400) {
-            EXPECT_EQ(scale, 1.0);
-        } else {
-            EXPECT_LT(scale, 1.0);
-        }
         for (int c = 0; c < widths.size(); ++c)
             EXPECT_NEAR(grid->cellRect(0, c).width(), widths[c] * scale, 1) << c;
-        // The columns start at the leading edge and end inside the table: nothing scrolls.
         EXPECT_EQ(grid->cellRect(0, 0).left(), 0);
-        EXPECT_NEAR(grid->cellRect(0, 4).right() + 1, 404 * scale, 5); // nine rounded parts
-        EXPECT_LE(grid->cellRect(0, 4).right(), table->viewport()->width());
-        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
-        EXPECT_LE(table->widget()->width(), table->viewport()->width());
+        for (const QLabel *cell : table->widget()->findChildren<QLabel *>())
+            EXPECT_GE(QFontInfo(cell->font()).pixelSize(), theme::metrics::smallestTextSize) << qPrintable(cell->text());
+        if (width == 1400) {
+            // Room enough: nothing scrolls.
+            EXPECT_EQ(scale, 1.0);
+            EXPECT_FALSE(table->scrollsSideways());
+            EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+            EXPECT_LE(grid->cellRect(0, 4).right(), table->viewport()->width());
+        } else {
+            // The last column lies past the card's edge, in reach of the scroll bar, which the
+            // table's height makes room for.
+            EXPECT_TRUE(table->scrollsSideways());
+            EXPECT_TRUE(table->horizontalScrollBar()->isVisible());
+            EXPECT_GT(table->widget()->width(), table->viewport()->width());
+            EXPECT_GE(table->horizontalScrollBar()->maximum(), grid->cellRect(0, 4).right() + 1 - table->viewport()->width() - 1);
+            EXPECT_GE(table->height(), table->widget()->height() + table->horizontalScrollBar()->height() - 1);
+        }
     }
 }

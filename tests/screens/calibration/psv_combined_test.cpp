@@ -361,6 +361,23 @@ TEST_F(PsvScreenTest, RowsKeepTheirNumbersAndTheLastRowStays)
     EXPECT_EQ(s.alRows.size(), 1u);
 }
 
+// The test table's "No" column is 36 px wide, in the header and in every row, the numbers
+// standing under the heading.
+TEST_F(PsvScreenTest, NumberColumnIsThirtySixPixelsWide)
+{
+    screen->showTab(1);
+    press(u"Add Row"_qs);
+    QList<QLabel *> column;
+    for (QLabel *l : screen->findChildren<QLabel *>())
+        if (l->isVisibleTo(screen.get()) && (l->text() == u"No"_qs || l->text() == u"1"_qs || l->text() == u"2"_qs))
+            column << l;
+    ASSERT_GE(column.size(), 3);
+    for (const QLabel *l : column) {
+        EXPECT_EQ(l->width(), 36) << qPrintable(l->text());
+        EXPECT_EQ(l->mapTo(screen.get(), QPoint()).x(), column.first()->mapTo(screen.get(), QPoint()).x()) << qPrintable(l->text());
+    }
+}
+
 TEST_F(PsvScreenTest, DefaultMediumFollowsTheLanguageUntilTyped)
 {
     EXPECT_EQ(screen->sheet().medium, u"Air/N2"_qs);
