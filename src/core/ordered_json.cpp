@@ -72,6 +72,45 @@ class Parser
 public:
     explicit Parser(const QString &text) : m_s(text) {}
 
+    // An array read an element at a time: open() reads up to its first element, next() gives
+    // each element (true) or says the array ended with nothing after it (false, `end` set) or
+    // is no array (false).
+    bool open()
+    {
+        skipSpace();
+        if (peek() != u'[')
+            return false;
+        ++m_i;
+        skipSpace();
+        return true;
+    }
+
+    bool element(bool first, std::optional<Value> &out, bool &end)
+    {
+        skipSpace();
+        end = false;
+        if (peek() == u']' && first) {
+            ++m_i;
+            skipSpace();
+            end = m_i == m_s.size();
+            return false;
+        }
+        if (!first) {
+            if (peek() == u']') {
+                ++m_i;
+                skipSpace();
+                end = m_i == m_s.size();
+                return false;
+            }
+            if (peek() != u',')
+                return false;
+            ++m_i;
+            skipSpace();
+        }
+        out = value(1);
+        return out.has_value();
+    }
+
     std::optional<Value> document()
     {
         skipSpace();
@@ -305,6 +344,30 @@ private:
 std::optional<Value> parse(const QString &text)
 {
     return Parser(text).document();
+}
+
+ArrayReader::ArrayReader(QString text)
+    : m_text(std::move(text))
+    , m_parser(std::make_unique<Parser>(m_text))
+{
+    if (!m_parser->open())
+        m_state = State::Failed;
+}
+
+ArrayReader::~ArrayReader() = default;
+
+std::optional<Value> ArrayReader::next()
+{
+    if (m_state == State::Finished || m_state == State::Failed)
+        return std::nullopt;
+    std::optional<Value> out;
+    bool end = false;
+    if (m_parser->element(m_state == State::First, out, end)) {
+        m_state = State::More;
+        return out;
+    }
+    m_state = end ? State::Finished : State::Failed;
+    return std::nullopt;
 }
 
 namespace {

@@ -61,6 +61,33 @@ private:
 // Reads a JSON text (RFC 8259, nothing else around it but white space); nullopt when it is not one.
 std::optional<Value> parse(const QString &text);
 
+class Parser;
+
+// Reads a JSON array text an element at a time, by the rules of parse(): a long array read a
+// batch of elements per call.
+class ArrayReader
+{
+public:
+    explicit ArrayReader(QString text);
+    ~ArrayReader();
+    ArrayReader(const ArrayReader &) = delete;
+    ArrayReader &operator=(const ArrayReader &) = delete;
+
+    // The next element; nullopt once the array has ended or turned out not to be one.
+    std::optional<Value> next();
+    // The whole text was read and is an array (true only after next() returned nullopt).
+    bool finished() const { return m_state == State::Finished; }
+    // The text is not a JSON array.
+    bool failed() const { return m_state == State::Failed; }
+
+private:
+    enum class State { First, More, Finished, Failed };
+
+    QString m_text;
+    std::unique_ptr<Parser> m_parser;
+    State m_state = State::First;
+};
+
 // Writes a value compactly (indent 0) or with each member and item on its own line, indented by
 // this many spaces per level. A number read from a text is written as it was read; another is
 // written in the shortest form that reads back the same, a whole number with ".0" (20.0, 0.18,

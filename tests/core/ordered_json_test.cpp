@@ -49,3 +49,30 @@ TEST(OrderedJson, RefusesWhatIsNotJson)
     // An overflowing number reads as an infinity.
     EXPECT_TRUE(std::isinf(core::json::parse(u"[1e400]"_qs)->items()[0].toDouble()));
 }
+
+TEST(OrderedJson, AnArrayReadAnElementAtATimeIsWhatParseReads)
+{
+    const QString texts[] = {
+        u"[]"_qs, u" [ ] "_qs, u"[1]"_qs, u"\n[ 1 , \"a,]\" ,{\"k\":[2,[3]]}, null,true ]\t"_qs,
+        u"[1,]"_qs, u"[,1]"_qs, u"[1 2]"_qs, u"[1] x"_qs, u"[1],"_qs, u"[1"_qs, u"[1,"_qs, u"["_qs, u""_qs,
+        u"{\"a\":1}"_qs, u"1"_qs, u"[01]"_qs, u"[\"a\tb\"]"_qs, u"[[]]]"_qs,
+        QString(300, u'[') + QString(300, u']'), u"["_qs + QString(512, u'[') + QString(512, u']') + u']',
+    };
+    for (const QString &text : texts) {
+        const std::optional<Value> whole = core::json::parse(text);
+        const bool isArray = whole && whole->isArray();
+        core::json::ArrayReader reader(text);
+        std::vector<QString> read;
+        while (std::optional<Value> item = reader.next())
+            read.push_back(core::json::write(*item));
+        EXPECT_FALSE(reader.next()) << text.left(40).toStdString();
+        EXPECT_EQ(reader.finished(), isArray) << text.left(40).toStdString();
+        EXPECT_EQ(reader.failed(), !isArray) << text.left(40).toStdString();
+        if (isArray) {
+            std::vector<QString> items;
+            for (const Value &item : whole->items())
+                items.push_back(core::json::write(item));
+            EXPECT_EQ(read, items) << text.left(40).toStdString();
+        }
+    }
+}

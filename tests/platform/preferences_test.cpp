@@ -1,10 +1,14 @@
 #include "platform/preferences.h"
 #include "platform/settings_ini.h"
+#include "platform/settings_native.h"
+#include "support/heap_in_use.h"
+#include "support/native_store.h"
 
 #include <QDir>
 #include <QSettings>
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -320,6 +324,142 @@ TEST(NativePreferences, ListsWrittenByOneRunAreReadByTheNext)
     };
     run("write");
     run("read");
+    SettingsPreferences(org, app).clearAll();
+    QFile::remove(SettingsPreferences(org, app).location());
+}
+
+namespace {
+
+// Qt's stream form of a value as QSettings writes it into a "@Variant(...)" text.
+QString variantText(const QVariant &value)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_0);
+        out << value;
+    }
+    return u"@Variant("_qs + QString::fromLatin1(bytes) + u')';
+}
+
+QString fromBytes(const char *bytes, qsizetype size)
+{
+    return QString::fromLatin1(bytes, size);
+}
+
+} // namespace
+
+TEST(StoredText, ReadsTextsAndListsOnlyAndNoCountBeyondItsBytes)
+{
+    const QString nul(QChar(u'\0'));
+    struct Case
+    {
+        QString stored;
+        QVariant expected; // a QByteArray: unreadable
+    };
+    const QByteArray unreadable("unreadable");
+    const Case cases[] = {
+        {u"plain"_qs, u"plain"_qs},
+        {u"@@Variant(x)"_qs, u"@Variant(x)"_qs},
+        {u"@@"_qs, u"@"_qs},
+        {u"@Invalid()"_qs, QVariant()},
+        {u"@String(a"_qs + nul + u"b)"_qs, QString(u"a"_qs + nul + u"b"_qs)},
+        {u"@Unknown"_qs, u"@Unknown"_qs},
+        {variantText(QStringList{QString(), u"x"_qs, u"Ünï ش 中"_qs}), QStringList{QString(), u"x"_qs, u"Ünï ش 中"_qs}},
+        {variantText(QStringList{}), QStringList{}},
+        {variantText(u"a text"_qs), u"a text"_qs},
+        // A list of 0xFFFFFFFF texts, and of 0x7FFFFFFF, in eight bytes.
+        {u"@Variant("_qs + fromBytes("\0\0\0\x0b\xff\xff\xff\xff", 8) + u')', unreadable},
+        {u"@Variant("_qs + fromBytes("\0\0\0\x0b\x7f\xff\xff\xff", 8) + u')', unreadable},
+        // A text longer than its bytes; a list cut short; bytes after the value; an odd length.
+        {u"@Variant("_qs + fromBytes("\0\0\0\x0a\x7f\xff\xff\xfe\0a", 10) + u')', unreadable},
+        {variantText(QStringList{u"ab"_qs, u"cd"_qs}).chopped(3) + u')', unreadable},
+        {variantText(QStringList{u"ab"_qs}).chopped(1) + u"\0)"_qs, unreadable},
+        {u"@Variant("_qs + fromBytes("\0\0\0\x0a\0\0\0\x03" "abc", 11) + u')', unreadable},
+        // Objects of other kinds.
+        {variantText(QVariant(42)), unreadable},
+        {variantText(QVariantList{u"a"_qs}), unreadable},
+        {u"@Rect(1 2 3 4)"_qs, unreadable},
+        {u"@ByteArray(xyz)"_qs, QByteArray("xyz")},
+        {u"@Variant(\u0100)"_qs, unreadable},
+    };
+    for (const Case &c : cases) {
+        const QVariant got = platform::native::fromStoredText(c.stored);
+        if (c.expected == QVariant(unreadable))
+            EXPECT_EQ(got.typeId(), QMetaType::QByteArray) << c.stored.toStdString();
+        else
+            EXPECT_EQ(got, c.expected) << c.stored.toStdString();
+    }
+
+    EXPECT_EQ(platform::native::fromStoredList({u"S235"_qs, u"@@x"_qs, u"@Odd"_qs}),
+              QVariant(QStringList{u"S235"_qs, u"@x"_qs, u"@Odd"_qs}));
+    EXPECT_EQ(platform::native::fromStoredList({u"S235"_qs, u"@Invalid()"_qs}).typeId(), QMetaType::QByteArray);
+    EXPECT_EQ(platform::native::fromStoredList({u"@Variant(x)"_qs}).typeId(), QMetaType::QByteArray);
+}
+
+// Values in the system's own store (the registry on Windows) as QSettings wrote them read back
+// the same; a damaged one reads as unreadable, costing no more than its own size.
+TEST(NativePreferences, ValuesQtWroteReadBackAndADamagedOneIsUnreadable)
+{
+    const QString org = u"VelmoraTests"_qs, app = u"NativeStoredValues"_qs;
+    const QString nul(QChar(u'\0'));
+    SettingsPreferences(org, app).clearAll();
+    const QString huge(5 * 1024 * 1024, u'ж');
+    const QString texts[] = {u"[{\"mpn\":\"A\"}]"_qs, QString(), u"@Variant(x)"_qs, u"@Invalid()"_qs, u"@"_qs,
+                             u"a"_qs + nul + u"b"_qs, u"Ünïcödé ç ğ ش 中 \U0001F600"_qs, u"a, b; c=d"_qs, huge};
+    const QStringList lists[] = {{}, {u"one"_qs}, {u"S235"_qs, u"1.4301, ç"_qs}, {QString(), u"x"_qs},
+                                 {u"@x"_qs, u"a"_qs + nul + u"b"_qs}, {u"@@"_qs, u"@Invalid()"_qs}};
+    for (const QString &text : texts) {
+        {
+            QSettings qt(platform::nativeSettingsFormat(), QSettings::UserScope, org, app);
+            qt.setValue(prefKeyName(PrefKey::FlangeRecords), text);
+        }
+        const SettingsPreferences store(org, app);
+        EXPECT_EQ(store.getString(PrefKey::FlangeRecords), text) << text.left(40).toStdString();
+    }
+    for (const QStringList &list : lists) {
+        {
+            QSettings qt(platform::nativeSettingsFormat(), QSettings::UserScope, org, app);
+            qt.setValue(prefKeyName(PrefKey::WeldFavourites), list);
+        }
+        const SettingsPreferences store(org, app);
+        EXPECT_EQ(store.getStringList(PrefKey::WeldFavourites), list) << list.join(u'|').toStdString();
+    }
+
+    // A list of 0xFFFFFFFF texts, as text and (holding null characters, as Qt keeps such a value)
+    // as bytes; a text whose length is past its end.
+    const QString damaged = u"@Variant("_qs + fromBytes("\0\0\0\x0b\xff\xff\xff\xff", 8) + u')';
+    ASSERT_TRUE(testing_ui::writeStoredText(org, app, prefKeyName(PrefKey::WeldRecent), damaged));
+    ASSERT_TRUE(testing_ui::writeStoredText(org, app, prefKeyName(PrefKey::AtexSubstances),
+                                            u"@Variant("_qs + fromBytes("\x01\x01\x01\x0a\x7f\xff\xff\xfe", 8) + u')'));
+    ASSERT_TRUE(testing_ui::writeStoredText(org, app, prefKeyName(PrefKey::PartFinderHistory),
+                                            u"@Variant("_qs + fromBytes("\0\0\0\x0a\x7f\xff\xff\xfe", 8) + u')'));
+    const size_t before = testing_ui::heapInUse();
+    {
+        SettingsPreferences store(org, app);
+        const size_t after = testing_ui::heapInUse();
+        EXPECT_LT(after, before + size_t(64) * 1024 * 1024) << before << " -> " << after;
+        EXPECT_TRUE(store.contains(PrefKey::WeldRecent));
+        EXPECT_EQ(store.getStringList(PrefKey::WeldRecent), std::nullopt);
+        EXPECT_EQ(store.getString(PrefKey::WeldRecent), std::nullopt);
+        EXPECT_TRUE(store.contains(PrefKey::AtexSubstances));
+        EXPECT_EQ(store.getString(PrefKey::AtexSubstances), std::nullopt);
+        EXPECT_EQ(store.getString(PrefKey::PartFinderHistory), std::nullopt);
+        EXPECT_EQ(store.getStringList(PrefKey::WeldFavourites), lists[std::size(lists) - 1]);
+        // Kept under another key, still unreadable there, and left as it was under its own.
+        EXPECT_TRUE(store.copy(PrefKey::WeldRecent, PrefKey::FlangeRecordsUnreadable));
+        EXPECT_TRUE(store.setStringList(PrefKey::WeldFavourites, {u"S355"_qs}));
+        EXPECT_TRUE(store.flush());
+    }
+    {
+        const SettingsPreferences again(org, app);
+        EXPECT_TRUE(again.contains(PrefKey::FlangeRecordsUnreadable));
+        EXPECT_EQ(again.getString(PrefKey::FlangeRecordsUnreadable), std::nullopt);
+        EXPECT_EQ(again.getStringList(PrefKey::FlangeRecordsUnreadable), std::nullopt);
+        EXPECT_EQ(again.getStringList(PrefKey::WeldRecent), std::nullopt);
+        EXPECT_EQ(again.getStringList(PrefKey::WeldFavourites), QStringList{u"S355"_qs});
+        EXPECT_EQ(again.getString(PrefKey::FlangeRecords), huge);
+    }
     SettingsPreferences(org, app).clearAll();
     QFile::remove(SettingsPreferences(org, app).location());
 }

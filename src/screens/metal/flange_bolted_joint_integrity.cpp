@@ -7,6 +7,7 @@
 #include <QTimeZone>
 
 #include <cmath>
+#include <limits>
 
 using core::json::Value;
 
@@ -187,25 +188,41 @@ int RecordList::removeId(const QString &id)
 
 RecordList readRecords(const std::optional<QString> &text, bool present)
 {
-    RecordList out;
-    if (!text) {
-        out.unreadable = present;
-        return out;
+    RecordReader reader(text, present);
+    while (!reader.read(std::numeric_limits<int>::max())) {
     }
-    if (text->trimmed().isEmpty())
-        return out;
-    const std::optional<Value> doc = core::json::parse(*text);
-    if (!doc || !doc->isArray()) {
-        out.unreadable = true;
-        return out;
-    }
-    for (const Value &item : doc->items()) {
-        if (item.isObject())
-            out.entries.push_back({BjiRecord::fromJson(item), item});
+    return reader.take();
+}
+
+RecordReader::RecordReader(const std::optional<QString> &text, bool present)
+{
+    if (!text)
+        m_list.unreadable = present;
+    else if (!text->trimmed().isEmpty())
+        m_array = std::make_unique<core::json::ArrayReader>(*text);
+}
+
+bool RecordReader::read(int count)
+{
+    if (!m_array)
+        return true;
+    for (int k = 0; k < count; ++k) {
+        std::optional<Value> item = m_array->next();
+        if (!item)
+            break;
+        if (item->isObject())
+            m_list.entries.push_back({BjiRecord::fromJson(*item), std::move(*item)});
         else
-            out.otherItems.push_back(item);
+            m_list.otherItems.push_back(std::move(*item));
     }
-    return out;
+    if (!m_array->finished() && !m_array->failed())
+        return false;
+    if (m_array->failed()) {
+        m_list = RecordList{};
+        m_list.unreadable = true;
+    }
+    m_array.reset();
+    return true;
 }
 
 QString writeRecords(const RecordList &list)

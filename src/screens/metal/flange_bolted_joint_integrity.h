@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -94,6 +95,22 @@ struct RecordList
 
 // Reads the stored value: nullopt text with present true means a value that is not a text.
 RecordList readRecords(const std::optional<QString> &text, bool present);
+
+// Reads the stored value as readRecords does, a batch of array elements per call.
+class RecordReader
+{
+public:
+    RecordReader(const std::optional<QString> &text, bool present);
+
+    // Reads up to `count` more elements; true once the whole value is read.
+    bool read(int count);
+    // What was read, once read() returned true.
+    RecordList take() { return std::move(m_list); }
+
+private:
+    std::unique_ptr<core::json::ArrayReader> m_array;
+    RecordList m_list;
+};
 // The compact JSON array to store: the loaded records as their own objects, new ones by
 // toJson, then the other elements.
 QString writeRecords(const RecordList &list);

@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 using flange::BjiRecord;
 using Text = QString (AppLocalizations::*)() const;
@@ -349,7 +350,10 @@ FlangeBoltedJointIntegrityScreen::FlangeBoltedJointIntegrityScreen(QWidget *pare
                 loadRecords();
         };
         if (isVisible())
-            ui::afterFirstPaint(this, load);
+            ui::afterFirstPaint(this, [this] {
+                if (m_loading)
+                    readRecordsInTurns();
+            });
         else
             load();
     });
@@ -846,9 +850,40 @@ QWidget *FlangeBoltedJointIntegrityScreen::buildRecords()
 void FlangeBoltedJointIntegrityScreen::loadRecords()
 {
     m_loading = true;
+    if (!m_reader)
+        startReadingRecords();
+    m_reader->read(std::numeric_limits<int>::max());
+    recordsRead();
+}
+
+void FlangeBoltedJointIntegrityScreen::startReadingRecords()
+{
     const platform::Preferences &store = platform::preferences();
     const platform::PrefKey key = platform::PrefKey::FlangeRecords;
-    m_records = flange::readRecords(store.getString(key), store.contains(key));
+    m_reader = std::make_unique<flange::RecordReader>(store.getString(key), store.contains(key));
+}
+
+// A batch of records per turn of the event loop, so that a long list keeps the window answering;
+// an action that needs the records meanwhile reads the rest at once (loadRecords).
+void FlangeBoltedJointIntegrityScreen::readRecordsInTurns()
+{
+    constexpr int kRecordsPerTurn = 400;
+    if (!m_reader)
+        startReadingRecords();
+    if (m_reader->read(kRecordsPerTurn)) {
+        recordsRead();
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (m_reader)
+            readRecordsInTurns();
+    });
+}
+
+void FlangeBoltedJointIntegrityScreen::recordsRead()
+{
+    m_records = m_reader->take();
+    m_reader.reset();
     m_loading = false;
     rebuildRecords();
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class AppLocalizations;
@@ -107,7 +108,11 @@ private:
     void fillRecordCard(ui::ExpansionTile *tile, const flange::BjiRecord &record, const AppLocalizations &l);
 
     void applyLocalizedDefaultsIfNeeded();
+    // Reads the stored records now, also the rest of a read under way.
     void loadRecords();
+    void startReadingRecords();
+    void readRecordsInTurns();
+    void recordsRead();
     bool saveRecords();
     void calcTorque();
     void actionSaveRecord();
@@ -167,6 +172,7 @@ private:
     ui::GrowingRows *m_recordRows = nullptr;
     QList<ui::ExpansionTile *> m_recordTiles;
     flange::RecordList m_records;
+    std::unique_ptr<flange::RecordReader> m_reader; // the stored records, while they are read
     bool m_loading = true;
 
     // Localized defaults last applied.

@@ -126,6 +126,35 @@ TEST(FlangeRecords, UnreadableStoresGiveNoRecords)
     }
 }
 
+TEST(FlangeRecords, ReadingInBatchesGivesWhatReadingAtOnceGives)
+{
+    const std::optional<QString> texts[] = {
+        std::nullopt, u""_qs, u"[]"_qs, uR"([{"id":"1","tag":"A"},7,{"id":"2"},null,{"id":"3"}])"_qs,
+        uR"([{"id":"1"},{"id":"2"},{"id":"3"},{"id":"4"}])"_qs,
+        // Broken after records that read well: none of them is kept.
+        uR"([{"id":"1"},{"id":"2"},{"id":"3"},{"id":)"_qs, uR"([{"id":"1"},{"id":"2"}] x)"_qs, u"{}"_qs,
+    };
+    for (const std::optional<QString> &text : texts) {
+        const RecordList whole = readRecords(text, true);
+        for (int batch : {1, 2, 3}) {
+            flange::RecordReader reader(text, true);
+            int calls = 1;
+            while (!reader.read(batch))
+                ++calls;
+            const RecordList list = reader.take();
+            const std::string what = text.value_or(u"(none)"_qs).toStdString() + " by " + std::to_string(batch);
+            EXPECT_EQ(list.unreadable, whole.unreadable) << what;
+            EXPECT_EQ(writeRecords(list), writeRecords(whole)) << what;
+            ASSERT_EQ(list.entries.size(), whole.entries.size()) << what;
+            for (std::size_t i = 0; i < list.entries.size(); ++i)
+                EXPECT_EQ(list.entries[i].record, whole.entries[i].record) << what;
+            if (!whole.unreadable && text && text->size() > 2) {
+                EXPECT_GT(calls, 1) << what;
+            }
+        }
+    }
+}
+
 TEST(FlangeRecords, WritingKeepsWhatWasStored)
 {
     RecordList list = readRecords(
@@ -747,5 +776,39 @@ TEST_F(FlangeScreenTest, LargeStoresShowTheirLogsAsTheyScrollAndKeepEveryRecord)
         ASSERT_EQ(int(kept.entries.size()), c.records - 1);
         for (int i = 1; i < c.records; ++i)
             ASSERT_EQ(kept.entries[std::size_t(i - 1)].record.tag, c.tag + u'-' + QString::number(i));
+    }
+}
+
+TEST_F(FlangeScreenTest, ASaveWhileTheStoredRecordsAreReadKeepsThemAll)
+{
+    const int records = 3000;
+    QString json = u"["_qs;
+    for (int i = 0; i < records; ++i)
+        json += (i ? u","_qs : QString()) + uR"({"id":"%1","tag":"FL-%1"})"_qs.arg(i);
+    json += u"]"_qs;
+    // The save comes before the first frame, and after a few turns of the event loop.
+    for (int turns : {0, 3, 8}) {
+        SCOPED_TRACE(turns);
+        store.plant(platform::PrefKey::FlangeRecords, json);
+        m_screen.reset(new Screen);
+        screen = m_screen.get();
+        screen->resize(800, 1000);
+        screen->show();
+        for (int k = 0; k < turns; ++k)
+            QCoreApplication::processEvents();
+        screen->tabBar()->setCurrentIndex(Screen::ChecklistTab);
+        type(Screen::Location, u"Unit 2"_qs);
+        type(Screen::Line, u"L-7"_qs);
+        type(Screen::Gasket, u"SW 316L"_qs);
+        testing_ui::press(screen, l().flange_bji_btn_save());
+        EXPECT_EQ(screen_test::takeSnack(), l().flange_bji_snack_record_added());
+        testing_ui::settle();
+        EXPECT_FALSE(screen->isLoading());
+        const RecordList kept = readRecords(stored(), true);
+        ASSERT_EQ(int(kept.entries.size()), records + 1);
+        EXPECT_EQ(kept.entries[0].record.location, u"Unit 2"_qs);
+        for (int i = 0; i < records; ++i)
+            ASSERT_EQ(kept.entries[std::size_t(i + 1)].record.id, QString::number(i));
+        EXPECT_EQ(screen->records().entries.size(), std::size_t(records + 1));
     }
 }
