@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <latch>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -122,13 +123,34 @@ std::pair<QByteArray, QByteArray> hubAndToolPictures(VelmoraApp &root)
     return {hub, tool};
 }
 
+// Qt's raster engine hands parts of large fills to the global pool, which starts a thread when
+// none is idle: the busier the machine, the more threads, and each holds heap of its own (its
+// event dispatcher, the allocator's arena and cache) until it expires. Here the pool has all the
+// threads it may have before anything is counted, and none expires, so that the threads are the
+// same at every count however busy the machine is. Gives the expiry to put back.
+int startEveryPoolThread()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    // Threads left by earlier tests would expire meanwhile and be started again.
+    pool->waitForDone();
+    const int expiry = pool->expiryTimeout();
+    pool->setExpiryTimeout(-1);
+    // Each task holds its thread until all have one.
+    const int threads = pool->maxThreadCount();
+    std::latch running(threads);
+    std::latch done(threads);
+    for (int i = 0; i < threads; ++i)
+        pool->start([&running, &done] {
+            running.arrive_and_wait();
+            done.count_down();
+        });
+    done.wait();
+    return expiry;
+}
+
 Counts counts()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // Qt's raster engine hands parts of large fills to the global pool, which starts a thread
-    // when none is idle: the busier the machine, the more threads, each holding heap of its own
-    // until it expires 30 s later. They are all ended first, so that every count is taken with none.
-    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60'000)) << "the pool's work did not end";
     // Worker threads of the thread pool and Qt's gesture objects come and go on their own.
     const std::lock_guard lock(liveMutex);
     std::set<QObject *> objects;
@@ -147,6 +169,7 @@ TEST(PageMemory, ClosedPagesGiveBackTheirObjectsAndHeap)
     previousRemove = reinterpret_cast<QHooks::RemoveQObjectCallback>(qtHookData[QHooks::RemoveQObject]);
     qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&objectAdded);
     qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&objectRemoved);
+    const int poolExpiry = startEveryPoolThread();
     {
         VelmoraApp root;
         root.resize(1000, 760);
@@ -190,4 +213,6 @@ TEST(PageMemory, ClosedPagesGiveBackTheirObjectsAndHeap)
     }
     qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(previousAdd);
     qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(previousRemove);
+    QThreadPool::globalInstance()->waitForDone();
+    QThreadPool::globalInstance()->setExpiryTimeout(poolExpiry);
 }
