@@ -370,13 +370,17 @@ std::optional<Value> ArrayReader::next()
     return std::nullopt;
 }
 
-namespace {
-
-void writeString(QString &out, const QString &s)
+void appendQuoted(QString &out, QStringView text)
 {
     out += u'"';
-    for (QChar ch : s) {
-        const char16_t c = ch.unicode();
+    // Plain runs are copied whole: a stored text may be megabytes long.
+    qsizetype run = 0;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t c = text[k].unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        out += text.sliced(run, k - run);
+        run = k + 1;
         switch (c) {
         case u'"': out += u"\\\""_qs; break;
         case u'\\': out += u"\\\\"_qs; break;
@@ -385,15 +389,14 @@ void writeString(QString &out, const QString &s)
         case u'\n': out += u"\\n"_qs; break;
         case u'\r': out += u"\\r"_qs; break;
         case u'\t': out += u"\\t"_qs; break;
-        default:
-            if (c < 0x20)
-                out += u"\\u"_qs + QString::number(c, 16).rightJustified(4, u'0');
-            else
-                out += ch;
+        default: out += u"\\u"_qs + QString::number(c, 16).rightJustified(4, u'0'); break;
         }
     }
+    out += text.sliced(run);
     out += u'"';
 }
+
+namespace {
 
 void writeValue(QString &out, const Value &v, int indent, int level)
 {
@@ -417,7 +420,7 @@ void writeValue(QString &out, const Value &v, int indent, int level)
             out += shortestDecimal(v.toDouble());
         return;
     case Value::Type::String:
-        writeString(out, v.toString());
+        appendQuoted(out, v.toString());
         return;
     case Value::Type::Array: {
         if (v.items().empty()) {
@@ -449,7 +452,7 @@ void writeValue(QString &out, const Value &v, int indent, int level)
                 out += u',';
             first = false;
             newline(level + 1);
-            writeString(out, m.first);
+            appendQuoted(out, m.first);
             out += indent > 0 ? u": "_qs : u":"_qs;
             writeValue(out, m.second, indent, level + 1);
         }

@@ -94,4 +94,7 @@ private:
 // 1e+21), and a value that is not finite as null.
 QString write(const Value &value, int indent = 0);
 
+// Appends a text as a JSON string, in quotes, escaping what JSON must (as Qt's writer does).
+void appendQuoted(QString &out, QStringView text);
+
 } // namespace core::json

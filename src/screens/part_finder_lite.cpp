@@ -1,5 +1,6 @@
 #include "screens/part_finder_lite.h"
 
+#include "core/ordered_json.h"
 #include "core/text_cut.h"
 
 #include <cctype>
@@ -202,28 +203,9 @@ QString historyToJson(const History &history)
     for (qsizetype i = 0; i < history.size(); ++i) {
         if (i > 0)
             out += u',';
-        out += u"{\"mpn\":\""_qs;
-        const QString &mpn = history[i].mpn;
-        qsizetype run = 0;
-        for (qsizetype k = 0; k < mpn.size(); ++k) {
-            const char16_t c = mpn[k].unicode();
-            if (c >= 0x20 && c != u'"' && c != u'\\')
-                continue;
-            out += QStringView(mpn).sliced(run, k - run);
-            run = k + 1;
-            switch (c) {
-            case u'"': out += u"\\\""_qs; break;
-            case u'\\': out += u"\\\\"_qs; break;
-            case u'\b': out += u"\\b"_qs; break;
-            case u'\f': out += u"\\f"_qs; break;
-            case u'\n': out += u"\\n"_qs; break;
-            case u'\r': out += u"\\r"_qs; break;
-            case u'\t': out += u"\\t"_qs; break;
-            default: out += u"\\u00"_qs + QString::number(c, 16).rightJustified(2, u'0'); break;
-            }
-        }
-        out += QStringView(mpn).sliced(run);
-        out += u"\",\"ts\":"_qs + QString::number(history[i].ts) + u'}';
+        out += u"{\"mpn\":"_qs;
+        core::json::appendQuoted(out, history[i].mpn);
+        out += u",\"ts\":"_qs + QString::number(history[i].ts) + u'}';
     }
     out += u']';
     return out;

@@ -128,7 +128,9 @@ TEST(LanguageMenuAction, NamesStandNextToTheirFlagsInEitherDirection)
                 const QColor c = image.pixelColor(x, y);
                 if (c.alpha() < 250)
                     continue;
-                if (c.saturation() > 120 && c.value() > 80) {
+                // A flag scaled into its square blends its stripes (the US flag's red and white
+                // to pink): any clearly coloured pixel is the flag's, the text's are grey.
+                if (c.saturation() > 80 && c.value() > 80) {
                     flagLeft = qMin(flagLeft, x);
                     flagRight = qMax(flagRight, x);
                 } else if (c.value() < 90) {
