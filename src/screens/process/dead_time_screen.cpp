@@ -64,8 +64,9 @@ RiskLook riskLook(const Classification &c)
     return {kGrey, u"info_outline", QString()};
 }
 
-// A key-value line: the key semi-bold in a 110 px column, the value filling the rest.
-const ui::KeyValueStyle kValueLine{.keyWidth = 110, .spacing = 8, .alignment = Qt::AlignTop};
+// A key-value line: the key semi-bold at its own width (wrapping only where the line is short),
+// the value right after it.
+const ui::KeyValueStyle kValueLine{.keyStretch = 0, .valueStretch = 1, .spacing = 8, .alignment = Qt::AlignTop};
 
 
 } // namespace
