@@ -13,10 +13,12 @@
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/report_buttons.h"
+#include "ui/text_label.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +141,51 @@ pdf::Document buildReport(const ReportData &data, const AppLocalizations &l10n, 
 
 } // namespace temp_deviation
 
+namespace {
+
+// Keeps a label of a row in the column at most half the row wide (less the row's spacing of 12).
+class HalfRowCap : public QObject
+{
+public:
+    HalfRowCap(QLabel *label, QVBoxLayout *column, QObject *parent)
+        : QObject(parent)
+        , m_label(label)
+        , m_column(column)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const QMargins m = m_column->contentsMargins();
+            const int row = static_cast<QWidget *>(watched)->width() - m.left() - m.right();
+            m_label->setMaximumWidth(qMax(0, (row - 12) / 2));
+        }
+        return false;
+    }
+
+private:
+    QLabel *m_label;
+    QVBoxLayout *m_column;
+};
+
+// A caption that asks for its text's width on one line (a wrapping label asks for less).
+class CaptionLabel : public ui::TextLabel
+{
+public:
+    using ui::TextLabel::TextLabel;
+
+    QSize sizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        const int width = fontMetrics().horizontalAdvance(text()) + 2 * margin() + m.left() + m.right() + 1;
+        return {width, heightForWidth(width)};
+    }
+};
+
+} // namespace
+
 DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
@@ -151,13 +198,19 @@ DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     column->setContentsMargins(16, 16, 16, 88);
     column->setSpacing(12);
 
-    m_sensorLabel = ui::textLabel(ui::TextRole::TitleSmall);
+    m_sensorLabel = new CaptionLabel;
+    m_sensorLabel->setTextFormat(Qt::PlainText);
+    ui::setTextRole(m_sensorLabel, ui::TextRole::TitleSmall);
     QFont bold = m_sensorLabel->font();
     bold.setBold(true);
     m_sensorLabel->setFont(bold);
-    // A long caption wraps in its half of the row instead of being squeezed by the drop-down.
+    // The caption takes its own width, up to half the row, where a long one wraps; the
+    // drop-down fills the rest.
     m_sensorLabel->setWordWrap(true);
-    m_sensorLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QSizePolicy captionPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    captionPolicy.setHeightForWidth(true);
+    m_sensorLabel->setSizePolicy(captionPolicy);
+    columnWidget->installEventFilter(new HalfRowCap(m_sensorLabel, column, columnWidget));
     m_sensorDrop = new ui::DropDown;
     for (SensorType type : kSensorTypes)
         m_sensorDrop->addItem(QString(), int(type));
@@ -170,7 +223,7 @@ DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     connect(m_sensorDrop, &ui::DropDown::activated, this, chosen);
     auto *sensorRow = new QHBoxLayout;
     sensorRow->setSpacing(12);
-    sensorRow->addWidget(m_sensorLabel, 1, Qt::AlignBottom);
+    sensorRow->addWidget(m_sensorLabel, 0, Qt::AlignBottom);
     m_sensorDrop->setMinimumWidth(0);
     m_sensorDrop->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     sensorRow->addWidget(m_sensorDrop, 1);
