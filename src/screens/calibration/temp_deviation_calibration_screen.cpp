@@ -6,6 +6,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "ui/app_bar.h"
+#include "ui/caption_label.h"
 #include "ui/card.h"
 #include "ui/data_table.h"
 #include "ui/drop_down.h"
@@ -13,7 +14,6 @@
 #include "ui/icon.h"
 #include "ui/page_parts.h"
 #include "ui/report_buttons.h"
-#include "ui/text_label.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
@@ -170,20 +170,6 @@ private:
     QVBoxLayout *m_column;
 };
 
-// A caption that asks for its text's width on one line (a wrapping label asks for less).
-class CaptionLabel : public ui::TextLabel
-{
-public:
-    using ui::TextLabel::TextLabel;
-
-    QSize sizeHint() const override
-    {
-        const QMargins m = contentsMargins();
-        const int width = fontMetrics().horizontalAdvance(text()) + 2 * margin() + m.left() + m.right() + 1;
-        return {width, heightForWidth(width)};
-    }
-};
-
 } // namespace
 
 DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
@@ -198,18 +184,13 @@ DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     column->setContentsMargins(16, 16, 16, 88);
     column->setSpacing(12);
 
-    m_sensorLabel = new CaptionLabel;
-    m_sensorLabel->setTextFormat(Qt::PlainText);
+    m_sensorLabel = new ui::CaptionLabel;
     ui::setTextRole(m_sensorLabel, ui::TextRole::TitleSmall);
     QFont bold = m_sensorLabel->font();
     bold.setBold(true);
     m_sensorLabel->setFont(bold);
     // The caption takes its own width, up to half the row, where a long one wraps; the
     // drop-down fills the rest.
-    m_sensorLabel->setWordWrap(true);
-    QSizePolicy captionPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    captionPolicy.setHeightForWidth(true);
-    m_sensorLabel->setSizePolicy(captionPolicy);
     columnWidget->installEventFilter(new HalfRowCap(m_sensorLabel, column, columnWidget));
     m_sensorDrop = new ui::DropDown;
     for (SensorType type : kSensorTypes)

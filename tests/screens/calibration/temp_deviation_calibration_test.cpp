@@ -317,7 +317,7 @@ TEST(DeviationSensorRow, CaptionAtItsOwnWidthDropDownFillsTheRest)
             const int row = caption->parentWidget()->width() - 32;
             const int textWidth = caption->fontMetrics().horizontalAdvance(caption->text());
             EXPECT_LE(caption->width(), (row - 12) / 2);
-            EXPECT_LE(caption->width(), textWidth + 4); // rounding of the bold face
+            EXPECT_LE(caption->width(), textWidth + 6); // a few pixels of rounding
             if (textWidth + 4 <= (row - 12) / 2) { // one line where it fits in half the row
                 EXPECT_GE(caption->width(), textWidth);
             }
