@@ -59,6 +59,21 @@ void alignToPage(QLabel *label, Qt::LayoutDirection direction)
                         | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
 }
 
+// A row's value and its unit symbol read left to right on either page, as the result line does
+// ("2.5e-5 bar"): on a right-to-left page the mirrored row takes the unit first.
+void orderValueAndUnit(ui::ResultRow *row, Qt::LayoutDirection direction)
+{
+    auto *line = static_cast<QBoxLayout *>(row->layout());
+    QLabel *first = direction == Qt::RightToLeft ? row->unitLabel() : row->valueLabel();
+    QLabel *second = first == row->unitLabel() ? row->valueLabel() : row->unitLabel();
+    if (line->indexOf(first) == 1 && line->indexOf(second) == 2)
+        return;
+    line->removeWidget(first);
+    line->removeWidget(second);
+    line->insertWidget(1, first, 0, Qt::AlignVCenter);
+    line->insertWidget(2, second, 0, Qt::AlignVCenter);
+}
+
 QString unitLabel(const core::UnitDef &unit)
 {
     return AppLocalizations::of().textOf(unit.labelKey());
@@ -455,8 +470,10 @@ void UnitConverterScreen::showStdConditions()
 void UnitConverterScreen::applyDirection()
 {
     alignToPage(m_resultText, layoutDirection());
-    for (ui::ResultRow *row : std::as_const(m_rows))
+    for (ui::ResultRow *row : std::as_const(m_rows)) {
         alignToPage(row->labelLabel(), layoutDirection());
+        orderValueAndUnit(row, layoutDirection());
+    }
 }
 
 void UnitConverterScreen::changeEvent(QEvent *event)
@@ -548,6 +565,7 @@ void UnitConverterScreen::showResults()
     while (m_rows.size() < qsizetype(results.size())) {
         auto *row = new ui::ResultRow(m_allCard);
         alignToPage(row->labelLabel(), layoutDirection());
+        orderValueAndUnit(row, layoutDirection());
         m_allCard->contentLayout()->addWidget(row);
         m_rows.append(row);
     }

@@ -391,6 +391,39 @@ TEST_F(UnitConverterScreenTest, LanguageSwitch)
     EXPECT_GT(menu("sourceUnitMenu")->geometry().left(), menu("targetUnitMenu")->geometry().left());
 }
 
+// Each row of the all-units card reads its value then its unit from left to right, as the
+// result line "1.000000e-5 bar" does, on left-to-right and right-to-left pages alike, also in
+// rows made after a switch of direction.
+TEST_F(UnitConverterScreenTest, RowsReadValueThenUnitAsTheResult)
+{
+    const auto valuesLeftOfUnits = [this] {
+        QStringList wrong;
+        for (const ui::ResultRow *row : m_screen->findChildren<ui::ResultRow *>()) {
+            if (!row->isVisibleTo(m_screen) || row->unit().isEmpty())
+                continue;
+            const int value = row->valueLabel()->mapTo(m_screen, QPoint(0, 0)).x();
+            const int unit = row->unitLabel()->mapTo(m_screen, QPoint(0, 0)).x();
+            if (value >= unit)
+                wrong << row->unit();
+        }
+        return wrong.join(u", "_qs).toStdString();
+    };
+    EXPECT_EQ(rows()[3], u"bar | 1.000000e-5 bar"_qs);
+    EXPECT_EQ(valuesLeftOfUnits(), "");
+    for (const char16_t *language : {u"ar", u"en", u"ar"}) {
+        localizationController().setLocale(Locale(QString::fromUtf16(language)));
+        settle();
+        EXPECT_EQ(valuesLeftOfUnits(), "") << QString::fromUtf16(language).toStdString();
+    }
+    // Rows made on the right-to-left page: temperature has fewer units than pressure.
+    pick("categoryMenu", u"temp"_qs);
+    type(AppLocalizations::of().unit_msg_4(), u"100"_qs);
+    pick("categoryMenu", u"pressure"_qs);
+    type(AppLocalizations::of().unit_msg_4(), u"2"_qs);
+    ASSERT_EQ(rows().size(), 16);
+    EXPECT_EQ(valuesLeftOfUnits(), "");
+}
+
 // The icons inside the unit converter's value field and the Pt100 field are decoration: a
 // picture, no button that a screen reader announces or a click could press.
 TEST(DecorativeFieldIcons, AreNoButtons)

@@ -6,6 +6,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "ui/app_bar.h"
+#include "ui/caption_label.h"
 #include "ui/card.h"
 #include "ui/data_table.h"
 #include "ui/drop_down.h"
@@ -17,6 +18,7 @@
 #include "ui/text_field.h"
 #include "ui/theme/theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +141,37 @@ pdf::Document buildReport(const ReportData &data, const AppLocalizations &l10n, 
 
 } // namespace temp_deviation
 
+namespace {
+
+// Keeps a label of a row in the column at most half the row wide (less the row's spacing of 12).
+class HalfRowCap : public QObject
+{
+public:
+    HalfRowCap(QLabel *label, QVBoxLayout *column, QObject *parent)
+        : QObject(parent)
+        , m_label(label)
+        , m_column(column)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const QMargins m = m_column->contentsMargins();
+            const int row = static_cast<QWidget *>(watched)->width() - m.left() - m.right();
+            m_label->setMaximumWidth(qMax(0, (row - 12) / 2));
+        }
+        return false;
+    }
+
+private:
+    QLabel *m_label;
+    QVBoxLayout *m_column;
+};
+
+} // namespace
+
 DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     : ui::ToolScreen(parent)
     , m_appBar(new ui::AppBar(ui::AppBar::Form::Centered, this))
@@ -151,13 +184,14 @@ DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     column->setContentsMargins(16, 16, 16, 88);
     column->setSpacing(12);
 
-    m_sensorLabel = ui::textLabel(ui::TextRole::TitleSmall);
+    m_sensorLabel = new ui::CaptionLabel;
+    ui::setTextRole(m_sensorLabel, ui::TextRole::TitleSmall);
     QFont bold = m_sensorLabel->font();
     bold.setBold(true);
     m_sensorLabel->setFont(bold);
-    // A long caption wraps in its half of the row instead of being squeezed by the drop-down.
-    m_sensorLabel->setWordWrap(true);
-    m_sensorLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The caption takes its own width, up to half the row, where a long one wraps; the
+    // drop-down fills the rest.
+    columnWidget->installEventFilter(new HalfRowCap(m_sensorLabel, column, columnWidget));
     m_sensorDrop = new ui::DropDown;
     for (SensorType type : kSensorTypes)
         m_sensorDrop->addItem(QString(), int(type));
@@ -170,7 +204,7 @@ DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     connect(m_sensorDrop, &ui::DropDown::activated, this, chosen);
     auto *sensorRow = new QHBoxLayout;
     sensorRow->setSpacing(12);
-    sensorRow->addWidget(m_sensorLabel, 1, Qt::AlignBottom);
+    sensorRow->addWidget(m_sensorLabel, 0, Qt::AlignBottom);
     m_sensorDrop->setMinimumWidth(0);
     m_sensorDrop->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     sensorRow->addWidget(m_sensorDrop, 1);

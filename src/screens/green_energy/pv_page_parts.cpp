@@ -195,6 +195,10 @@ StatusHead addStatusHead(QVBoxLayout *card)
     head->setSpacing(10);
     h.status = ui::styledLabel({0, 900});
     h.pill = new ui::CapsuleLabel;
+    // Side by side only where each has this much room; a narrower pill would wrap word by word.
+    constexpr int kSideBySide = 160;
+    h.status->setMinimumWidth(kSideBySide);
+    h.pill->setMinimumWidth(kSideBySide);
     head->addWidget(h.status, 1);
     head->addWidget(h.pill, 1);
     card->addLayout(head);

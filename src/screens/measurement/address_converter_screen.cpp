@@ -6,6 +6,7 @@
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
 #include "ui/page_parts.h"
+#include "ui/status_box.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
@@ -49,6 +50,9 @@ AddressConverterScreen::AddressConverterScreen(QWidget *parent)
     addCalculateAction(m_convertButton);
     body->addWidget(m_convertButton);
 
+    m_errorBox = new ui::StatusBox(ui::StatusBox::Kind::Fail, QString());
+    body->addWidget(m_errorBox);
+
     m_resultLabel = ui::resultLabel();
     ui::setTextRole(m_resultLabel, ui::TextRole::BodyMedium);
     body->addWidget(m_resultLabel);
@@ -77,6 +81,8 @@ void AddressConverterScreen::selectProtocol(int index)
     // The protocol only names the field; the check covers every protocol.
     m_protocol = m_protocolDropDown->combo()->itemData(index).toString();
     m_result.clear();
+    m_errors.clear();
+    m_values.clear();
     retranslate();
     showResult();
 }
@@ -85,25 +91,34 @@ void AddressConverterScreen::calculate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     const Result r = check(m_addressCtrl->text());
+    m_errors.clear();
+    m_values.clear();
     if (!r.readable) {
         m_result = l10n.addr_msg_2();
+        m_errors = m_result;
         showResult();
         return;
     }
     QString text;
     for (const ProtocolCheck &c : r.checks) {
-        text += c.valid ? l10n.addr_msg_4(c.protocol->name, r.address)
-                        : l10n.addr_msg_3(c.protocol->name, c.protocol->lowest, c.protocol->highest);
-        text += u'\n';
+        const QString line = c.valid ? l10n.addr_msg_4(c.protocol->name, r.address)
+                                     : l10n.addr_msg_3(c.protocol->name, c.protocol->lowest, c.protocol->highest);
+        text += line + u'\n';
+        (c.valid ? m_values : m_errors) += line + u'\n';
     }
-    text += u'\n';
-    text += l10n.addr_msg_5(r.hex) + u'\n';
-    text += l10n.addr_msg_6(r.binary) + u'\n';
+    const QString forms = l10n.addr_msg_5(r.hex) + u'\n' + l10n.addr_msg_6(r.binary) + u'\n';
+    text += u'\n' + forms;
+    // The valid lines stay above the forms with an empty line between, as in the text.
+    m_values += m_values.isEmpty() ? forms : u'\n' + forms;
     m_result = text;
     showResult();
 }
 
 void AddressConverterScreen::showResult()
 {
-    ui::showResultLines(m_resultLabel, m_result);
+    if (m_errors.endsWith(u'\n'))
+        m_errors.chop(1);
+    m_errorBox->setText(m_errors);
+    ui::setShown(m_errorBox, !m_errors.isEmpty());
+    ui::showResultLines(m_resultLabel, m_values);
 }

@@ -11,6 +11,7 @@ namespace ui {
 class AppBar;
 class DropDown;
 class NumberField;
+class StatusBox;
 } // namespace ui
 
 // One device address checked against the HART, Profibus and Fieldbus address ranges, with its
@@ -37,9 +38,12 @@ private:
     ui::DropDown *m_protocolDropDown = nullptr;
     ui::NumberField *m_addressCtrl = nullptr;
     QPushButton *m_convertButton = nullptr;
+    ui::StatusBox *m_errorBox = nullptr; // the lines that are errors, in the error look
     QLabel *m_resultLabel = nullptr;
     QLabel *m_note = nullptr;
 
     QString m_protocol = u"HART"_qs;
     QString m_result;
+    QString m_errors; // the lines of m_result that are errors
+    QString m_values; // the others
 };

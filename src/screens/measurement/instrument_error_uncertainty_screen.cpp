@@ -120,11 +120,12 @@ public:
             m_grid->setColumnStretch(2, 2);
             m_delete->setGlyphSize(24);
         } else {
-            // The label beside delete, then type and magnitude sharing the width.
+            // The label beside delete, then the type across the row (its long choices would
+            // wrap word by word in half of it) and the magnitude under it.
             m_grid->addWidget(m_label, 0, 0, 1, 2);
             m_grid->addWidget(m_delete, 0, 2, Qt::AlignBottom);
-            m_grid->addWidget(m_type, 1, 0);
-            m_grid->addWidget(m_magnitude, 1, 1, 1, 2);
+            m_grid->addWidget(m_type, 1, 0, 1, 3);
+            m_grid->addWidget(m_magnitude, 2, 0, 1, 3);
             m_grid->setColumnStretch(0, 3);
             m_grid->setColumnStretch(1, 2);
             m_delete->setGlyphSize(20);
@@ -230,6 +231,8 @@ InstrumentErrorUncertaintyScreen::InstrumentErrorUncertaintyScreen(QWidget *pare
     m_singleTitle = ui::textLabel(ui::TextRole::TitleMedium);
     m_singleType = new ui::DropDown;
     fillTypes(m_singleType);
+    // Beside the magnitude only where its longest choice fits; else on a line of its own.
+    m_singleType->setWidthToChoices(true);
     m_singleMagnitudeCtrl = ui::numberField(u"0.5"_qs);
     auto *singleRow = new ui::FieldRowLayout;
     singleRow->setSpacing(8);

@@ -6,6 +6,7 @@
 #include "screens/measurement/modbus_address_converter.h"
 #include "ui/app_bar.h"
 #include "ui/page_parts.h"
+#include "ui/status_box.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
@@ -57,6 +58,8 @@ ModbusAddressConverterScreen::ModbusAddressConverterScreen(QWidget *parent)
     body->addWidget(m_slaveHeading);
     body->addLayout(fieldRow(m_slaveCtrl, m_slaveButton));
     body->addWidget(m_slaveLabel);
+    m_slaveError = new ui::StatusBox(ui::StatusBox::Kind::Fail, QString());
+    body->addWidget(m_slaveError);
 
     body->addWidget(ui::divider());
 
@@ -71,6 +74,8 @@ ModbusAddressConverterScreen::ModbusAddressConverterScreen(QWidget *parent)
     body->addWidget(m_registerHeading);
     body->addLayout(fieldRow(m_registerCtrl, m_registerButton));
     body->addWidget(m_registerLabel);
+    m_registerError = new ui::StatusBox(ui::StatusBox::Kind::Fail, QString());
+    body->addWidget(m_registerError);
 
     m_note = ui::noteLabel();
     ui::addFootNote(body, m_note);
@@ -100,6 +105,7 @@ void ModbusAddressConverterScreen::calculateSlave()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     const SlaveResult r = convertSlave(m_slaveCtrl->text());
+    m_slaveFailed = r.outcome != SlaveOutcome::Valid;
     switch (r.outcome) {
     case SlaveOutcome::Missing:
         m_slaveResult = l10n.modbus_msg_5();
@@ -123,6 +129,7 @@ void ModbusAddressConverterScreen::calculateRegister()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     const RegisterResult r = convertRegister(m_registerCtrl->text());
+    m_registerFailed = r.outcome != RegisterOutcome::Valid;
     switch (r.outcome) {
     case RegisterOutcome::Missing:
         m_registerResult = l10n.modbus_msg_12();
@@ -160,6 +167,11 @@ void ModbusAddressConverterScreen::calculateRegister()
 
 void ModbusAddressConverterScreen::showResults()
 {
-    ui::showResultLines(m_slaveLabel, m_slaveResult);
-    ui::showResultLines(m_registerLabel, m_registerResult);
+    const auto show = [](QLabel *label, ui::StatusBox *error, const QString &text, bool failed) {
+        ui::showResultLines(label, failed ? QString() : text);
+        error->setText(text.trimmed());
+        ui::setShown(error, failed && !text.isEmpty());
+    };
+    show(m_slaveLabel, m_slaveError, m_slaveResult, m_slaveFailed);
+    show(m_registerLabel, m_registerError, m_registerResult, m_registerFailed);
 }

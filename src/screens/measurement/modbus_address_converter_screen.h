@@ -10,6 +10,7 @@ class QPushButton;
 namespace ui {
 class AppBar;
 class NumberField;
+class StatusBox;
 } // namespace ui
 
 // Two converters on one page: a Modbus slave ID in decimal, hexadecimal and base 2, and a
@@ -37,12 +38,17 @@ private:
     ui::NumberField *m_slaveCtrl = nullptr;
     QPushButton *m_slaveButton = nullptr;
     QLabel *m_slaveLabel = nullptr;
+    ui::StatusBox *m_slaveError = nullptr;
     QLabel *m_registerHeading = nullptr;
     ui::NumberField *m_registerCtrl = nullptr;
     QPushButton *m_registerButton = nullptr;
     QLabel *m_registerLabel = nullptr;
+    ui::StatusBox *m_registerError = nullptr;
     QLabel *m_note = nullptr;
 
     QString m_slaveResult;
     QString m_registerResult;
+    // Whether each result is an error message, shown in the error look.
+    bool m_slaveFailed = false;
+    bool m_registerFailed = false;
 };

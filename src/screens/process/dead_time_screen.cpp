@@ -8,6 +8,7 @@
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/capsule_label.h"
+#include "ui/caption_label.h"
 #include "ui/card.h"
 #include "ui/form_grid.h"
 #include "ui/icon.h"
@@ -64,8 +65,20 @@ RiskLook riskLook(const Classification &c)
     return {kGrey, u"info_outline", QString()};
 }
 
-// A key-value line: the key semi-bold in a 110 px column, the value filling the rest.
-const ui::KeyValueStyle kValueLine{.keyWidth = 110, .spacing = 8, .alignment = Qt::AlignTop};
+// A key of a key-value line: semi-bold, selectable as the results are.
+QLabel *keyLabel()
+{
+    auto *label = new ui::CaptionLabel;
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont font = label->font();
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
+// A key-value line: the key semi-bold at its own width (wrapping only where the line is short),
+// the value right after it.
+const ui::KeyValueStyle kValueLine{.keyStretch = 0, .valueStretch = 1, .spacing = 8, .alignment = Qt::AlignTop};
 
 
 } // namespace
@@ -113,11 +126,11 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     first->addWidget(m_riskLabel, 1, Qt::AlignVCenter);
     first->addWidget(m_badge, 0, Qt::AlignVCenter);
     header->contentLayout()->addLayout(first);
-    header->contentLayout()->addLayout(ui::keyValueLine(m_lKey = ui::resultLabel(0, QFont::DemiBold),
+    header->contentLayout()->addLayout(ui::keyValueLine(m_lKey = keyLabel(),
                                                         m_lValue = ui::resultLabel(), kValueLine));
-    header->contentLayout()->addLayout(ui::keyValueLine(m_lcKey = ui::resultLabel(0, QFont::DemiBold),
+    header->contentLayout()->addLayout(ui::keyValueLine(m_lcKey = keyLabel(),
                                                         m_lcValue = ui::resultLabel(), kValueLine));
-    header->contentLayout()->addLayout(ui::keyValueLine(m_ratioKey = ui::resultLabel(0, QFont::DemiBold),
+    header->contentLayout()->addLayout(ui::keyValueLine(m_ratioKey = keyLabel(),
                                                         m_ratioValue = ui::resultLabel(), kValueLine));
     body->addWidget(header);
 
@@ -145,9 +158,9 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     m_swNote = new ui::StatusBox(ui::StatusBox::Kind::Info, QString());
     stopwatch->contentLayout()->addWidget(m_swTitle);
     stopwatch->contentLayout()->addWidget(frame);
-    stopwatch->contentLayout()->addLayout(ui::keyValueLine(m_t0Key = ui::resultLabel(0, QFont::DemiBold),
+    stopwatch->contentLayout()->addLayout(ui::keyValueLine(m_t0Key = keyLabel(),
                                                            m_t0Value = ui::resultLabel(), kValueLine));
-    stopwatch->contentLayout()->addLayout(ui::keyValueLine(m_t1Key = ui::resultLabel(0, QFont::DemiBold),
+    stopwatch->contentLayout()->addLayout(ui::keyValueLine(m_t1Key = keyLabel(),
                                                            m_t1Value = ui::resultLabel(), kValueLine));
     stopwatch->contentLayout()->addWidget(m_swNote);
     connect(m_stepButton, &QPushButton::clicked, this, &DeadTimeScreen::startStepNow);

@@ -294,3 +294,36 @@ TEST_F(DeviationScreenTest, ReportOfARightToLeftPageRunsFromTheRightMargin)
     ASSERT_TRUE(reference && status);
     EXPECT_GT(reference->xMin, status->xMax);
 }
+
+// The sensor row: the caption at its own width, never over half the row, and the drop-down
+// filling the rest, in short and long captions, narrow and wide.
+TEST(DeviationSensorRow, CaptionAtItsOwnWidthDropDownFillsTheRest)
+{
+    for (const char *language : {"en", "de", "ru", "ar"}) {
+        calibration_test::useLanguage(language);
+        for (int width : {360, 800, 1400}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(width));
+            DeviationCalibrationScreen screen;
+            screen.resize(width, 1200);
+            screen.show();
+            testing_ui::settle();
+            auto *drop = screen.findChild<ui::DropDown *>();
+            ASSERT_TRUE(drop);
+            QLabel *caption = nullptr;
+            for (QLabel *l : screen.findChildren<QLabel *>())
+                if (l->text() == AppLocalizations::of().temp_msg_2())
+                    caption = l;
+            ASSERT_TRUE(caption);
+            const int row = caption->parentWidget()->width() - 32;
+            const int textWidth = caption->fontMetrics().horizontalAdvance(caption->text());
+            EXPECT_LE(caption->width(), (row - 12) / 2);
+            EXPECT_LE(caption->width(), textWidth + 6); // a few pixels of rounding
+            if (textWidth + 4 <= (row - 12) / 2) { // one line where it fits in half the row
+                EXPECT_GE(caption->width(), textWidth);
+            }
+            EXPECT_GT(drop->width(), row / 2);
+            EXPECT_NEAR(caption->width() + 12 + drop->width(), row, 2);
+        }
+    }
+    calibration_test::useLanguage("tr");
+}

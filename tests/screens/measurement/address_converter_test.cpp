@@ -5,6 +5,7 @@
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
+#include "ui/status_box.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -111,4 +112,31 @@ TEST_F(FieldbusAddressScreenTest, SwitchingTheProtocolClearsTheResultAndRenamesT
     QLineEdit *field = testing_ui::find<QLineEdit>(screen, u"Enter Profibus Address"_qs);
     ASSERT_TRUE(field);
     EXPECT_EQ(field->text(), u"300");
+}
+
+// The protocols an address is invalid for stand in the error box, the valid ones and the forms below.
+TEST_F(FieldbusAddressScreenTest, InvalidLinesShowInTheErrorBox)
+{
+    const auto errorsShown = [this] {
+        QStringList texts;
+        for (const ui::StatusBox *box : screen->findChildren<ui::StatusBox *>())
+            if (box->isVisible() && box->kind() == ui::StatusBox::Kind::Fail)
+                texts << box->text();
+        return texts;
+    };
+    typeInto(screen, u"Enter HART Address"_qs, u"200"_qs);
+    press(screen, u"Convert"_qs);
+    EXPECT_EQ(errorsShown(), QStringList{u"Invalid for HART! (Must be between 1–15)\n"
+                                         u"Invalid for Profibus! (Must be between 1–127)"_qs});
+    EXPECT_TRUE(testing_ui::showsText(screen, u"Fieldbus address: 200\n\nHex: 0xC8\nBinary: 11001000"_qs));
+
+    typeInto(screen, u"Enter HART Address"_qs, u"x"_qs);
+    press(screen, u"Convert"_qs);
+    EXPECT_EQ(errorsShown(), QStringList{u"Enter address!"_qs});
+    EXPECT_FALSE(testing_ui::showsText(screen, u"Fieldbus address: 200\n\nHex: 0xC8\nBinary: 11001000"_qs));
+
+    typeInto(screen, u"Enter HART Address"_qs, u"5"_qs);
+    press(screen, u"Convert"_qs);
+    EXPECT_TRUE(errorsShown().isEmpty());
+    EXPECT_TRUE(testing_ui::showsText(screen, u"HART address: 5\nProfibus address: 5\nFieldbus address: 5\n\nHex: 0x5\nBinary: 00000101"_qs));
 }

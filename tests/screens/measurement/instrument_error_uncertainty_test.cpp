@@ -368,3 +368,29 @@ TEST_F(InstrumentErrorScreenTest, EmptyUnitShowsTheWordUnitAndResultsFollowTheLa
     // The default row labels keep the language they were created in.
     EXPECT_EQ(edits(tr.inst_msg_20()).first()->text(), u"Device catalog error");
 }
+
+// The error-type drop-downs show their choice as on a wide page (one line) at 360 px too, in
+// the languages of the longest choices, rather than in a half-width box a word per line.
+TEST(InstrumentErrorLayout, TypeChoicesKeepTheirLinesWhenNarrow)
+{
+    for (const QString &code : {u"ar"_qs, u"de"_qs, u"ru"_qs}) {
+        setLanguage(code);
+        QList<int> wide;
+        for (int width : {1400, 360}) {
+            SCOPED_TRACE(code.toStdString() + " " + std::to_string(width));
+            InstrumentErrorUncertaintyScreen screen;
+            screen.resize(width, 1600);
+            screen.show();
+            testing_ui::settle();
+            const QList<QComboBox *> combos = screen.findChildren<QComboBox *>();
+            ASSERT_FALSE(combos.isEmpty());
+            for (qsizetype i = 0; i < combos.size(); ++i) {
+                if (width == 1400)
+                    wide << combos[i]->height();
+                else
+                    EXPECT_LE(combos[i]->height(), wide.value(i)) << combos[i]->currentText().toStdString();
+            }
+        }
+    }
+    setLanguage(u"tr"_qs);
+}

@@ -6,6 +6,7 @@
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
+#include "ui/status_box.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,4 +175,34 @@ TEST_F(ModbusScreenTest, SlaveAndRegisterResultsAreIndependent)
     setLanguage(u"de"_qs);
     screen->retranslate();
     EXPECT_EQ(screen->registerResult(), u"Invalid register address!");
+}
+
+// An error message stands in the error box; a converted value in plain result text.
+TEST_F(ModbusScreenTest, ErrorsShowInTheErrorBox)
+{
+    const auto errorsShown = [this] {
+        QStringList texts;
+        for (const ui::StatusBox *box : screen->findChildren<ui::StatusBox *>())
+            if (box->isVisible() && box->kind() == ui::StatusBox::Kind::Fail)
+                texts << box->text();
+        return texts;
+    };
+    convert(0);
+    EXPECT_EQ(errorsShown(), QStringList{u"Enter Slave ID!"_qs});
+    typeInto(screen, u"Slave ID (1-247)"_qs, u"248"_qs);
+    convert(0);
+    EXPECT_EQ(errorsShown(), QStringList{u"Invalid Slave ID! (Must be 1–247)"_qs});
+    typeInto(screen, u"Register (40001, 30005...)"_qs, u"4.5"_qs);
+    convert(1);
+    EXPECT_EQ(errorsShown(), (QStringList{u"Invalid Slave ID! (Must be 1–247)"_qs, u"Invalid register address!"_qs}));
+
+    typeInto(screen, u"Slave ID (1-247)"_qs, u"1"_qs);
+    convert(0);
+    typeInto(screen, u"Register (40001, 30005...)"_qs, u"20001"_qs);
+    convert(1);
+    EXPECT_EQ(errorsShown(), QStringList{u"Register must start with 0xxxx, 1xxxx, 3xxxx, or 4xxxx!"_qs});
+    EXPECT_TRUE(testing_ui::showsText(screen, screen->slaveResult().trimmed()));
+    typeInto(screen, u"Register (40001, 30005...)"_qs, u"40001"_qs);
+    convert(1);
+    EXPECT_TRUE(errorsShown().isEmpty());
 }

@@ -398,3 +398,35 @@ TEST_F(DeadTimeScreenTest, EachModePanelTakesItsOwnHeight)
     testing_ui::settle();
     EXPECT_EQ(measure(l.deadtime_msg_16()), (std::pair{stopwatchTop, stopwatchSlack}));
 }
+
+// The summary and stopwatch keys keep to one line wherever that line leaves room for the value,
+// instead of wrapping a word per line in a narrow column.
+TEST(DeadTimeLayout, KeysTakeOneLineWhereTheyFit)
+{
+    for (const QString &code : {u"ar"_qs, u"de"_qs, u"ru"_qs, u"en"_qs}) {
+        process_test::setLanguage(code);
+        const AppLocalizations &l10n = AppLocalizations::of();
+        const QStringList keys = {l10n.deadtime_msg_15(), l10n.deadtime_msg_39(), l10n.deadtime_msg_21(),
+                                  l10n.deadtime_msg_22()};
+        DeadTimeScreen screen;
+        screen.resize(360, 1400);
+        screen.show();
+        testing_ui::settle();
+        int found = 0;
+        for (QLabel *label : screen.findChildren<QLabel *>()) {
+            QString text = label->text();
+            text.remove(QChar(0x00AD));
+            if (!keys.contains(text) || !label->isVisibleTo(&screen))
+                continue;
+            ++found;
+            // The line's room less the spacing and a value of about ten characters.
+            const int room = label->parentWidget()->contentsRect().width() - 8 - 10 * label->fontMetrics().averageCharWidth();
+            if (label->fontMetrics().horizontalAdvance(text) < room) {
+                EXPECT_LT(label->height(), 2 * label->fontMetrics().lineSpacing())
+                    << code.toStdString() << " " << text.toStdString();
+            }
+        }
+        EXPECT_EQ(found, keys.size()) << code.toStdString();
+    }
+    process_test::setLanguage(u"tr"_qs);
+}
