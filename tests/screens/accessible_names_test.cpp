@@ -351,6 +351,30 @@ int paintingFaults(const QString &screen, QWidget *page, const QString &language
     return faults;
 }
 
+// Two named controls announced alike in one part of the page, or one beside the page's tabs
+// (the app bar, a column outside them) like one in a tab. Each pair adds a failure and counts.
+int duplicateFaults(const QString &screen, QWidget *page, const QString &language)
+{
+    int faults = 0;
+    QList<ShownControl> named;
+    for (const ShownControl &c : shownControls(page))
+        if (!isBlankName(c.name))
+            named << c;
+    for (qsizetype i = 0; i < named.size(); ++i)
+        for (qsizetype j = i + 1; j < named.size(); ++j) {
+            const ShownControl &a = named[i];
+            const ShownControl &b = named[j];
+            if (a.name != b.name || a.role != b.role || (a.tab != b.tab && a.tab != page && b.tab != page))
+                continue;
+            ADD_FAILURE() << where(screen, b.widget, language).toStdString() << " at " << page->width()
+                          << " px: announced as \"" << b.name.toStdString() << "\" like "
+                          << a.widget->metaObject()->className() << " " << a.widget->objectName().toStdString();
+            ++faults;
+            break;
+        }
+    return faults;
+}
+
 // The faults a screen reader user meets on a page: a control without a name or named only by
 // its hint, a picture that is announced as a button, two controls announced alike where they
 // show together, a button the keyboard never reaches, a section announced as a check box, a
@@ -360,7 +384,6 @@ int pageFaults(const QString &screen, QWidget *page, const QString &language)
 {
     int faults = sidewaysFaults(screen, page, language) + groupFaults(screen, page, language)
                  + paintingFaults(screen, page, language);
-    QList<ShownControl> named;
     for (const ShownControl &c : shownControls(page)) {
         const std::string at = where(screen, c.widget, language).toStdString();
         const bool takesFocus = c.widget->focusPolicy() & Qt::TabFocus;
@@ -404,23 +427,8 @@ int pageFaults(const QString &screen, QWidget *page, const QString &language)
             ADD_FAILURE() << at << ": the button \"" << c.name.toStdString() << "\" is no Tab stop";
             ++faults;
         }
-        named << c;
     }
-    // Two controls alike in one part of the page, or one beside the page's tabs (the app bar,
-    // a column outside them) like one in a tab.
-    for (qsizetype i = 0; i < named.size(); ++i)
-        for (qsizetype j = i + 1; j < named.size(); ++j) {
-            const ShownControl &a = named[i];
-            const ShownControl &b = named[j];
-            if (a.name != b.name || a.role != b.role || (a.tab != b.tab && a.tab != page && b.tab != page))
-                continue;
-            ADD_FAILURE() << where(screen, b.widget, language).toStdString() << ": announced as \""
-                          << b.name.toStdString() << "\" like " << a.widget->metaObject()->className() << " "
-                          << a.widget->objectName().toStdString();
-            ++faults;
-            break;
-        }
-    return faults;
+    return faults + duplicateFaults(screen, page, language);
 }
 
 // A button's text as it shows: the kit's switch draws it as written, other buttons take a
@@ -454,7 +462,8 @@ QSet<QString> shownCaptions(QWidget *page)
 
 // Every input a user changes is announced with its caption: through a labelled-by relation to
 // the labels that caption it (a label beside it, a table's column and row headers), or by a
-// name that is a caption the page shows (a check box's own text, a switch's title).
+// name made of captions it shows or that show beside it; a picture inside it (a search field's
+// magnifier) captions nothing.
 int captionFaults(const QString &screen, QWidget *page, const QString &language)
 {
     int faults = 0;
@@ -468,25 +477,54 @@ int captionFaults(const QString &screen, QWidget *page, const QString &language)
         // A page's tab is named by its own text, which it draws.
         if (!iface || iface->role() == QAccessible::PageTab)
             continue;
+        // A label it is labelled by that says something (beside it, or its own caption kept
+        // for screen readers where the row shows it otherwise).
         bool labelled = false;
-        // A search field's caption is the magnifier it shows.
-        for (const QWidget *icon : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            labelled = labelled
-                       || (icon->isVisibleTo(w) && QAccessible::queryAccessibleInterface(const_cast<QWidget *>(icon))->role() == QAccessible::Graphic
-                           && !isBlankName(iface->text(QAccessible::Name)));
         for (const auto &[label, relation] : iface->relations(QAccessible::Label))
             labelled = labelled || (label && !spoken(label->text(QAccessible::Name)).isEmpty());
-        // A name made of captions the page shows: a choice and the item it is for ("OK: Site
-        // perimeter"), a switch between two ("Global / TR").
         const QString name = spoken(iface->text(QAccessible::Name));
-        bool shown = captions.contains(name);
-        for (const QString &joint : {u": "_qs, u" / "_qs})
-            for (qsizetype at = name.indexOf(joint); at > 0 && !shown; at = name.indexOf(joint, at + 1))
-                shown = captions.contains(spoken(name.left(at))) && captions.contains(spoken(name.mid(at + joint.size())));
-        // A switch that shows its own text, which its name holds.
-        if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
-            const QString own = spoken(shownText(button));
-            shown = shown || (!own.isEmpty() && name.contains(own));
+        // The texts it shows itself: a button's own text, a tile's title drawn by a part of it.
+        QSet<QString> own;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            own.insert(spoken(shownText(button)));
+        for (QWidget *part : w->findChildren<QWidget *>())
+            if (QAccessibleInterface *p = QAccessible::queryAccessibleInterface(part);
+                p && part->isVisibleTo(w) && p->role() == QAccessible::StaticText)
+                own.insert(spoken(p->text(QAccessible::Name)));
+        // The captions shown beside it, in its own row.
+        QSet<QString> beside;
+        if (w->parentWidget())
+            for (const QLabel *label : w->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+                if (label->isVisibleTo(tab))
+                    beside.insert(spoken(label->text()));
+        own.remove(QString());
+        beside.remove(QString());
+        // A name that is a caption the page shows or one it shows itself; or a choice's own text
+        // with the caption of the item it is for ("OK: Site perimeter"); or a switch between two
+        // texts, each its own or beside it ("Global / TR"), or one the text it shows.
+        bool shown = captions.contains(name) || own.contains(name);
+        // A title it shows read with one word left out (a word of another language).
+        for (const QString &text : std::as_const(own)) {
+            qsizetype same = 0;
+            while (same < name.size() && same < text.size() && name[same] == text[same])
+                ++same;
+            const QString left = text.mid(same, text.size() - name.size());
+            shown = shown || (!name.isEmpty() && text.size() > name.size() && text.endsWith(name.mid(same))
+                              && left.trimmed().size() <= 12 && !left.trimmed().contains(u' '));
+        }
+        for (qsizetype at = name.indexOf(u": "_qs); at > 0 && !shown; at = name.indexOf(u": "_qs, at + 1)) {
+            const QString first = spoken(name.left(at));
+            const QString second = spoken(name.mid(at + 2));
+            shown = (own.contains(first) && captions.contains(second)) || (own.contains(second) && captions.contains(first));
+        }
+        for (qsizetype at = name.indexOf(u" / "_qs); at > 0 && !shown; at = name.indexOf(u" / "_qs, at + 1)) {
+            const QString first = spoken(name.left(at));
+            const QString second = spoken(name.mid(at + 3));
+            // A switch that shows the text of its state names both states.
+            const bool stateText = qobject_cast<const ui::Switch *>(w) && (own.contains(first) || own.contains(second));
+            shown = first != second
+                    && (stateText
+                        || ((own.contains(first) || beside.contains(first)) && (own.contains(second) || beside.contains(second))));
         }
         if (labelled || shown)
             continue;
@@ -579,6 +617,7 @@ TEST_P(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
 {
     int faults = 0;
     int uncaptioned = 0;
+    int narrowDuplicates = 0;
     for (const QString &language : {u"en"_qs, u"ar"_qs}) {
         localizationController().setLocale(Locale(language));
         l10n::installCatalogue(lookupAppLocalizations(Locale(language)));
@@ -617,10 +656,18 @@ TEST_P(AccessibleNames, EveryInputOfEveryScreenIsNamedByItsLabel)
                     continue;
                 EXPECT_EQ(testing_ui::screenReaderName(w), before) << at << ": the name follows the value";
             }
+            // A narrower window shows other parts together (a column folded under another, tabs
+            // in place of side by side): no two of them are announced alike either.
+            for (const int width : {1000, 360}) {
+                screen->resize(width, 1000);
+                testing_ui::settle();
+                narrowDuplicates += duplicateFaults(name, screen.get(), language);
+            }
         }
     }
     std::cout << "Screen reader faults on whole pages: " << faults << std::endl;
     std::cout << "Inputs announced without their caption: " << uncaptioned << std::endl;
+    std::cout << "Controls announced alike at 1000 and 360 px: " << narrowDuplicates << std::endl;
     localizationController().setLocale(Locale(u"tr"_qs));
     l10n::installCatalogue(lookupAppLocalizations(Locale(u"tr"_qs)));
 }

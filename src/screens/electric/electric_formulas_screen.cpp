@@ -5,6 +5,7 @@
 #include "platform/formula_renderer.h"
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
+#include "ui/fit_label.h"
 #include "ui/card.h"
 #include "ui/expansion_tile.h"
 #include "ui/first_paint.h"
@@ -118,6 +119,8 @@ CalcHomeScreen::CalcHomeScreen(QWidget *parent)
     stripLayout->setContentsMargins(12, 6, 12, 6);
     m_searchCtrl = new ui::TextField;
     ui::addSearchIcon(m_searchCtrl->edit());
+    // It shows no caption of its own: the page's title captions it ("Search", of that page).
+    ui::captionBy(m_searchCtrl->edit(), {m_appBar->titleLabel()});
     connect(m_searchCtrl, &ui::TextField::textChanged, this, [this](const QString &text) {
         m_query = text;
         refresh();
@@ -176,7 +179,7 @@ void CalcHomeScreen::retranslate()
     m_appBar->setTitle(l10n.elec_calc_app_title());
     m_favoritesAction->setLabel(l10n.elec_calc_favorites());
     m_searchCtrl->setHint(l10n.elec_calc_search_hint());
-    // The field shows no label: screen readers know it as the page's search, the hint only
+    // Screen readers know the field as the search of the page its title names; the hint only
     // gives examples.
     m_searchCtrl->edit()->setAccessibleName(l10n.metal_search_label());
     m_noResults->setText(l10n.elec_calc_no_results());

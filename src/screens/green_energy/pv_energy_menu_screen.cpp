@@ -36,7 +36,9 @@
 #include "screens/green_energy/pv_temperature_effect_screen.h"
 #include "screens/green_energy/pv_yearly_daylight_hours_screen.h"
 #include "screens/green_energy/pv_yield_pr_screen.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
+#include "ui/fit_label.h"
 #include "ui/card.h"
 #include "ui/chevron.h"
 #include "ui/icon.h"
@@ -163,6 +165,8 @@ PvEnergyMenuScreen::PvEnergyMenuScreen(QWidget *parent)
     m_search = new ui::TextField;
     m_search->setObjectName(u"pvMenuSearch"_qs);
     ui::addSearchIcon(m_search->edit());
+    // It shows no caption of its own: the page's title captions it ("Search", of that page).
+    ui::captionBy(m_search->edit(), {m_appBar->titleLabel()});
     body->addWidget(m_search);
     body->addSpacing(12);
 
@@ -230,7 +234,7 @@ void PvEnergyMenuScreen::retranslate()
     const AppLocalizations &l = AppLocalizations::of();
     m_appBar->setTitle(l.pv_menu_title());
     m_search->setHint(l.pv_menu_search_hint());
-    // The field shows no label: screen readers know it as the page's search, the hint only
+    // Screen readers know the field as the search of the page its title names; the hint only
     // gives examples.
     m_search->edit()->setAccessibleName(l.metal_search_label());
     m_noResults->setText(l.pv_menu_no_results());

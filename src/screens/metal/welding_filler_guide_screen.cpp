@@ -8,6 +8,7 @@
 #include "platform/share_service.h"
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
+#include "ui/fit_label.h"
 #include "ui/bottom_sheet.h"
 #include "ui/card.h"
 #include "ui/chevron.h"
@@ -504,7 +505,7 @@ void WeldingFillerGuideScreen::retranslate()
     m_copyError->setText(l.weld_copy_error_text());
 
     m_searchCtrl->setHint(l.weld_search_hint());
-    // The field shows no label: screen readers know it as the page's search, the hint only
+    // Screen readers know the field as the search of the page its title names; the hint only
     // gives examples.
     m_searchCtrl->edit()->setAccessibleName(l.metal_search_label());
     m_procDrop->setLabel(l.weld_process());
@@ -751,6 +752,8 @@ QWidget *WeldingFillerGuideScreen::buildMaterialTab(QWidget *parent)
     // The search header.
     m_searchCtrl = new ui::TextField;
     ui::addSearchIcon(m_searchCtrl->edit());
+    // It shows no caption of its own: the page's title captions it ("Search", of that page).
+    ui::captionBy(m_searchCtrl->edit(), {m_appBar->titleLabel()});
     connect(m_searchCtrl, &ui::TextField::textChanged, this, [this] { refreshList(); });
     column->addWidget(m_searchCtrl);
     column->addSpacing(10);

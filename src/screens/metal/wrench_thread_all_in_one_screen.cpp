@@ -63,13 +63,14 @@ public:
             makeRows();
     }
 
-    // Each copy button says what it copies, in the page's language.
+    // Each copy button says what it copies and from which section (a suggestion repeats a row
+    // of the tables below), in the page's language.
     void nameButtons()
     {
         const QString copy = AppLocalizations::of().common_copy();
         for (const auto &[button, text] : std::as_const(m_copyButtons))
             if (button)
-                button->setLabel(ui::itemName(copy, text));
+                button->setLabel(ui::itemName(copy, ui::itemName(m_tile->title(), text)));
     }
 
 private:
@@ -191,6 +192,8 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     auto *searchRow = new QHBoxLayout;
     m_searchCtrl = new ui::TextField;
     ui::addSearchIcon(m_searchCtrl->edit());
+    // It shows no caption of its own: the page's title captions it ("Search", of that page).
+    ui::captionBy(m_searchCtrl->edit(), {m_appBar->titleLabel()});
     m_clearSearch = new ui::IconButton(ui::Icon::material(u"clear"), QString());
     m_clearSearch->hide();
     searchRow->addWidget(m_searchCtrl, 1);
@@ -455,13 +458,11 @@ void WrenchThreadAllInOneScreen::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.wrench_msg_1());
     m_helpAction->setToolTip(l10n.wrench_msg_28());
-    for (CopyRowList *list : std::as_const(m_sections))
-        list->nameButtons();
     // The bar's help repeats the definitions card's title: screen readers hear the page's title
     // with it.
     m_helpAction->setAccessibleName(ui::itemName(l10n.wrench_msg_28(), l10n.wrench_msg_1()));
     m_searchCtrl->setLabel(QString());
-    // The field shows no label: screen readers know it as the page's search.
+    // Screen readers know the field as the search of the page its title names.
     m_searchCtrl->edit()->setAccessibleName(l10n.metal_search_label());
     m_searchCtrl->setHint(l10n.wrench_msg_2());
     m_clearSearch->setAccessibleName(l10n.metal_clear_tooltip());
@@ -506,6 +507,9 @@ void WrenchThreadAllInOneScreen::retranslate()
     m_cheatText->setText(l10n.wrench_cheat());
     m_tips->setText(l10n.wrench_msg_29() + u":\n• "_qs + l10n.wrench_msg_30() + u"\n• "_qs + l10n.wrench_msg_31() +
                     u"\n• "_qs + l10n.wrench_msg_32());
+    // After the sections' titles, which the copy buttons name.
+    for (CopyRowList *list : std::as_const(m_sections))
+        list->nameButtons();
     refresh();
 }
 

@@ -265,7 +265,7 @@ protected:
     }
     QStringList rowTitles(const QString &title) { return titles(screen->rowsOf(sectionTitled(title))); }
     // The copy button of a row; a closed card is opened first, as a user would.
-    // It is named by what it copies.
+    // It is named by what it copies and from which card.
     ui::IconButton *copyButton(const QString &rowTitle)
     {
         QString copied;
@@ -273,7 +273,7 @@ protected:
             for (const CopyRow &row : screen->rowsOf(t))
                 if (row.title == rowTitle) {
                     t->setExpanded(true);
-                    copied = row.copy;
+                    copied = ui::itemName(t->title(), row.copy);
                 }
         return testing_ui::find<ui::IconButton>(screen, ui::itemName(AppLocalizations::of().common_copy(), copied));
     }
