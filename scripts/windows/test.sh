@@ -191,6 +191,8 @@ for answer in accept "type velmora-link" cancel; do
     type\ *) xdotool key End shift+Home && xdotool type --delay 20 "${answer#type }" && xdotool key Return ;;
     cancel) xdotool key Escape ;;
   esac
+  # The pointer off the dialogs (onto the bare root window), not resting on the next one's items.
+  xdotool mousemove 0 0
   for _ in $(seq 1200); do
     xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1 || break
     sleep 0.1
