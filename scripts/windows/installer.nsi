@@ -159,8 +159,9 @@ FunctionEnd
 ; The uninstaller runs from a copy of itself in a folder of its own in the temporary folder
 ; (~nsuN.tmp; the program folder goes), which Windows would only remove at the next restart and
 ; then leave empty. As the copy ends, a hidden command processor removes both once the copy has
-; exited (it tries for half a minute): the copy, then the folder if nothing else is in it. An
-; uninstaller run in place (_?=, as an upgrade runs the older one) leaves nothing behind.
+; exited (it tries for two minutes: a loaded machine may be slow): the copy, then the folder if
+; nothing else is in it. An uninstaller run in place (_?=, as an upgrade runs the older one)
+; leaves nothing behind.
 Function un.RemoveOwnCopyFolder
   ${GetFileName} "$EXEDIR" $R0
   StrCpy $R1 $R0 4
@@ -170,7 +171,7 @@ Function un.RemoveOwnCopyFolder
     ; command processor works from the temporary folder (a folder in use as one's working
     ; folder cannot be removed).
     SetOutPath "$TEMP"
-    ExecShell "open" "$SYSDIR\cmd.exe" '/d /q /c for /l %i in (1,1,30) do @(ping -n 2 127.0.0.1 >nul & del /f /q "$EXEPATH" 2>nul & rmdir "$EXEDIR" 2>nul & if not exist "$EXEDIR" exit)' SW_HIDE
+    ExecShell "open" "$SYSDIR\cmd.exe" '/d /q /c for /l %i in (1,1,120) do @(ping -n 2 127.0.0.1 >nul & del /f /q "$EXEPATH" 2>nul & rmdir "$EXEDIR" 2>nul & if not exist "$EXEDIR" exit)' SW_HIDE
   ${EndIf}
 FunctionEnd
 

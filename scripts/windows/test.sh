@@ -166,11 +166,14 @@ report_win=$(winepath -w "$work/report.pdf" 2>/dev/null)
 wine "$inst/install_check.exe" "$report_win" 1.5 >"$work/check.log" 2>&1 &
 check=$!
 # The check's shares open Windows' own save dialog (through Qt), each announced in its output
-# by "save dialog: ANSWER": answered here as a user would, by keys into the window "Save As"
-# (X's focus follows the pointer: the pointer goes onto the dialog first).
+# by "save dialog: ANSWER" once it is the active window: answered here as a user would, by keys
+# into the window "Save As" (X's focus follows the pointer: the pointer goes onto the dialog
+# first). The deadlines are generous: on a loaded machine a dialog may take long to come and go.
 for answer in accept "type velmora-link" cancel; do
+  deadline=$((SECONDS + 300))
   until grep -q "^save dialog: $answer" "$work/check.log" 2>/dev/null; do
     kill -0 "$check" 2>/dev/null || break
+    [ "$SECONDS" -lt "$deadline" ] || { cat "$work/check.log" >&2; fail "no active save dialog for \"$answer\" in 300 s"; }
     sleep 0.1
   done
   grep -q "^save dialog: $answer" "$work/check.log" || break
@@ -188,7 +191,9 @@ for answer in accept "type velmora-link" cancel; do
     type\ *) xdotool key End shift+Home && xdotool type --delay 20 "${answer#type }" && xdotool key Return ;;
     cancel) xdotool key Escape ;;
   esac
-  for _ in $(seq 300); do
+  # The pointer off the dialogs (onto the bare root window), not resting on the next one's items.
+  xdotool mousemove 0 0
+  for _ in $(seq 1200); do
     xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1 || break
     sleep 0.1
   done
@@ -213,19 +218,28 @@ rm -f "$inst/install_check.exe" "$inst/Qt6Test.dll"
 unset DISPLAY
 
 step "silent uninstall"
-wine cmd /c echo %TEMP% > "$work/temp.txt" 2>/dev/null
-temp_dir=$(winepath -u "$(tr -d '\r\n' < "$work/temp.txt")" 2>/dev/null)
-[ -d "$temp_dir" ] || fail "no temporary folder: $temp_dir"
-ls -A "$temp_dir" | sort > "$work/temp-before.txt"
+# The temporary folders: the one set above and Wine's default one where the prefix has it. (Their
+# names are taken from here: a command processor writes %TEMP% in the console's code page, which
+# has not all their letters.)
+temp_dirs=("$WINEPREFIX/drive_c/Temp $folder")
+[ -d "${temp_dirs[0]}" ] || fail "no temporary folder: ${temp_dirs[0]}"
+for d in "$user_dir/AppData/Local/Temp" "$user_dir/Temp"; do [ -d "$d" ] && temp_dirs+=("$d"); done
+left_in_temp() {
+  local i
+  for i in "${!temp_dirs[@]}"; do
+    ls -A "${temp_dirs[$i]}" | sort | comm -13 "$work/temp-before-$i.txt" -
+  done
+}
+for i in "${!temp_dirs[@]}"; do ls -A "${temp_dirs[$i]}" | sort > "$work/temp-before-$i.txt"; done
 run "$inst/uninstall.exe" /S
 # It goes on from a copy of itself in the temporary folder.
-for _ in $(seq 300); do [ ! -e "$inst" ] && [ ! -e "$menu" ] && break; sleep 0.1; done
+for _ in $(seq 1200); do [ ! -e "$inst" ] && [ ! -e "$menu" ] && break; sleep 0.1; done
 [ ! -e "$inst" ] || fail "install folder left: $(cd "$inst" && find . | head)"
 [ ! -e "$menu" ] || fail "Start-menu entry left"
 [ ! -e "$desktop" ] || fail "desktop shortcut left"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "installed programs entry left"
 # Nor the copy the uninstaller ran from, nor its folder, in the temporary folder.
-left_in_temp() { ls -A "$temp_dir" | sort | comm -13 "$work/temp-before.txt" -; }
-for _ in $(seq 300); do [ -z "$(left_in_temp)" ] && break; sleep 0.1; done
+# (The copy's command processor tries for two minutes.)
+for _ in $(seq 1500); do [ -z "$(left_in_temp)" ] && break; sleep 0.1; done
 [ -z "$(left_in_temp)" ] || fail "left in the temporary folder: $(left_in_temp)"
 step "Windows build checked"

@@ -66,10 +66,13 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cwchar>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -307,18 +310,59 @@ void checkClipboard()
     platform::clipboard().setText(written);
     QString windows = written;
     windows.replace(u"\n"_qs, u"\r\n"_qs);
-    check(waitFor([&] { return windowsClipboardText() == windows; }, 5000), u"clipboard written: Windows reads it"_qs);
+    check(waitFor([&] { return windowsClipboardText() == windows; }), u"clipboard written: Windows reads it"_qs);
     check(setWindowsClipboardText(u"PT100 \u00b0C\r\nline two"_qs)
-              && waitFor([] { return platform::clipboard().text() == u"PT100 \u00b0C\nline two"; }, 5000),
+              && waitFor([] { return platform::clipboard().text() == u"PT100 \u00b0C\nline two"; }),
           u"clipboard read: what Windows holds"_qs);
 }
 
-// Tells the caller which answer the save dialog about to open expects.
-void announceSaveDialog(const char *answer)
+// Tells the caller which answer the save dialog about to open expects, once that dialog takes
+// keys: the foreground window of this process, "Save As", with the focus in one of its controls.
+// Keys sent before then (the window shown but not yet active, on a loaded machine) would be lost.
+class SaveDialogAnnouncer
 {
-    std::printf("save dialog: %s\n", answer);
-    std::fflush(stdout);
-}
+public:
+    explicit SaveDialogAnnouncer(const char *answer)
+        : m_thread(QThread::create([this, answer] {
+              while (!m_stop.load()) {
+                  if (dialogTakesKeys()) {
+                      std::printf("save dialog: %s\n", answer);
+                      std::fflush(stdout);
+                      return;
+                  }
+                  Sleep(50);
+              }
+          }))
+    {
+        m_thread->start();
+    }
+    ~SaveDialogAnnouncer()
+    {
+        m_stop.store(true);
+        m_thread->wait();
+    }
+    SaveDialogAnnouncer(const SaveDialogAnnouncer &) = delete;
+    SaveDialogAnnouncer &operator=(const SaveDialogAnnouncer &) = delete;
+
+private:
+    static bool dialogTakesKeys()
+    {
+        HWND window = GetForegroundWindow();
+        DWORD process = 0;
+        const DWORD thread = window ? GetWindowThreadProcessId(window, &process) : 0;
+        wchar_t title[32] = {};
+        if (!thread || process != GetCurrentProcessId() || GetWindowTextW(window, title, 32) <= 0
+            || std::wcscmp(title, L"Save As") != 0)
+            return false;
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(thread, &info) && info.hwndActive == window && info.hwndFocus
+               && IsChild(window, info.hwndFocus);
+    }
+
+    std::atomic<bool> m_stop{false};
+    std::unique_ptr<QThread> m_thread;
+};
 
 QByteArray fileBytes(const QString &path)
 {
@@ -338,8 +382,11 @@ void checkShare(VelmoraApp &root)
     QFile::remove(pdfPath);
     HarmonicsCalculatorScreen screen;
     const QByteArray bytes = screen.buildPdf(AppLocalizations::of(), pdf::PageFormat::a4()).save();
-    announceSaveDialog("accept");
-    const platform::ShareResult saved = platform::printService().sharePdf(bytes, offered);
+    platform::ShareResult saved;
+    {
+        const SaveDialogAnnouncer announcer("accept");
+        saved = platform::printService().sharePdf(bytes, offered);
+    }
     check(saved.shared() && fileBytes(pdfPath) == bytes,
           u"PDF shared: saved as offered, "_qs + QDir::toNativeSeparators(pdfPath));
 
@@ -356,16 +403,21 @@ void checkShare(VelmoraApp &root)
     }
     check(entry != nullptr, u"drawer entry "_qs + AppLocalizations::of().drawer_share());
     if (entry) {
-        announceSaveDialog("type velmora-link");
-        entry->click();
+        {
+            const SaveDialogAnnouncer announcer("type velmora-link");
+            entry->click();
+        }
         check(fileBytes(textPath) == app_links::storePage().toUtf8(),
               u"text shared: saved under the typed name, "_qs + QDir::toNativeSeparators(textPath));
         waitFor([menu] { return !menu->isDrawerOpen(); });
     }
 
     QFile::remove(pdfPath);
-    announceSaveDialog("cancel");
-    const platform::ShareResult cancelled = platform::printService().sharePdf(bytes, offered);
+    platform::ShareResult cancelled;
+    {
+        const SaveDialogAnnouncer announcer("cancel");
+        cancelled = platform::printService().sharePdf(bytes, offered);
+    }
     check(cancelled.status == platform::ShareResult::Status::Cancelled && !QFile::exists(pdfPath),
           u"share cancelled in the save dialog: nothing written"_qs);
 }
