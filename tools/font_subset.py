@@ -92,6 +92,8 @@ def main():
     finally:
         os.remove(unicodes)
     if result.returncode != 0:
+        if os.path.exists(args.out + '.part'):
+            os.remove(args.out + '.part')
         sys.exit(f'{command[0]} failed on {args.font} (face {index})')
     os.replace(args.out + '.part', args.out)
 
