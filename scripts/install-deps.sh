@@ -5,8 +5,8 @@
 # purpose adds its own list on top: test (scripts/test.sh: GoogleTest, the PDF reader, the X
 # server and accessibility bus the tests drive), package (scripts/package.sh and
 # tests/package/check.sh: Debian's packaging tools and checkers), windows (scripts/windows/: the
-# MinGW-w64 cross compiler, NSIS, Wine, zip, fontTools (cutting the shipped Chinese and emoji
-# faces), xdotool for the check's clicks and keys, and
+# MinGW-w64 cross compiler, NSIS, Wine, zip, HarfBuzz's hb-subset (cutting the shipped Chinese
+# and emoji faces), xdotool for the check's clicks and keys, and
 # GoogleTest's sources, cross-built for the test suites). The icon fonts Debian lacks are kept in
 # assets/fonts/.
 set -euo pipefail
@@ -40,7 +40,7 @@ PACKAGE=(dpkg-dev file desktop-file-utils appstream lintian xvfb xauth x11-utils
 # with them too (tests/support/lsan_suppressions.txt).
 WINDOWS=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
-  nsis zip xz-utils python3-fonttools
+  nsis zip xz-utils libharfbuzz-bin
   wine64 wine googletest xdotool
   xvfb xauth x11-utils poppler-utils
 )

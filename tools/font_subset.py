@@ -6,26 +6,50 @@
 FONT is a TrueType/OpenType file or a collection (the face whose family is NAME is taken); OUT is
 a single face with the glyphs of every character found in the text files (UTF-8), with what the
 layout features reach from them (a flag from its two letters, a ligature, a shaped form), and
-nothing else. Its names stay: the face is found under the same family.
+nothing else. Its names stay: the face is found under the same family. HarfBuzz's hb-subset
+(Debian's libharfbuzz-bin) does the cutting; HB_SUBSET in the environment names another one.
 """
 import argparse
 import os
+import struct
+import subprocess
 import sys
 
-from fontTools import subset
-from fontTools.ttLib import TTCollection, TTFont
-
 TEXT_SUFFIXES = ('.json', '.tsv', '.txt', '.cpp', '.h')
+FAMILY_NAME_ID = 1
 
 
-def face_of(path, family):
+def family_names(data, face_offset):
+    """The family names (name ID 1, every platform and language) of the face at face_offset."""
+    num_tables, = struct.unpack_from('>H', data, face_offset + 4)
+    for i in range(num_tables):
+        tag, _, offset, _ = struct.unpack_from('>4sIII', data, face_offset + 12 + 16 * i)
+        if tag != b'name':
+            continue
+        _, count, strings = struct.unpack_from('>HHH', data, offset)
+        names = set()
+        for r in range(count):
+            platform, encoding, _, name_id, length, at = struct.unpack_from('>6H', data, offset + 6 + 12 * r)
+            if name_id != FAMILY_NAME_ID:
+                continue
+            raw = data[offset + strings + at:offset + strings + at + length]
+            # Windows and Unicode platforms hold UTF-16BE; Macintosh Roman is ASCII for these names.
+            names.add(raw.decode('utf-16-be', 'replace') if platform in (0, 3) else raw.decode('mac-roman', 'replace'))
+        return names
+    return set()
+
+
+def face_index_of(path, family):
     with open(path, 'rb') as f:
-        collection = f.read(4) == b'ttcf'
-    # The face's own time stamp stays: the same sources give the same file.
-    faces = TTCollection(path, recalcTimestamp=False).fonts if collection else [TTFont(path, recalcTimestamp=False)]
-    for face in faces:
-        if face['name'].getDebugName(1) == family:
-            return face
+        data = f.read()
+    if data[:4] == b'ttcf':
+        count, = struct.unpack_from('>I', data, 8)
+        offsets = struct.unpack_from(f'>{count}I', data, 12)
+    else:
+        offsets = (0,)
+    for index, offset in enumerate(offsets):
+        if family in family_names(data, offset):
+            return index
     sys.exit(f'{path}: no face of the family "{family}"')
 
 
@@ -51,20 +75,26 @@ def main():
     parser.add_argument('--text-dir', action='append', default=[])
     args = parser.parse_args()
 
-    face = face_of(args.font, args.family)
-    options = subset.Options()
-    options.layout_features = ['*']
-    options.name_IDs = ['*']
-    options.name_languages = ['*']
-    options.notdef_outline = True
-    options.recalc_bounds = True
-    # The screen draws with vertical hinting only and the PDF keeps outlines: no hinting programs.
-    options.hinting = False
-    subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=sorted(characters(args.text, args.text_dir)))
-    subsetter.subset(face)
+    index = face_index_of(args.font, args.family)
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
-    face.save(args.out + '.part')
+    unicodes = args.out + '.unicodes'
+    with open(unicodes, 'w', encoding='ascii') as f:
+        f.write('\n'.join(f'U+{c:04X}' for c in sorted(characters(args.text, args.text_dir))) + '\n')
+    # Every layout feature, name and language stays (the family is looked up by its names); the
+    # screen draws with vertical hinting only and the PDF keeps outlines: no hinting programs.
+    command = [os.environ.get('HB_SUBSET', 'hb-subset'), f'--font-file={args.font}', f'--face-index={index}',
+               f'--unicodes-file={unicodes}', "--layout-features=*", "--name-IDs=*", "--name-languages=*",
+               '--notdef-outline', '--no-hinting', f'--output-file={args.out}.part']
+    try:
+        result = subprocess.run(command)
+    except OSError as e:
+        sys.exit(f'{command[0]}: {e.strerror} (scripts/install-deps.sh windows installs libharfbuzz-bin)')
+    finally:
+        os.remove(unicodes)
+    if result.returncode != 0:
+        if os.path.exists(args.out + '.part'):
+            os.remove(args.out + '.part')
+        sys.exit(f'{command[0]} failed on {args.font} (face {index})')
     os.replace(args.out + '.part', args.out)
 
 
