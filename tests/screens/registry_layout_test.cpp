@@ -25,7 +25,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,22 +45,6 @@ constexpr int kHeight = 800;
 constexpr int kColumnWidth = 760;
 // Each language's walk runs as this many cases, over every kParts-th screen.
 constexpr int kParts = 3;
-
-// Empty number fields take the example number of their hint (else 1), so that the calculate
-// action has something to compute.
-void fillEmptyNumberFields(QWidget *page)
-{
-    static const QRegularExpression number(u"-?\\d+(?:[.,]\\d+)?"_qs);
-    const auto fields = page->findChildren<ui::NumberField *>();
-    for (ui::NumberField *field : fields) {
-        QLineEdit *edit = field->edit();
-        if (!edit->isVisibleTo(page) || !edit->isEnabled() || edit->isReadOnly() || !edit->text().isEmpty())
-            continue;
-        const QRegularExpressionMatch m = number.match(field->hint());
-        edit->setFocus();
-        QTest::keyClicks(edit, m.hasMatch() ? m.captured() : u"1"_qs);
-    }
-}
 
 // Pages whose own layout adapts to the width instead of the centred column.
 const QStringList ownWidthLayout = {u"PartFinderLiteScreen"_qs, u"ValveLeakageScreen"_qs, u"InstrumentHandbookScreen"_qs};
@@ -267,7 +250,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
         }
         const auto actions = page->calculateActions();
         if (!actions.isEmpty()) {
-            fillEmptyNumberFields(page);
+            testing_ui::fillEmptyNumberFields(page);
             for (QAbstractButton *action : actions)
                 if (action->isVisibleTo(page) && action->isEnabled())
                     QTest::mouseClick(action, Qt::LeftButton);

@@ -1,9 +1,14 @@
 #include "support/ui_driver.h"
 
+#include "ui/status_box.h"
+#include "ui/text_field.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -118,6 +123,28 @@ bool chooseData(QWidget *root, const QString &dropDownName, const QVariant &valu
         return false;
     combo->setCurrentIndex(index);
     return true;
+}
+
+QStringList failuresShown(QWidget *root)
+{
+    QStringList texts;
+    for (const ui::StatusBox *box : root->findChildren<ui::StatusBox *>())
+        if (box->isVisible() && box->kind() == ui::StatusBox::Kind::Fail)
+            texts << box->text();
+    return texts;
+}
+
+void fillEmptyNumberFields(QWidget *page)
+{
+    static const QRegularExpression number(u"-?\\d+(?:[.,]\\d+)?"_qs);
+    for (ui::NumberField *field : page->findChildren<ui::NumberField *>()) {
+        QLineEdit *edit = field->edit();
+        if (!edit->isVisibleTo(page) || !edit->isEnabled() || edit->isReadOnly() || !edit->text().isEmpty())
+            continue;
+        const QRegularExpressionMatch m = number.match(field->hint());
+        edit->setFocus();
+        QTest::keyClicks(edit, m.hasMatch() ? m.captured() : u"1"_qs);
+    }
 }
 
 QStringList visibleTexts(QWidget *root)

@@ -54,6 +54,13 @@ bool chooseData(QWidget *root, const QString &dropDownName, const QVariant &valu
 QStringList visibleTexts(QWidget *root);
 bool showsText(QWidget *root, const QString &text);
 
+// Texts of the visible error boxes below root, in creation order.
+QStringList failuresShown(QWidget *root);
+
+// Empty number fields take the example number of their hint (else 1), typed as a user would, so
+// that a calculate action has something to compute.
+void fillEmptyNumberFields(QWidget *page);
+
 // Lets posted events (deferred deletes, layout requests, timers due) run, and those they post
 // in turn, until a pass of the event loop sends nothing but painting.
 void settle();

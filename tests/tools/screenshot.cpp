@@ -14,7 +14,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTest>
 #include <QStandardPaths>
 #include <QPixmap>
@@ -52,15 +51,7 @@ int main(int argc, char **argv)
     tools::holdUntilStill(root, 300);
     if (args.size() > 6 && args[6] == u"calculated") {
         ui::ToolScreen *page = root.navigator()->top();
-        static const QRegularExpression number(u"-?\\d+(?:[.,]\\d+)?"_qs);
-        for (ui::NumberField *field : page->findChildren<ui::NumberField *>()) {
-            QLineEdit *edit = field->edit();
-            if (!edit->isVisibleTo(page) || !edit->isEnabled() || edit->isReadOnly() || !edit->text().isEmpty())
-                continue;
-            const QRegularExpressionMatch m = number.match(field->hint());
-            edit->setFocus();
-            QTest::keyClicks(edit, m.hasMatch() ? m.captured() : u"1"_qs);
-        }
+        testing_ui::fillEmptyNumberFields(page);
         for (QAbstractButton *action : page->calculateActions())
             if (action->isVisibleTo(page) && action->isEnabled())
                 QTest::mouseClick(action, Qt::LeftButton);

@@ -117,13 +117,7 @@ TEST_F(FieldbusAddressScreenTest, SwitchingTheProtocolClearsTheResultAndRenamesT
 // The protocols an address is invalid for stand in the error box, the valid ones and the forms below.
 TEST_F(FieldbusAddressScreenTest, InvalidLinesShowInTheErrorBox)
 {
-    const auto errorsShown = [this] {
-        QStringList texts;
-        for (const ui::StatusBox *box : screen->findChildren<ui::StatusBox *>())
-            if (box->isVisible() && box->kind() == ui::StatusBox::Kind::Fail)
-                texts << box->text();
-        return texts;
-    };
+    const auto errorsShown = [this] { return testing_ui::failuresShown(screen); };
     typeInto(screen, u"Enter HART Address"_qs, u"200"_qs);
     press(screen, u"Convert"_qs);
     EXPECT_EQ(errorsShown(), QStringList{u"Invalid for HART! (Must be between 1–15)\n"

@@ -180,13 +180,7 @@ TEST_F(ModbusScreenTest, SlaveAndRegisterResultsAreIndependent)
 // An error message stands in the error box; a converted value in plain result text.
 TEST_F(ModbusScreenTest, ErrorsShowInTheErrorBox)
 {
-    const auto errorsShown = [this] {
-        QStringList texts;
-        for (const ui::StatusBox *box : screen->findChildren<ui::StatusBox *>())
-            if (box->isVisible() && box->kind() == ui::StatusBox::Kind::Fail)
-                texts << box->text();
-        return texts;
-    };
+    const auto errorsShown = [this] { return testing_ui::failuresShown(screen); };
     convert(0);
     EXPECT_EQ(errorsShown(), QStringList{u"Enter Slave ID!"_qs});
     typeInto(screen, u"Slave ID (1-247)"_qs, u"248"_qs);
