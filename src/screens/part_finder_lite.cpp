@@ -180,7 +180,9 @@ History withSearch(const History &history, const QString &mpn, qint64 now)
     out.reserve(history.size() + 1);
     out.append(HistoryItem{trimmed, now});
     for (const HistoryItem &item : history) {
-        if (item.mpn.toLower() != folded)
+        // Lower case keeps every code point (one or two units each): a text more than twice as
+        // long cannot fold to this one, and a stored entry of megabytes is not folded at each search.
+        if (item.mpn.size() > 2 * folded.size() || item.mpn.toLower() != folded)
             out.append(item);
     }
     // A longer list (a store that came with more) keeps its size: only its oldest entry goes.

@@ -123,6 +123,20 @@ TEST(PartFinderModel, ASearchMovesItsPartNumberToTheFrontOnce)
     EXPECT_EQ(withSearch(h, u"   "_qs, 7), h);
 }
 
+TEST(PartFinderModel, ASearchFoldsLongStoredEntriesToo)
+{
+    const QString upper = QString(1000, u'Q');
+    const QString lower = QString(1000, u'q');
+    const QString longer = QString(2001, u'Q');
+    // A supplementary letter (two units) folds to its lower-case pair.
+    const QString deseret = QString::fromUcs4(U"\U00010400\U00010401");
+    const QString deseretLower = QString::fromUcs4(U"\U00010428\U00010429");
+    const History h{{upper, 3}, {longer, 2}, {deseret, 1}};
+    EXPECT_EQ(mpns(withSearch(h, lower, 4)), (QStringList{lower, longer, deseret}));
+    EXPECT_EQ(mpns(withSearch(h, deseretLower, 4)), (QStringList{deseretLower, upper, longer}));
+    EXPECT_EQ(mpns(withSearch(h, longer.toLower(), 4)), (QStringList{longer.toLower(), upper, deseret}));
+}
+
 TEST(PartFinderModel, HistoryKeepsTheFiftyNewest)
 {
     History h;
