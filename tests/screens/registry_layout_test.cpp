@@ -1,7 +1,8 @@
 // Every registered screen in every language at a phone's, a tablet's and a desktop's width:
 // nothing past the visible width, no text cut without an ellipsis, no hint cut in its field, no
 // title below the readable size, no painting on once the page has settled with no input, no
-// hyphen but inside a word, no "&" lost, Latin terms whole in Arabic, no field, drop-down or
+// hyphen but inside a word, no "&" lost, Latin terms whole in Arabic, no letter or sign alone on a
+// line, no left-to-right line apart from its right-to-left card, no field, drop-down or
 // button narrower than its own minimum. Checked in the default state and after each calculate action (once the page stops
 // adding widgets), and on every other tab at the phone's width; in English, every control looks
 // different disabled.
@@ -12,6 +13,7 @@
 #include "platform/preferences.h"
 #include "support/layout_check.h"
 #include "support/lazy_tabs.h"
+#include "support/line_check.h"
 #include "support/screen_registry.h"
 #include "support/text_check.h"
 #include "support/ui_driver.h"
@@ -185,7 +187,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             QStringList found = testing_ui::layoutProblems(root.navigator()->top());
             // How texts are drawn: at a phone's and a desktop's width.
             if (width != kWidths[1])
-                found << testing_ui::textProblems(root.navigator()->top());
+                found << testing_ui::textProblems(root.navigator()->top()) << testing_ui::lineProblems(root.navigator()->top());
             // Tool pages keep their fields in the centred column, or in a column as wide as
             // their own layout says.
             for (const QWidget *field : root.navigator()->top()->findChildren<QWidget *>())

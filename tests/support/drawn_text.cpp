@@ -1,5 +1,6 @@
 #include "support/drawn_text.h"
 
+#include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -26,6 +27,8 @@ public:
     {
         if (state.state() & QPaintEngine::DirtyTransform)
             m_transform = state.transform();
+        if (state.state() & QPaintEngine::DirtyPen)
+            m_pen = state.pen();
     }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
@@ -40,7 +43,8 @@ public:
             text += u'-';
         if (text.trimmed().isEmpty())
             return;
-        m_runs << DrawnRun{text, m_transform.map(p), item.width(), bool(item.renderFlags() & QTextItem::RightToLeft)};
+        m_runs << DrawnRun{text, m_transform.map(p), item.width(), bool(item.renderFlags() & QTextItem::RightToLeft),
+                           m_pen, m_transform};
     }
     Type type() const override { return QPaintEngine::User; }
 
@@ -48,6 +52,7 @@ public:
 
 private:
     QTransform m_transform;
+    QPen m_pen;
 };
 
 class RecordingDevice : public QPaintDevice
@@ -101,6 +106,28 @@ QList<DrawnRun> drawnText(QWidget *widget, bool children)
         widget->render(&painter, QPoint(), QRegion(), children ? QWidget::DrawChildren : QWidget::RenderFlags());
     }
     return device.engine().m_runs;
+}
+
+qreal penOpacityAt(const DrawnRun &run, qreal x)
+{
+    const QBrush brush = run.pen.brush();
+    const auto *gradient = static_cast<const QLinearGradient *>(brush.gradient());
+    if (brush.style() != Qt::LinearGradientPattern || !gradient || gradient->stops().isEmpty())
+        return brush.style() == Qt::NoBrush ? 0 : brush.color().alphaF();
+    // The gradient lies in the painter's coordinates, along x only for the ones measured here.
+    const QPointF at = (brush.transform() * run.transform).inverted().map(QPointF(x, run.origin.y()));
+    const qreal span = gradient->finalStop().x() - gradient->start().x();
+    const qreal t = qAbs(span) < 1e-9 ? 0 : qBound<qreal>(0, (at.x() - gradient->start().x()) / span, 1);
+    const QGradientStops stops = gradient->stops();
+    if (t <= stops.front().first)
+        return stops.front().second.alphaF();
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        if (t <= stops[i].first) {
+            const qreal from = stops[i - 1].first, to = stops[i].first;
+            const qreal f = to - from < 1e-9 ? 1 : (t - from) / (to - from);
+            return stops[i - 1].second.alphaF() * (1 - f) + stops[i].second.alphaF() * f;
+        }
+    return stops.back().second.alphaF();
 }
 
 QStringList drawnLines(const QList<DrawnRun> &all)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QPen>
 #include <QPointF>
+#include <QTransform>
 #include <QString>
 #include <QStringList>
 
@@ -12,14 +14,20 @@ namespace test {
 // One run of text as a widget's painter drew it: its logical text (a soft hyphen as the "-" it
 // shows at a line's end, else left out), where it stands (the left
 // end of its baseline, in the widget's coordinates), its width and whether it was drawn right
-// to left.
+// to left; and the pen it was drawn with, with the painter's transform at that time.
 struct DrawnRun
 {
     QString text;
     QPointF origin;
     qreal width = 0;
     bool rightToLeft = false;
+    QPen pen;
+    QTransform transform;
 };
+
+// How opaque the run's pen draws at x (in the coordinates of origin): its colour's alpha, times
+// that of its gradient there for a pen painted with a linear gradient.
+qreal penOpacityAt(const DrawnRun &run, qreal x);
 
 // Every run of text the widget (and its children, unless told otherwise) paints, in painting
 // order.

@@ -1,5 +1,6 @@
 #include "support/layout_check.h"
 
+#include "support/drawn_text.h"
 #include "support/ui_driver.h"
 #include "ui/card.h"
 #include "ui/fit_label.h"
@@ -190,6 +191,41 @@ QString smallTextProblem(const QLabel *label)
     return size < theme::metrics::smallestTextSize ? u"text drawn at %1 px"_qs.arg(size) : QString();
 }
 
+// The strip at a scrolling bar's edge that its arrow covers (the arrow and its margin), under
+// which the labels have faded out.
+constexpr int kArrowStrip = 22;
+// The most a label may show of itself under the arrow.
+constexpr qreal kUnderArrowOpacity = 0.15;
+
+// A label drawn under the arrow at an edge past which the bar has more tabs: the bar fades its
+// labels out there, so the arrow stands on the bar's colour alone.
+QString textUnderArrow(const ui::TabBar *bar, bool left, bool right)
+{
+    for (int i = 0; i < bar->count(); ++i) {
+        QWidget *tab = bar->tab(i);
+        const QRect r = bar->tabRect(i);
+        const bool underLeft = left && r.left() < kArrowStrip, underRight = right && r.right() >= bar->width() - kArrowStrip;
+        if (!underLeft && !underRight)
+            continue;
+        for (const test::DrawnRun &run : test::drawnText(tab, false)) {
+            const qreal from = r.left() + run.origin.x(), to = from + run.width;
+            const auto shows = [&](qreal lo, qreal hi) {
+                for (qreal x = qMax(lo, from); x <= qMin(hi, to); x += 1)
+                    if (const qreal opacity = test::penOpacityAt(run, x - r.left()); opacity > kUnderArrowOpacity)
+                        return opacity;
+                return qreal(0);
+            };
+            qreal shown = underLeft ? shows(0, kArrowStrip) : 0;
+            if (underRight)
+                shown = qMax(shown, shows(bar->width() - kArrowStrip, bar->width()));
+            if (shown > 0)
+                return u"tab \"%1\" drawn under the bar's arrow at %2 %% opacity"_qs.arg(bar->tabText(i).simplified())
+                    .arg(qRound(shown * 100));
+        }
+    }
+    return {};
+}
+
 // A tab bar whose tabs run past its edges scrolls and shows an arrow at each edge past which it
 // has more.
 QString tabBarProblem(const ui::TabBar *bar)
@@ -207,7 +243,7 @@ QString tabBarProblem(const ui::TabBar *bar)
     const auto *edges = bar->findChild<const QWidget *>(u"tabEdges"_qs, Qt::FindDirectChildrenOnly);
     if (!edges || !edges->isVisible())
         return u"tabs run past the bar's edge with no arrow to show them"_qs;
-    return {};
+    return textUnderArrow(bar, before, after);
 }
 
 QString labelProblem(const QLabel *label)
