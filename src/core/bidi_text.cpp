@@ -218,6 +218,10 @@ QList<LineShape> lineShapes(Qt::LayoutDirection page, const QStringList &lines)
     if (!mixed)
         return out;
     const auto blank = [&](qsizetype k) { return lines[k].trimmed().isEmpty(); };
+    // A rule of dashes or a lone sign shows no words: it neither makes nor ends a block.
+    const auto words = [&](qsizetype k) {
+        return std::any_of(lines[k].cbegin(), lines[k].cend(), [](QChar c) { return c.isLetterOrNumber(); });
+    };
     // A report line of a Latin key with an Arabic value ("Material-mu: فولاذ, mu=0.2") between
     // left-to-right lines reads left to right with them.
     const auto latinKeyed = [&](qsizetype k) {
@@ -239,15 +243,22 @@ QList<LineShape> lineShapes(Qt::LayoutDirection page, const QStringList &lines)
         if (out[k].reading == Qt::RightToLeft && latinKeyed(k) && neighbourReadsLeftToRight(k, -1)
             && neighbourReadsLeftToRight(k, 1))
             out[k].reading = Qt::LeftToRight;
-    // Blocks of left-to-right lines, blank lines within them included, up to a right-to-left line.
+    // Blocks of left-to-right lines, blank lines and rules within them included, up to a
+    // right-to-left line; a rule before or after a block's lines stands at the page's side.
     for (qsizetype i = 0; i < lines.size();) {
-        qsizetype end = i, shown = 0;
+        qsizetype end = i, shown = 0, first = -1, last = -1;
         while (end < lines.size() && out[end].reading == Qt::LeftToRight) {
-            shown += blank(end) ? 0 : 1;
+            if (words(end)) {
+                ++shown;
+                first = first < 0 ? end : first;
+                last = end;
+            }
             ++end;
         }
-        for (qsizetype k = i; k < end; ++k)
-            out[k].fromLeft = !blank(k) && (shown >= 2 || lines[k].trimmed().startsWith(u'|') || lines[k].count(u'|') >= 3);
+        for (qsizetype k = i; k < end; ++k) {
+            const bool tableRow = lines[k].trimmed().startsWith(u'|') || lines[k].count(u'|') >= 3;
+            out[k].fromLeft = !blank(k) && ((shown >= 2 && k >= first && k <= last) || tableRow);
+        }
         i = qMax(end, i + 1);
     }
     return out;

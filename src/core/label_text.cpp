@@ -349,6 +349,29 @@ void holdEnd(QString &text, qsizetype start, qsizetype end, qreal width, const s
             text[k] = QChar(0x00A0);
 }
 
+// Where the paragraph text[start, end) ends in a word that may break after a slash or a hyphen
+// inside it, leaving a short piece ("MS/NS" broken before "NS"): a word joiner after the sign
+// holds the word whole, while it fits width. Returns the paragraph's new end.
+qsizetype holdWordEnd(QString &text, qsizetype start, qsizetype end, qreal width, const std::function<qreal(QStringView)> &advance)
+{
+    qsizetype last = end;
+    while (last > start && text[last - 1] == u' ')
+        --last;
+    qsizetype wordStart = last;
+    while (wordStart > start && text[wordStart - 1] != u' ')
+        --wordStart;
+    for (qsizetype k = last - 2; k > wordStart; --k) {
+        if (!QStringView(u"/-–").contains(text[k]))
+            continue;
+        if (text[k + 1] == u'\u2060' || !isShortWord(QStringView(text).mid(k + 1, last - k - 1), false)
+            || advance(QStringView(text).mid(wordStart, last - wordStart)) > width - 1)
+            return end;
+        text.insert(k + 1, QChar(0x2060));
+        return end + 1;
+    }
+    return end;
+}
+
 } // namespace
 
 QString holdShortEnds(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance)
@@ -360,7 +383,7 @@ QString holdShortEnds(const QString &text, qreal width, const std::function<qrea
         qsizetype start = end;
         while (start > 0 && !isParagraphEnd(out[start - 1]))
             --start;
-        holdEnd(out, start, end, width, advance);
+        holdEnd(out, start, holdWordEnd(out, start, end, width, advance), width, advance);
         end = start - 1;
     }
     return out;

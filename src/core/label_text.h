@@ -41,7 +41,8 @@ QString paragraphText(Qt::LayoutDirection page, const QString &text);
 // sign ("= 2πf"), nor between it and the short
 // words written before it ("σ = 1 / ρ"): its spaces become no-break spaces, so that such a word
 // never stands alone on a line but moves there with the word before it. Only while the piece held
-// together fits width (its advance measured by advance).
+// together fits width (its advance measured by advance). Nor does a last word break after a slash
+// or a hyphen inside it before one or two letters ("MS/NS"): a word joiner follows that sign.
 QString holdShortEnds(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
 
 // How tall a text is when laid out in a label's place (its lines times their height).

@@ -149,6 +149,14 @@ TEST(BidiText, ReportLinesInArabicTextStandLeftToRightFromTheLeft)
         {"lone line", rtl, {u"النتيجة"_qs, u"ΔP = 1.2 bar"_qs, u"الحد"_qs}, {{rtl, false}, {ltr, false}, {rtl, false}}},
         {"blank lines in a block", rtl, {u"النتيجة"_qs, u"ΔP = 1.2 bar"_qs, u""_qs, u"Q = 4"_qs, u"الحد"_qs},
          {{rtl, false}, {ltr, true}, {ltr, false}, {ltr, true}, {rtl, false}}},
+        // A rule of dashes before or after a block's lines stands at the page's side, and makes
+        // no block with one line; between its lines it stays in the block.
+        {"rules around a block", rtl, {u"تقرير"_qs, u"—"_qs, u"DNI: 700"_qs, u"DHI: 120"_qs, u"—"_qs, u"الزاوية"_qs},
+         {{rtl, false}, {ltr, false}, {ltr, true}, {ltr, true}, {ltr, false}, {rtl, false}}},
+        {"rule and one line", rtl, {u"تقرير"_qs, u"—"_qs, u"cos(θi): 0.985"_qs, u"الحد"_qs},
+         {{rtl, false}, {ltr, false}, {ltr, false}, {rtl, false}}},
+        {"rule inside a block", rtl, {u"تقرير"_qs, u"DNI: 700"_qs, u"----"_qs, u"DHI: 120"_qs},
+         {{rtl, false}, {ltr, true}, {ltr, true}, {ltr, true}}},
         // A Latin key with an Arabic value between report lines reads with them.
         {"latin key", rtl, {u"تقرير"_qs, u"Attenuation: On"_qs, u"Material-mu: ماء, mu=0.2"_qs, u"Path (cm): 3"_qs},
          {{rtl, false}, {ltr, true}, {ltr, true}, {ltr, true}}},

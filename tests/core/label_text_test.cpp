@@ -143,6 +143,14 @@ TEST(LabelText, ShortLastWordsHoldToTheWordBefore)
         // Only as much as fits: the earliest words drop out.
         {u"Leitwert σ = 1 / ρ"_qs, 6, u"Leitwert σ = 1"_qs + nb + u"/"_qs + nb + u"ρ"_qs},
         {u"Leitwert ρ"_qs, 5, u"Leitwert ρ"_qs},
+        // A last word that may break after its slash or hyphen before one or two letters holds
+        // whole; a longer piece, a number after it or a word wider than the line keeps the break.
+        {u"Kompensationsfaktor MS/NS"_qs, 40, u"Kompensationsfaktor MS/\u2060NS"_qs},
+        {u"Spannung L-N"_qs, 40, u"Spannung L-\u2060N"_qs},
+        {u"Faktor MS/NS/LS"_qs, 40, u"Faktor MS/NS/\u2060LS"_qs},
+        {u"Faktor Mittel/Nieder"_qs, 40, u"Faktor Mittel/Nieder"_qs},
+        {u"Bereich 10-20"_qs, 40, u"Bereich 10-20"_qs},
+        {u"Faktor MS/NS"_qs, 4, u"Faktor MS/NS"_qs},
     };
     for (const auto &c : cases)
         EXPECT_EQ(core::holdShortEnds(c.text, c.width, advance), c.expected) << qPrintable(c.text);

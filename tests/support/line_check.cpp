@@ -9,6 +9,8 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QBoxLayout>
+#include <QLayout>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -28,12 +30,8 @@ bool showsNothing(QChar c)
            || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x061C || u == 0x200D;
 }
 
-bool rightToLeftLetter(QChar c)
-{
-    return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
-}
-
-// One drawn line: its runs' text from left to right (spaces kept), where it stands and how tall.
+// One drawn line: its runs' text (each in its own order) from left to right, spaces kept, and
+// where it stands.
 struct DrawnLine
 {
     QString text;
@@ -67,10 +65,7 @@ QList<DrawnLine> linesOf(QList<test::DrawnRun> runs)
         std::stable_sort(line.begin(), line.end(), [](const auto &a, const auto &b) { return a.origin.x() < b.origin.x(); });
         DrawnLine drawn{{}, line.front().origin.x(), line.front().origin.x(), line.front().origin.y()};
         for (const test::DrawnRun &run : line) {
-            QString text = run.text;
-            if (run.rightToLeft)
-                std::reverse(text.begin(), text.end());
-            drawn.text += text;
+            drawn.text += run.text;
             drawn.left = qMin(drawn.left, run.origin.x());
             drawn.right = qMax(drawn.right, run.origin.x() + run.width);
         }
@@ -120,49 +115,63 @@ bool onlyShortWords(const QString &paragraph)
 // The longest operand that holds on to its sign ("2πf", "U₀").
 constexpr qsizetype kShortOperand = 4;
 
+// The paragraphs of a text as a reader takes them.
+QStringList paragraphsOf(const QString &text)
+{
+    QString readable = core::readableText(text);
+    readable.replace(QChar::LineSeparator, u'\n');
+    return readable.split(u'\n');
+}
+
+// The paragraph each drawn line belongs to, found by the glyphs they show (hyphens at breaks set
+// aside); nothing where the lines do not show the paragraphs' glyphs (a text cut with an ellipsis,
+// or drawn with glyphs of its own).
+QList<qsizetype> paragraphOfLines(const QList<DrawnLine> &lines, const QStringList &paragraphs)
+{
+    QList<qsizetype> counts;
+    qsizetype total = 0;
+    for (const QString &p : paragraphs)
+        total += counts.emplace_back(glyphs(p, false).size());
+    const bool ellipsis = std::any_of(paragraphs.cbegin(), paragraphs.cend(), [](const QString &p) { return p.contains(u'…'); });
+    for (const DrawnLine &line : lines) {
+        if (line.text.contains(u'…') && !ellipsis)
+            return {};
+        total -= glyphs(line.text, false).size();
+    }
+    if (total != 0)
+        return {};
+    QList<qsizetype> out;
+    qsizetype paragraph = -1, left = 0;
+    for (const DrawnLine &line : lines) {
+        while (left == 0 && paragraph + 1 < counts.size())
+            left = counts[++paragraph];
+        const qsizetype n = glyphs(line.text, false).size();
+        if (n > left)
+            return {};
+        left -= n;
+        out << paragraph;
+    }
+    return out;
+}
+
 // The first line of the widget's text that stands alone as one or two letters, a lone symbol, or
 // a short operand after its sign, while the line above it in the same paragraph breaks at a space.
 QString shortLineProblem(QWidget *w, const QString &text)
 {
-    QString readable = core::readableText(text);
-    readable.replace(QChar::LineSeparator, u'\n');
-    if (!readable.contains(u' '))
+    const QStringList paragraphs = paragraphsOf(text);
+    if (std::none_of(paragraphs.cbegin(), paragraphs.cend(), [](const QString &p) { return p.contains(u' '); }))
         return {};
     if (w->height() < 1.6 * QFontMetricsF(w->font()).height())
         return {};
     const QList<DrawnLine> lines = linesOf(test::drawnText(w, false));
-    if (lines.size() < 2)
+    const QList<qsizetype> of = paragraphOfLines(lines, paragraphs);
+    if (of.isEmpty())
         return {};
-    QList<qsizetype> counts;
-    const QStringList paragraphs = readable.split(u'\n');
-    for (const QString &p : paragraphs)
-        counts << glyphs(p, false).size();
-    qsizetype paragraph = 0, left = 0, inParagraph = 0, total = 0;
-    for (const qsizetype c : counts)
-        total += c;
-    for (const DrawnLine &line : lines) {
-        // Cut with an ellipsis: what is left out cannot be told apart.
-        if (line.text.contains(u'…') && !readable.contains(u'…'))
-            return {};
-        total -= glyphs(line.text, false).size();
-    }
-    // Drawn other than the text (a cut paragraph, glyphs of its own): nothing to compare.
-    if (total != 0)
-        return {};
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        while (left == 0 && paragraph < counts.size()) {
-            left = counts[paragraph++];
-            inParagraph = 0;
-        }
-        const qsizetype n = glyphs(lines[i].text, false).size();
-        if (n > left)
-            return {};
-        left -= n;
-        const qsizetype position = inParagraph++;
-        if (position == 0 || !breaksInside(lines[i - 1].text) || onlyShortWords(paragraphs[paragraph - 1]))
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (of[i] != of[i - 1] || !breaksInside(lines[i - 1].text) || onlyShortWords(paragraphs[of[i]]))
             continue;
         const QString shown = glyphs(lines[i].text);
-        const bool lastLine = left == 0;
+        const bool lastLine = i + 1 == lines.size() || of[i + 1] != of[i];
         const bool operand = lastLine && !breaksInside(lines[i].text) && shownLength(shown) <= kShortOperand
                              && hasLoneSignAtAnEnd(lines[i - 1].text);
         if (isShortPiece(shown) || operand)
@@ -189,20 +198,25 @@ QString wrappedTextOf(const QWidget *w)
     return {};
 }
 
-// A label's lines in its card's coordinates.
-struct CardLine
+// A label's lines in its card's coordinates, each with the paragraph it shows and how the page
+// lays that paragraph out (core::lineShapes).
+struct CardText
 {
     const QLabel *label;
-    DrawnLine line;
-    qreal top, bottom;
-    bool rightToLeft;
+    QList<DrawnLine> lines;
+    QList<qsizetype> paragraphOf;
+    QStringList paragraphs;
+    QList<core::LineShape> shapes;
 };
 
 // Whether the label's text belongs to the card's lines: not in a view or a strip that scrolls
-// sideways, nor centred or laid out in a direction of its own.
+// sideways, nor centred, set at the end or laid out in a direction of its own.
 bool readsWithCard(const QLabel *label, const QWidget *card)
 {
-    if (label->alignment() & Qt::AlignHCenter || label->layoutDirection() != card->layoutDirection())
+    // A value set at its row's end (the trailing side) stands there on purpose.
+    const Qt::Alignment align = label->alignment();
+    if ((align & Qt::AlignHCenter) || ((align & Qt::AlignTrailing) && !(align & Qt::AlignAbsolute))
+        || label->layoutDirection() != card->layoutDirection())
         return false;
     for (const QWidget *a = label->parentWidget(); a && a != card; a = a->parentWidget()) {
         if (qobject_cast<const QAbstractItemView *>(a))
@@ -221,50 +235,101 @@ const ui::Card *cardOf(const QWidget *w)
     return nullptr;
 }
 
-// The card's left-to-right lines (a line or a block of them in one label) whose right end stops
-// short of where its right-to-left lines stand, each in a row of its own.
-QStringList apartLines(const ui::Card *card, const QList<CardLine> &lines)
+// The right edge of the label's text, in the card's coordinates.
+qreal textRight(const QLabel *label, const QWidget *card)
 {
-    qreal side = -1;
-    for (const CardLine &l : lines)
-        if (l.rightToLeft) {
-            const qreal labelRight = l.label->mapTo(card, l.label->contentsRect().topRight()).x() + 1;
-            if (l.line.right >= labelRight - QFontInfo(l.label->font()).pixelSize())
-                side = qMax(side, l.line.right);
-        }
-    if (side < 0)
-        return {};
-    const auto sharesRow = [&](const CardLine &l) {
-        return std::any_of(lines.cbegin(), lines.cend(), [&](const CardLine &o) {
-            const qreal overlap = qMin(l.bottom, o.bottom) - qMax(l.top, o.top);
-            return o.label != l.label && overlap > 0.3 * qMin(l.bottom - l.top, o.bottom - o.top);
-        });
+    const QRect area = label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
+    return label->mapTo(card, area.topRight()).x() + 1;
+}
+
+// Whether a paragraph shows a letter or a digit (not a rule of dashes).
+bool showsWords(const QString &paragraph)
+{
+    return std::any_of(paragraph.cbegin(), paragraph.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// The card's left-to-right paragraphs (one, or a block of them in a row) whose lines stop short
+// of their label's right edge, where the card's right-to-left lines stand at theirs. A block that
+// wraps fills its label's width from the left.
+QStringList apartLines(const ui::Card *card, const QList<CardText> &texts)
+{
+    const auto rightToLeftAtSide = [&](const CardText &t) {
+        const qreal side = textRight(t.label, card) - QFontInfo(t.label->font()).pixelSize();
+        for (qsizetype i = 0; i < t.lines.size(); ++i)
+            if (t.shapes[t.paragraphOf[i]].reading == Qt::RightToLeft && t.lines[i].right >= side)
+                return true;
+        return false;
     };
+    if (std::none_of(texts.cbegin(), texts.cend(), rightToLeftAtSide))
+        return {};
     QStringList out;
-    for (qsizetype i = 0; i < lines.size();) {
-        if (lines[i].rightToLeft) {
-            ++i;
-            continue;
+    for (const CardText &t : texts) {
+        const qreal side = textRight(t.label, card);
+        const qreal tolerance = qMax(8, QFontInfo(t.label->font()).pixelSize());
+        for (qsizetype p = 0; p < t.paragraphs.size();) {
+            if (t.shapes[p].reading == Qt::RightToLeft || !showsWords(t.paragraphs[p])) {
+                ++p;
+                continue;
+            }
+            // The block: left-to-right paragraphs, blank ones and rules between them.
+            qsizetype end = p;
+            while (end < t.paragraphs.size() && t.shapes[end].reading == Qt::LeftToRight)
+                ++end;
+            qreal left = 1 << 20, right = -1;
+            bool wraps = false;
+            QString first;
+            for (qsizetype i = 0; i < t.lines.size(); ++i) {
+                const qsizetype of = t.paragraphOf[i];
+                if (of < p || of >= end || !showsWords(t.paragraphs[of]))
+                    continue;
+                wraps = wraps || (i > 0 && t.paragraphOf[i - 1] == of);
+                left = qMin(left, t.lines[i].left);
+                right = qMax(right, t.lines[i].right);
+                if (first.isEmpty())
+                    first = core::readableText(t.lines[i].text).trimmed();
+            }
+            if (!wraps && right >= 0 && right < side - tolerance)
+                out << u"%1: left-to-right line \"%2\" stands at x %3..%4, apart from its card's lines at the right (x %5)"_qs
+                           .arg(describeWidget(t.label), first)
+                           .arg(qRound(left))
+                           .arg(qRound(right))
+                           .arg(qRound(side));
+            p = end;
         }
-        qsizetype end = i;
-        qreal right = 0, left = 1 << 20;
-        bool inRow = false;
-        while (end < lines.size() && !lines[end].rightToLeft && lines[end].label == lines[i].label) {
-            right = qMax(right, lines[end].line.right);
-            left = qMin(left, lines[end].line.left);
-            inRow = inRow || sharesRow(lines[end]);
-            ++end;
-        }
-        const qreal tolerance = qMax(8, QFontInfo(lines[i].label->font()).pixelSize());
-        if (!inRow && right < side - tolerance)
-            out << u"%1: left-to-right line \"%2\" stands at x %3..%4, apart from the card's lines ending at x %5"_qs
-                       .arg(describeWidget(lines[i].label), core::readableText(lines[i].line.text).trimmed())
-                       .arg(qRound(left))
-                       .arg(qRound(right))
-                       .arg(qRound(side));
-        i = end;
     }
     return out;
+}
+
+// The layout that holds w, searched from layout down.
+const QLayout *holderOf(const QLayout *layout, const QWidget *w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w)
+            return layout;
+        if (const QLayout *inner = item->layout())
+            if (const QLayout *found = holderOf(inner, w))
+                return found;
+    }
+    return nullptr;
+}
+
+// Whether the label is one of a pair, a name and its value: the row that holds it (a layout of
+// its own in the card's column) holds one other text, or lays texts out side by side. The value
+// stands at the row's end.
+bool inPair(const QLabel *label, const ui::Card *card)
+{
+    const QWidget *parent = label->parentWidget();
+    const QLayout *holder = parent && parent->layout() ? holderOf(parent->layout(), label) : nullptr;
+    if (!holder || holder == card->contentLayout())
+        return false;
+    int texts = 0;
+    for (int i = 0; i < holder->count(); ++i)
+        if (const auto *other = qobject_cast<const QLabel *>(holder->itemAt(i)->widget()); other && other->isVisibleTo(parent))
+            ++texts;
+    const auto *box = qobject_cast<const QBoxLayout *>(holder);
+    const bool sideBySide = !box || box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft;
+    return texts == 2 || (sideBySide && texts > 1);
 }
 
 } // namespace
@@ -273,7 +338,7 @@ QStringList lineProblems(QWidget *page)
 {
     QStringList out;
     const bool rightToLeft = page->layoutDirection() == Qt::RightToLeft;
-    QMap<const ui::Card *, QList<CardLine>> cards;
+    QMap<const ui::Card *, QList<CardText>> cards;
     QList<const ui::Card *> order;
     const auto all = page->findChildren<QWidget *>();
     for (QWidget *w : all) {
@@ -284,20 +349,23 @@ QStringList lineProblems(QWidget *page)
                 out << describeWidget(w) + u": "_qs + problem;
         const auto *label = qobject_cast<const QLabel *>(w);
         const ui::Card *card = rightToLeft && label ? cardOf(label) : nullptr;
-        if (!card || !readsWithCard(label, card) || label->textFormat() == Qt::RichText
+        if (!card || !readsWithCard(label, card) || inPair(label, card) || label->textFormat() == Qt::RichText
             || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
             continue;
-        const QFontMetricsF metrics(label->font());
+        CardText text{label, linesOf(test::drawnText(w, false)), {},
+                      paragraphsOf(label->buddy() ? ui::WrapButton::shownText(label->text()) : label->text()), {}};
+        text.paragraphOf = paragraphOfLines(text.lines, text.paragraphs);
+        if (text.paragraphOf.isEmpty())
+            continue;
+        text.shapes = core::lineShapes(Qt::RightToLeft, text.paragraphs);
         const QPoint offset = label->mapTo(card, QPoint(0, 0));
-        for (DrawnLine line : linesOf(test::drawnText(w, false))) {
+        for (DrawnLine &line : text.lines) {
             line.left += offset.x();
             line.right += offset.x();
-            line.baseline += offset.y();
-            const bool rtl = std::any_of(line.text.cbegin(), line.text.cend(), rightToLeftLetter);
-            if (!cards.contains(card))
-                order << card;
-            cards[card] << CardLine{label, line, line.baseline - metrics.ascent(), line.baseline + metrics.descent(), rtl};
         }
+        if (!cards.contains(card))
+            order << card;
+        cards[card] << text;
     }
     for (const ui::Card *card : order)
         out << apartLines(card, cards.value(card));

@@ -6,7 +6,7 @@
 // above that could have taken it along (a paragraph of one line, or one of nothing but short
 // words, a list of symbols, stands as written); and on a right-to-left page, no left-to-right
 // line of a card that stands apart from the card's other lines (at the left, under lines that
-// stand at the right), but where it shares its row with another text (a value beside its name).
+// stand at the right), but for a name and its value, which stands at the row's end.
 
 #include <QStringList>
 

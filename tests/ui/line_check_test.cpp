@@ -107,11 +107,12 @@ TEST(LineCheck, ShortPieceAloneWhereAnEarlierBreakCouldTakeIt)
 }
 
 // In a right-to-left card, a left-to-right line set at the left under lines at the right is
-// found; at the right, beside its name in a row, centred, or as a block of report lines among
-// right-to-left lines (the kit sets the block where the others stand), it is not.
+// found; at the right, beside its name in a row, set at the row's end, centred, or as a block of
+// report lines among right-to-left lines (the kit sets the block where the others stand, or from
+// the left edge where it wraps), it is not.
 TEST(LineCheck, LeftToRightLineApartFromItsRightToLeftCard)
 {
-    enum class Shape { AtLeft, AtSide, InRow, Centred, ReportBlock };
+    enum class Shape { AtLeft, AtSide, InRow, AtEnd, Centred, ReportBlock, WrappingBlock };
     const struct
     {
         const char *name;
@@ -121,8 +122,10 @@ TEST(LineCheck, LeftToRightLineApartFromItsRightToLeftCard)
         {"set at the left", Shape::AtLeft, true},
         {"at the card's side", Shape::AtSide, false},
         {"beside its name", Shape::InRow, false},
+        {"set at the row's end", Shape::AtEnd, false},
         {"centred", Shape::Centred, false},
         {"a block of report lines", Shape::ReportBlock, false},
+        {"a block that wraps", Shape::WrappingBlock, false},
     };
     for (const int width : {360, 1400})
         for (const auto &c : cases) {
@@ -160,6 +163,11 @@ TEST(LineCheck, LeftToRightLineApartFromItsRightToLeftCard)
                 in->addLayout(row);
                 break;
             }
+            case Shape::AtEnd:
+                line->setText(u"237.5 W"_qs);
+                line->setAlignment(Qt::AlignTrailing);
+                in->addWidget(line);
+                break;
             case Shape::Centred:
                 line->setText(latin);
                 line->setAlignment(Qt::AlignHCenter);
@@ -168,6 +176,11 @@ TEST(LineCheck, LeftToRightLineApartFromItsRightToLeftCard)
             case Shape::ReportBlock:
                 line->setTextInteractionFlags(Qt::TextSelectableByMouse);
                 line->setText(u"درجة حرارة الخلية: 65.0 °C\n\n"_qs + latin + u"\nVoc:  45.00 V → 41.00 V  (-8.89%)\nIsc:  9.00 A → 9.20 A  (2.22%)\n\nالقدرة عند MPP: 200.0 W"_qs);
+                in->addWidget(line);
+                break;
+            case Shape::WrappingBlock:
+                line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                line->setText(latin + u"\nFF = (Vmp×Imp) / (Voc×Isc) = 0.7905 (79.05%), Pmax / (Voc × Isc)\nتفسير سريع: جيد"_qs);
                 in->addWidget(line);
                 break;
             }

@@ -791,6 +791,26 @@ bool drawnInsideRightToLeft(QPainter *painter, const QRect &rect, int flags, con
     return true;
 }
 
+// The block of left-to-right lines laid out from the left that each line belongs to (blank lines
+// between its lines do not part it), -1 for the others.
+QList<qsizetype> leftBlocks(const QList<core::LineShape> &shapes, const QStringList &lines)
+{
+    QList<qsizetype> out(shapes.size(), -1);
+    qsizetype block = -1;
+    bool inBlock = false;
+    for (qsizetype i = 0; i < shapes.size(); ++i) {
+        if (shapes[i].fromLeft) {
+            if (!inBlock)
+                ++block;
+            out[i] = block;
+            inBlock = true;
+        } else if (!lines[i].trimmed().isEmpty()) {
+            inBlock = false;
+        }
+    }
+    return out;
+}
+
 // A label's text of several lines on a right-to-left page, each line in its own direction and a
 // block of left-to-right report lines from the left (core::lineShapes), where that differs from
 // one right-to-left paragraph. The lines stand where the painter's own drawing of the whole text
@@ -827,18 +847,21 @@ bool drawnLineByLine(QPainter *painter, const QRect &rect, int flags, const QStr
         }
         layout->endLayout();
     }
-    // The lines laid out from the left stand together where the others stand: their block at the
+    // The lines laid out from the left stand together where the others stand: each block at the
     // text's side, its lines starting at one edge.
-    qreal widest = 0;
+    const QList<qsizetype> blocks = leftBlocks(shapes, lines);
+    QList<qreal> widest(lines.size() + 1, 0);
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (shapes[i].fromLeft)
+        if (blocks[i] >= 0)
             for (int k = 0; k < layouts[size_t(i)]->lineCount(); ++k)
-                widest = qMax(widest, layouts[size_t(i)]->lineAt(k).naturalTextWidth());
-    const qreal room = qMax<qreal>(0, rect.width() - std::ceil(widest));
-    const qreal blockX = (side & Qt::AlignRight) ? room : (side & Qt::AlignHCenter) ? room / 2 : 0;
+                widest[blocks[i]] = qMax(widest[blocks[i]], layouts[size_t(i)]->lineAt(k).naturalTextWidth());
+    const auto blockX = [&](qsizetype block) {
+        const qreal room = qMax<qreal>(0, rect.width() - std::ceil(widest[block]));
+        return (side & Qt::AlignRight) ? room : (side & Qt::AlignHCenter) ? room / 2 : 0;
+    };
     drawAligned(painter, rect, flags, height, [&](const QPointF &at) {
         for (qsizetype i = 0; i < lines.size(); ++i)
-            layouts[size_t(i)]->draw(painter, shapes[i].fromLeft ? at + QPointF(blockX, 0) : at);
+            layouts[size_t(i)]->draw(painter, blocks[i] >= 0 ? at + QPointF(blockX(blocks[i]), 0) : at);
     });
     return true;
 }
@@ -1165,12 +1188,15 @@ private:
             option.setAlignment(alignment);
             document->setDefaultTextOption(option);
         }
-        QString shown = pageText(label->layoutDirection(), unbrokenUnits(text));
+        // A short last word of a paragraph moves to its line with the word before it.
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        QString shown = unbrokenUnits(text);
+        if (label->wordWrap() && room > 0)
+            shown = core::holdShortEnds(shown, room, advanceIn(label->font()));
+        shown = pageText(label->layoutDirection(), shown);
         // Latin terms that fit a line move to the next one whole.
-        if (label->wordWrap() && label->layoutDirection() == Qt::RightToLeft) {
-            const int m = label->margin();
-            shown = gluedTerms(label->font(), label->contentsRect().width() - 2 * m, shown);
-        }
+        if (label->wordWrap() && label->layoutDirection() == Qt::RightToLeft)
+            shown = gluedTerms(label->font(), room, shown);
         // The raw text keeps the no-break spaces that the plain text turns into spaces.
         if (shown != text && document->toRawText() != QString(shown).replace(u'\n', QChar::ParagraphSeparator)) {
             const QSizeF before = document->size();
@@ -1220,22 +1246,25 @@ private:
             cursor.setPosition(block.position());
             cursor.setBlockFormat(format);
         }
-        // The block of lines laid out from the left stands where the others stand: at the right,
-        // its lines starting at one edge, as far in as its widest line leaves.
+        // Each block of lines laid out from the left stands where the others stand: at the
+        // right, its lines starting at one edge, as far in as its widest line leaves.
         // Measured unbroken, whatever the margins laid out before: a block too wide for the
         // label starts at its left edge.
         const QFontMetricsF metrics(label->font());
-        qreal widest = 0;
+        const QList<qsizetype> blocks = leftBlocks(shapes, lines);
+        QList<qreal> widest(lines.size() + 1, 0);
         i = 0;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i)
-            if (shapes[i].fromLeft)
-                widest = qMax(widest, metrics.horizontalAdvance(block.text()));
-        const qreal room = document->textWidth() - 2 * document->documentMargin() - std::ceil(widest) - 1;
-        const qreal indent = (side & Qt::AlignRight) && document->textWidth() > 0 ? qMax<qreal>(0, std::floor(room)) : 0;
+            if (blocks[i] >= 0)
+                widest[blocks[i]] = qMax(widest[blocks[i]], metrics.horizontalAdvance(block.text()));
+        const auto indent = [&](qsizetype block) {
+            const qreal room = document->textWidth() - 2 * document->documentMargin() - std::ceil(widest[block]) - 1;
+            return (side & Qt::AlignRight) && document->textWidth() > 0 ? qMax<qreal>(0, std::floor(room)) : 0;
+        };
         i = 0;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i) {
             QTextBlockFormat format = block.blockFormat();
-            const qreal margin = shapes[i].fromLeft ? indent : 0;
+            const qreal margin = blocks[i] >= 0 ? indent(blocks[i]) : 0;
             if (qAbs(format.leftMargin() - margin) < 1)
                 continue;
             format.setLeftMargin(margin);
