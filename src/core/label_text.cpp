@@ -275,10 +275,23 @@ QString shownWord(QStringView word)
     return out;
 }
 
-// A word too short to stand on a line of its own: one or two characters that are not all digits.
+// A character of a script written without spaces (Chinese, Japanese, Korean): each may start a
+// line.
+bool isIdeograph(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3040 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF)
+           || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xAC00 && u <= 0xD7AF);
+}
+
+// A word too short to stand on a line of its own: one or two characters that are not all digits,
+// or one character of a script without spaces with its punctuation ("等)。").
 bool isShortWord(QStringView word, bool digitsToo)
 {
     const QString shown = shownWord(word);
+    if (std::count_if(shown.cbegin(), shown.cend(), isIdeograph) == 1
+        && std::all_of(shown.cbegin(), shown.cend(), [](QChar c) { return isIdeograph(c) || c.isPunct(); }))
+        return true;
     if (shown.isEmpty() || shown.size() > 2)
         return false;
     return digitsToo || std::any_of(shown.cbegin(), shown.cend(), [](QChar c) { return !c.isDigit(); });
@@ -320,15 +333,26 @@ void holdEnd(QString &text, qsizetype start, qsizetype end, qreal width, const s
         qsizetype start, gap; // where the word and the spaces before it start
     };
     QList<Word> words;
+    // A piece of one short word after a bullet or a dash ("Wärme – ΔT", "00:00 • —") takes the
+    // mark and the word before it along.
+    bool afterMark = false;
     for (qsizetype wordEnd = last;;) {
         qsizetype wordStart = wordEnd;
         while (wordStart > start && text[wordStart - 1] != u' ')
             --wordStart;
         const QStringView word = QStringView(text).mid(wordStart, wordEnd - wordStart);
-        if (isListMark(word))
-            break;
-        const bool shortWord = isShortWord(word, !words.isEmpty())
-                               || (words.isEmpty() && wordStart > start && afterSign(text, start, wordStart));
+        bool shortWord = false;
+        if (afterMark) {
+            shortWord = false;
+        } else if (isListMark(word) && !words.isEmpty()) {
+            if (words.size() > 1)
+                break;
+            afterMark = shortWord = true;
+        } else {
+            // A dash at the end stands for a missing value.
+            shortWord = isShortWord(word, !words.isEmpty()) || isListMark(word)
+                        || (words.isEmpty() && wordStart > start && afterSign(text, start, wordStart));
+        }
         if (words.isEmpty() && !shortWord)
             return;
         qsizetype gap = wordStart;
@@ -347,6 +371,28 @@ void holdEnd(QString &text, qsizetype start, qsizetype end, qreal width, const s
     for (qsizetype i = 0; i + 1 < words.size(); ++i)
         for (qsizetype k = words[i].gap; k < words[i].start; ++k)
             text[k] = QChar(0x00A0);
+    // A line may break after a dash even before a no-break space: a word joiner holds it.
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        if (const qsizetype gap = words[i].gap; gap > start && QStringView(u"-–—").contains(text[gap - 1]))
+            text.insert(gap, QChar(0x2060));
+}
+
+// Where the paragraph text[start, end) ends in two such characters (and the punctuation after
+// them, "计算。"), a word joiner between them: the last never stands alone on a line. Returns
+// the paragraph's new end.
+qsizetype holdCharacterEnd(QString &text, qsizetype start, qsizetype end)
+{
+    qsizetype last = end;
+    while (last > start && !isIdeograph(text[last - 1])) {
+        const QChar c = text[last - 1];
+        if (!c.isPunct() && !c.isSpace() && !showsNothing(c))
+            return end;
+        --last;
+    }
+    if (last - 2 < start || !isIdeograph(text[last - 2]))
+        return end;
+    text.insert(last - 1, QChar(0x2060));
+    return end + 1;
 }
 
 // Where the paragraph text[start, end) ends in a word that may break after a slash or a hyphen
@@ -376,14 +422,14 @@ qsizetype holdWordEnd(QString &text, qsizetype start, qsizetype end, qreal width
 
 QString holdShortEnds(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance)
 {
-    if (!text.contains(u' '))
-        return text;
     QString out = text;
     for (qsizetype end = out.size(); end > 0;) {
         qsizetype start = end;
         while (start > 0 && !isParagraphEnd(out[start - 1]))
             --start;
-        holdEnd(out, start, holdWordEnd(out, start, end, width, advance), width, advance);
+        end = holdCharacterEnd(out, start, end);
+        if (text.contains(u' '))
+            holdEnd(out, start, holdWordEnd(out, start, end, width, advance), width, advance);
         end = start - 1;
     }
     return out;

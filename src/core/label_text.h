@@ -42,7 +42,10 @@ QString paragraphText(Qt::LayoutDirection page, const QString &text);
 // words written before it ("σ = 1 / ρ"): its spaces become no-break spaces, so that such a word
 // never stands alone on a line but moves there with the word before it. Only while the piece held
 // together fits width (its advance measured by advance). Nor does a last word break after a slash
-// or a hyphen inside it before one or two letters ("MS/NS"): a word joiner follows that sign.
+// or a hyphen inside it before one or two letters ("MS/NS"): a word joiner follows that sign. A
+// short word after a bullet or a dash moves with the mark and the word before it ("Wärme – ΔT"),
+// and a dash at the end ("00:00 • —") is such a word. In a script written without spaces, the last
+// character of a paragraph (with the punctuation after it) holds to the one before it ("计算。").
 QString holdShortEnds(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
 
 // How tall a text is when laid out in a label's place (its lines times their height).

@@ -151,6 +151,16 @@ TEST(LabelText, ShortLastWordsHoldToTheWordBefore)
         {u"Faktor Mittel/Nieder"_qs, 40, u"Faktor Mittel/Nieder"_qs},
         {u"Bereich 10-20"_qs, 40, u"Bereich 10-20"_qs},
         {u"Faktor MS/NS"_qs, 4, u"Faktor MS/NS"_qs},
+        // A short word after a dash or a bullet takes the mark and the word before it; a dash at
+        // the end is such a word. A longer piece after a bullet still stops at it.
+        {u"Wärmeleistung – ΔT"_qs, 40, u"Wärmeleistung"_qs + nb + u"–\u2060"_qs + nb + u"ΔT"_qs},
+        {u"00:00.00 • —"_qs, 40, u"00:00.00"_qs + nb + u"•"_qs + nb + u"—"_qs},
+        {u"Zeit • a b"_qs, 40, u"Zeit • a"_qs + nb + u"b"_qs},
+        // Without spaces, the last character holds to the one before it, its punctuation after it.
+        {u"缺少的值将自动计算。"_qs, 40, u"缺少的值将自动计\u2060算。"_qs},
+        {u"技术员姓名 (可选)"_qs, 40, u"技术员姓名 (可\u2060选)"_qs},
+        {u"活度 (g, Bq, MBq 等)。"_qs, 40, u"活度 (g, Bq, MBq"_qs + nb + u"等)。"_qs},
+        {u"测量值\n计算\n准"_qs, 40, u"测量\u2060值\n计\u2060算\n准"_qs},
     };
     for (const auto &c : cases)
         EXPECT_EQ(core::holdShortEnds(c.text, c.width, advance), c.expected) << qPrintable(c.text);

@@ -84,11 +84,31 @@ bool breaksInside(const QString &line)
     return shown.trimmed().contains(u' ');
 }
 
-// One or two letters (not a number of one or two digits), or a lone symbol or bracket.
+// A character of a script written without spaces (Chinese, Japanese, Korean): a word of its own.
+bool isIdeograph(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3040 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF)
+           || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xAC00 && u <= 0xD7AF);
+}
+
+// One or two letters (not a number of one or two digits), or a lone symbol or bracket; of a
+// script without spaces, one character with its punctuation (two are a word).
 bool isShortPiece(const QString &shown)
 {
+    const auto ideographs = std::count_if(shown.cbegin(), shown.cend(), isIdeograph);
+    if (ideographs > 0)
+        return ideographs == 1 && std::all_of(shown.cbegin(), shown.cend(), [](QChar c) { return isIdeograph(c) || c.isPunct(); });
     const qsizetype n = shownLength(shown);
     return n > 0 && n <= 2 && std::any_of(shown.cbegin(), shown.cend(), [](QChar c) { return !c.isDigit(); });
+}
+
+// Whether the line above could have given its last word (or, in a script without spaces, its
+// last character) to the line below.
+bool hasEarlierBreak(const QString &above)
+{
+    const QString shown = glyphs(above);
+    return breaksInside(above) || (shown.size() >= 2 && isIdeograph(shown.back()));
 }
 
 bool isSign(const QString &word)
@@ -159,7 +179,8 @@ QList<qsizetype> paragraphOfLines(const QList<DrawnLine> &lines, const QStringLi
 QString shortLineProblem(QWidget *w, const QString &text)
 {
     const QStringList paragraphs = paragraphsOf(text);
-    if (std::none_of(paragraphs.cbegin(), paragraphs.cend(), [](const QString &p) { return p.contains(u' '); }))
+    if (std::none_of(paragraphs.cbegin(), paragraphs.cend(),
+                     [](const QString &p) { return p.contains(u' ') || std::any_of(p.cbegin(), p.cend(), isIdeograph); }))
         return {};
     if (w->height() < 1.6 * QFontMetricsF(w->font()).height())
         return {};
@@ -168,7 +189,7 @@ QString shortLineProblem(QWidget *w, const QString &text)
     if (of.isEmpty())
         return {};
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (of[i] != of[i - 1] || !breaksInside(lines[i - 1].text) || onlyShortWords(paragraphs[of[i]]))
+        if (of[i] != of[i - 1] || !hasEarlierBreak(lines[i - 1].text) || onlyShortWords(paragraphs[of[i]]))
             continue;
         const QString shown = glyphs(lines[i].text);
         const bool lastLine = i + 1 == lines.size() || of[i + 1] != of[i];
@@ -242,6 +263,10 @@ qreal textRight(const QLabel *label, const QWidget *card)
     return label->mapTo(card, area.topRight()).x() + 1;
 }
 
+// How far short of its label's right edge a left-to-right line may end (a block's widest line
+// measured in whole pixels).
+constexpr qreal kApart = 4;
+
 // Whether a paragraph shows a letter or a digit (not a rule of dashes).
 bool showsWords(const QString &paragraph)
 {
@@ -265,7 +290,7 @@ QStringList apartLines(const ui::Card *card, const QList<CardText> &texts)
     QStringList out;
     for (const CardText &t : texts) {
         const qreal side = textRight(t.label, card);
-        const qreal tolerance = qMax(8, QFontInfo(t.label->font()).pixelSize());
+        const qreal tolerance = kApart;
         for (qsizetype p = 0; p < t.paragraphs.size();) {
             if (t.shapes[p].reading == Qt::RightToLeft || !showsWords(t.paragraphs[p])) {
                 ++p;

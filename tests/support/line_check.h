@@ -2,7 +2,8 @@
 
 // How a page's wrapped texts fall into lines, read from what its labels and buttons draw: no
 // line of one or two letters, a lone symbol or bracket, or a formula's short operand after its
-// sign ("σ = 1 /" | "ρ", "ω =" | "2πf"), where the paragraph has a break before it on the line
+// sign ("σ = 1 /" | "ρ", "ω =" | "2πf"), or in a script without spaces one character with its
+// punctuation ("计" | "算。"), where the paragraph has a break before it on the line
 // above that could have taken it along (a paragraph of one line, or one of nothing but short
 // words, a list of symbols, stands as written); and on a right-to-left page, no left-to-right
 // line of a card that stands apart from the card's other lines (at the left, under lines that

@@ -94,6 +94,11 @@ TEST(LineCheck, ShortPieceAloneWhereAnEarlierBreakCouldTakeIt)
         {"one line per paragraph", Breaker::Plain, u"Zeichen:\nσ\nρ"_qs, u"Zeichen:"_qs, {}},
         {"a list of symbols", Breaker::Plain, u"α β γ δ ε"_qs, u"α β γ δ"_qs, {}},
         {"a long last word", Breaker::Plain, u"Leitwert σ = Kehrwert"_qs, u"Leitwert σ ="_qs, {}},
+        {"after a slash", Breaker::Plain, u"Kompensationsfaktor MS/NS"_qs, u"Kompensationsfaktor MS/"_qs, u"NS"_qs},
+        {"after a slash, held", Breaker::Kit, u"Kompensationsfaktor MS/NS"_qs, u"Kompensationsfaktor MS/"_qs, {}},
+        {"a character without spaces", Breaker::Plain, u"缺少的值将自动计算。"_qs, u"缺少的值将自动计"_qs, u"算。"_qs},
+        {"a character without spaces, held", Breaker::Kit, u"缺少的值将自动计算。"_qs, u"缺少的值将自动计"_qs, {}},
+        {"two characters without spaces", Breaker::Plain, u"缺少的值将自动计算"_qs, u"缺少的值将自动"_qs, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

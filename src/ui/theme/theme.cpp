@@ -1084,8 +1084,9 @@ private:
         }
     }
 
-    // A wrapping label whose units, held together, take a line more than its text as written
-    // grows by that line (the style then draws them together); so does one whose Latin terms,
+    // A wrapping label whose units (and short last words), held together, take a line more than
+    // its text as written, or a joiner's taller line, grows by that (the style then draws them
+    // together); so does one whose Latin terms,
     // kept whole on a right-to-left page, take a line more. It gives the room back once they fit
     // again. Labels with a minimum height of their own keep it.
     static void holdUnitsTogether(QLabel *label)
@@ -1102,7 +1103,10 @@ private:
         }
         const int m = label->margin();
         const QRect area = label->contentsRect().adjusted(m, m, -m, -m);
+        // Its short last words held too (wrappedLabelText), where a joiner may make a line taller.
         QString glued = unbrokenUnits(text);
+        if (area.width() > 0)
+            glued = core::holdShortEnds(glued, area.width(), advanceIn(label->font()));
         if (label->layoutDirection() == Qt::RightToLeft && hasRightToLeftLetters(text))
             glued = gluedTerms(label->font(), area.width(), pageText(Qt::RightToLeft, glued));
         int needed = 0;
@@ -1258,7 +1262,7 @@ private:
             if (blocks[i] >= 0)
                 widest[blocks[i]] = qMax(widest[blocks[i]], metrics.horizontalAdvance(block.text()));
         const auto indent = [&](qsizetype block) {
-            const qreal room = document->textWidth() - 2 * document->documentMargin() - std::ceil(widest[block]) - 1;
+            const qreal room = document->textWidth() - std::ceil(widest[block]) - 1;
             return (side & Qt::AlignRight) && document->textWidth() > 0 ? qMax<qreal>(0, std::floor(room)) : 0;
         };
         i = 0;
