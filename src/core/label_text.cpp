@@ -343,7 +343,7 @@ void holdEnd(QString &text, qsizetype start, qsizetype end, qreal width, const s
         const QStringView word = QStringView(text).mid(wordStart, wordEnd - wordStart);
         bool shortWord = false;
         if (afterMark) {
-            shortWord = false;
+            // The word before the mark ends the piece.
         } else if (isListMark(word) && !words.isEmpty()) {
             if (words.size() > 1)
                 break;

@@ -1084,11 +1084,11 @@ private:
         }
     }
 
-    // A wrapping label whose units (and short last words), held together, take a line more than
-    // its text as written, or a joiner's taller line, grows by that (the style then draws them
-    // together); so does one whose Latin terms,
-    // kept whole on a right-to-left page, take a line more. It gives the room back once they fit
-    // again. Labels with a minimum height of their own keep it.
+    // A wrapping label whose units and short last words, held together, take a line more than
+    // its text as written (or a taller line, for a joiner drawn from another font) grows by that
+    // (the style then draws them together); so does one whose Latin terms, kept whole on a
+    // right-to-left page, take a line more. It gives the room back once they fit again. Labels
+    // with a minimum height of their own keep it.
     static void holdUnitsTogether(QLabel *label)
     {
         static constexpr char kHeld[] = "velmoraUnitHeight";
@@ -1253,7 +1253,8 @@ private:
         // Each block of lines laid out from the left stands where the others stand: at the
         // right, its lines starting at one edge, as far in as its widest line leaves.
         // Measured unbroken, whatever the margins laid out before: a block too wide for the
-        // label starts at its left edge.
+        // label starts at its left edge. The label draws its document's lines over the whole
+        // text width, the document's margin set off.
         const QFontMetricsF metrics(label->font());
         const QList<qsizetype> blocks = leftBlocks(shapes, lines);
         QList<qreal> widest(lines.size() + 1, 0);
