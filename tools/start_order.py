@@ -17,6 +17,9 @@ import subprocess
 import sys
 import tempfile
 
+# The language a start shows (LocalizationController's first locale).
+START_LANGUAGE = "tr"
+
 
 def executed_functions(program):
     """The mangled names of the functions of `program` that one start runs."""
@@ -43,13 +46,21 @@ def executed_functions(program):
                 if m:
                     if m.group(3):
                         names[m.group(2)] = m.group(3).strip()
-                    if m.group(1) == "fn" and current and os.path.realpath(current) == real:
+                    # Callgrind may not tie code in a section of its own to the file ("???"):
+                    # such names count where the program defines them.
+                    if m.group(1) == "fn" and current and (current == "???" or os.path.realpath(current) == real):
                         found.add(names[m.group(2)])
+    defined = set()
+    listing = subprocess.run(["nm", "--defined-only", program], check=True, capture_output=True, text=True).stdout
+    for line in listing.splitlines():
+        fields = line.split()
+        if len(fields) == 3 and fields[1] in "tTwW":
+            defined.add(fields[2])
     functions = set()
     for name in found:
         # Callgrind marks a recursive call's frames with 'N; unnamed code shows as an address.
         name = re.sub(r"'\d+$", "", name)
-        if not re.fullmatch(r"[A-Za-z_][A-Za-z0-9_.$]*", name):
+        if not re.fullmatch(r"[A-Za-z_][A-Za-z0-9_.$]*", name) or name not in defined:
             continue
         functions.add(name)
         # A constructor's or destructor's variants share one body under either name.
@@ -71,6 +82,15 @@ def main():
     # Static constructors and main are in .text.startup.*, the rest in .text.*.
     lines += ["    *(.text.%s .text.startup.%s)" % (name, name) for name in functions]
     lines += ["  }", "}", "INSERT BEFORE .text;", ""]
+    # The data every start reads, in one stretch after the rest of the read-only data: the resource trees
+    # (every resource lookup walks each) and the tables of the start's language (the locale
+    # holder's first language), whose array opens with the texts a start shows.
+    tables = "*libvelmora_l10n.a:app_localizations_%s.cpp.o" % START_LANGUAGE
+    lines += ["SECTIONS", "{", "  .rodata.start :", "  {",
+              "    *(.rodata._ZL16qt_resource_name .rodata._ZL18qt_resource_struct)",
+              "    %s(.rodata._ZN12_GLOBAL__N_1L6kTableE)" % tables,
+              "    %s(.rodata._ZN12_GLOBAL__N_1L6kTextsE)" % tables,
+              "  }", "}", "INSERT AFTER .rodata;", ""]
     with open(sys.argv[2], "w", encoding="utf-8") as fh:
         fh.write("\n".join(lines))
     print("%d functions" % len(functions))

@@ -71,6 +71,8 @@ SECTIONS
     *(.text._ZN12_GLOBAL__N_113ResizeWatcher11eventFilterEP7QObjectP6QEvent .text.startup._ZN12_GLOBAL__N_113ResizeWatcher11eventFilterEP7QObjectP6QEvent)
     *(.text._ZN12_GLOBAL__N_113ResizeWatcherD0Ev .text.startup._ZN12_GLOBAL__N_113ResizeWatcherD0Ev)
     *(.text._ZN12_GLOBAL__N_113layoutCentredER11QTextLayoutdN2Qt15LayoutDirectionE .text.startup._ZN12_GLOBAL__N_113layoutCentredER11QTextLayoutdN2Qt15LayoutDirectionE)
+    *(.text._ZN12_GLOBAL__N_117ProgramIconEngine6isNullEv .text.startup._ZN12_GLOBAL__N_117ProgramIconEngine6isNullEv)
+    *(.text._ZN12_GLOBAL__N_117ProgramIconEngineD0Ev .text.startup._ZN12_GLOBAL__N_117ProgramIconEngineD0Ev)
     *(.text._ZN12_GLOBAL__N_18MenuGrid11resizeEventEP12QResizeEvent .text.startup._ZN12_GLOBAL__N_18MenuGrid11resizeEventEP12QResizeEvent)
     *(.text._ZN12_GLOBAL__N_18MenuGrid5eventEP6QEvent .text.startup._ZN12_GLOBAL__N_18MenuGrid5eventEP6QEvent)
     *(.text._ZN12_GLOBAL__N_18MenuGridD0Ev .text.startup._ZN12_GLOBAL__N_18MenuGridD0Ev)
@@ -295,7 +297,9 @@ SECTIONS
     *(.text._ZN8platform12_GLOBAL__N_117FontConfiguration5filesERK7QString .text.startup._ZN8platform12_GLOBAL__N_117FontConfiguration5filesERK7QString)
     *(.text._ZN8platform12_GLOBAL__N_117FontConfigurationD1Ev .text.startup._ZN8platform12_GLOBAL__N_117FontConfigurationD1Ev)
     *(.text._ZN8platform12_GLOBAL__N_117FontConfigurationD2Ev .text.startup._ZN8platform12_GLOBAL__N_117FontConfigurationD2Ev)
+    *(.text._ZN8platform16releaseFreedHeapEv .text.startup._ZN8platform16releaseFreedHeapEv)
     *(.text._ZN8platform18setOutcomeReporterESt8functionIFvRKNS_13ReportOutcomeEEE .text.startup._ZN8platform18setOutcomeReporterESt8functionIFvRKNS_13ReportOutcomeEEE)
+    *(.text._ZN8platform22shareHelperThreadHeapsEv .text.startup._ZN8platform22shareHelperThreadHeapsEv)
     *(.text._ZN9Navigator10topChangedEPN2ui10ToolScreenE .text.startup._ZN9Navigator10topChangedEPN2ui10ToolScreenE)
     *(.text._ZN9Navigator11eventFilterEP7QObjectP6QEvent .text.startup._ZN9Navigator11eventFilterEP7QObjectP6QEvent)
     *(.text._ZN9Navigator11qt_metacallEN11QMetaObject4CallEiPPv .text.startup._ZN9Navigator11qt_metacallEN11QMetaObject4CallEiPPv)
@@ -324,6 +328,7 @@ SECTIONS
     *(.text._ZN9QtPrivate18QFunctorSlotObjectIZN9Navigator4pushEPN2ui10ToolScreenEEUlvE_Li0ENS_4ListIJEEEvE4implEiPNS_15QSlotObjectBaseEP7QObjectPPvPb .text.startup._ZN9QtPrivate18QFunctorSlotObjectIZN9Navigator4pushEPN2ui10ToolScreenEEUlvE_Li0ENS_4ListIJEEEvE4implEiPNS_15QSlotObjectBaseEP7QObjectPPvPb)
     *(.text._ZN9QtPrivate18QFunctorSlotObjectIZZN10VelmoraAppC4EP7QWidgetENKUlvE_clEvEUlvE_Li0ENS_4ListIJEEEvE4implEiPNS_15QSlotObjectBaseEP7QObjectPPvPb .text.startup._ZN9QtPrivate18QFunctorSlotObjectIZZN10VelmoraAppC4EP7QWidgetENKUlvE_clEvEUlvE_Li0ENS_4ListIJEEEvE4implEiPNS_15QSlotObjectBaseEP7QObjectPPvPb)
     *(.text._ZN9QtPrivate18QFunctorSlotObjectIZZN5bench23reportFirstFrameAndRestERNS1_10FrameProbeESt8functionIFvvEEENUllE_clElEUlvE_Li0ENS_4ListIJEEEvE4implEiPNS_15QSlotObjectBaseEP7QObjectPPvPb .text.startup._ZN9QtPrivate18QFunctorSlotObjectIZZN5bench23reportFirstFrameAndRestERNS1_10FrameProbeESt8functionIFvvEEENUllE_clElEUlvE_Li0ENS_4ListIJEEEvE4implEiPNS_15QSlotObjectBaseEP7QObjectPPvPb)
+    *(.text._ZN9QtPrivate18QFunctorSlotObjectIZZZN10VelmoraAppC4EP7QWidgetENKUlvE_clEvENKUlvE_clEvEUlvE_Li0ENS_4ListIJEEEvE4implEiPNS_15QSlotObjectBaseEP7QObjectPPvPb .text.startup._ZN9QtPrivate18QFunctorSlotObjectIZZZN10VelmoraAppC4EP7QWidgetENKUlvE_clEvENKUlvE_clEvEUlvE_Li0ENS_4ListIJEEEvE4implEiPNS_15QSlotObjectBaseEP7QObjectPPvPb)
     *(.text._ZNK10VelmoraApp10metaObjectEv .text.startup._ZNK10VelmoraApp10metaObjectEv)
     *(.text._ZNK12_GLOBAL__N_18MenuGrid14heightForWidthEi .text.startup._ZNK12_GLOBAL__N_18MenuGrid14heightForWidthEi)
     *(.text._ZNK12_GLOBAL__N_18MenuGrid15minimumSizeHintEv .text.startup._ZNK12_GLOBAL__N_18MenuGrid15minimumSizeHintEv)
@@ -434,3 +439,14 @@ SECTIONS
   }
 }
 INSERT BEFORE .text;
+
+SECTIONS
+{
+  .rodata.start :
+  {
+    *(.rodata._ZL16qt_resource_name .rodata._ZL18qt_resource_struct)
+    *libvelmora_l10n.a:app_localizations_tr.cpp.o(.rodata._ZN12_GLOBAL__N_1L6kTableE)
+    *libvelmora_l10n.a:app_localizations_tr.cpp.o(.rodata._ZN12_GLOBAL__N_1L6kTextsE)
+  }
+}
+INSERT AFTER .rodata;

@@ -7,6 +7,7 @@
 #include "ui/theme/theme.h"
 #include "app/toolkit_translations.h"
 #include "l10n/loader.h"
+#include "platform/process_memory.h"
 #include "screens/main_menu_screen.h"
 #include "ui/first_paint.h"
 #include "ui/popup_look.h"
@@ -102,13 +103,19 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     setObjectName(u"velmoraApp"_qs);
     resize(1000, 760);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        // The fonts of the other scripts once the first frame is on screen, a turn after it so that
-        // what else waits for that frame goes first.
         theme::applyTheme(*app, localizationController().locale().languageCode);
         // Also the windows of Qt's own dialogs.
         QApplication::setWindowIcon(windowIcon());
         ui::installPopupLook();
-        ui::afterFirstPaint(this, [this] { QTimer::singleShot(0, this, [] { theme::registerTextFonts(); }); });
+        // The fonts of the other scripts once the first frame is on screen, a turn after it so that
+        // what else waits for that frame goes first; then the heap's pages the start no longer
+        // uses go back to the system.
+        ui::afterFirstPaint(this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                theme::registerTextFonts();
+                QTimer::singleShot(0, this, [] { platform::releaseFreedHeap(); });
+            });
+        });
     }
 
     auto *layout = new QVBoxLayout(this);
