@@ -50,13 +50,19 @@ def executed_functions(program):
                     # such names count where the program defines them.
                     if m.group(1) == "fn" and current and (current == "???" or os.path.realpath(current) == real):
                         found.add(names[m.group(2)])
-    defined = set()
+    # The program's functions by address: a function the compiler folded into an identical one
+    # runs under the name Callgrind shows, but its section keeps the name it was compiled under.
+    at, names_at = {}, {}
     listing = subprocess.run(["nm", "--defined-only", program], check=True, capture_output=True, text=True).stdout
     for line in listing.splitlines():
         fields = line.split()
         if len(fields) == 3 and fields[1] in "tTwW":
-            defined.add(fields[2])
+            at[fields[2]] = fields[0]
+            names_at.setdefault(fields[0], []).append(fields[2])
+    defined = set(at)
     functions = set()
+    for name in list(found):
+        found.update(names_at.get(at.get(re.sub(r"'\d+$", "", name)), []))
     for name in found:
         # Callgrind marks a recursive call's frames with 'N; unnamed code shows as an address.
         name = re.sub(r"'\d+$", "", name)
@@ -81,6 +87,8 @@ def main():
              "SECTIONS", "{", "  .text.start :", "  {"]
     # Static constructors and main are in .text.startup.*, the rest in .text.*.
     lines += ["    *(.text.%s .text.startup.%s)" % (name, name) for name in functions]
+    # The program's entry, which the C library's start file holds in its plain text section.
+    lines += ["    *Scrt1.o(.text) *crt1.o(.text)"]
     lines += ["  }", "}", "INSERT BEFORE .text;", ""]
     # The data every start reads, in one stretch after the rest of the read-only data: the resource trees
     # (every resource lookup walks each) and the tables of the start's language (the locale
