@@ -87,15 +87,18 @@ def main():
              "SECTIONS", "{", "  .text.start :", "  {"]
     # Static constructors and main are in .text.startup.*, the rest in .text.*.
     lines += ["    *(.text.%s .text.startup.%s)" % (name, name) for name in functions]
-    # The program's entry, which the C library's start file holds in its plain text section.
-    lines += ["    *Scrt1.o(.text) *crt1.o(.text)"]
+    # The program's entry and the start files' code around it, in their plain text sections.
+    lines += ["    *Scrt1.o(.text) *crt1.o(.text) *crtbeginS.o(.text) *crtbegin.o(.text)"]
     lines += ["  }", "}", "INSERT BEFORE .text;", ""]
-    # The data every start reads, in one stretch after the rest of the read-only data: the resource trees
-    # (every resource lookup walks each) and the tables of the start's language (the locale
-    # holder's first language), whose array opens with the texts a start shows.
+    # The data every start reads, in one stretch after the rest of the read-only data: the
+    # resource trees (every resource lookup walks each), the program's icon and the tables of the
+    # start's language (the locale holder's first language), whose array opens with the texts a
+    # start shows.
     tables = "*libvelmora_l10n.a:app_localizations_%s.cpp.o" % START_LANGUAGE
     lines += ["SECTIONS", "{", "  .rodata.start :", "  {",
               "    *(.rodata._ZL16qt_resource_name .rodata._ZL18qt_resource_struct)",
+              # The program's icon, which the window takes when it is made.
+              "    *qrc_velmora_app_icons.cpp.o(.rodata._ZL16qt_resource_data)",
               "    %s(.rodata._ZN12_GLOBAL__N_1L6kTableE)" % tables,
               "    %s(.rodata._ZN12_GLOBAL__N_1L6kTextsE)" % tables,
               "  }", "}", "INSERT AFTER .rodata;", ""]

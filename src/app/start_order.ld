@@ -540,7 +540,7 @@ SECTIONS
     *(.text._ZZN5theme12_GLOBAL__N_118registerLatinFontsEvENKUlvE_clEv.constprop.0 .text.startup._ZZN5theme12_GLOBAL__N_118registerLatinFontsEvENKUlvE_clEv.constprop.0)
     *(.text.__tcf_0 .text.startup.__tcf_0)
     *(.text.main .text.startup.main)
-    *Scrt1.o(.text) *crt1.o(.text)
+    *Scrt1.o(.text) *crt1.o(.text) *crtbeginS.o(.text) *crtbegin.o(.text)
   }
 }
 INSERT BEFORE .text;
@@ -550,6 +550,7 @@ SECTIONS
   .rodata.start :
   {
     *(.rodata._ZL16qt_resource_name .rodata._ZL18qt_resource_struct)
+    *qrc_velmora_app_icons.cpp.o(.rodata._ZL16qt_resource_data)
     *libvelmora_l10n.a:app_localizations_tr.cpp.o(.rodata._ZN12_GLOBAL__N_1L6kTableE)
     *libvelmora_l10n.a:app_localizations_tr.cpp.o(.rodata._ZN12_GLOBAL__N_1L6kTextsE)
   }
