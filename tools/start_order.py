@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes the linker script that puts the program's start-up code in one stretch of its text.
 
-usage: start_order.py <Release build>/tests/startup_bench src/app/start_order.ld
+usage: xvfb-run -a start_order.py <Release build>/tests/startup_bench src/app/start_order.ld
 
 Runs one start of the program under Callgrind (the menu's first frame and the two seconds after
-it, as `startup_bench --child app` does, on the offscreen platform) and lists every function of
-the program it ran. The script gathers their sections (the Release build compiles each function
-into a section of its own) into one output section ahead of the rest of the text, so that a start
-maps a few pages of code instead of pages from all over the program. A function the list lacks
+it, as `startup_bench --child app` does; on the display when there is one, else on the offscreen
+platform) and lists every function of the program it ran. The script gathers their sections (the
+Release build compiles each function into a section of its own) into one output section ahead of
+the rest of the text, so that a start maps a few pages of code instead of pages from all over the
+program. A function the list lacks
 (new since the list was made) only stays where it was: run this again after large changes to
 what starts.
 """
@@ -25,7 +26,9 @@ def executed_functions(program):
     """The mangled names of the functions of `program` that one start runs."""
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "callgrind.out")
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        # On a display (xvfb-run) as a user starts it, with the window system's part (the
+        # window's icon); else on the offscreen platform.
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb" if os.environ.get("DISPLAY") else "offscreen")
         # A fresh configuration folder: a start as on a new machine.
         env["XDG_CONFIG_HOME"] = os.path.join(tmp, "config")
         subprocess.run(["valgrind", "--tool=callgrind", "--demangle=no", "--callgrind-out-file=" + out,

@@ -10,6 +10,7 @@
 #include "platform/process_memory.h"
 #include "screens/main_menu_screen.h"
 #include "ui/first_paint.h"
+#include "ui/picture_file.h"
 #include "ui/popup_look.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ public:
                 side = s;
                 break;
             }
-        QImage image(u":/icons/app_icon_%1.png"_qs.arg(side));
+        QImage image = ui::readPicture(u":/icons/app_icon_%1.png"_qs.arg(side));
         if (image.isNull())
             return {};
         if (image.width() > size.width() || image.height() > size.height())
