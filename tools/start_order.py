@@ -8,9 +8,8 @@ it, as `startup_bench --child app` does; on the display when there is one, else 
 platform) and lists every function of the program it ran. The script gathers their sections (the
 Release build compiles each function into a section of its own) into one output section ahead of
 the rest of the text, so that a start maps a few pages of code instead of pages from all over the
-program. A function the list lacks
-(new since the list was made) only stays where it was: run this again after large changes to
-what starts.
+program. A function the list lacks (new since the list was made) only stays where it was: run
+this again after large changes to what starts.
 """
 import os
 import re
