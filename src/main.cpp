@@ -1,4 +1,5 @@
 #include "app/velmora_app.h"
+#include "platform/process_memory.h"
 #include "platform/system_fonts.h"
 #include "ui/theme/theme.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char **argv)
 {
+    platform::shareHelperThreadHeaps();
     // Alongside the connection to the display.
     platform::chooseFontEngine();
     theme::setSystemFonts(&platform::systemFonts());

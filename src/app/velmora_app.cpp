@@ -7,26 +7,89 @@
 #include "ui/theme/theme.h"
 #include "app/toolkit_translations.h"
 #include "l10n/loader.h"
+#include "platform/process_memory.h"
 #include "screens/main_menu_screen.h"
 #include "ui/first_paint.h"
+#include "ui/picture_file.h"
 #include "ui/popup_look.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 // The program's icon in the sizes its icon set has, for the window manager's title bar, task bar
-// and switcher.
+// and switcher. Each picture is read from its file when it is asked for and not kept: the window
+// system takes its copy when a window is made, and held pictures would stay in memory all along
+// (the largest alone is 256 KB).
+class ProgramIconEngine final : public QIconEngine
+{
+public:
+    static constexpr std::array<int, 4> kSizes{48, 64, 128, 256};
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int wanted = std::max(size.width(), size.height());
+        if (wanted <= 0)
+            return {};
+        // The smallest picture at least as large, else the largest; shrunk to fit, never grown.
+        int side = kSizes.back();
+        for (const int s : kSizes)
+            if (s >= wanted) {
+                side = s;
+                break;
+            }
+        QImage image = ui::readPicture(u":/icons/app_icon_%1.png"_qs.arg(side));
+        if (image.isNull())
+            return {};
+        if (image.width() > size.width() || image.height() > size.height())
+            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        if (picture.isNull())
+            return;
+        const QSizeF drawn = QSizeF(picture.size()) / ratio;
+        const QPointF at = QRectF(rect).center() - QPointF(drawn.width(), drawn.height()) / 2;
+        painter->drawPixmap(QRectF(at, drawn), picture, QRectF(picture.rect()));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min({size.width(), size.height(), kSizes.back()});
+        return side > 0 ? QSize(side, side) : QSize();
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int s : kSizes)
+            sizes.append(QSize(s, s));
+        return sizes;
+    }
+
+    bool isNull() override { return false; }
+    QIconEngine *clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return u"VelmoraProgramIcon"_qs; }
+};
+
 QIcon programIcon()
 {
-    QIcon icon;
-    for (const int size : {48, 64, 128, 256})
-        icon.addFile(u":/icons/app_icon_%1.png"_qs.arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 } // namespace
@@ -41,13 +104,19 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     setObjectName(u"velmoraApp"_qs);
     resize(1000, 760);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        // The fonts of the other scripts once the first frame is on screen, a turn after it so that
-        // what else waits for that frame goes first.
         theme::applyTheme(*app, localizationController().locale().languageCode);
         // Also the windows of Qt's own dialogs.
         QApplication::setWindowIcon(windowIcon());
         ui::installPopupLook();
-        ui::afterFirstPaint(this, [this] { QTimer::singleShot(0, this, [] { theme::registerTextFonts(); }); });
+        // The fonts of the other scripts once the first frame is on screen, a turn after it so that
+        // what else waits for that frame goes first; then the heap's pages the start no longer
+        // uses go back to the system.
+        ui::afterFirstPaint(this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                theme::registerTextFonts();
+                QTimer::singleShot(0, this, [] { platform::releaseFreedHeap(); });
+            });
+        });
     }
 
     auto *layout = new QVBoxLayout(this);

@@ -25,6 +25,7 @@
 #include "ui/shadow.h"
 #include "ui/page_parts.h"
 #include "ui/page_stack_scope.h"
+#include "ui/picture_file.h"
 #include "ui/style.h"
 
 #include <QApplication>
@@ -492,7 +493,7 @@ protected:
     {
         // Read when the drawer first opens, not with the home page.
         if (!m_loaded) {
-            m_image.load(u":/assets/images/app_icon.png"_qs);
+            m_image = ui::readPicture(u":/assets/images/app_icon.png"_qs);
             m_loaded = true;
         }
         QPainter p(this);

@@ -118,3 +118,29 @@ TEST(SystemDialogs, ThePrintDialogGivesTheKeyboardBackToItsOpener)
         EXPECT_EQ(QApplication::focusWidget(), opener);
     }
 }
+
+// Qt's own texts follow the chosen language, from Qt's translations or from the program's table
+// where Debian has none, and again after each switch.
+TEST(ToolkitTranslationsTest, QtsOwnTextsFollowEveryLanguageSwitch)
+{
+    const struct
+    {
+        const char16_t *language;
+        const char16_t *cancel;
+    } cases[] = {
+        {u"de", u"Abbrechen"}, {u"tr", u"İptal"}, {u"en", u"Cancel"}, {u"hi", u"रद्द करें"},
+        {u"fr", u"Annuler"},   {u"az", u"Ləğv et"}, {u"de", u"Abbrechen"},
+    };
+    ToolkitTranslations translations;
+    for (const auto &c : cases) {
+        const QString language = QString::fromUtf16(c.language);
+        if (language != u"en"_qs && language != u"hi"_qs && language != u"az"_qs
+            && ToolkitTranslations::qtTranslationFile(language).isEmpty())
+            continue;
+        translations.install(language);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf16(c.cancel))
+            << language.toStdString();
+    }
+    translations.install(u"en"_qs);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_qs);
+}

@@ -3,7 +3,21 @@
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
+#include "l10n/app_localizations_ar.h"
+#include "l10n/app_localizations_az.h"
+#include "l10n/app_localizations_de.h"
+#include "l10n/app_localizations_en.h"
+#include "l10n/app_localizations_es.h"
+#include "l10n/app_localizations_fr.h"
+#include "l10n/app_localizations_hi.h"
+#include "l10n/app_localizations_it.h"
+#include "l10n/app_localizations_ru.h"
+#include "l10n/app_localizations_tr.h"
+#include "l10n/app_localizations_uk.h"
+#include "l10n/app_localizations_zh.h"
+#include "l10n/loader.h"
 #include "l10n/localization_controller.h"
+#include "l10n/start_texts.h"
 #include "platform/share_service.h"
 #include "platform/url_launcher.h"
 #include "support/ui_driver.h"
@@ -19,8 +33,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using testing_ui::settle;
 using Metrics = MainMenuScreen::GridMetrics;
@@ -363,4 +381,102 @@ TEST_F(MainMenuScreenTest, DrawerMadeAfterALanguageSwitchReadsThatLanguage)
     settle();
     EXPECT_TRUE(testing_ui::showsText(menu()->drawer(), u"Handy Engineering Tools"_qs));
     EXPECT_EQ(menu()->findChildren<QMenu *>(u"drawerLanguageMenu"_qs).size(), 1);
+}
+
+namespace {
+
+// A language's catalogue in which every text after the start stretch (the texts a start shows,
+// which open each language's array) is replaced by marks, so that a page showing any other text
+// shows the marks.
+class StartTextsOnly final : public AppLocalizations
+{
+public:
+    static constexpr char16_t kMark = u'\uE000';
+
+    explicit StartTextsOnly(const l10n::TextTable &table)
+        : m_entries(table.entries)
+        , m_texts(markedTexts(table).data())
+    {
+    }
+
+protected:
+    const l10n::TextEntry *table() const override { return m_entries; }
+    const char16_t *texts() const override { return m_texts; }
+
+private:
+    // Kept for the whole run, as the compiled-in texts are: the kit's caches keep texts that
+    // share the catalogue's characters.
+    static const std::u16string &markedTexts(const l10n::TextTable &table)
+    {
+        static std::map<const l10n::TextTable *, std::u16string> kept;
+        std::u16string &texts = kept[&table];
+        if (texts.empty()) {
+            std::vector<l10n::TextEntry> byPlace(table.entries, table.entries + keyCount);
+            std::sort(byPlace.begin(), byPlace.end(),
+                      [](const l10n::TextEntry &a, const l10n::TextEntry &b) { return a.offset < b.offset; });
+            const std::uint32_t stretchEnd = byPlace[l10n::kStartTextCount].offset;
+            const std::uint32_t end = byPlace.back().offset + byPlace.back().size + 1;
+            texts.assign(table.texts, table.texts + end);
+            for (std::uint32_t i = stretchEnd; i < end; ++i)
+                if (texts[i] != u'\0')
+                    texts[i] = kMark;
+        }
+        return texts;
+    }
+
+    const l10n::TextEntry *m_entries;
+    const char16_t *m_texts;
+};
+
+// Every text the widgets under root show or give a screen reader.
+QStringList shownTexts(QWidget *root)
+{
+    QStringList out;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets) {
+        out << w->accessibleName() << w->accessibleDescription() << w->toolTip() << w->windowTitle();
+        if (auto *label = qobject_cast<QLabel *>(w))
+            out << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            out << button->text();
+        if (auto *bar = qobject_cast<ui::AppBar *>(w))
+            out << bar->title();
+        for (QAction *a : w->actions())
+            out << a->text() << a->toolTip();
+    }
+    return out;
+}
+
+} // namespace
+
+// What the main menu shows when the program starts comes from the texts placed first in every
+// language's catalogue (src/l10n/start_keys.txt), so that a start reads one stretch of it: a text
+// shown at start that is not on that list shows the marks here.
+TEST(MainMenuStart, ShowsOnlyTheTextsPlacedFirstInEveryLanguage)
+{
+    const std::pair<const char16_t *, const l10n::TextTable *> languages[] = {
+        {u"ar", &l10n::kTextsAr}, {u"az", &l10n::kTextsAz}, {u"de", &l10n::kTextsDe}, {u"en", &l10n::kTextsEn},
+        {u"es", &l10n::kTextsEs}, {u"fr", &l10n::kTextsFr}, {u"hi", &l10n::kTextsHi}, {u"it", &l10n::kTextsIt},
+        {u"ru", &l10n::kTextsRu}, {u"tr", &l10n::kTextsTr}, {u"uk", &l10n::kTextsUk}, {u"zh", &l10n::kTextsZh},
+    };
+    for (const auto &[code, table] : languages) {
+        const QString language = QString::fromUtf16(code);
+        localizationController().setLocale(Locale(language));
+        auto catalogue = std::make_unique<StartTextsOnly>(*table);
+        // A text no start shows carries the marks.
+        ASSERT_TRUE(catalogue->addr_msg_1().contains(QChar(StartTextsOnly::kMark))) << language.toStdString();
+        l10n::installCatalogue(std::move(catalogue));
+        Navigator navigator;
+        navigator.resize(800, 900);
+        navigator.push(new MainMenuScreen(&navigator));
+        navigator.show();
+        settle();
+        const QStringList texts = shownTexts(&navigator);
+        EXPECT_TRUE(texts.contains(AppLocalizations::of().menuMeasurement())) << language.toStdString();
+        for (const QString &text : texts)
+            EXPECT_FALSE(text.contains(QChar(StartTextsOnly::kMark))) << language.toStdString() << ": " << text.toStdString();
+    }
+    localizationController().setLocale(Locale(u"tr"_qs));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"tr"_qs)));
 }

@@ -21,6 +21,7 @@
 #include "ui/card.h"
 #include "ui/hub_button.h"
 #include "ui/language_menu_action.h"
+#include "platform/process_memory.h"
 #include "platform/system_fonts.h"
 #include "ui/theme/theme.h"
 #include "ui/tool_screen.h"
@@ -391,8 +392,10 @@ int main(int argc, char **argv)
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         const std::string mode = argv[2];
         // As the program's main does.
-        if (mode == "app")
+        if (mode == "app") {
+            platform::shareHelperThreadHeaps();
             theme::setSystemFonts(&platform::systemFonts());
+        }
         QApplication app(argc, argv);
         // The other children read the font configuration when the theme first asks.
         theme::setSystemFonts(&platform::systemFonts());

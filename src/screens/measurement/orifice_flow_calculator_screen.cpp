@@ -8,6 +8,7 @@
 #include "ui/drop_down.h"
 #include "ui/icon.h"
 #include "ui/page_parts.h"
+#include "ui/picture_file.h"
 #include "ui/shadow.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
@@ -132,7 +133,7 @@ class DiagramView : public QWidget
 {
 public:
     explicit DiagramView(const QString &file)
-        : m_picture(QPixmap::fromImage(QImage(file)))
+        : m_picture(QPixmap::fromImage(ui::readPicture(file)))
     {
         if (m_picture.isNull()) {
             setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
