@@ -1230,7 +1230,19 @@ private:
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i)
             if (shapes[i].fromLeft)
                 widest = qMax(widest, metrics.horizontalAdvance(block.text()));
-        const qreal room = document->textWidth() - 2 * document->documentMargin() - std::ceil(widest) - 1;
+        // The other lines end where their laid-out lines end (the document's margin may or may
+        // not count there), before the first layout at the width less the margins.
+        qreal right = document->textWidth() - 2 * document->documentMargin();
+        // Laid out at the current width and formats.
+        document->size();
+        i = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i)
+            if (!shapes[i].fromLeft && block.layout() && block.layout()->lineCount() > 0) {
+                const QTextLine line = block.layout()->lineAt(0);
+                right = line.x() + line.width();
+                break;
+            }
+        const qreal room = right - std::ceil(widest) - 1;
         const qreal indent = (side & Qt::AlignRight) && document->textWidth() > 0 ? qMax<qreal>(0, std::floor(room)) : 0;
         i = 0;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i) {
