@@ -275,10 +275,13 @@ QString shownWord(QStringView word)
     return out;
 }
 
-// A word too short to stand on a line of its own: one or two characters that are not all digits.
+// A word too short to stand on a line of its own: one or two characters that are not all digits,
+// alone or in brackets ("(√)").
 bool isShortWord(QStringView word, bool digitsToo)
 {
-    const QString shown = shownWord(word);
+    QString shown = shownWord(word);
+    if (shown.size() > 2 && QStringView(u"([").contains(shown.front()) && QStringView(u")]").contains(shown.back()))
+        shown = shown.mid(1, shown.size() - 2);
     if (shown.isEmpty() || shown.size() > 2)
         return false;
     return digitsToo || std::any_of(shown.cbegin(), shown.cend(), [](QChar c) { return !c.isDigit(); });
