@@ -285,13 +285,16 @@ bool isIdeograph(QChar c)
 }
 
 // A word too short to stand on a line of its own: one or two characters that are not all digits,
-// or one character of a script without spaces with its punctuation ("等)。").
+// alone or in brackets ("(√)"), or one character of a script without spaces with its punctuation
+// ("等)。").
 bool isShortWord(QStringView word, bool digitsToo)
 {
-    const QString shown = shownWord(word);
+    QString shown = shownWord(word);
     if (std::count_if(shown.cbegin(), shown.cend(), isIdeograph) == 1
         && std::all_of(shown.cbegin(), shown.cend(), [](QChar c) { return isIdeograph(c) || c.isPunct(); }))
         return true;
+    if (shown.size() > 2 && QStringView(u"([").contains(shown.front()) && QStringView(u")]").contains(shown.back()))
+        shown = shown.mid(1, shown.size() - 2);
     if (shown.isEmpty() || shown.size() > 2)
         return false;
     return digitsToo || std::any_of(shown.cbegin(), shown.cend(), [](QChar c) { return !c.isDigit(); });

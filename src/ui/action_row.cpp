@@ -1,5 +1,7 @@
 #include "ui/action_row.h"
 
+#include "ui/wrap_button.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QAbstractButton>
@@ -13,6 +15,19 @@ namespace {
 int ownWidth(const QAbstractButton *button)
 {
     return qMax(button->sizeHint().width(), button->minimumSizeHint().width());
+}
+
+// The narrowest width at which a button's label breaks no word.
+int unbrokenWidth(const QAbstractButton *button)
+{
+    if (const auto *wrap = qobject_cast<const WrapButton *>(button))
+        return qMax(wrap->unbrokenWidth(), button->minimumSizeHint().width());
+    return ownWidth(button);
+}
+
+bool sharesEqually(ActionRow::Widths widths)
+{
+    return widths == ActionRow::Widths::Equal || widths == ActionRow::Widths::EqualWrapped;
 }
 
 } // namespace
@@ -43,8 +58,20 @@ void ActionRow::addButton(QAbstractButton *button)
 {
     m_buttons << button;
     const int at = m_widths == Widths::Own ? m_layout->count() - 1 : m_layout->count();
-    const bool fills = m_widths == Widths::Equal || (m_widths == Widths::FirstFills && m_buttons.size() == 1);
+    const bool fills = sharesEqually(m_widths) || (m_widths == Widths::FirstFills && m_buttons.size() == 1);
+    // Wrapped labels side by side: each button as tall as the tallest.
+    if (m_widths == Widths::EqualWrapped) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Preferred);
+        button->setSizePolicy(policy);
+    }
     m_layout->insertWidget(at, button, fills ? 1 : 0);
+    refit();
+}
+
+void ActionRow::setSpacing(int spacing)
+{
+    m_layout->setSpacing(spacing);
     refit();
 }
 
@@ -75,12 +102,13 @@ bool ActionRow::stacksAt(int width) const
     for (QAbstractButton *b : m_buttons) {
         if (b->isHidden())
             continue;
-        needed += ownWidth(b);
-        widest = qMax(widest, ownWidth(b));
+        const int least = m_widths == Widths::EqualWrapped ? unbrokenWidth(b) : ownWidth(b);
+        needed += least;
+        widest = qMax(widest, least);
         ++shown;
     }
-    // Equal shares: the widest label on one line sets every share.
-    if (m_widths == Widths::Equal)
+    // Equal shares: the widest label on one line (or its longest word) sets every share.
+    if (sharesEqually(m_widths))
         needed = widest * shown;
     needed += qMax(0, shown - 1) * m_layout->spacing();
     return needed > width;
@@ -111,7 +139,7 @@ int ActionRow::heightForWidth(int width) const
     int h = 0;
     for (QAbstractButton *b : shown) {
         int w = ownWidth(b);
-        if (m_widths == Widths::Equal)
+        if (sharesEqually(m_widths))
             w = share;
         else if (m_widths == Widths::FirstFills && b == shown.first())
             w = rest;

@@ -40,6 +40,12 @@ void IconButton::setGlyphSize(int size)
     updateGeometry();
 }
 
+void IconButton::setTargetSize(int size)
+{
+    m_target = size;
+    updateGeometry();
+}
+
 void IconButton::setMirroredInRightToLeft(bool mirrored)
 {
     m_mirrorRtl = mirrored;
@@ -60,8 +66,8 @@ void IconButton::setLabel(const QString &label)
 
 QSize IconButton::sizeHint() const
 {
-    // The Material touch target.
-    return {qMax(48, m_size + 16), qMax(48, m_size + 16)};
+    // The touch target, and room around the glyph.
+    return {qMax(m_target, m_size + 16), qMax(m_target, m_size + 16)};
 }
 
 void IconButton::changeEvent(QEvent *event)

@@ -19,6 +19,9 @@ public:
     void setIconColor(const QColor &color);
     QColor iconColor() const { return m_color; }
     void setGlyphSize(int size);
+    // The side of its square touch target: the Material 48 px, or less where its place has no
+    // more room (inside a field).
+    void setTargetSize(int size);
 
     // Icons that point along the reading direction (arrows) are drawn mirrored right-to-left.
     void setMirroredInRightToLeft(bool mirrored);
@@ -41,6 +44,7 @@ private:
     QString m_label;
     QColor m_color;
     int m_size = 24;
+    int m_target = 48;
     bool m_mirrorRtl = false;
 };
 

@@ -75,7 +75,7 @@ bool startsWithCloser(const QTextLayout &layout, const QTextLine &line)
 bool anyLineEndsInsideWord(const QTextLayout &layout)
 {
     for (int i = 0; i < layout.lineCount(); ++i)
-        if (endsInsideWord(layout, layout.lineAt(i)))
+        if (endsWithHyphen(layout, layout.lineAt(i)))
             return true;
     return false;
 }
@@ -109,6 +109,17 @@ bool endsInsideWord(const QTextLayout &layout, const QTextLine &line)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     finder.setPosition(end);
     return !finder.isAtBoundary();
+}
+
+bool endsWithHyphen(const QTextLayout &layout, const QTextLine &line)
+{
+    const qsizetype end = line.textStart() + line.textLength();
+    if (line.textLength() <= 0 || end >= layout.text().size())
+        return false;
+    // The soft hyphen of a syllable break, drawn where the line breaks after it.
+    if (layout.text()[lastShown(layout, line)] == QChar(0x00AD))
+        return true;
+    return endsInsideWord(layout, line);
 }
 
 qreal breakParagraph(QTextLayout &layout, Qt::LayoutDirection page, const QString &text, const QFont &font,

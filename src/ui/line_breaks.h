@@ -31,6 +31,10 @@ qreal breakParagraph(QTextLayout &layout, Qt::LayoutDirection page, const QStrin
 // hyphen); a break after a digit, a sign or a space takes none.
 bool endsInsideWord(const QTextLayout &layout, const QTextLine &line);
 
+// Whether the line of layout ends with a word broken over two lines and a hyphen drawn: inside
+// the word (endsInsideWord) or at one of its syllables (a soft hyphen).
+bool endsWithHyphen(const QTextLayout &layout, const QTextLine &line);
+
 // Draws the first count lines of layout (all for -1) at origin, each line that ends inside a
 // word with its hyphen.
 void drawParagraph(QPainter &painter, const QTextLayout &layout, const QPointF &origin, int count = -1);
@@ -62,7 +66,7 @@ public:
 
     // The height of the lines at width.
     qreal height(qreal width);
-    // Whether a line at width ends inside a word.
+    // Whether a line at width ends with a word broken by a hyphen (endsWithHyphen).
     bool breaksInsideWord(qreal width);
     // The paragraph laid out at width, kept until another width is drawn.
     const QTextLayout &layout(qreal width);

@@ -482,6 +482,7 @@ int TextField::hintWidth() const
 IconButton *TextField::addTrailingButton(const Icon &icon, const QString &label)
 {
     auto *button = new IconButton(icon, label, m_edit);
+    button->setTargetSize(kButtonSize);
     button->setFixedSize(kButtonSize, kButtonSize);
     button->installEventFilter(this);
     QWidget::setTabOrder(m_buttons.isEmpty() ? static_cast<QWidget *>(m_edit) : m_buttons.last(), button);

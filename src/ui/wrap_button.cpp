@@ -49,6 +49,21 @@ int WrapButton::oneLineWidth(const QFontMetrics &metrics, const QString &label)
     return qMax(metrics.horizontalAdvance(label), metrics.boundingRect(QRect(0, 0, 100000, 10000), kFlags, label).width());
 }
 
+int WrapButton::unbrokenWidth() const
+{
+    // Words part at spaces and line breaks; a number and its unit stand as one.
+    const QString label = theme::unbrokenUnits(pageLabel());
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= label.size(); ++i)
+        if (i == label.size() || label[i] == u' ' || label[i] == u'\n' || label[i] == QChar::LineSeparator) {
+            widest = qMax(widest, metrics.horizontalAdvance(label.mid(start, i - start)));
+            start = i + 1;
+        }
+    return int(std::ceil(widest)) + 1 + chrome().width() + 2;
+}
+
 QSize WrapButton::chrome() const
 {
     QStyleOptionButton opt;

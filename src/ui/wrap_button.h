@@ -28,6 +28,9 @@ public:
     static QString shownText(const QString &text);
     // The width a label of one line needs to be drawn unbroken.
     static int oneLineWidth(const QFontMetrics &metrics, const QString &label);
+    // The narrowest width at which the label breaks only between words (its longest word on a
+    // line of its own, without the icon), so that no word takes a hyphen.
+    int unbrokenWidth() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

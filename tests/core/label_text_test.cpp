@@ -113,8 +113,8 @@ TEST(LabelText, HeldUnitsOnlyWhereTheyFit)
     EXPECT_EQ(core::wrappedLabelText(text, 40, byBreaks), u"Range 4\u00A0mA"_qs);
 }
 
-// A short last word never stands alone on a line: it, and the short words before it, hold to
-// the word before them where the piece fits a line. Each character is one unit wide.
+// A short last word (or one in brackets) never stands alone on a line: it, and the short words
+// before it, hold to the word before them where the piece fits a line. Each character is one unit wide.
 TEST(LabelText, ShortLastWordsHoldToTheWordBefore)
 {
     const QString nb(QChar(0x00A0));
@@ -129,6 +129,9 @@ TEST(LabelText, ShortLastWordsHoldToTheWordBefore)
         {u"Leitwert σ = 1 / ρ"_qs, 40, u"Leitwert"_qs + nb + u"σ"_qs + nb + u"="_qs + nb + u"1"_qs + nb + u"/"_qs + nb + u"ρ"_qs},
         {u"القدرة بالـ (واط W)"_qs, 40, u"القدرة بالـ (واط"_qs + nb + u"W)"_qs},
         {u"Strom Ib = Fc·S / U₀"_qs, 40, u"Strom Ib = Fc·S"_qs + nb + u"/"_qs + nb + u"U₀"_qs},
+        // A lone symbol in brackets; a number in brackets stays as it is.
+        {u"Wurzel des Senders (√)"_qs, 40, u"Wurzel des Senders"_qs + nb + u"(√)"_qs},
+        {u"Anzahl (12)"_qs, 40, u"Anzahl (12)"_qs},
         // An operand after a lone sign stays with it, and the short words before them.
         {u"X_C = 1/(ωC)   •   ω = 2πf"_qs, 40, u"X_C = 1/(ωC)   •   ω"_qs + nb + u"="_qs + nb + u"2πf"_qs},
         // Marks that draw nothing do not count; two words at the end of each line.

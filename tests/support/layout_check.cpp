@@ -424,7 +424,7 @@ QString wrapButtonProblem(const ui::WrapButton *button)
         const qreal height = ui::breakParagraph(layout, button->layoutDirection(), label, button->font(), Qt::AlignCenter, room);
         *brokenInWord = false;
         for (int i = 0; i < layout.lineCount(); ++i)
-            *brokenInWord = *brokenInWord || ui::endsInsideWord(layout, layout.lineAt(i));
+            *brokenInWord = *brokenInWord || ui::endsWithHyphen(layout, layout.lineAt(i));
         return height;
     };
     bool broken = false;
@@ -433,7 +433,7 @@ QString wrapButtonProblem(const ui::WrapButton *button)
         height = linesIn(qMax(1, contents.width() - button->iconSize().width() - 8), &broken);
     if (button->icon().isNull() || broken)
         height = linesIn(qMax(1, contents.width()), &broken);
-    // A button's word is never broken over two lines ("Berech-" / "nen").
+    // A button's word is never broken over two lines ("Berech-" / "nen"), at a syllable or not.
     if (broken)
         return u"label \"%1\" broken inside a word with a hyphen"_qs.arg(label);
     if (height > contents.height() + kTolerance)
@@ -546,11 +546,14 @@ int layoutMinimum(const QWidget *w)
                                                                         : w->minimumSizeHint().width();
 }
 
-// A field, drop-down or button given less width than it needs itself (a fixed width under the
-// kit's minimum, a minimum taken away): its text or frame is cut, or it spills out of its slot.
+// A field, drop-down or button (an icon button, a check box) given less width than it needs
+// itself (a fixed width under the kit's minimum, a minimum taken away): its text or frame is
+// cut, or it spills out of its slot. An edit sizes the icons inside it itself.
 QString narrowerThanMinimum(const QWidget *w)
 {
-    if (!qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(w) && !qobject_cast<const QPushButton *>(w))
+    if (!qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(w) && !qobject_cast<const QAbstractButton *>(w))
+        return {};
+    if (w->inherits("QLineEditIconButton"))
         return {};
     const int own = qMax(w->minimumWidth(), w->minimumSizeHint().width());
     if (w->width() >= own - kTolerance)

@@ -612,7 +612,8 @@ TEST(PageText, PlainLabelLinesTakeTheirOwnDirection)
 }
 
 // The same in a label whose text can be selected (laid out in a document): the block stands at
-// the right beside the title, and narrowed again it keeps each line whole where it fits.
+// the right beside the title, flush with it, and narrowed again it keeps each line whole where
+// it fits.
 TEST(PageText, SelectableLabelLinesStandTogetherAtEveryWidth)
 {
     QWidget page;
@@ -629,12 +630,16 @@ TEST(PageText, SelectableLabelLinesStandTogetherAtEveryWidth)
         const auto runs = test::drawnText(label);
         QStringList lines = test::drawnLines(runs);
         ASSERT_EQ(lines.size(), 3) << qPrintable(lines.join(u" / "_qs));
-        qreal blockRight = 0;
-        // The block's pieces: every run but the Arabic title's.
+        qreal blockRight = 0, titleRight = 0;
+        // The block's pieces: every run but the Arabic title's. Its widest line ends where the
+        // title ends.
         for (const auto &run : runs)
             if (!run.text.contains(u"تقرير"))
                 blockRight = qMax(blockRight, run.origin.x() + run.width);
+            else
+                titleRight = run.origin.x() + run.width;
         EXPECT_GT(blockRight, width - 20);
+        EXPECT_NEAR(blockRight, titleRight, 2);
     }
 }
 

@@ -1,6 +1,8 @@
+#include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/accessibility.h"
 #include "ui/bottom_sheet.h"
+#include "ui/check_box.h"
 #include "ui/chip.h"
 #include "ui/expansion_tile.h"
 #include "ui/segmented_button.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,6 +217,54 @@ TEST(Chip, LongLabelWrapsInsteadOfWideningThePage)
     EXPECT_LT(chip->minimumSizeHint().width(), oneLine.width() / 2);
     EXPECT_GT(chip->heightForWidth(oneLine.width() / 3), oneLine.height());
     EXPECT_LT(chip->heightForWidth(oneLine.width()), chip->heightForWidth(oneLine.width() / 3));
+}
+
+// A check box's long text wraps beside its box in a narrow row instead of being cut, in either
+// direction; a click on the text toggles it, and it is named by its text. A plain check box in
+// the same row is given less than its text needs, which the layout check reports.
+TEST(CheckBox, LongTextWrapsBesideTheBoxAndToggles)
+{
+    const QString text = u"Извлечение квадратного корня на ТХ (√)"_qs;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget page;
+        page.setLayoutDirection(direction);
+        auto *column = new QVBoxLayout(&page);
+        auto *box = new ui::CheckBox;
+        box->setText(text);
+        column->addWidget(box);
+        column->addStretch(1);
+        page.resize(800, 400);
+        page.show();
+        testing_ui::settle();
+        const int oneLine = box->height();
+        EXPECT_GE(box->width(), box->sizeHint().width());
+
+        page.resize(200, 400);
+        testing_ui::settle();
+        EXPECT_GT(box->height(), oneLine + 10);
+        EXPECT_EQ(box->height(), box->heightForWidth(box->width()));
+        EXPECT_LT(box->minimumSizeHint().width(), 200);
+        EXPECT_EQ(testing_ui::layoutProblems(&page), QStringList());
+        EXPECT_EQ(testing_ui::accessibleName(box), text);
+
+        // The text's far end, away from the box, toggles it.
+        const QPoint farEnd(direction == Qt::LeftToRight ? box->width() - 10 : 10, box->height() / 2);
+        QTest::mouseClick(box, Qt::LeftButton, {}, farEnd);
+        EXPECT_TRUE(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, farEnd);
+        EXPECT_FALSE(box->isChecked());
+    }
+
+    QWidget page;
+    auto *column = new QVBoxLayout(&page);
+    auto *plain = new QCheckBox(text);
+    column->addWidget(plain);
+    page.resize(200, 400);
+    page.show();
+    testing_ui::settle();
+    const QStringList problems = testing_ui::layoutProblems(&page);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems.first().contains(u"under its own minimum"_qs)) << qPrintable(problems.first());
 }
 
 TEST(ExpansionTile, ShowsItsContentOnlyWhenExpanded)

@@ -1,7 +1,9 @@
+#include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/action_row.h"
 #include "ui/bullet_line.h"
 #include "ui/card.h"
+#include "ui/chip.h"
 #include "ui/form_grid.h"
 #include "ui/key_value_row.h"
 #include "ui/page_parts.h"
@@ -240,6 +242,56 @@ TEST(PageKit, KeyValueLinesKeepTheKeyColumnOrShareTheLine)
     EXPECT_EQ(result->valueLabel()->font().weight(), QFont::Bold);
     EXPECT_EQ(result->valueLabel()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
     EXPECT_GT(result->valueLabel()->width(), 500 - 170 - 2 * result->layout()->spacing() - 1);
+}
+
+// Choices sharing a row equally wrap between their words, each as tall as the tallest; where a
+// word would not fit its share (and break with a hyphen) they stand one under the other across
+// the row, each whole.
+TEST(PageKit, ActionRowOfWrappedSharesStacksWhereAWordWouldBreak)
+{
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *row = new ui::ActionRow(ui::ActionRow::Widths::EqualWrapped, ui::ActionRow::Stacked::FullWidth);
+    row->setSpacing(8);
+    QList<ui::Chip *> chips;
+    for (const QString &label : {u"Conforme (OK)"_qs, u"Non conforme"_qs, u"N/A"_qs}) {
+        auto *chip = new ui::Chip(label);
+        QSizePolicy policy = chip->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        chip->setSizePolicy(policy);
+        row->addButton(chip);
+        chips << chip;
+    }
+    layout->addWidget(row);
+    layout->addStretch(1);
+    int widest = 0, oneLine = 0;
+    for (const ui::Chip *chip : chips) {
+        widest = qMax(widest, chip->unbrokenWidth());
+        oneLine = qMax(oneLine, chip->sizeHint().width());
+    }
+    ASSERT_LT(widest, oneLine);
+    page.show();
+    const struct
+    {
+        int width;
+        bool stacked;
+    } cases[] = {{3 * oneLine + 16, false}, {3 * widest + 16, false}, {3 * widest + 16 - 6, true}, {240, true}};
+    for (const auto &c : cases) {
+        page.resize(c.width, 400);
+        testing_ui::settle();
+        EXPECT_EQ(row->isStacked(), c.stacked) << c.width;
+        EXPECT_EQ(testing_ui::layoutProblems(&page), QStringList()) << c.width;
+        for (const ui::Chip *chip : chips) {
+            if (c.stacked) {
+                EXPECT_EQ(chip->width(), row->width()) << c.width;
+            } else {
+                EXPECT_NEAR(chip->width(), chips.first()->width(), 1) << c.width;
+                EXPECT_EQ(chip->y(), chips.first()->y()) << c.width;
+                EXPECT_EQ(chip->height(), chips.first()->height()) << c.width;
+            }
+        }
+    }
 }
 
 TEST(PageKit, ActionRowStacksItsButtonsAtTheirOwnOrTheWholeWidth)

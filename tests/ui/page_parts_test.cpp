@@ -382,7 +382,7 @@ TEST(PageParts, LayoutCheckFindsCutButtonLabelsAndUnequalGridTiles)
     page.show();
     struct Case
     {
-        int buttonHeight;    // 0: the height its lines need at 120 px
+        int buttonHeight;    // 0: the height its lines need at 160 px (its longest word whole)
         int leftTileMinimum; // 0: none
         const char16_t *found;
     };
@@ -392,7 +392,7 @@ TEST(PageParts, LayoutCheckFindsCutButtonLabelsAndUnequalGridTiles)
         {0, 240, u"tiles of one row"},
     };
     for (const Case &c : cases) {
-        button->setGeometry(0, 0, 120, c.buttonHeight ? c.buttonHeight : button->heightForWidth(120));
+        button->setGeometry(0, 0, 160, c.buttonHeight ? c.buttonHeight : button->heightForWidth(160));
         left->setMinimumWidth(c.leftTileMinimum);
         tiles->layout()->activate();
         testing_ui::settle();

@@ -1,10 +1,15 @@
 #include "ui/wrap_button.h"
 
+#include "l10n/localization_controller.h"
+#include "support/layout_check.h"
+#include "ui/line_breaks.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -169,4 +174,63 @@ TEST(WrapButton, LatinRunsInArabicReadAsWritten)
     // Drawn as written (inside an isolate of its own the text stays as it is), the digits group
     // around the hyphens the other way: the check above sees it.
     EXPECT_NE(drawn, render(QChar(0x2067) + u"التاريخ: 2026-12-16 03:33"_qs + pop));
+}
+
+// A German word too wide beside the icon breaks at a syllable, drawn with a hyphen: the button
+// gives it the icon's room instead, and from its unbroken width down to its icon's room it reads
+// whole on one line. Only narrower than its word does a hyphen show, which the layout check sees.
+TEST(WrapButton, AWordBrokenAtASyllableTakesTheIconsRoom)
+{
+    const Locale before = localizationController().locale();
+    localizationController().setLocale(Locale(u"de"_qs));
+    QPixmap glyph(20, 20);
+    glyph.fill(Qt::black);
+    const auto problemsAt = [&](int width) {
+        QWidget page;
+        auto *row = new QHBoxLayout(&page);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *button = new ui::WrapButton(u"Kalibrierprotokoll"_qs);
+        button->setIcon(QIcon(glyph));
+        button->setFixedWidth(width);
+        row->addWidget(button);
+        row->addStretch(1);
+        page.resize(600, 200);
+        page.show();
+        settle();
+        return std::pair(testing_ui::layoutProblems(&page), button->unbrokenWidth());
+    };
+    const int unbroken = problemsAt(400).second;
+    for (int width : {unbroken, unbroken + 10, unbroken + 20})
+        EXPECT_EQ(problemsAt(width).first, QStringList()) << width;
+    const QStringList narrow = problemsAt(unbroken - 20).first;
+    ASSERT_EQ(narrow.size(), 1);
+    EXPECT_TRUE(narrow.first().contains(u"with a hyphen"_qs)) << qPrintable(narrow.first());
+    localizationController().setLocale(before);
+}
+
+// A line that ends at a soft hyphen (a syllable break) ends with a word broken by a hyphen, as
+// one broken between two letters where the word has no syllables to break at.
+TEST(LineBreaks, ALineEndingAtASyllableEndsWithAHyphen)
+{
+    const QFont font;
+    const QFontMetricsF metrics(font);
+    const auto brokenLines = [&](const QString &text, qreal width) {
+        QTextLayout layout;
+        ui::breakParagraph(layout, Qt::LeftToRight, text, font, Qt::AlignLeading, width);
+        QList<std::pair<bool, bool>> out;
+        for (int i = 0; i + 1 < layout.lineCount(); ++i)
+            out << std::pair(ui::endsInsideWord(layout, layout.lineAt(i)), ui::endsWithHyphen(layout, layout.lineAt(i)));
+        return out;
+    };
+    const Locale before = localizationController().locale();
+    localizationController().setLocale(Locale(u"de"_qs));
+    const qreal word = metrics.horizontalAdvance(u"Kalibrierprotokoll"_qs);
+    const auto syllable = brokenLines(u"Kalibrierprotokoll"_qs, word * 0.7);
+    ASSERT_FALSE(syllable.isEmpty());
+    EXPECT_FALSE(syllable.first().first);
+    EXPECT_TRUE(syllable.first().second);
+    // Between words, and after a digit, no hyphen.
+    for (const auto &[inside, hyphen] : brokenLines(u"Kalibrier Protokoll 1234567890123"_qs, word * 0.7))
+        EXPECT_FALSE(inside || hyphen);
+    localizationController().setLocale(before);
 }

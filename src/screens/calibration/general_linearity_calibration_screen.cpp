@@ -102,8 +102,6 @@ public:
             delete m_lines;
         }
         ui::setStyleProperty(m_direction->combo(), "dense", false);
-        m_delete->setMinimumWidth(0);
-        m_delete->setMaximumWidth(QWIDGETSIZE_MAX);
         if (!compact) {
             // The direction and the button stay together, on the fields' line or below them.
             auto *tail = static_cast<QHBoxLayout *>(m_tail->layout());
@@ -132,7 +130,6 @@ public:
             m_ref->labelWidget()->setMinimumHeight(0);
             m_meas->labelWidget()->setMinimumHeight(0);
             ui::setStyleProperty(m_direction->combo(), "dense", true);
-            m_delete->setFixedWidth(32);
             m_delete->setGlyphSize(20);
         }
         m_box->addLayout(m_lines);

@@ -7,6 +7,7 @@
 #include "platform/print_service.h"
 #include "screens/device_page.h"
 #include "ui/accessibility.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/chip.h"
@@ -63,34 +64,56 @@ void useOpenSans(QWidget *root)
     }
 }
 
-// A text taking the free width and a button at its end that never takes more than half the
-// row, so that a long label in either wraps instead of squeezing the other.
+// A text taking the free width and a button at its end: the button on one line where the text's
+// lines stay whole beside it, else never more than half the row, so that a long label in either
+// wraps (between its words) instead of squeezing the other.
 class TextAndButton : public QWidget
 {
 public:
-    TextAndButton(QLabel *text, QPushButton *button)
-        : m_button(button)
+    TextAndButton(QLabel *text, ui::WrapButton *button)
+        : m_text(text)
+        , m_button(button)
     {
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(12);
+        row->setSpacing(kGap);
         row->addWidget(text, 1);
         button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
         row->addWidget(button, 0, Qt::AlignVCenter);
     }
 
 protected:
+    bool event(QEvent *event) override
+    {
+        // A new text in either may call for the other width.
+        if (event->type() == QEvent::LayoutRequest)
+            fit(width());
+        return QWidget::event(event);
+    }
     void resizeEvent(QResizeEvent *event) override
     {
-        // One line where that fits into half the row.
-        const int half = std::max(1, (event->size().width() - 12) / 2);
-        m_button->setMaximumWidth(half);
-        m_button->setMinimumWidth(std::min(half, m_button->sizeHint().width()));
+        fit(event->size().width());
         QWidget::resizeEvent(event);
     }
 
 private:
-    QPushButton *m_button;
+    static constexpr int kGap = 12;
+
+    void fit(int width)
+    {
+        const int free = std::max(1, width - kGap);
+        const int own = std::max(m_button->sizeHint().width(), m_button->minimumSizeHint().width());
+        const int text = QFontMetrics(m_text->font()).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, m_text->text()).width() + 2;
+        const int half = std::max(m_button->unbrokenWidth(), free / 2);
+        const int widest = own + text <= free ? own : std::min(own, half);
+        if (m_button->maximumWidth() != widest)
+            m_button->setMaximumWidth(widest);
+        if (m_button->minimumWidth() != widest)
+            m_button->setMinimumWidth(widest);
+    }
+
+    QLabel *m_text;
+    ui::WrapButton *m_button;
 };
 
 // One line of text, cut with an ellipsis where it is too wide.
@@ -407,20 +430,19 @@ void PvMaintenanceChecklistReportScreen::makeChecklistRows()
         QLabel *title = ui::styledLabel({15, 700});
         in->addWidget(title);
         // The three answers are one choice: a radio group named by the item.
-        auto *group = new QWidget;
-        auto *chips = new QHBoxLayout(group);
-        chips->setContentsMargins(0, 0, 0, 0);
-        chips->setSpacing(8);
+        // Three of equal width, whatever their labels; a long one wraps between its words, and
+        // where a word does not fit a third of the row they stand one under the other.
+        auto *group = new ui::ActionRow(ui::ActionRow::Widths::EqualWrapped, ui::ActionRow::Stacked::FullWidth);
+        group->setSpacing(8);
         std::array<ui::Chip *, 3> three{};
         for (int s = 0; s < 3; ++s) {
             auto *chip = new ui::Chip;
-            // Three of equal width, whatever their labels; a long one wraps.
             QSizePolicy policy = chip->sizePolicy();
             policy.setHorizontalPolicy(QSizePolicy::Ignored);
             chip->setSizePolicy(policy);
             const CheckState state = kStates[s];
             connect(chip, &QPushButton::clicked, this, [this, i, state] { setState(i, state); });
-            chips->addWidget(chip, 1);
+            group->addButton(chip);
             three[size_t(s)] = chip;
         }
         in->addWidget(group);
@@ -428,7 +450,7 @@ void PvMaintenanceChecklistReportScreen::makeChecklistRows()
         ui::TextField *note = ui::textField();
         in->addWidget(note);
         in->addSpacing(6);
-        for (QWidget *w : {static_cast<QWidget *>(title), group, static_cast<QWidget *>(note)})
+        for (QWidget *w : {static_cast<QWidget *>(title), static_cast<QWidget *>(group), static_cast<QWidget *>(note)})
             w->show();
         m_rowTitles << title;
         m_chips << three;

@@ -3,12 +3,12 @@
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "ui/app_bar.h"
+#include "ui/check_box.h"
 #include "ui/hub_button.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -66,7 +66,8 @@ TxCalculateScreen::TxCalculateScreen(QWidget *parent)
     body->addWidget(m_dcsController);
     body->addSpacing(18);
 
-    m_sqrtBox = new QCheckBox;
+    // Its text wraps beside the box rather than being cut.
+    m_sqrtBox = new ui::CheckBox;
     m_sqrtBox->setChecked(m_useSqrt);
     connect(m_sqrtBox, &QCheckBox::toggled, this, &TxCalculateScreen::onSqrtChanged);
     body->addWidget(m_sqrtBox);

@@ -10,6 +10,7 @@
 #include "platform/share_service.h"
 #include "platform/temp_folder.h"
 #include "screens/device_page.h"
+#include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/bullet_line.h"
 #include "ui/card.h"
@@ -1049,8 +1050,12 @@ void FlangeBoltedJointIntegrityScreen::fillRecordCard(ui::ExpansionTile *tile, c
     ui::setButtonVariant(shareButton, ui::ButtonVariant::Outlined);
     shareButton->setIcon(ui::Icon::material(u"share").toIcon(18, theme::colors().primary));
     auto *deleteButton = new ui::IconButton(ui::Icon::material(u"delete_forever"), l.flange_bji_tooltip_delete());
-    buttons->addWidget(pdfButton, 1);
-    buttons->addWidget(shareButton, 1);
+    // The two share the row, one under the other where a word of either would not fit its half.
+    auto *pair = new ui::ActionRow(ui::ActionRow::Widths::EqualWrapped, ui::ActionRow::Stacked::FullWidth);
+    pair->setSpacing(4);
+    pair->addButton(pdfButton);
+    pair->addButton(shareButton);
+    buttons->addWidget(pair, 1);
     buttons->addWidget(deleteButton, 0, Qt::AlignVCenter);
     content->addLayout(buttons);
     connect(pdfButton, &QAbstractButton::clicked, this, [this, r] { exportPdf(r); });

@@ -775,7 +775,6 @@ QWidget *WeldingFillerGuideScreen::buildMaterialTab(QWidget *parent)
     });
     pickerRow->addWidget(m_procDrop, 1);
     auto *info = new ui::IconButton(ui::Icon::material(u"info_outline"));
-    info->setFixedSize(40, 40);
     m_procInfo = info;
     connect(info, &QToolButton::clicked, this,
             [this] { showProcessHelp(m_procFilter.value_or(WeldProcess::gtaw)); });

@@ -1,10 +1,13 @@
 #include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "screens/measurement/tx_calculate.h"
 #include "screens/measurement/tx_calculate_screen.h"
+#include "support/layout_check.h"
 #include "support/ui_driver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -115,4 +118,25 @@ TEST_F(TxCalculateScreenTest, AnEmptyRangeEmptiesTheOtherFields)
     EXPECT_EQ(values(), QStringList({u"25.00"_qs, u"8.00"_qs, u"500.00"_qs}));
     EXPECT_TRUE(typeInto(screen.get(), u"DCS Max"_qs, u"0"_qs));
     EXPECT_EQ(type(kDcs, u"5"_qs), QStringList({QString(), QString(), u"5"_qs}));
+}
+
+// At a phone's width the long Russian square-root label wraps beside its box, read whole with
+// its "(√)", in its text's own lines; the whole box toggles the square root.
+TEST_F(TxCalculateScreenTest, TheSquareRootLabelWrapsWholeAtAPhonesWidth)
+{
+    localizationController().setLocale(Locale(u"ru"_qs));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"ru"_qs)));
+    screen->retranslate();
+    screen->resize(360, 800);
+    testing_ui::settle();
+    QCheckBox *box = sqrtBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(testing_ui::accessibleName(box), u"Извлечение квадратного корня на ТХ (√)"_qs);
+    EXPECT_GT(box->height(), box->fontMetrics().height() * 2 - 2);
+    EXPECT_EQ(box->height(), box->heightForWidth(box->width()));
+    EXPECT_EQ(testing_ui::layoutProblems(screen.get()), QStringList());
+    const bool before = box->isChecked();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 20, box->height() / 2));
+    EXPECT_NE(box->isChecked(), before);
+    localizationController().setLocale(Locale(u"tr"_qs));
 }
