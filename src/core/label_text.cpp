@@ -290,9 +290,10 @@ bool isIdeograph(QChar c)
 bool isShortWord(QStringView word, bool digitsToo)
 {
     QString shown = shownWord(word);
-    if (std::count_if(shown.cbegin(), shown.cend(), isIdeograph) == 1
-        && std::all_of(shown.cbegin(), shown.cend(), [](QChar c) { return isIdeograph(c) || c.isPunct(); }))
-        return true;
+    // Two characters of such a script are a word of their own, bracketed or not.
+    if (const auto ideographs = std::count_if(shown.cbegin(), shown.cend(), isIdeograph); ideographs > 0)
+        return ideographs == 1
+               && std::all_of(shown.cbegin(), shown.cend(), [](QChar c) { return isIdeograph(c) || c.isPunct(); });
     if (shown.size() > 2 && QStringView(u"([").contains(shown.front()) && QStringView(u")]").contains(shown.back()))
         shown = shown.mid(1, shown.size() - 2);
     if (shown.isEmpty() || shown.size() > 2)
