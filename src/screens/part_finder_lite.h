@@ -77,9 +77,11 @@ QString historyToJson(const History &history);
 std::optional<History> historyFromJson(const QString &text, bool *skipped = nullptr);
 
 // Reads the stored form as historyFromJson does, a slice of the text at a time, so that a text
-// of megabytes is read over many short steps. The text is read as JSON (RFC 8259): a top-level
-// array whose elements are any JSON values, an entry being an object whose last "mpn" member is a
-// text and whose last "ts" member an integer written without fraction or exponent that fits in 64 bits.
+// of megabytes is read over many short steps. It takes what the reader of earlier runs (Qt's)
+// took: a JSON array of any JSON values, its numbers and texts read as loosely as that reader did
+// (".5", "1.", unescaped control characters), but no escape JSON does not define. An entry is an
+// object whose last "mpn" member is a text and whose last "ts" member a number that is a 64-bit
+// integer (7, 7.0 and 7e0 alike).
 class HistoryReader
 {
 public:
