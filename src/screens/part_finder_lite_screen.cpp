@@ -725,6 +725,8 @@ void PartFinderLiteScreen::saveToHistory(const QString &mpn)
     writeHistory();
     m_busy = false;
     refresh();
+    // The list shows its new first entry.
+    m_list->verticalScrollBar()->setValue(0);
     rebuildHistoryList();
 }
 

@@ -754,4 +754,13 @@ TEST_F(PartFinderScreenTest, ALongListShowsItsRowsInOrderAsItScrolls)
     for (int i = 0; i < shown.size(); ++i)
         ASSERT_EQ(shown.at(i), u"PN-%1"_qs.arg(4999 - i)) << i;
     EXPECT_TRUE(testing_ui::showsText(m_screen, u"(5000)"_qs));
+
+    // A search from far down shows the list again from its top, its new entry first, without
+    // making again every row down to where the list stood.
+    type(u"Z1"_qs);
+    press(u"Robotistan"_qs);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(shownMpns().first(), u"Z1"_qs);
+    EXPECT_LT(rowCount(), 100);
+    EXPECT_GT(rows().first()->visibleRegion().boundingRect().height(), 0);
 }
