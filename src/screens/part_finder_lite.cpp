@@ -3,14 +3,10 @@
 #include "core/ordered_json.h"
 #include "core/text_cut.h"
 
-#include <cctype>
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 
 namespace part_finder {
 namespace {
@@ -213,61 +209,489 @@ QString historyToJson(const History &history)
     return out;
 }
 
-namespace {
-
-// Whether every escape inside the JSON strings is one JSON defines: Qt's reader takes "\q" as
-// "q", which would change a stored part number silently.
-bool escapesAreValid(QStringView text)
+class HistoryReader::Machine
 {
-    bool inString = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!inString) {
-            inString = c == u'"';
-            continue;
+public:
+    explicit Machine(QString text) : m_text(std::move(text)) {}
+
+    bool read(qsizetype budget)
+    {
+        const qsizetype size = m_text.size();
+        const qsizetype limit = budget >= size - m_pos ? size : m_pos + budget;
+        while (m_pos < limit && m_mode != Mode::Finished && m_mode != Mode::Failed)
+            step(limit);
+        if (m_pos == size && m_mode != Mode::Finished && m_mode != Mode::Failed)
+            m_mode = m_mode == Mode::After && m_stack.empty() ? Mode::Finished : Mode::Failed;
+        return done();
+    }
+
+    bool done() const { return m_mode == Mode::Finished || m_mode == Mode::Failed; }
+    // A text found unreadable is read to its end.
+    double progress() const { return done() ? 1.0 : m_text.isEmpty() ? 0.0 : double(m_pos) / double(m_text.size()); }
+
+    std::optional<History> take(bool *skipped)
+    {
+        if (skipped)
+            *skipped = m_skipped;
+        if (m_mode != Mode::Finished)
+            return std::nullopt;
+        std::stable_sort(m_out.begin(), m_out.end(),
+                         [](const HistoryItem &a, const HistoryItem &b) { return a.ts > b.ts; });
+        return std::move(m_out);
+    }
+
+private:
+    enum class Mode : quint8 {
+        Start,       // before the array
+        Value,       // a value must come
+        ArrayFirst,  // after "[": a value or "]"
+        ObjectFirst, // after "{": a key or "}"
+        Key,         // after "," in an object
+        Colon,       // after a key
+        After,       // after a value: "," or the end of what holds it
+        String,
+        Number,
+        Literal,
+        Finished,
+        Failed,
+    };
+    // What a text being read is for: a key (its first letters are kept), an entry's part number
+    // (kept whole) or something else (only checked).
+    enum class Role : quint8 { Other, Key, Mpn };
+    // A number as Qt's reader scans one (a sign, digits, a fraction, an exponent, each part
+    // optional), then takes it when it reads as a number.
+    enum class Num : quint8 { Begin, IntStart, IntDigits, AfterInt, Frac, ExpCheck, ExpSign, ExpDigits };
+    // The member of an entry whose value is read.
+    enum class Member : quint8 { None, Mpn, Ts };
+
+    // As deep as the earlier reader (Qt's) went.
+    static constexpr qsizetype kMaxDepth = 1024;
+
+    static bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+    static bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+    static int hexDigit(char16_t c)
+    {
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+        if (c >= u'a' && c <= u'f')
+            return c - u'a' + 10;
+        if (c >= u'A' && c <= u'F')
+            return c - u'A' + 10;
+        return -1;
+    }
+
+    // Inside the object that is an element of the array.
+    bool inEntry() const { return m_stack.size() == 2 && m_stack.back() == u'{'; }
+
+    void fail() { m_mode = Mode::Failed; }
+
+    // One character, or a run of a text's characters up to `limit`.
+    void step(qsizetype limit)
+    {
+        const char16_t c = m_text.at(m_pos).unicode();
+        switch (m_mode) {
+        case Mode::Start:
+            // A byte order mark at the start, as Qt's reader took it.
+            if (isSpace(c) || (c == 0xFEFF && m_pos == 0)) {
+                ++m_pos;
+            } else if (c == u'[') {
+                ++m_pos;
+                m_stack.push_back(u'[');
+                m_mode = Mode::ArrayFirst;
+            } else {
+                fail();
+            }
+            return;
+        case Mode::ArrayFirst:
+            if (isSpace(c)) {
+                ++m_pos;
+            } else if (c == u']') {
+                ++m_pos;
+                close();
+            } else {
+                m_mode = Mode::Value;
+            }
+            return;
+        case Mode::Value:
+            if (isSpace(c))
+                ++m_pos;
+            else
+                beginValue(c);
+            return;
+        case Mode::ObjectFirst:
+        case Mode::Key:
+            if (isSpace(c)) {
+                ++m_pos;
+            } else if (c == u'}' && m_mode == Mode::ObjectFirst) {
+                ++m_pos;
+                close();
+            } else if (c == u'"') {
+                ++m_pos;
+                beginString(Role::Key);
+            } else {
+                fail();
+            }
+            return;
+        case Mode::Colon:
+            if (isSpace(c)) {
+                ++m_pos;
+            } else if (c == u':') {
+                ++m_pos;
+                m_mode = Mode::Value;
+            } else {
+                fail();
+            }
+            return;
+        case Mode::After:
+            if (isSpace(c)) {
+                ++m_pos;
+            } else if (m_stack.empty()) {
+                fail();
+            } else if (c == u',') {
+                ++m_pos;
+                m_mode = m_stack.back() == u'[' ? Mode::Value : Mode::Key;
+            } else if ((c == u']' && m_stack.back() == u'[') || (c == u'}' && m_stack.back() == u'{')) {
+                ++m_pos;
+                close();
+            } else {
+                fail();
+            }
+            return;
+        case Mode::String:
+            stringStep(limit);
+            return;
+        case Mode::Number:
+            numberStep(c);
+            return;
+        case Mode::Literal:
+            if (c != m_word[m_wordAt]) {
+                fail();
+                return;
+            }
+            ++m_pos;
+            if (++m_wordAt == m_word.size())
+                valueEnded();
+            return;
+        case Mode::Finished:
+        case Mode::Failed:
+            return;
         }
-        if (c == u'"') {
-            inString = false;
-        } else if (c == u'\\') {
-            if (++i >= text.size())
-                return false;
-            const QChar e = text[i];
-            if (e == u'u') {
-                for (int k = 0; k < 4; ++k)
-                    if (++i >= text.size() || !std::isxdigit(text[i].unicode() < 128 ? text[i].toLatin1() : 'x'))
-                        return false;
-            } else if (!QStringView(u"\"\\/bfnrt").contains(e)) {
-                return false;
+    }
+
+    void beginValue(char16_t c)
+    {
+        if (m_stack.size() == 1) {
+            // An element of the array: an entry when it is an object with both members.
+            m_elementIsObject = c == u'{';
+            m_hasMpn = false;
+            m_hasTs = false;
+            m_mpn.clear();
+        }
+        const Member member = inEntry() ? m_member : Member::None;
+        // The last member of a name counts: one that is no text or integer undoes an earlier.
+        if (member == Member::Mpn)
+            m_hasMpn = false;
+        if (member == Member::Ts)
+            m_hasTs = false;
+        if (c != u'"' && c != u'[' && c != u'{' && c != u't' && c != u'f' && c != u'n') {
+            // Anything else is read as a number, which fails unless it is one.
+            m_mode = Mode::Number;
+            m_num = Num::Begin;
+            m_numIsTs = member == Member::Ts;
+            m_integral = true;
+            m_number.clear();
+            return;
+        }
+        ++m_pos;
+        if (c == u'[' || c == u'{') {
+            if (qsizetype(m_stack.size()) >= kMaxDepth) {
+                fail();
+                return;
+            }
+            m_stack.push_back(c);
+            m_mode = c == u'[' ? Mode::ArrayFirst : Mode::ObjectFirst;
+        } else if (c == u'"') {
+            if (member == Member::Mpn)
+                m_mpn.clear();
+            beginString(member == Member::Mpn ? Role::Mpn : Role::Other);
+        } else {
+            m_mode = Mode::Literal;
+            m_word = c == u't' ? u"true" : c == u'f' ? u"false" : u"null";
+            m_wordAt = 1;
+        }
+    }
+
+    // The end of an array or object.
+    void close()
+    {
+        m_stack.pop_back();
+        valueEnded();
+    }
+
+    void valueEnded()
+    {
+        m_mode = Mode::After;
+        if (m_stack.size() != 1)
+            return;
+        // An element ended.
+        if (m_elementIsObject && m_hasMpn && m_hasTs)
+            m_out.append(HistoryItem{std::move(m_mpn), m_ts});
+        else
+            m_skipped = true;
+        m_elementIsObject = false;
+        m_mpn = QString();
+    }
+
+    void beginString(Role role)
+    {
+        m_mode = Mode::String;
+        m_role = role;
+        m_escape = 0;
+        if (role == Role::Key) {
+            m_key.clear();
+            m_keyLong = false;
+        }
+    }
+
+    void keep(QStringView text)
+    {
+        if (m_role == Role::Mpn) {
+            m_mpn += text;
+        } else if (m_role == Role::Key) {
+            // "mpn" and "ts" are all a key is compared with.
+            const qsizetype room = 4 - m_key.size();
+            m_key += text.left(room);
+            m_keyLong = m_keyLong || text.size() > room;
+        }
+    }
+
+    void stringStep(qsizetype limit)
+    {
+        while (m_pos < limit) {
+            if (m_escape == 0) {
+                // A plain run is kept whole.
+                const qsizetype run = m_pos;
+                while (m_pos < limit) {
+                    const char16_t c = m_text.at(m_pos).unicode();
+                    if (c == u'"' || c == u'\\')
+                        break;
+                    ++m_pos;
+                }
+                if (m_role != Role::Other && m_pos > run)
+                    keep(QStringView(m_text).sliced(run, m_pos - run));
+                if (m_pos == limit)
+                    return;
+                const char16_t c = m_text.at(m_pos++).unicode();
+                if (c == u'"') {
+                    stringEnded();
+                    return;
+                }
+                m_escape = -1; // a backslash
+            } else if (m_escape < 0) {
+                const char16_t e = m_text.at(m_pos++).unicode();
+                char16_t out = 0;
+                switch (e) {
+                case u'"': out = u'"'; break;
+                case u'\\': out = u'\\'; break;
+                case u'/': out = u'/'; break;
+                case u'b': out = u'\b'; break;
+                case u'f': out = u'\f'; break;
+                case u'n': out = u'\n'; break;
+                case u'r': out = u'\r'; break;
+                case u't': out = u'\t'; break;
+                case u'u':
+                    m_escape = 4;
+                    m_code = 0;
+                    continue;
+                default:
+                    fail();
+                    return;
+                }
+                m_escape = 0;
+                if (m_role != Role::Other)
+                    keep(QStringView(&out, 1));
+            } else {
+                const int d = hexDigit(m_text.at(m_pos++).unicode());
+                if (d < 0) {
+                    fail();
+                    return;
+                }
+                m_code = char16_t(m_code * 16 + d);
+                if (--m_escape == 0 && m_role != Role::Other)
+                    keep(QStringView(&m_code, 1));
             }
         }
     }
-    return true;
+
+    void stringEnded()
+    {
+        if (m_role == Role::Key) {
+            if (inEntry())
+                m_member = m_keyLong ? Member::None
+                    : m_key == u"mpn"  ? Member::Mpn
+                    : m_key == u"ts"   ? Member::Ts
+                                       : Member::None;
+            m_mode = Mode::Colon;
+            return;
+        }
+        if (m_role == Role::Mpn)
+            m_hasMpn = true;
+        valueEnded();
+    }
+
+    // Reads the number's character at the position, or ends the number before it.
+    void numberStep(char16_t c)
+    {
+        const bool digit = isDigit(c);
+        for (;;) {
+            switch (m_num) {
+            case Num::Begin:
+                m_num = Num::IntStart;
+                if (c == u'-')
+                    return takeDigit(c);
+                continue;
+            case Num::IntStart:
+                if (c == u'0') {
+                    m_num = Num::AfterInt;
+                    return takeDigit(c);
+                }
+                m_num = Num::IntDigits;
+                continue;
+            case Num::IntDigits:
+                if (digit)
+                    return takeDigit(c);
+                m_num = Num::AfterInt;
+                continue;
+            case Num::AfterInt:
+                if (c == u'.') {
+                    m_num = Num::Frac;
+                    return takeDigit(c);
+                }
+                m_num = Num::ExpCheck;
+                continue;
+            case Num::Frac:
+                if (digit) {
+                    // 1.000 is still an integer, as Qt's reader had it.
+                    m_integral = m_integral && c == u'0';
+                    return takeDigit(c);
+                }
+                m_num = Num::ExpCheck;
+                continue;
+            case Num::ExpCheck:
+                if (c == u'e' || c == u'E') {
+                    m_integral = false;
+                    m_num = Num::ExpSign;
+                    return takeDigit(c);
+                }
+                return numberEnded();
+            case Num::ExpSign:
+                m_num = Num::ExpDigits;
+                if (c == u'+' || c == u'-')
+                    return takeDigit(c);
+                continue;
+            case Num::ExpDigits:
+                if (digit)
+                    return takeDigit(c);
+                return numberEnded();
+            }
+        }
+    }
+
+    void takeDigit(char16_t c)
+    {
+        m_number += char(c);
+        ++m_pos;
+    }
+
+    // The character after the number is read again as what follows a value. Integers as Qt's
+    // reader kept them: read as a 64-bit integer, else as a double that is one exactly.
+    void numberEnded()
+    {
+        bool ok = false;
+        qint64 value = 0;
+        bool integer = false;
+        if (m_integral) {
+            value = m_number.toLongLong(&ok);
+            integer = ok;
+        }
+        if (!integer) {
+            const double d = m_number.toDouble(&ok);
+            if (!ok)
+                return fail();
+            if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 && d == std::floor(d)) {
+                value = qint64(d);
+                integer = true;
+            }
+        }
+        if (m_numIsTs && integer) {
+            m_ts = value;
+            m_hasTs = true;
+        }
+        valueEnded();
+    }
+
+    QString m_text;
+    qsizetype m_pos = 0;
+    Mode m_mode = Mode::Start;
+    std::vector<char16_t> m_stack; // the open arrays and objects, "[" or "{"
+
+    Role m_role = Role::Other;
+    int m_escape = 0; // 0: none, -1: after a backslash, 1 to 4: the hex digits still to come
+    char16_t m_code = 0;
+    QString m_key;
+    bool m_keyLong = false;
+
+    Num m_num = Num::Begin;
+    bool m_numIsTs = false;
+    bool m_integral = true;
+    QByteArray m_number;
+
+    QStringView m_word;
+    qsizetype m_wordAt = 0;
+
+    bool m_elementIsObject = false;
+    Member m_member = Member::None;
+    bool m_hasMpn = false;
+    bool m_hasTs = false;
+    QString m_mpn;
+    qint64 m_ts = 0;
+
+    History m_out;
+    bool m_skipped = false;
+};
+
+HistoryReader::HistoryReader(QString text)
+    : m(std::make_unique<Machine>(std::move(text)))
+{
 }
 
-} // namespace
+HistoryReader::~HistoryReader() = default;
+
+bool HistoryReader::read(qsizetype budget)
+{
+    return m->read(budget);
+}
+
+bool HistoryReader::done() const
+{
+    return m->done();
+}
+
+double HistoryReader::progress() const
+{
+    return m->progress();
+}
+
+std::optional<History> HistoryReader::take(bool *skipped)
+{
+    return m->take(skipped);
+}
 
 std::optional<History> historyFromJson(const QString &text, bool *skipped)
 {
-    if (!escapesAreValid(text))
-        return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isArray())
-        return std::nullopt;
-    History out;
-    bool any = false;
-    const QJsonArray array = doc.array();
-    out.reserve(array.size());
-    for (const QJsonValue &element : array) {
-        if (auto item = HistoryItem::fromJson(element))
-            out.append(*item);
-        else
-            any = true;
-    }
-    std::stable_sort(out.begin(), out.end(), [](const HistoryItem &a, const HistoryItem &b) { return a.ts > b.ts; });
-    if (skipped)
-        *skipped = any;
-    return out;
+    HistoryReader reader(text);
+    reader.read(text.size());
+    return reader.take(skipped);
 }
 
 QString formatTime(const QDateTime &time)

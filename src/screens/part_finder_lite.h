@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -74,6 +75,34 @@ QString historyToJson(const History &history);
 // The stored form read back whole, newest first (equal times keep their stored order). An element that is not a valid entry is skipped (and `skipped`, when given, says so);
 // nullopt when the text is not a JSON array at all.
 std::optional<History> historyFromJson(const QString &text, bool *skipped = nullptr);
+
+// Reads the stored form as historyFromJson does, a slice of the text at a time, so that a text
+// of megabytes is read over many short steps. It takes what the reader of earlier runs (Qt's)
+// took: a JSON array of any JSON values, its numbers and texts read as loosely as that reader did
+// (".5", "1.", unescaped control characters), but no escape JSON does not define. An entry is an
+// object whose last "mpn" member is a text and whose last "ts" member a number that is a 64-bit
+// integer (7, 7.0 and 7e0 alike).
+class HistoryReader
+{
+public:
+    explicit HistoryReader(QString text);
+    ~HistoryReader();
+    HistoryReader(const HistoryReader &) = delete;
+    HistoryReader &operator=(const HistoryReader &) = delete;
+
+    // Reads on through at most `budget` more characters; true once the whole text is read.
+    bool read(qsizetype budget);
+    bool done() const;
+    // How much of the text is read, from 0 to 1.
+    double progress() const;
+    // Once done: the history, newest first, or nullopt when the text is not a JSON array;
+    // `skipped` says whether an element was no entry.
+    std::optional<History> take(bool *skipped = nullptr);
+
+private:
+    class Machine;
+    std::unique_ptr<Machine> m;
+};
 
 // "2024-03-07 09:05": the year with its own digits, the rest with two.
 QString formatTime(const QDateTime &time);

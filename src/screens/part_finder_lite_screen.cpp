@@ -47,8 +47,11 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <array>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -93,7 +96,7 @@ public:
     // Every text of this label is set here, so that the layouts made for the old one go.
     void setText(const QString &text)
     {
-        m_cache.width = -1;
+        forgetLayouts();
         m_hintWidth = -1;
         QLabel::setText(text);
     }
@@ -101,7 +104,7 @@ public:
     void setTextAlignment(Qt::Alignment alignment)
     {
         m_alignment = alignment;
-        m_cache.width = -1;
+        forgetLayouts();
         update();
     }
 
@@ -109,7 +112,7 @@ public:
     void setMaximumLines(int lines)
     {
         m_maximumLines = qMax(0, lines);
-        m_cache.width = -1;
+        forgetLayouts();
         m_hintWidth = -1;
         updateGeometry();
     }
@@ -146,7 +149,7 @@ protected:
     void changeEvent(QEvent *event) override
     {
         if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
-            m_cache.width = -1;
+            forgetLayouts();
             m_hintWidth = -1;
         }
         QLabel::changeEvent(event);
@@ -177,11 +180,18 @@ private:
         return shown;
     }
 
+    void forgetLayouts()
+    {
+        for (Layout &l : m_cache)
+            l.width = -1;
+    }
+
     const Layout &laidOut(int width) const
     {
         width = qMax(1, width);
-        if (m_cache.width == width)
-            return m_cache;
+        for (const Layout &made : m_cache)
+            if (made.width == width)
+                return made;
         Layout l;
         l.width = width;
         l.layout = std::make_shared<QTextLayout>();
@@ -221,13 +231,18 @@ private:
         }
         l.layout->endLayout();
         l.height = y;
-        m_cache = std::move(l);
-        return m_cache;
+        // The oldest of the few widths kept goes: a list asks at its width and at the width it
+        // has with its scroll bar, and a layout made again at each ask costs every row its text.
+        Layout &slot = m_cache[m_nextSlot];
+        m_nextSlot = (m_nextSlot + 1) % m_cache.size();
+        slot = std::move(l);
+        return slot;
     }
 
     Qt::Alignment m_alignment = Qt::AlignLeading;
     int m_maximumLines = 0;
-    mutable Layout m_cache;
+    mutable std::array<Layout, 3> m_cache;
+    mutable std::size_t m_nextSlot = 0;
     mutable int m_hintWidth = -1;
 };
 
@@ -606,10 +621,18 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
     m_historyArea->addWidget(m_list);
     m_body->addWidget(m_historyArea, 1);
 
+    m_readTimer = new QTimer(this);
+    m_readTimer->setSingleShot(true);
+    m_readTimer->setInterval(0);
+    connect(m_readTimer, &QTimer::timeout, this, [this] { readHistorySlice(); });
+
     retranslate();
     refresh();
     // The stored history arrives after the first frame.
-    QTimer::singleShot(0, this, [this] { loadHistory(); });
+    QTimer::singleShot(0, this, [this] {
+        if (!m_historyLoaded && !m_reader)
+            loadHistory();
+    });
 }
 
 PartFinderLiteScreen::~PartFinderLiteScreen() = default;
@@ -684,17 +707,26 @@ void PartFinderLiteScreen::openUrl(const QString &address)
         ui::SnackBar::show(this, AppLocalizations::of().part_msg_18());
 }
 
-// The store answers at once, so each save starts from the list the previous one left.
+// The store answers at once, so each save starts from the list the previous one left. While the
+// stored history is still being read, the search waits for it, so that no stored entry is lost.
 void PartFinderLiteScreen::saveToHistory(const QString &mpn)
 {
     if (mpn.trimmed().isEmpty())
         return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!m_historyLoaded) {
+        m_searchesDuringLoad.append(HistoryItem{mpn.trimmed(), now});
+        refresh();
+        return;
+    }
     m_busy = true;
     refresh();
-    m_history = part_finder::withSearch(m_history, mpn, QDateTime::currentMSecsSinceEpoch());
+    m_history = part_finder::withSearch(m_history, mpn, now);
     writeHistory();
     m_busy = false;
     refresh();
+    // The list shows its new first entry.
+    m_list->verticalScrollBar()->setValue(0);
     rebuildHistoryList();
 }
 
@@ -702,31 +734,79 @@ void PartFinderLiteScreen::loadHistory()
 {
     const platform::Preferences &store = platform::preferences();
     const platform::PrefKey key = platform::PrefKey::PartFinderHistory;
-    QString text = u"[]"_qs;
-    m_historyLoaded = true;
+    m_readTimer->stop();
+    m_reader.reset();
+    m_historyLoaded = false;
     m_storedUnreadable = false;
+    QString text = u"[]"_qs;
     if (store.contains(key)) {
         const std::optional<QString> stored = store.getString(key);
         // Not a text: unreadable, left as it is until the first write keeps a copy.
         if (!stored) {
-            m_storedUnreadable = true;
-            refresh();
+            historyRead(std::nullopt, false);
             return;
         }
         text = *stored;
     }
-    bool skipped = false;
-    std::optional<History> loaded = part_finder::historyFromJson(text, &skipped);
+    // A long text is read over many turns; a short one now.
+    m_reader = std::make_unique<part_finder::HistoryReader>(std::move(text));
+    readHistorySlice();
+}
+
+void PartFinderLiteScreen::readHistorySlice()
+{
+    // A slice takes a few milliseconds.
+    constexpr qsizetype kSlice = 256 * 1024;
+    if (!m_reader)
+        return;
+    if (m_reader->read(kSlice)) {
+        bool skipped = false;
+        std::optional<History> loaded = std::exchange(m_reader, {})->take(&skipped);
+        historyRead(std::move(loaded), skipped);
+        return;
+    }
+    refresh();
+    m_readTimer->start();
+}
+
+void PartFinderLiteScreen::historyRead(std::optional<History> loaded, bool skipped)
+{
+    m_historyLoaded = true;
     m_storedUnreadable = !loaded || skipped;
+    // What could not be read leaves the list as it was.
     if (loaded)
         m_history = std::move(*loaded);
+    const History searches = std::exchange(m_searchesDuringLoad, {});
+    for (const HistoryItem &search : searches)
+        m_history = part_finder::withSearch(m_history, search.mpn, search.ts);
+    if (!searches.isEmpty())
+        writeHistory();
     refresh();
     rebuildHistoryList();
+}
+
+void PartFinderLiteScreen::finishLoadingNow()
+{
+    if (m_historyLoaded)
+        return;
+    if (!m_reader)
+        loadHistory();
+    if (m_reader) {
+        m_readTimer->stop();
+        m_reader->read(std::numeric_limits<qsizetype>::max());
+        readHistorySlice();
+    }
 }
 
 void PartFinderLiteScreen::deleteHistoryItem(int index)
 {
     if (index < 0 || index >= m_history.size())
+        return;
+    // A row of the list shown while the store is read again: the entry in what was read.
+    const HistoryItem item = m_history.at(index);
+    finishLoadingNow();
+    index = int(m_history.indexOf(item));
+    if (index < 0)
         return;
     m_history.removeAt(index);
     writeHistory();
@@ -739,7 +819,11 @@ void PartFinderLiteScreen::confirmClearHistory()
     const AppLocalizations &l = AppLocalizations::of();
     QPointer<PartFinderLiteScreen> self(this);
     ui::confirm(this, l.part_msg_5(), l.part_msg_6(), l.part_msg_7(), l.part_msg_8(), [self](bool yes) {
-        if (!yes || !self || !self->keepUnreadableCopy())
+        if (!yes || !self)
+            return;
+        // Whether the stored text could be read is known once it is read.
+        self->finishLoadingNow();
+        if (!self->keepUnreadableCopy())
             return;
         platform::preferences().remove(platform::PrefKey::PartFinderHistory);
         self->m_history.clear();
@@ -837,7 +921,8 @@ void PartFinderLiteScreen::refresh()
         m_smartButton->setEnabled(canSearch);
     for (QPushButton *b : std::as_const(m_supplierButtons))
         b->setEnabled(canSearch);
-    m_busyRow->setCurrentIndex(m_busy ? 1 : 0);
+    // Busy while a search is saved, or waits for the stored history being read.
+    m_busyRow->setCurrentIndex(m_busy || m_reader || !m_searchesDuringLoad.isEmpty() ? 1 : 0);
     // A stored text that could not be read can be cleared too.
     m_clearButton->setEnabled(!m_history.isEmpty() || m_storedUnreadable);
     m_historyCount->setText(u"(%1)"_qs.arg(m_history.size()));

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -15,6 +17,7 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
+class QTimer;
 class QVBoxLayout;
 
 namespace ui {
@@ -52,6 +55,11 @@ private:
     void openUrl(const QString &address);
     void saveToHistory(const QString &mpn);
     void loadHistory();
+    void readHistorySlice();
+    // The stored history as read (nullopt: not readable), and whether entries were skipped.
+    void historyRead(std::optional<part_finder::History> loaded, bool skipped);
+    // Reads the rest of the stored history at once (before a change that must start from it).
+    void finishLoadingNow();
     void deleteHistoryItem(int index);
     void confirmClearHistory();
     bool writeHistory();
@@ -95,6 +103,11 @@ private:
     bool m_trMode = true;
     part_finder::History m_history;
     bool m_historyLoaded = false;
+    // The stored history being read, a slice per event-loop turn.
+    std::unique_ptr<part_finder::HistoryReader> m_reader;
+    QTimer *m_readTimer = nullptr;
+    // Searches made while the stored history was being read, added to it once it is read.
+    part_finder::History m_searchesDuringLoad;
     // The stored text could not be read (wholly or in part) and is still there.
     bool m_storedUnreadable = false;
     const std::vector<part_finder::Supplier> &m_globalSuppliers;

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace part_finder;
 
 namespace part_finder {
@@ -224,4 +226,98 @@ TEST(PartFinderModel, EntryLinesShowTimeAndAShortPartNumber)
 
     const HistoryItem item{p48 + u'Y', QDateTime(QDate(2024, 3, 7), QTime(9, 5)).toMSecsSinceEpoch()};
     EXPECT_EQ(historySubtitle(item), u"2024-03-07 09:05  •  "_qs + p48 + u'…');
+}
+
+// What the reader takes is what the earlier reader (Qt's) took from the same text: its looser
+// numbers and texts, the last of two members of one name, a byte order mark.
+TEST(PartFinderModel, LoadingKeepsWhatEarlierRunsRead)
+{
+    struct Case
+    {
+        QString text;
+        std::optional<History> read;
+    };
+    const QString bom(QChar(0xFEFF));
+    const Case cases[] = {
+        {u"[{\"mpn\":\"A\",\"ts\":1e2}]"_qs, History{{u"A"_qs, 100}}},
+        {u"[{\"mpn\":\"A\",\"ts\":7.000}]"_qs, History{{u"A"_qs, 7}}},
+        {u"[{\"mpn\":\"A\",\"ts\":-0}]"_qs, History{{u"A"_qs, 0}}},
+        {u"[{\"mpn\":\"A\",\"ts\":9223372036854775807}]"_qs, History{{u"A"_qs, 9223372036854775807LL}}},
+        // Beyond 64 bits, read as the double that is exactly -2^63.
+        {u"[{\"mpn\":\"A\",\"ts\":-9223372036854775809}]"_qs, History{{u"A"_qs, qint64(-9223372036854775807LL - 1)}}},
+        {u"[{\"mpn\":\"A\",\"ts\":9223372036854775808}]"_qs, History{}},
+        {u"[{\"mpn\":\"A\",\"ts\":1.}, .5, -.5e1]"_qs, History{{u"A"_qs, 1}}},
+        {u"[{\"mpn\":\"A\",\"ts\":1,\"mpn\":\"B\"}]"_qs, History{{u"B"_qs, 1}}},
+        {u"[{\"mpn\":\"A\",\"ts\":1,\"ts\":\"x\"}]"_qs, History{}},
+        {u"[{\"m\\u0070n\":\"A\\u0000\\n\\ud83d\\ude00\",\"ts\":3}]"_qs, History{{u"A"_qs + QChar(0) + u"\n\U0001F600"_qs, 3}}},
+        // Control characters as they are, unescaped.
+        {u"[{\"mpn\":\"a\tb"_qs + QChar(1) + u"\",\"ts\":3}]"_qs, History{{u"a\tb"_qs + QChar(1), 3}}},
+        {bom + u"[{\"mpn\":\"A\",\"ts\":1}]"_qs, History{{u"A"_qs, 1}}},
+        {u" "_qs + bom + u"[]"_qs, std::nullopt},
+        {u"[{\"mpn\":\"\\q\",\"ts\":1}]"_qs, std::nullopt},
+        {u"[{\"mpn\":\"A\",\"ts\":1e400}]"_qs, std::nullopt},
+        {u"[{\"mpn\":\"A\",\"ts\":1e}]"_qs, std::nullopt},
+        {u"[01]"_qs, std::nullopt},
+        {u"[{\"a\":1,}]"_qs, std::nullopt},
+        {u"["_qs + QString(1023, u'[') + QString(1023, u']') + u"]"_qs, History{}},
+        {u"["_qs + QString(1024, u'[') + QString(1024, u']') + u"]"_qs, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.left(80).toStdString());
+        EXPECT_EQ(historyFromJson(c.text), c.read);
+    }
+}
+
+// A slice at a time gives what one read gives, wherever the slices end: inside a text, an
+// escape, a number or a word.
+TEST(PartFinderModel, ReadingInSlicesGivesTheSameHistory)
+{
+    History h{{u"Ölçü \"x\" \\ /"_qs, 1700000000123}, {u"\b\f\n\r\t"_qs + QChar(1) + u"\U0001F600"_qs, -5},
+              {u"LM317"_qs, (qint64(1) << 62) + 1}};
+    const QStringList texts = {
+        historyToJson(h),
+        u" [ {\"mpn\" : \"A\\u00e9\", \"x\": [true, false, null, {\"ts\": 1}], \"ts\" : 12.0e0 } , 3 ] "_qs,
+        u"[{\"mpn\":\"A\",\"ts\":1}"_qs, u"[nul]"_qs, u""_qs,
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        bool wholeSkipped = false;
+        const std::optional<History> whole = historyFromJson(text, &wholeSkipped);
+        for (const qsizetype slice : {1, 2, 3, 7, 64}) {
+            HistoryReader reader(text);
+            int reads = 0;
+            while (!reader.read(slice))
+                ASSERT_LT(++reads, text.size() + 2);
+            EXPECT_TRUE(reader.done());
+            EXPECT_EQ(reader.progress(), 1.0);
+            bool skipped = false;
+            EXPECT_EQ(reader.take(&skipped), whole);
+            EXPECT_EQ(skipped, wholeSkipped);
+        }
+    }
+}
+
+// A part number of megabytes is read over many slices and kept whole.
+TEST(PartFinderModel, AHugeEntryIsReadInSlicesAndKeptWhole)
+{
+    const QString piece = u"LM317-Ωب中ि٣\\\""_qs;
+    const QString huge = piece.repeated(5 * 1024 * 1024 / piece.size());
+    const History stored{{u"NEW"_qs, 9}, {huge, 5}, {u"OLD"_qs, 1}};
+    const QString text = historyToJson(stored);
+    HistoryReader reader(text);
+    int slices = 1;
+    double progress = 0;
+    while (!reader.read(256 * 1024)) {
+        EXPECT_GT(reader.progress(), progress);
+        progress = reader.progress();
+        ++slices;
+    }
+    EXPECT_GE(slices, int(text.size() / (256 * 1024)));
+    bool skipped = true;
+    const std::optional<History> read = reader.take(&skipped);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(skipped);
+    ASSERT_EQ(read->size(), 3);
+    EXPECT_TRUE(read->at(1).mpn == huge);
+    EXPECT_TRUE(*read == stored);
 }

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -648,4 +649,118 @@ TEST_F(PartFinderScreenTest, SupplierButtonsKeepTheirWholeLabelsInTheSidewaysRow
         EXPECT_EQ(buttons, 10);
         EXPECT_GT(strip->horizontalScrollBar()->maximum(), 0);
     }
+}
+
+// A stored history of megabytes is read over many turns of the event loop; a search made
+// meanwhile waits for it and then keeps every stored entry, the huge one whole.
+TEST_F(PartFinderScreenTest, ASearchWhileTheStoreIsReadKeepsEveryEntry)
+{
+    const QString piece = u"LM317-Ωب中ि٣"_qs;
+    const QString huge = piece.repeated(5 * 1024 * 1024 / int(piece.size()));
+    const part_finder::History stored{{u"NEW"_qs, 3000}, {huge, 2000}, {u"OLD"_qs, 1000}};
+    m_store.plant(PrefKey::PartFinderHistory, part_finder::historyToJson(stored));
+    m_app = std::make_unique<VelmoraApp>();
+    m_app->resize(800, 900);
+    m_app->show();
+    m_screen = new PartFinderLiteScreen;
+    m_app->navigator()->push(m_screen);
+    // The reading has begun (the busy bar shows it) and is not done.
+    QProgressBar *busy = m_screen->findChild<QProgressBar *>();
+    ASSERT_TRUE(busy);
+    // One pass of the event loop at a time (a wait would settle the whole read).
+    for (int pass = 0; pass < 1000 && !busy->isVisible() && !m_screen->isHistoryLoaded(); ++pass)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(busy->isVisible());
+    ASSERT_FALSE(m_screen->isHistoryLoaded());
+    field()->setText(u"Z1"_qs);
+    QTest::mouseClick(testing_ui::find<QAbstractButton>(m_screen, u"Robotistan"_qs), Qt::LeftButton);
+    field()->setText(u"old"_qs);
+    QTest::mouseClick(testing_ui::find<QAbstractButton>(m_screen, u"Robolink"_qs), Qt::LeftButton);
+    EXPECT_EQ(launched().size(), 2);
+    EXPECT_EQ(m_store.writeCount(), 0);
+    ASSERT_TRUE(testing_ui::waitUntil([this] { return m_screen->isHistoryLoaded(); }));
+    settle();
+    EXPECT_FALSE(busy->isVisible());
+    // "old" replaces the stored "OLD" as a search after the load would.
+    const std::optional<part_finder::History> read =
+        part_finder::historyFromJson(m_store.getString(PrefKey::PartFinderHistory).value_or(QString()));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 4);
+    EXPECT_EQ(read->at(0).mpn, u"old"_qs);
+    EXPECT_EQ(read->at(1).mpn, u"Z1"_qs);
+    EXPECT_EQ(read->at(2).mpn, u"NEW"_qs);
+    EXPECT_TRUE(read->at(3).mpn == huge);
+    EXPECT_EQ(shownMpns().size(), 4);
+    EXPECT_FALSE(m_store.contains(PrefKey::PartFinderHistoryUnreadable));
+}
+
+// Pressed while the store is read again, a deletion and Clear start from what is stored.
+TEST_F(PartFinderScreenTest, ADeletionOrClearDuringAReadStartsFromTheStore)
+{
+    const QString piece = u"PN-"_qs;
+    const QString huge = piece.repeated(2 * 1024 * 1024 / int(piece.size()));
+    const part_finder::History stored{{u"C"_qs, 3}, {u"B"_qs, 2}, {huge, 1}};
+    m_store.plant(PrefKey::PartFinderHistory, part_finder::historyToJson(stored));
+    open();
+    ASSERT_EQ(rows().size(), 3);
+    press(l().part_msg_15());
+    QTest::mouseClick(testing_ui::find<QAbstractButton>(m_screen, l().part_msg_15()), Qt::LeftButton);
+    ASSERT_FALSE(m_screen->isHistoryLoaded());
+    ASSERT_TRUE(testing_ui::press(rows()[1], ui::itemName(l().part_msg_8(), u"B"_qs)));
+    EXPECT_TRUE(m_screen->isHistoryLoaded());
+    settle();
+    EXPECT_EQ(storedMpns(), (QStringList{u"C"_qs, huge}));
+    EXPECT_EQ(shownMpns(), (QStringList{u"C"_qs, part_finder::shownMpn(huge)}));
+
+    // A stored text that cannot be read is copied before Clear removes it, also mid-read.
+    const QString unreadable = u"[{\"mpn\":\"A\",\"ts\":1},"_qs + QString(1024 * 1024, u' ') + u"x]"_qs;
+    m_store.plant(PrefKey::PartFinderHistory, unreadable);
+    QTest::mouseClick(testing_ui::find<QAbstractButton>(m_screen, l().part_msg_15()), Qt::LeftButton);
+    ASSERT_FALSE(m_screen->isHistoryLoaded());
+    QTest::mouseClick(clearAllButton(), Qt::LeftButton);
+    QWidget *dialog = m_app->findChild<QWidget *>(u"confirmDialog"_qs);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(testing_ui::press(dialog, l().part_msg_8()));
+    settle();
+    EXPECT_FALSE(m_store.contains(PrefKey::PartFinderHistory));
+    EXPECT_EQ(m_store.raw(PrefKey::PartFinderHistoryUnreadable), QVariant(unreadable));
+    EXPECT_TRUE(shownMpns().isEmpty());
+}
+
+// A long history shows its rows in order as the list scrolls on, each row once, newest first.
+TEST_F(PartFinderScreenTest, ALongListShowsItsRowsInOrderAsItScrolls)
+{
+    part_finder::History many;
+    for (int i = 0; i < 5000; ++i)
+        many.append({u"PN-%1"_qs.arg(i), 1000 + i});
+    m_store.plant(PrefKey::PartFinderHistory, part_finder::historyToJson(many));
+    open();
+    QScrollArea *list = nullptr;
+    for (QWidget *w = rows().first(); w && !list; w = w->parentWidget())
+        list = qobject_cast<QScrollArea *>(w);
+    ASSERT_TRUE(list);
+    QScrollBar *bar = list->verticalScrollBar();
+    const auto rowCount = [this] { return int(m_screen->findChildren<QAbstractButton *>(u"historyRow"_qs).size()); };
+    // Each scroll to the end brings the next rows (the first few hundred: every batch lays out
+    // all rows made before it, which a test under the sanitizers pays for many times over).
+    for (int made = rowCount(); made < 400;) {
+        bar->setValue(bar->maximum());
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return rowCount() > made; })) << made;
+        made = rowCount();
+    }
+    settle();
+    const QStringList shown = shownMpns();
+    ASSERT_GE(shown.size(), 400);
+    for (int i = 0; i < shown.size(); ++i)
+        ASSERT_EQ(shown.at(i), u"PN-%1"_qs.arg(4999 - i)) << i;
+    EXPECT_TRUE(testing_ui::showsText(m_screen, u"(5000)"_qs));
+
+    // A search from far down shows the list again from its top, its new entry first, without
+    // making again every row down to where the list stood.
+    type(u"Z1"_qs);
+    press(u"Robotistan"_qs);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(shownMpns().first(), u"Z1"_qs);
+    EXPECT_LT(rowCount(), 100);
+    EXPECT_GT(rows().first()->visibleRegion().boundingRect().height(), 0);
 }

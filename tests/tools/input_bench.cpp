@@ -36,6 +36,7 @@
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "tools/hold.h"
+#include "ui/bottom_sheet.h"
 #include "ui/dialog.h"
 #include "ui/page_parts.h"
 #include "ui/tab_bar.h"
@@ -47,6 +48,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +58,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -76,6 +80,61 @@ double threadCpuMs()
 
 // The processor time of the last action timed, which a loaded machine stretches less.
 double g_cpuMs = -1;
+
+// Times every event the application delivers from its loop (not one sent inside the delivery
+// of another): the longest since the last take, and the class of what received it.
+class TimingApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    struct Longest
+    {
+        double ms = 0;
+        double cpuMs = 0;
+        QByteArray what;
+    };
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0) {
+            ++m_depth;
+            const bool done = QApplication::notify(receiver, event);
+            --m_depth;
+            return done;
+        }
+        // Taken before the delivery, which may delete the receiver.
+        const char *className = receiver ? receiver->metaObject()->className() : "";
+        const int type = int(event->type());
+        QElapsedTimer timer;
+        const double cpu = threadCpuMs();
+        timer.start();
+        ++m_depth;
+        const bool done = QApplication::notify(receiver, event);
+        --m_depth;
+        note(double(timer.nsecsElapsed()) / 1e6, threadCpuMs() - cpu,
+             QByteArray(className) + " event " + QByteArray::number(type));
+        return done;
+    }
+
+    // A step that is no event (an action the bench calls directly) counts as one too.
+    void note(double ms, double cpuMs, const QByteArray &what)
+    {
+        if (ms > m_longest.ms)
+            m_longest = {ms, cpuMs, what};
+    }
+
+    Longest takeLongest() { return std::exchange(m_longest, {}); }
+
+private:
+    int m_depth = 0;
+    Longest m_longest;
+};
+
+TimingApplication *timingApp()
+{
+    return static_cast<TimingApplication *>(qApp);
+}
 
 double timeOf(const std::function<void()> &action)
 {
@@ -102,6 +161,8 @@ struct Steps
     double shown = -1, shownCpu = -1;
     double longest = 0, longestCpu = 0;
     double whole = 0;
+    // The longest single event of all (the action itself counting as one).
+    TimingApplication::Longest event;
 };
 
 Steps stepsOf(const std::function<bool(const QWidget *)> &shown, const std::function<void()> &action)
@@ -125,8 +186,10 @@ Steps stepsOf(const std::function<bool(const QWidget *)> &shown, const std::func
     Steps steps;
     QElapsedTimer whole;
     const double cpu0 = threadCpuMs();
+    timingApp()->takeLongest();
     whole.start();
     action();
+    timingApp()->note(double(whole.nsecsElapsed()) / 1e6, threadCpuMs() - cpu0, "the action itself");
     for (int pass = 0; pass < 100; ++pass) {
         QElapsedTimer turn;
         const double cpu = threadCpuMs();
@@ -147,6 +210,7 @@ Steps stepsOf(const std::function<bool(const QWidget *)> &shown, const std::func
     }
     qApp->removeEventFilter(&watch);
     steps.whole = double(whole.nsecsElapsed()) / 1e6;
+    steps.event = timingApp()->takeLongest();
     return steps;
 }
 
@@ -157,6 +221,9 @@ void reportSteps(const QByteArray &what, const Steps &steps)
     g_cpuMs = steps.longestCpu;
     report(("    then its longest step (all: " + QByteArray::number(steps.whole, 'f', 0) + " ms)").constData(),
            steps.longest);
+    g_cpuMs = steps.event.cpuMs;
+    report("    its longest single event", steps.event.ms);
+    std::printf("      (%s)\n", steps.event.what.constData());
 }
 
 struct Window
@@ -458,6 +525,39 @@ void partFinderStoreCase(const QByteArray &what, const part_finder::History &his
     reportSteps("part finder on screen, file store, " + what,
                 stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
     const AppLocalizations &l = AppLocalizations::of();
+    if (history.size() > 1000) {
+        // Scrolled to its end again and again, as a user reads it through: the longest step, up to
+        // INPUT_BENCH_SCROLL_ROWS rows made (1,000 unless set; all 5,000 take minutes).
+        const qsizetype upTo = qEnvironmentVariableIsSet("INPUT_BENCH_SCROLL_ROWS")
+            ? qEnvironmentVariableIntValue("INPUT_BENCH_SCROLL_ROWS")
+            : 1000;
+        QScrollArea *list = nullptr;
+        for (QScrollArea *area : screen->findChildren<QScrollArea *>())
+            if (area->widget() && area->widget()->findChild<QWidget *>(u"historyRow"_qs))
+                list = area;
+        if (list) {
+            const auto made = [screen] { return screen->findChildren<QWidget *>(u"historyRow"_qs).size(); };
+            double longest = 0, whole = 0;
+            qsizetype last = made();
+            timingApp()->takeLongest();
+            QElapsedTimer timer;
+            timer.start();
+            for (int k = 0; k < 100000 && last < qMin(upTo, history.size()); ++k) {
+                list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+                testing_ui::settle();
+                if (made() == last && k > 0 && made() < history.size())
+                    break;
+                last = made();
+            }
+            whole = double(timer.nsecsElapsed()) / 1e6;
+            const TimingApplication::Longest event = timingApp()->takeLongest();
+            longest = event.ms;
+            g_cpuMs = event.cpuMs;
+            report(("  scrolled through to its end (" + QByteArray::number(qlonglong(last)) + " rows, all: "
+                    + QByteArray::number(whole, 'f', 0) + " ms), longest event, " + what).constData(),
+                   longest);
+        }
+    }
     QLineEdit *field = testing_ui::find<QLineEdit>(screen, l.part_msg_9());
     field->setText(u"LM317"_qs);
     testing_ui::settle();
@@ -475,6 +575,7 @@ void partFinderStoreCase(const QByteArray &what, const part_finder::History &his
     testing_ui::settle();
     if (QWidget *dialog = w.app.findChild<QWidget *>(u"confirmDialog"_qs))
         reportSteps("  Clear, confirmed, " + what, stepsOf([&] { testing_ui::press(dialog, l.part_msg_8()); }));
+    reportSteps("  the page closes, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
 }
 
 // The hazardous-area helper's Save & Close with a large substance list in the file store.
@@ -515,6 +616,20 @@ void weldingStoreCase(const QByteArray &what)
             dialog->answer(0);
         testing_ui::settle();
     }
+    if (QLineEdit *search = testing_ui::find<QLineEdit>(screen, l.metal_search_label())) {
+        reportSteps("  a search, " + what, stepsOf([&] { QTest::keyClicks(search, u"304"_qs); }));
+        reportSteps("  its search cleared, " + what, stepsOf([&] { search->clear(); }));
+    }
+    if (screen->database() && !screen->database()->materials.empty()) {
+        const welding::BaseMaterial &first = screen->database()->materials.front();
+        // Each writes a list back to the store.
+        reportSteps("  a material opened (a recent saved), " + what, stepsOf([&] { screen->openDetails(first); }));
+        for (auto *sheet : w.app.findChildren<ui::BottomSheet *>())
+            sheet->dismiss();
+        testing_ui::settle();
+        reportSteps("  a favourite saved, " + what, stepsOf([&] { screen->toggleFav(first.id); }));
+    }
+    reportSteps("  the page closes, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
 }
 
 void storeCases()
@@ -535,6 +650,10 @@ void storeCases()
         substances.push_back({u"custom:%1"_qs.arg(1000000 + i), u"Substance %1"_qs.arg(i), 200.0 + i % 300});
     atexStoreCase("5,000 entries", substances);
 
+    {
+        FileStore store([](platform::Preferences &) {});
+        weldingStoreCase("no stored list (for comparison)");
+    }
     QStringList ids;
     for (int i = 0; i < 5000; ++i)
         ids << u"material-%1"_qs.arg(i);
@@ -661,7 +780,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimingApplication app(argc, argv);
     // Never read or write the user's own settings.
     QStandardPaths::setTestModeEnabled(true);
     QStringList args = app.arguments().mid(1);

@@ -59,8 +59,10 @@ namespace {
 constexpr int kWideFrom = 980;
 constexpr int kSideBySideFrom = 720;
 constexpr int kMaxRecents = 25;
-// Rows made before the page's first frame: more than a tall window shows.
-constexpr int kFirstRows = 20;
+// The rows of the list made in one step (a row takes a millisecond or more): a screenful at
+// first, then a few more per turn of the event loop.
+constexpr int kFirstRows = 8;
+constexpr int kRowBatch = 4;
 
 enum State { Loading, Failed, Loaded };
 
@@ -474,6 +476,13 @@ WeldingFillerGuideScreen::WeldingFillerGuideScreen(QWidget *parent)
     ui::swipeBetweenTabs(m_tabs, m_tabBar);
     setPage({m_appBar, m_tabBar}, m_states);
     retranslate();
+    m_moreRows = new QTimer(this);
+    m_moreRows->setSingleShot(true);
+    m_moreRows->setInterval(0);
+    connect(m_moreRows, &QTimer::timeout, this, [this] {
+        if (m_db)
+            addRows();
+    });
     ui::afterFirstPaint(this, [this] {
         m_painted = true;
         if (m_db)
@@ -668,8 +677,11 @@ bool WeldingFillerGuideScreen::isWide() const
 void WeldingFillerGuideScreen::resizeEvent(QResizeEvent *event)
 {
     ui::ToolScreen::resizeEvent(event);
-    if (isWide() != m_wide)
+    if (isWide() != m_wide) {
         updateWideLayout();
+        if (m_db)
+            refreshDetails();
+    }
 }
 
 int WeldingFillerGuideScreen::indexOf(const BaseMaterial *material) const
@@ -901,8 +913,9 @@ void WeldingFillerGuideScreen::addRows()
     const QString selectedId = selected() ? selected()->id : QString();
     const bool rtl = currentCode() == u"ar";
     const QList<const BaseMaterial *> shown = filtered();
-    // Before the page's first frame only the first screenful; the rest follow it.
-    const qsizetype end = m_painted ? shown.size() : std::min<qsizetype>(shown.size(), kFirstRows);
+    // A batch per step: the first screenful with the page's first frame, the rest a batch per
+    // turn of the event loop after it.
+    const qsizetype end = std::min<qsizetype>(shown.size(), m_rows.size() + (m_rows.isEmpty() ? kFirstRows : kRowBatch));
     for (qsizetype i = m_rows.size(); i < end; ++i) {
         const BaseMaterial *m = shown[i];
         auto *row = new MaterialRow(
@@ -925,6 +938,8 @@ void WeldingFillerGuideScreen::addRows()
         m_rows.append(row);
     }
     m_listLayout->addStretch(1);
+    if (m_painted && end < shown.size())
+        m_moreRows->start();
 }
 
 DetailsPane *WeldingFillerGuideScreen::makePane(int index)
@@ -942,7 +957,8 @@ void WeldingFillerGuideScreen::refreshDetails()
     QLayout *holder = m_detailsScroll->widget()->layout();
     clearLayout(holder);
     m_pane = nullptr;
-    if (m_selected < 0) {
+    // Beside the list only: below the wide layout the details open in a sheet of their own.
+    if (m_selected < 0 || !m_wide) {
         m_detailsArea->setCurrentIndex(0);
         return;
     }
@@ -997,9 +1013,11 @@ void WeldingFillerGuideScreen::openDetails(const BaseMaterial &material)
 void WeldingFillerGuideScreen::pushRecent(const QString &id)
 {
     platform::Preferences &store = platform::preferences();
+    // A longer list (a store that came with more) keeps its size: only its oldest entry goes.
+    const qsizetype limit = qMax<qsizetype>(kMaxRecents, m_recents.size());
     m_recents.removeOne(id);
     m_recents.prepend(id);
-    while (m_recents.size() > kMaxRecents)
+    while (m_recents.size() > limit)
         m_recents.removeLast();
     m_recentsChip->setText(listTitle(false, AppLocalizations::of().weld_recents(), int(m_recents.size())));
     store.setStringList(platform::PrefKey::WeldRecent, m_recents);

@@ -18,6 +18,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
+class QTimer;
 class QVBoxLayout;
 
 namespace ui {
@@ -126,7 +127,7 @@ private:
 
     void refreshMaterialTab();
     void refreshList();
-    // The rows of the filtered list not made yet, as many as may be made now.
+    // The next batch of the filtered list's rows not made yet.
     void addRows();
     void refreshDetails();
     void retranslateDissimilar();
@@ -222,6 +223,8 @@ private:
     bool m_wide = false;
     // Whether the page has been painted: until then the list makes its first screenful only.
     bool m_painted = false;
+    // Makes the list's next batch at the next turn of the event loop.
+    QTimer *m_moreRows = nullptr;
     // Cleared when the page goes away, so that a load that ends later changes nothing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

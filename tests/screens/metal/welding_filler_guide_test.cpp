@@ -14,11 +14,13 @@
 #include "ui/text_field.h"
 #include "screens/metal/welding_repo.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <string_view>
@@ -725,4 +727,76 @@ TEST_F(WeldingGuideTest, FavouriteAndRecentChipsKeepTheirLabelsOnOneLine)
         EXPECT_EQ(sideBySide, language == std::u16string_view(u"en"));
         EXPECT_EQ(recents->y() > favs->y(), !sideBySide);
     }
+}
+
+// Stored lists of 5,000 entries, or with an entry of megabytes, load whole; a change writes
+// every entry back, a recent only pushing out the oldest.
+TEST_F(WeldingGuideTest, LargeStoredListsLoseNoEntry)
+{
+    QStringList ids;
+    for (int i = 0; i < 5000; ++i)
+        ids << u"gone-%1"_qs.arg(i, 4, 10, QChar(u'0'));
+    const QString huge = u"x"_qs.repeated(5 * 1024 * 1024);
+    for (const QStringList &stored : {ids, QStringList{huge, u"al"_qs}}) {
+        SCOPED_TRACE(stored.size());
+        store.plant(platform::PrefKey::WeldFavourites, stored);
+        store.plant(platform::PrefKey::WeldRecent, stored);
+        FakeAssets assets(sampleDb());
+        WeldingFillerGuideScreen *s = open();
+        ASSERT_TRUE(s->database()) << s->loadError().value_or(QString()).toStdString();
+        EXPECT_EQ(s->favourites().size(), stored.size());
+        EXPECT_EQ(s->recents(), stored);
+        const QString count = u" ("_qs + QString::number(stored.size()) + u")"_qs;
+        EXPECT_TRUE(testing_ui::find<QAbstractButton>(s, u"⭐ Favorites"_qs + count));
+        EXPECT_TRUE(testing_ui::find<QAbstractButton>(s, u"🕘 Recents"_qs + count));
+
+        s->openDetails(s->database()->materials[1]);
+        QStringList recents = stored;
+        recents.prepend(u"s235"_qs);
+        if (stored.size() > 25)
+            recents.removeLast();
+        EXPECT_TRUE(store.getStringList(platform::PrefKey::WeldRecent) == recents);
+        s->toggleFav(u"s235"_qs);
+        QStringList favourites = stored;
+        favourites << u"s235"_qs;
+        favourites.sort();
+        favourites.removeDuplicates();
+        EXPECT_TRUE(store.getStringList(platform::PrefKey::WeldFavourites) == favourites);
+        m_screen.reset();
+        testing_ui::settle();
+    }
+}
+
+// A list whose stored count is damaged (it claims four thousand million texts) in the user's
+// settings file: the page says which list cannot be read, and the file keeps it as it was.
+TEST_F(WeldingGuideTest, ADamagedStoredListShowsItsMessage)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"store.ini"_qs);
+    const QByteArray content = "[General]\nweld_favs_v1=s235, al\nweld_recent_v1=@Variant(\\0\\0\\0\\xb\\xff\\xff\\xff\\xff)\n";
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    {
+        platform::SettingsPreferences settings(file);
+        platform::ScopedPreferences scope(settings);
+        FakeAssets assets(sampleDb());
+        WeldingFillerGuideScreen *s = open();
+        EXPECT_FALSE(s->database());
+        const QString message = u"type 'weld_recent_v1' is not a List<String>"_qs;
+        EXPECT_EQ(s->loadError(), message);
+        EXPECT_TRUE(testing_ui::showsText(s, message));
+        EXPECT_TRUE(testing_ui::showsText(s, AppLocalizations::of().weld_db_load_failed_title()));
+        // Retry reads the same store and fails the same way.
+        ASSERT_TRUE(testing_ui::press(s, AppLocalizations::of().weld_retry()));
+        EXPECT_TRUE(testing_ui::waitUntil([s] { return !s->isLoading(); }));
+        EXPECT_EQ(s->loadError(), message);
+        m_screen.reset();
+        EXPECT_TRUE(settings.flush());
+    }
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), content);
 }
