@@ -33,8 +33,12 @@ setup=$out/Velmora-$version-setup.exe
 step() { printf '[%4ds] %s\n' "$SECONDS" "$*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cmake -S . -B "$bld" -DVELMORA_INSTALL_CHECK=ON >/dev/null
-cmake --build "$bld" -j "${VELMORA_JOBS:-$(nproc)}" --target install_check >/dev/null
+# Quiet unless it fails: then the build's own output says why.
+log=$(mktemp)
+cmake -S . -B "$bld" -DVELMORA_INSTALL_CHECK=ON >"$log" 2>&1 \
+  && cmake --build "$bld" -j "${VELMORA_JOBS:-$(nproc)}" --target install_check >>"$log" 2>&1 \
+  || { cat "$log" >&2; rm -f "$log"; fail "install_check did not build"; }
+rm -f "$log"
 
 work=$(mktemp -d /tmp/velmora-wine.XXXXXX)
 xvfb=""

@@ -445,6 +445,16 @@ QString isolateLatinRuns(const QString &text)
         while (end < n && (text[end].direction() == QChar::DirET
                             || (text[end] == u'+' && text[end - 1].direction() == QChar::DirEN)))
             ++end;
+        // A unit sign a space after the number reads with it ("10,00 %", "25 °"), as one written
+        // straight after it does.
+        if (end + 1 < n && QStringView(u" \u00A0\u202F").contains(text[end]) && text[end - 1].isDigit()
+            && text[end + 1].direction() == QChar::DirET) {
+            qsizetype sign = end + 1;
+            while (sign < n && text[sign].direction() == QChar::DirET)
+                ++sign;
+            if (sign == n || !text[sign].isLetterOrNumber())
+                end = sign;
+        }
         // A value left open at the run's end keeps its "=" and dash ("dev=-", "x=—").
         if (end < n && text[end] == u'=') {
             qsizetype open = end + 1;

@@ -71,6 +71,10 @@ TEST(BidiText, ALatinRunWithItsBracketsAndOperatorsIsOnePiece)
         {u"|Δ| المسموح (Ω)"_qs, isolated(u"|Δ|"_qs) + u" المسموح "_qs + isolated(u"(Ω)"_qs)},
         // A dash after an Arabic word joins it to its number, no minus sign.
         {u"الإنذار-1 (ppm)"_qs, u"الإنذار-"_qs + isolated(u"1"_qs) + u" "_qs + isolated(u"(ppm)"_qs)},
+        // A unit sign a space after its number stays with it, not at the line's far end.
+        {u"التراكم (Accumulation): 10,00 %"_qs, u"التراكم "_qs + isolated(u"(Accumulation): 10,00 %"_qs)},
+        {u"الهامش: 10,0 % من الضبط"_qs, u"الهامش: "_qs + isolated(u"10,0 %"_qs) + u" من الضبط"_qs},
+        {u"المدى 10 ±0,5 بار"_qs, u"المدى "_qs + isolated(u"10 ±0,5"_qs) + u" بار"_qs},
         // Nothing right to left: unchanged.
         {u"(Np − 1) × (Isc × 1.25)"_qs, u"(Np − 1) × (Isc × 1.25)"_qs},
     };
