@@ -88,16 +88,24 @@ void GrowingRows::watchScrollArea()
     QScrollArea *area = nullptr;
     for (QWidget *w = m_layout->parentWidget(); w && !area; w = w->parentWidget())
         area = qobject_cast<QScrollArea *>(w);
-    if (area == m_area)
+    QScrollBar *bar = area ? area->verticalScrollBar() : nullptr;
+    if (area == m_area && bar == m_bar)
         return;
-    if (m_area)
-        m_area->verticalScrollBar()->disconnect(this);
+    if (m_bar)
+        m_bar->disconnect(this);
     m_area = area;
-    if (!area)
+    m_bar = bar;
+    if (!bar)
         return;
-    QScrollBar *bar = area->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, &GrowingRows::grow);
     connect(bar, &QScrollBar::rangeChanged, this, &GrowingRows::grow);
+    // An area's bar may be replaced (the old one deleted): the new one is watched then.
+    connect(bar, &QObject::destroyed, this, [this] {
+        QMetaObject::invokeMethod(this, [this] {
+            watchScrollArea();
+            grow();
+        }, Qt::QueuedConnection);
+    });
 }
 
 void GrowingRows::grow()

@@ -8,6 +8,7 @@
 
 class QBoxLayout;
 class QScrollArea;
+class QScrollBar;
 
 namespace ui {
 
@@ -44,6 +45,7 @@ private:
 
     QBoxLayout *m_layout;
     QPointer<QScrollArea> m_area;
+    QPointer<QScrollBar> m_bar;
     Make m_make;
     int m_count = 0;
     int m_made = 0;

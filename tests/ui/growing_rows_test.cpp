@@ -1,5 +1,6 @@
 #include "support/ui_driver.h"
 #include "ui/growing_rows.h"
+#include "ui/style.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -94,4 +95,36 @@ TEST(GrowingRows, RowsThatTakeNoRoomDoNotMakeTheWholeList)
     area.show();
     testing_ui::settle();
     EXPECT_LE(rows->made(), 3 * ui::GrowingRows::kBatch);
+}
+
+// The list made before its page is put in the app's scroll area, whose bar is then replaced by
+// one that keeps its room: scrolling still makes rows, down to the last.
+TEST(GrowingRows, MadeBeforeItsPageIsInAScrollPageGrowsToTheEnd)
+{
+    QWidget window;
+    auto *outer = new QVBoxLayout(&window);
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *rows = new ui::GrowingRows(layout, content);
+    constexpr int kRows = 300;
+    rows->reset(kRows, [](int i) {
+        auto *row = new QWidget;
+        row->setObjectName(QString::number(i));
+        row->setFixedHeight(kRowHeight);
+        return QWidgetList{row};
+    });
+    QScrollArea *area = ui::scrollPage(&window, content);
+    outer->addWidget(area);
+    window.resize(300, 400);
+    window.show();
+    testing_ui::settle();
+    QScrollBar *bar = area->verticalScrollBar();
+    for (int k = 0; k < kRows && rows->made() < kRows; ++k) {
+        const int made = rows->made();
+        bar->setValue(bar->maximum());
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return rows->made() > made; })) << made << " rows made";
+    }
+    EXPECT_EQ(rows->made(), kRows);
 }
