@@ -3,9 +3,12 @@
 #include "ui/first_paint.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 
 namespace ui {
@@ -20,13 +23,19 @@ GrowingRows::GrowingRows(QBoxLayout *layout, QObject *parent)
 
 void GrowingRows::reset(int count, Make make)
 {
-    while (QLayoutItem *item = m_layout->takeAt(0)) {
+    // Taken from the end: each take is then no move of the rest.
+    const bool discarding = !m_discarded.isEmpty();
+    for (int i = m_layout->count() - 1; i >= 0; --i) {
+        QLayoutItem *item = m_layout->takeAt(i);
         if (QWidget *w = item->widget()) {
             w->hide();
-            w->deleteLater();
+            m_discarded.append(w);
         }
         delete item;
     }
+    if (!discarding && !m_discarded.isEmpty())
+        QTimer::singleShot(0, this, &GrowingRows::discardSome);
+    m_block = nullptr;
     m_make = std::move(make);
     m_count = qMax(0, count);
     m_made = 0;
@@ -34,7 +43,37 @@ void GrowingRows::reset(int count, Make make)
     m_layout->addStretch(1);
     makeNext(kBatch);
     watchScrollArea();
+    settleArea();
     grow();
+}
+
+void GrowingRows::settleArea()
+{
+    // A list emptied while scrolled far down: its place in the view is where the area puts it
+    // once it has measured the new rows, not where the old ones were, or the rows down to the
+    // old place would all be made at once.
+    QWidget *owner = m_layout->parentWidget();
+    if (!m_area || !owner || !owner->isVisible())
+        return;
+    for (QWidget *w = owner; w && w != m_area->viewport(); w = w->parentWidget())
+        if (QLayout *layout = w->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_area, &request);
+}
+
+// The widgets of an emptied list, deleted a few at a time: thousands of rows at once would hold
+// the window for a long step.
+void GrowingRows::discardSome()
+{
+    QElapsedTimer spent;
+    spent.start();
+    while (!m_discarded.isEmpty() && spent.elapsed() < kDiscardMs)
+        delete m_discarded.takeLast().data();
+    if (!m_discarded.isEmpty())
+        QTimer::singleShot(0, this, &GrowingRows::discardSome);
 }
 
 void GrowingRows::makeUpTo(int index)
@@ -55,18 +94,49 @@ void GrowingRows::makeNext(int rows)
     const bool enabled = top && top->isEnabled();
     if (enabled)
         top->setEnabled(false);
+    QBoxLayout *blockLayout = m_block ? static_cast<QBoxLayout *>(m_block->layout()) : nullptr;
+    if (blockLayout)
+        blockLayout->setEnabled(false);
     for (; m_made < end; ++m_made) {
+        // The rows stand in blocks of their own: the list's layout measures a block whose
+        // rows have not changed from what it knows, so a batch costs the same however many
+        // rows stand above it.
+        if (!m_block || m_blockRows >= kBlockRows) {
+            if (blockLayout) {
+                blockLayout->setEnabled(true);
+                blockLayout->activate();
+            }
+            m_block = new QWidget(owner);
+            blockLayout = new QBoxLayout(m_layout->direction(), m_block);
+            blockLayout->setContentsMargins(0, 0, 0, 0);
+            blockLayout->setSpacing(m_layout->spacing());
+            blockLayout->setEnabled(false);
+            m_blockRows = 0;
+            m_layout->insertWidget(m_layout->count() - 1, m_block);
+            m_block->setVisible(true);
+        }
         for (QWidget *w : m_make(m_made)) {
-            m_layout->insertWidget(m_layout->count() - 1, w);
+            blockLayout->addWidget(w);
             // Shown now, not at the next turn, so that the layout counts it at once.
             if (!(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)))
                 w->setVisible(true);
         }
+        ++m_blockRows;
     }
+    // Measured now, shown or not, so that the list's layout reads the block's new size.
+    blockLayout->setEnabled(true);
+    blockLayout->activate();
     if (enabled) {
         top->setEnabled(true);
-        if (owner->isVisible())
+        if (owner->isVisible()) {
+            // Room for the new rows first: laid out in the height it had, every row above them
+            // would be squeezed, then laid out again once the scroll area resizes the list.
+            const int need = top->hasHeightForWidth() ? top->totalHeightForWidth(owner->width())
+                                                      : top->totalSizeHint().height();
+            if (need > owner->height())
+                owner->resize(owner->width(), need);
             top->activate();
+        }
     }
 }
 
@@ -111,6 +181,10 @@ void GrowingRows::watchScrollArea()
 void GrowingRows::grow()
 {
     if (m_stalled || m_made >= m_count || !m_area)
+        return;
+    // A range that shrank below the bar's value: the area moves the list once the value
+    // follows, and the rows are measured from there.
+    if (m_bar && m_bar->value() > m_bar->maximum())
         return;
     // The rows' end from the layout's own measure: the scroll range follows a layout later, and
     // read before then it would ask for a batch more than the view needs.

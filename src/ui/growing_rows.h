@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QList>
 #include <QWidgetList>
 
 #include <functional>
@@ -34,6 +35,8 @@ public:
     void makeUpTo(int index);
 
     static constexpr int kBatch = 12;
+    // Rows in one block of the list.
+    static constexpr int kBlockRows = 48;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,12 +44,18 @@ protected:
 private:
     void watchScrollArea();
     void grow();
+    void settleArea();
+    void discardSome();
     void makeNext(int rows);
 
     QBoxLayout *m_layout;
     QPointer<QScrollArea> m_area;
     QPointer<QScrollBar> m_bar;
     Make m_make;
+    QPointer<QWidget> m_block; // the last block, taking the next rows
+    int m_blockRows = 0;
+    QList<QPointer<QWidget>> m_discarded; // hidden, deleted a few per turn
+    static constexpr int kDiscardMs = 8;
     int m_count = 0;
     int m_made = 0;
     bool m_onScreen = false; // the list has been painted

@@ -1,12 +1,18 @@
 #include "support/ui_driver.h"
 #include "ui/growing_rows.h"
 #include "ui/style.h"
+#include "ui/wrap_label.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -127,4 +133,137 @@ TEST(GrowingRows, MadeBeforeItsPageIsInAScrollPageGrowsToTheEnd)
         ASSERT_TRUE(testing_ui::waitUntil([&] { return rows->made() > made; })) << made << " rows made";
     }
     EXPECT_EQ(rows->made(), kRows);
+}
+
+namespace {
+
+// A scroll page over a list of `count` rows, each a button over a wrapping label whose text is
+// longer for every third row, in a window of the given width.
+struct Page
+{
+    Page(int count, int width)
+    {
+        auto *outer = new QVBoxLayout(&window);
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto *content = new QWidget;
+        layout = new QVBoxLayout(content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(4);
+        area = ui::scrollPage(&window, content);
+        outer->addWidget(area);
+        rows = new ui::GrowingRows(layout, content);
+        rows->reset(count, [](int i) {
+            auto *row = new QWidget;
+            row->setObjectName(u"row"_qs);
+            row->setProperty("index", i);
+            auto *column = new QVBoxLayout(row);
+            auto *button = new QPushButton(u"Row %1"_qs.arg(i));
+            button->setFocusPolicy(Qt::TabFocus);
+            column->addWidget(button);
+            auto *label = new ui::WrapLabel;
+            label->setText(u"Entry %1 "_qs.arg(i).repeated(i % 3 == 0 ? 12 : 1));
+            column->addWidget(label);
+            return QWidgetList{row};
+        });
+        window.resize(width, 500);
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        testing_ui::settle();
+    }
+
+    // The rows made, in the order they stand in the list.
+    QList<QWidget *> made() const
+    {
+        QList<QWidget *> out = window.findChildren<QWidget *>(u"row"_qs);
+        std::sort(out.begin(), out.end(), [this](QWidget *a, QWidget *b) { return top(a) < top(b); });
+        return out;
+    }
+    int top(const QWidget *row) const { return row->mapTo(area->widget(), QPoint()).y(); }
+
+    void scrollToEnd()
+    {
+        QScrollBar *bar = area->verticalScrollBar();
+        for (int k = 0; k < 1000 && rows->made() < rows->count(); ++k) {
+            const int before = rows->made();
+            bar->setValue(bar->maximum());
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return rows->made() > before; })) << before << " rows made";
+        }
+        bar->setValue(bar->maximum());
+        testing_ui::settle();
+    }
+
+    // Every row made stands below the one before it, whole, at its height for its width.
+    void expectLaidOutInOrder() const
+    {
+        const QList<QWidget *> list = made();
+        for (int i = 0; i < list.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(list[i]->property("index").toInt(), i);
+            EXPECT_EQ(list[i]->height(), list[i]->heightForWidth(list[i]->width()));
+            EXPECT_EQ(list[i]->width(), area->widget()->width());
+            auto *label = list[i]->findChild<ui::WrapLabel *>();
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            if (i > 0) {
+                EXPECT_EQ(top(list[i]), top(list[i - 1]) + list[i - 1]->height() + layout->spacing());
+            }
+        }
+    }
+
+    QWidget window;
+    QScrollArea *area = nullptr;
+    QVBoxLayout *layout = nullptr;
+    ui::GrowingRows *rows = nullptr;
+};
+
+} // namespace
+
+TEST(GrowingRows, EveryRowIsReachedInOrderByScrollingAndLaidOutAfterAWidthChange)
+{
+    Page page(300, 420);
+    page.scrollToEnd();
+    ASSERT_EQ(page.rows->made(), 300);
+    page.expectLaidOutInOrder();
+    // The last row is in the view at the end.
+    QWidget *last = page.made().back();
+    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    // Narrower and wider: every row, old and new, takes the height its text needs there.
+    for (int width : {260, 700}) {
+        SCOPED_TRACE(width);
+        page.window.resize(width, 500);
+        testing_ui::settle();
+        page.expectLaidOutInOrder();
+    }
+}
+
+TEST(GrowingRows, TabGoesThroughEveryRowInOrderMakingTheNextOnesOnTheWay)
+{
+    Page page(120, 420);
+    page.made().front()->findChild<QPushButton *>()->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < 120; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testing_ui::settle();
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && focus->parentWidget()) << i;
+        ASSERT_EQ(focus->parentWidget()->property("index").toInt(), i);
+        // In the view, as the area scrolls to it.
+        EXPECT_FALSE(focus->visibleRegion().isEmpty()) << i;
+    }
+    EXPECT_EQ(page.rows->made(), 120);
+}
+
+TEST(GrowingRows, ARebuildFarDownMakesOnlyAScreenfulOrTwo)
+{
+    Page page(400, 420);
+    page.scrollToEnd();
+    ASSERT_EQ(page.rows->made(), 400);
+    page.rows->reset(399, [](int) {
+        auto *row = new QWidget;
+        row->setFixedHeight(kRowHeight);
+        return QWidgetList{row};
+    });
+    testing_ui::settle();
+    const int view = page.area->viewport()->height();
+    EXPECT_LE(page.rows->made() * (kRowHeight + page.layout->spacing()), 2 * view + ui::GrowingRows::kBatch * 2 * kRowHeight);
+    EXPECT_GE(page.rows->made() * kRowHeight, view);
 }
