@@ -12,6 +12,51 @@
 #include <QWidget>
 
 namespace ui {
+namespace {
+
+// A block's rows, with their heights for the last few widths asked kept until a row changes:
+// the box layout keeps one, and the list asks its blocks at more than one width (their height
+// and their least height) on every batch.
+class BlockLayout : public QBoxLayout
+{
+public:
+    using QBoxLayout::QBoxLayout;
+
+    int heightForWidth(int width) const override { return measured(width).height; }
+    int minimumHeightForWidth(int width) const override { return measured(width).least; }
+    void invalidate() override
+    {
+        m_count = 0;
+        QBoxLayout::invalidate();
+    }
+
+private:
+    struct Heights
+    {
+        int width = -1;
+        int height = -1;
+        int least = -1;
+    };
+    static constexpr int kWidths = 4;
+
+    const Heights &measured(int width) const
+    {
+        for (int i = 0; i < m_count; ++i)
+            if (m_cache[i].width == width)
+                return m_cache[i];
+        Heights &slot = m_cache[m_count < kWidths ? m_count++ : (m_next++ % kWidths)];
+        slot.width = width;
+        slot.height = QBoxLayout::heightForWidth(width);
+        slot.least = QBoxLayout::minimumHeightForWidth(width);
+        return slot;
+    }
+
+    mutable Heights m_cache[kWidths];
+    mutable int m_count = 0;
+    mutable int m_next = 0;
+};
+
+} // namespace
 
 GrowingRows::GrowingRows(QBoxLayout *layout, QObject *parent)
     : QObject(parent)
@@ -107,7 +152,7 @@ void GrowingRows::makeNext(int rows)
                 blockLayout->activate();
             }
             m_block = new QWidget(owner);
-            blockLayout = new QBoxLayout(m_layout->direction(), m_block);
+            blockLayout = new BlockLayout(m_layout->direction(), m_block);
             blockLayout->setContentsMargins(0, 0, 0, 0);
             blockLayout->setSpacing(m_layout->spacing());
             blockLayout->setEnabled(false);

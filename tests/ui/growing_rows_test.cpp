@@ -227,6 +227,10 @@ TEST(GrowingRows, EveryRowIsReachedInOrderByScrollingAndLaidOutAfterAWidthChange
     // The last row is in the view at the end.
     QWidget *last = page.made().back();
     EXPECT_FALSE(last->visibleRegion().isEmpty());
+    // A row far up whose text grows: it takes the room, the rows below move down.
+    page.made().at(100)->findChild<ui::WrapLabel *>()->setText(u"A longer text "_qs.repeated(40));
+    testing_ui::settle();
+    page.expectLaidOutInOrder();
     // Narrower and wider: every row, old and new, takes the height its text needs there.
     for (int width : {260, 700}) {
         SCOPED_TRACE(width);
