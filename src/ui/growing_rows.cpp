@@ -2,12 +2,14 @@
 
 #include "ui/first_paint.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -68,16 +70,23 @@ GrowingRows::GrowingRows(QBoxLayout *layout, QObject *parent)
 
 void GrowingRows::reset(int count, Make make)
 {
-    // Taken from the end: each take is then no move of the rest.
+    // Taken from the end: each take is then no move of the rest. Hiding thousands of rows at
+    // once would take a long step: the old widgets leave the view at once (out of the list's
+    // bounds, deaf to the pointer, the focus taken from them) and are hidden and deleted a few
+    // per turn after.
     const bool discarding = !m_discarded.isEmpty();
+    QSet<QWidget *> gone;
     for (int i = m_layout->count() - 1; i >= 0; --i) {
         QLayoutItem *item = m_layout->takeAt(i);
         if (QWidget *w = item->widget()) {
-            w->hide();
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
+            w->move(w->x(), -w->height() - kOffView);
             m_discarded.append(w);
+            gone.insert(w);
         }
         delete item;
     }
+    moveFocusFrom(gone);
     if (!discarding && !m_discarded.isEmpty())
         QTimer::singleShot(0, this, &GrowingRows::discardSome);
     m_block = nullptr;
@@ -115,10 +124,36 @@ void GrowingRows::discardSome()
 {
     QElapsedTimer spent;
     spent.start();
-    while (!m_discarded.isEmpty() && spent.elapsed() < kDiscardMs)
-        delete m_discarded.takeLast().data();
+    while (!m_discarded.isEmpty() && spent.elapsed() < kDiscardMs) {
+        if (QWidget *w = m_discarded.takeLast().data()) {
+            w->hide();
+            delete w;
+        }
+    }
     if (!m_discarded.isEmpty())
         QTimer::singleShot(0, this, &GrowingRows::discardSome);
+}
+
+// The focus inside widgets that leave the list goes on to the next widget outside them that
+// takes it, as it does from a widget that hides.
+void GrowingRows::moveFocusFrom(const QSet<QWidget *> &gone)
+{
+    QWidget *focus = QApplication::focusWidget();
+    const auto inside = [&gone](QWidget *w) {
+        for (; w; w = w->parentWidget())
+            if (gone.contains(w))
+                return true;
+        return false;
+    };
+    if (!focus || !inside(focus))
+        return;
+    for (QWidget *next = focus->nextInFocusChain(); next && next != focus; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled() && !inside(next)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    focus->clearFocus();
 }
 
 void GrowingRows::makeUpTo(int index)

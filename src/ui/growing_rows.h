@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QList>
+#include <QSet>
 #include <QWidgetList>
 
 #include <functional>
@@ -46,6 +47,7 @@ private:
     void grow();
     void settleArea();
     void discardSome();
+    void moveFocusFrom(const QSet<QWidget *> &gone);
     void makeNext(int rows);
 
     QBoxLayout *m_layout;
@@ -56,6 +58,7 @@ private:
     int m_blockRows = 0;
     QList<QPointer<QWidget>> m_discarded; // hidden, deleted a few per turn
     static constexpr int kDiscardMs = 8;
+    static constexpr int kOffView = 1000;
     int m_count = 0;
     int m_made = 0;
     bool m_onScreen = false; // the list has been painted

@@ -261,12 +261,23 @@ TEST(GrowingRows, ARebuildFarDownMakesOnlyAScreenfulOrTwo)
     Page page(400, 420);
     page.scrollToEnd();
     ASSERT_EQ(page.rows->made(), 400);
+    // The focus on a row far down, as after a press of its own button.
+    const QList<QWidget *> old = page.made();
+    old.back()->findChild<QPushButton *>()->setFocus(Qt::TabFocusReason);
     page.rows->reset(399, [](int) {
         auto *row = new QWidget;
         row->setFixedHeight(kRowHeight);
         return QWidgetList{row};
     });
+    // The old rows are out of the view and of the focus at once, and gone once the window rests.
+    QWidget *focus = QApplication::focusWidget();
+    const QRect shown(page.area->viewport()->mapToGlobal(QPoint()), page.area->viewport()->size());
+    for (QWidget *row : old) {
+        ASSERT_FALSE(focus && row->isAncestorOf(focus));
+        ASSERT_FALSE(QRect(row->mapToGlobal(QPoint()), row->size()).intersects(shown));
+    }
     testing_ui::settle();
+    EXPECT_TRUE(page.window.findChildren<QWidget *>(u"row"_qs).isEmpty());
     const int view = page.area->viewport()->height();
     EXPECT_LE(page.rows->made() * (kRowHeight + page.layout->spacing()), 2 * view + ui::GrowingRows::kBatch * 2 * kRowHeight);
     EXPECT_GE(page.rows->made() * kRowHeight, view);
