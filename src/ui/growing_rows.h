@@ -17,7 +17,9 @@ namespace ui {
 // The rows of a long list in a box layout, made as the list scrolls to them: a first batch at
 // once, then batches while the enclosing scroll area's view is not filled, and whenever it comes
 // within a screen of the end of what is made (that screen's rows, when the list opens, after its
-// first frame). A list of thousands of entries opens as fast as one of a screenful.
+// first frame). A list of thousands of entries opens as fast as one of a screenful. The rows'
+// widgets stand in blocks of kBlockRows rows (plain widgets laid out as the layout, inside it),
+// so that a batch costs the same however far down the list it is made.
 class GrowingRows : public QObject
 {
 public:
@@ -27,7 +29,8 @@ public:
     // `layout` belongs to a widget inside a scroll area (found when it is shown).
     explicit GrowingRows(QBoxLayout *layout, QObject *parent = nullptr);
 
-    // Empties the layout (its widgets are deleted later) and starts again with `count` rows,
+    // Empties the layout (its widgets leave the view at once and are deleted a few per turn
+    // after) and starts again with `count` rows,
     // followed by a stretch.
     void reset(int count, Make make);
     int count() const { return m_count; }
