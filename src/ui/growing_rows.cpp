@@ -2,13 +2,63 @@
 
 #include "ui/first_paint.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 namespace ui {
+namespace {
+
+// A block's rows, with their heights for the last few widths asked kept until a row changes:
+// the box layout keeps one, and the list asks its blocks at more than one width (their height
+// and their least height) on every batch.
+class BlockLayout : public QBoxLayout
+{
+public:
+    using QBoxLayout::QBoxLayout;
+
+    int heightForWidth(int width) const override { return measured(width).height; }
+    int minimumHeightForWidth(int width) const override { return measured(width).least; }
+    void invalidate() override
+    {
+        m_count = 0;
+        QBoxLayout::invalidate();
+    }
+
+private:
+    struct Heights
+    {
+        int width = -1;
+        int height = -1;
+        int least = -1;
+    };
+    static constexpr int kWidths = 4;
+
+    const Heights &measured(int width) const
+    {
+        for (int i = 0; i < m_count; ++i)
+            if (m_cache[i].width == width)
+                return m_cache[i];
+        Heights &slot = m_cache[m_count < kWidths ? m_count++ : (m_next++ % kWidths)];
+        slot.width = width;
+        slot.height = QBoxLayout::heightForWidth(width);
+        slot.least = QBoxLayout::minimumHeightForWidth(width);
+        return slot;
+    }
+
+    mutable Heights m_cache[kWidths];
+    mutable int m_count = 0;
+    mutable int m_next = 0;
+};
+
+} // namespace
 
 GrowingRows::GrowingRows(QBoxLayout *layout, QObject *parent)
     : QObject(parent)
@@ -20,13 +70,26 @@ GrowingRows::GrowingRows(QBoxLayout *layout, QObject *parent)
 
 void GrowingRows::reset(int count, Make make)
 {
-    while (QLayoutItem *item = m_layout->takeAt(0)) {
+    // Taken from the end: each take is then no move of the rest. Hiding thousands of rows at
+    // once would take a long step: the old widgets leave the view at once (out of the list's
+    // bounds, deaf to the pointer, the focus taken from them) and are hidden and deleted a few
+    // per turn after.
+    const bool discarding = !m_discarded.isEmpty();
+    QSet<QWidget *> gone;
+    for (int i = m_layout->count() - 1; i >= 0; --i) {
+        QLayoutItem *item = m_layout->takeAt(i);
         if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
+            w->move(w->x(), -w->height() - kOffView);
+            m_discarded.append(w);
+            gone.insert(w);
         }
         delete item;
     }
+    moveFocusFrom(gone);
+    if (!discarding && !m_discarded.isEmpty())
+        QTimer::singleShot(0, this, &GrowingRows::discardSome);
+    m_block = nullptr;
     m_make = std::move(make);
     m_count = qMax(0, count);
     m_made = 0;
@@ -34,7 +97,63 @@ void GrowingRows::reset(int count, Make make)
     m_layout->addStretch(1);
     makeNext(kBatch);
     watchScrollArea();
+    settleArea();
     grow();
+}
+
+void GrowingRows::settleArea()
+{
+    // A list emptied while scrolled far down: its place in the view is where the area puts it
+    // once it has measured the new rows, not where the old ones were, or the rows down to the
+    // old place would all be made at once.
+    QWidget *owner = m_layout->parentWidget();
+    if (!m_area || !owner || !owner->isVisible())
+        return;
+    for (QWidget *w = owner; w && w != m_area->viewport(); w = w->parentWidget())
+        if (QLayout *layout = w->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_area, &request);
+}
+
+// The widgets of an emptied list, deleted a few at a time: thousands of rows at once would hold
+// the window for a long step.
+void GrowingRows::discardSome()
+{
+    QElapsedTimer spent;
+    spent.start();
+    while (!m_discarded.isEmpty() && spent.elapsed() < kDiscardMs) {
+        if (QWidget *w = m_discarded.takeLast().data()) {
+            w->hide();
+            delete w;
+        }
+    }
+    if (!m_discarded.isEmpty())
+        QTimer::singleShot(0, this, &GrowingRows::discardSome);
+}
+
+// The focus inside widgets that leave the list goes on to the next widget outside them that
+// takes it, as it does from a widget that hides.
+void GrowingRows::moveFocusFrom(const QSet<QWidget *> &gone)
+{
+    QWidget *focus = QApplication::focusWidget();
+    const auto inside = [&gone](QWidget *w) {
+        for (; w; w = w->parentWidget())
+            if (gone.contains(w))
+                return true;
+        return false;
+    };
+    if (!focus || !inside(focus))
+        return;
+    for (QWidget *next = focus->nextInFocusChain(); next && next != focus; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled() && !inside(next)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    focus->clearFocus();
 }
 
 void GrowingRows::makeUpTo(int index)
@@ -55,18 +174,49 @@ void GrowingRows::makeNext(int rows)
     const bool enabled = top && top->isEnabled();
     if (enabled)
         top->setEnabled(false);
+    QBoxLayout *blockLayout = m_block ? static_cast<QBoxLayout *>(m_block->layout()) : nullptr;
+    if (blockLayout)
+        blockLayout->setEnabled(false);
     for (; m_made < end; ++m_made) {
+        // The rows stand in blocks of their own: the list's layout measures a block whose
+        // rows have not changed from what it knows, so a batch costs the same however many
+        // rows stand above it.
+        if (!m_block || m_blockRows >= kBlockRows) {
+            if (blockLayout) {
+                blockLayout->setEnabled(true);
+                blockLayout->activate();
+            }
+            m_block = new QWidget(owner);
+            blockLayout = new BlockLayout(m_layout->direction(), m_block);
+            blockLayout->setContentsMargins(0, 0, 0, 0);
+            blockLayout->setSpacing(m_layout->spacing());
+            blockLayout->setEnabled(false);
+            m_blockRows = 0;
+            m_layout->insertWidget(m_layout->count() - 1, m_block);
+            m_block->setVisible(true);
+        }
         for (QWidget *w : m_make(m_made)) {
-            m_layout->insertWidget(m_layout->count() - 1, w);
+            blockLayout->addWidget(w);
             // Shown now, not at the next turn, so that the layout counts it at once.
             if (!(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)))
                 w->setVisible(true);
         }
+        ++m_blockRows;
     }
+    // Measured now, shown or not, so that the list's layout reads the block's new size.
+    blockLayout->setEnabled(true);
+    blockLayout->activate();
     if (enabled) {
         top->setEnabled(true);
-        if (owner->isVisible())
+        if (owner->isVisible()) {
+            // Room for the new rows first: laid out in the height it had, every row above them
+            // would be squeezed, then laid out again once the scroll area resizes the list.
+            const int need = top->hasHeightForWidth() ? top->totalHeightForWidth(owner->width())
+                                                      : top->totalSizeHint().height();
+            if (need > owner->height())
+                owner->resize(owner->width(), need);
             top->activate();
+        }
     }
 }
 
@@ -88,21 +238,33 @@ void GrowingRows::watchScrollArea()
     QScrollArea *area = nullptr;
     for (QWidget *w = m_layout->parentWidget(); w && !area; w = w->parentWidget())
         area = qobject_cast<QScrollArea *>(w);
-    if (area == m_area)
+    QScrollBar *bar = area ? area->verticalScrollBar() : nullptr;
+    if (area == m_area && bar == m_bar)
         return;
-    if (m_area)
-        m_area->verticalScrollBar()->disconnect(this);
+    if (m_bar)
+        m_bar->disconnect(this);
     m_area = area;
-    if (!area)
+    m_bar = bar;
+    if (!bar)
         return;
-    QScrollBar *bar = area->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, &GrowingRows::grow);
     connect(bar, &QScrollBar::rangeChanged, this, &GrowingRows::grow);
+    // An area's bar may be replaced (the old one deleted): the new one is watched then.
+    connect(bar, &QObject::destroyed, this, [this] {
+        QMetaObject::invokeMethod(this, [this] {
+            watchScrollArea();
+            grow();
+        }, Qt::QueuedConnection);
+    });
 }
 
 void GrowingRows::grow()
 {
     if (m_stalled || m_made >= m_count || !m_area)
+        return;
+    // A range that shrank below the bar's value: the area moves the list once the value
+    // follows, and the rows are measured from there.
+    if (m_bar && m_bar->value() > m_bar->maximum())
         return;
     // The rows' end from the layout's own measure: the scroll range follows a layout later, and
     // read before then it would ask for a batch more than the view needs.

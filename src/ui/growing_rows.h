@@ -2,19 +2,24 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QList>
+#include <QSet>
 #include <QWidgetList>
 
 #include <functional>
 
 class QBoxLayout;
 class QScrollArea;
+class QScrollBar;
 
 namespace ui {
 
 // The rows of a long list in a box layout, made as the list scrolls to them: a first batch at
 // once, then batches while the enclosing scroll area's view is not filled, and whenever it comes
 // within a screen of the end of what is made (that screen's rows, when the list opens, after its
-// first frame). A list of thousands of entries opens as fast as one of a screenful.
+// first frame). A list of thousands of entries opens as fast as one of a screenful. The rows'
+// widgets stand in blocks of kBlockRows rows (plain widgets laid out as the layout, inside it),
+// so that a batch costs the same however far down the list it is made.
 class GrowingRows : public QObject
 {
 public:
@@ -24,7 +29,8 @@ public:
     // `layout` belongs to a widget inside a scroll area (found when it is shown).
     explicit GrowingRows(QBoxLayout *layout, QObject *parent = nullptr);
 
-    // Empties the layout (its widgets are deleted later) and starts again with `count` rows,
+    // Empties the layout (its widgets leave the view at once and are deleted a few per turn
+    // after) and starts again with `count` rows,
     // followed by a stretch.
     void reset(int count, Make make);
     int count() const { return m_count; }
@@ -33,6 +39,8 @@ public:
     void makeUpTo(int index);
 
     static constexpr int kBatch = 12;
+    // Rows in one block of the list.
+    static constexpr int kBlockRows = 48;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,11 +48,20 @@ protected:
 private:
     void watchScrollArea();
     void grow();
+    void settleArea();
+    void discardSome();
+    void moveFocusFrom(const QSet<QWidget *> &gone);
     void makeNext(int rows);
 
     QBoxLayout *m_layout;
     QPointer<QScrollArea> m_area;
+    QPointer<QScrollBar> m_bar;
     Make m_make;
+    QPointer<QWidget> m_block; // the last block, taking the next rows
+    int m_blockRows = 0;
+    QList<QPointer<QWidget>> m_discarded; // hidden, deleted a few per turn
+    static constexpr int kDiscardMs = 8;
+    static constexpr int kOffView = 1000;
     int m_count = 0;
     int m_made = 0;
     bool m_onScreen = false; // the list has been painted

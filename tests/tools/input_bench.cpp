@@ -37,10 +37,13 @@
 #include "support/ui_driver.h"
 #include "tools/hold.h"
 #include "ui/bottom_sheet.h"
+#include "ui/card.h"
+#include "ui/expansion_tile.h"
 #include "ui/dialog.h"
 #include "ui/page_parts.h"
 #include "ui/tab_bar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -488,6 +491,48 @@ Steps stepsOf(const std::function<void()> &action)
     return stepsOf([](const QWidget *) { return true; }, action);
 }
 
+// The scroll area around the first widget inside `root` that `isRow` picks.
+QScrollArea *listOf(QWidget *root, const std::function<bool(QWidget *)> &isRow)
+{
+    for (QWidget *w : root->findChildren<QWidget *>())
+        if (isRow(w))
+            for (QWidget *up = w->parentWidget(); up; up = up->parentWidget())
+                if (auto *area = qobject_cast<QScrollArea *>(up))
+                    return area;
+    return nullptr;
+}
+
+// A list scrolled to its end again and again, as a user reads it through: the longest event, up
+// to INPUT_BENCH_SCROLL_ROWS rows made (all `count` unless set).
+void scrollThrough(QScrollArea *list, const std::function<qsizetype()> &made, qsizetype count, const QByteArray &what)
+{
+    if (!list) {
+        std::printf("  (no list: %s)\n", what.constData());
+        return;
+    }
+    const qsizetype upTo = qEnvironmentVariableIsSet("INPUT_BENCH_SCROLL_ROWS")
+        ? qEnvironmentVariableIntValue("INPUT_BENCH_SCROLL_ROWS")
+        : count;
+    qsizetype last = made();
+    timingApp()->takeLongest();
+    QElapsedTimer timer;
+    timer.start();
+    for (int k = 0; k < 100000 && last < qMin(upTo, count); ++k) {
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        testing_ui::settle();
+        if (made() == last && k > 0)
+            break;
+        last = made();
+    }
+    const double whole = double(timer.nsecsElapsed()) / 1e6;
+    const TimingApplication::Longest event = timingApp()->takeLongest();
+    g_cpuMs = event.cpuMs;
+    report(("  scrolled through to its end (" + QByteArray::number(qlonglong(last)) + " rows, all: "
+            + QByteArray::number(whole, 'f', 0) + " ms), longest event, " + what).constData(),
+           event.ms);
+    std::printf("      (%s)\n", event.what.constData());
+}
+
 // The flange-joint tool with a large record store: opening it, its records tab, and closing it.
 void flangeWithStored(const QByteArray &what, int records, qsizetype tagLength)
 {
@@ -508,6 +553,16 @@ void flangeWithStored(const QByteArray &what, int records, qsizetype tagLength)
                 stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
     reportSteps("  its records tab, " + what,
                 stepsOf([&] { screen->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab); }));
+    if (records > 1000) {
+        const auto isRecord = [](QWidget *w) { return w->property("recordId").isValid(); };
+        QScrollArea *list = listOf(screen, isRecord);
+        scrollThrough(list, [screen] {
+            qsizetype made = 0;
+            for (ui::ExpansionTile *tile : screen->findChildren<ui::ExpansionTile *>())
+                made += tile->property("recordId").isValid() ? 1 : 0;
+            return made;
+        }, records, what);
+    }
     report(("  the page closes, " + what).constData(), timeOf([&] { w.app.navigator()->pop(); }));
 }
 
@@ -526,37 +581,15 @@ void partFinderStoreCase(const QByteArray &what, const part_finder::History &his
                 stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
     const AppLocalizations &l = AppLocalizations::of();
     if (history.size() > 1000) {
-        // Scrolled to its end again and again, as a user reads it through: the longest step, up to
-        // INPUT_BENCH_SCROLL_ROWS rows made (1,000 unless set; all 5,000 take minutes).
-        const qsizetype upTo = qEnvironmentVariableIsSet("INPUT_BENCH_SCROLL_ROWS")
-            ? qEnvironmentVariableIntValue("INPUT_BENCH_SCROLL_ROWS")
-            : 1000;
-        QScrollArea *list = nullptr;
-        for (QScrollArea *area : screen->findChildren<QScrollArea *>())
-            if (area->widget() && area->widget()->findChild<QWidget *>(u"historyRow"_qs))
-                list = area;
-        if (list) {
-            const auto made = [screen] { return screen->findChildren<QWidget *>(u"historyRow"_qs).size(); };
-            double longest = 0, whole = 0;
-            qsizetype last = made();
-            timingApp()->takeLongest();
-            QElapsedTimer timer;
-            timer.start();
-            for (int k = 0; k < 100000 && last < qMin(upTo, history.size()); ++k) {
-                list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
-                testing_ui::settle();
-                if (made() == last && k > 0 && made() < history.size())
-                    break;
-                last = made();
-            }
-            whole = double(timer.nsecsElapsed()) / 1e6;
-            const TimingApplication::Longest event = timingApp()->takeLongest();
-            longest = event.ms;
-            g_cpuMs = event.cpuMs;
-            report(("  scrolled through to its end (" + QByteArray::number(qlonglong(last)) + " rows, all: "
-                    + QByteArray::number(whole, 'f', 0) + " ms), longest event, " + what).constData(),
-                   longest);
-        }
+        const auto isRow = [](QWidget *w) { return w->objectName() == u"historyRow"; };
+        scrollThrough(listOf(screen, isRow),
+                      [screen] { return screen->findChildren<QWidget *>(u"historyRow"_qs).size(); }, history.size(),
+                      what);
+        // An entry deleted far down the list, from its row's own button.
+        const QList<QWidget *> rows = screen->findChildren<QWidget *>(u"historyRow"_qs);
+        if (!rows.isEmpty())
+            if (QAbstractButton *remove = rows.back()->findChild<QAbstractButton *>())
+                reportSteps("  the last row made deleted, " + what, stepsOf([&] { remove->click(); }));
     }
     QLineEdit *field = testing_ui::find<QLineEdit>(screen, l.part_msg_9());
     field->setText(u"LM317"_qs);
@@ -591,7 +624,14 @@ void atexStoreCase(const QByteArray &what, const std::vector<atex::SubstancePres
     const AppLocalizations &l = AppLocalizations::of();
     testing_ui::press(screen, l.atex_manage_subst());
     testing_ui::settle();
-    if (QWidget *sheet = w.app.findChild<QWidget *>(u"substanceManager"_qs))
+    QWidget *sheet = w.app.findChild<QWidget *>(u"substanceManager"_qs);
+    if (sheet && custom.size() > 1000) {
+        const auto isCard = [](QWidget *w) { return qobject_cast<ui::Card *>(w) != nullptr; };
+        QScrollArea *list = listOf(sheet, isCard);
+        scrollThrough(list, [sheet] { return sheet->findChildren<ui::Card *>().size(); },
+                      qsizetype(custom.size()), "hazardous-area substance manager, " + what);
+    }
+    if (sheet)
         reportSteps("hazardous-area Save & Close, file store, " + what,
                     stepsOf([&] { testing_ui::press(sheet, l.atex_btn_save_close()); }));
 }

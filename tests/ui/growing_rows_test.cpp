@@ -1,11 +1,18 @@
 #include "support/ui_driver.h"
 #include "ui/growing_rows.h"
+#include "ui/style.h"
+#include "ui/wrap_label.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -94,4 +101,184 @@ TEST(GrowingRows, RowsThatTakeNoRoomDoNotMakeTheWholeList)
     area.show();
     testing_ui::settle();
     EXPECT_LE(rows->made(), 3 * ui::GrowingRows::kBatch);
+}
+
+// The list made before its page is put in the app's scroll area, whose bar is then replaced by
+// one that keeps its room: scrolling still makes rows, down to the last.
+TEST(GrowingRows, MadeBeforeItsPageIsInAScrollPageGrowsToTheEnd)
+{
+    QWidget window;
+    auto *outer = new QVBoxLayout(&window);
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *rows = new ui::GrowingRows(layout, content);
+    constexpr int kRows = 300;
+    rows->reset(kRows, [](int i) {
+        auto *row = new QWidget;
+        row->setObjectName(QString::number(i));
+        row->setFixedHeight(kRowHeight);
+        return QWidgetList{row};
+    });
+    QScrollArea *area = ui::scrollPage(&window, content);
+    outer->addWidget(area);
+    window.resize(300, 400);
+    window.show();
+    testing_ui::settle();
+    QScrollBar *bar = area->verticalScrollBar();
+    for (int k = 0; k < kRows && rows->made() < kRows; ++k) {
+        const int made = rows->made();
+        bar->setValue(bar->maximum());
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return rows->made() > made; })) << made << " rows made";
+    }
+    EXPECT_EQ(rows->made(), kRows);
+}
+
+namespace {
+
+// A scroll page over a list of `count` rows, each a button over a wrapping label whose text is
+// longer for every third row, in a window of the given width.
+struct Page
+{
+    Page(int count, int width)
+    {
+        auto *outer = new QVBoxLayout(&window);
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto *content = new QWidget;
+        layout = new QVBoxLayout(content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(4);
+        area = ui::scrollPage(&window, content);
+        outer->addWidget(area);
+        rows = new ui::GrowingRows(layout, content);
+        rows->reset(count, [](int i) {
+            auto *row = new QWidget;
+            row->setObjectName(u"row"_qs);
+            row->setProperty("index", i);
+            auto *column = new QVBoxLayout(row);
+            auto *button = new QPushButton(u"Row %1"_qs.arg(i));
+            button->setFocusPolicy(Qt::TabFocus);
+            column->addWidget(button);
+            auto *label = new ui::WrapLabel;
+            label->setText(u"Entry %1 "_qs.arg(i).repeated(i % 3 == 0 ? 12 : 1));
+            column->addWidget(label);
+            return QWidgetList{row};
+        });
+        window.resize(width, 500);
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        testing_ui::settle();
+    }
+
+    // The rows made, in the order they stand in the list.
+    QList<QWidget *> made() const
+    {
+        QList<QWidget *> out = window.findChildren<QWidget *>(u"row"_qs);
+        std::sort(out.begin(), out.end(), [this](QWidget *a, QWidget *b) { return top(a) < top(b); });
+        return out;
+    }
+    int top(const QWidget *row) const { return row->mapTo(area->widget(), QPoint()).y(); }
+
+    void scrollToEnd()
+    {
+        QScrollBar *bar = area->verticalScrollBar();
+        for (int k = 0; k < 1000 && rows->made() < rows->count(); ++k) {
+            const int before = rows->made();
+            bar->setValue(bar->maximum());
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return rows->made() > before; })) << before << " rows made";
+        }
+        bar->setValue(bar->maximum());
+        testing_ui::settle();
+    }
+
+    // Every row made stands below the one before it, whole, at its height for its width.
+    void expectLaidOutInOrder() const
+    {
+        const QList<QWidget *> list = made();
+        for (int i = 0; i < list.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(list[i]->property("index").toInt(), i);
+            EXPECT_EQ(list[i]->height(), list[i]->heightForWidth(list[i]->width()));
+            EXPECT_EQ(list[i]->width(), area->widget()->width());
+            auto *label = list[i]->findChild<ui::WrapLabel *>();
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            if (i > 0) {
+                EXPECT_EQ(top(list[i]), top(list[i - 1]) + list[i - 1]->height() + layout->spacing());
+            }
+        }
+    }
+
+    QWidget window;
+    QScrollArea *area = nullptr;
+    QVBoxLayout *layout = nullptr;
+    ui::GrowingRows *rows = nullptr;
+};
+
+} // namespace
+
+TEST(GrowingRows, EveryRowIsReachedInOrderByScrollingAndLaidOutAfterAWidthChange)
+{
+    Page page(300, 420);
+    page.scrollToEnd();
+    ASSERT_EQ(page.rows->made(), 300);
+    page.expectLaidOutInOrder();
+    // The last row is in the view at the end.
+    QWidget *last = page.made().back();
+    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    // A row far up whose text grows: it takes the room, the rows below move down.
+    page.made().at(100)->findChild<ui::WrapLabel *>()->setText(u"A longer text "_qs.repeated(40));
+    testing_ui::settle();
+    page.expectLaidOutInOrder();
+    // Narrower and wider: every row, old and new, takes the height its text needs there.
+    for (int width : {260, 700}) {
+        SCOPED_TRACE(width);
+        page.window.resize(width, 500);
+        testing_ui::settle();
+        page.expectLaidOutInOrder();
+    }
+}
+
+TEST(GrowingRows, TabGoesThroughEveryRowInOrderMakingTheNextOnesOnTheWay)
+{
+    Page page(120, 420);
+    page.made().front()->findChild<QPushButton *>()->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < 120; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testing_ui::settle();
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && focus->parentWidget()) << i;
+        ASSERT_EQ(focus->parentWidget()->property("index").toInt(), i);
+        // In the view, as the area scrolls to it.
+        EXPECT_FALSE(focus->visibleRegion().isEmpty()) << i;
+    }
+    EXPECT_EQ(page.rows->made(), 120);
+}
+
+TEST(GrowingRows, ARebuildFarDownMakesOnlyAScreenfulOrTwo)
+{
+    Page page(400, 420);
+    page.scrollToEnd();
+    ASSERT_EQ(page.rows->made(), 400);
+    // The focus on a row far down, as after a press of its own button.
+    const QList<QWidget *> old = page.made();
+    old.back()->findChild<QPushButton *>()->setFocus(Qt::TabFocusReason);
+    page.rows->reset(399, [](int) {
+        auto *row = new QWidget;
+        row->setFixedHeight(kRowHeight);
+        return QWidgetList{row};
+    });
+    // The old rows are out of the view and of the focus at once, and gone once the window rests.
+    QWidget *focus = QApplication::focusWidget();
+    const QRect shown(page.area->viewport()->mapToGlobal(QPoint()), page.area->viewport()->size());
+    for (QWidget *row : old) {
+        ASSERT_FALSE(focus && row->isAncestorOf(focus));
+        ASSERT_FALSE(QRect(row->mapToGlobal(QPoint()), row->size()).intersects(shown));
+    }
+    testing_ui::settle();
+    EXPECT_TRUE(page.window.findChildren<QWidget *>(u"row"_qs).isEmpty());
+    const int view = page.area->viewport()->height();
+    EXPECT_LE(page.rows->made() * (kRowHeight + page.layout->spacing()), 2 * view + ui::GrowingRows::kBatch * 2 * kRowHeight);
+    EXPECT_GE(page.rows->made() * kRowHeight, view);
 }
