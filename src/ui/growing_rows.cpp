@@ -132,6 +132,19 @@ void GrowingRows::discardSome()
     }
     if (!m_discarded.isEmpty())
         QTimer::singleShot(0, this, &GrowingRows::discardSome);
+    else if (m_closing)
+        m_closing->deleteLater(); // this goes with it where it is one of its children
+}
+
+// Deleting thousands of rows with their page would hold the window for a long step: the page's
+// own deletion waits, hidden, until they are gone.
+void GrowingRows::watchClosing()
+{
+    if (m_watchingClose)
+        return;
+    m_watchingClose = true;
+    for (QWidget *w = m_layout->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        w->installEventFilter(this);
 }
 
 // The focus inside widgets that leave the list goes on to the next widget outside them that
@@ -203,6 +216,8 @@ void GrowingRows::makeNext(int rows)
         }
         ++m_blockRows;
     }
+    if (m_made >= kManyBlocks * kBlockRows)
+        watchClosing();
     // Measured now, shown or not, so that the list's layout reads the block's new size.
     blockLayout->setEnabled(true);
     blockLayout->activate();
@@ -222,6 +237,23 @@ void GrowingRows::makeNext(int rows)
 
 bool GrowingRows::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::DeferredDelete) {
+        if (m_closing || m_made < kManyBlocks * kBlockRows)
+            return QObject::eventFilter(watched, event);
+        m_closing = watched;
+        static_cast<QWidget *>(watched)->hide();
+        const bool discarding = !m_discarded.isEmpty();
+        for (int i = m_layout->count() - 1; i >= 0; --i) {
+            QLayoutItem *item = m_layout->takeAt(i);
+            if (QWidget *w = item->widget())
+                m_discarded.append(w);
+            delete item;
+        }
+        m_count = m_made = 0;
+        if (!discarding)
+            QTimer::singleShot(0, this, &GrowingRows::discardSome);
+        return true;
+    }
     if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange)
         watchScrollArea();
     if (event->type() == QEvent::Show)

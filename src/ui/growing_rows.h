@@ -19,7 +19,8 @@ namespace ui {
 // within a screen of the end of what is made (that screen's rows, when the list opens, after its
 // first frame). A list of thousands of entries opens as fast as one of a screenful. The rows'
 // widgets stand in blocks of kBlockRows rows (plain widgets laid out as the layout, inside it),
-// so that a batch costs the same however far down the list it is made.
+// so that a batch costs the same however far down the list it is made. A page or sheet closed
+// (deleted later) with many rows made stays, hidden, while its rows are deleted a few per turn.
 class GrowingRows : public QObject
 {
 public:
@@ -60,6 +61,11 @@ private:
     QPointer<QWidget> m_block; // the last block, taking the next rows
     int m_blockRows = 0;
     QList<QPointer<QWidget>> m_discarded; // hidden, deleted a few per turn
+    // A page holding many rows, closed: its rows go a few per turn before it goes itself.
+    void watchClosing();
+    QPointer<QObject> m_closing;
+    bool m_watchingClose = false;
+    static constexpr int kManyBlocks = 16;
     static constexpr int kDiscardMs = 8;
     static constexpr int kOffView = 1000;
     int m_count = 0;

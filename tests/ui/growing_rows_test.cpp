@@ -4,6 +4,7 @@
 #include "ui/wrap_label.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -281,4 +282,47 @@ TEST(GrowingRows, ARebuildFarDownMakesOnlyAScreenfulOrTwo)
     const int view = page.area->viewport()->height();
     EXPECT_LE(page.rows->made() * (kRowHeight + page.layout->spacing()), 2 * view + ui::GrowingRows::kBatch * 2 * kRowHeight);
     EXPECT_GE(page.rows->made() * kRowHeight, view);
+}
+
+// A page closed with many rows made stays, hidden, while its rows go a few per turn, then goes
+// itself; one with a screenful goes at once.
+TEST(GrowingRows, APageClosedWithManyRowsGoesAfterItsRowsAFewPerTurn)
+{
+    for (const int made : {100, 1000}) {
+        SCOPED_TRACE(made);
+        QWidget window;
+        auto *page = new QScrollArea(&window);
+        page->setWidgetResizable(true);
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        page->setWidget(content);
+        auto *rows = new ui::GrowingRows(layout, content);
+        rows->reset(made, [](int) {
+            auto *row = new QWidget;
+            row->setFixedHeight(kRowHeight);
+            return QWidgetList{row};
+        });
+        page->resize(300, 400);
+        window.resize(300, 400);
+        window.show();
+        testing_ui::settle();
+        rows->makeUpTo(made - 1);
+        ASSERT_EQ(rows->made(), made);
+
+        const QPointer<QScrollArea> alive(page);
+        page->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (made == 100) {
+            EXPECT_FALSE(alive);
+            continue;
+        }
+        ASSERT_TRUE(alive);
+        EXPECT_FALSE(page->isVisible());
+        for (int turn = 0; alive && turn < 100000; ++turn) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_FALSE(alive);
+    }
 }
