@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,5 +37,9 @@ int main(int argc, char **argv)
     theme::setSystemFonts(&platform::systemFonts());
     theme::applyTheme(app);
     ui::installPopupLook();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The pool's workers (a module loading in the background among them) done and gone before
+    // the leak check stops the process's threads at exit.
+    QThreadPool::globalInstance()->waitForDone();
+    return result;
 }
