@@ -24,14 +24,20 @@ QFunctionPointer deviceFunction(const char *name)
 namespace {
 
 std::atomic<int> loadRequests{0};
+std::atomic<bool> loadsInBackground{true};
 
 } // namespace
 
 void loadDeviceModuleInBackground()
 {
     // The first deviceFunction() call loads the module; one made meanwhile waits for this load.
-    if (loadRequests.fetch_add(1) == 0)
+    if (loadRequests.fetch_add(1) == 0 && loadsInBackground.load())
         QThreadPool::globalInstance()->start([] { deviceFunction("velmora_camera_available"); });
+}
+
+void setDeviceModuleLoadsInBackground(bool loads)
+{
+    loadsInBackground.store(loads);
 }
 
 int deviceModuleLoadRequests()

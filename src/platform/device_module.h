@@ -12,6 +12,10 @@ QFunctionPointer deviceFunction(const char *name);
 // call starts a load; later ones return at once.
 void loadDeviceModuleInBackground();
 
+// Whether loadDeviceModuleInBackground() starts a load (it does unless told not to): the tests'
+// processes load the module only where a test uses it, so that none ends with a load under way.
+void setDeviceModuleLoadsInBackground(bool loads);
+
 // How many times loadDeviceModuleInBackground() was called in this process.
 int deviceModuleLoadRequests();
 

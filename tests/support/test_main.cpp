@@ -1,4 +1,5 @@
 // Shared entry point of every test executable: one offscreen QApplication for all tests.
+#include "platform/device_module.h"
 #include "platform/system_fonts.h"
 #include "ui/popup_look.h"
 #include "ui/theme/theme.h"
@@ -34,6 +35,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // Never read or write the user's own settings.
     QStandardPaths::setTestModeEnabled(true);
+    // The pages that ask for the device module in the background still count their asks.
+    platform::setDeviceModuleLoadsInBackground(false);
     theme::setSystemFonts(&platform::systemFonts());
     theme::applyTheme(app);
     ui::installPopupLook();
