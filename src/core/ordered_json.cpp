@@ -133,8 +133,7 @@ private:
     void skipSpace()
     {
         while (!atEnd()) {
-            const char16_t c = m_s.at(m_i).unicode();
-            if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            if (!isSpace(m_s.at(m_i).unicode()))
                 break;
             ++m_i;
         }
@@ -238,17 +237,6 @@ private:
         }
     }
 
-    static int hexDigit(char16_t c)
-    {
-        if (c >= u'0' && c <= u'9')
-            return c - u'0';
-        if (c >= u'a' && c <= u'f')
-            return c - u'a' + 10;
-        if (c >= u'A' && c <= u'F')
-            return c - u'A' + 10;
-        return -1;
-    }
-
     std::optional<QString> string()
     {
         ++m_i; // "
@@ -295,7 +283,7 @@ private:
         return std::nullopt;
     }
 
-    static bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+    static bool isDigit(QChar c) { return json::isDigit(c.unicode()); }
 
     std::optional<Value> number()
     {

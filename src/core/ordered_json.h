@@ -9,6 +9,21 @@
 
 namespace core::json {
 
+// The characters of JSON's grammar.
+constexpr bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+constexpr bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+// A hexadecimal digit's value, or -1.
+constexpr int hexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
 // A JSON value whose objects keep their members in the order they were read or built, and whose
 // numbers read from a text keep that text, so that a value read and written again reads the same.
 class Value

@@ -209,6 +209,10 @@ QString historyToJson(const History &history)
     return out;
 }
 
+using core::json::hexDigit;
+using core::json::isDigit;
+using core::json::isSpace;
+
 class HistoryReader::Machine
 {
 public:
@@ -267,18 +271,6 @@ private:
     // As deep as the earlier reader (Qt's) went.
     static constexpr qsizetype kMaxDepth = 1024;
 
-    static bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
-    static bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-    static int hexDigit(char16_t c)
-    {
-        if (c >= u'0' && c <= u'9')
-            return c - u'0';
-        if (c >= u'a' && c <= u'f')
-            return c - u'a' + 10;
-        if (c >= u'A' && c <= u'F')
-            return c - u'A' + 10;
-        return -1;
-    }
 
     // Inside the object that is an element of the array.
     bool inEntry() const { return m_stack.size() == 2 && m_stack.back() == u'{'; }

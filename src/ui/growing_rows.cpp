@@ -74,21 +74,15 @@ void GrowingRows::reset(int count, Make make)
     // once would take a long step: the old widgets leave the view at once (out of the list's
     // bounds, deaf to the pointer, the focus taken from them) and are hidden and deleted a few
     // per turn after.
-    const bool discarding = !m_discarded.isEmpty();
+    const QWidgetList old = takeAll();
     QSet<QWidget *> gone;
-    for (int i = m_layout->count() - 1; i >= 0; --i) {
-        QLayoutItem *item = m_layout->takeAt(i);
-        if (QWidget *w = item->widget()) {
-            w->setAttribute(Qt::WA_TransparentForMouseEvents);
-            w->move(w->x(), -w->height() - kOffView);
-            m_discarded.append(w);
-            gone.insert(w);
-        }
-        delete item;
+    for (QWidget *w : old) {
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w->move(w->x(), -w->height() - kOffView);
+        gone.insert(w);
     }
     moveFocusFrom(gone);
-    if (!discarding && !m_discarded.isEmpty())
-        QTimer::singleShot(0, this, &GrowingRows::discardSome);
+    discardLater(old);
     m_block = nullptr;
     m_make = std::move(make);
     m_count = qMax(0, count);
@@ -116,6 +110,28 @@ void GrowingRows::settleArea()
         }
     QEvent request(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(m_area, &request);
+}
+
+// Every item of the list's layout, taken from the end (each take then moves nothing); its widgets.
+QWidgetList GrowingRows::takeAll()
+{
+    QWidgetList widgets;
+    for (int i = m_layout->count() - 1; i >= 0; --i) {
+        QLayoutItem *item = m_layout->takeAt(i);
+        if (QWidget *w = item->widget())
+            widgets.append(w);
+        delete item;
+    }
+    return widgets;
+}
+
+void GrowingRows::discardLater(const QWidgetList &widgets)
+{
+    const bool discarding = !m_discarded.isEmpty();
+    for (QWidget *w : widgets)
+        m_discarded.append(w);
+    if (!discarding && !m_discarded.isEmpty())
+        QTimer::singleShot(0, this, &GrowingRows::discardSome);
 }
 
 // The widgets of an emptied list, deleted a few at a time: thousands of rows at once would hold
@@ -242,16 +258,10 @@ bool GrowingRows::eventFilter(QObject *watched, QEvent *event)
             return QObject::eventFilter(watched, event);
         m_closing = watched;
         static_cast<QWidget *>(watched)->hide();
-        const bool discarding = !m_discarded.isEmpty();
-        for (int i = m_layout->count() - 1; i >= 0; --i) {
-            QLayoutItem *item = m_layout->takeAt(i);
-            if (QWidget *w = item->widget())
-                m_discarded.append(w);
-            delete item;
-        }
+        discardLater(takeAll());
         m_count = m_made = 0;
-        if (!discarding)
-            QTimer::singleShot(0, this, &GrowingRows::discardSome);
+        if (m_discarded.isEmpty())
+            m_closing->deleteLater();
         return true;
     }
     if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange)

@@ -50,6 +50,9 @@ private:
     void watchScrollArea();
     void grow();
     void settleArea();
+    QWidgetList takeAll();
+    // Hidden and deleted a few per turn from the next turn.
+    void discardLater(const QWidgetList &widgets);
     void discardSome();
     void moveFocusFrom(const QSet<QWidget *> &gone);
     void makeNext(int rows);
