@@ -191,6 +191,14 @@ void Navigator::pop()
     if (below)
         unpark(below, owed);
     QWidget *old = widget(count() - 1);
+    // The stack turns its pages' updates off and on again around the switch, which on a page
+    // still shown asks every one of its widgets to paint, and hiding it then takes each out of
+    // that list one by one; a focus inside it would be passed along its every widget. Either
+    // held the window for a long step on a page of many widgets. The page is left out of the
+    // switch and loses the focus first.
+    old->setAttribute(Qt::WA_ForceUpdatesDisabled);
+    if (QWidget *focus = QApplication::focusWidget(); focus && old->isAncestorOf(focus))
+        focus->clearFocus();
     removeWidget(old);
     ++m_closedSincePurge;
     // Once the closed page and its children are gone.

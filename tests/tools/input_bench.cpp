@@ -129,6 +129,15 @@ public:
 
     Longest takeLongest() { return std::exchange(m_longest, {}); }
 
+    // An action the bench calls directly, run as one event is: what it sends on the way is part
+    // of it, not timed apart (the clock read around each of thousands of events would count).
+    void runAsOneEvent(const std::function<void()> &action)
+    {
+        ++m_depth;
+        action();
+        --m_depth;
+    }
+
 private:
     int m_depth = 0;
     Longest m_longest;
@@ -144,7 +153,7 @@ double timeOf(const std::function<void()> &action)
     QElapsedTimer timer;
     const double cpu = threadCpuMs();
     timer.start();
-    action();
+    timingApp()->runAsOneEvent(action);
     testing_ui::settle();
     g_cpuMs = threadCpuMs() - cpu;
     return double(timer.nsecsElapsed()) / 1e6;
@@ -191,7 +200,7 @@ Steps stepsOf(const std::function<bool(const QWidget *)> &shown, const std::func
     const double cpu0 = threadCpuMs();
     timingApp()->takeLongest();
     whole.start();
-    action();
+    timingApp()->runAsOneEvent(action);
     timingApp()->note(double(whole.nsecsElapsed()) / 1e6, threadCpuMs() - cpu0, "the action itself");
     for (int pass = 0; pass < 100; ++pass) {
         QElapsedTimer turn;
@@ -563,7 +572,7 @@ void flangeWithStored(const QByteArray &what, int records, qsizetype tagLength)
             return made;
         }, records, what);
     }
-    report(("  the page closes, " + what).constData(), timeOf([&] { w.app.navigator()->pop(); }));
+    reportSteps("  the page closes, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
 }
 
 // The part finder with a large history in the file store: a search (its supplier button) and
