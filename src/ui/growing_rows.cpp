@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -63,8 +64,9 @@ private:
 GrowingRows::GrowingRows(QBoxLayout *layout, QObject *parent)
     : QObject(parent)
     , m_layout(layout)
+    , m_owner(layout->parentWidget())
 {
-    if (QWidget *owner = layout->parentWidget())
+    if (QWidget *owner = m_owner.data())
         owner->installEventFilter(this);
 }
 
@@ -84,6 +86,7 @@ void GrowingRows::reset(int count, Make make)
     moveFocusFrom(gone);
     discardLater(old);
     m_block = nullptr;
+    m_blocks.clear();
     m_make = std::move(make);
     m_count = qMax(0, count);
     m_made = 0;
@@ -216,6 +219,12 @@ void GrowingRows::makeNext(int rows)
                 blockLayout->activate();
             }
             m_block = new QWidget(owner);
+            // Its room kept while it is hidden far from the view.
+            QSizePolicy policy = m_block->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            m_block->setSizePolicy(policy);
+            m_block->installEventFilter(this);
+            m_blocks.append(m_block);
             blockLayout = new BlockLayout(m_layout->direction(), m_block);
             blockLayout->setContentsMargins(0, 0, 0, 0);
             blockLayout->setSpacing(m_layout->spacing());
@@ -226,6 +235,7 @@ void GrowingRows::makeNext(int rows)
         }
         for (QWidget *w : m_make(m_made)) {
             blockLayout->addWidget(w);
+            w->installEventFilter(this);
             // Shown now, not at the next turn, so that the layout counts it at once.
             if (!(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)))
                 w->setVisible(true);
@@ -249,28 +259,118 @@ void GrowingRows::makeNext(int rows)
             top->activate();
         }
     }
+    showNearView();
+}
+
+void GrowingRows::showNearView()
+{
+    QWidget *owner = m_layout->parentWidget();
+    if (!m_area || !owner || m_blocks.size() < 2)
+        return;
+    const QWidget *view = m_area->viewport();
+    if (!owner->isVisible() || !view->isAncestorOf(owner))
+        return;
+    const int top = owner->mapFrom(view, QPoint()).y();
+    const int screen = view->height();
+    const int from = top - screen;
+    const int to = top + 2 * screen;
+    const QWidget *focus = QApplication::focusWidget();
+    for (const QPointer<QWidget> &block : std::as_const(m_blocks)) {
+        if (!block)
+            continue;
+        const QRect box = block->geometry();
+        const bool near = box.bottom() >= from && box.top() < to;
+        const bool show = near || (focus && block->isAncestorOf(focus));
+        if (show == block->isHidden())
+            block->setVisible(show);
+    }
+}
+
+// A hidden block whose width changed, or whose layout a row's change invalidated (its geometry
+// then reads empty), has its rows laid out in it. A change of its height alone (a pass of the
+// list's layout in too little room, undone by the next) waits until it shows.
+void GrowingRows::layOutHidden()
+{
+    m_layingOutHidden = false;
+    // Laid out in what it has now where `stale` says so; whether it was.
+    const auto layOut = [](QWidget *w, auto stale) {
+        QLayout *layout = w->layout();
+        const QRect room = w->testAttribute(Qt::WA_LayoutOnEntireRect) ? w->rect() : w->contentsRect();
+        if (!layout || !stale(layout->geometry(), room))
+            return false;
+        layout->setGeometry(room);
+        return true;
+    };
+    const auto otherWidth = [](const QRect &had, const QRect &room) {
+        return had.isEmpty() || had.width() != room.width();
+    };
+    const auto otherRoom = [](const QRect &had, const QRect &room) { return had != room; };
+    for (const QPointer<QWidget> &block : std::as_const(m_blocks)) {
+        if (!block || !block->isHidden() || !layOut(block, otherWidth))
+            continue;
+        for (QObject *child : block->children())
+            if (child->isWidgetType())
+                layOut(static_cast<QWidget *>(child), otherRoom);
+    }
+    showNearView();
+}
+
+// Qt lays out a hidden widget only once it shows: a row of a hidden block is laid out now, which
+// tells its block, and the block tells the list, so that the block takes its new room.
+void GrowingRows::layOutHiddenRow(QWidget *watched)
+{
+    QWidget *block = watched->parentWidget() == m_owner.data() ? watched : watched->parentWidget();
+    if (!block || !block->isHidden() || !m_blocks.contains(block))
+        return;
+    if (watched != block) {
+        if (QLayout *layout = watched->layout())
+            layout->activate();
+    } else {
+        block->updateGeometry();
+    }
 }
 
 bool GrowingRows::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::DeferredDelete) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::LayoutRequest && type != QEvent::Resize && type != QEvent::DeferredDelete
+        && type != QEvent::Show && type != QEvent::ParentChange)
+        return QObject::eventFilter(watched, event);
+    QWidget *owner = m_owner.data();
+    if (!owner)
+        return QObject::eventFilter(watched, event);
+    // A block or one of its rows.
+    if (watched != owner && watched->isWidgetType() && owner->isAncestorOf(static_cast<QWidget *>(watched))) {
+        if (type == QEvent::LayoutRequest)
+            layOutHiddenRow(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+    if (type == QEvent::DeferredDelete) {
         if (m_closing || m_made < kManyBlocks * kBlockRows)
             return QObject::eventFilter(watched, event);
         m_closing = watched;
         static_cast<QWidget *>(watched)->hide();
         discardLater(takeAll());
         m_count = m_made = 0;
+        m_blocks.clear();
         if (m_discarded.isEmpty())
             m_closing->deleteLater();
         return true;
     }
-    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange)
+    if ((type == QEvent::Resize || type == QEvent::LayoutRequest) && watched == owner && !m_layingOutHidden) {
+        // Once the list's layout has set the blocks' new sizes.
+        m_layingOutHidden = true;
+        QMetaObject::invokeMethod(this, &GrowingRows::layOutHidden, Qt::QueuedConnection);
+    }
+    if (type == QEvent::Show || type == QEvent::ParentChange)
         watchScrollArea();
-    if (event->type() == QEvent::Show)
+    if (type == QEvent::Show) {
         grow();
+        showNearView();
+    }
     // Rows that leave the view unfilled change no scroll range: a look again once they are
     // laid out.
-    if (event->type() == QEvent::LayoutRequest && m_made < m_count)
+    if (type == QEvent::LayoutRequest && m_made < m_count)
         QMetaObject::invokeMethod(this, &GrowingRows::grow, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
@@ -291,6 +391,8 @@ void GrowingRows::watchScrollArea()
         return;
     connect(bar, &QScrollBar::valueChanged, this, &GrowingRows::grow);
     connect(bar, &QScrollBar::rangeChanged, this, &GrowingRows::grow);
+    connect(bar, &QScrollBar::valueChanged, this, &GrowingRows::showNearView);
+    connect(bar, &QScrollBar::rangeChanged, this, &GrowingRows::showNearView);
     // An area's bar may be replaced (the old one deleted): the new one is watched then.
     connect(bar, &QObject::destroyed, this, [this] {
         QMetaObject::invokeMethod(this, [this] {

@@ -19,8 +19,11 @@ namespace ui {
 // within a screen of the end of what is made (that screen's rows, when the list opens, after its
 // first frame). A list of thousands of entries opens as fast as one of a screenful. The rows'
 // widgets stand in blocks of kBlockRows rows (plain widgets laid out as the layout, inside it),
-// so that a batch costs the same however far down the list it is made. A page or sheet closed
-// (deleted later) with many rows made stays, hidden, while its rows are deleted a few per turn.
+// so that a batch costs the same however far down the list it is made. Only the blocks within a
+// screen of the view are shown (the others keep their room, and are laid out again when the list's
+// width or one of their rows changes), so that hiding or closing the page costs the same however
+// far it was scrolled. A page or sheet closed (deleted later) with many rows made stays, hidden,
+// while its rows are deleted a few per turn.
 class GrowingRows : public QObject
 {
 public:
@@ -56,12 +59,21 @@ private:
     void discardSome();
     void moveFocusFrom(const QSet<QWidget *> &gone);
     void makeNext(int rows);
+    // Shows the blocks within a screen of the view (and one holding the focus), hides the rest.
+    void showNearView();
+    // Lays out the hidden blocks' rows at the list's width (Qt does so only for shown widgets).
+    void layOutHidden();
+    // A row or block in a hidden block that asks to be laid out again: laid out now.
+    void layOutHiddenRow(QWidget *watched);
 
     QBoxLayout *m_layout;
+    QPointer<QWidget> m_owner; // the layout's widget
     QPointer<QScrollArea> m_area;
     QPointer<QScrollBar> m_bar;
     Make m_make;
     QPointer<QWidget> m_block; // the last block, taking the next rows
+    QList<QPointer<QWidget>> m_blocks; // in their order
+    bool m_layingOutHidden = false; // queued
     int m_blockRows = 0;
     QList<QPointer<QWidget>> m_discarded; // hidden, deleted a few per turn
     // A page holding many rows, closed: its rows go a few per turn before it goes itself.

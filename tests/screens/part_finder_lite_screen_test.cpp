@@ -85,12 +85,18 @@ protected:
         return out;
     }
 
+    // The list's rows, those far from the view too (their group of rows is hidden then).
     QList<QAbstractButton *> rows() const
     {
         QList<QAbstractButton *> out;
-        for (QAbstractButton *b : m_screen->findChildren<QAbstractButton *>(u"historyRow"_qs))
-            if (b->isVisibleTo(m_screen))
+        for (QAbstractButton *b : m_screen->findChildren<QAbstractButton *>(u"historyRow"_qs)) {
+            const QWidget *group = b->parentWidget();
+            const QWidget *list = group ? group->parentWidget() : nullptr;
+            const bool farFromView = group && group->isHidden() && list && list->layout()
+                                     && list->layout()->indexOf(group) >= 0 && list->isVisibleTo(m_screen);
+            if (farFromView ? b->isVisibleTo(group) : b->isVisibleTo(m_screen))
                 out << b;
+        }
         return out;
     }
 

@@ -241,6 +241,56 @@ TEST(GrowingRows, EveryRowIsReachedInOrderByScrollingAndLaidOutAfterAWidthChange
     }
 }
 
+TEST(GrowingRows, OnlyTheRowsNearTheViewAreShownEachLaidOutWhenItComesBack)
+{
+    Page page(600, 420);
+    page.scrollToEnd();
+    ASSERT_EQ(page.rows->made(), 600);
+    QScrollBar *bar = page.area->verticalScrollBar();
+    const QWidget *view = page.area->viewport();
+    const auto inView = [&](QWidget *row) {
+        const QRect box(row->mapTo(view, QPoint()), row->size());
+        return box.intersects(view->rect());
+    };
+    // Every row the view holds is shown and laid out at the list's width; rows far from it are not
+    // shown at all.
+    const auto expectViewShown = [&] {
+        int shown = 0;
+        for (QWidget *row : page.made()) {
+            shown += row->isVisible() ? 1 : 0;
+            if (!inView(row))
+                continue;
+            SCOPED_TRACE(row->property("index").toInt());
+            ASSERT_TRUE(row->isVisible());
+            auto *label = row->findChild<ui::WrapLabel *>();
+            const QMargins margins = row->layout()->contentsMargins();
+            EXPECT_EQ(label->width(), row->width() - margins.left() - margins.right());
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        }
+        EXPECT_LE(shown, 3 * ui::GrowingRows::kBlockRows);
+    };
+    expectViewShown();
+    // A row keeps the focus, and stays shown, however far the list scrolls from it.
+    QPushButton *focused = page.made().back()->findChild<QPushButton *>();
+    focused->setFocus(Qt::TabFocusReason);
+    bar->setValue(0);
+    testing_ui::settle();
+    EXPECT_TRUE(focused->hasFocus());
+    EXPECT_TRUE(focused->isVisible());
+    expectViewShown();
+    // Narrower while most rows are hidden: each is laid out at the new width as it comes back.
+    page.window.resize(260, 500);
+    testing_ui::settle();
+    for (int value = 0;; value += view->height() / 2) {
+        bar->setValue(value);
+        testing_ui::settle();
+        SCOPED_TRACE(value);
+        expectViewShown();
+        if (value >= bar->maximum())
+            break;
+    }
+}
+
 TEST(GrowingRows, TabGoesThroughEveryRowInOrderMakingTheNextOnesOnTheWay)
 {
     Page page(120, 420);
