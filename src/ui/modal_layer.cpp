@@ -80,8 +80,13 @@ void ModalLayer::close(bool dismissedWithoutAnswer)
     if (m_closing)
         return;
     m_closing = true;
+    // The focus goes back to the opener: taken from the layer first, or hiding it would pass the
+    // focus along every widget of the layer (a long list's thousands) to find the next.
+    const bool toOpener = m_opener && m_opener->isVisible() && m_opener->isEnabled();
+    if (QWidget *focus = QApplication::focusWidget(); toOpener && focus && isAncestorOf(focus))
+        focus->clearFocus();
     hide();
-    if (m_opener && m_opener->isVisible() && m_opener->isEnabled())
+    if (toOpener)
         m_opener->setFocus(Qt::PopupFocusReason);
     if (dismissedWithoutAnswer)
         emit dismissed();
