@@ -271,7 +271,6 @@ private:
     // As deep as the earlier reader (Qt's) went.
     static constexpr qsizetype kMaxDepth = 1024;
 
-
     // Inside the object that is an element of the array.
     bool inEntry() const { return m_stack.size() == 2 && m_stack.back() == u'{'; }
 

@@ -144,10 +144,20 @@ void GrowingRows::discardSome()
     QElapsedTimer spent;
     spent.start();
     while (!m_discarded.isEmpty() && spent.elapsed() < kDiscardMs) {
-        if (QWidget *w = m_discarded.takeLast().data()) {
-            w->hide();
-            delete w;
+        QWidget *w = m_discarded.last().data();
+        if (!w) {
+            m_discarded.removeLast();
+            continue;
         }
+        if (!w->isHidden())
+            w->hide();
+        // A block goes a row at a time.
+        if (QWidget *row = w->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            delete row;
+            continue;
+        }
+        m_discarded.removeLast();
+        delete w;
     }
     if (!m_discarded.isEmpty())
         QTimer::singleShot(0, this, &GrowingRows::discardSome);
