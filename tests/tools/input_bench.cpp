@@ -19,6 +19,7 @@
 #include "l10n/localization_controller.h"
 #include "platform/font_source.h"
 #include "platform/preferences.h"
+#include "platform/process_memory.h"
 #include "platform/url_launcher.h"
 #include "platform/device_module.h"
 #include "screens/measurement/instrument_error_uncertainty_screen.h"
@@ -829,6 +830,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The heap as the program sets it up.
+    platform::shareHelperThreadHeaps();
     TimingApplication app(argc, argv);
     // Never read or write the user's own settings.
     QStandardPaths::setTestModeEnabled(true);
