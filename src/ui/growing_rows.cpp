@@ -284,13 +284,20 @@ void GrowingRows::showNearView()
     const int screen = view->height();
     const int from = top - screen;
     const int to = top + 2 * screen;
+    // The focus's block and those either side of it stay too, so that Tab always finds the next
+    // row, however tall the rows.
     const QWidget *focus = QApplication::focusWidget();
-    for (const QPointer<QWidget> &block : std::as_const(m_blocks)) {
+    qsizetype focused = -2;
+    for (qsizetype i = 0; focus && focused < 0 && i < m_blocks.size(); ++i)
+        if (m_blocks[i] && m_blocks[i]->isAncestorOf(focus))
+            focused = i;
+    for (qsizetype i = 0; i < m_blocks.size(); ++i) {
+        QWidget *block = m_blocks[i].data();
         if (!block)
             continue;
         const QRect box = block->geometry();
         const bool near = box.bottom() >= from && box.top() < to;
-        const bool show = near || (focus && block->isAncestorOf(focus));
+        const bool show = near || qAbs(i - focused) <= 1;
         if (show == block->isHidden())
             block->setVisible(show);
     }

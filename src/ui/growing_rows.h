@@ -59,7 +59,7 @@ private:
     void discardSome();
     void moveFocusFrom(const QSet<QWidget *> &gone);
     void makeNext(int rows);
-    // Shows the blocks within a screen of the view (and one holding the focus), hides the rest.
+    // Shows the blocks within a screen of the view and around the focus, hides the rest.
     void showNearView();
     // Lays out the hidden blocks' rows at the list's width (Qt does so only for shown widgets).
     void layOutHidden();

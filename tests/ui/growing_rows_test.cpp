@@ -252,9 +252,9 @@ TEST(GrowingRows, OnlyTheRowsNearTheViewAreShownEachLaidOutWhenItComesBack)
         const QRect box(row->mapTo(view, QPoint()), row->size());
         return box.intersects(view->rect());
     };
-    // Every row the view holds is shown and laid out at the list's width; rows far from it are not
-    // shown at all.
-    const auto expectViewShown = [&] {
+    // Every row the view holds is shown and laid out at the list's width; rows far from it (and
+    // from the focus) are not shown at all.
+    const auto expectViewShown = [&](int blocks) {
         int shown = 0;
         for (QWidget *row : page.made()) {
             shown += row->isVisible() ? 1 : 0;
@@ -267,9 +267,9 @@ TEST(GrowingRows, OnlyTheRowsNearTheViewAreShownEachLaidOutWhenItComesBack)
             EXPECT_EQ(label->width(), row->width() - margins.left() - margins.right());
             EXPECT_GE(label->height(), label->heightForWidth(label->width()));
         }
-        EXPECT_LE(shown, 3 * ui::GrowingRows::kBlockRows);
+        EXPECT_LE(shown, blocks * ui::GrowingRows::kBlockRows);
     };
-    expectViewShown();
+    expectViewShown(3);
     // A row keeps the focus, and stays shown, however far the list scrolls from it.
     QPushButton *focused = page.made().back()->findChild<QPushButton *>();
     focused->setFocus(Qt::TabFocusReason);
@@ -277,7 +277,10 @@ TEST(GrowingRows, OnlyTheRowsNearTheViewAreShownEachLaidOutWhenItComesBack)
     testing_ui::settle();
     EXPECT_TRUE(focused->hasFocus());
     EXPECT_TRUE(focused->isVisible());
-    expectViewShown();
+    // Its block and those either side of it, for Tab to find the next row.
+    EXPECT_TRUE(page.made().at(600 - ui::GrowingRows::kBlockRows - 1)->isVisible());
+    expectViewShown(3 + 3);
+    focused->clearFocus();
     // Narrower while most rows are hidden: each is laid out at the new width as it comes back.
     page.window.resize(260, 500);
     testing_ui::settle();
@@ -285,7 +288,7 @@ TEST(GrowingRows, OnlyTheRowsNearTheViewAreShownEachLaidOutWhenItComesBack)
         bar->setValue(value);
         testing_ui::settle();
         SCOPED_TRACE(value);
-        expectViewShown();
+        expectViewShown(3);
         if (value >= bar->maximum())
             break;
     }
