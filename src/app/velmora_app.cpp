@@ -174,13 +174,16 @@ VelmoraApp::VelmoraApp(QWidget *parent)
         QApplication::setWindowIcon(windowIcon());
         ui::installPopupLook();
         // The fonts of the other scripts once the first frame is on screen, a turn after it so that
-        // what else waits for that frame goes first; then the heap's pages the start no longer
-        // uses go back to the system.
+        // what else waits for that frame goes first; then the loader's relocation table and the
+        // heap's pages the start no longer uses go back to the system.
         ui::afterFirstPaint(this, [this] {
             m_iconPictures->release();
             QTimer::singleShot(0, this, [this] {
                 theme::registerTextFonts();
-                QTimer::singleShot(0, this, [] { platform::releaseFreedHeap(); });
+                QTimer::singleShot(0, this, [] {
+                    platform::releaseLoadTables();
+                    platform::releaseFreedHeap();
+                });
             });
         });
     }

@@ -7,4 +7,7 @@ void shareHelperThreadHeaps() {}
 
 void releaseFreedHeap() {}
 
+// The loader applies an image's relocations in pages it then keeps as the image's own.
+void releaseLoadTables() {}
+
 } // namespace platform
