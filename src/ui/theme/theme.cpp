@@ -582,7 +582,6 @@ const FontFamilies &registerTextFonts()
         registerDevanagariFonts();
         FontFamilies &f = registeredFamilies();
         f.notoSansSymbols2 = addFamily("Noto Sans Symbols2", {u"NotoSansSymbols2-Regular.ttf"_qs});
-        f.fontAwesomeSolid = addFamily("Font Awesome 6 Free", {u"fa-solid-900.ttf"_qs});
         // Chinese and the flags' colour emoji, where the program has its own.
         if (kLargeFontsInProgram) {
             registerChineseFont();
@@ -594,10 +593,22 @@ const FontFamilies &registerTextFonts()
     return registeredFamilies();
 }
 
+const QString &fontAwesomeFamily()
+{
+    static const bool done = [] {
+        registerLatinFonts();
+        registeredFamilies().fontAwesomeSolid = addFamily("Font Awesome 6 Free", {u"fa-solid-900.ttf"_qs});
+        return true;
+    }();
+    Q_UNUSED(done);
+    return registeredFamilies().fontAwesomeSolid;
+}
+
 const FontFamilies &registerFonts()
 {
     static const bool done = [] {
         registerTextFonts();
+        fontAwesomeFamily();
         FontFamilies &f = registeredFamilies();
         f.materialIconsOutlined = registerBundled(u"material-icons-outlined.woff2"_qs);
         f.materialIconsRound = registerBundled(u"material-icons-round.woff2"_qs);
