@@ -127,6 +127,10 @@ QFont bodyFont();
 
 // The single application style sheet.
 QString styleSheet();
+// A style sheet without the spaces and line breaks that only lay it out (quoted text kept as it
+// is): Qt's style sheet parser keeps the room it took for the sheet's tokens, one for every run
+// of spaces, for the program's life.
+QString compactStyleSheet(QStringView sheet);
 // The plain buttons of the desktop's own dialogs (print, preview, file), which applyTheme gives
 // them instead of the pages' pill buttons.
 QString systemDialogStyleSheet();
