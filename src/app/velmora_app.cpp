@@ -7,6 +7,7 @@
 #include "ui/theme/theme.h"
 #include "app/toolkit_translations.h"
 #include "l10n/loader.h"
+#include "platform/helper_threads.h"
 #include "platform/process_memory.h"
 #include "screens/main_menu_screen.h"
 #include "ui/first_paint.h"
@@ -47,6 +48,7 @@ class ProgramIconPictures
 public:
     ProgramIconPictures()
         : m_reader([this] {
+            platform::runBehindOtherThreads();
             for (size_t i = 0; i < kIconSizes.size(); ++i)
                 m_pictures[i] = ui::readPicture(iconFile(kIconSizes[i]));
         })
