@@ -57,6 +57,7 @@ SECTIONS
     *(.text._Z20supportedLocaleCodesv .text.startup._Z20supportedLocaleCodesv)
     *(.text._Z22lookupAppLocalizationsRK6Locale .text.startup._Z22lookupAppLocalizationsRK6Locale)
     *(.text._Z41__static_initialization_and_destruction_0ii.constprop.0 .text.startup._Z41__static_initialization_and_destruction_0ii.constprop.0)
+    *(.text._ZN10VelmoraApp10setVisibleEb .text.startup._ZN10VelmoraApp10setVisibleEb)
     *(.text._ZN10VelmoraApp11qt_metacallEN11QMetaObject4CallEiPPv .text.startup._ZN10VelmoraApp11qt_metacallEN11QMetaObject4CallEiPPv)
     *(.text._ZN10VelmoraApp11qt_metacastEPKc .text.startup._ZN10VelmoraApp11qt_metacastEPKc)
     *(.text._ZN10VelmoraApp12updateLocaleERK6Locale .text.startup._ZN10VelmoraApp12updateLocaleERK6Locale)

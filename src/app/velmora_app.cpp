@@ -208,6 +208,21 @@ VelmoraApp::~VelmoraApp()
     m_iconPictures->release();
 }
 
+void VelmoraApp::setVisible(bool visible)
+{
+    // The window system would be handed the program's icon twice as the window is made: the
+    // application's icon as the window is created, then the window's own. Made while the
+    // application has none, the window hands it over once; a window with an icon of its own
+    // takes no notice of the application's coming back.
+    if (visible && !internalWinId()) {
+        const QIcon icon = QApplication::windowIcon();
+        QApplication::setWindowIcon(QIcon());
+        create();
+        QApplication::setWindowIcon(icon);
+    }
+    QWidget::setVisible(visible);
+}
+
 Qt::LayoutDirection VelmoraApp::layoutDirectionFor(const QString &languageCode)
 {
     return languageCode == u"ar" ? Qt::RightToLeft : Qt::LeftToRight;

@@ -27,6 +27,8 @@ public:
 
     static Qt::LayoutDirection layoutDirectionFor(const QString &languageCode);
 
+    void setVisible(bool visible) override;
+
 private:
     void updateLocale(const Locale &locale);
 
