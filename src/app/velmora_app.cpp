@@ -41,8 +41,8 @@ QString iconFile(int side)
 } // namespace
 
 // The icon set's pictures read on a helper thread while the window is being built: the window
-// system asks for every size twice as the window is made, before its first frame. Let go once
-// that frame is on screen.
+// system takes every size as the window is made, before its first frame. Let go once that frame
+// is on screen.
 class ProgramIconPictures
 {
 public:

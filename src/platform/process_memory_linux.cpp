@@ -51,8 +51,19 @@ int releaseRelocations(dl_phdr_info *info, size_t, void *)
     const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
     const uintptr_t from = (table + page - 1) / page * page;
     const uintptr_t to = (table + size) / page * page;
-    if (to > from)
-        madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
+    if (to <= from)
+        return 1;
+    // Only from a segment that is read and never written: its pages come back from the file as
+    // they were.
+    for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr) &segment = info->dlpi_phdr[i];
+        const uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+        if (segment.p_type == PT_LOAD && start <= from && to <= start + segment.p_filesz) {
+            if (segment.p_flags == PF_R)
+                madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
+            break;
+        }
+    }
     return 1;
 }
 

@@ -7,7 +7,7 @@ void shareHelperThreadHeaps() {}
 
 void releaseFreedHeap() {}
 
-// The loader applies an image's relocations in pages it then keeps as the image's own.
+// Left as the loader keeps it (the memory figures are taken on Linux).
 void releaseLoadTables() {}
 
 } // namespace platform
