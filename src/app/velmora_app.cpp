@@ -7,6 +7,7 @@
 #include "ui/theme/theme.h"
 #include "app/toolkit_translations.h"
 #include "l10n/loader.h"
+#include "platform/helper_threads.h"
 #include "platform/process_memory.h"
 #include "screens/main_menu_screen.h"
 #include "ui/first_paint.h"
@@ -25,17 +26,77 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr std::array<int, 4> kIconSizes{48, 64, 128, 256};
+
+QString iconFile(int side)
+{
+    return u":/icons/app_icon_%1.png"_qs.arg(side);
+}
+
+} // namespace
+
+// The icon set's pictures read on a helper thread while the window is being built: the window
+// system takes every size as the window is made, before its first frame. Let go once that frame
+// is on screen.
+class ProgramIconPictures
+{
+public:
+    ProgramIconPictures()
+        : m_reader([this] {
+            platform::runBehindOtherThreads();
+            for (size_t i = 0; i < kIconSizes.size(); ++i)
+                m_pictures[i] = ui::readPicture(iconFile(kIconSizes[i]));
+        })
+    {
+    }
+    ~ProgramIconPictures() { release(); }
+
+    // The picture of one side of the set, null once let go.
+    QImage picture(int side)
+    {
+        std::lock_guard lock(m_mutex);
+        waitForReader();
+        const auto at = std::find(kIconSizes.begin(), kIconSizes.end(), side);
+        return at == kIconSizes.end() ? QImage() : m_pictures[size_t(at - kIconSizes.begin())];
+    }
+
+    void release()
+    {
+        std::lock_guard lock(m_mutex);
+        waitForReader();
+        m_pictures = {};
+    }
+
+private:
+    void waitForReader()
+    {
+        if (m_reader.joinable())
+            m_reader.join();
+    }
+
+    std::mutex m_mutex;
+    std::array<QImage, kIconSizes.size()> m_pictures;
+    std::thread m_reader;
+};
 
 namespace {
 
 // The program's icon in the sizes its icon set has, for the window manager's title bar, task bar
-// and switcher. Each picture is read from its file when it is asked for and not kept: the window
-// system takes its copy when a window is made, and held pictures would stay in memory all along
-// (the largest alone is 256 KB).
+// and switcher. A picture is read from its file when it is asked for and not kept (the read-ahead
+// ones aside, until the first frame): the window system takes its copy when a window is made,
+// and held pictures would stay in memory all along (the largest alone is 256 KB).
 class ProgramIconEngine final : public QIconEngine
 {
 public:
-    static constexpr std::array<int, 4> kSizes{48, 64, 128, 256};
+    explicit ProgramIconEngine(std::shared_ptr<ProgramIconPictures> held)
+        : m_held(std::move(held))
+    {
+    }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
@@ -43,13 +104,15 @@ public:
         if (wanted <= 0)
             return {};
         // The smallest picture at least as large, else the largest; shrunk to fit, never grown.
-        int side = kSizes.back();
-        for (const int s : kSizes)
+        int side = kIconSizes.back();
+        for (const int s : kIconSizes)
             if (s >= wanted) {
                 side = s;
                 break;
             }
-        QImage image = ui::readPicture(u":/icons/app_icon_%1.png"_qs.arg(side));
+        QImage image = m_held ? m_held->picture(side) : QImage();
+        if (image.isNull())
+            image = ui::readPicture(iconFile(side));
         if (image.isNull())
             return {};
         if (image.width() > size.width() || image.height() > size.height())
@@ -70,26 +133,29 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        const int side = std::min({size.width(), size.height(), kSizes.back()});
+        const int side = std::min({size.width(), size.height(), kIconSizes.back()});
         return side > 0 ? QSize(side, side) : QSize();
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const int s : kSizes)
+        for (const int s : kIconSizes)
             sizes.append(QSize(s, s));
         return sizes;
     }
 
     bool isNull() override { return false; }
-    QIconEngine *clone() const override { return new ProgramIconEngine; }
+    QIconEngine *clone() const override { return new ProgramIconEngine(m_held); }
     QString key() const override { return u"VelmoraProgramIcon"_qs; }
+
+private:
+    std::shared_ptr<ProgramIconPictures> m_held;
 };
 
-QIcon programIcon()
+QIcon programIcon(std::shared_ptr<ProgramIconPictures> held)
 {
-    return QIcon(new ProgramIconEngine);
+    return QIcon(new ProgramIconEngine(std::move(held)));
 }
 
 } // namespace
@@ -98,9 +164,10 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     : QWidget(parent)
     , m_navigator(new Navigator(this))
     , m_toolkit(new ToolkitTranslations(this))
+    , m_iconPictures(std::make_shared<ProgramIconPictures>())
 {
     setWindowTitle(u"Velmora"_qs);
-    setWindowIcon(programIcon());
+    setWindowIcon(programIcon(m_iconPictures));
     setObjectName(u"velmoraApp"_qs);
     resize(1000, 760);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
@@ -109,12 +176,16 @@ VelmoraApp::VelmoraApp(QWidget *parent)
         QApplication::setWindowIcon(windowIcon());
         ui::installPopupLook();
         // The fonts of the other scripts once the first frame is on screen, a turn after it so that
-        // what else waits for that frame goes first; then the heap's pages the start no longer
-        // uses go back to the system.
+        // what else waits for that frame goes first; then the loader's relocation table and the
+        // heap's pages the start no longer uses go back to the system.
         ui::afterFirstPaint(this, [this] {
+            m_iconPictures->release();
             QTimer::singleShot(0, this, [this] {
                 theme::registerTextFonts();
-                QTimer::singleShot(0, this, [] { platform::releaseFreedHeap(); });
+                QTimer::singleShot(0, this, [] {
+                    platform::releaseLoadTables();
+                    platform::releaseFreedHeap();
+                });
             });
         });
     }
@@ -132,7 +203,25 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     connect(&localizationController(), &LocalizationController::localeChanged, this, &VelmoraApp::updateLocale);
 }
 
-VelmoraApp::~VelmoraApp() = default;
+VelmoraApp::~VelmoraApp()
+{
+    m_iconPictures->release();
+}
+
+void VelmoraApp::setVisible(bool visible)
+{
+    // The window system would be handed the program's icon twice as the window is made: the
+    // application's icon as the window is created, then the window's own. Made while the
+    // application has none, the window hands it over once; a window with an icon of its own
+    // takes no notice of the application's coming back.
+    if (visible && !internalWinId()) {
+        const QIcon icon = QApplication::windowIcon();
+        QApplication::setWindowIcon(QIcon());
+        create();
+        QApplication::setWindowIcon(icon);
+    }
+    QWidget::setVisible(visible);
+}
 
 Qt::LayoutDirection VelmoraApp::layoutDirectionFor(const QString &languageCode)
 {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Navigator;
+class ProgramIconPictures;
 class ReportOutcomes;
 class ToolkitTranslations;
 
@@ -26,6 +27,8 @@ public:
 
     static Qt::LayoutDirection layoutDirectionFor(const QString &languageCode);
 
+    void setVisible(bool visible) override;
+
 private:
     void updateLocale(const Locale &locale);
 
@@ -33,5 +36,7 @@ private:
     ToolkitTranslations *m_toolkit = nullptr;
     // What becomes of a report's print or save, told on the top page.
     std::unique_ptr<ReportOutcomes> m_reportOutcomes;
+    // The window icon's pictures, read ahead for the window's making.
+    std::shared_ptr<ProgramIconPictures> m_iconPictures;
     QString m_language;
 };

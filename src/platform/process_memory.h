@@ -11,4 +11,9 @@ void shareHelperThreadHeaps();
 // free pages inside the heaps go back to the system. Does nothing where the heap cannot.
 void releaseFreedHeap();
 
+// Once the program runs: the table of the program's own relocations, which the loader reads
+// once as it links the program at start, leaves the program's memory (the file still holds it,
+// should anything read it again). Does nothing where the loader's tables are not mapped so.
+void releaseLoadTables();
+
 } // namespace platform

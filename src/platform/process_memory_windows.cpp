@@ -7,4 +7,7 @@ void shareHelperThreadHeaps() {}
 
 void releaseFreedHeap() {}
 
+// Left as the loader keeps it (the memory figures are taken on Linux).
+void releaseLoadTables() {}
+
 } // namespace platform

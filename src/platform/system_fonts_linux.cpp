@@ -1,4 +1,5 @@
 #include "platform/system_fonts.h"
+#include "platform/helper_threads.h"
 
 #include <QFile>
 
@@ -57,7 +58,10 @@ class FontConfiguration : public theme::SystemFonts
 {
 public:
     FontConfiguration()
-        : m_reader([] { FcInit(); })
+        : m_reader([] {
+            runBehindOtherThreads();
+            FcInit();
+        })
     {
     }
     ~FontConfiguration() override { waitUntilRead(); }

@@ -351,7 +351,7 @@ QString Icon::family(Style style)
 
 QString Icon::fontAwesomeFamily()
 {
-    const QString &f = theme::registerTextFonts().fontAwesomeSolid;
+    const QString &f = theme::fontAwesomeFamily();
     return f.isEmpty() ? u"Font Awesome 6 Free"_qs : f;
 }
 

@@ -112,6 +112,28 @@ TEST(Theme, TextWeightsDrawFromTheBundledFaces)
     }
 }
 
+// Only the spaces that lay the sheet out go: those that part selectors and values stay, and
+// quoted text stays as it is.
+TEST(Theme, CompactStyleSheetKeepsWhatTheSheetSays)
+{
+    const struct
+    {
+        const char16_t *sheet, *compact;
+    } cases[] = {
+        {u"QLabel#a { color: red; }", u"QLabel#a{color:red}"},
+        {u"QWidget#page[surface=\"dark\"] QLabel {\n    color: #FFFFFF;\n}\n", u"QWidget#page[surface=\"dark\"] QLabel{color:#FFFFFF}"},
+        {u"QWidget :focus { a: b }", u"QWidget :focus{a:b}"},
+        {u"QScrollArea > QWidget { a: b }", u"QScrollArea > QWidget{a:b}"},
+        {u"A,\n  B:hover { padding: 10px   24px; border: 1px solid #123; }", u"A,B:hover{padding:10px 24px;border:1px solid #123}"},
+        {u"A { color: rgba(255, 255, 255, 0.10); }", u"A{color:rgba(255,255,255,0.10)}"},
+        {u"* { font-family: \"Open Sans\", \"Noto  Sans, 2\" ; }", u"*{font-family:\"Open Sans\",\"Noto  Sans, 2\"}"},
+        {u"A { image: url('a b.png'); }  B { c: d; }", u"A{image:url('a b.png')}B{c:d}"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(theme::compactStyleSheet(QStringView(c.sheet)), QString::fromUtf16(c.compact))
+            << QString::fromUtf16(c.sheet).toStdString();
+}
+
 TEST(Theme, StyleSheetIsCompleteAndPicksStylesByName)
 {
     const QString sheet = theme::styleSheet();

@@ -582,7 +582,6 @@ const FontFamilies &registerTextFonts()
         registerDevanagariFonts();
         FontFamilies &f = registeredFamilies();
         f.notoSansSymbols2 = addFamily("Noto Sans Symbols2", {u"NotoSansSymbols2-Regular.ttf"_qs});
-        f.fontAwesomeSolid = addFamily("Font Awesome 6 Free", {u"fa-solid-900.ttf"_qs});
         // Chinese and the flags' colour emoji, where the program has its own.
         if (kLargeFontsInProgram) {
             registerChineseFont();
@@ -594,10 +593,22 @@ const FontFamilies &registerTextFonts()
     return registeredFamilies();
 }
 
+const QString &fontAwesomeFamily()
+{
+    static const bool done = [] {
+        registerLatinFonts();
+        registeredFamilies().fontAwesomeSolid = addFamily("Font Awesome 6 Free", {u"fa-solid-900.ttf"_qs});
+        return true;
+    }();
+    Q_UNUSED(done);
+    return registeredFamilies().fontAwesomeSolid;
+}
+
 const FontFamilies &registerFonts()
 {
     static const bool done = [] {
         registerTextFonts();
+        fontAwesomeFamily();
         FontFamilies &f = registeredFamilies();
         f.materialIconsOutlined = registerBundled(u"material-icons-outlined.woff2"_qs);
         f.materialIconsRound = registerBundled(u"material-icons-round.woff2"_qs);
@@ -714,7 +725,41 @@ QString styleSheet()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     sheet.replace(u"@reportSmallSize"_qs, QString::number(12.5 * 72.0 / dpi, 'g', 12) + u"pt"_qs);
-    return sheet;
+    return compactStyleSheet(sheet);
+}
+
+QString compactStyleSheet(QStringView sheet)
+{
+    // No space is needed after these, nor before them but ':' (a space before it starts a
+    // descendant, "QWidget :focus").
+    const auto closes = [](QChar c) { return c == u'{' || c == u'}' || c == u';' || c == u':' || c == u','; };
+    const auto opens = [](QChar c) { return c == u'{' || c == u'}' || c == u';' || c == u','; };
+    QString out;
+    out.reserve(sheet.size());
+    QChar quote;
+    bool spaced = false;
+    for (const QChar c : sheet) {
+        if (!quote.isNull()) {
+            out += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c.isSpace()) {
+            spaced = true;
+            continue;
+        }
+        if (spaced && !out.isEmpty() && !closes(out.back()) && !opens(c))
+            out += u' ';
+        spaced = false;
+        // The last declaration of a block needs no ';'.
+        if (c == u'}' && out.endsWith(u';'))
+            out.chop(1);
+        if (c == u'"' || c == u'\'')
+            quote = c;
+        out += c;
+    }
+    return out;
 }
 
 namespace {

@@ -102,9 +102,13 @@ struct FontFamilies
 
 // Registers the bundled fonts once (later calls return the same result).
 const FontFamilies &registerFonts();
-// The same without the outlined and round icon fonts (WOFF2 files, unpacked at registration),
-// which wait until registerFonts() is first called; their names are empty here.
+// The same without the icon fonts other than the filled one: the outlined and round icons (WOFF2
+// files, unpacked at registration) wait until registerFonts() is first called, the solid icons
+// until fontAwesomeFamily() is; their names are empty here.
 const FontFamilies &registerTextFonts();
+// The solid icons' face (a few pages' tiles), registered when first asked for; empty when its
+// file could not be loaded.
+const QString &fontAwesomeFamily();
 // What a first frame in this language needs of registerTextFonts(): the Latin text faces, the
 // filled icons, and the Arabic or Devanagari faces for Arabic or Hindi. registerTextFonts() adds
 // the rest; until then text in another script takes the system's face of the same family.
@@ -123,6 +127,10 @@ QFont bodyFont();
 
 // The single application style sheet.
 QString styleSheet();
+// A style sheet without the spaces and line breaks that only lay it out (quoted text kept as it
+// is): Qt's style sheet parser keeps the room it took for the sheet's tokens, one for every run
+// of spaces, for the program's life.
+QString compactStyleSheet(QStringView sheet);
 // The plain buttons of the desktop's own dialogs (print, preview, file), which applyTheme gives
 // them instead of the pages' pill buttons.
 QString systemDialogStyleSheet();

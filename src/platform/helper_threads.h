@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+
+// Called first thing on a helper thread of the start (the font configuration, the icon's
+// pictures): the thread runs where a processor has nothing else to do and never takes the
+// window thread's turn. The system otherwise may start it on the window thread's processor
+// while others stand idle, and the window waits the helper's whole run.
+void runBehindOtherThreads();
+
+} // namespace platform
