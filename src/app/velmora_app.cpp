@@ -7,7 +7,6 @@
 #include "ui/theme/theme.h"
 #include "app/toolkit_translations.h"
 #include "l10n/loader.h"
-#include "platform/helper_threads.h"
 #include "platform/process_memory.h"
 #include "screens/main_menu_screen.h"
 #include "ui/first_paint.h"
@@ -26,8 +25,6 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -40,55 +37,40 @@ QString iconFile(int side)
 
 } // namespace
 
-// The icon set's pictures read on a helper thread while the window is being built: the window
-// system takes every size as the window is made, before its first frame. Let go once that frame
-// is on screen.
+// The icon set's pictures, each read on the first ask and kept until the first frame is on screen:
+// the window system asks for every size as the window is made. (Read on the window's thread: a
+// reader thread raced the window's own plugin loading in Qt and crashed the start on Windows.)
 class ProgramIconPictures
 {
 public:
-    ProgramIconPictures()
-        : m_reader([this] {
-            platform::runBehindOtherThreads();
-            for (size_t i = 0; i < kIconSizes.size(); ++i)
-                m_pictures[i] = ui::readPicture(iconFile(kIconSizes[i]));
-        })
-    {
-    }
-    ~ProgramIconPictures() { release(); }
-
     // The picture of one side of the set, null once let go.
     QImage picture(int side)
     {
-        std::lock_guard lock(m_mutex);
-        waitForReader();
         const auto at = std::find(kIconSizes.begin(), kIconSizes.end(), side);
-        return at == kIconSizes.end() ? QImage() : m_pictures[size_t(at - kIconSizes.begin())];
+        if (m_released || at == kIconSizes.end())
+            return {};
+        QImage &held = m_pictures[size_t(at - kIconSizes.begin())];
+        if (held.isNull())
+            held = ui::readPicture(iconFile(side));
+        return held;
     }
 
     void release()
     {
-        std::lock_guard lock(m_mutex);
-        waitForReader();
+        m_released = true;
         m_pictures = {};
     }
 
 private:
-    void waitForReader()
-    {
-        if (m_reader.joinable())
-            m_reader.join();
-    }
-
-    std::mutex m_mutex;
     std::array<QImage, kIconSizes.size()> m_pictures;
-    std::thread m_reader;
+    bool m_released = false;
 };
 
 namespace {
 
 // The program's icon in the sizes its icon set has, for the window manager's title bar, task bar
-// and switcher. A picture is read from its file when it is asked for and not kept (the read-ahead
-// ones aside, until the first frame): the window system takes its copy when a window is made,
+// and switcher. A picture is read from its file when it is asked for and not kept (those of the
+// window's making aside, until the first frame): the window system takes its copy when a window is made,
 // and held pictures would stay in memory all along (the largest alone is 256 KB).
 class ProgramIconEngine final : public QIconEngine
 {
