@@ -190,6 +190,9 @@ for answer in accept "type velmora-link" cancel; do
   done
   [ -n "$dialog" ] || { cat "$work/check.log" >&2; fail "no save dialog for \"$answer\""; }
   xdotool mousemove --window "$dialog" 40 40
+  # The keys only once the dialog has the keyboard: the focus follows the pointer a moment later,
+  # and a key sent before then is lost.
+  timeout 10 xdotool windowfocus --sync "$dialog" >/dev/null 2>&1 || true
   case $answer in
     accept) xdotool key Return ;;
     type\ *) xdotool key End shift+Home && xdotool type --delay 20 "${answer#type }" && xdotool key Return ;;
