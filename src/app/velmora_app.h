@@ -36,7 +36,7 @@ private:
     ToolkitTranslations *m_toolkit = nullptr;
     // What becomes of a report's print or save, told on the top page.
     std::unique_ptr<ReportOutcomes> m_reportOutcomes;
-    // The window icon's pictures, read ahead for the window's making.
+    // The window icon's pictures, kept from the window's making until its first frame.
     std::shared_ptr<ProgramIconPictures> m_iconPictures;
     QString m_language;
 };
