@@ -200,11 +200,13 @@ for answer in accept "type velmora-link" cancel; do
   esac
   # The pointer off the dialogs (onto the bare root window), not resting on the next one's items.
   xdotool mousemove 0 0
+  # This dialog, by its window: the next one may open before a look finds none open.
+  shown() { xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | grep -qx "$dialog"; }
   for _ in $(seq 1200); do
-    xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1 || break
+    shown || break
     sleep 0.1
   done
-  ! xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1 || fail "the save dialog stayed open after \"$answer\""
+  ! shown || fail "the save dialog stayed open after \"$answer\""
 done
 wait "$check" || { cat "$work/check.log" >&2; fail "install check"; }
 tr -d '\r' < "$work/check.log" | grep -aE '^(ok|FAIL) ' || true
