@@ -7,7 +7,7 @@
 
 int main(int argc, char **argv)
 {
-    platform::shareHelperThreadHeaps();
+    platform::setUpHeaps();
     // Alongside the connection to the display.
     platform::chooseFontEngine();
     theme::setSystemFonts(&platform::systemFonts());

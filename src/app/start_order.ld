@@ -415,7 +415,7 @@ SECTIONS
     *(.text._ZN8platform17releaseLoadTablesEv .text.startup._ZN8platform17releaseLoadTablesEv)
     *(.text._ZN8platform18setOutcomeReporterESt8functionIFvRKNS_13ReportOutcomeEEE .text.startup._ZN8platform18setOutcomeReporterESt8functionIFvRKNS_13ReportOutcomeEEE)
     *(.text._ZN8platform21runBehindOtherThreadsEv .text.startup._ZN8platform21runBehindOtherThreadsEv)
-    *(.text._ZN8platform22shareHelperThreadHeapsEv .text.startup._ZN8platform22shareHelperThreadHeapsEv)
+    *(.text._ZN8platform10setUpHeapsEv .text.startup._ZN8platform10setUpHeapsEv)
     *(.text._ZN9HubScreen11qt_metacallEN11QMetaObject4CallEiPPv .text.startup._ZN9HubScreen11qt_metacallEN11QMetaObject4CallEiPPv)
     *(.text._ZN9Navigator10topChangedEPN2ui10ToolScreenE .text.startup._ZN9Navigator10topChangedEPN2ui10ToolScreenE)
     *(.text._ZN9Navigator11eventFilterEP7QObjectP6QEvent .text.startup._ZN9Navigator11eventFilterEP7QObjectP6QEvent)

@@ -10,9 +10,10 @@
 
 namespace platform {
 
-void shareHelperThreadHeaps()
+void setUpHeaps()
 {
     mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MXFAST, 0);
 }
 
 void releaseFreedHeap()

@@ -2,8 +2,9 @@
 
 namespace platform {
 
-// The Windows heap keeps no separate heaps per thread, and returns whole free regions itself.
-void shareHelperThreadHeaps() {}
+// The Windows heap keeps no separate heaps per thread, has no pass over small freed blocks to
+// make later, and returns whole free regions itself.
+void setUpHeaps() {}
 
 void releaseFreedHeap() {}
 

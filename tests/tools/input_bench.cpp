@@ -617,7 +617,8 @@ void partFinderStoreCase(const QByteArray &what, const part_finder::History &his
     testing_ui::press(screen, l.part_msg_4());
     testing_ui::settle();
     if (QWidget *dialog = w.app.findChild<QWidget *>(u"confirmDialog"_qs))
-        reportSteps("  Clear, confirmed, " + what, stepsOf([&] { testing_ui::press(dialog, l.part_msg_8()); }));
+        if (auto *confirm = testing_ui::find<QAbstractButton>(dialog, l.part_msg_8()))
+            reportSteps("  Clear, confirmed, " + what, stepsOf([&] { QTest::mouseClick(confirm, Qt::LeftButton); }));
     reportSteps("  the page closes, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
 }
 
@@ -641,9 +642,10 @@ void atexStoreCase(const QByteArray &what, const std::vector<atex::SubstancePres
         scrollThrough(list, [sheet] { return sheet->findChildren<ui::Card *>().size(); },
                       qsizetype(custom.size()), "hazardous-area substance manager, " + what);
     }
-    if (sheet)
+    // The button found first: a search of the sheet's widgets by name is no part of the click.
+    if (auto *save = sheet ? testing_ui::find<QAbstractButton>(sheet, l.atex_btn_save_close()) : nullptr)
         reportSteps("hazardous-area Save & Close, file store, " + what,
-                    stepsOf([&] { testing_ui::press(sheet, l.atex_btn_save_close()); }));
+                    stepsOf([&] { QTest::mouseClick(save, Qt::LeftButton); }));
 }
 
 // The welding guide with large or damaged stored lists: opening it and its two lists.
@@ -748,7 +750,8 @@ void metalHubCases()
         if (!search)
             return;
         reportSteps("metallurgy hub, search S235", stepsOf([&] { QTest::keyClicks(search, u"S235"_qs); }));
-        reportSteps("  then Clear", stepsOf([&] { testing_ui::press(screen, l.metal_clear_tooltip()); }));
+        if (auto *clear = testing_ui::find<QAbstractButton>(screen, l.metal_clear_tooltip()))
+            reportSteps("  then Clear", stepsOf([&] { QTest::mouseClick(clear, Qt::LeftButton); }));
     }
 }
 
@@ -831,7 +834,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The heap as the program sets it up.
-    platform::shareHelperThreadHeaps();
+    platform::setUpHeaps();
     TimingApplication app(argc, argv);
     // Never read or write the user's own settings.
     QStandardPaths::setTestModeEnabled(true);

@@ -393,7 +393,7 @@ int main(int argc, char **argv)
         const std::string mode = argv[2];
         // As the program's main does.
         if (mode == "app") {
-            platform::shareHelperThreadHeaps();
+            platform::setUpHeaps();
             theme::setSystemFonts(&platform::systemFonts());
         }
         QApplication app(argc, argv);
