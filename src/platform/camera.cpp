@@ -3,6 +3,7 @@
 #include "platform/device_module.h"
 #include "platform/devices/devices.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QImage>
@@ -22,9 +23,13 @@ Camera *&current()
 
 QString newPhotoPath()
 {
+    // The process in the name too: two programs taking a photo in the same millisecond would
+    // write, read and remove each other's file.
     static int counter = 0;
     return QDir(QDir::tempPath())
-        .filePath(u"velmora_photo_%1_%2.jpg"_qs.arg(QDateTime::currentMSecsSinceEpoch()).arg(++counter));
+        .filePath(u"velmora_photo_%1_%2_%3.jpg"_qs.arg(QCoreApplication::applicationPid())
+                      .arg(QDateTime::currentMSecsSinceEpoch())
+                      .arg(++counter));
 }
 
 bool SystemCamera::isAvailable() const

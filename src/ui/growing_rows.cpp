@@ -162,7 +162,16 @@ void GrowingRows::discardSome()
     if (!m_discarded.isEmpty())
         QTimer::singleShot(0, this, &GrowingRows::discardSome);
     else if (m_closing)
-        m_closing->deleteLater(); // this goes with it where it is one of its children
+        deleteClosing(); // this goes with it where it is one of its children
+}
+
+// The closing page's deletion asked for again. Qt drops a second request for an object whose
+// deletion was asked for once while other events for it wait (a layout request, say), and the
+// page would stay, hidden, for good: those go first, as its deletion would take them anyway.
+void GrowingRows::deleteClosing()
+{
+    QCoreApplication::removePostedEvents(m_closing);
+    m_closing->deleteLater();
 }
 
 // Deleting thousands of rows with their page would hold the window for a long step: the page's
@@ -371,7 +380,7 @@ bool GrowingRows::eventFilter(QObject *watched, QEvent *event)
         m_count = m_made = 0;
         m_blocks.clear();
         if (m_discarded.isEmpty())
-            m_closing->deleteLater();
+            deleteClosing();
         return true;
     }
     if ((type == QEvent::Resize || type == QEvent::LayoutRequest) && watched == owner && !m_layingOutHidden) {

@@ -57,6 +57,7 @@ private:
     // Hidden and deleted a few per turn from the next turn.
     void discardLater(const QWidgetList &widgets);
     void discardSome();
+    void deleteClosing();
     void moveFocusFrom(const QSet<QWidget *> &gone);
     void makeNext(int rows);
     // Shows the blocks within a screen of the view and around the focus, hides the rest.

@@ -96,25 +96,54 @@ def spoken_name(node):
     return own or (labels[0] if labels else "")
 
 
+# How long a program may take to come up or answer on a loaded machine.
+DEADLINE_S = 120
+
+
+def registry(bus):
+    return Node(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")
+
+
+def wait_for_registry(launcher):
+    """Until the accessibility bus and its registry answer (the launcher starts them)."""
+    deadline = time.monotonic() + DEADLINE_S
+    while True:
+        try:
+            registry(a11y_bus()).children()
+            return
+        except dbus.DBusException:
+            if launcher.poll() is not None or time.monotonic() > deadline:
+                raise
+        time.sleep(0.1)
+
+
+def node_count(node):
+    return sum(1 for _ in walk(node))
+
+
 def check_screen(tool, screen, language):
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", VELMORA_HOLD_MS="15000",
-               QT_ACCESSIBILITY="1")
+    # The window stays until the walk ends (the tool is ended then).
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               VELMORA_HOLD_MS=str(2 * DEADLINE_S * 1000), QT_ACCESSIBILITY="1")
     proc = subprocess.Popen([tool, screen, "800", language, "/tmp/atspi_check.png", "900"], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     failures, seen = [], 0
     try:
-        bus = a11y_bus()
-        root = Node(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")
+        root = registry(a11y_bus())
         app = None
-        for _ in range(100):
-            time.sleep(0.2)
+        deadline = time.monotonic() + DEADLINE_S
+        while app is None and proc.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.1)
             apps = [a for a in root.children() if a.name() in ("screenshot", "Velmora")]
             if apps and apps[0].children():
                 app = apps[0]
-                time.sleep(1.5)
-                break
         if app is None:
             return ["%s: the application never showed on the accessibility bus" % screen], 0
+        # The tree whole: the same number of nodes on two reads in a row.
+        last, count = -1, node_count(app)
+        while count != last and time.monotonic() < deadline:
+            time.sleep(0.2)
+            last, count = count, node_count(app)
         for node, parent_role in walk(app):
             role = node.role()
             state = node.states()
@@ -151,9 +180,9 @@ def main():
     tool, screens = sys.argv[1], sys.argv[2:]
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1)
     failures = []
     try:
+        wait_for_registry(launcher)
         for screen in screens:
             for language in ("tr", "ar"):
                 found, seen = check_screen(tool, screen, language)

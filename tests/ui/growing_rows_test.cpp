@@ -372,7 +372,10 @@ TEST(GrowingRows, APageClosedWithManyRowsGoesAfterItsRowsAFewPerTurn)
         }
         ASSERT_TRUE(alive);
         EXPECT_FALSE(page->isVisible());
+        // Events for the page still come while it waits (its layout asks to be laid out again):
+        // one waiting as its rows end must not keep the page from going.
         for (int turn = 0; alive && turn < 100000; ++turn) {
+            QCoreApplication::postEvent(page, new QEvent(QEvent::LayoutRequest));
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
