@@ -197,10 +197,6 @@ VelmoraApp::~VelmoraApp()
 
 void VelmoraApp::setVisible(bool visible)
 {
-    // The window system would be handed the program's icon twice as the window is made: the
-    // application's icon as the window is created, then the window's own. Made while the
-    // application has none, the window hands it over once; a window with an icon of its own
-    // takes no notice of the application's coming back.
     if (visible)
         createWindow();
     QWidget::setVisible(visible);
@@ -210,6 +206,10 @@ void VelmoraApp::createWindow()
 {
     if (internalWinId())
         return;
+    // The window system would be handed the program's icon twice as the window is made: the
+    // application's icon as the window is created, then the window's own. Made while the
+    // application has none, the window hands it over once; a window with an icon of its own
+    // takes no notice of the application's coming back.
     const QIcon icon = QApplication::windowIcon();
     QApplication::setWindowIcon(QIcon());
     create();
