@@ -1,3 +1,4 @@
+#include "app/start_faces.h"
 #include "app/velmora_app.h"
 #include "platform/process_memory.h"
 #include "platform/system_fonts.h"
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     // Alongside the connection to the display.
     platform::chooseFontEngine();
     theme::setSystemFonts(&platform::systemFonts());
+    start_faces::registerWithApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Velmora"_qs);
     QApplication::setOrganizationName(u"Velmora"_qs);

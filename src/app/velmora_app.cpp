@@ -2,6 +2,7 @@
 
 #include "app/navigator.h"
 #include "app/report_outcomes.h"
+#include "app/start_faces.h"
 #include "core/hyphenation.h"
 #include "l10n/localization_controller.h"
 #include "ui/theme/theme.h"
@@ -153,7 +154,11 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     setObjectName(u"velmoraApp"_qs);
     resize(1000, 760);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        theme::applyTheme(*app, localizationController().locale().languageCode);
+        const QString language = localizationController().locale().languageCode;
+        // The native window draws no text: made while the start's faces are registered.
+        createWindow();
+        start_faces::wait();
+        theme::applyTheme(*app, language);
         // Also the windows of Qt's own dialogs.
         QApplication::setWindowIcon(windowIcon());
         ui::installPopupLook();
@@ -192,17 +197,23 @@ VelmoraApp::~VelmoraApp()
 
 void VelmoraApp::setVisible(bool visible)
 {
+    if (visible)
+        createWindow();
+    QWidget::setVisible(visible);
+}
+
+void VelmoraApp::createWindow()
+{
+    if (internalWinId())
+        return;
     // The window system would be handed the program's icon twice as the window is made: the
     // application's icon as the window is created, then the window's own. Made while the
     // application has none, the window hands it over once; a window with an icon of its own
     // takes no notice of the application's coming back.
-    if (visible && !internalWinId()) {
-        const QIcon icon = QApplication::windowIcon();
-        QApplication::setWindowIcon(QIcon());
-        create();
-        QApplication::setWindowIcon(icon);
-    }
-    QWidget::setVisible(visible);
+    const QIcon icon = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon());
+    create();
+    QApplication::setWindowIcon(icon);
 }
 
 Qt::LayoutDirection VelmoraApp::layoutDirectionFor(const QString &languageCode)

@@ -30,6 +30,8 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    // The native window, made once, with the program's icon handed over once.
+    void createWindow();
     void updateLocale(const Locale &locale);
 
     Navigator *m_navigator = nullptr;

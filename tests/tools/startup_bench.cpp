@@ -15,6 +15,7 @@
 #include "frame_probe.h"
 
 #include "app/navigator.h"
+#include "app/start_faces.h"
 #include "app/velmora_app.h"
 #include "screens/main_menu_screen.h"
 #include "screens/measurement/measurement_screen.h"
@@ -395,6 +396,7 @@ int main(int argc, char **argv)
         if (mode == "app") {
             platform::setUpHeaps();
             theme::setSystemFonts(&platform::systemFonts());
+            start_faces::registerWithApplication();
         }
         QApplication app(argc, argv);
         // The other children read the font configuration when the theme first asks.
