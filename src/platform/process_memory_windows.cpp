@@ -2,8 +2,8 @@
 
 namespace platform {
 
-// The Windows heap keeps no separate heaps per thread, has no pass over small freed blocks to
-// make later, and returns whole free regions itself.
+// The Windows heap keeps no separate heaps per thread, keeps no freed blocks back to join in one
+// later pass, and returns whole free regions itself.
 void setUpHeaps() {}
 
 void releaseFreedHeap() {}
