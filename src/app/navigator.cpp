@@ -1,6 +1,7 @@
 #include "app/navigator.h"
 
 #include "screens/main_menu_screen.h"
+#include "ui/keyboard.h"
 #include "ui/modal_layer.h"
 #include "ui/tool_screen.h"
 
@@ -193,12 +194,10 @@ void Navigator::pop()
     QWidget *old = widget(count() - 1);
     // The stack turns its pages' updates off and on again around the switch, which on a page
     // still shown asks every one of its widgets to paint, and hiding it then takes each out of
-    // that list one by one; a focus inside it would be passed along its every widget. Either
-    // held the window for a long step on a page of many widgets. The page is left out of the
+    // that list one by one: a long step on a page of many widgets. The page is left out of the
     // switch and loses the focus first.
     old->setAttribute(Qt::WA_ForceUpdatesDisabled);
-    if (QWidget *focus = QApplication::focusWidget(); focus && old->isAncestorOf(focus))
-        focus->clearFocus();
+    ui::takeFocusFrom(old);
     removeWidget(old);
     ++m_closedSincePurge;
     // Once the closed page and its children are gone.

@@ -103,7 +103,7 @@ void GrowingRows::settleArea()
     // A list emptied while scrolled far down: its place in the view is where the area puts it
     // once it has measured the new rows, not where the old ones were, or the rows down to the
     // old place would all be made at once.
-    QWidget *owner = m_layout->parentWidget();
+    QWidget *owner = m_owner.data();
     if (!m_area || !owner || !owner->isVisible())
         return;
     for (QWidget *w = owner; w && w != m_area->viewport(); w = w->parentWidget())
@@ -181,7 +181,7 @@ void GrowingRows::watchClosing()
     if (m_watchingClose)
         return;
     m_watchingClose = true;
-    for (QWidget *w = m_layout->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+    for (QWidget *w = m_owner.data(); w && !w->isWindow(); w = w->parentWidget())
         w->installEventFilter(this);
 }
 
@@ -220,7 +220,7 @@ void GrowingRows::makeNext(int rows)
         return;
     // A widget that shows lays out its parents at once: with the list's own layout off
     // meanwhile, the batch is laid out once rather than once per row.
-    QWidget *owner = m_layout->parentWidget();
+    QWidget *owner = m_owner.data();
     QLayout *top = owner ? owner->layout() : nullptr;
     const bool enabled = top && top->isEnabled();
     if (enabled)
@@ -283,7 +283,7 @@ void GrowingRows::makeNext(int rows)
 
 void GrowingRows::showNearView()
 {
-    QWidget *owner = m_layout->parentWidget();
+    QWidget *owner = m_owner.data();
     if (!m_area || !owner || m_blocks.size() < 2)
         return;
     const QWidget *view = m_area->viewport();
@@ -404,7 +404,7 @@ bool GrowingRows::eventFilter(QObject *watched, QEvent *event)
 void GrowingRows::watchScrollArea()
 {
     QScrollArea *area = nullptr;
-    for (QWidget *w = m_layout->parentWidget(); w && !area; w = w->parentWidget())
+    for (QWidget *w = m_owner.data(); w && !area; w = w->parentWidget())
         area = qobject_cast<QScrollArea *>(w);
     QScrollBar *bar = area ? area->verticalScrollBar() : nullptr;
     if (area == m_area && bar == m_bar)
@@ -438,7 +438,7 @@ void GrowingRows::grow()
         return;
     // The rows' end from the layout's own measure: the scroll range follows a layout later, and
     // read before then it would ask for a batch more than the view needs.
-    QWidget *owner = m_layout->parentWidget();
+    QWidget *owner = m_owner.data();
     const QRect box = m_layout->geometry();
     if (!owner || box.width() <= 0)
         return; // not laid out yet: its first layout asks again

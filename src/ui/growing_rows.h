@@ -30,7 +30,8 @@ public:
     // Row `index`'s widgets (a row and, say, the divider before it), in their order.
     using Make = std::function<QWidgetList(int index)>;
 
-    // `layout` belongs to a widget inside a scroll area (found when it is shown).
+    // `layout` already belongs to its widget, which stands inside a scroll area (found when it is
+    // shown).
     explicit GrowingRows(QBoxLayout *layout, QObject *parent = nullptr);
 
     // Empties the layout (its widgets leave the view at once and are deleted a few per turn

@@ -268,4 +268,10 @@ bool focusFirstField(QWidget *scope, const QWidget *skip)
     return true;
 }
 
+void takeFocusFrom(QWidget *scope)
+{
+    if (QWidget *focus = QApplication::focusWidget(); focus && scope->isAncestorOf(focus))
+        focus->clearFocus();
+}
+
 } // namespace ui

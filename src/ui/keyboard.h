@@ -27,4 +27,9 @@ void markFirstFocus(QWidget *control);
 // drop-down), else to its first Tab stop that is not one of skip's; false when it holds none.
 bool focusFirstField(QWidget *scope, const QWidget *skip = nullptr);
 
+// Takes the focus from a widget inside scope, before scope hides or leaves: hiding it with the
+// focus inside would pass the focus along its every widget to find the next (a long step on a
+// page or layer of thousands).
+void takeFocusFrom(QWidget *scope);
+
 } // namespace ui

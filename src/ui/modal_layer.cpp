@@ -80,11 +80,10 @@ void ModalLayer::close(bool dismissedWithoutAnswer)
     if (m_closing)
         return;
     m_closing = true;
-    // The focus goes back to the opener: taken from the layer first, or hiding it would pass the
-    // focus along every widget of the layer (a long list's thousands) to find the next.
+    // The focus goes back to the opener: taken from the layer before it hides.
     const bool toOpener = m_opener && m_opener->isVisible() && m_opener->isEnabled();
-    if (QWidget *focus = QApplication::focusWidget(); toOpener && focus && isAncestorOf(focus))
-        focus->clearFocus();
+    if (toOpener)
+        takeFocusFrom(this);
     hide();
     if (toOpener)
         m_opener->setFocus(Qt::PopupFocusReason);
