@@ -14,6 +14,7 @@
 #include "ui/picture_file.h"
 #include "ui/popup_look.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QIconEngine>
@@ -38,49 +39,15 @@ QString iconFile(int side)
 
 } // namespace
 
-// The icon set's pictures, each read on the first ask and kept until the first frame is on screen:
-// the window system asks for every size as the window is made. (Read on the window's thread: a
-// reader thread raced the window's own plugin loading in Qt and crashed the start on Windows.)
-class ProgramIconPictures
-{
-public:
-    // The picture of one side of the set, null once let go.
-    QImage picture(int side)
-    {
-        const auto at = std::find(kIconSizes.begin(), kIconSizes.end(), side);
-        if (m_released || at == kIconSizes.end())
-            return {};
-        QImage &held = m_pictures[size_t(at - kIconSizes.begin())];
-        if (held.isNull())
-            held = ui::readPicture(iconFile(side));
-        return held;
-    }
-
-    void release()
-    {
-        m_released = true;
-        m_pictures = {};
-    }
-
-private:
-    std::array<QImage, kIconSizes.size()> m_pictures;
-    bool m_released = false;
-};
-
 namespace {
 
 // The program's icon in the sizes its icon set has, for the window manager's title bar, task bar
-// and switcher. A picture is read from its file when it is asked for and not kept (those of the
-// window's making aside, until the first frame): the window system takes its copy when a window is made,
-// and held pictures would stay in memory all along (the largest alone is 256 KB).
+// and switcher. A picture is read from its file when it is asked for and not kept: the window
+// system takes its copy when it is handed the icon, and held pictures would stay in memory all
+// along (the largest alone is 256 KB).
 class ProgramIconEngine final : public QIconEngine
 {
 public:
-    explicit ProgramIconEngine(std::shared_ptr<ProgramIconPictures> held)
-        : m_held(std::move(held))
-    {
-    }
-
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
         const int wanted = std::max(size.width(), size.height());
@@ -93,9 +60,7 @@ public:
                 side = s;
                 break;
             }
-        QImage image = m_held ? m_held->picture(side) : QImage();
-        if (image.isNull())
-            image = ui::readPicture(iconFile(side));
+        QImage image = ui::readPicture(iconFile(side));
         if (image.isNull())
             return {};
         if (image.width() > size.width() || image.height() > size.height())
@@ -129,17 +94,9 @@ public:
     }
 
     bool isNull() override { return false; }
-    QIconEngine *clone() const override { return new ProgramIconEngine(m_held); }
+    QIconEngine *clone() const override { return new ProgramIconEngine; }
     QString key() const override { return u"VelmoraProgramIcon"_qs; }
-
-private:
-    std::shared_ptr<ProgramIconPictures> m_held;
 };
-
-QIcon programIcon(std::shared_ptr<ProgramIconPictures> held)
-{
-    return QIcon(new ProgramIconEngine(std::move(held)));
-}
 
 } // namespace
 
@@ -147,27 +104,29 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     : QWidget(parent)
     , m_navigator(new Navigator(this))
     , m_toolkit(new ToolkitTranslations(this))
-    , m_iconPictures(std::make_shared<ProgramIconPictures>())
 {
     setWindowTitle(u"Velmora"_qs);
-    setWindowIcon(programIcon(m_iconPictures));
     setObjectName(u"velmoraApp"_qs);
     resize(1000, 760);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         const QString language = localizationController().locale().languageCode;
         // The native window draws no text: made while the start's faces are registered.
         createWindow();
+        // The accessibility bridge too (on Linux a connection to the session bus, which the first
+        // text set would otherwise make and wait for).
+        QAccessible::isActive();
         start_faces::wait();
         theme::applyTheme(*app, language);
-        // Also the windows of Qt's own dialogs.
-        QApplication::setWindowIcon(windowIcon());
         ui::installPopupLook();
-        // The fonts of the other scripts once the first frame is on screen, a turn after it so that
-        // what else waits for that frame goes first; then the loader's relocation table and the
-        // heap's pages the start no longer uses go back to the system.
+        // Once the first frame is on screen, a turn after it so that what else waits for that
+        // frame goes first: the program's icon (its pictures, a few hundred KB, would hold the
+        // frame back), the application's so that Qt's own dialogs carry it too and the window,
+        // having none of its own, takes it from there: handed to the window system once. Then the
+        // fonts of the other scripts; then the loader's relocation table and the heap's pages the
+        // start no longer uses go back to the system.
         ui::afterFirstPaint(this, [this] {
-            m_iconPictures->release();
             QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(QIcon(new ProgramIconEngine));
                 theme::registerTextFonts();
                 QTimer::singleShot(0, this, [] {
                     platform::releaseLoadTables();
@@ -190,10 +149,7 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     connect(&localizationController(), &LocalizationController::localeChanged, this, &VelmoraApp::updateLocale);
 }
 
-VelmoraApp::~VelmoraApp()
-{
-    m_iconPictures->release();
-}
+VelmoraApp::~VelmoraApp() = default;
 
 void VelmoraApp::setVisible(bool visible)
 {
@@ -204,16 +160,8 @@ void VelmoraApp::setVisible(bool visible)
 
 void VelmoraApp::createWindow()
 {
-    if (internalWinId())
-        return;
-    // The window system would be handed the program's icon twice as the window is made: the
-    // application's icon as the window is created, then the window's own. Made while the
-    // application has none, the window hands it over once; a window with an icon of its own
-    // takes no notice of the application's coming back.
-    const QIcon icon = QApplication::windowIcon();
-    QApplication::setWindowIcon(QIcon());
-    create();
-    QApplication::setWindowIcon(icon);
+    if (!internalWinId())
+        create();
 }
 
 Qt::LayoutDirection VelmoraApp::layoutDirectionFor(const QString &languageCode)

@@ -7,7 +7,6 @@
 #include <memory>
 
 class Navigator;
-class ProgramIconPictures;
 class ReportOutcomes;
 class ToolkitTranslations;
 
@@ -30,7 +29,7 @@ public:
     void setVisible(bool visible) override;
 
 private:
-    // The native window, made once, with the program's icon handed over once.
+    // The native window, made once.
     void createWindow();
     void updateLocale(const Locale &locale);
 
@@ -38,7 +37,5 @@ private:
     ToolkitTranslations *m_toolkit = nullptr;
     // What becomes of a report's print or save, told on the top page.
     std::unique_ptr<ReportOutcomes> m_reportOutcomes;
-    // The window icon's pictures, kept from the window's making until its first frame.
-    std::shared_ptr<ProgramIconPictures> m_iconPictures;
     QString m_language;
 };

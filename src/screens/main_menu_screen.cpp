@@ -293,7 +293,14 @@ public:
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return arrange(width, false); }
-    QSize sizeHint() const override { return {400, heightForWidth(400)}; }
+    // As wide as the window it fills: the layouts ask before the block has a width of its own,
+    // and the labels measured at that width are those its first placement shows.
+    QSize sizeHint() const override
+    {
+        const QWidget *top = window();
+        const int width = top != this && top->width() > 0 ? top->width() : 400;
+        return {width, heightForWidth(width)};
+    }
     QSize minimumSizeHint() const override { return {0, 0}; }
 
 protected:
@@ -369,6 +376,20 @@ void whenResized(QWidget *widget, std::function<void()> action)
 {
     new ResizeWatcher(widget, std::move(action));
 }
+
+// The menu's scroll area. Its size hint is its content's: a bare scroll area bounds that by lines
+// of its font, which would set up a font engine for a size no text of the menu has.
+class MenuScroll : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return QSize(frame, frame) + (widget() ? widget()->sizeHint() : QSize(0, 0));
+    }
+};
 
 // A scroll bar that floats over the trailing edge of a scroll area instead of taking width from
 // its viewport, so that the page keeps its whole width for the grid.
@@ -680,7 +701,7 @@ MainMenuScreen::MainMenuScreen(QWidget *parent)
     // The title is the same in every language.
     , m_appBar(new ui::AppBar(u"VELMORA"_qs, ui::AppBar::Form::Centered, this))
     , m_drawerButton(new ui::IconButton(ui::Icon::material(u"menu")))
-    , m_scroll(new QScrollArea(this))
+    , m_scroll(new MenuScroll(this))
     , m_footer(new QPushButton(this))
 {
     m_appBar->setLeadingWidget(m_drawerButton);
@@ -734,7 +755,6 @@ MainMenuScreen::MainMenuScreen(QWidget *parent)
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 16);
     column->setSpacing(0);
-    column->addWidget(grid);
     column->addWidget(m_footer, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
@@ -744,6 +764,10 @@ MainMenuScreen::MainMenuScreen(QWidget *parent)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(content);
+    // The grid once the area holds the content: the area works the content's height out as it
+    // takes it, at sizes it has before it is laid out, and the tiles' labels would be measured
+    // at those too.
+    column->insertWidget(0, grid);
     addOverlayScrollBar(m_scroll);
 
     auto *layout = new QVBoxLayout(this);

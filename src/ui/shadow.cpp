@@ -117,15 +117,59 @@ void drawSlices(QPainter &p, const Slices &s, const QRectF &target, bool skipMid
         }
 }
 
-} // namespace
-
-void paintShadow(QPainter &painter, const QRectF &shape, qreal radius, int elevation, bool opaqueShape)
+void paintLayers(QPainter &painter, const QRectF &shape, qreal radius, int elevation, bool opaqueShape)
 {
     for (const Layer &l : layers(elevation)) {
         const Slices &s = slicesFor(radius, l.blur, l.alpha);
         const QRectF target = shape.translated(0, l.dy).adjusted(-l.blur, -l.blur, l.blur, l.blur);
         drawSlices(painter, s, target, opaqueShape);
     }
+}
+
+bool isWhole(qreal v)
+{
+    return v == std::round(v);
+}
+
+} // namespace
+
+void paintShadow(QPainter &painter, const QRectF &shape, qreal radius, int elevation, bool opaqueShape)
+{
+    if (elevation <= 0 || shape.isEmpty())
+        return;
+    // A shape on whole device pixels takes its whole shadow as one picture, drawn from the slices
+    // once for its size: a page of cards of one size draws a card's shadow with one image instead
+    // of sixteen stretched slices. Held by size, up to a megabyte of pictures of a quarter of that
+    // at most.
+    const QTransform &device = painter.deviceTransform();
+    const QPointF at = device.map(shape.topLeft());
+    if (device.type() > QTransform::TxTranslate || !isWhole(at.x()) || !isWhole(at.y()) ||
+        !isWhole(shape.width()) || !isWhole(shape.height())) {
+        paintLayers(painter, shape, radius, elevation, opaqueShape);
+        return;
+    }
+    constexpr qsizetype kHeldKilobytes = 1024;
+    static QCache<QString, QImage> whole(kHeldKilobytes);
+    const QMargins m = shadowMargins(elevation);
+    const QSize size = shape.size().toSize().grownBy(m);
+    const qsizetype kilobytes = qMax<qsizetype>(1, qsizetype(size.width()) * size.height() * 4 / 1024);
+    if (kilobytes > kHeldKilobytes / 4) {
+        paintLayers(painter, shape, radius, elevation, opaqueShape);
+        return;
+    }
+    const QString key = u"%1x%2/%3/%4/%5"_qs.arg(size.width()).arg(size.height()).arg(radius).arg(elevation).arg(opaqueShape);
+    const QImage *picture = whole.object(key);
+    if (!picture) {
+        auto *made = new QImage(size, QImage::Format_ARGB32_Premultiplied);
+        made->fill(Qt::transparent);
+        {
+            QPainter p(made);
+            paintLayers(p, QRectF(QPointF(m.left(), m.top()), shape.size()), radius, elevation, opaqueShape);
+        }
+        whole.insert(key, made, kilobytes);
+        picture = made;
+    }
+    painter.drawImage(shape.topLeft() - QPointF(m.left(), m.top()), *picture);
 }
 
 QMargins shadowMargins(int elevation)

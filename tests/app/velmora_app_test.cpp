@@ -134,12 +134,15 @@ TEST_F(VelmoraAppTest, StartsInTurkishWithTheHomePage)
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
-// The window carries the program's icon in the sizes of its icon set, each a real picture.
+// Once its first frame is shown, the window carries the program's icon (as Qt's own dialogs do)
+// in the sizes of its icon set, each a real picture.
 TEST_F(VelmoraAppTest, TheWindowHasTheProgramsIcon)
 {
     VelmoraApp app;
+    app.show();
+    const auto programs = [](const QIcon &icon) { return !icon.isNull() && icon.availableSizes().size() == 4; };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return programs(app.windowIcon()); }, 10'000));
     const QIcon icon = app.windowIcon();
-    ASSERT_FALSE(icon.isNull());
     for (const int size : {48, 64, 128, 256}) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
         const QImage picture = icon.pixmap(QSize(size, size), 1.0).toImage();
@@ -147,7 +150,7 @@ TEST_F(VelmoraAppTest, TheWindowHasTheProgramsIcon)
         // Not one flat colour.
         EXPECT_NE(picture.pixel(size / 2, size / 2), picture.pixel(1, 1)) << size;
     }
-    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_TRUE(programs(QApplication::windowIcon()));
 }
 
 // A language chosen from the language button's menu with the mouse: the window turns to the new

@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <malloc.h>
 #include <string>
 #include <unistd.h>
@@ -236,11 +237,28 @@ struct Contestant
     std::vector<double> ms, mib, rest, timeRatio, memRatio, restRatio;
 };
 
+// Drops a program's file from the page cache. A file's resident memory counts the pages of it
+// mapped at once around each one read, and how many those are follows how the file came into
+// the cache (a fresh copy, a link, a read from disk): each program is read the same way first.
+void dropFromPageCache(const std::string &program)
+{
+    const int fd = ::open(program.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
 // The bare window first, then each Velmora build; their order rotates from start to start, so
-// that none always finds the caches warmer.
+// that none always finds the caches warmer. Each is read from disk and started once untimed first.
 void firstFrames(std::vector<Contestant> all, const std::string &platform, int starts)
 {
     const size_t n = all.size();
+    for (Contestant &c : all) {
+        dropFromPageCache(c.program);
+        int64_t started = 0;
+        run(c.program, c.args, platform, started);
+    }
     for (int i = 0; i < starts; ++i) {
         for (size_t k = 0; k < n; ++k) {
             Contestant &c = all[(size_t(i) + k) % n];

@@ -37,6 +37,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -723,6 +725,51 @@ TEST(Shadow, OpaqueShapeHidesTheLeftOutMiddle)
             p.fillPath(path, QColor(0xFA, 0xFA, 0xFA));
         }
         EXPECT_EQ(pictures[0], pictures[1]) << c.radius << " " << c.elevation;
+    }
+}
+
+// A shape on whole pixels takes its shadow as one picture made once from the slices: painted so,
+// the shadow is the one the slices paint straight onto the page (to a unit of rounding), the
+// second time (from the held picture) as the first, and a shape of a size painted before as well
+// at another place.
+TEST(Shadow, AWholeShadowPaintsAsItsSlices)
+{
+    struct Case
+    {
+        QRectF shape;
+        qreal radius;
+        int elevation;
+        bool opaque;
+    };
+    const Case cases[] = {{{20, 20, 180, 150}, 18, 2, true}, {{20, 20, 180, 150}, 0, 2, false},
+                          {{30, 30, 120, 90}, 4, 12, true},  {{20, 20, 200, 48}, 24, 24, false},
+                          {{30, 30, 20, 20}, 8, 3, true},    {{41, 37, 180, 150}, 18, 2, true},
+                          {{41, 37, 150, 120}, 12, 1, false}};
+    const auto paint = [](const Case &c, const QTransform &transform) {
+        QImage img(260, 230, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0xF5, 0xF5, 0xF5));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(transform);
+        ui::paintShadow(p, c.shape, c.radius, c.elevation, c.opaque);
+        return img;
+    };
+    // A shift too small to move a pixel keeps the shape off whole pixels: the slices' way.
+    const QTransform sliced = QTransform::fromTranslate(1e-9, 1e-9);
+    for (const Case &c : cases) {
+        const QImage expected = paint(c, sliced);
+        for (int round = 0; round < 2; ++round) {
+            const QImage whole = paint(c, QTransform());
+            int worst = 0;
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x) {
+                    const QRgb a = whole.pixel(x, y), b = expected.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b))});
+                }
+            EXPECT_LE(worst, 1) << c.radius << " " << c.elevation << " round " << round;
+        }
+        EXPECT_NE(expected, paint({c.shape, c.radius, 0, c.opaque}, QTransform())) << "no shadow painted";
     }
 }
 
