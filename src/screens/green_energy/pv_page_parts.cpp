@@ -65,9 +65,7 @@ QColor blueGrey()
 
 void useOpenSans(QWidget *page)
 {
-    // The style sheet gives the family to the page and to every widget below it, also to those
-    // with a font of their own and to those added later.
-    ui::setStyleProperty(page, "pageFont", u"openSans"_qs, true);
+    page->setStyleSheet(theme::openSansPageStyleSheet());
 }
 
 QColor greyText()

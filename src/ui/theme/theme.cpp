@@ -238,7 +238,6 @@ QWidget#page[surface="paleBrown"] { background-color: #EFEBE9; }
 QWidget#page[surface="palePurple"] { background-color: #EDE7F6; }
 QWidget#page[surface="paleSlate"] { background-color: #F6F7FB; }
 QWidget#searchStrip QLineEdit { background-color: @surfaceVariant; }
-*[pageFont="openSans"], *[pageFont="openSans"] * { font-family: @openSansFamilies; }
 QWidget#page[surface="dark"] QLabel { color: #FFFFFF; }
 QWidget#page[surface="dark"] QLabel[darkTone="muted"] { color: rgba(255, 255, 255, 0.70); }
 QWidget#page[surface="dark"] QLabel[darkTone="value"] { color: #55C1FF; }
@@ -716,16 +715,19 @@ QString styleSheet()
     QString sheet = QString::fromUtf8(kStyleSheet);
     for (const auto &[name, color] : vars)
         sheet.replace(u'@' + name, css(color));
-    // A page in Open Sans gives every text below it the family, the fallbacks after it.
-    QStringList families;
-    for (const QString &family : QStringList{openSansFamily()} + fallbackFamilies())
-        families << u'"' + family + u'"';
-    sheet.replace(u"@openSansFamilies"_qs, families.join(u", "_qs));
     // 12.5 px, asked as a point size since a pixel size is whole (glyphs take the nearest pixel).
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     sheet.replace(u"@reportSmallSize"_qs, QString::number(12.5 * 72.0 / dpi, 'g', 12) + u"pt"_qs);
     return compactStyleSheet(sheet);
+}
+
+QString openSansPageStyleSheet()
+{
+    QStringList families;
+    for (const QString &family : QStringList{openSansFamily()} + fallbackFamilies())
+        families << u'"' + family + u'"';
+    return u"* { font-family: %1; }"_qs.arg(families.join(u", "_qs));
 }
 
 QString compactStyleSheet(QStringView sheet)

@@ -127,6 +127,11 @@ QFont bodyFont();
 
 // The single application style sheet.
 QString styleSheet();
+// A page's own style sheet that sets the page and every widget below it in Open Sans (the text
+// fallbacks after it), also those with a font of their own and those added later. Kept out of
+// the application's sheet: a rule for what lies below a page would be matched against every
+// widget of every page.
+QString openSansPageStyleSheet();
 // A style sheet without the spaces and line breaks that only lay it out (quoted text kept as it
 // is): Qt's style sheet parser keeps the room it took for the sheet's tokens, one for every run
 // of spaces, for the program's life.
