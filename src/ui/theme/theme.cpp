@@ -668,7 +668,6 @@ QString styleSheet()
 {
     const Colors &c = colors();
     static const ColorScheme darkGreen = colorSchemeFromSeed(0xFF1EB980, true);
-    // Longer names first, so that no name replaces the start of another.
     std::vector<std::pair<QString, QColor>> vars = {
         {u"pageBackground"_qs, c.pageBackground},
         {u"hubBackground"_qs, c.hubBackground},
@@ -711,14 +710,34 @@ QString styleSheet()
         {u"warning"_qs, c.warning},
         {u"info"_qs, c.info},
     };
-    std::sort(vars.begin(), vars.end(), [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
-    QString sheet = QString::fromUtf8(kStyleSheet);
+    std::vector<std::pair<QString, QString>> values;
+    values.reserve(vars.size() + 1);
     for (const auto &[name, color] : vars)
-        sheet.replace(u'@' + name, css(color));
+        values.emplace_back(name, css(color));
     // 12.5 px, asked as a point size since a pixel size is whole (glyphs take the nearest pixel).
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    sheet.replace(u"@reportSmallSize"_qs, QString::number(12.5 * 72.0 / dpi, 'g', 12) + u"pt"_qs);
+    values.emplace_back(u"reportSmallSize"_qs, QString::number(12.5 * 72.0 / dpi, 'g', 12) + u"pt"_qs);
+
+    // One pass over the sheet, each "@name" (letters) put in as a whole; an unknown one stays.
+    const QString source = QString::fromUtf8(kStyleSheet);
+    QString sheet;
+    sheet.reserve(source.size() + source.size() / 8);
+    qsizetype from = 0;
+    for (qsizetype at = source.indexOf(u'@'); at >= 0; at = source.indexOf(u'@', from)) {
+        sheet += QStringView(source).mid(from, at - from);
+        qsizetype end = at + 1;
+        while (end < source.size() && source[end].isLetter())
+            ++end;
+        const QStringView name = QStringView(source).mid(at + 1, end - at - 1);
+        const auto value = std::find_if(values.begin(), values.end(), [name](const auto &v) { return v.first == name; });
+        if (value != values.end())
+            sheet += value->second;
+        else
+            sheet += QStringView(source).mid(at, end - at);
+        from = end;
+    }
+    sheet += QStringView(source).mid(from);
     return compactStyleSheet(sheet);
 }
 
