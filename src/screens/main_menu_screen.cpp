@@ -31,7 +31,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -49,7 +48,6 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace app_links {
@@ -156,15 +154,14 @@ public:
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
         ui::setTextColor(this, theme::colors().text);
-        // Faces registered later may draw letters the kept lines drew with others.
-        connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] {
-            m_lines.layout.reset();
-            update();
-        });
     }
 
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return int(std::ceil(laidOut(width).height)); }
+    int heightForWidth(int width) const override
+    {
+        QTextLayout layout(text(), font());
+        return int(std::ceil(layoutCentred(layout, width, layoutDirection())));
+    }
     QSize sizeHint() const override { return {120, heightForWidth(120)}; }
     QSize minimumSizeHint() const override { return {0, 0}; }
 
@@ -174,37 +171,10 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setPen(palette().color(QPalette::WindowText));
-        const Lines &lines = laidOut(width());
-        lines.layout->draw(&p, QPointF(0, (height() - lines.height) / 2));
+        QTextLayout layout(text(), font());
+        const qreal h = layoutCentred(layout, width(), layoutDirection());
+        layout.draw(&p, QPointF(0, (height() - h) / 2));
     }
-
-private:
-    struct Lines
-    {
-        std::unique_ptr<QTextLayout> layout;
-        QString text;
-        QFont font;
-        int width = -1;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
-        qreal height = 0;
-    };
-
-    // The lines at this width, laid out once for the tile's layout and its painting alike.
-    const Lines &laidOut(int width) const
-    {
-        Lines &l = m_lines;
-        if (!l.layout || l.width != width || l.direction != layoutDirection() || l.text != text() || l.font != font()) {
-            l.text = text();
-            l.font = font();
-            l.width = width;
-            l.direction = layoutDirection();
-            l.layout = std::make_unique<QTextLayout>(l.text, l.font);
-            l.height = layoutCentred(*l.layout, width, l.direction);
-        }
-        return l;
-    }
-
-    mutable Lines m_lines;
 };
 
 // One category: a light card with the icon in the category's colour over its label, centred.
