@@ -564,7 +564,6 @@ SECTIONS
     *(.text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC1IS3_EEPKcRKS3_.constprop.1 .text.startup._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEC1IS3_EEPKcRKS3_.constprop.1)
     *(.text._ZNSt8functionIFvRKN8platform13ReportOutcomeEEED1Ev .text.startup._ZNSt8functionIFvRKN8platform13ReportOutcomeEEED1Ev)
     *(.text._ZNSt8functionIFvRKN8platform13ReportOutcomeEEED2Ev .text.startup._ZNSt8functionIFvRKN8platform13ReportOutcomeEEED2Ev)
-    *(.text._ZSt16__introsort_loopIN9__gnu_cxx17__normal_iteratorIPSt4pairI7QString6QColorESt6vectorIS5_SaIS5_EEEElNS0_5__ops15_Iter_comp_iterIZN5theme10styleSheetEvEUlRKT_RKT0_E_EEEvSE_SE_SH_T1_ .text.startup._ZSt16__introsort_loopIN9__gnu_cxx17__normal_iteratorIPSt4pairI7QString6QColorESt6vectorIS5_SaIS5_EEEElNS0_5__ops15_Iter_comp_iterIZN5theme10styleSheetEvEUlRKT_RKT0_E_EEEvSE_SE_SH_T1_)
     *(.text._ZZN5theme12_GLOBAL__N_118registerLatinFontsEvENKUlvE_clEv.constprop.0 .text.startup._ZZN5theme12_GLOBAL__N_118registerLatinFontsEvENKUlvE_clEv.constprop.0)
     *(.text.__tcf_0 .text.startup.__tcf_0)
     *(.text.main .text.startup.main)
