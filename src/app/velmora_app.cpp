@@ -111,7 +111,7 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         const QString language = localizationController().locale().languageCode;
         // The native window draws no text: made while the start's faces are registered.
-        createWindow();
+        create();
         // The accessibility bridge too (on Linux a connection to the session bus, which the first
         // text set would otherwise make and wait for).
         QAccessible::isActive();
@@ -150,19 +150,6 @@ VelmoraApp::VelmoraApp(QWidget *parent)
 }
 
 VelmoraApp::~VelmoraApp() = default;
-
-void VelmoraApp::setVisible(bool visible)
-{
-    if (visible)
-        createWindow();
-    QWidget::setVisible(visible);
-}
-
-void VelmoraApp::createWindow()
-{
-    if (!internalWinId())
-        create();
-}
 
 Qt::LayoutDirection VelmoraApp::layoutDirectionFor(const QString &languageCode)
 {

@@ -26,11 +26,7 @@ public:
 
     static Qt::LayoutDirection layoutDirectionFor(const QString &languageCode);
 
-    void setVisible(bool visible) override;
-
 private:
-    // The native window, made once.
-    void createWindow();
     void updateLocale(const Locale &locale);
 
     Navigator *m_navigator = nullptr;
