@@ -141,22 +141,18 @@ void paintShadow(QPainter &painter, const QRectF &shape, qreal radius, int eleva
     // once for its size: a page of cards of one size draws a card's shadow with one image instead
     // of sixteen stretched slices. Held by size, up to a megabyte of pictures of a quarter of that
     // at most.
+    constexpr qsizetype kHeldKilobytes = 1024;
     const QTransform &device = painter.deviceTransform();
     const QPointF at = device.map(shape.topLeft());
-    if (device.type() > QTransform::TxTranslate || !isWhole(at.x()) || !isWhole(at.y()) ||
-        !isWhole(shape.width()) || !isWhole(shape.height())) {
-        paintLayers(painter, shape, radius, elevation, opaqueShape);
-        return;
-    }
-    constexpr qsizetype kHeldKilobytes = 1024;
-    static QCache<QString, QImage> whole(kHeldKilobytes);
     const QMargins m = shadowMargins(elevation);
     const QSize size = shape.size().toSize().grownBy(m);
     const qsizetype kilobytes = qMax<qsizetype>(1, qsizetype(size.width()) * size.height() * 4 / 1024);
-    if (kilobytes > kHeldKilobytes / 4) {
+    if (device.type() > QTransform::TxTranslate || !isWhole(at.x()) || !isWhole(at.y()) ||
+        !isWhole(shape.width()) || !isWhole(shape.height()) || kilobytes > kHeldKilobytes / 4) {
         paintLayers(painter, shape, radius, elevation, opaqueShape);
         return;
     }
+    static QCache<QString, QImage> whole(kHeldKilobytes);
     const QString key = u"%1x%2/%3/%4/%5"_qs.arg(size.width()).arg(size.height()).arg(radius).arg(elevation).arg(opaqueShape);
     const QImage *picture = whole.object(key);
     if (!picture) {
