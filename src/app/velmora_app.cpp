@@ -115,6 +115,8 @@ VelmoraApp::VelmoraApp(QWidget *parent)
         // The accessibility bridge too (on Linux a connection to the session bus, which the first
         // text set would otherwise make and wait for).
         QAccessible::isActive();
+        // And the theme's style, palette and style sheet, which need no font.
+        theme::applyLook(*app);
         start_faces::wait();
         theme::applyTheme(*app, language);
         ui::installPopupLook();

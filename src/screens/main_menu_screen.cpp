@@ -48,6 +48,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace app_links {
@@ -157,13 +158,31 @@ public:
     }
 
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override
-    {
-        QTextLayout layout(text(), font());
-        return int(std::ceil(layoutCentred(layout, width, layoutDirection())));
-    }
-    QSize sizeHint() const override { return {120, heightForWidth(120)}; }
+    int heightForWidth(int width) const override { return int(std::ceil(linesHeight(font(), width))); }
+    // A line of its font: the height of its lines comes with a width, from heightForWidth.
+    QSize sizeHint() const override { return {120, fontMetrics().height()}; }
     QSize minimumSizeHint() const override { return {0, 0}; }
+
+    // The height of the text's lines at this width in this font. The grid and the tile's layout
+    // ask for the same few widths again and again while they settle: the lines are laid out once
+    // for each, and the last lines laid out wait for the next paint, which draws them where they
+    // are the label's own.
+    qreal linesHeight(const QFont &font, int width) const
+    {
+        const Measure key{text(), font, width, layoutDirection()};
+        for (const auto &[measure, height] : m_measures)
+            if (measure == key)
+                return height;
+        auto layout = std::make_unique<QTextLayout>(key.text, key.font);
+        const qreal height = layoutCentred(*layout, width, key.direction);
+        if (m_measures.size() >= 8)
+            m_measures.removeFirst();
+        m_measures.append({key, height});
+        m_laidOut = std::move(layout);
+        m_laidOutKey = key;
+        m_laidOutHeight = height;
+        return height;
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -171,10 +190,35 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setPen(palette().color(QPalette::WindowText));
-        QTextLayout layout(text(), font());
-        const qreal h = layoutCentred(layout, width(), layoutDirection());
-        layout.draw(&p, QPointF(0, (height() - h) / 2));
+        // Taken, not kept: the lines hold their fonts' engines, which the label at rest leaves
+        // to the font cache.
+        std::unique_ptr<QTextLayout> layout = std::move(m_laidOut);
+        qreal h = 0;
+        if (layout && m_laidOutKey == Measure{text(), font(), width(), layoutDirection()}) {
+            h = m_laidOutHeight;
+        } else {
+            layout = std::make_unique<QTextLayout>(text(), font());
+            h = layoutCentred(*layout, width(), layoutDirection());
+        }
+        layout->draw(&p, QPointF(0, (height() - h) / 2));
     }
+
+private:
+    struct Measure
+    {
+        QString text;
+        QFont font;
+        int width = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        bool operator==(const Measure &o) const
+        {
+            return width == o.width && direction == o.direction && text == o.text && font == o.font;
+        }
+    };
+    mutable QList<std::pair<Measure, qreal>> m_measures;
+    mutable std::unique_ptr<QTextLayout> m_laidOut;
+    mutable Measure m_laidOutKey;
+    mutable qreal m_laidOutHeight = 0;
 };
 
 // One category: a light card with the icon in the category's colour over its label, centred.
@@ -233,31 +277,11 @@ public:
     }
 
 private:
-    // The grid asks for the same few widths again and again while it settles; the lines are laid
-    // out once for each.
     qreal labelHeight(int shapeWidth, qreal labelSize) const
     {
-        Measure key{m_label->text(), fontOf(labelSize, 600, this), shapeWidth, layoutDirection(), 0};
-        for (const Measure &m : m_measures)
-            if (m.width == key.width && m.direction == key.direction && m.text == key.text && m.font == key.font)
-                return m.height;
-        QTextLayout layout(key.text, key.font);
-        key.height = layoutCentred(layout, shapeWidth - 2 * kTilePadding, key.direction);
-        if (m_measures.size() >= 8)
-            m_measures.removeFirst();
-        m_measures.append(key);
-        return key.height;
+        return m_label->linesHeight(fontOf(labelSize, 600, this), shapeWidth - 2 * kTilePadding);
     }
 
-    struct Measure
-    {
-        QString text;
-        QFont font;
-        int width;
-        Qt::LayoutDirection direction;
-        qreal height;
-    };
-    mutable QList<Measure> m_measures;
     CatalogueText m_titleText;
     ui::Icon m_icon;
     QColor m_color;

@@ -97,13 +97,15 @@ void Card::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF shape = shapeRect();
-    paintShadow(p, shape, m_radius, m_elevation, m_color.alpha() == 255);
+    paintShadowedShape(p, shape, m_radius, m_elevation, m_color);
     QPainterPath path;
-    path.addRoundedRect(shape, m_radius, m_radius);
-    p.fillPath(path, m_color);
-    if (m_clickable && (m_hovered || m_pressed))
+    if (m_clickable && (m_hovered || m_pressed)) {
+        path.addRoundedRect(shape, m_radius, m_radius);
         p.fillPath(path, QColor(0, 0, 0, m_pressed ? 20 : 10));
+    }
     if (m_border.isValid()) {
+        if (path.isEmpty())
+            path.addRoundedRect(shape, m_radius, m_radius);
         p.setPen(QPen(m_border, m_borderWidth));
         if (m_borderWidth <= 1) {
             p.drawPath(path);

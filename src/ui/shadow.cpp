@@ -27,39 +27,44 @@ std::vector<Layer> layers(int elevation)
     return {{qreal(e) / 2, e, 0.18}, {qreal(e), 2 * e, 0.10}};
 }
 
-// Three box blurs of the alpha channel approximate a Gaussian.
+// Three box blurs of the alpha channel approximate a Gaussian. The channel is blurred apart from
+// the picture and written back as black of that alpha.
 void blurAlpha(QImage &img, int radius)
 {
     if (radius <= 0)
         return;
     const int w = img.width();
     const int h = img.height();
+    std::vector<int> alpha(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const auto *px = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            alpha[std::size_t(y) * w + x] = qAlpha(px[x]);
+    }
     std::vector<int> line(std::size_t(qMax(w, h)));
     const int r = qMax(1, radius / 3 + 1);
+    // One run of n values, step apart from first, averaged over 2r + 1 with its ends repeated.
+    const auto blurRun = [&line, r](int *first, int n, std::size_t step) {
+        for (int i = 0; i < n; ++i)
+            line[std::size_t(i)] = first[std::size_t(i) * step];
+        int sum = 0;
+        for (int i = -r; i <= r; ++i)
+            sum += line[std::size_t(qBound(0, i, n - 1))];
+        for (int i = 0; i < n; ++i) {
+            first[std::size_t(i) * step] = sum / (2 * r + 1);
+            sum += line[std::size_t(qMin(i + r + 1, n - 1))] - line[std::size_t(qMax(i - r, 0))];
+        }
+    };
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y) {
-            auto *px = reinterpret_cast<QRgb *>(img.scanLine(y));
-            for (int x = 0; x < w; ++x)
-                line[std::size_t(x)] = qAlpha(px[x]);
-            int sum = 0;
-            for (int x = -r; x <= r; ++x)
-                sum += line[std::size_t(qBound(0, x, w - 1))];
-            for (int x = 0; x < w; ++x) {
-                px[x] = qRgba(0, 0, 0, sum / (2 * r + 1));
-                sum += line[std::size_t(qMin(x + r + 1, w - 1))] - line[std::size_t(qMax(x - r, 0))];
-            }
-        }
-        for (int x = 0; x < w; ++x) {
-            for (int y = 0; y < h; ++y)
-                line[std::size_t(y)] = qAlpha(reinterpret_cast<const QRgb *>(img.constScanLine(y))[x]);
-            int sum = 0;
-            for (int y = -r; y <= r; ++y)
-                sum += line[std::size_t(qBound(0, y, h - 1))];
-            for (int y = 0; y < h; ++y) {
-                reinterpret_cast<QRgb *>(img.scanLine(y))[x] = qRgba(0, 0, 0, sum / (2 * r + 1));
-                sum += line[std::size_t(qMin(y + r + 1, h - 1))] - line[std::size_t(qMax(y - r, 0))];
-            }
-        }
+        for (int y = 0; y < h; ++y)
+            blurRun(alpha.data() + std::size_t(y) * w, w, 1);
+        for (int x = 0; x < w; ++x)
+            blurRun(alpha.data() + x, h, std::size_t(w));
+    }
+    for (int y = 0; y < h; ++y) {
+        auto *px = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            px[x] = qRgba(0, 0, 0, alpha[std::size_t(y) * w + x]);
     }
 }
 
@@ -131,16 +136,14 @@ bool isWhole(qreal v)
     return v == std::round(v);
 }
 
-} // namespace
-
-void paintShadow(QPainter &painter, const QRectF &shape, qreal radius, int elevation, bool opaqueShape)
+// The shadow of a shape on whole device pixels as one picture, with the shape filled over it when
+// a fill is given, made once for its size (from the slices) and held: a page of cards of one size
+// draws each card with one image instead of sixteen stretched slices and a path. Held by size, up
+// to a megabyte of pictures of a quarter of that at most. Null where the shape is off whole pixels
+// or the picture would be too large to hold.
+const QImage *wholePicture(const QPainter &painter, const QRectF &shape, qreal radius, int elevation, bool opaqueShape,
+                           const QColor *fill)
 {
-    if (elevation <= 0 || shape.isEmpty())
-        return;
-    // A shape on whole device pixels takes its whole shadow as one picture, drawn from the slices
-    // once for its size: a page of cards of one size draws a card's shadow with one image instead
-    // of sixteen stretched slices. Held by size, up to a megabyte of pictures of a quarter of that
-    // at most.
     constexpr qsizetype kHeldKilobytes = 1024;
     const QTransform &device = painter.deviceTransform();
     const QPointF at = device.map(shape.topLeft());
@@ -148,24 +151,64 @@ void paintShadow(QPainter &painter, const QRectF &shape, qreal radius, int eleva
     const QSize size = shape.size().toSize().grownBy(m);
     const qsizetype kilobytes = qMax<qsizetype>(1, qsizetype(size.width()) * size.height() * 4 / 1024);
     if (device.type() > QTransform::TxTranslate || !isWhole(at.x()) || !isWhole(at.y()) ||
-        !isWhole(shape.width()) || !isWhole(shape.height()) || kilobytes > kHeldKilobytes / 4) {
-        paintLayers(painter, shape, radius, elevation, opaqueShape);
+        !isWhole(shape.width()) || !isWhole(shape.height()) || kilobytes > kHeldKilobytes / 4)
+        return nullptr;
+    static QCache<QString, QImage> whole(kHeldKilobytes);
+    const QString key = u"%1x%2/%3/%4/%5/%6"_qs.arg(size.width())
+                            .arg(size.height())
+                            .arg(radius)
+                            .arg(elevation)
+                            .arg(opaqueShape)
+                            .arg(fill ? fill->name(QColor::HexArgb) : QString());
+    if (const QImage *held = whole.object(key))
+        return held;
+    auto *made = new QImage(size, QImage::Format_ARGB32_Premultiplied);
+    made->fill(Qt::transparent);
+    {
+        QPainter p(made);
+        const QRectF placed(QPointF(m.left(), m.top()), shape.size());
+        paintLayers(p, placed, radius, elevation, opaqueShape);
+        if (fill) {
+            p.setRenderHint(QPainter::Antialiasing);
+            QPainterPath path;
+            path.addRoundedRect(placed, radius, radius);
+            p.fillPath(path, *fill);
+        }
+    }
+    whole.insert(key, made, kilobytes);
+    return whole.object(key);
+}
+
+} // namespace
+
+void paintShadow(QPainter &painter, const QRectF &shape, qreal radius, int elevation, bool opaqueShape)
+{
+    if (elevation <= 0 || shape.isEmpty())
+        return;
+    if (const QImage *picture = wholePicture(painter, shape, radius, elevation, opaqueShape, nullptr)) {
+        const QMargins m = shadowMargins(elevation);
+        painter.drawImage(shape.topLeft() - QPointF(m.left(), m.top()), *picture);
         return;
     }
-    static QCache<QString, QImage> whole(kHeldKilobytes);
-    const QString key = u"%1x%2/%3/%4/%5"_qs.arg(size.width()).arg(size.height()).arg(radius).arg(elevation).arg(opaqueShape);
-    const QImage *picture = whole.object(key);
-    if (!picture) {
-        auto *made = new QImage(size, QImage::Format_ARGB32_Premultiplied);
-        made->fill(Qt::transparent);
-        {
-            QPainter p(made);
-            paintLayers(p, QRectF(QPointF(m.left(), m.top()), shape.size()), radius, elevation, opaqueShape);
+    paintLayers(painter, shape, radius, elevation, opaqueShape);
+}
+
+void paintShadowedShape(QPainter &painter, const QRectF &shape, qreal radius, int elevation, const QColor &fill)
+{
+    if (shape.isEmpty())
+        return;
+    const bool opaque = fill.alpha() == 255;
+    if (elevation > 0) {
+        if (const QImage *picture = wholePicture(painter, shape, radius, elevation, opaque, &fill)) {
+            const QMargins m = shadowMargins(elevation);
+            painter.drawImage(shape.topLeft() - QPointF(m.left(), m.top()), *picture);
+            return;
         }
-        whole.insert(key, made, kilobytes);
-        picture = made;
+        paintLayers(painter, shape, radius, elevation, opaque);
     }
-    painter.drawImage(shape.topLeft() - QPointF(m.left(), m.top()), *picture);
+    QPainterPath path;
+    path.addRoundedRect(shape, radius, radius);
+    painter.fillPath(path, fill);
 }
 
 QMargins shadowMargins(int elevation)

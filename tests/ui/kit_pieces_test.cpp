@@ -773,6 +773,60 @@ TEST(Shadow, AWholeShadowPaintsAsItsSlices)
     }
 }
 
+// A shape filled over its shadow, on whole pixels from one held picture, paints as the shadow's
+// slices and the fill straight onto the page (to a unit of rounding): the first time and from the
+// held picture, for opaque and translucent fills, and a colour painted before never stands in for
+// another of a shape of the same size.
+TEST(Shadow, AShadowedShapePaintsAsItsShadowAndFill)
+{
+    struct Case
+    {
+        QRectF shape;
+        qreal radius;
+        int elevation;
+        QColor fill;
+    };
+    const Case cases[] = {{{20, 20, 180, 150}, 18, 2, QColor(0xFA, 0xFA, 0xFA)},
+                          {{20, 20, 180, 150}, 18, 2, QColor(0x1E, 0x88, 0xE5)},
+                          {{41, 37, 180, 150}, 18, 2, QColor(0x1E, 0x88, 0xE5, 0x80)},
+                          {{30, 30, 120, 90}, 4, 12, QColor(0xFF, 0xFF, 0xFF)},
+                          {{30, 30, 20, 20}, 8, 3, QColor(0x43, 0xA0, 0x47)},
+                          {{25, 25, 120, 90}, 10, 0, QColor(0x43, 0xA0, 0x47)}};
+    const auto paint = [](const Case &c, const QTransform &transform, bool shadowed) {
+        QImage img(260, 230, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0xF5, 0xF5, 0xF5));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(transform);
+        if (shadowed) {
+            ui::paintShadowedShape(p, c.shape, c.radius, c.elevation, c.fill);
+        } else {
+            ui::paintShadow(p, c.shape, c.radius, c.elevation, c.fill.alpha() == 255);
+            QPainterPath path;
+            path.addRoundedRect(c.shape, c.radius, c.radius);
+            p.fillPath(path, c.fill);
+        }
+        return img;
+    };
+    const QTransform sliced = QTransform::fromTranslate(1e-9, 1e-9);
+    for (const Case &c : cases) {
+        const QImage expected = paint(c, sliced, false);
+        for (int round = 0; round < 2; ++round) {
+            const QImage whole = paint(c, QTransform(), true);
+            int worst = 0;
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x) {
+                    const QRgb a = whole.pixel(x, y), b = expected.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b))});
+                }
+            EXPECT_LE(worst, 1) << c.fill.name(QColor::HexArgb).toStdString() << " " << c.elevation << " round "
+                                << round;
+        }
+        EXPECT_EQ(paint(c, sliced, true), expected) << "off whole pixels the shadow and the fill are painted as they are";
+    }
+}
+
 // The month arrows, the month and the year are Tab stops of the picker; Space turns the month
 // and opens the year for the arrow keys, Return takes the year.
 TEST(DatePicker, TheKeyboardTurnsMonthsAndChangesTheYear)

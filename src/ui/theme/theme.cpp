@@ -1433,6 +1433,19 @@ int labelTextFlags(Qt::LayoutDirection page, Qt::Alignment alignment, int flags,
     return paragraphFlags(paragraph(page, text, alignment), flags);
 }
 
+void applyLook(QApplication &app)
+{
+    if (app.property("velmoraLook").toBool())
+        return;
+    app.setProperty("velmoraLook", true);
+    if (QStyle *fusion = QStyleFactory::create(u"Fusion"_qs))
+        QApplication::setStyle(new PageDirectionStyle(fusion));
+    QApplication::setPalette(makePalette(colors()));
+    app.setStyleSheet(styleSheet());
+    app.installEventFilter(new PageTextFilter(&app));
+    app.installEventFilter(new SystemDialogLook(&app));
+}
+
 void applyTheme(QApplication &app, QStringView startLanguage)
 {
     // Once per application object: a second call would only re-polish every widget.
@@ -1440,6 +1453,7 @@ void applyTheme(QApplication &app, QStringView startLanguage)
         return;
     app.setProperty("velmoraTheme", true);
 
+    applyLook(app);
     if (startLanguage.isEmpty())
         registerTextFonts();
     else
@@ -1452,14 +1466,7 @@ void applyTheme(QApplication &app, QStringView startLanguage)
             QFont::insertSubstitutions(family, fallbacks);
     if (!f.openSans.isEmpty())
         QFont::insertSubstitutions(u"OpenSans"_qs, QStringList{f.openSans} + fallbacks);
-
-    if (QStyle *fusion = QStyleFactory::create(u"Fusion"_qs))
-        QApplication::setStyle(new PageDirectionStyle(fusion));
-    QApplication::setPalette(makePalette(colors()));
     QApplication::setFont(bodyFont());
-    app.setStyleSheet(styleSheet());
-    app.installEventFilter(new PageTextFilter(&app));
-    app.installEventFilter(new SystemDialogLook(&app));
 }
 
 QString systemDialogStyleSheet()

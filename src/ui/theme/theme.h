@@ -140,9 +140,13 @@ QString compactStyleSheet(QStringView sheet);
 // them instead of the pages' pill buttons.
 QString systemDialogStyleSheet();
 
-// Forces the light theme: the palette, the bundled fonts, the application font with its fallbacks
-// and the style sheet. Later calls for the same application change nothing. With a language,
-// only the fonts its first frame needs are registered (registerStartFonts).
+// The part of the theme that needs no font: the style, the palette and the style sheet (read
+// here), so that it can be set while the fonts are being registered. Later calls change nothing.
+void applyLook(QApplication &app);
+
+// Forces the light theme: applyLook, the bundled fonts and the application font with its
+// fallbacks. Later calls for the same application change nothing. With a language, only the
+// fonts its first frame needs are registered (registerStartFonts).
 void applyTheme(QApplication &app, QStringView startLanguage = {});
 
 // How a page shows a text as one paragraph: a text with right-to-left letters on a right-to-left
