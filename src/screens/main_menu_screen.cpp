@@ -174,6 +174,8 @@ public:
             if (measure == key)
                 return height;
         auto layout = std::make_unique<QTextLayout>(key.text, key.font);
+        // Its glyphs kept for the paint, which would shape the lines again without them.
+        layout->setCacheEnabled(true);
         const qreal height = layoutCentred(*layout, width, key.direction);
         if (m_measures.size() >= 8)
             m_measures.removeFirst();
@@ -198,6 +200,7 @@ protected:
             h = m_laidOutHeight;
         } else {
             layout = std::make_unique<QTextLayout>(text(), font());
+            layout->setCacheEnabled(true);
             h = layoutCentred(*layout, width(), layoutDirection());
         }
         layout->draw(&p, QPointF(0, (height() - h) / 2));
