@@ -728,6 +728,23 @@ TEST(Shadow, OpaqueShapeHidesTheLeftOutMiddle)
     }
 }
 
+namespace {
+
+// The largest difference of one colour channel between two pictures of one size.
+int worstChannelDifference(const QImage &one, const QImage &other)
+{
+    int worst = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    return worst;
+}
+
+} // namespace
+
 // A shape on whole pixels takes its shadow as one picture made once from the slices: painted so,
 // the shadow is the one the slices paint straight onto the page (to a unit of rounding), the
 // second time (from the held picture) as the first, and a shape of a size painted before as well
@@ -760,13 +777,7 @@ TEST(Shadow, AWholeShadowPaintsAsItsSlices)
         const QImage expected = paint(c, sliced);
         for (int round = 0; round < 2; ++round) {
             const QImage whole = paint(c, QTransform());
-            int worst = 0;
-            for (int y = 0; y < whole.height(); ++y)
-                for (int x = 0; x < whole.width(); ++x) {
-                    const QRgb a = whole.pixel(x, y), b = expected.pixel(x, y);
-                    worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                      std::abs(qBlue(a) - qBlue(b))});
-                }
+            const int worst = worstChannelDifference(whole, expected);
             EXPECT_LE(worst, 1) << c.radius << " " << c.elevation << " round " << round;
         }
         EXPECT_NE(expected, paint({c.shape, c.radius, 0, c.opaque}, QTransform())) << "no shadow painted";
@@ -813,13 +824,7 @@ TEST(Shadow, AShadowedShapePaintsAsItsShadowAndFill)
         const QImage expected = paint(c, sliced, false);
         for (int round = 0; round < 2; ++round) {
             const QImage whole = paint(c, QTransform(), true);
-            int worst = 0;
-            for (int y = 0; y < whole.height(); ++y)
-                for (int x = 0; x < whole.width(); ++x) {
-                    const QRgb a = whole.pixel(x, y), b = expected.pixel(x, y);
-                    worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                      std::abs(qBlue(a) - qBlue(b))});
-                }
+            const int worst = worstChannelDifference(whole, expected);
             EXPECT_LE(worst, 1) << c.fill.name(QColor::HexArgb).toStdString() << " " << c.elevation << " round "
                                 << round;
         }
