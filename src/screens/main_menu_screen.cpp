@@ -173,17 +173,13 @@ public:
         for (const auto &[measure, height] : m_measures)
             if (measure == key)
                 return height;
-        auto layout = std::make_unique<QTextLayout>(key.text, key.font);
-        // Its glyphs kept for the paint, which would shape the lines again without them.
-        layout->setCacheEnabled(true);
-        const qreal height = layoutCentred(*layout, width, key.direction);
+        LaidOut made{key, std::make_unique<QTextLayout>(key.text, key.font), 0};
+        made.height = layOut(*made.layout, width, key.direction);
         if (m_measures.size() >= 8)
             m_measures.removeFirst();
-        m_measures.append({key, height});
-        m_laidOut = std::move(layout);
-        m_laidOutKey = key;
-        m_laidOutHeight = height;
-        return height;
+        m_measures.append({key, made.height});
+        m_laidOut = std::move(made);
+        return m_laidOut.height;
     }
 
 protected:
@@ -194,16 +190,13 @@ protected:
         p.setPen(palette().color(QPalette::WindowText));
         // Taken, not kept: the lines hold their fonts' engines, which the label at rest leaves
         // to the font cache.
-        std::unique_ptr<QTextLayout> layout = std::move(m_laidOut);
-        qreal h = 0;
-        if (layout && m_laidOutKey == Measure{text(), font(), width(), layoutDirection()}) {
-            h = m_laidOutHeight;
-        } else {
-            layout = std::make_unique<QTextLayout>(text(), font());
-            layout->setCacheEnabled(true);
-            h = layoutCentred(*layout, width(), layoutDirection());
+        LaidOut lines = std::move(m_laidOut);
+        m_laidOut = {};
+        if (!lines.layout || lines.key != Measure{text(), font(), width(), layoutDirection()}) {
+            lines.layout = std::make_unique<QTextLayout>(text(), font());
+            lines.height = layOut(*lines.layout, width(), layoutDirection());
         }
-        layout->draw(&p, QPointF(0, (height() - h) / 2));
+        lines.layout->draw(&p, QPointF(0, (height() - lines.height) / 2));
     }
 
 private:
@@ -218,10 +211,23 @@ private:
             return width == o.width && direction == o.direction && text == o.text && font == o.font;
         }
     };
+    struct LaidOut
+    {
+        Measure key;
+        std::unique_ptr<QTextLayout> layout;
+        qreal height = 0;
+    };
+
+    // Lays the lines out keeping their glyphs for the paint, which would shape them again
+    // without them.
+    static qreal layOut(QTextLayout &layout, int width, Qt::LayoutDirection direction)
+    {
+        layout.setCacheEnabled(true);
+        return layoutCentred(layout, width, direction);
+    }
+
     mutable QList<std::pair<Measure, qreal>> m_measures;
-    mutable std::unique_ptr<QTextLayout> m_laidOut;
-    mutable Measure m_laidOutKey;
-    mutable qreal m_laidOutHeight = 0;
+    mutable LaidOut m_laidOut;
 };
 
 // One category: a light card with the icon in the category's colour over its label, centred.

@@ -136,13 +136,24 @@ bool isWhole(qreal v)
     return v == std::round(v);
 }
 
-// The shadow of a shape on whole device pixels as one picture, with the shape filled over it when
-// a fill is given, made once for its size (from the slices) and held: a page of cards of one size
-// draws each card with one image instead of sixteen stretched slices and a path. Held by size, up
-// to a megabyte of pictures of a quarter of that at most. Null where the shape is off whole pixels
-// or the picture would be too large to hold.
-const QImage *wholePicture(const QPainter &painter, const QRectF &shape, qreal radius, int elevation, bool opaqueShape,
-                           const QColor *fill)
+// The rounded shape filled with the colour, antialiased; the painter's hints stay as they were.
+void fillShape(QPainter &painter, const QRectF &shape, qreal radius, const QColor &fill)
+{
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(shape, radius, radius);
+    painter.fillPath(path, fill);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+}
+
+// Paints the shadow of a shape on whole device pixels, and the shape filled over it when a fill
+// is given, as one picture made once for its size and fill (from the slices) and held: a page of
+// cards of one size draws each card with one image instead of sixteen stretched slices and a
+// path. Held up to a megabyte of pictures of a quarter of that at most. Paints nothing and
+// returns false where the shape is off whole pixels or the picture would be too large to hold.
+bool paintWhole(QPainter &painter, const QRectF &shape, qreal radius, int elevation, bool opaqueShape,
+                const QColor *fill)
 {
     constexpr qsizetype kHeldKilobytes = 1024;
     const QTransform &device = painter.deviceTransform();
@@ -152,7 +163,7 @@ const QImage *wholePicture(const QPainter &painter, const QRectF &shape, qreal r
     const qsizetype kilobytes = qMax<qsizetype>(1, qsizetype(size.width()) * size.height() * 4 / 1024);
     if (device.type() > QTransform::TxTranslate || !isWhole(at.x()) || !isWhole(at.y()) ||
         !isWhole(shape.width()) || !isWhole(shape.height()) || kilobytes > kHeldKilobytes / 4)
-        return nullptr;
+        return false;
     static QCache<QString, QImage> whole(kHeldKilobytes);
     const QString key = u"%1x%2/%3/%4/%5/%6"_qs.arg(size.width())
                             .arg(size.height())
@@ -160,23 +171,22 @@ const QImage *wholePicture(const QPainter &painter, const QRectF &shape, qreal r
                             .arg(elevation)
                             .arg(opaqueShape)
                             .arg(fill ? fill->name(QColor::HexArgb) : QString());
-    if (const QImage *held = whole.object(key))
-        return held;
-    auto *made = new QImage(size, QImage::Format_ARGB32_Premultiplied);
-    made->fill(Qt::transparent);
-    {
-        QPainter p(made);
-        const QRectF placed(QPointF(m.left(), m.top()), shape.size());
-        paintLayers(p, placed, radius, elevation, opaqueShape);
-        if (fill) {
-            p.setRenderHint(QPainter::Antialiasing);
-            QPainterPath path;
-            path.addRoundedRect(placed, radius, radius);
-            p.fillPath(path, *fill);
+    const QImage *picture = whole.object(key);
+    if (!picture) {
+        auto *made = new QImage(size, QImage::Format_ARGB32_Premultiplied);
+        made->fill(Qt::transparent);
+        {
+            QPainter p(made);
+            const QRectF placed(QPointF(m.left(), m.top()), shape.size());
+            paintLayers(p, placed, radius, elevation, opaqueShape);
+            if (fill)
+                fillShape(p, placed, radius, *fill);
         }
+        whole.insert(key, made, kilobytes);
+        picture = made;
     }
-    whole.insert(key, made, kilobytes);
-    return whole.object(key);
+    painter.drawImage(shape.topLeft() - QPointF(m.left(), m.top()), *picture);
+    return true;
 }
 
 } // namespace
@@ -185,12 +195,8 @@ void paintShadow(QPainter &painter, const QRectF &shape, qreal radius, int eleva
 {
     if (elevation <= 0 || shape.isEmpty())
         return;
-    if (const QImage *picture = wholePicture(painter, shape, radius, elevation, opaqueShape, nullptr)) {
-        const QMargins m = shadowMargins(elevation);
-        painter.drawImage(shape.topLeft() - QPointF(m.left(), m.top()), *picture);
-        return;
-    }
-    paintLayers(painter, shape, radius, elevation, opaqueShape);
+    if (!paintWhole(painter, shape, radius, elevation, opaqueShape, nullptr))
+        paintLayers(painter, shape, radius, elevation, opaqueShape);
 }
 
 void paintShadowedShape(QPainter &painter, const QRectF &shape, qreal radius, int elevation, const QColor &fill)
@@ -199,16 +205,11 @@ void paintShadowedShape(QPainter &painter, const QRectF &shape, qreal radius, in
         return;
     const bool opaque = fill.alpha() == 255;
     if (elevation > 0) {
-        if (const QImage *picture = wholePicture(painter, shape, radius, elevation, opaque, &fill)) {
-            const QMargins m = shadowMargins(elevation);
-            painter.drawImage(shape.topLeft() - QPointF(m.left(), m.top()), *picture);
+        if (paintWhole(painter, shape, radius, elevation, opaque, &fill))
             return;
-        }
         paintLayers(painter, shape, radius, elevation, opaque);
     }
-    QPainterPath path;
-    path.addRoundedRect(shape, radius, radius);
-    painter.fillPath(path, fill);
+    fillShape(painter, shape, radius, fill);
 }
 
 QMargins shadowMargins(int elevation)
