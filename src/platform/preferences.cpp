@@ -4,11 +4,14 @@
 #include "platform/settings_native.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -199,6 +202,10 @@ QString prefKeyName(PrefKey key)
         return u"pf_history"_qs;
     case PrefKey::PartFinderHistoryUnreadable:
         return u"pf_history_unreadable"_qs;
+    case PrefKey::PartFinderHistoryUnreadable2:
+        return u"pf_history_unreadable_2"_qs;
+    case PrefKey::PartFinderHistoryUnreadable3:
+        return u"pf_history_unreadable_3"_qs;
     case PrefKey::WeldFavourites:
         return u"weld_favs_v1"_qs;
     case PrefKey::WeldRecent:
@@ -207,6 +214,10 @@ QString prefKeyName(PrefKey key)
         return u"flange_bji_records_v1"_qs;
     case PrefKey::FlangeRecordsUnreadable:
         return u"flange_bji_records_v1_unreadable"_qs;
+    case PrefKey::FlangeRecordsUnreadable2:
+        return u"flange_bji_records_v1_unreadable_2"_qs;
+    case PrefKey::FlangeRecordsUnreadable3:
+        return u"flange_bji_records_v1_unreadable_3"_qs;
     case PrefKey::AtexSubstances:
         return u"atex_substances_v2"_qs;
     }
@@ -219,23 +230,60 @@ PrefKind prefKind(PrefKey key)
     case PrefKey::WeldFavourites:
     case PrefKey::WeldRecent:
         return PrefKind::StringList;
-    case PrefKey::PartFinderHistory:
-    case PrefKey::PartFinderHistoryUnreadable:
-    case PrefKey::FlangeRecords:
-    case PrefKey::FlangeRecordsUnreadable:
-    case PrefKey::AtexSubstances:
+    default:
         break;
     }
     return PrefKind::String;
 }
 
-// Applies writes to the system's store on a thread of its own, the latest value of each key in
-// one pass, and says when it is done.
+void Preferences::whenReady(QObject *, std::function<void()> done)
+{
+    done();
+}
+
+bool keepUnreadableCopy(Preferences &store, PrefKey key)
+{
+    std::vector<PrefKey> copies;
+    if (key == PrefKey::PartFinderHistory)
+        copies = {PrefKey::PartFinderHistoryUnreadable, PrefKey::PartFinderHistoryUnreadable2,
+                  PrefKey::PartFinderHistoryUnreadable3};
+    else if (key == PrefKey::FlangeRecords)
+        copies = {PrefKey::FlangeRecordsUnreadable, PrefKey::FlangeRecordsUnreadable2,
+                  PrefKey::FlangeRecordsUnreadable3};
+    if (copies.empty() || !store.contains(key))
+        return !copies.empty();
+    for (const PrefKey copy : copies)
+        if (store.contains(copy) && store.sameValue(copy, key))
+            return true;
+    // The first free key takes the copies after it one key on; with none free the oldest goes.
+    std::size_t last = copies.size() - 1;
+    for (std::size_t k = 0; k < copies.size(); ++k)
+        if (!store.contains(copies[k])) {
+            last = k;
+            break;
+        }
+    for (std::size_t k = last; k > 0; --k)
+        if (!store.copy(copies[k - 1], copies[k]))
+            return false;
+    return store.copy(key, copies.front());
+}
+
+namespace {
+
+// A batch of changes: the latest value of each key (nullopt removes it).
+using Changes = std::map<QString, std::optional<QVariant>>;
+
+} // namespace
+
+// Reads the store, then applies writes to it on a thread of its own, the latest value of each
+// key in one pass, and says when it is done. What a pass could not write goes again with the
+// next.
 class SettingsPreferences::Writer
 {
 public:
-    explicit Writer(std::function<std::unique_ptr<QSettings>()> open)
-        : m_thread([this, open = std::move(open)] { run(open); })
+    Writer(std::function<std::unique_ptr<native::Store>()> open, QObject *notifier)
+        : m_notifier(notifier)
+        , m_thread([this, open = std::move(open)] { run(open); })
     {
     }
 
@@ -252,12 +300,39 @@ public:
     Writer(const Writer &) = delete;
     Writer &operator=(const Writer &) = delete;
 
+    bool isReady() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_ready;
+    }
+
+    // Waits until the store is read: its values are the window thread's from then on.
+    std::map<PrefKey, QVariant> &values()
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_ready; });
+        return m_values;
+    }
+
+    void whenReady(QObject *context, std::function<void()> done)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_ready) {
+                m_readyWaiters.push_back({context, std::move(done)});
+                return;
+            }
+        }
+        done();
+    }
+
     // nullopt removes the key.
     void put(const QString &key, std::optional<QVariant> value)
     {
         {
             const std::lock_guard lock(m_mutex);
             m_pending[key] = std::move(value);
+            ++m_queued;
         }
         m_wake.notify_all();
     }
@@ -267,50 +342,106 @@ public:
         {
             const std::lock_guard lock(m_mutex);
             m_pending.clear();
+            m_retry.clear();
             m_clear = true;
+            ++m_queued;
         }
         m_wake.notify_all();
     }
 
-    bool lastSucceeded() const
+    void whenWritten(QObject *context, std::function<void(WriteFailure)> done)
     {
         const std::lock_guard lock(m_mutex);
-        return m_ok;
+        if (m_written >= m_queued) {
+            post({context, [done = std::move(done), failure = m_failure] { done(failure); }});
+            return;
+        }
+        m_writeWaiters.push_back({m_queued, context, std::move(done)});
     }
 
-    bool waitUntilDone()
+    WriteFailure lastFailure() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_failure;
+    }
+
+    WriteFailure waitUntilDone()
     {
         std::unique_lock lock(m_mutex);
-        m_done.wait(lock, [this] { return m_pending.empty() && !m_clear && !m_busy; });
-        return m_ok;
+        m_done.wait(lock, [this] { return m_ready && m_written >= m_queued; });
+        return m_failure;
     }
 
 private:
-    void run(const std::function<std::unique_ptr<QSettings>()> &open)
+    struct Waiter
     {
-        const std::unique_ptr<QSettings> settings = open();
+        QPointer<QObject> context;
+        std::function<void()> done;
+    };
+    struct WriteWaiter
+    {
+        quint64 upTo; // told once the writes up to this one are done
+        QPointer<QObject> context;
+        std::function<void(WriteFailure)> done;
+    };
+
+    // Runs `waiter` on the notifier's thread, unless its context has ended by then.
+    void post(Waiter waiter)
+    {
+        QMetaObject::invokeMethod(
+            m_notifier,
+            [waiter = std::move(waiter)] {
+                if (waiter.context)
+                    waiter.done();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void run(const std::function<std::unique_ptr<native::Store>()> &open)
+    {
+        const std::unique_ptr<native::Store> store = open();
+        {
+            QStringList names;
+            for (int k = 0; k < kPrefKeyCount; ++k)
+                names << prefKeyName(PrefKey(k));
+            std::map<QString, QVariant> stored = store->read(names);
+            const std::lock_guard lock(m_mutex);
+            for (int k = 0; k < kPrefKeyCount; ++k) {
+                const auto it = stored.find(names[k]);
+                if (it != stored.end())
+                    m_values[PrefKey(k)] = std::move(it->second);
+            }
+            m_ready = true;
+            for (Waiter &waiter : std::exchange(m_readyWaiters, {}))
+                post(std::move(waiter));
+            m_done.notify_all();
+        }
         std::unique_lock lock(m_mutex);
         for (;;) {
             m_wake.wait(lock, [this] { return m_stop || m_clear || !m_pending.empty(); });
             if (!m_clear && m_pending.empty())
                 break; // stopped, nothing left
             const bool clear = std::exchange(m_clear, false);
-            const std::map<QString, std::optional<QVariant>> batch = std::exchange(m_pending, {});
-            m_busy = true;
+            Changes batch = std::exchange(m_pending, {});
+            // What failed before, unless written since.
+            batch.merge(m_retry);
+            m_retry.clear();
+            const quint64 upTo = m_queued;
             lock.unlock();
-            if (clear)
-                settings->clear();
-            for (const auto &[key, value] : batch) {
-                if (value)
-                    settings->setValue(key, *value);
-                else
-                    settings->remove(key);
-            }
-            settings->sync();
-            const bool ok = settings->status() == QSettings::NoError;
+            const WriteFailure failure = store->write(batch, clear);
             lock.lock();
-            m_busy = false;
-            m_ok = ok;
+            if (failure != WriteFailure::None)
+                m_retry = std::move(batch);
+            m_failure = failure;
+            m_written = upTo;
+            for (auto it = m_writeWaiters.begin(); it != m_writeWaiters.end();) {
+                if (it->upTo > upTo) {
+                    ++it;
+                    continue;
+                }
+                post({std::move(it->context), [done = std::move(it->done), failure] { done(failure); }});
+                it = m_writeWaiters.erase(it);
+            }
             m_done.notify_all();
         }
     }
@@ -318,13 +449,79 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;
-    std::map<QString, std::optional<QVariant>> m_pending;
+    QObject *m_notifier;
+    std::map<PrefKey, QVariant> m_values;
+    bool m_ready = false;
+    std::vector<Waiter> m_readyWaiters;
+    Changes m_pending;
+    Changes m_retry;
     bool m_clear = false;
-    bool m_busy = false;
     bool m_stop = false;
-    bool m_ok = true;
+    quint64 m_queued = 0;  // writes put so far
+    quint64 m_written = 0; // of which the passes so far took in
+    WriteFailure m_failure = WriteFailure::None; // the last pass's
+    std::vector<WriteWaiter> m_writeWaiters;
     std::thread m_thread; // last: it starts once the rest is made
 };
+
+namespace native {
+namespace {
+
+// A settings file in the program's INI form, read again before each write so that the keys it
+// holds and the program does not change stay as they are.
+class FileStore : public Store
+{
+public:
+    explicit FileStore(QString file) : m_file(std::move(file)) {}
+
+    std::map<QString, QVariant> read(const QStringList &keys) override
+    {
+        std::map<QString, QVariant> out;
+        QFile f(m_file);
+        if (!f.open(QIODevice::ReadOnly))
+            return out;
+        const ini::Document doc(f.readAll());
+        for (const QString &key : keys)
+            if (std::optional<QVariant> value = doc.value(key))
+                out[key] = std::move(*value);
+        return out;
+    }
+
+    WriteFailure write(const Changes &changes, bool clear) override
+    {
+        QByteArray data;
+        QFile f(m_file);
+        if (!clear && f.exists()) {
+            // A file that cannot be read is not written over.
+            if (!f.open(QIODevice::ReadOnly))
+                return WriteFailure::ReadOnly;
+            data = f.readAll();
+            f.close();
+        }
+        ini::Document doc(std::move(data));
+        for (const auto &[key, value] : changes) {
+            if (value)
+                doc.set(key, *value);
+            else
+                doc.remove(key);
+        }
+        if (!clear && !doc.changed() && f.exists())
+            return WriteFailure::None;
+        return replaceFile(m_file, doc.bytes());
+    }
+
+private:
+    QString m_file;
+};
+
+} // namespace
+
+std::unique_ptr<Store> fileStore(const QString &file)
+{
+    return std::make_unique<FileStore>(file);
+}
+
+} // namespace native
 
 SettingsPreferences::SettingsPreferences()
     : SettingsPreferences(u"Velmora"_qs, u"Velmora"_qs)
@@ -332,35 +529,21 @@ SettingsPreferences::SettingsPreferences()
 }
 
 SettingsPreferences::SettingsPreferences(const QString &organization, const QString &application)
-    : SettingsPreferences([organization, application] {
-        return std::make_unique<QSettings>(nativeSettingsFormat(), QSettings::UserScope, organization, application);
-    })
+    : SettingsPreferences([organization, application] { return native::userStore(organization, application); },
+                          native::userStoreLocation(organization, application))
 {
 }
 
 SettingsPreferences::SettingsPreferences(const QString &iniFile)
-    : SettingsPreferences([iniFile] { return std::make_unique<QSettings>(iniFile, ini::format()); })
+    : SettingsPreferences([iniFile] { return native::fileStore(iniFile); }, iniFile)
 {
 }
 
-SettingsPreferences::SettingsPreferences(std::function<std::unique_ptr<QSettings>()> open)
+SettingsPreferences::SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location)
+    : m_notifier(std::make_unique<QObject>())
+    , m_writer(std::make_unique<Writer>(std::move(open), m_notifier.get()))
+    , m_location(std::move(location))
 {
-    {
-        // Only the program's own keys are read: on Windows each is a value of its own.
-        const std::unique_ptr<QSettings> settings = open();
-        QStringList names;
-        for (int k = 0; k <= int(PrefKey::AtexSubstances); ++k)
-            names << prefKeyName(PrefKey(k));
-        std::map<QString, QVariant> stored = native::read(*settings, names);
-        for (int k = 0; k <= int(PrefKey::AtexSubstances); ++k) {
-            const auto it = stored.find(names[k]);
-            if (it != stored.end())
-                m_values[PrefKey(k)] = std::move(it->second);
-        }
-        m_location = settings->fileName();
-        m_writable = settings->isWritable();
-    }
-    m_writer = std::make_unique<Writer>(std::move(open));
     if (QCoreApplication *app = QCoreApplication::instance())
         m_quitHook = QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { flush(); });
 }
@@ -369,39 +552,59 @@ SettingsPreferences::~SettingsPreferences()
 {
     QObject::disconnect(m_quitHook);
     // The writer completes what is pending before it ends.
+    m_writer.reset();
+}
+
+const std::map<PrefKey, QVariant> &SettingsPreferences::values() const
+{
+    return m_writer->values();
+}
+
+bool SettingsPreferences::isReady() const
+{
+    return m_writer->isReady();
+}
+
+void SettingsPreferences::whenReady(QObject *context, std::function<void()> done)
+{
+    m_writer->whenReady(context, std::move(done));
+}
+
+void SettingsPreferences::whenWritten(QObject *context, std::function<void(WriteFailure)> done)
+{
+    m_writer->whenWritten(context, std::move(done));
 }
 
 bool SettingsPreferences::contains(PrefKey key) const
 {
-    return m_values.count(key) != 0;
+    return values().count(key) != 0;
 }
 
 std::optional<QString> SettingsPreferences::getString(PrefKey key) const
 {
-    const auto it = m_values.find(key);
-    if (it == m_values.end() || it->second.typeId() != QMetaType::QString)
+    const auto it = values().find(key);
+    if (it == values().end() || it->second.typeId() != QMetaType::QString)
         return std::nullopt;
     return it->second.toString();
 }
 
 std::optional<QStringList> SettingsPreferences::getStringList(PrefKey key) const
 {
-    const auto it = m_values.find(key);
-    if (it == m_values.end())
+    const auto it = values().find(key);
+    if (it == values().end())
         return std::nullopt;
     return asStringList(it->second);
 }
 
 bool SettingsPreferences::write(PrefKey key, std::optional<QVariant> value)
 {
-    if (!m_writable)
-        return false;
+    std::map<PrefKey, QVariant> &stored = m_writer->values();
     if (value)
-        m_values[key] = *value;
+        stored[key] = *value;
     else
-        m_values.erase(key);
+        stored.erase(key);
     m_writer->put(prefKeyName(key), std::move(value));
-    return m_writer->lastSucceeded();
+    return m_writer->lastFailure() == WriteFailure::None;
 }
 
 bool SettingsPreferences::setString(PrefKey key, const QString &value)
@@ -421,20 +624,28 @@ bool SettingsPreferences::remove(PrefKey key)
 
 bool SettingsPreferences::copy(PrefKey from, PrefKey to)
 {
-    const auto it = m_values.find(from);
-    if (it == m_values.end())
+    const auto it = values().find(from);
+    if (it == values().end())
         return false;
-    return write(to, it->second);
+    return write(to, QVariant(it->second));
+}
+
+bool SettingsPreferences::sameValue(PrefKey a, PrefKey b) const
+{
+    const auto x = values().find(a), y = values().find(b);
+    if (x == values().end() || y == values().end())
+        return (x == values().end()) == (y == values().end());
+    return x->second.typeId() == y->second.typeId() && x->second == y->second;
 }
 
 bool SettingsPreferences::flush()
 {
-    return m_writer->waitUntilDone();
+    return m_writer->waitUntilDone() == WriteFailure::None;
 }
 
 bool SettingsPreferences::clearAll()
 {
-    m_values.clear();
+    m_writer->values().clear();
     m_writer->clear();
     return flush();
 }
@@ -469,21 +680,21 @@ bool MemoryPreferences::setString(PrefKey key, const QString &value)
 {
     ++m_writes;
     m_values[key] = value;
-    return true;
+    return m_failure == WriteFailure::None;
 }
 
 bool MemoryPreferences::setStringList(PrefKey key, const QStringList &value)
 {
     ++m_writes;
     m_values[key] = value;
-    return true;
+    return m_failure == WriteFailure::None;
 }
 
 bool MemoryPreferences::remove(PrefKey key)
 {
     ++m_writes;
     m_values.erase(key);
-    return true;
+    return m_failure == WriteFailure::None;
 }
 
 bool MemoryPreferences::copy(PrefKey from, PrefKey to)
@@ -493,7 +704,17 @@ bool MemoryPreferences::copy(PrefKey from, PrefKey to)
         return false;
     ++m_writes;
     m_values[to] = it->second;
-    return true;
+    return m_failure == WriteFailure::None;
+}
+
+bool MemoryPreferences::sameValue(PrefKey a, PrefKey b) const
+{
+    return raw(a).typeId() == raw(b).typeId() && raw(a) == raw(b) && contains(a) == contains(b);
+}
+
+void MemoryPreferences::whenWritten(QObject *, std::function<void(WriteFailure)> done)
+{
+    done(m_failure);
 }
 
 QVariant MemoryPreferences::raw(PrefKey key) const

@@ -12,6 +12,10 @@
 
 namespace platform {
 
+namespace native {
+class Store;
+}
+
 // The fixed keys of the store. Each holds one kind of value.
 enum class PrefKey {
     PartFinderHistory,  // "pf_history", a JSON text
@@ -21,6 +25,20 @@ enum class PrefKey {
     FlangeRecords,      // "flange_bji_records_v1", a JSON text
     FlangeRecordsUnreadable, // "flange_bji_records_v1_unreadable", stored records that could not be read, as they were
     AtexSubstances,     // "atex_substances_v2", a JSON text
+    PartFinderHistoryUnreadable2, // "pf_history_unreadable_2", an older unreadable history
+    PartFinderHistoryUnreadable3, // "pf_history_unreadable_3", the oldest kept
+    FlangeRecordsUnreadable2, // "flange_bji_records_v1_unreadable_2"
+    FlangeRecordsUnreadable3, // "flange_bji_records_v1_unreadable_3"
+};
+inline constexpr int kPrefKeyCount = int(PrefKey::FlangeRecordsUnreadable3) + 1;
+
+// Why a write did not reach the system's store.
+enum class WriteFailure {
+    None,     // it did
+    ReadOnly, // the store or its folder cannot be written
+    NoRoom,   // the disk (or the user's share of it) is full
+    NoFolder, // the store's folder cannot be made
+    Other,
 };
 
 enum class PrefKind { String, StringList };
@@ -49,13 +67,33 @@ public:
     // Copies what `from` holds, of whatever kind, unchanged under `to`. False when `from` is
     // absent or the store refused the write.
     virtual bool copy(PrefKey from, PrefKey to) = 0;
+    // Whether both keys hold the same value (both absent included).
+    virtual bool sameValue(PrefKey a, PrefKey b) const = 0;
+
+    // Whether the stored values have been read. A read before then waits for them: a screen
+    // waits with `whenReady` instead, showing that it is busy.
+    virtual bool isReady() const { return true; }
+    // Calls `done` on the window thread once the stored values are read (at once when they are),
+    // unless `context` has ended by then.
+    virtual void whenReady(QObject *context, std::function<void()> done);
+    // Calls `done` on the window thread once the writes made so far have reached the system's
+    // store, with why they did not (WriteFailure::None when they all did), unless `context` has
+    // ended by then. A write that failed is tried again with the next.
+    virtual void whenWritten(QObject *context, std::function<void(WriteFailure)> done) = 0;
 };
 
-// The user's settings: the registry on Windows, an INI file elsewhere (read by the program's own
-// reader, which turns no stored value into an object). The values are read once, when the store
-// is made; a write changes them at once and goes to the system on a thread of its own, so that a
-// large store never holds up the window. Writes still pending are completed when the application
-// quits and when the store ends.
+// Keeps the value under `key` as it is before it is replaced, under the first of its copies'
+// keys (a history's or the flange records' "_unreadable"); earlier copies move one key on, and
+// when all are taken the oldest goes. A value already kept is not kept twice. False when the
+// store refused the copy.
+bool keepUnreadableCopy(Preferences &store, PrefKey key);
+
+// The user's settings: the registry on Windows, an INI file elsewhere (read and written by the
+// program's own reader, which turns no stored value into an object and keeps every byte of the
+// file that is not a value the program changes). The values are read once, on a thread of the
+// store's own that starts when the store is made; a write changes them at once and goes to the
+// system on that thread, so that a large store never holds up the window. Writes still pending
+// are completed when the application quits and when the store ends.
 class SettingsPreferences : public Preferences
 {
 public:
@@ -77,8 +115,12 @@ public:
     bool setStringList(PrefKey key, const QStringList &value) override;
     bool remove(PrefKey key) override;
     bool copy(PrefKey from, PrefKey to) override;
+    bool sameValue(PrefKey a, PrefKey b) const override;
+    bool isReady() const override;
+    void whenReady(QObject *context, std::function<void()> done) override;
+    void whenWritten(QObject *context, std::function<void(WriteFailure)> done) override;
 
-    // Waits until every write so far is in the system's store; returns whether all succeeded.
+    // Waits until the store is read and every write so far is in the system's store; returns whether all succeeded.
     bool flush();
     // Removes every key of the store, this program's or not (for tests).
     bool clearAll();
@@ -88,13 +130,14 @@ public:
 private:
     class Writer;
 
-    explicit SettingsPreferences(std::function<std::unique_ptr<QSettings>()> open);
+    SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location);
     bool write(PrefKey key, std::optional<QVariant> value);
+    // The values, once the writer has read them.
+    const std::map<PrefKey, QVariant> &values() const;
 
-    std::map<PrefKey, QVariant> m_values;
+    std::unique_ptr<QObject> m_notifier; // the window thread's end of the writer's news
     std::unique_ptr<Writer> m_writer;
     QString m_location;
-    bool m_writable = true;
     QMetaObject::Connection m_quitHook;
 };
 
@@ -112,7 +155,13 @@ public:
     bool setStringList(PrefKey key, const QStringList &value) override;
     bool remove(PrefKey key) override;
     bool copy(PrefKey from, PrefKey to) override;
+    bool sameValue(PrefKey a, PrefKey b) const override;
+    // Calls `done` at once with the failure set by failWrites.
+    void whenWritten(QObject *context, std::function<void(WriteFailure)> done) override;
 
+    // From now on every write is refused for this reason (None: accepted again); the values
+    // still change, as a refused write's do in the user's settings for the session.
+    void failWrites(WriteFailure reason) { m_failure = reason; }
     void plant(PrefKey key, const QVariant &value) { m_values[key] = value; }
     // What the key holds; an invalid variant when it is absent.
     QVariant raw(PrefKey key) const;
@@ -122,6 +171,7 @@ public:
 private:
     std::map<PrefKey, QVariant> m_values;
     int m_writes = 0;
+    WriteFailure m_failure = WriteFailure::None;
 };
 
 // The application's store: the user's settings unless another is installed.

@@ -1,6 +1,9 @@
 #include "platform/preferences.h"
 #include "platform/settings_native.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QtEndian>
 
 #include <windows.h>
@@ -98,26 +101,11 @@ QVariant fromRegistry(const RegistryValue &value)
     return value.data;
 }
 
-} // namespace
-
 // QSettings' own reader of the registry turns "@Variant(...)" texts into objects, trusting the
 // counts they hold: the registry is read here, each value only as the type the program wrote.
-std::map<QString, QVariant> native::read(QSettings &settings, const QStringList &keys)
+std::map<QString, QVariant> readRegistry(const QString &path, const QStringList &keys)
 {
     std::map<QString, QVariant> out;
-    if (settings.format() != QSettings::NativeFormat) {
-        // A file in the program's own INI format.
-        for (const QString &key : keys)
-            if (settings.contains(key))
-                out[key] = settings.value(key);
-        return out;
-    }
-    // "\HKEY_CURRENT_USER\Software\<organization>\<application>": the key QSettings writes to.
-    const QString root = u"\\HKEY_CURRENT_USER\\"_qs;
-    const QString name = settings.fileName();
-    if (!name.startsWith(root, Qt::CaseInsensitive))
-        return out;
-    const QString path = name.sliced(root.size());
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_READ, &key)
         != ERROR_SUCCESS)
@@ -127,6 +115,133 @@ std::map<QString, QVariant> native::read(QSettings &settings, const QStringList 
             out[k] = fromRegistry(*value);
     RegCloseKey(key);
     return out;
+}
+
+WriteFailure fromStatus(LSTATUS status)
+{
+    switch (status) {
+    case ERROR_SUCCESS:
+        return WriteFailure::None;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return WriteFailure::ReadOnly;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_NOT_ENOUGH_QUOTA:
+    case ERROR_NO_SYSTEM_RESOURCES:
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return WriteFailure::NoRoom;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_CHILD_MUST_BE_VOLATILE:
+    case ERROR_KEY_DELETED:
+        return WriteFailure::NoFolder;
+    default:
+        return WriteFailure::Other;
+    }
+}
+
+// The registry key HKEY_CURRENT_USER\Software\<organization>\<application>, written through
+// QSettings (which writes each kind of value as its own reader reads it); when QSettings reports
+// a failure, the registry is asked why.
+class RegistryStore : public native::Store
+{
+public:
+    RegistryStore(const QString &organization, const QString &application)
+        : m_settings(QSettings::NativeFormat, QSettings::UserScope, organization, application)
+        , m_path(u"Software\\"_qs + organization + u'\\' + application)
+    {
+    }
+
+    std::map<QString, QVariant> read(const QStringList &keys) override { return readRegistry(m_path, keys); }
+
+    WriteFailure write(const std::map<QString, std::optional<QVariant>> &changes, bool clear) override
+    {
+        if (clear)
+            m_settings.clear();
+        for (const auto &[key, value] : changes) {
+            if (value)
+                m_settings.setValue(key, *value);
+            else
+                m_settings.remove(key);
+        }
+        m_settings.sync();
+        if (m_settings.status() == QSettings::NoError)
+            return WriteFailure::None;
+        return reason(changes);
+    }
+
+private:
+    // What the registry says to the key being opened for writing and to each value being set
+    // again; "Other" when it now accepts them all.
+    WriteFailure reason(const std::map<QString, std::optional<QVariant>> &changes)
+    {
+        HKEY key = nullptr;
+        LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(m_path.utf16()), 0,
+                                         nullptr, 0, KEY_SET_VALUE | KEY_QUERY_VALUE, nullptr, &key, nullptr);
+        if (status != ERROR_SUCCESS)
+            return fromStatus(status);
+        WriteFailure failure = WriteFailure::Other;
+        for (const auto &[name, value] : changes) {
+            if (!value)
+                continue;
+            // The value as it is now, written back: the registry's answer to a value of its size.
+            const std::optional<RegistryValue> now = queryValue(key, name);
+            const QString text = value->typeId() == QMetaType::QStringList ? value->toStringList().join(QChar())
+                                                                             : value->toString();
+            const QByteArray data = now ? now->data
+                                        : QByteArray(reinterpret_cast<const char *>(text.utf16()),
+                                                     (text.size() + 1) * 2);
+            status = RegSetValueExW(key, reinterpret_cast<const wchar_t *>(name.utf16()), 0,
+                                    now ? now->type : REG_SZ, reinterpret_cast<const BYTE *>(data.constData()),
+                                    DWORD(data.size()));
+            if (!now && status == ERROR_SUCCESS)
+                RegDeleteValueW(key, reinterpret_cast<const wchar_t *>(name.utf16()));
+            if (status != ERROR_SUCCESS) {
+                failure = fromStatus(status);
+                break;
+            }
+        }
+        RegCloseKey(key);
+        return failure;
+    }
+
+    QSettings m_settings;
+    QString m_path;
+};
+
+} // namespace
+
+QString native::userStoreLocation(const QString &organization, const QString &application)
+{
+    return u"\\HKEY_CURRENT_USER\\Software\\"_qs + organization + u'\\' + application;
+}
+
+std::unique_ptr<native::Store> native::userStore(const QString &organization, const QString &application)
+{
+    return std::make_unique<RegistryStore>(organization, application);
+}
+
+// A file beside the store's (QSaveFile), renamed over it once it is whole.
+WriteFailure native::replaceFile(const QString &file, const QByteArray &bytes)
+{
+    const QFileInfo info(file);
+    if (!QDir().mkpath(info.absolutePath()))
+        return WriteFailure::NoFolder;
+    if (info.exists() && !info.isWritable())
+        return WriteFailure::ReadOnly;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return WriteFailure::ReadOnly;
+    if (out.write(bytes) != bytes.size()) {
+        const bool full = out.error() == QFileDevice::ResourceError;
+        out.cancelWriting();
+        return full ? WriteFailure::NoRoom : WriteFailure::Other;
+    }
+    if (!out.commit())
+        return out.error() == QFileDevice::ResourceError ? WriteFailure::NoRoom : WriteFailure::Other;
+    return WriteFailure::None;
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 
 namespace platform::ini {
@@ -288,72 +289,215 @@ QByteArray writeValue(const QVariant &value)
     }
 }
 
-bool read(QIODevice &device, QSettings::SettingsMap &map)
+// One line of the file: up to its end outside quotes, an escaped line end continuing it. A raw
+// line end also ends a quoted text (the writer never writes one), so that a value whose closing
+// quote is missing ends with its line.
+struct Line
 {
-    QByteArray data = device.readAll();
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
+    qsizetype start = 0;  // its first byte
+    qsizetype end = 0;    // the end of its text, before a comment or the line end
+    qsizetype next = 0;   // the first byte of the next line
+    qsizetype equals = -1; // the first "=" outside quotes, or -1
+};
+
+namespace {
+
+Line nextLine(QByteArrayView data, qsizetype i)
+{
+    const qsizetype n = data.size();
+    const auto lineEnd = [&](qsizetype k) { return data[k] == '\n' || data[k] == '\r'; };
+    Line line;
+    line.start = i;
+    qsizetype end = -1;
+    while (i < n) {
+        const char c = data[i];
+        if (lineEnd(i)) {
+            end = i;
+            break;
+        }
+        if (c == '=' && line.equals < 0) {
+            line.equals = i;
+        } else if (c == '\\') {
+            if (i + 2 < n && ((data[i + 1] == '\r' && data[i + 2] == '\n') || (data[i + 1] == '\n' && data[i + 2] == '\r')))
+                i += 2;
+            else
+                ++i;
+        } else if (c == '"') {
+            ++i;
+            while (i < n && data[i] != '"' && !lineEnd(i)) {
+                if (data[i] == '\\' && i + 1 < n && !lineEnd(i + 1))
+                    ++i;
+                ++i;
+            }
+            if (i < n && lineEnd(i))
+                continue;
+        } else if (c == ';') {
+            end = i; // the rest is a comment
+            while (i < n && !lineEnd(i))
+                ++i;
+            break;
+        }
+        ++i;
+    }
+    if (end < 0)
+        end = qMin(i, n);
+    while (i < n && lineEnd(i))
+        ++i;
+    line.end = end;
+    line.next = i;
+    if (line.equals >= end)
+        line.equals = -1;
+    return line;
+}
+
+// Walks the file's keys: `entry(key, line, raw value)` for each, in the file's order, the key
+// with its section ("section/key"; none for "General").
+template<typename Entry>
+void forEachEntry(QByteArrayView data, qsizetype from, Entry entry)
+{
     const qsizetype n = data.size();
     QString section;
-    qsizetype i = 0;
+    qsizetype i = from;
     while (i < n) {
-        // One line: up to its end outside quotes, an escaped line end continuing it.
-        const qsizetype start = i;
-        qsizetype equals = -1;
-        qsizetype end = -1;
-        while (i < n) {
-            const char c = data[i];
-            if (c == '\n' || c == '\r') {
-                end = i;
-                break;
-            }
-            if (c == '=' && equals < 0) {
-                equals = i;
-            } else if (c == '\\') {
-                if (i + 2 < n && ((data[i + 1] == '\r' && data[i + 2] == '\n') || (data[i + 1] == '\n' && data[i + 2] == '\r')))
-                    i += 2;
-                else
-                    ++i;
-            } else if (c == '"') {
-                ++i;
-                while (i < n && data[i] != '"') {
-                    if (data[i] == '\\')
-                        ++i;
-                    ++i;
-                }
-            } else if (c == ';') {
-                end = i; // the rest is a comment
-                while (i < n && data[i] != '\n' && data[i] != '\r')
-                    ++i;
-                break;
-            }
-            ++i;
-        }
-        if (end < 0)
-            end = qMin(i, n);
-        while (i < n && (data[i] == '\n' || data[i] == '\r'))
-            ++i;
-        if (equals >= end)
-            equals = -1;
-
-        const QByteArrayView line = trimmed(QByteArrayView(data).sliced(start, end - start));
-        if (line.isEmpty())
+        const Line l = nextLine(data, i);
+        i = l.next;
+        const QByteArrayView text = trimmed(data.sliced(l.start, l.end - l.start));
+        if (text.isEmpty())
             continue;
-        if (line.front() == '[') {
-            const qsizetype close = line.lastIndexOf(']');
-            const QString name = unescapeKey(line.sliced(1, (close > 0 ? close : line.size()) - 1));
+        if (text.front() == '[') {
+            const qsizetype close = text.lastIndexOf(']');
+            const QString name = unescapeKey(text.sliced(1, (close > 0 ? close : text.size()) - 1));
             section = name.compare(u"General", Qt::CaseInsensitive) == 0 ? QString() : name;
+            entry(QString(), section, l, QByteArrayView());
             continue;
         }
-        if (equals < 0)
+        if (l.equals < 0)
             continue;
-        const QString key = unescapeKey(trimmed(QByteArrayView(data).sliced(start, equals - start)));
+        const QString key = unescapeKey(trimmed(data.sliced(l.start, l.equals - l.start)));
         if (key.isEmpty())
             continue;
-        const QByteArrayView raw = trimmed(QByteArrayView(data).sliced(equals + 1, end - equals - 1));
-        map.insert(section.isEmpty() ? key : section + u'/' + key, readValue(raw));
+        const QByteArrayView raw = trimmed(data.sliced(l.equals + 1, l.end - l.equals - 1));
+        entry(section.isEmpty() ? key : section + u'/' + key, section, l, raw);
     }
+}
+
+qsizetype afterMark(QByteArrayView data)
+{
+    return data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+}
+
+} // namespace
+
+bool read(QIODevice &device, QSettings::SettingsMap &map)
+{
+    const QByteArray data = device.readAll();
+    forEachEntry(data, afterMark(data), [&](const QString &key, const QString &, const Line &, QByteArrayView raw) {
+        if (!key.isEmpty())
+            map.insert(key, readValue(raw));
+    });
     return true;
+}
+
+Document::Document(QByteArray data)
+    : m_data(std::move(data))
+{
+    const qsizetype start = afterMark(m_data);
+    m_insertAt = start;
+    bool generalSeen = false; // a "General" part of the file has begun
+    bool inGeneral = true;    // the keys before any section are General's
+    forEachEntry(m_data, start, [&](const QString &key, const QString &section, const Line &l, QByteArrayView raw) {
+        if (key.isEmpty()) { // a section's header
+            inGeneral = section.isEmpty() && !generalSeen;
+            if (inGeneral) {
+                generalSeen = true;
+                insertAfter(l);
+            }
+            return;
+        }
+        if (!section.isEmpty())
+            return;
+        m_entries.push_back({key, l.start, l.next, raw.data() - m_data.constData(), raw.size()});
+        if (inGeneral)
+            insertAfter(l);
+        generalSeen = true;
+    });
+}
+
+void Document::insertAfter(const Line &line)
+{
+    m_insertAt = line.next;
+    // The file's last line without its line end.
+    m_insertNeedsBreak = line.next > line.start && m_data[line.next - 1] != '\n' && m_data[line.next - 1] != '\r';
+}
+
+const Document::Entry *Document::last(const QString &key) const
+{
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
+        if (it->key == key)
+            return &*it;
+    return nullptr;
+}
+
+std::optional<QVariant> Document::value(const QString &key) const
+{
+    const Entry *e = last(key);
+    if (!e)
+        return std::nullopt;
+    return readValue(QByteArrayView(m_data).sliced(e->valueStart, e->valueSize));
+}
+
+void Document::set(const QString &key, const QVariant &value)
+{
+    if (const Entry *e = last(key)) {
+        // A value that reads as the same is left as the file holds it.
+        const QVariant stored = readValue(QByteArrayView(m_data).sliced(e->valueStart, e->valueSize));
+        if (stored.typeId() == value.typeId() && stored == value)
+            return;
+        m_edits.push_back({e->valueStart, e->valueStart + e->valueSize, writeValue(value)});
+        return;
+    }
+    QByteArray line = escapeKey(key) + '=' + writeValue(value) + '\n';
+    if (m_insertNeedsBreak) {
+        line.prepend('\n');
+        m_insertNeedsBreak = false;
+    }
+    m_added += line;
+}
+
+void Document::remove(const QString &key)
+{
+    for (const Entry &e : m_entries)
+        if (e.key == key)
+            m_edits.push_back({e.lineStart, e.lineNext, QByteArray()});
+}
+
+QByteArray Document::bytes() const
+{
+    // The added keys go before a line removed at the same place.
+    std::vector<Edit> edits;
+    // A new file starts as QSettings starts one.
+    if (!m_added.isEmpty())
+        edits.push_back({m_insertAt, m_insertAt, m_data.isEmpty() ? "[General]\n" + m_added : m_added});
+    edits.insert(edits.end(), m_edits.begin(), m_edits.end());
+    if (edits.empty())
+        return m_data;
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.begin < b.begin; });
+    QByteArray out;
+    qsizetype at = 0;
+    for (const Edit &e : edits) {
+        if (e.begin < at)
+            continue; // within a line already removed
+        out += QByteArrayView(m_data).sliced(at, e.begin - at);
+        out += e.bytes;
+        at = e.end;
+    }
+    out += QByteArrayView(m_data).sliced(at);
+    return out;
+}
+
+bool Document::changed() const
+{
+    return !m_edits.empty() || !m_added.isEmpty();
 }
 
 bool write(QIODevice &device, const QSettings::SettingsMap &map)

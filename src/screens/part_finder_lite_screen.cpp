@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/preferences.h"
 #include "platform/url_launcher.h"
+#include "screens/saved_lists.h"
 #include "ui/app_bar.h"
 #include "ui/bottom_sheet.h"
 #include "ui/dialog.h"
@@ -628,10 +629,13 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
 
     retranslate();
     refresh();
-    // The stored history arrives after the first frame.
+    // The stored history arrives after the first frame, once the user's settings are read (on a
+    // thread of their own; the page shows it is busy until then).
     QTimer::singleShot(0, this, [this] {
-        if (!m_historyLoaded && !m_reader)
-            loadHistory();
+        platform::preferences().whenReady(this, [this] {
+            if (!m_historyLoaded && !m_reader)
+                loadHistory();
+        });
     });
 }
 
@@ -733,6 +737,9 @@ void PartFinderLiteScreen::saveToHistory(const QString &mpn)
 void PartFinderLiteScreen::loadHistory()
 {
     const platform::Preferences &store = platform::preferences();
+    // Loaded once the settings are read.
+    if (!store.isReady())
+        return;
     const platform::PrefKey key = platform::PrefKey::PartFinderHistory;
     m_readTimer->stop();
     m_reader.reset();
@@ -823,33 +830,36 @@ void PartFinderLiteScreen::confirmClearHistory()
             return;
         // Whether the stored text could be read is known once it is read.
         self->finishLoadingNow();
-        if (!self->keepUnreadableCopy())
+        if (!self->keepUnreadableCopy()) {
+            saved_lists::whenSaved(self);
             return;
+        }
         platform::preferences().remove(platform::PrefKey::PartFinderHistory);
+        saved_lists::whenSaved(self);
         self->m_history.clear();
         self->refresh();
         self->rebuildHistoryList();
     });
 }
 
+// The list stays on the page whether or not the write reaches the user's settings; a write that
+// does not says why.
 bool PartFinderLiteScreen::writeHistory()
 {
-    if (!keepUnreadableCopy())
-        return false;
-    return platform::preferences().setString(platform::PrefKey::PartFinderHistory,
-                                             part_finder::historyToJson(m_history));
+    const bool written = keepUnreadableCopy()
+                         && platform::preferences().setString(platform::PrefKey::PartFinderHistory,
+                                                              part_finder::historyToJson(m_history));
+    saved_lists::whenSaved(this);
+    return written;
 }
 
-// Before a stored text that could not be read is replaced, it is copied as it is (once: an
-// earlier copy stays). While the copy cannot be made, the stored text is not replaced.
+// Before a stored text that could not be read is replaced, it is copied as it is (beside the
+// copies made earlier). While the copy cannot be made, the stored text is not replaced.
 bool PartFinderLiteScreen::keepUnreadableCopy()
 {
     if (!m_storedUnreadable)
         return true;
-    platform::Preferences &store = platform::preferences();
-    if (!store.contains(platform::PrefKey::PartFinderHistoryUnreadable)
-        && store.contains(platform::PrefKey::PartFinderHistory)
-        && !store.copy(platform::PrefKey::PartFinderHistory, platform::PrefKey::PartFinderHistoryUnreadable))
+    if (!platform::keepUnreadableCopy(platform::preferences(), platform::PrefKey::PartFinderHistory))
         return false;
     m_storedUnreadable = false;
     return true;
@@ -922,7 +932,8 @@ void PartFinderLiteScreen::refresh()
     for (QPushButton *b : std::as_const(m_supplierButtons))
         b->setEnabled(canSearch);
     // Busy while a search is saved, or waits for the stored history being read.
-    m_busyRow->setCurrentIndex(m_busy || m_reader || !m_searchesDuringLoad.isEmpty() ? 1 : 0);
+    m_busyRow->setCurrentIndex(
+        m_busy || m_reader || !m_searchesDuringLoad.isEmpty() || !platform::preferences().isReady() ? 1 : 0);
     // A stored text that could not be read can be cleared too.
     m_clearButton->setEnabled(!m_history.isEmpty() || m_storedUnreadable);
     m_historyCount->setText(u"(%1)"_qs.arg(m_history.size()));

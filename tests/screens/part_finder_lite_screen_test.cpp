@@ -538,7 +538,7 @@ TEST_F(PartFinderScreenTest, AStoredTextThatCannotBeReadIsCopiedBeforeItIsReplac
     }
 }
 
-TEST_F(PartFinderScreenTest, ClearingAnUnreadableTextKeepsItsCopyAndAnEarlierCopyStays)
+TEST_F(PartFinderScreenTest, ClearingAnUnreadableTextKeepsItsCopyAndAnEarlierCopyStaysBesideIt)
 {
     const QString damaged = u"[{\"mpn\":\"A\",\"ts\":5"_qs;
     m_store.plant(PrefKey::PartFinderHistory, damaged);
@@ -552,12 +552,13 @@ TEST_F(PartFinderScreenTest, ClearingAnUnreadableTextKeepsItsCopyAndAnEarlierCop
     m_app.reset();
     settle();
 
-    // A copy already there is not replaced by a newer damaged text.
+    // A newer damaged text is kept too: the earlier copy moves one key on.
     m_store.plant(PrefKey::PartFinderHistory, u"[1"_qs);
     open();
     type(u"Z1"_qs);
     press(u"Robotistan"_qs);
-    EXPECT_EQ(m_store.raw(PrefKey::PartFinderHistoryUnreadable).toString(), damaged);
+    EXPECT_EQ(m_store.raw(PrefKey::PartFinderHistoryUnreadable).toString(), u"[1"_qs);
+    EXPECT_EQ(m_store.raw(PrefKey::PartFinderHistoryUnreadable2).toString(), damaged);
     EXPECT_EQ(storedMpns(), QStringList{u"Z1"_qs});
 }
 

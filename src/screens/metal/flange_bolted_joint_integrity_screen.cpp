@@ -10,6 +10,7 @@
 #include "platform/share_service.h"
 #include "platform/temp_folder.h"
 #include "screens/device_page.h"
+#include "screens/saved_lists.h"
 #include "ui/action_row.h"
 #include "ui/app_bar.h"
 #include "ui/bullet_line.h"
@@ -345,18 +346,19 @@ FlangeBoltedJointIntegrityScreen::FlangeBoltedJointIntegrityScreen(QWidget *pare
     retranslateFrame(AppLocalizations::of());
     // The stored records are read once the page is on screen (a page never shown reads them at
     // once); the records tab waits for them.
+    // The user's settings are read on a thread of their own: the records wait for them.
     QTimer::singleShot(0, this, [this] {
-        const auto load = [this] {
-            if (m_loading)
+        platform::preferences().whenReady(this, [this] {
+            if (!m_loading)
+                return;
+            if (isVisible())
+                ui::afterFirstPaint(this, [this] {
+                    if (m_loading)
+                        readRecordsInTurns();
+                });
+            else
                 loadRecords();
-        };
-        if (isVisible())
-            ui::afterFirstPaint(this, [this] {
-                if (m_loading)
-                    readRecordsInTurns();
-            });
-        else
-            load();
+        });
     });
 }
 
@@ -803,7 +805,8 @@ void FlangeBoltedJointIntegrityScreen::actionSaveRecord()
     m_records.prepend(buildRecordFromForm());
     rebuildRecords();
     saveRecords();
-    snack(l.flange_bji_snack_record_added());
+    // Added once it is in the user's settings; the record stays on the page either way.
+    saved_lists::whenSaved(this, [this] { snack(AppLocalizations::of().flange_bji_snack_record_added()); });
     m_tabs->setCurrentIndex(RecordsTab);
 }
 
@@ -889,15 +892,13 @@ void FlangeBoltedJointIntegrityScreen::recordsRead()
     rebuildRecords();
 }
 
-// Before a stored value that could not be read is replaced, it is kept as it was under the
-// copy's key (an earlier copy stays). While no copy can be made, the stored value stays too.
+// Before a stored value that could not be read is replaced, it is kept as it was under a copy's
+// key (earlier copies stay beside it). While no copy can be made, the stored value stays too.
 bool FlangeBoltedJointIntegrityScreen::saveRecords()
 {
     platform::Preferences &store = platform::preferences();
     if (m_records.unreadable) {
-        if (!store.contains(platform::PrefKey::FlangeRecordsUnreadable)
-            && store.contains(platform::PrefKey::FlangeRecords)
-            && !store.copy(platform::PrefKey::FlangeRecords, platform::PrefKey::FlangeRecordsUnreadable))
+        if (!platform::keepUnreadableCopy(store, platform::PrefKey::FlangeRecords))
             return false;
         m_records.unreadable = false;
     }
@@ -911,7 +912,7 @@ void FlangeBoltedJointIntegrityScreen::deleteRecord(const QString &id)
     m_records.removeId(id);
     rebuildRecords();
     saveRecords();
-    snack(AppLocalizations::of().flange_bji_snack_record_deleted());
+    saved_lists::whenSaved(this, [this] { snack(AppLocalizations::of().flange_bji_snack_record_deleted()); });
 }
 
 void FlangeBoltedJointIntegrityScreen::shareJson(const BjiRecord &record)

@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/preferences.h"
 #include "platform/share_service.h"
+#include "screens/saved_lists.h"
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/fit_label.h"
@@ -592,13 +593,24 @@ void WeldingFillerGuideScreen::boot(const QString &code)
 void WeldingFillerGuideScreen::finishLoad(const QString &code, const std::shared_ptr<const welding::WeldingDb> &db,
                                           const QString &loadError, const QString &loadTrace)
 {
+    platform::Preferences &store = platform::preferences();
+    // The stored lists come with the user's settings, read on a thread of their own: the page
+    // stays busy until then.
+    if (db && !store.isReady()) {
+        const std::weak_ptr<bool> alive = m_alive;
+        store.whenReady(this, [this, alive, code, db, loadError, loadTrace] {
+            const std::shared_ptr<bool> shown = alive.lock();
+            if (shown && *shown)
+                finishLoad(code, db, loadError, loadTrace);
+        });
+        return;
+    }
     QString error = loadError;
     QString trace = loadTrace;
     QStringList favs;
     QStringList recents;
     if (db) {
         // The stored lists: an absent key is an empty list, anything but a list of texts fails.
-        platform::Preferences &store = platform::preferences();
         for (const auto &[key, out] : {std::pair{platform::PrefKey::WeldFavourites, &favs},
                                        std::pair{platform::PrefKey::WeldRecent, &recents}}) {
             if (!store.contains(key))
@@ -1021,6 +1033,7 @@ void WeldingFillerGuideScreen::pushRecent(const QString &id)
         m_recents.removeLast();
     m_recentsChip->setText(listTitle(false, AppLocalizations::of().weld_recents(), int(m_recents.size())));
     store.setStringList(platform::PrefKey::WeldRecent, m_recents);
+    saved_lists::whenSaved(this);
 }
 
 void WeldingFillerGuideScreen::toggleFav(const QString &id)
@@ -1039,6 +1052,7 @@ void WeldingFillerGuideScreen::toggleFav(const QString &id)
     QStringList sorted(m_favs.begin(), m_favs.end());
     std::sort(sorted.begin(), sorted.end());
     store.setStringList(platform::PrefKey::WeldFavourites, sorted);
+    saved_lists::whenSaved(this);
 }
 
 void WeldingFillerGuideScreen::openFavs()

@@ -12,6 +12,7 @@
 #include "platform/text_recognition.h"
 #include "screens/device_page.h"
 #include "screens/process/process_page_parts.h"
+#include "screens/saved_lists.h"
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/bottom_sheet.h"
@@ -657,7 +658,18 @@ AtexHelperScreen::AtexHelperScreen(QWidget *parent)
     ui::swipeBetweenTabs(m_pages, m_tab);
     setPage({m_appBar, m_tab}, m_pages);
 
-    loadSubstances();
+    // The stored substances come with the user's settings, read on a thread of their own; the
+    // list cannot be managed until then, so that no edit is made to a list not yet read.
+    if (platform::preferences().isReady()) {
+        loadSubstances();
+    } else {
+        m_manageAction->setEnabled(false);
+        platform::preferences().whenReady(this, [this] {
+            loadSubstances();
+            m_manageAction->setEnabled(true);
+            refresh();
+        });
+    }
     retranslate();
 }
 
@@ -1210,15 +1222,16 @@ bool AtexHelperScreen::installSubstances(const std::vector<SubstancePreset> &edi
     std::vector<SubstancePreset> list = edited;
     atex::ensureManual(list);
     atex::sortPresets(list);
-    if (!saveSubstances(list))
-        return false;
+    // The list is in use for the session whether or not the write reaches the user's settings;
+    // a write that does not says why instead of "Saved.".
+    saveSubstances(list);
     m_substances = list;
     if (std::none_of(list.begin(), list.end(), [this](const SubstancePreset &p) { return p.id == m_builderSubstId; }))
         m_builderSubstId = atex::kManualId;
     if (std::none_of(list.begin(), list.end(), [this](const SubstancePreset &p) { return p.id == m_parserSubstId; }))
         m_parserSubstId = atex::kManualId;
     refresh();
-    ui::SnackBar::show(this, u"Saved."_qs);
+    saved_lists::whenSaved(this, [this] { ui::SnackBar::show(this, u"Saved."_qs); });
     return true;
 }
 

@@ -552,7 +552,7 @@ TEST_F(FlangeScreenTest, AnUnreadableStoreIsCopiedBeforeTheFirstWrite)
     EXPECT_EQ(store.raw(platform::PrefKey::FlangeRecordsUnreadable).toString(), u"{not json"_qs);
     EXPECT_EQ(readRecords(stored(), true).entries.size(), 1u);
 
-    // An earlier copy stays; a value that is no text is kept as it was.
+    // A second damaged value is kept beside the first; a value that is no text is kept as it was.
     store.plant(platform::PrefKey::FlangeRecords, QStringList{u"a"_qs});
     m_screen.reset(new Screen);
     screen = m_screen.get();
@@ -561,7 +561,8 @@ TEST_F(FlangeScreenTest, AnUnreadableStoreIsCopiedBeforeTheFirstWrite)
     type(Screen::Gasket, u"SW"_qs);
     screen->show();
     testing_ui::press(screen, l().flange_bji_btn_save());
-    EXPECT_EQ(store.raw(platform::PrefKey::FlangeRecordsUnreadable).toString(), u"{not json"_qs);
+    EXPECT_EQ(store.raw(platform::PrefKey::FlangeRecordsUnreadable), QVariant(QStringList{u"a"_qs}));
+    EXPECT_EQ(store.raw(platform::PrefKey::FlangeRecordsUnreadable2).toString(), u"{not json"_qs);
     EXPECT_EQ(readRecords(stored(), true).entries.size(), 1u);
 }
 

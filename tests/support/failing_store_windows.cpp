@@ -1,0 +1,70 @@
+#include "support/failing_store.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace testing_ui {
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
+} // namespace
+
+const char *faultName(StoreFault fault)
+{
+    switch (fault) {
+    case StoreFault::ReadOnlyFolder: return "read-only folder";
+    case StoreFault::ReadOnlyFile: return "read-only file";
+    case StoreFault::NoFolder: return "folder that cannot be made";
+    case StoreFault::NoRoom: return "full disk";
+    }
+    return "";
+}
+
+platform::WriteFailure faultReason(StoreFault fault)
+{
+    switch (fault) {
+    case StoreFault::ReadOnlyFolder:
+    case StoreFault::ReadOnlyFile:
+        return platform::WriteFailure::ReadOnly;
+    case StoreFault::NoFolder:
+        return platform::WriteFailure::NoFolder;
+    case StoreFault::NoRoom:
+        return platform::WriteFailure::NoRoom;
+    }
+    return platform::WriteFailure::Other;
+}
+
+// A folder's read-only mark and a size limit do not hold on Windows: those faults are skipped.
+FailingStoreFile::FailingStoreFile(StoreFault fault, const QByteArray &content)
+    : m_fault(fault)
+{
+    const QString folder = m_dir.filePath(u"settings"_qs);
+    QDir().mkpath(folder);
+    m_path = folder + u"/store.conf"_qs;
+    switch (fault) {
+    case StoreFault::ReadOnlyFile:
+        m_available = writeFile(m_path, content) && QFile::setPermissions(m_path, QFile::ReadOwner);
+        break;
+    case StoreFault::NoFolder:
+        m_available = writeFile(m_dir.filePath(u"plain"_qs), "not a folder");
+        m_path = m_dir.filePath(u"plain/settings/store.conf"_qs);
+        break;
+    case StoreFault::ReadOnlyFolder:
+    case StoreFault::NoRoom:
+        m_available = false;
+        break;
+    }
+}
+
+FailingStoreFile::~FailingStoreFile()
+{
+    if (m_fault == StoreFault::ReadOnlyFile)
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace testing_ui
