@@ -339,8 +339,10 @@ Line nextLine(QByteArrayView data, qsizetype i)
         }
         ++i;
     }
+    // An escape at the file's end steps past it.
+    i = qMin(i, n);
     if (end < 0)
-        end = qMin(i, n);
+        end = i;
     while (i < n && lineEnd(i))
         ++i;
     line.end = end;

@@ -1,8 +1,10 @@
 #include "platform/preferences.h"
 #include "platform/settings_ini.h"
 #include "platform/settings_native.h"
+#include "support/failing_store.h"
 #include "support/heap_in_use.h"
 #include "support/native_store.h"
+#include "support/ui_driver.h"
 
 #include <QDir>
 #include <QSettings>
@@ -13,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using platform::MemoryPreferences;
@@ -462,4 +465,194 @@ TEST(NativePreferences, ValuesQtWroteReadBackAndADamagedOneIsUnreadable)
     }
     SettingsPreferences(org, app).clearAll();
     QFile::remove(SettingsPreferences(org, app).location());
+}
+
+namespace {
+
+QByteArray fileBytes(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A damaged file costs only what is damaged: every other key reads its value, and a write keeps
+// the file's other bytes as they are (a value whose closing quote is missing, a key written twice,
+// a second "[General]", bytes that are not UTF-8, a file cut short).
+TEST_F(SettingsPreferencesTest, ADamagedFileCostsOnlyWhatIsDamagedAndKeepsItsOtherBytes)
+{
+    const QString history = uR"([{"mpn":"A","ts":1}])"_qs;
+    const QByteArray historyLine = R"(pf_history="[{\"mpn\":\"A\",\"ts\":1}]")";
+    struct Case
+    {
+        const char *name;
+        QByteArray file;
+        std::vector<std::pair<PrefKey, QVariant>> reads; // an invalid variant: absent
+    };
+    const Case cases[] = {
+        {"a quote missing, keys after it",
+         "[General]\natex_substances_v2=\"[{\\\"n\\\":\\\"a\\\"}\nflange_bji_records_v1=[]\n" + historyLine
+             + "\nweld_favs_v1=S235, S355\n",
+         {{PrefKey::FlangeRecords, u"[]"_qs}, {PrefKey::PartFinderHistory, history},
+          {PrefKey::WeldFavourites, QStringList{u"S235"_qs, u"S355"_qs}}}},
+        {"a quote missing, its line continued",
+         "flange_bji_records_v1=\"[{\\\"id\\\":\\\"7\\\"}\\\r\n" + historyLine + "\r\nweld_recent_v1=A\r\n",
+         {{PrefKey::PartFinderHistory, history}, {PrefKey::WeldRecent, u"A"_qs}}},
+        {"a key written twice", "[General]\nweld_favs_v1=A\n" + historyLine + "\nweld_favs_v1=B, C\n",
+         {{PrefKey::WeldFavourites, QStringList{u"B"_qs, u"C"_qs}}, {PrefKey::PartFinderHistory, history}}},
+        {"a second General section",
+         "[General]\nweld_favs_v1=A\n\n[Other]\nforeign=1\n\n[General]\n" + historyLine + "\n; a note\n",
+         {{PrefKey::WeldFavourites, u"A"_qs}, {PrefKey::PartFinderHistory, history},
+          {PrefKey::FlangeRecords, QVariant()}}},
+        {"bytes that are not UTF-8",
+         "[General]\nforeign=\xc3\x28 \xff\nweld_favs_v1=S235\xfe\n" + historyLine + "\n",
+         {{PrefKey::WeldFavourites, QString(u"S235"_qs + QChar(0xFFFD))}, {PrefKey::PartFinderHistory, history}}},
+        {"a file cut short", "[General]\n" + historyLine + "\nweld_favs_v1=\"S235, S3",
+         {{PrefKey::PartFinderHistory, history}, {PrefKey::WeldFavourites, u"S235, S3"_qs}}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path("damaged") + QString::number(n++);
+        writeFile(file, c.file);
+        {
+            SettingsPreferences store(file);
+            for (const auto &[key, value] : c.reads) {
+                if (!value.isValid())
+                    EXPECT_FALSE(store.contains(key)) << prefKeyName(key).toStdString();
+                else if (value.typeId() == QMetaType::QStringList)
+                    EXPECT_EQ(store.getStringList(key), value.toStringList()) << prefKeyName(key).toStdString();
+                else
+                    EXPECT_EQ(store.getString(key), value.toString()) << prefKeyName(key).toStdString();
+            }
+            // Values written as they read are left as the file holds them.
+            for (const auto &[key, value] : c.reads) {
+                if (value.typeId() == QMetaType::QStringList)
+                    store.setStringList(key, *store.getStringList(key));
+                else if (value.isValid())
+                    store.setString(key, *store.getString(key));
+            }
+            ASSERT_TRUE(store.flush());
+            EXPECT_EQ(fileBytes(file), c.file);
+            // A key of the program's added: the file's other bytes stay as they were.
+            store.setString(PrefKey::AtexSubstances, u"[x]"_qs);
+            ASSERT_TRUE(store.flush());
+        }
+        QByteArray after = fileBytes(file);
+        const qsizetype at = after.indexOf("atex_substances_v2=[x]\n");
+        ASSERT_GE(at, 0) << after.toStdString();
+        after.remove(at, qsizetype(strlen("atex_substances_v2=[x]\n")));
+        if (!c.file.endsWith('\n') && at > 0 && after.at(at - 1) == '\n')
+            after.remove(at - 1, 1);
+        // Where a damaged program's value was, its key now reads the new value instead.
+        if (c.file.contains("atex_substances_v2=")) {
+            EXPECT_EQ(SettingsPreferences(file).getString(PrefKey::AtexSubstances), u"[x]"_qs);
+            continue;
+        }
+        EXPECT_EQ(after, c.file);
+        EXPECT_EQ(SettingsPreferences(file).getString(PrefKey::AtexSubstances), u"[x]"_qs);
+    }
+}
+
+// Each damaged value is kept until there are three copies; then the oldest goes.
+TEST(MemoryPreferences, EveryDamagedValueIsKeptBesideTheEarlierOnes)
+{
+    MemoryPreferences store;
+    const auto keep = [&](const QString &damaged) {
+        store.plant(PrefKey::FlangeRecords, damaged);
+        EXPECT_TRUE(platform::keepUnreadableCopy(store, PrefKey::FlangeRecords));
+        store.setString(PrefKey::FlangeRecords, u"[]"_qs);
+    };
+    const auto copies = [&] {
+        QStringList out;
+        for (const PrefKey k : {PrefKey::FlangeRecordsUnreadable, PrefKey::FlangeRecordsUnreadable2,
+                                PrefKey::FlangeRecordsUnreadable3})
+            out << (store.contains(k) ? store.raw(k).toString() : u"-"_qs);
+        return out;
+    };
+    keep(u"{a"_qs);
+    EXPECT_EQ(copies(), (QStringList{u"{a"_qs, u"-"_qs, u"-"_qs}));
+    keep(u"{b"_qs);
+    EXPECT_EQ(copies(), (QStringList{u"{b"_qs, u"{a"_qs, u"-"_qs}));
+    // The same damage again is not kept twice.
+    keep(u"{a"_qs);
+    EXPECT_EQ(copies(), (QStringList{u"{b"_qs, u"{a"_qs, u"-"_qs}));
+    keep(u"{c"_qs);
+    keep(u"{d"_qs);
+    EXPECT_EQ(copies(), (QStringList{u"{d"_qs, u"{c"_qs, u"{b"_qs}));
+    // An absent value needs no copy.
+    store.remove(PrefKey::PartFinderHistory);
+    EXPECT_TRUE(platform::keepUnreadableCopy(store, PrefKey::PartFinderHistory));
+    EXPECT_FALSE(store.contains(PrefKey::PartFinderHistoryUnreadable));
+}
+
+// A write that fails says why, on the window thread, and its value stays for the session; the
+// file's content stays as it was.
+TEST_F(SettingsPreferencesTest, AFailedWriteSaysWhy)
+{
+    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
+        SCOPED_TRACE(testing_ui::faultName(fault));
+        const QByteArray content = "[General]\nweld_favs_v1=A\n";
+        std::optional<platform::WriteFailure> told;
+        {
+            testing_ui::FailingStoreFile failing(fault, content);
+            if (!failing.available())
+                continue;
+            const QByteArray before = fileBytes(failing.path());
+            SettingsPreferences store(failing.path());
+            QObject context;
+            store.setString(PrefKey::PartFinderHistory, u"[1]"_qs);
+            store.whenWritten(&context, [&](platform::WriteFailure f) {
+                EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+                told = f;
+            });
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return told.has_value(); }));
+            EXPECT_EQ(told, testing_ui::faultReason(fault));
+            EXPECT_EQ(store.getString(PrefKey::PartFinderHistory), u"[1]"_qs);
+            EXPECT_FALSE(store.flush());
+            EXPECT_EQ(fileBytes(failing.path()), before);
+        }
+    }
+}
+
+// Once the fault is gone, the next write takes what failed before with it.
+TEST_F(SettingsPreferencesTest, AWriteAfterAFailedOneKeepsBoth)
+{
+    const QString file = path("later/store.conf");
+    writeFile(path("later"), "a file where the folder should be");
+    SettingsPreferences store(file);
+    store.setString(PrefKey::PartFinderHistory, u"[1]"_qs);
+    EXPECT_FALSE(store.flush());
+    ASSERT_TRUE(QFile::remove(path("later")));
+    store.setStringList(PrefKey::WeldRecent, {u"A"_qs, u"B"_qs});
+    QObject context;
+    std::optional<platform::WriteFailure> told;
+    store.whenWritten(&context, [&](platform::WriteFailure f) { told = f; });
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return told.has_value(); }));
+    EXPECT_EQ(told, platform::WriteFailure::None);
+    const SettingsPreferences again(file);
+    EXPECT_EQ(again.getString(PrefKey::PartFinderHistory), u"[1]"_qs);
+    EXPECT_EQ(again.getStringList(PrefKey::WeldRecent), (QStringList{u"A"_qs, u"B"_qs}));
+}
+
+// The store is read on a thread of its own; a screen hears of it on the window thread.
+TEST_F(SettingsPreferencesTest, IsReadOffTheWindowThread)
+{
+    const QString file = path("read.conf");
+    writeFile(file, "[General]\nweld_recent_v1=A\n");
+    SettingsPreferences store(file);
+    QObject context;
+    bool ready = false;
+    store.whenReady(&context, [&] {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        ready = true;
+    });
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return ready; }));
+    EXPECT_TRUE(store.isReady());
+    EXPECT_EQ(store.getStringList(PrefKey::WeldRecent), QStringList{u"A"_qs});
+    // Once read, at once.
+    bool again = false;
+    store.whenReady(&context, [&] { again = true; });
+    EXPECT_TRUE(again);
 }
