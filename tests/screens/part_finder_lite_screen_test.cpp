@@ -8,6 +8,8 @@
 #include "platform/clipboard.h"
 #include "platform/preferences.h"
 #include "platform/url_launcher.h"
+#include "screens/saved_lists.h"
+#include "support/failing_store.h"
 #include "support/ui_driver.h"
 #include "ui/accessibility.h"
 #include "ui/app_bar.h"
@@ -24,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -108,10 +111,11 @@ protected:
         return out;
     }
 
-    QStringList storedMpns() const
+    QStringList storedMpns() const { return storedMpnsIn(m_store); }
+    static QStringList storedMpnsIn(const platform::Preferences &store)
     {
         QStringList out;
-        const auto h = part_finder::historyFromJson(m_store.getString(PrefKey::PartFinderHistory).value_or(QString()));
+        const auto h = part_finder::historyFromJson(store.getString(PrefKey::PartFinderHistory).value_or(QString()));
         for (const auto &item : h.value_or(part_finder::History{}))
             out << item.mpn;
         return out;
@@ -770,4 +774,40 @@ TEST_F(PartFinderScreenTest, ALongListShowsItsRowsInOrderAsItScrolls)
     EXPECT_EQ(shownMpns().first(), u"Z1"_qs);
     EXPECT_LT(rowCount(), 100);
     EXPECT_GT(rows().first()->visibleRegion().boundingRect().height(), 0);
+}
+
+// A search the user's settings refuse stays in the list and the page says why, in the words of
+// the fault; the next search, once the settings take it, says nothing more.
+TEST_F(PartFinderScreenTest, ASearchTheSettingsRefuseStaysListedAndIsTold)
+{
+    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
+        SCOPED_TRACE(testing_ui::faultName(fault));
+        testing_ui::FailingStoreFile failing(fault);
+        if (!failing.available())
+            continue;
+        platform::SettingsPreferences settings(failing.path());
+        platform::ScopedPreferences useSettings(settings);
+        open();
+        type(u"Z1"_qs);
+        press(u"Robotistan"_qs);
+        const QString told = saved_lists::failureText(testing_ui::faultReason(fault));
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return snack() == told; })) << snack().toStdString();
+        EXPECT_EQ(shownMpns(), QStringList{u"Z1"_qs});
+        m_app.reset();
+        settle();
+    }
+    // Taken: not a word.
+    QTemporaryDir dir;
+    platform::SettingsPreferences settings(dir.filePath(u"store.conf"_qs));
+    platform::ScopedPreferences useSettings(settings);
+    open();
+    type(u"Z2"_qs);
+    press(u"Robotistan"_qs);
+    ASSERT_TRUE(settings.flush());
+    settle();
+    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults)
+        EXPECT_NE(snack(), saved_lists::failureText(testing_ui::faultReason(fault)));
+    EXPECT_EQ(storedMpnsIn(settings), QStringList{u"Z2"_qs});
+    m_app.reset();
+    settle();
 }

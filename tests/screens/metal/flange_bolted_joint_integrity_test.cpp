@@ -8,11 +8,14 @@
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 #include "platform/temp_folder.h"
+#include "screens/saved_lists.h"
+#include "support/failing_store.h"
 #include "support/layout_check.h"
 #include "support/screen_fixture.h"
 #include "ui/chip.h"
 #include "ui/expansion_tile.h"
 #include "ui/icon_button.h"
+#include "ui/snack_bar.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
@@ -812,4 +815,52 @@ TEST_F(FlangeScreenTest, ASaveWhileTheStoredRecordsAreReadKeepsThemAll)
             ASSERT_EQ(kept.entries[std::size_t(i + 1)].record.id, QString::number(i));
         EXPECT_EQ(screen->records().entries.size(), std::size_t(records + 1));
     }
+}
+
+// A record the user's settings refuse stays on the records page; the page says why, never that
+// it was added. Once the settings take a record, it is added with no word of the failure.
+TEST_F(FlangeScreenTest, ARecordTheSettingsRefuseStaysOnThePageAndIsNotToldAdded)
+{
+    const auto saveOne = [this](platform::Preferences &settings) {
+        m_screen.reset(new Screen);
+        screen = m_screen.get();
+        screen->resize(800, 1000);
+        screen->show();
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
+        testing_ui::settle();
+        type(Screen::Tag, u"P-1"_qs);
+        type(Screen::Gasket, u"SW"_qs);
+        tab(Screen::ChecklistTab);
+        screen_test::takeSnack();
+        testing_ui::press(screen, l().flange_bji_btn_save());
+    };
+    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
+        SCOPED_TRACE(testing_ui::faultName(fault));
+        testing_ui::FailingStoreFile failing(fault);
+        if (!failing.available())
+            continue;
+        platform::SettingsPreferences settings(failing.path());
+        platform::ScopedPreferences useSettings(settings);
+        saveOne(settings);
+        const QString told = saved_lists::failureText(testing_ui::faultReason(fault));
+        const auto shown = [] { return ui::SnackBar::current() ? ui::SnackBar::current()->text() : QString(); };
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return shown() == told; })) << shown().toStdString();
+        settings.flush();
+        testing_ui::settle();
+        EXPECT_NE(shown(), l().flange_bji_snack_record_added());
+        EXPECT_EQ(screen->records().entries.size(), 1u);
+        EXPECT_EQ(screen->tabBar()->currentIndex(), Screen::RecordsTab);
+        m_screen.reset();
+        screen = nullptr;
+    }
+    platform::SettingsPreferences settings(dir.filePath(u"store.conf"_qs));
+    platform::ScopedPreferences useSettings(settings);
+    saveOne(settings);
+    EXPECT_TRUE(testing_ui::waitUntil([] {
+        return ui::SnackBar::current()
+               && ui::SnackBar::current()->text() == AppLocalizations::of().flange_bji_snack_record_added();
+    }));
+    EXPECT_EQ(readRecords(settings.getString(platform::PrefKey::FlangeRecords), true).entries.size(), 1u);
+    m_screen.reset();
+    screen = nullptr;
 }

@@ -4,12 +4,15 @@
 #include "platform/clipboard.h"
 #include "platform/preferences.h"
 #include "platform/share_service.h"
+#include "screens/saved_lists.h"
+#include "support/failing_store.h"
 #include "support/screen_fixture.h"
 #include "ui/bottom_sheet.h"
 #include "ui/dialog.h"
 #include "ui/drop_down.h"
 #include "ui/list_tile.h"
 #include "ui/modal_layer.h"
+#include "ui/snack_bar.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
 #include "screens/metal/welding_repo.h"
@@ -799,4 +802,35 @@ TEST_F(WeldingGuideTest, ADamagedStoredListShowsItsMessage)
     QFile in(file);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     EXPECT_EQ(in.readAll(), content);
+}
+
+// A favourite or a recent material the user's settings refuse stays marked for the session and
+// the page says why.
+TEST_F(WeldingGuideTest, AFavouriteOrRecentTheSettingsRefuseStaysAndIsTold)
+{
+    FakeAssets assets(sampleDb());
+    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
+        SCOPED_TRACE(testing_ui::faultName(fault));
+        testing_ui::FailingStoreFile failing(fault);
+        if (!failing.available())
+            continue;
+        platform::SettingsPreferences settings(failing.path());
+        platform::ScopedPreferences useSettings(settings);
+        WeldingFillerGuideScreen *s = open();
+        ASSERT_TRUE(settings.isReady());
+        const QString told = saved_lists::failureText(testing_ui::faultReason(fault));
+        const auto shown = [] { return ui::SnackBar::current() ? ui::SnackBar::current()->text() : QString(); };
+        s->toggleFav(u"s235"_qs);
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return shown() == told; })) << shown().toStdString();
+        EXPECT_TRUE(s->favourites().contains(u"s235"_qs));
+        screen_test::takeSnack();
+        auto *row = testing_ui::find<ui::ListTile>(s, u"S235JR"_qs);
+        ASSERT_TRUE(row);
+        QTest::mouseClick(row, Qt::LeftButton);
+        testing_ui::settle();
+        EXPECT_EQ(s->recents(), QStringList{u"s235"_qs});
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return shown() == told; })) << shown().toStdString();
+        screen_test::takeSnack();
+        m_screen.reset();
+    }
 }

@@ -9,9 +9,12 @@
 #include "platform/print_service.h"
 #include "platform/text_recognition.h"
 #include "process_test_support.h"
+#include "screens/saved_lists.h"
+#include "support/failing_store.h"
 #include "support/lazy_tabs.h"
 #include "ui/icon_button.h"
 #include "ui/modal_layer.h"
+#include "ui/snack_bar.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -700,4 +703,43 @@ TEST(AtexRecognition, TesseractReadsARenderedPlate)
     EXPECT_EQ(parsed.entries.value(u"epl"_qs), u"Gb");
 
     EXPECT_FALSE(tesseract.recognizeLatin(u"/nonexistent/photo.png"_qs).ok);
+}
+
+// A list the user's settings refuse is in use for the session: Save & Close closes the sheet and
+// the page says why, never "Saved.". The manager waits for the settings to be read.
+TEST_F(AtexScreenTest, ASubstanceListTheSettingsRefuseIsInUseAndIsToldNotSaved)
+{
+    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
+        SCOPED_TRACE(testing_ui::faultName(fault));
+        testing_ui::FailingStoreFile failing(fault);
+        if (!failing.available())
+            continue;
+        platform::SettingsPreferences settings(failing.path());
+        platform::ScopedPreferences useSettings(settings);
+        AtexHelperScreen page;
+        page.resize(800, 1000);
+        page.show();
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
+        testing_ui::settle();
+        ASSERT_TRUE(press(&page, u"Manage Substances"_qs));
+        testing_ui::settle();
+        QWidget *sheet = page.window()->findChild<QWidget *>(u"substanceManager"_qs);
+        ASSERT_TRUE(sheet);
+        QList<ui::IconButton *> deletes;
+        for (ui::IconButton *b : sheet->findChildren<ui::IconButton *>())
+            if (b->label().startsWith(u"Delete"_qs) && b->isVisibleTo(sheet))
+                deletes << b;
+        ASSERT_GT(deletes.size(), 1);
+        deletes[1]->click();
+        testing_ui::settle();
+        ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
+        const QString told = saved_lists::failureText(testing_ui::faultReason(fault));
+        const auto shown = [] { return ui::SnackBar::current() ? ui::SnackBar::current()->text() : QString(); };
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return shown() == told; })) << shown().toStdString();
+        settings.flush();
+        testing_ui::settle();
+        EXPECT_NE(shown(), u"Saved."_qs);
+        EXPECT_EQ(page.substances().size(), 12u);
+        takeSnack();
+    }
 }
