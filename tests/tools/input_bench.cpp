@@ -11,7 +11,8 @@
 //   input_bench [width] --walk [ScreenClass...]
 // --ocr-cold: the first text recognition press without the devices module loaded ahead.
 // --only=ocr,uncertainty,partfinder,valve,label,atex,wrench,metalhub,stores,flange: those groups
-// of cases alone (stores: every list in a settings file of its own, large and damaged).
+// of cases alone (stores: every list in a settings file of its own, large and damaged);
+// --only=firstopen: the first list screen opened with a 50 MB file of the user's settings.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
@@ -48,7 +49,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -684,6 +687,49 @@ void weldingStoreCase(const QByteArray &what)
     reportSteps("  the page closes, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
 }
 
+// The first list screen opened right at the start with a 50 MB file of the user's settings (a
+// foreign key of 50 MB beside a short history), the store made as the program's start makes it:
+// the screen's opening, then how long until its history shows and the longest event until then.
+// Alone in its run (--only=firstopen): the user's store is made once in a process.
+void firstOpenCase()
+{
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                         + u"/Velmora/Velmora.conf"_qs;
+    if (QFile::exists(file)) {
+        std::printf("  (%s is there already: not written over)\n", qPrintable(file));
+        return;
+    }
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly))
+            return;
+        f.write("[General]\nforeign=" + QByteArray(50 * 1024 * 1024, 'x')
+                + "\npf_history=\"[{\\\"mpn\\\":\\\"LM317\\\",\\\"ts\\\":1700000000000}]\"\n");
+    }
+    // As the program's start does, just before its window is made.
+    platform::preferences();
+    {
+        Window w;
+        auto *screen = new PartFinderLiteScreen;
+        reportSteps("first list screen (part finder), 50 MB user settings",
+                    stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
+        timingApp()->takeLongest();
+        QElapsedTimer waited;
+        waited.start();
+        testing_ui::waitUntil([screen] { return screen->isHistoryLoaded(); }, 120000);
+        const double ms = double(waited.nsecsElapsed()) / 1e6;
+        const TimingApplication::Longest event = timingApp()->takeLongest();
+        g_cpuMs = event.cpuMs;
+        report("  longest event until its history shows", event.ms);
+        g_cpuMs = 0;
+        report("  its history shown after", ms);
+        w.app.navigator()->pop();
+        testing_ui::settle();
+    }
+    QFile::remove(file);
+}
+
 void storeCases()
 {
     const QString huge = longText(5 * 1024 * 1024);
@@ -877,5 +923,7 @@ int main(int argc, char **argv)
     run("metalhub", metalHubCases);
     run("stores", storeCases);
     run("flange", flangeCases);
+    if (only.contains(u"firstopen"_qs))
+        firstOpenCase();
     return 0;
 }
