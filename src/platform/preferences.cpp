@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLockFile>
 #include <QPointer>
 
 #include <condition_variable>
@@ -489,6 +490,10 @@ public:
 
     WriteFailure write(const Changes &changes, bool clear) override
     {
+        // Another run of the program writing the same file waits, as QSettings' own writes do
+        // (where no lock can be made, the write goes on without one).
+        QLockFile lock(m_file + u".lock"_qs);
+        lock.tryLock(2000);
         QByteArray data;
         QFile f(m_file);
         if (!clear && f.exists()) {

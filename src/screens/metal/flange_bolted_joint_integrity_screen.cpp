@@ -799,7 +799,12 @@ void FlangeBoltedJointIntegrityScreen::actionSaveRecord()
         snack(l.flange_bji_snack_mininfo());
         return;
     }
-    // A save before the stored list was read would write over it.
+    // A save before the stored list was read would write over it: before the user's settings
+    // are read, the save waits for them.
+    if (!platform::preferences().isReady()) {
+        platform::preferences().whenReady(this, [this] { actionSaveRecord(); });
+        return;
+    }
     if (m_loading)
         loadRecords();
     m_records.prepend(buildRecordFromForm());
