@@ -780,13 +780,7 @@ TEST_F(PartFinderScreenTest, ALongListShowsItsRowsInOrderAsItScrolls)
 // the fault; the next search, once the settings take it, says nothing more.
 TEST_F(PartFinderScreenTest, ASearchTheSettingsRefuseStaysListedAndIsTold)
 {
-    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
-        SCOPED_TRACE(testing_ui::faultName(fault));
-        testing_ui::FailingStoreFile failing(fault);
-        if (!failing.available())
-            continue;
-        platform::SettingsPreferences settings(failing.path());
-        platform::ScopedPreferences useSettings(settings);
+    testing_ui::forEachFailingStore([this](testing_ui::StoreFault fault, platform::SettingsPreferences &) {
         open();
         type(u"Z1"_qs);
         press(u"Robotistan"_qs);
@@ -795,7 +789,7 @@ TEST_F(PartFinderScreenTest, ASearchTheSettingsRefuseStaysListedAndIsTold)
         EXPECT_EQ(shownMpns(), QStringList{u"Z1"_qs});
         m_app.reset();
         settle();
-    }
+    });
     // Taken: not a word.
     QTemporaryDir dir;
     platform::SettingsPreferences settings(dir.filePath(u"store.conf"_qs));

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace testing_ui {
 
 enum class StoreFault {
@@ -43,5 +45,9 @@ private:
     bool m_available = true;
     bool m_limited = false;
 };
+
+// Runs `body` once for each fault this system can make, with a store of such a file installed as
+// the application's (the fault named in the test's messages).
+void forEachFailingStore(const std::function<void(StoreFault, platform::SettingsPreferences &)> &body);
 
 } // namespace testing_ui

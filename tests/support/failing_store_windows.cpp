@@ -14,31 +14,6 @@ bool writeFile(const QString &path, const QByteArray &content)
 
 } // namespace
 
-const char *faultName(StoreFault fault)
-{
-    switch (fault) {
-    case StoreFault::ReadOnlyFolder: return "read-only folder";
-    case StoreFault::ReadOnlyFile: return "read-only file";
-    case StoreFault::NoFolder: return "folder that cannot be made";
-    case StoreFault::NoRoom: return "full disk";
-    }
-    return "";
-}
-
-platform::WriteFailure faultReason(StoreFault fault)
-{
-    switch (fault) {
-    case StoreFault::ReadOnlyFolder:
-    case StoreFault::ReadOnlyFile:
-        return platform::WriteFailure::ReadOnly;
-    case StoreFault::NoFolder:
-        return platform::WriteFailure::NoFolder;
-    case StoreFault::NoRoom:
-        return platform::WriteFailure::NoRoom;
-    }
-    return platform::WriteFailure::Other;
-}
-
 // A folder's read-only mark and a size limit do not hold on Windows: those faults are skipped.
 FailingStoreFile::FailingStoreFile(StoreFault fault, const QByteArray &content)
     : m_fault(fault)

@@ -32,6 +32,12 @@ inline QString rowValue(QWidget *root, const QString &label, int occurrence = 0)
     return {};
 }
 
+// The text of the snack bar on screen ("" when there is none).
+inline QString shownSnack()
+{
+    return ui::SnackBar::current() ? ui::SnackBar::current()->text() : QString();
+}
+
 // The text of the snack bar on screen, which is then taken away.
 inline QString takeSnack()
 {

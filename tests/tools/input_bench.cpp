@@ -717,7 +717,8 @@ void firstOpenCase()
         timingApp()->takeLongest();
         QElapsedTimer waited;
         waited.start();
-        testing_ui::waitUntil([screen] { return screen->isHistoryLoaded(); }, 120000);
+        if (!testing_ui::waitUntil([screen] { return screen->isHistoryLoaded(); }, 120000))
+            std::printf("  (the history did not show within two minutes)\n");
         const double ms = double(waited.nsecsElapsed()) / 1e6;
         const TimingApplication::Longest event = timingApp()->takeLongest();
         g_cpuMs = event.cpuMs;

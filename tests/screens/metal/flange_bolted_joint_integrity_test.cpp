@@ -15,7 +15,6 @@
 #include "ui/chip.h"
 #include "ui/expansion_tile.h"
 #include "ui/icon_button.h"
-#include "ui/snack_bar.h"
 #include "ui/switch.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
@@ -834,32 +833,24 @@ TEST_F(FlangeScreenTest, ARecordTheSettingsRefuseStaysOnThePageAndIsNotToldAdded
         screen_test::takeSnack();
         testing_ui::press(screen, l().flange_bji_btn_save());
     };
-    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
-        SCOPED_TRACE(testing_ui::faultName(fault));
-        testing_ui::FailingStoreFile failing(fault);
-        if (!failing.available())
-            continue;
-        platform::SettingsPreferences settings(failing.path());
-        platform::ScopedPreferences useSettings(settings);
+    testing_ui::forEachFailingStore([&](testing_ui::StoreFault fault, platform::SettingsPreferences &settings) {
         saveOne(settings);
         const QString told = saved_lists::failureText(testing_ui::faultReason(fault));
-        const auto shown = [] { return ui::SnackBar::current() ? ui::SnackBar::current()->text() : QString(); };
-        EXPECT_TRUE(testing_ui::waitUntil([&] { return shown() == told; })) << shown().toStdString();
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return screen_test::shownSnack() == told; }))
+            << screen_test::shownSnack().toStdString();
         settings.flush();
         testing_ui::settle();
-        EXPECT_NE(shown(), l().flange_bji_snack_record_added());
+        EXPECT_NE(screen_test::shownSnack(), l().flange_bji_snack_record_added());
         EXPECT_EQ(screen->records().entries.size(), 1u);
         EXPECT_EQ(screen->tabBar()->currentIndex(), Screen::RecordsTab);
         m_screen.reset();
         screen = nullptr;
-    }
+    });
     platform::SettingsPreferences settings(dir.filePath(u"store.conf"_qs));
     platform::ScopedPreferences useSettings(settings);
     saveOne(settings);
-    EXPECT_TRUE(testing_ui::waitUntil([] {
-        return ui::SnackBar::current()
-               && ui::SnackBar::current()->text() == AppLocalizations::of().flange_bji_snack_record_added();
-    }));
+    EXPECT_TRUE(testing_ui::waitUntil(
+        [this] { return screen_test::shownSnack() == l().flange_bji_snack_record_added(); }));
     EXPECT_EQ(readRecords(settings.getString(platform::PrefKey::FlangeRecords), true).entries.size(), 1u);
     m_screen.reset();
     screen = nullptr;

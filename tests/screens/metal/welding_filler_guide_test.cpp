@@ -12,7 +12,6 @@
 #include "ui/drop_down.h"
 #include "ui/list_tile.h"
 #include "ui/modal_layer.h"
-#include "ui/snack_bar.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
 #include "screens/metal/welding_repo.h"
@@ -809,17 +808,11 @@ TEST_F(WeldingGuideTest, ADamagedStoredListShowsItsMessage)
 TEST_F(WeldingGuideTest, AFavouriteOrRecentTheSettingsRefuseStaysAndIsTold)
 {
     FakeAssets assets(sampleDb());
-    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
-        SCOPED_TRACE(testing_ui::faultName(fault));
-        testing_ui::FailingStoreFile failing(fault);
-        if (!failing.available())
-            continue;
-        platform::SettingsPreferences settings(failing.path());
-        platform::ScopedPreferences useSettings(settings);
+    testing_ui::forEachFailingStore([&](testing_ui::StoreFault fault, platform::SettingsPreferences &settings) {
         WeldingFillerGuideScreen *s = open();
         ASSERT_TRUE(settings.isReady());
         const QString told = saved_lists::failureText(testing_ui::faultReason(fault));
-        const auto shown = [] { return ui::SnackBar::current() ? ui::SnackBar::current()->text() : QString(); };
+        const auto shown = [] { return screen_test::shownSnack(); };
         s->toggleFav(u"s235"_qs);
         EXPECT_TRUE(testing_ui::waitUntil([&] { return shown() == told; })) << shown().toStdString();
         EXPECT_TRUE(s->favourites().contains(u"s235"_qs));
@@ -832,5 +825,5 @@ TEST_F(WeldingGuideTest, AFavouriteOrRecentTheSettingsRefuseStaysAndIsTold)
         EXPECT_TRUE(testing_ui::waitUntil([&] { return shown() == told; })) << shown().toStdString();
         screen_test::takeSnack();
         m_screen.reset();
-    }
+    });
 }

@@ -14,7 +14,6 @@
 #include "support/lazy_tabs.h"
 #include "ui/icon_button.h"
 #include "ui/modal_layer.h"
-#include "ui/snack_bar.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -709,13 +708,7 @@ TEST(AtexRecognition, TesseractReadsARenderedPlate)
 // the page says why, never "Saved.". The manager waits for the settings to be read.
 TEST_F(AtexScreenTest, ASubstanceListTheSettingsRefuseIsInUseAndIsToldNotSaved)
 {
-    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
-        SCOPED_TRACE(testing_ui::faultName(fault));
-        testing_ui::FailingStoreFile failing(fault);
-        if (!failing.available())
-            continue;
-        platform::SettingsPreferences settings(failing.path());
-        platform::ScopedPreferences useSettings(settings);
+    testing_ui::forEachFailingStore([&](testing_ui::StoreFault fault, platform::SettingsPreferences &settings) {
         AtexHelperScreen page;
         page.resize(800, 1000);
         page.show();
@@ -734,12 +727,12 @@ TEST_F(AtexScreenTest, ASubstanceListTheSettingsRefuseIsInUseAndIsToldNotSaved)
         testing_ui::settle();
         ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
         const QString told = saved_lists::failureText(testing_ui::faultReason(fault));
-        const auto shown = [] { return ui::SnackBar::current() ? ui::SnackBar::current()->text() : QString(); };
+        const auto shown = [] { return screen_test::shownSnack(); };
         EXPECT_TRUE(testing_ui::waitUntil([&] { return shown() == told; })) << shown().toStdString();
         settings.flush();
         testing_ui::settle();
         EXPECT_NE(shown(), u"Saved."_qs);
         EXPECT_EQ(page.substances().size(), 12u);
         takeSnack();
-    }
+    });
 }
