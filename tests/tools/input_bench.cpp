@@ -724,7 +724,7 @@ void firstOpenCase()
         g_cpuMs = event.cpuMs;
         report("  longest event until its history shows", event.ms);
         g_cpuMs = 0;
-        report("  its history shown after", ms);
+        report("  its history shown after (a wait, the window answering)", ms);
         w.app.navigator()->pop();
         testing_ui::settle();
     }
