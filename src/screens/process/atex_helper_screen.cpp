@@ -497,7 +497,7 @@ public:
         connect(add, &QPushButton::clicked, this, [this] { addOrEdit(nullptr); });
         connect(save, &QPushButton::clicked, this, [this] {
             if (!m_onSave(m_list))
-                return; // the store refused: the sheet stays open
+                return; // the page has ended
             if (m_close)
                 m_close();
         });
