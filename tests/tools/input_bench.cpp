@@ -491,6 +491,9 @@ struct FileStore
     {
         store = std::make_unique<platform::SettingsPreferences>(file());
         scope = std::make_unique<platform::ScopedPreferences>(*store);
+        // Read on the store's own thread, as at a start some time before the screen opens (the
+        // first open right at the start is a case of its own).
+        store->flush();
     }
 
     QTemporaryDir dir;
