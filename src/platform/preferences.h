@@ -110,7 +110,8 @@ public:
     bool contains(PrefKey key) const override;
     std::optional<QString> getString(PrefKey key) const override;
     std::optional<QStringList> getStringList(PrefKey key) const override;
-    // A write returns false when the store cannot be written or an earlier write failed.
+    // A write returns false when the last pass of writes failed; its own outcome comes with
+    // whenWritten.
     bool setString(PrefKey key, const QString &value) override;
     bool setStringList(PrefKey key, const QStringList &value) override;
     bool remove(PrefKey key) override;
