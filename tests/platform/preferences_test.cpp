@@ -656,3 +656,17 @@ TEST_F(SettingsPreferencesTest, IsReadOffTheWindowThread)
     store.whenReady(&context, [&] { again = true; });
     EXPECT_TRUE(again);
 }
+
+// The system's own store refusing a write (a key name longer than it takes: the registry's limit
+// on Windows, a file name's elsewhere) says so too, and the value stays for the session.
+TEST(NativePreferences, AStoreTheSystemRefusesSaysSo)
+{
+    SettingsPreferences store(QString(300, u'x'), u"Refused"_qs);
+    store.setString(PrefKey::PartFinderHistory, u"[1]"_qs);
+    QObject context;
+    std::optional<platform::WriteFailure> told;
+    store.whenWritten(&context, [&](platform::WriteFailure f) { told = f; });
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return told.has_value(); }));
+    EXPECT_NE(told, platform::WriteFailure::None);
+    EXPECT_EQ(store.getString(PrefKey::PartFinderHistory), u"[1]"_qs);
+}
