@@ -1,5 +1,7 @@
 #include "support/failing_store.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace testing_ui {
@@ -27,6 +29,12 @@ platform::WriteFailure faultReason(StoreFault fault)
         return platform::WriteFailure::NoRoom;
     }
     return platform::WriteFailure::Other;
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
 }
 
 void forEachFailingStore(const std::function<void(StoreFault, platform::SettingsPreferences &)> &body)

@@ -46,6 +46,9 @@ private:
     bool m_limited = false;
 };
 
+// Writes the file whole; false when it cannot.
+bool writeFile(const QString &path, const QByteArray &content);
+
 // Runs `body` once for each fault this system can make, with a store of such a file installed as
 // the application's (the fault named in the test's messages).
 void forEachFailingStore(const std::function<void(StoreFault, platform::SettingsPreferences &)> &body);

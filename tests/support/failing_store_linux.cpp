@@ -17,12 +17,6 @@ rlimit &savedLimit()
     return limit;
 }
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
-}
-
 } // namespace
 
 FailingStoreFile::FailingStoreFile(StoreFault fault, const QByteArray &content)

@@ -4,16 +4,6 @@
 #include <QFile>
 
 namespace testing_ui {
-namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
-}
-
-} // namespace
-
 // A folder's read-only mark and a size limit do not hold on Windows: those faults are skipped.
 FailingStoreFile::FailingStoreFile(StoreFault fault, const QByteArray &content)
     : m_fault(fault)
