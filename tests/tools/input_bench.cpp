@@ -558,7 +558,7 @@ void flangeWithStored(const QByteArray &what, int records, qsizetype tagLength)
         r.tag = tagLength > 0 ? longText(int(tagLength)) : u"FL-%1"_qs.arg(i);
         r.location = u"Unit 2"_qs;
         r.notes = u"Torqued in three passes."_qs;
-        list.entries.push_back({r, std::nullopt});
+        list.entries.emplace_back(r);
     }
     FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::FlangeRecords, flange::writeRecords(list)); });
     Window w;
@@ -871,10 +871,17 @@ QByteArray loadAverage()
     return f.open(QIODevice::ReadOnly) ? f.readLine() : QByteArray("(unknown)\n");
 }
 
+// INPUT_BENCH_BIG=flange,partfinder,atex,foreign picks those of the stores (all unless set).
+bool bigStoreWanted(const char *which)
+{
+    const QString wanted = qEnvironmentVariable("INPUT_BENCH_BIG");
+    return wanted.isEmpty() || wanted.split(u',').contains(QLatin1String(which));
+}
+
 void bigStoreCases()
 {
     std::printf("load before: %s", loadAverage().constData());
-    {
+    if (bigStoreWanted("flange")) {
         const QString records = bigArray([](int i) {
             return u"{\"id\":\"%1\",\"createdAtIso\":\"2024-03-07T09:05:00.000\",\"tag\":\"FL-%2\",\"location\":\"Unit 2\",\"line\":\"L-100\",\"gasket\":\"SW\"}"_qs
                 .arg(1700000000000LL + i)
@@ -883,14 +890,14 @@ void bigStoreCases()
         FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::FlangeRecords, records); });
         bigFlangeSteps("50 MB of flange records");
     }
-    {
+    if (bigStoreWanted("partfinder")) {
         const QString history = bigArray([](int i) {
             return u"{\"mpn\":\"PN-%1\",\"ts\":%2}"_qs.arg(i).arg(1800000000000LL - i);
         });
         FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::PartFinderHistory, history); });
         bigPartFinderSteps("50 MB of part-finder history");
     }
-    {
+    if (bigStoreWanted("atex")) {
         std::vector<atex::SubstancePreset> substances;
         qsizetype size = 0;
         for (int i = 0; size < kBigStoreChars; ++i) {
@@ -902,7 +909,7 @@ void bigStoreCases()
         FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::AtexSubstances, stored); });
         bigAtexSteps("50 MB of substances");
     }
-    {
+    if (bigStoreWanted("foreign")) {
         QByteArray file = "[General]\nforeign_key=";
         file += QByteArray(kBigStoreChars, 'x');
         file += "\n";
