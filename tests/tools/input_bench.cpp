@@ -580,6 +580,15 @@ void flangeWithStored(const QByteArray &what, int records, qsizetype tagLength)
     reportSteps("  the page closes, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
 }
 
+// The part finder's first supplier button that can be pressed.
+QPushButton *firstSupplier(QWidget *screen)
+{
+    for (QPushButton *b : screen->findChildren<QPushButton *>())
+        if (b->isVisible() && b->isEnabled() && b->parentWidget()->objectName() == u"scrollContent")
+            return b;
+    return nullptr;
+}
+
 // The part finder with a large history in the file store: a search (its supplier button) and
 // Clear, each with what it writes.
 void partFinderStoreCase(const QByteArray &what, const part_finder::History &history)
@@ -609,10 +618,7 @@ void partFinderStoreCase(const QByteArray &what, const part_finder::History &his
     field->setText(u"LM317"_qs);
     testing_ui::settle();
     for (int k = 0; k < 2; ++k) {
-        QPushButton *supplier = nullptr;
-        for (QPushButton *b : screen->findChildren<QPushButton *>())
-            if (b->isVisible() && b->isEnabled() && b->parentWidget()->objectName() == u"scrollContent")
-                supplier = supplier ? supplier : b;
+        QPushButton *supplier = firstSupplier(screen);
         if (!supplier)
             break;
         reportSteps("  a search (supplier button), " + what, stepsOf([&] { supplier->click(); }));
@@ -789,12 +795,19 @@ void waitFor(const std::function<bool()> &done)
     testing_ui::settle();
 }
 
+// A new screen pushed in the window, timed to its first frame and the steps after.
+template<typename Screen>
+Screen *pushTimed(Window &w, const QByteArray &what)
+{
+    auto *screen = new Screen;
+    reportSteps(what, stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
+    return screen;
+}
+
 void bigFlangeSteps(const QByteArray &what)
 {
     Window w;
-    auto *screen = new FlangeBoltedJointIntegrityScreen;
-    reportSteps("flange joints on screen, " + what,
-                stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
+    auto *screen = pushTimed<FlangeBoltedJointIntegrityScreen>(w, "flange joints on screen, " + what);
     waitFor([screen] { return !screen->isLoading(); });
     std::printf("  (%zu records read)\n", screen->records().entries.size());
     reportSteps("  its records tab, " + what,
@@ -820,9 +833,7 @@ void bigPartFinderSteps(const QByteArray &what)
     platform::FakeUrlLauncher launcher;
     platform::ScopedUrlLauncher launcherScope(launcher);
     Window w;
-    auto *screen = new PartFinderLiteScreen;
-    reportSteps("part finder on screen, " + what,
-                stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
+    auto *screen = pushTimed<PartFinderLiteScreen>(w, "part finder on screen, " + what);
     waitFor([screen] { return screen->isHistoryLoaded(); });
     const AppLocalizations &l = AppLocalizations::of();
     QLineEdit *field = testing_ui::find<QLineEdit>(screen, l.part_msg_9());
@@ -830,10 +841,7 @@ void bigPartFinderSteps(const QByteArray &what)
     for (const QString &mpn : {u"LM317"_qs, u"pn-17"_qs, u"LM317"_qs}) {
         field->setText(mpn);
         testing_ui::settle();
-        QPushButton *supplier = nullptr;
-        for (QPushButton *b : screen->findChildren<QPushButton *>())
-            if (b->isVisible() && b->isEnabled() && b->parentWidget()->objectName() == u"scrollContent")
-                supplier = supplier ? supplier : b;
+        QPushButton *supplier = firstSupplier(screen);
         if (!supplier)
             break;
         reportSteps("  a search of " + mpn.toUtf8() + " (supplier button), " + what, stepsOf([&] { supplier->click(); }));
@@ -844,9 +852,7 @@ void bigPartFinderSteps(const QByteArray &what)
 void bigAtexSteps(const QByteArray &what)
 {
     Window w;
-    auto *screen = new AtexHelperScreen;
-    reportSteps("hazardous-area helper on screen, " + what,
-                stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
+    auto *screen = pushTimed<AtexHelperScreen>(w, "hazardous-area helper on screen, " + what);
     const AppLocalizations &l = AppLocalizations::of();
     reportSteps("  Manage, " + what,
                 stepsOf([](const QWidget *w) { return w->objectName() == u"substanceManager"; },

@@ -293,8 +293,13 @@ QString substancesToJson(const std::vector<SubstancePreset> &presets, const QLis
             appendJsonString(out, *p.customName);
         else
             out += u"null"_qs;
-        out += u",\"gasAitC\":"_qs + jsonNumber(p.gasAitC) + u",\"dustCloudAitC\":"_qs + jsonNumber(p.dustCloudAitC)
-            + u",\"dustLayerAitC\":"_qs + jsonNumber(p.dustLayerAitC) + u'}';
+        out += u",\"gasAitC\":"_qs;
+        out += jsonNumber(p.gasAitC);
+        out += u",\"dustCloudAitC\":"_qs;
+        out += jsonNumber(p.dustCloudAitC);
+        out += u",\"dustLayerAitC\":"_qs;
+        out += jsonNumber(p.dustLayerAitC);
+        out += u'}';
     });
 }
 

@@ -83,6 +83,15 @@ protected:
     platform::ScopedTextRecognizer scopedRecognizer{recognizer};
 };
 
+// The screen on show with its decoder built too.
+void showWithBothTabs(AtexHelperScreen &screen)
+{
+    screen.resize(800, 900);
+    screen.show();
+    testing_ui::buildLazyTabs(&screen);
+    testing_ui::settle();
+}
+
 // The note lines of the suitability card, after the marking line.
 QStringList notesOf(const QStringList &lines)
 {
@@ -561,10 +570,7 @@ TEST(AtexStoreTest, BothSubstanceDropDownsListEveryEntryInOrderInTheirLanguage)
     platform::ScopedPreferences scoped(store);
     store.plant(platform::PrefKey::AtexSubstances, atex::substancesToJson(custom));
     AtexHelperScreen screen;
-    screen.resize(800, 900);
-    screen.show();
-    testing_ui::buildLazyTabs(&screen);
-    testing_ui::settle();
+    showWithBothTabs(screen);
     QList<QComboBox *> boxes;
     for (QComboBox *c : screen.findChildren<QComboBox *>())
         if (testing_ui::accessibleName(c) == u"Select Substance (fills AIT)")
