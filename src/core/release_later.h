@@ -14,8 +14,9 @@ namespace core {
 template<typename T>
 void releaseLater(T &&value)
 {
+    // The task holds the only reference, so that the value always ends there.
     auto held = std::make_shared<std::decay_t<T>>(std::forward<T>(value));
-    QThreadPool::globalInstance()->start([held]() mutable { held.reset(); });
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
 }
 
 } // namespace core

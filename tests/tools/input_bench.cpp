@@ -62,6 +62,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -877,7 +878,7 @@ QByteArray loadAverage()
     return f.open(QIODevice::ReadOnly) ? f.readLine() : QByteArray("(unknown)\n");
 }
 
-// INPUT_BENCH_BIG=flange,partfinder,atex,foreign picks those of the stores (all unless set).
+// INPUT_BENCH_BIG=flange,partfinder,atex,weld,foreign picks those of the stores (all unless set).
 bool bigStoreWanted(const char *which)
 {
     const QString wanted = qEnvironmentVariable("INPUT_BENCH_BIG");
@@ -915,6 +916,19 @@ void bigStoreCases()
         FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::AtexSubstances, stored); });
         bigAtexSteps("50 MB of substances");
     }
+    if (bigStoreWanted("weld")) {
+        QStringList ids;
+        for (qsizetype size = 0; size < kBigStoreChars / 2; size += ids.back().size() + 1)
+            ids << u"material-%1"_qs.arg(ids.size());
+        // The favourites sorted, as the guide writes them; the recents newest first.
+        QStringList sorted = ids;
+        std::sort(sorted.begin(), sorted.end());
+        FileStore store([&](platform::Preferences &p) {
+            p.setStringList(platform::PrefKey::WeldFavourites, sorted);
+            p.setStringList(platform::PrefKey::WeldRecent, ids);
+        });
+        weldingStoreCase("50 MB of welding favourites and recents");
+    }
     if (bigStoreWanted("foreign")) {
         QByteArray file = "[General]\nforeign_key=";
         file += QByteArray(kBigStoreChars, 'x');
@@ -923,6 +937,7 @@ void bigStoreCases()
         bigFlangeSteps("a key of 50 MB of another program");
         bigPartFinderSteps("a key of 50 MB of another program");
         bigAtexSteps("a key of 50 MB of another program");
+        weldingStoreCase("a key of 50 MB of another program");
     }
     std::printf("load after: %s", loadAverage().constData());
 }
