@@ -1,5 +1,6 @@
 #include "core/decimal_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -214,38 +215,57 @@ QString shortestDecimal(double value)
         return u"NaN"_qs;
     if (std::isinf(value))
         return value < 0 ? u"-Infinity"_qs : u"Infinity"_qs;
-    const std::string sign = std::signbit(value) ? "-" : "";
+    const bool negative = std::signbit(value);
     if (value == 0)
-        return QString::fromLatin1(sign + "0.0");
+        return negative ? u"-0.0"_qs : u"0.0"_qs;
 
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-    const std::string sci(buffer, result.ptr);
-    const auto e = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, e))
-        if (c != '.')
-            digits += c;
-    const int exponent = std::stoi(sci.substr(e + 1));
-    const int k = int(digits.size());
+    // Built in buffers of its own: a stored list writes 100,000s of numbers at a time.
+    char sci[64];
+    const char *end = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific).ptr;
+    const char *e = std::find(static_cast<const char *>(sci), end, 'e');
+    char digits[32];
+    int k = 0;
+    for (const char *c = sci; c != e; ++c)
+        if (*c != '.')
+            digits[k++] = *c;
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
     const int n = exponent + 1; // position of the decimal point
 
-    std::string out;
+    char out[64];
+    int size = 0;
+    const auto put = [&out, &size](const char *from, int count) {
+        std::copy(from, from + count, out + size);
+        size += count;
+    };
+    const auto zeros = [&out, &size](int count) {
+        std::fill(out + size, out + size + count, '0');
+        size += count;
+    };
+    if (negative)
+        put("-", 1);
     if (k <= n && n <= 21) {
-        out = digits + std::string(std::size_t(n - k), '0') + ".0";
+        put(digits, k);
+        zeros(n - k);
+        put(".0", 2);
     } else if (0 < n && n <= 21) {
-        out = digits.substr(0, std::size_t(n)) + '.' + digits.substr(std::size_t(n));
+        put(digits, n);
+        put(".", 1);
+        put(digits + n, k - n);
     } else if (-6 < n && n <= 0) {
-        out = "0." + std::string(std::size_t(-n), '0') + digits;
+        put("0.", 2);
+        zeros(-n);
+        put(digits, k);
     } else {
-        out = digits.substr(0, 1);
-        if (k > 1)
-            out += '.' + digits.substr(1);
-        out += 'e';
-        out += n - 1 >= 0 ? '+' : '-';
-        out += std::to_string(std::abs(n - 1));
+        put(digits, 1);
+        if (k > 1) {
+            put(".", 1);
+            put(digits + 1, k - 1);
+        }
+        put(n - 1 >= 0 ? "e+" : "e-", 2);
+        size = int(std::to_chars(out + size, out + sizeof out, std::abs(n - 1)).ptr - out);
     }
-    return QString::fromLatin1(sign + out);
+    return QString::fromLatin1(out, size);
 }
 
 } // namespace core

@@ -4,7 +4,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace core::json {
 
@@ -382,6 +385,61 @@ void appendQuoted(QString &out, QStringView text)
     }
     out += text.sliced(run);
     out += u'"';
+}
+
+namespace {
+
+// Runs job(0) .. job(count - 1), each on a thread of its own but the first, which runs here.
+void onThreads(int count, const std::function<void(int)> &job)
+{
+    std::vector<std::thread> threads;
+    threads.reserve(std::size_t(qMax(0, count - 1)));
+    for (int t = 1; t < count; ++t)
+        threads.emplace_back(job, t);
+    job(0);
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
+} // namespace
+
+QString arrayText(qsizetype count, const std::function<void(QString &, qsizetype)> &append)
+{
+    const auto write = [&append](QString &out, qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            if (i > 0)
+                out += u',';
+            append(out, i);
+        }
+    };
+    // A slice is worth a thread from this many elements on.
+    constexpr qsizetype kSlice = 16 * 1024;
+    const qsizetype cores = qBound(1, int(std::thread::hardware_concurrency()), 4);
+    const int slices = int(qBound(qsizetype(1), count / kSlice, cores));
+    if (slices == 1) {
+        QString out;
+        out += u'[';
+        write(out, 0, count);
+        out += u']';
+        return out;
+    }
+    std::vector<QString> texts(static_cast<std::size_t>(slices));
+    const auto bound = [count, slices](int slice) { return count * slice / slices; };
+    onThreads(slices, [&](int slice) { write(texts[std::size_t(slice)], bound(slice), bound(slice + 1)); });
+    std::vector<qsizetype> at(std::size_t(slices) + 1, 1);
+    for (int slice = 0; slice < slices; ++slice)
+        at[std::size_t(slice) + 1] = at[std::size_t(slice)] + texts[std::size_t(slice)].size();
+    QString out(at.back() + 1, Qt::Uninitialized);
+    QChar *data = out.data();
+    data[0] = u'[';
+    data[at.back()] = u']';
+    // The copies touch the new text's pages first, each thread its own part.
+    onThreads(slices, [&](int slice) {
+        QString &text = texts[std::size_t(slice)];
+        std::copy(text.cbegin(), text.cend(), data + at[std::size_t(slice)]);
+        text = QString();
+    });
+    return out;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -111,5 +112,12 @@ QString write(const Value &value, int indent = 0);
 
 // Appends a text as a JSON string, in quotes, escaping what JSON must (as Qt's writer does).
 void appendQuoted(QString &out, QStringView text);
+
+// The compact JSON array of `count` elements: "[", the elements apart by ",", "]", where
+// append(out, i) appends the text of element i. A long list is written in slices on a few
+// threads at once, each slice then copied into its place in the one text, so that writing a
+// store of 50 MB is no long step of the thread that asks; `append` may then run on any of them
+// and must only read what it writes from.
+QString arrayText(qsizetype count, const std::function<void(QString &, qsizetype)> &append);
 
 } // namespace core::json

@@ -166,47 +166,56 @@ std::optional<HistoryItem> HistoryItem::fromJson(const QJsonValue &value)
     return HistoryItem{mpn.toString(), ts.toInteger()};
 }
 
-History withSearch(const History &history, const QString &mpn, qint64 now)
+namespace {
+
+// Whether `text` lower-cases to `folded`, as text.toLower() == folded, without lower-casing the
+// whole of it: an ASCII letter has one lower-case unit, so the first difference in the ASCII
+// start decides, and only a text past it is lower-cased whole. Lower case keeps every code
+// point (one or two units each): a text more than twice as long cannot fold to this one.
+bool foldsTo(const QString &text, const QString &folded)
+{
+    if (text.size() > 2 * folded.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80)
+            return text.toLower() == folded;
+        const char16_t lower = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        if (i >= folded.size() || folded[i].unicode() != lower)
+            return false;
+    }
+    return text.size() == folded.size();
+}
+
+} // namespace
+
+History withSearch(History history, const QString &mpn, qint64 now)
 {
     const QString trimmed = mpn.trimmed();
     if (trimmed.isEmpty())
         return history;
-    const QString folded = trimmed.toLower();
-    History out;
-    out.reserve(history.size() + 1);
-    out.append(HistoryItem{trimmed, now});
-    for (const HistoryItem &item : history) {
-        // Lower case keeps every code point (one or two units each): a text more than twice as
-        // long cannot fold to this one, and a stored entry of megabytes is not folded at each search.
-        if (item.mpn.size() > 2 * folded.size() || item.mpn.toLower() != folded)
-            out.append(item);
-    }
     // A longer list (a store that came with more) keeps its size: only its oldest entry goes.
     const qsizetype limit = qMax(qsizetype(kHistoryLimit), history.size());
-    if (out.size() > limit)
-        out.resize(limit);
-    return out;
+    const QString folded = trimmed.toLower();
+    history.removeIf([&folded](const HistoryItem &item) { return foldsTo(item.mpn, folded); });
+    history.prepend(HistoryItem{trimmed, now});
+    if (history.size() > limit)
+        history.resize(limit);
+    return history;
 }
 
 QString historyToJson(const History &history)
 {
     // The compact text QJsonDocument writes, in one pass: a stored entry may be megabytes long,
-    // and the history is written at every search.
-    qsizetype size = 2;
-    for (const HistoryItem &item : history)
-        size += item.mpn.size() + 40;
-    QString out;
-    out.reserve(size);
-    out += u'[';
-    for (qsizetype i = 0; i < history.size(); ++i) {
-        if (i > 0)
-            out += u',';
+    // a store may hold a million entries, and the history is written at every search.
+    return core::json::arrayText(history.size(), [&history](QString &out, qsizetype i) {
+        const HistoryItem &item = history[i];
         out += u"{\"mpn\":"_qs;
-        core::json::appendQuoted(out, history[i].mpn);
-        out += u",\"ts\":"_qs + QString::number(history[i].ts) + u'}';
-    }
-    out += u']';
-    return out;
+        core::json::appendQuoted(out, item.mpn);
+        out += u",\"ts\":"_qs;
+        out += QString::number(item.ts);
+        out += u'}';
+    });
 }
 
 using core::json::hexDigit;

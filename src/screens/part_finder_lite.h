@@ -66,8 +66,8 @@ inline constexpr int kMpnMaxLength = 256;
 // The history after a search: entries of the same part number (ignoring letter case) leave, the
 // new one comes first, and the list is cut to its limit, or to the size it had where that was
 // larger (a store written elsewhere): a search never costs more than the oldest entry. A blank
-// part number changes nothing.
-History withSearch(const History &history, const QString &mpn, qint64 now);
+// part number changes nothing. A history moved in is changed in place.
+History withSearch(History history, const QString &mpn, qint64 now);
 
 // The stored form: a compact JSON array of {"mpn", "ts"} objects in list order.
 QString historyToJson(const History &history);

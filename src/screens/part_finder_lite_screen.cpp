@@ -1,5 +1,6 @@
 #include "screens/part_finder_lite_screen.h"
 
+#include "core/release_later.h"
 #include "ui/accessibility.h"
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
@@ -639,7 +640,11 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
     });
 }
 
-PartFinderLiteScreen::~PartFinderLiteScreen() = default;
+PartFinderLiteScreen::~PartFinderLiteScreen()
+{
+    // Freeing a list of 100,000s would be a long last step of the page.
+    core::releaseLater(std::move(m_history));
+}
 
 void PartFinderLiteScreen::retranslate()
 {
@@ -725,7 +730,7 @@ void PartFinderLiteScreen::saveToHistory(const QString &mpn)
     }
     m_busy = true;
     refresh();
-    m_history = part_finder::withSearch(m_history, mpn, now);
+    m_history = part_finder::withSearch(std::move(m_history), mpn, now);
     writeHistory();
     m_busy = false;
     refresh();
@@ -785,7 +790,7 @@ void PartFinderLiteScreen::historyRead(std::optional<History> loaded, bool skipp
         m_history = std::move(*loaded);
     const History searches = std::exchange(m_searchesDuringLoad, {});
     for (const HistoryItem &search : searches)
-        m_history = part_finder::withSearch(m_history, search.mpn, search.ts);
+        m_history = part_finder::withSearch(std::move(m_history), search.mpn, search.ts);
     if (!searches.isEmpty())
         writeHistory();
     refresh();

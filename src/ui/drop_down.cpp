@@ -7,6 +7,7 @@
 #include "ui/style.h"
 
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -35,6 +37,41 @@ constexpr char kFitsChoices[] = "fitsChoices";
 // line) and only the longest for its width, instead of laying out every option whenever the
 // page's style or font reaches the box: a store of thousands of entries opens as fast as a few.
 constexpr int kLongList = 100;
+
+// The items of DropDown::setItemSource, each read when the box or its list asks for it, with
+// the roles the combo's own model gives an added item (its text and its data value).
+class SourceModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void reset(int count, std::function<QString(int)> text, std::function<QVariant(int)> data)
+    {
+        beginResetModel();
+        m_count = qMax(0, count);
+        m_text = std::move(text);
+        m_data = std::move(data);
+        endResetModel();
+    }
+    QString text(int row) const { return m_text(row); }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_count; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_count)
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_text(index.row());
+        if (role == Qt::UserRole)
+            return m_data(index.row());
+        return {};
+    }
+
+private:
+    int m_count = 0;
+    std::function<QString(int)> m_text;
+    std::function<QVariant(int)> m_data;
+};
 
 
 // Shows its whole choice, wrapped onto further lines where the box is too narrow for one (or,
@@ -161,12 +198,17 @@ private:
         if (count() < kLongList)
             return list->sizeHintForColumn(0);
         const QFontMetricsF metrics(list->font());
+        // The advances of the Latin-1 characters, looked up rather than asked for each.
+        std::array<qreal, 256> latin1{};
+        for (int c = 0; c < 256; ++c)
+            latin1[std::size_t(c)] = metrics.horizontalAdvance(QChar(c));
+        const auto *source = dynamic_cast<const SourceModel *>(model());
         std::vector<std::pair<qreal, int>> widths;
         widths.reserve(size_t(count()));
         for (int i = 0; i < count(); ++i) {
             qreal width = 0;
-            for (const QChar c : itemText(i))
-                width += metrics.horizontalAdvance(c);
+            for (const QChar c : source ? source->text(i) : itemText(i))
+                width += c.unicode() < 256 ? latin1[c.unicode()] : metrics.horizontalAdvance(c);
             widths.emplace_back(width, i);
         }
         constexpr size_t kMeasured = 16;
@@ -312,12 +354,36 @@ void DropDown::addItem(const QString &text, const QVariant &data)
     static_cast<ComboBox *>(m_combo)->measureOptionsAlike();
 }
 
+void DropDown::setItemSource(int count, std::function<QString(int)> text, std::function<QVariant(int)> data, int current)
+{
+    auto *source = dynamic_cast<SourceModel *>(m_combo->model());
+    {
+        const QSignalBlocker block(m_combo);
+        if (!source) {
+            // Kept for setItems: the combo deletes a model of its own that it lets go.
+            m_ownModel = m_combo->model();
+            m_ownModel->setParent(this);
+            source = new SourceModel(this);
+            m_combo->setModel(source);
+        }
+        source->reset(count, std::move(text), std::move(data));
+        m_combo->setCurrentIndex(current >= 0 && current < count ? current : -1);
+    }
+    static_cast<ComboBox *>(m_combo)->measureOptionsAlike();
+    m_combo->updateGeometry();
+}
+
 void DropDown::setItems(const QList<Item> &items)
 {
     const QVariant current = currentData();
     const int before = currentIndex();
     {
         const QSignalBlocker block(m_combo);
+        if (m_ownModel && m_combo->model() != m_ownModel) {
+            QAbstractItemModel *source = m_combo->model();
+            m_combo->setModel(m_ownModel);
+            delete source;
+        }
         m_combo->clear();
         for (const Item &item : items)
             m_combo->addItem(item.first, item.second);

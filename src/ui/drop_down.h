@@ -6,8 +6,10 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 
+class QAbstractItemModel;
 class QLabel;
 
 namespace ui {
@@ -46,6 +48,12 @@ public:
     // beside wider fields. A row that gives it no stretch keeps it at that width.
     void setWidthToChoices(bool on);
 
+    // A long list read as the box needs it: `count` items, item i's text by text(i) and its data
+    // value by data(i), asked on this thread for the options shown and the choice, so that
+    // 100,000s of them are no long step to set again. The choice becomes `current` (-1: none);
+    // no change is signalled. The functions must answer for the items until the next call (or
+    // setItems, which leaves this form).
+    void setItemSource(int count, std::function<QString(int)> text, std::function<QVariant(int)> data, int current);
     void addItem(const QString &text, const QVariant &data = {});
     // Replaces all items. The current choice stays when its data value is among the new items,
     // and then no change is signalled.
@@ -73,6 +81,8 @@ private:
     QComboBox *m_combo = nullptr;
     QLabel *m_helper = nullptr;
     QString m_labelText;
+    // The combo's own item model, put back by setItems after setItemSource.
+    QAbstractItemModel *m_ownModel = nullptr;
 };
 
 // A caption at the leading side of a drop-down, in one row: the caption keeps its width while the

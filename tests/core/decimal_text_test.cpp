@@ -1,6 +1,7 @@
 #include "core/compare.h"
 #include "core/decimal_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 using core::parseDecimal;
 using core::shortestDecimal;
@@ -146,6 +148,55 @@ TEST(DecimalText, ShortestFormKeepsAPointOnWholeNumbers)
     };
     for (const auto &[value, text] : cases)
         EXPECT_EQ(shortestDecimal(value), QString::fromUtf16(text)) << value;
+}
+
+// The shortest form as it was first written, through strings.
+QString shortestByStrings(double value)
+{
+    const std::string sign = std::signbit(value) ? "-" : "";
+    if (value == 0)
+        return QString::fromLatin1(sign + "0.0");
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const std::string sci(buffer, result.ptr);
+    const auto e = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, e))
+        if (c != '.')
+            digits += c;
+    const int exponent = std::stoi(sci.substr(e + 1));
+    const int k = int(digits.size());
+    const int n = exponent + 1;
+    std::string out;
+    if (k <= n && n <= 21) {
+        out = digits + std::string(std::size_t(n - k), '0') + ".0";
+    } else if (0 < n && n <= 21) {
+        out = digits.substr(0, std::size_t(n)) + '.' + digits.substr(std::size_t(n));
+    } else if (-6 < n && n <= 0) {
+        out = "0." + std::string(std::size_t(-n), '0') + digits;
+    } else {
+        out = digits.substr(0, 1);
+        if (k > 1)
+            out += '.' + digits.substr(1);
+        out += 'e';
+        out += n - 1 >= 0 ? '+' : '-';
+        out += std::to_string(std::abs(n - 1));
+    }
+    return QString::fromLatin1(sign + out);
+}
+
+TEST(DecimalText, ShortestFormIsWhatItWasAtEveryMagnitude)
+{
+    std::mt19937_64 random(21);
+    std::uniform_int_distribution<int> exponent(-1074, 1023);
+    std::vector<double> values{-0.0, 5e-324, std::numeric_limits<double>::max(), 1e21, 1e-7, 999999999999999999999.0,
+                               123456789012345680000.0, 0.000001, 1e100, -1.5e-300};
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), exponent(random)));
+        values.push_back(double(std::uniform_int_distribution<long long>(-1'000'000'000, 1'000'000'000)(random)) / 8);
+    }
+    for (double value : values)
+        ASSERT_EQ(shortestDecimal(value), shortestByStrings(value)) << value;
 }
 
 TEST(DecimalText, ToFixedTrimmedDropsTrailingZeros)

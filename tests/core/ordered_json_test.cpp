@@ -76,3 +76,18 @@ TEST(OrderedJson, AnArrayReadAnElementAtATimeIsWhatParseReads)
         }
     }
 }
+
+TEST(OrderedJson, AnArrayTextIsTheArrayWrittenWholeAtAnyLength)
+{
+    // Around the length from which the elements are written in slices on several threads, and
+    // elements of different lengths so that the slices differ in size.
+    for (const qsizetype count : {0, 1, 2, 16383, 16384, 16385, 65536 + 3, 200000}) {
+        Value array = Value::array();
+        for (qsizetype i = 0; i < count; ++i)
+            array.append(i % 7 == 0 ? Value::string(QString(int(i % 50), u'x') + u"\"\n"_qs) : Value::number(double(i)));
+        const QString text = core::json::arrayText(count, [&array](QString &out, qsizetype i) {
+            out += core::json::write(array.items()[std::size_t(i)]);
+        });
+        EXPECT_TRUE(text == core::json::write(array)) << count;
+    }
+}

@@ -139,6 +139,45 @@ TEST(PartFinderModel, ASearchFoldsLongStoredEntriesToo)
     EXPECT_EQ(mpns(withSearch(h, longer.toLower(), 4)), (QStringList{longer.toLower(), upper, deseret}));
 }
 
+// The search as it was first written: every stored part number lower-cased and compared.
+History searchedByFoldingEach(const History &history, const QString &mpn, qint64 now)
+{
+    const QString trimmed = mpn.trimmed();
+    if (trimmed.isEmpty())
+        return history;
+    const QString folded = trimmed.toLower();
+    History out{{trimmed, now}};
+    for (const HistoryItem &item : history)
+        if (item.mpn.size() > 2 * folded.size() || item.mpn.toLower() != folded)
+            out.append(item);
+    const qsizetype limit = qMax(qsizetype(kHistoryLimit), history.size());
+    if (out.size() > limit)
+        out.resize(limit);
+    return out;
+}
+
+TEST(PartFinderModel, ASearchRemovesTheEntriesFoldingAsLowerCaseDoes)
+{
+    // Stored texts that lower-case to the search's or nearly so: ASCII ones differing late,
+    // letters whose lower case is another length or outside ASCII after an ASCII start.
+    const QStringList stored{u"PN-17"_qs, u"pn-17"_qs, u"PN-170"_qs, u"PN-1"_qs, u"PN-17 "_qs, u"PİN"_qs,
+                             u"pi̇n"_qs, u"pin"_qs, u"PIN"_qs, u"STRASSE"_qs, u"straße"_qs, u"STRAẞ"_qs,
+                             u"ΣΟΣ"_qs, u"σος"_qs, u"σοσ"_qs, u"ǅ"_qs,
+                             u"ǆ"_qs, QString::fromUcs4(U"AB𐐀"), QString::fromUcs4(U"ab𐐨"),
+                             u"K"_qs, u"K"_qs, u"k"_qs, u""_qs, u"@[`{"_qs, u"@[`{"_qs.toLower()};
+    History history;
+    for (int i = 0; i < stored.size(); ++i)
+        history.append({stored[i], 1000 - i});
+    for (const QString &search : stored + QStringList{u"pn-17"_qs, u"pi̇n"_qs, u"straße"_qs, u"  PIN "_qs,
+                                                      u"σοσ"_qs, QString::fromUcs4(U"ab𐐨"),
+                                                      u"k"_qs, u"x"_qs}) {
+        const History expected = searchedByFoldingEach(history, search, 2000);
+        EXPECT_EQ(withSearch(history, search, 2000), expected) << search.toStdString();
+        History moved = history;
+        EXPECT_EQ(withSearch(std::move(moved), search, 2000), expected) << search.toStdString();
+    }
+}
+
 TEST(PartFinderModel, HistoryKeepsTheFiftyNewest)
 {
     History h;
@@ -183,6 +222,20 @@ TEST(PartFinderModel, StoredFormIsQtsOwnCompactJson)
     for (const HistoryItem &item : h)
         array.append(item.toJson());
     EXPECT_TRUE(historyToJson(h) == QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+}
+
+TEST(PartFinderModel, ALongHistoryIsWrittenAsQtWritesIt)
+{
+    // Long enough to be written in slices, with entries to escape at the slices' edges.
+    History h;
+    for (int i = 0; i < 70000; ++i)
+        h.append({i % 16384 == 0 ? u"\"edge\"\n"_qs + QString::number(i) : u"PN-%1"_qs.arg(i), 1800000000000 - i});
+    QJsonArray array;
+    for (const HistoryItem &item : h)
+        array.append(item.toJson());
+    const QString json = historyToJson(h);
+    EXPECT_TRUE(json == QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+    EXPECT_EQ(historyFromJson(json), h);
 }
 
 TEST(PartFinderModel, LoadingSkipsUnreadableEntriesAndSortsNewestFirst)

@@ -10,8 +10,10 @@
 // many took over 100 ms of processor time:
 //   input_bench [width] --walk [ScreenClass...]
 // --ocr-cold: the first text recognition press without the devices module loaded ahead.
-// --only=ocr,uncertainty,partfinder,valve,label,atex,wrench,metalhub,stores,flange: those groups
-// of cases alone (stores: every list in a settings file of its own, large and damaged);
+// --only=ocr,uncertainty,partfinder,valve,label,atex,wrench,metalhub,stores,flange,bigstores:
+// those groups of cases alone (stores: every list in a settings file of its own, large and
+// damaged; bigstores: a settings file of 50 MB held by each list in turn, then by a key of
+// another program, and each list's steps with it). bigstores runs only when named.
 // --only=firstopen: the first list screen opened with a 50 MB file of the user's settings.
 #include "app/navigator.h"
 #include "app/velmora_app.h"
@@ -43,6 +45,8 @@
 #include "ui/expansion_tile.h"
 #include "ui/dialog.h"
 #include "ui/page_parts.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
 #include "ui/tab_bar.h"
 
 #include <QAbstractButton>
@@ -61,6 +65,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -560,7 +565,7 @@ void flangeWithStored(const QByteArray &what, int records, qsizetype tagLength)
         r.tag = tagLength > 0 ? longText(int(tagLength)) : u"FL-%1"_qs.arg(i);
         r.location = u"Unit 2"_qs;
         r.notes = u"Torqued in three passes."_qs;
-        list.entries.push_back({r, std::nullopt});
+        list.entries.emplace_back(r);
     }
     FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::FlangeRecords, flange::writeRecords(list)); });
     Window w;
@@ -580,6 +585,15 @@ void flangeWithStored(const QByteArray &what, int records, qsizetype tagLength)
         }, records, what);
     }
     reportSteps("  the page closes, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
+}
+
+// The part finder's first supplier button that can be pressed.
+QPushButton *firstSupplier(QWidget *screen)
+{
+    for (QPushButton *b : screen->findChildren<QPushButton *>())
+        if (b->isVisible() && b->isEnabled() && b->parentWidget()->objectName() == u"scrollContent")
+            return b;
+    return nullptr;
 }
 
 // The part finder with a large history in the file store: a search (its supplier button) and
@@ -611,10 +625,7 @@ void partFinderStoreCase(const QByteArray &what, const part_finder::History &his
     field->setText(u"LM317"_qs);
     testing_ui::settle();
     for (int k = 0; k < 2; ++k) {
-        QPushButton *supplier = nullptr;
-        for (QPushButton *b : screen->findChildren<QPushButton *>())
-            if (b->isVisible() && b->isEnabled() && b->parentWidget()->objectName() == u"scrollContent")
-                supplier = supplier ? supplier : b;
+        QPushButton *supplier = firstSupplier(screen);
         if (!supplier)
             break;
         reportSteps("  a search (supplier button), " + what, stepsOf([&] { supplier->click(); }));
@@ -805,6 +816,182 @@ void metalHubCases()
     }
 }
 
+// ---- A store of 50 MB ----------------------------------------------------------------------------
+
+constexpr qsizetype kBigStoreChars = 50 * 1000 * 1000;
+
+// The compact JSON array of `count` elements that `element` makes, stopping at the size of the
+// big store.
+QString bigArray(const std::function<QString(int)> &element)
+{
+    QString out;
+    out.reserve(kBigStoreChars + 1024);
+    out += u'[';
+    for (int i = 0; out.size() < kBigStoreChars; ++i) {
+        if (i > 0)
+            out += u',';
+        out += element(i);
+    }
+    out += u']';
+    return out;
+}
+
+// The event loop runs until `done` holds (at most two minutes): a list read in turns.
+void waitFor(const std::function<bool()> &done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    testing_ui::settle();
+}
+
+// A new screen pushed in the window, timed to its first frame and the steps after.
+template<typename Screen>
+Screen *pushTimed(Window &w, const QByteArray &what)
+{
+    auto *screen = new Screen;
+    reportSteps(what, stepsOf([screen](const QWidget *w) { return w == screen; }, [&] { w.app.navigator()->push(screen); }));
+    return screen;
+}
+
+void bigFlangeSteps(const QByteArray &what)
+{
+    Window w;
+    auto *screen = pushTimed<FlangeBoltedJointIntegrityScreen>(w, "flange joints on screen, " + what);
+    waitFor([screen] { return !screen->isLoading(); });
+    std::printf("  (%zu records read)\n", screen->records().entries.size());
+    reportSteps("  its records tab, " + what,
+                stepsOf([&] { screen->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab); }));
+    screen->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::ChecklistTab);
+    testing_ui::settle();
+    screen->field(FlangeBoltedJointIntegrityScreen::Tag)->setText(u"FL-NEW"_qs);
+    screen->field(FlangeBoltedJointIntegrityScreen::Gasket)->setText(u"Spiral wound"_qs);
+    const AppLocalizations &l = AppLocalizations::of();
+    if (auto *save = testing_ui::find<QAbstractButton>(screen, ui::escapeMnemonic(l.flange_bji_btn_save())))
+        for (int k = 0; k < 2; ++k) {
+            screen->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::ChecklistTab);
+            testing_ui::settle();
+            reportSteps("  Save record, " + what, stepsOf([&] { save->click(); }));
+        }
+    else
+        std::printf("  (no Save record button)\n");
+    reportSteps("  the page closes, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
+}
+
+void bigPartFinderSteps(const QByteArray &what)
+{
+    platform::FakeUrlLauncher launcher;
+    platform::ScopedUrlLauncher launcherScope(launcher);
+    Window w;
+    auto *screen = pushTimed<PartFinderLiteScreen>(w, "part finder on screen, " + what);
+    waitFor([screen] { return screen->isHistoryLoaded(); });
+    const AppLocalizations &l = AppLocalizations::of();
+    QLineEdit *field = testing_ui::find<QLineEdit>(screen, l.part_msg_9());
+    // A new part number, then one the history holds far down (its older entry leaves).
+    for (const QString &mpn : {u"LM317"_qs, u"pn-17"_qs, u"LM317"_qs}) {
+        field->setText(mpn);
+        testing_ui::settle();
+        QPushButton *supplier = firstSupplier(screen);
+        if (!supplier)
+            break;
+        reportSteps("  a search of " + mpn.toUtf8() + " (supplier button), " + what, stepsOf([&] { supplier->click(); }));
+    }
+    reportSteps("  the page closes, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
+}
+
+void bigAtexSteps(const QByteArray &what)
+{
+    Window w;
+    auto *screen = pushTimed<AtexHelperScreen>(w, "hazardous-area helper on screen, " + what);
+    const AppLocalizations &l = AppLocalizations::of();
+    reportSteps("  Manage, " + what,
+                stepsOf([](const QWidget *w) { return w->objectName() == u"substanceManager"; },
+                        [&] { testing_ui::press(screen, l.atex_manage_subst()); }));
+    QWidget *sheet = w.app.findChild<QWidget *>(u"substanceManager"_qs);
+    if (auto *save = sheet ? testing_ui::find<QAbstractButton>(sheet, l.atex_btn_save_close()) : nullptr)
+        reportSteps("  Save & Close, " + what, stepsOf([&] { QTest::mouseClick(save, Qt::LeftButton); }));
+    else
+        std::printf("  (no substance manager)\n");
+    if (auto *substance = testing_ui::find<QComboBox>(screen, l.atex_select_subst())) {
+        report(("  its substance drop-down opens, " + what).constData(), timeOf([&] { substance->showPopup(); }));
+        substance->hidePopup();
+        testing_ui::settle();
+    }
+    reportSteps("  the page closes, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
+}
+
+// The machine's load averages, as /proc/loadavg gives them (nothing where there is none).
+QByteArray loadAverage()
+{
+    QFile f(u"/proc/loadavg"_qs);
+    return f.open(QIODevice::ReadOnly) ? f.readLine() : QByteArray("(unknown)\n");
+}
+
+// INPUT_BENCH_BIG=flange,partfinder,atex,weld,foreign picks those of the stores (all unless set).
+bool bigStoreWanted(const char *which)
+{
+    const QString wanted = qEnvironmentVariable("INPUT_BENCH_BIG");
+    return wanted.isEmpty() || wanted.split(u',').contains(QLatin1String(which));
+}
+
+void bigStoreCases()
+{
+    std::printf("load before: %s", loadAverage().constData());
+    if (bigStoreWanted("flange")) {
+        const QString records = bigArray([](int i) {
+            return u"{\"id\":\"%1\",\"createdAtIso\":\"2024-03-07T09:05:00.000\",\"tag\":\"FL-%2\",\"location\":\"Unit 2\",\"line\":\"L-100\",\"gasket\":\"SW\"}"_qs
+                .arg(1700000000000LL + i)
+                .arg(i);
+        });
+        FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::FlangeRecords, records); });
+        bigFlangeSteps("50 MB of flange records");
+    }
+    if (bigStoreWanted("partfinder")) {
+        const QString history = bigArray([](int i) {
+            return u"{\"mpn\":\"PN-%1\",\"ts\":%2}"_qs.arg(i).arg(1800000000000LL - i);
+        });
+        FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::PartFinderHistory, history); });
+        bigPartFinderSteps("50 MB of part-finder history");
+    }
+    if (bigStoreWanted("atex")) {
+        std::vector<atex::SubstancePreset> substances;
+        qsizetype size = 0;
+        for (int i = 0; size < kBigStoreChars; ++i) {
+            substances.push_back({u"custom:%1"_qs.arg(1000000000 + i), u"Substance %1"_qs.arg(i), 200.0 + i % 300});
+            size += 110;
+        }
+        const QString stored = atex::substancesToJson(substances);
+        std::printf("  (%zu substances, %lld characters)\n", substances.size(), qlonglong(stored.size()));
+        FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::AtexSubstances, stored); });
+        bigAtexSteps("50 MB of substances");
+    }
+    if (bigStoreWanted("weld")) {
+        QStringList ids;
+        for (qsizetype size = 0; size < kBigStoreChars / 2; size += ids.back().size() + 1)
+            ids << u"material-%1"_qs.arg(ids.size());
+        // The favourites sorted, as the guide writes them; the recents newest first.
+        QStringList sorted = ids;
+        std::sort(sorted.begin(), sorted.end());
+        FileStore store([&](platform::Preferences &p) {
+            p.setStringList(platform::PrefKey::WeldFavourites, sorted);
+            p.setStringList(platform::PrefKey::WeldRecent, ids);
+        });
+        weldingStoreCase("50 MB of welding favourites and recents");
+    }
+    if (bigStoreWanted("foreign")) {
+        QByteArray file = "[General]\nforeign_key=";
+        file += QByteArray(kBigStoreChars, 'x');
+        file += "\n";
+        FileStore store(file);
+        bigFlangeSteps("a key of 50 MB of another program");
+        bigPartFinderSteps("a key of 50 MB of another program");
+        bigAtexSteps("a key of 50 MB of another program");
+        weldingStoreCase("a key of 50 MB of another program");
+    }
+    std::printf("load after: %s", loadAverage().constData());
+}
+
 // The first press of the camera's text recognition, as a user makes it a few seconds after the
 // start (the devices module loads in the background after the first frame) or, with
 // --ocr-cold, with nothing loaded before it.
@@ -929,5 +1116,7 @@ int main(int argc, char **argv)
     run("flange", flangeCases);
     if (only.contains(u"firstopen"_qs))
         firstOpenCase();
+    if (only.contains(u"bigstores"_qs))
+        bigStoreCases();
     return 0;
 }

@@ -521,6 +521,53 @@ TEST(Fields, ALongDropDownListMeasuresAFewOptionsAndOpensAsWideAsItsLongest)
     EXPECT_EQ(choice->count(), 5000);
 }
 
+TEST(Fields, ADropDownReadFromASourceAsksOnlyForWhatItShows)
+{
+    auto *choice = new DropDown(u"Substance"_qs);
+    constexpr int kCount = 200000;
+    int asked = 0;
+    const auto text = [&asked](int i) {
+        ++asked;
+        return i == 12345 ? u"A substance of a much longer name than the others"_qs : u"Substance %1"_qs.arg(i);
+    };
+    choice->setItemSource(kCount, text, [](int i) { return QVariant(u"id-%1"_qs.arg(i)); }, 42);
+    auto root = host(choice);
+    root->resize(800, 200);
+    testing_ui::settle();
+    EXPECT_LT(asked, 100);
+    EXPECT_EQ(choice->count(), kCount);
+    EXPECT_EQ(choice->currentIndex(), 42);
+    EXPECT_EQ(choice->currentText(), u"Substance 42"_qs);
+    EXPECT_EQ(choice->currentData().toString(), u"id-42"_qs);
+    EXPECT_EQ(choice->combo()->itemText(7), u"Substance 7"_qs);
+    EXPECT_EQ(choice->combo()->itemData(7).toString(), u"id-7"_qs);
+    EXPECT_EQ(choice->combo()->findText(u"Substance 199999"_qs), 199999);
+    EXPECT_EQ(testing_ui::find<QComboBox>(root.get(), u"Substance"_qs), choice->combo());
+
+    // Set again with another choice (or none), the box says nothing of it.
+    QSignalSpy changed(choice, &DropDown::currentIndexChanged);
+    choice->setItemSource(kCount, text, [](int i) { return QVariant(i); }, 9);
+    EXPECT_EQ(choice->currentText(), u"Substance 9"_qs);
+    choice->setItemSource(kCount, text, [](int i) { return QVariant(i); }, kCount);
+    EXPECT_EQ(choice->currentIndex(), -1);
+    EXPECT_EQ(changed.count(), 0);
+
+    // Opened, the list is as wide as its longest option.
+    choice->setItemSource(kCount, text, [](int i) { return QVariant(i); }, 0);
+    choice->combo()->showPopup();
+    testing_ui::settle();
+    QAbstractItemView *list = choice->combo()->view();
+    EXPECT_GE(list->width(), list->sizeHintForIndex(list->model()->index(12345, 0)).width());
+    choice->combo()->hidePopup();
+
+    // Items set as a list again take the box's own items back.
+    choice->setItems({{u"A"_qs, u"a"_qs}, {u"B"_qs, u"b"_qs}});
+    choice->addItem(u"C"_qs, u"c"_qs);
+    EXPECT_EQ(choice->count(), 3);
+    EXPECT_TRUE(choice->setCurrentData(u"c"_qs));
+    EXPECT_EQ(choice->currentText(), u"C"_qs);
+}
+
 TEST(Fields, TextAreaIsNamedByItsLabelAndAsHighAsItsLines)
 {
     auto *two = new ui::TextArea(2);

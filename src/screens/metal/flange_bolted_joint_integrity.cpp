@@ -174,9 +174,15 @@ const QStringList &checklistIds()
     return ids;
 }
 
+RecordList::Entry::Entry(BjiRecord r)
+    : record(std::move(r))
+    , json(core::json::write(record.toJson()))
+{
+}
+
 void RecordList::prepend(const BjiRecord &record)
 {
-    entries.insert(entries.begin(), Entry{record, std::nullopt});
+    entries.emplace_front(record);
 }
 
 int RecordList::removeId(const QString &id)
@@ -211,9 +217,9 @@ bool RecordReader::read(int count)
         if (!item)
             break;
         if (item->isObject())
-            m_list.entries.push_back({BjiRecord::fromJson(*item), std::move(*item)});
+            m_list.entries.emplace_back(BjiRecord::fromJson(*item), core::json::write(*item));
         else
-            m_list.otherItems.push_back(std::move(*item));
+            m_list.otherItems.push_back(core::json::write(*item));
     }
     if (!m_array->finished() && !m_array->failed())
         return false;
@@ -227,12 +233,10 @@ bool RecordReader::read(int count)
 
 QString writeRecords(const RecordList &list)
 {
-    Value array = Value::array();
-    for (const RecordList::Entry &e : list.entries)
-        array.append(e.source ? *e.source : e.record.toJson());
-    for (const Value &item : list.otherItems)
-        array.append(item);
-    return core::json::write(array);
+    const auto records = qsizetype(list.entries.size());
+    return core::json::arrayText(records + qsizetype(list.otherItems.size()), [&list, records](QString &out, qsizetype i) {
+        out += i < records ? list.entries[std::size_t(i)].json : list.otherItems[std::size_t(i - records)];
+    });
 }
 
 QString shareJsonText(const BjiRecord &record)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -74,18 +75,24 @@ struct BjiRecord
 // The 23 checklist item ids in their fixed order.
 const QStringList &checklistIds();
 
-// The stored list: the records with the objects they were read from, and what the stored
-// array held besides objects.
+// The stored list: the records with the compact text of the objects they were read from, and
+// what the stored array held besides objects. Each element keeps its text, so that writing the
+// list back joins texts instead of writing every record again.
 struct RecordList
 {
     struct Entry
     {
+        // A new record, with the text its toJson writes.
+        explicit Entry(BjiRecord record);
+        // A record read from the stored object whose compact text is `json`.
+        Entry(BjiRecord record, QString json) : record(std::move(record)), json(std::move(json)) {}
+
         BjiRecord record;
-        std::optional<core::json::Value> source; // the stored object; none for a new record
+        QString json; // the element's compact JSON text
     };
-    std::vector<Entry> entries;                 // newest first
-    std::vector<core::json::Value> otherItems;  // array elements that are not objects, in order
-    bool unreadable = false;                    // the stored value is no JSON array text
+    std::deque<Entry> entries;           // newest first
+    std::vector<QString> otherItems;     // the compact texts of the elements that are not objects, in order
+    bool unreadable = false;             // the stored value is no JSON array text
 
     // A new record at the front.
     void prepend(const BjiRecord &record);
@@ -112,7 +119,7 @@ private:
     RecordList m_list;
 };
 // The compact JSON array to store: the loaded records as their own objects, new ones by
-// toJson, then the other elements.
+// toJson, then the other elements (the text core::json::write gives for that array).
 QString writeRecords(const RecordList &list);
 // One record as JSON text indented by two spaces.
 QString shareJsonText(const BjiRecord &record);

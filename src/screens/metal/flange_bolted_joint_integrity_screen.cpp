@@ -1,6 +1,7 @@
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
 
 #include "core/decimal_text.h"
+#include "core/release_later.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
 #include "pdf/document.h"
@@ -362,7 +363,12 @@ FlangeBoltedJointIntegrityScreen::FlangeBoltedJointIntegrityScreen(QWidget *pare
     });
 }
 
-FlangeBoltedJointIntegrityScreen::~FlangeBoltedJointIntegrityScreen() = default;
+FlangeBoltedJointIntegrityScreen::~FlangeBoltedJointIntegrityScreen()
+{
+    // Freeing 100,000s of records would be a long last step of the page.
+    core::releaseLater(std::move(m_records));
+    core::releaseLater(std::move(m_reader));
+}
 
 ui::Card *FlangeBoltedJointIntegrityScreen::disclaimerCard(bool tracked)
 {

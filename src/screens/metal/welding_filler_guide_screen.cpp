@@ -1,6 +1,7 @@
 #include "screens/metal/welding_filler_guide_screen.h"
 
 #include "core/decimal_text.h"
+#include "core/release_later.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
@@ -494,6 +495,9 @@ WeldingFillerGuideScreen::WeldingFillerGuideScreen(QWidget *parent)
 WeldingFillerGuideScreen::~WeldingFillerGuideScreen()
 {
     *m_alive = false;
+    // Freeing lists of a million would be a long last step of the page.
+    core::releaseLater(std::move(m_favs));
+    core::releaseLater(std::move(m_recents));
 }
 
 QString WeldingFillerGuideScreen::currentCode() const
@@ -626,7 +630,7 @@ void WeldingFillerGuideScreen::finishLoad(const QString &code, const std::shared
     }
     if (db && error.isEmpty()) {
         m_db = db;
-        m_favs = QSet<QString>(favs.begin(), favs.end());
+        m_favs = welding::SortedIds(std::move(favs));
         m_recents = recents;
         const int count = int(m_db->materials.size());
         m_selected = count > 0 ? 0 : -1;
@@ -1039,8 +1043,7 @@ void WeldingFillerGuideScreen::pushRecent(const QString &id)
 void WeldingFillerGuideScreen::toggleFav(const QString &id)
 {
     platform::Preferences &store = platform::preferences();
-    if (!m_favs.remove(id))
-        m_favs.insert(id);
+    m_favs.toggle(id);
     // The rows stay (one of them may be under the pressed mouse): only their stars change.
     m_favsChip->setText(listTitle(true, AppLocalizations::of().weld_favorites(), int(m_favs.size())));
     for (MaterialRow *row : m_rows)
@@ -1049,9 +1052,7 @@ void WeldingFillerGuideScreen::toggleFav(const QString &id)
         m_pane->setFavourite(m_favs.contains(m_pane->materialId()));
     if (m_sheetPane)
         m_sheetPane->setFavourite(m_favs.contains(m_sheetPane->materialId()));
-    QStringList sorted(m_favs.begin(), m_favs.end());
-    std::sort(sorted.begin(), sorted.end());
-    store.setStringList(platform::PrefKey::WeldFavourites, sorted);
+    store.setStringList(platform::PrefKey::WeldFavourites, m_favs.list());
     saved_lists::whenSaved(this);
 }
 

@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -83,7 +82,7 @@ public:
     const welding::BaseMaterial *selected() const;
     const welding::BaseMaterial *materialA() const;
     const welding::BaseMaterial *materialB() const;
-    const QSet<QString> &favourites() const { return m_favs; }
+    const welding::SortedIds &favourites() const { return m_favs; }
     const QStringList &recents() const { return m_recents; }
     std::optional<welding::WeldProcess> processFilter() const { return m_procFilter; }
     bool fieldMode() const { return m_fieldMode; }
@@ -212,7 +211,7 @@ private:
     std::optional<welding::WeldProcess> m_procFilter;
     bool m_fieldMode = false;
     int m_selected = -1;
-    QSet<QString> m_favs;
+    welding::SortedIds m_favs;
     QStringList m_recents;
     int m_matA = -1;
     int m_matB = -1;

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace welding {
 
 namespace {
@@ -206,6 +208,31 @@ const WeldingRule *WeldingDb::findRule(const BaseMaterial &x, const BaseMaterial
         if (rule.matches(x, y))
             return &rule;
     return nullptr;
+}
+
+SortedIds::SortedIds(QStringList ids)
+    : m_ids(std::move(ids))
+{
+    const auto notBefore = [](const QString &a, const QString &b) { return !(a < b); };
+    if (std::adjacent_find(m_ids.cbegin(), m_ids.cend(), notBefore) == m_ids.cend())
+        return;
+    std::sort(m_ids.begin(), m_ids.end());
+    m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
+}
+
+bool SortedIds::contains(const QString &id) const
+{
+    return std::binary_search(m_ids.cbegin(), m_ids.cend(), id);
+}
+
+void SortedIds::toggle(const QString &id)
+{
+    const auto at = std::lower_bound(m_ids.cbegin(), m_ids.cend(), id);
+    const qsizetype index = at - m_ids.cbegin();
+    if (at != m_ids.cend() && *at == id)
+        m_ids.removeAt(index);
+    else
+        m_ids.insert(index, id);
 }
 
 } // namespace welding

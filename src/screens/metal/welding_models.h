@@ -83,4 +83,24 @@ struct WeldingDb
     const WeldingRule *findRule(const BaseMaterial &x, const BaseMaterial &y) const;
 };
 
+// The favourites: ids kept as the sorted list the store holds, each once (by code unit),
+// looked up by halving and changed in place, so that a list of a million costs no step of its
+// own to change or to store.
+class SortedIds
+{
+public:
+    SortedIds() = default;
+    // Sorted and freed of repeats only where it is not so already (a list this program stored is).
+    explicit SortedIds(QStringList ids);
+
+    bool contains(const QString &id) const;
+    // Adds the id, or removes it where it is there.
+    void toggle(const QString &id);
+    qsizetype size() const { return m_ids.size(); }
+    const QStringList &list() const { return m_ids; }
+
+private:
+    QStringList m_ids;
+};
+
 } // namespace welding

@@ -1,6 +1,7 @@
 #include "screens/process/atex_helper_screen.h"
 
 #include "core/decimal_text.h"
+#include "core/release_later.h"
 #include "core/text_cut.h"
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
@@ -673,7 +674,11 @@ AtexHelperScreen::AtexHelperScreen(QWidget *parent)
     retranslate();
 }
 
-AtexHelperScreen::~AtexHelperScreen() = default;
+AtexHelperScreen::~AtexHelperScreen()
+{
+    // Freeing a list of 100,000s would be a long last step of the page.
+    core::releaseLater(std::move(m_substances));
+}
 
 int AtexHelperScreen::currentTab() const
 {
@@ -979,7 +984,7 @@ void AtexHelperScreen::refreshBuilder(const AppLocalizations &l)
         m_ipField->setText(m_ip);
     if (m_taLabelField->text() != m_taLabel)
         m_taLabelField->setText(m_taLabel);
-    refreshSubstanceDropDown(m_builderSubstDd, m_builderSubstId, l);
+    refreshSubstanceDropDown(m_builderSubstDd, m_builderSubstId);
     setEntries(m_targetZoneDd, gas ? QStringList{u"0"_qs, u"1"_qs, u"2"_qs} : QStringList{u"20"_qs, u"21"_qs, u"22"_qs},
                m_targetZone);
     m_aitGasCtrl->setVisible(gas);
@@ -1008,7 +1013,7 @@ void AtexHelperScreen::refreshBuilder(const AppLocalizations &l)
 
 void AtexHelperScreen::refreshParser(const AppLocalizations &l)
 {
-    refreshSubstanceDropDown(m_parserSubstDd, m_parserSubstId, l);
+    refreshSubstanceDropDown(m_parserSubstDd, m_parserSubstId);
     setEntries(m_pTargetZoneDd, {u"0"_qs, u"1"_qs, u"2"_qs, u"20"_qs, u"21"_qs, u"22"_qs}, m_pTargetZone);
     setEntries(m_pMinIpDd, {kEmptyTr, u"IP5X"_qs, u"IP6X"_qs}, m_pMinIp, kEmptyTr);
 
@@ -1204,16 +1209,32 @@ void AtexHelperScreen::applySubstance(const QString &id, bool builder)
     refresh();
 }
 
-void AtexHelperScreen::refreshSubstanceDropDown(ui::DropDown *dd, const QString &selected, const AppLocalizations &l)
+// The drop-down reads the list's labels as it shows them: a list of 100,000s is no long step.
+void AtexHelperScreen::refreshSubstanceDropDown(ui::DropDown *dd, const QString &selected)
 {
-    QList<ui::DropDown::Item> items;
-    for (const SubstancePreset &p : m_substances)
-        items.append({shownSubstLabel(l, p), p.id});
+    const int count = int(m_substances.size());
+    int current = count > 0 ? 0 : -1;
+    for (int i = 0; i < count; ++i)
+        if (m_substances[std::size_t(i)].id == selected) {
+            current = i;
+            break;
+        }
     const QSignalBlocker block(dd->combo());
-    dd->setItems(items);
-    if (!dd->setCurrentData(selected) && dd->count() > 0)
-        dd->setCurrentIndex(0);
-    dd->setEnabled(!items.isEmpty());
+    const auto preset = [this](int i) {
+        return std::size_t(i) < m_substances.size() ? &m_substances[std::size_t(i)] : nullptr;
+    };
+    dd->setItemSource(
+        count,
+        [preset](int i) {
+            const SubstancePreset *p = preset(i);
+            return p ? shownSubstLabel(AppLocalizations::of(), *p) : QString();
+        },
+        [preset](int i) {
+            const SubstancePreset *p = preset(i);
+            return p ? QVariant(p->id) : QVariant();
+        },
+        current);
+    dd->setEnabled(count > 0);
     dd->combo()->setMaxVisibleItems(12);
 }
 
@@ -1225,10 +1246,13 @@ bool AtexHelperScreen::installSubstances(const std::vector<SubstancePreset> &edi
     // The list is in use for the session whether or not the write reaches the user's settings;
     // a write that does not says why instead of "Saved.".
     saveSubstances(list);
-    m_substances = list;
-    if (std::none_of(list.begin(), list.end(), [this](const SubstancePreset &p) { return p.id == m_builderSubstId; }))
+    m_substances = std::move(list);
+    const auto has = [this](const QString &id) {
+        return std::any_of(m_substances.begin(), m_substances.end(), [&id](const SubstancePreset &p) { return p.id == id; });
+    };
+    if (!has(m_builderSubstId))
         m_builderSubstId = atex::kManualId;
-    if (std::none_of(list.begin(), list.end(), [this](const SubstancePreset &p) { return p.id == m_parserSubstId; }))
+    if (!has(m_parserSubstId))
         m_parserSubstId = atex::kManualId;
     refresh();
     saved_lists::whenSaved(this, [this] { ui::SnackBar::show(this, u"Saved."_qs); });

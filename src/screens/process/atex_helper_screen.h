@@ -94,7 +94,7 @@ private:
     bool saveSubstances(const std::vector<atex::SubstancePreset> &list);
     const atex::SubstancePreset *substanceById(const QString &id) const;
     void applySubstance(const QString &id, bool builder);
-    void refreshSubstanceDropDown(ui::DropDown *dd, const QString &selected, const AppLocalizations &l);
+    void refreshSubstanceDropDown(ui::DropDown *dd, const QString &selected);
     void openSubstanceManager();
     bool installSubstances(const std::vector<atex::SubstancePreset> &list);
 

@@ -1,6 +1,7 @@
 #include "screens/process/atex_substances.h"
 
 #include "core/decimal_text.h"
+#include "core/ordered_json.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -49,7 +50,9 @@ bool presetBefore(const SubstancePreset &a, const SubstancePreset &b)
 
 void sortPresets(std::vector<SubstancePreset> &list)
 {
-    std::stable_sort(list.begin(), list.end(), presetBefore);
+    // A stable sort leaves a sorted list as it is: a long one is only looked through.
+    if (!std::is_sorted(list.begin(), list.end(), presetBefore))
+        std::stable_sort(list.begin(), list.end(), presetBefore);
 }
 
 void ensureManual(std::vector<SubstancePreset> &list)
@@ -276,16 +279,13 @@ StoredSubstances readStoredSubstances(const std::optional<QString> &stored)
 
 QString substancesToJson(const std::vector<SubstancePreset> &presets, const QList<QJsonValue> &kept)
 {
-    // Written straight into one text of the size it takes.
-    qsizetype size = 2;
-    for (const SubstancePreset &p : presets)
-        size += 128 + p.id.size() + (p.customName ? p.customName->size() : 0);
-    QString out;
-    out.reserve(size);
-    out += u'[';
-    for (const SubstancePreset &p : presets) {
-        if (out.size() > 1)
-            out += u',';
+    const auto count = qsizetype(presets.size());
+    return core::json::arrayText(count + kept.size(), [&presets, &kept, count](QString &out, qsizetype i) {
+        if (i >= count) {
+            out += jsonText(kept[i - count]);
+            return;
+        }
+        const SubstancePreset &p = presets[std::size_t(i)];
         out += u"{\"id\":"_qs;
         appendJsonString(out, p.id);
         out += u",\"customName\":"_qs;
@@ -293,16 +293,14 @@ QString substancesToJson(const std::vector<SubstancePreset> &presets, const QLis
             appendJsonString(out, *p.customName);
         else
             out += u"null"_qs;
-        out += u",\"gasAitC\":"_qs + jsonNumber(p.gasAitC) + u",\"dustCloudAitC\":"_qs + jsonNumber(p.dustCloudAitC)
-            + u",\"dustLayerAitC\":"_qs + jsonNumber(p.dustLayerAitC) + u'}';
-    }
-    for (const QJsonValue &v : kept) {
-        if (out.size() > 1)
-            out += u',';
-        out += jsonText(v);
-    }
-    out += u']';
-    return out;
+        out += u",\"gasAitC\":"_qs;
+        out += jsonNumber(p.gasAitC);
+        out += u",\"dustCloudAitC\":"_qs;
+        out += jsonNumber(p.dustCloudAitC);
+        out += u",\"dustLayerAitC\":"_qs;
+        out += jsonNumber(p.dustLayerAitC);
+        out += u'}';
+    });
 }
 
 } // namespace atex

@@ -34,6 +34,7 @@
 
 #include <cmath>
 
+using core::json::Value;
 using namespace flange;
 using Screen = FlangeBoltedJointIntegrityScreen;
 
@@ -172,6 +173,48 @@ TEST(FlangeRecords, WritingKeepsWhatWasStored)
     EXPECT_TRUE(written.endsWith(
         uR"(},{"id":"1","tag":"A","extra":{"k":[1,2]},"finalTorqueNm":"12","checklist":{"x":1}},7,null])"_qs))
         << written.toStdString();
+}
+
+TEST(FlangeRecords, ALongListIsWrittenAsItsObjectsWrittenWhole)
+{
+    // Long enough to be written in slices; stored with spaces and number forms of its own, and
+    // elements that are no objects between the records.
+    QString stored = u"[ "_qs;
+    for (int i = 0; i < 20000; ++i)
+        stored += (i > 0 ? u" ,\n"_qs : QString()) + (i % 5000 == 7 ? u"1.50 , "_qs : QString())
+            + uR"({ "id" : "%1", "tag":"T-%1", "finalTorqueNm": 1.0e2, "extra" : [ true ] })"_qs.arg(i);
+    stored += u" ]"_qs;
+    RecordList list = readRecords(stored, true);
+    ASSERT_EQ(list.entries.size(), 20000u);
+    BjiRecord first, second;
+    first.id = u"new-1"_qs;
+    second.id = u"new-2"_qs;
+    second.notes = u"a \"quoted\"\nnote"_qs;
+    list.prepend(first);
+    list.prepend(second);
+    EXPECT_EQ(list.removeId(u"12345"_qs), 1);
+    EXPECT_EQ(list.entries[0].record.id, u"new-2"_qs);
+    EXPECT_EQ(list.entries[1].record.id, u"new-1"_qs);
+    EXPECT_EQ(list.entries[2].record.id, u"0"_qs);
+
+    // What the list was written as before: an array of the stored objects, new records by toJson.
+    Value expected = Value::array();
+    expected.append(second.toJson());
+    expected.append(first.toJson());
+    std::vector<Value> others;
+    const std::optional<Value> parsed = core::json::parse(stored);
+    ASSERT_TRUE(parsed);
+    for (const Value &item : parsed->items()) {
+        if (!item.isObject())
+            others.push_back(item);
+        else if (item.find(u"id"_qs)->toString() != u"12345")
+            expected.append(item);
+    }
+    for (const Value &item : others)
+        expected.append(item);
+    const QString written = writeRecords(list);
+    EXPECT_TRUE(written == core::json::write(expected));
+    EXPECT_EQ(readRecords(written, true).entries.size(), 20001u);
 }
 
 TEST(FlangeRecords, ParsesNumbersAsTheScreenReadsThem)

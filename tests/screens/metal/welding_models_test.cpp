@@ -6,8 +6,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace welding;
 
@@ -274,5 +277,41 @@ TEST(WeldingRepo, ShippedDatabasesAgree)
         EXPECT_FALSE(ms[i].recs.isEmpty()) << ms[i].id.toStdString();
         for (int j = i; j < ms.size(); ++j)
             EXPECT_NE(tr.db->findRule(ms[i], ms[j]), nullptr) << ms[i].id.toStdString() << " + " << ms[j].id.toStdString();
+    }
+}
+
+TEST(WeldingFavourites, KeptAsTheSortedListOfASetOfIds)
+{
+    // What the guide stored before: the set of ids, sorted by code unit.
+    const auto asSortedSet = [](const QStringList &ids) {
+        const QSet<QString> set(ids.begin(), ids.end());
+        QStringList sorted(set.begin(), set.end());
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    };
+    const QStringList stored[] = {
+        {},
+        {u"s235"_qs},
+        {u"304"_qs, u"316L"_qs, u"S235"_qs, u"s235"_qs},
+        {u"s235"_qs, u"304"_qs, u"s235"_qs, u"Ä"_qs, u"A"_qs, u""_qs, u"316L"_qs, u"304"_qs},
+        {u"b"_qs, u"b"_qs},
+    };
+    for (const QStringList &ids : stored) {
+        welding::SortedIds favourites(ids);
+        QStringList expected = asSortedSet(ids);
+        EXPECT_EQ(favourites.list(), expected) << ids.join(u' ').toStdString();
+        for (const QString &id : {u"304"_qs, u"zz"_qs, u""_qs, u"304"_qs, u"Ä"_qs, u"a"_qs, u"zz"_qs}) {
+            const bool had = expected.contains(id);
+            EXPECT_EQ(favourites.contains(id), had);
+            favourites.toggle(id);
+            if (had)
+                expected.removeOne(id);
+            else
+                expected.append(id);
+            expected = asSortedSet(expected);
+            EXPECT_EQ(favourites.list(), expected) << id.toStdString();
+            EXPECT_EQ(favourites.contains(id), !had);
+            EXPECT_EQ(favourites.size(), expected.size());
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include "screens/process/atex_helper_screen.h"
 #include "screens/process/atex_substances.h"
 
+#include "l10n/app_localizations.h"
 #include "pdf/poppler.h"
 #include "platform/camera.h"
 #include "platform/clipboard.h"
@@ -83,6 +84,15 @@ protected:
     platform::FakeTextRecognizer recognizer;
     platform::ScopedTextRecognizer scopedRecognizer{recognizer};
 };
+
+// The screen on show with its decoder built too.
+void showWithBothTabs(AtexHelperScreen &screen)
+{
+    screen.resize(800, 900);
+    screen.show();
+    testing_ui::buildLazyTabs(&screen);
+    testing_ui::settle();
+}
 
 // The note lines of the suitability card, after the marking line.
 QStringList notesOf(const QStringList &lines)
@@ -550,6 +560,53 @@ TEST(AtexStoreTest, HugeNamesAndLongListsAreShownCutAndKeptWhole)
         takeSnack();
     }
     process_test::setLanguage(u"tr"_qs);
+}
+
+TEST(AtexStoreTest, BothSubstanceDropDownsListEveryEntryInOrderInTheirLanguage)
+{
+    process_test::setLanguage(u"en"_qs);
+    std::vector<atex::SubstancePreset> custom;
+    for (int i = 0; i < 3000; ++i)
+        custom.push_back({u"custom:%1"_qs.arg(1000000 + i), u"Substance %1"_qs.arg(i), 200.0 + i});
+    platform::MemoryPreferences store;
+    platform::ScopedPreferences scoped(store);
+    store.plant(platform::PrefKey::AtexSubstances, atex::substancesToJson(custom));
+    AtexHelperScreen screen;
+    showWithBothTabs(screen);
+    QList<QComboBox *> boxes;
+    for (QComboBox *c : screen.findChildren<QComboBox *>())
+        if (testing_ui::accessibleName(c) == u"Select Substance (fills AIT)")
+            boxes << c;
+    ASSERT_EQ(boxes.size(), 2);
+    const std::vector<atex::SubstancePreset> &list = screen.substances();
+    ASSERT_EQ(list.size(), custom.size() + 1); // the manual entry too
+    for (QComboBox *box : boxes) {
+        ASSERT_EQ(box->count(), int(list.size()));
+        EXPECT_EQ(box->currentText(), u"Custom/Manual"_qs);
+        for (int i = 0; i < box->count(); ++i) {
+            ASSERT_EQ(box->itemData(i).toString(), list[std::size_t(i)].id) << i;
+            if (list[std::size_t(i)].customName) {
+                ASSERT_EQ(box->itemText(i), *list[std::size_t(i)].customName) << i;
+            }
+        }
+        EXPECT_EQ(box->findText(u"Substance 2999"_qs), int(list.size()) - 1);
+    }
+    // A choice fills its tab's inputs and stays chosen when the list is set again.
+    const int chosen = boxes[0]->findText(u"Substance 17"_qs);
+    ASSERT_GE(chosen, 0);
+    boxes[0]->setCurrentIndex(chosen);
+    emit boxes[0]->activated(chosen);
+    testing_ui::settle();
+    // The box chosen in is its tab's alone.
+    const QStringList ids{screen.builderSubstanceId(), screen.parserSubstanceId()};
+    EXPECT_EQ(ids.count(u"custom:1000017"_qs), 1);
+    EXPECT_EQ(ids.count(u"manual"_qs), 1);
+    process_test::setLanguage(u"tr"_qs);
+    testing_ui::settle();
+    EXPECT_EQ(boxes[0]->currentText(), u"Substance 17"_qs);
+    EXPECT_EQ(boxes[1]->currentText(), AppLocalizations::of().atex_subst_manual());
+    EXPECT_NE(boxes[1]->currentText(), u"Custom/Manual"_qs);
+    EXPECT_EQ(boxes[0]->itemText(0), AppLocalizations::of().atex_subst_manual());
 }
 
 TEST_F(AtexScreenTest, PdfReportOfTheTabOnShow)

@@ -407,6 +407,34 @@ TEST(AtexSubstances, SeedsThenReadsBackSorted)
     EXPECT_EQ(list[4].id, u"custom:1700000000000000");
 }
 
+TEST(AtexSubstances, SortingIsStableAndALongListIsWrittenAsEachEntryIs)
+{
+    // Equal ids keep their order, sorted already or not.
+    const std::vector<SubstancePreset> unsorted{{u"b"_qs, u"1"_qs}, {u"manual"_qs}, {u"a"_qs}, {u"b"_qs, u"2"_qs},
+                                                {u"manual"_qs, u"x"_qs}, {u"b"_qs, u"3"_qs}};
+    for (std::vector<SubstancePreset> list : {unsorted, std::vector<SubstancePreset>{}}) {
+        std::vector<SubstancePreset> expected = list;
+        std::stable_sort(expected.begin(), expected.end(), presetBefore);
+        sortPresets(list);
+        EXPECT_EQ(list, expected);
+        sortPresets(list);
+        EXPECT_EQ(list, expected);
+    }
+
+    // Long enough to be written in slices: the entries as each alone is written, in order,
+    // then the kept elements.
+    std::vector<SubstancePreset> many;
+    for (int i = 0; i < 40000; ++i)
+        many.push_back({u"custom:%1"_qs.arg(1000000 + i), i % 9 == 0 ? std::optional<QString>() : u"S \"%1\"\n"_qs.arg(i),
+                        200.0 + i % 300, i % 2 ? std::optional<double>(0.5) : std::nullopt});
+    const QList<QJsonValue> kept{QJsonValue(7), QJsonValue(u"x"_qs)};
+    QStringList elements;
+    for (const SubstancePreset &p : many)
+        elements << substancesToJson({p}).mid(1).chopped(1);
+    elements << u"7"_qs << u"\"x\""_qs;
+    EXPECT_TRUE(substancesToJson(many, kept) == u'[' + elements.join(u',') + u']');
+}
+
 TEST(AtexSubstances, OlderEntriesAndOddIdsConvert)
 {
     setCustomIdClock(fixedClock);
