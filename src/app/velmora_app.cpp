@@ -8,6 +8,7 @@
 #include "ui/theme/theme.h"
 #include "app/toolkit_translations.h"
 #include "l10n/loader.h"
+#include "platform/compositing.h"
 #include "platform/process_memory.h"
 #include "screens/main_menu_screen.h"
 #include "ui/first_paint.h"
@@ -120,6 +121,11 @@ VelmoraApp::VelmoraApp(QWidget *parent)
         start_faces::wait();
         theme::applyTheme(*app, language);
         ui::installPopupLook();
+        // Popups drawn for the window system as it is now, and again when a compositor starts
+        // or stops.
+        platform::Compositing &compositing = platform::Compositing::instance();
+        ui::setPopupsComposited(compositing.active());
+        connect(&compositing, &platform::Compositing::changed, this, [](bool active) { ui::setPopupsComposited(active); });
         // Once the first frame is on screen, a turn after it so that what else waits for that
         // frame goes first: the program's icon (its pictures, a few hundred KB, would hold the
         // frame back), the application's so that Qt's own dialogs carry it too and the window,
