@@ -1,7 +1,9 @@
 // Checks an installed build from inside its folder (scripts/windows/test.sh copies it there and
 // runs it on the windows platform): the screen's scale when one is given, the digits of a result
 // value standing evenly apart at it, the main menu's ten tiles, one hub and two tools opened
-// from it, each with no text cut or overflowing; the drawer's website and mail links handed to
+// from it, each with no text cut or overflowing; colour emoji at their line's size in a
+// body-size label, a snack bar and the grounding tool's tips (a picture of these beside the
+// report, emoji.png); the drawer's website and mail links handed to
 // the system (each printed as "link: ADDRESS", for the caller to find at the browser's and mail
 // client's end) and a scheme no program takes refused; the clipboard written and read through
 // Windows' own; a PDF report and a text shared through Windows' own save dialog, which the
@@ -16,8 +18,8 @@
 // cut-down face (a picture of it beside the report, main-menu-zh.png).
 // The mouse wheel, turned through Windows over the valve leakage form's Rating and Leakage Class
 // drop-downs, scrolls the form and leaves both choices as they were.
-// With --pages, only the scale, the digits of a result value, the pages and the wheel, and the
-// list stored.
+// With --pages, only the scale, the digits of a result value, the pages, the emoji and the
+// wheel, and the list stored.
 //   install_check REPORT.pdf [DEVICE-PIXEL-RATIO]
 //   install_check --pages DEVICE-PIXEL-RATIO
 #include "app/navigator.h"
