@@ -121,11 +121,6 @@ VelmoraApp::VelmoraApp(QWidget *parent)
         start_faces::wait();
         theme::applyTheme(*app, language);
         ui::installPopupLook();
-        // Popups drawn for the window system as it is now, and again when a compositor starts
-        // or stops.
-        platform::Compositing &compositing = platform::Compositing::instance();
-        ui::setPopupsComposited(compositing.active());
-        connect(&compositing, &platform::Compositing::changed, this, [](bool active) { ui::setPopupsComposited(active); });
         // Once the first frame is on screen, a turn after it so that what else waits for that
         // frame goes first: the program's icon (its pictures, a few hundred KB, would hold the
         // frame back), the application's so that Qt's own dialogs carry it too and the window,
@@ -135,6 +130,11 @@ VelmoraApp::VelmoraApp(QWidget *parent)
         ui::afterFirstPaint(this, [this] {
             QTimer::singleShot(0, this, [this] {
                 QApplication::setWindowIcon(QIcon(new ProgramIconEngine));
+                // Popups (none opens before the first frame) drawn for the window system as it
+                // is, and again when a compositor starts or stops.
+                platform::Compositing &compositing = platform::Compositing::instance();
+                ui::setPopupsComposited(compositing.active());
+                connect(&compositing, &platform::Compositing::changed, this, [](bool active) { ui::setPopupsComposited(active); });
                 theme::registerTextFonts();
                 QTimer::singleShot(0, this, [] {
                     platform::releaseLoadTables();

@@ -56,6 +56,9 @@ void applyRoom(QWidget *popup)
         popup->setProperty("opaquePopup", !shadow);
         popup->style()->unpolish(popup);
         popup->style()->polish(popup);
+        // A menu lays its items out again on a change of style.
+        QEvent change(QEvent::StyleChange);
+        QCoreApplication::sendEvent(popup, &change);
     }
 }
 

@@ -142,7 +142,8 @@ TEST(PopupCompositing, OpaqueWithoutACompositorAndShadowedWithOneAsItStartsAndSt
 
     // Xvfb alone: no manager, and every pixel of a popup its own surface's.
     ASSERT_FALSE(compositing.active());
-    EXPECT_FALSE(ui::popupsComposited());
+    // Told once the first frame is on screen.
+    EXPECT_TRUE(waitFor([] { return !ui::popupsComposited(); }));
     Look bare = openPopups(root, dropDown);
     EXPECT_EQ(bare.listRoom, QMargins());
     EXPECT_GT(bare.listDarkestEdge, 64) << "a black frame around the list";
