@@ -31,12 +31,35 @@ QStringList emojiOf(const QString &text)
     return out;
 }
 
+// Clearly neither grey nor transparent.
+bool coloured(QRgb pixel)
+{
+    const QColor c = QColor::fromRgba(qUnpremultiply(pixel));
+    return c.alpha() > 128 && c.hsvSaturation() > 96;
+}
+
 } // namespace
 
 bool isEmoji(char32_t c)
 {
     return (c >= 0x2300 && c <= 0x23FF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B00 && c <= 0x2BFF)
         || (c >= 0x1F000 && c <= 0x1FAFF);
+}
+
+int colourInkHeight(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (coloured(row[x])) {
+                top = qMin(top, y);
+                bottom = y;
+                break;
+            }
+    }
+    return bottom < top ? 0 : bottom - top + 1;
 }
 
 qreal inkHeight(const QString &text, const QFont &font, qsizetype *colour)
@@ -53,7 +76,7 @@ qreal inkHeight(const QString &text, const QFont &font, qsizetype *colour)
         p.drawText(canvas.rect(), Qt::AlignCenter, text);
     }
     int top = side, bottom = -1;
-    qsizetype coloured = 0;
+    qsizetype count = 0;
     for (int y = 0; y < side; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
         for (int x = 0; x < side; ++x) {
@@ -61,12 +84,11 @@ qreal inkHeight(const QString &text, const QFont &font, qsizetype *colour)
                 continue;
             top = qMin(top, y);
             bottom = y;
-            const QColor c = QColor::fromRgba(qUnpremultiply(row[x]));
-            coloured += c.alpha() > 128 && c.hsvSaturation() > 96;
+            count += coloured(row[x]);
         }
     }
     if (colour)
-        *colour = coloured;
+        *colour = count;
     return bottom < top ? 0 : bottom - top + 1;
 }
 

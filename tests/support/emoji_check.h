@@ -5,6 +5,7 @@
 // whatever size the text is.
 
 #include <QFont>
+#include <QImage>
 #include <QStringList>
 
 class QWidget;
@@ -17,6 +18,10 @@ bool isEmoji(char32_t c);
 // How high the ink of text is, drawn with font on a canvas of its own, in pixels (0 where
 // nothing is drawn); its colour pixels (clearly neither grey nor transparent) counted in colour.
 qreal inkHeight(const QString &text, const QFont &font, qsizetype *colour = nullptr);
+
+// How high the colour pixels of a picture reach, top to bottom, in pixels (0 where it has none):
+// a colour emoji among black text.
+int colourInkHeight(const QImage &picture);
 
 // The most an emoji's ink may be of its line's height.
 inline constexpr qreal kEmojiInkPerLine = 1.5;

@@ -27,6 +27,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
+#include "pdf/document.h"
 #include "core/hyphenation.h"
 #include "platform/clipboard.h"
 #include "platform/device_module.h"
@@ -270,6 +271,13 @@ void checkEmoji(VelmoraApp &root, const QString &picture)
                   .arg(colour)
                   .arg(faces.join(u", "_qs)));
     }
+    // In a PDF report's text, where it goes in as a picture.
+    pdf::Document doc;
+    doc.addPage(pdf::Page{pdf::PageFormat::a4(), [](const pdf::PageContext &) { return pdf::text(u"Record added \u2705"_qs); }});
+    const double pdfLine = pdf::Theme{}.baseSize * 96 / 72.0 * 1.2;
+    const int pdfInk = testing_ui::colourInkHeight(doc.renderPage(0, 96));
+    check(pdfInk > 0.5 * pdfLine && pdfInk <= testing_ui::kEmojiInkPerLine * pdfLine,
+          u"emoji in a PDF report at its line's size (ink %1 px, line %2 px)"_qs.arg(pdfInk).arg(pdfLine, 0, 'f', 1));
     Navigator *nav = root.navigator();
     nav->push(new GroundingMultiScreen);
     checkTop(root, u"tool with emoji"_qs);
