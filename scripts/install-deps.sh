@@ -15,13 +15,14 @@ cd "$(dirname "$0")/.."
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
-# Building and running: the compiler and build tools, Qt, Tesseract with its English model,
+# Building and running: the compiler and build tools, Qt (with the X11 libraries that tell whether
+# a compositing manager runs), Tesseract with its English model,
 # libhyphen with the word-break patterns and the fonts compiled into the program.
 BUILD=(
   build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n
   qt6-image-formats-plugins
-  libgl-dev libxkbcommon-dev libfontconfig-dev
+  libgl-dev libxkbcommon-dev libfontconfig-dev libxcb1-dev libxcb-xfixes0-dev
   libtesseract-dev libleptonica-dev tesseract-ocr-eng
   libhyphen-dev hyphen-de hyphen-en-us hyphen-es hyphen-fr hyphen-hi hyphen-it hyphen-ru hyphen-uk
   fonts-open-sans fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-roboto

@@ -8,6 +8,7 @@
 #include "ui/theme/theme.h"
 #include "app/toolkit_translations.h"
 #include "l10n/loader.h"
+#include "platform/compositing.h"
 #include "platform/process_memory.h"
 #include "screens/main_menu_screen.h"
 #include "ui/first_paint.h"
@@ -129,6 +130,11 @@ VelmoraApp::VelmoraApp(QWidget *parent)
         ui::afterFirstPaint(this, [this] {
             QTimer::singleShot(0, this, [this] {
                 QApplication::setWindowIcon(QIcon(new ProgramIconEngine));
+                // Popups (none opens before the first frame) drawn for the window system as it
+                // is, and again when a compositor starts or stops.
+                platform::Compositing &compositing = platform::Compositing::instance();
+                ui::setPopupsComposited(compositing.active());
+                connect(&compositing, &platform::Compositing::changed, this, [](bool active) { ui::setPopupsComposited(active); });
                 theme::registerTextFonts();
                 QTimer::singleShot(0, this, [] {
                     platform::releaseLoadTables();

@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QStyle>
+#include <QVariant>
 #include <QScreen>
 
 namespace ui {
@@ -35,6 +38,30 @@ QWidget *ownerWindow(QWidget *popup)
     return QApplication::activeWindow();
 }
 
+bool &composited()
+{
+    static bool on = true;
+    return on;
+}
+
+// The room around the surface: the shadow's where a compositor blends it in, none elsewhere.
+// The menus' room comes from the style sheet, which drops it for a popup marked opaque.
+void applyRoom(QWidget *popup)
+{
+    const bool shadow = composited();
+    if (isPopupList(popup)) {
+        popup->setContentsMargins(shadow ? QMargins(kPopupShadowRoom, kPopupShadowRoom / 2, kPopupShadowRoom, kPopupShadowRoom)
+                                         : QMargins());
+    } else if (popup->property("opaquePopup").toBool() == shadow) {
+        popup->setProperty("opaquePopup", !shadow);
+        popup->style()->unpolish(popup);
+        popup->style()->polish(popup);
+        // A menu lays its items out again on a change of style.
+        QEvent change(QEvent::StyleChange);
+        QCoreApplication::sendEvent(popup, &change);
+    }
+}
+
 class PopupLook : public QObject
 {
 public:
@@ -46,11 +73,12 @@ protected:
         switch (event->type()) {
         case QEvent::Polish:
             if (isDecorated(watched)) {
+                // Translucent either way: a window's pixel format is chosen once, and a compositor
+                // may start later. Without one the surface covers every pixel.
                 auto *w = static_cast<QWidget *>(watched);
                 w->setAttribute(Qt::WA_TranslucentBackground);
                 w->setWindowFlag(Qt::NoDropShadowWindowHint);
-                if (isPopupList(w))
-                    w->setContentsMargins(kPopupShadowRoom, kPopupShadowRoom / 2, kPopupShadowRoom, kPopupShadowRoom);
+                applyRoom(w);
             }
             break;
         case QEvent::Paint:
@@ -72,8 +100,15 @@ private:
     static void paintSurface(QWidget *popup)
     {
         QPainter p(popup);
-        p.setRenderHint(QPainter::Antialiasing);
         p.setCompositionMode(QPainter::CompositionMode_Source);
+        if (!composited()) {
+            p.fillRect(popup->rect(), theme::colors().surface);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.setPen(QPen(theme::colors().outlineVariant, 0));
+            p.drawRect(QRectF(popup->rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+            return;
+        }
+        p.setRenderHint(QPainter::Antialiasing);
         p.fillRect(popup->rect(), Qt::transparent);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         const QRectF shape = QRectF(popup->rect()).adjusted(kPopupShadowRoom, kPopupShadowRoom / 2.0,
@@ -110,6 +145,23 @@ private:
 };
 
 } // namespace
+
+void setPopupsComposited(bool on)
+{
+    if (on == composited())
+        return;
+    composited() = on;
+    for (QWidget *w : QApplication::allWidgets())
+        if (isDecorated(w) && w->testAttribute(Qt::WA_WState_Polished)) {
+            applyRoom(w);
+            w->update();
+        }
+}
+
+bool popupsComposited()
+{
+    return composited();
+}
 
 void installPopupLook()
 {

@@ -8,6 +8,13 @@ namespace ui {
 // nothing.
 void installPopupLook();
 
+// Whether the window system blends a translucent window over what lies below it (a compositor
+// runs; the app tells). With it, a popup draws its rounded surface with the shadow around it;
+// without, its clear pixels would show black: the surface fills the whole popup, opaque and
+// edged with a hairline, with no room for a shadow. Applies to the popups made already too.
+void setPopupsComposited(bool composited);
+bool popupsComposited();
+
 // The room around a menu's surface that its shadow takes.
 constexpr int kPopupShadowRoom = 8;
 

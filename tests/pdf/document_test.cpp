@@ -1,5 +1,6 @@
 #include "pdf/document.h"
 #include "pdf/poppler.h"
+#include "support/emoji_check.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -629,4 +630,17 @@ TEST(PdfDocument, RegisteredFacesKnowTheirWeightAndSlant)
         EXPECT_EQ(font.weight(), whole.weight());
         EXPECT_EQ(font.italic(), whole.style() != QFont::StyleNormal);
     }
+}
+
+// A colour emoji in a report's text goes in as a picture at the text's size, however the font
+// engine holds the colour face (a face of fixed-size pictures drawn at its one size would make
+// it over 100 px high).
+TEST(PdfDocument, ColourEmojiDrawnAtTheirLinesSize)
+{
+    const Document doc = onePage(text(u"Record added \u2705"_qs));
+    const QImage page = doc.renderPage(0, 96);
+    const double line = Theme{}.baseSize * 96 / 72.0 * 1.2;
+    const int ink = testing_ui::colourInkHeight(page);
+    EXPECT_GT(ink, 0.5 * line);
+    EXPECT_LE(ink, testing_ui::kEmojiInkPerLine * line);
 }

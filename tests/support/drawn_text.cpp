@@ -44,7 +44,7 @@ public:
         if (text.trimmed().isEmpty())
             return;
         m_runs << DrawnRun{text, m_transform.map(p), item.width(), bool(item.renderFlags() & QTextItem::RightToLeft),
-                           m_pen, m_transform};
+                           m_pen, m_transform, item.font()};
     }
     Type type() const override { return QPaintEngine::User; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QPen>
 #include <QPointF>
@@ -14,7 +15,7 @@ namespace test {
 // One run of text as a widget's painter drew it: its logical text (a soft hyphen as the "-" it
 // shows at a line's end, else left out), where it stands (the left
 // end of its baseline, in the widget's coordinates), its width and whether it was drawn right
-// to left; and the pen it was drawn with, with the painter's transform at that time.
+// to left; and the pen it was drawn with, with the painter's transform at that time, and its font.
 struct DrawnRun
 {
     QString text;
@@ -23,6 +24,7 @@ struct DrawnRun
     bool rightToLeft = false;
     QPen pen;
     QTransform transform;
+    QFont font;
 };
 
 // How opaque the run's pen draws at x (in the coordinates of origin): its colour's alpha, times

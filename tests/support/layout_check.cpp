@@ -1,6 +1,7 @@
 #include "support/layout_check.h"
 
 #include "support/drawn_text.h"
+#include "support/emoji_check.h"
 #include "support/ui_driver.h"
 #include "ui/card.h"
 #include "ui/fit_label.h"
@@ -670,6 +671,7 @@ QStringList layoutProblems(QWidget *page)
     }
     if (page->layout())
         tileProblems(page->layout(), page, &out);
+    out << emojiProblems(page);
     return out;
 }
 

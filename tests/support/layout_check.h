@@ -5,7 +5,8 @@
 // broken inside without a hyphen, a title drawn below the readable size, a field's label that
 // leaves a gap over its field, a field, drop-down or button narrower than its own minimum, text
 // drawn under the smallest type, a button's word broken with a hyphen, a tab bar whose tabs run
-// past its edge with no arrow, or whose labels show under its arrow (the bar fades them there).
+// past its edge with no arrow, or whose labels show under its arrow (the bar fades them there),
+// an emoji drawn taller than one and a half of its lines (emoji_check.h).
 
 #include <QStringList>
 

@@ -1,7 +1,9 @@
 // Checks an installed build from inside its folder (scripts/windows/test.sh copies it there and
 // runs it on the windows platform): the screen's scale when one is given, the digits of a result
 // value standing evenly apart at it, the main menu's ten tiles, one hub and two tools opened
-// from it, each with no text cut or overflowing; the drawer's website and mail links handed to
+// from it, each with no text cut or overflowing; colour emoji at their line's size in a
+// body-size label, a snack bar and the grounding tool's tips (a picture of these beside the
+// report, emoji.png); the drawer's website and mail links handed to
 // the system (each printed as "link: ADDRESS", for the caller to find at the browser's and mail
 // client's end) and a scheme no program takes refused; the clipboard written and read through
 // Windows' own; a PDF report and a text shared through Windows' own save dialog, which the
@@ -16,8 +18,8 @@
 // cut-down face (a picture of it beside the report, main-menu-zh.png).
 // The mouse wheel, turned through Windows over the valve leakage form's Rating and Leakage Class
 // drop-downs, scrolls the form and leaves both choices as they were.
-// With --pages, only the scale, the digits of a result value, the pages and the wheel, and the
-// list stored.
+// With --pages, only the scale, the digits of a result value, the pages, the emoji and the
+// wheel, and the list stored.
 //   install_check REPORT.pdf [DEVICE-PIXEL-RATIO]
 //   install_check --pages DEVICE-PIXEL-RATIO
 #include "app/navigator.h"
@@ -25,6 +27,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
+#include "pdf/document.h"
 #include "core/hyphenation.h"
 #include "platform/clipboard.h"
 #include "platform/device_module.h"
@@ -35,15 +38,18 @@
 #include "platform/system_fonts.h"
 #include "platform/text_recognition.h"
 #include "platform/url_launcher.h"
+#include "screens/electric/groundingmultiscreen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/measurement/valve_leakage_screen.h"
+#include "support/emoji_check.h"
 #include "support/glyph_steps.h"
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/card.h"
 #include "ui/hub_button.h"
 #include "ui/result_row.h"
+#include "ui/snack_bar.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractButton>
@@ -53,6 +59,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QFileInfo>
 #include <QFile>
 #include <QFileInfo>
@@ -230,6 +239,64 @@ void checkDigits()
                   .arg(steps.join(u' ')));
         delete row;
     }
+}
+
+// Colour emoji in a body-size label, as the platform's font engine draws them once the window
+// has shown its first page: each at its line's size (its ink at most one and a half lines high
+// and the label one line high), whole, the check mark (which only the colour face has) in
+// colour; on the grounding tool, whose tips start with a pin, with a snack bar ending in a check
+// mark over it (its picture written to `picture` unless empty).
+void checkEmoji(VelmoraApp &root, const QString &picture)
+{
+    QLabel label(u"\u2705 \u26A0\uFE0F"_qs);
+    label.setFont(theme::bodyFont());
+    const qreal line = QFontMetricsF(label.font()).height();
+    check(label.sizeHint().height() <= testing_ui::kEmojiInkPerLine * line,
+          u"a label with emoji one line high (%1 px, line %2 px)"_qs.arg(label.sizeHint().height()).arg(line, 0, 'f', 1));
+    for (const QString &emoji : {u"\u2705"_qs, u"\u26A0\uFE0F"_qs}) {
+        qsizetype colour = 0;
+        const qreal ink = testing_ui::inkHeight(emoji, label.font(), &colour);
+        // The faces the engine draws it with, and at what size.
+        QTextLayout layout(emoji, label.font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList faces;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            faces << u"%1 at %2 px"_qs.arg(run.rawFont().familyName()).arg(run.rawFont().pixelSize());
+        check(ink >= 0.5 * line && ink <= testing_ui::kEmojiInkPerLine * line && (colour > 0 || emoji != u"\u2705"),
+              u"emoji %1 drawn at its line's size (ink %2 px, line %3 px, %4 colour pixels; %5)"_qs.arg(emoji)
+                  .arg(ink)
+                  .arg(line, 0, 'f', 1)
+                  .arg(colour)
+                  .arg(faces.join(u", "_qs)));
+    }
+    // In a PDF report's text, where it goes in as a picture.
+    pdf::Document doc;
+    doc.addPage(pdf::Page{pdf::PageFormat::a4(), [](const pdf::PageContext &) { return pdf::text(u"Record added \u2705"_qs); }});
+    const double pdfLine = pdf::Theme{}.baseSize * 96 / 72.0 * 1.2;
+    const int pdfInk = testing_ui::colourInkHeight(doc.renderPage(0, 96));
+    check(pdfInk > 0.5 * pdfLine && pdfInk <= testing_ui::kEmojiInkPerLine * pdfLine,
+          u"emoji in a PDF report at its line's size (ink %1 px, line %2 px)"_qs.arg(pdfInk).arg(pdfLine, 0, 'f', 1));
+    Navigator *nav = root.navigator();
+    nav->push(new GroundingMultiScreen);
+    checkTop(root, u"tool with emoji"_qs);
+    // A snack bar grows with its text's lines: one line of text and an emoji is one line high.
+    const QString text = AppLocalizations::of().flange_bji_snack_record_added();
+    ui::SnackBar *bar = ui::SnackBar::show(nav->top(), text, 60000);
+    testing_ui::settle();
+    const QStringList problems = testing_ui::emojiProblems(bar);
+    const qreal barLine = QFontMetricsF(bar->font()).height();
+    check(problems.isEmpty() && bar->height() < 4 * barLine,
+          u"snack bar \"%1\" %2 px high (line %3 px)%4"_qs.arg(text)
+              .arg(bar->height())
+              .arg(barLine, 0, 'f', 1)
+              .arg(problems.isEmpty() ? QString() : u": "_qs + problems.join(u"; "_qs)));
+    if (!picture.isEmpty())
+        root.grab().save(picture);
+    bar->dismiss();
+    nav->back();
+    waitFor([nav] { return nav->depth() == 1; });
 }
 
 // The drawer's links go to the system: each printed for the caller to find where it arrived.
@@ -607,6 +674,10 @@ int main(int argc, char **argv)
             checkScale(root, QString::fromLatin1(argv[2]).toDouble());
         checkDigits();
         checkPages(root);
+        checkEmoji(root, pagesOnly ? QString()
+                                   : QFileInfo(QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1])))
+                                         .dir()
+                                         .filePath(u"emoji.png"_qs));
         checkWheel(root);
         if (pagesOnly)
             storeList();

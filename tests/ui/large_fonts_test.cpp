@@ -1,5 +1,6 @@
 // Which face draws a large family (Chinese, colour emoji): the system's stand-in where it has one,
-// else the family itself, from its files where it is not known yet.
+// else the family itself, from its files where it is not known yet; the program's own from its
+// file before the system is asked.
 #include "ui/theme/large_fonts.h"
 #include "ui/theme/theme.h"
 
@@ -42,11 +43,14 @@ TEST(LargeFonts, TheSystemsStandInComesFirstThenTheFamilyThenItsFiles)
     ASSERT_TRUE(dir.isValid());
     const QString fresh = renamedRoboto(dir, "qzx");
     const QString second = renamedRoboto(dir, "wvk");
+    const QString own = renamedRoboto(dir, "own");
     ASSERT_FALSE(fresh.isEmpty());
     ASSERT_FALSE(second.isEmpty());
+    ASSERT_FALSE(own.isEmpty());
     ASSERT_FALSE(QFontDatabase::hasFamily(u"Robqzx"_qs));
     ASSERT_FALSE(QFontDatabase::hasFamily(u"Robwvk"_qs));
     const std::u16string freshPath = fresh.toStdU16String(), secondPath = second.toStdU16String();
+    const std::u16string ownPath = own.toStdU16String();
     const std::u16string missing = dir.filePath(u"none.ttf"_qs).toStdU16String();
 
     const struct
@@ -65,6 +69,9 @@ TEST(LargeFonts, TheSystemsStandInComesFirstThenTheFamilyThenItsFiles)
         // Its files in turn, a missing one passed over.
         {"its files where none stands in", {{u"Robwvk", u"", missing.c_str()}, {u"Robwvk", u"No Such Face", secondPath.c_str()}},
          u"Robwvk"_qs, u"Robwvk"_qs},
+        // The program's own face, from its file whatever the system has.
+        {"the program's own before a stand-in", {{u"Robown", u"Roboto", ownPath.c_str(), true}}, u"Robown"_qs,
+         u"Robown"_qs},
     };
     for (const auto &c : cases)
         EXPECT_EQ(theme::registerLargeFont(c.asked, c.table), c.drawnBy) << c.what;

@@ -97,3 +97,61 @@ TEST(PopupLook, ListShowsItsLongestOptionWhole)
         combo->hidePopup();
     }
 }
+
+// Told that nothing composes the windows, a drop-down's list and the language menu take no room
+// for a shadow and paint every pixel opaque (a clear one would show black); told again that
+// something does, the shadow's room comes back. Already made popups follow.
+TEST(PopupLook, OpaqueWhereNothingComposesTheWindows)
+{
+    QWidget window;
+    window.setGeometry(200, 150, 360, 640);
+    auto *layout = new QVBoxLayout(&window);
+    auto *language = new ui::LanguageMenuAction;
+    layout->addWidget(language);
+    auto *dropDown = new ui::DropDown(u"Unit"_qs);
+    for (int i = 0; i < 5; ++i)
+        dropDown->addItem(u"Unit %1"_qs.arg(i), i);
+    layout->addWidget(dropDown);
+    layout->addStretch(1);
+    window.show();
+    testing_ui::settle();
+    QMenu *menu = language->languageMenu();
+    QComboBox *combo = dropDown->combo();
+    const QMargins shadowRoom(ui::kPopupShadowRoom, ui::kPopupShadowRoom / 2, ui::kPopupShadowRoom, ui::kPopupShadowRoom);
+
+    struct Look
+    {
+        QMargins listRoom;
+        int listCornerAlpha;
+        int menuItemTop;
+        int menuCornerAlpha;
+    };
+    const auto look = [&] {
+        combo->showPopup();
+        testing_ui::settle();
+        QWidget *list = combo->view()->window();
+        Look l{list->contentsMargins(), qAlpha(list->grab().toImage().pixel(0, 0)), 0, 0};
+        combo->hidePopup();
+        menu->ensurePolished();
+        menu->adjustSize();
+        l.menuItemTop = menu->actionGeometry(menu->actions().first()).top();
+        l.menuCornerAlpha = qAlpha(menu->grab().toImage().pixel(0, 0));
+        return l;
+    };
+    const Look shadowed = look();
+    ui::setPopupsComposited(false);
+    const Look opaque = look();
+    ui::setPopupsComposited(true);
+    const Look again = look();
+
+    EXPECT_EQ(shadowed.listRoom, shadowRoom);
+    EXPECT_EQ(shadowed.listCornerAlpha, 0);
+    EXPECT_EQ(shadowed.menuCornerAlpha, 0);
+    EXPECT_EQ(opaque.listRoom, QMargins());
+    EXPECT_EQ(opaque.listCornerAlpha, 255);
+    EXPECT_EQ(opaque.menuCornerAlpha, 255);
+    EXPECT_LT(opaque.menuItemTop, shadowed.menuItemTop);
+    EXPECT_EQ(again.listRoom, shadowRoom);
+    EXPECT_EQ(again.menuItemTop, shadowed.menuItemTop);
+    EXPECT_EQ(again.menuCornerAlpha, 0);
+}

@@ -364,6 +364,7 @@ QHeaderView::section {
 }
 
 QMenu { background-color: transparent; border: none; margin: 4px 8px 8px 8px; padding: 8px 0px; }
+QMenu[opaquePopup="true"] { margin: 0px; }
 QMenu::item { padding: 10px 24px 10px 16px; color: @onSurface; background: transparent; }
 QMenu::item:selected { background-color: @surfaceVeil; }
 QMenu::separator { height: 1px; background: @outlineVariant; margin: 4px 0px; }
