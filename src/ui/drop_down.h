@@ -45,6 +45,9 @@ public:
     // As wide as its longest choice, and never narrower: for short choices (a unit, a word)
     // beside wider fields. A row that gives it no stretch keeps it at that width.
     void setWidthToChoices(bool on);
+    // The choice and every option in bold, through the theme, so that the box keeps it when its
+    // style is applied again.
+    void setChoicesBold(bool bold);
 
     void addItem(const QString &text, const QVariant &data = {});
     // Replaces all items. The current choice stays when its data value is among the new items,

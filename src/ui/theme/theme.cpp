@@ -327,6 +327,7 @@ QComboBox QAbstractItemView {
     padding: 4px 0px; selection-background-color: @secondaryContainer; selection-color: @onSecondaryContainer;
 }
 QComboBox QAbstractItemView::item { min-height: 40px; padding: 0px 12px; }
+QComboBox[boldChoices="true"], QComboBox QAbstractItemView[boldChoices="true"] { font-weight: bold; }
 
 QPushButton {
     background-color: @primary; color: @onPrimary; border: none; border-radius: 20px;
