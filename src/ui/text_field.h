@@ -38,6 +38,9 @@ public:
     // from there on; 0 without a hint. A form grid or field row gives a field this room where
     // it can.
     int hintWidth() const;
+    // The narrowest the field can be to show its hint whole in at most this many lines (below
+    // the field where one line inside does not hold it); hintWidth() for one line.
+    int hintWidth(int lines) const;
     void setHelperText(const QString &text);
     QString helperText() const { return m_helper; }
     // A non-empty error replaces the helper text and marks the field; an empty one clears it.
@@ -119,6 +122,9 @@ private:
     // The advance of the hint as the edit draws it, in the font it was measured in.
     mutable QFont m_hintFont;
     mutable qreal m_hintAdvance = -1;
+    // The narrowest wrapping width of the hint for m_hintLines lines, in m_hintFont.
+    mutable int m_hintWrapLines = 0;
+    mutable int m_hintWrapWidth = 0;
     int m_characters = 0;
     QString m_labelText;
     QString m_hint;
