@@ -414,6 +414,12 @@ int TextField::iconRoom() const
     return m_icon && !m_icon->isHidden() && valueWidth() > 0 ? m_icon->sizeHint().width() + kAffixGap : 0;
 }
 
+void TextField::setUnderlined(bool underlined)
+{
+    setStyleProperty(m_edit, "underlined", underlined);
+    placeSuffixIfPolished();
+}
+
 void TextField::setWidthInCharacters(int characters)
 {
     m_characters = qMax(0, characters);

@@ -73,6 +73,8 @@ public:
     QString text() const;
     void setText(const QString &text);
     void setReadOnly(bool readOnly);
+    // A line under the text instead of the outlined box.
+    void setUnderlined(bool underlined);
 
     // A field as wide as this many characters of its text (never under the kit's narrowest
     // field), neither wider nor narrower, for short values in a row of wider fields.
