@@ -90,6 +90,23 @@ QFont plainShaping(QFont font, QStringView text)
     return font;
 }
 
+// The closing punctuation that a line broken inside a word would leave alone at the start of the
+// next ("Гарм" | "."), as its advance: the line keeps it, hanging past its width (into the cell's
+// padding or the margin) instead. 0 where the line ends at a space or before a letter.
+double hangingPunctuation(const QString &paragraph, const QTextLine &line, const QFontMetricsF &metrics)
+{
+    const qsizetype end = line.textStart() + line.textLength();
+    if (end <= line.textStart() || end >= paragraph.size() || paragraph[end - 1].isSpace())
+        return 0;
+    qsizetype to = end;
+    for (; to < paragraph.size() && !paragraph[to].isSpace(); ++to) {
+        const QChar::Category c = paragraph[to].category();
+        if (c != QChar::Punctuation_Other && c != QChar::Punctuation_Close && c != QChar::Punctuation_FinalQuote)
+            return 0;
+    }
+    return metrics.horizontalAdvance(paragraph.mid(end, to - end));
+}
+
 // Where a line that would end inside a Latin term that fits a line ends instead: after the
 // last space before the term (else straight before it), as a count of the line's characters;
 // 0 where the line ends elsewhere or the term starts it. The break is chosen, not written into
@@ -400,6 +417,8 @@ private:
                 line.setLineWidth(lineWidth);
                 if (const int columns = columnsBeforeTerm(paragraph, line, terms); columns > 0)
                     line.setNumColumns(columns, lineWidth);
+                else if (const double hang = hangingPunctuation(paragraph, line, metrics); hang > 0)
+                    line.setLineWidth(lineWidth + hang + kEpsilon * k);
                 line.setPosition(QPointF(0, 0));
                 const double advance = line.height() * spacing / k;
                 shaped->lines.push_back({int(shaped->paragraphs.size()), line.lineNumber(), y, advance,
