@@ -1,6 +1,7 @@
 #include "pdf/widgets.h"
 
 #include "core/bidi_text.h"
+#include "core/text_cut.h"
 #include "pdf/to_unicode.h"
 
 #include <QFontMetricsF>
@@ -88,23 +89,6 @@ QFont plainShaping(QFont font, QStringView text)
     if (!arabic)
         font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
-}
-
-// The closing punctuation that a line broken inside a word would leave alone at the start of the
-// next ("Гарм" | "."), as its advance: the line keeps it, hanging past its width (into the cell's
-// padding or the margin) instead. 0 where the line ends at a space or before a letter.
-double hangingPunctuation(const QString &paragraph, const QTextLine &line, const QFontMetricsF &metrics)
-{
-    const qsizetype end = line.textStart() + line.textLength();
-    if (end <= line.textStart() || end >= paragraph.size() || paragraph[end - 1].isSpace())
-        return 0;
-    qsizetype to = end;
-    for (; to < paragraph.size() && !paragraph[to].isSpace(); ++to) {
-        const QChar::Category c = paragraph[to].category();
-        if (c != QChar::Punctuation_Other && c != QChar::Punctuation_Close && c != QChar::Punctuation_FinalQuote)
-            return 0;
-    }
-    return metrics.horizontalAdvance(paragraph.mid(end, to - end));
 }
 
 // Where a line that would end inside a Latin term that fits a line ends instead: after the
@@ -417,8 +401,10 @@ private:
                 line.setLineWidth(lineWidth);
                 if (const int columns = columnsBeforeTerm(paragraph, line, terms); columns > 0)
                     line.setNumColumns(columns, lineWidth);
-                else if (const double hang = hangingPunctuation(paragraph, line, metrics); hang > 0)
-                    line.setLineWidth(lineWidth + hang + kEpsilon * k);
+                // Closing marks a break inside a word would leave alone hang past the line's end.
+                else if (const qsizetype end = line.textStart() + line.textLength(),
+                         marks = core::closingMarksAfter(paragraph, line.textStart(), end); marks > 0)
+                    line.setLineWidth(lineWidth + metrics.horizontalAdvance(paragraph.mid(end, marks)) + kEpsilon * k);
                 line.setPosition(QPointF(0, 0));
                 const double advance = line.height() * spacing / k;
                 shaped->lines.push_back({int(shaped->paragraphs.size()), line.lineNumber(), y, advance,
