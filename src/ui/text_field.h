@@ -124,7 +124,7 @@ private:
     // The advance of the hint as the edit draws it, in the font it was measured in.
     mutable QFont m_hintFont;
     mutable qreal m_hintAdvance = -1;
-    // The narrowest wrapping width of the hint for m_hintLines lines, in m_hintFont.
+    // The narrowest width the hint wraps in within m_hintWrapLines lines, in m_hintFont.
     mutable int m_hintWrapLines = 0;
     mutable int m_hintWrapWidth = 0;
     int m_characters = 0;
