@@ -14,4 +14,17 @@ QString cutText(const QString &text, int maxChars)
     return text.left(end) + u'…';
 }
 
+qsizetype closingMarksAfter(const QString &text, qsizetype lineStart, qsizetype at)
+{
+    if (at <= lineStart || at >= text.size() || text[at - 1].isSpace())
+        return 0;
+    qsizetype to = at;
+    for (; to < text.size() && !text[to].isSpace(); ++to) {
+        const QChar::Category c = text[to].category();
+        if (c != QChar::Punctuation_Other && c != QChar::Punctuation_Close && c != QChar::Punctuation_FinalQuote)
+            return 0;
+    }
+    return to - at;
+}
+
 } // namespace core

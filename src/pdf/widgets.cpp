@@ -1,6 +1,7 @@
 #include "pdf/widgets.h"
 
 #include "core/bidi_text.h"
+#include "core/text_cut.h"
 #include "pdf/to_unicode.h"
 
 #include <QFontMetricsF>
@@ -400,6 +401,10 @@ private:
                 line.setLineWidth(lineWidth);
                 if (const int columns = columnsBeforeTerm(paragraph, line, terms); columns > 0)
                     line.setNumColumns(columns, lineWidth);
+                // Closing marks a break inside a word would leave alone hang past the line's end.
+                else if (const qsizetype end = line.textStart() + line.textLength(),
+                         marks = core::closingMarksAfter(paragraph, line.textStart(), end); marks > 0)
+                    line.setLineWidth(lineWidth + metrics.horizontalAdvance(paragraph.mid(end, marks)) + kEpsilon * k);
                 line.setPosition(QPointF(0, 0));
                 const double advance = line.height() * spacing / k;
                 shaped->lines.push_back({int(shaped->paragraphs.size()), line.lineNumber(), y, advance,

@@ -30,6 +30,7 @@ constexpr char kStaticText[] = "a11yStaticText";
 constexpr char kExpander[] = "a11yExpander";
 constexpr char kDialog[] = "a11yDialog";
 constexpr char kRadioGroup[] = "a11yRadioGroup";
+constexpr char kChoice[] = "a11yChoice";
 
 // A label's text as read: without the break chances of its long words.
 QString spoken(const QString &text)
@@ -304,7 +305,8 @@ QAccessibleInterface *kitInterface(QWidget *widget)
     if (parent && parent->property(kRadioGroup).toBool())
         return new PressableInterface(widget, QAccessible::RadioButton);
     // Chips of which one only is chosen are a choice of radio buttons, not check boxes.
-    if (auto *chip = qobject_cast<Chip *>(object); chip && chip->group() && chip->group()->exclusive())
+    if (auto *button = static_cast<QAbstractButton *>(object);
+        button->group() && button->group()->exclusive() && (qobject_cast<Chip *>(object) || button->property(kChoice).toBool()))
         return new PressableInterface(widget, QAccessible::RadioButton);
     // A switch is announced as a check box with its checked state: the desktop bus carries a
     // checkable button as a plain push button.
@@ -469,8 +471,10 @@ void markChipChoice(QButtonGroup *group)
     installAccessibility();
     group->setExclusive(true);
     // Their interfaces may have been made before they joined the group.
-    for (QAbstractButton *button : group->buttons())
+    for (QAbstractButton *button : group->buttons()) {
+        button->setProperty(kChoice, true);
         renew(button);
+    }
 }
 
 void markRadioGroup(QWidget *group)

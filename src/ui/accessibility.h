@@ -38,8 +38,8 @@ bool isMarkedDialog(const QWidget *widget);
 // are in it.
 void markRadioGroup(QWidget *group);
 
-// Chips of an exclusive group that screen readers see as radio buttons, the chosen one
-// selected. Mark the group once its chips are in it.
+// Chips (or other checkable buttons) of an exclusive group that screen readers see as radio
+// buttons, the chosen one selected. Mark the group once its chips are in it.
 void markChipChoice(QButtonGroup *group);
 
 // Sets the Tab order of root's controls to the order of its layouts, top to bottom and leading to

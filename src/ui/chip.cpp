@@ -5,6 +5,8 @@
 #include "ui/icon.h"
 #include "ui/theme/theme.h"
 
+#include <QButtonGroup>
+
 namespace ui {
 
 Chip::Chip(const QString &label, QWidget *parent)
@@ -21,6 +23,18 @@ void Chip::setLabel(const QString &label)
     m_label = label;
     setText(escapeMnemonic(label));
     setAccessibleName(label);
+}
+
+QButtonGroup *chipChoice(const QList<QAbstractButton *> &chips, QObject *owner)
+{
+    auto *group = new QButtonGroup(owner);
+    group->setExclusive(true);
+    for (qsizetype i = 0; i < chips.size(); ++i) {
+        chips[i]->setCheckable(true);
+        group->addButton(chips[i], int(i));
+    }
+    markChipChoice(group);
+    return group;
 }
 
 Chip *infoChip(const QString &iconName, const QString &label)

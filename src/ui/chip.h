@@ -2,6 +2,11 @@
 
 #include "ui/wrap_button.h"
 
+#include <QList>
+
+class QAbstractButton;
+class QButtonGroup;
+
 namespace ui {
 
 // A filter or choice chip: a checkable outlined button that fills when selected. Its label is
@@ -19,6 +24,11 @@ public:
 private:
     QString m_label;
 };
+
+// Chips (or other checkable buttons) of which one only is chosen, made one choice: an exclusive
+// group owned by owner, one Tab stop that the arrow keys move along the row, radio buttons for
+// screen readers. The chips are made checkable; the group's ids are their places in the list.
+QButtonGroup *chipChoice(const QList<QAbstractButton *> &chips, QObject *owner);
 
 // A chip that only shows a fact: the icon at 18 px before the label; no click, no focus.
 Chip *infoChip(const QString &iconName, const QString &label);

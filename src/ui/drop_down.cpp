@@ -330,6 +330,13 @@ void DropDown::setChoiceElided(bool elided)
     m_combo->update();
 }
 
+void DropDown::setChoicesBold(bool bold)
+{
+    setStyleProperty(m_combo, "boldChoices", bold);
+    if (QAbstractItemView *list = m_combo->view())
+        setStyleProperty(list, "boldChoices", bold);
+}
+
 void DropDown::setWidthToChoices(bool on)
 {
     m_combo->setProperty(kFitsChoices, on);

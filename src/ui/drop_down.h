@@ -47,6 +47,9 @@ public:
     // As wide as its longest choice, and never narrower: for short choices (a unit, a word)
     // beside wider fields. A row that gives it no stretch keeps it at that width.
     void setWidthToChoices(bool on);
+    // The choice and every option in bold, through the theme, so that the box keeps it when its
+    // style is applied again.
+    void setChoicesBold(bool bold);
 
     // A long list read as the box needs it: `count` items, item i's text by text(i) and its data
     // value by data(i), asked on this thread for the options shown and the choice, so that

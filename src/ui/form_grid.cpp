@@ -329,7 +329,7 @@ int FieldRowLayout::place(const QRect &rect, bool apply) const
         // A field alone on its line takes the line even where that is short of its unit's room.
         const auto *field = qobject_cast<const TextField *>(w);
         items.append({item, w, stretch(i), qMax(narrowest(w), qMin(area.width(), roomFor(w))), 0,
-                      field ? field->hintWidth() : 0});
+                      field ? field->hintWidth(m_hintLines) : 0});
         unitRoom = unitRoom || items.last().minimum > narrowest(w);
         equalStretch = equalStretch && stretch(i) > 0 && stretch(i) == items.first().stretch;
     }

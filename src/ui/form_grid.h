@@ -86,10 +86,16 @@ public:
     int heightForWidth(int width) const override;
     int minimumHeightForWidth(int width) const override { return heightForWidth(width); }
 
+    // Fields stay side by side where each one's hint shows whole in this many lines (below the
+    // field where one line inside does not hold it); one line unless set.
+    void setHintLines(int lines) { m_hintLines = lines; invalidate(); }
+
 private:
     // The widgets placed in rect (nothing placed unless apply); returns the height they take,
     // or -1 where the row is left to the box layout.
     int place(const QRect &rect, bool apply) const;
+
+    int m_hintLines = 1;
 };
 
 // The width of a field row's widget that keeps its own hint and takes no stretch (a drop-down

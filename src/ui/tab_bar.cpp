@@ -414,6 +414,9 @@ public:
         setObjectName(u"tabEdges"_qs);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
+        // Screen readers meet the arrows as a picture: the tabs past the edge are in the bar's
+        // list of tabs all the same.
+        markDecoration(this);
     }
 
     // In reading order: tabs before the first shown one, tabs after the last.

@@ -268,6 +268,7 @@ void TextField::setHint(const QString &hint)
 {
     m_hint = hint;
     m_hintAdvance = -1;
+    m_hintWrapLines = 0;
     placeHint();
 }
 
@@ -413,6 +414,12 @@ int TextField::iconRoom() const
     return m_icon && !m_icon->isHidden() && valueWidth() > 0 ? m_icon->sizeHint().width() + kAffixGap : 0;
 }
 
+void TextField::setUnderlined(bool underlined)
+{
+    setStyleProperty(m_edit, "underlined", underlined);
+    placeSuffixIfPolished();
+}
+
 void TextField::setWidthInCharacters(int characters)
 {
     m_characters = qMax(0, characters);
@@ -469,6 +476,7 @@ int TextField::hintWidth() const
     // again only for another hint, direction or font.
     if (m_hintAdvance < 0 || m_edit->font() != m_hintFont) {
         m_hintFont = m_edit->font();
+        m_hintWrapLines = 0;
         m_hintAdvance = QFontMetricsF(m_hintFont).horizontalAdvance(theme::paragraphText(layoutDirection(), m_hint));
     }
     const int bare = int(std::ceil(m_hintAdvance)) + editChrome(m_edit) + actionIconRoom(m_edit);
@@ -477,6 +485,34 @@ int TextField::hintWidth() const
     if (const int withUnit = bare + trailingRoom(true); unitBelowWidth(withUnit) == 0)
         return withUnit;
     return bare + trailingRoom(false);
+}
+
+int TextField::hintWidth(int lines) const
+{
+    const int oneLine = hintWidth();
+    if (lines <= 1 || oneLine == 0)
+        return oneLine;
+    // hintWidth() measured the hint in the edit's font just now.
+    if (m_hintWrapLines != lines) {
+        const QFontMetrics metrics(m_hintFont);
+        const QString text = theme::paragraphText(layoutDirection(), m_hint);
+        const auto linesAt = [&](int width) {
+            return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height()
+                   / qMax(1, metrics.lineSpacing());
+        };
+        int low = 1;
+        int high = int(std::ceil(m_hintAdvance)) + 1;
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (linesAt(mid) <= lines)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        m_hintWrapLines = lines;
+        m_hintWrapWidth = high;
+    }
+    return qMin(oneLine, m_hintWrapWidth + editChrome(m_edit));
 }
 
 IconButton *TextField::addTrailingButton(const Icon &icon, const QString &label)
@@ -633,6 +669,7 @@ void TextField::changeEvent(QEvent *event)
     if (event->type() == QEvent::LayoutDirectionChange) {
         alignToPageSide(m_label);
         m_hintAdvance = -1;
+        m_hintWrapLines = 0;
         placeHint();
         layoutDirectionChanged();
         placeSuffixIfPolished();

@@ -38,6 +38,9 @@ public:
     // from there on; 0 without a hint. A form grid or field row gives a field this room where
     // it can.
     int hintWidth() const;
+    // The narrowest the field can be to show its hint whole in at most this many lines (below
+    // the field where one line inside does not hold it); hintWidth() for one line.
+    int hintWidth(int lines) const;
     void setHelperText(const QString &text);
     QString helperText() const { return m_helper; }
     // A non-empty error replaces the helper text and marks the field; an empty one clears it.
@@ -70,6 +73,8 @@ public:
     QString text() const;
     void setText(const QString &text);
     void setReadOnly(bool readOnly);
+    // A line under the text instead of the outlined box.
+    void setUnderlined(bool underlined);
 
     // A field as wide as this many characters of its text (never under the kit's narrowest
     // field), neither wider nor narrower, for short values in a row of wider fields.
@@ -119,6 +124,9 @@ private:
     // The advance of the hint as the edit draws it, in the font it was measured in.
     mutable QFont m_hintFont;
     mutable qreal m_hintAdvance = -1;
+    // The narrowest width the hint wraps in within m_hintWrapLines lines, in m_hintFont.
+    mutable int m_hintWrapLines = 0;
+    mutable int m_hintWrapWidth = 0;
     int m_characters = 0;
     QString m_labelText;
     QString m_hint;

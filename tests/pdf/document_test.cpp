@@ -644,3 +644,35 @@ TEST(PdfDocument, ColourEmojiDrawnAtTheirLinesSize)
     EXPECT_GT(ink, 0.5 * line);
     EXPECT_LE(ink, testing_ui::kEmojiInkPerLine * line);
 }
+
+// A word too long for its line breaks between letters, but never before the closing punctuation
+// that ends it: the mark stays on the line, hanging past its width, instead of standing alone.
+TEST(PdfDocument, ClosingPunctuationNeverStandsAloneOnALine)
+{
+    const Theme theme = noto();
+    const Context ctx(theme, Qt::LeftToRight);
+    const TextStyle bold{.size = 12, .bold = true};
+    const auto lines = [&](const QString &s, double width) {
+        const auto one = text(u"X"_qs, bold)->layout(ctx, Constraints{})->size.height();
+        return int(std::lround(text(s, bold)->layout(ctx, Constraints{0, width})->size.height() / one));
+    };
+    const double room = 46 - 2 * 6; // a 46 pt column less its padding
+    // Each text takes the lines it takes without its closing marks.
+    const std::pair<const char16_t *, const char16_t *> cases[] = {
+        {u"№ Гарм.", u"№ Гарм"},
+        {u"№ Гарм.)", u"№ Гарм"},
+        {u"Гарм.,", u"Гарм"},
+        {u"Pressurecoefficient.", u"Pressurecoefficient"},
+        {u"Ratio (%):", u"Ratio (%"},
+    };
+    for (const auto &[marked, bare] : cases)
+        EXPECT_EQ(lines(QString::fromUtf16(marked), room), lines(QString::fromUtf16(bare), room))
+            << QString::fromUtf16(marked).toStdString();
+    EXPECT_EQ(lines(u"№ Гарм."_qs, room), 2);
+    // In the harmonics report's table heading, as read back.
+    const auto table = pdf::table({u"№ Гарм."_qs, u"RMS"_qs}, {{u"2"_qs, u"1.0"_qs}},
+                                  {.headerText = bold, .cellPadding = Insets::all(6),
+                                   .columnWidths = {ColumnWidth::fixed(46), ColumnWidth::flex(1)}});
+    const auto words = poppler::words(onePage(table, PageFormat::a4().withMargins(2 * kCm), theme).save());
+    EXPECT_TRUE(poppler::find(words, u"Гарм."_qs)) << "the heading's word is read whole";
+}

@@ -1,13 +1,17 @@
 #include "platform/clipboard.h"
 #include "platform/font_source.h"
+#include "platform/native_dialog.h"
 #include "platform/pdf_preview.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -341,4 +345,46 @@ TEST(Clipboard, SystemAndInstalledClipboards)
         EXPECT_EQ(fake.writes(), 1);
     }
     EXPECT_EQ(&clipboard() == &fake, false);
+}
+
+// A system dialog opened straight after another (Save As after Print) belongs to the window the
+// first gave the keyboard back to, also before that window is active again (a desktop without a
+// window manager answers later), and gives the keyboard back to it at the same control.
+TEST(NativeDialogScope, ADialogStraightAfterAnotherBelongsToTheSameWindow)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new QLineEdit;
+    auto *typed = new QLineEdit;
+    layout->addWidget(first);
+    layout->addWidget(typed);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    typed->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), typed);
+    {
+        const platform::NativeDialogScope print;
+        EXPECT_EQ(print.window(), &window);
+        // The dialog has the keyboard while it is open.
+        QApplication::setActiveWindow(nullptr);
+    }
+    // The window's activation has not arrived when the next dialog opens.
+    QApplication::setActiveWindow(nullptr);
+    {
+        const platform::NativeDialogScope save;
+        EXPECT_EQ(save.window(), &window);
+        QApplication::setActiveWindow(nullptr);
+    }
+    QCoreApplication::processEvents();
+    if (!QApplication::activeWindow())
+        QApplication::setActiveWindow(&window); // what the window manager's answer does
+    EXPECT_EQ(QApplication::focusWidget(), typed);
+
+    // A window gone since is not the next dialog's.
+    window.hide();
+    QApplication::setActiveWindow(nullptr);
+    const platform::NativeDialogScope later;
+    EXPECT_EQ(later.window(), nullptr);
 }

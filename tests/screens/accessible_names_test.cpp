@@ -4,6 +4,7 @@
 #include "support/lazy_tabs.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
+#include "ui/tab_bar.h"
 #include "core/mnemonic_text.h"
 #include "ui/chip.h"
 #include "ui/switch.h"
@@ -310,14 +311,27 @@ bool insideControl(QWidget *w, QWidget *page)
     return false;
 }
 
+// Whether stack holds the pages of one of the page's tab bars.
+bool isTabStack(const QWidget *stack, QWidget *page)
+{
+    const auto *pages = qobject_cast<const QStackedWidget *>(stack);
+    if (!pages)
+        return false;
+    const QList<ui::TabBar *> bars = page->findChildren<ui::TabBar *>();
+    return std::any_of(bars.cbegin(), bars.cend(), [pages](const ui::TabBar *bar) { return bar->count() == pages->count(); });
+}
+
 // What is painted is read out: a widget that draws content of its own (no child shows it, it
 // is no control and no text) or a label that shows a picture carries a description.
 int paintingFaults(const QString &screen, QWidget *page, const QString &language)
 {
     int faults = 0;
     for (QWidget *w : page->findChildren<QWidget *>()) {
+        // On each of the page's tabs, the hidden ones too (other stacked parts, a loading
+        // panel, as they show).
         QWidget *tab = tabOf(w, page);
-        if (!w->isVisible() || (tab != page && !tab->parentWidget()->isVisibleTo(page)))
+        const bool onTab = tab != page && isTabStack(tab->parentWidget(), page);
+        if (!(onTab ? w->isVisibleTo(tab) : w->isVisible()) || (tab != page && !tab->parentWidget()->isVisibleTo(page)))
             continue;
         const auto *label = qobject_cast<QLabel *>(w);
         bool painting = false;

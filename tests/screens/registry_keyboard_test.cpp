@@ -10,6 +10,7 @@
 #include "screens/main_menu_screen.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
+#include "ui/accessibility.h"
 #include "ui/app_bar.h"
 #include "ui/keyboard.h"
 #include "ui/modal_layer.h"
@@ -19,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QButtonGroup>
@@ -31,6 +33,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using testing_ui::settle;
@@ -483,6 +486,125 @@ TEST_P(RegistryKeyboard, ReturnChoosesEveryTabAndTurnsEverySwitch)
                                       << " tabs and switches ignore Return:\n" << qPrintable(faults.join(u'\n'));
         close();
     }
+}
+
+// Every row of choices of which one is chosen is one choice, on every tab of the page: Tab stops
+// at one of it, Space keeps the chosen one chosen, an arrow key moves the choice to a neighbour,
+// and screen readers hear radio buttons. A row of checkable buttons that are not one choice must
+// not behave as one (choosing one unchoosing another).
+TEST_P(RegistryKeyboard, EveryOneOfManyRowIsOneChoice)
+{
+    ui::ToolScreen *page = open(u"en"_qs);
+    ASSERT_TRUE(page);
+    s_root->resize(800, kHeight);
+    settleLayouts();
+    QStringList faults;
+    const auto dismissLayers = [] {
+        while (ui::ModalLayer *layer = ui::ModalLayer::top(s_root.get())) {
+            layer->dismiss();
+            settle();
+        }
+    };
+    const auto shown = [](const QAbstractButton *b) { return b && b->isVisible() && b->isEnabled(); };
+    const auto inTabBar = [](const QAbstractButton *b) { return qobject_cast<const ui::TabBar *>(b->parentWidget()); };
+    const auto role = [](QAbstractButton *b) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
+        return iface ? iface->role() : QAccessible::NoRole;
+    };
+    QSet<const QObject *> triedGroups;
+    QSet<const QWidget *> triedRows;
+    const auto tryChoices = [&] {
+        QMap<const QObject *, QList<QPointer<QAbstractButton>>> groups;
+        QMap<QWidget *, QList<QPointer<QAbstractButton>>> rows;
+        for (QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
+            if (!shown(b) || !b->isCheckable() || inTabBar(b) || ui::isExpander(b))
+                continue;
+            if (b->group() ? b->group()->exclusive() : b->autoExclusive())
+                groups[b->group() ? static_cast<const QObject *>(b->group()) : b->parent()] << b;
+            else if (!b->group())
+                rows[b->parentWidget()] << b;
+        }
+        for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+            // Still shown after the choices tried before (a choice may hide another).
+            QList<QPointer<QAbstractButton>> group = it.value();
+            group.removeIf([&shown](const QPointer<QAbstractButton> &b) { return !shown(b); });
+            if (group.size() < 2 || triedGroups.contains(it.key()))
+                continue;
+            triedGroups.insert(it.key());
+            for (const QPointer<QAbstractButton> &b : group)
+                if (role(b) != QAccessible::RadioButton)
+                    faults << describe(b) + u": a choice of several read as another role than a radio button"_qs;
+            int stops = 0;
+            for (QWidget *stop : ui::tabStops(page))
+                stops += std::count(group.cbegin(), group.cend(), stop);
+            if (stops != 1)
+                faults << describe(group.first()) + u": its choice takes "_qs + QString::number(stops) + u" Tab stops"_qs;
+            QAbstractButton *chosen = nullptr;
+            for (const QPointer<QAbstractButton> &b : group)
+                if (b->isChecked())
+                    chosen = b;
+            if (!chosen)
+                continue;
+            chosen->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(chosen, Qt::Key_Space);
+            settle();
+            dismissLayers();
+            if (!group.first())
+                continue; // the page made its row again
+            if (!chosen->isChecked())
+                faults << describe(chosen) + u": Space unchooses the chosen one"_qs;
+            for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+                if (QApplication::focusWidget() != chosen)
+                    break;
+                QTest::keyClick(chosen, key);
+                settle();
+            }
+            dismissLayers();
+            auto *moved = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+            if (!group.first())
+                continue;
+            if (!moved || moved == chosen || !group.contains(moved) || !moved->isChecked())
+                faults << describe(chosen) + u": the arrow keys do not move the choice"_qs;
+        }
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            if (it.value().size() < 2 || triedRows.contains(it.key()))
+                continue;
+            triedRows.insert(it.key());
+            const QList<QPointer<QAbstractButton>> row = it.value();
+            for (const QPointer<QAbstractButton> &b : row) {
+                if (!shown(b) || b->isChecked())
+                    continue;
+                QList<QPointer<QAbstractButton>> before;
+                for (const QPointer<QAbstractButton> &o : row)
+                    if (o && o->isChecked())
+                        before << o;
+                QTest::mouseClick(b, Qt::LeftButton);
+                settle();
+                dismissLayers();
+                if (!b || before.isEmpty() || !b->isChecked())
+                    continue;
+                if (std::all_of(before.cbegin(), before.cend(), [](const QPointer<QAbstractButton> &o) { return o && !o->isChecked(); })) {
+                    faults << describe(b) + u": its row picks one of several but is no choice for the keyboard and screen readers"_qs;
+                    break;
+                }
+            }
+        }
+    };
+    tryChoices();
+    QList<QPointer<ui::TabBar>> bars;
+    for (ui::TabBar *bar : page->findChildren<ui::TabBar *>())
+        if (bar->isVisible())
+            bars << bar;
+    for (const QPointer<ui::TabBar> &bar : std::as_const(bars))
+        for (int i = 0; bar && i < bar->count(); ++i) {
+            if (QAbstractButton *tab = bar->tab(i); tab && tab->isEnabled()) {
+                tab->click();
+                settle();
+                tryChoices();
+            }
+        }
+    EXPECT_TRUE(faults.isEmpty()) << GetParam().toStdString() << ":\n" << qPrintable(faults.join(u'\n'));
+    close();
 }
 
 // The look of w as it is drawn now.

@@ -10,7 +10,7 @@
 // many took over 100 ms of processor time:
 //   input_bench [width] --walk [ScreenClass...]
 // --ocr-cold: the first text recognition press without the devices module loaded ahead.
-// --only=ocr,uncertainty,partfinder,valve,label,atex,wrench,metalhub,stores,flange,bigstores:
+// --only=ocr,uncertainty,partfinder,valve,label,atex,wrench,metalhub,stores,flange,tabs,bigstores:
 // those groups of cases alone (stores: every list in a settings file of its own, large and
 // damaged; bigstores: a settings file of 50 MB held by each list in turn, then by a key of
 // another program, and each list's steps with it). bigstores runs only when named.
@@ -552,6 +552,31 @@ void scrollThrough(QScrollArea *list, const std::function<qsizetype()> &made, qs
             + QByteArray::number(whole, 'f', 0) + " ms), longest event, " + what).constData(),
            event.ms);
     std::printf("      (%s)\n", event.what.constData());
+}
+
+// Each tab of a screen of many tabs chosen in turn, first while it is made, then again, in a
+// left-to-right language and in Arabic.
+void tabCases()
+{
+    for (const QString &language : {u"de"_qs, u"ar"_qs}) {
+        const QString name = u"BatteryStorageScreen"_qs;
+        Window w;
+        localizationController().setLocale(Locale(language));
+        testing_ui::settle();
+        ui::ToolScreen *screen = testing_ui::createScreen(name);
+        w.app.navigator()->push(screen);
+        testing_ui::settle();
+        ui::TabBar *bar = screen->findChild<ui::TabBar *>();
+        if (!bar)
+            continue;
+        for (const char *round : {"first", "again"}) {
+            for (int i = 1; i <= bar->count(); ++i) {
+                QAbstractButton *tab = bar->tab(i % bar->count());
+                reportSteps(name.toUtf8() + " (" + language.toUtf8() + "), tab " + QByteArray::number(i % bar->count()) + ", " + round,
+                            stepsOf([tab] { tab->click(); }));
+            }
+        }
+    }
 }
 
 // The flange-joint tool with a large record store: opening it, its records tab, and closing it.
@@ -1114,6 +1139,7 @@ int main(int argc, char **argv)
     run("metalhub", metalHubCases);
     run("stores", storeCases);
     run("flange", flangeCases);
+    run("tabs", tabCases);
     if (only.contains(u"firstopen"_qs))
         firstOpenCase();
     if (only.contains(u"bigstores"_qs))

@@ -5,6 +5,7 @@
 #include "ui/check_box.h"
 #include "ui/chip.h"
 #include "ui/expansion_tile.h"
+#include "ui/keyboard.h"
 #include "ui/segmented_button.h"
 #include "ui/wrap_button.h"
 
@@ -207,6 +208,45 @@ TEST(Chip, OneChoiceOfSeveralIsARadioButtonAndAFactIsText)
     QAccessibleInterface *factIface = QAccessible::queryAccessibleInterface(fact);
     EXPECT_EQ(factIface->role(), QAccessible::StaticText);
     EXPECT_EQ(factIface->text(QAccessible::Name), u"Stainless steel"_qs);
+}
+
+// A row made one choice, of chips or of plain buttons: one Tab stop, radio buttons, Space keeps
+// the chosen one, the arrow keys move the choice along the row in either direction.
+TEST(Chip, ARowMadeOneChoiceIsOneStopMovedByTheArrows)
+{
+    for (const bool chips : {true, false})
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            auto *row = new QWidget;
+            auto *layout = new QHBoxLayout(row);
+            QList<QAbstractButton *> buttons;
+            for (const char16_t *label : {u"m³/h", u"t/d", u"kg/h"}) {
+                QAbstractButton *b = chips ? static_cast<QAbstractButton *>(new ui::Chip(QString::fromUtf16(label)))
+                                           : new QPushButton(QString::fromUtf16(label));
+                layout->addWidget(b);
+                buttons << b;
+            }
+            auto *after = new QLineEdit;
+            layout->addWidget(after);
+            QButtonGroup *group = ui::chipChoice(buttons, row);
+            buttons[0]->setChecked(true);
+            auto root = page(row);
+            root->setLayoutDirection(direction);
+            testing_ui::settle();
+            const std::string at = (chips ? "chips " : "buttons ") + std::to_string(int(direction));
+            EXPECT_EQ(group->checkedId(), 0) << at;
+            EXPECT_EQ(ui::tabStops(root.get()), (QList<QWidget *>{buttons[0], after})) << at;
+            for (QAbstractButton *b : buttons)
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(b)->role(), QAccessible::RadioButton) << at;
+            buttons[0]->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(buttons[0], Qt::Key_Space);
+            EXPECT_TRUE(buttons[0]->isChecked()) << at;
+            // Towards the row's far end, as the page reads.
+            const Qt::Key onward = direction == Qt::LeftToRight ? Qt::Key_Right : Qt::Key_Left;
+            QTest::keyClick(buttons[0], onward);
+            EXPECT_TRUE(buttons[1]->isChecked()) << at;
+            EXPECT_EQ(QApplication::focusWidget(), buttons[1]) << at;
+            EXPECT_EQ(ui::tabStops(root.get()), (QList<QWidget *>{buttons[1], after})) << at;
+        }
 }
 
 TEST(Chip, LongLabelWrapsInsteadOfWideningThePage)

@@ -255,6 +255,29 @@ TEST(TabBar, LongLabelsWrapOrScaleAndAreNeverCutInAHalf)
     EXPECT_GT(wide.height(), last.height());
 }
 
+// The arrows at the edge of a bar that scrolls are a picture to screen readers, in the bar's
+// tree, in either direction, and never a stop of the keyboard.
+TEST(TabBar, TheEdgeArrowsAreAPictureInTheBarsTree)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        auto *bar = new ui::TabBar;
+        bar->setScrollable(true);
+        for (const QString &t : {u"الكيمياء"_qs, u"الحزمة"_qs, u"وقت التشغيل"_qs, u"الشحن"_qs, u"BMS"_qs, u"الحجم"_qs})
+            bar->addTab(t);
+        auto root = page(bar, 240);
+        root->setLayoutDirection(direction);
+        testing_ui::settle();
+        auto *edges = bar->findChild<QWidget *>(u"tabEdges"_qs);
+        ASSERT_TRUE(edges && edges->isVisible()) << int(direction);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edges);
+        ASSERT_TRUE(iface);
+        EXPECT_EQ(iface->role(), QAccessible::Graphic) << int(direction);
+        EXPECT_FALSE(iface->state().focusable) << int(direction);
+        EXPECT_GE(QAccessible::queryAccessibleInterface(bar)->indexOfChild(iface), 0) << int(direction);
+        EXPECT_FALSE(ui::tabStops(root.get()).contains(edges));
+    }
+}
+
 TEST(TabBar, ALongWordTakesWidthFromShortLabelsBeforeItShrinks)
 {
     auto *bar = new ui::TabBar;

@@ -112,6 +112,8 @@ AnalyzerCalibrationScreen::AnalyzerCalibrationScreen(QWidget *parent)
     ui::Card *choosers = ui::card();
     m_groupDrop = new ui::DropDown;
     m_moduleDrop = new ui::DropDown;
+    // The groups read in bold, in the list and as the choice.
+    m_groupDrop->setChoicesBold(true);
     choosers->contentLayout()->addWidget(m_groupDrop);
     choosers->contentLayout()->addWidget(m_moduleDrop);
     body->addWidget(choosers);
@@ -202,12 +204,6 @@ void AnalyzerCalibrationScreen::refreshChoosers()
     for (const analyzer::Group &g : analyzer::groups())
         groupItems.append({catalogueText(g.title), g.key});
     m_groupDrop->setItems(groupItems);
-    // The groups read in bold, in the list and as the choice.
-    QFont bold = m_groupDrop->combo()->font();
-    bold.setBold(true);
-    m_groupDrop->combo()->setFont(bold);
-    for (int i = 0; i < m_groupDrop->count(); ++i)
-        m_groupDrop->combo()->setItemData(i, bold, Qt::FontRole);
     m_groupDrop->setCurrentData(m_group);
     QList<ui::DropDown::Item> moduleItems;
     for (const analyzer::Module &m : analyzer::modulesOf(m_group))

@@ -99,8 +99,8 @@ double interpLevelFromCount(const std::vector<NHPoint> &points, double count, co
 {
     if (points.size() < 2)
         return readField(tankH).value_or(0);
-    if (!std::isfinite(count))
-        return NaN;
+    // The end points take an infinite count too; a count that is not a number passes every
+    // test below and takes the last point.
     const std::vector<NHPoint> p = sortedByCount(points);
     if (count <= p.front().n)
         return p.front().h;
@@ -138,7 +138,9 @@ Result recalc(const Inputs &in)
     if (nnet < 0)
         nnet = 0;
     double natt = nnet;
-    if (in.useAttenuation) {
+    // No net count stays none however strong the wall's correction (0 × e^μx, also where e^μx
+    // overflows).
+    if (in.useAttenuation && nnet > 0) {
         const double x = std::clamp(readField(in.path).value_or(0), 0.0, 1000000.0);
         natt = nnet * std::exp(muOf(in.material) * x);
     }
@@ -150,9 +152,7 @@ Result recalc(const Inputs &in)
         t = readField(in.t).value_or(0);
     const double a = a0 * std::pow(0.5, t / halfLife);
     const double nc = a > 0 ? a0 / a * natt : 0;
-    double level = interpLevelFromCount(in.points, natt, in.tankH);
-    if (!std::isnan(level))
-        level = std::clamp(level, -1000.0, 1000.0);
+    const double level = std::clamp(interpLevelFromCount(in.points, natt, in.tankH), -1000.0, 1000.0);
     r.activity = a;
     r.countNc = nc;
     r.level = level;

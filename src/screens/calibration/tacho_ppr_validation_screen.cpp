@@ -60,17 +60,23 @@ TachoPprValidationScreen::TachoPprValidationScreen(QWidget *parent)
         m_headings << title;
         body->addWidget(title);
     };
+    // The pairs stay rows: a hint too long for half the row takes two lines.
+    const auto pair = [&](QWidget *a, QWidget *b) {
+        ui::FieldRowLayout *row = fieldRow({{a, 0}, {b, 0}}, 12);
+        row->setHintLines(2);
+        body->addLayout(row);
+    };
     heading();
-    body->addLayout(fieldRow({{m_rpmRefCtrl, 0}, {m_gateCtrl, 0}}, 12));
+    pair(m_rpmRefCtrl, m_gateCtrl);
     body->addWidget(m_pulseCountCtrl);
     heading();
-    body->addLayout(fieldRow({{m_freqCtrl, 0}, {m_periodCtrl, 0}}, 12));
+    pair(m_freqCtrl, m_periodCtrl);
     body->addWidget(m_rpmMeasCtrl);
     heading();
     body->addWidget(m_pprNominalCtrl);
     heading();
-    body->addLayout(fieldRow({{m_ppmCtrl, 0}, {m_periodAvgCtrl, 0}}, 12));
-    body->addLayout(fieldRow({{m_tbFreqCtrl, 0}, {m_tickCtrl, 0}}, 12));
+    pair(m_ppmCtrl, m_periodAvgCtrl);
+    pair(m_tbFreqCtrl, m_tickCtrl);
 
     const calibration_sheet::CalculateClear buttons = calibration_sheet::calculateClearButtons();
     m_calculateButton = buttons.calculate;

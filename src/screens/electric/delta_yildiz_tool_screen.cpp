@@ -222,6 +222,8 @@ DeltaYildizTool::DeltaYildizTool(QWidget *parent)
         m_deltaCtrls[i]->setLabel(deltaNames[i]);
         m_starCtrls[i] = ui::numberField();
         m_starCtrls[i]->setLabel(starNames[i]);
+        for (ui::TextField *field : {m_deltaCtrls[i], m_starCtrls[i]})
+            field->setUnderlined(true);
         body->addWidget(m_deltaCtrls[i]);
         body->addWidget(m_starCtrls[i]);
     }

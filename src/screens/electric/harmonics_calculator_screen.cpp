@@ -356,6 +356,8 @@ void HarmonicsCalculatorScreen::buildNotesTab()
         icon->setPixmap(ui::Icon::pixmap(note.icon, 22, kPrimary));
         icon->setFixedSize(40, 40);
         icon->setAlignment(Qt::AlignCenter);
+        // A picture beside the note's title, which says it all.
+        ui::markDecoration(icon);
         auto *texts = new QVBoxLayout;
         QLabel *title = ui::styledLabel({15, QFont::Bold, kText});
         QLabel *body = ui::styledLabel({13, QFont::Normal, kMuted});
@@ -389,6 +391,7 @@ void HarmonicsCalculatorScreen::buildPdfTab()
     auto *row = new QHBoxLayout;
     auto *icon = new QLabel;
     icon->setPixmap(ui::Icon::pixmap(u"picture_as_pdf", 24, kPrimary));
+    ui::markDecoration(icon);
     QLabel *title = ui::styledLabel({15, QFont::Black, kText});
     m_shareButton = new QPushButton(ui::Icon::qicon(u"share", 18, kPrimary), QString());
     ui::setButtonVariant(m_shareButton, ui::ButtonVariant::Text);

@@ -25,7 +25,8 @@ QString runtimeText(Num hours)
 {
     if (!hours || !std::isfinite(*hours) || *hours < 0)
         return u"-"_qs;
-    const double minutes = std::round(*hours * 60);
+    // A runtime of negative zero (no energy drawn at all) reads as zero.
+    const double minutes = std::round(*hours * 60) + 0.0;
     if (!std::isfinite(minutes))
         return u"-"_qs;
     const double rest = std::fmod(minutes, 60);

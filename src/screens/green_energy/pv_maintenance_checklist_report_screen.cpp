@@ -447,6 +447,8 @@ void PvMaintenanceChecklistReportScreen::makeChecklistRows()
         }
         in->addWidget(group);
         ui::markRadioGroup(group);
+        // One Tab stop, the arrow keys move the answer.
+        ui::chipChoice({three.begin(), three.end()}, group);
         ui::TextField *note = ui::textField();
         in->addWidget(note);
         in->addSpacing(6);

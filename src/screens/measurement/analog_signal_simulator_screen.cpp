@@ -7,6 +7,7 @@
 #include "ui/drop_down.h"
 #include "ui/hub_button.h"
 #include "ui/page_parts.h"
+#include "ui/status_box.h"
 #include "ui/style.h"
 #include "ui/text_field.h"
 
@@ -66,6 +67,10 @@ AnalogSignalSimulatorScreen::AnalogSignalSimulatorScreen(QWidget *parent)
     m_resultLabel = ui::resultLabel(16, QFont::DemiBold);
     m_resultLabel->hide();
     body->addWidget(m_resultLabel);
+    // A message in place of the result: in the error's colour, with its icon.
+    m_errorBox = new ui::StatusBox(ui::StatusBox::Kind::Fail, QString());
+    m_errorBox->hide();
+    body->addWidget(m_errorBox);
 
     m_note = ui::noteLabel();
     body->addWidget(m_note);
@@ -97,6 +102,7 @@ void AnalogSignalSimulatorScreen::select(int index)
 {
     m_selectedIndex = qBound(0, index, int(ranges().size()) - 1);
     m_result.clear();
+    m_resultIsError = false;
     const bool custom = m_selectedIndex == kCustomIndex;
     if (!custom) {
         // The custom bounds are forgotten: the fields come back empty.
@@ -114,6 +120,7 @@ void AnalogSignalSimulatorScreen::calculate()
 {
     const Result r = convert(m_selectedIndex, m_valueCtrl->text(), m_customMin, m_customMax);
     const AppLocalizations &l10n = AppLocalizations::of();
+    m_resultIsError = r.outcome != Outcome::Converted;
     switch (r.outcome) {
     case Outcome::ValueMissing:
         m_result = l10n.analog_msg_3();
@@ -133,5 +140,7 @@ void AnalogSignalSimulatorScreen::calculate()
 
 void AnalogSignalSimulatorScreen::showResult()
 {
-    ui::showResultLines(m_resultLabel, m_result);
+    ui::showResultLines(m_resultLabel, m_resultIsError ? QString() : m_result);
+    m_errorBox->setText(m_resultIsError ? m_result : QString());
+    ui::setShown(m_errorBox, m_resultIsError && !m_result.isEmpty());
 }

@@ -13,6 +13,7 @@ class AppBar;
 class DropDown;
 class HubButton;
 class NumberField;
+class StatusBox;
 } // namespace ui
 
 // One value of a standard analog signal range (or a custom one) as a percentage and as the
@@ -43,10 +44,12 @@ private:
     ui::NumberField *m_valueCtrl = nullptr;
     ui::HubButton *m_convertButton = nullptr;
     QLabel *m_resultLabel = nullptr;
+    ui::StatusBox *m_errorBox = nullptr;
     QLabel *m_note = nullptr;
 
     int m_selectedIndex = 0;
     std::optional<double> m_customMin;
     std::optional<double> m_customMax;
     QString m_result;
+    bool m_resultIsError = false; // the result is a message about the input
 };

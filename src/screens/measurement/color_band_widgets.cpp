@@ -1,7 +1,9 @@
 #include "screens/measurement/color_band_widgets.h"
 
 #include "ui/theme/theme.h"
+#include "ui/accessibility.h"
 #include "ui/card.h"
+#include "ui/chip.h"
 #include "ui/drop_down.h"
 #include "ui/form_grid.h"
 #include "ui/page_parts.h"
@@ -145,6 +147,9 @@ ModeChips::ModeChips(QLabel *label, QObject *context, const std::function<void(b
     m_chips->setSpacing(8, 6);
     m_chips->addCell(m_colorsChip);
     m_chips->addCell(m_valueChip);
+    // One direction of two: a radio group named by the row's label.
+    ui::chipChoice({m_colorsChip, m_valueChip}, m_chips);
+    ui::markRadioGroup(m_chips);
     m_row->addWidget(m_label, 0, Qt::AlignVCenter);
     m_row->addWidget(m_chips, 1);
 }
@@ -152,6 +157,7 @@ ModeChips::ModeChips(QLabel *label, QObject *context, const std::function<void(b
 void ModeChips::setTexts(const QString &label, const QString &colorsToValue, const QString &valueToColors)
 {
     m_label->setText(label);
+    m_chips->setAccessibleName(label);
     m_colorsChip->setText(ui::escapeMnemonic(colorsToValue));
     m_valueChip->setText(ui::escapeMnemonic(valueToColors));
     const int chipWidth = qMax(m_colorsChip->sizeHint().width(), m_valueChip->sizeHint().width());
@@ -168,6 +174,7 @@ void ModeChips::showColorsToValue(bool colorsToValue)
 {
     ui::setButtonVariant(m_colorsChip, colorsToValue ? ui::ButtonVariant::Filled : ui::ButtonVariant::Text);
     ui::setButtonVariant(m_valueChip, colorsToValue ? ui::ButtonVariant::Text : ui::ButtonVariant::Filled);
+    (colorsToValue ? m_colorsChip : m_valueChip)->setChecked(true);
 }
 
 ValueInput::ValueInput(const std::vector<Unit> &units, const QString &unit, const QString &hint, QObject *context,

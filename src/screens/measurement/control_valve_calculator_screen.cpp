@@ -5,8 +5,10 @@
 #include "l10n/app_localizations.h"
 #include "ui/app_bar.h"
 #include "ui/drop_down.h"
+#include "ui/form_grid.h"
 #include "ui/hub_button.h"
 #include "ui/page_parts.h"
+#include "ui/status_box.h"
 #include "ui/style.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
@@ -88,11 +90,8 @@ ControlValveCalculatorScreen::ControlValveCalculatorScreen(QWidget *parent)
         m_characteristic = index == 1 ? Characteristic::EqualPercentage : Characteristic::Linear;
         arrangeFields();
     });
-    m_fields = new QGridLayout;
-    m_fields->setHorizontalSpacing(12);
-    m_fields->setVerticalSpacing(12);
-    m_fields->setColumnStretch(0, 1);
-    m_fields->setColumnStretch(1, 1);
+    m_fields = new QVBoxLayout;
+    m_fields->setSpacing(12);
     for (QWidget *w : std::initializer_list<QWidget *>{m_flowCtrl, m_kvCtrl, m_cvValueCtrl, m_openingCtrl,
                                                        m_characteristicDropDown, m_rangeabilityCtrl, m_p1Ctrl,
                                                        m_p2Ctrl, m_densityCtrl})
@@ -108,6 +107,10 @@ ControlValveCalculatorScreen::ControlValveCalculatorScreen(QWidget *parent)
     m_resultLabel->setObjectName(u"kvResult"_qs);
     m_resultLabel->hide();
     body->addWidget(m_resultLabel);
+    // A message in place of the result: in the error's colour, with its icon.
+    m_errorBox = new ui::StatusBox(ui::StatusBox::Kind::Fail, QString());
+    m_errorBox->hide();
+    body->addWidget(m_errorBox);
 
     m_note = ui::noteLabel();
     body->addWidget(m_note);
@@ -159,23 +162,25 @@ void ControlValveCalculatorScreen::arrangeFields()
 {
     const QList<QWidget *> all = {m_flowCtrl, m_kvCtrl, m_cvValueCtrl, m_openingCtrl, m_characteristicDropDown,
                                   m_rangeabilityCtrl, m_p1Ctrl, m_p2Ctrl, m_densityCtrl};
-    for (QWidget *w : all) {
-        m_fields->removeWidget(w);
+    for (QWidget *w : all)
         w->hide();
+    // The rows of the mode before; the fields stay, the rows that held them go.
+    while (QLayoutItem *item = m_fields->takeAt(0)) {
+        if (QLayout *row = item->layout()) {
+            while (QLayoutItem *inner = row->takeAt(0))
+                delete inner;
+        }
+        delete item;
     }
-    int row = 0;
-    const auto place = [&](QWidget *w, int column, int span) {
-        m_fields->addWidget(w, row, column, 1, span, Qt::AlignTop);
-        w->show();
-    };
+    // Two fields side by side line up below their labels, whatever lines the labels take.
     const auto pair = [&](QWidget *a, QWidget *b) {
-        place(a, 0, 1);
-        place(b, 1, 1);
-        ++row;
+        m_fields->addLayout(ui::fieldRow({{a, 0}, {b, 0}}, 12));
+        a->show();
+        b->show();
     };
     const auto single = [&](QWidget *w) {
-        place(w, 0, 2);
-        ++row;
+        m_fields->addWidget(w);
+        w->show();
     };
     switch (m_mode) {
     case Mode::FlowToKv:
@@ -215,11 +220,13 @@ Inputs ControlValveCalculatorScreen::inputs() const
     return in;
 }
 
-void ControlValveCalculatorScreen::setResult(const QString &text)
+void ControlValveCalculatorScreen::setResult(const QString &text, bool error)
 {
     m_result = text;
-    m_resultLabel->setText(text);
-    m_resultLabel->setVisible(!text.isEmpty());
+    m_resultLabel->setText(error ? QString() : text);
+    m_resultLabel->setVisible(!error && !text.isEmpty());
+    m_errorBox->setText(error ? text : QString());
+    ui::setShown(m_errorBox, error && !text.isEmpty());
 }
 
 void ControlValveCalculatorScreen::calculate()
@@ -229,6 +236,7 @@ void ControlValveCalculatorScreen::calculate()
     try {
         const Outcome outcome = control_valve::calculate(m_mode, inputs());
         QString text;
+        const bool failed = std::holds_alternative<Failure>(outcome);
         if (const auto *failure = std::get_if<Failure>(&outcome)) {
             switch (*failure) {
             case Failure::MissingFlowInputs:
@@ -268,8 +276,8 @@ void ControlValveCalculatorScreen::calculate()
                 text += l10n.val_msg_18(core::toFixed(*r->kv, 2)) + u'\n';
             text = text.trimmed();
         }
-        setResult(text);
+        setResult(text, failed);
     } catch (const std::exception &e) {
-        setResult(l10n.val_msg_32(QString::fromLocal8Bit(e.what())));
+        setResult(l10n.val_msg_32(QString::fromLocal8Bit(e.what())), true);
     }
 }

@@ -3,7 +3,7 @@
 #include "screens/measurement/control_valve_calculator.h"
 #include "ui/tool_screen.h"
 
-class QGridLayout;
+class QVBoxLayout;
 class QLabel;
 
 namespace ui {
@@ -12,6 +12,7 @@ class DropDown;
 class HubButton;
 class Switch;
 class NumberField;
+class StatusBox;
 } // namespace ui
 
 // The Kv/Kvs control-valve calculator: required Kv from a flow, flow at an opening, Cv ↔ Kv.
@@ -31,7 +32,8 @@ private:
     void calculate();
     void setMode(control_valve::Mode mode);
     void arrangeFields();
-    void setResult(const QString &text);
+    // A result, or a message about the input in its place.
+    void setResult(const QString &text, bool error = false);
     control_valve::Inputs inputs() const;
 
     ui::AppBar *m_appBar = nullptr;
@@ -47,9 +49,10 @@ private:
     ui::NumberField *m_openingCtrl = nullptr;
     ui::NumberField *m_rangeabilityCtrl = nullptr;
     ui::DropDown *m_characteristicDropDown = nullptr;
-    QGridLayout *m_fields = nullptr;
+    QVBoxLayout *m_fields = nullptr;
     ui::HubButton *m_calculateButton = nullptr;
     QLabel *m_resultLabel = nullptr;
+    ui::StatusBox *m_errorBox = nullptr;
     QLabel *m_note = nullptr;
 
     control_valve::Mode m_mode = control_valve::Mode::FlowToKv;

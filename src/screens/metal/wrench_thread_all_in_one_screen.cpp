@@ -210,6 +210,8 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     m_threadChip = new ui::Chip;
     chips->addWidget(m_lengthChip);
     chips->addWidget(m_threadChip);
+    // One conversion of two.
+    ui::chipChoice({m_lengthChip, m_threadChip}, this);
     modes->contentLayout()->addLayout(chips);
     body->addWidget(modes);
     connect(m_lengthChip, &QAbstractButton::clicked, this, [this] { setMode(ConvertMode::length); });

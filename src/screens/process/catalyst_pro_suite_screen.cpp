@@ -197,6 +197,8 @@ CatalystProSuiteScreen::CatalystProSuiteScreen(QWidget *parent)
         m_chips.append(chip);
         connect(chip, &QPushButton::clicked, this, [this, i] { selectTab(CatalystTab(i)); });
     }
+    // One calculation of several.
+    ui::chipChoice({m_chips.begin(), m_chips.end()}, this);
     body->addWidget(chipRow);
 
     for (int i = 0; i < kTabCount; ++i) {

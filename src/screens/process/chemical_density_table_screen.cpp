@@ -94,6 +94,16 @@ private:
     }
 };
 
+// The chemical chooser: 320 wide where the row has the room, narrower where it has not.
+class ChemicalChooser : public ui::DropDown
+{
+public:
+    static constexpr int kWidth = 320;
+
+    ChemicalChooser() { setMaximumWidth(kWidth); }
+    QSize sizeHint() const override { return {kWidth, ui::DropDown::sizeHint().height()}; }
+};
+
 } // namespace
 
 // The table's rows as a view reads them: temperature with 1 decimal, density with 3.
@@ -166,8 +176,7 @@ ChemicalDensityTableScreen::ChemicalDensityTableScreen(QWidget *parent)
     // Chooser, range and the generate button, wrapping on narrow pages.
     auto *controls = new QWidget;
     auto *flow = new ui::FlowLayout(controls, 12, 8);
-    m_chemicalDrop = new ui::DropDown;
-    m_chemicalDrop->setFixedWidth(320);
+    m_chemicalDrop = new ChemicalChooser;
     m_chemicalDrop->setChoiceElided(true);
     const std::vector<Chemical> chemicals = getChemicals(AppLocalizations::of());
     for (int i = 0; i < int(chemicals.size()); ++i)

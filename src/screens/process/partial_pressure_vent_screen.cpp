@@ -172,6 +172,8 @@ PartialPressureVentScreen::PsatBlock PartialPressureVentScreen::psatBlock(bool a
     chips->addWidget(b.manual);
     chips->addWidget(b.antoine);
     chips->addStretch(1);
+    // One source of the vapour pressure of two.
+    ui::chipChoice({b.manual, b.antoine}, this);
     b.field = ui::numberField(text, {.unit = u"kPa"_qs, .hint = hint});
     b.note = ui::plainLabel();
     b.note->setWordWrap(true);

@@ -63,10 +63,11 @@ ScaleFactorScreen::ScaleFactorScreen(QWidget *parent)
     auto *chips = new ui::FlowLayout(chipRow, 8, 8);
     for (std::size_t i = 0; i < m_unitChips.size(); ++i) {
         m_unitChips[i] = new ui::Chip;
-        m_unitChips[i]->setCheckable(true);
         chips->addWidget(m_unitChips[i]);
         connect(m_unitChips[i], &QAbstractButton::clicked, this, [this, i] { chooseUnit(CapacityUnit(i)); });
     }
+    // One unit of three.
+    ui::chipChoice({m_unitChips.begin(), m_unitChips.end()}, this);
     m_hoursCtrl = ui::numberField(init.hours);
     m_hoursCtrl->setHint(u"8000"_qs);
     m_hoursCtrl->setSuffix(u"h/y"_qs);

@@ -294,6 +294,11 @@ QPlainTextEdit:focus, QTextEdit:focus { border: 2px solid @primary; padding: 3px
 QLineEdit[error="true"], QComboBox[error="true"] { border-color: @error; }
 QLineEdit[error="true"]:focus, QComboBox[error="true"]:focus { border: 2px solid @error; padding: 9px 11px; }
 QLineEdit:read-only { background-color: @readOnlyFill; }
+QLineEdit[underlined="true"] { border: none; border-bottom: 1px solid @outline; border-radius: 0px; padding: 10px 2px; }
+QLineEdit[underlined="true"]:hover { border-bottom-color: @onSurface; }
+QLineEdit[underlined="true"]:focus { border: none; border-bottom: 2px solid @primary; padding: 10px 2px 9px 2px; }
+QLineEdit[underlined="true"][error="true"] { border-bottom-color: @error; }
+QLineEdit[underlined="true"][error="true"]:focus { border: none; border-bottom: 2px solid @error; padding: 10px 2px 9px 2px; }
 QLineEdit[borderless="true"], QLineEdit[borderless="true"]:hover, QLineEdit[borderless="true"]:focus {
     border: none; padding: 10px 4px;
 }
@@ -327,6 +332,7 @@ QComboBox QAbstractItemView {
     padding: 4px 0px; selection-background-color: @secondaryContainer; selection-color: @onSecondaryContainer;
 }
 QComboBox QAbstractItemView::item { min-height: 40px; padding: 0px 12px; }
+QComboBox[boldChoices="true"], QComboBox QAbstractItemView[boldChoices="true"] { font-weight: bold; }
 
 QPushButton {
     background-color: @primary; color: @onPrimary; border: none; border-radius: 20px;

@@ -4,11 +4,15 @@
 #include "level_sheets_fixture.h"
 #include "platform/clipboard.h"
 #include "support/line_height_check.h"
+#include "ui/style.h"
 #include "ui/text_field.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 
 #include <algorithm>
+#include <functional>
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(calibration_test::str(a), calibration_test::str(b))
 
@@ -92,7 +96,7 @@ TEST_F(AnalyzerTest, FieldsFollowTheModule)
     auto *module = testing_ui::find<QComboBox>(screen.get(), u"Module / Calculation Type"_qs);
     ASSERT_TRUE(category && module);
     EXPECT_TRUE(category->font().bold());
-    EXPECT_TRUE(qvariant_cast<QFont>(category->itemData(0, Qt::FontRole)).bold());
+    EXPECT_TRUE(category->view()->font().bold());
     EXPECT_FALSE(module->font().bold());
 
     // Reset empties every field of every module; pH gets its temperature back when chosen.
@@ -219,4 +223,31 @@ TEST_F(AnalyzerTest, ResultLinesStandOneAndAHalfFontSizesApart)
     QLabel *result = testing_ui::labelShowing(page(), screen->resultText());
     ASSERT_TRUE(result);
     testing_ui::expectLineHeight(result, 1.5);
+}
+
+// The chosen category is drawn in bold as its options are, also once the box's style is applied
+// again (a property of the theme's changed, the page moved into another window) and after a
+// choice and a language switch; the module's drop-down stays regular.
+TEST_F(AnalyzerTest, TheCategoryReadsInBoldClosedAndOpen)
+{
+    QComboBox *category = testing_ui::find<QComboBox>(page(), u"Category"_qs);
+    QComboBox *module = testing_ui::find<QComboBox>(page(), u"Module / Calculation Type"_qs);
+    ASSERT_TRUE(category && module);
+    const auto restyle = [](QWidget *w) {
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+    };
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"opened", [] {}},
+        {"restyled", [&] { restyle(category); restyle(category->view()); }},
+        {"marked in error", [&] { ui::setStyleProperty(category, "error", true); }},
+        {"another category", [&] { choose(u"Category"_qs, u"Gas and Ambient Analyzers"_qs); }},
+        {"in German", [&] { level_sheets::useLanguage("de"); screen->retranslate(); }},
+    };
+    for (const auto &[what, step] : steps) {
+        step();
+        EXPECT_TRUE(category->font().bold()) << what;
+        EXPECT_TRUE(category->view()->font().bold()) << what;
+        EXPECT_FALSE(module->font().bold()) << what;
+    }
 }

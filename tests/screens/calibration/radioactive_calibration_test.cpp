@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 using namespace radioactive;
 
@@ -98,17 +99,41 @@ TEST(RadioactiveModel, StartValuesAndTheirVariants)
         }
     }
 
-    // A path beyond a million centimetres counts as a million: the count overflows, and a level
-    // of nothing comes out, not the top point's.
-    Inputs far = start();
-    far.path = u"2000000"_qs;
+    // A path beyond a million centimetres counts as a million: the corrected count overflows and
+    // takes the top point's level by the end-point rules; with nothing above the background
+    // there is no count to correct, whatever the wall.
     Inputs million = start();
     million.path = u"1000000"_qs;
-    EXPECT_EQ(recalc(far).natt, recalc(million).natt);
-    EXPECT_TRUE(std::isinf(recalc(far).natt));
-    far.n = u"50"_qs;
-    EXPECT_TRUE(std::isnan(recalc(far).level));
-    EXPECT_EQ(fmt(recalc(far).level, 2), u"-"_qs);
+    const Result top = recalc(million);
+    Inputs far = start();
+    far.path = u"2000000"_qs;
+    EXPECT_EQ(recalc(far).natt, top.natt);
+    EXPECT_TRUE(std::isinf(top.natt));
+    struct Overflow
+    {
+        const char *what;
+        const char *n;
+        double natt, level, nc;
+        const char *shownLevel;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Overflow overflows[] = {
+        {"an infinite count", "10500", inf, 100, inf, "100"},
+        {"the count at the background", "50", 0, 0, 0, "0"},
+        {"the count below the background", "40", 0, 0, 0, "0"},
+    };
+    for (const Overflow &o : overflows) {
+        far.n = QString::fromLatin1(o.n);
+        const Result r = recalc(far);
+        EXPECT_EQ(r.natt, o.natt) << o.what;
+        EXPECT_EQ(r.level, o.level) << o.what;
+        EXPECT_EQ(r.countNc, o.nc) << o.what;
+        EXPECT_EQ(fmt(r.level, 2), QString::fromLatin1(o.shownLevel)) << o.what;
+    }
+    // The end points hold for counts beyond any number, and a count that is not one takes the
+    // last point.
+    for (const auto &[count, level] : {std::pair{inf, 100.0}, {-inf, 0.0}, {std::nan(""), 100.0}})
+        EXPECT_EQ(interpLevelFromCount(startPoints(), count, u"2"_qs), level) << count;
 }
 
 TEST(RadioactiveModel, TimeAndActivity)

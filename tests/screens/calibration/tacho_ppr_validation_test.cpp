@@ -3,7 +3,10 @@
 #include "calibration_test_support.h"
 #include "level_sheets_fixture.h"
 #include "support/title_check.h"
+#include "l10n/app_localizations.h"
 #include "ui/text_field.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -23,6 +26,13 @@ protected:
         return screen->resultText();
     }
     QString text(const QString &field) { return testing_ui::find<QLineEdit>(page(), field)->text(); }
+    ui::TextField *fieldNamed(const QString &name)
+    {
+        QWidget *w = testing_ui::find<QLineEdit>(page(), name);
+        while (w && !qobject_cast<ui::TextField *>(w))
+            w = w->parentWidget();
+        return qobject_cast<ui::TextField *>(w);
+    }
 };
 
 } // namespace
@@ -174,4 +184,46 @@ TEST_F(TachoTest, ActionButtonsAreShownWhole)
 TEST_F(TachoTest, TitleStaysOneLineAndShrinksAtTheStart)
 {
     testing_ui::expectOneLineTitle(screen.get(), testing_ui::TitleAt::Start);
+}
+
+// The four pairs of fields stand side by side at every desktop width, in English and in German;
+// a hint too long for half the row shows whole below its field, in two lines at most.
+TEST_F(TachoTest, PairsStayRowsWithTheirHintsWhole)
+{
+    using Label = QString (AppLocalizations::*)() const;
+    const std::pair<Label, Label> pairs[] = {
+        {&AppLocalizations::speed_msg_3, &AppLocalizations::speed_msg_6},
+        {&AppLocalizations::speed_msg_13, &AppLocalizations::speed_msg_16},
+        {&AppLocalizations::speed_msg_27, &AppLocalizations::speed_msg_30},
+        {&AppLocalizations::speed_msg_33, &AppLocalizations::speed_msg_36},
+    };
+    for (const char *language : {"en", "de"}) {
+        level_sheets::useLanguage(language);
+        screen->retranslate();
+        const AppLocalizations &l = AppLocalizations::of();
+        for (const int width : {600, 800, 1100, 1400, 2000}) {
+            screen->resize(width, 1400);
+            testing_ui::settle();
+            for (const auto &[first, second] : pairs) {
+                const QString where = QString::fromLatin1(language) + u' ' + QString::number(width) + u' ' + (l.*first)();
+                ui::TextField *a = fieldNamed((l.*first)());
+                ui::TextField *b = fieldNamed((l.*second)());
+                ASSERT_TRUE(a && b) << qPrintable(where);
+                EXPECT_EQ(a->edit()->mapTo(page(), QPoint()).y(), b->edit()->mapTo(page(), QPoint()).y()) << qPrintable(where);
+                for (ui::TextField *field : {a, b}) {
+                    QLineEdit *edit = field->edit();
+                    if (!edit->placeholderText().isEmpty()) {
+                        EXPECT_GE(edit->width(), field->hintWidth()) << qPrintable(where);
+                        continue;
+                    }
+                    auto *below = field->findChild<QLabel *>(u"fieldHint"_qs);
+                    ASSERT_TRUE(below && below->isVisibleTo(page())) << qPrintable(where);
+                    EXPECT_EQ(below->text(), field->hint()) << qPrintable(where);
+                    const QFontMetrics metrics(below->font());
+                    EXPECT_LE(metrics.boundingRect(QRect(0, 0, below->width(), 1 << 20), Qt::TextWordWrap, below->text()).height(),
+                              2 * metrics.lineSpacing()) << qPrintable(where);
+                }
+            }
+        }
+    }
 }

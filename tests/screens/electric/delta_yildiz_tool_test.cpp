@@ -146,3 +146,30 @@ TEST_F(DeltaScreen, SchematicIsDescribedInThePageLanguage)
     screen->retranslate();
     EXPECT_EQ(schema->accessibleDescription(), u"Δ (النتيجة): Rab, Rbc, Rac; Y: Ra, Rb, Rc");
 }
+
+// The six resistor fields draw a line under their text, not a box: nothing along the top and the
+// sides, the outline colour along the bottom, focused or not, in either direction.
+TEST_F(DeltaScreen, ResistorFieldsAreUnderlined)
+{
+    const auto check = [this](const QString &name, bool focused) {
+        QLineEdit *e = edit(name);
+        ASSERT_TRUE(e) << qPrintable(name);
+        if (focused)
+            e->setFocus();
+        testing_ui::settle();
+        const QImage image = e->grab().toImage();
+        const QColor inside = image.pixelColor(image.width() / 2, image.height() / 2 - 12);
+        const int x = image.width() / 2;
+        for (const QPoint edge : {QPoint(x, 0), QPoint(0, image.height() / 2), QPoint(image.width() - 1, image.height() / 2)})
+            EXPECT_EQ(image.pixelColor(edge), inside) << qPrintable(name) << ' ' << edge.x() << ',' << edge.y();
+        const QColor bottom = image.pixelColor(x, image.height() - 1);
+        EXPECT_GT(bottom.alpha(), 128) << qPrintable(name) << " focused " << focused;
+        EXPECT_NE(bottom.rgba(), inside.rgba()) << qPrintable(name) << " focused " << focused;
+    };
+    for (const QString &name : {u"Rab"_qs, u"Rbc"_qs, u"Rac"_qs})
+        for (const bool focused : {false, true})
+            check(name, focused);
+    ASSERT_TRUE(testing_ui::choose(screen, u"Conversion:"_qs, u"Y --> Δ"_qs));
+    for (const QString &name : {u"Ra"_qs, u"Rb"_qs, u"Rc"_qs})
+        check(name, false);
+}

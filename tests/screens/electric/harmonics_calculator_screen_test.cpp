@@ -358,3 +358,15 @@ TEST(TabsBelowTheAppBar, ContinueItWithoutAShadowBetween)
             ASSERT_EQ(drawn.pixelColor(1, y).name(), bar.name()) << y;
     }
 }
+
+// The order column's heading keeps its closing mark with its word in the narrow column, in
+// Russian ("№ Гарм.").
+TEST_F(HarmonicsScreenTest, PdfOrderHeadingKeepsItsMarkInRussian)
+{
+    useLanguage("ru");
+    screen->retranslate();
+    const QByteArray bytes = pdf();
+    const QStringList lines = poppler::lines(bytes);
+    EXPECT_FALSE(lines.contains(u"."_qs));
+    EXPECT_TRUE(poppler::find(poppler::words(bytes), u"Гарм."_qs));
+}

@@ -237,6 +237,12 @@ TEST(BatteryRuntimeModel, EnergyAndRuntime)
     EXPECT_FALSE(calc(none, 7.0, 10.0, 1.0).energy);
     EXPECT_EQ(runtimeText(calc(1e300, 1e10, 1e-300, 1.0).hours), u"-");
     EXPECT_TRUE(runtimeText(1e200).endsWith(u'm'));
+    // No energy at all, whatever the signs that make it: zero hours and zero minutes.
+    for (const auto &[volts, ampereHours] : {std::pair{0.0, -7.0}, {-0.0, 7.0}, {0.0, 0.0}, {-12.0, 0.0}}) {
+        r = calc(volts, ampereHours, 10.0, 0.85);
+        EXPECT_EQ(runtimeText(r.hours), u"0h 0m") << volts << ' ' << ampereHours;
+    }
+    EXPECT_EQ(runtimeText(-0.0), u"0h 0m");
 }
 
 TEST(ReactanceModel, CapacitiveAndInductive)

@@ -5,6 +5,7 @@
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
+#include "ui/status_box.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -136,4 +137,30 @@ TEST_F(AnalogSignalScreenTest, ALanguageSwitchRenamesTheCustomRangeAndKeepsTheRe
     screen->retranslate();
     EXPECT_EQ(rangeCombo()->itemText(kCustomIndex), AppLocalizations::of().analog_msg_2());
     EXPECT_EQ(screen->result(), u"Signal value is out of range!");
+}
+
+// A message about the input stands in the error's box, with its icon, in place of the result; a
+// converted value is plain text; a language switch keeps either as it was composed.
+TEST_F(AnalogSignalScreenTest, MessagesShowAsErrorsInPlaceOfTheResult)
+{
+    auto *box = screen->findChild<ui::StatusBox *>();
+    ASSERT_TRUE(box);
+    const std::pair<QString, bool> cases[] = {
+        {QString(), true}, {u"3.99"_qs, true}, {u"12"_qs, false}, {u"abc"_qs, true}, {u"20"_qs, false}};
+    for (const auto &[value, error] : cases) {
+        testing_ui::find<QLineEdit>(screen, u"Enter 4-20 mA Value"_qs)->setText(value);
+        ASSERT_TRUE(press(screen, u"Convert"_qs));
+        EXPECT_EQ(box->isVisibleTo(screen), error) << value.toStdString();
+        EXPECT_EQ(box->kind(), ui::StatusBox::Kind::Fail);
+        if (error) {
+            EXPECT_EQ(box->text(), screen->result()) << value.toStdString();
+        }
+        EXPECT_EQ(testing_ui::showsText(screen, screen->result()), true) << value.toStdString();
+    }
+    testing_ui::find<QLineEdit>(screen, u"Enter 4-20 mA Value"_qs)->setText(u"30"_qs);
+    ASSERT_TRUE(press(screen, u"Convert"_qs));
+    setLanguage(u"de"_qs);
+    screen->retranslate();
+    EXPECT_TRUE(box->isVisibleTo(screen));
+    EXPECT_EQ(box->text(), u"Signal value is out of range!");
 }

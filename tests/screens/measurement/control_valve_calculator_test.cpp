@@ -4,12 +4,17 @@
 #include "screens/measurement/control_valve_calculator_screen.h"
 #include "support/ui_driver.h"
 #include "ui/drop_down.h"
+#include "ui/status_box.h"
+#include "ui/text_field.h"
 #include "ui/switch.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace control_valve;
 using testing_ui::press;
@@ -216,4 +221,80 @@ TEST_F(ControlValveScreenTest, LanguageSwitchKeepsModeInputAndTheComposedResult)
     EXPECT_EQ(screen.findChild<ui::DropDown *>(u"modeDropDown"_qs)->currentIndex(), 2);
     EXPECT_EQ(testing_ui::find<QLineEdit>(&screen, AppLocalizations::of().val_msg_28())->text(), u"10"_qs);
     EXPECT_TRUE(testing_ui::find<QAbstractButton>(&screen, AppLocalizations::of().val_msg_30()));
+}
+
+// A message about the input stands in the error's box, with its icon, in place of the result; a
+// result is plain text again, and a mode change clears both.
+TEST_F(ControlValveScreenTest, MessagesShowAsErrorsInPlaceOfTheResult)
+{
+    auto *box = screen.findChild<ui::StatusBox *>();
+    QLabel *result = screen.findChild<QLabel *>(u"kvResult"_qs);
+    ASSERT_TRUE(box && result);
+    struct Case
+    {
+        const char *what;
+        int mode;
+        std::vector<std::pair<QString, QString>> fields;
+        QString shown;
+        bool error;
+    };
+    const Case cases[] = {
+        {"missing values", 0, {}, u"Enter all values! (Density is 1 for water)"_qs, true},
+        {"P1 = P2", 0, {{u"Flow Rate (Q) [m³/h]"_qs, u"10"_qs}, {u"Inlet Pressure (P1) [bar]"_qs, u"5"_qs}, {u"Outlet Pressure (P2) [bar]"_qs, u"5"_qs}},
+         u"Inlet and outlet pressure must be different!"_qs, true},
+        {"a result", 0, {{u"Outlet Pressure (P2) [bar]"_qs, u"4"_qs}}, {}, false},
+        {"both Kv and Cv", 2, {{u"Enter Kv"_qs, u"10"_qs}, {u"Enter Cv"_qs, u"10"_qs}}, u"Enter ONLY one of Kv OR Cv values!"_qs, true},
+    };
+    for (const Case &c : cases) {
+        if (screen.findChild<ui::DropDown *>(u"modeDropDown"_qs)->currentIndex() != c.mode)
+            chooseMode(c.mode);
+        for (const auto &[field, text] : c.fields)
+            ASSERT_TRUE(typeInto(&screen, field, text)) << c.what << ' ' << field.toStdString();
+        const QString text = calculate();
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(text, c.shown) << c.what;
+        }
+        EXPECT_EQ(box->isVisibleTo(&screen), c.error) << c.what;
+        EXPECT_EQ(result->isVisibleTo(&screen), !c.error) << c.what;
+        EXPECT_EQ(c.error ? box->text() : result->text(), text) << c.what;
+        EXPECT_EQ(box->kind(), ui::StatusBox::Kind::Fail) << c.what;
+    }
+    chooseMode(1);
+    EXPECT_FALSE(box->isVisibleTo(&screen));
+    EXPECT_FALSE(result->isVisibleTo(&screen));
+}
+
+// The two fields of a pair line up below their labels, also where one label takes more lines
+// than the other (Chinese at a phone's width), in both modes that pair fields.
+TEST_F(ControlValveScreenTest, PairedFieldsLineUp)
+{
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"zh"_qs)));
+    screen.retranslate();
+    screen.resize(360, 900);
+    const auto edits = [this] {
+        QList<QLineEdit *> out;
+        for (ui::NumberField *f : screen.findChildren<ui::NumberField *>())
+            if (f->isVisibleTo(&screen))
+                out << f->edit();
+        return out;
+    };
+    for (const int mode : {0, 1}) {
+        chooseMode(mode);
+        testing_ui::settle();
+        int pairs = 0;
+        const QList<QLineEdit *> shown = edits();
+        for (QLineEdit *a : shown)
+            for (QLineEdit *b : shown) {
+                const QRect ra(a->mapTo(&screen, QPoint()), a->size());
+                const QRect rb(b->mapTo(&screen, QPoint()), b->size());
+                // Beside each other: one left of the other, their heights overlapping.
+                if (a == b || ra.right() >= rb.left() || ra.bottom() < rb.top() || rb.bottom() < ra.top())
+                    continue;
+                // Side by side: the same top and height.
+                EXPECT_EQ(ra.top(), rb.top()) << mode << ' ' << a->accessibleName().toStdString();
+                EXPECT_EQ(ra.height(), rb.height()) << mode;
+                ++pairs;
+            }
+        EXPECT_GE(pairs, 1) << mode;
+    }
 }

@@ -6,6 +6,7 @@
 #include "process_test_support.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyleOptionHeader>
@@ -199,5 +200,22 @@ TEST_F(ChemicalDensityScreenTest, HeadingsWrapInsteadOfLosingTheirUnits)
             EXPECT_LE(needed.width(), room.width()) << language.toStdString() << ": " << text.toStdString();
             EXPECT_LE(needed.height(), room.height()) << language.toStdString() << ": " << text.toStdString();
         }
+    }
+}
+
+// The chooser is 320 wide where the page has the room and shrinks with a narrower one, so the page
+// lets the window be narrower than the chooser and its margins.
+TEST_F(ChemicalDensityScreenTest, TheChooserShrinksWithThePage)
+{
+    QComboBox *combo = testing_ui::find<QComboBox>(screen, u"Chemical"_qs);
+    ASSERT_TRUE(combo);
+    QWidget *chooser = combo->parentWidget();
+    EXPECT_LT(screen->minimumSizeHint().width(), 320);
+    for (const int width : {800, 360, 340, 300, 280}) {
+        screen->resize(width, 900);
+        testing_ui::settle();
+        const int room = chooser->parentWidget()->contentsRect().width();
+        EXPECT_EQ(chooser->width(), std::min(320, room)) << width;
+        EXPECT_LE(chooser->mapTo(screen, QPoint(chooser->width(), 0)).x(), width) << width;
     }
 }
