@@ -102,6 +102,18 @@ python3 "$here/licenses.py" check "$manifest" "$inst" || fail "shipped files wit
 touch "$inst/unlisted.dll"
 ! python3 "$here/licenses.py" check "$manifest" "$inst" 2>/dev/null || fail "the licence check passed a file it does not know"
 rm "$inst/unlisted.dll"
+# Nor a patched part whose patch is missing: from the folder, or from the part's line.
+patch=qtbase-directwrite-without-direct2d.patch
+mv "$inst/licenses/$patch" "$work/$patch"
+! python3 "$here/licenses.py" check "$manifest" "$inst" 2>"$work/licences.txt" &&
+  grep -q "licenses/$patch is not shipped" "$work/licences.txt" || fail "the licence check passed Qt without its patch"
+mv "$work/$patch" "$inst/licenses/$patch"
+# (The manifest's copy two folders down in the tree, as its paths are read.)
+sed "s|scripts/windows/toolchain-recipe/patches/$patch ||" "$manifest" > "$out/third-party-without-patch.tsv"
+! python3 "$here/licenses.py" check "$out/third-party-without-patch.tsv" "$inst" 2>"$work/licences.txt" &&
+  grep -q "$patch: patches a shipped part, but no part names it" "$work/licences.txt" ||
+  fail "the licence check passed a manifest that leaves out the recipe's patch"
+rm "$out/third-party-without-patch.tsv"
 echo "licences: $(ls "$inst/licenses" | wc -l) files in licenses/ for $(grep -vc '^#' "$manifest") parts"
 
 step "installing again over it"
