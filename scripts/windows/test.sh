@@ -300,7 +300,7 @@ mkdir -p "$existing"
 quoted_win='C:\Existing parent\Made by setup\Velmora'
 quoted=$existing/Made\ by\ setup/Velmora
 # wine quotes an argument with spaces: the installer gets "/D=C:\Existing parent\...".
-LC_ALL=tr_TR.UTF-8 run "$setup" /S "/D=$quoted_win"
+LC_ALL=tr_TR.UTF-8 wine "$setup" /S "/D=$quoted_win" >"$work/quoted.log" 2>&1 || { cat "$work/quoted.log" >&2; fail "the install into a quoted folder failed"; }
 [ -f "$quoted/Velmora.exe" ] || fail "not installed into the quoted folder $quoted_win"
 [ ! -e "$user_dir/AppData/Local/Programs/Velmora" ] || fail "installed into the default folder as well"
 wine reg query "$key" > "$work/reg.txt" 2>/dev/null || fail "no installed programs entry"
