@@ -35,6 +35,9 @@ setup=$out/Velmora-$version-setup.exe
 [ -n "$version" ] && [ -f "$setup" ] || { echo "no installer: run scripts/windows/build.sh first" >&2; exit 1; }
 step() { printf '[%4ds] %s\n' "$SECONDS" "$*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# A download of at most 20 MB.
+size=$(stat -c %s "$setup")
+[ "$size" -le 20000000 ] || fail "the installer has $size bytes, more than 20 MB"
 
 # Quiet unless it fails: then the build's own output says why.
 log=$(mktemp)
