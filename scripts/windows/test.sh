@@ -296,6 +296,17 @@ for dialog in "tr_TR.UTF-8|Kurulum dili|Lütfen bir dil seçin.|" "ar_SA.UTF-8|�
   echo "$locale: \"$title\", \"$text\"$mirrored"
 done
 
+# /? shows the options, /D= among them, and installs nothing.
+wine "$setup" "/?" >"$work/help.log" 2>&1 &
+help=$!
+wine "$texts_exe" 300 "Velmora $version Setup" close >"$work/dialog.txt" 2>&1 ||
+  { wine "$texts_exe" 0 >&2 || true; fail "/? showed no options"; }
+wait "$help" || true
+tr -d '\r' <"$work/dialog.txt" | grep -q '^/D=folder .*quoted whole ("/D=C:\\My programs\\Velmora")$' ||
+  fail "/? does not say how /D= works: $(cat "$work/dialog.txt")"
+! wine reg query "$key" >/dev/null 2>&1 || fail "/? installed"
+echo "/? lists the options"
+
 step "a quoted \"/D=...\" folder, the uninstaller in the installed language, the folders it made"
 # C:\Existing parent is there before; the two folders below it the installer makes.
 existing=$WINEPREFIX/drive_c/Existing\ parent
