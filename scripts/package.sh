@@ -18,6 +18,13 @@ cmake -S . -B build/package/build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_
       -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
       -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake --build build/package/build -j "$jobs" --target velmora velmora_devices velmora_desktop_files
+# Every file of the package carries the commit's time (CPack takes SOURCE_DATE_EPOCH), not the
+# build's: two builds of one commit give the same bytes. Outside a clone, the release date.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH="$(git log -1 --format=%ct 2>/dev/null ||
+    date -u -d "$(sed -n 's/^set(VELMORA_RELEASE_DATE \(.*\))$/\1/p' CMakeLists.txt)" +%s)"
+fi
+export SOURCE_DATE_EPOCH
 rm -f build/package/velmora_*.deb
 (cd build/package/build && cpack -B "$PWD/.." -G DEB)
 rm -rf build/package/_CPack_Packages

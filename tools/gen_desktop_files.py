@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the desktop entry and the AppStream metainfo from their templates, with the
-application's title and one-line description in every language of the catalogue, the desktop
-entry's search words in each (a table of their own: they are no text of the program), and the
-package's compressed change log.
+application's title and one-line description in every language of the catalogue, the metainfo's
+description in each (the one-line description and the main menu's sections, as the program names
+them), the desktop entry's search words in each (a table of their own: they are no text of the
+program), and the package's compressed change log.
 
     gen_desktop_files.py --catalogue DIR --keywords TSV --id ID --version V --date YYYY-MM-DD \\
         --desktop-in IN --desktop-out OUT --metainfo-in IN --metainfo-out OUT \\
@@ -18,15 +19,19 @@ from xml.sax.saxutils import escape
 
 TITLE_KEY = "msg_app_title"
 DESCRIPTION_KEY = "msg_app_subtitle"
+# The main menu's sections, in its order.
+SECTION_KEYS = ("menuMeasurement", "menuCalibration", "menuHandbook", "menuProcess", "menuGreenEnergy",
+                "menuMechanic", "menuElectric", "menuElectronics", "menuConverter", "menuPartfinder")
 SOURCE_LANG = "en"
 
 
 def load(catalogue):
+    """By language: the title, the one-line description, then the sections."""
     texts = {}
     for path in sorted(pathlib.Path(catalogue).glob("app_*.json")):
         lang = path.stem[len("app_"):]
         data = json.loads(path.read_text(encoding="utf-8"))
-        texts[lang] = (data[TITLE_KEY].strip(), data[DESCRIPTION_KEY].strip())
+        texts[lang] = tuple(data[key].strip() for key in (TITLE_KEY, DESCRIPTION_KEY) + SECTION_KEYS)
     return texts
 
 
@@ -75,6 +80,20 @@ def one_line(text):
     return " ".join(text.split())
 
 
+def description(texts):
+    """The metainfo's description: a paragraph and the list of sections, each element followed by
+    its translations."""
+    def element(tag, index, indent):
+        source = escape(one_line(texts[SOURCE_LANG][index]))
+        return (["%s<%s>%s</%s>" % (indent, tag, source, tag)] +
+                ['%s<%s xml:lang="%s">%s</%s>' % (indent, tag, lang, escape(one_line(t)), tag)
+                 for lang, t in translated(texts, index)])
+    lines = element("p", 1, "    ") + ["    <ul>"]
+    for index in range(2, 2 + len(SECTION_KEYS)):
+        lines += element("li", index, "      ")
+    return lines + ["    </ul>"]
+
+
 def main():
     ap = argparse.ArgumentParser()
     for name in ("catalogue", "keywords", "id", "version", "date", "desktop-in", "desktop-out", "metainfo-in", "metainfo-out",
@@ -102,6 +121,7 @@ def main():
         "@NAMES@": ['  <name xml:lang="%s">%s</name>' % (lang, escape(one_line(t))) for lang, t in translated(texts, 0)],
         "@SUMMARIES@": ['  <summary xml:lang="%s">%s</summary>' % (lang, escape(one_line(t)))
                         for lang, t in translated(texts, 1)],
+        "@DESCRIPTION@": description(texts),
     })
     for path, text in ((args.desktop_out, desktop), (args.metainfo_out, metainfo)):
         pathlib.Path(path).write_text(text, encoding="utf-8")

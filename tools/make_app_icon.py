@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Renders the application icon (a white gauge with an amber needle on blue grey) to a PNG, or
-writes the same drawing as SVG where the file name ends in .svg.
+writes the same drawing as SVG where the file name ends in .svg. The desktop's icons are a rounded
+tile on a transparent ground (RGBA); --square fills the whole square (RGB), as the welcome picture,
+the drawer's picture and the exe's icon take it.
 
-    python3 tools/make_app_icon.py assets/images/app_icon.png [size]
+    python3 tools/make_app_icon.py packaging/linux/icons/app_icon_48.png 48
     python3 tools/make_app_icon.py packaging/linux/icons/app_icon.svg
-    python3 tools/make_app_icon.py assets/windows/app_icon.ico     (16 to 256 px, for the exe)
+    python3 tools/make_app_icon.py --square assets/images/app_icon.png [size]
+    python3 tools/make_app_icon.py --square assets/windows/app_icon.ico     (16 to 256 px, for the exe)
 
 Shapes are signed distance fields, so edges are anti-aliased without supersampling; only the
 standard library is needed.
@@ -65,9 +68,20 @@ TICK_ANGLES, TICK_FROM, TICK_TO, TICK_RADIUS = (-20, 25, 70, 115, 160, 205), 104
 NEEDLE_ANGLE, NEEDLE_LENGTH, NEEDLE_BASE, NEEDLE_TIP = 38, 128, 15, 7
 HUB_RADIUS, DOT_RADIUS = 34, 12
 SHADOW_DROP, SHADOW_ALPHA = 10, 0.22
+# The rounded tile of the desktop's icons: its margin and corner radius.
+TILE_MARGIN, TILE_RADIUS = 16, 88
 
 
-def render(size):
+def rounded_square(px, py, size, margin, radius):
+    """Distance to a square with rounded corners, margin inside each edge of a size-wide square."""
+    half = size / 2
+    qx = abs(px - half) - (half - margin - radius)
+    qy = abs(py - half) - (half - margin - radius)
+    return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - radius
+
+
+def render(size, square=False):
+    """The pixels, rows led by PNG's filter byte: RGB for the square, else RGBA."""
     s = size / 512.0
     cx, cy = CENTRE[0] * s, CENTRE[1] * s
     needle_angle = math.radians(NEEDLE_ANGLE)
@@ -105,22 +119,24 @@ def render(size):
             c = mix(c, WHITE, coverage(hub))
             c = mix(c, HUB_DOT, coverage(dot))
             row.extend(int(round(v)) for v in c)
+            if not square:
+                row.append(int(round(255 * coverage(rounded_square(px, py, size, TILE_MARGIN * s, TILE_RADIUS * s)))))
         rows.append(bytes(row))
     return b"".join(rows)
 
 
-def png_bytes(size, pixels):
+def png_bytes(size, pixels, square=False):
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", size, size, 8, 2 if square else 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b"")
 
 
 def ico_bytes(sizes):
     """An icon file whose images are PNG-coded, one per size."""
-    images = [png_bytes(size, render(size)) for size in sizes]
+    images = [png_bytes(size, render(size, True), True) for size in sizes]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for size, image in zip(sizes, images):
@@ -176,11 +192,12 @@ def svg():
     return "\n".join([
         '<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">',
         "<defs>",
-        '<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">'
+        '<linearGradient id="bg" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="512">'
         '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
         % (hex_colour(TOP), hex_colour(BOTTOM)),
         "</defs>",
-        '<rect width="512" height="512" fill="url(#bg)"/>',
+        '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="url(#bg)"/>'
+        % (TILE_MARGIN, TILE_MARGIN, 512 - 2 * TILE_MARGIN, 512 - 2 * TILE_MARGIN, TILE_RADIUS),
         '<g transform="translate(0 %d)" fill="#000" stroke="#000" stroke-linecap="round" stroke-linejoin="round">'
         % SHADOW_DROP,
         *shadow_layers,
@@ -195,19 +212,22 @@ def svg():
 
 
 def main():
-    if len(sys.argv) < 2:
-        print(__doc__.strip().splitlines()[3].strip(), file=sys.stderr)
+    args = sys.argv[1:]
+    square = "--square" in args
+    args = [a for a in args if a != "--square"]
+    if not args:
+        print(__doc__.strip().split("\n\n")[1], file=sys.stderr)
         return 2
-    if sys.argv[1].endswith(".svg"):
-        with open(sys.argv[1], "w", encoding="utf-8") as f:
+    if args[0].endswith(".svg"):
+        with open(args[0], "w", encoding="utf-8") as f:
             f.write(svg())
         return 0
-    if sys.argv[1].endswith(".ico"):
+    if args[0].endswith(".ico"):
         data = ico_bytes([16, 20, 24, 32, 40, 48, 64, 256])
     else:
-        size = int(sys.argv[2]) if len(sys.argv) > 2 else 512
-        data = png_bytes(size, render(size))
-    with open(sys.argv[1], "wb") as f:
+        size = int(args[1]) if len(args) > 1 else 512
+        data = png_bytes(size, render(size, square), square)
+    with open(args[0], "wb") as f:
         f.write(data)
     return 0
 

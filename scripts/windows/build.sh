@@ -5,7 +5,8 @@
 # The program folder: Velmora.exe, the devices module beside it, every DLL found from the import
 # tables (the MinGW runtime too), the Qt plugins it loads, Tesseract's English data, the Chinese
 # and emoji faces cut to the program's texts, and the licences of every third-party part
-# (packaging/licenses/third-party.tsv) in a licenses folder and on the installer's licence page.
+# (packaging/licenses/third-party.tsv) in a licenses folder, with the changes made to their source,
+# and listed on the installer's licence page.
 # Environment: VELMORA_CACHE (the toolchain's cache folder), VELMORA_TOOLCHAINS (the prebuilt's
 # folder), VELMORA_NSIS_COMPRESSOR (lzma by default), VELMORA_JOBS (compile jobs; nproc by default).
 set -euo pipefail

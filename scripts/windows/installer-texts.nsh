@@ -43,15 +43,70 @@ LangString LicensesSubtitle ${LANG_TURKISH} "$(^NameDA) ile gelen, her biri kend
 LangString LicensesSubtitle ${LANG_UKRAINIAN} "Сторонні компоненти у складі $(^NameDA), кожен під власною ліцензією."
 LangString LicensesSubtitle ${LANG_SIMPCHINESE} "$(^NameDA) 附带的第三方组件，各自遵循其许可证。"
 
-LangString LicensesBottom ${LANG_ENGLISH} "The same texts are in the licenses folder of the installation. $_CLICK"
-LangString LicensesBottom ${LANG_ARABIC} "توجد النصوص نفسها في المجلد licenses داخل مجلد التثبيت. $_CLICK"
-LangString LicensesBottom ${LANG_AZERBAIJANI} "Eyni mətnlər quraşdırma qovluğundakı licenses qovluğunda da var. $_CLICK"
-LangString LicensesBottom ${LANG_GERMAN} "Dieselben Texte liegen im Ordner licenses der Installation. $_CLICK"
-LangString LicensesBottom ${LANG_SPANISH} "Los mismos textos están en la carpeta licenses de la instalación. $_CLICK"
-LangString LicensesBottom ${LANG_FRENCH} "Les mêmes textes se trouvent dans le dossier licenses de l'installation. $_CLICK"
-LangString LicensesBottom ${LANG_HINDI} "यही पाठ इंस्टॉलेशन के licenses फ़ोल्डर में भी हैं। $_CLICK"
-LangString LicensesBottom ${LANG_ITALIAN} "Gli stessi testi si trovano nella cartella licenses dell'installazione. $_CLICK"
-LangString LicensesBottom ${LANG_RUSSIAN} "Те же тексты находятся в папке licenses в папке установки. $_CLICK"
-LangString LicensesBottom ${LANG_TURKISH} "Aynı metinler kurulum klasöründeki licenses klasöründe de bulunur. $_CLICK"
-LangString LicensesBottom ${LANG_UKRAINIAN} "Ті самі тексти є в теці licenses у теці встановлення. $_CLICK"
-LangString LicensesBottom ${LANG_SIMPCHINESE} "安装文件夹中的 licenses 文件夹内也有相同的文本。$_CLICK"
+LangString LicensesTop ${LANG_ENGLISH} "Their full licence texts are installed with the program, in its licenses folder."
+LangString LicensesTop ${LANG_ARABIC} "تُثبَّت النصوص الكاملة لتراخيصها مع البرنامج في مجلده licenses."
+LangString LicensesTop ${LANG_AZERBAIJANI} "Onların lisenziyalarının tam mətnləri proqramla birlikdə onun licenses qovluğuna quraşdırılır."
+LangString LicensesTop ${LANG_GERMAN} "Ihre vollständigen Lizenztexte werden mit dem Programm in seinem Ordner licenses installiert."
+LangString LicensesTop ${LANG_SPANISH} "Los textos completos de sus licencias se instalan con el programa, en su carpeta licenses."
+LangString LicensesTop ${LANG_FRENCH} "Les textes complets de leurs licences sont installés avec le programme, dans son dossier licenses."
+LangString LicensesTop ${LANG_HINDI} "उनके लाइसेंसों के पूरे पाठ प्रोग्राम के साथ उसके licenses फ़ोल्डर में इंस्टॉल होते हैं।"
+LangString LicensesTop ${LANG_ITALIAN} "I testi completi delle loro licenze vengono installati con il programma, nella sua cartella licenses."
+LangString LicensesTop ${LANG_RUSSIAN} "Полные тексты их лицензий устанавливаются вместе с программой, в её папку licenses."
+LangString LicensesTop ${LANG_TURKISH} "Lisanslarının tam metinleri programla birlikte, programın licenses klasörüne kurulur."
+LangString LicensesTop ${LANG_UKRAINIAN} "Повні тексти їхніх ліцензій встановлюються разом із програмою, у її теку licenses."
+LangString LicensesTop ${LANG_SIMPCHINESE} "其许可证全文随程序一同安装在程序的 licenses 文件夹中。"
+
+; The language dialog, asked in the language the installer starts in.
+LangString LanguageTitle ${LANG_ENGLISH} "Installer language"
+LangString LanguageTitle ${LANG_ARABIC} "لغة المثبّت"
+LangString LanguageTitle ${LANG_AZERBAIJANI} "Quraşdırıcının dili"
+LangString LanguageTitle ${LANG_GERMAN} "Sprache des Installationsprogramms"
+LangString LanguageTitle ${LANG_SPANISH} "Idioma del instalador"
+LangString LanguageTitle ${LANG_FRENCH} "Langue du programme d'installation"
+LangString LanguageTitle ${LANG_HINDI} "इंस्टॉलर की भाषा"
+LangString LanguageTitle ${LANG_ITALIAN} "Lingua del programma di installazione"
+LangString LanguageTitle ${LANG_RUSSIAN} "Язык установщика"
+LangString LanguageTitle ${LANG_TURKISH} "Kurulum dili"
+LangString LanguageTitle ${LANG_UKRAINIAN} "Мова інсталятора"
+LangString LanguageTitle ${LANG_SIMPCHINESE} "安装程序语言"
+
+LangString LanguageInfo ${LANG_ENGLISH} "Please select a language."
+LangString LanguageInfo ${LANG_ARABIC} "يُرجى اختيار لغة."
+LangString LanguageInfo ${LANG_AZERBAIJANI} "Zəhmət olmasa, bir dil seçin."
+LangString LanguageInfo ${LANG_GERMAN} "Bitte wählen Sie eine Sprache."
+LangString LanguageInfo ${LANG_SPANISH} "Seleccione un idioma."
+LangString LanguageInfo ${LANG_FRENCH} "Veuillez choisir une langue."
+LangString LanguageInfo ${LANG_HINDI} "कृपया एक भाषा चुनें।"
+LangString LanguageInfo ${LANG_ITALIAN} "Scegliere una lingua."
+LangString LanguageInfo ${LANG_RUSSIAN} "Выберите язык."
+LangString LanguageInfo ${LANG_TURKISH} "Lütfen bir dil seçin."
+LangString LanguageInfo ${LANG_UKRAINIAN} "Виберіть мову."
+LangString LanguageInfo ${LANG_SIMPCHINESE} "请选择一种语言。"
+
+; A quoted or unquoted /D= whose folder is no full path.
+LangString FolderRefused ${LANG_ENGLISH} "The folder after /D= must be a full path, such as /D=C:\Programs\Velmora. Nothing was installed."
+LangString FolderRefused ${LANG_ARABIC} "يجب أن يكون المجلد بعد /D= مسارًا كاملًا، مثل /D=C:\Programs\Velmora. لم يُثبَّت شيء."
+LangString FolderRefused ${LANG_AZERBAIJANI} "/D= ardınca gələn qovluq tam yol olmalıdır, məsələn /D=C:\Programs\Velmora. Heç nə quraşdırılmadı."
+LangString FolderRefused ${LANG_GERMAN} "Der Ordner nach /D= muss ein vollständiger Pfad sein, etwa /D=C:\Programs\Velmora. Es wurde nichts installiert."
+LangString FolderRefused ${LANG_SPANISH} "La carpeta tras /D= debe ser una ruta completa, como /D=C:\Programs\Velmora. No se ha instalado nada."
+LangString FolderRefused ${LANG_FRENCH} "Le dossier après /D= doit être un chemin complet, par exemple /D=C:\Programs\Velmora. Rien n'a été installé."
+LangString FolderRefused ${LANG_HINDI} "/D= के बाद का फ़ोल्डर पूरा पथ होना चाहिए, जैसे /D=C:\Programs\Velmora। कुछ भी इंस्टॉल नहीं हुआ।"
+LangString FolderRefused ${LANG_ITALIAN} "La cartella dopo /D= deve essere un percorso completo, ad esempio /D=C:\Programs\Velmora. Non è stato installato nulla."
+LangString FolderRefused ${LANG_RUSSIAN} "Папка после /D= должна быть полным путём, например /D=C:\Programs\Velmora. Ничего не установлено."
+LangString FolderRefused ${LANG_TURKISH} "/D= ardından gelen klasör tam bir yol olmalıdır, örneğin /D=C:\Programs\Velmora. Hiçbir şey kurulmadı."
+LangString FolderRefused ${LANG_UKRAINIAN} "Тека після /D= має бути повним шляхом, наприклад /D=C:\Programs\Velmora. Нічого не встановлено."
+LangString FolderRefused ${LANG_SIMPCHINESE} "/D= 后的文件夹必须是完整路径，例如 /D=C:\Programs\Velmora。未安装任何内容。"
+
+; The options, for /?.
+LangString Usage ${LANG_ENGLISH} `Options:$\r$\n/S  install silently, asking nothing$\r$\n/DESKTOP  with /S: add the desktop shortcut$\r$\n/D=folder  the installation folder, a full path, last on the line: unquoted even with spaces (/D=C:\My programs\Velmora), or quoted whole ("/D=C:\My programs\Velmora")$\r$\n/?  shows these options`
+LangString Usage ${LANG_ARABIC} `الخيارات:$\r$\n/S  التثبيت بصمت دون أي سؤال$\r$\n/DESKTOP  مع /S: إضافة اختصار على سطح المكتب$\r$\n/D=المجلد  مجلد التثبيت، مسارًا كاملًا، في آخر السطر: دون علامات اقتباس ولو فيه مسافات (/D=C:\My programs\Velmora), أو بين علامتي اقتباس كاملًا ("/D=C:\My programs\Velmora")$\r$\n/?  يعرض هذه الخيارات`
+LangString Usage ${LANG_AZERBAIJANI} `Seçimlər:$\r$\n/S  səssiz quraşdırma, heç nə soruşmadan$\r$\n/DESKTOP  /S ilə: iş masasına qısayol əlavə edir$\r$\n/D=qovluq  quraşdırma qovluğu, tam yol, sətrin sonunda: boşluq olsa da dırnaqsız (/D=C:\My programs\Velmora), və ya bütövlükdə dırnaq içində ("/D=C:\My programs\Velmora")$\r$\n/?  bu seçimləri göstərir`
+LangString Usage ${LANG_GERMAN} `Optionen:$\r$\n/S  still installieren, ohne Rückfragen$\r$\n/DESKTOP  mit /S: die Verknüpfung auf dem Desktop anlegen$\r$\n/D=Ordner  der Installationsordner, ein vollständiger Pfad, als Letztes: ohne Anführungszeichen, auch mit Leerzeichen (/D=C:\My programs\Velmora), oder ganz in Anführungszeichen ("/D=C:\My programs\Velmora")$\r$\n/?  zeigt diese Optionen`
+LangString Usage ${LANG_SPANISH} `Opciones:$\r$\n/S  instalar en silencio, sin preguntar nada$\r$\n/DESKTOP  con /S: añadir el acceso directo en el escritorio$\r$\n/D=carpeta  la carpeta de instalación, una ruta completa, al final de la línea: sin comillas aunque tenga espacios (/D=C:\My programs\Velmora), o entera entre comillas ("/D=C:\My programs\Velmora")$\r$\n/?  muestra estas opciones`
+LangString Usage ${LANG_FRENCH} `Options :$\r$\n/S  installer en silence, sans rien demander$\r$\n/DESKTOP  avec /S : ajouter le raccourci sur le bureau$\r$\n/D=dossier  le dossier d'installation, un chemin complet, en fin de ligne : sans guillemets même avec des espaces (/D=C:\My programs\Velmora), ou entièrement entre guillemets ("/D=C:\My programs\Velmora")$\r$\n/?  affiche ces options`
+LangString Usage ${LANG_HINDI} `विकल्प:$\r$\n/S  बिना कुछ पूछे चुपचाप इंस्टॉल करें$\r$\n/DESKTOP  /S के साथ: डेस्कटॉप पर शॉर्टकट जोड़ें$\r$\n/D=फ़ोल्डर  इंस्टॉलेशन फ़ोल्डर, पूरा पथ, पंक्ति में सबसे अंत में: रिक्त स्थान होने पर भी बिना उद्धरण चिह्नों के (/D=C:\My programs\Velmora), या पूरा उद्धरण चिह्नों में ("/D=C:\My programs\Velmora")$\r$\n/?  ये विकल्प दिखाता है`
+LangString Usage ${LANG_ITALIAN} `Opzioni:$\r$\n/S  installa in silenzio, senza chiedere nulla$\r$\n/DESKTOP  con /S: aggiunge il collegamento sul desktop$\r$\n/D=cartella  la cartella di installazione, un percorso completo, in fondo alla riga: senza virgolette anche con spazi (/D=C:\My programs\Velmora), oppure tutta tra virgolette ("/D=C:\My programs\Velmora")$\r$\n/?  mostra queste opzioni`
+LangString Usage ${LANG_RUSSIAN} `Параметры:$\r$\n/S  тихая установка, без вопросов$\r$\n/DESKTOP  вместе с /S: добавить ярлык на рабочий стол$\r$\n/D=папка  папка установки, полный путь, последним в строке: без кавычек, даже с пробелами (/D=C:\My programs\Velmora), или целиком в кавычках ("/D=C:\My programs\Velmora")$\r$\n/?  показывает эти параметры`
+LangString Usage ${LANG_TURKISH} `Seçenekler:$\r$\n/S  hiçbir şey sormadan sessizce kurar$\r$\n/DESKTOP  /S ile: masaüstü kısayolunu ekler$\r$\n/D=klasör  kurulum klasörü, tam bir yol, satırın sonunda: boşluk içerse de tırnaksız (/D=C:\My programs\Velmora), ya da tümüyle tırnak içinde ("/D=C:\My programs\Velmora")$\r$\n/?  bu seçenekleri gösterir`
+LangString Usage ${LANG_UKRAINIAN} `Параметри:$\r$\n/S  тихе встановлення, без запитань$\r$\n/DESKTOP  разом із /S: додати ярлик на робочий стіл$\r$\n/D=тека  тека встановлення, повний шлях, останнім у рядку: без лапок, навіть із пробілами (/D=C:\My programs\Velmora), або цілком у лапках ("/D=C:\My programs\Velmora")$\r$\n/?  показує ці параметри`
+LangString Usage ${LANG_SIMPCHINESE} `选项：$\r$\n/S  静默安装，不询问任何问题$\r$\n/DESKTOP  与 /S 一起使用：添加桌面快捷方式$\r$\n/D=文件夹  安装文件夹，完整路径，放在命令行最后：即使含空格也不加引号 (/D=C:\My programs\Velmora), 或整体加引号 ("/D=C:\My programs\Velmora")$\r$\n/?  显示这些选项`

@@ -1,13 +1,14 @@
 ; Velmora's installer: per user (no administrator rights) into the user's programs folder, in the
 ; user's language (the program's twelve: the system's language first, chosen at the start), with
-; a welcome page, the third-party licences, a Start-menu entry, an optional desktop shortcut, an
-; entry in the installed programs list and an uninstaller that removes what it installed (the
-; user's settings stay). /S installs and uninstalls silently, /DESKTOP adds the desktop shortcut
-; to a silent install, /D= names the folder (last, unquoted). Installing over an older version
-; replaces it.
+; a welcome page, the list of third-party parts, a Start-menu entry, an optional desktop shortcut,
+; an entry in the installed programs list and an uninstaller that removes what it installed (the
+; user's settings stay), in the installed language. /S installs and uninstalls silently, /DESKTOP
+; adds the desktop shortcut to a silent install, /D= names the folder (last; unquoted, or the
+; whole option quoted), /? shows these options. Installing over an older version replaces it and
+; keeps its desktop shortcut.
 ; scripts/windows/build.sh runs it:
 ;   makensis -DVERSION=1.0 -DVERSION4=1.0.0.0 -DSRCDIR=folder -DFILELIST=uninstall-files.nsh -DSIZE_KB=n
-;            -DICON=app_icon.ico -DBITMAP=welcome.bmp -DLICENSEFILE=licenses.txt -DOUTFILE=setup.exe
+;            -DICON=app_icon.ico -DBITMAP=welcome.bmp -DLICENSEFILE=licenses-page.txt -DOUTFILE=setup.exe
 ;            [-DCOMPRESSOR=zlib] installer.nsi
 Unicode true
 ; A 64-bit stub: the program is x86-64 only.
@@ -52,17 +53,23 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
 ; The language chosen at the start, kept for the uninstaller (in the program's entry, which the
-; uninstaller removes); the choice is offered at every start, the system's language first.
+; uninstaller removes); the choice is offered at every start, the system's language first (the
+; one the installer starts in, from the system's display language), and asks in that language.
 !define MUI_LANGDLL_REGISTRY_ROOT HKCU
 !define MUI_LANGDLL_REGISTRY_KEY "${UNINST_KEY}"
 !define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
 !define MUI_LANGDLL_ALWAYSSHOW
 !define MUI_LANGDLL_ALLLANGUAGES
+!define MUI_LANGDLL_WINDOWTITLE "$(LanguageTitle)"
+!define MUI_LANGDLL_INFO "$(LanguageInfo)"
 
 !insertmacro MUI_PAGE_WELCOME
 !define MUI_PAGE_HEADER_TEXT "$(LicensesTitle)"
 !define MUI_PAGE_HEADER_SUBTEXT "$(LicensesSubtitle)"
-!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicensesBottom)"
+; The parts, one a line (their texts are installed in the licenses folder): notices, nothing to
+; accept.
+!define MUI_LICENSEPAGE_TEXT_TOP "$(LicensesTop)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(^ClickNext)"
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${LICENSEFILE}"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -107,17 +114,64 @@ Function ShortcutTarget
   ${EndIf}
 FunctionEnd
 
+; The folders above the install folder that the install makes, deepest first, kept for the
+; uninstaller as MadeFolder0, MadeFolder1, ... in the program's entry (it removes them when empty).
+; Those an older version made for the same folder stay listed: they are on the stack, their count
+; in $R8 (the last one on top).
+Function KeepMadeFolders
+  StrCpy $R8 0
+  ${Do}
+    ReadRegStr $R1 HKCU "${UNINST_KEY}" "MadeFolder$R8"
+    ${If} $R1 == ""
+      ${Break}
+    ${EndIf}
+    Push $R1
+    IntOp $R8 $R8 + 1
+  ${Loop}
+FunctionEnd
+
+; $R9: whether the older version was in this same folder.
+Function RecordMadeFolders
+  StrCpy $R2 $R8
+  ${DoWhile} $R2 > 0
+    IntOp $R2 $R2 - 1
+    Pop $R1
+    ${If} $R9 == 1
+      WriteRegStr HKCU "${UNINST_KEY}" "MadeFolder$R2" $R1
+    ${EndIf}
+  ${Loop}
+  ${IfNot} $R9 == 1
+    StrCpy $R8 0
+  ${EndIf}
+  StrCpy $R1 $INSTDIR
+  ${Do}
+    ${GetParent} $R1 $R1
+    ${If} $R1 == ""
+    ${OrIf} ${FileExists} "$R1\*.*"
+      ${Break}
+    ${EndIf}
+    WriteRegStr HKCU "${UNINST_KEY}" "MadeFolder$R8" $R1
+    IntOp $R8 $R8 + 1
+  ${Loop}
+FunctionEnd
+
 Section "${APPNAME}" SecApp
   SectionIn RO
   SetShellVarContext current
   ; An older version, wherever it went, goes first: its uninstaller removes its own files.
+  Call KeepMadeFolders
+  StrCpy $R9 0
   ReadRegStr $0 HKCU "${UNINST_KEY}" "InstallLocation"
   ${If} $0 != ""
   ${AndIf} ${FileExists} "$0\uninstall.exe"
+    ${If} $0 == $INSTDIR
+      StrCpy $R9 1
+    ${EndIf}
     ExecWait '"$0\uninstall.exe" /S _?=$0'
     Delete "$0\uninstall.exe"
     RMDir "$0"
   ${EndIf}
+  Call RecordMadeFolders
 
   SetOutPath "$INSTDIR"
   File /r "${SRCDIR}\*"
@@ -135,6 +189,8 @@ Section "${APPNAME}" SecApp
   WriteRegDWORD HKCU "${UNINST_KEY}" "EstimatedSize" ${SIZE_KB}
   WriteRegDWORD HKCU "${UNINST_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINST_KEY}" "NoRepair" 1
+  ; The uninstaller speaks it (a silent install stores it too).
+  WriteRegStr HKCU "${UNINST_KEY}" "Installer Language" $LANGUAGE
 SectionEnd
 
 Section /o "$(DesktopShortcut)" SecDesktop
@@ -142,18 +198,100 @@ Section /o "$(DesktopShortcut)" SecDesktop
   CreateShortcut "$DESKTOP\${APPNAME}.lnk" "$ShortcutExe" "" "$ShortcutExe" 0
 SectionEnd
 
+; The folder of a quoted /D= option ("/D=C:\My folder" or /D="C:\My folder"), which Windows'
+; own reading of /D= (unquoted, last) leaves out or keeps with its quotes: in $R1, "" without one.
+Function QuotedFolder
+  ${GetParameters} $R0
+  StrCpy $R1 ""
+  StrLen $R3 $R0
+  StrCpy $R2 0
+  ${DoWhile} $R2 < $R3
+    StrCpy $R4 $R0 4 $R2
+    ${If} $R4 == '"/D='
+    ${OrIf} $R4 == '/D="'
+      IntOp $R2 $R2 + 4
+      StrCpy $R1 $R0 "" $R2
+      ; Up to the closing quote.
+      StrCpy $R5 0
+      StrLen $R6 $R1
+      ${DoWhile} $R5 < $R6
+        StrCpy $R4 $R1 1 $R5
+        ${If} $R4 == '"'
+          ${Break}
+        ${EndIf}
+        IntOp $R5 $R5 + 1
+      ${Loop}
+      StrCpy $R1 $R1 $R5
+      ${Break}
+    ${EndIf}
+    IntOp $R2 $R2 + 1
+  ${Loop}
+  ; Windows' reading of an unquoted /D="..." keeps the quotes.
+  StrCpy $R4 $INSTDIR 1
+  ${If} $R1 == ""
+  ${AndIf} $R4 == '"'
+    StrCpy $R1 $INSTDIR "" 1
+    StrCpy $R4 $R1 1 -1
+    ${If} $R4 == '"'
+      StrCpy $R1 $R1 -1
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
 Function .onInit
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/?" $R1
+  ${IfNot} ${Errors}
+    MessageBox MB_OK|MB_ICONINFORMATION "$(Usage)" /SD IDOK
+    Quit
+  ${EndIf}
+  Call QuotedFolder
+  ${If} $R1 != ""
+    ; A full path: a drive's (C:\...) or a share's (\\server\...).
+    StrCpy $R2 $R1 2 1
+    StrCpy $R3 $R1 2
+    ${If} $R2 == ":\"
+    ${OrIf} $R3 == "\\"
+      StrCpy $INSTDIR $R1
+    ${Else}
+      MessageBox MB_OK|MB_ICONSTOP "$(FolderRefused)$\r$\n$\r$\n$R1" /SD IDOK
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+  ${EndIf}
+
+  ; The dialog asks in the language it offers first, the stored one where there is one, and is
+  ; mirrored for a right-to-left language (the pages mirror themselves).
+  ReadRegStr $R0 HKCU "${UNINST_KEY}" "Installer Language"
+  ${If} $R0 != ""
+    StrCpy $LANGUAGE $R0
+  ${EndIf}
+  ${If} $LANGUAGE == ${LANG_ARABIC}
+    System::Call 'user32::SetProcessDefaultLayout(i 1)'
+  ${EndIf}
   !insertmacro MUI_LANGDLL_DISPLAY
+  System::Call 'user32::SetProcessDefaultLayout(i 0)'
+
   ${GetParameters} $R0
   ClearErrors
   ${GetOptions} $R0 "/DESKTOP" $R1
   ${IfNot} ${Errors}
     !insertmacro SelectSection ${SecDesktop}
   ${EndIf}
+  ; An update keeps the desktop shortcut the user had.
+  SetShellVarContext current
+  ${If} ${FileExists} "$DESKTOP\${APPNAME}.lnk"
+    !insertmacro SelectSection ${SecDesktop}
+  ${EndIf}
 FunctionEnd
 
+; The language installed with, never asked again (else the system's, as the uninstaller starts).
 Function un.onInit
-  !insertmacro MUI_UNGETLANGUAGE
+  ReadRegStr $0 HKCU "${UNINST_KEY}" "Installer Language"
+  ${If} $0 != ""
+    StrCpy $LANGUAGE $0
+  ${EndIf}
 FunctionEnd
 
 ; The uninstaller runs from a copy of itself in a folder of its own in the temporary folder
@@ -194,5 +332,15 @@ Section "Uninstall"
   !include "${FILELIST}"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  ; The folders above it that the install made, once empty.
+  StrCpy $R8 0
+  ${Do}
+    ReadRegStr $R1 HKCU "${UNINST_KEY}" "MadeFolder$R8"
+    ${If} $R1 == ""
+      ${Break}
+    ${EndIf}
+    RMDir $R1
+    IntOp $R8 $R8 + 1
+  ${Loop}
   DeleteRegKey HKCU "${UNINST_KEY}"
 SectionEnd

@@ -17,7 +17,10 @@
 # and the main menu in Chinese (its characters in the face drawing them and in the shipped one; a
 # picture of it lands in build/windows/main-menu-zh.png); every installed third-party file must
 # have its licence in licenses/ (packaging/licenses/third-party.tsv); then the silent uninstall
-# must leave no folder, shortcut or list entry, nor anything in the temporary folder.
+# must leave no folder, shortcut or list entry, nor anything in the temporary folder. An update
+# (/S) keeps the desktop shortcut; the language dialog asks in the system's language (mirrored in
+# Arabic); a quoted "/D=..." installs there (a folder that is no full path is refused), the
+# uninstaller speaks the installed language without asking and removes the folders /D= made.
 # Nothing comes from the toolchain's folders at run time: a DLL or plugin missing from the
 # installer fails here.
 set -euo pipefail
@@ -32,6 +35,9 @@ setup=$out/Velmora-$version-setup.exe
 [ -n "$version" ] && [ -f "$setup" ] || { echo "no installer: run scripts/windows/build.sh first" >&2; exit 1; }
 step() { printf '[%4ds] %s\n' "$SECONDS" "$*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# A download of at most 20 MB.
+size=$(stat -c %s "$setup")
+[ "$size" -le 20000000 ] || fail "the installer has $size bytes, more than 20 MB"
 
 # Quiet unless it fails: then the build's own output says why.
 log=$(mktemp)
@@ -69,6 +75,10 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; kill -0 "$xvfb" || fail "Xvfb did not start"; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 
+# The dialogs as a program of Windows reads them (scripts/windows/window_texts.c).
+texts_exe=$work/window_texts.exe
+x86_64-w64-mingw32-gcc -O2 -Wall -Wextra -Werror -o "$texts_exe" "$here/window_texts.c" || fail "window_texts did not build"
+
 step "Wine prefix"
 wineboot -i >/dev/null 2>&1
 wineserver -w
@@ -95,6 +105,8 @@ for v in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize Uninstal
   grep -q "$v" "$work/reg.txt" || fail "installed programs entry without $v"
 done
 grep -q "DisplayVersion.*$version" "$work/reg.txt" || fail "installed programs entry not of version $version"
+# The language, for the uninstaller, though nobody chose it (English: 1033).
+grep -q "Installer Language.*1033" "$work/reg.txt" || fail "the silent install stored no language"
 # Every third-party file installed has its licence in licenses/ (packaging/licenses/third-party.tsv);
 # the check itself fails on a file no part covers.
 manifest=$root/packaging/licenses/third-party.tsv
@@ -102,11 +114,24 @@ python3 "$here/licenses.py" check "$manifest" "$inst" || fail "shipped files wit
 touch "$inst/unlisted.dll"
 ! python3 "$here/licenses.py" check "$manifest" "$inst" 2>/dev/null || fail "the licence check passed a file it does not know"
 rm "$inst/unlisted.dll"
+# Nor a patched part whose patch is missing: from the folder, or from the part's line.
+patch=qtbase-directwrite-without-direct2d.patch
+mv "$inst/licenses/$patch" "$work/$patch"
+! python3 "$here/licenses.py" check "$manifest" "$inst" 2>"$work/licences.txt" &&
+  grep -q "licenses/$patch is not shipped" "$work/licences.txt" || fail "the licence check passed Qt without its patch"
+mv "$work/$patch" "$inst/licenses/$patch"
+# (The manifest's copy two folders down in the tree, as its paths are read.)
+sed "s|scripts/windows/toolchain-recipe/patches/$patch ||" "$manifest" > "$out/third-party-without-patch.tsv"
+! python3 "$here/licenses.py" check "$out/third-party-without-patch.tsv" "$inst" 2>"$work/licences.txt" &&
+  grep -q "$patch: patches a shipped part, but no part names it" "$work/licences.txt" ||
+  fail "the licence check passed a manifest that leaves out the recipe's patch"
+rm "$out/third-party-without-patch.tsv"
 echo "licences: $(ls "$inst/licenses" | wc -l) files in licenses/ for $(grep -vc '^#' "$manifest") parts"
 
-step "installing again over it"
+step "installing again over it: the desktop shortcut stays"
 run "$setup" /S
-[ -f "$inst/Velmora.exe" ] && [ ! -f "$desktop" ] || fail "the second install did not replace the first"
+[ -f "$inst/Velmora.exe" ] || fail "the second install did not replace the first"
+[ -f "$desktop" ] || fail "the update removed the desktop shortcut"
 
 # The display's scale as Windows' setting sets it: Wine reads it as each program starts.
 scale() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
@@ -226,6 +251,7 @@ sort "$links" 2>/dev/null | cmp -s - "$work/links-sent.txt" ||
   fail "links handed on: $(cat "$work/links-sent.txt"); arrived: $(cat "$links" 2>/dev/null)"
 echo "links arrived: $(paste -sd' ' "$work/links-sent.txt")"
 rm -f "$inst/install_check.exe" "$inst/Qt6Test.dll"
+display=$DISPLAY
 unset DISPLAY
 
 step "silent uninstall"
@@ -253,4 +279,64 @@ for _ in $(seq 1200); do [ ! -e "$inst" ] && [ ! -e "$menu" ] && break; sleep 0.
 # (The copy's command processor tries for two minutes.)
 for _ in $(seq 1500); do [ -z "$(left_in_temp)" ] && break; sleep 0.1; done
 [ -z "$(left_in_temp)" ] || fail "left in the temporary folder: $(left_in_temp)"
+export DISPLAY=$display
+
+step "the language dialog in the system's language"
+# LOCALE TITLE TEXT [mirrored]: the installer started in that locale (no language stored).
+for dialog in "tr_TR.UTF-8|Kurulum dili|Lütfen bir dil seçin.|" "ar_SA.UTF-8|لغة المثبّت|يُرجى اختيار لغة.| (mirrored)" \
+              "de_DE.UTF-8|Sprache des Installationsprogramms|Bitte wählen Sie eine Sprache.|" \
+              "C.UTF-8|Installer language|Please select a language.|"; do
+  IFS='|' read -r locale title text mirrored <<<"$dialog"
+  LC_ALL=$locale wine "$setup" >"$work/setup-dialog.log" 2>&1 &
+  dialog_setup=$!
+  # Cancelled once read: the installer ends.
+  wine "$texts_exe" 300 "$title" close >"$work/dialog.txt" 2>&1 ||
+    { wine "$texts_exe" 0 >&2 || true; fail "no language dialog titled \"$title\" in $locale"; }
+  wait "$dialog_setup" || true
+  tr -d '\r' <"$work/dialog.txt" | grep -qxF "window: $title$mirrored" || fail "the dialog in $locale: $(cat "$work/dialog.txt")"
+  tr -d '\r' <"$work/dialog.txt" | grep -qxF "text: $text" || fail "the dialog's text in $locale: $(cat "$work/dialog.txt")"
+  echo "$locale: \"$title\", \"$text\"$mirrored"
+done
+
+# /? shows the options, /D= among them, and installs nothing.
+wine "$setup" "/?" >"$work/help.log" 2>&1 &
+help=$!
+wine "$texts_exe" 300 "Velmora $version Setup" close >"$work/dialog.txt" 2>&1 ||
+  { wine "$texts_exe" 0 >&2 || true; fail "/? showed no options"; }
+wait "$help" || true
+tr -d '\r' <"$work/dialog.txt" | grep -q '^/D=folder .*quoted whole ("/D=C:\\My programs\\Velmora")$' ||
+  fail "/? does not say how /D= works: $(cat "$work/dialog.txt")"
+! wine reg query "$key" >/dev/null 2>&1 || fail "/? installed"
+echo "/? lists the options"
+
+step "a quoted \"/D=...\" folder, the uninstaller in the installed language, the folders it made"
+# C:\Existing parent is there before; the two folders below it the installer makes.
+existing=$WINEPREFIX/drive_c/Existing\ parent
+mkdir -p "$existing"
+quoted_win='C:\Existing parent\Made by setup\Velmora'
+quoted=$existing/Made\ by\ setup/Velmora
+# wine quotes an argument with spaces: the installer gets "/D=C:\Existing parent\...".
+LC_ALL=tr_TR.UTF-8 wine "$setup" /S "/D=$quoted_win" >"$work/quoted.log" 2>&1 || { cat "$work/quoted.log" >&2; fail "the install into a quoted folder failed"; }
+[ -f "$quoted/Velmora.exe" ] || fail "not installed into the quoted folder $quoted_win"
+[ ! -e "$user_dir/AppData/Local/Programs/Velmora" ] || fail "installed into the default folder as well"
+wine reg query "$key" > "$work/reg.txt" 2>/dev/null || fail "no installed programs entry"
+grep -q "Installer Language.*1055" "$work/reg.txt" || fail "the Turkish install stored no Turkish: $(cat "$work/reg.txt")"
+# The uninstaller, started on an English system, speaks Turkish at once (no language dialog first).
+wine "$quoted/uninstall.exe" >"$work/uninstall-dialog.log" 2>&1 &
+uninstaller=$!
+wine "$texts_exe" 300 "Velmora $version Kaldırma" close >"$work/dialog.txt" 2>&1 ||
+  { wine "$texts_exe" 0 >&2 || true; fail "the uninstaller did not open in Turkish"; }
+wait "$uninstaller" || true
+run "$quoted/uninstall.exe" /S
+for _ in $(seq 1200); do [ ! -e "$existing/Made by setup" ] && break; sleep 0.1; done
+[ ! -e "$existing/Made by setup" ] || fail "the folders /D= made stay: $(cd "$existing" && find . | head)"
+[ -d "$existing" ] || fail "the uninstaller removed a folder it did not make"
+echo "installed into $quoted_win and removed with the folders it made; the uninstaller in Turkish"
+# A folder that is no full path: refused, nothing installed (exit status 2).
+status=0
+wine "$setup" /S "/D=no full path" >"$work/refused.log" 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "a /D= folder that is no full path: exit status $status"
+! wine reg query "$key" >/dev/null 2>&1 || fail "a refused /D= folder installed"
+echo "a /D= folder that is no full path refused (exit status 2)"
+
 step "Windows build checked"

@@ -23,12 +23,16 @@ void showReportOutcome(QWidget *page, const platform::ReportOutcome &outcome)
     using Kind = platform::ReportOutcome::Kind;
     switch (outcome.kind) {
     case Kind::PrintUnavailable:
+    case Kind::NoPrinter: {
+        // Why, where it is known, and the way on.
+        const QString text =
+            outcome.kind == Kind::NoPrinter ? l.report_no_printer() : l.report_print_unavailable();
         if (outcome.saveInstead)
-            ui::SnackBar::show(page, l.report_print_unavailable(), l.report_save_pdf(), outcome.saveInstead,
-                               kOutcomeDurationMs);
+            ui::SnackBar::show(page, text, l.report_save_pdf(), outcome.saveInstead, kOutcomeDurationMs);
         else
-            ui::SnackBar::show(page, l.report_print_unavailable(), kOutcomeDurationMs);
+            ui::SnackBar::show(page, text, kOutcomeDurationMs);
         break;
+    }
     case Kind::PrintFailed:
         ui::SnackBar::show(page, l.report_print_failed(outcome.detail), kOutcomeDurationMs);
         break;

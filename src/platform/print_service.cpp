@@ -50,7 +50,9 @@ bool PrintService::layoutPdf(const DocumentBuilder &build, const QString &name)
     const PrintResult result = printPdf(build, name);
     if (result.unavailable()) {
         const QString fileName = pdfFileName(name);
-        report({ReportOutcome::Kind::PrintUnavailable, result.error, [this, build, fileName] {
+        const auto kind = result.status == PrintResult::Status::NoPrinter ? ReportOutcome::Kind::NoPrinter
+                                                                           : ReportOutcome::Kind::PrintUnavailable;
+        report({kind, result.error, [this, build, fileName] {
                     QByteArray bytes;
                     QString error;
                     try {
@@ -101,9 +103,10 @@ PrintResult SystemPrintService::printPdf(const DocumentBuilder &build, const QSt
     if (!print || !unavailable)
         return {PrintResult::Status::Unavailable, u"printing is not available"_qs};
     QString reason;
-    unavailable(&reason);
+    bool noPrinter = false;
+    unavailable(&reason, &noPrinter);
     if (!reason.isEmpty())
-        return {PrintResult::Status::Unavailable, reason};
+        return {noPrinter ? PrintResult::Status::NoPrinter : PrintResult::Status::Unavailable, reason};
     const QString docName = name.isEmpty() ? u"Document"_qs : name;
     QString error;
     const PrintJob job = [&build, &error](QPagedPaintDevice &printer, const QPageLayout &chosen) {
@@ -152,6 +155,8 @@ void SystemPrintService::showPreview(const DocumentBuilder &build, const QString
 
 PrintResult FakePrintService::printPdf(const DocumentBuilder &build, const QString &name)
 {
+    if (m_noPrinter)
+        return {PrintResult::Status::NoPrinter, u"no printer is installed"_qs};
     if (!m_unavailable.isEmpty())
         return {PrintResult::Status::Unavailable, m_unavailable};
     m_dialogs.append(name);

@@ -15,25 +15,25 @@ namespace platform {
 using DocumentBuilder = std::function<pdf::Document(const pdf::PageFormat &format)>;
 
 // How a print dialog ended: printed, cancelled by the user, failed with the reason, or never
-// opened (unavailable: the system cannot show it, such as Windows without a printer).
+// opened (unavailable: the system cannot show it; no printer: Windows' needs an installed one).
 struct PrintResult
 {
-    enum class Status { Printed, Cancelled, Failed, Unavailable };
+    enum class Status { Printed, Cancelled, Failed, Unavailable, NoPrinter };
     Status status = Status::Printed;
     QString error{}; // why it failed or could not open
 
     bool printed() const { return status == Status::Printed; }
     bool failed() const { return status == Status::Failed; }
-    bool unavailable() const { return status == Status::Unavailable; }
+    bool unavailable() const { return status == Status::Unavailable || status == Status::NoPrinter; }
 };
 
 // What the page is told of a report's print or save, beyond what the system's dialogs show.
 struct ReportOutcome
 {
-    enum class Kind { PrintUnavailable, PrintFailed, Saved, NotWritten };
+    enum class Kind { PrintUnavailable, NoPrinter, PrintFailed, Saved, NotWritten };
     Kind kind = Kind::Saved;
     QString detail;                     // the reason, or where the file was written
-    std::function<void()> saveInstead;  // PrintUnavailable: the PDF through the Save dialog
+    std::function<void()> saveInstead;  // PrintUnavailable, NoPrinter: the PDF through the Save dialog
 };
 using OutcomeReporter = std::function<void(const ReportOutcome &outcome)>;
 
@@ -113,6 +113,8 @@ public:
     void setFailure(const QString &error) { m_failure = error; }
     // The dialog cannot open, for this reason; an empty one opens it again.
     void setUnavailable(const QString &reason) { m_unavailable = reason; }
+    // The dialog cannot open as no printer is installed (or, false, opens again).
+    void setNoPrinter(bool noPrinter) { m_noPrinter = noPrinter; }
     void setShareResult(ShareResult result) { m_shareResult = result; }
 
     // Names of every dialog opened, accepted or not.
@@ -126,6 +128,7 @@ private:
     bool m_cancelled = false;
     QString m_failure;
     QString m_unavailable;
+    bool m_noPrinter = false;
     ShareResult m_shareResult;
     QStringList m_dialogs;
     QList<Job> m_jobs;

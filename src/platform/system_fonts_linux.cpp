@@ -5,14 +5,12 @@
 
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <thread>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -21,33 +19,34 @@ namespace {
 // mapping it; 0 when it cannot be read.
 uint32_t fileChecksum(const char *path)
 {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return 0;
-    const auto readAt = [fd](void *into, size_t length, off_t at) {
-        return ::pread(fd, into, length, at) == ssize_t(length);
+    const auto readAt = [&file]<size_t N>(std::array<unsigned char, N> &into, size_t length, qint64 at) {
+        return length <= N && file.seek(at) &&
+               file.read(reinterpret_cast<char *>(into.data()), qint64(length)) == qint64(length);
     };
     const auto big16 = [](const unsigned char *p) { return uint32_t(p[0]) << 8 | p[1]; };
     const auto big32 = [](const unsigned char *p) {
         return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
     };
+    constexpr uint32_t kMaxTables = 256;
     uint32_t checksum = 0;
-    unsigned char header[12];
-    if (readAt(header, sizeof header, 0)) {
-        const uint32_t tables = std::min<uint32_t>(big16(header + 4), 256);
-        std::vector<unsigned char> directory(16 * tables);
-        if (readAt(directory.data(), directory.size(), 12)) {
+    std::array<unsigned char, 12> header;
+    if (readAt(header, header.size(), 0)) {
+        const uint32_t tables = std::min<uint32_t>(big16(header.data() + 4), kMaxTables);
+        std::array<unsigned char, 16 * kMaxTables> directory;
+        if (readAt(directory, 16 * tables, 12)) {
             for (uint32_t i = 0; i < tables; ++i) {
                 const unsigned char *record = directory.data() + 16 * i;
-                unsigned char value[4];
-                if (std::memcmp(record, "head", 4) == 0 && readAt(value, 4, off_t(big32(record + 8)) + 8)) {
-                    checksum = big32(value);
+                std::array<unsigned char, 4> value;
+                if (std::memcmp(record, "head", 4) == 0 && readAt(value, value.size(), qint64(big32(record + 8)) + 8)) {
+                    checksum = big32(value.data());
                     break;
                 }
             }
         }
     }
-    ::close(fd);
     return checksum;
 }
 

@@ -86,6 +86,27 @@ TEST(ReportOutcomesOnThePage, ExportWithNoPrintDialogSaysSoAndOffersTheSave)
     }
 }
 
+// Without a printer the page says so and what to do, in its language, and offers the save.
+TEST(ReportOutcomesOnThePage, NoPrinterSaysWhyAndOffersTheSaveInThePageLanguage)
+{
+    Window w;
+    w.printer.setNoPrinter(true);
+    w.printer.setShareResult({platform::ShareResult::Status::Cancelled, {}});
+    for (const char16_t *lang : {u"en", u"de", u"ar", u"zh"}) {
+        SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
+        if (ui::SnackBar *bar = ui::SnackBar::current())
+            bar->dismiss();
+        localizationController().setLocale(Locale(QString::fromUtf16(lang)));
+        ASSERT_TRUE(testing_ui::press(w.screen, AppLocalizations::of().sw_msg_11()));
+        EXPECT_EQ(w.snack(), AppLocalizations::of().report_no_printer());
+        ui::SnackBar *bar = ui::SnackBar::current();
+        ASSERT_TRUE(bar && bar->actionButton());
+        EXPECT_EQ(bar->actionButton()->text(), AppLocalizations::of().report_save_pdf());
+    }
+    localizationController().setLocale(Locale(u"en"_qs));
+    EXPECT_EQ(AppLocalizations::of().report_no_printer(), u"No printer is installed: save the report as a PDF."_qs);
+}
+
 TEST(ReportOutcomesOnThePage, AFailedJobSaysWhyInThePageLanguage)
 {
     Window w;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks what scripts/package.sh built: the files `cmake --install` stages and that none of them
 # points into the build tree, the copyright file against the third-party files compiled in, the
-# desktop entry and metainfo, the package (lintian), and the staged program itself, started
-# offscreen and walked to a page that loads the device module.
+# desktop entry and metainfo, the icons (with an alpha channel), the package (lintian, and two
+# builds of one commit byte for byte), and the staged program itself, started offscreen and walked
+# to a page that loads the device module.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$PWD"
@@ -39,6 +40,34 @@ done
 
 desktop-file-validate "$stage/usr/share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo"
+# The description in every language of the catalogue (English untagged), and icons that draw
+# their shape on a clear ground: RGBA, the corners transparent.
+python3 - "$stage" "$id" <<'PY' || fail "metainfo description or icons"
+import pathlib, struct, sys, xml.etree.ElementTree as ET, zlib
+stage, app = pathlib.Path(sys.argv[1]), sys.argv[2]
+langs = {p.stem[4:] for p in pathlib.Path("src/l10n/catalogue").glob("app_*.json")} - {"en"}
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+description = ET.parse(stage / f"usr/share/metainfo/{app}.metainfo.xml").getroot().find("description")
+ok = True
+for tag in ("p", "li"):
+    untagged = [e for e in description.iter(tag) if lang not in e.attrib]
+    for lg in sorted(langs):
+        if len([e for e in description.iter(tag) if e.get(lang) == lg]) != len(untagged):
+            print(f"description: not every <{tag}> in {lg}"); ok = False
+for png in sorted(stage.glob(f"usr/share/icons/hicolor/*/apps/{app}.png")):
+    data = png.read_bytes()
+    width, height, depth, colour = struct.unpack(">IIBB", data[16:26])
+    idat, at = b"", 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        idat += data[at + 8:at + 8 + length] if kind == b"IDAT" else b""
+        at += 12 + length
+    raw = zlib.decompress(idat)
+    # The top left pixel's alpha (the first row's filter byte, then R G B A).
+    if colour != 6 or depth != 8 or raw[0] != 0 or raw[4] != 0:
+        print(f"{png}: not RGBA with a transparent corner"); ok = False
+sys.exit(0 if ok else 1)
+PY
 
 # The copyright file names every third-party file compiled into the program (the build's list of
 # them, each found in the shipped binary) with its copyright and licence, and no file it lacks.
@@ -51,7 +80,7 @@ done <"$bundled"
 python3 tests/package/copyright_check.py "$stage/usr/share/doc/velmora/copyright" "$bundled" \
   || fail "the copyright file does not cover what the program bundles"
 
-deb="$(ls build/package/velmora_*_amd64.deb)"
+deb="$(ls "$root"/build/package/velmora_*_amd64.deb)"
 # The Qt plugins the program loads come from packages it depends on by name or by its links.
 depends="$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')"
 plugins=/usr/lib/x86_64-linux-gnu/qt6/plugins
@@ -60,9 +89,32 @@ for plugin in platforms/libqxcb.so platforms/libqoffscreen.so imageformats/libqs
   owner="$(dpkg -S "$plugins/$plugin" 2>/dev/null | cut -d: -f1 | head -1)"
   grep -qx "$owner" <<<"$depends" || fail "$plugin comes from ${owner:-no package}, which the package does not depend on"
 done
-lintian_out="$(lintian --tag-display-limit 0 "$deb" || true)"
+lintian_out="$(lintian -I --tag-display-limit 0 "$deb" || true)"
 echo "$lintian_out"
 if grep -q '^E:' <<<"$lintian_out"; then fail "lintian reports errors"; fi
+if grep -q ' hardening-' <<<"$lintian_out"; then fail "lintian finds a binary without Debian's hardening"; fi
+
+# Two builds of one commit give the same bytes. Every file carries one time, the commit's (unless
+# SOURCE_DATE_EPOCH named another); then the program and module linked again, the generated files
+# written again and the package made again from the objects already compiled (so that this stays
+# quick) equal what scripts/package.sh made.
+times="$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk '{print $4 " " $5}' | sort -u)"
+epoch="$(TZ=UTC date -d "$(head -1 <<<"$times")" +%s)"
+[ "$(wc -l <<<"$times")" -eq 1 ] || fail "the package's files carry more than one time: $(paste -sd, <<<"$times")"
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && commit_time="$(git log -1 --format=%ct 2>/dev/null)"; then
+  [ "$epoch" = "$commit_time" ] || fail "the package's files carry $times, not the commit's time"
+fi
+again="$(mktemp -d)"
+rm -f "$build/src/velmora" "$build/lib/x86_64-linux-gnu/velmora/velmora_devices.so" \
+      "$build/packaging/linux/$id.desktop" "$build/packaging/linux/$id.metainfo.xml" "$build/packaging/linux/changelog.gz"
+cmake --build "$build" --target velmora velmora_devices velmora_desktop_files >/dev/null
+(cd "$build" && SOURCE_DATE_EPOCH="$epoch" cpack -B "$again" -G DEB >/dev/null)
+if ! cmp "$deb" "$again"/velmora_*_amd64.deb; then
+  fail "a second build of the package differs from the first"
+  (cd "$again" && mkdir one two && cd one && ar x "$deb" && cd ../two && ar x "$again"/velmora_*_amd64.deb &&
+   cd .. && for f in one/*; do cmp -s "$f" "two/${f#one/}" || echo "differs: ${f#one/}"; done)
+fi
+rm -rf "$again"
 
 # The staged program, offscreen, with a fresh configuration: main menu -> Process -> the ATEX
 # helper -> label recognition, which loads the device module and, with no camera here, says so:

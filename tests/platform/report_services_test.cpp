@@ -173,6 +173,8 @@ QString kindName(ReportOutcome::Kind kind)
     switch (kind) {
     case ReportOutcome::Kind::PrintUnavailable:
         return u"print unavailable"_qs;
+    case ReportOutcome::Kind::NoPrinter:
+        return u"no printer"_qs;
     case ReportOutcome::Kind::PrintFailed:
         return u"print failed"_qs;
     case ReportOutcome::Kind::Saved:
@@ -206,8 +208,10 @@ TEST(ReportOutcomes, EveryPrintThatDidNotHappenIsToldAndACancelIsNot)
         {"cancelled", [](FakePrintService &p) { p.setCancelled(true); }, false, {}},
         {"job failed", [](FakePrintService &p) { p.setFailure(u"printer offline"_qs); }, false,
          {u"print failed: printer offline"_qs}},
-        {"no dialog", [](FakePrintService &p) { p.setUnavailable(u"no printer is installed"_qs); }, false,
-         {u"print unavailable: no printer is installed"_qs}},
+        {"no dialog", [](FakePrintService &p) { p.setUnavailable(u"printing is not available"_qs); }, false,
+         {u"print unavailable: printing is not available"_qs}},
+        {"no printer", [](FakePrintService &p) { p.setNoPrinter(true); }, false,
+         {u"no printer: no printer is installed"_qs}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,7 +222,8 @@ TEST(ReportOutcomes, EveryPrintThatDidNotHappenIsToldAndACancelIsNot)
         EXPECT_EQ(toldOf(recorder), c.told);
         // Only a dialog that never opened offers the save instead.
         for (const ReportOutcome &o : recorder.told)
-            EXPECT_EQ(bool(o.saveInstead), o.kind == ReportOutcome::Kind::PrintUnavailable);
+            EXPECT_EQ(bool(o.saveInstead),
+                      o.kind == ReportOutcome::Kind::PrintUnavailable || o.kind == ReportOutcome::Kind::NoPrinter);
         EXPECT_TRUE(printer.shared().isEmpty());
     }
 }

@@ -536,14 +536,15 @@ void writeScriptReports(const QString &reportPath)
 void checkPrintWithoutPrinter()
 {
     QString reason;
+    bool noPrinter = false;
     if (auto *unavailable = platform::deviceFunction<VelmoraPrintUnavailable>("velmora_print_unavailable"))
-        unavailable(&reason);
+        unavailable(&reason, &noPrinter);
     if (!reason.isEmpty()) {
         HarmonicsCalculatorScreen screen;
         const platform::PrintResult result = platform::printService().printPdf(
             [&screen](const pdf::PageFormat &format) { return screen.buildPdf(AppLocalizations::of(), format); });
-        check(result.unavailable() && result.error == reason,
-              u"the print dialog, with no printer installed: unavailable (\""_qs + result.error + u"\")"_qs);
+        check(noPrinter && result.status == platform::PrintResult::Status::NoPrinter && result.error == reason,
+              u"the print dialog, with no printer installed: no printer (\""_qs + result.error + u"\")"_qs);
     } else {
         std::printf("skip a printer is installed: the print dialog would open\n");
     }

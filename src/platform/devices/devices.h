@@ -31,9 +31,9 @@ using VelmoraRecognizeLatin = void(const QString *imagePath, platform::Recognise
 // the user accepted it, and then the job is painted on it and printed tells whether that succeeded.
 using VelmoraPrint = void(QWidget *parent, const QString *name, const platform::PrintJob *job, bool *accepted,
                           bool *printed);
-// Why the system print dialog cannot open here (Windows' needs an installed printer); empty
-// where it can.
-using VelmoraPrintUnavailable = void(QString *reason);
+// Why the system print dialog cannot open here, empty where it can; noPrinter tells that the
+// reason is that no printer is installed (Windows' dialog needs one).
+using VelmoraPrintUnavailable = void(QString *reason, bool *noPrinter);
 // Starts the query; its callback comes later on the event loop, and only while context lives.
 using VelmoraSntpQuery = void(QObject *context, const platform::SntpExchange *exchange);
 
