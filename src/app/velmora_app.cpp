@@ -7,6 +7,7 @@
 #include "l10n/localization_controller.h"
 #include "ui/theme/theme.h"
 #include "app/toolkit_translations.h"
+#include "app/undrawn_notice.h"
 #include "l10n/loader.h"
 #include "platform/process_memory.h"
 #include "screens/main_menu_screen.h"
@@ -146,6 +147,7 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     updateLocale(localizationController().locale());
     // Made inside the stack: a page made without a parent would have its style worked out twice,
     // once alone and again in the window.
+    m_undrawnNotice = std::make_unique<UndrawnNotice>(m_navigator);
     m_navigator->push(new MainMenuScreen(m_navigator));
     m_reportOutcomes = std::make_unique<ReportOutcomes>(m_navigator);
     connect(&localizationController(), &LocalizationController::localeChanged, this, &VelmoraApp::updateLocale);

@@ -172,6 +172,18 @@ Registered &registered()
     return r;
 }
 
+struct Listener
+{
+    std::mutex mutex;
+    std::function<void()> call;
+};
+
+Listener &listener()
+{
+    static Listener l;
+    return l;
+}
+
 QString standInFamily(const QList<char32_t> &wanted)
 {
     Registered &r = registered();
@@ -216,6 +228,12 @@ QList<QTextLayout::FormatRange> standInFormats(const QFont &font, QStringView te
     const QList<char32_t> undrawn = undrawnCharacters(font, text);
     if (undrawn.isEmpty())
         return {};
+    {
+        Listener &l = listener();
+        const std::lock_guard lock(l.mutex);
+        if (l.call)
+            l.call();
+    }
     const QString family = standInFamily(undrawn);
     if (family.isEmpty())
         return {};
@@ -238,6 +256,13 @@ QList<QTextLayout::FormatRange> standInFormats(const QFont &font, QStringView te
         i += count;
     }
     return ranges;
+}
+
+void setUndrawnListener(std::function<void()> call)
+{
+    Listener &l = listener();
+    const std::lock_guard lock(l.mutex);
+    l.call = std::move(call);
 }
 
 QByteArray standInFaceData(const QList<char32_t> &characters, const QString &family)

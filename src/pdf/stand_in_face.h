@@ -12,6 +12,8 @@
 #include <QStringView>
 #include <QTextLayout>
 
+#include <functional>
+
 namespace pdf {
 
 // The characters of text that no face of font draws, each once, in the order of the text.
@@ -21,6 +23,10 @@ QList<char32_t> undrawnCharacters(const QFont &font, QStringView text);
 // The formats that draw the characters of text no face of font draws with the stand-in face,
 // shaped (Qt's unshaped path leaves such a face's glyphs out); none where every face draws.
 QList<QTextLayout::FormatRange> standInFormats(const QFont &font, QStringView text);
+
+// Called, on the thread that lays the text out, whenever a text with characters no face draws
+// is laid out for a document; none with an empty function.
+void setUndrawnListener(std::function<void()> listener);
 
 // The TrueType data of a face named family that draws each of the characters as a box.
 QByteArray standInFaceData(const QList<char32_t> &characters, const QString &family);

@@ -143,8 +143,11 @@ TEST(PdfToUnicode, CharactersNoFaceDrawsStayInTheText)
     const QString beyond = QString::fromUcs4(U"\U000F0001", 1), beyondToo = QString::fromUcs4(U"\U00100002", 1);
     ASSERT_EQ(undrawnCharacters(font, unassigned + beyond + u" 界 A\u200d"_qs + unassigned),
               (QList<char32_t>{0x0378, 0xF0001}));
+    // An ideograph of CJK extension G: in no face here.
+    const QString ideograph = QString::fromUcs4(U"\U00030001", 1);
     const QString cases[] = {
         unassigned + u"界阀门-01"_qs,
+        ideograph + u"界阀门-01"_qs,
         u"Tag "_qs + unassigned + u" valve"_qs,
         beyond + u"界"_qs + beyondToo + u"-02"_qs,
         unassigned + unassignedToo + u"ab"_qs + unassigned + beyond,
