@@ -145,9 +145,10 @@ VelmoraApp::VelmoraApp(QWidget *parent)
 
     // The locale must be in place before the home page reads its texts.
     updateLocale(localizationController().locale());
+    // Watching every field from the first page on.
+    m_undrawnNotice = std::make_unique<UndrawnNotice>(m_navigator);
     // Made inside the stack: a page made without a parent would have its style worked out twice,
     // once alone and again in the window.
-    m_undrawnNotice = std::make_unique<UndrawnNotice>(m_navigator);
     m_navigator->push(new MainMenuScreen(m_navigator));
     m_reportOutcomes = std::make_unique<ReportOutcomes>(m_navigator);
     connect(&localizationController(), &LocalizationController::localeChanged, this, &VelmoraApp::updateLocale);

@@ -209,11 +209,12 @@ QList<char32_t> undrawnCharacters(const QFont &font, QStringView text)
 {
     QList<char32_t> out;
     std::optional<QFontMetricsF> metrics;
+    std::set<char32_t> checked;
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             c = QChar::surrogateToUcs4(text[i], text[i + 1]), ++i;
-        if (c < 0x80 || drawsNothing(c) || out.contains(c))
+        if (c < 0x80 || drawsNothing(c) || !checked.insert(c).second)
             continue;
         if (!metrics)
             metrics.emplace(font);

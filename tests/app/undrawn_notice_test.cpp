@@ -7,7 +7,6 @@
 #include "pdf/document.h"
 #include "pdf/stand_in_face.h"
 #include "support/ui_driver.h"
-#include "ui/snack_bar.h"
 #include "ui/tool_screen.h"
 
 #include <QApplication>
@@ -39,15 +38,10 @@ struct Window
     }
     ~Window()
     {
-        if (ui::SnackBar *bar = ui::SnackBar::current())
-            bar->dismiss();
+        testing_ui::dismissSnack();
         localizationController().setLocale(Locale(u"tr"_qs));
     }
-    QString snack() const
-    {
-        ui::SnackBar *bar = ui::SnackBar::current();
-        return bar && bar->window() == app.window() ? bar->text() : QString();
-    }
+    QString snack() const { return testing_ui::snackOver(app.window()); }
     // A field of each kind on the top page.
     template <typename Field> Field *field()
     {
@@ -73,7 +67,7 @@ TEST(UndrawnNotice, ATypedCharacterNoFaceDrawsIsSaidOnce)
     EXPECT_EQ(w.snack(), QString()) << "every face draws these";
     type(line, kUndrawn);
     EXPECT_EQ(w.snack(), told);
-    ui::SnackBar::current()->dismiss();
+    testing_ui::dismissSnack();
     auto *area = w.field<QPlainTextEdit>();
     area->setPlainText(u"Tag "_qs + kUndrawn);
     type(line, kUndrawn);
