@@ -16,10 +16,12 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 # Building and running: the compiler and build tools, Qt (with the X11 libraries that tell whether
-# a compositing manager runs), Tesseract with its English model,
-# libhyphen with the word-break patterns and the fonts compiled into the program.
+# a compositing manager runs), Tesseract with its English model, libhyphen with the word-break
+# patterns and the fonts compiled into the program. The compiler cache too: a build configured
+# before it was installed would compile everything again at the next configure, which puts it
+# into the compile lines.
 BUILD=(
-  build-essential cmake ninja-build pkg-config python3
+  build-essential cmake ninja-build pkg-config python3 ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n
   qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev libfontconfig-dev libxcb1-dev libxcb-xfixes0-dev
@@ -28,9 +30,9 @@ BUILD=(
   fonts-open-sans fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-roboto
   fonts-material-design-icons-iconfont
 )
-# The repeated builds of a developer and CI: a compiler cache and a faster linker, used where
-# they are installed.
-SPEED=(ccache mold)
+# The repeated builds of a developer and CI: a faster linker for the sanitizer build, used where
+# it is installed.
+SPEED=(mold)
 TEST=(
   libgtest-dev libgmock-dev poppler-utils
   xvfb xauth x11-utils

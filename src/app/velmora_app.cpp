@@ -7,6 +7,7 @@
 #include "l10n/localization_controller.h"
 #include "ui/theme/theme.h"
 #include "app/toolkit_translations.h"
+#include "app/undrawn_notice.h"
 #include "l10n/loader.h"
 #include "platform/compositing.h"
 #include "platform/process_memory.h"
@@ -150,6 +151,8 @@ VelmoraApp::VelmoraApp(QWidget *parent)
 
     // The locale must be in place before the home page reads its texts.
     updateLocale(localizationController().locale());
+    // Watching every field from the first page on.
+    m_undrawnNotice = std::make_unique<UndrawnNotice>(m_navigator);
     // Made inside the stack: a page made without a parent would have its style worked out twice,
     // once alone and again in the window.
     m_navigator->push(new MainMenuScreen(m_navigator));

@@ -9,6 +9,7 @@
 class Navigator;
 class ReportOutcomes;
 class ToolkitTranslations;
+class UndrawnNotice;
 
 // The root: the application window with its page stack, theme and languages. It follows the
 // locale holder: on every change it installs the new catalogue, the toolkit's own texts and the
@@ -33,5 +34,7 @@ private:
     ToolkitTranslations *m_toolkit = nullptr;
     // What becomes of a report's print or save, told on the top page.
     std::unique_ptr<ReportOutcomes> m_reportOutcomes;
+    // That a character typed or reported cannot be drawn here, told once.
+    std::unique_ptr<UndrawnNotice> m_undrawnNotice;
     QString m_language;
 };

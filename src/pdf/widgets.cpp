@@ -2,6 +2,7 @@
 
 #include "core/bidi_text.h"
 #include "core/text_cut.h"
+#include "pdf/stand_in_face.h"
 #include "pdf/to_unicode.h"
 
 #include <QFontMetricsF>
@@ -385,6 +386,7 @@ private:
         for (qsizetype p = 0; p < paragraphs.size(); ++p) {
             const QString &paragraph = paragraphs[p];
             auto layout = std::make_unique<QTextLayout>(paragraph, plainShaping(font, paragraph), ctx.metricsDevice());
+            layout->setFormats(standInFormats(layout->font(), paragraph));
             option.setTextDirection(shapes[p].reading);
             shaped->rightToLeft = shaped->rightToLeft || shapes[p].reading == Qt::RightToLeft;
             option.setAlignment(shapes[p].fromLeft && m_align != HAlign::Justify ? Qt::AlignAbsolute | Qt::AlignLeft : aligned);

@@ -44,11 +44,19 @@ ShareResult DesktopShareService::write(const QString &path, const QByteArray &by
     return {ShareResult::Status::Shared, {}, path};
 }
 
+QString DesktopShareService::startFolder()
+{
+    // Qt names the documents folder whether or not it exists (on Linux ~/Documents); a dialog
+    // given a missing folder would open in the working folder instead.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 ShareResult DesktopShareService::save(const QByteArray &bytes, const QString &fileName, const QString &filter)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath();
+    const QString dir = startFolder();
     // Titled as Qt's own dialog titles itself: Windows' dialog has no title of its own.
     QString path;
     {

@@ -27,7 +27,8 @@ public:
     virtual ShareResult shareFile(const QByteArray &bytes, const QString &fileName, const QString &mimeType) = 0;
 };
 
-// The desktop's way: a save dialog in the documents folder, the suggested name being the file
+// The desktop's way: a save dialog in the documents folder (the home folder when there is none),
+// the suggested name being the file
 // name (for a text: the subject, else "report", with ".txt"). The file is written whole or not
 // at all.
 class DesktopShareService : public ShareService
@@ -40,6 +41,8 @@ public:
     static ShareResult write(const QString &path, const QByteArray &bytes);
     // A file name from a subject: characters a file system refuses become "_".
     static QString fileNameFor(const QString &subject, const QString &extension);
+    // Where the save dialog opens: the documents folder if it exists, else the home folder.
+    static QString startFolder();
 
 private:
     ShareResult save(const QByteArray &bytes, const QString &fileName, const QString &filter);

@@ -40,15 +40,10 @@ struct Window
     }
     ~Window()
     {
-        if (ui::SnackBar *bar = ui::SnackBar::current())
-            bar->dismiss();
+        testing_ui::dismissSnack();
         localizationController().setLocale(Locale(u"tr"_qs));
     }
-    QString snack() const
-    {
-        ui::SnackBar *bar = ui::SnackBar::current();
-        return bar && bar->window() == app.window() ? bar->text() : QString();
-    }
+    QString snack() const { return testing_ui::snackOver(app.window()); }
 };
 
 } // namespace

@@ -1,17 +1,22 @@
 #include "app/toolkit_translations.h"
 #include "pdf/document.h"
 #include "platform/print_service.h"
+#include "platform/share_service.h"
+#include "support/scoped_env.h"
 #include "support/ui_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -116,6 +121,41 @@ TEST(SystemDialogs, ThePrintDialogGivesTheKeyboardBackToItsOpener)
             QTest::qWait(10);
         EXPECT_TRUE(window.isActiveWindow());
         EXPECT_EQ(QApplication::focusWidget(), opener);
+    }
+}
+
+// The save dialog opens in the documents folder, or in the home folder when there is none
+// (never in the working folder a shell started the program in).
+TEST(SystemDialogs, TheSaveDialogOpensInDocumentsOrElseAtHome)
+{
+    if (QSysInfo::kernelType() != u"linux")
+        GTEST_SKIP() << "the home and documents folders follow HOME on Linux alone";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const testing_ui::ScopedEnv homeVariable("HOME", QFile::encodeName(home.path()));
+    const testing_ui::ScopedEnv configVariable("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_qs)));
+    const QString documents = home.filePath(u"Documents"_qs);
+    for (const bool hasDocuments : {false, true}) {
+        SCOPED_TRACE(hasDocuments ? "with ~/Documents" : "without ~/Documents");
+        if (hasDocuments) {
+            ASSERT_TRUE(QDir().mkdir(documents));
+        }
+        const QString expected = hasDocuments ? documents : home.path();
+        EXPECT_EQ(platform::DesktopShareService::startFolder().toStdString(), expected.toStdString());
+        QString opened;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                opened = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        closer.start();
+        platform::DesktopShareService service;
+        EXPECT_EQ(service.shareText(u"report"_qs, u"Report"_qs).status, platform::ShareResult::Status::Cancelled);
+        closer.stop();
+        EXPECT_EQ(opened.toStdString(), expected.toStdString());
     }
 }
 

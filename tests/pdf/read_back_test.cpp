@@ -1,5 +1,5 @@
 // Reports in each script read back as a reader takes them from the file: their lines in reading
-// order and the bundled faces embedded. With VELMORA_PDF_OUT set, the reports and what they must
+// order and the bundled faces embedded, characters no face draws included. With VELMORA_PDF_OUT set, the reports and what they must
 // read back are written to that folder instead, for a reader on another system (the Windows
 // build's, under Wine, checked by scripts/windows/test-suites.sh).
 #include "pdf/document.h"
@@ -69,6 +69,11 @@ std::vector<Report> reports()
                    {u"CJK"_qs}});
     out.push_back({u"hi"_qs, onePage(column({text(u"परीक्षण सफल"_qs, {.size = 16}), text(u"✓ 4-20 mA"_qs)})),
                    {u"✓ 4-20 mA"_qs}, {u"NotoSansDevanagari"_qs, u"Symbols2"_qs}});
+    // Characters no face draws (an unassigned one, an ideograph of CJK extension G, a private-use
+    // one beyond the BMP) are boxes on the page and still the file's text.
+    const QString undrawn = QString(QChar(0x0378)) + u"界阀门-01"_qs;
+    const QString ideograph = QString::fromUcs4(U"\U00030001", 1) + u"界阀门-02 "_qs + QString::fromUcs4(U"\U000F0001", 1);
+    out.push_back({u"undrawn"_qs, onePage(column({text(undrawn), text(ideograph)})), {undrawn, ideograph}, {u"Stand-in"_qs}});
     return out;
 }
 

@@ -2,8 +2,11 @@
 // drew with it, whatever code point the writer's map named first.
 #include "pdf/document.h"
 #include "pdf/poppler.h"
+#include "pdf/stand_in_face.h"
 #include "pdf/to_unicode.h"
 
+#include <QPainterPath>
+#include <QRawFont>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -127,4 +130,47 @@ TEST(PdfToUnicode, SharedGlyphsReadBackAsTheTextsCharacters)
     };
     for (const auto &c : cases)
         EXPECT_EQ(poppler::lines(onePage(c.text).save()), QStringList{c.text}) << qPrintable(c.text);
+}
+
+// A character no face draws is drawn as a box of a face made for it, and the file's text still
+// holds it: in the BMP or beyond, alone or beside others no face draws, with text after it.
+TEST(PdfToUnicode, CharactersNoFaceDrawsStayInTheText)
+{
+    const QFont font = Context(Theme::withFonts(Font::fromFile(u":/fonts/NotoSans-Regular.ttf"_qs)), Qt::LeftToRight)
+                           .font(TextStyle{});
+    // Unassigned in the BMP, private use beyond it (the icon faces use the BMP's private area).
+    const QString unassigned = QString(QChar(0x0378)), unassignedToo = QString(QChar(0x0379));
+    const QString beyond = QString::fromUcs4(U"\U000F0001", 1), beyondToo = QString::fromUcs4(U"\U00100002", 1);
+    ASSERT_EQ(undrawnCharacters(font, unassigned + beyond + u" 界 A\u200d"_qs + unassigned),
+              (QList<char32_t>{0x0378, 0xF0001}));
+    // An ideograph of CJK extension G: in no face here.
+    const QString ideograph = QString::fromUcs4(U"\U00030001", 1);
+    const QString cases[] = {
+        unassigned + u"界阀门-01"_qs,
+        ideograph + u"界阀门-01"_qs,
+        u"Tag "_qs + unassigned + u" valve"_qs,
+        beyond + u"界"_qs + beyondToo + u"-02"_qs,
+        unassigned + unassignedToo + u"ab"_qs + unassigned + beyond,
+    };
+    for (const QString &line : cases)
+        EXPECT_EQ(poppler::lines(onePage(line).save()).join(u'\n').toStdString(), line.toStdString());
+}
+
+TEST(PdfToUnicode, TheStandInFaceMapsEachCharacterToABoxOfItsOwn)
+{
+    const QByteArray data = standInFaceData({0xE000, 0x0378, 0xF0001}, u"Stand-in Test"_qs);
+    const QRawFont face(data, 12);
+    ASSERT_TRUE(face.isValid());
+    EXPECT_EQ(face.familyName(), u"Stand-in Test"_qs);
+    QList<quint32> seen;
+    for (const char32_t c : {U'\uE000', U'\u0378', U'\U000F0001'}) {
+        const QString text = QString::fromUcs4(&c, 1);
+        const QList<quint32> glyphs = face.glyphIndexesForString(text);
+        ASSERT_EQ(glyphs.size(), 1) << uint(c);
+        EXPECT_NE(glyphs.front(), 0u) << uint(c);
+        EXPECT_FALSE(seen.contains(glyphs.front())) << uint(c);
+        seen << glyphs.front();
+        EXPECT_FALSE(face.pathForGlyph(glyphs.front()).isEmpty()) << uint(c);
+    }
+    EXPECT_EQ(face.glyphIndexesForString(u"A"_qs), QList<quint32>{0});
 }

@@ -1,4 +1,5 @@
 #include "platform/camera.h"
+#include "support/scoped_env.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,39 +37,7 @@ TEST(Camera, FakeHandsOutItsPictureAsAFileOrCancelsOrHasNoCamera)
     EXPECT_EQ(camera.captures(), 2);
 }
 
-namespace {
-
-// Sets an environment variable for the scope's lifetime (unset when given null).
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const QByteArray &value)
-        : m_name(name)
-        , m_had(qEnvironmentVariableIsSet(name))
-        , m_old(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-    ScopedEnv(const ScopedEnv &) = delete;
-    ScopedEnv &operator=(const ScopedEnv &) = delete;
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
-} // namespace
+using testing_ui::ScopedEnv;
 
 TEST(Camera, SupportIsFoundWhereGStreamerHasAVideoSource)
 {

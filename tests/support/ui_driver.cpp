@@ -1,5 +1,6 @@
 #include "support/ui_driver.h"
 
+#include "ui/snack_bar.h"
 #include "ui/status_box.h"
 #include "ui/text_field.h"
 
@@ -213,6 +214,18 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+QString snackOver(const QWidget *window)
+{
+    const ui::SnackBar *bar = ui::SnackBar::current();
+    return bar && bar->window() == window ? bar->text() : QString();
+}
+
+void dismissSnack()
+{
+    if (ui::SnackBar *bar = ui::SnackBar::current())
+        bar->dismiss();
 }
 
 } // namespace testing_ui

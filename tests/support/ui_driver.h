@@ -61,6 +61,11 @@ QStringList failuresShown(QWidget *root);
 // that a calculate action has something to compute.
 void fillEmptyNumberFields(QWidget *page);
 
+// The text of the snack bar shown over window, empty where none is.
+QString snackOver(const QWidget *window);
+// Takes the snack bar on screen away, if one is.
+void dismissSnack();
+
 // Lets posted events (deferred deletes, layout requests, timers due) run, and those they post
 // in turn, until a pass of the event loop sends nothing but painting.
 void settle();
