@@ -26,10 +26,8 @@ TEST_P(TabSwipe, SwipingOrTappingChangesTheTab)
     auto *tabs = screen->findChild<ui::TabBar *>();
     ASSERT_TRUE(tabs);
     EXPECT_TRUE(testing_ui::waitUntil([&] {
-        for (QStackedWidget *pages : screen->findChildren<QStackedWidget *>())
-            if (pages->count() == tabs->count() && pages->isVisible())
-                return true;
-        return false;
+        QStackedWidget *pages = testing_ui::tabPages(screen.get(), tabs);
+        return pages && pages->isVisible();
     }));
     testing_ui::settle();
     testing_ui::expectSwipesBetweenTabs(screen.get());

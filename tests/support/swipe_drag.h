@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace testing_ui {
 
 // Drags dx pixels across w from its middle, then lets the page settle.
@@ -37,6 +39,21 @@ inline void swipeShownPage(QStackedWidget *pages, int dx)
     swipe(target, dx);
 }
 
+// The stack of as many pages as tabs that shows the tab pages: the innermost such stack, since a
+// stack of loading states around it may have as many pages.
+inline QStackedWidget *tabPages(QWidget *screen, ui::TabBar *tabs)
+{
+    const auto matches = [tabs](QStackedWidget *s) { return s->count() == tabs->count(); };
+    for (QStackedWidget *s : screen->findChildren<QStackedWidget *>()) {
+        if (!matches(s))
+            continue;
+        const QList<QStackedWidget *> inner = s->findChildren<QStackedWidget *>();
+        if (std::none_of(inner.begin(), inner.end(), matches))
+            return s;
+    }
+    return nullptr;
+}
+
 // Swipes over a text of the shown tab page of screen's first tab bar, from its first tab: to the
 // left brings the next tab, to the right the one before, mirrored right to left; tapping a tab
 // still chooses it.
@@ -44,12 +61,7 @@ inline void expectSwipesBetweenTabs(QWidget *screen)
 {
     auto *tabs = screen->findChild<ui::TabBar *>();
     ASSERT_TRUE(tabs);
-    // The first stack of as many pages as tabs that shows the current tab's (a stack of loading
-    // states may hold it).
-    QStackedWidget *pages = nullptr;
-    for (QStackedWidget *s : screen->findChildren<QStackedWidget *>())
-        if (!pages && s->count() == tabs->count() && s->currentIndex() == tabs->currentIndex())
-            pages = s;
+    QStackedWidget *pages = tabPages(screen, tabs);
     ASSERT_TRUE(pages);
     const auto swipeTab = [&](int dx) { swipeShownPage(pages, dx); };
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
