@@ -1169,10 +1169,11 @@ private:
         }
         const int m = label->margin();
         const QRect area = label->contentsRect().adjusted(m, m, -m, -m);
-        // Its short last words held too (wrappedLabelText), where a joiner may make a line taller.
+        // Its formulas, brackets and short last words held too (wrappedLabelText), where a joiner
+        // may make a line taller.
         QString glued = unbrokenUnits(text);
         if (area.width() > 0)
-            glued = core::holdShortEnds(glued, area.width(), advanceIn(label->font()));
+            glued = core::holdTogether(glued, area.width(), advanceIn(label->font()));
         if (label->layoutDirection() == Qt::RightToLeft && hasRightToLeftLetters(text))
             glued = gluedTerms(label->font(), area.width(), pageText(Qt::RightToLeft, glued));
         int needed = 0;
@@ -1258,11 +1259,12 @@ private:
             option.setAlignment(alignment);
             document->setDefaultTextOption(option);
         }
-        // A short last word of a paragraph moves to its line with the word before it.
+        // A formula or a bracket that fits a line moves to the next one whole, and a short last word
+        // of a paragraph with the word before it.
         const int room = label->contentsRect().width() - 2 * label->margin();
         QString shown = unbrokenUnits(text);
         if (label->wordWrap() && room > 0)
-            shown = core::holdShortEnds(shown, room, advanceIn(label->font()));
+            shown = core::holdTogether(shown, room, advanceIn(label->font()));
         shown = pageText(label->layoutDirection(), shown);
         // Latin terms that fit a line move to the next one whole.
         if (label->wordWrap() && label->layoutDirection() == Qt::RightToLeft)
@@ -1295,6 +1297,27 @@ private:
 
     // Each line of a text of several lines in its own direction, a block of left-to-right
     // report lines from the left (core::lineShapes).
+    // The widest line of a left-to-right paragraph wrapped in width (unbroken where width is 0).
+    static qreal widestLine(const QString &paragraph, const QFont &font, qreal width)
+    {
+        const qreal whole = QFontMetricsF(font).horizontalAdvance(paragraph);
+        if (width <= 0 || whole <= width)
+            return whole;
+        QTextLayout layout(paragraph, font);
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setTextDirection(Qt::LeftToRight);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        qreal widest = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            widest = qMax(widest, line.naturalTextWidth());
+        }
+        layout.endLayout();
+        return widest;
+    }
+
     static void shapeLines(QLabel *label, QTextDocument *document, Qt::Alignment side)
     {
         if (label->layoutDirection() != Qt::RightToLeft || document->blockCount() < 2)
@@ -1318,16 +1341,16 @@ private:
         }
         // Each block of lines laid out from the left stands where the others stand: at the
         // right, its lines starting at one edge, as far in as its widest line leaves.
-        // Measured unbroken, whatever the margins laid out before: a block too wide for the
-        // label starts at its left edge. The label draws its document's lines over the whole
-        // text width, the document's margin set off.
+        // Measured as the lines wrap in the whole width, whatever the margins laid out before:
+        // a block that wraps stands in as far as its widest wrapped line leaves. The label draws
+        // its document's lines over the whole text width, the document's margin set off.
         const QFontMetricsF metrics(label->font());
         const QList<qsizetype> blocks = leftBlocks(shapes, lines);
         QList<qreal> widest(lines.size() + 1, 0);
         i = 0;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i)
             if (blocks[i] >= 0)
-                widest[blocks[i]] = qMax(widest[blocks[i]], metrics.horizontalAdvance(block.text()));
+                widest[blocks[i]] = qMax(widest[blocks[i]], widestLine(block.text(), label->font(), document->textWidth()));
         const auto indent = [&](qsizetype block) {
             const qreal room = document->textWidth() - std::ceil(widest[block]) - 1;
             return (side & Qt::AlignRight) && document->textWidth() > 0 ? qMax<qreal>(0, std::floor(room)) : 0;
