@@ -1,5 +1,7 @@
 #include "core/held_pieces.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace core {
@@ -40,6 +42,12 @@ bool isRelation(QChar c)
 bool isSign(QChar c)
 {
     return isRelation(c) || QStringView(u"+−-×·/*÷^±").contains(c);
+}
+
+// A dash or an ellipsis between the two numbers of a range.
+bool isRangeDash(QChar c)
+{
+    return QStringView(u"–—…~").contains(c);
 }
 
 // A sign written straight before its operand.
@@ -117,6 +125,10 @@ qsizetype operandEnd(const QString &text, qsizetype p)
             end = k = close;
         } else if ((c == u'.' || c == u',' || isSign(c)) && end > p && k + 1 < n
                    && ((isOperandChar(text[k + 1]) && (!isWide(text[k + 1]) || isSign(c))) || isOpening(text[k + 1]))) {
+            ++k;
+        } else if (isRangeDash(c) && end > p && text[k - 1].isDigit() && k + 1 < n
+                   && (text[k + 1].isDigit() || (k + 2 < n && isPrefix(text[k + 1]) && text[k + 2].isDigit()))) {
+            // The second number of a range written without spaces ("+10…+40°C", "120–200°C").
             ++k;
         } else {
             break;
@@ -242,7 +254,7 @@ bool isNumber(QStringView word)
 // The word that joins the two numbers of a range: a dash or a short word ("bis", "إلى", "से", "至").
 bool isRangeWord(QStringView word)
 {
-    if (word.size() == 1 && QStringView(u"–—-~…").contains(word[0]))
+    if (word.size() == 1 && (word[0] == u'-' || isRangeDash(word[0])))
         return true;
     return !word.isEmpty() && word.size() <= 4 && std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter() || c.isMark(); });
 }
@@ -311,13 +323,12 @@ QList<TermSpan> candidates(const QString &text)
         const qsizetype close = closingOf(text, k, kLongestHeldBracket + 1);
         if (close < 0)
             continue;
-        qsizetype start = k;
-        // Held to the number written a space before it.
+        found.append({k, close});
+        // Held to the number written a space before it too, where both fit.
         const auto w = std::find_if(words.cbegin(), words.cend(), [&](const TermSpan &s) { return s.start == k; });
         if (w != words.cend() && w != words.cbegin() && adjacent(text, *(w - 1), *w))
             if (const qsizetype number = numberStart(text, words, w - 1 - words.cbegin()); number >= 0)
-                start = number;
-        found.append({start, close});
+                found.append({number, close});
     }
     for (qsizetype w = 0; w + 2 < words.size(); ++w) {
         const auto word = [&](qsizetype i) { return QStringView(text).mid(words[i].start, words[i].end - words[i].start); };
@@ -329,9 +340,34 @@ QList<TermSpan> candidates(const QString &text)
     return found;
 }
 
+// What a line keeps on it with text[start, end): the characters before and after it up to the
+// nearest break chances ("型”（…）。"), without the spaces after it.
+TermSpan unbreakableAround(QTextBoundaryFinder &breaks, const QString &text, qsizetype start, qsizetype end)
+{
+    qsizetype from = start, to = end;
+    breaks.setPosition(int(from));
+    if (from > 0 && !breaks.isAtBoundary())
+        from = qMax<qsizetype>(0, breaks.toPreviousBoundary());
+    breaks.setPosition(int(to));
+    if (to < text.size() && !breaks.isAtBoundary()) {
+        const qsizetype next = breaks.toNextBoundary();
+        to = next < 0 ? text.size() : next;
+    }
+    // Never past the paragraph.
+    for (qsizetype k = end; k < to; ++k)
+        if (isParagraphEnd(text[k]))
+            to = k;
+    for (qsizetype k = start; k > from; --k)
+        if (isParagraphEnd(text[k - 1]))
+            from = k;
+    while (to > end && (isGap(text[to - 1]) || isInvisible(text[to - 1])))
+        --to;
+    return {from, to};
+}
+
 // Appends the pieces of text[start, end) that fit width: the whole, or the pieces between the
 // spaces after its signs outside brackets, those that fit, and so on inside the brackets.
-void holdPiece(const QString &text, qsizetype start, qsizetype end, qreal width,
+void holdPiece(QTextBoundaryFinder &breaks, const QString &text, qsizetype start, qsizetype end, qreal width,
                const std::function<qreal(QStringView)> &advance, QList<TermSpan> &out)
 {
     while (start < end && isGap(text[start]))
@@ -340,8 +376,9 @@ void holdPiece(const QString &text, qsizetype start, qsizetype end, qreal width,
         --end;
     if (end <= start)
         return;
-    const QStringView piece = QStringView(text).mid(start, end - start);
-    if (advance(piece) <= width - 1) {
+    // Measured with what no line breaks from it.
+    const TermSpan line = unbreakableAround(breaks, text, start, end);
+    if (advance(QStringView(text).mid(line.start, line.end - line.start)) <= width - 1) {
         out.append({start, end});
         return;
     }
@@ -373,10 +410,10 @@ void holdPiece(const QString &text, qsizetype start, qsizetype end, qreal width,
     for (const Gap &gap : gaps) {
         if (gap.depth != least)
             continue;
-        holdPiece(text, from, gap.start, width, advance, out);
+        holdPiece(breaks, text, from, gap.start, width, advance, out);
         from = gap.end;
     }
-    holdPiece(text, from, end, width, advance, out);
+    holdPiece(breaks, text, from, end, width, advance, out);
 }
 
 // Whether a space after a sign stands inside span: a formula that may break there.
@@ -402,6 +439,7 @@ QList<TermSpan> heldSpans(const QString &text, qreal width, const std::function<
     if (!mayHoldPieces(text))
         return out;
     const QList<TermSpan> found = candidates(text);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     QList<TermSpan> pieces;
     for (qsizetype i = 0; i < found.size();) {
         // Pieces that overlap are held as one where they fit together or a formula among them
@@ -411,17 +449,46 @@ QList<TermSpan> heldSpans(const QString &text, qreal width, const std::function<
         while (next < found.size() && found[next].start < group.end)
             group.end = qMax(group.end, found[next++].end);
         if (next == i + 1 || hasSignGap(text, group) || advance(QStringView(text).mid(group.start, group.end - group.start)) <= width - 1) {
-            holdPiece(text, group.start, group.end, width, advance, pieces);
+            holdPiece(breaks, text, group.start, group.end, width, advance, pieces);
         } else {
             for (qsizetype k = i; k < next; ++k) {
                 QList<TermSpan> own;
-                holdPiece(text, found[k].start, found[k].end, width, advance, own);
+                holdPiece(breaks, text, found[k].start, found[k].end, width, advance, own);
                 for (const TermSpan &p : own)
                     if (pieces.isEmpty() || p.start >= pieces.last().end)
                         pieces.append(p);
             }
         }
         i = next;
+    }
+    // A word of one or two letters before a piece holds to the word before it ("auf X% (…)").
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const qsizetype wordEnd = pieces[i].start - 1;
+        if (wordEnd <= 0 || text[wordEnd] != u' ')
+            continue;
+        qsizetype wordStart = wordEnd;
+        while (wordStart > 0 && text[wordStart - 1] != u' ' && !isParagraphEnd(text[wordStart - 1]))
+            --wordStart;
+        const QStringView word = QStringView(text).mid(wordStart, wordEnd - wordStart);
+        if (word.isEmpty() || word.size() > 2 || std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); })
+            || wordStart < 2 || text[wordStart - 1] != u' ')
+            continue;
+        qsizetype before = wordStart - 1;
+        while (before > 0 && text[before - 1] != u' ' && !isParagraphEnd(text[before - 1]))
+            --before;
+        if (before == wordStart - 1 || (i > 0 && before < pieces[i - 1].end))
+            continue;
+        const auto fits = [&](qsizetype start, qsizetype end) {
+            const TermSpan line = unbreakableAround(breaks, text, start, end);
+            return advance(QStringView(text).mid(line.start, line.end - line.start)) <= width - 1;
+        };
+        if (fits(before, pieces[i].end)) {
+            pieces[i].start = before;
+        } else if (fits(before, wordEnd)) {
+            // Else the word before takes it along on a line of their own.
+            pieces.insert(i, {before, wordEnd});
+            ++i;
+        }
     }
     // A piece that breaks nowhere needs no holding.
     for (const TermSpan &p : pieces) {

@@ -40,6 +40,8 @@ TEST(HeldPieces, FormulasBracketsAndRangesThatFitStayWhole)
         {u"नियम: P = B + S, S = (H + clearance) / tan(altitude)."_qs, 60,
          {u"P = B + S"_qs, u"S = (H + clearance) / tan(altitude)"_qs}},
         {u"a + b = c"_qs, 40, {u"a + b = c"_qs}},
+        {u"Modulfläche ≈ 138.60 m²\nGCR (module area / occupied area) ≈ 0.757\nLand"_qs, 40,
+         {u"Modulfläche ≈ 138.60"_qs, u"(module area / occupied area) ≈ 0.757"_qs}},
         // Pieces that overlap but do not fit together are held each on its own.
         {u"Winkel +90=Westen (Pragmatischer Ansatz)."_qs, 25, {u"+90=Westen"_qs, u"(Pragmatischer Ansatz)"_qs}},
         // A bracket holds to its number, a range's numbers to each other.
@@ -47,7 +49,16 @@ TEST(HeldPieces, FormulasBracketsAndRangesThatFitStayWhole)
         {u"التباطؤ (Hysteresis): 100,0 mm (5,00 % span)"_qs, 40, {u"(Hysteresis)"_qs, u"100,0 mm (5,00 % span)"_qs}},
         {u"الفئة Class A: ±0.15 °م --> 0.85 إلى 1.15 °م"_qs, 40, {u"0.85 إلى 1.15"_qs}},
         {u"Bereich 4 bis 20 mA"_qs, 40, {u"4 bis 20"_qs}},
+        {u"Flammpunkt: ≈ +10…+40°C"_qs, 40, {u"≈ +10…+40°C"_qs}},
+        // A bracket too wide with its number is held alone.
+        {u"Empfehlung: 6 .. 17 (Module in Reihe)"_qs, 18, {u"(Module in Reihe)"_qs}},
         {u"Bereich 4 bis 20\u00A0mA"_qs, 40, {u"4 bis 20\u00A0mA"_qs}},
+        // Measured with the punctuation that follows it: too wide.
+        {u"截面（估计压降：1.30%）。"_qs, 13, {}},
+        // Held with what no line breaks from it, and a short word before it to the word before.
+        {u"下一步：“阵列选型”（逆变器 MPPT 范围）。"_qs, 16, {}},
+        {u"Zeitdauer bis zum Abfall auf X% (N(t)/N₀ = X%)"_qs, 40, {u"auf X% (N(t)/N₀ = X%)"_qs}},
+        {u"Zeitdauer bis zum Abfall auf X% (N(t)/N₀ = X%)"_qs, 16, {u"auf X%"_qs, u"(N(t)/N₀ = X%)"_qs}},
         // Nothing to hold: prose, an arrow, a bracket too long to hold, a paragraph's end.
         {u"Wähle einen Wert aus der Liste"_qs, 40, {}},
         {u"a => b"_qs, 40, {}},

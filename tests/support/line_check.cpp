@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMap>
+#include <QTextBoundaryFinder>
 #include <QWidget>
 
 #include <algorithm>
@@ -270,10 +271,31 @@ bool isNumberWord(QStringView word)
 // bracket from the number before it, or the two numbers of a range; empty where none is.
 QString splitPiece(const QString &paragraph, qsizetype b, qreal room, const QFontMetricsF &metrics)
 {
-    const auto fits = [&](qsizetype start, qsizetype end) {
-        return metrics.horizontalAdvance(paragraph.mid(start, end - start)) <= room - 2;
-    };
     const QList<Word> words = wordsOf(paragraph);
+    // Measured with what a line cannot part from it: the characters up to the nearest break
+    // chances on either side ("型”（…）。"), and a number and its unit ("1000.00 kg/h ≈ …").
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph);
+    const auto fits = [&](qsizetype start, qsizetype end) {
+        breaks.setPosition(int(start));
+        if (start > 0 && !breaks.isAtBoundary())
+            start = qMax<qsizetype>(0, breaks.toPreviousBoundary());
+        breaks.setPosition(int(end));
+        if (end < paragraph.size() && !breaks.isAtBoundary())
+            end = breaks.toNextBoundary() < 0 ? paragraph.size() : breaks.position();
+        const auto at = [&](qsizetype k) {
+            return std::find_if(words.cbegin(), words.cend(), [&](const Word &w) { return w.start <= k && k < w.end; });
+        };
+        const auto unit = [&](auto w) {
+            const QStringView text = QStringView(paragraph).mid(w->start, w->end - w->start);
+            return text.size() <= 5 && !(text.size() == 1 && isJoiningSign(text[0]))
+                   && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+        };
+        if (auto w = at(start); w != words.cend() && w != words.cbegin() && unit(w) && paragraph[(w - 1)->end - 1].isDigit())
+            start = (w - 1)->start;
+        if (auto w = at(qMax<qsizetype>(0, end - 1)); w != words.cend() && w + 1 != words.cend() && paragraph[end - 1].isDigit() && unit(w + 1))
+            end = (w + 1)->end;
+        return metrics.horizontalAdvance(paragraph.mid(start, end - start).trimmed()) <= room - 2;
+    };
     // The word before the break and whether the break stands inside it.
     qsizetype before = -1;
     for (qsizetype i = 0; i < words.size() && words[i].start < b; ++i)
@@ -284,7 +306,9 @@ QString splitPiece(const QString &paragraph, qsizetype b, qreal room, const QFon
     const auto word = [&](qsizetype i) { return QStringView(paragraph).mid(words[i].start, words[i].end - words[i].start); };
     const auto joined = [&](qsizetype i) {
         const QStringView a = word(i), c = word(i + 1);
-        if (isClauseEnd(a.back()))
+        // Nor across a clause's end or an arrow ("k=2 --> …").
+        const auto arrow = [](QStringView w) { return w.size() > 1 && (w.contains(u'>') || w.contains(u'<')); };
+        if (isClauseEnd(a.back()) || arrow(a) || arrow(c))
             return false;
         return (a.size() == 1 && isJoiningSign(a[0])) || (c.size() == 1 && isJoiningSign(c[0])) || isJoiningSign(a.back())
                || isJoiningSign(c.front()) || a.back().category() == QChar::Punctuation_Open;
@@ -323,8 +347,32 @@ QString splitPiece(const QString &paragraph, qsizetype b, qreal room, const QFon
                 start = k;
         }
         const QString formula = paragraph.mid(start, end - start);
-        if ((first < last || inside) && start < b && b < end && std::any_of(formula.cbegin(), formula.cend(), isRelationSign)
-            && fits(start, end))
+        // Words of a script without spaces run on between its signs: prose, not a formula.
+        int outside = 0;
+        bool prose = false;
+        for (qsizetype k = start; k < end; ++k) {
+            if (paragraph[k].category() == QChar::Punctuation_Open)
+                ++outside;
+            else if (paragraph[k].category() == QChar::Punctuation_Close)
+                --outside;
+            else if (outside <= 0 && k > start && isIdeograph(paragraph[k]) && isIdeograph(paragraph[k - 1]))
+                prose = true;
+        }
+        // A bracket held to the formula's last number takes the line with it ("= 0.7905 (79.05%)").
+        qsizetype measured = end;
+        if (end == words[last].end && last + 1 < words.size() && paragraph[end - 1].isDigit() && word(last + 1).front() == u'(') {
+            int d = 0;
+            for (qsizetype k = words[last + 1].start; k < paragraph.size(); ++k) {
+                if (paragraph[k].category() == QChar::Punctuation_Open)
+                    ++d;
+                else if (paragraph[k].category() == QChar::Punctuation_Close && --d == 0) {
+                    measured = k + 1;
+                    break;
+                }
+            }
+        }
+        if (!prose && (first < last || inside) && start < b && b < end
+            && std::any_of(formula.cbegin(), formula.cend(), isRelationSign) && fits(start, measured))
             return u"formula \"%1\" broken"_qs.arg(formula);
     }
     // The brackets open at the break, each with where it closes.
@@ -372,13 +420,14 @@ QString splitPieceProblem(QWidget *w, const QString &text)
     const QList<qsizetype> of = paragraphOfLines(lines, paragraphs);
     if (of.isEmpty())
         return {};
+    // A button draws in a font of its own: its room is its widest line measured as the pieces are.
+    const QFontMetricsF metrics(w->font());
     qreal room = 0;
     if (const auto *label = qobject_cast<const QLabel *>(w))
         room = label->contentsRect().width() - 2 * label->margin();
     else
         for (const DrawnLine &line : lines)
-            room = qMax(room, line.right - line.left);
-    const QFontMetricsF metrics(w->font());
+            room = qMax(room, metrics.horizontalAdvance(core::readableText(line.text).trimmed()));
     qsizetype shown = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         shown = of[i] == of[i - 1] ? shown + glyphs(lines[i - 1].text, false).size() : 0;

@@ -1286,13 +1286,28 @@ private:
     // The label measures its lines from its own text, which it may put back into the document at
     // any layout: while the document holds another text (terms kept whole), the label keeps the
     // height that text takes. Labels with a minimum height of their own keep it.
-    static void holdDocumentHeight(QLabel *label, const QTextDocument *document, bool changed)
+    static void holdDocumentHeight(QLabel *label, QTextDocument *document, bool changed)
     {
         static constexpr char kHeld[] = "velmoraDocumentHeight";
         if (!mayHoldHeight(label, kHeld))
             return;
         const int extra = label->height() - label->contentsRect().height() + 2 * label->margin();
-        holdHeight(label, kHeld, changed ? qCeil(document->size().height()) + extra : 0);
+        if (!changed) {
+            holdHeight(label, kHeld, 0);
+            return;
+        }
+        // Measured at the label's width: the label sets its document's only when it next paints,
+        // and the text held together may break elsewhere at the new width.
+        const qreal room = label->contentsRect().width() - 2 * label->margin();
+        qreal height = document->size().height();
+        if (room > 0 && document->textWidth() > 0 && qAbs(document->textWidth() - room) >= 0.5) {
+            const QSignalBlocker quiet(document);
+            const qreal was = document->textWidth();
+            document->setTextWidth(room);
+            height = document->size().height();
+            document->setTextWidth(was);
+        }
+        holdHeight(label, kHeld, qCeil(height) + extra);
     }
 
     // Each line of a text of several lines in its own direction, a block of left-to-right
