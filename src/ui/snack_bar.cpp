@@ -4,7 +4,6 @@
 #include "ui/shadow.h"
 #include "ui/style.h"
 #include "ui/tool_screen.h"
-#include "ui/wrap_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -25,7 +24,7 @@ QPointer<SnackBar> SnackBar::s_current;
 
 SnackBar::SnackBar(QWidget *window, const QString &text, int durationMs)
     : QWidget(window)
-    , m_label(new WrapLabel(this))
+    , m_label(new QLabel(this))
     , m_duration(durationMs)
 {
     setObjectName(u"snackBar"_qs);
@@ -34,12 +33,10 @@ SnackBar::SnackBar(QWidget *window, const QString &text, int durationMs)
     layout->setContentsMargins(QMargins(16, 6, 8, 6) + shadowMargins(kElevation));
     layout->setSpacing(8);
     m_label->setObjectName(u"snackText"_qs);
-    // The kit's label lays its lines out itself, in the page's direction with its formulas and
-    // Latin terms whole, however the bar is drawn (a picture of the window too).
     m_label->setWordWrap(true);
     m_label->setTextFormat(Qt::PlainText);
-    layout->addStrut(36);
-    layout->addWidget(m_label, 1, Qt::AlignVCenter);
+    m_label->setMinimumHeight(36);
+    layout->addWidget(m_label, 1);
     setText(text);
 
     m_timer.setSingleShot(true);

@@ -19,6 +19,8 @@ QStringList held(const QString &text, qreal width)
     return out;
 }
 
+// Formulas, brackets and ranges that fit stay whole; a formula wider than the line is held in
+// pieces.
 TEST(HeldPieces, FormulasBracketsAndRangesThatFitStayWhole)
 {
     const struct
@@ -64,21 +66,9 @@ TEST(HeldPieces, FormulasBracketsAndRangesThatFitStayWhole)
         {u"a => b"_qs, 40, {}},
         {u"(this bracket holds far too many words to keep)"_qs, 80, {}},
         {u"a = b\nc = d"_qs, 40, {u"a = b"_qs, u"c = d"_qs}},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(held(c.text, c.width), c.pieces) << qPrintable(c.text) << ": " << qPrintable(held(c.text, c.width).join(u" | "_qs));
-}
-
-// A formula wider than the line breaks after its signs outside brackets, inside the outermost
-// brackets only where a piece outside them is still too wide ("τt²)" breaks nowhere: not held).
-TEST(HeldPieces, AFormulaWiderThanTheLineBreaksAfterItsSignsOutsideBrackets)
-{
-    const struct
-    {
-        QString text;
-        qreal width;
-        QStringList pieces;
-    } cases[] = {
+        // A formula wider than the line breaks after its signs outside brackets, inside the
+        // outermost brackets only where a piece outside them is still too wide ("τt²)" breaks
+        // nowhere: not held).
         {u"Pmp = (Ns·Vmp) · (Np·Imp) = Ns·Np·Vmp·Imp"_qs, 20,
          {u"Pmp ="_qs, u"(Ns·Vmp) ·"_qs, u"(Np·Imp) ="_qs, u"Ns·Np·Vmp·Imp"_qs}},
         {u"S = (H + clearance) / tan(altitude)"_qs, 20, {u"S ="_qs, u"(H + clearance) /"_qs, u"tan(altitude)"_qs}},

@@ -32,6 +32,7 @@
 #include <QtMath>
 
 #include "ui/theme/bundled_fonts.h"
+#include "ui/theme/document_measure.h"
 #include "ui/theme/large_fonts.h"
 
 #include <algorithm>
@@ -1298,41 +1299,12 @@ private:
         }
         // Measured at the label's width: the label sets its document's only when it next paints,
         // and the text held together may break elsewhere at the new width.
-        const qreal room = label->contentsRect().width() - 2 * label->margin();
-        qreal height = document->size().height();
-        if (room > 0 && document->textWidth() > 0 && qAbs(document->textWidth() - room) >= 0.5) {
-            const QSignalBlocker quiet(document);
-            const qreal was = document->textWidth();
-            document->setTextWidth(room);
-            height = document->size().height();
-            document->setTextWidth(was);
-        }
+        const qreal height = documentHeightAt(document, label->contentsRect().width() - 2 * label->margin());
         holdHeight(label, kHeld, qCeil(height) + extra);
     }
 
     // Each line of a text of several lines in its own direction, a block of left-to-right
     // report lines from the left (core::lineShapes).
-    // The widest line of a left-to-right paragraph wrapped in width (unbroken where width is 0).
-    static qreal widestLine(const QString &paragraph, const QFont &font, qreal width)
-    {
-        const qreal whole = QFontMetricsF(font).horizontalAdvance(paragraph);
-        if (width <= 0 || whole <= width)
-            return whole;
-        QTextLayout layout(paragraph, font);
-        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-        option.setTextDirection(Qt::LeftToRight);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        qreal widest = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            widest = qMax(widest, line.naturalTextWidth());
-        }
-        layout.endLayout();
-        return widest;
-    }
-
     static void shapeLines(QLabel *label, QTextDocument *document, Qt::Alignment side)
     {
         if (label->layoutDirection() != Qt::RightToLeft || document->blockCount() < 2)
