@@ -53,7 +53,7 @@ bool isRangeDash(QChar c)
 // A sign written straight before its operand.
 bool isPrefix(QChar c)
 {
-    return QStringView(u"√∛∜−-+±").contains(c);
+    return QStringView(u"√∛∜−-–+±").contains(c);
 }
 
 // A letter, digit or symbol an operand is written with ("τ_eq", "τp²", "U₀", "30°").
@@ -448,8 +448,11 @@ QList<TermSpan> heldSpans(const QString &text, qreal width, const std::function<
         qsizetype next = i + 1;
         while (next < found.size() && found[next].start < group.end)
             group.end = qMax(group.end, found[next++].end);
-        if (next == i + 1 || hasSignGap(text, group) || advance(QStringView(text).mid(group.start, group.end - group.start)) <= width - 1) {
-            holdPiece(breaks, text, group.start, group.end, width, advance, pieces);
+        QList<TermSpan> together;
+        if (next == i + 1 || hasSignGap(text, group) || advance(QStringView(text).mid(group.start, group.end - group.start)) <= width - 1)
+            holdPiece(breaks, text, group.start, group.end, width, advance, together);
+        if (!together.isEmpty() || next == i + 1) {
+            pieces << together;
         } else {
             for (qsizetype k = i; k < next; ++k) {
                 QList<TermSpan> own;

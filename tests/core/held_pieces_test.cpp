@@ -52,6 +52,8 @@ TEST(HeldPieces, FormulasBracketsAndRangesThatFitStayWhole)
         {u"الفئة Class A: ±0.15 °م --> 0.85 إلى 1.15 °م"_qs, 40, {u"0.85 إلى 1.15"_qs}},
         {u"Bereich 4 bis 20 mA"_qs, 40, {u"4 bis 20"_qs}},
         {u"Flammpunkt: ≈ +10…+40°C"_qs, 40, {u"≈ +10…+40°C"_qs}},
+        {u"Flammpunkt: ≈ –20…+20°C"_qs, 40, {u"≈ –20…+20°C"_qs}},
+        {u"Рекомендация: 6 .. 17 (панелей последовательно)"_qs, 27, {u"(панелей последовательно)"_qs}},
         // A bracket too wide with its number is held alone.
         {u"Empfehlung: 6 .. 17 (Module in Reihe)"_qs, 18, {u"(Module in Reihe)"_qs}},
         {u"Bereich 4 bis 20\u00A0mA"_qs, 40, {u"4 bis 20\u00A0mA"_qs}},

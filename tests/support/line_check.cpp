@@ -398,7 +398,17 @@ QString splitPiece(const QString &paragraph, qsizetype b, qreal room, const QFon
     if (inside || before + 1 >= words.size())
         return {};
     const QStringView next = word(before + 1);
-    if (next.front() == u'(' && word(before).back().isDigit() && fits(words[before].start, words[before + 1].end))
+    qsizetype close = words[before + 1].end;
+    for (qsizetype k = words[before + 1].start, d = 0; k < paragraph.size(); ++k) {
+        if (paragraph[k].category() == QChar::Punctuation_Open)
+            ++d;
+        else if (paragraph[k].category() == QChar::Punctuation_Close && --d == 0) {
+            close = k + 1;
+            break;
+        }
+    }
+    if (next.front() == u'(' && word(before).back().isDigit() && close - words[before + 1].start <= kLongestWholeBracket
+        && fits(words[before].start, close))
         return u"\"%1\" parted from its number \"%2\""_qs.arg(next.toString(), word(before).toString());
     // The range's halves: a number, a dash or short word, a number.
     for (qsizetype first = qMax<qsizetype>(0, before - 1); first <= before && first + 2 < words.size(); ++first) {
