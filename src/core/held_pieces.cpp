@@ -233,7 +233,7 @@ TermSpan formulaAround(const QString &text, qsizetype r, qsizetype floor)
     return {start, end};
 }
 
-// Whether the word is a number ("0.85", "-5", "1,5"), one held to its unit too ("1.15 °C" with a
+// Whether the word is a number ("0.85", "-5", "1,5", "12:00"), one held to its unit too ("1.15 °C" with a
 // no-break space).
 bool isNumber(QStringView word)
 {
@@ -246,15 +246,16 @@ bool isNumber(QStringView word)
         return false;
     for (; k < word.size(); ++k)
         if (!word[k].isDigit() && !isInvisible(word[k])
-            && !((word[k] == u'.' || word[k] == u',') && k + 1 < word.size() && word[k + 1].isDigit()))
+            && !((word[k] == u'.' || word[k] == u',' || word[k] == u':') && k + 1 < word.size() && word[k + 1].isDigit()))
             return false;
     return true;
 }
 
-// The word that joins the two numbers of a range: a dash or a short word ("bis", "إلى", "से", "至").
+// The word that joins two numbers: a range's dash or short word ("bis", "إلى", "से", "至"), or the
+// bullet between a date and its time ("2026 • 12:00").
 bool isRangeWord(QStringView word)
 {
-    if (word.size() == 1 && (word[0] == u'-' || isRangeDash(word[0])))
+    if (word.size() == 1 && (word[0] == u'-' || word[0] == u'•' || isRangeDash(word[0])))
         return true;
     return !word.isEmpty() && word.size() <= 4 && std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter() || c.isMark(); });
 }
@@ -416,13 +417,10 @@ void holdPiece(QTextBoundaryFinder &breaks, const QString &text, qsizetype start
     holdPiece(breaks, text, from, end, width, advance, out);
 }
 
-// Whether a space after a sign stands inside span: a formula that may break there.
-bool hasSignGap(const QString &text, const TermSpan &span)
+// Whether span holds a formula's relation: it may break after its signs.
+bool hasRelation(const QString &text, const TermSpan &span)
 {
-    for (qsizetype k = span.start + 1; k < span.end; ++k)
-        if (isGap(text[k]) && isSign(text[k - 1]))
-            return true;
-    return false;
+    return std::any_of(text.cbegin() + span.start, text.cbegin() + span.end, isRelation);
 }
 
 // Whether text may hold a piece to keep together.
@@ -443,24 +441,32 @@ QList<TermSpan> heldSpans(const QString &text, qreal width, const std::function<
     QList<TermSpan> pieces;
     for (qsizetype i = 0; i < found.size();) {
         // Pieces that overlap are held as one where they fit together or a formula among them
-        // breaks after its signs, else each on its own.
+        // breaks after its signs, else each on its own ("17 (لوح / سلسلة)" keeps its bracket).
         TermSpan group = found[i];
         qsizetype next = i + 1;
         while (next < found.size() && found[next].start < group.end)
             group.end = qMax(group.end, found[next++].end);
         QList<TermSpan> together;
-        if (next == i + 1 || hasSignGap(text, group) || advance(QStringView(text).mid(group.start, group.end - group.start)) <= width - 1)
+        const bool formula = hasRelation(text, group);
+        if (next == i + 1 || formula || advance(QStringView(text).mid(group.start, group.end - group.start)) <= width - 1)
             holdPiece(breaks, text, group.start, group.end, width, advance, together);
-        if (!together.isEmpty() || next == i + 1) {
+        const bool whole = together.size() == 1 && together[0] == group;
+        if (next == i + 1 || formula || whole) {
             pieces << together;
         } else {
+            // Those that fit whole first; else the pieces they break into.
+            QList<TermSpan> whole, parts;
             for (qsizetype k = i; k < next; ++k) {
                 QList<TermSpan> own;
                 holdPiece(breaks, text, found[k].start, found[k].end, width, advance, own);
-                for (const TermSpan &p : own)
-                    if (pieces.isEmpty() || p.start >= pieces.last().end)
-                        pieces.append(p);
+                const bool fits = own.size() == 1 && own[0].start == found[k].start && own[0].end == found[k].end;
+                for (const TermSpan &p : own) {
+                    QList<TermSpan> &into = fits ? whole : parts;
+                    if (into.isEmpty() || p.start >= into.last().end)
+                        into.append(p);
+                }
             }
+            pieces << (whole.isEmpty() ? parts : whole);
         }
         i = next;
     }

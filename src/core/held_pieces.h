@@ -25,7 +25,8 @@ inline constexpr qsizetype kLongestHeldBracket = 32;
 //   brackets where no such sign breaks it, and so on);
 // - a bracket of up to kLongestHeldBracket characters with its contents, and with the number
 //   (and unit) written a space before it;
-// - a number, a sign or short word of a range ("–", "to", "إلى") and the number after it.
+// - a number, a sign or short word of a range ("–", "to", "إلى") and the number after it, and a
+//   date's year, the bullet and the time after it ("2026 • 12:00").
 QList<TermSpan> heldSpans(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
 
 // The text with no break chance inside its held pieces (heldSpans): their spaces become no-break

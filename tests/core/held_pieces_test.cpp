@@ -51,9 +51,11 @@ TEST(HeldPieces, FormulasBracketsAndRangesThatFitStayWhole)
         {u"التباطؤ (Hysteresis): 100,0 mm (5,00 % span)"_qs, 40, {u"(Hysteresis)"_qs, u"100,0 mm (5,00 % span)"_qs}},
         {u"الفئة Class A: ±0.15 °م --> 0.85 إلى 1.15 °م"_qs, 40, {u"0.85 إلى 1.15"_qs}},
         {u"Bereich 4 bis 20 mA"_qs, 40, {u"4 bis 20"_qs}},
+        {u"التاريخ: الاثنين، ٢١ ديسمبر ٢٠٢٦ • ١٢:٠٠"_qs, 40, {u"٢٠٢٦ • ١٢:٠٠"_qs}},
         {u"Flammpunkt: ≈ +10…+40°C"_qs, 40, {u"≈ +10…+40°C"_qs}},
         {u"Flammpunkt: ≈ –20…+20°C"_qs, 40, {u"≈ –20…+20°C"_qs}},
         {u"Рекомендация: 6 .. 17 (панелей последовательно)"_qs, 27, {u"(панелей последовательно)"_qs}},
+        {u"Empfehlung: 17 (Module / je Strang)"_qs, 22, {u"(Module / je Strang)"_qs}},
         // A bracket too wide with its number is held alone.
         {u"Empfehlung: 6 .. 17 (Module in Reihe)"_qs, 18, {u"(Module in Reihe)"_qs}},
         {u"Bereich 4 bis 20\u00A0mA"_qs, 40, {u"4 bis 20\u00A0mA"_qs}},

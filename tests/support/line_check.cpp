@@ -433,9 +433,13 @@ QString splitPieceProblem(QWidget *w, const QString &text)
     // A button draws in a font of its own: its room is its widest line measured as the pieces are.
     const QFontMetricsF metrics(w->font());
     qreal room = 0;
-    if (const auto *label = qobject_cast<const QLabel *>(w))
-        room = label->contentsRect().width() - 2 * label->margin();
-    else
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        // As QLabel lays its text out: inside its margin, and its indent (half an "x" by a frame).
+        const qreal indent = label->indent() >= 0 ? label->indent()
+                           : label->frameWidth() > 0 ? QFontMetricsF(label->font()).horizontalAdvance(u'x') / 2
+                                                     : 0;
+        room = label->contentsRect().width() - 2 * label->margin() - indent;
+    } else
         for (const DrawnLine &line : lines)
             room = qMax(room, metrics.horizontalAdvance(core::readableText(line.text).trimmed()));
     qsizetype shown = 0;
