@@ -301,21 +301,6 @@ namespace {
 
 constexpr char16_t kJoiner = 0x2060;
 
-// A term kept on one line: every break chance taken away, at a space, after "/" and "-",
-// between "±" and "%".
-void appendWhole(QString &out, QStringView term)
-{
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, term.toString());
-    for (qsizetype k = 0; k < term.size(); ++k) {
-        out += term[k] == u' ' ? QChar(0x00A0) : term[k];
-        if (term[k] == u' ' || k + 1 == term.size() || term[k + 1] == kJoiner || term[k] == kJoiner)
-            continue;
-        breaks.setPosition(int(k + 1));
-        if (breaks.isAtBoundary())
-            out += QChar(kJoiner);
-    }
-}
-
 // The insides of the isolates of text, each term that fits kept whole; a wider one that holds
 // spaces breaks only at them ("ΔP (P1-P2)" never ends a line at its dash), its own terms that
 // fit kept whole.
@@ -332,7 +317,7 @@ void appendTerms(QString &out, QStringView text, bool spacesOnly, qreal width,
             const QStringView term = text.mid(i + 1, inner - i - 1);
             out += text[i];
             if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1)
-                appendWhole(out, term);
+                appendUnbroken(out, term);
             else
                 appendTerms(out, term, term.contains(u' '), width, advance);
             out += text.mid(inner, end - inner);
@@ -351,6 +336,22 @@ void appendTerms(QString &out, QStringView text, bool spacesOnly, qreal width,
 }
 
 } // namespace
+
+void appendUnbroken(QString &out, QStringView term)
+{
+    // The chances of the term as drawn: a no-break space after a hyphen still leaves one there.
+    QString shown = term.toString();
+    shown.replace(u' ', QChar(0x00A0));
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
+    for (qsizetype k = 0; k < term.size(); ++k) {
+        out += shown[k];
+        if (term[k] == u' ' || k + 1 == term.size() || term[k + 1] == kJoiner || term[k] == kJoiner)
+            continue;
+        breaks.setPosition(int(k + 1));
+        if (breaks.isAtBoundary())
+            out += QChar(kJoiner);
+    }
+}
 
 QString keepTermsWhole(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance)
 {

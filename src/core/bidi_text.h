@@ -29,6 +29,10 @@ inline constexpr qsizetype kLongestWholeTerm = 30;
 // them all), and the terms it holds are kept whole where they fit.
 QString keepTermsWhole(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
 
+// Appends term to out with every line break chance inside it taken away: its spaces as no-break
+// spaces and a word joiner at each other chance (after "/" and "-", between "±" and "%").
+void appendUnbroken(QString &out, QStringView term);
+
 // Where keepTermsWhole keeps a term whole: the isolated terms' insides, in order, for a layout
 // that chooses its own line breaks (a line never ends inside one) rather than lose the breaks.
 struct TermSpan

@@ -1,6 +1,7 @@
 #include "core/label_text.h"
 
 #include "core/bounded_memo.h"
+#include "core/held_pieces.h"
 
 #include <QHash>
 #include <QStringList>
@@ -247,7 +248,7 @@ QString wrappedLabelText(const QString &text, qreal width, const std::function<q
                          const TextHeight &height)
 {
     const QString units = wrappedLabelText(text, room, height);
-    const QString held = holdShortEnds(units, width, advance);
+    const QString held = holdTogether(units, width, advance);
     return held == units ? units : chosenIfNoTaller(units, held, room, height);
 }
 
@@ -457,6 +458,11 @@ QString readableText(QStringView text)
         out += u == 0x00A0 ? QChar(u' ') : c;
     }
     return out;
+}
+
+QString holdTogether(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance)
+{
+    return holdShortEnds(holdPieces(text, width, advance), width, advance);
 }
 
 } // namespace core

@@ -48,13 +48,17 @@ QString paragraphText(Qt::LayoutDirection page, const QString &text);
 // character of a paragraph (with the punctuation after it) holds to the one before it ("计算。").
 QString holdShortEnds(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
 
+// The text with its formulas, brackets and ranges held on one line where they fit (holdPieces),
+// then its short last words held to the word before them (holdShortEnds).
+QString holdTogether(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
+
 // How tall a text is when laid out in a label's place (its lines times their height).
 using TextHeight = std::function<int(const QString &)>;
 
 // The text a wrapping label draws: its units held together (unbrokenUnits) where that takes no
 // more height than the text as written or than room; otherwise the text as written.
 QString wrappedLabelText(const QString &text, int room, const TextHeight &height);
-// The same, its short last words also held to the word before them (holdShortEnds) where that
+// The same, its pieces and short last words also held together (holdTogether) where that
 // takes no more height.
 QString wrappedLabelText(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance, int room,
                          const TextHeight &height);

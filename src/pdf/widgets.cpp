@@ -1,6 +1,7 @@
 #include "pdf/widgets.h"
 
 #include "core/bidi_text.h"
+#include "core/held_pieces.h"
 #include "core/text_cut.h"
 #include "pdf/stand_in_face.h"
 #include "pdf/to_unicode.h"
@@ -92,16 +93,16 @@ QFont plainShaping(QFont font, QStringView text)
     return font;
 }
 
-// Where a line that would end inside a Latin term that fits a line ends instead: after the
-// last space before the term (else straight before it), as a count of the line's characters;
-// 0 where the line ends elsewhere or the term starts it. The break is chosen, not written into
-// the text, so the words read back from the PDF as written.
-int columnsBeforeTerm(const QString &paragraph, const QTextLine &line, const QList<core::TermSpan> &terms)
+// Where a line that would end inside a Latin term or a held piece (a formula, a bracket, a
+// range: core::heldSpans) that fits a line ends instead: after the last space before it (else
+// straight before it), as a count of the line's characters; 0 where the line ends elsewhere or
+// the term starts it. The break is chosen, not written into the text, so the words read back
+// from the PDF as written. marks: the isolate marks that stand before a term's inside.
+int columnsBeforeTerm(const QString &paragraph, const QTextLine &line, const QList<core::TermSpan> &terms, qsizetype marks = 1)
 {
     const qsizetype start = line.textStart(), end = start + line.textLength();
     for (const core::TermSpan &term : terms) {
-        // The term's isolate mark stands before its inside.
-        const qsizetype opening = term.start - 1;
+        const qsizetype opening = term.start - marks;
         if (opening <= start || end <= term.start || end >= term.end)
             continue;
         qsizetype cut = opening;
@@ -393,8 +394,9 @@ private:
             layout->setTextOption(option);
             layout->setCacheEnabled(true);
             const QFontMetricsF metrics(layout->font(), ctx.metricsDevice());
-            const QList<core::TermSpan> terms = core::wholeTermSpans(
-                paragraph, lineWidth, [&](QStringView term) { return metrics.horizontalAdvance(term.toString()); });
+            const auto advance = [&](QStringView term) { return metrics.horizontalAdvance(term.toString()); };
+            const QList<core::TermSpan> terms = core::wholeTermSpans(paragraph, lineWidth, advance);
+            const QList<core::TermSpan> pieces = core::heldSpans(paragraph, lineWidth, advance);
             layout->beginLayout();
             for (;;) {
                 QTextLine line = layout->createLine();
@@ -403,6 +405,8 @@ private:
                 line.setLineWidth(lineWidth);
                 if (const int columns = columnsBeforeTerm(paragraph, line, terms); columns > 0)
                     line.setNumColumns(columns, lineWidth);
+                else if (const int before = columnsBeforeTerm(paragraph, line, pieces, 0); before > 0)
+                    line.setNumColumns(before, lineWidth);
                 // Closing marks a break inside a word would leave alone hang past the line's end.
                 else if (const qsizetype end = line.textStart() + line.textLength(),
                          marks = core::closingMarksAfter(paragraph, line.textStart(), end); marks > 0)

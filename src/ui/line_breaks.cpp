@@ -130,8 +130,9 @@ qreal breakParagraph(QTextLayout &layout, Qt::LayoutDirection page, const QStrin
     // still wider breaks anywhere, with the hyphen drawn here.
     const QFontMetricsF metrics(font);
     const auto advance = [&](QStringView piece) { return metrics.horizontalAdvance(piece.toString()); };
-    // A short last word ("ρ", "W)") moves to its line with the word before it.
-    const QString held = core::holdShortEnds(theme::unbrokenUnits(text), room, advance);
+    // A formula or a bracket that fits moves to the next line whole, and a short last word ("ρ",
+    // "W)") with the word before it.
+    const QString held = core::holdTogether(theme::unbrokenUnits(text), room, advance);
     const QString shown = core::withWordBreaks(wholeTerms(page, held, font, room),
                                                localizationController().locale().languageCode, room,
                                                [&](QStringView word) { return metrics.horizontalAdvance(word.toString()); });

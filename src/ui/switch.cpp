@@ -1,11 +1,13 @@
 #include "ui/switch.h"
 
+#include "core/label_text.h"
 #include "ui/accessibility.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/theme/theme.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -24,6 +26,14 @@ QColor withAlpha(QColor c, qreal alpha)
 {
     c.setAlphaF(float(c.alphaF() * alpha));
     return c;
+}
+
+// The text as it wraps in room: its units, formulas and brackets held on their lines.
+QString wrappedText(const QString &text, const QFont &font, int room)
+{
+    const QFontMetricsF metrics(font);
+    return core::holdTogether(theme::unbrokenUnits(text), room,
+                              [&](QStringView piece) { return metrics.horizontalAdvance(piece.toString()); });
 }
 
 } // namespace
@@ -53,7 +63,7 @@ int Switch::textHeight(int width) const
     if (text().isEmpty())
         return 0;
     const int room = qMax(1, width - kTrackWidth - 2 * kRing - kGap);
-    return theme::textBounds(font(), QRect(0, 0, room, 10000), Qt::TextWordWrap, text()).height();
+    return theme::textBounds(font(), QRect(0, 0, room, 10000), Qt::TextWordWrap, wrappedText(text(), font(), room)).height();
 }
 
 QSize Switch::sizeHint() const
@@ -149,7 +159,8 @@ void Switch::paintEvent(QPaintEvent *)
         const int flags = theme::labelTextFlags(layoutDirection(), align,
                                                 int(QStyle::visualAlignment(layoutDirection(), align)) | Qt::TextWordWrap,
                                                 text());
-        p.drawText(textRect(width(), height()), flags, theme::pageText(layoutDirection(), text()));
+        const QRect area = textRect(width(), height());
+        p.drawText(area, flags, theme::pageText(layoutDirection(), wrappedText(text(), font(), area.width())));
     }
 }
 

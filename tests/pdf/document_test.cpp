@@ -431,6 +431,27 @@ TEST(PdfDocument, LatinTermsThatFitALineStayOnOne)
     EXPECT_TRUE(broken.isEmpty()) << qPrintable(broken.join(u'\n'));
 }
 
+// A formula and a bracket that fit a line move to the next one whole, at every width; a number
+// stays with its bracket.
+TEST(PdfDocument, FormulasAndBracketsThatFitALineStayOnOne)
+{
+    const QString paragraph = u"Strom näherungsweise I = V / Xc (ideale Sinusform) angenommen, der Entwurf "
+                              u"Isc_design = Isc × 1.25: 16.50 A und die Kennlinie y = a·x + b (y: ppm, x: mA) "
+                              u"mit dem Füllfaktor 0.7905 (79.05%)"_qs;
+    const QStringList pieces{u"I = V / Xc"_qs, u"(ideale Sinusform)"_qs, u"Isc_design = Isc × 1.25"_qs,
+                             u"y = a·x + b"_qs, u"(y: ppm, x: mA)"_qs, u"0.7905 (79.05%)"_qs};
+    QStringList broken;
+    // Lines of 312 down to 141 points: each piece is narrower.
+    for (double margin = 5 * kCm; margin <= 8 * kCm; margin += 0.25 * kCm) {
+        const PageFormat format = PageFormat::a4().withMargins(margin);
+        const QStringList lines = poppler::lines(onePage(column({text(paragraph)}), format, noto()).save());
+        for (const QString &piece : pieces)
+            if (std::none_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(piece); }))
+                broken << u"%1 at a margin of %2 pt: %3"_qs.arg(piece).arg(margin).arg(lines.join(u" | "_qs));
+    }
+    EXPECT_TRUE(broken.isEmpty()) << qPrintable(broken.join(u'\n'));
+}
+
 TEST(PdfDocument, FractionalTextSizesKeepTheirSize)
 {
     // Qt shapes text at whole pixel sizes; 9.6 points must not come out as 10.

@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMap>
+#include <QTextBoundaryFinder>
 #include <QWidget>
 
 #include <algorithm>
@@ -202,6 +203,259 @@ QString shortLineProblem(QWidget *w, const QString &text)
     return {};
 }
 
+// The longest bracket that stays on one line with its contents, brackets included.
+constexpr qsizetype kLongestWholeBracket = 32;
+
+bool isRelationSign(QChar c)
+{
+    return QStringView(u"=≈≠≤≥").contains(c);
+}
+
+// Punctuation that ends a clause: a formula stops there.
+bool isClauseEnd(QChar c)
+{
+    return QStringView(u".,;:，。：；、").contains(c);
+}
+
+bool isJoiningSign(QChar c)
+{
+    return isRelationSign(c) || QStringView(u"+−-×·/*÷^±").contains(c);
+}
+
+// A word of a paragraph: [start, end) between spaces.
+struct Word
+{
+    qsizetype start, end;
+};
+
+QList<Word> wordsOf(const QString &paragraph)
+{
+    QList<Word> out;
+    for (qsizetype k = 0; k < paragraph.size();) {
+        if (paragraph[k].isSpace()) {
+            ++k;
+            continue;
+        }
+        qsizetype end = k;
+        while (end < paragraph.size() && !paragraph[end].isSpace())
+            ++end;
+        out.append({k, end});
+        k = end;
+    }
+    return out;
+}
+
+// Where in the paragraph the line that follows count of its glyphs (as glyphs() counts them,
+// hyphens aside) starts.
+qsizetype positionAfterGlyphs(const QString &paragraph, qsizetype count)
+{
+    qsizetype k = 0;
+    for (; k < paragraph.size() && count > 0; ++k)
+        if (!glyphs(QStringView(paragraph).mid(k, 1), false).isEmpty())
+            --count;
+    return k;
+}
+
+bool isNumberWord(QStringView word)
+{
+    qsizetype k = 0;
+    while (k < word.size() && QStringView(u"-−+±").contains(word[k]))
+        ++k;
+    return k < word.size() && word[k].isDigit() && word.back().isDigit()
+           && std::all_of(word.begin() + k, word.end(), [](QChar c) { return c.isDigit() || c == u'.' || c == u','; });
+}
+
+// Why the break at position b of the paragraph parts what belongs on one line that fits room:
+// a formula (its words joined by signs, one of them a relation) broken at one of its spaces or
+// inside a word, a bracket of up to kLongestWholeBracket characters from its contents, a
+// bracket from the number before it, or the two numbers of a range; empty where none is.
+QString splitPiece(const QString &paragraph, qsizetype b, qreal room, const QFontMetricsF &metrics)
+{
+    const QList<Word> words = wordsOf(paragraph);
+    // Measured with what a line cannot part from it: the characters up to the nearest break
+    // chances on either side ("型”（…）。"), and a number and its unit ("1000.00 kg/h ≈ …").
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph);
+    const auto fits = [&](qsizetype start, qsizetype end) {
+        breaks.setPosition(int(start));
+        if (start > 0 && !breaks.isAtBoundary())
+            start = qMax<qsizetype>(0, breaks.toPreviousBoundary());
+        breaks.setPosition(int(end));
+        if (end < paragraph.size() && !breaks.isAtBoundary())
+            end = breaks.toNextBoundary() < 0 ? paragraph.size() : breaks.position();
+        const auto at = [&](qsizetype k) {
+            return std::find_if(words.cbegin(), words.cend(), [&](const Word &w) { return w.start <= k && k < w.end; });
+        };
+        const auto unit = [&](auto w) {
+            const QStringView text = QStringView(paragraph).mid(w->start, w->end - w->start);
+            return text.size() <= 5 && !(text.size() == 1 && isJoiningSign(text[0]))
+                   && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+        };
+        if (auto w = at(start); w != words.cend() && w != words.cbegin() && unit(w) && paragraph[(w - 1)->end - 1].isDigit())
+            start = (w - 1)->start;
+        if (auto w = at(qMax<qsizetype>(0, end - 1)); w != words.cend() && w + 1 != words.cend() && paragraph[end - 1].isDigit() && unit(w + 1))
+            end = (w + 1)->end;
+        return metrics.horizontalAdvance(paragraph.mid(start, end - start).trimmed()) <= room - 2;
+    };
+    // The word before the break and whether the break stands inside it.
+    qsizetype before = -1;
+    for (qsizetype i = 0; i < words.size() && words[i].start < b; ++i)
+        before = i;
+    if (before < 0 || before + 1 > words.size())
+        return {};
+    const bool inside = words[before].end > b;
+    const auto word = [&](qsizetype i) { return QStringView(paragraph).mid(words[i].start, words[i].end - words[i].start); };
+    const auto joined = [&](qsizetype i) {
+        const QStringView a = word(i), c = word(i + 1);
+        // Nor across a clause's end or an arrow ("k=2 --> …").
+        const auto arrow = [](QStringView w) { return w.size() > 1 && (w.contains(u'>') || w.contains(u'<')); };
+        if (isClauseEnd(a.back()) || arrow(a) || arrow(c))
+            return false;
+        return (a.size() == 1 && isJoiningSign(a[0])) || (c.size() == 1 && isJoiningSign(c[0])) || isJoiningSign(a.back())
+               || isJoiningSign(c.front()) || a.back().category() == QChar::Punctuation_Open;
+    };
+    if (inside || (before + 1 < words.size() && joined(before))) {
+        qsizetype first = before, last = inside ? before : before + 1;
+        while (first > 0 && joined(first - 1))
+            --first;
+        while (last + 1 < words.size() && joined(last))
+            ++last;
+        // A script without spaces runs on up to the formula ("斜率：mV ≈ …") and on after it;
+        // a clause ends it.
+        qsizetype start = words[first].start, end = words[last].end;
+        for (qsizetype k = start; k < b; ++k)
+            if (isClauseEnd(paragraph[k]) && !(k + 1 < end && paragraph[k].isPunct() && paragraph[k + 1].isDigit() && k > 0 && paragraph[k - 1].isDigit()))
+                start = k + 1;
+        while (start < b && (isIdeograph(paragraph[start]) || (paragraph[start] >= u'\uFF00' && paragraph[start] <= u'\uFFEF')))
+            ++start;
+        for (qsizetype k = b; k < end; ++k)
+            if (isClauseEnd(paragraph[k]) && !(k + 1 < end && paragraph[k + 1].isDigit() && k > 0 && paragraph[k - 1].isDigit())) {
+                end = k;
+                break;
+            }
+        // A bracket closed in it opened before it belongs to it ("(Backfeed Current) = …").
+        int depth = 0;
+        for (qsizetype k = start; k < end; ++k) {
+            if (paragraph[k].category() == QChar::Punctuation_Open)
+                ++depth;
+            else if (paragraph[k].category() == QChar::Punctuation_Close)
+                --depth;
+        }
+        for (qsizetype k = start - 1; k >= 0 && depth < 0; --k) {
+            if (paragraph[k].category() == QChar::Punctuation_Close)
+                --depth;
+            else if (paragraph[k].category() == QChar::Punctuation_Open && ++depth == 0)
+                start = k;
+        }
+        const QString formula = paragraph.mid(start, end - start);
+        // Words of a script without spaces run on between its signs: prose, not a formula.
+        int outside = 0;
+        bool prose = false;
+        for (qsizetype k = start; k < end; ++k) {
+            if (paragraph[k].category() == QChar::Punctuation_Open)
+                ++outside;
+            else if (paragraph[k].category() == QChar::Punctuation_Close)
+                --outside;
+            else if (outside <= 0 && k > start && isIdeograph(paragraph[k]) && isIdeograph(paragraph[k - 1]))
+                prose = true;
+        }
+        // A bracket held to the formula's last number takes the line with it ("= 0.7905 (79.05%)").
+        qsizetype measured = end;
+        if (end == words[last].end && last + 1 < words.size() && paragraph[end - 1].isDigit() && word(last + 1).front() == u'(') {
+            int d = 0;
+            for (qsizetype k = words[last + 1].start; k < paragraph.size(); ++k) {
+                if (paragraph[k].category() == QChar::Punctuation_Open)
+                    ++d;
+                else if (paragraph[k].category() == QChar::Punctuation_Close && --d == 0) {
+                    measured = k + 1;
+                    break;
+                }
+            }
+        }
+        if (!prose && (first < last || inside) && start < b && b < end
+            && std::any_of(formula.cbegin(), formula.cend(), isRelationSign) && fits(start, measured))
+            return u"formula \"%1\" broken"_qs.arg(formula);
+    }
+    // The brackets open at the break, each with where it closes.
+    QList<qsizetype> open;
+    for (qsizetype k = 0; k < b; ++k) {
+        if (paragraph[k].category() == QChar::Punctuation_Open)
+            open.append(k);
+        else if (paragraph[k].category() == QChar::Punctuation_Close && !open.isEmpty())
+            open.removeLast();
+    }
+    for (const qsizetype o : open) {
+        int depth = 0;
+        for (qsizetype k = o; k < paragraph.size(); ++k) {
+            if (paragraph[k].category() == QChar::Punctuation_Open)
+                ++depth;
+            else if (paragraph[k].category() == QChar::Punctuation_Close && --depth == 0) {
+                if (k + 1 - o <= kLongestWholeBracket && fits(o, k + 1))
+                    return u"bracket \"%1\" broken"_qs.arg(paragraph.mid(o, k + 1 - o));
+                break;
+            }
+        }
+    }
+    if (inside || before + 1 >= words.size())
+        return {};
+    const QStringView next = word(before + 1);
+    qsizetype close = words[before + 1].end;
+    for (qsizetype k = words[before + 1].start, d = 0; k < paragraph.size(); ++k) {
+        if (paragraph[k].category() == QChar::Punctuation_Open)
+            ++d;
+        else if (paragraph[k].category() == QChar::Punctuation_Close && --d == 0) {
+            close = k + 1;
+            break;
+        }
+    }
+    if (next.front() == u'(' && word(before).back().isDigit() && close - words[before + 1].start <= kLongestWholeBracket
+        && fits(words[before].start, close))
+        return u"\"%1\" parted from its number \"%2\""_qs.arg(next.toString(), word(before).toString());
+    // The range's halves: a number, a dash or short word, a number.
+    for (qsizetype first = qMax<qsizetype>(0, before - 1); first <= before && first + 2 < words.size(); ++first) {
+        const QStringView middle = word(first + 1);
+        const bool rangeWord = middle.size() <= 4
+                               && std::all_of(middle.begin(), middle.end(), [](QChar c) { return c.isLetter() || c.isMark() || QStringView(u"–—-~…").contains(c); });
+        if (isNumberWord(word(first)) && rangeWord && isNumberWord(word(first + 2)) && fits(words[first].start, words[first + 2].end))
+            return u"range \"%1\" broken"_qs.arg(paragraph.mid(words[first].start, words[first + 2].end - words[first].start));
+    }
+    return {};
+}
+
+// The first break of the widget's text that parts a formula, a bracket, a number and its bracket
+// or a range that would fit a line of the widget.
+QString splitPieceProblem(QWidget *w, const QString &text)
+{
+    const QStringList paragraphs = paragraphsOf(text);
+    const QList<DrawnLine> lines = linesOf(test::drawnText(w, false));
+    const QList<qsizetype> of = paragraphOfLines(lines, paragraphs);
+    if (of.isEmpty())
+        return {};
+    // A button draws in a font of its own: its room is its widest line measured as the pieces are.
+    const QFontMetricsF metrics(w->font());
+    qreal room = 0;
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        // As QLabel lays its text out: inside its margin, and its indent (half an "x" by a frame).
+        const qreal indent = label->indent() >= 0 ? label->indent()
+                           : label->frameWidth() > 0 ? QFontMetricsF(label->font()).horizontalAdvance(u'x') / 2
+                                                     : 0;
+        room = label->contentsRect().width() - 2 * label->margin() - indent;
+    } else
+        for (const DrawnLine &line : lines)
+            room = qMax(room, metrics.horizontalAdvance(core::readableText(line.text).trimmed()));
+    qsizetype shown = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        shown = of[i] == of[i - 1] ? shown + glyphs(lines[i - 1].text, false).size() : 0;
+        if (of[i] != of[i - 1])
+            continue;
+        const QString &paragraph = paragraphs[of[i]];
+        const QString problem = splitPiece(paragraph, positionAfterGlyphs(paragraph, shown), room, metrics);
+        if (!problem.isEmpty())
+            return u"%1 between \"%2\" and \"%3\""_qs.arg(problem, core::readableText(lines[i - 1].text).trimmed(),
+                                                         core::readableText(lines[i].text).trimmed());
+    }
+    return {};
+}
+
 // The text a widget breaks into lines: a wrapping label's plain text, a wrapping or hub button's
 // label.
 QString wrappedTextOf(const QWidget *w)
@@ -274,8 +528,8 @@ bool showsWords(const QString &paragraph)
 }
 
 // The card's left-to-right paragraphs (one, or a block of them in a row) whose lines stop short
-// of their label's right edge, where the card's right-to-left lines stand at theirs. A block that
-// wraps fills its label's width from the left.
+// of their label's right edge, where the card's right-to-left lines stand at theirs; a block that
+// wraps too, by its widest line.
 QStringList apartLines(const ui::Card *card, const QList<CardText> &texts)
 {
     const auto rightToLeftAtSide = [&](const CardText &t) {
@@ -301,19 +555,17 @@ QStringList apartLines(const ui::Card *card, const QList<CardText> &texts)
             while (end < t.paragraphs.size() && t.shapes[end].reading == Qt::LeftToRight)
                 ++end;
             qreal left = 1 << 20, right = -1;
-            bool wraps = false;
             QString first;
             for (qsizetype i = 0; i < t.lines.size(); ++i) {
                 const qsizetype of = t.paragraphOf[i];
                 if (of < p || of >= end || !showsWords(t.paragraphs[of]))
                     continue;
-                wraps = wraps || (i > 0 && t.paragraphOf[i - 1] == of);
                 left = qMin(left, t.lines[i].left);
                 right = qMax(right, t.lines[i].right);
                 if (first.isEmpty())
                     first = core::readableText(t.lines[i].text).trimmed();
             }
-            if (!wraps && right >= 0 && right < side - tolerance)
+            if (right >= 0 && right < side - tolerance)
                 out << u"%1: left-to-right line \"%2\" stands at x %3..%4, apart from its card's lines at the right (x %5)"_qs
                            .arg(describeWidget(t.label), first)
                            .arg(qRound(left))
@@ -369,9 +621,12 @@ QStringList lineProblems(QWidget *page)
     for (QWidget *w : all) {
         if (w->isWindow() || !w->isVisibleTo(page) || w->width() <= 0 || w->height() <= 0)
             continue;
-        if (const QString text = wrappedTextOf(w); !text.trimmed().isEmpty())
+        if (const QString text = wrappedTextOf(w); !text.trimmed().isEmpty()) {
             if (const QString problem = shortLineProblem(w, text); !problem.isEmpty())
                 out << describeWidget(w) + u": "_qs + problem;
+            if (const QString problem = splitPieceProblem(w, text); !problem.isEmpty())
+                out << describeWidget(w) + u": "_qs + problem;
+        }
         const auto *label = qobject_cast<const QLabel *>(w);
         const ui::Card *card = rightToLeft && label ? cardOf(label) : nullptr;
         if (!card || !readsWithCard(label, card) || inPair(label, card) || label->textFormat() == Qt::RichText

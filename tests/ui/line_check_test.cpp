@@ -111,10 +111,52 @@ TEST(LineCheck, ShortPieceAloneWhereAnEarlierBreakCouldTakeIt)
     }
 }
 
+// A formula broken at one of its spaces or inside a word, a bracket parted from its contents or
+// its number, a range from its second number, where the piece fits the line, is found; the kit's
+// breaker moves the piece to the next line whole. A formula wider than the line may break after
+// a sign outside its brackets.
+TEST(LineCheck, FormulaBracketOrRangeBrokenWhereItFits)
+{
+    const struct
+    {
+        const char *name;
+        Breaker breaker;
+        QString text;
+        QString fits; // what the first line holds
+        QString found; // what the check names, or empty for nothing
+    } cases[] = {
+        {"formula", Breaker::Plain, u"Strom näherungsweise I = V / Xc"_qs, u"Strom näherungsweise I = V"_qs,
+         u"formula \"I = V / Xc\" broken"_qs},
+        {"formula, held", Breaker::Kit, u"Strom näherungsweise I = V / Xc"_qs, u"Strom näherungsweise I = V"_qs, {}},
+        {"formula inside a word", Breaker::Plain, u"等百分比Kv=Kvs×R^(开度-1)"_qs, u"等百分比Kv=Kvs×R^(开"_qs,
+         u"formula \"Kv=Kvs×R^(开度-1)\" broken"_qs},
+        {"formula inside a word, held", Breaker::Kit, u"等百分比Kv=Kvs×R^(开度-1)"_qs, u"等百分比Kv=Kvs×R^(开"_qs, {}},
+        {"bracket", Breaker::Plain, u"Hysterese 100,0 mm (5,00 % span)"_qs, u"Hysterese 100,0 mm (5,00 %"_qs,
+         u"bracket \"(5,00 % span)\" broken"_qs},
+        {"bracket, held", Breaker::Kit, u"Hysterese 100,0 mm (5,00 % span)"_qs, u"Hysterese 100,0 mm (5,00 %"_qs, {}},
+        {"bracket after its number", Breaker::Plain, u"Füllfaktor FF 0.7905 (79.05%)"_qs, u"Füllfaktor FF 0.7905"_qs,
+         u"\"(79.05%)\" parted from its number \"0.7905\""_qs},
+        {"bracket after its number, held", Breaker::Kit, u"Füllfaktor FF 0.7905 (79.05%)"_qs, u"Füllfaktor FF 0.7905"_qs, {}},
+        {"range", Breaker::Plain, u"Klasse A: 0.85 bis 1.15 Grad"_qs, u"Klasse A: 0.85 bis"_qs, u"range \"0.85 bis 1.15\" broken"_qs},
+        {"range, held", Breaker::Kit, u"Klasse A: 0.85 bis 1.15 Grad"_qs, u"Klasse A: 0.85 bis"_qs, {}},
+        {"formula wider than the line", Breaker::Kit, u"Pmp = (Ns·Vmp) · (Np·Imp) = Ns·Np·Vmp·Imp"_qs,
+         u"Pmp = (Ns·Vmp) ·"_qs, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto page = labelPage(c.breaker, c.text, widthFor(c.fits));
+        const QString found = joined(testing_ui::lineProblems(&page->page));
+        if (c.found.isEmpty())
+            EXPECT_TRUE(found.isEmpty()) << qPrintable(found);
+        else
+            EXPECT_TRUE(found.contains(c.found)) << qPrintable(found);
+    }
+}
+
 // In a right-to-left card, a left-to-right line set at the left under lines at the right is
 // found; at the right, beside its name in a row, set at the row's end, centred, or as a block of
-// report lines among right-to-left lines (the kit sets the block where the others stand, or from
-// the left edge where it wraps), it is not.
+// report lines among right-to-left lines (the kit sets the block where the others stand, a block
+// that wraps by its widest line), it is not.
 TEST(LineCheck, LeftToRightLineApartFromItsRightToLeftCard)
 {
     enum class Shape { AtLeft, AtSide, InRow, AtEnd, Centred, ReportBlock, WrappingBlock };

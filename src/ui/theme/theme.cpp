@@ -32,6 +32,7 @@
 #include <QtMath>
 
 #include "ui/theme/bundled_fonts.h"
+#include "ui/theme/document_measure.h"
 #include "ui/theme/large_fonts.h"
 
 #include <algorithm>
@@ -1176,10 +1177,11 @@ private:
         }
         const int m = label->margin();
         const QRect area = label->contentsRect().adjusted(m, m, -m, -m);
-        // Its short last words held too (wrappedLabelText), where a joiner may make a line taller.
+        // Its formulas, brackets and short last words held too (wrappedLabelText), where a joiner
+        // may make a line taller.
         QString glued = unbrokenUnits(text);
         if (area.width() > 0)
-            glued = core::holdShortEnds(glued, area.width(), advanceIn(label->font()));
+            glued = core::holdTogether(glued, area.width(), advanceIn(label->font()));
         if (label->layoutDirection() == Qt::RightToLeft && hasRightToLeftLetters(text))
             glued = gluedTerms(label->font(), area.width(), pageText(Qt::RightToLeft, glued));
         int needed = 0;
@@ -1265,11 +1267,12 @@ private:
             option.setAlignment(alignment);
             document->setDefaultTextOption(option);
         }
-        // A short last word of a paragraph moves to its line with the word before it.
+        // A formula or a bracket that fits a line moves to the next one whole, and a short last word
+        // of a paragraph with the word before it.
         const int room = label->contentsRect().width() - 2 * label->margin();
         QString shown = unbrokenUnits(text);
         if (label->wordWrap() && room > 0)
-            shown = core::holdShortEnds(shown, room, advanceIn(label->font()));
+            shown = core::holdTogether(shown, room, advanceIn(label->font()));
         shown = pageText(label->layoutDirection(), shown);
         // Latin terms that fit a line move to the next one whole.
         if (label->wordWrap() && label->layoutDirection() == Qt::RightToLeft)
@@ -1291,13 +1294,20 @@ private:
     // The label measures its lines from its own text, which it may put back into the document at
     // any layout: while the document holds another text (terms kept whole), the label keeps the
     // height that text takes. Labels with a minimum height of their own keep it.
-    static void holdDocumentHeight(QLabel *label, const QTextDocument *document, bool changed)
+    static void holdDocumentHeight(QLabel *label, QTextDocument *document, bool changed)
     {
         static constexpr char kHeld[] = "velmoraDocumentHeight";
         if (!mayHoldHeight(label, kHeld))
             return;
         const int extra = label->height() - label->contentsRect().height() + 2 * label->margin();
-        holdHeight(label, kHeld, changed ? qCeil(document->size().height()) + extra : 0);
+        if (!changed) {
+            holdHeight(label, kHeld, 0);
+            return;
+        }
+        // Measured at the label's width: the label sets its document's only when it next paints,
+        // and the text held together may break elsewhere at the new width.
+        const qreal height = documentHeightAt(document, label->contentsRect().width() - 2 * label->margin());
+        holdHeight(label, kHeld, qCeil(height) + extra);
     }
 
     // Each line of a text of several lines in its own direction, a block of left-to-right
@@ -1325,16 +1335,16 @@ private:
         }
         // Each block of lines laid out from the left stands where the others stand: at the
         // right, its lines starting at one edge, as far in as its widest line leaves.
-        // Measured unbroken, whatever the margins laid out before: a block too wide for the
-        // label starts at its left edge. The label draws its document's lines over the whole
-        // text width, the document's margin set off.
+        // Measured as the lines wrap in the whole width, whatever the margins laid out before:
+        // a block that wraps stands in as far as its widest wrapped line leaves. The label draws
+        // its document's lines over the whole text width, the document's margin set off.
         const QFontMetricsF metrics(label->font());
         const QList<qsizetype> blocks = leftBlocks(shapes, lines);
         QList<qreal> widest(lines.size() + 1, 0);
         i = 0;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++i)
             if (blocks[i] >= 0)
-                widest[blocks[i]] = qMax(widest[blocks[i]], metrics.horizontalAdvance(block.text()));
+                widest[blocks[i]] = qMax(widest[blocks[i]], widestLine(block.text(), label->font(), document->textWidth()));
         const auto indent = [&](qsizetype block) {
             const qreal room = document->textWidth() - std::ceil(widest[block]) - 1;
             return (side & Qt::AlignRight) && document->textWidth() > 0 ? qMax<qreal>(0, std::floor(room)) : 0;
