@@ -47,8 +47,12 @@ class LayoutBeforeFrames : public QObject
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::UpdateRequest && !m_layingOut && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow()) {
+        // A frame asked for by the widgets, or one the window system asks for (an expose, as a
+        // resized window is drawn at once).
+        const bool frame = event->type() == QEvent::UpdateRequest
+                               ? watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()
+                               : event->type() == QEvent::Expose && watched->isWindowType();
+        if (frame && !m_layingOut) {
             m_layingOut = true;
             layOutNow();
             m_layingOut = false;

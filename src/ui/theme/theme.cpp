@@ -1284,13 +1284,28 @@ private:
     // The label measures its lines from its own text, which it may put back into the document at
     // any layout: while the document holds another text (terms kept whole), the label keeps the
     // height that text takes. Labels with a minimum height of their own keep it.
-    static void holdDocumentHeight(QLabel *label, const QTextDocument *document, bool changed)
+    static void holdDocumentHeight(QLabel *label, QTextDocument *document, bool changed)
     {
         static constexpr char kHeld[] = "velmoraDocumentHeight";
         if (!mayHoldHeight(label, kHeld))
             return;
         const int extra = label->height() - label->contentsRect().height() + 2 * label->margin();
-        holdHeight(label, kHeld, changed ? qCeil(document->size().height()) + extra : 0);
+        holdHeight(label, kHeld, changed ? qCeil(heightAtLabelWidth(label, document)) + extra : 0);
+    }
+
+    // The document's height at the width the label lays it out in when it next paints: after a
+    // resize the document still has the width it was last laid out at.
+    static qreal heightAtLabelWidth(const QLabel *label, QTextDocument *document)
+    {
+        const qreal room = label->contentsRect().width() - 2 * label->margin();
+        const qreal was = document->textWidth();
+        if (room <= 0 || qAbs(room - was) < 0.5)
+            return document->size().height();
+        const QSignalBlocker quiet(document->parent());
+        document->setTextWidth(room);
+        const qreal height = document->size().height();
+        document->setTextWidth(was);
+        return height;
     }
 
     // Each line of a text of several lines in its own direction, a block of left-to-right
