@@ -1290,22 +1290,17 @@ private:
         if (!mayHoldHeight(label, kHeld))
             return;
         const int extra = label->height() - label->contentsRect().height() + 2 * label->margin();
-        holdHeight(label, kHeld, changed ? qCeil(heightAtLabelWidth(label, document)) + extra : 0);
-    }
-
-    // The document's height at the width the label lays it out in when it next paints: after a
-    // resize the document still has the width it was last laid out at.
-    static qreal heightAtLabelWidth(const QLabel *label, QTextDocument *document)
-    {
-        const qreal room = label->contentsRect().width() - 2 * label->margin();
-        const qreal was = document->textWidth();
-        if (room <= 0 || qAbs(room - was) < 0.5)
-            return document->size().height();
+        // At the width the label lays its document out in when it next paints: after a resize
+        // the document still has the width it was last laid out at.
+        const qreal room = label->contentsRect().width() - 2 * label->margin(), was = document->textWidth();
+        const bool other = changed && room > 0 && qAbs(room - was) >= 0.5;
         const QSignalBlocker quiet(document->parent());
-        document->setTextWidth(room);
+        if (other)
+            document->setTextWidth(room);
         const qreal height = document->size().height();
-        document->setTextWidth(was);
-        return height;
+        if (other)
+            document->setTextWidth(was);
+        holdHeight(label, kHeld, changed ? qCeil(height) + extra : 0);
     }
 
     // Each line of a text of several lines in its own direction, a block of left-to-right
