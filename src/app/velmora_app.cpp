@@ -122,6 +122,7 @@ VelmoraApp::VelmoraApp(QWidget *parent)
         start_faces::wait();
         theme::applyTheme(*app, language);
         ui::installPopupLook();
+        ui::layOutBeforeEveryFrame();
         // Once the first frame is on screen, a turn after it so that what else waits for that
         // frame goes first: the program's icon (its pictures, a few hundred KB, would hold the
         // frame back), the application's so that Qt's own dialogs carry it too and the window,

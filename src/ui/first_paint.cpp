@@ -39,6 +39,31 @@ void layOutNow()
     QCoreApplication::instance()->removeEventFilter(&requests);
 }
 
+// Before a window paints a frame, what was added or changed since the last one is laid out:
+// a row whose layout request still waits would be drawn at the height it had (or a row's
+// least height, in a list laid out before its area grew), and only the next frame would mend it.
+class LayoutBeforeFrames : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A frame asked for by the widgets, or one the window system asks for (an expose, as a
+        // resized window is drawn at once).
+        const bool frame = event->type() == QEvent::UpdateRequest
+                               ? watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()
+                               : event->type() == QEvent::Expose && watched->isWindowType();
+        if (frame && !m_layingOut) {
+            m_layingOut = true;
+            layOutNow();
+            m_layingOut = false;
+        }
+        return false;
+    }
+
+private:
+    bool m_layingOut = false;
+};
+
 // Watches every paint until one falls on the widget or a widget inside it: a page covered by
 // its children gets no paint of its own.
 class FirstPaint : public QObject
@@ -78,6 +103,17 @@ private:
 };
 
 } // namespace
+
+void layOutBeforeEveryFrame()
+{
+    static LayoutBeforeFrames *filter = [] {
+        auto *f = new LayoutBeforeFrames;
+        f->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(f);
+        return f;
+    }();
+    Q_UNUSED(filter);
+}
 
 void afterFirstPaint(QWidget *widget, std::function<void()> then)
 {

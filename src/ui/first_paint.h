@@ -10,4 +10,8 @@ namespace ui {
 // first frame does not show waits for it. Nothing runs if the widget goes first.
 void afterFirstPaint(QWidget *widget, std::function<void()> then);
 
+// From now on every window lays out what waits to be laid out before it paints a frame, so
+// that no widget is drawn at a size its layout has yet to mend. Once per application.
+void layOutBeforeEveryFrame();
+
 } // namespace ui

@@ -122,14 +122,14 @@ std::optional<QDate> DatePicker::pick(QWidget *owner, const QDate &initial, cons
     QObject::connect(calendar, &QCalendarWidget::activated, raw, [raw] { raw->answer(Ok); });
 
     ui::markFirstFocus(calendar);
+    // Read as the dialog answers: a closed dialog is deleted later, which may come before its
+    // loop returns.
+    QDate chosen;
+    const QMetaObject::Connection reading =
+        QObject::connect(raw, &Dialog::answered, calendar, [&chosen, calendar] { chosen = calendar->selectedDate(); });
     const std::optional<int> answer = dialog->exec();
-    if (answer != Ok)
-        return std::nullopt;
-    // The dialog is deleted later; the calendar still holds the choice.
-    if (!dialog)
-        return std::nullopt;
-    const QDate chosen = calendar->selectedDate();
-    if (!chosen.isValid() || chosen < first || chosen > last)
+    QObject::disconnect(reading);
+    if (answer != Ok || !chosen.isValid() || chosen < first || chosen > last)
         return std::nullopt;
     return chosen;
 }
@@ -165,10 +165,14 @@ std::optional<QTime> TimePicker::pick(QWidget *owner, const QTime &initial, cons
     dialog->contentLayout()->addWidget(edit);
     addStandardActions(dialog);
 
+    // Read as the dialog answers, as the date picker's.
+    QTime chosen;
+    const QMetaObject::Connection reading =
+        QObject::connect(dialog.data(), &Dialog::answered, edit, [&chosen, edit] { chosen = edit->time(); });
     const std::optional<int> answer = dialog->exec();
-    if (answer != Ok || !dialog)
+    QObject::disconnect(reading);
+    if (answer != Ok || !chosen.isValid())
         return std::nullopt;
-    const QTime chosen = edit->time();
     return QTime(chosen.hour(), chosen.minute());
 }
 

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QTextLayout>
 #include <QWheelEvent>
@@ -46,6 +47,17 @@ struct LabelFit
     bool brokenTerm = false; // a Latin term broken over two lines
     QString text; // the text broken into the lines
 };
+
+// The pill behind a tab's label, inside the tab's rect.
+QRectF pillBox(const QRectF &tab)
+{
+    return tab.adjusted(kPillMargin, kPillMargin, -kPillMargin, -kPillMargin);
+}
+
+qreal pillRadius(const QRectF &box)
+{
+    return qMin<qreal>(box.height() / 2, 20);
+}
 
 // An arrow drawn with dashes ("-->") is one word: no break after its dashes.
 QString joinArrows(const QString &raw)
@@ -262,8 +274,8 @@ protected:
         const bool pill = m_bar->m_indicator == TabBar::Indicator::Pill;
         QRectF box = rect();
         if (pill) {
-            box = box.adjusted(kPillMargin, kPillMargin, -kPillMargin, -kPillMargin);
-            const qreal radius = qMin<qreal>(box.height() / 2, 20);
+            box = pillBox(box);
+            const qreal radius = pillRadius(box);
             if (selected || underMouse() || m_keyboardFocus) {
                 QColor fill = m_bar->m_indicatorColor;
                 if (!selected)
@@ -446,17 +458,44 @@ protected:
             }
             QRectF arrow(0, 0, kArrow, kArrow);
             arrow.moveCenter(QPointF(atRight ? width() - kArrow / 2.0 - 2 : kArrow / 2.0 + 2, height() / 2.0));
-            Icon::material(atRight ? u"chevron_right" : u"chevron_left").paint(p, arrow, arrowColor());
+            const Icon chevron = Icon::material(atRight ? u"chevron_right" : u"chevron_left");
+            const QPainterPath pill = chosenPill();
+            if (m_bar->m_background.isValid() || !pill.intersects(arrow)) {
+                chevron.paint(p, arrow, arrowColor());
+                continue;
+            }
+            // Where the chosen pill passes under it, the arrow takes the chosen label's colour,
+            // which stands on the pill; elsewhere its own.
+            QPainterPath outside;
+            outside.addRect(arrow);
+            p.save();
+            p.setClipPath(outside.subtracted(pill));
+            chevron.paint(p, arrow, arrowColor());
+            p.setClipPath(pill);
+            chevron.paint(p, arrow, m_bar->m_selected);
+            p.restore();
         }
     }
 
 private:
-    // The chosen label's colour on a bar of its own colour; on the page, where the chosen label
-    // stands on its pill (white on the primary colour), the pill's colour.
+    // The chosen label's colour on a bar of its own colour (its edges fill the arrow's strip with
+    // it); on the page, where the chosen label stands on its pill (white on the primary colour),
+    // the pill's colour.
     QColor arrowColor() const
     {
         return m_bar->m_indicator == TabBar::Indicator::Pill && !m_bar->m_background.isValid() ? m_bar->m_indicatorColor
                                                                                                : m_bar->m_selected;
+    }
+
+    // The chosen tab's pill in this widget's coordinates; empty on a bar without pills.
+    QPainterPath chosenPill() const
+    {
+        QPainterPath path;
+        if (m_bar->m_indicator != TabBar::Indicator::Pill || m_bar->m_current < 0)
+            return path;
+        const QRectF box = pillBox(QRectF(m_bar->tabRect(m_bar->m_current)).translated(-QPointF(pos())));
+        path.addRoundedRect(box, pillRadius(box), pillRadius(box));
+        return path;
     }
 
     TabBar *m_bar;
@@ -725,11 +764,25 @@ void TabBar::ensureVisible(int index)
         return;
     int h = 0;
     const QList<QRect> logical = arrange(width(), &h);
+    int total = 0;
+    for (const QRect &r : logical)
+        total = qMax(total, r.right() + 1 + contentsMargins().right());
+    const int most = qMax(0, total - width());
     const QRect r = logical[index];
-    if (r.left() < m_offset)
-        m_offset = r.left();
-    else if (r.right() + 1 > m_offset + width())
-        m_offset = r.right() + 1 - width();
+    // Clear of the faded strip at an edge past which more tabs follow: the offset that puts the
+    // tab's start or end a strip's width from the edge leaves none where it reaches the first or
+    // the last tab. A tab too wide for that stands in the middle.
+    const int toStart = qBound(0, r.left() - kFade, most);
+    const int toEnd = qBound(0, r.right() + 1 + kFade - width(), most);
+    const auto room = [&](int offset) {
+        return (offset > 0 ? kFade : 0) + r.width() + (offset < most ? kFade : 0) <= width();
+    };
+    const int shownStart = m_offset + (m_offset > 0 ? kFade : 0);
+    const int shownEnd = m_offset + width() - (m_offset < most ? kFade : 0);
+    if (r.left() < shownStart)
+        m_offset = room(toStart) ? toStart : qBound(0, r.center().x() - width() / 2, most);
+    else if (r.right() + 1 > shownEnd)
+        m_offset = room(toEnd) ? toEnd : qBound(0, r.center().x() - width() / 2, most);
     relayout();
 }
 

@@ -1,5 +1,6 @@
 // Every registered screen in every language at a phone's, a tablet's and a desktop's width:
-// nothing past the visible width, no text cut without an ellipsis, no hint cut in its field, no
+// nothing past the visible width, no text cut without an ellipsis (at any paint, while the page
+// opens, switches its language or settles, as well as once it rests), no hint cut in its field, no
 // title below the readable size, no painting on once the page has settled with no input, no
 // hyphen but inside a word, no "&" lost, Latin terms whole in Arabic, no letter or sign alone on a
 // line, no left-to-right line apart from its right-to-left card, no field, drop-down or
@@ -14,6 +15,7 @@
 #include "support/layout_check.h"
 #include "support/lazy_tabs.h"
 #include "support/line_check.h"
+#include "support/painted_cuts.h"
 #include "support/screen_registry.h"
 #include "support/text_check.h"
 #include "support/ui_driver.h"
@@ -70,6 +72,8 @@ void settleLayouts(const QWidget *page)
         for (int i = 0; i < 6; ++i) {
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
+            // As the event loop deletes what was deleted later (rows replaced by a language's).
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         const qsizetype now = page->findChildren<QWidget *>().size();
         if (now == widgets || deadline.elapsed() > 5000)
@@ -159,6 +163,14 @@ QStringList unchangedWhenDisabled(QWidget *page)
     return out;
 }
 
+QStringList languages()
+{
+    QStringList out;
+    for (const QString &code : supportedLocaleCodes())
+        out << code;
+    return out;
+}
+
 class RegistryLayout : public ::testing::TestWithParam<std::tuple<QString, int>>
 {
 };
@@ -177,11 +189,16 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
     root.show();
     localizationController().setLocale(Locale(language));
     PaintCounter paints(&root);
+    testing_ui::PaintedCuts cuts(&root);
+    // Each screen opens in the language before this one and is switched to it, painted.
+    const QStringList codes = languages();
+    const QString before = codes.value((codes.indexOf(language) + codes.size() - 1) % codes.size());
     // The widths in the order given; each resize lays out and paints the whole window again, so
     // the calculated state walks them back from where the default state left the window.
     const auto check = [&](const QString &screen, const QString &state, const QList<int> &widths) {
         paints.reset();
         for (const int width : widths) {
+            cuts.setPlace(u"%1 [%2, %3 px, %4]"_qs.arg(screen, language).arg(width).arg(state));
             root.resize(width, kHeight);
             settleLayouts(root.navigator()->top());
             QStringList found = testing_ui::layoutProblems(root.navigator()->top());
@@ -222,9 +239,10 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
                 for (int i = 0; i < tabs->count(); ++i) {
                     if (i == shown)
                         continue;
+                    const QString where = path + u"tab %1"_qs.arg(i + 1);
+                    cuts.setPlace(u"%1 [%2, %3 px, %4, %5]"_qs.arg(screen, language).arg(kWidths[0]).arg(state, where));
                     tabs->setCurrentIndex(i);
                     settleLayouts(top);
-                    const QString where = path + u"tab %1"_qs.arg(i + 1);
                     for (const QString &p : testing_ui::layoutProblems(top))
                         problems << u"%1 [%2, %3 px, %4, %5] %6"_qs.arg(screen, language).arg(kWidths[0]).arg(state, where, p);
                     walkBars(where + u" > "_qs);
@@ -237,10 +255,16 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
     };
     for (const QString &name : testing_ui::screenNames(part, kParts)) {
         const bool isRoot = name == u"MainMenuScreen";
+        localizationController().setLocale(Locale(before));
+        cuts.setPlace(u"%1 [%2, opened]"_qs.arg(name, before));
         if (!isRoot)
             root.navigator()->push(testing_ui::createScreen(name));
         ui::ToolScreen *page = root.navigator()->top();
         ASSERT_NE(page, nullptr) << qPrintable(name);
+        settleLayouts(page);
+        cuts.setPlace(u"%1 [%2 to %3]"_qs.arg(name, before, language));
+        localizationController().setLocale(Locale(language));
+        settleLayouts(page);
         testing_ui::buildLazyTabs(page);
         check(name, u"default"_qs, widthsUp);
         // How its controls look disabled: once, in one language.
@@ -252,6 +276,7 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
         }
         const auto actions = page->calculateActions();
         if (!actions.isEmpty()) {
+            cuts.setPlace(u"%1 [%2, calculating]"_qs.arg(name, language));
             testing_ui::fillEmptyNumberFields(page);
             for (QAbstractButton *action : actions)
                 if (action->isVisibleTo(page) && action->isEnabled())
@@ -261,22 +286,16 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
         }
         checkOtherTabs(name, actions.isEmpty() ? u"default"_qs : u"calculated"_qs);
         if (!isRoot) {
+            cuts.setPlace(u"%1 [%2, closed]"_qs.arg(name, language));
             root.navigator()->pop();
             settle();
         }
+        problems << cuts.take();
     }
     std::printf("%s, part %d: the drawn text of %lld labels read\n", qPrintable(language), part + 1,
                 static_cast<long long>(testing_ui::labelsReadSoFar() - labelsBefore));
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " layout problems:\n"
                                     << qPrintable(problems.mid(0, 300).join(u'\n'));
-}
-
-QStringList languages()
-{
-    QStringList out;
-    for (const QString &code : supportedLocaleCodes())
-        out << code;
-    return out;
 }
 
 // The terms the walk's Arabic check reads in a text: a bracket pair opened before Arabic words

@@ -96,6 +96,17 @@ QString scaledTextProblem(const ui::FitLabel *label)
     return {};
 }
 
+// A text drawn in fewer lines' height than it takes.
+QString titleCut(const ui::FitLabel *title)
+{
+    const qreal needed = title->lineCount() * QFontMetricsF(title->font()).height() * title->scale();
+    if (needed > title->contentsRect().height() + kTolerance)
+        return u"title of %1 lines needs %2 px of height, has %3"_qs.arg(title->lineCount())
+            .arg(qCeil(needed))
+            .arg(title->contentsRect().height());
+    return {};
+}
+
 QString titleProblem(const ui::FitLabel *title)
 {
     if (QString problem = scaledTextProblem(title); !problem.isEmpty())
@@ -109,11 +120,16 @@ QString titleProblem(const ui::FitLabel *title)
         return u"title drawn at %1 px"_qs.arg(size, 0, 'f', 1);
     if (title->maximumLines() == 1 && title->isElided())
         return u"one-line title cut with an ellipsis"_qs;
-    const qreal needed = title->lineCount() * QFontMetricsF(title->font()).height() * title->scale();
-    if (needed > title->contentsRect().height() + kTolerance)
-        return u"title of %1 lines needs %2 px of height, has %3"_qs.arg(title->lineCount())
-            .arg(qCeil(needed))
-            .arg(title->contentsRect().height());
+    return titleCut(title);
+}
+
+// A wrapping label shorter than its lines (at most its maximum, the last one ending with an
+// ellipsis) draws the last ones cut or not at all.
+QString wrapLabelCut(const ui::WrapLabel *label)
+{
+    const int needed = label->heightForWidth(label->width());
+    if (needed > label->height() + kTolerance)
+        return u"text cut at the bottom (needs %1 px, has %2)"_qs.arg(needed).arg(label->height());
     return {};
 }
 
@@ -247,14 +263,21 @@ QString tabBarProblem(const ui::TabBar *bar)
     return textUnderArrow(bar, before, after);
 }
 
-QString labelProblem(const QLabel *label)
+// With cutsOnly, only a text cut at the bottom or the side.
+QString labelProblem(const QLabel *label, bool cutsOnly = false)
 {
-    if (QString problem = smallTextProblem(label); !problem.isEmpty())
+    if (QString problem = cutsOnly ? QString() : smallTextProblem(label); !problem.isEmpty())
         return problem;
-    if (const auto *fit = qobject_cast<const ui::FitLabel *>(label))
-        return fit->objectName() == u"appBarTitle" ? titleProblem(fit) : scaledTextProblem(fit);
-    if (const auto *wrap = qobject_cast<const ui::WrapLabel *>(label))
+    if (const auto *fit = qobject_cast<const ui::FitLabel *>(label)) {
+        if (fit->objectName() == u"appBarTitle")
+            return cutsOnly ? titleCut(fit) : titleProblem(fit);
+        return cutsOnly ? QString() : scaledTextProblem(fit);
+    }
+    if (const auto *wrap = qobject_cast<const ui::WrapLabel *>(label)) {
+        if (QString problem = wrapLabelCut(wrap); !problem.isEmpty() || cutsOnly)
+            return problem;
         return fieldLabelGap(wrap);
+    }
     // Subclasses paint their own text (and cut it with an ellipsis themselves); the kit's text
     // label draws as a QLabel.
     if (typeid(*label) != typeid(QLabel) && typeid(*label) != typeid(ui::TextLabel))
@@ -285,10 +308,10 @@ QString labelProblem(const QLabel *label)
         ++lines;
     }
     layout.endLayout();
-    if (const QTextDocument *document = label->findChild<QTextDocument *>()) {
+    if (const QTextDocument *document = label->findChild<QTextDocument *>(); document && !cutsOnly) {
         if (QString problem = unitBreak(*document); !problem.isEmpty())
             return problem;
-    } else if (label->wordWrap()) {
+    } else if (label->wordWrap() && !cutsOnly) {
         if (QString problem = unitBreak(shown, layout); !problem.isEmpty())
             return problem;
         if (QString problem = wordBreak(shown, layout); !problem.isEmpty())
@@ -308,7 +331,7 @@ QString labelProblem(const QLabel *label)
         return u"text cut at the bottom (needs %1 px, has %2)"_qs.arg(qCeil(height)).arg(area.height());
     // A label squeezed beside its control so that it stands a character or two per line.
     const int em = QFontInfo(label->font()).pixelSize();
-    if (label->wordWrap() && lines > 2 && area.width() < 3 * em && text.size() > lines)
+    if (!cutsOnly && label->wordWrap() && lines > 2 && area.width() < 3 * em && text.size() > lines)
         return u"squeezed to %1 px, %2 lines"_qs.arg(area.width()).arg(lines);
     return {};
 }
@@ -603,6 +626,17 @@ QString describeWidget(const QWidget *w)
     if (name.size() > 48)
         name = name.left(47) + u'\u2026';
     return u"%1 '%2'"_qs.arg(QString::fromLatin1(w->metaObject()->className()), name);
+}
+
+QString labelCut(const QLabel *label)
+{
+    const QWidget *parent = label->parentWidget();
+    if (parent && !scrollAreaOfViewport(parent) && label->geometry().bottom() > parent->height() - 1 + kTolerance)
+        return u"cut at the bottom by %1 (y %2..%3, its height %4)"_qs.arg(describeWidget(parent))
+            .arg(label->y())
+            .arg(label->geometry().bottom())
+            .arg(parent->height());
+    return labelProblem(label, true);
 }
 
 QStringList layoutProblems(QWidget *page)

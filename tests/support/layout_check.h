@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+class QLabel;
 class QWidget;
 
 namespace testing_ui {
@@ -19,6 +20,10 @@ inline constexpr qreal kReadableTitleSize = 14.0;
 
 // One line per fault, naming the widget ("QComboBox 'Unit': ..."); empty when the page is sound.
 QStringList layoutProblems(QWidget *page);
+
+// Where a label's text is cut at the bottom or the side (its lines taller than it, or it taller
+// than its parent), as it would be drawn now; empty where it is whole.
+QString labelCut(const QLabel *label);
 
 // A short name for a widget: its class and its object name, accessible name or text.
 QString describeWidget(const QWidget *w);

@@ -1,8 +1,12 @@
+#include "support/painted_cuts.h"
 #include "support/ui_driver.h"
 #include "ui/first_paint.h"
+#include "ui/wrap_label.h"
 
 #include <QLabel>
 #include <QPaintEvent>
+#include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -64,4 +68,43 @@ TEST(FirstPaint, RunsOnceAfterThePagesFirstFrame)
     }
     testing_ui::settle();
     EXPECT_EQ(never, 0);
+}
+
+// Rows added to a list that is then laid out in the height it had (each row squeezed to a line)
+// are laid out at their own heights before the window paints again: the scroll area's growing
+// the list waits for layout requests the window's next frame would otherwise come before.
+TEST(FirstPaint, RowsAddedAreLaidOutWholeBeforeTheNextFrame)
+{
+    ui::layOutBeforeEveryFrame();
+    QWidget window;
+    auto *outer = new QVBoxLayout(&window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    outer->addWidget(area);
+    auto *holder = new QWidget;
+    auto *centred = new QHBoxLayout(holder);
+    centred->setContentsMargins(0, 0, 0, 0);
+    auto *list = new QWidget;
+    auto *rows = new QVBoxLayout(list);
+    rows->addStretch(1);
+    centred->addWidget(list);
+    area->setWidget(holder);
+    window.resize(300, 400);
+    window.show();
+    testing_ui::settle();
+    testing_ui::PaintedCuts cuts(&window);
+    rows->setEnabled(false);
+    for (int i = 0; i < 12; ++i) {
+        auto *row = new ui::WrapLabel;
+        row->setText(u"Row %1 with a text long enough to take two or three lines at this width"_qs.arg(i + 1));
+        rows->insertWidget(rows->count() - 1, row);
+        row->show();
+    }
+    rows->setEnabled(true);
+    rows->activate();
+    testing_ui::settle();
+    EXPECT_GT(cuts.checked(), 0);
+    const QStringList cut = cuts.take();
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'\n'));
 }

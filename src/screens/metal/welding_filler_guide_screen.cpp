@@ -185,8 +185,11 @@ ui::Chip *actionChip(const QString &label = {})
 void clearLayout(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
+        // Hidden now: until it is deleted it would still be drawn where it stood.
+        if (QWidget *w = item->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         else if (QLayout *inner = item->layout())
             clearLayout(inner);
         delete item;
@@ -914,8 +917,6 @@ void WeldingFillerGuideScreen::refreshMaterialTab()
 
 void WeldingFillerGuideScreen::refreshList()
 {
-    for (MaterialRow *row : m_rows)
-        row->deleteLater();
     m_rows.clear();
     clearLayout(m_listLayout);
     addRows();

@@ -12,8 +12,12 @@
 #include "support/layout_check.h"
 #include "ui/tab_bar.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 using pv_test::setLanguage;
@@ -349,4 +353,101 @@ TEST(BatteryLayout, EveryTabFitsEveryWidth)
     }
     setLanguage(u"tr"_qs);
     EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.mid(0, 40).join(u'\n'));
+}
+
+namespace {
+
+// WCAG's contrast ratio of two opaque colours.
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const qreal la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The strip at each edge past which a scrolling bar has more tabs, over which its labels fade.
+constexpr int kFadedStrip = 40;
+// What a mark that must be seen asks of its contrast with what it stands on (WCAG, non-text).
+constexpr qreal kLeastContrast = 3.0;
+
+// The least contrast of the bar's arrows with what they are drawn over, from their solid pixels;
+// 0 where an edge past which more tabs follow draws no arrow.
+qreal arrowContrast(ui::TabBar *bar, QWidget *page)
+{
+    auto *edges = bar->findChild<QWidget *>(u"tabEdges"_qs, Qt::FindDirectChildrenOnly);
+    if (!edges || !edges->isVisible())
+        return 0;
+    QImage arrows(edges->size(), QImage::Format_ARGB32);
+    arrows.fill(Qt::transparent);
+    edges->render(&arrows, QPoint(), QRegion(), QWidget::DrawChildren);
+    edges->hide();
+    const QImage under = page->grab(QRect(bar->mapTo(page, QPoint()), bar->size())).toImage();
+    edges->show();
+    qreal least = std::numeric_limits<qreal>::max();
+    int solid = 0;
+    for (int y = 0; y < arrows.height(); ++y)
+        for (int x = 0; x < arrows.width(); ++x)
+            if (const QColor drawn = arrows.pixelColor(x, y); drawn.alphaF() > 0.95) {
+                ++solid;
+                least = qMin(least, contrast(drawn, under.pixelColor(x, y)));
+            }
+    return solid > 0 ? least : 0;
+}
+
+} // namespace
+
+// At a phone's width, a tab chosen beside an edge past which more tabs follow scrolls clear of
+// the strip its label would fade over, and the arrow over each such edge stands out from what it
+// is drawn over, the chosen tab's pill as well while the bar is scrolled by hand.
+TEST(BatteryStorageTabs, TheChosenTabStandsClearOfTheStripsAndTheArrowsShow)
+{
+    QStringList problems;
+    for (const QString &code : {u"de"_qs, u"zh"_qs, u"ar"_qs}) {
+        setLanguage(code);
+        VelmoraApp root;
+        root.resize(360, 800);
+        root.show();
+        root.navigator()->push(new BatteryStorageScreen);
+        settle();
+        auto *screen = static_cast<BatteryStorageScreen *>(root.navigator()->top());
+        ui::TabBar *bar = screen->tabBar();
+        ASSERT_TRUE(bar->isScrollable()) << qPrintable(code);
+        for (int i = 0; i < bar->count(); ++i) {
+            bar->tab(i)->click();
+            settle();
+            ASSERT_EQ(bar->currentIndex(), i);
+            const QString where = u"%1 tab %2 \"%3\""_qs.arg(code).arg(i + 1).arg(bar->tabText(i));
+            bool before = false, after = false;
+            for (int k = 0; k < bar->count(); ++k) {
+                before = before || bar->tabRect(k).left() < 0;
+                after = after || bar->tabRect(k).right() >= bar->width();
+            }
+            const QRect r = bar->tabRect(i);
+            if ((before && r.left() < kFadedStrip) || (after && r.right() >= bar->width() - kFadedStrip))
+                problems << where + u": under the faded strip (x %1..%2 of %3 px)"_qs.arg(r.left()).arg(r.right()).arg(bar->width());
+            if (const qreal c = arrowContrast(bar, screen); c < kLeastContrast)
+                problems << where + u": an arrow of contrast %1"_qs.arg(c, 0, 'f', 2);
+        }
+        // Scrolled by hand across its whole width, the chosen pill passing under the arrows.
+        for (int i = 0; i < bar->count(); ++i) {
+            bar->setCurrentIndex(i);
+            const QString where = u"%1 tab %2 \"%3\""_qs.arg(code).arg(i + 1).arg(bar->tabText(i));
+            for (int step = 0; step < 40; ++step) {
+                const QPoint at = bar->rect().center();
+                QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, step < 20 ? -30 : 30), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(bar, &wheel);
+                settle();
+                if (const qreal c = arrowContrast(bar, screen); c < kLeastContrast) {
+                    problems << where + u", scrolled to x %1: an arrow of contrast %2"_qs.arg(bar->tabRect(0).left()).arg(c, 0, 'f', 2);
+                    break;
+                }
+            }
+        }
+    }
+    setLanguage(u"tr"_qs);
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
 }

@@ -36,14 +36,10 @@ protected:
     // Picks the design moment through the date and time pickers, as a user would.
     void pickMoment(const QDate &date, const QTime &time)
     {
-        QTimer::singleShot(0, qApp, [this, date, time] {
-            auto *calendar = m_screen->window()->findChild<QCalendarWidget *>();
-            ASSERT_TRUE(calendar);
+        whenShown<QCalendarWidget>([this, date, time](QCalendarWidget *calendar) {
             calendar->setSelectedDate(date);
             pressInDialog(u"OK"_qs);
-            QTimer::singleShot(0, qApp, [this, time] {
-                auto *edit = m_screen->window()->findChild<QTimeEdit *>();
-                ASSERT_TRUE(edit);
+            whenShown<QTimeEdit>([this, time](QTimeEdit *edit) {
                 edit->setTime(time);
                 pressInDialog(u"OK"_qs);
             });
@@ -140,9 +136,9 @@ TEST_F(PvRowSpacingTest, ManualAndAutomaticSun)
     EXPECT_TRUE(shows(kWarning));
 
     // Cancelling the time picker keeps the stored moment.
-    QTimer::singleShot(0, qApp, [this] {
+    whenShown<QCalendarWidget>([this](QCalendarWidget *) {
         pressInDialog(u"OK"_qs);
-        QTimer::singleShot(0, qApp, [this] { pressInDialog(u"Cancel"_qs); });
+        whenShown<QTimeEdit>([this](QTimeEdit *) { pressInDialog(u"Cancel"_qs); });
     });
     dateTimeButton()->click();
     testing_ui::settle();

@@ -379,14 +379,10 @@ TEST_F(PvSolarPositionTest, CitiesPresetAndCustom)
 TEST_F(PvSolarPositionTest, PickersSetDateAndTimeKeepingTheSeconds)
 {
     openAt(QDateTime(QDate(2025, 3, 1), QTime(8, 15, 42)));
-    QTimer::singleShot(0, qApp, [this] {
-        auto *calendar = m_screen->window()->findChild<QCalendarWidget *>();
-        ASSERT_TRUE(calendar);
+    whenShown<QCalendarWidget>([this](QCalendarWidget *calendar) {
         calendar->setSelectedDate(QDate(2025, 6, 21));
         pressInDialog(u"OK"_qs);
-        QTimer::singleShot(0, qApp, [this] {
-            auto *edit = m_screen->window()->findChild<QTimeEdit *>();
-            ASSERT_TRUE(edit);
+        whenShown<QTimeEdit>([this](QTimeEdit *edit) {
             edit->setTime(QTime(12, 0));
             pressInDialog(u"OK"_qs);
         });
@@ -398,10 +394,10 @@ TEST_F(PvSolarPositionTest, PickersSetDateAndTimeKeepingTheSeconds)
     EXPECT_EQ(dateTimeButton()->text(), u"Date/Time: 2025-06-21 12:00:42"_qs);
 
     // Cancelling the time drops the picked date too.
-    QTimer::singleShot(0, qApp, [this] {
-        m_screen->window()->findChild<QCalendarWidget *>()->setSelectedDate(QDate(2030, 1, 1));
+    whenShown<QCalendarWidget>([this](QCalendarWidget *calendar) {
+        calendar->setSelectedDate(QDate(2030, 1, 1));
         pressInDialog(u"OK"_qs);
-        QTimer::singleShot(0, qApp, [this] { pressInDialog(u"Cancel"_qs); });
+        whenShown<QTimeEdit>([this](QTimeEdit *) { pressInDialog(u"Cancel"_qs); });
     });
     dateTimeButton()->click();
     testing_ui::settle();

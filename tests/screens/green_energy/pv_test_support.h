@@ -25,8 +25,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace pv_test {
@@ -130,6 +132,25 @@ protected:
                 return;
             }
         ADD_FAILURE() << text.toStdString();
+    }
+
+    // Runs then with the window's first shown T once it is there (a picker opens once the one
+    // before it has closed), looking again a turn of the event loop at a time.
+    template <typename T>
+    void whenShown(std::function<void(T *)> then, int turns = 100)
+    {
+        QTimer::singleShot(0, qApp, [this, then = std::move(then), turns]() mutable {
+            T *shown = nullptr;
+            for (T *t : m_screen->window()->findChildren<T *>())
+                if (!shown && t->isVisible())
+                    shown = t;
+            if (shown)
+                then(shown);
+            else if (turns > 0)
+                whenShown<T>(std::move(then), turns - 1);
+            else
+                ADD_FAILURE() << "never shown: " << T::staticMetaObject.className();
+        });
     }
 
     platform::FakeClipboard m_clipboard;

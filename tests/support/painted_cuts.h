@@ -1,0 +1,44 @@
+#pragma once
+
+// Labels cut at the moment they are painted: what a user sees while a page settles (rows made
+// after the first frame, a language switched), not only once it has come to rest.
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+class QLabel;
+class QWidget;
+
+namespace testing_ui {
+
+// Watches every paint of a label in one window while it lives and notes each label drawn cut
+// (layout_check.h's labelCut), the first cut of each label in each place.
+class PaintedCuts : public QObject
+{
+public:
+    explicit PaintedCuts(QWidget *window);
+    ~PaintedCuts() override;
+    PaintedCuts(const PaintedCuts &) = delete;
+    PaintedCuts &operator=(const PaintedCuts &) = delete;
+
+    // Put before every fault noted from now on ("Screen [ar, open]").
+    void setPlace(const QString &place) { m_place = place; }
+    // The faults noted since the last take.
+    QStringList take();
+    // Labels checked at a paint (a label painted again as it was is checked once).
+    qsizetype checked() const { return m_checked; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    QString m_place;
+    QStringList m_found;
+    QSet<QString> m_seen;
+    QHash<const QLabel *, size_t> m_lastDrawn;
+    qsizetype m_checked = 0;
+};
+
+} // namespace testing_ui
