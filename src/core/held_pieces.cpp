@@ -244,10 +244,16 @@ bool isNumber(QStringView word)
         ++k;
     if (k == word.size() || !word[k].isDigit())
         return false;
-    for (; k < word.size(); ++k)
-        if (!word[k].isDigit() && !isInvisible(word[k])
-            && !((word[k] == u'.' || word[k] == u',' || word[k] == u':') && k + 1 < word.size() && word[k + 1].isDigit()))
+    for (; k < word.size(); ++k) {
+        if (word[k].isDigit() || isInvisible(word[k]))
+            continue;
+        // A separator between digits, a joiner after it or not ("12:\u206000").
+        qsizetype next = k + 1;
+        while (next < word.size() && isInvisible(word[next]))
+            ++next;
+        if (!((word[k] == u'.' || word[k] == u',' || word[k] == u':') && next < word.size() && word[next].isDigit()))
             return false;
+    }
     return true;
 }
 

@@ -52,6 +52,9 @@ TEST(HeldPieces, FormulasBracketsAndRangesThatFitStayWhole)
         {u"الفئة Class A: ±0.15 °م --> 0.85 إلى 1.15 °م"_qs, 40, {u"0.85 إلى 1.15"_qs}},
         {u"Bereich 4 bis 20 mA"_qs, 40, {u"4 bis 20"_qs}},
         {u"التاريخ: الاثنين، ٢١ ديسمبر ٢٠٢٦ • ١٢:٠٠"_qs, 40, {u"٢٠٢٦ • ١٢:٠٠"_qs}},
+        // As a label hands it over: a joiner after the time's colon (core::unbrokenUnits).
+        {u"التاريخ: الاثنين، ٢١ ديسمبر ٢٠٢٦ • ١٢:\u2060٠٠"_qs, 40, {u"٢٠٢٦ • ١٢:\u2060٠٠"_qs}},
+        {u"Date/Time: Monday, 21 December 2026 • 12:\u206000"_qs, 40, {u"2026 • 12:\u206000"_qs}},
         {u"Flammpunkt: ≈ +10…+40°C"_qs, 40, {u"≈ +10…+40°C"_qs}},
         {u"Flammpunkt: ≈ –20…+20°C"_qs, 40, {u"≈ –20…+20°C"_qs}},
         {u"Рекомендация: 6 .. 17 (панелей последовательно)"_qs, 27, {u"(панелей последовательно)"_qs}},

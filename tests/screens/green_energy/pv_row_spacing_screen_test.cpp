@@ -1,6 +1,7 @@
 #include "screens/green_energy/pv_row_spacing_screen.h"
 
 #include "pv_test_support.h"
+#include "support/drawn_text.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "ui/switch.h"
@@ -222,4 +223,30 @@ TEST_F(PvRowSpacingTest, ReportMixesCurrentInputsWithTheLastResults)
     screen()->retranslate();
     EXPECT_EQ(screen()->warningText(), kWarning);
     EXPECT_TRUE(screen()->reportText().startsWith(AppLocalizations::of().pv_row_spacing_reportTitle()));
+}
+
+// The year, its bullet and the time of the design moment stay on one line of the narrow button,
+// in Arabic-Indic digits as in Latin ones.
+TEST_F(PvRowSpacingTest, TheMomentsYearAndTimeStayOnOneLineOfTheButton)
+{
+    for (const QString &lang : {u"ar"_qs, u"en"_qs}) {
+        pv_test::setLanguage(lang);
+        // The date in the language's own words and digits, as the app sets it.
+        const QLocale before;
+        QLocale::setDefault(QLocale(lang));
+        open<PvRowSpacingScreen>(360);
+        QLocale::setDefault(before);
+        QAbstractButton *button = nullptr;
+        for (QAbstractButton *b : m_screen->findChildren<QAbstractButton *>())
+            if (b->text().contains(u"•"_qs))
+                button = b;
+        ASSERT_NE(button, nullptr) << qPrintable(lang);
+        const QString year = QLocale(lang).toString(screen()->designDateTime().date(), u"yyyy"_qs);
+        const QString time = QLocale(lang).toString(QTime(12, 0), u"HH:mm"_qs);
+        const QStringList lines = test::drawnLines(test::drawnText(button));
+        EXPECT_GT(lines.size(), 1) << qPrintable(lang) << ": the case needs a label that wraps";
+        const auto withTime = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(time); });
+        ASSERT_NE(withTime, lines.cend()) << qPrintable(lines.join(u" | "_qs));
+        EXPECT_TRUE(withTime->contains(u"•"_qs) && withTime->contains(year)) << qPrintable(lang) << ": " << qPrintable(lines.join(u" | "_qs));
+    }
 }
