@@ -5,11 +5,16 @@
 #include "ui/style.h"
 #include "ui/tool_screen.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <utility>
 
 namespace ui {
 namespace {
@@ -17,6 +22,8 @@ namespace {
 constexpr int kMargin = 12;
 constexpr int kMaxWidth = 640;
 constexpr int kElevation = 3;
+// The gap kept between what the bar moved clear and the bar.
+constexpr int kClearance = 8;
 
 } // namespace
 
@@ -54,9 +61,14 @@ SnackBar *SnackBar::show(QWidget *widget, const QString &text, const QString &ac
 {
     if (!widget)
         return nullptr;
-    if (s_current)
-        s_current->dismiss();
     auto *bar = new SnackBar(widget->window(), text, durationMs);
+    if (s_current) {
+        // The room the bar on screen made stays for this one: a new message does not scroll the
+        // page again by a bar's height.
+        bar->m_roomContent = s_current->m_roomContent;
+        bar->m_room = std::exchange(s_current->m_room, 0);
+        s_current->dismiss();
+    }
     if (!actionText.isEmpty()) {
         bar->m_action = new QPushButton(escapeMnemonic(actionText), bar);
         bar->m_action->setObjectName(u"snackAction"_qs);
@@ -107,6 +119,7 @@ void SnackBar::setText(const QString &text)
 void SnackBar::dismiss()
 {
     m_timer.stop();
+    releaseRoom();
     if (s_current == this)
         s_current = nullptr;
     hide();
@@ -124,6 +137,69 @@ void SnackBar::place()
     const int x = (window->width() - width) / 2;
     const int y = window->height() - kMargin - height + shadow.bottom();
     setGeometry(x, y, width, height);
+    makeRoom();
+}
+
+QScrollArea *SnackBar::coveredArea() const
+{
+    QWidget *window = parentWidget();
+    QWidget *page = m_page ? m_page.data() : window;
+    if (!window || !page)
+        return nullptr;
+    const QRect bar = geometry().marginsRemoved(shadowMargins(kElevation));
+    // The largest area that scrolls up and down and whose view the bar covers.
+    QScrollArea *covered = nullptr;
+    int largest = 0;
+    for (QScrollArea *area : page->findChildren<QScrollArea *>()) {
+        if (!area->widget() || !area->isVisible() || area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            continue;
+        const QRect view(area->viewport()->mapTo(window, QPoint(0, 0)), area->viewport()->size());
+        const int extent = view.width() * view.height();
+        if (view.intersects(bar) && extent > largest) {
+            covered = area;
+            largest = extent;
+        }
+    }
+    return covered;
+}
+
+void SnackBar::makeRoom()
+{
+    QScrollArea *area = coveredArea();
+    QWidget *content = area ? area->widget() : nullptr;
+    if (content != m_roomContent)
+        releaseRoom();
+    if (!content)
+        return;
+    const QRect view(area->viewport()->mapTo(parentWidget(), QPoint(0, 0)), area->viewport()->size());
+    const int top = geometry().marginsRemoved(shadowMargins(kElevation)).top();
+    const int room = qBound(0, view.bottom() + 1 - top + kClearance, view.height() / 2);
+    if (room == m_room)
+        return;
+    QMargins margins = content->contentsMargins();
+    margins.setBottom(qMax(0, margins.bottom() - m_room) + room);
+    const int grown = room - m_room;
+    m_roomContent = content;
+    m_room = room;
+    content->setContentsMargins(margins);
+    if (grown <= 0)
+        return;
+    // Scrolled once the area has measured the content with its room, so that its end can rise too.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(area, &request);
+    QScrollBar *bar = area->verticalScrollBar();
+    bar->setValue(bar->value() + grown);
+}
+
+void SnackBar::releaseRoom()
+{
+    if (m_roomContent && m_room > 0) {
+        QMargins margins = m_roomContent->contentsMargins();
+        margins.setBottom(qMax(0, margins.bottom() - m_room));
+        m_roomContent->setContentsMargins(margins);
+    }
+    m_roomContent = nullptr;
+    m_room = 0;
 }
 
 bool SnackBar::eventFilter(QObject *watched, QEvent *event)

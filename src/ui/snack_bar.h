@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace ui {
 
@@ -47,6 +48,11 @@ protected:
 private:
     SnackBar(QWidget *window, const QString &text, int durationMs);
     void place();
+    // While the bar shows over a page that scrolls, the page's end gets room below it as tall as
+    // the bar covers, and what stood under the bar scrolls clear of it; the room goes with the bar.
+    QScrollArea *coveredArea() const;
+    void makeRoom();
+    void releaseRoom();
 
     QPointer<QWidget> m_page;
     QLabel *m_label = nullptr;
@@ -54,6 +60,8 @@ private:
     std::function<void()> m_callback;
     QTimer m_timer;
     int m_duration;
+    QPointer<QWidget> m_roomContent; // the scrolled content holding the room below its end
+    int m_room = 0;
 
     static QPointer<SnackBar> s_current;
 };

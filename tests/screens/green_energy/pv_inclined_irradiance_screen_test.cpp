@@ -9,6 +9,8 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -208,4 +210,43 @@ TEST_F(PvTiltedIrradianceTest, ReportsResetAndLanguage)
     const AppLocalizations &l = AppLocalizations::of();
     EXPECT_TRUE(shows(l.pv_poa_totalShort() + u": 810 W/m²"_qs));
     EXPECT_TRUE(screen()->reportText().startsWith(l.pv_poa_reportTitle()));
+}
+
+// The message of the calculation shows over the page's bottom: the result that stood there rises
+// clear of the bar, a second message does not scroll the page again, and the room below the page's
+// end goes with the bar.
+TEST_F(PvTiltedIrradianceTest, TheMessageLeavesTheResultReadable)
+{
+    for (const QString &lang : {u"ar"_qs, u"en"_qs}) {
+        pv_test::setLanguage(lang);
+        open<PvTiltedIrradianceScreen>(360);
+        m_screen->resize(360, 760);
+        testing_ui::settle();
+        auto *area = m_screen->findChild<QScrollArea *>();
+        ASSERT_TRUE(area && area->widget());
+        const QMargins margins = area->widget()->contentsMargins();
+        press(AppLocalizations::of().pv_common_calculate());
+        ui::SnackBar *bar = ui::SnackBar::current();
+        ASSERT_TRUE(bar) << qPrintable(lang);
+        testing_ui::settle();
+        QLabel *cos = nullptr;
+        for (QLabel *label : m_screen->findChildren<QLabel *>())
+            if (label->text() == u"0.985"_qs && label->isVisible())
+                cos = label;
+        ASSERT_TRUE(cos) << qPrintable(lang);
+        const QRect result(cos->mapTo(m_screen.get(), QPoint(0, 0)), cos->size());
+        const QRect view(area->viewport()->mapTo(m_screen.get(), QPoint(0, 0)), area->viewport()->size());
+        EXPECT_FALSE(result.intersects(bar->geometry())) << qPrintable(lang);
+        EXPECT_TRUE(view.contains(result)) << qPrintable(lang);
+
+        const int scrolled = area->verticalScrollBar()->value();
+        EXPECT_GT(scrolled, 0) << qPrintable(lang) << ": the case needs a result under the bar";
+        press(AppLocalizations::of().pv_common_calculate());
+        testing_ui::settle();
+        EXPECT_EQ(area->verticalScrollBar()->value(), scrolled) << qPrintable(lang);
+
+        ui::SnackBar::current()->dismiss();
+        testing_ui::settle();
+        EXPECT_EQ(area->widget()->contentsMargins(), margins) << qPrintable(lang);
+    }
 }
