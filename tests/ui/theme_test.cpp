@@ -263,6 +263,50 @@ TEST(Theme, SelectableLabelsLayTheirDocumentOutOnlyAfterAChange)
     }
 }
 
+// A selectable label given a new text at its old size holds that text's height (a joiner drawn
+// from a taller font) when its parent lays out, before it paints: the parent places it once,
+// and the paint does not grow it past the height it was given.
+TEST(Theme, ALabelGivenANewTextHoldsItsHeightBeforeItPaints)
+{
+    // Places its label by hand, as tall as the label asks, at each layout request.
+    class Page : public QWidget
+    {
+    public:
+        QLabel *label = new QLabel(this);
+
+    protected:
+        bool event(QEvent *event) override
+        {
+            if (event->type() == QEvent::LayoutRequest)
+                label->setGeometry(0, 0, width(), std::max(label->heightForWidth(width()), label->minimumHeight()));
+            return QWidget::event(event);
+        }
+    };
+    Page page;
+    page.resize(294, 200);
+    QLabel *label = page.label;
+    QFont font = label->font();
+    font.setPixelSize(16);
+    font.setWeight(QFont::Black);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setText(u"High (2000\u20136000+)"_qs);
+    page.show();
+    const auto layOut = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
+    layOut();
+    page.grab();
+    layOut();
+    const int before = label->height();
+
+    label->setText(u"\u0909\u091a\u094d\u091a (2000\u20136000+)"_qs);
+    layOut();
+    const int placed = label->height();
+    EXPECT_GT(placed, before);
+    page.grab();
+    EXPECT_EQ(label->height(), placed);
+}
+
 // The desktop's dialogs keep plain buttons; no mnemonic is underlined (Arabic letters stay
 // joined) and the focus frame is for keyboard users.
 TEST(Theme, SystemDialogsKeepPlainButtonsAndNoMnemonicIsUnderlined)

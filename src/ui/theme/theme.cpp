@@ -902,13 +902,36 @@ public:
     {
         // Also on a resize: a label below the visible part of a page is laid out long before
         // it is painted, and its height must already hold its units together.
-        if (event->type() == QEvent::Paint || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        if (event->type() == QEvent::Paint || event->type() == QEvent::Resize || event->type() == QEvent::Show) {
             if (auto *label = qobject_cast<QLabel *>(watched))
-                prepare(label, event->type() == QEvent::Resize && laysOutAgain(label, static_cast<QResizeEvent *>(event)));
+                prepareLabel(label, event->type() == QEvent::Resize && laysOutAgain(label, static_cast<QResizeEvent *>(event)));
+        } else if (event->type() == QEvent::LayoutRequest) {
+            prepareNewTexts(watched);
+        }
         return false;
     }
 
 private:
+    static constexpr char kPreparedText[] = "velmoraPreparedText";
+
+    static void prepareLabel(QLabel *label, bool resized)
+    {
+        prepare(label, resized);
+        label->setProperty(kPreparedText, label->text());
+    }
+
+    // A label given a new text at its old size gets no event of its own until it paints, and a
+    // height held for the new text then would grow it in the middle of the frame, past its
+    // parent laid out for the old one. Its parent is asked to lay out first: the label holds
+    // the new text's height before the parent measures it.
+    static void prepareNewTexts(QObject *parent)
+    {
+        for (QObject *child : parent->children())
+            if (auto *label = qobject_cast<QLabel *>(child);
+                label && label->isVisible() && label->property(kPreparedText).toString() != label->text())
+                prepareLabel(label, false);
+    }
+
     // A label that is another widget's buddy reads a single "&" as a shortcut mark and drops
     // it: its text gets each "&" doubled, so that it shows as written ("pump & motor"). A text
     // with only doubled ones is taken as escaped already. Labels of the kit that draw their text
