@@ -3,6 +3,8 @@
 #include "platform/settings_ini.h"
 #include "platform/settings_native.h"
 
+#include "core/release_later.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLockFile>
@@ -242,6 +244,11 @@ void Preferences::whenReady(QObject *, std::function<void()> done)
     done();
 }
 
+bool Preferences::setStringFrom(PrefKey key, std::function<QString()> produce)
+{
+    return setString(key, produce());
+}
+
 bool keepUnreadableCopy(Preferences &store, PrefKey key)
 {
     std::vector<PrefKey> copies;
@@ -275,6 +282,27 @@ namespace {
 using Changes = std::map<QString, std::optional<QVariant>>;
 
 } // namespace
+
+// A text to be made once, by the first thread that needs it; what it was made from goes then.
+class SettingsPreferences::LaterText
+{
+public:
+    explicit LaterText(std::function<QString()> produce) : m_produce(std::move(produce)) {}
+
+    const QString &text()
+    {
+        std::call_once(m_once, [this] {
+            m_text = m_produce();
+            m_produce = nullptr;
+        });
+        return m_text;
+    }
+
+private:
+    std::once_flag m_once;
+    std::function<QString()> m_produce;
+    QString m_text;
+};
 
 // Reads the store, then applies writes to it on a thread of its own, the latest value of each
 // key in one pass, and says when it is done. What a pass could not write goes again with the
@@ -330,12 +358,42 @@ public:
     // nullopt removes the key.
     void put(const QString &key, std::optional<QVariant> value)
     {
+        std::optional<QVariant> replaced;
+        std::shared_ptr<LaterText> replacedLater;
         {
             const std::lock_guard lock(m_mutex);
-            m_pending[key] = std::move(value);
+            replaced = std::exchange(m_pending[key], std::move(value));
+            if (auto node = m_pendingLater.extract(key))
+                replacedLater = std::move(node.mapped());
             ++m_queued;
         }
         m_wake.notify_all();
+        release(std::move(replaced), std::move(replacedLater));
+    }
+
+    // A text the writer makes before it writes it.
+    void putLater(const QString &key, std::shared_ptr<LaterText> text)
+    {
+        std::optional<QVariant> replaced;
+        std::shared_ptr<LaterText> replacedLater;
+        {
+            const std::lock_guard lock(m_mutex);
+            replacedLater = std::exchange(m_pendingLater[key], std::move(text));
+            if (auto node = m_pending.extract(key))
+                replaced = std::move(node.mapped());
+            ++m_queued;
+        }
+        m_wake.notify_all();
+        release(std::move(replaced), std::move(replacedLater));
+    }
+
+    // A value not yet written may be a list's whole text: it is freed off this thread.
+    static void release(std::optional<QVariant> value, std::shared_ptr<LaterText> text)
+    {
+        if (value && value->isValid())
+            core::releaseLater(std::move(*value));
+        if (text)
+            core::releaseLater(std::move(text));
     }
 
     void clear()
@@ -343,6 +401,7 @@ public:
         {
             const std::lock_guard lock(m_mutex);
             m_pending.clear();
+            m_pendingLater.clear();
             m_retry.clear();
             m_clear = true;
             ++m_queued;
@@ -419,16 +478,21 @@ private:
         }
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return m_stop || m_clear || !m_pending.empty(); });
-            if (!m_clear && m_pending.empty())
+            m_wake.wait(lock, [this] { return m_stop || m_clear || !m_pending.empty() || !m_pendingLater.empty(); });
+            if (!m_clear && m_pending.empty() && m_pendingLater.empty())
                 break; // stopped, nothing left
             const bool clear = std::exchange(m_clear, false);
             Changes batch = std::exchange(m_pending, {});
+            const std::map<QString, std::shared_ptr<LaterText>> later = std::exchange(m_pendingLater, {});
             // What failed before, unless written since.
+            for (const auto &entry : later)
+                m_retry.erase(entry.first);
             batch.merge(m_retry);
             m_retry.clear();
             const quint64 upTo = m_queued;
             lock.unlock();
+            for (const auto &[key, text] : later)
+                batch[key] = QVariant(text->text());
             const WriteFailure failure = store->write(batch, clear);
             lock.lock();
             if (failure != WriteFailure::None)
@@ -455,6 +519,7 @@ private:
     bool m_ready = false;
     std::vector<Waiter> m_readyWaiters;
     Changes m_pending;
+    std::map<QString, std::shared_ptr<LaterText>> m_pendingLater; // keys not in m_pending
     Changes m_retry;
     bool m_clear = false;
     bool m_stop = false;
@@ -580,35 +645,60 @@ void SettingsPreferences::whenWritten(QObject *context, std::function<void(Write
     m_writer->whenWritten(context, std::move(done));
 }
 
+const QVariant *SettingsPreferences::stored(PrefKey key) const
+{
+    std::map<PrefKey, QVariant> &values = m_writer->values();
+    if (auto later = m_later.extract(key))
+        values[key] = QVariant(later.mapped()->text());
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
+}
+
 bool SettingsPreferences::contains(PrefKey key) const
 {
-    return values().count(key) != 0;
+    return m_later.count(key) != 0 || values().count(key) != 0;
 }
 
 std::optional<QString> SettingsPreferences::getString(PrefKey key) const
 {
-    const auto it = values().find(key);
-    if (it == values().end() || it->second.typeId() != QMetaType::QString)
+    const QVariant *value = stored(key);
+    if (!value || value->typeId() != QMetaType::QString)
         return std::nullopt;
-    return it->second.toString();
+    return value->toString();
 }
 
 std::optional<QStringList> SettingsPreferences::getStringList(PrefKey key) const
 {
-    const auto it = values().find(key);
-    if (it == values().end())
+    const QVariant *value = stored(key);
+    if (!value)
         return std::nullopt;
-    return asStringList(it->second);
+    return asStringList(*value);
+}
+
+// The value replaced may be a list's whole text: it is freed off this thread.
+void SettingsPreferences::releaseValue(PrefKey key)
+{
+    if (auto later = m_later.extract(key))
+        core::releaseLater(std::move(later.mapped()));
+    if (auto old = m_writer->values().extract(key))
+        core::releaseLater(std::move(old.mapped()));
 }
 
 bool SettingsPreferences::write(PrefKey key, std::optional<QVariant> value)
 {
-    std::map<PrefKey, QVariant> &stored = m_writer->values();
+    releaseValue(key);
     if (value)
-        stored[key] = *value;
-    else
-        stored.erase(key);
+        m_writer->values().emplace(key, *value);
     m_writer->put(prefKeyName(key), std::move(value));
+    return m_writer->lastFailure() == WriteFailure::None;
+}
+
+bool SettingsPreferences::setStringFrom(PrefKey key, std::function<QString()> produce)
+{
+    releaseValue(key);
+    auto text = std::make_shared<LaterText>(std::move(produce));
+    m_later.emplace(key, text);
+    m_writer->putLater(prefKeyName(key), std::move(text));
     return m_writer->lastFailure() == WriteFailure::None;
 }
 
@@ -629,18 +719,18 @@ bool SettingsPreferences::remove(PrefKey key)
 
 bool SettingsPreferences::copy(PrefKey from, PrefKey to)
 {
-    const auto it = values().find(from);
-    if (it == values().end())
+    const QVariant *value = stored(from);
+    if (!value)
         return false;
-    return write(to, QVariant(it->second));
+    return write(to, QVariant(*value));
 }
 
 bool SettingsPreferences::sameValue(PrefKey a, PrefKey b) const
 {
-    const auto x = values().find(a), y = values().find(b);
-    if (x == values().end() || y == values().end())
-        return (x == values().end()) == (y == values().end());
-    return x->second.typeId() == y->second.typeId() && x->second == y->second;
+    const QVariant *x = stored(a), *y = stored(b);
+    if (!x || !y)
+        return !x == !y;
+    return x->typeId() == y->typeId() && *x == *y;
 }
 
 bool SettingsPreferences::flush()
@@ -650,6 +740,7 @@ bool SettingsPreferences::flush()
 
 bool SettingsPreferences::clearAll()
 {
+    m_later.clear();
     m_writer->values().clear();
     m_writer->clear();
     return flush();

@@ -63,6 +63,9 @@ public:
     // Return whether the store accepted the write.
     virtual bool setString(PrefKey key, const QString &value) = 0;
     virtual bool setStringList(PrefKey key, const QStringList &value) = 0;
+    // Writes the text `produce` gives, as setString does; a store may run it later on a thread of
+    // its own (at the latest when the key is read), so that it must hold what it reads from.
+    virtual bool setStringFrom(PrefKey key, std::function<QString()> produce);
     virtual bool remove(PrefKey key) = 0;
     // Copies what `from` holds, of whatever kind, unchanged under `to`. False when `from` is
     // absent or the store refused the write.
@@ -114,6 +117,8 @@ public:
     // whenWritten.
     bool setString(PrefKey key, const QString &value) override;
     bool setStringList(PrefKey key, const QStringList &value) override;
+    // The text is made on the writer's thread; a read of the key waits for it.
+    bool setStringFrom(PrefKey key, std::function<QString()> produce) override;
     bool remove(PrefKey key) override;
     bool copy(PrefKey from, PrefKey to) override;
     bool sameValue(PrefKey a, PrefKey b) const override;
@@ -130,14 +135,20 @@ public:
 
 private:
     class Writer;
+    class LaterText;
 
     SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location);
     bool write(PrefKey key, std::optional<QVariant> value);
-    // The values, once the writer has read them.
+    void releaseValue(PrefKey key);
+    // The values, once the writer has read them; a key whose text is still being made is in
+    // m_later instead.
     const std::map<PrefKey, QVariant> &values() const;
+    // The value under `key` (made first when it is still being made); null when absent.
+    const QVariant *stored(PrefKey key) const;
 
     std::unique_ptr<QObject> m_notifier; // the window thread's end of the writer's news
     std::unique_ptr<Writer> m_writer;
+    mutable std::map<PrefKey, std::shared_ptr<LaterText>> m_later;
     QString m_location;
     QMetaObject::Connection m_quitHook;
 };

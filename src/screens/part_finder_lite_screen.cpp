@@ -852,8 +852,8 @@ void PartFinderLiteScreen::confirmClearHistory()
 bool PartFinderLiteScreen::writeHistory()
 {
     const bool written = keepUnreadableCopy()
-                         && platform::preferences().setString(platform::PrefKey::PartFinderHistory,
-                                                              part_finder::historyToJson(m_history));
+                         && platform::preferences().setStringFrom(platform::PrefKey::PartFinderHistory,
+                                                                  [history = m_history] { return part_finder::historyToJson(history); });
     saved_lists::whenSaved(this);
     return written;
 }

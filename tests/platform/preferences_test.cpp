@@ -18,6 +18,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 using platform::MemoryPreferences;
 using platform::PrefKey;
 using platform::prefKeyName;
@@ -235,6 +237,44 @@ TEST_F(SettingsPreferencesTest, AWriteIsReadAtOnceAndInTheFileWhenTheStoreEnds)
     const SettingsPreferences again(file);
     EXPECT_FALSE(again.contains(PrefKey::PartFinderHistory));
     EXPECT_EQ(again.getStringList(PrefKey::WeldRecent), (QStringList{u"a"_qs, u"b"_qs}));
+}
+
+// A text made later is made off the window thread unless it is read first; either way every
+// read sees it, a plain write after it wins, and the file holds what was read.
+TEST_F(SettingsPreferencesTest, ATextMadeLaterIsReadAsWrittenAndStored)
+{
+    const QString file = path("made.ini");
+    QThread *const window = QThread::currentThread();
+    {
+        SettingsPreferences store(file);
+        std::atomic<QThread *> madeOn = nullptr;
+        store.setStringFrom(PrefKey::FlangeRecords, [&] {
+            madeOn = QThread::currentThread();
+            return u"[\"made\"]"_qs;
+        });
+        EXPECT_TRUE(store.flush());
+        EXPECT_NE(madeOn.load(), window);
+        EXPECT_TRUE(store.contains(PrefKey::FlangeRecords));
+        EXPECT_EQ(store.getString(PrefKey::FlangeRecords), u"[\"made\"]"_qs);
+
+        // Read before the writer gets to it, copied, compared, then replaced by either kind of write.
+        store.setStringFrom(PrefKey::PartFinderHistory, [] { return u"[1]"_qs; });
+        EXPECT_EQ(store.getString(PrefKey::PartFinderHistory), u"[1]"_qs);
+        store.setStringFrom(PrefKey::PartFinderHistoryUnreadable, [] { return u"[1]"_qs; });
+        EXPECT_TRUE(store.sameValue(PrefKey::PartFinderHistory, PrefKey::PartFinderHistoryUnreadable));
+        EXPECT_TRUE(store.copy(PrefKey::FlangeRecords, PrefKey::FlangeRecordsUnreadable));
+        store.setStringFrom(PrefKey::AtexSubstances, [] { return u"[old]"_qs; });
+        store.setString(PrefKey::AtexSubstances, u"[new]"_qs);
+        store.setString(PrefKey::WeldRecent, u"x"_qs);
+        store.setStringFrom(PrefKey::WeldRecent, [] { return u"[later]"_qs; });
+        EXPECT_EQ(store.getString(PrefKey::AtexSubstances), u"[new]"_qs);
+    }
+    const SettingsPreferences again(file);
+    EXPECT_EQ(again.getString(PrefKey::FlangeRecords), u"[\"made\"]"_qs);
+    EXPECT_EQ(again.getString(PrefKey::FlangeRecordsUnreadable), u"[\"made\"]"_qs);
+    EXPECT_EQ(again.getString(PrefKey::PartFinderHistory), u"[1]"_qs);
+    EXPECT_EQ(again.getString(PrefKey::AtexSubstances), u"[new]"_qs);
+    EXPECT_EQ(again.getStringList(PrefKey::WeldRecent), QStringList{u"[later]"_qs});
 }
 
 TEST_F(SettingsPreferencesTest, AStoreThatCannotBeWrittenSaysSo)
@@ -623,6 +663,7 @@ TEST_F(SettingsPreferencesTest, AWriteAfterAFailedOneKeepsBoth)
     writeFile(path("later"), "a file where the folder should be");
     SettingsPreferences store(file);
     store.setString(PrefKey::PartFinderHistory, u"[1]"_qs);
+    store.setStringFrom(PrefKey::FlangeRecords, [] { return u"[2]"_qs; });
     EXPECT_FALSE(store.flush());
     ASSERT_TRUE(QFile::remove(path("later")));
     store.setStringList(PrefKey::WeldRecent, {u"A"_qs, u"B"_qs});
@@ -633,6 +674,7 @@ TEST_F(SettingsPreferencesTest, AWriteAfterAFailedOneKeepsBoth)
     EXPECT_EQ(told, platform::WriteFailure::None);
     const SettingsPreferences again(file);
     EXPECT_EQ(again.getString(PrefKey::PartFinderHistory), u"[1]"_qs);
+    EXPECT_EQ(again.getString(PrefKey::FlangeRecords), u"[2]"_qs);
     EXPECT_EQ(again.getStringList(PrefKey::WeldRecent), (QStringList{u"A"_qs, u"B"_qs}));
 }
 

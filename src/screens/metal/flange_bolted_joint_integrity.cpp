@@ -233,10 +233,20 @@ bool RecordReader::read(int count)
 
 QString writeRecords(const RecordList &list)
 {
-    const auto records = qsizetype(list.entries.size());
-    return core::json::arrayText(records + qsizetype(list.otherItems.size()), [&list, records](QString &out, qsizetype i) {
-        out += i < records ? list.entries[std::size_t(i)].json : list.otherItems[std::size_t(i - records)];
-    });
+    return recordsWriter(list)();
+}
+
+std::function<QString()> recordsWriter(const RecordList &list)
+{
+    QStringList texts;
+    texts.reserve(qsizetype(list.entries.size() + list.otherItems.size()));
+    for (const RecordList::Entry &entry : list.entries)
+        texts << entry.json;
+    for (const QString &item : list.otherItems)
+        texts << item;
+    return [texts = std::move(texts)] {
+        return core::json::arrayText(texts.size(), [&texts](QString &out, qsizetype i) { out += texts[i]; });
+    };
 }
 
 QString shareJsonText(const BjiRecord &record)

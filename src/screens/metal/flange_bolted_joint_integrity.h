@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -121,6 +122,9 @@ private:
 // The compact JSON array to store: the loaded records as their own objects, new ones by
 // toJson, then the other elements (the text core::json::write gives for that array).
 QString writeRecords(const RecordList &list);
+// What writeRecords gives, made by the function returned, which holds the elements' texts as
+// they are now and may run on any thread.
+std::function<QString()> recordsWriter(const RecordList &list);
 // One record as JSON text indented by two spaces.
 QString shareJsonText(const BjiRecord &record);
 

@@ -913,7 +913,7 @@ bool FlangeBoltedJointIntegrityScreen::saveRecords()
             return false;
         m_records.unreadable = false;
     }
-    return store.setString(platform::PrefKey::FlangeRecords, flange::writeRecords(m_records));
+    return store.setStringFrom(platform::PrefKey::FlangeRecords, flange::recordsWriter(m_records));
 }
 
 void FlangeBoltedJointIntegrityScreen::deleteRecord(const QString &id)

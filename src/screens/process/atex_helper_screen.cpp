@@ -1174,8 +1174,9 @@ void AtexHelperScreen::loadSubstances()
 
 bool AtexHelperScreen::saveSubstances(const std::vector<SubstancePreset> &list)
 {
-    return platform::preferences().setString(platform::PrefKey::AtexSubstances,
-                                             atex::substancesToJson(list, m_keptSubstances));
+    // The text of a long list is made on the store's thread, from a copy of the entries.
+    return platform::preferences().setStringFrom(platform::PrefKey::AtexSubstances,
+                                                 [list, kept = m_keptSubstances] { return atex::substancesToJson(list, kept); });
 }
 
 const SubstancePreset *AtexHelperScreen::substanceById(const QString &id) const
