@@ -95,7 +95,7 @@ struct Look
 };
 
 // The language menu and a drop-down's list opened in the real window, as they show.
-Look openPopups(VelmoraApp &root, ui::DropDown *dropDown)
+Look openPopups(VelmoraApp &root, ui::DropDown *dropDown, bool opaque)
 {
     Look look;
     auto *language = root.findChild<ui::LanguageMenuAction *>();
@@ -107,7 +107,11 @@ Look openPopups(VelmoraApp &root, ui::DropDown *dropDown)
         testing_ui::settle();
         QTest::qWait(0);
         look.menuItemsFromEdge = menu->actionGeometry(menu->actions().first()).top();
-        look.menuDarkestEdge = darkestEdge(menu);
+        // A menu drawn opaque may show its earlier surface until it is painted again.
+        waitFor([&] {
+            look.menuDarkestEdge = darkestEdge(menu);
+            return !opaque || look.menuDarkestEdge > 64;
+        }, 5000);
         menu->close();
     });
     QTest::mouseClick(language, Qt::LeftButton);
@@ -144,7 +148,7 @@ TEST(PopupCompositing, OpaqueWithoutACompositorAndShadowedWithOneAsItStartsAndSt
     ASSERT_FALSE(compositing.active());
     // Told once the first frame is on screen.
     EXPECT_TRUE(waitFor([] { return !ui::popupsComposited(); }));
-    Look bare = openPopups(root, dropDown);
+    Look bare = openPopups(root, dropDown, true);
     EXPECT_EQ(bare.listRoom, QMargins());
     EXPECT_GT(bare.listDarkestEdge, 64) << "a black frame around the list";
     EXPECT_GT(bare.menuDarkestEdge, 64) << "a black frame around the menu";
@@ -152,15 +156,17 @@ TEST(PopupCompositing, OpaqueWithoutACompositorAndShadowedWithOneAsItStartsAndSt
     // A manager starts: the shadow's room comes back around both.
     FakeCompositor compositor;
     ASSERT_TRUE(waitFor([&] { return compositing.active(); }));
-    EXPECT_TRUE(ui::popupsComposited());
-    const Look shadowed = openPopups(root, dropDown);
+    // The kit is told on the window thread after the platform's notice.
+    EXPECT_TRUE(waitFor([] { return ui::popupsComposited(); }));
+    const Look shadowed = openPopups(root, dropDown, false);
     EXPECT_EQ(shadowed.listRoom, QMargins(ui::kPopupShadowRoom, ui::kPopupShadowRoom / 2, ui::kPopupShadowRoom, ui::kPopupShadowRoom));
     EXPECT_GT(shadowed.menuItemsFromEdge, bare.menuItemsFromEdge);
 
     // It stops: opaque again.
     compositor.stop();
     ASSERT_TRUE(waitFor([&] { return !compositing.active(); }));
-    bare = openPopups(root, dropDown);
+    EXPECT_TRUE(waitFor([] { return !ui::popupsComposited(); }));
+    bare = openPopups(root, dropDown, true);
     EXPECT_EQ(bare.listRoom, QMargins());
     EXPECT_GT(bare.listDarkestEdge, 64);
     EXPECT_GT(bare.menuDarkestEdge, 64);
