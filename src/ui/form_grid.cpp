@@ -497,4 +497,13 @@ FieldRowLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields
     return row;
 }
 
+QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing)
+{
+    auto *row = new FieldRowLayout;
+    row->setSpacing(spacing);
+    row->addWidget(a, 1, Qt::AlignTop);
+    row->addWidget(b, 1, Qt::AlignTop);
+    return row;
+}
+
 } // namespace ui

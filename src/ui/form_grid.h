@@ -107,4 +107,8 @@ inline constexpr int OwnWidth = -1;
 FieldRowLayout *fieldRow(std::initializer_list<std::pair<QWidget *, int>> fields, int spacing = 8,
                          Qt::Alignment alignment = Qt::AlignTop);
 
+// Two widgets side by side, equally wide and aligned at their tops; two fields line up below
+// their labels (FieldRowLayout).
+QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing);
+
 } // namespace ui

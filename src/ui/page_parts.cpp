@@ -3,7 +3,6 @@
 #include "core/hyphenation.h"
 #include "l10n/localization_controller.h"
 
-#include "ui/form_grid.h"
 #include "ui/icon.h"
 #include "ui/theme/theme.h"
 #include "ui/style.h"
@@ -318,15 +317,6 @@ void addFootNote(QVBoxLayout *column, QLabel *note, int gap)
     column->addSpacing(gap);
     column->addWidget(note);
     column->addStretch(1);
-}
-
-QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing)
-{
-    auto *row = new FieldRowLayout;
-    row->setSpacing(spacing);
-    row->addWidget(a, 1, Qt::AlignTop);
-    row->addWidget(b, 1, Qt::AlignTop);
-    return row;
 }
 
 void setTextColor(QWidget *widget, const QColor &color)

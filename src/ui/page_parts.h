@@ -92,10 +92,6 @@ QWidget *tabPage(QVBoxLayout **column, int spacing = 10);
 // The note at the foot of a page's column: a gap, the note, then the stretch below.
 void addFootNote(QVBoxLayout *column, QLabel *note, int gap = 8);
 
-// Two widgets side by side, equally wide and aligned at their tops; two fields line up below
-// their labels (FieldRowLayout).
-QHBoxLayout *sideBySide(QWidget *a, QWidget *b, int spacing);
-
 // The fixed-width face at this pixel size, with the bundled faces behind it for other scripts.
 QFont monospaceFont(int pixels);
 

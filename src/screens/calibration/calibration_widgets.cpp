@@ -3,6 +3,7 @@
 #include "ui/card.h"
 #include "ui/hub_button.h"
 #include "ui/icon.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/sideways_scroll.h"
 #include "ui/text_field.h"

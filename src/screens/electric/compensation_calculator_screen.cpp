@@ -18,6 +18,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/line_height.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/report_view.h"
 #include "ui/segmented_button.h"

@@ -6,6 +6,7 @@
 #include "ui/drop_down.h"
 #include "ui/hub_button.h"
 #include "ui/icon.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/style.h"

@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/drop_down.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"

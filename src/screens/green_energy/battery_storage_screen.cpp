@@ -6,6 +6,7 @@
 #include "ui/drop_down.h"
 #include "ui/flow_layout.h"
 #include "ui/lazy_pages.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/swipe.h"

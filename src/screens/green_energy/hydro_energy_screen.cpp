@@ -6,6 +6,7 @@
 #include "screens/green_energy/energy_page_parts.h"
 #include "screens/green_energy/hydro_energy.h"
 #include "screens/green_energy/pv_page_parts.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/switch.h"

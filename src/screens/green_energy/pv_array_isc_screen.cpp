@@ -6,6 +6,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/icon.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/report_buttons.h"
 #include "ui/snack_bar.h"

@@ -16,6 +16,7 @@
 #include "ui/first_paint.h"
 #include "ui/fit_label.h"
 #include "ui/flow_layout.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"

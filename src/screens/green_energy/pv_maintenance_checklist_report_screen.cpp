@@ -15,6 +15,7 @@
 #include "ui/flow_layout.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/report_buttons.h"
 #include "ui/snack_bar.h"

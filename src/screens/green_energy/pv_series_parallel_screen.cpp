@@ -5,6 +5,7 @@
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/app_bar.h"
 #include "ui/card.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/report_buttons.h"
 #include "ui/style.h"

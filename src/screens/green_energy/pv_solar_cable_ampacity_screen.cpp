@@ -8,6 +8,7 @@
 #include "ui/card.h"
 #include "ui/drop_down.h"
 #include "ui/flow_layout.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/status_box.h"
 #include "ui/style.h"

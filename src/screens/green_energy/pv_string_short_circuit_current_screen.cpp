@@ -7,6 +7,7 @@
 #include "ui/app_bar.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/report_buttons.h"
 #include "ui/style.h"

@@ -5,6 +5,7 @@
 #include "screens/measurement/raw_to_engineering_converter.h"
 #include "ui/app_bar.h"
 #include "ui/hub_button.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/sideways_scroll.h"
 #include "ui/style.h"

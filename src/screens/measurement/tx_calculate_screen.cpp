@@ -5,6 +5,7 @@
 #include "ui/app_bar.h"
 #include "ui/check_box.h"
 #include "ui/hub_button.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/style.h"
 #include "ui/text_field.h"

@@ -14,6 +14,7 @@
 #include "ui/flow_layout.h"
 #include "ui/icon.h"
 #include "ui/icon_button.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/search_icon.h"
 #include "ui/snack_bar.h"

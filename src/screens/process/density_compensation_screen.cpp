@@ -9,6 +9,7 @@
 #include "ui/data_table.h"
 #include "ui/drop_down.h"
 #include "ui/icon.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"

@@ -6,6 +6,7 @@
 #include "screens/process/process_page_parts.h"
 #include "ui/card.h"
 #include "ui/field_length.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/segmented_button.h"

@@ -5,6 +5,7 @@
 #include "screens/process/process_page_parts.h"
 #include "ui/card.h"
 #include "ui/drop_down.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/style.h"

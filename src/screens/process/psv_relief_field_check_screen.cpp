@@ -15,6 +15,7 @@
 #include "ui/icon.h"
 #include "ui/icon_button.h"
 #include "ui/lazy_pages.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/snack_bar.h"
 #include "ui/status_box.h"

@@ -9,6 +9,7 @@
 #include "ui/chip.h"
 #include "ui/field_length.h"
 #include "ui/flow_layout.h"
+#include "ui/form_grid.h"
 #include "ui/page_parts.h"
 #include "ui/result_row.h"
 #include "ui/style.h"
