@@ -1,9 +1,9 @@
 #include "app/navigator.h"
 
 #include "screens/main_menu_screen.h"
-#include "ui/keyboard.h"
-#include "ui/modal_layer.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/keyboard.h"
+#include "ui/frame/modal_layer.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QApplication>
 #include <QFont>

@@ -3,8 +3,8 @@
 #include "app/navigator.h"
 #include "l10n/app_localizations.h"
 #include "pdf/stand_in_face.h"
-#include "ui/snack_bar.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -12,9 +12,9 @@
 #include "platform/compositing.h"
 #include "platform/process_memory.h"
 #include "screens/main_menu_screen.h"
-#include "ui/first_paint.h"
-#include "ui/picture_file.h"
-#include "ui/popup_look.h"
+#include "ui/kernel/first_paint.h"
+#include "ui/kernel/picture_file.h"
+#include "ui/frame/popup_look.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "screens/device_page.h"
 
 #include "platform/device_module.h"
-#include "ui/first_paint.h"
-#include "ui/tool_screen.h"
+#include "ui/kernel/first_paint.h"
+#include "ui/frame/tool_screen.h"
 
 void loadDevicesWithPage(ui::ToolScreen *page)
 {

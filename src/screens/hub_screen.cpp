@@ -2,13 +2,13 @@
 
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
-#include "ui/app_bar.h"
-#include "ui/fit_label.h"
-#include "ui/page_parts.h"
-#include "ui/page_stack_scope.h"
-#include "ui/shadow.h"
-#include "ui/steady_scroll.h"
-#include "ui/style.h"
+#include "ui/frame/app_bar.h"
+#include "ui/text/fit_label.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/page_stack_scope.h"
+#include "ui/kernel/shadow.h"
+#include "ui/kernel/steady_scroll.h"
+#include "ui/kernel/style.h"
 
 #include <QEvent>
 #include <QLabel>

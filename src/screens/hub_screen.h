@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/hub_button.h"
-#include "ui/icon.h"
-#include "ui/tool_screen.h"
+#include "ui/controls/hub_button.h"
+#include "ui/kernel/icon.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QColor>
 #include <QList>

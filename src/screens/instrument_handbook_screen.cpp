@@ -2,13 +2,13 @@
 
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
-#include "ui/accessibility.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/icon.h"
-#include "ui/shadow.h"
-#include "ui/steady_scroll.h"
-#include "ui/style.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/kernel/icon.h"
+#include "ui/kernel/shadow.h"
+#include "ui/kernel/steady_scroll.h"
+#include "ui/kernel/style.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "screens/saved_lists.h"
 
 #include "l10n/app_localizations.h"
-#include "ui/snack_bar.h"
+#include "ui/frame/snack_bar.h"
 
 #include <QPointer>
 #include <QWidget>

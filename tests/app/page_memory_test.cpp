@@ -5,8 +5,8 @@
 #include "screens/measurement/measurement_screen.h"
 #include "support/heap_in_use.h"
 #include "support/ui_driver.h"
-#include "ui/card.h"
-#include "ui/hub_button.h"
+#include "ui/layout/card.h"
+#include "ui/controls/hub_button.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -8,7 +8,7 @@
 #include "platform/print_service.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
 #include "support/ui_driver.h"
-#include "ui/snack_bar.h"
+#include "ui/frame/snack_bar.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "pdf/document.h"
 #include "pdf/stand_in_face.h"
 #include "support/ui_driver.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,12 +5,12 @@
 #include "screens/hub_screen.h"
 #include "screens/main_menu_screen.h"
 #include "support/ui_driver.h"
-#include "ui/bottom_sheet.h"
-#include "ui/dialog.h"
-#include "ui/hub_button.h"
-#include "ui/language_menu_action.h"
-#include "ui/page_stack_scope.h"
-#include "ui/tool_screen.h"
+#include "ui/overlays/bottom_sheet.h"
+#include "ui/overlays/dialog.h"
+#include "ui/controls/hub_button.h"
+#include "ui/frame/language_menu_action.h"
+#include "ui/kernel/page_stack_scope.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QAccessible>
 #include <QAction>

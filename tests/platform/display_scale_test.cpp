@@ -1,7 +1,7 @@
 // What the screens draw at the display's scale: these cases run at 100 % with the others, and
 // by themselves at 125 % and 150 % (ctest sets QT_SCALE_FACTOR).
 #include "support/glyph_steps.h"
-#include "ui/result_row.h"
+#include "ui/page/result_row.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -4,12 +4,12 @@
 #include "support/lazy_tabs.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
-#include "ui/tab_bar.h"
+#include "ui/frame/tab_bar.h"
 #include "core/mnemonic_text.h"
-#include "ui/chip.h"
-#include "ui/switch.h"
-#include "ui/segmented_button.h"
-#include "ui/switch.h"
+#include "ui/controls/chip.h"
+#include "ui/controls/switch.h"
+#include "ui/controls/segmented_button.h"
+#include "ui/controls/switch.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -5,7 +5,7 @@
 #include "support/screen_registry.h"
 #include "support/text_check.h"
 #include "support/ui_driver.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "platform/device_module.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
-#include "ui/first_paint.h"
-#include "ui/tool_screen.h"
+#include "ui/kernel/first_paint.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -9,10 +9,10 @@
 #include "screens/metal/metal_mekanik_screen.h"
 #include "screens/process/process_screen.h"
 #include "support/ui_driver.h"
-#include "ui/app_bar.h"
-#include "ui/fit_label.h"
-#include "ui/language_menu_action.h"
-#include "ui/shadow.h"
+#include "ui/frame/app_bar.h"
+#include "ui/text/fit_label.h"
+#include "ui/frame/language_menu_action.h"
+#include "ui/kernel/shadow.h"
 #include "ui/theme/theme.h"
 
 #include <QMenu>

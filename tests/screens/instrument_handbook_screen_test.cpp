@@ -5,7 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
-#include "ui/app_bar.h"
+#include "ui/frame/app_bar.h"
 
 #include <QAbstractButton>
 #include <QLabel>

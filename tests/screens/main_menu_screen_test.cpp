@@ -21,10 +21,10 @@
 #include "platform/share_service.h"
 #include "platform/url_launcher.h"
 #include "support/ui_driver.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/icon_button.h"
-#include "ui/snack_bar.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/controls/icon_button.h"
+#include "ui/frame/snack_bar.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -11,11 +11,11 @@
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
 #include "support/ui_driver.h"
-#include "ui/accessibility.h"
-#include "ui/app_bar.h"
-#include "ui/fit_label.h"
-#include "ui/snack_bar.h"
-#include "ui/text_field.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/frame/app_bar.h"
+#include "ui/text/fit_label.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/fields/text_field.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -10,13 +10,13 @@
 #include "screens/main_menu_screen.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
-#include "ui/accessibility.h"
-#include "ui/app_bar.h"
-#include "ui/keyboard.h"
-#include "ui/modal_layer.h"
-#include "ui/switch.h"
-#include "ui/tab_bar.h"
-#include "ui/tool_screen.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/frame/app_bar.h"
+#include "ui/frame/keyboard.h"
+#include "ui/frame/modal_layer.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -19,9 +19,9 @@
 #include "support/screen_registry.h"
 #include "support/text_check.h"
 #include "support/ui_driver.h"
-#include "ui/tab_bar.h"
-#include "ui/text_field.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/fields/text_field.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "support/layout_rest.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QApplication>
 #include <QScrollArea>

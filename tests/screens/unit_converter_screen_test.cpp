@@ -7,10 +7,10 @@
 #include "l10n/localization_controller.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
-#include "ui/drop_down.h"
-#include "ui/icon_button.h"
-#include "ui/result_row.h"
-#include "ui/text_field.h"
+#include "ui/fields/drop_down.h"
+#include "ui/controls/icon_button.h"
+#include "ui/page/result_row.h"
+#include "ui/fields/text_field.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -4,9 +4,9 @@
 #include "app/velmora_app.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
-#include "ui/app_bar.h"
-#include "ui/modal_layer.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/app_bar.h"
+#include "ui/frame/modal_layer.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>

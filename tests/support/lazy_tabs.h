@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/lazy_pages.h"
+#include "ui/layout/lazy_pages.h"
 
 #include <QWidget>
 

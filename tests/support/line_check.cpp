@@ -3,9 +3,9 @@
 #include "support/drawn_text.h"
 #include "support/layout_check.h"
 #include "core/label_text.h"
-#include "ui/card.h"
-#include "ui/hub_button.h"
-#include "ui/wrap_button.h"
+#include "ui/layout/card.h"
+#include "ui/controls/hub_button.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>

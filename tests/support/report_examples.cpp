@@ -7,8 +7,8 @@
 #include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/valve_stroke_calibration_screen.h"
 #include "support/ui_driver.h"
-#include "ui/accessibility.h"
-#include "ui/text_field.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/fields/text_field.h"
 
 #include <iterator>
 #include <utility>

@@ -7,8 +7,8 @@
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
-#include "ui/result_row.h"
-#include "ui/snack_bar.h"
+#include "ui/page/result_row.h"
+#include "ui/frame/snack_bar.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // Sideways drags over a page, as a finger or a mouse swipes.
 
 #include "support/ui_driver.h"
-#include "ui/tab_bar.h"
+#include "ui/frame/tab_bar.h"
 
 #include <QLabel>
 #include <QLineEdit>

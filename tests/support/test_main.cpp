@@ -1,7 +1,7 @@
 // Shared entry point of every test executable: one offscreen QApplication for all tests.
 #include "platform/device_module.h"
 #include "platform/system_fonts.h"
-#include "ui/popup_look.h"
+#include "ui/frame/popup_look.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>

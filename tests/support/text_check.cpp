@@ -3,10 +3,10 @@
 #include "support/drawn_text.h"
 #include "support/layout_check.h"
 #include "core/label_text.h"
-#include "ui/hub_button.h"
-#include "ui/tab_bar.h"
-#include "ui/wrap_button.h"
-#include "ui/wrap_label.h"
+#include "ui/controls/hub_button.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/controls/wrap_button.h"
+#include "ui/text/wrap_label.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -4,8 +4,8 @@
 // would take it under the smallest type, on two lines inside the bar).
 
 #include "support/ui_driver.h"
-#include "ui/app_bar.h"
-#include "ui/fit_label.h"
+#include "ui/frame/app_bar.h"
+#include "ui/text/fit_label.h"
 
 #include <QStyle>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "support/ui_driver.h"
 
-#include "ui/snack_bar.h"
-#include "ui/status_box.h"
-#include "ui/text_field.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/page/status_box.h"
+#include "ui/fields/text_field.h"
 
 #include <QAccessible>
 #include <QApplication>

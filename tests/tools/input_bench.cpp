@@ -40,14 +40,14 @@
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "tools/hold.h"
-#include "ui/bottom_sheet.h"
-#include "ui/card.h"
-#include "ui/expansion_tile.h"
-#include "ui/dialog.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
-#include "ui/tab_bar.h"
+#include "ui/overlays/bottom_sheet.h"
+#include "ui/layout/card.h"
+#include "ui/page/expansion_tile.h"
+#include "ui/overlays/dialog.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
+#include "ui/frame/tab_bar.h"
 
 #include <QAbstractButton>
 #include <QApplication>

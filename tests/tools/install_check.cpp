@@ -46,10 +46,10 @@
 #include "support/glyph_steps.h"
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
-#include "ui/card.h"
-#include "ui/hub_button.h"
-#include "ui/result_row.h"
-#include "ui/snack_bar.h"
+#include "ui/layout/card.h"
+#include "ui/controls/hub_button.h"
+#include "ui/page/result_row.h"
+#include "ui/frame/snack_bar.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractButton>

@@ -19,9 +19,9 @@
 #include "l10n/localization_controller.h"
 #include "platform/preferences.h"
 #include "support/screen_registry.h"
-#include "ui/app_bar.h"
-#include "ui/page_stack_scope.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/app_bar.h"
+#include "ui/kernel/page_stack_scope.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QApplication>
 

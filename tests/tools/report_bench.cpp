@@ -34,7 +34,7 @@
 #include "support/screen_fixture.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>

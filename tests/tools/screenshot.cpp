@@ -8,8 +8,8 @@
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "tools/hold.h"
-#include "ui/text_field.h"
-#include "ui/tool_screen.h"
+#include "ui/fields/text_field.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>

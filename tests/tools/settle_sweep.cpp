@@ -13,7 +13,7 @@
 #include "support/layout_rest.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
-#include "ui/popup_look.h"
+#include "ui/frame/popup_look.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>

@@ -19,13 +19,13 @@
 #include "app/velmora_app.h"
 #include "screens/main_menu_screen.h"
 #include "screens/measurement/measurement_screen.h"
-#include "ui/card.h"
-#include "ui/hub_button.h"
-#include "ui/language_menu_action.h"
+#include "ui/layout/card.h"
+#include "ui/controls/hub_button.h"
+#include "ui/frame/language_menu_action.h"
 #include "platform/process_memory.h"
 #include "platform/system_fonts.h"
 #include "ui/theme/theme.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QMenu>
 #include <QScreen>

@@ -1,9 +1,9 @@
 #include "support/ui_driver.h"
-#include "ui/app_bar.h"
-#include "ui/fit_label.h"
-#include "ui/icon.h"
-#include "ui/icon_button.h"
-#include "ui/language_menu_action.h"
+#include "ui/frame/app_bar.h"
+#include "ui/text/fit_label.h"
+#include "ui/kernel/icon.h"
+#include "ui/controls/icon_button.h"
+#include "ui/frame/language_menu_action.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>

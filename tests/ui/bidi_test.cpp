@@ -3,12 +3,12 @@
 #include "support/drawn_text.h"
 
 #include "support/ui_driver.h"
-#include "ui/chip.h"
-#include "ui/drop_down.h"
-#include "ui/hub_button.h"
-#include "ui/page_parts.h"
-#include "ui/report_view.h"
-#include "ui/text_field.h"
+#include "ui/controls/chip.h"
+#include "ui/fields/drop_down.h"
+#include "ui/controls/hub_button.h"
+#include "ui/layout/page_parts.h"
+#include "ui/text/report_view.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractTextDocumentLayout>

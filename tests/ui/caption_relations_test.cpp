@@ -1,6 +1,6 @@
 #include "support/ui_driver.h"
-#include "ui/accessibility.h"
-#include "ui/switch.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/controls/switch.h"
 
 #include <QAccessible>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "ui/chevron.h"
+#include "ui/controls/chevron.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

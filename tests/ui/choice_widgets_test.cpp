@@ -1,13 +1,13 @@
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
-#include "ui/accessibility.h"
-#include "ui/bottom_sheet.h"
-#include "ui/check_box.h"
-#include "ui/chip.h"
-#include "ui/expansion_tile.h"
-#include "ui/keyboard.h"
-#include "ui/segmented_button.h"
-#include "ui/wrap_button.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/overlays/bottom_sheet.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/chip.h"
+#include "ui/page/expansion_tile.h"
+#include "ui/frame/keyboard.h"
+#include "ui/controls/segmented_button.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QAccessible>
 #include <QApplication>

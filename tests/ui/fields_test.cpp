@@ -1,11 +1,11 @@
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
-#include "ui/icon.h"
-#include "ui/icon_button.h"
-#include "ui/drop_down.h"
-#include "ui/style.h"
-#include "ui/text_area.h"
-#include "ui/text_field.h"
+#include "ui/kernel/icon.h"
+#include "ui/controls/icon_button.h"
+#include "ui/fields/drop_down.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_area.h"
+#include "ui/fields/text_field.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

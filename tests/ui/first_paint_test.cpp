@@ -1,7 +1,7 @@
 #include "support/painted_cuts.h"
 #include "support/ui_driver.h"
-#include "ui/first_paint.h"
-#include "ui/wrap_label.h"
+#include "ui/kernel/first_paint.h"
+#include "ui/text/wrap_label.h"
 
 #include <QLabel>
 #include <QPaintEvent>

@@ -1,5 +1,5 @@
 #include "support/ui_driver.h"
-#include "ui/floating_action_button.h"
+#include "ui/controls/floating_action_button.h"
 
 #include <QImage>
 #include <QSignalSpy>

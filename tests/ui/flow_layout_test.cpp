@@ -1,6 +1,6 @@
 #include "support/ui_driver.h"
-#include "ui/chip.h"
-#include "ui/flow_layout.h"
+#include "ui/controls/chip.h"
+#include "ui/layout/flow_layout.h"
 
 #include <QApplication>
 #include <QLabel>

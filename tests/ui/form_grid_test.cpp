@@ -1,13 +1,13 @@
 #include "support/drawn_text.h"
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
-#include "ui/drop_down.h"
-#include "ui/form_grid.h"
-#include "ui/style.h"
-#include "ui/switch.h"
-#include "ui/text_field.h"
-#include "ui/wrap_button.h"
-#include "ui/wrap_label.h"
+#include "ui/fields/drop_down.h"
+#include "ui/fields/form_grid.h"
+#include "ui/kernel/style.h"
+#include "ui/controls/switch.h"
+#include "ui/fields/text_field.h"
+#include "ui/controls/wrap_button.h"
+#include "ui/text/wrap_label.h"
 
 #include <QLabel>
 #include <QLineEdit>

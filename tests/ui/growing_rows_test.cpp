@@ -1,7 +1,7 @@
 #include "support/ui_driver.h"
-#include "ui/growing_rows.h"
-#include "ui/style.h"
-#include "ui/wrap_label.h"
+#include "ui/layout/growing_rows.h"
+#include "ui/kernel/style.h"
+#include "ui/text/wrap_label.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,5 +1,5 @@
 #include "ui/theme/theme.h"
-#include "ui/icon.h"
+#include "ui/kernel/icon.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
 // The language menu's flags, as its rows draw them: each icon a whole flag in its own colours,
 // at the display scales Windows offers. (Also part of the Windows build's own suite.)
-#include "ui/language_menu_action.h"
+#include "ui/frame/language_menu_action.h"
 
 #include <QAction>
 #include <QColor>

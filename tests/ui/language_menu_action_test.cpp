@@ -1,6 +1,6 @@
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
-#include "ui/language_menu_action.h"
+#include "ui/frame/language_menu_action.h"
 
 #include <QAction>
 #include <QCoreApplication>

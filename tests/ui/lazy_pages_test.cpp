@@ -1,5 +1,5 @@
 #include "support/ui_driver.h"
-#include "ui/lazy_pages.h"
+#include "ui/layout/lazy_pages.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

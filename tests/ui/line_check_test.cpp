@@ -4,10 +4,10 @@
 #include "support/layout_check.h"
 #include "support/line_check.h"
 #include "support/ui_driver.h"
-#include "ui/card.h"
-#include "ui/page_parts.h"
-#include "ui/tab_bar.h"
-#include "ui/wrap_label.h"
+#include "ui/layout/card.h"
+#include "ui/layout/page_parts.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/text/wrap_label.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,9 +1,9 @@
-#include "ui/line_height.h"
+#include "ui/text/line_height.h"
 
 #include "support/line_height_check.h"
-#include "ui/page_parts.h"
-#include "ui/status_box.h"
-#include "ui/wrap_label.h"
+#include "ui/layout/page_parts.h"
+#include "ui/page/status_box.h"
+#include "ui/text/wrap_label.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

@@ -2,13 +2,13 @@
 // one line would: one paragraph in the page's direction, its Latin runs in their own order.
 #include "support/drawn_text.h"
 
-#include "ui/chip.h"
-#include "ui/hub_button.h"
-#include "ui/list_tile.h"
-#include "ui/switch.h"
-#include "ui/tab_bar.h"
-#include "ui/wrap_button.h"
-#include "ui/wrap_label.h"
+#include "ui/controls/chip.h"
+#include "ui/controls/hub_button.h"
+#include "ui/page/list_tile.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/controls/wrap_button.h"
+#include "ui/text/wrap_label.h"
 
 #include <QAbstractButton>
 #include <QApplication>

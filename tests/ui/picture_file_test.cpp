@@ -1,4 +1,4 @@
-#include "ui/picture_file.h"
+#include "ui/kernel/picture_file.h"
 
 #include <QFile>
 #include <QImage>

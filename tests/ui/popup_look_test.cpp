@@ -1,7 +1,7 @@
 #include "support/ui_driver.h"
-#include "ui/drop_down.h"
-#include "ui/language_menu_action.h"
-#include "ui/popup_look.h"
+#include "ui/fields/drop_down.h"
+#include "ui/frame/language_menu_action.h"
+#include "ui/frame/popup_look.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "support/ui_driver.h"
-#include "ui/data_table.h"
-#include "ui/steady_scroll.h"
-#include "ui/style.h"
+#include "ui/page/data_table.h"
+#include "ui/kernel/steady_scroll.h"
+#include "ui/kernel/style.h"
 
 #include <QApplication>
 #include <QImage>

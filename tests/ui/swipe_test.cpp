@@ -1,5 +1,5 @@
-#include "ui/swipe.h"
-#include "ui/tab_bar.h"
+#include "ui/frame/swipe.h"
+#include "ui/frame/tab_bar.h"
 
 #include "support/ui_driver.h"
 

@@ -1,4 +1,4 @@
-#include "ui/text_label.h"
+#include "ui/text/text_label.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>

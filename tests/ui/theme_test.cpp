@@ -1,10 +1,10 @@
 #include "ui/theme/theme.h"
 #include "ui/theme/bundled_fonts.h"
 #include "support/ui_driver.h"
-#include "ui/app_bar.h"
-#include "ui/fit_label.h"
-#include "ui/icon.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/text/fit_label.h"
+#include "ui/kernel/icon.h"
+#include "ui/fields/text_field.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

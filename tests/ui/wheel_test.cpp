@@ -1,12 +1,12 @@
 // The mouse wheel over the kit's controls on a page that scrolls: an unfocused control passes the
 // wheel to the page, a focused drop-down takes it.
 #include "support/ui_driver.h"
-#include "ui/drop_down.h"
-#include "ui/segmented_button.h"
-#include "ui/style.h"
-#include "ui/switch.h"
-#include "ui/tab_bar.h"
-#include "ui/tool_screen.h"
+#include "ui/fields/drop_down.h"
+#include "ui/controls/segmented_button.h"
+#include "ui/kernel/style.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QApplication>
 #include <QScrollArea>

@@ -1,13 +1,13 @@
 #include "ui/theme/theme.h"
 #include "support/ui_driver.h"
-#include "ui/card.h"
-#include "ui/hub_button.h"
-#include "ui/result_row.h"
-#include "ui/snack_bar.h"
-#include "ui/status_box.h"
-#include "ui/style.h"
-#include "ui/tool_screen.h"
-#include "ui/wrap_button.h"
+#include "ui/layout/card.h"
+#include "ui/controls/hub_button.h"
+#include "ui/page/result_row.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/page/status_box.h"
+#include "ui/kernel/style.h"
+#include "ui/frame/tool_screen.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "ui/wrap_button.h"
+#include "ui/controls/wrap_button.h"
 
 #include "l10n/localization_controller.h"
 #include "support/layout_check.h"
-#include "ui/line_breaks.h"
+#include "ui/text/line_breaks.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "support/drawn_text.h"
 
-#include "ui/wrap_label.h"
+#include "ui/text/wrap_label.h"
 
 #include "ui/theme/theme.h"
 

@@ -5,9 +5,9 @@
 #include "l10n/localization_controller.h"
 #include "platform/compositing.h"
 #include "support/ui_driver.h"
-#include "ui/drop_down.h"
-#include "ui/language_menu_action.h"
-#include "ui/popup_look.h"
+#include "ui/fields/drop_down.h"
+#include "ui/frame/language_menu_action.h"
+#include "ui/frame/popup_look.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/calibration/analyzer_calibration.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QString>
 

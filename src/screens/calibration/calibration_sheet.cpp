@@ -1,10 +1,10 @@
 #include "screens/calibration/calibration_sheet.h"
 
 #include "screens/calibration/calibration_numbers.h"
-#include "ui/action_row.h"
-#include "ui/form_grid.h"
-#include "ui/report_buttons.h"
-#include "ui/text_field.h"
+#include "ui/page/action_row.h"
+#include "ui/fields/form_grid.h"
+#include "ui/page/report_buttons.h"
+#include "ui/fields/text_field.h"
 
 #include <QPushButton>
 

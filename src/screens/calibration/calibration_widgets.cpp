@@ -1,14 +1,14 @@
 #include "screens/calibration/calibration_widgets.h"
 
-#include "ui/card.h"
-#include "ui/hub_button.h"
-#include "ui/icon.h"
-#include "ui/form_grid.h"
-#include "ui/page_parts.h"
-#include "ui/sideways_scroll.h"
-#include "ui/text_field.h"
+#include "ui/layout/card.h"
+#include "ui/controls/hub_button.h"
+#include "ui/kernel/icon.h"
+#include "ui/fields/form_grid.h"
+#include "ui/layout/page_parts.h"
+#include "ui/layout/sideways_scroll.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_label.h"
+#include "ui/text/wrap_label.h"
 
 #include <QBoxLayout>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/calibration/delta_p_level_calib.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QList>
 

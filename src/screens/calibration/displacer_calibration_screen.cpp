@@ -2,16 +2,16 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_widgets.h"
-#include "ui/action_row.h"
-#include "ui/app_bar.h"
-#include "ui/drop_down.h"
-#include "ui/icon.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/page/action_row.h"
+#include "ui/frame/app_bar.h"
+#include "ui/fields/drop_down.h"
+#include "ui/kernel/icon.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
-#include "ui/hub_button.h"
+#include "ui/controls/hub_button.h"
 #include "ui/theme/theme.h"
 
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "pdf/document.h"
 #include "screens/calibration/general_linearity_calibration.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QList>
 #include <QString>

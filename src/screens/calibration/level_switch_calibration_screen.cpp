@@ -5,21 +5,21 @@
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_widgets.h"
 #include "screens/device_page.h"
-#include "ui/accessibility.h"
-#include "ui/action_row.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/drop_down.h"
-#include "ui/icon.h"
-#include "ui/page_parts.h"
-#include "ui/snack_bar.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/page/action_row.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/fields/drop_down.h"
+#include "ui/kernel/icon.h"
+#include "ui/layout/page_parts.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include "ui/hub_button.h"
+#include "ui/controls/hub_button.h"
 #include "ui/theme/theme.h"
 
 #include <QPushButton>

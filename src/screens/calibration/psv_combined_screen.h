@@ -2,7 +2,7 @@
 
 #include "pdf/document.h"
 #include "screens/calibration/psv_combined.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,11 +2,11 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_sheet.h"
-#include "ui/app_bar.h"
-#include "ui/data_table.h"
-#include "ui/form_grid.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/page/data_table.h"
+#include "ui/fields/form_grid.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

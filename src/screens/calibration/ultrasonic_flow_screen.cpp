@@ -4,14 +4,14 @@
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_sheet.h"
 #include "screens/calibration/calibration_widgets.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/form_grid.h"
-#include "ui/page_parts.h"
-#include "ui/report_buttons.h"
-#include "ui/segmented_button.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/fields/form_grid.h"
+#include "ui/layout/page_parts.h"
+#include "ui/page/report_buttons.h"
+#include "ui/controls/segmented_button.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "pdf/document.h"
 #include "screens/calibration/valve_stroke_calibration.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QDate>
 #include <QList>

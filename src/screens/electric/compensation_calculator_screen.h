@@ -3,8 +3,8 @@
 #include "pdf/document.h"
 #include "pdf/font.h"
 #include "screens/electric/compensation_calculator.h"
-#include "ui/dialog.h"
-#include "ui/tool_screen.h"
+#include "ui/overlays/dialog.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QPointer>
 

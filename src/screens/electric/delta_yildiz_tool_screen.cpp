@@ -1,17 +1,17 @@
 #include "screens/electric/delta_yildiz_tool_screen.h"
 
 #include "l10n/app_localizations.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/drop_down.h"
-#include "ui/form_grid.h"
-#include "ui/line_height.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/fields/drop_down.h"
+#include "ui/fields/form_grid.h"
+#include "ui/text/line_height.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
-#include "ui/wrap_label.h"
+#include "ui/controls/wrap_button.h"
+#include "ui/text/wrap_label.h"
 
 #include <QLabel>
 #include <QLineEdit>

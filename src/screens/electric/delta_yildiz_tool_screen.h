@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/electric/delta_yildiz_tool.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/electric/electric_formulas.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QStringList>
 

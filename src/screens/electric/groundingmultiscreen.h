@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/electric/grounding_multi.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "pdf/document.h"
 #include "pdf/font.h"
 #include "screens/electric/harmonics_calculator.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <functional>
 #include <map>

@@ -2,14 +2,14 @@
 
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/drop_down.h"
-#include "ui/hub_button.h"
-#include "ui/page_parts.h"
-#include "ui/result_row.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/fields/drop_down.h"
+#include "ui/controls/hub_button.h"
+#include "ui/layout/page_parts.h"
+#include "ui/page/result_row.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
 
 #include <QHBoxLayout>

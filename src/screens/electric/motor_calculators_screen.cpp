@@ -2,13 +2,13 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/electric/motor_calculators.h"
-#include "ui/accessibility.h"
-#include "ui/app_bar.h"
-#include "ui/expansion_tile.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/switch.h"
-#include "ui/text_field.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/frame/app_bar.h"
+#include "ui/page/expansion_tile.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/controls/switch.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -2,15 +2,15 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/electric/resistivity_conductivity.h"
-#include "ui/accessibility.h"
-#include "ui/app_bar.h"
-#include "ui/form_grid.h"
-#include "ui/page_parts.h"
-#include "ui/result_row.h"
-#include "ui/snack_bar.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
-#include "ui/wrap_button.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/frame/app_bar.h"
+#include "ui/fields/form_grid.h"
+#include "ui/layout/page_parts.h"
+#include "ui/page/result_row.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/electric/vfd_motor_speed.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 class QLabel;
 class QScrollArea;

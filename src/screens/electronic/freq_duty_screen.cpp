@@ -2,8 +2,8 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/electronic/freq_duty.h"
-#include "ui/segmented_button.h"
-#include "ui/text_field.h"
+#include "ui/controls/segmented_button.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 

@@ -2,8 +2,8 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/electronic/lc_resonance.h"
-#include "ui/drop_down.h"
-#include "ui/text_field.h"
+#include "ui/fields/drop_down.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 

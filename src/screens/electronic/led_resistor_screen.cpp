@@ -2,7 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/electronic/series_resistor.h"
-#include "ui/text_field.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 

@@ -2,8 +2,8 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/electronic/ohms_law.h"
-#include "ui/page_parts.h"
-#include "ui/text_field.h"
+#include "ui/layout/page_parts.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "screens/electronic/reactance_page.h"
 
 #include "l10n/app_localizations.h"
-#include "ui/drop_down.h"
-#include "ui/text_field.h"
+#include "ui/fields/drop_down.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 

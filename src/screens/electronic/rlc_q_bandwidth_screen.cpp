@@ -2,9 +2,9 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/electronic/rlc_q_bandwidth.h"
-#include "ui/drop_down.h"
-#include "ui/segmented_button.h"
-#include "ui/text_field.h"
+#include "ui/fields/drop_down.h"
+#include "ui/controls/segmented_button.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 

@@ -2,13 +2,13 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/electronic/timer555.h"
-#include "ui/drop_down.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/swipe.h"
-#include "ui/switch.h"
-#include "ui/tab_bar.h"
-#include "ui/text_field.h"
+#include "ui/fields/drop_down.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/frame/swipe.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/fields/text_field.h"
 
 #include <QComboBox>
 #include <QLabel>

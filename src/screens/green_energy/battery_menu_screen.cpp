@@ -4,9 +4,9 @@
 #include "screens/green_energy/battery_storage_screen.h"
 #include "screens/green_energy/battery_tech_screen.h"
 #include "screens/green_energy/menu_card_grid.h"
-#include "ui/app_bar.h"
-#include "ui/page_stack_scope.h"
-#include "ui/style.h"
+#include "ui/frame/app_bar.h"
+#include "ui/kernel/page_stack_scope.h"
+#include "ui/kernel/style.h"
 
 #include <QScrollArea>
 

@@ -4,11 +4,11 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/drop_down.h"
-#include "ui/form_grid.h"
-#include "ui/page_parts.h"
-#include "ui/tab_bar.h"
-#include "ui/text_field.h"
+#include "ui/fields/drop_down.h"
+#include "ui/fields/form_grid.h"
+#include "ui/layout/page_parts.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
 
 #include <QBoxLayout>

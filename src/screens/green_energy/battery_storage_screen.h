@@ -2,7 +2,7 @@
 
 #include "screens/green_energy/battery_page_parts.h"
 #include "screens/green_energy/battery_storage.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QList>
 #include <QString>

@@ -1,13 +1,13 @@
 #include "screens/green_energy/battery_tech_screen.h"
 
 #include "l10n/app_localizations.h"
-#include "ui/app_bar.h"
-#include "ui/drop_down.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/swipe.h"
-#include "ui/tab_bar.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/fields/drop_down.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/frame/swipe.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 #include <QScrollArea>

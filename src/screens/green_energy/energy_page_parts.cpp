@@ -2,13 +2,13 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/app_bar.h"
-#include "ui/flow_layout.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/swipe.h"
-#include "ui/tab_bar.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/flow_layout.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/frame/swipe.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
 
 #include <QEvent>

@@ -3,8 +3,8 @@
 // Page blocks of the wind and hydro calculators: the page of tabs, result tiles, hint boxes and
 // wrapping rows of chips.
 
-#include "ui/card.h"
-#include "ui/tool_screen.h"
+#include "ui/layout/card.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QList>
 

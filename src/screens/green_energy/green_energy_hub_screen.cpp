@@ -6,9 +6,9 @@
 #include "screens/green_energy/menu_card_grid.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/green_energy/wind_energy_screen.h"
-#include "ui/app_bar.h"
-#include "ui/page_stack_scope.h"
-#include "ui/steady_scroll.h"
+#include "ui/frame/app_bar.h"
+#include "ui/kernel/page_stack_scope.h"
+#include "ui/kernel/steady_scroll.h"
 
 #include <QScrollArea>
 

@@ -1,11 +1,11 @@
 #include "screens/green_energy/menu_card_grid.h"
 
-#include "ui/chevron.h"
-#include "ui/icon.h"
-#include "ui/page_parts.h"
-#include "ui/shadow.h"
+#include "ui/controls/chevron.h"
+#include "ui/kernel/icon.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/shadow.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_label.h"
+#include "ui/text/wrap_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/card.h"
+#include "ui/layout/card.h"
 
 #include <QList>
 #include <QString>

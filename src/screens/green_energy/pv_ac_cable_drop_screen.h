@@ -2,7 +2,7 @@
 
 #include "screens/green_energy/pv_ac_cable_drop.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QString>
 

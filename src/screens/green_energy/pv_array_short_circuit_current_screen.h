@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/green_energy/pv_array_short_circuit_current.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 class QCheckBox;
 class QLabel;

@@ -4,10 +4,10 @@
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/card.h"
-#include "ui/page_parts.h"
-#include "ui/report_buttons.h"
-#include "ui/wrap_button.h"
+#include "ui/layout/card.h"
+#include "ui/layout/page_parts.h"
+#include "ui/page/report_buttons.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // rows of buttons.
 
 #include "core/decimal_text.h"
-#include "ui/text_field.h"
+#include "ui/fields/text_field.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 // The frame of the small photovoltaic calculators.
 
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QString>
 

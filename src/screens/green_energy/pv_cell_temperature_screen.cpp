@@ -6,13 +6,13 @@
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_cell_temperature.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/card.h"
-#include "ui/page_parts.h"
-#include "ui/snack_bar.h"
-#include "ui/style.h"
-#include "ui/switch.h"
-#include "ui/text_field.h"
-#include "ui/wrap_button.h"
+#include "ui/layout/card.h"
+#include "ui/layout/page_parts.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/kernel/style.h"
+#include "ui/controls/switch.h"
+#include "ui/fields/text_field.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "pdf/geometry.h"
 #include "screens/green_energy/pv_dc_cable_string.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QList>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "screens/green_energy/pv_maintenance_checklist_report.h"
 #include "screens/green_energy/pv_maintenance_report.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/switch.h"
-#include "ui/tool_screen.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QList>
 

@@ -11,7 +11,7 @@
 
 #include "pdf/font.h"
 #include "screens/green_energy/pv_common.h"
-#include "ui/card.h"
+#include "ui/layout/card.h"
 
 #include <functional>
 #include <optional>

@@ -5,14 +5,14 @@
 #include "pdf/document.h"
 #include "screens/device_page.h"
 #include "screens/green_energy/pv_calculator_parts.h"
-#include "ui/card.h"
-#include "ui/data_table.h"
-#include "ui/drop_down.h"
-#include "ui/page_parts.h"
-#include "ui/snack_bar.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
-#include "ui/wrap_button.h"
+#include "ui/layout/card.h"
+#include "ui/page/data_table.h"
+#include "ui/fields/drop_down.h"
+#include "ui/layout/page_parts.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -3,14 +3,14 @@
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/page_parts.h"
-#include "ui/report_buttons.h"
-#include "ui/snack_bar.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
-#include "ui/wrap_button.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/layout/page_parts.h"
+#include "ui/page/report_buttons.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QLabel>
 #include <QScrollArea>

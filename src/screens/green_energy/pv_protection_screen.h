@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/green_energy/pv_string_fuse.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QList>
 

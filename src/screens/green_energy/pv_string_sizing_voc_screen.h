@@ -2,7 +2,7 @@
 
 #include "screens/green_energy/pv_string_sizing_voc.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QString>
 

@@ -5,15 +5,15 @@
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_page_parts.h"
-#include "ui/card.h"
-#include "ui/icon.h"
-#include "ui/page_parts.h"
-#include "ui/segmented_button.h"
-#include "ui/style.h"
-#include "ui/switch.h"
-#include "ui/text_field.h"
+#include "ui/layout/card.h"
+#include "ui/kernel/icon.h"
+#include "ui/layout/page_parts.h"
+#include "ui/controls/segmented_button.h"
+#include "ui/kernel/style.h"
+#include "ui/controls/switch.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

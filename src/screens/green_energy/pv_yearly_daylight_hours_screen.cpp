@@ -5,12 +5,12 @@
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/pv_yearly_daylight_hours.h"
-#include "ui/card.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
-#include "ui/wrap_label.h"
-#include "ui/wrap_button.h"
+#include "ui/layout/card.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
+#include "ui/text/wrap_label.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,11 +5,11 @@
 #include "screens/green_energy/energy_page_parts.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "screens/green_energy/wind_energy.h"
-#include "ui/form_grid.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/switch.h"
-#include "ui/text_field.h"
+#include "ui/fields/form_grid.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/controls/switch.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -3,12 +3,12 @@
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/measurement/address_converter.h"
-#include "ui/app_bar.h"
-#include "ui/drop_down.h"
-#include "ui/page_parts.h"
-#include "ui/status_box.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/fields/drop_down.h"
+#include "ui/layout/page_parts.h"
+#include "ui/page/status_box.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 #include <QPushButton>

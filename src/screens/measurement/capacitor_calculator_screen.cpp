@@ -3,12 +3,12 @@
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/measurement/color_band_widgets.h"
-#include "ui/accessibility.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 #include <QStringList>

@@ -1,13 +1,13 @@
 #include "screens/measurement/color_band_widgets.h"
 
 #include "ui/theme/theme.h"
-#include "ui/accessibility.h"
-#include "ui/card.h"
-#include "ui/chip.h"
-#include "ui/drop_down.h"
-#include "ui/form_grid.h"
-#include "ui/page_parts.h"
-#include "ui/text_field.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/layout/card.h"
+#include "ui/controls/chip.h"
+#include "ui/fields/drop_down.h"
+#include "ui/fields/form_grid.h"
+#include "ui/layout/page_parts.h"
+#include "ui/fields/text_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,7 +6,7 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/measurement/color_bands.h"
-#include "ui/style.h"
+#include "ui/kernel/style.h"
 
 #include <QColor>
 #include <QRectF>

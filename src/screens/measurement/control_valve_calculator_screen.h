@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/measurement/control_valve_calculator.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 class QVBoxLayout;
 class QLabel;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/measurement/instrument_error_uncertainty.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QList>
 #include <QString>

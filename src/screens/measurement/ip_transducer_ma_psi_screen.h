@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/measurement/ip_transducer_ma_psi.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QString>
 

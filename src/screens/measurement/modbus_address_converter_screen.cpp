@@ -1,14 +1,14 @@
 #include "screens/measurement/modbus_address_converter_screen.h"
 
-#include "ui/accessibility.h"
+#include "ui/kernel/accessibility.h"
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/measurement/modbus_address_converter.h"
-#include "ui/app_bar.h"
-#include "ui/page_parts.h"
-#include "ui/status_box.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/page_parts.h"
+#include "ui/page/status_box.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

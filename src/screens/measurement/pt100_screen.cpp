@@ -1,18 +1,18 @@
 #include "screens/measurement/pt100_screen.h"
 
-#include "ui/line_height.h"
+#include "ui/text/line_height.h"
 #include "ui/theme/theme.h"
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/measurement/pt100.h"
-#include "ui/style.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/drop_down.h"
-#include "ui/hub_button.h"
-#include "ui/icon.h"
-#include "ui/page_parts.h"
-#include "ui/text_field.h"
+#include "ui/kernel/style.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/fields/drop_down.h"
+#include "ui/controls/hub_button.h"
+#include "ui/kernel/icon.h"
+#include "ui/layout/page_parts.h"
+#include "ui/fields/text_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

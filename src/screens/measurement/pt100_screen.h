@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QString>
 

@@ -3,13 +3,13 @@
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/measurement/raw_to_engineering_converter.h"
-#include "ui/app_bar.h"
-#include "ui/hub_button.h"
-#include "ui/form_grid.h"
-#include "ui/page_parts.h"
-#include "ui/sideways_scroll.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/controls/hub_button.h"
+#include "ui/fields/form_grid.h"
+#include "ui/layout/page_parts.h"
+#include "ui/layout/sideways_scroll.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

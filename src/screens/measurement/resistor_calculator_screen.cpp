@@ -3,13 +3,13 @@
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
 #include "screens/measurement/color_band_widgets.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/drop_down.h"
-#include "ui/icon.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/fields/drop_down.h"
+#include "ui/kernel/icon.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,15 +2,15 @@
 
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
-#include "ui/app_bar.h"
-#include "ui/drop_down.h"
-#include "ui/flow_layout.h"
-#include "ui/hub_button.h"
-#include "ui/form_grid.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/switch.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/fields/drop_down.h"
+#include "ui/layout/flow_layout.h"
+#include "ui/controls/hub_button.h"
+#include "ui/fields/form_grid.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/controls/switch.h"
+#include "ui/fields/text_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,14 +5,14 @@
 #include "l10n/app_localizations.h"
 #include "screens/measurement/thermocouple_colors.h"
 #include "screens/measurement/thermocouple_converter.h"
-#include "ui/style.h"
-#include "ui/tab_bar.h"
-#include "ui/app_bar.h"
-#include "ui/drop_down.h"
-#include "ui/hub_button.h"
-#include "ui/icon.h"
-#include "ui/page_parts.h"
-#include "ui/text_field.h"
+#include "ui/kernel/style.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/frame/app_bar.h"
+#include "ui/fields/drop_down.h"
+#include "ui/controls/hub_button.h"
+#include "ui/kernel/icon.h"
+#include "ui/layout/page_parts.h"
+#include "ui/fields/text_field.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/measurement/tx_calculate.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 class QCheckBox;
 

@@ -2,7 +2,7 @@
 
 #include "pdf/document.h"
 #include "screens/measurement/valve_leakage.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QColor>
 #include <QDate>

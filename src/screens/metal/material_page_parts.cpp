@@ -2,14 +2,14 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
-#include "ui/accessibility.h"
-#include "ui/chip.h"
-#include "ui/icon.h"
-#include "ui/page_parts.h"
-#include "ui/progress_indicator.h"
-#include "ui/style.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/controls/chip.h"
+#include "ui/kernel/icon.h"
+#include "ui/layout/page_parts.h"
+#include "ui/controls/progress_indicator.h"
+#include "ui/kernel/style.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QLabel>
 #include <QStackedWidget>

@@ -2,14 +2,14 @@
 
 #include "l10n/app_localizations.h"
 #include "screens/metal/torque_tables.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/data_table.h"
-#include "ui/lazy_pages.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/swipe.h"
-#include "ui/tab_bar.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/page/data_table.h"
+#include "ui/layout/lazy_pages.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/frame/swipe.h"
+#include "ui/frame/tab_bar.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "screens/process/atex_helper.h"
 #include "screens/process/atex_substances.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QJsonValue>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/process/catalyst_pro_suite.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QList>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "screens/process/dead_time.h"
 #include "screens/process/process_page_parts.h"
-#include "ui/switch.h"
-#include "ui/tool_screen.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QString>
 #include <QTime>

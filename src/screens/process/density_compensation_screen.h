@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/process/density_compensation.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QString>
 

@@ -3,14 +3,14 @@
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "screens/process/process_initial_inputs.h"
-#include "ui/card.h"
-#include "ui/field_length.h"
-#include "ui/form_grid.h"
-#include "ui/page_parts.h"
-#include "ui/result_row.h"
-#include "ui/style.h"
-#include "ui/switch.h"
-#include "ui/text_field.h"
+#include "ui/layout/card.h"
+#include "ui/fields/field_length.h"
+#include "ui/fields/form_grid.h"
+#include "ui/layout/page_parts.h"
+#include "ui/page/result_row.h"
+#include "ui/kernel/style.h"
+#include "ui/controls/switch.h"
+#include "ui/fields/text_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

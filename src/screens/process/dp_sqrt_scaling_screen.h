@@ -3,7 +3,7 @@
 #include "screens/process/dp_sqrt_scaling.h"
 #include "screens/process/process_calculator_screen.h"
 #include "screens/process/process_page_parts.h"
-#include "ui/switch.h"
+#include "ui/controls/switch.h"
 
 #include <QString>
 

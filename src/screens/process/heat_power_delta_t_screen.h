@@ -2,8 +2,8 @@
 
 #include "screens/process/heat_power_delta_t.h"
 #include "screens/process/process_page_parts.h"
-#include "ui/switch.h"
-#include "ui/tool_screen.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QString>
 

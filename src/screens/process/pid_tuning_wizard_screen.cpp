@@ -3,14 +3,14 @@
 #include "l10n/app_localizations.h"
 #include "screens/process/process_initial_inputs.h"
 #include "screens/process/process_page_parts.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/form_grid.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/fields/form_grid.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_button.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -3,14 +3,14 @@
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "screens/process/process_page_parts.h"
-#include "ui/accessibility.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/icon_button.h"
-#include "ui/page_parts.h"
-#include "ui/report_buttons.h"
-#include "ui/snack_bar.h"
-#include "ui/style.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/controls/icon_button.h"
+#include "ui/layout/page_parts.h"
+#include "ui/page/report_buttons.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/kernel/style.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/process/psv_relief_field_check.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QList>
 #include <QString>

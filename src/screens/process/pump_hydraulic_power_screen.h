@@ -3,7 +3,7 @@
 #include "screens/process/process_calculator_screen.h"
 #include "screens/process/process_page_parts.h"
 #include "screens/process/pump_hydraulic_power.h"
-#include "ui/switch.h"
+#include "ui/controls/switch.h"
 
 #include <QString>
 

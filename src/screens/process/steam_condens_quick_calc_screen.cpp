@@ -4,14 +4,14 @@
 #include "l10n/app_localizations.h"
 #include "screens/process/process_initial_inputs.h"
 #include "screens/process/process_page_parts.h"
-#include "ui/card.h"
-#include "ui/drop_down.h"
-#include "ui/icon.h"
-#include "ui/page_parts.h"
-#include "ui/result_row.h"
-#include "ui/segmented_button.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/layout/card.h"
+#include "ui/fields/drop_down.h"
+#include "ui/kernel/icon.h"
+#include "ui/layout/page_parts.h"
+#include "ui/page/result_row.h"
+#include "ui/controls/segmented_button.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -4,12 +4,12 @@
 #include "l10n/app_localizations.h"
 #include "screens/process/process_initial_inputs.h"
 #include "screens/process/process_page_parts.h"
-#include "ui/card.h"
-#include "ui/form_grid.h"
-#include "ui/page_parts.h"
-#include "ui/result_row.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/layout/card.h"
+#include "ui/fields/form_grid.h"
+#include "ui/layout/page_parts.h"
+#include "ui/page/result_row.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,12 +1,12 @@
-#include "ui/accessibility.h"
-#include "ui/accessibility_marks.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/kernel/accessibility_marks.h"
 
-#include "ui/card.h"
-#include "ui/chip.h"
-#include "ui/dialog.h"
-#include "ui/modal_layer.h"
-#include "ui/switch.h"
-#include "ui/tab_bar.h"
+#include "ui/layout/card.h"
+#include "ui/controls/chip.h"
+#include "ui/overlays/dialog.h"
+#include "ui/frame/modal_layer.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tab_bar.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

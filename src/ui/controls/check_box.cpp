@@ -1,7 +1,7 @@
-#include "ui/check_box.h"
+#include "ui/controls/check_box.h"
 
 #include "core/mnemonic_text.h"
-#include "ui/wrap_button.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QEvent>
 #include <QStyleOptionButton>

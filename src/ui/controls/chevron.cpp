@@ -1,6 +1,6 @@
-#include "ui/chevron.h"
+#include "ui/controls/chevron.h"
 
-#include "ui/icon.h"
+#include "ui/kernel/icon.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "ui/chip.h"
+#include "ui/controls/chip.h"
 
-#include "ui/accessibility.h"
-#include "ui/style.h"
-#include "ui/icon.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/kernel/style.h"
+#include "ui/kernel/icon.h"
 #include "ui/theme/theme.h"
 
 #include <QButtonGroup>

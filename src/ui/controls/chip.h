@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/wrap_button.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
-#include "ui/floating_action_button.h"
+#include "ui/controls/floating_action_button.h"
 
-#include "ui/shadow.h"
-#include "ui/style.h"
+#include "ui/kernel/shadow.h"
+#include "ui/kernel/style.h"
 #include "ui/theme/theme.h"
 
 #include <QEvent>

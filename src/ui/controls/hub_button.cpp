@@ -1,8 +1,8 @@
-#include "ui/hub_button.h"
+#include "ui/controls/hub_button.h"
 
-#include "ui/line_breaks.h"
-#include "ui/shadow.h"
-#include "ui/style.h"
+#include "ui/text/line_breaks.h"
+#include "ui/kernel/shadow.h"
+#include "ui/kernel/style.h"
 #include "ui/theme/theme.h"
 
 #include <QEvent>

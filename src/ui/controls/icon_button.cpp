@@ -1,6 +1,6 @@
-#include "ui/icon_button.h"
+#include "ui/controls/icon_button.h"
 
-#include "ui/focus_ring.h"
+#include "ui/kernel/focus_ring.h"
 #include "ui/theme/theme.h"
 
 #include <QEvent>

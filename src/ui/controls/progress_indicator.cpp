@@ -1,4 +1,4 @@
-#include "ui/progress_indicator.h"
+#include "ui/controls/progress_indicator.h"
 
 #include "ui/theme/theme.h"
 

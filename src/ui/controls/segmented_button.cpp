@@ -1,9 +1,9 @@
-#include "ui/segmented_button.h"
+#include "ui/controls/segmented_button.h"
 
-#include "ui/accessibility.h"
+#include "ui/kernel/accessibility.h"
 #include "ui/theme/theme.h"
-#include "ui/style.h"
-#include "ui/wrap_button.h"
+#include "ui/kernel/style.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -1,9 +1,9 @@
-#include "ui/switch.h"
+#include "ui/controls/switch.h"
 
 #include "core/label_text.h"
-#include "ui/accessibility.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
 #include "ui/theme/theme.h"
 
 #include <QFocusEvent>

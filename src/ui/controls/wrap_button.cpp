@@ -1,8 +1,8 @@
-#include "ui/wrap_button.h"
+#include "ui/controls/wrap_button.h"
 
 #include "core/mnemonic_text.h"
 
-#include "ui/line_breaks.h"
+#include "ui/text/line_breaks.h"
 #include "ui/theme/theme.h"
 
 #include <QResizeEvent>

@@ -1,10 +1,10 @@
-#include "ui/drop_down.h"
+#include "ui/fields/drop_down.h"
 
 #include "ui/theme/theme.h"
-#include "ui/icon.h"
-#include "ui/popup_look.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
+#include "ui/kernel/icon.h"
+#include "ui/frame/popup_look.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
 
 #include <QAbstractItemView>
 #include <QAbstractListModel>

@@ -1,9 +1,9 @@
-#include "ui/form_grid.h"
+#include "ui/fields/form_grid.h"
 
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_label.h"
+#include "ui/text/wrap_label.h"
 
 #include <QEvent>
 #include <QLabel>

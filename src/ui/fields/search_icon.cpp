@@ -1,7 +1,7 @@
-#include "ui/search_icon.h"
+#include "ui/fields/search_icon.h"
 
-#include "ui/accessibility.h"
-#include "ui/icon.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/kernel/icon.h"
 #include "ui/theme/theme.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "ui/text_area.h"
+#include "ui/fields/text_area.h"
 
-#include "ui/field_length.h"
-#include "ui/page_parts.h"
+#include "ui/fields/field_length.h"
+#include "ui/layout/page_parts.h"
 
 #include <QClipboard>
 #include <QEvent>

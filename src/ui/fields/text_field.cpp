@@ -1,16 +1,16 @@
-#include "ui/text_field.h"
+#include "ui/fields/text_field.h"
 
 #include "l10n/app_localizations.h"
-#include "ui/field_length.h"
-#include "ui/icon.h"
-#include "ui/icon_button.h"
-#include "ui/modal_layer.h"
-#include "ui/page_parts.h"
-#include "ui/snack_bar.h"
-#include "ui/style.h"
+#include "ui/fields/field_length.h"
+#include "ui/kernel/icon.h"
+#include "ui/controls/icon_button.h"
+#include "ui/frame/modal_layer.h"
+#include "ui/layout/page_parts.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/kernel/style.h"
 #include "ui/theme/theme.h"
-#include "ui/tool_screen.h"
-#include "ui/wrap_label.h"
+#include "ui/frame/tool_screen.h"
+#include "ui/text/wrap_label.h"
 
 #include <QAbstractButton>
 #include <QChildEvent>

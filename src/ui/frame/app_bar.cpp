@@ -1,10 +1,10 @@
-#include "ui/app_bar.h"
+#include "ui/frame/app_bar.h"
 
 #include "ui/theme/theme.h"
-#include "ui/fit_label.h"
-#include "ui/icon.h"
-#include "ui/icon_button.h"
-#include "ui/style.h"
+#include "ui/text/fit_label.h"
+#include "ui/kernel/icon.h"
+#include "ui/controls/icon_button.h"
+#include "ui/kernel/style.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "ui/keyboard.h"
+#include "ui/frame/keyboard.h"
 
-#include "ui/accessibility.h"
-#include "ui/modal_layer.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/frame/modal_layer.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -1,11 +1,11 @@
-#include "ui/language_menu_action.h"
+#include "ui/frame/language_menu_action.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
-#include "ui/focus_ring.h"
+#include "ui/kernel/focus_ring.h"
 #include "ui/theme/theme.h"
-#include "ui/icon.h"
-#include "ui/popup_look.h"
+#include "ui/kernel/icon.h"
+#include "ui/frame/popup_look.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -1,8 +1,8 @@
-#include "ui/modal_layer.h"
+#include "ui/frame/modal_layer.h"
 
-#include "ui/accessibility.h"
-#include "ui/keyboard.h"
-#include "ui/wheel.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/frame/keyboard.h"
+#include "ui/frame/wheel.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "ui/popup_look.h"
+#include "ui/frame/popup_look.h"
 
-#include "ui/shadow.h"
+#include "ui/kernel/shadow.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>

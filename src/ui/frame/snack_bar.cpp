@@ -1,9 +1,9 @@
-#include "ui/snack_bar.h"
+#include "ui/frame/snack_bar.h"
 
 #include "ui/theme/theme.h"
-#include "ui/shadow.h"
-#include "ui/style.h"
-#include "ui/tool_screen.h"
+#include "ui/kernel/shadow.h"
+#include "ui/kernel/style.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QCoreApplication>
 #include <QEvent>

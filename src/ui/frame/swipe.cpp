@@ -1,6 +1,6 @@
-#include "ui/swipe.h"
+#include "ui/frame/swipe.h"
 
-#include "ui/tab_bar.h"
+#include "ui/frame/tab_bar.h"
 
 #include <QAbstractSlider>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "ui/tab_bar.h"
+#include "ui/frame/tab_bar.h"
 
 #include "core/bidi_text.h"
-#include "ui/accessibility.h"
-#include "ui/line_breaks.h"
-#include "ui/style.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/text/line_breaks.h"
+#include "ui/kernel/style.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractButton>

@@ -1,11 +1,11 @@
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
-#include "ui/accessibility.h"
-#include "ui/app_bar.h"
-#include "ui/keyboard.h"
-#include "ui/language_menu_action.h"
-#include "ui/page_stack_scope.h"
-#include "ui/wheel.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/frame/app_bar.h"
+#include "ui/frame/keyboard.h"
+#include "ui/frame/language_menu_action.h"
+#include "ui/kernel/page_stack_scope.h"
+#include "ui/frame/wheel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

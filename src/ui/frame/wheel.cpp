@@ -1,8 +1,8 @@
-#include "ui/wheel.h"
+#include "ui/frame/wheel.h"
 
-#include "ui/modal_layer.h"
-#include "ui/tab_bar.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/modal_layer.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

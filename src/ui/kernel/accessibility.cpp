@@ -1,5 +1,5 @@
-#include "ui/accessibility.h"
-#include "ui/accessibility_marks.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/kernel/accessibility_marks.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"

@@ -1,4 +1,4 @@
-#include "ui/first_paint.h"
+#include "ui/kernel/first_paint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "ui/focus_ring.h"
+#include "ui/kernel/focus_ring.h"
 
-#include "ui/style.h"
+#include "ui/kernel/style.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/icon.h"
+#include "ui/kernel/icon.h"
 
 #include "ui/theme/theme.h"
 

@@ -1,4 +1,4 @@
-#include "ui/shadow.h"
+#include "ui/kernel/shadow.h"
 
 #include <QCache>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "ui/steady_scroll.h"
+#include "ui/kernel/steady_scroll.h"
 
 #include <QEvent>
 #include <QMetaObject>

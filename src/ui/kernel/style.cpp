@@ -1,6 +1,6 @@
-#include "ui/style.h"
+#include "ui/kernel/style.h"
 
-#include "ui/steady_scroll.h"
+#include "ui/kernel/steady_scroll.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractButton>

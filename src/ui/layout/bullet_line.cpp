@@ -1,6 +1,6 @@
-#include "ui/bullet_line.h"
+#include "ui/layout/bullet_line.h"
 
-#include "ui/page_parts.h"
+#include "ui/layout/page_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ui/capsule_label.h"
+#include "ui/layout/capsule_label.h"
 
-#include "ui/page_parts.h"
+#include "ui/layout/page_parts.h"
 
 #include <QPainter>
 

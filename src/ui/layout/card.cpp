@@ -1,12 +1,12 @@
-#include "ui/card.h"
+#include "ui/layout/card.h"
 
-#include "ui/accessibility.h"
-#include "ui/icon.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/kernel/icon.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
 
 #include "ui/theme/theme.h"
-#include "ui/shadow.h"
+#include "ui/kernel/shadow.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/flow_layout.h"
+#include "ui/layout/flow_layout.h"
 
 #include <QStyle>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "ui/growing_rows.h"
+#include "ui/layout/growing_rows.h"
 
-#include "ui/first_paint.h"
+#include "ui/kernel/first_paint.h"
 
 #include <QApplication>
 #include <QBoxLayout>

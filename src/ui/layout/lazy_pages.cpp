@@ -1,4 +1,4 @@
-#include "ui/lazy_pages.h"
+#include "ui/layout/lazy_pages.h"
 
 #include <QEvent>
 #include <QVBoxLayout>

@@ -1,13 +1,13 @@
-#include "ui/page_parts.h"
+#include "ui/layout/page_parts.h"
 
 #include "core/hyphenation.h"
 #include "l10n/localization_controller.h"
 
-#include "ui/icon.h"
+#include "ui/kernel/icon.h"
 #include "ui/theme/theme.h"
-#include "ui/style.h"
-#include "ui/text_label.h"
-#include "ui/wrap_label.h"
+#include "ui/kernel/style.h"
+#include "ui/text/text_label.h"
+#include "ui/text/wrap_label.h"
 
 #include <QEvent>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "ui/sideways_scroll.h"
+#include "ui/layout/sideways_scroll.h"
 
 #include "core/bidi_text.h"
 #include "ui/theme/theme.h"

@@ -1,6 +1,6 @@
-#include "ui/bottom_sheet.h"
+#include "ui/overlays/bottom_sheet.h"
 
-#include "ui/steady_scroll.h"
+#include "ui/kernel/steady_scroll.h"
 #include "ui/theme/theme.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/modal_layer.h"
+#include "ui/frame/modal_layer.h"
 
 class QScrollArea;
 class QVBoxLayout;

@@ -1,8 +1,8 @@
-#include "ui/dialog.h"
+#include "ui/overlays/dialog.h"
 
-#include "ui/card.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
+#include "ui/layout/card.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
 
 #include <QEventLoop>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "ui/date_picker.h"
-#include "ui/time_picker.h"
+#include "ui/overlays/date_picker.h"
+#include "ui/overlays/time_picker.h"
 
-#include "ui/dialog.h"
-#include "ui/keyboard.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
+#include "ui/overlays/dialog.h"
+#include "ui/frame/keyboard.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
 #include "ui/theme/theme.h"
 
 #include <QCalendarWidget>

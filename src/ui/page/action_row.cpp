@@ -1,6 +1,6 @@
-#include "ui/action_row.h"
+#include "ui/page/action_row.h"
 
-#include "ui/wrap_button.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QBoxLayout>
 #include <QEvent>

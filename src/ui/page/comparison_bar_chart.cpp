@@ -1,4 +1,4 @@
-#include "ui/comparison_bar_chart.h"
+#include "ui/page/comparison_bar_chart.h"
 
 #include "ui/theme/theme.h"
 

@@ -1,6 +1,6 @@
-#include "ui/data_table.h"
+#include "ui/page/data_table.h"
 
-#include "ui/page_parts.h"
+#include "ui/layout/page_parts.h"
 
 #include <QGridLayout>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "ui/sideways_scroll.h"
+#include "ui/layout/sideways_scroll.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "ui/expansion_tile.h"
+#include "ui/page/expansion_tile.h"
 
-#include "ui/accessibility.h"
-#include "ui/list_tile.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/page/list_tile.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>

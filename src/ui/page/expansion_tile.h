@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/icon.h"
-#include "ui/list_tile.h"
+#include "ui/kernel/icon.h"
+#include "ui/page/list_tile.h"
 
 #include <QAbstractButton>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "ui/key_value_row.h"
+#include "ui/page/key_value_row.h"
 
-#include "ui/result_row.h"
+#include "ui/page/result_row.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>

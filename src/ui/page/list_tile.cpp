@@ -1,8 +1,8 @@
-#include "ui/list_tile.h"
+#include "ui/page/list_tile.h"
 
-#include "ui/style.h"
+#include "ui/kernel/style.h"
 #include "ui/theme/theme.h"
-#include "ui/wrap_label.h"
+#include "ui/text/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

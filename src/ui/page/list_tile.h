@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/icon.h"
+#include "ui/kernel/icon.h"
 
 #include <QAbstractButton>
 

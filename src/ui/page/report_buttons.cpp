@@ -1,6 +1,6 @@
-#include "ui/report_buttons.h"
+#include "ui/page/report_buttons.h"
 
-#include "ui/icon.h"
+#include "ui/kernel/icon.h"
 #include "ui/theme/theme.h"
 
 namespace ui {

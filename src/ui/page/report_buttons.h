@@ -3,8 +3,8 @@
 // The buttons of a tool page's actions and report: Calculate, Copy and their kin, each with its
 // icon before its text (set by the caller).
 
-#include "ui/style.h"
-#include "ui/wrap_button.h"
+#include "ui/kernel/style.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "ui/result_row.h"
+#include "ui/page/result_row.h"
 
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/text_label.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/text/text_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "ui/result_text_card.h"
+#include "ui/page/result_text_card.h"
 
-#include "ui/card.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
+#include "ui/layout/card.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

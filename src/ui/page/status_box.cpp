@@ -1,11 +1,11 @@
-#include "ui/status_box.h"
+#include "ui/page/status_box.h"
 
 #include "ui/theme/theme.h"
-#include "ui/icon.h"
-#include "ui/line_height.h"
-#include "ui/page_parts.h"
-#include "ui/style.h"
-#include "ui/wrap_label.h"
+#include "ui/kernel/icon.h"
+#include "ui/text/line_height.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/text/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/caption_label.h"
+#include "ui/text/caption_label.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text_label.h"
+#include "ui/text/text_label.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/fit_label.h"
+#include "ui/text/fit_label.h"
 
 #include "ui/theme/theme.h"
 

@@ -1,10 +1,10 @@
-#include "ui/line_breaks.h"
+#include "ui/text/line_breaks.h"
 
 #include "core/bidi_text.h"
 #include "core/hyphenation.h"
 #include "core/label_text.h"
 #include "l10n/localization_controller.h"
-#include "ui/line_height.h"
+#include "ui/text/line_height.h"
 #include "ui/theme/theme.h"
 
 #include <QFontMetricsF>

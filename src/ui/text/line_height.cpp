@@ -1,4 +1,4 @@
-#include "ui/line_height.h"
+#include "ui/text/line_height.h"
 
 #include <QEvent>
 #include <QGuiApplication>

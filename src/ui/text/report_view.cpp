@@ -1,4 +1,4 @@
-#include "ui/report_view.h"
+#include "ui/text/report_view.h"
 
 #include "core/bidi_text.h"
 #include "ui/theme/theme.h"

@@ -1,7 +1,7 @@
-#include "ui/wrap_label.h"
+#include "ui/text/wrap_label.h"
 
-#include "ui/line_breaks.h"
-#include "ui/line_height.h"
+#include "ui/text/line_breaks.h"
+#include "ui/text/line_height.h"
 #include "ui/theme/theme.h"
 
 #include <QPainter>

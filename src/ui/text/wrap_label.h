@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/line_breaks.h"
+#include "ui/text/line_breaks.h"
 
 #include <QLabel>
 

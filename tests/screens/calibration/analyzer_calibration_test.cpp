@@ -4,8 +4,8 @@
 #include "level_sheets_fixture.h"
 #include "platform/clipboard.h"
 #include "support/line_height_check.h"
-#include "ui/style.h"
-#include "ui/text_field.h"
+#include "ui/kernel/style.h"
+#include "ui/fields/text_field.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -8,8 +8,8 @@
 #include "screens/calibration/tacho_ppr_validation_screen.h"
 #include "screens/calibration/ultrasonic_flow_screen.h"
 #include "support/ui_driver.h"
-#include "ui/expansion_tile.h"
-#include "ui/snack_bar.h"
+#include "ui/page/expansion_tile.h"
+#include "ui/frame/snack_bar.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration.h"
 #include "support/ui_driver.h"
-#include "ui/hub_button.h"
+#include "ui/controls/hub_button.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
 #include "support/ui_driver.h"
-#include "ui/hub_button.h"
+#include "ui/controls/hub_button.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "screens/calibration/temp_deviation_calibration_screen.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
 #include "support/ui_driver.h"
-#include "ui/snack_bar.h"
+#include "ui/frame/snack_bar.h"
 
 #include <QLineEdit>
 #include <QPushButton>

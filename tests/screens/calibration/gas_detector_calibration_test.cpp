@@ -3,8 +3,8 @@
 
 #include "calibration_test_support.h"
 #include "level_sheets_fixture.h"
-#include "ui/expansion_tile.h"
-#include "ui/text_field.h"
+#include "ui/page/expansion_tile.h"
+#include "ui/fields/text_field.h"
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(calibration_test::str(a), calibration_test::str(b))
 

@@ -6,10 +6,10 @@
 #include "support/layout_check.h"
 #include "support/report_examples.h"
 #include "support/ui_driver.h"
-#include "ui/data_table.h"
-#include "ui/drop_down.h"
-#include "ui/snack_bar.h"
-#include "ui/text_field.h"
+#include "ui/page/data_table.h"
+#include "ui/fields/drop_down.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/fields/text_field.h"
 
 #include "core/decimal_text.h"
 

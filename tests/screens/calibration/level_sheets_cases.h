@@ -12,7 +12,7 @@
 #include "screens/calibration/valve_stroke_calibration_screen.h"
 #include "support/report_examples.h"
 #include "support/ui_driver.h"
-#include "ui/hub_button.h"
+#include "ui/controls/hub_button.h"
 
 #include <functional>
 #include <vector>

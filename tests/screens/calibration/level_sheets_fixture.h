@@ -5,7 +5,7 @@
 #include "l10n/loader.h"
 #include "screens/calibration/calibration_widgets.h"
 #include "support/ui_driver.h"
-#include "ui/snack_bar.h"
+#include "ui/frame/snack_bar.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "calibration_test_support.h"
 #include "level_sheets_fixture.h"
-#include "ui/text_field.h"
+#include "ui/fields/text_field.h"
 
 namespace {
 

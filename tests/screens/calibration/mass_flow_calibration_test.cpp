@@ -3,7 +3,7 @@
 
 #include "calibration_test_support.h"
 #include "level_sheets_fixture.h"
-#include "ui/bottom_sheet.h"
+#include "ui/overlays/bottom_sheet.h"
 #include "ui/theme/theme.h"
 
 #include <QFontInfo>

@@ -5,8 +5,8 @@
 #include "level_sheets_fixture.h"
 #include "screens/calibration/calibration_sheet.h"
 #include "support/title_check.h"
-#include "ui/result_text_card.h"
-#include "ui/text_field.h"
+#include "ui/page/result_text_card.h"
+#include "ui/fields/text_field.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
 #include "support/title_check.h"
 #include "support/ui_driver.h"
-#include "ui/app_bar.h"
-#include "ui/drop_down.h"
-#include "ui/fit_label.h"
-#include "ui/switch.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/fields/drop_down.h"
+#include "ui/text/fit_label.h"
+#include "ui/controls/switch.h"
+#include "ui/fields/text_field.h"
 
 #include <QFontInfo>
 #include <QLineEdit>

@@ -10,8 +10,8 @@
 #include "platform/print_service.h"
 #include "support/line_height_check.h"
 #include "support/title_check.h"
-#include "ui/status_box.h"
-#include "ui/tab_bar.h"
+#include "ui/page/status_box.h"
+#include "ui/frame/tab_bar.h"
 
 #include <QPointer>
 

@@ -9,8 +9,8 @@
 #include "screens/calibration/radioactive_calibration_pro.h"
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
-#include "ui/modal_layer.h"
-#include "ui/wrap_button.h"
+#include "ui/frame/modal_layer.h"
+#include "ui/controls/wrap_button.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

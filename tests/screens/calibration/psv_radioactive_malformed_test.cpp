@@ -6,9 +6,9 @@
 #include "screens/calibration/psv_combined_screen.h"
 #include "screens/calibration/radioactive_calibration_pro.h"
 #include "support/ui_driver.h"
-#include "ui/modal_layer.h"
-#include "ui/snack_bar.h"
-#include "ui/status_box.h"
+#include "ui/frame/modal_layer.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/page/status_box.h"
 
 #include <QLineEdit>
 #include <QPushButton>

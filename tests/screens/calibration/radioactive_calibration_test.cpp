@@ -8,9 +8,9 @@
 #include "platform/clipboard.h"
 #include "platform/network_time.h"
 #include "platform/print_service.h"
-#include "ui/dialog.h"
-#include "ui/modal_layer.h"
-#include "ui/text_field.h"
+#include "ui/overlays/dialog.h"
+#include "ui/frame/modal_layer.h"
+#include "ui/fields/text_field.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

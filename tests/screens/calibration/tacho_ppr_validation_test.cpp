@@ -4,7 +4,7 @@
 #include "level_sheets_fixture.h"
 #include "support/title_check.h"
 #include "l10n/app_localizations.h"
-#include "ui/text_field.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 

@@ -6,11 +6,11 @@
 #include "platform/share_service.h"
 #include "screens/calibration/temp_deviation_calibration.h"
 #include "screens/calibration/temp_deviation_calibration_screen.h"
-#include "ui/floating_action_button.h"
+#include "ui/controls/floating_action_button.h"
 #include "support/ui_driver.h"
-#include "ui/data_table.h"
-#include "ui/drop_down.h"
-#include "ui/text_field.h"
+#include "ui/page/data_table.h"
+#include "ui/fields/drop_down.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 #include "screens/calibration/tx_dcs_range.h"
 #include "screens/calibration/tx_dcs_range_screen.h"
 #include "support/ui_driver.h"
-#include "ui/data_table.h"
+#include "ui/page/data_table.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

@@ -9,12 +9,12 @@
 #include "support/line_height_check.h"
 #include "support/title_check.h"
 #include "support/ui_driver.h"
-#include "ui/dialog.h"
-#include "ui/report_view.h"
-#include "ui/snack_bar.h"
-#include "ui/status_box.h"
-#include "ui/tab_bar.h"
-#include "ui/wrap_label.h"
+#include "ui/overlays/dialog.h"
+#include "ui/text/report_view.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/page/status_box.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/text/wrap_label.h"
 
 #include <QClipboard>
 #include <QFontInfo>

@@ -4,11 +4,11 @@
 #include "electric_screen_fixture.h"
 #include "l10n/locale.h"
 #include "platform/clipboard.h"
-#include "ui/app_bar.h"
-#include "ui/expansion_tile.h"
-#include "ui/icon_button.h"
-#include "ui/list_tile.h"
-#include "ui/snack_bar.h"
+#include "ui/frame/app_bar.h"
+#include "ui/page/expansion_tile.h"
+#include "ui/controls/icon_button.h"
+#include "ui/page/list_tile.h"
+#include "ui/frame/snack_bar.h"
 
 #include <QSet>
 #include <QTest>

@@ -2,8 +2,8 @@
 #include "screens/electric/groundingmultiscreen.h"
 
 #include "electric_screen_fixture.h"
-#include "ui/switch.h"
-#include "ui/text_field.h"
+#include "ui/controls/switch.h"
+#include "ui/fields/text_field.h"
 
 #include <QComboBox>
 

@@ -8,10 +8,10 @@
 #include "screens/electric/harmonics_calculator_screen.h"
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
-#include "ui/accessibility.h"
+#include "ui/kernel/accessibility.h"
 #include "support/swipe_drag.h"
-#include "ui/tab_bar.h"
-#include "ui/text_field.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/fields/text_field.h"
 
 #include <QComboBox>
 #include <QImage>

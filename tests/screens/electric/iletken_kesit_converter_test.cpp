@@ -3,8 +3,8 @@
 
 #include "core/decimal_text.h"
 #include "electric_screen_fixture.h"
-#include "ui/drop_down.h"
-#include "ui/text_field.h"
+#include "ui/fields/drop_down.h"
+#include "ui/fields/text_field.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -2,8 +2,8 @@
 #include "screens/electric/motor_calculators_screen.h"
 
 #include "electric_screen_fixture.h"
-#include "ui/expansion_tile.h"
-#include "ui/switch.h"
+#include "ui/page/expansion_tile.h"
+#include "ui/controls/switch.h"
 
 #include <QLineEdit>
 #include <QSet>

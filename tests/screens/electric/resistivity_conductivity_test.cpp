@@ -2,7 +2,7 @@
 #include "screens/electric/resistivity_conductivity_screen.h"
 
 #include "electric_screen_fixture.h"
-#include "ui/snack_bar.h"
+#include "ui/frame/snack_bar.h"
 
 #include <QTest>
 

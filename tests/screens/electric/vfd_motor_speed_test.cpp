@@ -2,7 +2,7 @@
 #include "screens/electric/vfd_motor_speed_screen.h"
 
 #include "electric_screen_fixture.h"
-#include "ui/switch.h"
+#include "ui/controls/switch.h"
 
 using namespace vfd;
 

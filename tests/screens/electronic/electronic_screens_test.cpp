@@ -21,14 +21,14 @@
 #include "platform/share_service.h"
 #include "screens/green_energy/battery_menu_screen.h"
 #include "support/ui_driver.h"
-#include "ui/app_bar.h"
-#include "ui/drop_down.h"
-#include "ui/icon_button.h"
-#include "ui/segmented_button.h"
-#include "ui/snack_bar.h"
-#include "ui/switch.h"
-#include "ui/tab_bar.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/fields/drop_down.h"
+#include "ui/controls/icon_button.h"
+#include "ui/controls/segmented_button.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/fields/text_field.h"
 
 #include <QComboBox>
 #include <QLabel>

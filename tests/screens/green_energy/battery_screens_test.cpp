@@ -5,12 +5,12 @@
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "screens/green_energy/pv_test_support.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/drop_down.h"
-#include "ui/switch.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/fields/drop_down.h"
+#include "ui/controls/switch.h"
 #include "support/layout_check.h"
-#include "ui/tab_bar.h"
+#include "ui/frame/tab_bar.h"
 
 #include <QApplication>
 #include <QTest>

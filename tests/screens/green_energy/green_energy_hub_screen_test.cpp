@@ -8,8 +8,8 @@
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/green_energy/wind_energy_screen.h"
 #include "support/ui_driver.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "screens/green_energy/hydro_energy_screen.h"
 
 #include "pv_test_support.h"
-#include "ui/switch.h"
-#include "ui/tab_bar.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tab_bar.h"
 
 #include <QLabel>
 #include <QTest>

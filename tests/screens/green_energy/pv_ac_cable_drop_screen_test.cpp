@@ -3,7 +3,7 @@
 #include "pdf/poppler.h"
 #include "platform/haptics.h"
 #include "pv_test_support.h"
-#include "ui/switch.h"
+#include "ui/controls/switch.h"
 
 #include <QComboBox>
 

@@ -3,7 +3,7 @@
 #include "core/decimal_text.h"
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
-#include "ui/dialog.h"
+#include "ui/overlays/dialog.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "screens/green_energy/pv_array_isc_screen.h"
 
 #include "pv_test_support.h"
-#include "ui/switch.h"
+#include "ui/controls/switch.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/decimal_text.h"
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
-#include "ui/switch.h"
+#include "ui/controls/switch.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/haptics.h"
 #include "platform/pdf_preview.h"
 #include "pv_test_support.h"
-#include "ui/app_bar.h"
+#include "ui/frame/app_bar.h"
 
 #include <QComboBox>
 

@@ -4,9 +4,9 @@
 #include "app/velmora_app.h"
 #include "pv_test_support.h"
 #include "support/layout_check.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
 
 #include <QTest>

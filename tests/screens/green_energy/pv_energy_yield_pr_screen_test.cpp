@@ -3,8 +3,8 @@
 #include "core/decimal_text.h"
 #include "pdf/poppler.h"
 #include "pv_test_support.h"
-#include "ui/comparison_bar_chart.h"
-#include "ui/switch.h"
+#include "ui/page/comparison_bar_chart.h"
+#include "ui/controls/switch.h"
 
 #include <QRegularExpression>
 

@@ -3,8 +3,8 @@
 #include "pdf/poppler.h"
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
-#include "ui/chip.h"
-#include "ui/drop_down.h"
+#include "ui/controls/chip.h"
+#include "ui/fields/drop_down.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>

@@ -4,8 +4,8 @@
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "support/line_height_check.h"
-#include "ui/dialog.h"
-#include "ui/switch.h"
+#include "ui/overlays/dialog.h"
+#include "ui/controls/switch.h"
 
 #include <QImage>
 #include <QLabel>

@@ -8,9 +8,9 @@
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "support/layout_check.h"
-#include "ui/chip.h"
-#include "ui/switch.h"
-#include "ui/text_area.h"
+#include "ui/controls/chip.h"
+#include "ui/controls/switch.h"
+#include "ui/fields/text_area.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -2,9 +2,9 @@
 
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
-#include "ui/dialog.h"
-#include "ui/drop_down.h"
-#include "ui/switch.h"
+#include "ui/overlays/dialog.h"
+#include "ui/fields/drop_down.h"
+#include "ui/controls/switch.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "pdf/document.h"
 #include "pdf/poppler.h"
 #include "pv_test_support.h"
-#include "ui/data_table.h"
+#include "ui/page/data_table.h"
 
 
 namespace {

@@ -4,7 +4,7 @@
 #include "support/drawn_text.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
-#include "ui/switch.h"
+#include "ui/controls/switch.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

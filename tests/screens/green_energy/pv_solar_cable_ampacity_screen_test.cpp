@@ -1,7 +1,7 @@
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
 
 #include "pv_test_support.h"
-#include "ui/status_box.h"
+#include "ui/page/status_box.h"
 
 #include <QComboBox>
 

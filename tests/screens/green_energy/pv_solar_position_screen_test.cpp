@@ -5,8 +5,8 @@
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "screens/green_energy/pv_solar_position.h"
-#include "ui/drop_down.h"
-#include "ui/switch.h"
+#include "ui/fields/drop_down.h"
+#include "ui/controls/switch.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -2,7 +2,7 @@
 
 #include "pdf/poppler.h"
 #include "pv_test_support.h"
-#include "ui/drop_down.h"
+#include "ui/fields/drop_down.h"
 
 #include <QComboBox>
 #include <QRegularExpression>

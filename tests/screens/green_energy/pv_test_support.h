@@ -8,12 +8,12 @@
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 #include "support/ui_driver.h"
-#include "ui/app_bar.h"
-#include "ui/fit_label.h"
-#include "ui/snack_bar.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/text/fit_label.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

@@ -1,9 +1,9 @@
 #include "screens/green_energy/wind_energy_screen.h"
 
 #include "pv_test_support.h"
-#include "ui/app_bar.h"
-#include "ui/switch.h"
-#include "ui/tab_bar.h"
+#include "ui/frame/app_bar.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tab_bar.h"
 
 namespace {
 

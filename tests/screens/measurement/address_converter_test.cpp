@@ -5,7 +5,7 @@
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
-#include "ui/status_box.h"
+#include "ui/page/status_box.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,10 +3,10 @@
 #include "screens/measurement/control_valve_calculator.h"
 #include "screens/measurement/control_valve_calculator_screen.h"
 #include "support/ui_driver.h"
-#include "ui/drop_down.h"
-#include "ui/status_box.h"
-#include "ui/text_field.h"
-#include "ui/switch.h"
+#include "ui/fields/drop_down.h"
+#include "ui/page/status_box.h"
+#include "ui/fields/text_field.h"
+#include "ui/controls/switch.h"
 
 #include <QComboBox>
 #include <QLabel>

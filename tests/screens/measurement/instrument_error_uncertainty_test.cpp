@@ -5,7 +5,7 @@
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
-#include "ui/result_row.h"
+#include "ui/page/result_row.h"
 
 #include <QComboBox>
 #include <QFrame>

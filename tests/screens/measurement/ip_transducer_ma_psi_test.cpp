@@ -6,7 +6,7 @@
 #include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
 #include "support/ui_driver.h"
-#include "ui/snack_bar.h"
+#include "ui/frame/snack_bar.h"
 
 #include <QTabBar>
 #include <gtest/gtest.h>

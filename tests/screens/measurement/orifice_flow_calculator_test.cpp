@@ -2,7 +2,7 @@
 #include "screens/measurement/orifice_flow_calculator.h"
 #include "screens/measurement/orifice_flow_calculator_screen.h"
 #include "support/ui_driver.h"
-#include "ui/drop_down.h"
+#include "ui/fields/drop_down.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "screens/measurement/pt100_table.h"
 #include "support/line_height_check.h"
 #include "support/ui_driver.h"
-#include "ui/drop_down.h"
+#include "ui/fields/drop_down.h"
 
 #include <QLabel>
 #include <QLineEdit>

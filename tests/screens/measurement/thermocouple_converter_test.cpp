@@ -4,7 +4,7 @@
 #include "screens/measurement/thermocouple_converter.h"
 #include "screens/measurement/thermocouple_converter_screen.h"
 #include "support/ui_driver.h"
-#include "ui/tab_bar.h"
+#include "ui/frame/tab_bar.h"
 
 #include <gtest/gtest.h>
 

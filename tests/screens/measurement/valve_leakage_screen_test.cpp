@@ -7,15 +7,15 @@
 #include "platform/print_service.h"
 #include "screens/measurement/valve_leakage_screen.h"
 #include "support/ui_driver.h"
-#include "ui/app_bar.h"
-#include "ui/card.h"
-#include "ui/fit_label.h"
-#include "ui/drop_down.h"
-#include "ui/result_row.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/layout/card.h"
+#include "ui/text/fit_label.h"
+#include "ui/fields/drop_down.h"
+#include "ui/page/result_row.h"
+#include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
 
-#include "ui/field_length.h"
+#include "ui/fields/field_length.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -12,12 +12,12 @@
 #include "support/failing_store.h"
 #include "support/layout_check.h"
 #include "support/screen_fixture.h"
-#include "ui/chip.h"
-#include "ui/expansion_tile.h"
-#include "ui/icon_button.h"
-#include "ui/switch.h"
-#include "ui/tab_bar.h"
-#include "ui/text_field.h"
+#include "ui/controls/chip.h"
+#include "ui/page/expansion_tile.h"
+#include "ui/controls/icon_button.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/fields/text_field.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "screens/metal/material_equivalent_finder_screen.h"
 
 #include "material_screen_test.h"
-#include "ui/chip.h"
-#include "ui/text_field.h"
+#include "ui/controls/chip.h"
+#include "ui/fields/text_field.h"
 
 #include <QLineEdit>
 #include <QTest>

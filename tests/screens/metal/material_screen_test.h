@@ -5,7 +5,7 @@
 
 #include "platform/assets.h"
 #include "support/screen_fixture.h"
-#include "ui/text_field.h"
+#include "ui/fields/text_field.h"
 
 #include <QLineEdit>
 #include <QTest>

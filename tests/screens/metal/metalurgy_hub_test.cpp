@@ -2,10 +2,10 @@
 #include "screens/metal/metalurgy_hub_screen.h"
 
 #include "material_screen_test.h"
-#include "ui/bottom_sheet.h"
-#include "ui/chip.h"
-#include "ui/list_tile.h"
-#include "ui/text_field.h"
+#include "ui/overlays/bottom_sheet.h"
+#include "ui/controls/chip.h"
+#include "ui/page/list_tile.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 #include <QLineEdit>

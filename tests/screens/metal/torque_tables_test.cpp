@@ -2,8 +2,8 @@
 #include "screens/metal/torque_tables_screen.h"
 
 #include "support/screen_fixture.h"
-#include "ui/data_table.h"
-#include "ui/tab_bar.h"
+#include "ui/page/data_table.h"
+#include "ui/frame/tab_bar.h"
 
 #include <QAbstractScrollArea>
 #include <QLabel>

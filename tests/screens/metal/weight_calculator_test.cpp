@@ -3,13 +3,13 @@
 
 #include "support/screen_fixture.h"
 #include "support/title_check.h"
-#include "ui/card.h"
-#include "ui/drop_down.h"
-#include "ui/expansion_tile.h"
-#include "ui/icon.h"
-#include "ui/segmented_button.h"
-#include "ui/tab_bar.h"
-#include "ui/text_field.h"
+#include "ui/layout/card.h"
+#include "ui/fields/drop_down.h"
+#include "ui/page/expansion_tile.h"
+#include "ui/kernel/icon.h"
+#include "ui/controls/segmented_button.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/fields/text_field.h"
 
 #include <QApplication>
 #include <QGraphicsEffect>

@@ -5,14 +5,14 @@
 #include "support/screen_fixture.h"
 #include "support/title_check.h"
 #include "platform/clipboard.h"
-#include "ui/accessibility.h"
-#include "ui/bottom_sheet.h"
-#include "ui/chip.h"
-#include "ui/drop_down.h"
-#include "ui/expansion_tile.h"
-#include "ui/icon_button.h"
-#include "ui/modal_layer.h"
-#include "ui/text_field.h"
+#include "ui/kernel/accessibility.h"
+#include "ui/overlays/bottom_sheet.h"
+#include "ui/controls/chip.h"
+#include "ui/fields/drop_down.h"
+#include "ui/page/expansion_tile.h"
+#include "ui/controls/icon_button.h"
+#include "ui/frame/modal_layer.h"
+#include "ui/fields/text_field.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -13,8 +13,8 @@
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
 #include "support/lazy_tabs.h"
-#include "ui/icon_button.h"
-#include "ui/modal_layer.h"
+#include "ui/controls/icon_button.h"
+#include "ui/frame/modal_layer.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -3,9 +3,9 @@
 
 #include "platform/clipboard.h"
 #include "process_test_support.h"
-#include "ui/card.h"
-#include "ui/switch.h"
-#include "ui/text_field.h"
+#include "ui/layout/card.h"
+#include "ui/controls/switch.h"
+#include "ui/fields/text_field.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 
 #include "core/decimal_text.h"
 #include "process_test_support.h"
-#include "ui/data_table.h"
+#include "ui/page/data_table.h"
 
 #include <QLineEdit>
 

@@ -4,9 +4,9 @@
 #include "platform/clipboard.h"
 #include "process_test_support.h"
 #include "screens/process/process_initial_inputs.h"
-#include "ui/app_bar.h"
-#include "ui/switch.h"
-#include "ui/text_field.h"
+#include "ui/frame/app_bar.h"
+#include "ui/controls/switch.h"
+#include "ui/fields/text_field.h"
 
 #include <QGraphicsEffect>
 #include <QLineEdit>

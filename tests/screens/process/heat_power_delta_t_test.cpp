@@ -2,8 +2,8 @@
 #include "screens/process/heat_power_delta_t_screen.h"
 
 #include "process_test_support.h"
-#include "ui/drop_down.h"
-#include "ui/switch.h"
+#include "ui/fields/drop_down.h"
+#include "ui/controls/switch.h"
 
 #include <QLineEdit>
 

@@ -3,7 +3,7 @@
 
 #include "platform/clipboard.h"
 #include "process_test_support.h"
-#include "ui/chip.h"
+#include "ui/controls/chip.h"
 
 #include <cmath>
 

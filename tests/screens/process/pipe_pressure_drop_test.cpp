@@ -2,7 +2,7 @@
 #include "screens/process/pipe_pressure_drop_screen.h"
 
 #include "process_test_support.h"
-#include "ui/text_field.h"
+#include "ui/fields/text_field.h"
 
 #include <QLineEdit>
 

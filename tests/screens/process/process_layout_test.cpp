@@ -14,7 +14,7 @@
 #include "screens/process/pid_tuning_wizard_screen.h"
 
 #include "process_test_support.h"
-#include "ui/switch.h"
+#include "ui/controls/switch.h"
 
 #include <QComboBox>
 #include <QLineEdit>

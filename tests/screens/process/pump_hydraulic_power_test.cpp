@@ -3,7 +3,7 @@
 
 #include "core/decimal_text.h"
 #include "process_test_support.h"
-#include "ui/switch.h"
+#include "ui/controls/switch.h"
 
 #include <QLineEdit>
 

@@ -3,7 +3,7 @@
 
 #include "core/decimal_text.h"
 #include "process_test_support.h"
-#include "ui/wrap_label.h"
+#include "ui/text/wrap_label.h"
 
 #include <QFontInfo>
 

@@ -3,8 +3,8 @@
 
 #include "process_test_support.h"
 #include "support/swipe_drag.h"
-#include "ui/card.h"
-#include "ui/tab_bar.h"
+#include "ui/layout/card.h"
+#include "ui/frame/tab_bar.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "core/decimal_text.h"
 #include "process_test_support.h"
 #include "screens/process/process_page_parts.h"
-#include "ui/segmented_button.h"
+#include "ui/controls/segmented_button.h"
 
 #include <QLineEdit>
 

@@ -9,8 +9,8 @@
 #include "screens/calibration/ph_calibration_screen.h"
 #include "screens/calibration/tacho_ppr_validation_screen.h"
 #include "screens/calibration/ultrasonic_flow_screen.h"
-#include "ui/expansion_tile.h"
-#include "ui/text_field.h"
+#include "ui/page/expansion_tile.h"
+#include "ui/fields/text_field.h"
 
 using calibration_shots::shoot;
 using calibration_shots::typeAt;

@@ -5,7 +5,7 @@
 #include "screens/green_energy/battery_storage_screen.h"
 #include "screens/green_energy/battery_tech_screen.h"
 #include "tools/shots/tool_shots.h"
-#include "ui/tab_bar.h"
+#include "ui/frame/tab_bar.h"
 
 #include <gtest/gtest.h>
 

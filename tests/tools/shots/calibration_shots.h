@@ -11,7 +11,7 @@
 #include "platform/share_service.h"
 #include "support/ui_driver.h"
 #include "tools/hold.h"
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -21,9 +21,9 @@
 #include "support/ui_driver.h"
 #include "tools/hold.h"
 #include "tools/shots/tool_shots.h"
-#include "ui/dialog.h"
-#include "ui/expansion_tile.h"
-#include "ui/tab_bar.h"
+#include "ui/overlays/dialog.h"
+#include "ui/page/expansion_tile.h"
+#include "ui/frame/tab_bar.h"
 
 #include <QDir>
 #include <QLineEdit>

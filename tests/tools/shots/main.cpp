@@ -7,7 +7,7 @@
 // $VELMORA_SHOTS_DIR when set). The sets are GoogleTest cases, so that their checks (a field
 // not found, a widget past the window's edge) report as a test's would; ctest does not run them.
 #include "platform/system_fonts.h"
-#include "ui/popup_look.h"
+#include "ui/frame/popup_look.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>

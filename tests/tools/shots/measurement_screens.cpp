@@ -21,8 +21,8 @@
 #include "support/screen_fixture.h"
 #include "support/ui_driver.h"
 #include "tools/hold.h"
-#include "ui/drop_down.h"
-#include "ui/switch.h"
+#include "ui/fields/drop_down.h"
+#include "ui/controls/switch.h"
 
 #include <QApplication>
 #include <QComboBox>

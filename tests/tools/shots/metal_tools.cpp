@@ -16,9 +16,9 @@
 #include "support/ui_driver.h"
 #include "tools/hold.h"
 #include "tools/shots/tool_shots.h"
-#include "ui/expansion_tile.h"
-#include "ui/tab_bar.h"
-#include "ui/text_field.h"
+#include "ui/page/expansion_tile.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/fields/text_field.h"
 
 #include <gtest/gtest.h>
 

@@ -23,9 +23,9 @@
 #include "screens/process/time_constant_response_screen.h"
 #include "support/ui_driver.h"
 #include "tools/shots/tool_shots.h"
-#include "ui/icon_button.h"
-#include "ui/switch.h"
-#include "ui/tab_bar.h"
+#include "ui/controls/icon_button.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tab_bar.h"
 
 #include <QAbstractButton>
 

@@ -12,8 +12,8 @@
 #include "screens/green_energy/pv_yearly_daylight_hours_screen.h"
 #include "support/ui_driver.h"
 #include "tools/shots/tool_shots.h"
-#include "ui/chip.h"
-#include "ui/text_field.h"
+#include "ui/controls/chip.h"
+#include "ui/fields/text_field.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

@@ -27,8 +27,8 @@
 #include "screens/green_energy/pv_temperature_effect_screen.h"
 #include "screens/green_energy/pv_yield_pr_screen.h"
 #include "tools/shots/tool_shots.h"
-#include "ui/switch.h"
-#include "ui/tab_bar.h"
+#include "ui/controls/switch.h"
+#include "ui/frame/tab_bar.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

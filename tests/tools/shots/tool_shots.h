@@ -3,7 +3,7 @@
 // Pictures of tool screens with a computed result, for looking at by hand: the screen is pushed
 // on a fresh window as a user would open it, filled in, and grabbed for each language and width.
 
-#include "ui/tool_screen.h"
+#include "ui/frame/tool_screen.h"
 
 #include <QString>
 #include <QStringList>
