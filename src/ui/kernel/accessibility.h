@@ -12,7 +12,8 @@ namespace ui {
 // Teaches the accessibility layer the kit's own controls: a clickable card is a button with a
 // press action, a tab of a TabBar a page tab, a switch a check box, an expansion header an
 // expandable button, a dialog, sheet or drawer a dialog named by its title. The widgets call it
-// when they need it; only the first call does something.
+// when they need it; only the first call does something. The interfaces, which know the kit's
+// widgets, are made in accessible/accessible_widgets.cpp, the room above them all.
 void installAccessibility();
 
 // A picture drawn where a control could be (an icon inside a field): it takes no click and no
