@@ -1,0 +1,123 @@
+// The welding guide's favourites and recents: the two lists kept between runs, and the
+// dialogs that list them.
+#include "screens/metal/welding_filler_guide_screen.h"
+
+#include "l10n/app_localizations.h"
+#include "platform/preferences.h"
+#include "screens/saved_lists.h"
+#include "ui/controls/chevron.h"
+#include "ui/overlays/dialog.h"
+#include "ui/layout/page_parts.h"
+#include "ui/kernel/style.h"
+#include "ui/theme/theme.h"
+#include "screens/metal/welding_filler_guide_parts.h"
+
+#include <QHash>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using welding::BaseMaterial;
+using namespace weld_page;
+
+namespace {
+
+constexpr int kMaxRecents = 25;
+
+} // namespace
+
+void WeldingFillerGuideScreen::pushRecent(const QString &id)
+{
+    platform::Preferences &store = platform::preferences();
+    // A longer list (a store that came with more) keeps its size: only its oldest entry goes.
+    const qsizetype limit = qMax<qsizetype>(kMaxRecents, m_recents.size());
+    m_recents.removeOne(id);
+    m_recents.prepend(id);
+    while (m_recents.size() > limit)
+        m_recents.removeLast();
+    m_recentsChip->setText(listTitle(false, AppLocalizations::of().weld_recents(), int(m_recents.size())));
+    store.setStringList(platform::PrefKey::WeldRecent, m_recents);
+    saved_lists::whenSaved(this);
+}
+
+void WeldingFillerGuideScreen::toggleFav(const QString &id)
+{
+    platform::Preferences &store = platform::preferences();
+    m_favs.toggle(id);
+    // The rows stay (one of them may be under the pressed mouse): only their stars change.
+    m_favsChip->setText(listTitle(true, AppLocalizations::of().weld_favorites(), int(m_favs.size())));
+    for (MaterialRow *row : m_rows)
+        markFavourite(row, m_favs.contains(m_db->materials[row->index()].id));
+    if (m_pane)
+        m_pane->setFavourite(m_favs.contains(m_pane->materialId()));
+    if (m_sheetPane)
+        m_sheetPane->setFavourite(m_favs.contains(m_sheetPane->materialId()));
+    store.setStringList(platform::PrefKey::WeldFavourites, m_favs.list());
+    saved_lists::whenSaved(this);
+}
+
+void WeldingFillerGuideScreen::openFavs()
+{
+    openMaterialDialog(true);
+}
+
+void WeldingFillerGuideScreen::openRecents()
+{
+    openMaterialDialog(false);
+}
+
+void WeldingFillerGuideScreen::openMaterialDialog(bool favourites)
+{
+    if (!m_db)
+        return;
+    const AppLocalizations &l = AppLocalizations::of();
+    QList<int> listed;
+    if (favourites) {
+        for (int i = 0; i < m_db->materials.size(); ++i)
+            if (m_favs.contains(m_db->materials[i].id))
+                listed.append(i);
+        std::stable_sort(listed.begin(), listed.end(),
+                         [this](int a, int b) { return m_db->materials[a].name < m_db->materials[b].name; });
+    } else {
+        QHash<QString, int> byId;
+        for (int i = 0; i < m_db->materials.size(); ++i)
+            byId.insert(m_db->materials[i].id, i);
+        for (const QString &id : m_recents)
+            if (const auto it = byId.constFind(id); it != byId.constEnd())
+                listed.append(it.value());
+    }
+    auto *dialog = new ui::Dialog(this);
+    dialog->setObjectName(favourites ? u"weldFavouritesDialog"_qs : u"weldRecentsDialog"_qs);
+    dialog->setHeadline(listTitle(favourites, favourites ? l.weld_favorites() : l.weld_recents(), int(listed.size())));
+    auto *content = new QWidget;
+    auto *rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    const QPointer<ui::Dialog> guard(dialog);
+    const std::shared_ptr<const welding::WeldingDb> db = m_db;
+    for (int i = 0; i < listed.size(); ++i) {
+        if (i > 0)
+            rows->addWidget(ui::divider());
+        const BaseMaterial &m = m_db->materials[listed[i]];
+        auto *tile = new ui::ListTile;
+        tile->setTitle(shownDesignation(m.name, currentCode() == u"ar"));
+        tile->setAccessibleName(m.name);
+        tile->setSubtitle(materialGroupName(m.group));
+        tile->setTrailingWidget(new ui::Chevron(theme::colors().onSurfaceVariant));
+        const int index = listed[i];
+        connect(tile, &QAbstractButton::clicked, this, [this, guard, db, index] {
+            if (guard)
+                guard->dismiss();
+            if (db == m_db)
+                openDetails(m_db->materials[index]);
+        });
+        rows->addWidget(tile);
+    }
+    QScrollArea *scroll = ui::scrollPage(dialog, content);
+    scroll->setMinimumHeight(qMin(360, int(listed.size()) * 64));
+    dialog->contentLayout()->addWidget(scroll);
+    dialog->addAction(l.weld_close(), 0);
+    dialog->openDialog();
+}
