@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -183,13 +184,45 @@ RecordList::Entry::Entry(BjiRecord r)
 void RecordList::prepend(const BjiRecord &record)
 {
     entries.emplace_front(record);
+    // A block of its own: the blocks a writer may hold stay as they are.
+    textBlocks.push_front(std::make_shared<const std::vector<QString>>(1, entries.front().json));
+    ++blockedTexts;
 }
 
 int RecordList::removeId(const QString &id)
 {
     const auto before = entries.size();
     std::erase_if(entries, [&id](const Entry &e) { return e.record.id == id; });
+    blockTexts();
     return int(before - entries.size());
+}
+
+namespace {
+
+// Texts in a block of a list read or made again: few blocks, none a long copy when made.
+constexpr std::size_t kBlock = 4096;
+
+// The entries' texts in blocks, newest first.
+std::deque<RecordList::TextBlock> textBlocksOf(const std::deque<RecordList::Entry> &entries)
+{
+    std::deque<RecordList::TextBlock> blocks;
+    for (std::size_t from = 0; from < entries.size(); from += kBlock) {
+        auto block = std::make_shared<std::vector<QString>>();
+        const std::size_t to = std::min(entries.size(), from + kBlock);
+        block->reserve(to - from);
+        for (std::size_t i = from; i < to; ++i)
+            block->push_back(entries[i].json);
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
+}
+
+} // namespace
+
+void RecordList::blockTexts()
+{
+    textBlocks = textBlocksOf(entries);
+    blockedTexts = entries.size();
 }
 
 RecordList readRecords(const std::optional<QString> &text, bool present)
@@ -216,13 +249,22 @@ bool RecordReader::read(int count)
         std::optional<Value> item = m_array->next();
         if (!item)
             break;
-        if (item->isObject())
+        if (item->isObject()) {
             m_list.entries.emplace_back(BjiRecord::fromJson(*item), core::json::write(*item));
-        else
+            // The blocks grow with the list, so that the last batch is no longer than the others.
+            if (!m_block)
+                m_block = std::make_shared<std::vector<QString>>();
+            m_block->push_back(m_list.entries.back().json);
+            if (m_block->size() == kBlock)
+                m_list.textBlocks.push_back(std::move(m_block));
+            ++m_list.blockedTexts;
+        } else
             m_list.otherItems.push_back(core::json::write(*item));
     }
     if (!m_array->finished() && !m_array->failed())
         return false;
+    if (m_block)
+        m_list.textBlocks.push_back(std::move(m_block));
     if (m_array->failed()) {
         m_list = RecordList{};
         m_list.unreadable = true;
@@ -238,14 +280,28 @@ QString writeRecords(const RecordList &list)
 
 std::function<QString()> recordsWriter(const RecordList &list)
 {
-    QStringList texts;
-    texts.reserve(qsizetype(list.entries.size() + list.otherItems.size()));
-    for (const RecordList::Entry &entry : list.entries)
-        texts << entry.json;
-    for (const QString &item : list.otherItems)
-        texts << item;
-    return [texts = std::move(texts)] {
-        return core::json::arrayText(texts.size(), [&texts](QString &out, qsizetype i) { out += texts[i]; });
+    // The blocks are shared, not copied text by text: a long list is no long step for one record.
+    std::vector<RecordList::TextBlock> blocks;
+    if (list.blockedTexts == list.entries.size()) {
+        blocks.assign(list.textBlocks.begin(), list.textBlocks.end());
+    } else {
+        const std::deque<RecordList::TextBlock> made = textBlocksOf(list.entries);
+        blocks.assign(made.begin(), made.end());
+    }
+    return [blocks = std::move(blocks), others = list.otherItems] {
+        // Where each block starts among the elements.
+        std::vector<qsizetype> starts{0};
+        for (const RecordList::TextBlock &block : blocks)
+            starts.push_back(starts.back() + qsizetype(block->size()));
+        const qsizetype records = starts.back();
+        return core::json::arrayText(records + qsizetype(others.size()), [&](QString &out, qsizetype i) {
+            if (i >= records) {
+                out += others[std::size_t(i - records)];
+                return;
+            }
+            const std::size_t b = std::size_t(std::upper_bound(starts.begin(), starts.end(), i) - starts.begin()) - 1;
+            out += (*blocks[b])[std::size_t(i - starts[b])];
+        });
     };
 }
 

@@ -95,10 +95,20 @@ struct RecordList
     std::vector<QString> otherItems;     // the compact texts of the elements that are not objects, in order
     bool unreadable = false;             // the stored value is no JSON array text
 
+    // The entries' texts again, newest first, in blocks that the writers made before share and
+    // that are never changed once made: a writer takes the blocks, not a copy of each text.
+    // Kept by prepend, removeId and the reader; a list whose entries changed otherwise (the
+    // count differs) is written from its entries.
+    using TextBlock = std::shared_ptr<const std::vector<QString>>;
+    std::deque<TextBlock> textBlocks;
+    std::size_t blockedTexts = 0;        // how many texts the blocks hold
+
     // A new record at the front.
     void prepend(const BjiRecord &record);
     // Removes every record of this id; returns how many went.
     int removeId(const QString &id);
+    // The blocks made again from the entries.
+    void blockTexts();
 };
 
 // Reads the stored value: nullopt text with present true means a value that is not a text.
@@ -118,6 +128,7 @@ public:
 private:
     std::unique_ptr<core::json::ArrayReader> m_array;
     RecordList m_list;
+    std::shared_ptr<std::vector<QString>> m_block; // the texts of the block being read
 };
 // The compact JSON array to store: the loaded records as their own objects, new ones by
 // toJson, then the other elements (the text core::json::write gives for that array).

@@ -121,11 +121,13 @@ TEST(FlangeRecords, UnreadableStoresGiveNoRecords)
     const Case cases[] = {
         {std::nullopt, false, false}, {u""_qs, true, false},          {u"  \n "_qs, true, false},
         {u"{\"id\":1}"_qs, true, true}, {u"[{\"id\":1"_qs, true, true}, {std::nullopt, true, true},
+        {u"[{\"id\":1},{\"id\":2},{\"id\":"_qs, true, true},
     };
     for (const Case &c : cases) {
         const RecordList list = readRecords(c.text, c.present);
         EXPECT_TRUE(list.entries.empty()) << c.text.value_or(u"(none)"_qs).toStdString();
         EXPECT_EQ(list.unreadable, c.unreadable) << c.text.value_or(u"(none)"_qs).toStdString();
+        EXPECT_EQ(writeRecords(list), u"[]"_qs) << c.text.value_or(u"(none)"_qs).toStdString();
     }
 }
 
@@ -173,6 +175,28 @@ TEST(FlangeRecords, WritingKeepsWhatWasStored)
     EXPECT_TRUE(written.endsWith(
         uR"(},{"id":"1","tag":"A","extra":{"k":[1,2]},"finalTorqueNm":"12","checklist":{"x":1}},7,null])"_qs))
         << written.toStdString();
+}
+
+TEST(FlangeRecords, AWriterWritesTheListAsItWasWhenMade)
+{
+    RecordList list = readRecords(uR"([{"id":"1"},7,{"id":"2"}])"_qs, true);
+    const std::function<QString()> before = recordsWriter(list);
+    BjiRecord fresh;
+    fresh.id = u"3"_qs;
+    list.prepend(fresh);
+    const std::function<QString()> added = recordsWriter(list);
+    EXPECT_EQ(list.removeId(u"1"_qs), 1);
+    list.prepend(fresh);
+    const QString freshText = list.entries.front().json;
+    EXPECT_EQ(before(), uR"([{"id":"1"},{"id":"2"},7])"_qs);
+    EXPECT_EQ(added(), u"["_qs + freshText + uR"(,{"id":"1"},{"id":"2"},7])"_qs);
+    EXPECT_EQ(writeRecords(list), u"["_qs + freshText + u',' + freshText + uR"(,{"id":"2"},7])"_qs);
+
+    // Entries filled in directly are written as they stand.
+    RecordList direct;
+    direct.entries.emplace_back(fresh);
+    direct.entries.emplace_back(BjiRecord{}, uR"({"id":"2"})"_qs);
+    EXPECT_EQ(writeRecords(direct), u"["_qs + freshText + uR"(,{"id":"2"}])"_qs);
 }
 
 TEST(FlangeRecords, ALongListIsWrittenAsItsObjectsWrittenWhole)
