@@ -324,11 +324,14 @@ TEST(MemoryPreferences, ScopedStoreIsTheApplicationsStoreUntilItEnds)
 // executable and read back by the next, under an application name of the tests' own.
 TEST(NativePreferences, ListsWrittenByOneRunAreReadByTheNext)
 {
-    const QString org = u"VelmoraTests"_qs, app = u"NativePreferences"_qs;
+    const QByteArray phase = qgetenv("VELMORA_NATIVE_STORE_RUN");
+    // The two runs use their parent's store.
+    const QString org = u"VelmoraTests"_qs,
+                  app = phase.isEmpty() ? testing_ui::storeOfThisRun(u"NativePreferences"_qs)
+                                        : qEnvironmentVariable("VELMORA_NATIVE_STORE_APP");
     // Lists of two, none and one entry: the store writes each kind its own way.
     const QStringList favourites{u"S235"_qs, u"1.4301, ç"_qs}, recent, substances{u"[{\"n\":\"H₂\"}]"_qs};
     const QString history = u"[{\"mpn\":\"A\",\"ts\":1}]"_qs, records = u"[{\"id\":\"7\"}]"_qs;
-    const QByteArray phase = qgetenv("VELMORA_NATIVE_STORE_RUN");
     if (phase == "write") {
         SettingsPreferences store(org, app);
         ASSERT_TRUE(store.setString(PrefKey::PartFinderHistory, history));
@@ -348,10 +351,11 @@ TEST(NativePreferences, ListsWrittenByOneRunAreReadByTheNext)
         return;
     }
     SettingsPreferences(org, app).clearAll();
-    const auto run = [](const char *which) {
+    const auto run = [&app](const char *which) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"VELMORA_NATIVE_STORE_RUN"_qs, QString::fromLatin1(which));
+        env.insert(u"VELMORA_NATIVE_STORE_APP"_qs, app);
         // The child runs this one case, whatever shard its parent is.
         env.remove(u"GTEST_TOTAL_SHARDS"_qs);
         env.remove(u"GTEST_SHARD_INDEX"_qs);
@@ -368,7 +372,7 @@ TEST(NativePreferences, ListsWrittenByOneRunAreReadByTheNext)
     run("write");
     run("read");
     SettingsPreferences(org, app).clearAll();
-    QFile::remove(SettingsPreferences(org, app).location());
+    testing_ui::removeStore(org, app);
 }
 
 namespace {
@@ -444,7 +448,7 @@ TEST(StoredText, ReadsTextsAndListsOnlyAndNoCountBeyondItsBytes)
 // the same; a damaged one reads as unreadable, costing no more than its own size.
 TEST(NativePreferences, ValuesQtWroteReadBackAndADamagedOneIsUnreadable)
 {
-    const QString org = u"VelmoraTests"_qs, app = u"NativeStoredValues"_qs;
+    const QString org = u"VelmoraTests"_qs, app = testing_ui::storeOfThisRun(u"NativeStoredValues"_qs);
     const QString nul(QChar(u'\0'));
     SettingsPreferences(org, app).clearAll();
     const QString huge(5 * 1024 * 1024, u'ж');
@@ -504,7 +508,7 @@ TEST(NativePreferences, ValuesQtWroteReadBackAndADamagedOneIsUnreadable)
         EXPECT_EQ(again.getString(PrefKey::FlangeRecords), huge);
     }
     SettingsPreferences(org, app).clearAll();
-    QFile::remove(SettingsPreferences(org, app).location());
+    testing_ui::removeStore(org, app);
 }
 
 namespace {

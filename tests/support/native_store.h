@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace testing_ui {
@@ -10,5 +11,17 @@ namespace testing_ui {
 // character; elsewhere the INI entry. Returns whether it was written.
 bool writeStoredText(const QString &organization, const QString &application, const QString &key,
                      const QString &text);
+
+// An application name of this process's own, `name` and the process's id: the system's store is
+// the user's, one for every process, and two test runs at the same time would otherwise write
+// each other's values between a write and its read.
+inline QString storeOfThisRun(const QString &name)
+{
+    return name + u'-' + QString::number(QCoreApplication::applicationPid());
+}
+
+// Removes what is left of the store of `organization`/`application`: its file, or on Windows its
+// registry key (which holds no key of its own).
+void removeStore(const QString &organization, const QString &application);
 
 } // namespace testing_ui

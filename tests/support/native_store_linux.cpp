@@ -1,7 +1,9 @@
 #include "support/native_store.h"
 
 #include "platform/preferences.h"
+#include "platform/settings_native.h"
 
+#include <QFile>
 #include <QSettings>
 
 namespace testing_ui {
@@ -18,6 +20,11 @@ bool writeStoredText(const QString &organization, const QString &application, co
     settings.setValue(key, entry);
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+void removeStore(const QString &organization, const QString &application)
+{
+    QFile::remove(platform::native::userStoreLocation(organization, application));
 }
 
 } // namespace testing_ui

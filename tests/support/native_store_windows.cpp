@@ -22,4 +22,10 @@ bool writeStoredText(const QString &organization, const QString &application, co
     return status == ERROR_SUCCESS;
 }
 
+void removeStore(const QString &organization, const QString &application)
+{
+    const QString path = u"Software\\"_qs + organization + u'\\' + application;
+    RegDeleteKeyW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()));
+}
+
 } // namespace testing_ui
