@@ -1,0 +1,383 @@
+#include "screens/process/atex_helper_screen.h"
+
+#include "core/decimal_text.h"
+#include "core/text_cut.h"
+#include "l10n/app_localizations.h"
+#include "platform/preferences.h"
+#include "screens/process/atex_helper_screen_parts.h"
+#include "screens/saved_lists.h"
+#include "ui/accessibility.h"
+#include "ui/bottom_sheet.h"
+#include "ui/card.h"
+#include "ui/dialog.h"
+#include "ui/drop_down.h"
+#include "ui/form_grid.h"
+#include "ui/growing_rows.h"
+#include "ui/icon.h"
+#include "ui/icon_button.h"
+#include "ui/lazy_pages.h"
+#include "ui/page_parts.h"
+#include "ui/snack_bar.h"
+#include "ui/style.h"
+#include "ui/text_field.h"
+#include "ui/theme/theme.h"
+#include "ui/wrap_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using atex::SubstancePreset;
+using atex_page::shownSubstLabel;
+
+namespace {
+
+QString substLabel(const AppLocalizations &l, const SubstancePreset &p)
+{
+    if (p.id.startsWith(u"custom:")) {
+        const QString name = p.customName.value_or(QString()).trimmed();
+        return name.isEmpty() ? l.atex_subst_custom() : name;
+    }
+    static const QMap<QString, QString (AppLocalizations::*)() const> keys{
+        {u"manual"_qs, &AppLocalizations::atex_subst_manual},
+        {u"hydrogen"_qs, &AppLocalizations::atex_subst_hydrogen},
+        {u"acetylene"_qs, &AppLocalizations::atex_subst_acetylene},
+        {u"methane"_qs, &AppLocalizations::atex_subst_methane},
+        {u"propane"_qs, &AppLocalizations::atex_subst_propane},
+        {u"ethanol"_qs, &AppLocalizations::atex_subst_ethanol},
+        {u"gasoline"_qs, &AppLocalizations::atex_subst_gasoline},
+        {u"toluene"_qs, &AppLocalizations::atex_subst_toluene},
+        {u"flour_dust"_qs, &AppLocalizations::atex_subst_flour_dust},
+        {u"sugar_dust"_qs, &AppLocalizations::atex_subst_sugar_dust},
+        {u"coal_dust"_qs, &AppLocalizations::atex_subst_coal_dust},
+        {u"aluminum_dust"_qs, &AppLocalizations::atex_subst_aluminum_dust},
+        {u"wood_dust"_qs, &AppLocalizations::atex_subst_wood_dust},
+    };
+    if (const auto it = keys.find(p.id); it != keys.end())
+        return (l.*(it.value()))();
+    return p.customName.value_or(p.id);
+}
+
+// A name as a drop-down entry or a card shows it: no more than a wide line holds, "…" after a
+// longer one (a store may hold a name of megabytes), kept whole in the list.
+constexpr int kShownNameChars = 160;
+
+} // namespace
+
+namespace atex_page {
+
+QString shownSubstLabel(const AppLocalizations &l, const SubstancePreset &p)
+{
+    return core::cutText(substLabel(l, p), kShownNameChars);
+}
+
+} // namespace atex_page
+
+namespace {
+
+QString wholeDegrees(const std::optional<double> &v)
+{
+    return v ? core::toFixed(*v, 0) : u"-"_qs;
+}
+
+} // namespace
+
+namespace atex_page {
+
+// The substance manager: a working copy of the list, edited here and handed back on Save & Close.
+class SubstanceSheet : public QWidget
+{
+public:
+    using Save = std::function<bool(const std::vector<SubstancePreset> &)>;
+    using Label = std::function<QString(const SubstancePreset &)>;
+
+    SubstanceSheet(std::vector<SubstancePreset> items, Save onSave, Label labelOf, const AppLocalizations &l)
+        : m_list(std::move(items))
+        , m_onSave(std::move(onSave))
+        , m_labelOf(std::move(labelOf))
+    {
+        setObjectName(u"substanceManager"_qs);
+        atex::sortPresets(m_list);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(16, 8, 16, 16);
+        layout->setSpacing(12);
+        QLabel *title = ui::titleLabel(18, QFont::Black);
+        title->setText(l.atex_subst_list_title());
+        layout->addWidget(title);
+        // Two equal columns, each as high as its wrapped label needs.
+        auto *buttons = new ui::FormGrid(1);
+        buttons->setSpacing(10, 10);
+        auto *add = new ui::WrapButton(ui::escapeMnemonic(l.atex_btn_new_subst()));
+        add->setIcon(ui::Icon::qicon(u"add", 18, Qt::white));
+        auto *save = new ui::WrapButton(ui::escapeMnemonic(l.atex_btn_save_close()));
+        ui::setButtonVariant(save, ui::ButtonVariant::Outlined);
+        save->setIcon(ui::Icon::qicon(u"save", 18, theme::colors().primary));
+        buttons->addCell(add);
+        buttons->addCell(save);
+        layout->addWidget(buttons);
+        m_cards = new QVBoxLayout;
+        m_cards->setSpacing(6);
+        layout->addLayout(m_cards);
+        // A long list makes its cards as the sheet scrolls to them.
+        m_rows = new ui::GrowingRows(m_cards, this);
+        layout->addStretch(1);
+        m_texts = {l.atex_new_subst_title(), l.atex_edit_subst_title(), l.atex_subst_name(), l.atex_ait_gas(),
+                   l.atex_ait_cloud(), l.atex_ait_layer()};
+        connect(add, &QPushButton::clicked, this, [this] { addOrEdit(nullptr); });
+        connect(save, &QPushButton::clicked, this, [this] {
+            if (!m_onSave(m_list))
+                return; // the page has ended
+            if (m_close)
+                m_close();
+        });
+        rebuild();
+    }
+
+    void setCloser(std::function<void()> close) { m_close = std::move(close); }
+
+private:
+    void rebuild()
+    {
+        m_rows->reset(int(m_list.size()), [this](int i) { return QWidgetList{card(m_list[size_t(i)])}; });
+    }
+
+    QWidget *card(const SubstancePreset &p)
+    {
+        auto *card = new ui::Card;
+        card->setElevation(0);
+        card->setRadius(12);
+        card->setPadding(10);
+        card->setBorderColor(theme::colors().outlineVariant);
+        auto *row = new QHBoxLayout;
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        // Plain texts of a list, not results: labels of the same text measure once for all cards.
+        QLabel *name = ui::styledLabel({.weight = QFont::Bold});
+        name->setText(m_labelOf(p));
+        QLabel *line = ui::plainLabel();
+        line->setText(u"G:"_qs + wholeDegrees(p.gasAitC) + u" | C:"_qs + wholeDegrees(p.dustCloudAitC) + u" | L:"_qs
+                      + wholeDegrees(p.dustLayerAitC));
+        texts->addWidget(name);
+        texts->addWidget(line);
+        row->addLayout(texts, 1);
+        // Each row's buttons say which substance they act on.
+        const AppLocalizations &l10n = AppLocalizations::of();
+        auto *edit = new ui::IconButton(ui::Icon::material(u"edit"), ui::itemName(l10n.atex_edit_subst_title(), name->text()));
+        auto *remove = new ui::IconButton(ui::Icon::material(u"delete"), ui::itemName(l10n.part_msg_8(), name->text()));
+        const bool manual = p.id == atex::kManualId;
+        edit->setEnabled(!manual);
+        remove->setEnabled(!manual);
+        row->addWidget(edit);
+        row->addWidget(remove);
+        card->contentLayout()->addLayout(row);
+        const QString id = p.id;
+        connect(edit, &QToolButton::clicked, this, [this, id] {
+            const auto it = std::find_if(m_list.begin(), m_list.end(), [&id](const SubstancePreset &s) { return s.id == id; });
+            if (it != m_list.end()) {
+                const SubstancePreset copy = *it;
+                addOrEdit(&copy);
+            }
+        });
+        connect(remove, &QToolButton::clicked, this, [this, id] {
+            const auto it = std::find_if(m_list.begin(), m_list.end(), [&id](const SubstancePreset &s) { return s.id == id; });
+            if (it != m_list.end())
+                m_list.erase(it);
+            QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+        });
+        return card;
+    }
+
+    void addOrEdit(const SubstancePreset *edit)
+    {
+        auto *dialog = new ui::Dialog(this);
+        dialog->setHeadline(edit ? m_texts[1] : m_texts[0]);
+        auto *column = new QWidget;
+        auto *fields = new QVBoxLayout(column);
+        fields->setContentsMargins(0, 0, 0, 0);
+        fields->setSpacing(8);
+        auto *name = new ui::TextField(m_texts[2]);
+        name->setText(edit ? edit->customName.value_or(QString()) : QString());
+        const auto number = [](const QString &label, const std::optional<double> &v) {
+            ui::NumberField *f = ui::numberField(v ? core::toFixed(*v, 0) : QString());
+            f->setLabel(label);
+            return f;
+        };
+        ui::NumberField *gas = number(m_texts[3], edit ? edit->gasAitC : std::nullopt);
+        ui::NumberField *cloud = number(m_texts[4], edit ? edit->dustCloudAitC : std::nullopt);
+        ui::NumberField *layer = number(m_texts[5], edit ? edit->dustLayerAitC : std::nullopt);
+        for (QWidget *w : std::initializer_list<QWidget *>{name, gas, cloud, layer})
+            fields->addWidget(w);
+        dialog->contentLayout()->addWidget(ui::scrollPage(dialog, column));
+        dialog->addAction(u"Cancel"_qs, 0);
+        dialog->addAction(u"Save"_qs, 1, true);
+        const std::optional<SubstancePreset> original = edit ? std::optional<SubstancePreset>(*edit) : std::nullopt;
+        connect(dialog, &ui::Dialog::answered, this, [this, original, name, gas, cloud, layer](int result) {
+            if (result != 1)
+                return;
+            const QString trimmed = name->text().trimmed();
+            if (trimmed.isEmpty())
+                return;
+            SubstancePreset p;
+            p.id = original ? original->id : atex::newCustomId();
+            if (!original || original->id.startsWith(u"custom:"))
+                p.customName = trimmed;
+            p.gasAitC = atex::readNumber(gas->text());
+            p.dustCloudAitC = atex::readNumber(cloud->text());
+            p.dustLayerAitC = atex::readNumber(layer->text());
+            if (!original) {
+                m_list.push_back(p);
+            } else {
+                const auto it = std::find_if(m_list.begin(), m_list.end(), [&p](const SubstancePreset &s) { return s.id == p.id; });
+                if (it != m_list.end())
+                    *it = p;
+            }
+            atex::sortPresets(m_list);
+            rebuild();
+        });
+        dialog->openDialog();
+    }
+
+    std::vector<SubstancePreset> m_list;
+    Save m_onSave;
+    Label m_labelOf;
+    std::function<void()> m_close;
+    QVBoxLayout *m_cards = nullptr;
+    ui::GrowingRows *m_rows = nullptr;
+    QStringList m_texts;
+};
+
+} // namespace atex_page
+
+// ---- Substances ----------------------------------------------------------------------------
+
+void AtexHelperScreen::loadSubstances()
+{
+    platform::Preferences &store = platform::preferences();
+    const std::optional<QString> text = store.getString(platform::PrefKey::AtexSubstances);
+    atex::StoredSubstances loaded = atex::readStoredSubstances(text);
+    // A value of another kind under the key is left alone, as unreadable text is.
+    if (!text && store.contains(platform::PrefKey::AtexSubstances))
+        loaded.writeBack = false;
+    if (loaded.writeBack) {
+        // A list stored as it would be written is not written again.
+        const QString written = atex::substancesToJson(loaded.presets, loaded.kept);
+        if (!text || written != *text)
+            store.setString(platform::PrefKey::AtexSubstances, written);
+    }
+    m_keptSubstances = loaded.kept;
+    m_substances = std::move(loaded.presets);
+    if (!substanceById(m_builderSubstId) || substanceById(m_builderSubstId)->id != m_builderSubstId)
+        m_builderSubstId = atex::kManualId;
+    if (!substanceById(m_parserSubstId) || substanceById(m_parserSubstId)->id != m_parserSubstId)
+        m_parserSubstId = atex::kManualId;
+}
+
+bool AtexHelperScreen::saveSubstances(const std::vector<SubstancePreset> &list)
+{
+    // The text of a long list is made on the store's thread, from a copy of the entries.
+    return platform::preferences().setStringFrom(platform::PrefKey::AtexSubstances,
+                                                 [list, kept = m_keptSubstances] { return atex::substancesToJson(list, kept); });
+}
+
+const SubstancePreset *AtexHelperScreen::substanceById(const QString &id) const
+{
+    for (const SubstancePreset &p : m_substances)
+        if (p.id == id)
+            return &p;
+    return m_substances.empty() ? nullptr : &m_substances.front();
+}
+
+void AtexHelperScreen::applySubstance(const QString &id, bool builder)
+{
+    const SubstancePreset *p = substanceById(id);
+    if (!p)
+        return;
+    (builder ? m_builderSubstId : m_parserSubstId) = id;
+    if (!builder)
+        m_pages->page(1);
+    ui::NumberField *gas = builder ? m_aitGasCtrl : m_pAitGasCtrl;
+    ui::NumberField *cloud = builder ? m_aitCloudCtrl : m_pAitCloudCtrl;
+    ui::NumberField *layer = builder ? m_aitLayerCtrl : m_pAitLayerCtrl;
+    const SubstancePreset preset = *p;
+    m_refreshing = true;
+    if (preset.gasAitC)
+        gas->setText(core::toFixed(std::round(*preset.gasAitC), 0));
+    if (preset.dustCloudAitC)
+        cloud->setText(core::toFixed(std::round(*preset.dustCloudAitC), 0));
+    if (preset.dustLayerAitC)
+        layer->setText(core::toFixed(std::round(*preset.dustLayerAitC), 0));
+    m_refreshing = false;
+    refresh();
+}
+
+// The drop-down reads the list's labels as it shows them: a list of 100,000s is no long step.
+void AtexHelperScreen::refreshSubstanceDropDown(ui::DropDown *dd, const QString &selected)
+{
+    const int count = int(m_substances.size());
+    int current = count > 0 ? 0 : -1;
+    for (int i = 0; i < count; ++i)
+        if (m_substances[std::size_t(i)].id == selected) {
+            current = i;
+            break;
+        }
+    const QSignalBlocker block(dd->combo());
+    const auto preset = [this](int i) {
+        return std::size_t(i) < m_substances.size() ? &m_substances[std::size_t(i)] : nullptr;
+    };
+    dd->setItemSource(
+        count,
+        [preset](int i) {
+            const SubstancePreset *p = preset(i);
+            return p ? shownSubstLabel(AppLocalizations::of(), *p) : QString();
+        },
+        [preset](int i) {
+            const SubstancePreset *p = preset(i);
+            return p ? QVariant(p->id) : QVariant();
+        },
+        current);
+    dd->setEnabled(count > 0);
+    dd->combo()->setMaxVisibleItems(12);
+}
+
+bool AtexHelperScreen::installSubstances(const std::vector<SubstancePreset> &edited)
+{
+    std::vector<SubstancePreset> list = edited;
+    atex::ensureManual(list);
+    atex::sortPresets(list);
+    // The list is in use for the session whether or not the write reaches the user's settings;
+    // a write that does not says why instead of "Saved.".
+    saveSubstances(list);
+    m_substances = std::move(list);
+    const auto has = [this](const QString &id) {
+        return std::any_of(m_substances.begin(), m_substances.end(), [&id](const SubstancePreset &p) { return p.id == id; });
+    };
+    if (!has(m_builderSubstId))
+        m_builderSubstId = atex::kManualId;
+    if (!has(m_parserSubstId))
+        m_parserSubstId = atex::kManualId;
+    refresh();
+    saved_lists::whenSaved(this, [this] { ui::SnackBar::show(this, u"Saved."_qs); });
+    return true;
+}
+
+void AtexHelperScreen::openSubstanceManager()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const QPointer<AtexHelperScreen> self(this);
+    const AppLocalizations *catalogue = &l;
+    auto *body = new atex_page::SubstanceSheet(
+        m_substances,
+        [self](const std::vector<SubstancePreset> &list) { return self && self->installSubstances(list); },
+        [catalogue](const SubstancePreset &p) { return shownSubstLabel(*catalogue, p); }, l);
+    ui::BottomSheet *sheet = ui::BottomSheet::open(this, body, 0.78);
+    sheet->setObjectName(u"substanceSheet"_qs);
+    const QPointer<ui::BottomSheet> guard(sheet);
+    body->setCloser([guard] {
+        if (guard)
+            guard->dismiss();
+    });
+}
