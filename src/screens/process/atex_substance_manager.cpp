@@ -1,6 +1,7 @@
 #include "screens/process/atex_helper_screen.h"
 
 #include "core/decimal_text.h"
+#include "core/release_later.h"
 #include "core/text_cut.h"
 #include "l10n/app_localizations.h"
 #include "platform/preferences.h"
@@ -88,20 +89,23 @@ QString wholeDegrees(const std::optional<double> &v)
 
 namespace atex_page {
 
-// The substance manager: a working copy of the list, edited here and handed back on Save & Close.
+// The substance manager: the page's list, shown until the first edit makes a working copy of it,
+// which is handed back on Save & Close. The list is put in order (the manual entry first) and
+// stays so.
 class SubstanceSheet : public QWidget
 {
 public:
-    using Save = std::function<bool(const std::vector<SubstancePreset> &)>;
+    using Save = std::function<bool(const atex::SubstanceList &)>;
     using Label = std::function<QString(const SubstancePreset &)>;
 
-    SubstanceSheet(std::vector<SubstancePreset> items, Save onSave, Label labelOf, const AppLocalizations &l)
+    SubstanceSheet(atex::SubstanceList items, bool inOrder, Save onSave, Label labelOf, const AppLocalizations &l)
         : m_list(std::move(items))
         , m_onSave(std::move(onSave))
         , m_labelOf(std::move(labelOf))
     {
         setObjectName(u"substanceManager"_qs);
-        atex::sortPresets(m_list);
+        if (!inOrder)
+            atex::sortPresets(edited());
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(16, 8, 16, 16);
         layout->setSpacing(12);
@@ -131,10 +135,19 @@ public:
         connect(save, &QPushButton::clicked, this, [this] {
             if (!m_onSave(m_list))
                 return; // the page has ended
+            // The page holds the list now: a later edit works on a copy of it.
+            m_own.reset();
             if (m_close)
                 m_close();
         });
         rebuild();
+    }
+
+    ~SubstanceSheet() override
+    {
+        // The last holder of a list of 100,000s frees it off this thread.
+        core::releaseLater(std::move(m_own));
+        core::releaseLater(std::move(m_list));
     }
 
     void setCloser(std::function<void()> close) { m_close = std::move(close); }
@@ -142,7 +155,17 @@ public:
 private:
     void rebuild()
     {
-        m_rows->reset(int(m_list.size()), [this](int i) { return QWidgetList{card(m_list[size_t(i)])}; });
+        m_rows->reset(int(m_list->size()), [this](int i) { return QWidgetList{card((*m_list)[size_t(i)])}; });
+    }
+
+    // The working copy, made at the first edit.
+    std::vector<SubstancePreset> &edited()
+    {
+        if (!m_own) {
+            m_own = std::make_shared<std::vector<SubstancePreset>>(*m_list);
+            core::releaseLater(std::exchange(m_list, m_own));
+        }
+        return *m_own;
     }
 
     QWidget *card(const SubstancePreset &p)
@@ -176,16 +199,17 @@ private:
         card->contentLayout()->addLayout(row);
         const QString id = p.id;
         connect(edit, &QToolButton::clicked, this, [this, id] {
-            const auto it = std::find_if(m_list.begin(), m_list.end(), [&id](const SubstancePreset &s) { return s.id == id; });
-            if (it != m_list.end()) {
+            const auto it = std::find_if(m_list->begin(), m_list->end(), [&id](const SubstancePreset &s) { return s.id == id; });
+            if (it != m_list->end()) {
                 const SubstancePreset copy = *it;
                 addOrEdit(&copy);
             }
         });
         connect(remove, &QToolButton::clicked, this, [this, id] {
-            const auto it = std::find_if(m_list.begin(), m_list.end(), [&id](const SubstancePreset &s) { return s.id == id; });
-            if (it != m_list.end())
-                m_list.erase(it);
+            std::vector<SubstancePreset> &list = edited();
+            const auto it = std::find_if(list.begin(), list.end(), [&id](const SubstancePreset &s) { return s.id == id; });
+            if (it != list.end())
+                list.erase(it);
             QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
         });
         return card;
@@ -228,20 +252,23 @@ private:
             p.gasAitC = atex::readNumber(gas->text());
             p.dustCloudAitC = atex::readNumber(cloud->text());
             p.dustLayerAitC = atex::readNumber(layer->text());
+            std::vector<SubstancePreset> &list = edited();
             if (!original) {
-                m_list.push_back(p);
+                // Where a stable sort would put it, after any entry of the same id.
+                list.insert(std::upper_bound(list.begin(), list.end(), p, atex::presetBefore), p);
             } else {
-                const auto it = std::find_if(m_list.begin(), m_list.end(), [&p](const SubstancePreset &s) { return s.id == p.id; });
-                if (it != m_list.end())
+                // The same id: the entry keeps its place.
+                const auto it = std::find_if(list.begin(), list.end(), [&p](const SubstancePreset &s) { return s.id == p.id; });
+                if (it != list.end())
                     *it = p;
             }
-            atex::sortPresets(m_list);
             rebuild();
         });
         dialog->openDialog();
     }
 
-    std::vector<SubstancePreset> m_list;
+    atex::SubstanceList m_list;
+    std::shared_ptr<std::vector<SubstancePreset>> m_own;
     Save m_onSave;
     Label m_labelOf;
     std::function<void()> m_close;
@@ -269,26 +296,42 @@ void AtexHelperScreen::loadSubstances()
             store.setString(platform::PrefKey::AtexSubstances, written);
     }
     m_keptSubstances = loaded.kept;
-    m_substances = std::move(loaded.presets);
+    // The built-ins alone come in their table order.
+    m_substancesInOrder = std::is_sorted(loaded.presets.begin(), loaded.presets.end(), atex::presetBefore);
+    core::releaseLater(
+        std::exchange(m_substances, std::make_shared<const std::vector<SubstancePreset>>(std::move(loaded.presets))));
     if (!substanceById(m_builderSubstId) || substanceById(m_builderSubstId)->id != m_builderSubstId)
         m_builderSubstId = atex::kManualId;
     if (!substanceById(m_parserSubstId) || substanceById(m_parserSubstId)->id != m_parserSubstId)
         m_parserSubstId = atex::kManualId;
 }
 
-bool AtexHelperScreen::saveSubstances(const std::vector<SubstancePreset> &list)
+bool AtexHelperScreen::saveSubstances(atex::SubstanceList list)
 {
-    // The text of a long list is made on the store's thread, from a copy of the entries.
-    return platform::preferences().setStringFrom(platform::PrefKey::AtexSubstances,
-                                                 [list, kept = m_keptSubstances] { return atex::substancesToJson(list, kept); });
+    // The text of a long list is made on the store's thread, from the list the page holds.
+    return platform::preferences().setStringFrom(
+        platform::PrefKey::AtexSubstances,
+        [list = std::move(list), kept = m_keptSubstances] { return atex::substancesToJson(*list, kept); });
+}
+
+int AtexHelperScreen::substanceIndex(const QString &id) const
+{
+    const std::vector<SubstancePreset> &list = *m_substances;
+    if (!m_substancesInOrder) {
+        const auto it = std::find_if(list.begin(), list.end(), [&id](const SubstancePreset &p) { return p.id == id; });
+        return it != list.end() ? int(it - list.begin()) : -1;
+    }
+    const auto it = std::lower_bound(list.begin(), list.end(), SubstancePreset{id}, atex::presetBefore);
+    return it != list.end() && it->id == id ? int(it - list.begin()) : -1;
 }
 
 const SubstancePreset *AtexHelperScreen::substanceById(const QString &id) const
 {
-    for (const SubstancePreset &p : m_substances)
-        if (p.id == id)
-            return &p;
-    return m_substances.empty() ? nullptr : &m_substances.front();
+    const std::vector<SubstancePreset> &list = *m_substances;
+    const int i = substanceIndex(id);
+    if (i >= 0)
+        return &list[std::size_t(i)];
+    return list.empty() ? nullptr : &list.front();
 }
 
 void AtexHelperScreen::applySubstance(const QString &id, bool builder)
@@ -317,16 +360,13 @@ void AtexHelperScreen::applySubstance(const QString &id, bool builder)
 // The drop-down reads the list's labels as it shows them: a list of 100,000s is no long step.
 void AtexHelperScreen::refreshSubstanceDropDown(ui::DropDown *dd, const QString &selected)
 {
-    const int count = int(m_substances.size());
-    int current = count > 0 ? 0 : -1;
-    for (int i = 0; i < count; ++i)
-        if (m_substances[std::size_t(i)].id == selected) {
-            current = i;
-            break;
-        }
+    const int count = int(m_substances->size());
+    const int found = substanceIndex(selected);
+    const int current = found >= 0 ? found : count > 0 ? 0 : -1;
     const QSignalBlocker block(dd->combo());
+    // The page's list at the time of asking: a list replaced is read no more.
     const auto preset = [this](int i) {
-        return std::size_t(i) < m_substances.size() ? &m_substances[std::size_t(i)] : nullptr;
+        return std::size_t(i) < m_substances->size() ? &(*m_substances)[std::size_t(i)] : nullptr;
     };
     dd->setItemSource(
         count,
@@ -343,21 +383,26 @@ void AtexHelperScreen::refreshSubstanceDropDown(ui::DropDown *dd, const QString 
     dd->combo()->setMaxVisibleItems(12);
 }
 
-bool AtexHelperScreen::installSubstances(const std::vector<SubstancePreset> &edited)
+bool AtexHelperScreen::installSubstances(atex::SubstanceList edited)
 {
-    std::vector<SubstancePreset> list = edited;
-    atex::ensureManual(list);
-    atex::sortPresets(list);
+    // The manager keeps the list in order, so that the manual entry is first where it is at all;
+    // a list without it gets it.
+    if (edited->empty() || edited->front().id != atex::kManualId) {
+        std::vector<SubstancePreset> list = *edited;
+        atex::ensureManual(list);
+        atex::sortPresets(list);
+        edited = std::make_shared<const std::vector<SubstancePreset>>(std::move(list));
+    }
+    Q_ASSERT(std::is_sorted(edited->begin(), edited->end(), atex::presetBefore));
     // The list is in use for the session whether or not the write reaches the user's settings;
     // a write that does not says why instead of "Saved.".
-    saveSubstances(list);
-    m_substances = std::move(list);
-    const auto has = [this](const QString &id) {
-        return std::any_of(m_substances.begin(), m_substances.end(), [&id](const SubstancePreset &p) { return p.id == id; });
-    };
-    if (!has(m_builderSubstId))
+    saveSubstances(edited);
+    // The list replaced may be the last hold on 100,000s of entries.
+    core::releaseLater(std::exchange(m_substances, std::move(edited)));
+    m_substancesInOrder = true;
+    if (substanceIndex(m_builderSubstId) < 0)
         m_builderSubstId = atex::kManualId;
-    if (!has(m_parserSubstId))
+    if (substanceIndex(m_parserSubstId) < 0)
         m_parserSubstId = atex::kManualId;
     refresh();
     saved_lists::whenSaved(this, [this] { ui::SnackBar::show(this, u"Saved."_qs); });
@@ -370,8 +415,8 @@ void AtexHelperScreen::openSubstanceManager()
     const QPointer<AtexHelperScreen> self(this);
     const AppLocalizations *catalogue = &l;
     auto *body = new atex_page::SubstanceSheet(
-        m_substances,
-        [self](const std::vector<SubstancePreset> &list) { return self && self->installSubstances(list); },
+        m_substances, m_substancesInOrder,
+        [self](const atex::SubstanceList &list) { return self && self->installSubstances(list); },
         [catalogue](const SubstancePreset &p) { return shownSubstLabel(*catalogue, p); }, l);
     ui::BottomSheet *sheet = ui::BottomSheet::open(this, body, 0.78);
     sheet->setObjectName(u"substanceSheet"_qs);
