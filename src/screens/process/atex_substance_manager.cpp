@@ -357,7 +357,8 @@ void AtexHelperScreen::applySubstance(const QString &id, bool builder)
     refresh();
 }
 
-// The drop-down reads the list's labels as it shows them: a list of 100,000s is no long step.
+// The drop-down reads the list's labels as it shows them, and measures the few longest for the
+// list's width: a list of 100,000s is no long step.
 void AtexHelperScreen::refreshSubstanceDropDown(ui::DropDown *dd, const QString &selected)
 {
     const int count = int(m_substances->size());
@@ -378,7 +379,27 @@ void AtexHelperScreen::refreshSubstanceDropDown(ui::DropDown *dd, const QString 
             const SubstancePreset *p = preset(i);
             return p ? QVariant(p->id) : QVariant();
         },
-        current);
+        current,
+        [this] {
+            // A named custom entry shows its name, cut: the widest label is among the longest
+            // names and the other entries' labels, which are counted without making the names'.
+            constexpr std::size_t kCandidates = 64;
+            const std::vector<SubstancePreset> &list = *m_substances;
+            std::vector<std::pair<qsizetype, int>> lengths;
+            lengths.reserve(list.size());
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const SubstancePreset &p = list[i];
+                const bool named = p.customName && !p.customName->isEmpty() && p.id.startsWith(u"custom:");
+                const qsizetype length = named ? p.customName->size() : shownSubstLabel(AppLocalizations::of(), p).size();
+                lengths.emplace_back(qMin(length, qsizetype(kShownNameChars) + 1), int(i));
+            }
+            const auto last = lengths.begin() + qsizetype(std::min(kCandidates, lengths.size()));
+            std::partial_sort(lengths.begin(), last, lengths.end(), std::greater<>());
+            std::vector<int> rows;
+            for (auto it = lengths.begin(); it != last; ++it)
+                rows.push_back(it->second);
+            return rows;
+        });
     dd->setEnabled(count > 0);
     dd->combo()->setMaxVisibleItems(12);
 }
