@@ -211,10 +211,18 @@ private:
         if (count() < kLongList)
             return list->sizeHintForColumn(0);
         const QFontMetricsF metrics(list->font());
-        // The advances of the Latin-1 characters, looked up rather than asked for each.
-        std::array<qreal, 256> latin1{};
-        for (int c = 0; c < 256; ++c)
-            latin1[std::size_t(c)] = metrics.horizontalAdvance(QChar(c));
+        // The advances of the Latin-1 characters, each asked once as the texts hold it (a control
+        // character's sends the font machinery looking for a fallback font).
+        std::array<qreal, 256> latin1;
+        latin1.fill(-1);
+        const auto advance = [&latin1, &metrics](QChar c) {
+            if (c.unicode() >= 256)
+                return metrics.horizontalAdvance(c);
+            qreal &known = latin1[c.unicode()];
+            if (known < 0)
+                known = metrics.horizontalAdvance(c);
+            return known;
+        };
         const auto *source = dynamic_cast<const SourceModel *>(model());
         std::vector<int> rows;
         if (source) {
@@ -230,7 +238,7 @@ private:
                 continue;
             qreal width = 0;
             for (const QChar c : source ? source->text(i) : itemText(i))
-                width += c.unicode() < 256 ? latin1[c.unicode()] : metrics.horizontalAdvance(c);
+                width += advance(c);
             widths.emplace_back(width, i);
         }
         constexpr size_t kMeasured = 16;
