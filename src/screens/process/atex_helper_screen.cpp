@@ -1,32 +1,24 @@
 #include "screens/process/atex_helper_screen.h"
 
-#include "core/decimal_text.h"
 #include "core/release_later.h"
-#include "core/text_cut.h"
 #include "l10n/app_localizations.h"
-#include "pdf/document.h"
 #include "platform/camera.h"
 #include "platform/clipboard.h"
-#include "platform/font_source.h"
 #include "platform/preferences.h"
-#include "platform/print_service.h"
 #include "platform/text_recognition.h"
 #include "screens/device_page.h"
+#include "screens/process/atex_helper_screen_parts.h"
 #include "screens/process/process_page_parts.h"
-#include "screens/saved_lists.h"
 #include "ui/kernel/accessibility.h"
 #include "ui/frame/app_bar.h"
-#include "ui/overlays/bottom_sheet.h"
 #include "ui/layout/card.h"
 #include "ui/fields/field_length.h"
-#include "ui/overlays/dialog.h"
 #include "ui/fields/drop_down.h"
 #include "ui/kernel/first_paint.h"
-#include "ui/fields/form_grid.h"
-#include "ui/layout/growing_rows.h"
 #include "ui/kernel/icon.h"
 #include "ui/controls/icon_button.h"
 #include "ui/layout/lazy_pages.h"
+#include "ui/fields/form_grid.h"
 #include "ui/layout/page_parts.h"
 #include "ui/frame/snack_bar.h"
 #include "ui/kernel/style.h"
@@ -48,13 +40,16 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
-
 using atex::Level;
-using atex::Note;
-using atex::NoteKey;
-using atex::SubstancePreset;
+using atex_page::categoryDesc;
+using atex_page::checklist;
+using atex_page::eplDesc;
+using atex_page::groupDesc;
+using atex_page::mediumDesc;
+using atex_page::noteTexts;
+using atex_page::protectionDesc;
+using atex_page::quickReference;
+using atex_page::tempClassDesc;
 
 namespace {
 
@@ -80,173 +75,6 @@ QColor alpha(QColor c, double a)
 {
     c.setAlphaF(float(a));
     return c;
-}
-
-QString noteText(const AppLocalizations &l, const Note &n)
-{
-    const QStringList &a = n.args;
-    const auto arg = [&a](int i) { return i < a.size() ? a[i] : QString(); };
-    switch (n.key) {
-    case NoteKey::ZoneOk:
-        return l.atex_zone_ok(arg(0));
-    case NoteKey::ZoneFail:
-        return l.atex_zone_fail(arg(0));
-    case NoteKey::ZoneFailNeed:
-        return l.atex_zone_fail_need(arg(0), arg(1));
-    case NoteKey::ZoneGcWeak:
-        return l.atex_zone_gc_weak();
-    case NoteKey::TempFail:
-        return l.atex_note_temp_fail(arg(0));
-    case NoteKey::TempOk:
-        return l.atex_note_temp_ok(arg(0), arg(1));
-    case NoteKey::AitOk:
-        return l.atex_note_ait_ok(arg(0), arg(1), arg(2));
-    case NoteKey::AitWarn:
-        return l.atex_note_ait_warn(arg(0), arg(1));
-    case NoteKey::AitRisk:
-        return l.atex_note_ait_risk(arg(0), arg(1), arg(2), arg(3));
-    case NoteKey::LayerHigh:
-        return l.atex_note_layer_high(arg(0));
-    case NoteKey::LayerWarn:
-        return l.atex_note_layer_warn(arg(0));
-    case NoteKey::LayerOk:
-        return l.atex_note_layer_ok();
-    case NoteKey::IpWarn:
-        return l.atex_note_ip_warn(arg(0), arg(1));
-    case NoteKey::TaActual:
-        return l.atex_note_ta_actual(arg(0));
-    case NoteKey::FinalDecision:
-        return l.atex_note_final_decision();
-    }
-    return {};
-}
-
-QStringList noteTexts(const AppLocalizations &l, const atex::Suitability &s)
-{
-    QStringList out;
-    for (const Note &n : s.notes)
-        out << noteText(l, n);
-    return out;
-}
-
-// ---- Descriptions --------------------------------------------------------------------------
-
-QString groupDesc(const AppLocalizations &l, const QString &v)
-{
-    return v == u"I" ? l.atex_desc_group_i() : v == u"II" ? l.atex_desc_group_ii() : v;
-}
-
-QString categoryDesc(const AppLocalizations &l, const QString &v)
-{
-    return v == u"1" ? l.atex_desc_cat_1() : v == u"2" ? l.atex_desc_cat_2() : v == u"3" ? l.atex_desc_cat_3() : v;
-}
-
-QString mediumDesc(const AppLocalizations &l, const QString &v)
-{
-    return v == u"G" ? l.atex_desc_med_g() : v == u"D" ? l.atex_desc_med_d() : v;
-}
-
-QString eplDesc(const AppLocalizations &l, const QString &v)
-{
-    return v + u' ' + (v.startsWith(u'G') ? l.atex_epl_suffix_gas() : l.atex_epl_suffix_dust());
-}
-
-QString tempClassDesc(const AppLocalizations &l, const QString &v)
-{
-    for (const atex::TempClass &c : atex::tempClasses())
-        if (v == QStringView(c.code))
-            return l.atex_tempclass_max_surface(v, QString::number(c.maxSurfaceC));
-    return v;
-}
-
-QString protectionDesc(const AppLocalizations &l, const QString &code)
-{
-    const std::optional<atex::ProtectionFamily> family = atex::protectionFamily(code);
-    if (!family)
-        return l.atex_dash();
-    QString text;
-    switch (*family) {
-    case atex::ProtectionFamily::Flameproof: text = l.atex_prot_flameproof(); break;
-    case atex::ProtectionFamily::IncreasedSafety: text = l.atex_prot_increased_safety(); break;
-    case atex::ProtectionFamily::IntrinsicSafety: text = l.atex_prot_intrinsic_safety(); break;
-    case atex::ProtectionFamily::Pressurized: text = l.atex_prot_pressurized(); break;
-    case atex::ProtectionFamily::DustEnclosure: text = l.atex_prot_dust_enclosure(); break;
-    case atex::ProtectionFamily::NonSparking: text = l.atex_prot_nonsparking(); break;
-    case atex::ProtectionFamily::Oil: text = l.atex_prot_oil(); break;
-    case atex::ProtectionFamily::Powder: text = l.atex_prot_powder(); break;
-    case atex::ProtectionFamily::Encapsulation: text = l.atex_prot_encapsulation(); break;
-    case atex::ProtectionFamily::Optical: text = l.atex_prot_optical(); break;
-    }
-    return l.atex_ex_prefix() + u' ' + code + u": "_qs + text;
-}
-
-QStringList checklist(const AppLocalizations &l, bool gas)
-{
-    if (gas)
-        return {l.atex_check_gas_1(), l.atex_check_gas_2(), l.atex_check_gas_3(), l.atex_check_gas_4(),
-                l.atex_check_gas_5(), l.atex_check_gas_6(), l.atex_check_gas_7()};
-    return {l.atex_check_dust_1(), l.atex_check_dust_2(), l.atex_check_dust_3(), l.atex_check_dust_4(),
-            l.atex_check_dust_5(), l.atex_check_dust_6(), l.atex_check_dust_7()};
-}
-
-QStringList quickReference(const AppLocalizations &l, const QString &medium)
-{
-    QStringList out{l.atex_ref_zone_title()};
-    if (medium == u"G")
-        out << l.atex_ref_zone_g_0() << l.atex_ref_zone_g_1() << l.atex_ref_zone_g_2();
-    else
-        out << l.atex_ref_zone_d_20() << l.atex_ref_zone_d_21() << l.atex_ref_zone_d_22();
-    out << QString() << l.atex_ref_temp_title();
-    for (const atex::TempClass &c : atex::tempClasses())
-        out << l.atex_ref_temp_line(QString::fromUtf16(c.code), QString::number(c.maxSurfaceC));
-    out << QString() << l.atex_ref_protection_title() << l.atex_ref_prot_d() << l.atex_ref_prot_e()
-        << l.atex_ref_prot_i() << l.atex_ref_prot_p() << l.atex_ref_prot_t() << l.atex_ref_prot_m()
-        << l.atex_ref_prot_q() << l.atex_ref_prot_n();
-    out << QString() << l.atex_ref_ip_title() << l.atex_ref_ip_1x() << l.atex_ref_ip_2x() << l.atex_ref_ip_3x()
-        << l.atex_ref_ip_4x() << l.atex_ref_ip_5x() << l.atex_ref_ip_6x();
-    out << QString() << l.atex_ref_ip_x4() << l.atex_ref_ip_x5() << l.atex_ref_ip_x6() << l.atex_ref_ip_x7()
-        << l.atex_ref_ip_x8() << l.atex_ref_dust_practical();
-    return out;
-}
-
-QString substLabel(const AppLocalizations &l, const SubstancePreset &p)
-{
-    if (p.id.startsWith(u"custom:")) {
-        const QString name = p.customName.value_or(QString()).trimmed();
-        return name.isEmpty() ? l.atex_subst_custom() : name;
-    }
-    static const QMap<QString, QString (AppLocalizations::*)() const> keys{
-        {u"manual"_qs, &AppLocalizations::atex_subst_manual},
-        {u"hydrogen"_qs, &AppLocalizations::atex_subst_hydrogen},
-        {u"acetylene"_qs, &AppLocalizations::atex_subst_acetylene},
-        {u"methane"_qs, &AppLocalizations::atex_subst_methane},
-        {u"propane"_qs, &AppLocalizations::atex_subst_propane},
-        {u"ethanol"_qs, &AppLocalizations::atex_subst_ethanol},
-        {u"gasoline"_qs, &AppLocalizations::atex_subst_gasoline},
-        {u"toluene"_qs, &AppLocalizations::atex_subst_toluene},
-        {u"flour_dust"_qs, &AppLocalizations::atex_subst_flour_dust},
-        {u"sugar_dust"_qs, &AppLocalizations::atex_subst_sugar_dust},
-        {u"coal_dust"_qs, &AppLocalizations::atex_subst_coal_dust},
-        {u"aluminum_dust"_qs, &AppLocalizations::atex_subst_aluminum_dust},
-        {u"wood_dust"_qs, &AppLocalizations::atex_subst_wood_dust},
-    };
-    if (const auto it = keys.find(p.id); it != keys.end())
-        return (l.*(it.value()))();
-    return p.customName.value_or(p.id);
-}
-
-// A name as a drop-down entry or a card shows it: no more than a wide line holds, "…" after a
-// longer one (a store may hold a name of megabytes), kept whole in the list.
-constexpr int kShownNameChars = 160;
-
-QString shownSubstLabel(const AppLocalizations &l, const SubstancePreset &p)
-{
-    return core::cutText(substLabel(l, p), kShownNameChars);
-}
-
-QString wholeDegrees(const std::optional<double> &v)
-{
-    return v ? core::toFixed(*v, 0) : u"-"_qs;
 }
 
 // ---- Page pieces ---------------------------------------------------------------------------
@@ -454,168 +282,6 @@ private:
     QStringList m_shown;
     Tone m_tone = Tone::Normal;
     bool m_held = false;
-};
-
-// The substance manager: a working copy of the list, edited here and handed back on Save & Close.
-class SubstanceSheet : public QWidget
-{
-public:
-    using Save = std::function<bool(const std::vector<SubstancePreset> &)>;
-    using Label = std::function<QString(const SubstancePreset &)>;
-
-    SubstanceSheet(std::vector<SubstancePreset> items, Save onSave, Label labelOf, const AppLocalizations &l)
-        : m_list(std::move(items))
-        , m_onSave(std::move(onSave))
-        , m_labelOf(std::move(labelOf))
-    {
-        setObjectName(u"substanceManager"_qs);
-        atex::sortPresets(m_list);
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(16, 8, 16, 16);
-        layout->setSpacing(12);
-        QLabel *title = ui::titleLabel(18, QFont::Black);
-        title->setText(l.atex_subst_list_title());
-        layout->addWidget(title);
-        // Two equal columns, each as high as its wrapped label needs.
-        auto *buttons = new ui::FormGrid(1);
-        buttons->setSpacing(10, 10);
-        auto *add = new ui::WrapButton(ui::escapeMnemonic(l.atex_btn_new_subst()));
-        add->setIcon(ui::Icon::qicon(u"add", 18, Qt::white));
-        auto *save = new ui::WrapButton(ui::escapeMnemonic(l.atex_btn_save_close()));
-        ui::setButtonVariant(save, ui::ButtonVariant::Outlined);
-        save->setIcon(ui::Icon::qicon(u"save", 18, theme::colors().primary));
-        buttons->addCell(add);
-        buttons->addCell(save);
-        layout->addWidget(buttons);
-        m_cards = new QVBoxLayout;
-        m_cards->setSpacing(6);
-        layout->addLayout(m_cards);
-        // A long list makes its cards as the sheet scrolls to them.
-        m_rows = new ui::GrowingRows(m_cards, this);
-        layout->addStretch(1);
-        m_texts = {l.atex_new_subst_title(), l.atex_edit_subst_title(), l.atex_subst_name(), l.atex_ait_gas(),
-                   l.atex_ait_cloud(), l.atex_ait_layer()};
-        connect(add, &QPushButton::clicked, this, [this] { addOrEdit(nullptr); });
-        connect(save, &QPushButton::clicked, this, [this] {
-            if (!m_onSave(m_list))
-                return; // the page has ended
-            if (m_close)
-                m_close();
-        });
-        rebuild();
-    }
-
-    void setCloser(std::function<void()> close) { m_close = std::move(close); }
-
-private:
-    void rebuild()
-    {
-        m_rows->reset(int(m_list.size()), [this](int i) { return QWidgetList{card(m_list[size_t(i)])}; });
-    }
-
-    QWidget *card(const SubstancePreset &p)
-    {
-        auto *card = new ui::Card;
-        card->setElevation(0);
-        card->setRadius(12);
-        card->setPadding(10);
-        card->setBorderColor(theme::colors().outlineVariant);
-        auto *row = new QHBoxLayout;
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        // Plain texts of a list, not results: labels of the same text measure once for all cards.
-        QLabel *name = ui::styledLabel({.weight = QFont::Bold});
-        name->setText(m_labelOf(p));
-        QLabel *line = ui::plainLabel();
-        line->setText(u"G:"_qs + wholeDegrees(p.gasAitC) + u" | C:"_qs + wholeDegrees(p.dustCloudAitC) + u" | L:"_qs
-                      + wholeDegrees(p.dustLayerAitC));
-        texts->addWidget(name);
-        texts->addWidget(line);
-        row->addLayout(texts, 1);
-        // Each row's buttons say which substance they act on.
-        const AppLocalizations &l10n = AppLocalizations::of();
-        auto *edit = new ui::IconButton(ui::Icon::material(u"edit"), ui::itemName(l10n.atex_edit_subst_title(), name->text()));
-        auto *remove = new ui::IconButton(ui::Icon::material(u"delete"), ui::itemName(l10n.part_msg_8(), name->text()));
-        const bool manual = p.id == atex::kManualId;
-        edit->setEnabled(!manual);
-        remove->setEnabled(!manual);
-        row->addWidget(edit);
-        row->addWidget(remove);
-        card->contentLayout()->addLayout(row);
-        const QString id = p.id;
-        connect(edit, &QToolButton::clicked, this, [this, id] {
-            const auto it = std::find_if(m_list.begin(), m_list.end(), [&id](const SubstancePreset &s) { return s.id == id; });
-            if (it != m_list.end()) {
-                const SubstancePreset copy = *it;
-                addOrEdit(&copy);
-            }
-        });
-        connect(remove, &QToolButton::clicked, this, [this, id] {
-            const auto it = std::find_if(m_list.begin(), m_list.end(), [&id](const SubstancePreset &s) { return s.id == id; });
-            if (it != m_list.end())
-                m_list.erase(it);
-            QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
-        });
-        return card;
-    }
-
-    void addOrEdit(const SubstancePreset *edit)
-    {
-        auto *dialog = new ui::Dialog(this);
-        dialog->setHeadline(edit ? m_texts[1] : m_texts[0]);
-        auto *column = new QWidget;
-        auto *fields = new QVBoxLayout(column);
-        fields->setContentsMargins(0, 0, 0, 0);
-        fields->setSpacing(8);
-        auto *name = new ui::TextField(m_texts[2]);
-        name->setText(edit ? edit->customName.value_or(QString()) : QString());
-        const auto number = [](const QString &label, const std::optional<double> &v) {
-            ui::NumberField *f = ui::numberField(v ? core::toFixed(*v, 0) : QString());
-            f->setLabel(label);
-            return f;
-        };
-        ui::NumberField *gas = number(m_texts[3], edit ? edit->gasAitC : std::nullopt);
-        ui::NumberField *cloud = number(m_texts[4], edit ? edit->dustCloudAitC : std::nullopt);
-        ui::NumberField *layer = number(m_texts[5], edit ? edit->dustLayerAitC : std::nullopt);
-        for (QWidget *w : std::initializer_list<QWidget *>{name, gas, cloud, layer})
-            fields->addWidget(w);
-        dialog->contentLayout()->addWidget(ui::scrollPage(dialog, column));
-        dialog->addAction(u"Cancel"_qs, 0);
-        dialog->addAction(u"Save"_qs, 1, true);
-        const std::optional<SubstancePreset> original = edit ? std::optional<SubstancePreset>(*edit) : std::nullopt;
-        connect(dialog, &ui::Dialog::answered, this, [this, original, name, gas, cloud, layer](int result) {
-            if (result != 1)
-                return;
-            const QString trimmed = name->text().trimmed();
-            if (trimmed.isEmpty())
-                return;
-            SubstancePreset p;
-            p.id = original ? original->id : atex::newCustomId();
-            if (!original || original->id.startsWith(u"custom:"))
-                p.customName = trimmed;
-            p.gasAitC = atex::readNumber(gas->text());
-            p.dustCloudAitC = atex::readNumber(cloud->text());
-            p.dustLayerAitC = atex::readNumber(layer->text());
-            if (!original) {
-                m_list.push_back(p);
-            } else {
-                const auto it = std::find_if(m_list.begin(), m_list.end(), [&p](const SubstancePreset &s) { return s.id == p.id; });
-                if (it != m_list.end())
-                    *it = p;
-            }
-            atex::sortPresets(m_list);
-            rebuild();
-        });
-        dialog->openDialog();
-    }
-
-    std::vector<SubstancePreset> m_list;
-    Save m_onSave;
-    Label m_labelOf;
-    std::function<void()> m_close;
-    QVBoxLayout *m_cards = nullptr;
-    ui::GrowingRows *m_rows = nullptr;
-    QStringList m_texts;
 };
 
 } // namespace atex_page
@@ -1146,224 +812,6 @@ void AtexHelperScreen::copyToClipboard(const QString &text)
         return;
     platform::clipboard().setText(text);
     ui::SnackBar::show(this, AppLocalizations::of().atex_copied());
-}
-
-// ---- Substances ----------------------------------------------------------------------------
-
-void AtexHelperScreen::loadSubstances()
-{
-    platform::Preferences &store = platform::preferences();
-    const std::optional<QString> text = store.getString(platform::PrefKey::AtexSubstances);
-    atex::StoredSubstances loaded = atex::readStoredSubstances(text);
-    // A value of another kind under the key is left alone, as unreadable text is.
-    if (!text && store.contains(platform::PrefKey::AtexSubstances))
-        loaded.writeBack = false;
-    if (loaded.writeBack) {
-        // A list stored as it would be written is not written again.
-        const QString written = atex::substancesToJson(loaded.presets, loaded.kept);
-        if (!text || written != *text)
-            store.setString(platform::PrefKey::AtexSubstances, written);
-    }
-    m_keptSubstances = loaded.kept;
-    m_substances = std::move(loaded.presets);
-    if (!substanceById(m_builderSubstId) || substanceById(m_builderSubstId)->id != m_builderSubstId)
-        m_builderSubstId = atex::kManualId;
-    if (!substanceById(m_parserSubstId) || substanceById(m_parserSubstId)->id != m_parserSubstId)
-        m_parserSubstId = atex::kManualId;
-}
-
-bool AtexHelperScreen::saveSubstances(const std::vector<SubstancePreset> &list)
-{
-    // The text of a long list is made on the store's thread, from a copy of the entries.
-    return platform::preferences().setStringFrom(platform::PrefKey::AtexSubstances,
-                                                 [list, kept = m_keptSubstances] { return atex::substancesToJson(list, kept); });
-}
-
-const SubstancePreset *AtexHelperScreen::substanceById(const QString &id) const
-{
-    for (const SubstancePreset &p : m_substances)
-        if (p.id == id)
-            return &p;
-    return m_substances.empty() ? nullptr : &m_substances.front();
-}
-
-void AtexHelperScreen::applySubstance(const QString &id, bool builder)
-{
-    const SubstancePreset *p = substanceById(id);
-    if (!p)
-        return;
-    (builder ? m_builderSubstId : m_parserSubstId) = id;
-    if (!builder)
-        m_pages->page(1);
-    ui::NumberField *gas = builder ? m_aitGasCtrl : m_pAitGasCtrl;
-    ui::NumberField *cloud = builder ? m_aitCloudCtrl : m_pAitCloudCtrl;
-    ui::NumberField *layer = builder ? m_aitLayerCtrl : m_pAitLayerCtrl;
-    const SubstancePreset preset = *p;
-    m_refreshing = true;
-    if (preset.gasAitC)
-        gas->setText(core::toFixed(std::round(*preset.gasAitC), 0));
-    if (preset.dustCloudAitC)
-        cloud->setText(core::toFixed(std::round(*preset.dustCloudAitC), 0));
-    if (preset.dustLayerAitC)
-        layer->setText(core::toFixed(std::round(*preset.dustLayerAitC), 0));
-    m_refreshing = false;
-    refresh();
-}
-
-// The drop-down reads the list's labels as it shows them: a list of 100,000s is no long step.
-void AtexHelperScreen::refreshSubstanceDropDown(ui::DropDown *dd, const QString &selected)
-{
-    const int count = int(m_substances.size());
-    int current = count > 0 ? 0 : -1;
-    for (int i = 0; i < count; ++i)
-        if (m_substances[std::size_t(i)].id == selected) {
-            current = i;
-            break;
-        }
-    const QSignalBlocker block(dd->combo());
-    const auto preset = [this](int i) {
-        return std::size_t(i) < m_substances.size() ? &m_substances[std::size_t(i)] : nullptr;
-    };
-    dd->setItemSource(
-        count,
-        [preset](int i) {
-            const SubstancePreset *p = preset(i);
-            return p ? shownSubstLabel(AppLocalizations::of(), *p) : QString();
-        },
-        [preset](int i) {
-            const SubstancePreset *p = preset(i);
-            return p ? QVariant(p->id) : QVariant();
-        },
-        current);
-    dd->setEnabled(count > 0);
-    dd->combo()->setMaxVisibleItems(12);
-}
-
-bool AtexHelperScreen::installSubstances(const std::vector<SubstancePreset> &edited)
-{
-    std::vector<SubstancePreset> list = edited;
-    atex::ensureManual(list);
-    atex::sortPresets(list);
-    // The list is in use for the session whether or not the write reaches the user's settings;
-    // a write that does not says why instead of "Saved.".
-    saveSubstances(list);
-    m_substances = std::move(list);
-    const auto has = [this](const QString &id) {
-        return std::any_of(m_substances.begin(), m_substances.end(), [&id](const SubstancePreset &p) { return p.id == id; });
-    };
-    if (!has(m_builderSubstId))
-        m_builderSubstId = atex::kManualId;
-    if (!has(m_parserSubstId))
-        m_parserSubstId = atex::kManualId;
-    refresh();
-    saved_lists::whenSaved(this, [this] { ui::SnackBar::show(this, u"Saved."_qs); });
-    return true;
-}
-
-void AtexHelperScreen::openSubstanceManager()
-{
-    const AppLocalizations &l = AppLocalizations::of();
-    const QPointer<AtexHelperScreen> self(this);
-    const AppLocalizations *catalogue = &l;
-    auto *body = new atex_page::SubstanceSheet(
-        m_substances,
-        [self](const std::vector<SubstancePreset> &list) { return self && self->installSubstances(list); },
-        [catalogue](const SubstancePreset &p) { return shownSubstLabel(*catalogue, p); }, l);
-    ui::BottomSheet *sheet = ui::BottomSheet::open(this, body, 0.78);
-    sheet->setObjectName(u"substanceSheet"_qs);
-    const QPointer<ui::BottomSheet> guard(sheet);
-    body->setCloser([guard] {
-        if (guard)
-            guard->dismiss();
-    });
-}
-
-// ---- PDF report ----------------------------------------------------------------------------
-
-QByteArray AtexHelperScreen::buildPdfBytes(const AppLocalizations &l, bool builder)
-{
-    if (!builder)
-        m_pages->page(1);
-    platform::FontSource &fonts = platform::fontSource();
-    const pdf::Font regular = fonts.assetFont(u"OpenSans-Regular.ttf"_qs);
-    const pdf::Font bold = fonts.assetFont(u"OpenSans-Bold.ttf"_qs);
-    if (regular.isNull() || bold.isNull())
-        return {};
-    const QString title = builder ? l.atex_pdf_title_builder() : l.atex_pdf_title_decoder();
-    const pdf::TextStyle headingStyle{.size = 14, .bold = true};
-    const auto label = [&l, this](const QString &id) {
-        const SubstancePreset *p = substanceById(id);
-        return p ? shownSubstLabel(l, *p) : l.atex_dash();
-    };
-    std::vector<pdf::WidgetPtr> content{
-        pdf::text(title, {.size = 18, .bold = true}),
-        pdf::vgap(8),
-        pdf::text(l.atex_note_final_decision(), {.size = 10}),
-        pdf::divider(),
-    };
-    const auto add = [&content](pdf::WidgetPtr w) { content.push_back(std::move(w)); };
-    if (builder) {
-        add(pdf::text(l.atex_pdf_sec_atex_string(), headingStyle));
-        add(pdf::text(buildAtexString()));
-        add(pdf::vgap(8));
-        add(pdf::text(l.atex_pdf_sec_summary(), headingStyle));
-        add(pdf::bullet(l.atex_lbl_group() + u": "_qs + m_group + u" ("_qs + groupDesc(l, m_group) + u')'));
-        add(pdf::bullet(l.atex_lbl_cat() + u'/' + l.atex_lbl_medium() + u": "_qs + m_category + m_medium));
-        add(pdf::bullet(l.atex_lbl_epl() + u": "_qs + m_epl));
-        add(pdf::bullet(l.atex_lbl_prot() + u": "_qs + l.atex_ex_prefix() + u' ' + buildProtectionString() + u" ("_qs
-                        + protectionDesc(l, m_protection) + u')'));
-        add(pdf::bullet(l.atex_lbl_temp() + u": "_qs + m_tempClass));
-        add(pdf::vgap(8));
-        add(pdf::text(l.atex_pdf_sec_field(), headingStyle));
-        add(pdf::bullet(l.atex_pdf_substance() + u": "_qs + label(m_builderSubstId)));
-        add(pdf::bullet(l.atex_lbl_target_zone() + u": "_qs + m_targetZone));
-        add(pdf::bullet(l.atex_pdf_aits_line(m_aitGasCtrl->text(), m_aitCloudCtrl->text(), m_aitLayerCtrl->text())));
-        add(pdf::vgap(8));
-        add(pdf::text(l.atex_pdf_sec_eval(), headingStyle));
-        for (const QString &note : noteTexts(l, builderEvaluation()))
-            add(pdf::bullet(note));
-        add(pdf::vgap(8));
-        add(pdf::text(l.atex_pdf_sec_checklist(), headingStyle));
-        for (const QString &item : checklist(l, m_medium == u"G"))
-            add(pdf::bullet(item));
-    } else {
-        const QMap<QString, QString> &p = m_parsed.entries;
-        add(pdf::text(l.atex_pdf_sec_parse_summary(), headingStyle));
-        add(pdf::text(l.atex_pdf_label() + u": "_qs + m_parseCtrl->toPlainText()));
-        add(pdf::vgap(5));
-        add(pdf::bullet(l.atex_pdf_group() + u": "_qs + p.value(u"group"_qs, l.atex_dash())));
-        add(pdf::bullet(l.atex_pdf_prot() + u": "_qs + p.value(u"protection"_qs, l.atex_dash())));
-        add(pdf::bullet(l.atex_pdf_epl() + u": "_qs + p.value(u"epl"_qs, l.atex_dash())));
-        add(pdf::vgap(8));
-        add(pdf::text(l.atex_pdf_sec_field(), headingStyle));
-        add(pdf::bullet(l.atex_pdf_substance() + u": "_qs + label(m_parserSubstId)));
-        add(pdf::bullet(l.atex_lbl_target_zone() + u": "_qs + m_pTargetZone));
-        add(pdf::vgap(8));
-        add(pdf::text(l.atex_pdf_sec_eval(), headingStyle));
-        for (const QString &note : std::as_const(m_parseNotes))
-            add(pdf::bullet(note));
-        add(pdf::vgap(8));
-        add(pdf::text(l.atex_pdf_sec_checklist(), headingStyle));
-        for (const QString &item : checklist(l, true))
-            add(pdf::bullet(item));
-    }
-    pdf::Document document(pdf::Theme::withFonts(regular, bold), layoutDirection());
-    document.setTitle(title);
-    pdf::MultiPage pages;
-    pages.format = pdf::PageFormat::a4().withMargins(2 * pdf::kCm);
-    pages.build = [content](const pdf::PageContext &) { return content; };
-    document.addPage(std::move(pages));
-    return document.save();
-}
-
-void AtexHelperScreen::exportPdf()
-{
-    const QByteArray bytes = buildPdfBytes(AppLocalizations::of(), m_tab->currentIndex() == 0);
-    if (bytes.isEmpty()) {
-        platform::reportSaved({platform::ShareResult::Status::Failed, u"the report fonts could not be loaded"_qs});
-        return;
-    }
-    platform::printService().savePdf(bytes, u"atex_report.pdf"_qs);
 }
 
 // ---- Label recognition ---------------------------------------------------------------------

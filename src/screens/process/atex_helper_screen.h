@@ -64,7 +64,7 @@ public:
     const QMap<QString, QString> &parsed() const { return m_parsed.entries; }
     const QStringList &parseNotes() const { return m_parseNotes; }
     QString parseText() const;
-    const std::vector<atex::SubstancePreset> &substances() const { return m_substances; }
+    const std::vector<atex::SubstancePreset> &substances() const { return *m_substances; }
     QString builderSubstanceId() const { return m_builderSubstId; }
     QString parserSubstanceId() const { return m_parserSubstId; }
 
@@ -91,12 +91,14 @@ private:
     void copyToClipboard(const QString &text);
 
     void loadSubstances();
-    bool saveSubstances(const std::vector<atex::SubstancePreset> &list);
+    bool saveSubstances(atex::SubstanceList list);
     const atex::SubstancePreset *substanceById(const QString &id) const;
+    // Where the first entry of this id is in the list, or -1.
+    int substanceIndex(const QString &id) const;
     void applySubstance(const QString &id, bool builder);
     void refreshSubstanceDropDown(ui::DropDown *dd, const QString &selected);
     void openSubstanceManager();
-    bool installSubstances(const std::vector<atex::SubstancePreset> &list);
+    bool installSubstances(atex::SubstanceList list);
 
     void exportPdf();
     QByteArray buildPdfBytes(const AppLocalizations &l, bool builder);
@@ -182,8 +184,9 @@ private:
     QString m_pMinIp = u"IP6X"_qs;
     QString m_parserSubstId = atex::kManualId;
 
-    // Substances.
-    std::vector<atex::SubstancePreset> m_substances;
+    // Substances: a stored list or one saved in the manager is in order (the manual entry first).
+    atex::SubstanceList m_substances = std::make_shared<const std::vector<atex::SubstancePreset>>();
+    bool m_substancesInOrder = true;
     QList<QJsonValue> m_keptSubstances;
 
     bool m_refreshing = false;

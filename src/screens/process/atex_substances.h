@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct SubstancePreset
 
     bool operator==(const SubstancePreset &) const = default;
 };
+
+// A list shared by the page, its manager and the store's writer, never changed once made: a new
+// list replaces it.
+using SubstanceList = std::shared_ptr<const std::vector<SubstancePreset>>;
 
 inline const QString kManualId = u"manual"_qs;
 

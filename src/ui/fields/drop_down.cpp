@@ -24,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace ui {
@@ -45,15 +46,26 @@ class SourceModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void reset(int count, std::function<QString(int)> text, std::function<QVariant(int)> data)
+    void reset(int count, std::function<QString(int)> text, std::function<QVariant(int)> data,
+               std::function<std::vector<int>()> widthCandidates)
     {
         beginResetModel();
         m_count = qMax(0, count);
         m_text = std::move(text);
         m_data = std::move(data);
+        m_widthCandidates = std::move(widthCandidates);
         endResetModel();
     }
     QString text(int row) const { return m_text(row); }
+    // The rows among which the widest is: all of them unless the source names some.
+    std::vector<int> widthCandidates() const
+    {
+        if (m_widthCandidates)
+            return m_widthCandidates();
+        std::vector<int> rows(static_cast<std::size_t>(m_count));
+        std::iota(rows.begin(), rows.end(), 0);
+        return rows;
+    }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_count; }
     QVariant data(const QModelIndex &index, int role) const override
@@ -71,6 +83,7 @@ private:
     int m_count = 0;
     std::function<QString(int)> m_text;
     std::function<QVariant(int)> m_data;
+    std::function<std::vector<int>()> m_widthCandidates;
 };
 
 
@@ -198,17 +211,34 @@ private:
         if (count() < kLongList)
             return list->sizeHintForColumn(0);
         const QFontMetricsF metrics(list->font());
-        // The advances of the Latin-1 characters, looked up rather than asked for each.
-        std::array<qreal, 256> latin1{};
-        for (int c = 0; c < 256; ++c)
-            latin1[std::size_t(c)] = metrics.horizontalAdvance(QChar(c));
+        // The advances of the Latin-1 characters, each asked once as the texts hold it (a control
+        // character's sends the font machinery looking for a fallback font).
+        std::array<qreal, 256> latin1;
+        latin1.fill(-1);
+        const auto advance = [&latin1, &metrics](QChar c) {
+            if (c.unicode() >= 256)
+                return metrics.horizontalAdvance(c);
+            qreal &known = latin1[c.unicode()];
+            if (known < 0)
+                known = metrics.horizontalAdvance(c);
+            return known;
+        };
         const auto *source = dynamic_cast<const SourceModel *>(model());
+        std::vector<int> rows;
+        if (source) {
+            rows = source->widthCandidates();
+        } else {
+            rows.resize(std::size_t(count()));
+            std::iota(rows.begin(), rows.end(), 0);
+        }
         std::vector<std::pair<qreal, int>> widths;
-        widths.reserve(size_t(count()));
-        for (int i = 0; i < count(); ++i) {
+        widths.reserve(rows.size());
+        for (const int i : rows) {
+            if (i < 0 || i >= count())
+                continue;
             qreal width = 0;
             for (const QChar c : source ? source->text(i) : itemText(i))
-                width += c.unicode() < 256 ? latin1[c.unicode()] : metrics.horizontalAdvance(c);
+                width += advance(c);
             widths.emplace_back(width, i);
         }
         constexpr size_t kMeasured = 16;
@@ -361,7 +391,8 @@ void DropDown::addItem(const QString &text, const QVariant &data)
     static_cast<ComboBox *>(m_combo)->measureOptionsAlike();
 }
 
-void DropDown::setItemSource(int count, std::function<QString(int)> text, std::function<QVariant(int)> data, int current)
+void DropDown::setItemSource(int count, std::function<QString(int)> text, std::function<QVariant(int)> data, int current,
+                             std::function<std::vector<int>()> widthCandidates)
 {
     auto *source = dynamic_cast<SourceModel *>(m_combo->model());
     {
@@ -373,7 +404,7 @@ void DropDown::setItemSource(int count, std::function<QString(int)> text, std::f
             source = new SourceModel(this);
             m_combo->setModel(source);
         }
-        source->reset(count, std::move(text), std::move(data));
+        source->reset(count, std::move(text), std::move(data), std::move(widthCandidates));
         m_combo->setCurrentIndex(current >= 0 && current < count ? current : -1);
     }
     static_cast<ComboBox *>(m_combo)->measureOptionsAlike();

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 class QAbstractItemModel;
 class QLabel;
@@ -55,8 +56,10 @@ public:
     // value by data(i), asked on this thread for the options shown and the choice, so that
     // 100,000s of them are no long step to set again. The choice becomes `current` (-1: none);
     // no change is signalled. The functions must answer for the items until the next call (or
-    // setItems, which leaves this form).
-    void setItemSource(int count, std::function<QString(int)> text, std::function<QVariant(int)> data, int current);
+    // setItems, which leaves this form). `widthCandidates`, where given, names the items among
+    // which the widest is, so that the list's first showing reads those texts only, not every one.
+    void setItemSource(int count, std::function<QString(int)> text, std::function<QVariant(int)> data, int current,
+                       std::function<std::vector<int>()> widthCandidates = {});
     void addItem(const QString &text, const QVariant &data = {});
     // Replaces all items. The current choice stays when its data value is among the new items,
     // and then no change is signalled.

@@ -16,6 +16,7 @@
 #include "ui/controls/icon_button.h"
 #include "ui/frame/modal_layer.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QFont>
@@ -558,6 +559,56 @@ TEST(AtexStoreTest, HugeNamesAndLongListsAreShownCutAndKeptWhole)
         for (const atex::SubstancePreset &p : custom)
             EXPECT_NE(std::find(back.presets.begin(), back.presets.end(), p), back.presets.end()) << qPrintable(p.id);
         takeSnack();
+    }
+    process_test::setLanguage(u"tr"_qs);
+}
+
+// A long list is measured by its longest labels only: the list shows the widest uncut, wherever
+// it stands, a built-in's among them.
+TEST(AtexStoreTest, ALongSubstanceListOpensAsWideAsItsWidestEntry)
+{
+    process_test::setLanguage(u"en"_qs);
+    struct Case
+    {
+        const char *what;
+        int longAt; // the entry of the long name, -1: none (a built-in is the widest)
+        QString widestId;
+    };
+    const std::vector<Case> cases{
+        {"a custom name in the middle", 150, u"custom:1000150"_qs},
+        {"a custom name last", 299, u"custom:1000299"_qs},
+        {"a built-in", -1, u"aluminum_dust"_qs},
+    };
+    // Wider than the box, narrower than the window.
+    const QString longName = u"A substance of a much longer name than the others "_qs.repeated(3).trimmed();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<atex::SubstancePreset> custom;
+        for (int i = 0; i < 300; ++i)
+            custom.push_back({u"custom:%1"_qs.arg(1000000 + i), i == c.longAt ? longName : u"S%1"_qs.arg(i), 200.0});
+        if (c.longAt < 0)
+            custom.push_back({u"aluminum_dust"_qs});
+        platform::MemoryPreferences store;
+        platform::ScopedPreferences scoped(store);
+        store.plant(platform::PrefKey::AtexSubstances, atex::substancesToJson(custom));
+        AtexHelperScreen screen;
+        screen.resize(1400, 900);
+        screen.show();
+        testing_ui::settle();
+        QComboBox *combo = testing_ui::find<QComboBox>(&screen, u"Select Substance (fills AIT)"_qs);
+        ASSERT_TRUE(combo);
+        const int row = combo->findData(c.widestId);
+        ASSERT_GE(row, 0);
+        combo->showPopup();
+        testing_ui::settle();
+        const QAbstractItemView *list = combo->view();
+        const int widest = list->sizeHintForIndex(list->model()->index(row, 0)).width();
+        if (c.longAt >= 0) {
+            EXPECT_GT(widest, combo->width());
+        }
+        EXPECT_GE(list->width(), widest);
+        combo->hidePopup();
+        testing_ui::settle();
     }
     process_test::setLanguage(u"tr"_qs);
 }
