@@ -331,11 +331,7 @@ AtexHelperScreen::AtexHelperScreen(QWidget *parent)
         loadSubstances();
     } else {
         m_manageAction->setEnabled(false);
-        platform::preferences().whenReady(this, [this] {
-            loadSubstances();
-            m_manageAction->setEnabled(true);
-            refresh();
-        });
+        platform::preferences().whenReady(this, [this] { loadSubstances(true); });
     }
     retranslate();
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class AppLocalizations;
@@ -90,7 +91,12 @@ private:
     void parseAtexString();
     void copyToClipboard(const QString &text);
 
-    void loadSubstances();
+    // Reads the stored list (a long one off the window thread); late: the page is shown, and is
+    // refreshed with the list.
+    void loadSubstances(bool late = false);
+    struct ReadSubstances;
+    static ReadSubstances readSubstances(const std::optional<QString> &text, bool otherKind);
+    void takeSubstances(ReadSubstances read, bool late);
     bool saveSubstances(atex::SubstanceList list);
     const atex::SubstancePreset *substanceById(const QString &id) const;
     // Where the first entry of this id is in the list, or -1.

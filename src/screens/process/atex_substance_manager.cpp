@@ -24,9 +24,12 @@
 #include "ui/theme/theme.h"
 #include "ui/controls/wrap_button.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -281,29 +284,82 @@ private:
 
 // ---- Substances ----------------------------------------------------------------------------
 
-void AtexHelperScreen::loadSubstances()
+namespace {
+
+// A stored list of more characters than this is read off the window thread: a list of 100,000s
+// takes longer to read than a frame lasts.
+constexpr qsizetype kReadApartFrom = 8 * 1024 * 1024;
+
+} // namespace
+
+struct AtexHelperScreen::ReadSubstances
+{
+    atex::StoredSubstances loaded;
+    // The text to store again: the list as it would be written, where the stored one differs.
+    std::optional<QString> rewrite;
+};
+
+AtexHelperScreen::ReadSubstances AtexHelperScreen::readSubstances(const std::optional<QString> &text, bool otherKind)
+{
+    ReadSubstances out{atex::readStoredSubstances(text), std::nullopt};
+    // A value of another kind under the key is left alone, as unreadable text is.
+    if (otherKind)
+        out.loaded.writeBack = false;
+    if (out.loaded.writeBack) {
+        // A list stored as it would be written is not written again.
+        QString written = atex::substancesToJson(out.loaded.presets, out.loaded.kept);
+        if (!text || written != *text)
+            out.rewrite = std::move(written);
+    }
+    return out;
+}
+
+void AtexHelperScreen::loadSubstances(bool late)
 {
     platform::Preferences &store = platform::preferences();
-    const std::optional<QString> text = store.getString(platform::PrefKey::AtexSubstances);
-    atex::StoredSubstances loaded = atex::readStoredSubstances(text);
-    // A value of another kind under the key is left alone, as unreadable text is.
-    if (!text && store.contains(platform::PrefKey::AtexSubstances))
-        loaded.writeBack = false;
-    if (loaded.writeBack) {
-        // A list stored as it would be written is not written again.
-        const QString written = atex::substancesToJson(loaded.presets, loaded.kept);
-        if (!text || written != *text)
-            store.setString(platform::PrefKey::AtexSubstances, written);
+    std::optional<QString> text = store.getString(platform::PrefKey::AtexSubstances);
+    const bool otherKind = !text && store.contains(platform::PrefKey::AtexSubstances);
+    if (!text || text->size() <= kReadApartFrom) {
+        takeSubstances(readSubstances(text, otherKind), late);
+        return;
     }
+    // The list cannot be managed until it is read, so that no edit is made to a list not yet read.
+    m_manageAction->setEnabled(false);
+    QThreadPool::globalInstance()->start([page = QPointer<AtexHelperScreen>(this), text = std::move(text), otherKind]() mutable {
+        auto read = std::make_shared<ReadSubstances>(readSubstances(text, otherKind));
+        core::releaseLater(std::move(text));
+        QMetaObject::invokeMethod(
+            qApp,
+            [page = std::move(page), read]() mutable {
+                if (page)
+                    page->takeSubstances(std::move(*read), true);
+                else
+                    core::releaseLater(std::move(read));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AtexHelperScreen::takeSubstances(ReadSubstances read, bool late)
+{
+    atex::StoredSubstances &loaded = read.loaded;
+    if (read.rewrite)
+        platform::preferences().setString(platform::PrefKey::AtexSubstances, *read.rewrite);
     m_keptSubstances = loaded.kept;
     // The built-ins alone come in their table order.
     m_substancesInOrder = std::is_sorted(loaded.presets.begin(), loaded.presets.end(), atex::presetBefore);
     core::releaseLater(
         std::exchange(m_substances, std::make_shared<const std::vector<SubstancePreset>>(std::move(loaded.presets))));
+    if (read.rewrite)
+        core::releaseLater(std::move(*read.rewrite));
     if (!substanceById(m_builderSubstId) || substanceById(m_builderSubstId)->id != m_builderSubstId)
         m_builderSubstId = atex::kManualId;
     if (!substanceById(m_parserSubstId) || substanceById(m_parserSubstId)->id != m_parserSubstId)
         m_parserSubstId = atex::kManualId;
+    if (late) {
+        m_manageAction->setEnabled(true);
+        refresh();
+    }
 }
 
 bool AtexHelperScreen::saveSubstances(atex::SubstanceList list)

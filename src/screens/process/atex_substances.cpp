@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace atex {
 
@@ -70,6 +71,8 @@ qint64 systemMicros()
 
 qint64 (*s_clock)() = systemMicros;
 qint64 s_lastCustom = 0;
+// A long stored list is read on a pool thread, and its older entries get new ids there.
+std::mutex s_customMutex;
 
 // The text form of a JSON value: a string as it is, a number as an integer when it is whole.
 QString textForm(const QJsonValue &v)
@@ -178,12 +181,14 @@ QString jsonNumber(const std::optional<double> &v)
 
 void setCustomIdClock(qint64 (*clock)())
 {
+    const std::lock_guard<std::mutex> lock(s_customMutex);
     s_clock = clock ? clock : systemMicros;
     s_lastCustom = 0;
 }
 
 QString newCustomId()
 {
+    const std::lock_guard<std::mutex> lock(s_customMutex);
     qint64 now = s_clock();
     if (now <= s_lastCustom)
         now = s_lastCustom + 1;

@@ -563,6 +563,44 @@ TEST(AtexStoreTest, HugeNamesAndLongListsAreShownCutAndKeptWhole)
     process_test::setLanguage(u"tr"_qs);
 }
 
+// A list longer than a frame's reading is read off the window thread: the page shows at once,
+// Manage waiting for the list; a page closed before its list is read leaves nothing behind.
+TEST(AtexStoreTest, AVeryLongStoredListIsReadOffTheWindowThread)
+{
+    process_test::setLanguage(u"en"_qs);
+    const std::vector<atex::SubstancePreset> custom{
+        {u"custom:1"_qs, u"\u00c4"_qs.repeated(9 * 1024 * 1024), 300, std::nullopt, std::nullopt},
+        {u"custom:2"_qs, u"Short"_qs, 250, std::nullopt, std::nullopt}};
+    platform::MemoryPreferences store;
+    platform::ScopedPreferences scoped(store);
+    store.plant(platform::PrefKey::AtexSubstances, atex::substancesToJson(custom));
+    {
+        // The list is written again in its written form (the manual entry first) once read.
+        AtexHelperScreen first;
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return !first.substances().empty(); }));
+    }
+    const QString text = store.raw(platform::PrefKey::AtexSubstances).toString();
+    ASSERT_TRUE(text.startsWith(u"[{\"id\":\"manual\""_qs));
+    const int writes = store.writeCount();
+    delete new AtexHelperScreen;
+    AtexHelperScreen screen;
+    screen.resize(800, 900);
+    screen.show();
+    QAbstractButton *manage = testing_ui::find<QAbstractButton>(&screen, u"Manage Substances"_qs);
+    ASSERT_TRUE(manage);
+    EXPECT_FALSE(manage->isEnabled());
+    EXPECT_TRUE(screen.substances().empty());
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return manage->isEnabled(); }));
+    ASSERT_EQ(screen.substances().size(), custom.size() + 1);
+    QComboBox *combo = testing_ui::find<QComboBox>(&screen, u"Select Substance (fills AIT)"_qs);
+    ASSERT_TRUE(combo);
+    EXPECT_GE(combo->findText(u"Short"_qs), 0);
+    // Stored as it would be written: not written again.
+    EXPECT_EQ(store.writeCount(), writes);
+    EXPECT_EQ(store.raw(platform::PrefKey::AtexSubstances).toString(), text);
+    process_test::setLanguage(u"tr"_qs);
+}
+
 // A long list is measured by its longest labels only: the list shows the widest uncut, wherever
 // it stands, a built-in's among them.
 TEST(AtexStoreTest, ALongSubstanceListOpensAsWideAsItsWidestEntry)
