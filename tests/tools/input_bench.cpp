@@ -930,6 +930,21 @@ void bigAtexSteps(const QByteArray &what)
     Window w;
     auto *screen = pushTimed<AtexHelperScreen>(w, "hazardous-area helper on screen, " + what);
     const AppLocalizations &l = AppLocalizations::of();
+    // A long list is read off the window thread; Manage waits for it, and so does a user.
+    if (auto *manage = testing_ui::find<QAbstractButton>(screen, l.atex_manage_subst()); manage && !manage->isEnabled()) {
+        QElapsedTimer read;
+        read.start();
+        timingApp()->takeLongest();
+        if (!testing_ui::waitUntil([manage] { return manage->isEnabled(); }, 60000))
+            std::printf("  (the list was not read in 60 s)\n");
+        const double ms = double(read.nsecsElapsed()) / 1e6;
+        const TimingApplication::Longest longest = timingApp()->takeLongest();
+        // A wait, the window answering meanwhile: not a step.
+        std::printf("%-58s %9.1f ms\n", ("  its list read and shown, " + what).constData(), ms);
+        g_cpuMs = longest.cpuMs;
+        report("    its longest single event meanwhile", longest.ms);
+        std::printf("      (%s)\n", longest.what.constData());
+    }
     reportSteps("  Manage, " + what,
                 stepsOf([](const QWidget *w) { return w->objectName() == u"substanceManager"; },
                         [&] { testing_ui::press(screen, l.atex_manage_subst()); }));
