@@ -26,6 +26,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // Never read or write the user's own settings.
     QStandardPaths::setTestModeEnabled(true);
+    // The text cursor drawn steadily: a picture never depends on the phase of its blink.
+    QApplication::setCursorFlashTime(0);
     const QStringList args = QApplication::arguments();
     if (args.size() < 5) {
         std::fprintf(stderr, "usage: screenshot <ScreenName> <width> <language> <out.png> [height] [calculated]\nscreens: %s\n",

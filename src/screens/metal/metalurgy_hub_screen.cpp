@@ -48,6 +48,35 @@ constexpr int kResultLimit = 200;
 constexpr int kFirstRows = 12;
 constexpr int kRowBatch = 8;
 
+// The list's rows, each laid out at its whole height for the list's width. Rows added in a turn
+// are laid out before the scroll area has grown the list for them: in the list's old height a box
+// layout would squeeze every row above them (the tallest first, cutting their last lines) until
+// the area's resize comes, and for good should it not come. Here they run on past the list's
+// bottom, out of sight, and the list asks once more to be measured for the height it needs.
+class RowsLayout : public QVBoxLayout
+{
+public:
+    using QVBoxLayout::QVBoxLayout;
+
+    void setGeometry(const QRect &rect) override
+    {
+        QRect room = rect;
+        if (const int need = heightForWidth(rect.width()); need > rect.height()) {
+            room.setHeight(need);
+            // Once per height needed, so that a list its area cannot grow asks no more.
+            if (need != m_asked) {
+                m_asked = need;
+                if (QWidget *list = parentWidget())
+                    QMetaObject::invokeMethod(list, [list] { list->updateGeometry(); }, Qt::QueuedConnection);
+            }
+        }
+        QVBoxLayout::setGeometry(room);
+    }
+
+private:
+    int m_asked = -1;
+};
+
 // Holds a part of the page at most kColumnWidth wide, in the middle of the page's width.
 QWidget *centred(QWidget *part)
 {
@@ -118,7 +147,7 @@ MetalurgyHubScreen::MetalurgyHubScreen(QWidget *parent)
     content->addWidget(centred(controls));
 
     auto *list = new QWidget;
-    m_listLayout = new QVBoxLayout(list);
+    m_listLayout = new RowsLayout(list);
     m_listLayout->setContentsMargins(0, 0, 0, 16);
     m_listLayout->setSpacing(0);
     m_listLayout->addStretch(1);

@@ -23,11 +23,11 @@ protected:
         screen_test::takeSnack();
         screen_test::setLanguage(u"tr"_qs);
     }
-    void open(const QString &language)
+    void open(const QString &language, QSize size = QSize(800, 1000))
     {
         screen_test::setLanguage(language);
         screen = std::make_unique<Screen>();
-        screen->resize(800, 1000);
+        screen->resize(size);
         screen->show();
         testing_ui::settle();
     }

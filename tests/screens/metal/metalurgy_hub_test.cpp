@@ -2,11 +2,13 @@
 #include "screens/metal/metalurgy_hub_screen.h"
 
 #include "material_screen_test.h"
+#include "support/layout_check.h"
 #include "ui/overlays/bottom_sheet.h"
 #include "ui/controls/chip.h"
 #include "ui/page/list_tile.h"
 #include "ui/fields/text_field.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -49,6 +51,29 @@ QStringList names(const QList<metal::MaterialItem> &items)
         out << m.name();
     return out;
 }
+
+// Notes each resize that leaves a shown row shorter than its lines need at its width.
+class SqueezedRows : public QObject
+{
+public:
+    SqueezedRows() { qApp->installEventFilter(this); }
+    ~SqueezedRows() override { qApp->removeEventFilter(this); }
+
+    int count = 0;
+    QStringList first; // the first few
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Resize)
+            return false;
+        auto *tile = qobject_cast<ui::ListTile *>(watched);
+        if (!tile || !tile->isVisible())
+            return false;
+        if (const int need = tile->heightForWidth(tile->width()); tile->height() < need && ++count <= 3)
+            first << u"%1: %2 px of %3"_qs.arg(tile->title()).arg(tile->height()).arg(need);
+        return false;
+    }
+};
 
 class MetalurgyHubTest : public MaterialScreenTest<MetalurgyHubScreen>
 {
@@ -274,4 +299,39 @@ TEST_F(MetalurgyHubTest, LongListsShowEveryRowOnceThePageIsPainted)
     ASSERT_TRUE(testing_ui::waitUntil([this] { return rows().size() == 90; })) << rows().size();
     for (int i : {0, 9, 10, 89})
         EXPECT_EQ(rows().at(i)->title(), u"Steel %1"_qs.arg(i, 3, 10, QChar(u'0'))) << i;
+}
+
+// The database's own rows where their lines wrap or take a taller fallback font: as the list
+// fills a batch at a time, every row is laid out at its lines' whole height, and at rest every
+// shown row's labels fit in it. (A batch laid out in the list's old height squeezed every row
+// above it, cutting its last line, until the scroll area grew the list.)
+TEST_F(MetalurgyHubTest, RowsShowEveryLineAsTheListFills)
+{
+    struct Case
+    {
+        const char16_t *language;
+        int width;
+    };
+    for (const Case &c : {Case{u"zh", 360}, Case{u"ar", 360}, Case{u"en", 1400}}) {
+        const QString language = QString::fromUtf16(c.language);
+        SCOPED_TRACE(qPrintable(u"%1 at %2 px"_qs.arg(language).arg(c.width)));
+        const QString path = u"assets/materials/materials_%1.json"_qs.arg(language);
+        QFile file(u":/"_qs + path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+        assets.plant(path, file.readAll());
+        SqueezedRows squeezed;
+        open(language, QSize(c.width, 800));
+        ASSERT_GT(screen->shownMaterials().size(), 100);
+        ASSERT_TRUE(testing_ui::waitUntil([this] { return rows().size() == screen->shownMaterials().size(); }))
+            << rows().size();
+        settle();
+        EXPECT_EQ(squeezed.count, 0) << qPrintable(squeezed.first.join(u"; "_qs));
+        QStringList cuts;
+        for (ui::ListTile *tile : rows())
+            for (const QLabel *label : tile->findChildren<QLabel *>())
+                if (label->isVisibleTo(tile))
+                    if (const QString cut = testing_ui::labelCut(label); !cut.isEmpty())
+                        cuts << tile->title() + u": "_qs + cut;
+        EXPECT_EQ(cuts, QStringList());
+    }
 }
