@@ -1,8 +1,10 @@
 #include "screens/part_finder_lite.h"
 
 #include "core/ordered_json.h"
+#include "core/release_later.h"
 #include "core/text_cut.h"
 
+#include <QThreadPool>
 #include <QVariant>
 
 #include <algorithm>
@@ -204,18 +206,285 @@ History withSearch(History history, const QString &mpn, qint64 now)
     return history;
 }
 
+namespace {
+
+void appendEntry(QString &out, const HistoryItem &item)
+{
+    out += u"{\"mpn\":"_qs;
+    core::json::appendQuoted(out, item.mpn);
+    out += u",\"ts\":"_qs;
+    out += QString::number(item.ts);
+    out += u'}';
+}
+
+} // namespace
+
 QString historyToJson(const History &history)
 {
     // The compact text QJsonDocument writes, in one pass: a stored entry may be megabytes long,
     // a store may hold a million entries, and the history is written at every search.
-    return core::json::arrayText(history.size(), [&history](QString &out, qsizetype i) {
-        const HistoryItem &item = history[i];
-        out += u"{\"mpn\":"_qs;
-        core::json::appendQuoted(out, item.mpn);
-        out += u",\"ts\":"_qs;
-        out += QString::number(item.ts);
-        out += u'}';
+    return core::json::arrayText(history.size(), [&history](QString &out, qsizetype i) { appendEntry(out, history[i]); });
+}
+
+struct SearchHistory::Filter
+{
+    std::vector<quint64> bits;
+    quint64 mask = 0;
+
+    bool mayHold(quint64 hash) const { return has(hash & mask) && has((hash >> 32) & mask); }
+    bool has(quint64 bit) const { return (bits[bit >> 6] >> (bit & 63)) & 1; }
+    void add(quint64 hash)
+    {
+        for (const quint64 bit : {hash & mask, (hash >> 32) & mask})
+            bits[bit >> 6] |= quint64(1) << (bit & 63);
+    }
+};
+
+namespace {
+
+// Entries in a block of a list as read: a few hundred blocks for a million entries.
+constexpr qsizetype kBlock = 4096;
+// The newest block takes the next searches while it is shorter than this.
+constexpr qsizetype kFrontBlock = 64;
+
+using FilterPtr = std::shared_ptr<const SearchHistory::Filter>;
+
+// FNV-1a of a lower-cased part number's units.
+quint64 foldedHash(QStringView folded)
+{
+    quint64 h = 14695981039346656037ull;
+    for (const QChar c : folded)
+        h = (h ^ c.unicode()) * 1099511628211ull;
+    return h;
+}
+
+// foldedHash(text.toLower()), without lower-casing a text that is all ASCII.
+quint64 foldHash(const QString &text)
+{
+    quint64 h = 14695981039346656037ull;
+    for (const QChar c : text) {
+        char16_t u = c.unicode();
+        if (u >= 0x80)
+            return foldedHash(text.toLower());
+        if (u >= u'A' && u <= u'Z')
+            u = char16_t(u + (u'a' - u'A'));
+        h = (h ^ u) * 1099511628211ull;
+    }
+    return h;
+}
+
+FilterPtr makeFilter(const History &items, qsizetype from, qsizetype to)
+{
+    auto filter = std::make_shared<SearchHistory::Filter>();
+    // About 16 bits an entry: one block in a hundred or so answers "maybe" for a new number.
+    quint64 bits = 64;
+    while (bits < quint64(16 * (to - from)))
+        bits *= 2;
+    filter->bits.assign(std::size_t(bits / 64), 0);
+    filter->mask = bits - 1;
+    for (qsizetype i = from; i < to; ++i)
+        filter->add(foldHash(items[i].mpn));
+    return filter;
+}
+
+SearchHistory::Block blockOfOwn(History items)
+{
+    SearchHistory::Block block;
+    auto shared = std::make_shared<const History>(std::move(items));
+    block.to = shared->size();
+    std::promise<FilterPtr> filter;
+    filter.set_value(makeFilter(*shared, 0, block.to));
+    block.filter = filter.get_future().share();
+    block.items = std::move(shared);
+    return block;
+}
+
+// A block's items let go: the list as read, shared by many blocks, may end with this one.
+void letGo(std::shared_ptr<const History> items)
+{
+    if (items->size() > kBlock)
+        core::releaseLater(std::move(items));
+}
+
+} // namespace
+
+SearchHistory::SearchHistory(History items)
+{
+    m_size = items.size();
+    if (m_size == 0)
+        return;
+    if (m_size <= kBlock) {
+        m_blocks.push_back(blockOfOwn(std::move(items)));
+        return;
+    }
+    auto shared = std::make_shared<const History>(std::move(items));
+    const qsizetype count = (m_size + kBlock - 1) / kBlock;
+    auto filters = std::make_shared<std::vector<std::promise<FilterPtr>>>(std::size_t(count));
+    for (qsizetype k = 0; k < count; ++k) {
+        Block block;
+        block.items = shared;
+        block.from = k * kBlock;
+        block.to = std::min(m_size, block.from + kBlock);
+        block.filter = (*filters)[std::size_t(k)].get_future().share();
+        m_blocks.push_back(std::move(block));
+    }
+    // A million entries' filters are made off the window thread.
+    QThreadPool::globalInstance()->start([shared, filters] {
+        const qsizetype size = shared->size();
+        for (std::size_t k = 0; k < filters->size(); ++k) {
+            const qsizetype from = qsizetype(k) * kBlock;
+            (*filters)[k].set_value(makeFilter(*shared, from, std::min(size, from + kBlock)));
+        }
     });
+}
+
+std::size_t SearchHistory::blockOf(qsizetype &index) const
+{
+    std::size_t b = 0;
+    while (index >= m_blocks[b].size()) {
+        index -= m_blocks[b].size();
+        ++b;
+    }
+    return b;
+}
+
+const HistoryItem &SearchHistory::at(qsizetype index) const
+{
+    Q_ASSERT(index >= 0 && index < m_size);
+    const std::size_t b = blockOf(index);
+    const Block &block = m_blocks[b];
+    return (*block.items)[block.from + index];
+}
+
+qsizetype SearchHistory::indexOf(const HistoryItem &item) const
+{
+    qsizetype start = 0;
+    for (const Block &block : m_blocks) {
+        const History &items = *block.items;
+        for (qsizetype i = block.from; i < block.to; ++i)
+            if (items[i] == item)
+                return start + i - block.from;
+        start += block.size();
+    }
+    return -1;
+}
+
+void SearchHistory::replaceBlock(std::size_t b, History kept)
+{
+    std::shared_ptr<const History> old = std::move(m_blocks[b].items);
+    if (kept.isEmpty())
+        m_blocks.erase(m_blocks.begin() + std::ptrdiff_t(b));
+    else
+        m_blocks[b] = blockOfOwn(std::move(kept));
+    letGo(std::move(old));
+}
+
+void SearchHistory::removeAt(qsizetype index)
+{
+    Q_ASSERT(index >= 0 && index < m_size);
+    const std::size_t b = blockOf(index);
+    const Block &block = m_blocks[b];
+    History kept;
+    kept.reserve(block.size() - 1);
+    for (qsizetype i = block.from; i < block.to; ++i)
+        if (i != block.from + index)
+            kept.append((*block.items)[i]);
+    replaceBlock(b, std::move(kept));
+    --m_size;
+}
+
+void SearchHistory::search(const QString &mpn, qint64 now)
+{
+    const QString trimmed = mpn.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const qsizetype limit = qMax(qsizetype(kHistoryLimit), m_size);
+    const QString folded = trimmed.toLower();
+    const quint64 hash = foldedHash(folded);
+    // Entries of the same number leave: only the blocks whose filters may hold it are read.
+    for (std::size_t b = 0; b < m_blocks.size();) {
+        const Block &block = m_blocks[b];
+        const History &items = *block.items;
+        const auto same = [&](qsizetype i) { return foldsTo(items[i].mpn, folded); };
+        qsizetype first = block.from;
+        if (block.filter.get()->mayHold(hash))
+            while (first < block.to && !same(first))
+                ++first;
+        else
+            first = block.to;
+        if (first == block.to) {
+            ++b;
+            continue;
+        }
+        History kept;
+        kept.reserve(block.size() - 1);
+        for (qsizetype i = block.from; i < block.to; ++i)
+            if (i < first || (i > first && !same(i)))
+                kept.append(items[i]);
+        m_size -= block.size() - kept.size();
+        const bool emptied = kept.isEmpty();
+        replaceBlock(b, std::move(kept));
+        if (!emptied)
+            ++b;
+    }
+    // The new entry first: the newest block takes it while it is short.
+    History front{HistoryItem{trimmed, now}};
+    if (!m_blocks.empty() && m_blocks.front().size() < kFrontBlock) {
+        const Block &block = m_blocks.front();
+        front.reserve(block.size() + 1);
+        for (qsizetype i = block.from; i < block.to; ++i)
+            front.append((*block.items)[i]);
+        replaceBlock(0, std::move(front));
+    } else {
+        m_blocks.push_front(blockOfOwn(std::move(front)));
+    }
+    ++m_size;
+    // The oldest entries past the limit leave; the last block's filter may then say "maybe" for
+    // them, which the reading of the block answers.
+    while (m_size > limit) {
+        Block &last = m_blocks.back();
+        if (last.size() == 1) {
+            std::shared_ptr<const History> old = std::move(last.items);
+            m_blocks.pop_back();
+            letGo(std::move(old));
+        } else {
+            --last.to;
+        }
+        --m_size;
+    }
+}
+
+History SearchHistory::toList() const
+{
+    History out;
+    out.reserve(m_size);
+    for (const Block &block : m_blocks)
+        for (qsizetype i = block.from; i < block.to; ++i)
+            out.append((*block.items)[i]);
+    return out;
+}
+
+std::function<QString()> SearchHistory::writer() const
+{
+    // The blocks are shared, not copied entry by entry.
+    struct Part
+    {
+        std::shared_ptr<const History> items;
+        qsizetype from;
+    };
+    std::vector<Part> parts;
+    std::vector<qsizetype> starts{0};
+    parts.reserve(m_blocks.size());
+    for (const Block &block : m_blocks) {
+        parts.push_back({block.items, block.from});
+        starts.push_back(starts.back() + block.size());
+    }
+    return [parts = std::move(parts), starts = std::move(starts)] {
+        return core::json::arrayText(starts.back(), [&](QString &out, qsizetype i) {
+            const std::size_t b = std::size_t(std::upper_bound(starts.begin(), starts.end(), i) - starts.begin()) - 1;
+            appendEntry(out, (*parts[b].items)[parts[b].from + i - starts[b]]);
+        });
+    };
 }
 
 using core::json::hexDigit;

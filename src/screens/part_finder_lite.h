@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -68,6 +71,49 @@ inline constexpr int kMpnMaxLength = 256;
 // larger (a store written elsewhere): a search never costs more than the oldest entry. A blank
 // part number changes nothing. A history moved in is changed in place.
 History withSearch(History history, const QString &mpn, qint64 now);
+
+// The history kept for a page: its entries, newest first, in blocks that are never changed once
+// made and that a writer shares, so that a search in a history of a million entries is no pass
+// over it. A search, a removal and a read change only the blocks they touch. Each block has a
+// filter of its entries' lower-cased part numbers, so that a search looks for an earlier entry of
+// its part number only in the blocks that may hold one (a list as read has its filters made on a
+// pool thread; a search that comes first waits for them).
+class SearchHistory
+{
+public:
+    SearchHistory() = default;
+    // The list as read, shared by its blocks, not copied.
+    explicit SearchHistory(History items);
+
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    const HistoryItem &at(qsizetype index) const;
+    qsizetype indexOf(const HistoryItem &item) const;
+    void removeAt(qsizetype index);
+    // As withSearch.
+    void search(const QString &mpn, qint64 now);
+    History toList() const;
+    // The stored form (historyToJson of the list as it is now), made when called, on any thread.
+    std::function<QString()> writer() const;
+
+    struct Filter;
+    struct Block
+    {
+        std::shared_ptr<const History> items;
+        qsizetype from = 0;
+        qsizetype to = 0;
+        std::shared_future<std::shared_ptr<const Filter>> filter;
+        qsizetype size() const { return to - from; }
+    };
+
+private:
+    // The block holding `index`, and `index` turned into a place in its items.
+    std::size_t blockOf(qsizetype &index) const;
+    void replaceBlock(std::size_t b, History kept);
+
+    std::deque<Block> m_blocks;
+    qsizetype m_size = 0;
+};
 
 // The stored form: a compact JSON array of {"mpn", "ts"} objects in list order.
 QString historyToJson(const History &history);

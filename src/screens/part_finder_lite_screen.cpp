@@ -730,7 +730,7 @@ void PartFinderLiteScreen::saveToHistory(const QString &mpn)
     }
     m_busy = true;
     refresh();
-    m_history = part_finder::withSearch(std::move(m_history), mpn, now);
+    m_history.search(mpn, now);
     writeHistory();
     m_busy = false;
     refresh();
@@ -787,10 +787,10 @@ void PartFinderLiteScreen::historyRead(std::optional<History> loaded, bool skipp
     m_storedUnreadable = !loaded || skipped;
     // What could not be read leaves the list as it was.
     if (loaded)
-        m_history = std::move(*loaded);
+        core::releaseLater(std::exchange(m_history, part_finder::SearchHistory(std::move(*loaded))));
     const History searches = std::exchange(m_searchesDuringLoad, {});
     for (const HistoryItem &search : searches)
-        m_history = part_finder::withSearch(std::move(m_history), search.mpn, search.ts);
+        m_history.search(search.mpn, search.ts);
     if (!searches.isEmpty())
         writeHistory();
     refresh();
@@ -841,7 +841,7 @@ void PartFinderLiteScreen::confirmClearHistory()
         }
         platform::preferences().remove(platform::PrefKey::PartFinderHistory);
         saved_lists::whenSaved(self);
-        self->m_history.clear();
+        core::releaseLater(std::exchange(self->m_history, {}));
         self->refresh();
         self->rebuildHistoryList();
     });
@@ -853,7 +853,7 @@ bool PartFinderLiteScreen::writeHistory()
 {
     const bool written = keepUnreadableCopy()
                          && platform::preferences().setStringFrom(platform::PrefKey::PartFinderHistory,
-                                                                  [history = m_history] { return part_finder::historyToJson(history); });
+                                                                  m_history.writer());
     saved_lists::whenSaved(this);
     return written;
 }

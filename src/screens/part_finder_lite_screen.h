@@ -101,7 +101,7 @@ private:
 
     bool m_busy = false;
     bool m_trMode = true;
-    part_finder::History m_history;
+    part_finder::SearchHistory m_history;
     bool m_historyLoaded = false;
     // The stored history being read, a slice per event-loop turn.
     std::unique_ptr<part_finder::HistoryReader> m_reader;

@@ -178,6 +178,53 @@ TEST(PartFinderModel, ASearchRemovesTheEntriesFoldingAsLowerCaseDoes)
     }
 }
 
+TEST(PartFinderModel, BlockedHistoryChangesAsTheListDoes)
+{
+    // Lists as read of one block, of a block and one entry, and of several blocks, with entries
+    // that fold alike far down; a search or removal on each, and each list's stored text.
+    const QStringList alike{u"PN-17"_qs, u"straße"_qs, u"STRASSE"_qs, u"ΣΟΣ"_qs, u"PİN"_qs, u"K"_qs};
+    for (const int count : {0, 3, 4097, 10000}) {
+        History list;
+        for (int i = 0; i < count; ++i)
+            list.append({i % 1499 == 7 ? alike[(i / 1499) % alike.size()] : u"X-%1"_qs.arg(i), 100000 - i});
+        SearchHistory blocks(list);
+        const auto same = [&](const char *what) {
+            ASSERT_EQ(blocks.size(), list.size()) << what << ' ' << count;
+            EXPECT_EQ(blocks.toList(), list) << what << ' ' << count;
+            EXPECT_EQ(blocks.writer()(), historyToJson(list)) << what << ' ' << count;
+        };
+        same("read");
+        // A writer made before a change writes the list as it was.
+        const auto before = blocks.writer();
+        const QString beforeText = historyToJson(list);
+        qint64 now = 200000;
+        const QStringList searches{u"pn-17"_qs, u"Straße"_qs, u"σοσ"_qs, u"x-4096"_qs, u"X-9999"_qs, u"  "_qs,
+                                   u"new"_qs, u"NEW"_qs, u"x-5"_qs, u"k"_qs};
+        for (const QString &search : searches) {
+            list = withSearch(list, search, ++now);
+            blocks.search(search, now);
+            same(search.toUtf8().constData());
+        }
+        // More searches than the newest block takes, past the limit of a short list.
+        for (int i = 0; i < 130; ++i) {
+            const QString search = u"S%1"_qs.arg(i % 90);
+            list = withSearch(list, search, ++now);
+            blocks.search(search, now);
+        }
+        same("many");
+        for (const qsizetype at : {qsizetype(0), list.size() / 2, list.size() - 1}) {
+            if (at < 0 || at >= list.size())
+                continue;
+            EXPECT_EQ(blocks.at(at), list.at(at));
+            EXPECT_EQ(blocks.indexOf(list.at(at)), list.indexOf(list.at(at)));
+            list.removeAt(at);
+            blocks.removeAt(at);
+            same("removed");
+        }
+        EXPECT_EQ(before(), beforeText) << count;
+    }
+}
+
 TEST(PartFinderModel, HistoryKeepsTheFiftyNewest)
 {
     History h;
