@@ -249,6 +249,11 @@ bool Preferences::setStringFrom(PrefKey key, std::function<QString()> produce)
     return setString(key, produce());
 }
 
+bool Preferences::setStringListFrom(PrefKey key, std::function<QStringList()> produce)
+{
+    return setStringList(key, produce());
+}
+
 bool keepUnreadableCopy(Preferences &store, PrefKey key)
 {
     std::vector<PrefKey> copies;
@@ -283,13 +288,14 @@ using Changes = std::map<QString, std::optional<QVariant>>;
 
 } // namespace
 
-// A text to be made once, by the first thread that needs it; what it was made from goes then.
+// A value (a text or a list) to be made once, by the first thread that needs it; what it was
+// made from goes then.
 class SettingsPreferences::LaterText
 {
 public:
-    explicit LaterText(std::function<QString()> produce) : m_produce(std::move(produce)) {}
+    explicit LaterText(std::function<QVariant()> produce) : m_produce(std::move(produce)) {}
 
-    const QString &text()
+    const QVariant &value()
     {
         std::call_once(m_once, [this] {
             m_text = m_produce();
@@ -300,8 +306,8 @@ public:
 
 private:
     std::once_flag m_once;
-    std::function<QString()> m_produce;
-    QString m_text;
+    std::function<QVariant()> m_produce;
+    QVariant m_text;
 };
 
 // Reads the store, then applies writes to it on a thread of its own, the latest value of each
@@ -492,7 +498,7 @@ private:
             const quint64 upTo = m_queued;
             lock.unlock();
             for (const auto &[key, text] : later)
-                batch[key] = QVariant(text->text());
+                batch[key] = text->value();
             const WriteFailure failure = store->write(batch, clear);
             lock.lock();
             if (failure != WriteFailure::None)
@@ -649,7 +655,7 @@ const QVariant *SettingsPreferences::stored(PrefKey key) const
 {
     std::map<PrefKey, QVariant> &values = m_writer->values();
     if (auto later = m_later.extract(key))
-        values[key] = QVariant(later.mapped()->text());
+        values[key] = later.mapped()->value();
     const auto it = values.find(key);
     return it == values.end() ? nullptr : &it->second;
 }
@@ -694,6 +700,16 @@ bool SettingsPreferences::write(PrefKey key, std::optional<QVariant> value)
 }
 
 bool SettingsPreferences::setStringFrom(PrefKey key, std::function<QString()> produce)
+{
+    return writeLater(key, [produce = std::move(produce)] { return QVariant(produce()); });
+}
+
+bool SettingsPreferences::setStringListFrom(PrefKey key, std::function<QStringList()> produce)
+{
+    return writeLater(key, [produce = std::move(produce)] { return QVariant(produce()); });
+}
+
+bool SettingsPreferences::writeLater(PrefKey key, std::function<QVariant()> produce)
 {
     releaseValue(key);
     auto text = std::make_shared<LaterText>(std::move(produce));

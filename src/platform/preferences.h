@@ -66,6 +66,8 @@ public:
     // Writes the text `produce` gives, as setString does; a store may run it later on a thread of
     // its own (at the latest when the key is read), so that it must hold what it reads from.
     virtual bool setStringFrom(PrefKey key, std::function<QString()> produce);
+    // Writes the list `produce` gives, as setStringList does, made as setStringFrom's text is.
+    virtual bool setStringListFrom(PrefKey key, std::function<QStringList()> produce);
     virtual bool remove(PrefKey key) = 0;
     // Copies what `from` holds, of whatever kind, unchanged under `to`. False when `from` is
     // absent or the store refused the write.
@@ -119,6 +121,7 @@ public:
     bool setStringList(PrefKey key, const QStringList &value) override;
     // The text is made on the writer's thread; a read of the key waits for it.
     bool setStringFrom(PrefKey key, std::function<QString()> produce) override;
+    bool setStringListFrom(PrefKey key, std::function<QStringList()> produce) override;
     bool remove(PrefKey key) override;
     bool copy(PrefKey from, PrefKey to) override;
     bool sameValue(PrefKey a, PrefKey b) const override;
@@ -139,8 +142,10 @@ private:
 
     SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location);
     bool write(PrefKey key, std::optional<QVariant> value);
+    // A value made on the writer's thread (or by the first read of the key).
+    bool writeLater(PrefKey key, std::function<QVariant()> produce);
     void releaseValue(PrefKey key);
-    // The values, once the writer has read them; a key whose text is still being made is in
+    // The values, once the writer has read them; a key whose value is still being made is in
     // m_later instead.
     const std::map<PrefKey, QVariant> &values() const;
     // The value under `key` (made first when it is still being made); null when absent.

@@ -33,12 +33,10 @@ void WeldingFillerGuideScreen::pushRecent(const QString &id)
     platform::Preferences &store = platform::preferences();
     // A longer list (a store that came with more) keeps its size: only its oldest entry goes.
     const qsizetype limit = qMax<qsizetype>(kMaxRecents, m_recents.size());
-    m_recents.removeOne(id);
-    m_recents.prepend(id);
-    while (m_recents.size() > limit)
-        m_recents.removeLast();
+    m_recents.push(id, limit);
     m_recentsChip->setText(listTitle(false, AppLocalizations::of().weld_recents(), int(m_recents.size())));
-    store.setStringList(platform::PrefKey::WeldRecent, m_recents);
+    // The writer makes the list from the blocks: no pass over it here.
+    store.setStringListFrom(platform::PrefKey::WeldRecent, m_recents.writer());
     saved_lists::whenSaved(this);
 }
 
@@ -54,7 +52,7 @@ void WeldingFillerGuideScreen::toggleFav(const QString &id)
         m_pane->setFavourite(m_favs.contains(m_pane->materialId()));
     if (m_sheetPane)
         m_sheetPane->setFavourite(m_favs.contains(m_sheetPane->materialId()));
-    store.setStringList(platform::PrefKey::WeldFavourites, m_favs.list());
+    store.setStringListFrom(platform::PrefKey::WeldFavourites, m_favs.writer());
     saved_lists::whenSaved(this);
 }
 
@@ -84,7 +82,8 @@ void WeldingFillerGuideScreen::openMaterialDialog(bool favourites)
         QHash<QString, int> byId;
         for (int i = 0; i < m_db->materials.size(); ++i)
             byId.insert(m_db->materials[i].id, i);
-        for (const QString &id : m_recents)
+        // Only the recents of this database's materials: not the whole list.
+        for (const QString &id : m_recents.known())
             if (const auto it = byId.constFind(id); it != byId.constEnd())
                 listed.append(it.value());
     }

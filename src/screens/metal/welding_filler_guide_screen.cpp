@@ -188,6 +188,11 @@ void WeldingFillerGuideScreen::boot(const QString &code)
         return;
     m_loading = true;
     m_loadError.reset();
+    // The favourites are made ready while the database loads (where the store is read by now).
+    platform::Preferences &store = platform::preferences();
+    if (store.isReady() && store.contains(platform::PrefKey::WeldFavourites))
+        if (std::optional<QStringList> favs = store.getStringList(platform::PrefKey::WeldFavourites))
+            m_favsAhead.emplace(*favs, welding::SortedIds(*favs));
     showState();
     const std::weak_ptr<bool> alive = m_alive;
     welding::WeldingRepo::load(code, [this, alive, code](const welding::WeldingRepo::LoadResult &result) {
@@ -234,8 +239,16 @@ void WeldingFillerGuideScreen::finishLoad(const QString &code, const std::shared
     }
     if (db && error.isEmpty()) {
         m_db = db;
-        m_favs = welding::SortedIds(std::move(favs));
-        m_recents = recents;
+        // Both lists are made ready on a pool thread (the favourites' ahead, where the store
+        // holds them still), and the lists they replace are freed there.
+        const bool ahead = m_favsAhead && m_favsAhead->first.size() == favs.size()
+                           && m_favsAhead->first.constData() == favs.constData();
+        core::releaseLater(std::exchange(m_favs, ahead ? std::move(m_favsAhead->second)
+                                                       : welding::SortedIds(std::move(favs))));
+        auto known = std::make_shared<QSet<QString>>();
+        for (const welding::BaseMaterial &m : db->materials)
+            known->insert(m.id);
+        core::releaseLater(std::exchange(m_recents, welding::RecentIds(std::move(recents), std::move(known))));
         const int count = int(m_db->materials.size());
         m_selected = count > 0 ? 0 : -1;
         m_matA = m_selected;
@@ -246,6 +259,8 @@ void WeldingFillerGuideScreen::finishLoad(const QString &code, const std::shared
         m_db.reset();
         m_loadError = error;
     }
+    if (m_favsAhead)
+        core::releaseLater(std::exchange(m_favsAhead, std::nullopt));
     m_loading = false;
     if (m_sheet)
         m_sheet->dismiss();

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class AppLocalizations;
 class QLabel;
@@ -83,7 +84,7 @@ public:
     const welding::BaseMaterial *materialA() const;
     const welding::BaseMaterial *materialB() const;
     const welding::SortedIds &favourites() const { return m_favs; }
-    const QStringList &recents() const { return m_recents; }
+    QStringList recents() const { return m_recents.list(); }
     std::optional<welding::WeldProcess> processFilter() const { return m_procFilter; }
     bool fieldMode() const { return m_fieldMode; }
     QList<const welding::BaseMaterial *> filtered() const;
@@ -212,7 +213,9 @@ private:
     bool m_fieldMode = false;
     int m_selected = -1;
     welding::SortedIds m_favs;
-    QStringList m_recents;
+    // The stored favourites as a load began, and the list being made of them meanwhile.
+    std::optional<std::pair<QStringList, welding::SortedIds>> m_favsAhead;
+    welding::RecentIds m_recents;
     int m_matA = -1;
     int m_matB = -1;
     QString m_smawElectrode = u"E7018"_qs;

@@ -315,3 +315,81 @@ TEST(WeldingFavourites, KeptAsTheSortedListOfASetOfIds)
         }
     }
 }
+
+// Lists of a few blocks (4,096 ids each), changed at the blocks' ends, until a block goes or
+// grows into two: the same lists as one list changed in place, and a writer taken before a
+// change writes the list as it was.
+TEST(WeldingFavourites, LongListsChangedAcrossTheirBlocks)
+{
+    const auto id = [](const char *head, int i) {
+        return QString::fromLatin1(head) + u"%1"_qs.arg(i, 5, 10, QChar(u'0'));
+    };
+    QStringList expected;
+    for (int i = 0; i < 10000; ++i)
+        expected << id("m", i);
+    welding::SortedIds favourites(expected);
+    const std::function<QStringList()> before = favourites.writer();
+    const QStringList stored = expected;
+    for (const QString &x : {id("m", 0), id("m", 4095), id("m", 4096), id("m", 9999), id("m", 4095), id("a", 1),
+                             id("z", 1), id("m", 8191) + u'x', id("m", 4096)}) {
+        const qsizetype at = std::lower_bound(expected.cbegin(), expected.cend(), x) - expected.cbegin();
+        if (at < expected.size() && expected[at] == x)
+            expected.removeAt(at);
+        else
+            expected.insert(at, x);
+        favourites.toggle(x);
+        ASSERT_EQ(favourites.list(), expected) << x.toStdString();
+        EXPECT_EQ(favourites.contains(x), expected.contains(x));
+    }
+    // The first block taking in more than its own again.
+    for (int i = 2; i < 4110; ++i) {
+        favourites.toggle(id("a", i));
+        expected.append(id("a", i));
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(favourites.list(), expected);
+    EXPECT_EQ(favourites.size(), expected.size());
+    for (const QString &x : {id("a", 2), id("a", 4109), id("a", 2100), id("m", 9998), id("m", 1)})
+        EXPECT_TRUE(favourites.contains(x)) << x.toStdString();
+    EXPECT_EQ(before(), stored);
+}
+
+TEST(WeldingRecents, LongListsKeepTheOrderAndTheKnownIds)
+{
+    // Known ids repeated in every block; the first of one moves to the front.
+    QStringList expected;
+    for (int i = 0; i < 10000; ++i)
+        expected << (i % 1000 == 7 ? u"k%1"_qs.arg(i % 3) : u"gone-%1"_qs.arg(i));
+    const auto known = std::make_shared<QSet<QString>>(QSet<QString>{u"k0"_qs, u"k1"_qs, u"k2"_qs, u"k3"_qs});
+    const auto knownOf = [&known](const QStringList &ids) {
+        QStringList out;
+        for (const QString &x : ids)
+            if (known->contains(x))
+                out << x;
+        return out;
+    };
+    welding::RecentIds recents(expected, known);
+    EXPECT_EQ(recents.size(), expected.size());
+    EXPECT_EQ(recents.known(), knownOf(expected));
+    const std::function<QStringList()> before = recents.writer();
+    const QStringList stored = expected;
+    struct Push
+    {
+        QString id;
+        qsizetype limit;
+    };
+    // The last block goes at 8,192.
+    const Push pushes[] = {{u"k2"_qs, 10000}, {u"k3"_qs, 10000}, {u"k1"_qs, 10001}, {u"k1"_qs, 10001},
+                           {u"k0"_qs, 8200},  {u"k3"_qs, 8180},  {u"k2"_qs, 8180}};
+    for (const Push &p : pushes) {
+        expected.removeOne(p.id);
+        expected.prepend(p.id);
+        while (expected.size() > p.limit)
+            expected.removeLast();
+        recents.push(p.id, p.limit);
+        ASSERT_EQ(recents.list(), expected) << p.id.toStdString() << " " << p.limit;
+        EXPECT_EQ(recents.size(), expected.size());
+        EXPECT_EQ(recents.known(), knownOf(expected));
+    }
+    EXPECT_EQ(before(), stored);
+}
