@@ -201,12 +201,18 @@ public:
         contentLayout()->addLayout(row);
     }
 
-    // A held card keeps what it is given and shows it once released.
-    void hold() { m_held = true; }
-    bool isHeld() const { return m_held; }
-    void release()
+    // A held card keeps what it is given and shows it once released, a few lines at a time.
+    void hold()
     {
-        m_held = false;
+        m_held = true;
+        m_released = 0;
+    }
+    bool isHeld() const { return m_held; }
+    // Shows up to `count` more of its lines; the card is released once all of them show.
+    void releaseLines(int count)
+    {
+        m_released += count;
+        m_held = m_released < m_shown.size();
         fill(m_titleText, m_tone);
     }
 
@@ -266,9 +272,10 @@ private:
             m_lines->addWidget(label);
             m_labels << label;
         }
+        const qsizetype shown = m_held ? qMin(m_released, m_shown.size()) : m_shown.size();
         for (int i = 0; i < m_labels.size(); ++i) {
-            m_labels[i]->setVisible(i < m_shown.size());
-            if (i < m_shown.size())
+            m_labels[i]->setVisible(i < shown);
+            if (i < shown)
                 m_labels[i]->setText(u"• "_qs + m_shown[i]);
         }
     }
@@ -282,6 +289,7 @@ private:
     QStringList m_shown;
     Tone m_tone = Tone::Normal;
     bool m_held = false;
+    qsizetype m_released = 0;
 };
 
 } // namespace atex_page
@@ -466,10 +474,12 @@ QWidget *AtexHelperScreen::buildBuilderTab()
 
 void AtexHelperScreen::releaseHeldCards()
 {
-    // A card a turn: each fills a few dozen lines, and the page answers in between.
+    // A few lines a turn (a line's label takes about a millisecond to fill), the page answering
+    // in between: the quick reference alone has over thirty.
+    constexpr int kLinesPerTurn = 8;
     for (InfoCard *card : {m_suitabilityCard, m_builderChecklist, m_quickReference, m_quickDescription}) {
         if (card->isHeld()) {
-            card->release();
+            card->releaseLines(kLinesPerTurn);
             QTimer::singleShot(0, this, &AtexHelperScreen::releaseHeldCards);
             return;
         }
