@@ -14,6 +14,7 @@ void setUpHeaps()
 {
     mallopt(M_ARENA_MAX, 2);
     mallopt(M_MXFAST, 0);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 void releaseFreedHeap()
