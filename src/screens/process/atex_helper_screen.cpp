@@ -267,12 +267,13 @@ private:
         }
         m_icon->setPixmap(ui::Icon::pixmap(m_iconName, 24, accent));
         m_title->setText(title);
-        while (m_labels.size() < m_shown.size()) {
+        // Labels are made only for the lines that show: a card still held makes the rest later.
+        const qsizetype shown = m_held ? qMin(m_released, m_shown.size()) : m_shown.size();
+        while (m_labels.size() < shown) {
             QLabel *label = ui::resultLabel();
             m_lines->addWidget(label);
             m_labels << label;
         }
-        const qsizetype shown = m_held ? qMin(m_released, m_shown.size()) : m_shown.size();
         for (int i = 0; i < m_labels.size(); ++i) {
             m_labels[i]->setVisible(i < shown);
             if (i < shown)
