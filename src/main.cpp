@@ -3,6 +3,7 @@
 #include "platform/preferences.h"
 #include "platform/process_memory.h"
 #include "platform/system_fonts.h"
+#include "screens/stored_list_merge.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>
@@ -21,7 +22,9 @@ int main(int argc, char **argv)
     // the application name).
     QApplication::setDesktopFileName(QStringLiteral(VELMORA_DESKTOP_ID));
     // The user's settings are read from now on, on a thread of their own, while the window is
-    // made; a screen that keeps a list waits for them.
+    // made; a screen that keeps a list waits for them. Another run's changes of a list are
+    // joined with this run's.
+    stored_lists::installJoins();
     platform::preferences();
     VelmoraApp root;
     root.show();

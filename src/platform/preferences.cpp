@@ -7,11 +7,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QPointer>
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -284,9 +286,71 @@ bool keepUnreadableCopy(Preferences &store, PrefKey key)
 namespace {
 
 // A batch of changes: the latest value of each key (nullopt removes it).
-using Changes = std::map<QString, std::optional<QVariant>>;
+using Changes = native::Store::Changes;
+
+std::mutex &mergeMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<QString, std::shared_ptr<const ListMerge>> &merges()
+{
+    static std::map<QString, std::shared_ptr<const ListMerge>> rules;
+    return rules;
+}
+
+std::shared_ptr<const ListMerge> mergeOf(const QString &key)
+{
+    const std::lock_guard lock(mergeMutex());
+    const auto it = merges().find(key);
+    return it == merges().end() ? nullptr : it->second;
+}
+
+std::optional<PrefKey> keyNamed(const QString &name)
+{
+    for (int k = 0; k < kPrefKeyCount; ++k)
+        if (prefKeyName(PrefKey(k)) == name)
+            return PrefKey(k);
+    return std::nullopt;
+}
+
+// A value as a list merge takes it: a list of texts as a QStringList, whatever form it was read in.
+std::optional<QVariant> asMerged(const QString &key, const std::optional<QVariant> &value)
+{
+    const std::optional<PrefKey> named = keyNamed(key);
+    if (!value || !named || prefKind(*named) != PrefKind::StringList)
+        return value;
+    if (std::optional<QStringList> list = asStringList(*value))
+        return QVariant(std::move(*list));
+    return value;
+}
+
+// Whether two values of a key read the same (a list's texts compared by what they hold).
+bool sameStored(const QString &key, const std::optional<QVariant> &a, const std::optional<QVariant> &b)
+{
+    if (!a || !b)
+        return !a == !b;
+    if (a->typeId() == QMetaType::QString && b->typeId() == QMetaType::QString) {
+        const QString x = a->toString(), y = b->toString();
+        return x.size() == y.size() && (x.constData() == y.constData() || x == y);
+    }
+    const std::optional<QVariant> x = asMerged(key, a), y = asMerged(key, b);
+    return x->typeId() == y->typeId() && *x == *y;
+}
 
 } // namespace
+
+void setListMerge(PrefKey key, ListMerge merge)
+{
+    const std::lock_guard lock(mergeMutex());
+    if (merge)
+        merges()[prefKeyName(key)] = std::make_shared<const ListMerge>(std::move(merge));
+    else
+        merges().erase(prefKeyName(key));
+}
+
+void Preferences::whenChangedElsewhere(QObject *, PrefKey, std::function<void()>) {}
 
 // A value (a text or a list) to be made once, by the first thread that needs it; what it was
 // made from goes then.
@@ -312,12 +376,33 @@ private:
 
 // Reads the store, then applies writes to it on a thread of its own, the latest value of each
 // key in one pass, and says when it is done. What a pass could not write goes again with the
-// next.
+// next. Each pass joins the changes with what another run wrote meanwhile (each changed key
+// from the value the window changed, by the key's list merge) and tells the window which keys
+// now read otherwise; between passes it reads the store again when asked and it changed.
 class SettingsPreferences::Writer
 {
 public:
-    Writer(std::function<std::unique_ptr<native::Store>()> open, QObject *notifier)
+    // `elsewhere` runs on the notifier's thread with a key another run changed, its value and
+    // how many writes of the key the window had made when it was found.
+    using Elsewhere = std::function<void(PrefKey, std::optional<QVariant>, quint64)>;
+
+    // A change's starting point: the value the window had under the key before it (nullopt: none).
+    struct Base
+    {
+        std::optional<QVariant> value;
+        std::shared_ptr<LaterText> later;
+
+        std::optional<QVariant> get() const
+        {
+            if (later)
+                return later->value();
+            return value;
+        }
+    };
+
+    Writer(std::function<std::unique_ptr<native::Store>()> open, QObject *notifier, Elsewhere elsewhere)
         : m_notifier(notifier)
+        , m_elsewhere(std::move(elsewhere))
         , m_thread([this, open = std::move(open)] { run(open); })
     {
     }
@@ -361,8 +446,8 @@ public:
         done();
     }
 
-    // nullopt removes the key.
-    void put(const QString &key, std::optional<QVariant> value)
+    // nullopt removes the key; `base` is the value the change was made to.
+    void put(const QString &key, std::optional<QVariant> value, Base base)
     {
         std::optional<QVariant> replaced;
         std::shared_ptr<LaterText> replacedLater;
@@ -371,14 +456,14 @@ public:
             replaced = std::exchange(m_pending[key], std::move(value));
             if (auto node = m_pendingLater.extract(key))
                 replacedLater = std::move(node.mapped());
-            ++m_queued;
+            queued(key, std::move(base));
         }
         m_wake.notify_all();
         release(std::move(replaced), std::move(replacedLater));
     }
 
     // A text the writer makes before it writes it.
-    void putLater(const QString &key, std::shared_ptr<LaterText> text)
+    void putLater(const QString &key, std::shared_ptr<LaterText> text, Base base)
     {
         std::optional<QVariant> replaced;
         std::shared_ptr<LaterText> replacedLater;
@@ -387,7 +472,7 @@ public:
             replacedLater = std::exchange(m_pendingLater[key], std::move(text));
             if (auto node = m_pending.extract(key))
                 replaced = std::move(node.mapped());
-            ++m_queued;
+            queued(key, std::move(base));
         }
         m_wake.notify_all();
         release(std::move(replaced), std::move(replacedLater));
@@ -409,10 +494,29 @@ public:
             m_pending.clear();
             m_pendingLater.clear();
             m_retry.clear();
+            m_bases.clear();
             m_clear = true;
             ++m_queued;
         }
         m_wake.notify_all();
+    }
+
+    // The store is read again (off the window thread) where another run may have written it.
+    void lookAgain()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_lookAgain = true;
+        }
+        m_wake.notify_all();
+    }
+
+    // How many writes of the key the window has made.
+    quint64 writesOf(const QString &key) const
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto it = m_writes.find(key);
+        return it == m_writes.end() ? 0 : it->second;
     }
 
     void whenWritten(QObject *context, std::function<void(WriteFailure)> done)
@@ -451,6 +555,14 @@ private:
         std::function<void(WriteFailure)> done;
     };
 
+    // Called with the mutex held. A key's base is the one of its first change not yet written.
+    void queued(const QString &key, Base base)
+    {
+        m_bases.try_emplace(key, std::move(base));
+        ++m_writes[key];
+        ++m_queued;
+    }
+
     // Runs `waiter` on the notifier's thread, unless its context has ended by then.
     void post(Waiter waiter)
     {
@@ -463,72 +575,222 @@ private:
             Qt::QueuedConnection);
     }
 
+    // Called with the mutex held: the window hears of a key another run changed.
+    void tellChanged(const QString &key, std::optional<QVariant> value)
+    {
+        const std::optional<PrefKey> named = keyNamed(key);
+        if (!named)
+            return;
+        const auto it = m_writes.find(key);
+        const quint64 writes = it == m_writes.end() ? 0 : it->second;
+        QMetaObject::invokeMethod(
+            m_notifier,
+            [elsewhere = m_elsewhere, key = *named, value = std::move(value), writes]() mutable {
+                elsewhere(key, std::move(value), writes);
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool isPending(const QString &key) const
+    {
+        return m_pending.count(key) != 0 || m_pendingLater.count(key) != 0 || m_retry.count(key) != 0;
+    }
+
+    // Called with the mutex held, the store's values as it holds them now in hand: those of the
+    // keys not being written that read otherwise than when this run last read or wrote them.
+    void noteChanged(const std::map<QString, QVariant> &now, const std::set<QString> &written)
+    {
+        for (const QString &key : m_names) {
+            if (written.count(key) != 0)
+                continue;
+            const auto it = now.find(key);
+            const std::optional<QVariant> value = it == now.end() ? std::nullopt : std::optional(it->second);
+            const auto known = m_synced.find(key);
+            const std::optional<QVariant> was = known == m_synced.end() ? std::nullopt : std::optional(known->second);
+            if (sameStored(key, was, value))
+                continue;
+            if (value)
+                m_synced[key] = *value;
+            else
+                m_synced.erase(key);
+            if (!isPending(key))
+                tellChanged(key, value);
+        }
+    }
+
     void run(const std::function<std::unique_ptr<native::Store>()> &open)
     {
         const std::unique_ptr<native::Store> store = open();
+        for (int k = 0; k < kPrefKeyCount; ++k)
+            m_names << prefKeyName(PrefKey(k));
         {
-            QStringList names;
-            for (int k = 0; k < kPrefKeyCount; ++k)
-                names << prefKeyName(PrefKey(k));
-            std::map<QString, QVariant> stored = store->read(names);
+            QByteArray stamp;
+            std::map<QString, QVariant> stored = store->read(m_names, &stamp);
             const std::lock_guard lock(m_mutex);
+            m_stamp = std::move(stamp);
             for (int k = 0; k < kPrefKeyCount; ++k) {
-                const auto it = stored.find(names[k]);
-                if (it != stored.end())
+                const auto it = stored.find(m_names[k]);
+                if (it != stored.end()) {
+                    m_synced[m_names[k]] = it->second;
                     m_values[PrefKey(k)] = std::move(it->second);
+                }
             }
             m_ready = true;
             for (Waiter &waiter : std::exchange(m_readyWaiters, {}))
                 post(std::move(waiter));
             m_done.notify_all();
         }
+        // What writes of ended runs left is removed once the values are in the window's hands.
+        store->removeLeftovers();
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return m_stop || m_clear || !m_pending.empty() || !m_pendingLater.empty(); });
-            if (!m_clear && m_pending.empty() && m_pendingLater.empty())
-                break; // stopped, nothing left
-            const bool clear = std::exchange(m_clear, false);
-            Changes batch = std::exchange(m_pending, {});
-            const std::map<QString, std::shared_ptr<LaterText>> later = std::exchange(m_pendingLater, {});
-            // What failed before, unless written since.
-            for (const auto &entry : later)
-                m_retry.erase(entry.first);
-            batch.merge(m_retry);
-            m_retry.clear();
-            const quint64 upTo = m_queued;
-            lock.unlock();
-            for (const auto &[key, text] : later)
-                batch[key] = text->value();
-            const WriteFailure failure = store->write(batch, clear);
-            lock.lock();
-            if (failure != WriteFailure::None)
-                m_retry = std::move(batch);
-            m_failure = failure;
-            m_written = upTo;
-            for (auto it = m_writeWaiters.begin(); it != m_writeWaiters.end();) {
-                if (it->upTo > upTo) {
-                    ++it;
-                    continue;
+            m_wake.wait(lock, [this] {
+                return m_stop || m_clear || m_lookAgain || !m_pending.empty() || !m_pendingLater.empty();
+            });
+            if (!m_clear && m_pending.empty() && m_pendingLater.empty()) {
+                if (m_stop)
+                    break; // stopped, nothing left
+                m_lookAgain = false;
+                lock.unlock();
+                QByteArray stamp = store->stamp();
+                std::optional<std::map<QString, QVariant>> now;
+                if (stamp != m_stamp)
+                    now = store->read(m_names, &stamp);
+                lock.lock();
+                if (now) {
+                    m_stamp = std::move(stamp);
+                    noteChanged(*now, {});
                 }
-                post({std::move(it->context), [done = std::move(it->done), failure] { done(failure); }});
-                it = m_writeWaiters.erase(it);
+                continue;
             }
-            m_done.notify_all();
+            pass(*store, lock);
         }
+    }
+
+    // Writes what is pending, joined with what another run wrote meanwhile.
+    void pass(native::Store &store, std::unique_lock<std::mutex> &lock)
+    {
+        const bool clear = std::exchange(m_clear, false);
+        Changes batch = std::exchange(m_pending, {});
+        const std::map<QString, std::shared_ptr<LaterText>> later = std::exchange(m_pendingLater, {});
+        // What failed before, unless written since.
+        for (const auto &entry : later)
+            m_retry.erase(entry.first);
+        batch.merge(m_retry);
+        m_retry.clear();
+        std::map<QString, Base> bases;
+        for (const auto &entry : later)
+            if (auto node = m_bases.extract(entry.first))
+                bases.insert(std::move(node));
+        for (const auto &entry : batch)
+            if (auto node = m_bases.extract(entry.first))
+                bases.insert(std::move(node));
+        const quint64 upTo = m_queued;
+        const QByteArray knownStamp = m_stamp;
+        const std::map<QString, QVariant> synced = m_synced;
+        lock.unlock();
+        for (const auto &[key, text] : later)
+            batch[key] = text->value();
+        std::set<QString> joined;
+        std::optional<std::map<QString, QVariant>> seen;
+        QByteArray stamp;
+        Changes written;
+        const WriteFailure failure = store.write(
+            [&](const native::Store::Current &now, const QByteArray &stampNow) {
+                written = batch;
+                joined.clear();
+                seen.reset();
+                if (clear)
+                    return written;
+                const bool elsewhere = stampNow != knownStamp;
+                // Another run wrote since: every key of the program as the store holds it now.
+                if (elsewhere) {
+                    seen.emplace();
+                    for (const QString &key : m_names)
+                        if (std::optional<QVariant> value = now(key))
+                            (*seen)[key] = std::move(*value);
+                }
+                for (auto &[key, mine] : written) {
+                    const std::shared_ptr<const ListMerge> merge = mergeOf(key);
+                    const auto base = bases.find(key);
+                    if (!merge || base == bases.end())
+                        continue;
+                    std::optional<QVariant> theirs;
+                    if (elsewhere) {
+                        const auto it = seen->find(key);
+                        if (it != seen->end())
+                            theirs = it->second;
+                    } else if (const auto it = synced.find(key); it != synced.end()) {
+                        theirs = it->second;
+                    }
+                    const std::optional<QVariant> from = base->second.get();
+                    if (sameStored(key, from, theirs))
+                        continue;
+                    std::optional<QVariant> value = (*merge)(asMerged(key, from), asMerged(key, theirs), asMerged(key, mine));
+                    if (sameStored(key, value, mine))
+                        continue;
+                    mine = std::move(value);
+                    joined.insert(key);
+                }
+                return written;
+            },
+            clear, &stamp);
+        lock.lock();
+        if (failure != WriteFailure::None) {
+            m_retry = std::move(batch);
+            // The next pass changes what the store still holds: these changes' bases stay.
+            for (auto &[key, base] : bases)
+                m_bases.insert_or_assign(key, std::move(base));
+        } else {
+            if (clear)
+                m_synced.clear();
+            std::set<QString> keys;
+            for (const auto &[key, value] : written) {
+                keys.insert(key);
+                if (value)
+                    m_synced[key] = *value;
+                else
+                    m_synced.erase(key);
+            }
+            if (seen)
+                noteChanged(*seen, keys);
+            m_stamp = std::move(stamp);
+            for (const QString &key : joined)
+                if (m_pending.count(key) == 0 && m_pendingLater.count(key) == 0)
+                    tellChanged(key, written[key]);
+        }
+        m_failure = failure;
+        m_written = upTo;
+        for (auto it = m_writeWaiters.begin(); it != m_writeWaiters.end();) {
+            if (it->upTo > upTo) {
+                ++it;
+                continue;
+            }
+            post({std::move(it->context), [done = std::move(it->done), failure] { done(failure); }});
+            it = m_writeWaiters.erase(it);
+        }
+        m_done.notify_all();
     }
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;
     QObject *m_notifier;
+    Elsewhere m_elsewhere;
+    QStringList m_names; // the program's keys
     std::map<PrefKey, QVariant> m_values;
     bool m_ready = false;
     std::vector<Waiter> m_readyWaiters;
     Changes m_pending;
     std::map<QString, std::shared_ptr<LaterText>> m_pendingLater; // keys not in m_pending
     Changes m_retry;
+    std::map<QString, Base> m_bases; // of the keys changed and not yet written
+    std::map<QString, quint64> m_writes; // the window's writes of each key so far
+    std::map<QString, QVariant> m_synced; // the store's values as this run last read or wrote them
+    QByteArray m_stamp;                   // the store's mark then
     bool m_clear = false;
     bool m_stop = false;
+    bool m_lookAgain = false;
     quint64 m_queued = 0;  // writes put so far
     quint64 m_written = 0; // of which the passes so far took in
     WriteFailure m_failure = WriteFailure::None; // the last pass's
@@ -540,15 +802,17 @@ namespace native {
 namespace {
 
 // A settings file in the program's INI form, read again before each write so that the keys it
-// holds and the program does not change stay as they are.
+// holds and the program does not change stay as they are. A write holds the file's lock.
 class FileStore : public Store
 {
 public:
     explicit FileStore(QString file) : m_file(std::move(file)) {}
 
-    std::map<QString, QVariant> read(const QStringList &keys) override
+    std::map<QString, QVariant> read(const QStringList &keys, QByteArray *stamp) override
     {
         std::map<QString, QVariant> out;
+        if (stamp)
+            *stamp = fileStamp(m_file);
         QFile f(m_file);
         if (!f.open(QIODevice::ReadOnly))
             return out;
@@ -559,12 +823,19 @@ public:
         return out;
     }
 
-    WriteFailure write(const Changes &changes, bool clear) override
+    QByteArray stamp() override { return fileStamp(m_file); }
+
+    WriteFailure write(const std::function<Changes(const Current &, const QByteArray &)> &settle, bool clear,
+                       QByteArray *stamp) override
     {
-        // Another run of the program writing the same file waits, as QSettings' own writes do
-        // (where no lock can be made, the write goes on without one).
-        QLockFile lock(m_file + u".lock"_qs);
-        lock.tryLock(2000);
+        WriteFailure failure = WriteFailure::None;
+        const std::unique_ptr<StoreLock> lock = lockFile(m_file, true, &failure);
+        if (!lock)
+            return failure;
+        native::removeLeftovers(m_file);
+        const QByteArray before = fileStamp(m_file);
+        if (stamp)
+            *stamp = before;
         QByteArray data;
         QFile f(m_file);
         if (!clear && f.exists()) {
@@ -575,6 +846,7 @@ public:
             f.close();
         }
         ini::Document doc(std::move(data));
+        const Changes changes = settle([&doc](const QString &key) { return doc.value(key); }, before);
         for (const auto &[key, value] : changes) {
             if (value)
                 doc.set(key, *value);
@@ -583,7 +855,19 @@ public:
         }
         if (!clear && !doc.changed() && f.exists())
             return WriteFailure::None;
-        return replaceFile(m_file, doc.bytes());
+        failure = replaceFile(m_file, doc.bytes());
+        if (stamp)
+            *stamp = fileStamp(m_file);
+        return failure;
+    }
+
+    void removeLeftovers() override
+    {
+        WriteFailure failure = WriteFailure::None;
+        // Where another run holds the lock, its own write may be under way: its next write, or
+        // this run's, removes them.
+        if (const std::unique_ptr<StoreLock> lock = lockFile(m_file, false, &failure))
+            native::removeLeftovers(m_file);
     }
 
 private:
@@ -606,27 +890,51 @@ SettingsPreferences::SettingsPreferences()
 
 SettingsPreferences::SettingsPreferences(const QString &organization, const QString &application)
     : SettingsPreferences([organization, application] { return native::userStore(organization, application); },
-                          native::userStoreLocation(organization, application))
+                          native::userStoreLocation(organization, application),
+                          native::userStoreFolder(organization, application))
 {
 }
 
 SettingsPreferences::SettingsPreferences(const QString &iniFile)
-    : SettingsPreferences([iniFile] { return native::fileStore(iniFile); }, iniFile)
+    : SettingsPreferences([iniFile] { return native::fileStore(iniFile); }, iniFile,
+                          QFileInfo(QFileInfo(iniFile).isSymLink() ? QFileInfo(iniFile).canonicalFilePath() : iniFile)
+                              .absolutePath())
 {
 }
 
-SettingsPreferences::SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location)
+struct SettingsPreferences::Listener
+{
+    QPointer<QObject> context;
+    PrefKey key;
+    std::function<void()> changed;
+};
+
+SettingsPreferences::SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location,
+                                         QString watched)
     : m_notifier(std::make_unique<QObject>())
-    , m_writer(std::make_unique<Writer>(std::move(open), m_notifier.get()))
+    , m_writer(std::make_unique<Writer>(std::move(open), m_notifier.get(),
+                                        [this](PrefKey key, std::optional<QVariant> value, quint64 writes) {
+                                            changedElsewhere(key, std::move(value), writes);
+                                        }))
     , m_location(std::move(location))
 {
     if (QCoreApplication *app = QCoreApplication::instance())
         m_quitHook = QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { flush(); });
+    // Another run's write shows in the folder (the file is replaced there).
+    if (!watched.isEmpty()) {
+        auto *watcher = new QFileSystemWatcher;
+        m_watcher.reset(watcher);
+        if (QFileInfo(watched).isDir())
+            watcher->addPath(watched);
+        QObject::connect(watcher, &QFileSystemWatcher::directoryChanged, watcher, [this] { m_writer->lookAgain(); });
+        m_watchedFolder = std::move(watched);
+    }
 }
 
 SettingsPreferences::~SettingsPreferences()
 {
     QObject::disconnect(m_quitHook);
+    m_watcher.reset();
     // The writer completes what is pending before it ends.
     m_writer.reset();
 }
@@ -651,8 +959,54 @@ void SettingsPreferences::whenWritten(QObject *context, std::function<void(Write
     m_writer->whenWritten(context, std::move(done));
 }
 
+void SettingsPreferences::whenChangedElsewhere(QObject *context, PrefKey key, std::function<void()> changed)
+{
+    m_listeners.push_back({context, key, std::move(changed)});
+}
+
+void SettingsPreferences::changedElsewhere(PrefKey key, std::optional<QVariant> value, quint64 writes)
+{
+    // A write made since changes this value, and its pass tells again.
+    if (m_writer->writesOf(prefKeyName(key)) != writes) {
+        if (value && value->isValid())
+            core::releaseLater(std::move(*value));
+        return;
+    }
+    if (auto old = m_newer.extract(key); old && old.mapped() && old.mapped()->isValid())
+        core::releaseLater(std::move(*old.mapped()));
+    m_newer[key] = std::move(value);
+    std::erase_if(m_listeners, [](const Listener &l) { return !l.context; });
+    // A listener may add another, or end its context.
+    const std::vector<Listener> listeners = m_listeners;
+    for (const Listener &l : listeners)
+        if (l.key == key && l.context)
+            l.changed();
+}
+
+void SettingsPreferences::takeNewer(PrefKey key) const
+{
+    auto newer = m_newer.extract(key);
+    if (!newer)
+        return;
+    const_cast<SettingsPreferences *>(this)->releaseValue(key);
+    if (newer.mapped())
+        m_writer->values().emplace(key, std::move(*newer.mapped()));
+}
+
+std::pair<std::optional<QVariant>, std::shared_ptr<SettingsPreferences::LaterText>>
+SettingsPreferences::baseOf(PrefKey key) const
+{
+    if (const auto later = m_later.find(key); later != m_later.end())
+        return {std::nullopt, later->second};
+    const std::map<PrefKey, QVariant> &values = m_writer->values();
+    if (const auto it = values.find(key); it != values.end())
+        return {it->second, nullptr};
+    return {};
+}
+
 const QVariant *SettingsPreferences::stored(PrefKey key) const
 {
+    takeNewer(key);
     std::map<PrefKey, QVariant> &values = m_writer->values();
     if (auto later = m_later.extract(key))
         values[key] = later.mapped()->value();
@@ -662,6 +1016,7 @@ const QVariant *SettingsPreferences::stored(PrefKey key) const
 
 bool SettingsPreferences::contains(PrefKey key) const
 {
+    takeNewer(key);
     return m_later.count(key) != 0 || values().count(key) != 0;
 }
 
@@ -690,12 +1045,18 @@ void SettingsPreferences::releaseValue(PrefKey key)
         core::releaseLater(std::move(old.mapped()));
 }
 
+// A write changes the value as this run last read or wrote it, not one another run left and
+// this run has not read.
 bool SettingsPreferences::write(PrefKey key, std::optional<QVariant> value)
 {
+    if (auto newer = m_newer.extract(key); newer && newer.mapped() && newer.mapped()->isValid())
+        core::releaseLater(std::move(*newer.mapped()));
+    auto [baseValue, baseLater] = baseOf(key);
     releaseValue(key);
     if (value)
         m_writer->values().emplace(key, *value);
-    m_writer->put(prefKeyName(key), std::move(value));
+    m_writer->put(prefKeyName(key), std::move(value), {std::move(baseValue), std::move(baseLater)});
+    watchAgain();
     return m_writer->lastFailure() == WriteFailure::None;
 }
 
@@ -711,11 +1072,23 @@ bool SettingsPreferences::setStringListFrom(PrefKey key, std::function<QStringLi
 
 bool SettingsPreferences::writeLater(PrefKey key, std::function<QVariant()> produce)
 {
+    if (auto newer = m_newer.extract(key); newer && newer.mapped() && newer.mapped()->isValid())
+        core::releaseLater(std::move(*newer.mapped()));
+    auto [baseValue, baseLater] = baseOf(key);
     releaseValue(key);
     auto text = std::make_shared<LaterText>(std::move(produce));
     m_later.emplace(key, text);
-    m_writer->putLater(prefKeyName(key), std::move(text));
+    m_writer->putLater(prefKeyName(key), std::move(text), {std::move(baseValue), std::move(baseLater)});
+    watchAgain();
     return m_writer->lastFailure() == WriteFailure::None;
+}
+
+// The folder watched is made by the first write.
+void SettingsPreferences::watchAgain()
+{
+    auto *watcher = static_cast<QFileSystemWatcher *>(m_watcher.get());
+    if (watcher && watcher->directories().isEmpty() && QFileInfo(m_watchedFolder).isDir())
+        watcher->addPath(m_watchedFolder);
 }
 
 bool SettingsPreferences::setString(PrefKey key, const QString &value)
@@ -757,6 +1130,7 @@ bool SettingsPreferences::flush()
 bool SettingsPreferences::clearAll()
 {
     m_later.clear();
+    m_newer.clear();
     m_writer->values().clear();
     m_writer->clear();
     return flush();

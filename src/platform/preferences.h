@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -48,7 +50,9 @@ PrefKind prefKind(PrefKey key);
 
 // The key-value store that keeps a few lists between runs. A write is seen by the next read at
 // once. A value of the wrong kind under a key reads as unreadable (nullopt), never
-// as an empty value, so that a caller can leave it alone.
+// as an empty value, so that a caller can leave it alone. Two runs of the program may share the
+// store: a key's value as last read (or written) by this run is what its next write changes, and
+// where another run wrote the key meanwhile, the key's list merge (setListMerge) joins the two.
 class Preferences
 {
 public:
@@ -85,7 +89,20 @@ public:
     // store, with why they did not (WriteFailure::None when they all did), unless `context` has
     // ended by then. A write that failed is tried again with the next.
     virtual void whenWritten(QObject *context, std::function<void(WriteFailure)> done) = 0;
+    // Calls `changed` on the window thread each time the value under `key` is found changed by
+    // another run of the program (the next read gives it, with this run's changes joined in),
+    // until `context` ends.
+    virtual void whenChangedElsewhere(QObject *context, PrefKey key, std::function<void()> changed);
 };
+
+// How this run's change of a list joins what another run stored meanwhile: given the value the
+// change was made to (`base`), the value the store holds now (`theirs`) and the changed value
+// (`mine`), each nullopt when absent and a list of texts always as a QStringList, the value to
+// store (nullopt removes the key). A key without one keeps the later write.
+using ListMerge = std::function<std::optional<QVariant>(const std::optional<QVariant> &base,
+                                                        const std::optional<QVariant> &theirs,
+                                                        const std::optional<QVariant> &mine)>;
+void setListMerge(PrefKey key, ListMerge merge);
 
 // Keeps the value under `key` as it is before it is replaced, under the first of its copies'
 // keys (a history's or the flange records' "_unreadable"); earlier copies move one key on, and
@@ -98,7 +115,9 @@ bool keepUnreadableCopy(Preferences &store, PrefKey key);
 // file that is not a value the program changes). The values are read once, on a thread of the
 // store's own that starts when the store is made; a write changes them at once and goes to the
 // system on that thread, so that a large store never holds up the window. Writes still pending
-// are completed when the application quits and when the store ends.
+// are completed when the application quits and when the store ends. Each write holds the
+// store's lock, for as long as another run keeps it, and joins what that run wrote; the file's
+// folder is watched, so that another run's writes are read again and shown.
 class SettingsPreferences : public Preferences
 {
 public:
@@ -128,6 +147,7 @@ public:
     bool isReady() const override;
     void whenReady(QObject *context, std::function<void()> done) override;
     void whenWritten(QObject *context, std::function<void(WriteFailure)> done) override;
+    void whenChangedElsewhere(QObject *context, PrefKey key, std::function<void()> changed) override;
 
     // Waits until the store is read and every write so far is in the system's store; returns whether all succeeded.
     bool flush();
@@ -140,8 +160,18 @@ private:
     class Writer;
     class LaterText;
 
-    SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location);
+    struct Listener;
+
+    SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location, QString watched);
     bool write(PrefKey key, std::optional<QVariant> value);
+    // What the next write of `key` changes: the value as this run last read or wrote it.
+    std::pair<std::optional<QVariant>, std::shared_ptr<LaterText>> baseOf(PrefKey key) const;
+    // A value another run left under the key, unless this run has written the key since.
+    void changedElsewhere(PrefKey key, std::optional<QVariant> value, quint64 writes);
+    // The value another run left becomes the one read.
+    void takeNewer(PrefKey key) const;
+    // Watches the store's folder where it was not there to watch before.
+    void watchAgain();
     // A value made on the writer's thread (or by the first read of the key).
     bool writeLater(PrefKey key, std::function<QVariant()> produce);
     void releaseValue(PrefKey key);
@@ -154,6 +184,11 @@ private:
     std::unique_ptr<QObject> m_notifier; // the window thread's end of the writer's news
     std::unique_ptr<Writer> m_writer;
     mutable std::map<PrefKey, std::shared_ptr<LaterText>> m_later;
+    // Values another run left, not read yet (nullopt: it removed the key).
+    mutable std::map<PrefKey, std::optional<QVariant>> m_newer;
+    std::vector<Listener> m_listeners;
+    std::unique_ptr<QObject> m_watcher; // of the store's folder, where it is a file
+    QString m_watchedFolder;
     QString m_location;
     QMetaObject::Connection m_quitHook;
 };

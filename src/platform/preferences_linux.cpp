@@ -3,10 +3,14 @@
 #include "platform/settings_native.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +55,13 @@ bool makeFolder(const QByteArray &path)
     return ::mkdir(path.constData(), 0777) == 0 || (errno == EEXIST && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
+// The file a store's name stands for: a link is followed.
+QString targetOf(const QString &file)
+{
+    const QFileInfo info(file);
+    return info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
 bool writeAll(int fd, const QByteArray &bytes)
 {
     qsizetype done = 0;
@@ -76,16 +87,161 @@ QString userStoreLocation(const QString &organization, const QString &applicatio
            + application + u".conf"_qs;
 }
 
+QString userStoreFolder(const QString &organization, const QString &application)
+{
+    return QFileInfo(targetOf(userStoreLocation(organization, application))).absolutePath();
+}
+
 std::unique_ptr<Store> userStore(const QString &organization, const QString &application)
 {
     return fileStore(userStoreLocation(organization, application));
 }
 
+namespace {
+
+constexpr int kTemporarySuffix = 6;
+
+// The names of the copies replaceFile writes: the store's name, "." and six letters and digits,
+// at least one of them an upper-case letter and one a lower-case letter or a digit, and no
+// capitalised word. A name a person gives a copy ("backup", "OLD", "Before") is never one.
+bool isTemporarySuffix(QByteArrayView suffix)
+{
+    if (suffix.size() != kTemporarySuffix)
+        return false;
+    bool upper = false, other = false, laterUpper = false;
+    for (qsizetype k = 0; k < suffix.size(); ++k) {
+        const char c = suffix[k];
+        if (c >= 'A' && c <= 'Z') {
+            upper = true;
+            laterUpper = laterUpper || k > 0;
+        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+            other = true;
+        } else {
+            return false;
+        }
+    }
+    const bool capitalisedWord = !laterUpper && std::all_of(suffix.begin() + 1, suffix.end(), [](char c) {
+        return c >= 'a' && c <= 'z';
+    });
+    return upper && other && !capitalisedWord;
+}
+
+// A new file of such a name beside `path`, open for writing; -1 with errno set when none can be made.
+int makeTemporary(const QByteArray &path, QByteArray &name)
+{
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray suffix(kTemporarySuffix, Qt::Uninitialized);
+        do {
+            for (char &c : suffix)
+                c = kChars[QRandomGenerator::system()->bounded(int(sizeof kChars - 1))];
+        } while (!isTemporarySuffix(suffix));
+        name = path + '.' + suffix;
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// An open file's lock (flock): the system lets it go when the process ends, however it ends.
+// The file goes when the lock is let go, as a QLockFile's does, so that a reader of that form
+// finds no lock left; one taken on a file removed meanwhile is taken again on the new one.
+class FileLock : public StoreLock
+{
+public:
+    FileLock(int fd, QByteArray path) : m_fd(fd), m_path(std::move(path)) {}
+    ~FileLock() override
+    {
+        ::unlink(m_path.constData());
+        ::close(m_fd);
+    }
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+private:
+    int m_fd;
+    QByteArray m_path;
+};
+
+} // namespace
+
+// "<store>.lock" beside the store, locked whole; the name is checked to still be the file locked.
+std::unique_ptr<StoreLock> lockFile(const QString &file, bool wait, WriteFailure *failure)
+{
+    *failure = WriteFailure::None;
+    const QString target = targetOf(file);
+    if (!makeFolder(QFile::encodeName(QFileInfo(target).absolutePath()))) {
+        *failure = WriteFailure::NoFolder;
+        return nullptr;
+    }
+    const QByteArray path = QFile::encodeName(target) + ".lock";
+    for (;;) {
+        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0 && (errno == EACCES || errno == EROFS))
+            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            *failure = errno == ENOENT || errno == ENOTDIR ? WriteFailure::ReadOnly : fromErrno(errno);
+            return nullptr;
+        }
+        int locked;
+        do
+            locked = ::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
+        while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error != EWOULDBLOCK)
+                *failure = fromErrno(error);
+            return nullptr;
+        }
+        struct stat held {}, named {};
+        if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_dev == named.st_dev
+            && held.st_ino == named.st_ino)
+            return std::make_unique<FileLock>(fd, path);
+        ::close(fd);
+    }
+}
+
+QByteArray fileStamp(const QString &file)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(targetOf(file)).constData(), &st) != 0)
+        return {};
+    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino)) + ':'
+           + QByteArray::number(qint64(st.st_size)) + ':' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.'
+           + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ':' + QByteArray::number(qint64(st.st_ctim.tv_sec))
+           + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
+}
+
+void removeLeftovers(const QString &file)
+{
+    const QFileInfo target(targetOf(file));
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const QByteArray prefix = QFile::encodeName(target.fileName()) + '.';
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (!name.startsWith(prefix) || !isTemporarySuffix(name.sliced(prefix.size())))
+            continue;
+        // Only a file of this user's, never a link or a folder.
+        struct stat st {};
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != ::geteuid())
+            continue;
+        ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // A file beside the store's, renamed over it once it is whole on the disk; a link is followed.
 WriteFailure replaceFile(const QString &file, const QByteArray &bytes)
 {
-    const QFileInfo info(file);
-    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QString target = targetOf(file);
     const QByteArray path = QFile::encodeName(target);
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     if (!makeFolder(folder))
@@ -94,8 +250,8 @@ WriteFailure replaceFile(const QString &file, const QByteArray &bytes)
     const bool exists = ::stat(path.constData(), &st) == 0;
     if (exists && ::access(path.constData(), W_OK) != 0)
         return fromErrno(errno);
-    QByteArray temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    QByteArray temporary;
+    const int fd = makeTemporary(path, temporary);
     if (fd < 0)
         return fromErrno(errno);
     const auto fail = [&](int error) {
@@ -116,6 +272,14 @@ WriteFailure replaceFile(const QString &file, const QByteArray &bytes)
         const int error = errno;
         ::unlink(temporary.constData());
         return fromErrno(error);
+    }
+    // The rename is on the disk once the folder is.
+    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        const bool synced = ::fsync(dirFd) == 0 || errno != EIO;
+        ::close(dirFd);
+        if (!synced)
+            return WriteFailure::Other;
     }
     return WriteFailure::None;
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTimeZone>
 #include <QtEndian>
 
 #include <windows.h>
@@ -142,9 +143,64 @@ WriteFailure fromStatus(LSTATUS status)
     }
 }
 
+// The registry key's mark: the time of its last write (nothing when there is no key).
+QByteArray registryStamp(const QString &path)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_READ, &key)
+        != ERROR_SUCCESS)
+        return {};
+    FILETIME time{};
+    DWORD values = 0;
+    const LSTATUS status = RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values,
+                                            nullptr, nullptr, nullptr, &time);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS)
+        return {};
+    return QByteArray::number(quint64(time.dwHighDateTime) << 32 | time.dwLowDateTime) + ':'
+           + QByteArray::number(quint64(values));
+}
+
+// A named mutex of the user's session: the system hands it on when its holder ends, however it ends.
+class MutexLock : public native::StoreLock
+{
+public:
+    explicit MutexLock(HANDLE mutex) : m_mutex(mutex) {}
+    ~MutexLock() override
+    {
+        ReleaseMutex(m_mutex);
+        CloseHandle(m_mutex);
+    }
+    MutexLock(const MutexLock &) = delete;
+    MutexLock &operator=(const MutexLock &) = delete;
+
+private:
+    HANDLE m_mutex;
+};
+
+// A lock of the registry key's writers, by the key's path.
+std::unique_ptr<native::StoreLock> lockRegistry(const QString &path, WriteFailure *failure)
+{
+    *failure = WriteFailure::None;
+    // A name holds no backslash but the one after the namespace.
+    const QString name = u"Local\\Velmora-settings-"_qs + QString(path).toLower().replace(u'\\', u'/');
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t *>(name.utf16()));
+    if (!mutex) {
+        *failure = WriteFailure::Other;
+        return nullptr;
+    }
+    const DWORD waited = WaitForSingleObject(mutex, INFINITE);
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+        CloseHandle(mutex);
+        *failure = WriteFailure::Other;
+        return nullptr;
+    }
+    return std::make_unique<MutexLock>(mutex);
+}
+
 // The registry key HKEY_CURRENT_USER\Software\<organization>\<application>, written through
 // QSettings (which writes each kind of value as its own reader reads it); when QSettings reports
-// a failure, the registry is asked why.
+// a failure, the registry is asked why. A write holds the key's lock.
 class RegistryStore : public native::Store
 {
 public:
@@ -154,10 +210,31 @@ public:
     {
     }
 
-    std::map<QString, QVariant> read(const QStringList &keys) override { return readRegistry(m_path, keys); }
-
-    WriteFailure write(const std::map<QString, std::optional<QVariant>> &changes, bool clear) override
+    std::map<QString, QVariant> read(const QStringList &keys, QByteArray *stamp) override
     {
+        if (stamp)
+            *stamp = registryStamp(m_path);
+        return readRegistry(m_path, keys);
+    }
+
+    QByteArray stamp() override { return registryStamp(m_path); }
+
+    WriteFailure write(const std::function<Changes(const Current &, const QByteArray &)> &settle, bool clear,
+                       QByteArray *stamp) override
+    {
+        WriteFailure failure = WriteFailure::None;
+        const std::unique_ptr<native::StoreLock> lock = lockRegistry(m_path, &failure);
+        if (!lock)
+            return failure;
+        const QByteArray before = registryStamp(m_path);
+        const Changes changes = settle(
+            [this](const QString &key) -> std::optional<QVariant> {
+                std::map<QString, QVariant> now = readRegistry(m_path, {key});
+                if (now.empty())
+                    return std::nullopt;
+                return std::move(now.begin()->second);
+            },
+            before);
         if (clear)
             m_settings.clear();
         for (const auto &[key, value] : changes) {
@@ -167,6 +244,8 @@ public:
                 m_settings.remove(key);
         }
         m_settings.sync();
+        if (stamp)
+            *stamp = registryStamp(m_path);
         if (m_settings.status() == QSettings::NoError)
             return WriteFailure::None;
         return reason(changes);
@@ -218,10 +297,76 @@ QString native::userStoreLocation(const QString &organization, const QString &ap
     return u"\\HKEY_CURRENT_USER\\Software\\"_qs + organization + u'\\' + application;
 }
 
+QString native::userStoreFolder(const QString &, const QString &)
+{
+    return {};
+}
+
 std::unique_ptr<native::Store> native::userStore(const QString &organization, const QString &application)
 {
     return std::make_unique<RegistryStore>(organization, application);
 }
+
+// A file's lock: "<file>.lock" beside it, locked whole (LockFileEx), which the system lets go
+// when the process ends, however it ends.
+class LockedFile : public native::StoreLock
+{
+public:
+    explicit LockedFile(HANDLE file) : m_file(file) {}
+    ~LockedFile() override
+    {
+        OVERLAPPED at{};
+        UnlockFileEx(m_file, 0, MAXDWORD, MAXDWORD, &at);
+        CloseHandle(m_file);
+    }
+    LockedFile(const LockedFile &) = delete;
+    LockedFile &operator=(const LockedFile &) = delete;
+
+private:
+    HANDLE m_file;
+};
+
+std::unique_ptr<native::StoreLock> native::lockFile(const QString &file, bool wait, WriteFailure *failure)
+{
+    *failure = WriteFailure::None;
+    const QFileInfo info(file);
+    if (!QDir().mkpath(info.absolutePath())) {
+        *failure = WriteFailure::NoFolder;
+        return nullptr;
+    }
+    const QString path = QDir::toNativeSeparators(info.absoluteFilePath() + u".lock"_qs);
+    HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        *failure = fromStatus(LSTATUS(GetLastError()));
+        return nullptr;
+    }
+    OVERLAPPED at{};
+    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | (wait ? 0 : LOCKFILE_FAIL_IMMEDIATELY), 0, MAXDWORD, MAXDWORD,
+                    &at)) {
+        const DWORD error = GetLastError();
+        CloseHandle(handle);
+        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING)
+            *failure = fromStatus(LSTATUS(error));
+        return nullptr;
+    }
+    return std::make_unique<LockedFile>(handle);
+}
+
+QByteArray native::fileStamp(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.exists())
+        return {};
+    return QByteArray::number(info.size()) + ':'
+           + QByteArray::number(info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch()) + ':'
+           + QByteArray::number(info.metadataChangeTime(QTimeZone::UTC).toMSecsSinceEpoch());
+}
+
+// A settings file is only a test's store here: the user's settings are the registry, whose
+// writes leave no copies.
+void native::removeLeftovers(const QString &) {}
 
 // A file beside the store's (QSaveFile), renamed over it once it is whole.
 WriteFailure native::replaceFile(const QString &file, const QByteArray &bytes)

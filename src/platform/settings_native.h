@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,12 +26,41 @@ namespace platform::native {
 class Store
 {
 public:
+    // The latest value of each key changed (nullopt removes it).
+    using Changes = std::map<QString, std::optional<QVariant>>;
+    // What the store holds under a key at the moment (nullopt: absent).
+    using Current = std::function<std::optional<QVariant>(const QString &key)>;
+
     virtual ~Store() = default;
-    // The values of those of `keys` the store holds.
-    virtual std::map<QString, QVariant> read(const QStringList &keys) = 0;
-    // Sets each key to its value (nullopt removes it); `clear` first removes every key.
-    virtual WriteFailure write(const std::map<QString, std::optional<QVariant>> &changes, bool clear) = 0;
+    // The values of those of `keys` the store holds; `stamp`, when given, gets the store's mark
+    // as it was read (taken before, so that a later write always shows as a change).
+    virtual std::map<QString, QVariant> read(const QStringList &keys, QByteArray *stamp = nullptr) = 0;
+    // A mark that any run's write changes; empty when the store is not there.
+    virtual QByteArray stamp() = 0;
+    // Takes the store's lock, waiting for as long as another run holds it, and writes the changes
+    // `settle` makes from what the store holds then and its mark; `clear` first removes every
+    // key. `stamp` gets the mark after the write. A lock that cannot be had fails the write.
+    virtual WriteFailure write(const std::function<Changes(const Current &now, const QByteArray &stamp)> &settle,
+                               bool clear, QByteArray *stamp = nullptr) = 0;
+    // Removes what the writes of runs that were ended left behind, where no run is writing.
+    virtual void removeLeftovers() {}
 };
+
+// A store's lock for as long as it lives.
+class StoreLock
+{
+public:
+    virtual ~StoreLock() = default;
+};
+
+// The lock of a settings file: waits for as long as another run holds it (or, with `wait` false,
+// not at all); nullptr, and why in `failure`, when it cannot be had.
+std::unique_ptr<StoreLock> lockFile(const QString &file, bool wait, WriteFailure *failure);
+// A settings file's mark: which file is there, its size and the time of its last change.
+QByteArray fileStamp(const QString &file);
+// Removes the copies a write that did not end left beside the file (by the name replaceFile
+// gives them) and nothing else; only with the file's lock held.
+void removeLeftovers(const QString &file);
 
 // A settings file in the program's INI form.
 std::unique_ptr<Store> fileStore(const QString &file);
@@ -38,7 +68,10 @@ std::unique_ptr<Store> fileStore(const QString &file);
 std::unique_ptr<Store> userStore(const QString &organization, const QString &application);
 // Where userStore keeps them: the file, or the registry key on Windows.
 QString userStoreLocation(const QString &organization, const QString &application);
-// Writes the whole file in place of the one there (whole or not at all), its folder made first.
+// The folder whose changes show another run's writes of them (none for the registry).
+QString userStoreFolder(const QString &organization, const QString &application);
+// Writes the whole file in place of the one there (whole or not at all), its folder made first;
+// once renamed into place the folder is synced too, so that the new file outlives a power cut.
 WriteFailure replaceFile(const QString &file, const QByteArray &bytes);
 
 // A value as QSettings keeps a value's text in the registry: "@@..." is a text starting with "@",

@@ -22,17 +22,11 @@
 using welding::BaseMaterial;
 using namespace weld_page;
 
-namespace {
-
-constexpr int kMaxRecents = 25;
-
-} // namespace
-
 void WeldingFillerGuideScreen::pushRecent(const QString &id)
 {
     platform::Preferences &store = platform::preferences();
     // A longer list (a store that came with more) keeps its size: only its oldest entry goes.
-    const qsizetype limit = qMax<qsizetype>(kMaxRecents, m_recents.size());
+    const qsizetype limit = qMax<qsizetype>(welding::kMaxRecents, m_recents.size());
     m_recents.push(id, limit);
     m_recentsChip->setText(listTitle(false, AppLocalizations::of().weld_recents(), int(m_recents.size())));
     // The writer makes the list from the blocks: no pass over it here.

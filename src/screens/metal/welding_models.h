@@ -174,6 +174,9 @@ public:
     std::function<QStringList()> writer() const { return ids().writer(); }
 };
 
+// How many recents are kept (a list stored longer keeps its length).
+inline constexpr int kMaxRecents = 25;
+
 // The recents, newest first. Of the ids, those of `known` (the database's materials) are kept
 // apart in their order too, and each block knows which of them it holds, so that the first of one
 // is found without a pass over the list.
