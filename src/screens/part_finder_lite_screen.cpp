@@ -638,6 +638,11 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
                 loadHistory();
         });
     });
+    // Another window's searches show here once they are stored (a read under way starts again).
+    platform::preferences().whenChangedElsewhere(this, platform::PrefKey::PartFinderHistory, [this] {
+        if (m_historyLoaded || m_reader)
+            loadHistory();
+    });
 }
 
 PartFinderLiteScreen::~PartFinderLiteScreen()

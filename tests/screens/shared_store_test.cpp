@@ -3,7 +3,7 @@
 #include "platform/settings_native.h"
 #include "screens/metal/flange_bolted_joint_integrity.h"
 #include "screens/part_finder_lite.h"
-#include "screens/stored_list_merge.h"
+#include "support/stored_joins.h"
 #include "support/ui_driver.h"
 
 #include <QCoreApplication>
@@ -28,17 +28,10 @@ constexpr char kRunFile[] = "VELMORA_SHARED_STORE_FILE";
 constexpr char kRunName[] = "VELMORA_SHARED_STORE_NAME";
 constexpr char kRunCount[] = "VELMORA_SHARED_STORE_COUNT";
 
-// The joins the program installs, for the test's while.
+// With the joins the program installs.
 class SharedStoreTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { stored_lists::installJoins(); }
-    void TearDown() override
-    {
-        for (const PrefKey key : {PrefKey::PartFinderHistory, PrefKey::FlangeRecords, PrefKey::AtexSubstances,
-                                  PrefKey::WeldFavourites, PrefKey::WeldRecent})
-            platform::setListMerge(key, nullptr);
-    }
 
     // This executable again, running one case of this file with `env` added.
     static std::unique_ptr<QProcess> startRun(const char *test, const std::map<const char *, QString> &env)
@@ -81,6 +74,7 @@ protected:
         return out;
     }
 
+    testing_ui::ScopedJoins m_joins;
     QTemporaryDir m_dir;
 };
 

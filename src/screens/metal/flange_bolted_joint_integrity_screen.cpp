@@ -70,6 +70,15 @@ FlangeBoltedJointIntegrityScreen::FlangeBoltedJointIntegrityScreen(QWidget *pare
                 loadRecords();
         });
     });
+    // Records another window saves show here once they are stored: read again in turns (a read
+    // under way starts again), the cards shown staying until then.
+    platform::preferences().whenChangedElsewhere(this, platform::PrefKey::FlangeRecords, [this] {
+        if (m_loading && !m_reader)
+            return;
+        m_loading = true;
+        m_reader.reset();
+        readRecordsInTurns();
+    });
 }
 
 FlangeBoltedJointIntegrityScreen::~FlangeBoltedJointIntegrityScreen()

@@ -2,6 +2,7 @@
 // dialogs that list them.
 #include "screens/metal/welding_filler_guide_screen.h"
 
+#include "core/release_later.h"
 #include "l10n/app_localizations.h"
 #include "platform/preferences.h"
 #include "screens/saved_lists.h"
@@ -15,9 +16,13 @@
 #include <QHash>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
 
 using welding::BaseMaterial;
 using namespace weld_page;
@@ -38,6 +43,13 @@ void WeldingFillerGuideScreen::toggleFav(const QString &id)
 {
     platform::Preferences &store = platform::preferences();
     m_favs.toggle(id);
+    showFavourites();
+    store.setStringListFrom(platform::PrefKey::WeldFavourites, m_favs.writer());
+    saved_lists::whenSaved(this);
+}
+
+void WeldingFillerGuideScreen::showFavourites()
+{
     // The rows stay (one of them may be under the pressed mouse): only their stars change.
     m_favsChip->setText(listTitle(true, AppLocalizations::of().weld_favorites(), int(m_favs.size())));
     for (MaterialRow *row : m_rows)
@@ -46,8 +58,29 @@ void WeldingFillerGuideScreen::toggleFav(const QString &id)
         m_pane->setFavourite(m_favs.contains(m_pane->materialId()));
     if (m_sheetPane)
         m_sheetPane->setFavourite(m_favs.contains(m_sheetPane->materialId()));
-    store.setStringListFrom(platform::PrefKey::WeldFavourites, m_favs.writer());
-    saved_lists::whenSaved(this);
+}
+
+void WeldingFillerGuideScreen::takeStoredLists()
+{
+    // A load under way reads them as they are now.
+    if (!m_db || m_loading)
+        return;
+    platform::Preferences &store = platform::preferences();
+    // A list that cannot be read leaves the page's as it is.
+    const auto read = [&store](platform::PrefKey key) -> std::optional<QStringList> {
+        return store.contains(key) ? store.getStringList(key) : QStringList();
+    };
+    if (std::optional<QStringList> favs = read(platform::PrefKey::WeldFavourites)) {
+        core::releaseLater(std::exchange(m_favs, welding::SortedIds(std::move(*favs))));
+        showFavourites();
+    }
+    if (std::optional<QStringList> recents = read(platform::PrefKey::WeldRecent)) {
+        auto known = std::make_shared<QSet<QString>>();
+        for (const welding::BaseMaterial &m : m_db->materials)
+            known->insert(m.id);
+        core::releaseLater(std::exchange(m_recents, welding::RecentIds(std::move(*recents), std::move(known))));
+        m_recentsChip->setText(listTitle(false, AppLocalizations::of().weld_recents(), int(m_recents.size())));
+    }
 }
 
 void WeldingFillerGuideScreen::openFavs()

@@ -128,6 +128,8 @@ WeldingFillerGuideScreen::WeldingFillerGuideScreen(QWidget *parent)
         if (m_db)
             addRows();
     });
+    for (const platform::PrefKey key : {platform::PrefKey::WeldFavourites, platform::PrefKey::WeldRecent})
+        platform::preferences().whenChangedElsewhere(this, key, [this] { takeStoredLists(); });
 }
 
 WeldingFillerGuideScreen::~WeldingFillerGuideScreen()

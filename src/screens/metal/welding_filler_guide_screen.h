@@ -136,6 +136,10 @@ private:
     void refreshMachine();
     void updateWideLayout();
     void pushRecent(const QString &id);
+    // The favourites' chip and stars as the favourites are.
+    void showFavourites();
+    // The favourites and recents as another window stored them.
+    void takeStoredLists();
     void openMaterialDialog(bool favourites);
     weld_page::DetailsPane *makePane(int index);
     int indexOf(const welding::BaseMaterial *material) const;

@@ -342,6 +342,14 @@ AtexHelperScreen::AtexHelperScreen(QWidget *parent)
         m_manageAction->setEnabled(false);
         platform::preferences().whenReady(this, [this] { loadSubstances(true); });
     }
+    // Substances another window saves come in once they are stored; while the manager is open its
+    // edits are of the list it was opened with, and the list comes in when it closes.
+    platform::preferences().whenChangedElsewhere(this, platform::PrefKey::AtexSubstances, [this] {
+        if (m_substanceSheet)
+            m_substancesChangedElsewhere = true;
+        else
+            loadSubstances(true);
+    });
     retranslate();
 }
 

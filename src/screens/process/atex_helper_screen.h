@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -113,6 +114,8 @@ private:
 
     ui::AppBar *m_appBar = nullptr;
     ui::IconButton *m_manageAction = nullptr;
+    QPointer<QObject> m_substanceSheet;      // the manager, while it is open
+    bool m_substancesChangedElsewhere = false; // another window saved while it was
     ui::IconButton *m_pdfAction = nullptr;
     ui::IconButton *m_ocrAction = nullptr;
     ui::IconButton *m_advancedAction = nullptr;

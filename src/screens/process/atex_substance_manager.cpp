@@ -497,6 +497,11 @@ void AtexHelperScreen::openSubstanceManager()
         [catalogue](const SubstancePreset &p) { return shownSubstLabel(*catalogue, p); }, l);
     ui::BottomSheet *sheet = ui::BottomSheet::open(this, body, 0.78);
     sheet->setObjectName(u"substanceSheet"_qs);
+    m_substanceSheet = sheet;
+    connect(sheet, &QObject::destroyed, this, [this] {
+        if (std::exchange(m_substancesChangedElsewhere, false))
+            loadSubstances(true);
+    });
     const QPointer<ui::BottomSheet> guard(sheet);
     body->setCloser([guard] {
         if (guard)
