@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTimeZone>
 #include <QtEndian>
 
 #include <windows.h>
@@ -360,8 +359,8 @@ QByteArray native::fileStamp(const QString &file)
     if (!info.exists())
         return {};
     return QByteArray::number(info.size()) + ':'
-           + QByteArray::number(info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch()) + ':'
-           + QByteArray::number(info.metadataChangeTime(QTimeZone::UTC).toMSecsSinceEpoch());
+           + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ':'
+           + QByteArray::number(info.metadataChangeTime().toMSecsSinceEpoch());
 }
 
 // A settings file is only a test's store here: the user's settings are the registry, whose
