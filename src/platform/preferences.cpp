@@ -863,9 +863,11 @@ public:
 
     void removeLeftovers() override
     {
+        // A start makes no folder; where another run holds the lock, its own write may be under
+        // way: its next write, or this run's, removes them.
+        if (!QFileInfo(QFileInfo(m_file).absolutePath()).isDir())
+            return;
         WriteFailure failure = WriteFailure::None;
-        // Where another run holds the lock, its own write may be under way: its next write, or
-        // this run's, removes them.
         if (const std::unique_ptr<StoreLock> lock = lockFile(m_file, false, &failure))
             native::removeLeftovers(m_file);
     }
@@ -881,6 +883,38 @@ std::unique_ptr<Store> fileStore(const QString &file)
     return std::make_unique<FileStore>(file);
 }
 
+namespace {
+
+// Another run's write shows in the file's folder: the file is replaced there.
+class FolderWatch : public StoreWatch
+{
+public:
+    FolderWatch(const QString &file, std::function<void()> changed)
+    {
+        const QFileInfo info(file);
+        m_folder = QFileInfo(info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath()).absolutePath();
+        QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_watcher, std::move(changed));
+        again();
+    }
+
+    void again() override
+    {
+        if (m_watcher.directories().isEmpty() && QFileInfo(m_folder).isDir())
+            m_watcher.addPath(m_folder);
+    }
+
+private:
+    QString m_folder;
+    QFileSystemWatcher m_watcher;
+};
+
+} // namespace
+
+std::unique_ptr<StoreWatch> watchFile(const QString &file, std::function<void()> changed)
+{
+    return std::make_unique<FolderWatch>(file, std::move(changed));
+}
+
 } // namespace native
 
 SettingsPreferences::SettingsPreferences()
@@ -891,14 +925,15 @@ SettingsPreferences::SettingsPreferences()
 SettingsPreferences::SettingsPreferences(const QString &organization, const QString &application)
     : SettingsPreferences([organization, application] { return native::userStore(organization, application); },
                           native::userStoreLocation(organization, application),
-                          native::userStoreFolder(organization, application))
+                          [organization, application](std::function<void()> changed) {
+                              return native::watchUserStore(organization, application, std::move(changed));
+                          })
 {
 }
 
 SettingsPreferences::SettingsPreferences(const QString &iniFile)
     : SettingsPreferences([iniFile] { return native::fileStore(iniFile); }, iniFile,
-                          QFileInfo(QFileInfo(iniFile).isSymLink() ? QFileInfo(iniFile).canonicalFilePath() : iniFile)
-                              .absolutePath())
+                          [iniFile](std::function<void()> changed) { return native::watchFile(iniFile, std::move(changed)); })
 {
 }
 
@@ -910,7 +945,7 @@ struct SettingsPreferences::Listener
 };
 
 SettingsPreferences::SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location,
-                                         QString watched)
+                                         const Watch &watch)
     : m_notifier(std::make_unique<QObject>())
     , m_writer(std::make_unique<Writer>(std::move(open), m_notifier.get(),
                                         [this](PrefKey key, std::optional<QVariant> value, quint64 writes) {
@@ -920,21 +955,13 @@ SettingsPreferences::SettingsPreferences(std::function<std::unique_ptr<native::S
 {
     if (QCoreApplication *app = QCoreApplication::instance())
         m_quitHook = QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { flush(); });
-    // Another run's write shows in the folder (the file is replaced there).
-    if (!watched.isEmpty()) {
-        auto *watcher = new QFileSystemWatcher;
-        m_watcher.reset(watcher);
-        if (QFileInfo(watched).isDir())
-            watcher->addPath(watched);
-        QObject::connect(watcher, &QFileSystemWatcher::directoryChanged, watcher, [this] { m_writer->lookAgain(); });
-        m_watchedFolder = std::move(watched);
-    }
+    m_watch = watch([this] { m_writer->lookAgain(); });
 }
 
 SettingsPreferences::~SettingsPreferences()
 {
     QObject::disconnect(m_quitHook);
-    m_watcher.reset();
+    m_watch.reset();
     // The writer completes what is pending before it ends.
     m_writer.reset();
 }
@@ -1083,12 +1110,11 @@ bool SettingsPreferences::writeLater(PrefKey key, std::function<QVariant()> prod
     return m_writer->lastFailure() == WriteFailure::None;
 }
 
-// The folder watched is made by the first write.
+// The store watched may be made by the first write.
 void SettingsPreferences::watchAgain()
 {
-    auto *watcher = static_cast<QFileSystemWatcher *>(m_watcher.get());
-    if (watcher && watcher->directories().isEmpty() && QFileInfo(m_watchedFolder).isDir())
-        watcher->addPath(m_watchedFolder);
+    if (m_watch)
+        m_watch->again();
 }
 
 bool SettingsPreferences::setString(PrefKey key, const QString &value)

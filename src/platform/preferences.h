@@ -16,6 +16,7 @@ namespace platform {
 
 namespace native {
 class Store;
+class StoreWatch;
 }
 
 // The fixed keys of the store. Each holds one kind of value.
@@ -162,7 +163,8 @@ private:
 
     struct Listener;
 
-    SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location, QString watched);
+    using Watch = std::function<std::unique_ptr<native::StoreWatch>(std::function<void()> changed)>;
+    SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location, const Watch &watch);
     bool write(PrefKey key, std::optional<QVariant> value);
     // What the next write of `key` changes: the value as this run last read or wrote it.
     std::pair<std::optional<QVariant>, std::shared_ptr<LaterText>> baseOf(PrefKey key) const;
@@ -187,8 +189,7 @@ private:
     // Values another run left, not read yet (nullopt: it removed the key).
     mutable std::map<PrefKey, std::optional<QVariant>> m_newer;
     std::vector<Listener> m_listeners;
-    std::unique_ptr<QObject> m_watcher; // of the store's folder, where it is a file
-    QString m_watchedFolder;
+    std::unique_ptr<native::StoreWatch> m_watch; // tells the writer to read the store again
     QString m_location;
     QMetaObject::Connection m_quitHook;
 };

@@ -87,9 +87,10 @@ QString userStoreLocation(const QString &organization, const QString &applicatio
            + application + u".conf"_qs;
 }
 
-QString userStoreFolder(const QString &organization, const QString &application)
+std::unique_ptr<StoreWatch> watchUserStore(const QString &organization, const QString &application,
+                                           std::function<void()> changed)
 {
-    return QFileInfo(targetOf(userStoreLocation(organization, application))).absolutePath();
+    return watchFile(userStoreLocation(organization, application), std::move(changed));
 }
 
 std::unique_ptr<Store> userStore(const QString &organization, const QString &application)

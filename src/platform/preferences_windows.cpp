@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QWinEventNotifier>
 #include <QtEndian>
 
 #include <windows.h>
@@ -296,9 +297,66 @@ QString native::userStoreLocation(const QString &organization, const QString &ap
     return u"\\HKEY_CURRENT_USER\\Software\\"_qs + organization + u'\\' + application;
 }
 
-QString native::userStoreFolder(const QString &, const QString &)
+namespace {
+
+// The registry key's changes (RegNotifyChangeKeyValue), asked for again after each.
+class RegistryWatch : public native::StoreWatch
 {
-    return {};
+public:
+    RegistryWatch(QString path, std::function<void()> changed)
+        : m_path(std::move(path))
+        , m_event(CreateEventW(nullptr, FALSE, FALSE, nullptr))
+        , m_notifier(m_event)
+    {
+        QObject::connect(&m_notifier, &QWinEventNotifier::activated, &m_notifier, [this, changed = std::move(changed)] {
+            arm();
+            changed();
+        });
+        again();
+    }
+
+    ~RegistryWatch() override
+    {
+        m_notifier.setEnabled(false);
+        if (m_key)
+            RegCloseKey(m_key);
+        CloseHandle(m_event);
+    }
+
+    RegistryWatch(const RegistryWatch &) = delete;
+    RegistryWatch &operator=(const RegistryWatch &) = delete;
+
+    void again() override
+    {
+        if (m_key || !m_event)
+            return;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(m_path.utf16()), 0, KEY_NOTIFY, &m_key)
+            != ERROR_SUCCESS) {
+            m_key = nullptr;
+            return;
+        }
+        arm();
+    }
+
+private:
+    void arm()
+    {
+        if (m_key)
+            RegNotifyChangeKeyValue(m_key, FALSE, REG_NOTIFY_CHANGE_LAST_SET | REG_NOTIFY_CHANGE_NAME, m_event, TRUE);
+    }
+
+    QString m_path;
+    HKEY m_key = nullptr;
+    HANDLE m_event;
+    QWinEventNotifier m_notifier;
+};
+
+} // namespace
+
+std::unique_ptr<native::StoreWatch> native::watchUserStore(const QString &organization, const QString &application,
+                                                           std::function<void()> changed)
+{
+    return std::make_unique<RegistryWatch>(u"Software\\"_qs + organization + u'\\' + application, std::move(changed));
 }
 
 std::unique_ptr<native::Store> native::userStore(const QString &organization, const QString &application)

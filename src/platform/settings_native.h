@@ -68,8 +68,22 @@ std::unique_ptr<Store> fileStore(const QString &file);
 std::unique_ptr<Store> userStore(const QString &organization, const QString &application);
 // Where userStore keeps them: the file, or the registry key on Windows.
 QString userStoreLocation(const QString &organization, const QString &application);
-// The folder whose changes show another run's writes of them (none for the registry).
-QString userStoreFolder(const QString &organization, const QString &application);
+
+// Tells of writes to a store, another run's among them; `changed` runs on the thread that made
+// the watch.
+class StoreWatch
+{
+public:
+    virtual ~StoreWatch() = default;
+    // Watches the store where it was not there to watch when the watch was made.
+    virtual void again() {}
+};
+
+// A settings file, by its folder (a write replaces the file there).
+std::unique_ptr<StoreWatch> watchFile(const QString &file, std::function<void()> changed);
+// The user's settings of the application.
+std::unique_ptr<StoreWatch> watchUserStore(const QString &organization, const QString &application,
+                                           std::function<void()> changed);
 // Writes the whole file in place of the one there (whole or not at all), its folder made first;
 // once renamed into place the folder is synced too, so that the new file outlives a power cut.
 WriteFailure replaceFile(const QString &file, const QByteArray &bytes);

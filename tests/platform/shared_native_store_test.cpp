@@ -1,5 +1,6 @@
 #include "platform/preferences.h"
 #include "support/native_store.h"
+#include "support/ui_driver.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -33,6 +34,29 @@ std::optional<QVariant> joinAsSet(const std::optional<QVariant> &base, const std
     return QVariant(out);
 }
 
+// A run of AddingRun on the store of `app`, its texts named `name`.
+std::unique_ptr<QProcess> startAdding(const QString &app, const char *name)
+{
+    auto run = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kRunApp), app);
+    env.insert(QString::fromLatin1(kRunName), QString::fromLatin1(name));
+    env.remove(u"GTEST_TOTAL_SHARDS"_qs);
+    env.remove(u"GTEST_SHARD_INDEX"_qs);
+    run->setProcessEnvironment(env);
+    run->setProcessChannelMode(QProcess::MergedChannels);
+    run->start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=SharedNativeStore.AddingRun"_qs});
+    return run;
+}
+
+void expectPassed(QProcess &run)
+{
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const QByteArray output = run.readAll();
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+}
+
 } // namespace
 
 // The helper: a run adding ten texts of its name to the list one at a time, each one written.
@@ -63,25 +87,9 @@ TEST(SharedNativeStore, TwoRunsAddingTogetherKeepEveryEntryOfBoth)
         ASSERT_TRUE(store.setString(PrefKey::FlangeRecords, u"[{\"id\":\"kept\"}]"_qs));
         ASSERT_TRUE(store.flush());
     }
-    const auto start = [&app](const char *name) {
-        auto run = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kRunApp), app);
-        env.insert(QString::fromLatin1(kRunName), QString::fromLatin1(name));
-        env.remove(u"GTEST_TOTAL_SHARDS"_qs);
-        env.remove(u"GTEST_SHARD_INDEX"_qs);
-        run->setProcessEnvironment(env);
-        run->setProcessChannelMode(QProcess::MergedChannels);
-        run->start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=SharedNativeStore.AddingRun"_qs});
-        return run;
-    };
-    const std::unique_ptr<QProcess> a = start("a"), b = start("b");
-    for (QProcess *run : {a.get(), b.get()}) {
-        ASSERT_TRUE(run->waitForFinished(120000));
-        const QByteArray output = run->readAll();
-        EXPECT_EQ(run->exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
-    }
+    const std::unique_ptr<QProcess> a = startAdding(app, "a"), b = startAdding(app, "b");
+    expectPassed(*a);
+    expectPassed(*b);
     {
         const SettingsPreferences store(org, app);
         const QStringList list = store.getStringList(PrefKey::WeldFavourites).value_or(QStringList());
@@ -95,5 +103,26 @@ TEST(SharedNativeStore, TwoRunsAddingTogetherKeepEveryEntryOfBoth)
         EXPECT_EQ(store.getString(PrefKey::FlangeRecords), u"[{\"id\":\"kept\"}]"_qs);
     }
     SettingsPreferences(org, app).clearAll();
+    testing_ui::removeStore(org, app);
+}
+
+// A run that only reads is told of the other run's writes and reads them, the list whole.
+TEST(SharedNativeStore, AnOpenRunSeesTheOtherRunsWrites)
+{
+    const QString org = u"VelmoraTests"_qs, app = testing_ui::storeOfThisRun(u"SharedNativeSeen"_qs);
+    SettingsPreferences store(org, app);
+    store.clearAll();
+    ASSERT_TRUE(store.setString(PrefKey::FlangeRecords, u"[]"_qs));
+    ASSERT_TRUE(store.flush());
+    int told = 0;
+    QObject context;
+    store.whenChangedElsewhere(&context, PrefKey::WeldFavourites, [&told] { ++told; });
+    const std::unique_ptr<QProcess> other = startAdding(app, "c");
+    expectPassed(*other);
+    const QStringList all{u"c0"_qs, u"c1"_qs, u"c2"_qs, u"c3"_qs, u"c4"_qs, u"c5"_qs, u"c6"_qs, u"c7"_qs, u"c8"_qs, u"c9"_qs};
+    EXPECT_TRUE(testing_ui::waitUntil([&] { return store.getStringList(PrefKey::WeldFavourites) == all; }, 20000))
+        << store.getStringList(PrefKey::WeldFavourites).value_or(QStringList()).join(u' ').toStdString();
+    EXPECT_GE(told, 1);
+    store.clearAll();
     testing_ui::removeStore(org, app);
 }
