@@ -7,6 +7,7 @@
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
 #include "support/screen_fixture.h"
+#include "support/stored_joins.h"
 #include "ui/overlays/bottom_sheet.h"
 #include "ui/overlays/dialog.h"
 #include "ui/fields/drop_down.h"
@@ -826,4 +827,31 @@ TEST_F(WeldingGuideTest, AFavouriteOrRecentTheSettingsRefuseStaysAndIsTold)
         screen_test::takeSnack();
         m_screen.reset();
     });
+}
+
+// Another window's favourites and recents come into the open page, and a star set here keeps
+// the other window's.
+TEST_F(WeldingGuideTest, AnotherWindowsFavouritesAndRecentsComeInAndStay)
+{
+    const testing_ui::ScopedJoins joins;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"Velmora.conf"_qs);
+    platform::SettingsPreferences mine(file), other(file);
+    const platform::ScopedPreferences useMine(mine);
+    FakeAssets assets(sampleDb());
+    WeldingFillerGuideScreen *s = open();
+    ASSERT_TRUE(s->database());
+    EXPECT_TRUE(other.setStringList(platform::PrefKey::WeldFavourites, {u"al"_qs}));
+    EXPECT_TRUE(other.setStringList(platform::PrefKey::WeldRecent, {u"s235"_qs}));
+    ASSERT_TRUE(other.flush());
+    EXPECT_TRUE(testing_ui::waitUntil(
+        [&] { return s->favourites().contains(u"al"_qs) && s->recents() == QStringList{u"s235"_qs}; }, 20000));
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(s, u"⭐ Favorites (1)"_qs));
+    EXPECT_TRUE(testing_ui::find<QAbstractButton>(s, u"🕘 Recents (1)"_qs));
+    s->toggleFav(u"ss304"_qs);
+    ASSERT_TRUE(mine.flush());
+    const platform::SettingsPreferences now(file);
+    EXPECT_EQ(now.getStringList(platform::PrefKey::WeldFavourites), (QStringList{u"al"_qs, u"ss304"_qs}));
+    EXPECT_EQ(now.getStringList(platform::PrefKey::WeldRecent), QStringList{u"s235"_qs});
+    m_screen.reset();
 }
