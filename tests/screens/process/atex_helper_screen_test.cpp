@@ -13,6 +13,7 @@
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
 #include "support/lazy_tabs.h"
+#include "support/stored_joins.h"
 #include "ui/controls/icon_button.h"
 #include "ui/frame/modal_layer.h"
 
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using process_test::takeSnack;
@@ -881,4 +883,63 @@ TEST_F(AtexScreenTest, ASubstanceListTheSettingsRefuseIsInUseAndIsToldNotSaved)
         EXPECT_EQ(page.substances().size(), 12u);
         takeSnack();
     });
+}
+
+// A substance another window saves while this one's manager is open comes in when it closes, and
+// the manager's own changes keep it.
+TEST(AtexStoreTest, AnotherWindowsSubstanceComesInAfterTheManagerAndStays)
+{
+    process_test::setLanguage(u"en"_qs);
+    const testing_ui::ScopedJoins joins;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"Velmora.conf"_qs);
+    platform::SettingsPreferences mine(file), other(file);
+    const platform::ScopedPreferences useMine(mine);
+    ASSERT_TRUE(mine.flush());
+    auto screen = std::make_unique<AtexHelperScreen>();
+    screen->resize(800, 900);
+    screen->show();
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return screen->substances().size() == 13u; }));
+    ASSERT_TRUE(mine.flush());
+    bool told = false;
+    QObject context;
+    mine.whenChangedElsewhere(&context, platform::PrefKey::AtexSubstances, [&told] { told = true; });
+
+    ASSERT_TRUE(press(screen.get(), u"Manage Substances"_qs));
+    testing_ui::settle();
+    QWidget *sheet = screen->window()->findChild<QWidget *>(u"substanceManager"_qs);
+    ASSERT_TRUE(sheet);
+    QList<ui::IconButton *> deletes;
+    for (ui::IconButton *b : sheet->findChildren<ui::IconButton *>())
+        if (b->label().startsWith(u"Delete"_qs) && b->isVisibleTo(sheet))
+            deletes << b;
+    ASSERT_EQ(deletes.size(), 13);
+    deletes[1]->click(); // acetylene
+    testing_ui::settle();
+    std::vector<atex::SubstancePreset> theirs = atex::builtInPresets();
+    theirs.push_back({u"custom:1"_qs, u"Solvent X"_qs, 300.0});
+    atex::sortPresets(theirs);
+    ASSERT_TRUE(other.setString(platform::PrefKey::AtexSubstances, atex::substancesToJson(theirs)));
+    ASSERT_TRUE(other.flush());
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return told; }, 20000));
+    // Not under the open manager.
+    EXPECT_EQ(screen->substances().size(), 13u);
+    ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
+    ASSERT_TRUE(mine.flush());
+    const auto ids = [](const std::vector<atex::SubstancePreset> &list) {
+        QStringList out;
+        for (const atex::SubstancePreset &p : list)
+            out << p.id;
+        return out;
+    };
+    const platform::SettingsPreferences now(file);
+    const QStringList stored = ids(atex::readStoredSubstances(now.getString(platform::PrefKey::AtexSubstances)).presets);
+    EXPECT_TRUE(stored.contains(u"custom:1"_qs));
+    EXPECT_FALSE(stored.contains(u"acetylene"_qs));
+    EXPECT_EQ(stored.size(), 13);
+    EXPECT_TRUE(testing_ui::waitUntil([&] { return ids(screen->substances()) == stored; }, 20000))
+        << ids(screen->substances()).join(u' ').toStdString();
+    EXPECT_EQ(takeSnack(), u"Saved.");
+    screen.reset();
+    process_test::setLanguage(u"tr"_qs);
 }
