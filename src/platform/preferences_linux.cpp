@@ -193,8 +193,10 @@ std::unique_ptr<StoreLock> lockFile(const QString &file, bool wait, WriteFailure
         if (locked != 0) {
             const int error = errno;
             ::close(fd);
+            // A folder whose files take no lock is written as little as a read-only one.
             if (error != EWOULDBLOCK)
-                *failure = fromErrno(error);
+                *failure = error == ENOLCK || error == EOPNOTSUPP || error == EINVAL ? WriteFailure::ReadOnly
+                                                                                    : fromErrno(error);
             return nullptr;
         }
         struct stat held {}, named {};
