@@ -75,9 +75,11 @@ void StoreOutcomes::ask()
         names << u"• "_qs + saved_lists::listName(list);
     m_question = ui::confirm(m_navigator->top(), l.store_quit_unsaved_title(),
                              l.store_quit_unsaved_body(names.join(u'\n')), l.store_quit_unsaved_stay(),
-                             l.store_quit_unsaved_quit(), [this](bool yes) {
+                             l.store_quit_unsaved_quit(), [self = QPointer<StoreOutcomes>(this)](bool yes) {
                                  // The dialog goes with the window: the answer is acted on after it.
-                                 QTimer::singleShot(0, this, [this, yes] { finish(yes); });
+                                 // A dialog that outlives this (the window ending) answers no one.
+                                 if (self)
+                                     QTimer::singleShot(0, self, [self, yes] { self->finish(yes); });
                              });
     m_question->setObjectName(u"quitUnsavedDialog"_qs);
 }

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -151,13 +152,15 @@ TEST_F(StoreOutcomesTest, AFailureAfterThePageWentIsToldThereAndClosingAsks)
     }
 }
 
-// The question names each list not saved as its page names it, in the window's language.
+// The question names each list not saved as its page names it, in the window's language. A
+// window that ends while it asks takes the question with it.
 TEST_F(StoreOutcomesTest, TheQuestionNamesEveryListNotSavedInTheWindowsLanguage)
 {
     platform::MemoryPreferences store;
     const platform::ScopedPreferences useStore(store);
     store.failWrites(platform::WriteFailure::NoRoom);
-    VelmoraApp app;
+    auto window = std::make_unique<VelmoraApp>();
+    VelmoraApp &app = *window;
     app.resize(800, 900);
     app.show();
     saved_lists::whenSaved(app.navigator()->top(), platform::PrefKey::WeldRecent);
@@ -174,6 +177,10 @@ TEST_F(StoreOutcomesTest, TheQuestionNamesEveryListNotSavedInTheWindowsLanguage)
         EXPECT_TRUE(testing_ui::waitUntil([&] { return question(app) == nullptr; }));
     }
     EXPECT_TRUE(app.isVisible());
+    app.close();
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return question(app) != nullptr; }));
+    window.reset();
+    testing_ui::settle();
 }
 
 // A write that fails and then succeeds leaves nothing to ask: the store wrote the failed one
