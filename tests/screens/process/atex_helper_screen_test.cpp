@@ -95,6 +95,25 @@ void showWithBothTabs(AtexHelperScreen &screen)
     testing_ui::settle();
 }
 
+// Opens the substance manager from the page; null when it does not open.
+QWidget *openManager(QWidget *page)
+{
+    if (!press(page, u"Manage Substances"_qs))
+        return nullptr;
+    testing_ui::settle();
+    return page->window()->findChild<QWidget *>(u"substanceManager"_qs);
+}
+
+// The manager's shown row buttons whose label starts so ("Edit", "Delete"), in row order.
+QList<ui::IconButton *> rowButtons(QWidget *sheet, const QString &label)
+{
+    QList<ui::IconButton *> out;
+    for (ui::IconButton *b : sheet->findChildren<ui::IconButton *>())
+        if (b->label().startsWith(label) && b->isVisibleTo(sheet))
+            out << b;
+    return out;
+}
+
 // The note lines of the suitability card, after the marking line.
 QStringList notesOf(const QStringList &lines)
 {
@@ -539,9 +558,7 @@ TEST(AtexStoreTest, ADamagedListIsKeptAsideBeforeTheManagerWritesOverIt)
         testing_ui::settle();
         EXPECT_EQ(screen.substances().size(), 13u);
         EXPECT_EQ(store.raw(platform::PrefKey::AtexSubstances), c.damaged);
-        ASSERT_TRUE(press(&screen, u"Manage Substances"_qs));
-        testing_ui::settle();
-        QWidget *sheet = screen.window()->findChild<QWidget *>(u"substanceManager"_qs);
+        QWidget *sheet = openManager(&screen);
         ASSERT_TRUE(sheet);
         ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
         testing_ui::settle();
@@ -549,9 +566,7 @@ TEST(AtexStoreTest, ADamagedListIsKeptAsideBeforeTheManagerWritesOverIt)
         EXPECT_EQ(store.raw(platform::PrefKey::AtexSubstancesUnreadable), c.damaged);
         EXPECT_TRUE(store.raw(platform::PrefKey::AtexSubstances).toString().startsWith(u"[{\"id\":\"manual\""));
         // The next save has nothing more to keep.
-        ASSERT_TRUE(press(&screen, u"Manage Substances"_qs));
-        testing_ui::settle();
-        sheet = screen.window()->findChild<QWidget *>(u"substanceManager"_qs);
+        sheet = openManager(&screen);
         ASSERT_TRUE(sheet);
         ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
         testing_ui::settle();
@@ -588,14 +603,9 @@ TEST(AtexStoreTest, ANewerVersionsMembersStayThroughOpeningEditingAndSaving)
     EXPECT_TRUE(stored().contains(solvent.arg(u"300.0"_qs))) << qPrintable(stored());
     EXPECT_TRUE(stored().contains(hydrogen)) << qPrintable(stored());
 
-    ASSERT_TRUE(press(&screen, u"Manage Substances"_qs));
-    testing_ui::settle();
-    QWidget *sheet = screen.window()->findChild<QWidget *>(u"substanceManager"_qs);
+    QWidget *sheet = openManager(&screen);
     ASSERT_TRUE(sheet);
-    QList<ui::IconButton *> edits;
-    for (ui::IconButton *b : sheet->findChildren<ui::IconButton *>())
-        if (b->label().startsWith(u"Edit"_qs) && b->isVisibleTo(sheet))
-            edits << b;
+    const QList<ui::IconButton *> edits = rowButtons(sheet, u"Edit"_qs);
     ASSERT_EQ(edits.size(), 3);
     edits[1]->click(); // manual, custom:5, hydrogen
     testing_ui::settle();
@@ -962,14 +972,9 @@ TEST_F(AtexScreenTest, ASubstanceListTheSettingsRefuseIsInUseAndIsToldNotSaved)
         page.show();
         ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
         testing_ui::settle();
-        ASSERT_TRUE(press(&page, u"Manage Substances"_qs));
-        testing_ui::settle();
-        QWidget *sheet = page.window()->findChild<QWidget *>(u"substanceManager"_qs);
+        QWidget *sheet = openManager(&page);
         ASSERT_TRUE(sheet);
-        QList<ui::IconButton *> deletes;
-        for (ui::IconButton *b : sheet->findChildren<ui::IconButton *>())
-            if (b->label().startsWith(u"Delete"_qs) && b->isVisibleTo(sheet))
-                deletes << b;
+        const QList<ui::IconButton *> deletes = rowButtons(sheet, u"Delete"_qs);
         ASSERT_GT(deletes.size(), 1);
         deletes[1]->click();
         testing_ui::settle();
