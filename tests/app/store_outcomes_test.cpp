@@ -152,6 +152,33 @@ TEST_F(StoreOutcomesTest, AFailureAfterThePageWentIsToldThereAndClosingAsks)
     }
 }
 
+// Closing the window right after a save waits for the write; where it fails, the question comes
+// and names the list, and the page that wrote says why beneath it.
+TEST_F(StoreOutcomesTest, ClosingRightAfterASaveThatFailsAsks)
+{
+    testing_ui::forEachFailingStore([&](testing_ui::StoreFault fault, platform::SettingsPreferences &settings) {
+        VelmoraApp app;
+        app.resize(800, 900);
+        app.show();
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
+        const Journey flange = journeys().front();
+        ui::ToolScreen *page = flange.open();
+        app.navigator()->push(page);
+        testing_ui::settle();
+        flange.write(page);
+        app.close();
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return question(app) != nullptr; }));
+        EXPECT_TRUE(testing_ui::showsText(
+            question(app), l().store_quit_unsaved_body(u"• "_qs + saved_lists::listName(flange.list))));
+        EXPECT_EQ(testing_ui::snackOver(&app), saved_lists::failureText(testing_ui::faultReason(fault)));
+        ASSERT_TRUE(testing_ui::press(question(app), l().store_quit_unsaved_quit()));
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return !app.isVisible(); }));
+        settings.flush();
+        testing_ui::settle();
+        saved_lists::forgetOutcomes();
+    });
+}
+
 // The question names each list not saved as its page names it, in the window's language. A
 // window that ends while it asks takes the question with it.
 TEST_F(StoreOutcomesTest, TheQuestionNamesEveryListNotSavedInTheWindowsLanguage)
