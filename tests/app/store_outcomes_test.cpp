@@ -73,6 +73,18 @@ std::vector<Journey> journeys()
     };
 }
 
+// Shows the window once its store is read, opens the journey's page and writes there.
+void writeOnItsPage(VelmoraApp &app, platform::Preferences &store, const Journey &journey)
+{
+    app.resize(800, 900);
+    app.show();
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return store.isReady(); }));
+    ui::ToolScreen *page = journey.open();
+    app.navigator()->push(page);
+    testing_ui::settle();
+    journey.write(page);
+}
+
 class StoreOutcomesTest : public ::testing::Test
 {
 protected:
@@ -117,13 +129,7 @@ TEST_F(StoreOutcomesTest, AFailureAfterThePageWentIsToldThereAndClosingAsks)
         SCOPED_TRACE(journey.name);
         testing_ui::forEachFailingStore([&](testing_ui::StoreFault fault, platform::SettingsPreferences &settings) {
             VelmoraApp app;
-            app.resize(800, 900);
-            app.show();
-            ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
-            ui::ToolScreen *page = journey.open();
-            app.navigator()->push(page);
-            testing_ui::settle();
-            journey.write(page);
+            writeOnItsPage(app, settings, journey);
             // Before any outcome can come: it is posted to this thread.
             app.navigator()->pop();
             ASSERT_EQ(app.navigator()->depth(), 1);
@@ -158,14 +164,8 @@ TEST_F(StoreOutcomesTest, ClosingRightAfterASaveThatFailsAsks)
 {
     testing_ui::forEachFailingStore([&](testing_ui::StoreFault fault, platform::SettingsPreferences &settings) {
         VelmoraApp app;
-        app.resize(800, 900);
-        app.show();
-        ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
         const Journey flange = journeys().front();
-        ui::ToolScreen *page = flange.open();
-        app.navigator()->push(page);
-        testing_ui::settle();
-        flange.write(page);
+        writeOnItsPage(app, settings, flange);
         app.close();
         ASSERT_TRUE(testing_ui::waitUntil([&] { return question(app) != nullptr; }));
         EXPECT_TRUE(testing_ui::showsText(
@@ -232,14 +232,7 @@ TEST_F(StoreOutcomesTest, NothingIsAskedOnceTheListsAreSavedAfterAll)
     platform::SettingsPreferences settings(dir.filePath(u"store.conf"_qs));
     const platform::ScopedPreferences useSettings(settings);
     VelmoraApp app;
-    app.resize(800, 900);
-    app.show();
-    ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
-    const Journey flange = journeys().front();
-    ui::ToolScreen *page = flange.open();
-    app.navigator()->push(page);
-    testing_ui::settle();
-    flange.write(page);
+    writeOnItsPage(app, settings, journeys().front());
     app.close();
     EXPECT_TRUE(app.isVisible()); // until the record is written
     EXPECT_TRUE(testing_ui::waitUntil([&] { return !app.isVisible(); }));
