@@ -541,6 +541,10 @@ TEST(NativePreferences, ValuesQtWroteReadBackAndADamagedOneIsUnreadable)
         // Kept under another key, still unreadable there, and left as it was under its own.
         EXPECT_TRUE(store.copy(PrefKey::WeldRecent, PrefKey::FlangeRecordsUnreadable));
         EXPECT_TRUE(store.setStringList(PrefKey::WeldFavourites, {u"S355"_qs}));
+        // Kept aside under the lists' own copies before a list is written over.
+        EXPECT_TRUE(platform::keepUnreadableCopy(store, PrefKey::WeldRecent));
+        EXPECT_TRUE(platform::keepUnreadableCopy(store, PrefKey::AtexSubstances));
+        EXPECT_TRUE(store.setString(PrefKey::AtexSubstances, u"[]"_qs));
         EXPECT_TRUE(store.flush());
     }
     {
@@ -551,6 +555,12 @@ TEST(NativePreferences, ValuesQtWroteReadBackAndADamagedOneIsUnreadable)
         EXPECT_EQ(again.getStringList(PrefKey::WeldRecent), std::nullopt);
         EXPECT_EQ(again.getStringList(PrefKey::WeldFavourites), QStringList{u"S355"_qs});
         EXPECT_EQ(again.getString(PrefKey::FlangeRecords), huge);
+        for (const PrefKey copy : {PrefKey::WeldRecentUnreadable, PrefKey::AtexSubstancesUnreadable}) {
+            EXPECT_TRUE(again.contains(copy));
+            EXPECT_EQ(again.getString(copy), std::nullopt);
+        }
+        EXPECT_TRUE(again.sameValue(PrefKey::WeldRecentUnreadable, PrefKey::FlangeRecordsUnreadable));
+        EXPECT_EQ(again.getString(PrefKey::AtexSubstances), u"[]"_qs);
     }
     SettingsPreferences(org, app).clearAll();
     testing_ui::removeStore(org, app);
