@@ -3,6 +3,7 @@
 #include "app/navigator.h"
 #include "app/report_outcomes.h"
 #include "app/start_faces.h"
+#include "app/store_outcomes.h"
 #include "core/hyphenation.h"
 #include "l10n/localization_controller.h"
 #include "ui/theme/theme.h"
@@ -18,6 +19,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
@@ -158,10 +160,24 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     // once alone and again in the window.
     m_navigator->push(new MainMenuScreen(m_navigator));
     m_reportOutcomes = std::make_unique<ReportOutcomes>(m_navigator);
+    m_storeOutcomes = std::make_unique<StoreOutcomes>(m_navigator);
     connect(&localizationController(), &LocalizationController::localeChanged, this, &VelmoraApp::updateLocale);
 }
 
 VelmoraApp::~VelmoraApp() = default;
+
+void VelmoraApp::closeEvent(QCloseEvent *event)
+{
+    if (m_quitConfirmed || m_storeOutcomes->allSaved()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    m_storeOutcomes->beforeQuit([this] {
+        m_quitConfirmed = true;
+        close();
+    });
+}
 
 Qt::LayoutDirection VelmoraApp::layoutDirectionFor(const QString &languageCode)
 {

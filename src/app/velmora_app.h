@@ -8,6 +8,7 @@
 
 class Navigator;
 class ReportOutcomes;
+class StoreOutcomes;
 class ToolkitTranslations;
 class UndrawnNotice;
 
@@ -27,6 +28,10 @@ public:
 
     static Qt::LayoutDirection layoutDirectionFor(const QString &languageCode);
 
+protected:
+    // Closes once every stored list's change is saved, or the user chose to quit without it.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void updateLocale(const Locale &locale);
 
@@ -36,5 +41,8 @@ private:
     std::unique_ptr<ReportOutcomes> m_reportOutcomes;
     // That a character typed or reported cannot be drawn here, told once.
     std::unique_ptr<UndrawnNotice> m_undrawnNotice;
+    // What becomes of a stored list's write its page no longer shows, and the question at closing.
+    std::unique_ptr<StoreOutcomes> m_storeOutcomes;
+    bool m_quitConfirmed = false;
     QString m_language;
 };

@@ -225,6 +225,24 @@ QString prefKeyName(PrefKey key)
         return u"flange_bji_records_v1_unreadable_3"_qs;
     case PrefKey::AtexSubstances:
         return u"atex_substances_v2"_qs;
+    case PrefKey::AtexSubstancesUnreadable:
+        return u"atex_substances_v2_unreadable"_qs;
+    case PrefKey::AtexSubstancesUnreadable2:
+        return u"atex_substances_v2_unreadable_2"_qs;
+    case PrefKey::AtexSubstancesUnreadable3:
+        return u"atex_substances_v2_unreadable_3"_qs;
+    case PrefKey::WeldFavouritesUnreadable:
+        return u"weld_favs_v1_unreadable"_qs;
+    case PrefKey::WeldFavouritesUnreadable2:
+        return u"weld_favs_v1_unreadable_2"_qs;
+    case PrefKey::WeldFavouritesUnreadable3:
+        return u"weld_favs_v1_unreadable_3"_qs;
+    case PrefKey::WeldRecentUnreadable:
+        return u"weld_recent_v1_unreadable"_qs;
+    case PrefKey::WeldRecentUnreadable2:
+        return u"weld_recent_v1_unreadable_2"_qs;
+    case PrefKey::WeldRecentUnreadable3:
+        return u"weld_recent_v1_unreadable_3"_qs;
     }
     return {};
 }
@@ -265,6 +283,14 @@ bool keepUnreadableCopy(Preferences &store, PrefKey key)
     else if (key == PrefKey::FlangeRecords)
         copies = {PrefKey::FlangeRecordsUnreadable, PrefKey::FlangeRecordsUnreadable2,
                   PrefKey::FlangeRecordsUnreadable3};
+    else if (key == PrefKey::AtexSubstances)
+        copies = {PrefKey::AtexSubstancesUnreadable, PrefKey::AtexSubstancesUnreadable2,
+                  PrefKey::AtexSubstancesUnreadable3};
+    else if (key == PrefKey::WeldFavourites)
+        copies = {PrefKey::WeldFavouritesUnreadable, PrefKey::WeldFavouritesUnreadable2,
+                  PrefKey::WeldFavouritesUnreadable3};
+    else if (key == PrefKey::WeldRecent)
+        copies = {PrefKey::WeldRecentUnreadable, PrefKey::WeldRecentUnreadable2, PrefKey::WeldRecentUnreadable3};
     if (copies.empty() || !store.contains(key))
         return !copies.empty();
     for (const PrefKey copy : copies)

@@ -32,8 +32,17 @@ enum class PrefKey {
     PartFinderHistoryUnreadable3, // "pf_history_unreadable_3", the oldest kept
     FlangeRecordsUnreadable2, // "flange_bji_records_v1_unreadable_2"
     FlangeRecordsUnreadable3, // "flange_bji_records_v1_unreadable_3"
+    AtexSubstancesUnreadable, // "atex_substances_v2_unreadable", a stored substance list that could not be read, as it was
+    AtexSubstancesUnreadable2, // "atex_substances_v2_unreadable_2"
+    AtexSubstancesUnreadable3, // "atex_substances_v2_unreadable_3"
+    WeldFavouritesUnreadable, // "weld_favs_v1_unreadable", stored favourites that could not be read, as they were
+    WeldFavouritesUnreadable2, // "weld_favs_v1_unreadable_2"
+    WeldFavouritesUnreadable3, // "weld_favs_v1_unreadable_3"
+    WeldRecentUnreadable, // "weld_recent_v1_unreadable", stored recents that could not be read, as they were
+    WeldRecentUnreadable2, // "weld_recent_v1_unreadable_2"
+    WeldRecentUnreadable3, // "weld_recent_v1_unreadable_3"
 };
-inline constexpr int kPrefKeyCount = int(PrefKey::FlangeRecordsUnreadable3) + 1;
+inline constexpr int kPrefKeyCount = int(PrefKey::WeldRecentUnreadable3) + 1;
 
 // Why a write did not reach the system's store.
 enum class WriteFailure {
@@ -105,8 +114,8 @@ using ListMerge = std::function<std::optional<QVariant>(const std::optional<QVar
                                                         const std::optional<QVariant> &mine)>;
 void setListMerge(PrefKey key, ListMerge merge);
 
-// Keeps the value under `key` as it is before it is replaced, under the first of its copies'
-// keys (a history's or the flange records' "_unreadable"); earlier copies move one key on, and
+// Keeps the value under `key` (any of the lists) as it is before it is replaced, under the first
+// of its copies' keys (the list's "_unreadable"); earlier copies move one key on, and
 // when all are taken the oldest goes. A value already kept is not kept twice. False when the
 // store refused the copy.
 bool keepUnreadableCopy(Preferences &store, PrefKey key);

@@ -841,11 +841,11 @@ void PartFinderLiteScreen::confirmClearHistory()
         // Whether the stored text could be read is known once it is read.
         self->finishLoadingNow();
         if (!self->keepUnreadableCopy()) {
-            saved_lists::whenSaved(self);
+            saved_lists::whenSaved(self, platform::PrefKey::PartFinderHistory);
             return;
         }
         platform::preferences().remove(platform::PrefKey::PartFinderHistory);
-        saved_lists::whenSaved(self);
+        saved_lists::whenSaved(self, platform::PrefKey::PartFinderHistory);
         core::releaseLater(std::exchange(self->m_history, {}));
         self->refresh();
         self->rebuildHistoryList();
@@ -859,7 +859,7 @@ bool PartFinderLiteScreen::writeHistory()
     const bool written = keepUnreadableCopy()
                          && platform::preferences().setStringFrom(platform::PrefKey::PartFinderHistory,
                                                                   m_history.writer());
-    saved_lists::whenSaved(this);
+    saved_lists::whenSaved(this, platform::PrefKey::PartFinderHistory);
     return written;
 }
 

@@ -3,10 +3,44 @@
 #include "l10n/app_localizations.h"
 #include "ui/frame/snack_bar.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
+#include <map>
+#include <set>
+#include <utility>
+
 namespace saved_lists {
+namespace {
+
+struct Outcomes
+{
+    FailureReporter reporter;
+    std::map<platform::PrefKey, int> writing; // writes not yet told, per list
+    std::set<platform::PrefKey> failed;
+};
+
+Outcomes &outcomes()
+{
+    static Outcomes state;
+    return state;
+}
+
+// A write that succeeds takes every earlier one that failed with it (the store tries those
+// again with each write), so that one success leaves no list unsaved.
+void told(platform::PrefKey list, platform::WriteFailure failure)
+{
+    Outcomes &state = outcomes();
+    if (--state.writing[list] <= 0)
+        state.writing.erase(list);
+    if (failure == platform::WriteFailure::None)
+        state.failed.clear();
+    else
+        state.failed.insert(list);
+}
+
+} // namespace
 
 QString failureText(platform::WriteFailure failure)
 {
@@ -26,20 +60,70 @@ QString failureText(platform::WriteFailure failure)
     return l.store_not_saved_other();
 }
 
-void whenSaved(QWidget *screen, std::function<void()> saved)
+void whenSaved(QWidget *screen, platform::PrefKey list, std::function<void()> saved)
 {
     const QPointer<QWidget> guard(screen);
-    platform::preferences().whenWritten(screen, [guard, saved = std::move(saved)](platform::WriteFailure failure) {
-        if (!guard)
-            return;
-        if (failure == platform::WriteFailure::None) {
-            if (saved)
-                saved();
-            return;
-        }
-        if (guard->window()->isVisible())
-            ui::SnackBar::show(guard, failureText(failure));
-    });
+    ++outcomes().writing[list];
+    // Told while the application lives, whether or not the screen does.
+    platform::preferences().whenWritten(
+        QCoreApplication::instance(), [guard, list, saved = std::move(saved)](platform::WriteFailure failure) {
+            told(list, failure);
+            const bool shown = guard && guard->isVisible();
+            if (failure == platform::WriteFailure::None) {
+                if (guard && saved)
+                    saved();
+                return;
+            }
+            if (shown)
+                ui::SnackBar::show(guard, failureText(failure));
+            else if (const FailureReporter &report = outcomes().reporter)
+                report(failureText(failure));
+        });
+}
+
+FailureReporter setFailureReporter(FailureReporter reporter)
+{
+    return std::exchange(outcomes().reporter, std::move(reporter));
+}
+
+std::vector<platform::PrefKey> unsavedLists()
+{
+    const Outcomes &state = outcomes();
+    std::set<platform::PrefKey> lists = state.failed;
+    for (const auto &entry : state.writing)
+        lists.insert(entry.first);
+    return {lists.begin(), lists.end()};
+}
+
+bool writing()
+{
+    return !outcomes().writing.empty();
+}
+
+void forgetOutcomes()
+{
+    outcomes().writing.clear();
+    outcomes().failed.clear();
+}
+
+QString listName(platform::PrefKey list)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    switch (list) {
+    case platform::PrefKey::PartFinderHistory:
+        return l.store_list_name(l.part_msg_1(), l.part_msg_14());
+    case platform::PrefKey::FlangeRecords:
+        return l.store_list_name(l.flange_bji_title(), l.flange_bji_tab_records());
+    case platform::PrefKey::AtexSubstances:
+        return l.store_list_name(l.atex_title(), l.atex_subst_list_title());
+    case platform::PrefKey::WeldFavourites:
+        return l.store_list_name(l.weld_screen_title(), l.weld_favorites());
+    case platform::PrefKey::WeldRecent:
+        return l.store_list_name(l.weld_screen_title(), l.weld_recents());
+    default:
+        break;
+    }
+    return platform::prefKeyName(list);
 }
 
 } // namespace saved_lists

@@ -5,8 +5,10 @@
 #include "platform/preferences.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -16,8 +18,24 @@ namespace saved_lists {
 QString failureText(platform::WriteFailure failure);
 
 // Once the writes so far have reached the user's settings or failed: `saved()` when they did,
-// otherwise why not in a snack bar on `screen` (while its window is shown). Nothing is said
-// when `screen` has ended by then.
-void whenSaved(QWidget *screen, std::function<void()> saved = {});
+// otherwise why not in a snack bar on `screen` while it shows. When `screen` has ended or is
+// hidden by then, why not goes to the reporter (the page that shows). `list` is the key the
+// screen wrote: until a write succeeds again, it counts among the unsaved lists.
+void whenSaved(QWidget *screen, platform::PrefKey list, std::function<void()> saved = {});
+
+// Where a failure goes that its screen can no longer show (the window's top page); returns the
+// reporter set before.
+using FailureReporter = std::function<void(const QString &text)>;
+FailureReporter setFailureReporter(FailureReporter reporter);
+
+// The lists whose latest change is not in the user's settings: its write failed and none has
+// succeeded since, or it is still being written. In the order of the keys.
+std::vector<platform::PrefKey> unsavedLists();
+// Whether a list's write is still under way.
+bool writing();
+// Forgets the outcomes still owed and the failures so far (for a test whose store ends).
+void forgetOutcomes();
+// A list as its screen names it: the screen's title and the list's.
+QString listName(platform::PrefKey list);
 
 } // namespace saved_lists

@@ -18,6 +18,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 
 using platform::MemoryPreferences;
@@ -220,6 +221,50 @@ TEST_F(SettingsPreferencesTest, AStoredObjectIsKeptAsItWasAndNeverRead)
     EXPECT_TRUE(content.contains("\nflange_bji_records_v1_unreadable=" + damaged + '\n')) << content.toStdString();
     EXPECT_TRUE(content.contains("\nother=@Variant(\\0\\0\\0\\x7f)\n")) << content.toStdString();
     EXPECT_TRUE(content.contains("\natex_substances_v2=[]\n")) << content.toStdString();
+}
+
+// A damaged list of any kind is kept aside in the file exactly as it stood before the list is
+// written over: the substances' text cut before its closing bracket, the welding lists' values
+// that are no lists of texts.
+TEST_F(SettingsPreferencesTest, EveryListsDamagedValueIsKeptInTheFileAsItStood)
+{
+    const QString file = path("damaged.ini");
+    {
+        SettingsPreferences store(file);
+        store.setString(PrefKey::AtexSubstances,
+                        uR"([{"id":"custom:1","customName":"My Solvent X","gasAitC":300.0,"dustCloudAitC":null,)"
+                        uR"("dustLayerAitC":null})"_qs);
+        ASSERT_TRUE(store.flush());
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray written = f.readAll();
+    f.close();
+    const qsizetype at = written.indexOf("atex_substances_v2=");
+    ASSERT_GE(at, 0);
+    const QByteArray substances = written.mid(at + 19, written.indexOf('\n', at) - at - 19);
+    ASSERT_TRUE(substances.contains("My Solvent X"));
+    const QByteArray favourites = "S235, \"@ByteArray(x)\"";
+    const QByteArray recents = "@Variant(\\0\\0\\0\\xb\\xff\\xff\\xff\\xff)";
+    writeFile(file, "[General]\natex_substances_v2=" + substances + "\nweld_favs_v1=" + favourites
+                        + "\nweld_recent_v1=" + recents + "\n");
+    {
+        SettingsPreferences store(file);
+        for (const PrefKey list : {PrefKey::AtexSubstances, PrefKey::WeldFavourites, PrefKey::WeldRecent})
+            EXPECT_TRUE(platform::keepUnreadableCopy(store, list));
+        store.setString(PrefKey::AtexSubstances, u"[]"_qs);
+        store.setStringList(PrefKey::WeldFavourites, {u"a"_qs, u"b"_qs});
+        store.setStringList(PrefKey::WeldRecent, {u"c"_qs, u"d"_qs});
+        ASSERT_TRUE(store.flush());
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray content = f.readAll();
+    for (const QByteArray &line :
+         {"\natex_substances_v2_unreadable=" + substances + '\n', "\nweld_favs_v1_unreadable=" + favourites + '\n',
+          "\nweld_recent_v1_unreadable=" + recents + '\n', QByteArray("\natex_substances_v2=[]\n"),
+          QByteArray("\nweld_favs_v1=a, b\n"), QByteArray("\nweld_recent_v1=c, d\n")})
+        EXPECT_TRUE(content.contains(line)) << line.toStdString() << "\n" << content.toStdString();
+    EXPECT_FALSE(content.contains("_unreadable_2")) << content.toStdString();
 }
 
 TEST_F(SettingsPreferencesTest, AWriteIsReadAtOnceAndInTheFileWhenTheStoreEnds)
@@ -496,6 +541,10 @@ TEST(NativePreferences, ValuesQtWroteReadBackAndADamagedOneIsUnreadable)
         // Kept under another key, still unreadable there, and left as it was under its own.
         EXPECT_TRUE(store.copy(PrefKey::WeldRecent, PrefKey::FlangeRecordsUnreadable));
         EXPECT_TRUE(store.setStringList(PrefKey::WeldFavourites, {u"S355"_qs}));
+        // Kept aside under the lists' own copies before a list is written over.
+        EXPECT_TRUE(platform::keepUnreadableCopy(store, PrefKey::WeldRecent));
+        EXPECT_TRUE(platform::keepUnreadableCopy(store, PrefKey::AtexSubstances));
+        EXPECT_TRUE(store.setString(PrefKey::AtexSubstances, u"[]"_qs));
         EXPECT_TRUE(store.flush());
     }
     {
@@ -506,6 +555,12 @@ TEST(NativePreferences, ValuesQtWroteReadBackAndADamagedOneIsUnreadable)
         EXPECT_EQ(again.getStringList(PrefKey::WeldRecent), std::nullopt);
         EXPECT_EQ(again.getStringList(PrefKey::WeldFavourites), QStringList{u"S355"_qs});
         EXPECT_EQ(again.getString(PrefKey::FlangeRecords), huge);
+        for (const PrefKey copy : {PrefKey::WeldRecentUnreadable, PrefKey::AtexSubstancesUnreadable}) {
+            EXPECT_TRUE(again.contains(copy));
+            EXPECT_EQ(again.getString(copy), std::nullopt);
+        }
+        EXPECT_TRUE(again.sameValue(PrefKey::WeldRecentUnreadable, PrefKey::FlangeRecordsUnreadable));
+        EXPECT_EQ(again.getString(PrefKey::AtexSubstances), u"[]"_qs);
     }
     SettingsPreferences(org, app).clearAll();
     testing_ui::removeStore(org, app);
@@ -599,36 +654,79 @@ TEST_F(SettingsPreferencesTest, ADamagedFileCostsOnlyWhatIsDamagedAndKeepsItsOth
     }
 }
 
-// Each damaged value is kept until there are three copies; then the oldest goes.
+// Each damaged value of any list is kept until there are three copies; then the oldest goes.
+// A value of another kind is kept as it is.
 TEST(MemoryPreferences, EveryDamagedValueIsKeptBesideTheEarlierOnes)
 {
+    const struct
+    {
+        PrefKey list;
+        std::array<PrefKey, 3> copies;
+        bool texts; // a list of texts rather than one text
+    } cases[] = {
+        {PrefKey::FlangeRecords,
+         {PrefKey::FlangeRecordsUnreadable, PrefKey::FlangeRecordsUnreadable2, PrefKey::FlangeRecordsUnreadable3}, false},
+        {PrefKey::PartFinderHistory,
+         {PrefKey::PartFinderHistoryUnreadable, PrefKey::PartFinderHistoryUnreadable2,
+          PrefKey::PartFinderHistoryUnreadable3},
+         false},
+        {PrefKey::AtexSubstances,
+         {PrefKey::AtexSubstancesUnreadable, PrefKey::AtexSubstancesUnreadable2, PrefKey::AtexSubstancesUnreadable3},
+         false},
+        {PrefKey::WeldFavourites,
+         {PrefKey::WeldFavouritesUnreadable, PrefKey::WeldFavouritesUnreadable2, PrefKey::WeldFavouritesUnreadable3},
+         true},
+        {PrefKey::WeldRecent,
+         {PrefKey::WeldRecentUnreadable, PrefKey::WeldRecentUnreadable2, PrefKey::WeldRecentUnreadable3}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(platform::prefKeyName(c.list).toStdString());
+        MemoryPreferences store;
+        // A list of texts is damaged as another kind (the bytes of a value the reader could not
+        // take); a text as a text that is no JSON.
+        const auto damaged = [&](const QString &text) {
+            return c.texts ? QVariant(text.toUtf8()) : QVariant(text);
+        };
+        const auto keep = [&](const QString &text) {
+            store.plant(c.list, damaged(text));
+            EXPECT_TRUE(platform::keepUnreadableCopy(store, c.list));
+            if (c.texts)
+                store.setStringList(c.list, {u"s235"_qs});
+            else
+                store.setString(c.list, u"[]"_qs);
+        };
+        const auto copies = [&] {
+            QStringList out;
+            for (const PrefKey k : c.copies) {
+                if (!store.contains(k))
+                    out << u"-"_qs;
+                else if (store.raw(k).typeId() == damaged({}).typeId())
+                    out << store.raw(k).toString();
+                else
+                    out << u"(another kind)"_qs;
+            }
+            return out;
+        };
+        keep(u"{a"_qs);
+        EXPECT_EQ(copies(), (QStringList{u"{a"_qs, u"-"_qs, u"-"_qs}));
+        keep(u"{b"_qs);
+        EXPECT_EQ(copies(), (QStringList{u"{b"_qs, u"{a"_qs, u"-"_qs}));
+        // The same damage again is not kept twice.
+        keep(u"{a"_qs);
+        EXPECT_EQ(copies(), (QStringList{u"{b"_qs, u"{a"_qs, u"-"_qs}));
+        keep(u"{c"_qs);
+        keep(u"{d"_qs);
+        EXPECT_EQ(copies(), (QStringList{u"{d"_qs, u"{c"_qs, u"{b"_qs}));
+        // An absent value needs no copy.
+        store.remove(c.list);
+        store.remove(c.copies[0]);
+        EXPECT_TRUE(platform::keepUnreadableCopy(store, c.list));
+        EXPECT_FALSE(store.contains(c.copies[0]));
+    }
+    // Only the lists have copies.
     MemoryPreferences store;
-    const auto keep = [&](const QString &damaged) {
-        store.plant(PrefKey::FlangeRecords, damaged);
-        EXPECT_TRUE(platform::keepUnreadableCopy(store, PrefKey::FlangeRecords));
-        store.setString(PrefKey::FlangeRecords, u"[]"_qs);
-    };
-    const auto copies = [&] {
-        QStringList out;
-        for (const PrefKey k : {PrefKey::FlangeRecordsUnreadable, PrefKey::FlangeRecordsUnreadable2,
-                                PrefKey::FlangeRecordsUnreadable3})
-            out << (store.contains(k) ? store.raw(k).toString() : u"-"_qs);
-        return out;
-    };
-    keep(u"{a"_qs);
-    EXPECT_EQ(copies(), (QStringList{u"{a"_qs, u"-"_qs, u"-"_qs}));
-    keep(u"{b"_qs);
-    EXPECT_EQ(copies(), (QStringList{u"{b"_qs, u"{a"_qs, u"-"_qs}));
-    // The same damage again is not kept twice.
-    keep(u"{a"_qs);
-    EXPECT_EQ(copies(), (QStringList{u"{b"_qs, u"{a"_qs, u"-"_qs}));
-    keep(u"{c"_qs);
-    keep(u"{d"_qs);
-    EXPECT_EQ(copies(), (QStringList{u"{d"_qs, u"{c"_qs, u"{b"_qs}));
-    // An absent value needs no copy.
-    store.remove(PrefKey::PartFinderHistory);
-    EXPECT_TRUE(platform::keepUnreadableCopy(store, PrefKey::PartFinderHistory));
-    EXPECT_FALSE(store.contains(PrefKey::PartFinderHistoryUnreadable));
+    store.plant(PrefKey::FlangeRecordsUnreadable, u"{a"_qs);
+    EXPECT_FALSE(platform::keepUnreadableCopy(store, PrefKey::FlangeRecordsUnreadable));
 }
 
 // A write that fails says why, on the window thread, and its value stays for the session; the

@@ -325,7 +325,7 @@ void FlangeBoltedJointIntegrityScreen::actionSaveRecord()
     rebuildRecords();
     saveRecords();
     // Added once it is in the user's settings; the record stays on the page either way.
-    saved_lists::whenSaved(this, [this] { snack(AppLocalizations::of().flange_bji_snack_record_added()); });
+    saved_lists::whenSaved(this, platform::PrefKey::FlangeRecords, [this] { snack(AppLocalizations::of().flange_bji_snack_record_added()); });
     m_tabs->setCurrentIndex(RecordsTab);
 }
 

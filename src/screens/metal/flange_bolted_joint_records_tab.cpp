@@ -101,7 +101,7 @@ void FlangeBoltedJointIntegrityScreen::deleteRecord(const QString &id)
     m_records.removeId(id);
     rebuildRecords();
     saveRecords();
-    saved_lists::whenSaved(this, [this] { snack(AppLocalizations::of().flange_bji_snack_record_deleted()); });
+    saved_lists::whenSaved(this, platform::PrefKey::FlangeRecords, [this] { snack(AppLocalizations::of().flange_bji_snack_record_deleted()); });
 }
 
 void FlangeBoltedJointIntegrityScreen::shareJson(const BjiRecord &record)

@@ -36,7 +36,7 @@ void WeldingFillerGuideScreen::pushRecent(const QString &id)
     m_recentsChip->setText(listTitle(false, AppLocalizations::of().weld_recents(), int(m_recents.size())));
     // The writer makes the list from the blocks: no pass over it here.
     store.setStringListFrom(platform::PrefKey::WeldRecent, m_recents.writer());
-    saved_lists::whenSaved(this);
+    saved_lists::whenSaved(this, platform::PrefKey::WeldRecent);
 }
 
 void WeldingFillerGuideScreen::toggleFav(const QString &id)
@@ -45,7 +45,7 @@ void WeldingFillerGuideScreen::toggleFav(const QString &id)
     m_favs.toggle(id);
     showFavourites();
     store.setStringListFrom(platform::PrefKey::WeldFavourites, m_favs.writer());
-    saved_lists::whenSaved(this);
+    saved_lists::whenSaved(this, platform::PrefKey::WeldFavourites);
 }
 
 void WeldingFillerGuideScreen::showFavourites()

@@ -197,6 +197,8 @@ private:
     atex::SubstanceList m_substances = std::make_shared<const std::vector<atex::SubstancePreset>>();
     bool m_substancesInOrder = true;
     QList<QJsonValue> m_keptSubstances;
+    // The stored value could not be read as a list: it is kept aside before a save replaces it.
+    bool m_storedUnreadable = false;
 
     bool m_refreshing = false;
 };

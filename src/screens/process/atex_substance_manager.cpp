@@ -255,6 +255,8 @@ private:
             p.gasAitC = atex::readNumber(gas->text());
             p.dustCloudAitC = atex::readNumber(cloud->text());
             p.dustLayerAitC = atex::readNumber(layer->text());
+            if (original)
+                p.otherMembers = original->otherMembers;
             std::vector<SubstancePreset> &list = edited();
             if (!original) {
                 // Where a stable sort would put it, after any entry of the same id.
@@ -346,6 +348,7 @@ void AtexHelperScreen::takeSubstances(ReadSubstances read, bool late)
     if (read.rewrite)
         platform::preferences().setString(platform::PrefKey::AtexSubstances, *read.rewrite);
     m_keptSubstances = loaded.kept;
+    m_storedUnreadable = !loaded.writeBack;
     // The built-ins alone come in their table order.
     m_substancesInOrder = std::is_sorted(loaded.presets.begin(), loaded.presets.end(), atex::presetBefore);
     core::releaseLater(
@@ -364,8 +367,15 @@ void AtexHelperScreen::takeSubstances(ReadSubstances read, bool late)
 
 bool AtexHelperScreen::saveSubstances(atex::SubstanceList list)
 {
+    platform::Preferences &store = platform::preferences();
+    // While a stored value that could not be read cannot be kept aside, it is not replaced.
+    if (m_storedUnreadable) {
+        if (!platform::keepUnreadableCopy(store, platform::PrefKey::AtexSubstances))
+            return false;
+        m_storedUnreadable = false;
+    }
     // The text of a long list is made on the store's thread, from the list the page holds.
-    return platform::preferences().setStringFrom(
+    return store.setStringFrom(
         platform::PrefKey::AtexSubstances,
         [list = std::move(list), kept = m_keptSubstances] { return atex::substancesToJson(*list, kept); });
 }
@@ -482,7 +492,7 @@ bool AtexHelperScreen::installSubstances(atex::SubstanceList edited)
     if (substanceIndex(m_parserSubstId) < 0)
         m_parserSubstId = atex::kManualId;
     refresh();
-    saved_lists::whenSaved(this, [this] { ui::SnackBar::show(this, u"Saved."_qs); });
+    saved_lists::whenSaved(this, platform::PrefKey::AtexSubstances, [this] { ui::SnackBar::show(this, u"Saved."_qs); });
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -254,6 +255,17 @@ std::optional<SubstancePreset> migrateSubstanceJsonToPreset(const QJsonValue &el
     }
     if (!readTemperatures(o, p))
         return std::nullopt;
+    // The members read above; the older form's name is read too. Others are kept as they are,
+    // looked for only where the object has more members than these (a long list's entries have not).
+    static const QStringList known{u"id"_qs, u"customName"_qs, u"gasAitC"_qs, u"dustCloudAitC"_qs, u"dustLayerAitC"_qs};
+    const bool older = id.isUndefined() || id.isNull();
+    qsizetype read = older && o.contains(u"name") ? 1 : 0;
+    for (const QString &key : known)
+        read += o.contains(key) ? 1 : 0;
+    if (o.size() > read)
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (!known.contains(it.key()) && !(older && it.key() == u"name"))
+                p.otherMembers.insert(it.key(), it.value());
     return p;
 }
 
@@ -304,6 +316,12 @@ QString substancesToJson(const std::vector<SubstancePreset> &presets, const QLis
         out += jsonNumber(p.dustCloudAitC);
         out += u",\"dustLayerAitC\":"_qs;
         out += jsonNumber(p.dustLayerAitC);
+        for (auto it = p.otherMembers.begin(); it != p.otherMembers.end(); ++it) {
+            out += u',';
+            appendJsonString(out, it.key());
+            out += u':';
+            out += jsonText(it.value());
+        }
         out += u'}';
     });
 }

@@ -3,6 +3,7 @@
 // The hazardous-area helper's substance presets: the built-in gases and dusts, their stored
 // JSON form, reading a stored list (older entry form included) and the list's order.
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
@@ -21,6 +22,8 @@ struct SubstancePreset
     std::optional<double> gasAitC{};
     std::optional<double> dustCloudAitC{};
     std::optional<double> dustLayerAitC{};
+    // Members this version does not know (written by a newer one), written back after the five.
+    QJsonObject otherMembers{};
 
     bool operator==(const SubstancePreset &) const = default;
 };

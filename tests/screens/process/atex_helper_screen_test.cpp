@@ -97,6 +97,25 @@ void showWithBothTabs(AtexHelperScreen &screen)
     testing_ui::settle();
 }
 
+// Opens the substance manager from the page; null when it does not open.
+QWidget *openManager(QWidget *page)
+{
+    if (!press(page, u"Manage Substances"_qs))
+        return nullptr;
+    testing_ui::settle();
+    return page->window()->findChild<QWidget *>(u"substanceManager"_qs);
+}
+
+// The manager's shown row buttons whose label starts so ("Edit", "Delete"), in row order.
+QList<ui::IconButton *> rowButtons(QWidget *sheet, const QString &label)
+{
+    QList<ui::IconButton *> out;
+    for (ui::IconButton *b : sheet->findChildren<ui::IconButton *>())
+        if (b->label().startsWith(label) && b->isVisibleTo(sheet))
+            out << b;
+    return out;
+}
+
 // The note lines of the suitability card, after the marking line.
 QStringList notesOf(const QStringList &lines)
 {
@@ -512,6 +531,99 @@ TEST(AtexStoreTest, UnreadableEntriesSurviveOpeningAndSaving)
     process_test::setLanguage(u"tr"_qs);
 }
 
+// A stored list that cannot be read (its closing bracket cut, a value of another kind) serves
+// the built-ins and stays; Save & Close in the manager keeps it aside as it was, with the user's
+// own substances in it, before the new list replaces it.
+TEST(AtexStoreTest, ADamagedListIsKeptAsideBeforeTheManagerWritesOverIt)
+{
+    process_test::setLanguage(u"en"_qs);
+    const QString own = uR"([{"id":"manual","customName":null,"gasAitC":null,"dustCloudAitC":null,"dustLayerAitC":null},)"
+                        uR"({"id":"custom:5","customName":"My Solvent X","gasAitC":300.0,"dustCloudAitC":null,)"
+                        uR"("dustLayerAitC":null})"_qs;
+    const struct
+    {
+        const char *name;
+        QVariant damaged;
+    } cases[] = {
+        {"closing bracket cut", own},
+        {"a list of texts", QStringList{own, u"x"_qs}},
+        {"bytes of another kind", own.toUtf8()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::MemoryPreferences store;
+        platform::ScopedPreferences scoped(store);
+        store.plant(platform::PrefKey::AtexSubstances, c.damaged);
+        AtexHelperScreen screen;
+        screen.resize(800, 900);
+        screen.show();
+        testing_ui::settle();
+        EXPECT_EQ(screen.substances().size(), 13u);
+        EXPECT_EQ(store.raw(platform::PrefKey::AtexSubstances), c.damaged);
+        QWidget *sheet = openManager(&screen);
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
+        testing_ui::settle();
+        EXPECT_EQ(takeSnack(), u"Saved.");
+        EXPECT_EQ(store.raw(platform::PrefKey::AtexSubstancesUnreadable), c.damaged);
+        EXPECT_TRUE(store.raw(platform::PrefKey::AtexSubstances).toString().startsWith(u"[{\"id\":\"manual\""));
+        // The next save has nothing more to keep.
+        sheet = openManager(&screen);
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
+        testing_ui::settle();
+        takeSnack();
+        EXPECT_EQ(store.raw(platform::PrefKey::AtexSubstancesUnreadable), c.damaged);
+        EXPECT_FALSE(store.contains(platform::PrefKey::AtexSubstancesUnreadable2));
+    }
+    process_test::setLanguage(u"tr"_qs);
+}
+
+// Members a newer version writes into a substance stay with it: through the write-back at
+// opening, an edit in the manager and the save.
+TEST(AtexStoreTest, ANewerVersionsMembersStayThroughOpeningEditingAndSaving)
+{
+    process_test::setLanguage(u"en"_qs);
+    platform::MemoryPreferences store;
+    platform::ScopedPreferences scoped(store);
+    const QString newer = uR"("mieMj":0.25,"group":"IIB","kind":{"state":"liquid","tags":[1,null]})"_qs;
+    store.plant(platform::PrefKey::AtexSubstances,
+                uR"([{"id":"custom:5","customName":"My Solvent X","gasAitC":300,"dustCloudAitC":null,)"_qs
+                    + uR"("dustLayerAitC":null,)"_qs + newer + uR"(},{"name":"Hydrogen","gasAitC":560,"group":"IIC"}])"_qs);
+    const auto stored = [&] { return store.raw(platform::PrefKey::AtexSubstances).toString(); };
+    // Written back in member order: the five, then the others by name.
+    const QString solvent = uR"({"id":"custom:5","customName":"My Solvent X","gasAitC":%1,"dustCloudAitC":null,)"
+                            uR"("dustLayerAitC":null,"group":"IIB","kind":{"state":"liquid","tags":[1,null]},)"
+                            uR"("mieMj":0.25})"_qs;
+    const QString hydrogen =
+        uR"({"id":"hydrogen","customName":null,"gasAitC":560.0,"dustCloudAitC":null,"dustLayerAitC":null,"group":"IIC"})"_qs;
+    AtexHelperScreen screen;
+    screen.resize(800, 900);
+    screen.show();
+    testing_ui::settle();
+    ASSERT_EQ(screen.substances().size(), 3u);
+    EXPECT_TRUE(stored().contains(solvent.arg(u"300.0"_qs))) << qPrintable(stored());
+    EXPECT_TRUE(stored().contains(hydrogen)) << qPrintable(stored());
+
+    QWidget *sheet = openManager(&screen);
+    ASSERT_TRUE(sheet);
+    const QList<ui::IconButton *> edits = rowButtons(sheet, u"Edit"_qs);
+    ASSERT_EQ(edits.size(), 3);
+    edits[1]->click(); // manual, custom:5, hydrogen
+    testing_ui::settle();
+    ui::ModalLayer *dialog = ui::ModalLayer::top(screen.window());
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(typeInto(dialog, u"Gas AIT (°C)"_qs, u"310"_qs));
+    ASSERT_TRUE(press(dialog, u"Save"_qs));
+    testing_ui::settle();
+    ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
+    testing_ui::settle();
+    EXPECT_EQ(takeSnack(), u"Saved.");
+    EXPECT_TRUE(stored().contains(solvent.arg(u"310.0"_qs))) << qPrintable(stored());
+    EXPECT_TRUE(stored().contains(hydrogen)) << qPrintable(stored());
+    process_test::setLanguage(u"tr"_qs);
+}
+
 // A damaged or overgrown store: names of megabytes, thousands of entries. They are shown cut
 // and made as the manager scrolls, and every entry is written back whole.
 TEST(AtexStoreTest, HugeNamesAndLongListsAreShownCutAndKeptWhole)
@@ -862,14 +974,9 @@ TEST_F(AtexScreenTest, ASubstanceListTheSettingsRefuseIsInUseAndIsToldNotSaved)
         page.show();
         ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
         testing_ui::settle();
-        ASSERT_TRUE(press(&page, u"Manage Substances"_qs));
-        testing_ui::settle();
-        QWidget *sheet = page.window()->findChild<QWidget *>(u"substanceManager"_qs);
+        QWidget *sheet = openManager(&page);
         ASSERT_TRUE(sheet);
-        QList<ui::IconButton *> deletes;
-        for (ui::IconButton *b : sheet->findChildren<ui::IconButton *>())
-            if (b->label().startsWith(u"Delete"_qs) && b->isVisibleTo(sheet))
-                deletes << b;
+        const QList<ui::IconButton *> deletes = rowButtons(sheet, u"Delete"_qs);
         ASSERT_GT(deletes.size(), 1);
         deletes[1]->click();
         testing_ui::settle();

@@ -1,0 +1,95 @@
+#include "app/store_outcomes.h"
+
+#include "app/navigator.h"
+#include "l10n/app_localizations.h"
+#include "platform/preferences.h"
+#include "screens/saved_lists.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/frame/tool_screen.h"
+#include "ui/overlays/dialog.h"
+
+#include <QStringList>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// Long enough to read why, as a report's outcome is.
+constexpr int kFailureDurationMs = 8000;
+
+} // namespace
+
+StoreOutcomes::StoreOutcomes(Navigator *navigator)
+    : m_navigator(navigator)
+{
+    const QPointer<Navigator> stack(navigator);
+    m_previous = saved_lists::setFailureReporter([stack](const QString &text) {
+        if (stack && stack->top())
+            ui::SnackBar::show(stack->top(), text, kFailureDurationMs);
+    });
+}
+
+StoreOutcomes::~StoreOutcomes()
+{
+    saved_lists::setFailureReporter(std::move(m_previous));
+}
+
+bool StoreOutcomes::allSaved() const
+{
+    return saved_lists::unsavedLists().empty();
+}
+
+void StoreOutcomes::beforeQuit(std::function<void()> quit, int waitMs)
+{
+    if (m_quit)
+        return;
+    m_quit = std::move(quit);
+    if (!saved_lists::writing()) {
+        ask();
+        return;
+    }
+    // The lists' own outcomes were asked for first, so they are in by the time this one comes.
+    m_waiting = true;
+    platform::preferences().whenWritten(this, [this](platform::WriteFailure) {
+        if (std::exchange(m_waiting, false))
+            ask();
+        else if (m_question && allSaved())
+            finish(true); // saved after all while the question waited
+    });
+    QTimer::singleShot(waitMs, this, [this] {
+        if (std::exchange(m_waiting, false))
+            ask();
+    });
+}
+
+void StoreOutcomes::ask()
+{
+    if (allSaved() || !m_navigator || !m_navigator->top()) {
+        QTimer::singleShot(0, this, [this] { finish(true); });
+        return;
+    }
+    const AppLocalizations &l = AppLocalizations::of();
+    QStringList names;
+    for (const platform::PrefKey list : saved_lists::unsavedLists())
+        names << u"• "_qs + saved_lists::listName(list);
+    m_question = ui::confirm(m_navigator->top(), l.store_quit_unsaved_title(),
+                             l.store_quit_unsaved_body(names.join(u'\n')), l.store_quit_unsaved_stay(),
+                             l.store_quit_unsaved_quit(), [self = QPointer<StoreOutcomes>(this)](bool yes) {
+                                 // The dialog goes with the window: the answer is acted on after it.
+                                 // A dialog that outlives this (the window ending) answers no one.
+                                 if (self)
+                                     QTimer::singleShot(0, self, [self, yes] { self->finish(yes); });
+                             });
+    m_question->setObjectName(u"quitUnsavedDialog"_qs);
+}
+
+void StoreOutcomes::finish(bool quit)
+{
+    if (m_question) {
+        m_question->dismiss();
+        m_question = nullptr;
+    }
+    if (const std::function<void()> go = std::exchange(m_quit, nullptr); go && quit)
+        go();
+}

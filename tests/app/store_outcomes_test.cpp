@@ -1,0 +1,270 @@
+// The user's stored lists seen from the whole window: a write that fails after its page was left
+// is told on the page that shows, and closing the window asks before the changes not saved go.
+#include "app/navigator.h"
+#include "app/store_outcomes.h"
+#include "app/velmora_app.h"
+#include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
+#include "platform/url_launcher.h"
+#include "screens/main_menu_screen.h"
+#include "screens/metal/flange_bolted_joint_integrity_screen.h"
+#include "screens/part_finder_lite_screen.h"
+#include "screens/process/atex_helper_screen.h"
+#include "screens/saved_lists.h"
+#include "support/failing_store.h"
+#include "support/ui_driver.h"
+#include "ui/fields/text_field.h"
+#include "ui/frame/snack_bar.h"
+#include "ui/frame/tab_bar.h"
+#include "ui/overlays/dialog.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const AppLocalizations &l()
+{
+    return AppLocalizations::of();
+}
+
+// What a user does on a page that keeps a list, up to the write; then Back follows at once.
+struct Journey
+{
+    const char *name;
+    platform::PrefKey list;
+    std::function<ui::ToolScreen *()> open;
+    std::function<void(ui::ToolScreen *)> write;
+};
+
+std::vector<Journey> journeys()
+{
+    return {
+        {"flange record saved", platform::PrefKey::FlangeRecords, [] { return new FlangeBoltedJointIntegrityScreen; },
+         [](ui::ToolScreen *page) {
+             auto *flange = static_cast<FlangeBoltedJointIntegrityScreen *>(page);
+             using Screen = FlangeBoltedJointIntegrityScreen;
+             for (const auto &[field, text] : {std::pair{Screen::Tag, u"P-1"_qs}, std::pair{Screen::Location, u"U2"_qs},
+                                               std::pair{Screen::Line, u"L-7"_qs}, std::pair{Screen::Gasket, u"SW"_qs}})
+                 flange->field(field)->edit()->setText(text);
+             flange->tabBar()->setCurrentIndex(Screen::ChecklistTab);
+             testing_ui::settle();
+             ASSERT_TRUE(testing_ui::press(page, l().flange_bji_btn_save()));
+         }},
+        {"part searched", platform::PrefKey::PartFinderHistory, [] { return new PartFinderLiteScreen; },
+         [](ui::ToolScreen *page) {
+             auto *finder = static_cast<PartFinderLiteScreen *>(page);
+             ASSERT_TRUE(testing_ui::waitUntil([finder] { return finder->isHistoryLoaded(); }));
+             ASSERT_TRUE(testing_ui::typeInto(page, l().part_msg_9(), u"Z1"_qs));
+             ASSERT_TRUE(testing_ui::press(page, u"Robotistan"_qs));
+         }},
+        {"substances saved and closed", platform::PrefKey::AtexSubstances, [] { return new AtexHelperScreen; },
+         [](ui::ToolScreen *page) {
+             ASSERT_TRUE(testing_ui::press(page, l().atex_manage_subst()));
+             testing_ui::settle();
+             QWidget *sheet = page->window()->findChild<QWidget *>(u"substanceManager"_qs);
+             ASSERT_TRUE(sheet);
+             ASSERT_TRUE(testing_ui::press(sheet, u"Save & Close"_qs));
+         }},
+    };
+}
+
+// Shows the window once its store is read, opens the journey's page and writes there.
+void writeOnItsPage(VelmoraApp &app, platform::Preferences &store, const Journey &journey)
+{
+    app.resize(800, 900);
+    app.show();
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return store.isReady(); }));
+    ui::ToolScreen *page = journey.open();
+    app.navigator()->push(page);
+    testing_ui::settle();
+    journey.write(page);
+}
+
+class StoreOutcomesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        localizationController().setLocale(Locale(u"en"_qs));
+        saved_lists::forgetOutcomes();
+    }
+    void TearDown() override
+    {
+        testing_ui::dismissSnack();
+        saved_lists::forgetOutcomes();
+        localizationController().setLocale(Locale(u"tr"_qs));
+    }
+
+    platform::FakeUrlLauncher launcher;
+    platform::ScopedUrlLauncher useLauncher{launcher};
+};
+
+// The question on screen over the window, if any.
+ui::Dialog *question(const VelmoraApp &app)
+{
+    auto *dialog = app.findChild<ui::Dialog *>(u"quitUnsavedDialog"_qs);
+    return dialog && dialog->isVisible() && !dialog->isClosing() ? dialog : nullptr;
+}
+
+// A store whose writes never end: no outcome ever comes.
+class EndlessStore : public platform::MemoryPreferences
+{
+public:
+    void whenWritten(QObject *, std::function<void(platform::WriteFailure)>) override {}
+};
+
+} // namespace
+
+// Save record, a search or Save & Close, then Back at once: the failure comes after the page
+// went, and the page that shows then (the home page) says why in the same words. Closing the
+// window then asks, naming the list; Cancel keeps the window, the second answer closes it.
+TEST_F(StoreOutcomesTest, AFailureAfterThePageWentIsToldThereAndClosingAsks)
+{
+    for (const Journey &journey : journeys()) {
+        SCOPED_TRACE(journey.name);
+        testing_ui::forEachFailingStore([&](testing_ui::StoreFault fault, platform::SettingsPreferences &settings) {
+            VelmoraApp app;
+            writeOnItsPage(app, settings, journey);
+            // Before any outcome can come: it is posted to this thread.
+            app.navigator()->pop();
+            ASSERT_EQ(app.navigator()->depth(), 1);
+            const QString told = saved_lists::failureText(testing_ui::faultReason(fault));
+            EXPECT_TRUE(testing_ui::waitUntil([&] { return testing_ui::snackOver(&app) == told; }))
+                << testing_ui::snackOver(&app).toStdString();
+            EXPECT_TRUE(qobject_cast<MainMenuScreen *>(app.navigator()->top()));
+            EXPECT_EQ(saved_lists::unsavedLists(), std::vector<platform::PrefKey>{journey.list});
+
+            for (const bool quit : {false, true}) {
+                app.close();
+                ASSERT_TRUE(testing_ui::waitUntil([&] { return question(app) != nullptr; }));
+                ui::Dialog *asked = question(app);
+                EXPECT_TRUE(testing_ui::showsText(asked, l().store_quit_unsaved_title()));
+                EXPECT_TRUE(testing_ui::showsText(
+                    asked, l().store_quit_unsaved_body(u"• "_qs + saved_lists::listName(journey.list))));
+                ASSERT_TRUE(testing_ui::press(asked, quit ? l().store_quit_unsaved_quit() : l().store_quit_unsaved_stay()));
+                EXPECT_TRUE(testing_ui::waitUntil([&] { return question(app) == nullptr; }));
+                testing_ui::settle();
+                EXPECT_EQ(app.isVisible(), !quit);
+            }
+            settings.flush();
+            testing_ui::settle();
+            saved_lists::forgetOutcomes();
+        });
+    }
+}
+
+// Closing the window right after a save waits for the write; where it fails, the question comes
+// and names the list, and the page that wrote says why beneath it.
+TEST_F(StoreOutcomesTest, ClosingRightAfterASaveThatFailsAsks)
+{
+    testing_ui::forEachFailingStore([&](testing_ui::StoreFault fault, platform::SettingsPreferences &settings) {
+        VelmoraApp app;
+        const Journey flange = journeys().front();
+        writeOnItsPage(app, settings, flange);
+        app.close();
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return question(app) != nullptr; }));
+        EXPECT_TRUE(testing_ui::showsText(
+            question(app), l().store_quit_unsaved_body(u"• "_qs + saved_lists::listName(flange.list))));
+        EXPECT_EQ(testing_ui::snackOver(&app), saved_lists::failureText(testing_ui::faultReason(fault)));
+        ASSERT_TRUE(testing_ui::press(question(app), l().store_quit_unsaved_quit()));
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return !app.isVisible(); }));
+        settings.flush();
+        testing_ui::settle();
+        saved_lists::forgetOutcomes();
+    });
+}
+
+// The question names each list not saved as its page names it, in the window's language. A
+// window that ends while it asks takes the question with it.
+TEST_F(StoreOutcomesTest, TheQuestionNamesEveryListNotSavedInTheWindowsLanguage)
+{
+    platform::MemoryPreferences store;
+    const platform::ScopedPreferences useStore(store);
+    store.failWrites(platform::WriteFailure::NoRoom);
+    auto window = std::make_unique<VelmoraApp>();
+    VelmoraApp &app = *window;
+    app.resize(800, 900);
+    app.show();
+    saved_lists::whenSaved(app.navigator()->top(), platform::PrefKey::WeldRecent);
+    saved_lists::whenSaved(app.navigator()->top(), platform::PrefKey::PartFinderHistory);
+    for (const QString &language : {u"de"_qs, u"zh"_qs, u"ar"_qs}) {
+        SCOPED_TRACE(language.toStdString());
+        localizationController().setLocale(Locale(language));
+        app.close();
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return question(app) != nullptr; }));
+        const QString names = u"• "_qs + l().store_list_name(l().part_msg_1(), l().part_msg_14()) + u"\n• "_qs
+                              + l().store_list_name(l().weld_screen_title(), l().weld_recents());
+        EXPECT_TRUE(testing_ui::showsText(question(app), l().store_quit_unsaved_body(names)));
+        EXPECT_TRUE(testing_ui::press(question(app), l().store_quit_unsaved_stay()));
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return question(app) == nullptr; }));
+    }
+    EXPECT_TRUE(app.isVisible());
+    app.close();
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return question(app) != nullptr; }));
+    window.reset();
+    testing_ui::settle();
+}
+
+// A write that fails and then succeeds leaves nothing to ask: the store wrote the failed one
+// again with it. Closing right after a save waits for it and closes without a word.
+TEST_F(StoreOutcomesTest, NothingIsAskedOnceTheListsAreSavedAfterAll)
+{
+    {
+        platform::MemoryPreferences store;
+        const platform::ScopedPreferences useStore(store);
+        VelmoraApp app;
+        app.show();
+        store.failWrites(platform::WriteFailure::ReadOnly);
+        saved_lists::whenSaved(app.navigator()->top(), platform::PrefKey::FlangeRecords);
+        EXPECT_FALSE(saved_lists::unsavedLists().empty());
+        store.failWrites(platform::WriteFailure::None);
+        saved_lists::whenSaved(app.navigator()->top(), platform::PrefKey::WeldFavourites);
+        EXPECT_TRUE(saved_lists::unsavedLists().empty());
+        app.close();
+        EXPECT_FALSE(app.isVisible());
+    }
+    QTemporaryDir dir;
+    platform::SettingsPreferences settings(dir.filePath(u"store.conf"_qs));
+    const platform::ScopedPreferences useSettings(settings);
+    VelmoraApp app;
+    writeOnItsPage(app, settings, journeys().front());
+    app.close();
+    EXPECT_TRUE(app.isVisible()); // until the record is written
+    EXPECT_TRUE(testing_ui::waitUntil([&] { return !app.isVisible(); }));
+    EXPECT_EQ(question(app), nullptr);
+    EXPECT_TRUE(settings.flush());
+    EXPECT_TRUE(platform::SettingsPreferences(settings.location()).getString(platform::PrefKey::FlangeRecords)
+                    .value_or(QString()).contains(u"\"P-1\""));
+}
+
+// A write that never ends does not hold the window: after the wait the question comes, naming
+// the list still being written, and a yes quits.
+TEST_F(StoreOutcomesTest, AWriteThatNeverEndsDoesNotHoldTheQuit)
+{
+    EndlessStore store;
+    const platform::ScopedPreferences useStore(store);
+    Navigator navigator;
+    navigator.resize(600, 700);
+    navigator.push(new MainMenuScreen(&navigator));
+    navigator.show();
+    StoreOutcomes outcomes(&navigator);
+    saved_lists::whenSaved(navigator.top(), platform::PrefKey::AtexSubstances);
+    EXPECT_TRUE(saved_lists::writing());
+    EXPECT_FALSE(outcomes.allSaved());
+    int quits = 0;
+    outcomes.beforeQuit([&] { ++quits; }, 50);
+    outcomes.beforeQuit([&] { ++quits; }, 50); // asked once
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return outcomes.question() != nullptr; }));
+    EXPECT_TRUE(testing_ui::showsText(
+        outcomes.question(),
+        l().store_quit_unsaved_body(u"• "_qs + saved_lists::listName(platform::PrefKey::AtexSubstances))));
+    ASSERT_TRUE(testing_ui::press(outcomes.question(), l().store_quit_unsaved_quit()));
+    EXPECT_TRUE(testing_ui::waitUntil([&] { return quits > 0; }));
+    testing_ui::settle();
+    EXPECT_EQ(quits, 1);
+}
