@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -44,6 +45,32 @@ BjiRecord fromText(const QString &json)
 {
     return BjiRecord::fromJson(*core::json::parse(json));
 }
+
+// A store whose values count as read only once the test releases them, as a large store's read
+// that ends after the page is on screen.
+class HeldPreferences : public platform::MemoryPreferences
+{
+public:
+    bool isReady() const override { return m_ready; }
+    void whenReady(QObject *context, std::function<void()> done) override
+    {
+        if (m_ready)
+            done();
+        else
+            m_waiting.emplace_back(context, std::move(done));
+    }
+    void release()
+    {
+        m_ready = true;
+        for (auto &[context, done] : std::exchange(m_waiting, {}))
+            if (context)
+                done();
+    }
+
+private:
+    bool m_ready = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting;
+};
 
 } // namespace
 
@@ -880,6 +907,43 @@ TEST_F(FlangeScreenTest, ASaveWhileTheStoredRecordsAreReadKeepsThemAll)
         for (int i = 0; i < records; ++i)
             ASSERT_EQ(kept.entries[std::size_t(i + 1)].record.id, QString::number(i));
         EXPECT_EQ(screen->records().entries.size(), std::size_t(records + 1));
+    }
+}
+
+// Settings read only after the page's first frame: the records show once they are read, on the
+// records tab opened while they are read and on one opened after the page has rested.
+TEST_F(FlangeScreenTest, RecordsReadAfterThePageIsOnScreenAreShown)
+{
+    const int records = 3000;
+    QString json = u"["_qs;
+    for (int i = 0; i < records; ++i)
+        json += (i ? u","_qs : QString()) + uR"({"id":"%1","tag":"FL-%1"})"_qs.arg(i);
+    json += u"]"_qs;
+    for (const bool tabFirst : {true, false}) {
+        SCOPED_TRACE(tabFirst ? "records tab open during the read" : "records tab opened after the read");
+        HeldPreferences held;
+        held.plant(platform::PrefKey::FlangeRecords, json);
+        platform::ScopedPreferences useHeld(held);
+        m_screen.reset(new Screen);
+        screen = m_screen.get();
+        screen->resize(800, 1000);
+        screen->show();
+        if (tabFirst)
+            tab(Screen::RecordsTab);
+        else
+            testing_ui::settle();
+        EXPECT_TRUE(screen->isLoading());
+        held.release();
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return !screen->isLoading(); }));
+        if (!tabFirst)
+            tab(Screen::RecordsTab);
+        testing_ui::settle();
+        EXPECT_EQ(screen->records().entries.size(), std::size_t(records));
+        ASSERT_FALSE(screen->recordTiles().isEmpty());
+        EXPECT_EQ(screen->recordTiles().first()->title(), u"FL-0"_qs);
+        EXPECT_TRUE(screen->recordTiles().first()->isVisible());
+        m_screen.reset();
+        screen = nullptr;
     }
 }
 
