@@ -46,6 +46,15 @@ BjiRecord fromText(const QString &json)
     return BjiRecord::fromJson(*core::json::parse(json));
 }
 
+// The stored form of `count` records, ids and tags numbered from 0.
+QString storedRecords(int count)
+{
+    QString json = u"["_qs;
+    for (int i = 0; i < count; ++i)
+        json += (i ? u","_qs : QString()) + uR"({"id":"%1","tag":"FL-%1"})"_qs.arg(i);
+    return json + u"]"_qs;
+}
+
 // A store whose values count as read only once the test releases them, as a large store's read
 // that ends after the page is on screen.
 class HeldPreferences : public platform::MemoryPreferences
@@ -879,10 +888,7 @@ TEST_F(FlangeScreenTest, LargeStoresShowTheirLogsAsTheyScrollAndKeepEveryRecord)
 TEST_F(FlangeScreenTest, ASaveWhileTheStoredRecordsAreReadKeepsThemAll)
 {
     const int records = 3000;
-    QString json = u"["_qs;
-    for (int i = 0; i < records; ++i)
-        json += (i ? u","_qs : QString()) + uR"({"id":"%1","tag":"FL-%1"})"_qs.arg(i);
-    json += u"]"_qs;
+    const QString json = storedRecords(records);
     // The save comes before the first frame, and after a few turns of the event loop.
     for (int turns : {0, 3, 8}) {
         SCOPED_TRACE(turns);
@@ -915,10 +921,7 @@ TEST_F(FlangeScreenTest, ASaveWhileTheStoredRecordsAreReadKeepsThemAll)
 TEST_F(FlangeScreenTest, RecordsReadAfterThePageIsOnScreenAreShown)
 {
     const int records = 3000;
-    QString json = u"["_qs;
-    for (int i = 0; i < records; ++i)
-        json += (i ? u","_qs : QString()) + uR"({"id":"%1","tag":"FL-%1"})"_qs.arg(i);
-    json += u"]"_qs;
+    const QString json = storedRecords(records);
     for (const bool tabFirst : {true, false}) {
         SCOPED_TRACE(tabFirst ? "records tab open during the read" : "records tab opened after the read");
         HeldPreferences held;
