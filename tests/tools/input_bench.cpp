@@ -888,17 +888,23 @@ Screen *pushTimed(Window &w, const QByteArray &what)
     return screen;
 }
 
-// Its records tab, then Save record twice with a record filled in, then Back.
-void saveFlangeRecordSteps(Window &w, FlangeBoltedJointIntegrityScreen *screen, const QByteArray &what)
+// The checklist tab with a record filled in: its Save record button (null where there is none).
+QAbstractButton *filledFlangeForm(FlangeBoltedJointIntegrityScreen *screen)
 {
-    reportSteps("  its records tab, " + what,
-                stepsOf([&] { screen->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab); }));
     screen->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::ChecklistTab);
     testing_ui::settle();
     screen->field(FlangeBoltedJointIntegrityScreen::Tag)->setText(u"FL-NEW"_qs);
     screen->field(FlangeBoltedJointIntegrityScreen::Gasket)->setText(u"Spiral wound"_qs);
     const AppLocalizations &l = AppLocalizations::of();
-    if (auto *save = testing_ui::find<QAbstractButton>(screen, ui::escapeMnemonic(l.flange_bji_btn_save())))
+    return testing_ui::find<QAbstractButton>(screen, ui::escapeMnemonic(l.flange_bji_btn_save()));
+}
+
+// Its records tab, then Save record twice with a record filled in, then Back.
+void saveFlangeRecordSteps(Window &w, FlangeBoltedJointIntegrityScreen *screen, const QByteArray &what)
+{
+    reportSteps("  its records tab, " + what,
+                stepsOf([&] { screen->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab); }));
+    if (auto *save = filledFlangeForm(screen))
         for (int k = 0; k < 2; ++k) {
             screen->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::ChecklistTab);
             testing_ui::settle();
@@ -965,6 +971,9 @@ void bigFlangeDuringReadSteps(const QString &records, const QByteArray &what)
     }
     platform::SettingsPreferences &settings = *store.store;
     reportWait("  the settings read, " + what, [&settings] { return settings.isReady(); });
+    // A record saved at once, while the records are still read, as a user quick with the form.
+    if (auto *save = filledFlangeForm(screen); save && screen->isLoading())
+        reportSteps("  Save record while its records are read, " + what, stepsOf([&] { save->click(); }));
     // Shown within seconds once read; a page that never shows them is a fault the steps after show.
     reportWait("  then its records read and shown, " + what, [screen] { return !screen->isLoading(); }, 20000);
     std::printf("  (%zu records read)\n", screen->records().entries.size());

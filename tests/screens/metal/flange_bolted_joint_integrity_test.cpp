@@ -889,30 +889,46 @@ TEST_F(FlangeScreenTest, ASaveWhileTheStoredRecordsAreReadKeepsThemAll)
 {
     const int records = 3000;
     const QString json = storedRecords(records);
-    // The save comes before the first frame, and after a few turns of the event loop.
-    for (int turns : {0, 3, 8}) {
-        SCOPED_TRACE(turns);
+    // The save comes before the first frame, and after a few turns of the event loop, while the
+    // records are read a batch a turn; it is added once they are read, also when the page is
+    // left at once.
+    struct Case
+    {
+        int turns;
+        bool leave;
+    };
+    for (const Case c : {Case{0, false}, Case{3, false}, Case{8, false}, Case{0, true}, Case{3, true}}) {
+        SCOPED_TRACE(testing::Message() << c.turns << " turns" << (c.leave ? ", page left" : ""));
         store.plant(platform::PrefKey::FlangeRecords, json);
         m_screen.reset(new Screen);
         screen = m_screen.get();
         screen->resize(800, 1000);
         screen->show();
-        for (int k = 0; k < turns; ++k)
+        for (int k = 0; k < c.turns; ++k)
             QCoreApplication::processEvents();
         screen->tabBar()->setCurrentIndex(Screen::ChecklistTab);
         type(Screen::Location, u"Unit 2"_qs);
         type(Screen::Line, u"L-7"_qs);
         type(Screen::Gasket, u"SW 316L"_qs);
         testing_ui::press(screen, l().flange_bji_btn_save());
-        EXPECT_EQ(screen_test::takeSnack(), l().flange_bji_snack_record_added());
-        testing_ui::settle();
-        EXPECT_FALSE(screen->isLoading());
+        if (c.leave) {
+            m_screen.reset();
+            screen = nullptr;
+        } else {
+            EXPECT_EQ(screen->tabBar()->currentIndex(), Screen::RecordsTab);
+            EXPECT_TRUE(testing_ui::waitUntil(
+                [&] { return screen_test::shownSnack() == l().flange_bji_snack_record_added(); }));
+            screen_test::takeSnack();
+            EXPECT_FALSE(screen->isLoading());
+            EXPECT_EQ(screen->records().entries.size(), std::size_t(records + 1));
+            ASSERT_FALSE(screen->recordTiles().isEmpty());
+            EXPECT_EQ(screen->recordTiles().first()->property("recordId"), screen->records().entries[0].record.id);
+        }
         const RecordList kept = readRecords(stored(), true);
         ASSERT_EQ(int(kept.entries.size()), records + 1);
         EXPECT_EQ(kept.entries[0].record.location, u"Unit 2"_qs);
         for (int i = 0; i < records; ++i)
             ASSERT_EQ(kept.entries[std::size_t(i + 1)].record.id, QString::number(i));
-        EXPECT_EQ(screen->records().entries.size(), std::size_t(records + 1));
     }
 }
 
