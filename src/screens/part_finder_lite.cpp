@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace part_finder {
@@ -407,7 +408,9 @@ void SearchHistory::search(const QString &mpn, qint64 now)
         const History &items = *block.items;
         const auto same = [&](qsizetype i) { return foldsTo(items[i].mpn, folded); };
         qsizetype first = block.from;
-        if (block.filter.get()->mayHold(hash))
+        // A filter still being made is not waited for: its block is read instead.
+        const bool made = block.filter.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!made || block.filter.get()->mayHold(hash))
             while (first < block.to && !same(first))
                 ++first;
         else
@@ -517,8 +520,11 @@ public:
             *skipped = m_skipped;
         if (m_mode != Mode::Finished)
             return std::nullopt;
-        std::stable_sort(m_out.begin(), m_out.end(),
-                         [](const HistoryItem &a, const HistoryItem &b) { return a.ts > b.ts; });
+        // A list this program wrote is newest first already: a million entries are not sorted
+        // again at the end of their read.
+        if (!m_newestFirst)
+            std::stable_sort(m_out.begin(), m_out.end(),
+                             [](const HistoryItem &a, const HistoryItem &b) { return a.ts > b.ts; });
         return std::move(m_out);
     }
 
@@ -703,9 +709,10 @@ private:
         if (m_stack.size() != 1)
             return;
         // An element ended.
-        if (m_elementIsObject && m_hasMpn && m_hasTs)
+        if (m_elementIsObject && m_hasMpn && m_hasTs) {
+            m_newestFirst = m_newestFirst && (m_out.isEmpty() || m_out.back().ts >= m_ts);
             m_out.append(HistoryItem{std::move(m_mpn), m_ts});
-        else
+        } else
             m_skipped = true;
         m_elementIsObject = false;
         m_mpn = QString();
@@ -926,6 +933,8 @@ private:
     qint64 m_ts = 0;
 
     History m_out;
+    // No entry read so far is newer than the one before it.
+    bool m_newestFirst = true;
     bool m_skipped = false;
 };
 

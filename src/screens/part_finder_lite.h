@@ -77,7 +77,7 @@ History withSearch(History history, const QString &mpn, qint64 now);
 // over it. A search, a removal and a read change only the blocks they touch. Each block has a
 // filter of its entries' lower-cased part numbers, so that a search looks for an earlier entry of
 // its part number only in the blocks that may hold one (a list as read has its filters made on a
-// pool thread; a search that comes first waits for them).
+// pool thread; a search that comes first reads the blocks whose filters are not made yet).
 class SearchHistory
 {
 public:

@@ -1,11 +1,19 @@
 #include "screens/part_finder_lite.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <optional>
+#include <thread>
 
 using namespace part_finder;
 
@@ -223,6 +231,46 @@ TEST(PartFinderModel, BlockedHistoryChangesAsTheListDoes)
         }
         EXPECT_EQ(before(), beforeText) << count;
     }
+}
+
+// A search right after a long list is read, while the pool that makes its blocks' filters is
+// busy: it does not wait for them, and changes the list as withSearch does.
+TEST(PartFinderModel, ASearchDoesNotWaitForFiltersStillBeingMade)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    std::promise<void> go;
+    const std::shared_future<void> held = go.get_future().share();
+    const auto holding = std::make_shared<std::atomic<int>>(0);
+    const int threads = pool->maxThreadCount();
+    for (int i = 0; i < threads; ++i)
+        pool->start([held, holding] {
+            ++*holding;
+            held.wait();
+        });
+    bool released = false;
+    const auto release = [&] {
+        if (!released)
+            go.set_value();
+        released = true;
+    };
+    const auto atEnd = qScopeGuard([&] {
+        release();
+        pool->waitForDone();
+    });
+    const QDeadlineTimer deadline(5000);
+    while (*holding < threads && !deadline.hasExpired())
+        std::this_thread::yield();
+    ASSERT_EQ(*holding, threads);
+
+    History list;
+    for (int i = 0; i < 10000; ++i)
+        list.append({i == 9000 ? u"LM317"_qs : u"X-%1"_qs.arg(i), 100000 - i});
+    SearchHistory blocks(list);
+    auto searched = std::async(std::launch::async, [&blocks] { blocks.search(u"lm317"_qs, 200000); });
+    EXPECT_EQ(searched.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    release();
+    searched.wait();
+    EXPECT_EQ(blocks.toList(), withSearch(list, u"lm317"_qs, 200000));
 }
 
 TEST(PartFinderModel, HistoryKeepsTheFiftyNewest)

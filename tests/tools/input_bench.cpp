@@ -28,6 +28,7 @@
 #include "screens/measurement/instrument_error_uncertainty_screen.h"
 #include "screens/metal/flange_bolted_joint_integrity.h"
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
+#include "screens/metal/metal_mekanik_screen.h"
 #include "screens/metal/metalurgy_hub_screen.h"
 #include "screens/metal/welding_filler_guide_screen.h"
 #include "screens/metal/wrench_thread_all_in_one_screen.h"
@@ -48,6 +49,7 @@
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
 #include "ui/frame/tab_bar.h"
+#include "ui/controls/hub_button.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -475,13 +477,17 @@ void wrenchCases()
 // store, then read by the one the screens use, as at the next start.
 struct FileStore
 {
-    explicit FileStore(const std::function<void(platform::Preferences &)> &plant)
+    // The file written, then read before the case starts unless `read` is Later (the case
+    // opens it with open(false) where its user starts the program).
+    enum class Read { First, Later };
+    explicit FileStore(const std::function<void(platform::Preferences &)> &plant, Read read = Read::First)
     {
         {
             platform::SettingsPreferences writer(file());
             plant(writer);
         }
-        open();
+        if (read == Read::First)
+            open();
     }
     explicit FileStore(const QByteArray &content)
     {
@@ -492,13 +498,14 @@ struct FileStore
         open();
     }
     QString file() const { return dir.filePath(u"store.ini"_qs); }
-    void open()
+    void open(bool waitForRead = true)
     {
         store = std::make_unique<platform::SettingsPreferences>(file());
         scope = std::make_unique<platform::ScopedPreferences>(*store);
         // Read on the store's own thread, as at a start some time before the screen opens (the
         // first open right at the start is a case of its own).
-        store->flush();
+        if (waitForRead)
+            store->flush();
     }
 
     QTemporaryDir dir;
@@ -861,12 +868,13 @@ QString bigArray(const std::function<QString(int)> &element)
     return out;
 }
 
-// The event loop runs until `done` holds (at most two minutes): a list read in turns.
-void waitFor(const std::function<bool()> &done)
+// The event loop runs until `done` holds (at most two minutes unless `limitMs` says): a list read
+// in turns.
+void waitFor(const std::function<bool()> &done, qint64 limitMs = 120000)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < 120000)
+    while (!done() && timer.elapsed() < limitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     testing_ui::settle();
 }
@@ -880,20 +888,23 @@ Screen *pushTimed(Window &w, const QByteArray &what)
     return screen;
 }
 
-void bigFlangeSteps(const QByteArray &what)
+// The checklist tab with a record filled in: its Save record button (null where there is none).
+QAbstractButton *filledFlangeForm(FlangeBoltedJointIntegrityScreen *screen)
 {
-    Window w;
-    auto *screen = pushTimed<FlangeBoltedJointIntegrityScreen>(w, "flange joints on screen, " + what);
-    waitFor([screen] { return !screen->isLoading(); });
-    std::printf("  (%zu records read)\n", screen->records().entries.size());
-    reportSteps("  its records tab, " + what,
-                stepsOf([&] { screen->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab); }));
     screen->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::ChecklistTab);
     testing_ui::settle();
     screen->field(FlangeBoltedJointIntegrityScreen::Tag)->setText(u"FL-NEW"_qs);
     screen->field(FlangeBoltedJointIntegrityScreen::Gasket)->setText(u"Spiral wound"_qs);
     const AppLocalizations &l = AppLocalizations::of();
-    if (auto *save = testing_ui::find<QAbstractButton>(screen, ui::escapeMnemonic(l.flange_bji_btn_save())))
+    return testing_ui::find<QAbstractButton>(screen, ui::escapeMnemonic(l.flange_bji_btn_save()));
+}
+
+// Its records tab, then Save record twice with a record filled in, then Back.
+void saveFlangeRecordSteps(Window &w, FlangeBoltedJointIntegrityScreen *screen, const QByteArray &what)
+{
+    reportSteps("  its records tab, " + what,
+                stepsOf([&] { screen->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab); }));
+    if (auto *save = filledFlangeForm(screen))
         for (int k = 0; k < 2; ++k) {
             screen->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::ChecklistTab);
             testing_ui::settle();
@@ -904,13 +915,78 @@ void bigFlangeSteps(const QByteArray &what)
     reportSteps("  the page closes, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
 }
 
+void bigFlangeSteps(const QByteArray &what)
+{
+    Window w;
+    auto *screen = pushTimed<FlangeBoltedJointIntegrityScreen>(w, "flange joints on screen, " + what);
+    waitFor([screen] { return !screen->isLoading(); });
+    std::printf("  (%zu records read)\n", screen->records().entries.size());
+    saveFlangeRecordSteps(w, screen, what);
+}
+
+// Waits for `done` as a user waits, the window answering meanwhile: how long, and the longest
+// single event on the way (a step like any other).
+void reportWait(const QByteArray &what, const std::function<bool()> &done, qint64 limitMs = 120000)
+{
+    timingApp()->takeLongest();
+    QElapsedTimer waited;
+    waited.start();
+    waitFor(done, limitMs);
+    const double ms = double(waited.nsecsElapsed()) / 1e6;
+    const TimingApplication::Longest longest = timingApp()->takeLongest();
+    if (!done())
+        std::printf("  (not done within %lld s: %s)\n", limitMs / 1000, what.constData());
+    std::printf("%-58s %9.1f ms\n", what.constData(), ms);
+    g_cpuMs = longest.cpuMs;
+    report("    its longest single event meanwhile", longest.ms);
+    std::printf("      (%s)\n", longest.what.constData());
+}
+
+// The flange screen opened from its hub while the store is still being read, as a user opens it
+// right after the start: its frame, the records shown once read, its records tab and Save record.
+void bigFlangeDuringReadSteps(const QString &records, const QByteArray &what)
+{
+    FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::FlangeRecords, records); },
+                    FileStore::Read::Later);
+    Window w;
+    auto *hub = new MetalMekanikScreen;
+    w.app.navigator()->push(hub);
+    testing_ui::settle();
+    ui::HubButton *entry = nullptr;
+    for (ui::HubButton *b : hub->buttons())
+        if (b->label() == AppLocalizations::of().metal_menu_flange_bji())
+            entry = b;
+    if (!entry) {
+        std::printf("  (no flange entry in the hub)\n");
+        return;
+    }
+    store.open(false);
+    reportSteps("flange joints from its hub, " + what,
+                stepsOf([](const QWidget *w) { return qobject_cast<const FlangeBoltedJointIntegrityScreen *>(w); },
+                        [&] { entry->click(); }));
+    auto *screen = qobject_cast<FlangeBoltedJointIntegrityScreen *>(w.app.navigator()->top());
+    if (!screen) {
+        std::printf("  (the hub opened no flange screen)\n");
+        return;
+    }
+    platform::SettingsPreferences &settings = *store.store;
+    reportWait("  the settings read, " + what, [&settings] { return settings.isReady(); });
+    // A record saved at once, while the records are still read, as a user quick with the form.
+    if (auto *save = filledFlangeForm(screen); save && screen->isLoading())
+        reportSteps("  Save record while its records are read, " + what, stepsOf([&] { save->click(); }));
+    // Shown within seconds once read; a page that never shows them is a fault the steps after show.
+    reportWait("  then its records read and shown, " + what, [screen] { return !screen->isLoading(); }, 20000);
+    std::printf("  (%zu records read)\n", screen->records().entries.size());
+    saveFlangeRecordSteps(w, screen, what);
+}
+
 void bigPartFinderSteps(const QByteArray &what)
 {
     platform::FakeUrlLauncher launcher;
     platform::ScopedUrlLauncher launcherScope(launcher);
     Window w;
     auto *screen = pushTimed<PartFinderLiteScreen>(w, "part finder on screen, " + what);
-    waitFor([screen] { return screen->isHistoryLoaded(); });
+    reportWait("  its history read and shown, " + what, [screen] { return screen->isHistoryLoaded(); });
     const AppLocalizations &l = AppLocalizations::of();
     QLineEdit *field = testing_ui::find<QLineEdit>(screen, l.part_msg_9());
     // A new part number, then one the history holds far down (its older entry leaves).
@@ -984,8 +1060,11 @@ void bigStoreCases()
                 .arg(1700000000000LL + i)
                 .arg(i);
         });
-        FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::FlangeRecords, records); });
-        bigFlangeSteps("50 MB of flange records");
+        {
+            FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::FlangeRecords, records); });
+            bigFlangeSteps("50 MB of flange records");
+        }
+        bigFlangeDuringReadSteps(records, "50 MB of flange records being read");
     }
     if (bigStoreWanted("partfinder")) {
         const QString history = bigArray([](int i) {

@@ -70,6 +70,51 @@ TEST(FirstPaint, RunsOnceAfterThePagesFirstFrame)
     EXPECT_EQ(never, 0);
 }
 
+// Work asked for on a page already on screen runs after the page's next frame, which comes
+// although nothing on the page changes, also where a child covers the page whole; asked for
+// between the page's show and its first frame, it runs once after that frame.
+TEST(FirstPaint, RunsForAPageAlreadyOnScreen)
+{
+    struct Case
+    {
+        const char *what;
+        bool afterItsFirstFrame;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"shown, before its first frame", false, false},
+        {"after its first frame", true, false},
+        {"after its first frame, covered whole by an opaque child", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget page;
+        auto *layout = new QVBoxLayout(&page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *child = new CountingLabel(u"child"_qs);
+        child->setAutoFillBackground(c.covered);
+        layout->addWidget(child);
+        page.resize(200, 100);
+        page.show();
+        if (c.afterItsFirstFrame) {
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return child->paints > 0; }));
+            testing_ui::settle();
+        }
+        const int paintsBefore = child->paints;
+        int runs = 0;
+        int paintsAtRun = -1;
+        ui::afterFirstPaint(&page, [&] {
+            ++runs;
+            paintsAtRun = child->paints;
+        });
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return runs > 0; }));
+        EXPECT_GT(paintsAtRun, paintsBefore);
+        child->update();
+        testing_ui::settle();
+        EXPECT_EQ(runs, 1);
+    }
+}
+
 // Rows added to a list that is then laid out in the height it had (each row squeezed to a line)
 // are laid out at their own heights before the window paints again: the scroll area's growing
 // the list waits for layout requests the window's next frame would otherwise come before.

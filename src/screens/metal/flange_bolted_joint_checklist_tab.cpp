@@ -313,14 +313,18 @@ void FlangeBoltedJointIntegrityScreen::actionSaveRecord()
         snack(l.flange_bji_snack_mininfo());
         return;
     }
-    // A save before the stored list was read would write over it: before the user's settings
-    // are read, the save waits for them.
+    // A save before the stored list was read would write over it: while the user's settings and
+    // then the records are read (a batch a turn), the record waits and is added after them, so
+    // that no step reads the whole list at once.
+    if (m_loading) {
+        m_savedDuringRead.push_back(buildRecordFromForm());
+        m_tabs->setCurrentIndex(RecordsTab);
+        return;
+    }
     if (!platform::preferences().isReady()) {
         platform::preferences().whenReady(this, [this] { actionSaveRecord(); });
         return;
     }
-    if (m_loading)
-        loadRecords();
     m_records.prepend(buildRecordFromForm());
     rebuildRecords();
     saveRecords();

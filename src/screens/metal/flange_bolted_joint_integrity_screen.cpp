@@ -15,6 +15,8 @@
 
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 constexpr std::array<Text, 6> kTabTexts = {&AppLocalizations::flange_bji_tab_guide,     &AppLocalizations::flange_bji_tab_faults,
@@ -83,6 +85,14 @@ FlangeBoltedJointIntegrityScreen::FlangeBoltedJointIntegrityScreen(QWidget *pare
 
 FlangeBoltedJointIntegrityScreen::~FlangeBoltedJointIntegrityScreen()
 {
+    // Records saved while the stored ones were still read are kept: the rest is read now.
+    if (!m_savedDuringRead.empty()) {
+        if (!m_reader)
+            startReadingRecords();
+        m_reader->read(std::numeric_limits<int>::max());
+        takeReadRecords();
+        saveRecords();
+    }
     // Freeing 100,000s of records would be a long last step of the page.
     core::releaseLater(std::move(m_records));
     core::releaseLater(std::move(m_reader));

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class AppLocalizations;
 class QCheckBox;
@@ -113,6 +114,9 @@ private:
     void startReadingRecords();
     void readRecordsInTurns();
     void recordsRead();
+    // The records read taken from the reader, with the records saved meanwhile put first; whether
+    // there were such.
+    bool takeReadRecords();
     bool saveRecords();
     void calcTorque();
     void actionSaveRecord();
@@ -174,6 +178,8 @@ private:
     flange::RecordList m_records;
     std::unique_ptr<flange::RecordReader> m_reader; // the stored records, while they are read
     bool m_loading = true;
+    // Records saved while the stored ones are read, oldest first: added once they are read.
+    std::vector<flange::BjiRecord> m_savedDuringRead;
 
     // Localized defaults last applied.
     std::optional<QString> m_defaultsLangTag;

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -75,10 +76,23 @@ void FlangeBoltedJointIntegrityScreen::readRecordsInTurns()
 
 void FlangeBoltedJointIntegrityScreen::recordsRead()
 {
+    const bool saved = takeReadRecords();
+    rebuildRecords();
+    if (saved) {
+        saveRecords();
+        saved_lists::whenSaved(this, [this] { snack(AppLocalizations::of().flange_bji_snack_record_added()); });
+    }
+}
+
+bool FlangeBoltedJointIntegrityScreen::takeReadRecords()
+{
     m_records = m_reader->take();
     m_reader.reset();
     m_loading = false;
-    rebuildRecords();
+    const std::vector<BjiRecord> saved = std::exchange(m_savedDuringRead, {});
+    for (const BjiRecord &record : saved)
+        m_records.prepend(record);
+    return !saved.empty();
 }
 
 // Before a stored value that could not be read is replaced, it is kept as it was under a copy's

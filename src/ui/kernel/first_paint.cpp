@@ -102,6 +102,23 @@ private:
     std::function<void()> m_then;
 };
 
+// Asks for a paint of what can be seen of `widget`: of the widget where some of it shows, else of
+// the children that cover it (an update of a widget leaves out its opaque children's area). A
+// widget nothing of which can be seen gets its paint once it shows.
+void askForFrame(QWidget *widget)
+{
+    if (!widget->visibleRegion().isEmpty()) {
+        widget->update();
+        return;
+    }
+    for (QObject *child : widget->children())
+        if (child->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(child);
+            if (w->isVisible() && !w->isWindow())
+                askForFrame(w);
+        }
+}
+
 } // namespace
 
 void layOutBeforeEveryFrame()
@@ -118,6 +135,10 @@ void layOutBeforeEveryFrame()
 void afterFirstPaint(QWidget *widget, std::function<void()> then)
 {
     new FirstPaint(widget, std::move(then));
+    // A widget on screen may have had its first frame already, and nothing may paint it again:
+    // its next frame is asked for (one still to come takes this in).
+    if (widget->isVisible())
+        askForFrame(widget);
 }
 
 } // namespace ui

@@ -7,7 +7,8 @@
 namespace ui {
 
 // Runs `then` once, in the turn of the event loop after `widget` is first painted: what the
-// first frame does not show waits for it. Nothing runs if the widget goes first.
+// first frame does not show waits for it. A widget already on screen is painted again for it.
+// Nothing runs if the widget goes first.
 void afterFirstPaint(QWidget *widget, std::function<void()> then);
 
 // From now on every window lays out what waits to be laid out before it paints a frame, so

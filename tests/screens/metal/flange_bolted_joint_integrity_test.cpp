@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -44,6 +45,41 @@ BjiRecord fromText(const QString &json)
 {
     return BjiRecord::fromJson(*core::json::parse(json));
 }
+
+// The stored form of `count` records, ids and tags numbered from 0.
+QString storedRecords(int count)
+{
+    QString json = u"["_qs;
+    for (int i = 0; i < count; ++i)
+        json += (i ? u","_qs : QString()) + uR"({"id":"%1","tag":"FL-%1"})"_qs.arg(i);
+    return json + u"]"_qs;
+}
+
+// A store whose values count as read only once the test releases them, as a large store's read
+// that ends after the page is on screen.
+class HeldPreferences : public platform::MemoryPreferences
+{
+public:
+    bool isReady() const override { return m_ready; }
+    void whenReady(QObject *context, std::function<void()> done) override
+    {
+        if (m_ready)
+            done();
+        else
+            m_waiting.emplace_back(context, std::move(done));
+    }
+    void release()
+    {
+        m_ready = true;
+        for (auto &[context, done] : std::exchange(m_waiting, {}))
+            if (context)
+                done();
+    }
+
+private:
+    bool m_ready = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting;
+};
 
 } // namespace
 
@@ -852,34 +888,81 @@ TEST_F(FlangeScreenTest, LargeStoresShowTheirLogsAsTheyScrollAndKeepEveryRecord)
 TEST_F(FlangeScreenTest, ASaveWhileTheStoredRecordsAreReadKeepsThemAll)
 {
     const int records = 3000;
-    QString json = u"["_qs;
-    for (int i = 0; i < records; ++i)
-        json += (i ? u","_qs : QString()) + uR"({"id":"%1","tag":"FL-%1"})"_qs.arg(i);
-    json += u"]"_qs;
-    // The save comes before the first frame, and after a few turns of the event loop.
-    for (int turns : {0, 3, 8}) {
-        SCOPED_TRACE(turns);
+    const QString json = storedRecords(records);
+    // The save comes before the first frame, and after a few turns of the event loop, while the
+    // records are read a batch a turn; it is added once they are read, also when the page is
+    // left at once.
+    struct Case
+    {
+        int turns;
+        bool leave;
+    };
+    for (const Case c : {Case{0, false}, Case{3, false}, Case{8, false}, Case{0, true}, Case{3, true}}) {
+        SCOPED_TRACE(testing::Message() << c.turns << " turns" << (c.leave ? ", page left" : ""));
         store.plant(platform::PrefKey::FlangeRecords, json);
         m_screen.reset(new Screen);
         screen = m_screen.get();
         screen->resize(800, 1000);
         screen->show();
-        for (int k = 0; k < turns; ++k)
+        for (int k = 0; k < c.turns; ++k)
             QCoreApplication::processEvents();
         screen->tabBar()->setCurrentIndex(Screen::ChecklistTab);
         type(Screen::Location, u"Unit 2"_qs);
         type(Screen::Line, u"L-7"_qs);
         type(Screen::Gasket, u"SW 316L"_qs);
         testing_ui::press(screen, l().flange_bji_btn_save());
-        EXPECT_EQ(screen_test::takeSnack(), l().flange_bji_snack_record_added());
-        testing_ui::settle();
-        EXPECT_FALSE(screen->isLoading());
+        if (c.leave) {
+            m_screen.reset();
+            screen = nullptr;
+        } else {
+            EXPECT_EQ(screen->tabBar()->currentIndex(), Screen::RecordsTab);
+            EXPECT_TRUE(testing_ui::waitUntil(
+                [&] { return screen_test::shownSnack() == l().flange_bji_snack_record_added(); }));
+            screen_test::takeSnack();
+            EXPECT_FALSE(screen->isLoading());
+            EXPECT_EQ(screen->records().entries.size(), std::size_t(records + 1));
+            ASSERT_FALSE(screen->recordTiles().isEmpty());
+            EXPECT_EQ(screen->recordTiles().first()->property("recordId"), screen->records().entries[0].record.id);
+        }
         const RecordList kept = readRecords(stored(), true);
         ASSERT_EQ(int(kept.entries.size()), records + 1);
         EXPECT_EQ(kept.entries[0].record.location, u"Unit 2"_qs);
         for (int i = 0; i < records; ++i)
             ASSERT_EQ(kept.entries[std::size_t(i + 1)].record.id, QString::number(i));
-        EXPECT_EQ(screen->records().entries.size(), std::size_t(records + 1));
+    }
+}
+
+// Settings read only after the page's first frame: the records show once they are read, on the
+// records tab opened while they are read and on one opened after the page has rested.
+TEST_F(FlangeScreenTest, RecordsReadAfterThePageIsOnScreenAreShown)
+{
+    const int records = 3000;
+    const QString json = storedRecords(records);
+    for (const bool tabFirst : {true, false}) {
+        SCOPED_TRACE(tabFirst ? "records tab open during the read" : "records tab opened after the read");
+        HeldPreferences held;
+        held.plant(platform::PrefKey::FlangeRecords, json);
+        platform::ScopedPreferences useHeld(held);
+        m_screen.reset(new Screen);
+        screen = m_screen.get();
+        screen->resize(800, 1000);
+        screen->show();
+        if (tabFirst)
+            tab(Screen::RecordsTab);
+        else
+            testing_ui::settle();
+        EXPECT_TRUE(screen->isLoading());
+        held.release();
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return !screen->isLoading(); }));
+        if (!tabFirst)
+            tab(Screen::RecordsTab);
+        testing_ui::settle();
+        EXPECT_EQ(screen->records().entries.size(), std::size_t(records));
+        ASSERT_FALSE(screen->recordTiles().isEmpty());
+        EXPECT_EQ(screen->recordTiles().first()->title(), u"FL-0"_qs);
+        EXPECT_TRUE(screen->recordTiles().first()->isVisible());
+        m_screen.reset();
+        screen = nullptr;
     }
 }
 
