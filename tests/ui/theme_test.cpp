@@ -1,5 +1,6 @@
 #include "ui/theme/theme.h"
 #include "ui/theme/bundled_fonts.h"
+#include "support/emoji_check.h"
 #include "support/ui_driver.h"
 #include "ui/frame/app_bar.h"
 #include "ui/text/fit_label.h"
@@ -407,5 +408,38 @@ TEST(Theme, FilledIconButtonsAreCentredInEitherDirectionWithOneFocusIndicator)
         ASSERT_TRUE(button->hasFocus());
         const QImage focused = button->grab().toImage();
         EXPECT_NE(focused, plain);
+    }
+}
+
+// Pictographs that text faces also draw (⚠ the Chinese face, ℹ Noto Sans) show their colour
+// pictures as ✅ and 📌 do, with or without the emoji selector, in the body font and in a page's
+// Open Sans; the arrows and signs that texts use as such stay black.
+TEST(Theme, PictographsDrawInColourAndTextSignsInBlack)
+{
+    theme::registerTextFonts();
+    QFont openSans(theme::openSansFamily());
+    openSans.setFamilies(QStringList{theme::openSansFamily()} + theme::fallbackFamilies());
+    openSans.setPixelSize(14);
+    const struct
+    {
+        const char16_t *text;
+        bool colour;
+    } cases[] = {
+        {u"\u26A0 Please enter a value.", true}, {u"\u26A0\uFE0F Warnings", true}, {u"\u2139 Ucpv", true},
+        {u"\u2705 Done", true},                  {u"\U0001F4CC Note", true},       {u"Peak \u2194 RMS", false},
+        {u"\u00A9 2024", false},                 {u"30% \u2192 60%", false},
+    };
+    for (const QFont &font : {theme::bodyFont(), openSans}) {
+        for (const auto &c : cases) {
+            QLabel label(QString::fromUtf16(c.text));
+            label.setFont(font);
+            label.adjustSize();
+            const int colour = testing_ui::colourInkHeight(label.grab().toImage());
+            const qreal line = QFontMetricsF(font).height();
+            if (c.colour)
+                EXPECT_GE(colour, 0.5 * line) << QString::fromUtf16(c.text).toStdString() << " in " << font.family().toStdString();
+            else
+                EXPECT_EQ(colour, 0) << QString::fromUtf16(c.text).toStdString() << " in " << font.family().toStdString();
+        }
     }
 }
