@@ -177,6 +177,28 @@ QList<QTextLayout::FormatRange> standInFormats(const QFont &font, QStringView te
     return ranges;
 }
 
+QString drawnCharacters(QStringView text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (!drawsNothing(c))
+            out += text.mid(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
+    }
+    return out;
+}
+
+QString standInFamilyFor(QStringView text)
+{
+    const QString drawn = drawnCharacters(text);
+    if (drawn.isEmpty())
+        return {};
+    const QList<uint> characters = drawn.toUcs4();
+    return standInFamily(QList<char32_t>(characters.begin(), characters.end()));
+}
+
 void setUndrawnListener(std::function<void()> call)
 {
     Listener &l = listener();
