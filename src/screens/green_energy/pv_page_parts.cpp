@@ -1,7 +1,6 @@
 #include "screens/green_energy/pv_page_parts.h"
 
 #include "core/bidi_text.h"
-
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
 #include "platform/clipboard.h"

@@ -148,9 +148,9 @@ namespace {
 // A content laid out for its width is given the height that width needs and no more. Left to
 // itself the area keeps as the content's least height the sum of its parts' least heights, each
 // the height a part takes at its own narrowest width (a form grid in one column, a text wrapped
-// word by word), and a wide page would then end in a screenful of empty room. The content's
-// least height is no floor while its layout answers for its height (without, the area sizes it
-// by that least height, which is its whole height then).
+// word by word), and a wide page would then end in a screenful of empty room. So the least
+// height counts for nothing while the content's layout gives a height for its width; a content
+// without one keeps its own policy, by which the area sizes it.
 class HeightForWidthFloor : public QObject
 {
 public:

@@ -81,6 +81,8 @@ quint32 glyphOf(const Reader &r, qsizetype cmap, char32_t c)
         const quint32 groups = r.u32(*format12 + 12).value_or(0);
         for (quint32 g = 0; g < groups; ++g) {
             const qsizetype at = *format12 + 16 + 12 * qsizetype(g);
+            if (!r.u32(at + 8))
+                break; // a count past the table's end
             const quint32 first = r.u32(at).value_or(1), last = r.u32(at + 4).value_or(0);
             if (c >= first && c <= last)
                 return r.u32(at + 8).value_or(0) + (c - first);
@@ -125,6 +127,8 @@ std::optional<Picture> pictureOf(const Reader &r, qsizetype cblc, qsizetype cbdt
     const quint32 subtables = r.u32(strike + 8).value_or(0);
     for (quint32 i = 0; i < subtables; ++i) {
         const qsizetype entry = array + 8 * qsizetype(i);
+        if (!r.u32(entry + 4))
+            break;
         const quint16 first = r.u16(entry).value_or(1), last = r.u16(entry + 2).value_or(0);
         if (glyph < first || glyph > last)
             continue;
@@ -141,8 +145,8 @@ std::optional<Picture> pictureOf(const Reader &r, qsizetype cblc, qsizetype cbdt
             from = r.u16(sub + 8 + 2 * k), to = r.u16(sub + 10 + 2 * k);
         else if (indexFormat == 4) {
             const quint32 count = r.u32(sub + 8).value_or(0);
-            for (quint32 g = 0; g < count; ++g)
-                if (r.u16(sub + 12 + 4 * g) == glyph)
+            for (quint32 g = 0; g < count && r.u16(sub + 18 + 4 * qsizetype(g)); ++g)
+                if (r.u16(sub + 12 + 4 * qsizetype(g)) == glyph)
                     from = r.u16(sub + 14 + 4 * g), to = r.u16(sub + 18 + 4 * g);
         }
         if (!from || !to || *to <= *from)
