@@ -640,7 +640,8 @@ void checkChinese(VelmoraApp &root, const QString &picture)
             han << c;
     check(han.size() > 10, u"the main menu shows Chinese text (%1 characters)"_qs.arg(han.size()));
     // The face after the Latin, Arabic and Devanagari ones.
-    const QString family = theme::fallbackFamilies().value(3);
+    const QStringList chain = theme::fallbackFamilies();
+    const QString family = chain.value(chain.indexOf(theme::registerTextFonts().notoSansDevanagari) + 1);
     const QRawFont chosen = QRawFont::fromFont(QFont(family));
     QFile file(QCoreApplication::applicationDirPath() + u"/fonts/NotoSansCJKsc-Regular.otf"_qs);
     const QRawFont own(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), 16);
