@@ -80,6 +80,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <cstring>
@@ -295,14 +296,17 @@ void checkEmoji(VelmoraApp &root, const QString &picture)
               .arg(barLine, 0, 'f', 1)
               .arg(problems.isEmpty() ? QString() : u": "_qs + problems.join(u"; "_qs)));
     if (!picture.isEmpty()) {
+        // Both at the window's scale, the label's picture drawn at its own size below it.
         const QImage window = root.grab().toImage();
         label.adjustSize();
         const QImage signs = label.grab().toImage();
-        QImage both(window.width(), window.height() + signs.height(), QImage::Format_ARGB32_Premultiplied);
+        const qreal scale = window.devicePixelRatio();
+        QImage both(window.width(), window.height() + int(std::ceil(label.height() * scale)), QImage::Format_ARGB32_Premultiplied);
+        both.setDevicePixelRatio(scale);
         both.fill(Qt::white);
         QPainter p(&both);
-        p.drawImage(0, 0, window);
-        p.drawImage(0, window.height(), signs);
+        p.drawImage(QPointF(0, 0), window);
+        p.drawImage(QPointF(0, window.height() / scale), signs);
         p.end();
         both.save(picture);
     }
