@@ -15,7 +15,6 @@ namespace core {
 class SfntWriter
 {
 public:
-    void u8(int v) { m_data.append(char(v & 0xFF)); }
     void u16(int v);
     void u32(quint32 v);
     void bytes(const QByteArray &b) { m_data += b; }
