@@ -1,8 +1,9 @@
 #include "pdf/stand_in_face.h"
 
+#include "core/sfnt_writer.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QtEndian>
 
 #include <algorithm>
 #include <map>
@@ -33,38 +34,10 @@ bool drawsNothing(char32_t c)
     }
 }
 
-class Writer
-{
-public:
-    void u16(int v) { put<quint16>(quint16(v)); }
-    void u32(quint32 v) { put<quint32>(v); }
-    void bytes(const QByteArray &b) { m_data += b; }
-    const QByteArray &data() const { return m_data; }
-
-private:
-    template <typename T> void put(T v)
-    {
-        char b[sizeof(T)];
-        qToBigEndian(v, b);
-        m_data.append(b, sizeof(T));
-    }
-    QByteArray m_data;
-};
-
-quint32 checksum(const QByteArray &table)
-{
-    QByteArray padded = table;
-    padded.append((4 - padded.size() % 4) % 4, '\0');
-    quint32 sum = 0;
-    for (qsizetype i = 0; i < padded.size(); i += 4)
-        sum += qFromBigEndian<quint32>(padded.constData() + i);
-    return sum;
-}
-
 // A hollow box, 0.4 em wide and 0.7 em tall: two contours, the outer one clockwise.
 QByteArray boxGlyph()
 {
-    Writer w;
+    core::SfntWriter w;
     w.u16(2);
     w.u16(100), w.u16(0), w.u16(500), w.u16(700);
     w.u16(3), w.u16(7);
@@ -82,64 +55,9 @@ QByteArray boxGlyph()
     return w.data();
 }
 
-QByteArray nameTable(const QString &family)
-{
-    const QString postscript = QString(family).remove(u' ');
-    const std::pair<int, QString> names[] = {{1, family}, {2, u"Regular"_qs}, {3, family}, {4, family}, {6, postscript}};
-    Writer w, strings;
-    w.u16(0), w.u16(int(std::size(names))), w.u16(6 + 12 * int(std::size(names)));
-    for (const auto &[id, text] : names) {
-        const qsizetype at = strings.data().size();
-        for (const QChar c : text)
-            strings.u16(c.unicode());
-        w.u16(3), w.u16(1), w.u16(0x409), w.u16(id), w.u16(int(text.size() * 2)), w.u16(int(at));
-    }
-    w.bytes(strings.data());
-    return w.data();
-}
-
-// Format 4 for the BMP, format 12 for every plane.
-QByteArray cmapTable(const std::map<char32_t, int> &glyphs)
-{
-    std::vector<std::pair<char32_t, int>> bmp;
-    for (const auto &entry : glyphs)
-        if (entry.first < 0xFFFF)
-            bmp.push_back(entry);
-    const int segments = int(bmp.size()) + 1;
-    int power = 1, log = 0;
-    while (power * 2 <= segments)
-        power *= 2, ++log;
-    Writer f4;
-    f4.u16(4), f4.u16(16 + 8 * segments), f4.u16(0);
-    f4.u16(segments * 2), f4.u16(power * 2), f4.u16(log), f4.u16(segments * 2 - power * 2);
-    for (const auto &[c, g] : bmp)
-        f4.u16(int(c));
-    f4.u16(0xFFFF);
-    f4.u16(0);
-    for (const auto &[c, g] : bmp)
-        f4.u16(int(c));
-    f4.u16(0xFFFF);
-    for (const auto &[c, g] : bmp)
-        f4.u16(int((g - int(c)) & 0xFFFF));
-    f4.u16(1);
-    for (int i = 0; i < segments; ++i)
-        f4.u16(0);
-    Writer f12;
-    f12.u16(12), f12.u16(0), f12.u32(quint32(16 + 12 * glyphs.size())), f12.u32(0), f12.u32(quint32(glyphs.size()));
-    for (const auto &[c, g] : glyphs)
-        f12.u32(c), f12.u32(c), f12.u32(quint32(g));
-    Writer w;
-    w.u16(0), w.u16(2);
-    w.u16(3), w.u16(1), w.u32(20);
-    w.u16(3), w.u16(10), w.u32(quint32(20 + f4.data().size()));
-    w.bytes(f4.data());
-    w.bytes(f12.data());
-    return w.data();
-}
-
 QByteArray os2Table(char32_t first, char32_t last)
 {
-    Writer w;
+    core::SfntWriter w;
     w.u16(4), w.u16(600), w.u16(400), w.u16(5), w.u16(0);
     for (const int v : {650, 600, 0, 75, 650, 600, 0, 350, 50, 300})
         w.u16(v);
@@ -259,6 +177,28 @@ QList<QTextLayout::FormatRange> standInFormats(const QFont &font, QStringView te
     return ranges;
 }
 
+QString drawnCharacters(QStringView text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (!drawsNothing(c))
+            out += text.mid(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
+    }
+    return out;
+}
+
+QString standInFamilyFor(QStringView text)
+{
+    const QString drawn = drawnCharacters(text);
+    if (drawn.isEmpty())
+        return {};
+    const QList<uint> characters = drawn.toUcs4();
+    return standInFamily(QList<char32_t>(characters.begin(), characters.end()));
+}
+
 void setUndrawnListener(std::function<void()> call)
 {
     Listener &l = listener();
@@ -290,30 +230,30 @@ QByteArray standInFaceData(const QList<char32_t> &characters, const QString &fam
     const int count = next;
     const QByteArray box = boxGlyph();
 
-    Writer head;
+    core::SfntWriter head;
     head.u32(0x00010000), head.u32(0x00010000), head.u32(0), head.u32(0x5F0F3CF5);
     head.u16(0x000B), head.u16(1000);
     head.u32(0), head.u32(0), head.u32(0), head.u32(0); // created, modified
     head.u16(100), head.u16(0), head.u16(500), head.u16(700);
     head.u16(0), head.u16(8), head.u16(2), head.u16(1), head.u16(0);
-    Writer hhea;
+    core::SfntWriter hhea;
     hhea.u32(0x00010000), hhea.u16(800), hhea.u16(-200), hhea.u16(0), hhea.u16(600);
     hhea.u16(100), hhea.u16(100), hhea.u16(500), hhea.u16(1), hhea.u16(0), hhea.u16(0);
     for (int i = 0; i < 5; ++i)
         hhea.u16(0);
     hhea.u16(count);
-    Writer maxp;
+    core::SfntWriter maxp;
     maxp.u32(0x00010000), maxp.u16(count), maxp.u16(8), maxp.u16(2), maxp.u16(0), maxp.u16(0), maxp.u16(2);
     for (int i = 0; i < 8; ++i)
         maxp.u16(0);
-    Writer hmtx, loca, glyf;
+    core::SfntWriter hmtx, loca, glyf;
     for (int g = 0; g < count; ++g) {
         hmtx.u16(600), hmtx.u16(100);
         loca.u32(quint32(glyf.data().size()));
         glyf.bytes(box);
     }
     loca.u32(quint32(glyf.data().size()));
-    Writer post;
+    core::SfntWriter post;
     post.u32(0x00030000), post.u32(0), post.u16(-100), post.u16(50);
     for (int i = 0; i < 5; ++i)
         post.u32(0);
@@ -321,31 +261,16 @@ QByteArray standInFaceData(const QList<char32_t> &characters, const QString &fam
     const char32_t first = glyphs.empty() ? 0x20 : glyphs.begin()->first;
     const char32_t last = glyphs.empty() ? 0x20 : glyphs.rbegin()->first;
     // In the order of their tags.
-    const std::pair<const char *, QByteArray> tables[] = {
-        {"OS/2", os2Table(first, last)}, {"cmap", cmapTable(glyphs)}, {"glyf", glyf.data()},
-        {"head", head.data()},           {"hhea", hhea.data()},       {"hmtx", hmtx.data()},
-        {"loca", loca.data()},           {"maxp", maxp.data()},       {"name", nameTable(family)},
-        {"post", post.data()},
-    };
-    const int n = int(std::size(tables));
-    Writer font;
-    font.u32(0x00010000), font.u16(n), font.u16(128), font.u16(3), font.u16(n * 16 - 128);
-    quint32 offset = quint32(12 + 16 * n);
-    QByteArray body;
-    qsizetype headAt = 0;
-    for (const auto &[tag, data] : tables) {
-        font.bytes(QByteArray(tag, 4));
-        font.u32(checksum(data)), font.u32(offset), font.u32(quint32(data.size()));
-        if (QByteArrayView(tag, 4) == "head")
-            headAt = 12 + 16 * n + body.size();
-        body += data;
-        body.append((4 - data.size() % 4) % 4, '\0');
-        offset = quint32(12 + 16 * n + body.size());
-    }
-    font.bytes(body);
-    QByteArray out = font.data();
-    qToBigEndian<quint32>(0xB1B0AFBA - checksum(out), out.data() + headAt + 8);
-    return out;
+    return core::sfntFile({{"OS/2", os2Table(first, last)},
+                           {"cmap", core::sfntCmapTable(glyphs)},
+                           {"glyf", glyf.data()},
+                           {"head", head.data()},
+                           {"hhea", hhea.data()},
+                           {"hmtx", hmtx.data()},
+                           {"loca", loca.data()},
+                           {"maxp", maxp.data()},
+                           {"name", core::sfntNameTable(family)},
+                           {"post", post.data()}});
 }
 
 } // namespace pdf

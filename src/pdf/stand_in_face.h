@@ -24,6 +24,11 @@ QList<char32_t> undrawnCharacters(const QFont &font, QStringView text);
 // shaped (Qt's unshaped path leaves such a face's glyphs out); none where every face draws.
 QList<QTextLayout::FormatRange> standInFormats(const QFont &font, QStringView text);
 
+// The characters of text that are drawn as something (no spaces, joiners or selectors), in
+// order, and a stand-in face that has each of them; no family where none can be made.
+QString drawnCharacters(QStringView text);
+QString standInFamilyFor(QStringView text);
+
 // Called, on the thread that lays the text out, whenever a text with characters no face draws
 // is laid out for a document; none with an empty function.
 void setUndrawnListener(std::function<void()> listener);

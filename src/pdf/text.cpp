@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -70,6 +71,54 @@ void drawRun(QPainter &painter, QPointF origin, const QGlyphRun &run)
         p.drawGlyphRun(QPointF(0, 0), run);
     }
     painter.drawImage(QRectF(origin + bounds.topLeft(), bounds.size()), picture);
+}
+
+// The characters of the colour pictographs a line draws as pictures go into the file's text too,
+// each under its picture and invisible, in the stand-in face: a reader finds and copies them as
+// written (what only selects or joins them, drawn as nothing, is left out).
+void keepPictographText(QPainter &painter, QPointF origin, const QTextLine &line, const QString &text)
+{
+    const qsizetype end = line.textStart() + line.textLength();
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    clusters.setPosition(line.textStart());
+    for (qsizetype from = line.textStart(); from < end;) {
+        qsizetype to = clusters.toNextBoundary();
+        if (to <= from || to > end)
+            to = end;
+        const QList<QGlyphRun> runs = line.glyphRuns(int(from), int(to - from));
+        const auto picture = std::find_if(runs.begin(), runs.end(), [](const QGlyphRun &run) {
+            return isColorEmojiFamily(run.rawFont().familyName()) && !run.positions().isEmpty();
+        });
+        const QString cluster = drawnCharacters(QStringView(text).mid(from, to - from));
+        const QString family = picture == runs.end() ? QString() : standInFamilyFor(cluster);
+        from = to;
+        if (family.isEmpty())
+            continue;
+        QFont face(family);
+        face.setFamilies({family});
+        QRawFont raw = QRawFont::fromFont(face);
+        if (!raw.isValid())
+            continue;
+        raw.setPixelSize(picture->rawFont().pixelSize());
+        const QList<quint32> glyphs = raw.glyphIndexesForString(cluster);
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+        QList<QPointF> positions;
+        QPointF at = picture->positions().first();
+        for (const QPointF &advance : advances) {
+            positions << at;
+            at += advance;
+        }
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        if (GlyphCharacters *drawn = GlyphRecording::current())
+            drawn->add(run, cluster);
+        painter.save();
+        painter.setOpacity(0);
+        painter.drawGlyphRun(origin, run);
+        painter.restore();
+    }
 }
 
 // Without optional shaping Latin ligatures do not form: they would read back from the PDF as
@@ -368,6 +417,11 @@ private:
         const double lineWidth = bounded(width) ? (width + kEpsilon) * k : 1e9;
         if (std::any_of(content.begin(), content.end(), [](QChar c) { return std::ranges::count(kBidiMarks, c.unicode()) > 0; }))
             shaped->hiddenMarks = foreignMarks(ctx, font);
+        // Emoji selectors are drawn as nothing in any face: the glyph of a face that maps one
+        // would put a stray selector into the file's text.
+        for (const QChar selector : {QChar(0xFE0E), QChar(0xFE0F)})
+            if (content.contains(selector))
+                shaped->hiddenMarks += selector;
         const QStringList paragraphs = content.split(u'\n');
         // As on screen: numbers and signs alone read left to right on either page, and a block
         // of left-to-right report lines stands at the left.
@@ -440,15 +494,22 @@ private:
                     for (const QGlyphRun &run : runs)
                         drawn->add(run, QStringView(paragraph.text()).mid(line.textStart(), line.textLength()));
                 const double s = 1 / shaped->scale;
+                const bool pictures = std::any_of(runs.begin(), runs.end(), [](const QGlyphRun &run) {
+                    return isColorEmojiFamily(run.rawFont().familyName());
+                });
                 if (shaped->scale == 1) {
                     for (const QGlyphRun &run : runs)
                         drawRun(painter, origin, run);
+                    if (pictures)
+                        keepPictographText(painter, origin, line, paragraph.text());
                 } else {
                     painter.save();
                     painter.translate(origin);
                     painter.scale(s, s);
                     for (const QGlyphRun &run : runs)
                         drawRun(painter, QPointF(0, 0), run);
+                    if (pictures)
+                        keepPictographText(painter, QPointF(0, 0), line, paragraph.text());
                     painter.restore();
                 }
                 if (underline > 0 && line.naturalTextWidth() > 0) {

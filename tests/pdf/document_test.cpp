@@ -666,6 +666,29 @@ TEST(PdfDocument, ColourEmojiDrawnAtTheirLinesSize)
     EXPECT_LE(ink, testing_ui::kEmojiInkPerLine * line);
 }
 
+// The emoji drawn as pictures stay in the file's text, each where it stands, as written but for
+// the selectors and joiners that only choose or join their pictures; nothing is left behind for
+// a selector. In a line of its own size and in a report's fractional one.
+TEST(PdfDocument, EmojiPicturesKeepTheirCharactersInTheText)
+{
+    const struct
+    {
+        const char16_t *text, *read;
+    } cases[] = {
+        {u"⚠️ Warnings", u"⚠ Warnings"},
+        {u"Record added ✅", u"Record added ✅"},
+        {u"📌 Note: 🔧 torque", u"📌 Note: 🔧 torque"},
+        {u"Flag 🇹🇷 end", u"Flag 🇹🇷 end"},
+    };
+    for (const double size : {10.0, 9.6}) {
+        for (const auto &c : cases) {
+            const QByteArray bytes = onePage(text(QString::fromUtf16(c.text), {.size = size})).save();
+            EXPECT_EQ(poppler::lines(bytes).join(u'\n').trimmed(), QString::fromUtf16(c.read))
+                << QString::fromUtf16(c.text).toStdString() << " at " << size;
+        }
+    }
+}
+
 // A word too long for its line breaks between letters, but never before the closing punctuation
 // that ends it: the mark stays on the line, hanging past its width, instead of standing alone.
 TEST(PdfDocument, ClosingPunctuationNeverStandsAloneOnALine)

@@ -1,9 +1,13 @@
-// Tab views switch their tab by a tap and by a sideways swipe over the shown page.
+// Tab views switch their tab by a tap and by a sideways swipe over the shown page, and each tab
+// scrolls no further than its content.
 #include "support/screen_fixture.h"
 #include "support/screen_registry.h"
 #include "support/swipe_drag.h"
 #include "support/ui_driver.h"
+#include "ui/page/expansion_tile.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
@@ -40,5 +44,71 @@ INSTANTIATE_TEST_SUITE_P(TabViews, TabSwipe,
                                            "IpTransducerMaPsiScreen", "CompensationCalculatorScreen",
                                            "PsvReliefFieldCheckScreen", "WeldingFillerGuideScreen"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
+// The lowest bottom edge, in the content, of the shown widgets that hold no shown widget.
+int lastLineBottom(QWidget *content)
+{
+    int bottom = 0;
+    for (QWidget *w : content->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(content))
+            continue;
+        const QList<QWidget *> inner = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        if (std::any_of(inner.begin(), inner.end(), [content](QWidget *c) { return c->isVisibleTo(content); }))
+            continue;
+        bottom = std::max(bottom, w->mapTo(content, QPoint(0, w->height())).y());
+    }
+    return bottom;
+}
+
+// Scrolled to its end, every tab of every tab view shows its last line, with its groups closed
+// and opened, at a narrow and a wide window: no page of empty room follows it.
+TEST(TabEnds, EveryTabEndsAtItsLastLine)
+{
+    // Below the last line only the page's and its card's margins.
+    constexpr int kMargins = 64;
+    screen_test::setLanguage(u"en"_qs);
+    QStringList problems;
+    int tabViews = 0;
+    for (const QString &name : testing_ui::screenNames()) {
+        std::unique_ptr<ui::ToolScreen> screen(testing_ui::createScreen(name));
+        ASSERT_TRUE(screen) << qPrintable(name);
+        auto *tabs = screen->findChild<ui::TabBar *>();
+        if (!tabs)
+            continue;
+        ++tabViews;
+        screen->resize(600, 800);
+        screen->show();
+        // A screen that reads its data first shows its tabs once it has.
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return tabs->isVisible(); })) << qPrintable(name);
+        for (int index = 0; index < tabs->count(); ++index) {
+            tabs->setCurrentIndex(index);
+            testing_ui::settle();
+            for (const bool opened : {false, true}) {
+                for (ui::ExpansionTile *tile : screen->findChildren<ui::ExpansionTile *>())
+                    if (tile->isVisible())
+                        tile->setExpanded(opened);
+                for (const int width : {600, 1000, 1400}) {
+                    screen->resize(width, 800);
+                    testing_ui::settle();
+                    // The shown tab's scrolling pages: the others are hidden.
+                    for (QScrollArea *area : screen->findChildren<QScrollArea *>()) {
+                        if (!area->isVisible() || !area->widget() || !area->widgetResizable()
+                            || area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                            continue;
+                        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+                        QWidget *content = area->widget();
+                        const int room = content->height() - lastLineBottom(content);
+                        if (content->height() > area->viewport()->height() && room > kMargins)
+                            problems << u"%1, tab %2, %3, %4 px: %5 px after the last line"_qs.arg(name).arg(index).arg(
+                                opened ? u"opened"_qs : u"closed"_qs).arg(width).arg(room);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(tabViews, 10);
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
+    screen_test::setLanguage(u"tr"_qs);
+}
 
 } // namespace

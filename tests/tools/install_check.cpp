@@ -80,6 +80,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <cstring>
@@ -243,17 +244,19 @@ void checkDigits()
 
 // Colour emoji in a body-size label, as the platform's font engine draws them once the window
 // has shown its first page: each at its line's size (its ink at most one and a half lines high
-// and the label one line high), whole, the check mark (which only the colour face has) in
-// colour; on the grounding tool, whose tips start with a pin, with a snack bar ending in a check
-// mark over it (its picture written to `picture` unless empty).
+// and the label one line high), whole and in colour, the warning and information signs (which
+// text faces draw too) with or without the emoji selector as the check mark (which only the
+// colour face has); on the grounding tool, whose tips start with a pin, with a snack bar ending
+// in a check mark over it (its picture, with the label's below it, written to `picture` unless
+// empty).
 void checkEmoji(VelmoraApp &root, const QString &picture)
 {
-    QLabel label(u"\u2705 \u26A0\uFE0F"_qs);
+    QLabel label(u"\u2705 \u26A0\uFE0F \u26A0 \u2139"_qs);
     label.setFont(theme::bodyFont());
     const qreal line = QFontMetricsF(label.font()).height();
     check(label.sizeHint().height() <= testing_ui::kEmojiInkPerLine * line,
           u"a label with emoji one line high (%1 px, line %2 px)"_qs.arg(label.sizeHint().height()).arg(line, 0, 'f', 1));
-    for (const QString &emoji : {u"\u2705"_qs, u"\u26A0\uFE0F"_qs}) {
+    for (const QString &emoji : {u"\u2705"_qs, u"\u26A0\uFE0F"_qs, u"\u26A0"_qs, u"\u2139"_qs}) {
         qsizetype colour = 0;
         const qreal ink = testing_ui::inkHeight(emoji, label.font(), &colour);
         // The faces the engine draws it with, and at what size.
@@ -264,7 +267,7 @@ void checkEmoji(VelmoraApp &root, const QString &picture)
         QStringList faces;
         for (const QGlyphRun &run : layout.glyphRuns())
             faces << u"%1 at %2 px"_qs.arg(run.rawFont().familyName()).arg(run.rawFont().pixelSize());
-        check(ink >= 0.5 * line && ink <= testing_ui::kEmojiInkPerLine * line && (colour > 0 || emoji != u"\u2705"),
+        check(ink >= 0.5 * line && ink <= testing_ui::kEmojiInkPerLine * line && colour > 0,
               u"emoji %1 drawn at its line's size (ink %2 px, line %3 px, %4 colour pixels; %5)"_qs.arg(emoji)
                   .arg(ink)
                   .arg(line, 0, 'f', 1)
@@ -292,8 +295,21 @@ void checkEmoji(VelmoraApp &root, const QString &picture)
               .arg(bar->height())
               .arg(barLine, 0, 'f', 1)
               .arg(problems.isEmpty() ? QString() : u": "_qs + problems.join(u"; "_qs)));
-    if (!picture.isEmpty())
-        root.grab().save(picture);
+    if (!picture.isEmpty()) {
+        // Both at the window's scale, the label's picture drawn at its own size below it.
+        const QImage window = root.grab().toImage();
+        label.adjustSize();
+        const QImage signs = label.grab().toImage();
+        const qreal scale = window.devicePixelRatio();
+        QImage both(window.width(), window.height() + int(std::ceil(label.height() * scale)), QImage::Format_ARGB32_Premultiplied);
+        both.setDevicePixelRatio(scale);
+        both.fill(Qt::white);
+        QPainter p(&both);
+        p.drawImage(QPointF(0, 0), window);
+        p.drawImage(QPointF(0, window.height() / scale), signs);
+        p.end();
+        both.save(picture);
+    }
     bar->dismiss();
     nav->back();
     waitFor([nav] { return nav->depth() == 1; });
@@ -628,7 +644,8 @@ void checkChinese(VelmoraApp &root, const QString &picture)
             han << c;
     check(han.size() > 10, u"the main menu shows Chinese text (%1 characters)"_qs.arg(han.size()));
     // The face after the Latin, Arabic and Devanagari ones.
-    const QString family = theme::fallbackFamilies().value(3);
+    const QStringList chain = theme::fallbackFamilies();
+    const QString family = chain.value(chain.indexOf(theme::registerTextFonts().notoSansDevanagari) + 1);
     const QRawFont chosen = QRawFont::fromFont(QFont(family));
     QFile file(QCoreApplication::applicationDirPath() + u"/fonts/NotoSansCJKsc-Regular.otf"_qs);
     const QRawFont own(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), 16);

@@ -1,5 +1,7 @@
 #include "ui/theme/theme.h"
 #include "ui/theme/bundled_fonts.h"
+#include "ui/theme/pictograph_face.h"
+#include "support/emoji_check.h"
 #include "support/ui_driver.h"
 #include "ui/frame/app_bar.h"
 #include "ui/text/fit_label.h"
@@ -8,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -408,4 +411,64 @@ TEST(Theme, FilledIconButtonsAreCentredInEitherDirectionWithOneFocusIndicator)
         const QImage focused = button->grab().toImage();
         EXPECT_NE(focused, plain);
     }
+}
+
+// Pictographs that text faces also draw (⚠ the Chinese face, ℹ Noto Sans) show their colour
+// pictures as ✅ and 📌 do, with or without the emoji selector, in the body font and in a page's
+// Open Sans; the arrows and signs that texts use as such stay black.
+TEST(Theme, PictographsDrawInColourAndTextSignsInBlack)
+{
+    theme::registerTextFonts();
+    QFont openSans(theme::openSansFamily());
+    openSans.setFamilies(QStringList{theme::openSansFamily()} + theme::fallbackFamilies());
+    openSans.setPixelSize(14);
+    const struct
+    {
+        const char16_t *text;
+        bool colour;
+    } cases[] = {
+        {u"\u26A0 Please enter a value.", true}, {u"\u26A0\uFE0F Warnings", true}, {u"\u2139 Ucpv", true},
+        {u"\u2705 Done", true},                  {u"\U0001F4CC Note", true},       {u"Peak \u2194 RMS", false},
+        {u"\u00A9 2024", false},                 {u"30% \u2192 60%", false},
+    };
+    for (const QFont &font : {theme::bodyFont(), openSans}) {
+        for (const auto &c : cases) {
+            QLabel label(QString::fromUtf16(c.text));
+            label.setFont(font);
+            label.adjustSize();
+            const int colour = testing_ui::colourInkHeight(label.grab().toImage());
+            const qreal line = QFontMetricsF(font).height();
+            if (c.colour)
+                EXPECT_GE(colour, 0.5 * line) << QString::fromUtf16(c.text).toStdString() << " in " << font.family().toStdString();
+            else
+                EXPECT_EQ(colour, 0) << QString::fromUtf16(c.text).toStdString() << " in " << font.family().toStdString();
+        }
+    }
+}
+
+// The face cut for the pictographs maps exactly the characters asked for that the colour face
+// has pictures of; a face without colour pictures, or damaged data, gives none.
+TEST(Theme, PictographFaceMapsOnlyThePicturesAskedFor)
+{
+    QFile emoji(u"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"_qs);
+    if (!emoji.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no colour emoji face";
+    const QByteArray data = emoji.readAll();
+    const QList<char32_t> asked{0x26A0, 0x2139, u'A', 0x4E00};
+    const QByteArray face = theme::pictographFaceData(data, asked, u"Test Pictographs"_qs);
+    ASSERT_FALSE(face.isEmpty());
+    EXPECT_LT(face.size(), 64 * 1024);
+    const QRawFont raw(face, 20);
+    ASSERT_TRUE(raw.isValid());
+    EXPECT_EQ(raw.familyName(), u"Test Pictographs"_qs);
+    EXPECT_TRUE(raw.supportsCharacter(char32_t(0x26A0)));
+    EXPECT_TRUE(raw.supportsCharacter(char32_t(0x2139)));
+    EXPECT_FALSE(raw.supportsCharacter(char32_t(0x4E00))); // no picture of it in the colour face
+    EXPECT_FALSE(raw.supportsCharacter(char32_t(0x2705))); // not asked for
+
+    QFile text(u":/fonts/Roboto-Regular.ttf"_qs);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QByteArray outlines = text.readAll();
+    for (const QByteArray &damaged : {QByteArray(), data.left(2000), outlines, QByteArray(data.left(12)).append(QByteArray(4096, '\xFF'))})
+        EXPECT_TRUE(theme::pictographFaceData(damaged, asked, u"Test Pictographs"_qs).isEmpty()) << damaged.size();
 }

@@ -472,9 +472,10 @@ void PvFaultDiagnosisAssistantScreen::pdf()
     platform::printService().layoutPdf([self, report](const pdf::PageFormat &) mutable {
         if (!self)
             throw std::runtime_error("page closed");
-        report.text = self->reportText(AppLocalizations::of());
-        // One page where it fits, else onto a second page: the report is never cut.
-        std::optional<pdf::Document> document = pv::fittedReportDocument(report);
+        const AppLocalizations &l = AppLocalizations::of();
+        report.text = self->reportText(l);
+        // Always one page; what cannot fit is said on it.
+        std::optional<pdf::Document> document = pv::fittedReportDocument(report, l.pv_diag_pdf_shortened());
         if (!document)
             throw std::runtime_error("report font unavailable");
         return std::move(*document);

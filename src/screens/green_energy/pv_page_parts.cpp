@@ -1,5 +1,6 @@
 #include "screens/green_energy/pv_page_parts.h"
 
+#include "core/bidi_text.h"
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
 #include "platform/clipboard.h"
@@ -40,6 +41,8 @@ namespace {
 constexpr double kPdfMargin = 24;
 constexpr double kPdfTitleSize = 18;
 constexpr double kPdfTextSize = 10;
+// The smallest report text a page is fitted with.
+constexpr double kPdfSmallestTextSize = 7;
 
 } // namespace
 
@@ -406,24 +409,63 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report)
     return document;
 }
 
-std::optional<pdf::Document> fittedReportDocument(const PdfReport &report)
+std::optional<pdf::Document> fittedReportDocument(const PdfReport &report, const QString &shortened)
 {
     PdfReport flowing = report;
     flowing.onePage = false;
     std::optional<pdf::Document> document = reportDocument(flowing);
     if (!document || document->pageCount() <= 1)
         return document;
+    const auto oneOrNone = [](const PdfReport &r) -> std::optional<pdf::Document> {
+        std::optional<pdf::Document> d = reportDocument(r);
+        if (!d || d->pageCount() != 1)
+            return std::nullopt;
+        return d;
+    };
     // Tighter steps, still clear of the glyphs of the next line.
+    PdfReport tight = flowing;
+    tight.titleGap = std::min(report.titleGap, 4.0);
+    tight.ruleGap = std::min(report.ruleGap, 6.0);
     for (const double spacing : {0.92, 0.85, 0.8}) {
-        PdfReport tight = flowing;
-        tight.titleGap = std::min(report.titleGap, 4.0);
-        tight.ruleGap = std::min(report.ruleGap, 6.0);
         tight.lineSpacing = report.lineSpacing * spacing;
-        std::optional<pdf::Document> fitted = reportDocument(tight);
-        if (fitted && fitted->pageCount() == 1)
+        if (std::optional<pdf::Document> fitted = oneOrNone(tight))
             return fitted;
     }
-    return document;
+    // Then smaller type, down to a size still read with ease.
+    for (const double size : {9.0, 8.4, 7.8, 7.4, kPdfSmallestTextSize}) {
+        tight.textSize = std::min(report.textSize, size);
+        if (std::optional<pdf::Document> fitted = oneOrNone(tight))
+            return fitted;
+    }
+    // Lines with Arabic letters stand higher than the letters need (the Arabic face's line):
+    // they close up further.
+    if (core::hasRightToLeftLetters(report.text))
+        for (const double spacing : {0.72, 0.66}) {
+            tight.lineSpacing = report.lineSpacing * spacing;
+            if (std::optional<pdf::Document> fitted = oneOrNone(tight))
+                return fitted;
+        }
+    // Still too long: as many of its lines as fit, and a line that says the page is shortened.
+    const QStringList lines = report.text.split(u'\n');
+    qsizetype low = 0, high = lines.size() - 1;
+    std::optional<pdf::Document> best;
+    while (low <= high) {
+        const qsizetype kept = (low + high) / 2;
+        PdfReport cut = tight;
+        cut.text = QStringList(lines.mid(0, kept)).join(u'\n') + u'\n' + shortened;
+        if (std::optional<pdf::Document> fitted = oneOrNone(cut)) {
+            best = std::move(fitted);
+            low = kept + 1;
+        } else {
+            high = kept - 1;
+        }
+    }
+    if (best)
+        return best;
+    PdfReport cut = tight;
+    cut.onePage = true;
+    cut.text = shortened;
+    return reportDocument(cut);
 }
 
 bool printReport(const PdfReport &report)

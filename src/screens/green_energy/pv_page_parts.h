@@ -180,9 +180,10 @@ struct PdfReport
 };
 // Nothing when a font the report needs cannot be had (OpenSansOnly and OpenSansWithSymbols).
 std::optional<pdf::Document> reportDocument(const PdfReport &report);
-// The report whole, on one page where shorter gaps and lines make it fit (its type sizes stay),
-// otherwise at its own spacing flowing onto further pages.
-std::optional<pdf::Document> fittedReportDocument(const PdfReport &report);
+// The report on one page: whole where it fits, else with shorter gaps and lines, then with its
+// text smaller (down to 7 points); a report still too long keeps the lines that fit
+// and ends with the line shortened, which says so.
+std::optional<pdf::Document> fittedReportDocument(const PdfReport &report, const QString &shortened);
 // Builds the document and hands it to the print dialog (no job name); false when no document.
 bool printReport(const PdfReport &report);
 // Builds the document and shares it as a PDF file under the name; false when no document or

@@ -143,6 +143,49 @@ void setPageSurface(QWidget *page, PageSurface surface)
                      true);
 }
 
+namespace {
+
+// A content laid out for its width is given the height that width needs and no more. Left to
+// itself the area keeps as the content's least height the sum of its parts' least heights, each
+// the height a part takes at its own narrowest width (a form grid in one column, a text wrapped
+// word by word), and a wide page would then end in a screenful of empty room. So the least
+// height counts for nothing while the content's layout gives a height for its width; a content
+// without one keeps its own policy, by which the area sizes it.
+class HeightForWidthFloor : public QObject
+{
+public:
+    explicit HeightForWidthFloor(QWidget *content)
+        : QObject(content)
+        , m_own(content->sizePolicy().verticalPolicy())
+    {
+        content->installEventFilter(this);
+        follow(content);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            follow(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    void follow(QWidget *content) const
+    {
+        const bool byWidth = content->layout() && content->layout()->hasHeightForWidth();
+        const QSizePolicy::Policy policy = byWidth ? QSizePolicy::Ignored : m_own;
+        QSizePolicy sizing = content->sizePolicy();
+        if (sizing.verticalPolicy() == policy)
+            return;
+        sizing.setVerticalPolicy(policy);
+        content->setSizePolicy(sizing);
+    }
+
+    const QSizePolicy::Policy m_own;
+};
+
+} // namespace
+
 QScrollArea *scrollPage(QWidget *parent, QWidget *content)
 {
     auto *scroll = new QScrollArea(parent);
@@ -153,6 +196,7 @@ QScrollArea *scrollPage(QWidget *parent, QWidget *content)
     scroll->setFocusPolicy(Qt::NoFocus);
     if (content->objectName().isEmpty())
         content->setObjectName(u"scrollContent"_qs);
+    new HeightForWidthFloor(content);
     scroll->setWidget(content);
     keepWidthSteady(scroll);
     return scroll;

@@ -1,8 +1,11 @@
 #include "ui/theme/theme.h"
 
+#include "ui/theme/pictograph_face.h"
 #include "ui/theme/system_fonts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QResource>
 
@@ -171,6 +174,31 @@ QString &emojiFamily()
     return family;
 }
 
+// The pictographs of the program's texts that a text face of the chain draws as a black outline
+// (⚠ the Chinese face, ℹ Noto Sans): a face of their own, cut from the colour emoji face, stands
+// before those in the chain.
+constexpr char32_t kOutlinedPictographs[] = {0x26A0, 0x2139};
+constexpr char16_t kPictographFamily[] = u"Velmora Pictographs";
+
+void registerPictographs()
+{
+    for (const LargeFont &font : kLargeFonts) {
+        if (QStringView(font.family) != u"Noto Color Emoji")
+            continue;
+        // Mapped: only the few pages of the maps and the pictures read are taken in.
+        QFile file(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf16(font.path)));
+        const uchar *data = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+        if (!data)
+            continue;
+        const QByteArray face =
+            pictographFaceData(QByteArrayView(data, file.size()),
+                               QList<char32_t>(std::begin(kOutlinedPictographs), std::end(kOutlinedPictographs)),
+                               QString::fromUtf16(kPictographFamily));
+        if (!face.isEmpty() && QFontDatabase::addApplicationFontFromData(face) >= 0)
+            return;
+    }
+}
+
 void registerChineseFont()
 {
     if (chineseFamily().isEmpty())
@@ -204,6 +232,7 @@ const FontFamilies &registerTextFonts()
         registerDevanagariFonts();
         FontFamilies &f = registeredFamilies();
         f.notoSansSymbols2 = addFamily("Noto Sans Symbols2", {u"NotoSansSymbols2-Regular.ttf"_qs});
+        registerPictographs();
         // Chinese and the flags' colour emoji, where the program has its own.
         if (kLargeFontsInProgram) {
             registerChineseFont();
@@ -265,7 +294,8 @@ QStringList fallbackFamilies()
     // (registerTextFonts: the system's Chinese face where it has one).
     registerLatinFonts();
     const FontFamilies &f = registeredFamilies();
-    return {familyOr(f.notoSans, u"Noto Sans"),
+    return {QString::fromUtf16(kPictographFamily),
+            familyOr(f.notoSans, u"Noto Sans"),
             familyOr(f.notoSansArabic, u"Noto Sans Arabic"),
             familyOr(f.notoSansDevanagari, u"Noto Sans Devanagari"),
             chineseFamily().isEmpty() ? u"Noto Sans CJK SC"_qs : chineseFamily(),

@@ -118,8 +118,8 @@ QString robotoFamily();
 QString openSansFamily();
 QString materialIconsFamily();
 
-// The text fallback chain after the application font: Noto Sans, Arabic, Devanagari, CJK,
-// colour emoji, Symbols 2.
+// The text fallback chain after the application font: the pictographs that text faces would draw
+// in black (in colour), Noto Sans, Arabic, Devanagari, CJK, colour emoji, Symbols 2.
 QStringList fallbackFamilies();
 
 // The body font (Roboto 16 px with the fallback chain).

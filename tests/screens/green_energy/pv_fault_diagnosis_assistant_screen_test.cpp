@@ -405,19 +405,74 @@ TEST_F(PvFaultDiagnosisTest, PdfKeepsTheWholeReportInEveryScript)
         expectWholeReport(m_print.jobs().last().bytes);
     }
     pv_test::setLanguage(u"en"_qs);
+}
 
-    // A long note flows onto the second page.
-    open<PvFaultDiagnosisAssistantScreen>();
-    QPlainTextEdit *note = noteField();
-    ASSERT_TRUE(note);
-    QStringList noteLines;
-    for (int i = 1; i <= 30; ++i)
-        noteLines << u"note line %1"_qs.arg(i);
-    note->setPlainText(noteLines.join(u'\n'));
-    press(u"PDF"_qs);
-    ASSERT_FALSE(m_print.jobs().isEmpty());
-    EXPECT_EQ(m_print.jobs().last().pages, 2);
-    expectWholeReport(m_print.jobs().last().bytes);
+// The report is one A4 page with the longest context in any language: whole where smaller type
+// lets it fit, else cut at a line that says it was shortened.
+TEST_F(PvFaultDiagnosisTest, PdfIsOnePageWithTheLongestContext)
+{
+    QStringList threeLines{u"Inverter fan noisy since Monday"_qs, u"String 3 connector warm"_qs, u"Customer reports dust"_qs};
+    QStringList fortyLines;
+    for (int i = 1; i <= 40; ++i)
+        fortyLines << u"note line %1 about the site"_qs.arg(i);
+    const struct
+    {
+        const char16_t *language;
+        bool chips;
+        QStringList note;
+        bool whole;
+    } cases[] = {
+        {u"tr", true, threeLines, true},
+        {u"ar", false, {}, true},
+        {u"ar", true, threeLines, true},
+        {u"zh", true, threeLines, true},
+        {u"en", true, fortyLines, false},
+    };
+    for (const auto &c : cases) {
+        const QString language = QString::fromUtf16(c.language);
+        SCOPED_TRACE(language.toStdString() + (c.chips ? " with chips" : "") + " note of " + std::to_string(c.note.size()));
+        pv_test::setLanguage(language);
+        open<PvFaultDiagnosisAssistantScreen>();
+        const AppLocalizations &l = AppLocalizations::of();
+        if (c.chips)
+            for (const QString &label : {l.pv_diag_chip_after_rain(), l.pv_diag_chip_after_maintenance(),
+                                         l.pv_diag_chip_new_install(), l.pv_diag_chip_only_morning(),
+                                         l.pv_diag_chip_grid_suspicion()})
+                chip(label);
+        QPlainTextEdit *note = noteField();
+        ASSERT_TRUE(note);
+        note->setPlainText(c.note.join(u'\n'));
+        press(l.pv_diag_btn_pdf());
+        ASSERT_FALSE(m_print.jobs().isEmpty());
+        const QByteArray pdf = m_print.jobs().last().bytes;
+        EXPECT_EQ(poppler::pageCount(pdf), 1);
+        EXPECT_EQ(m_print.jobs().last().pages, 1);
+        const QStringList lines = poppler::lines(pdf);
+        if (c.whole) {
+            // Compared in compatibility forms and without marks, which the text layer may hold
+            // in another order.
+            const auto bare = [](const QString &read) {
+                QString text = read.normalized(QString::NormalizationForm_KC);
+                text.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Other_Format; });
+                return text;
+            };
+            EXPECT_FALSE(bare(poppler::text(pdf)).contains(bare(l.pv_diag_pdf_shortened().section(u' ', 1, 2))));
+            // Read back, right-to-left lines hold the marks that isolate their Latin runs.
+            if (language != u"ar")
+                expectWholeReport(pdf);
+            continue;
+        }
+        // Cut: the page says so on its last line, after the whole note and the ranked causes.
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), l.pv_diag_pdf_shortened());
+        const QString printed = lines.join(u'\n');
+        for (const QString &line : c.note)
+            EXPECT_TRUE(printed.contains(line)) << line.toStdString();
+        EXPECT_TRUE(lines.contains(l.pv_diag_report_top3()));
+        for (const poppler::Word &w : poppler::words(pdf))
+            EXPECT_LE(w.yMax, 841.89 - 24 + 0.5) << w.text.toStdString();
+    }
+    pv_test::setLanguage(u"en"_qs);
 }
 
 TEST_F(PvFaultDiagnosisTest, LanguageSwitchRelabelsAndKeepsInput)

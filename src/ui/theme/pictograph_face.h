@@ -1,0 +1,20 @@
+#pragma once
+
+// A colour emoji face's pictures of a few characters as a face of their own. Font fallback takes
+// a character from the first face of the chain that has it, and text faces draw some pictographs
+// (⚠, ℹ) as black outlines: a face placed before them that maps only those characters gives them
+// their colour pictures, and leaves every other character to the chain as it was.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+namespace theme {
+
+// The face, named family, whose character map holds exactly those of characters that the colour
+// bitmap face emoji (its CBDT and CBLC tables, the first strike) has pictures for, each drawn with
+// its picture and advance; empty when emoji has no such pictures or none of the characters.
+QByteArray pictographFaceData(QByteArrayView emoji, const QList<char32_t> &characters, const QString &family);
+
+} // namespace theme
