@@ -181,3 +181,51 @@ TEST(LanguageMenuAction, OpensWithTheCurrentLanguageAsItsCurrentItem)
         EXPECT_EQ(active->data().toString(), QString::fromUtf16(code));
     }
 }
+
+namespace {
+
+QStringList fontWarnings;
+QtMessageHandler handlerBefore = nullptr;
+
+void keepFontWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(u"OpenType support missing"))
+        fontWarnings.append(message);
+    if (handlerBefore)
+        handlerBefore(type, context, message);
+}
+
+} // namespace
+
+// Each row's name is drawn with a face that has its script: opening the menu prints nothing on
+// the terminal of a user who started the program from a shell, in any language.
+TEST(LanguageMenuAction, OpensWithoutFontWarnings)
+{
+    LocaleGuard guard;
+    QWidget window;
+    auto *button = new LanguageMenuAction(&window);
+    window.show();
+    testing_ui::settle();
+    fontWarnings.clear();
+    handlerBefore = qInstallMessageHandler(keepFontWarnings);
+    for (const char16_t *code : {u"ar", u"hi", u"zh", u"ru", u"en"}) {
+        SCOPED_TRACE(QString::fromUtf16(code).toStdString());
+        localizationController().setLocale(Locale(QString::fromUtf16(code)));
+        QMenu *menu = button->languageMenu();
+        bool painted = false;
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000));
+                painted = !menu->grab().isNull();
+                menu->close();
+            },
+            Qt::QueuedConnection);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 5000));
+        EXPECT_TRUE(painted);
+    }
+    qInstallMessageHandler(handlerBefore);
+    EXPECT_TRUE(fontWarnings.isEmpty()) << qPrintable(fontWarnings.join(u'\n'));
+}
