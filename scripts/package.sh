@@ -32,7 +32,14 @@ cmake -S . -B build/package/build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
       -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
       -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+# rcc writes the resources again where this folder was built for another time (the build does
+# not see the variable change).
+stamp=build/package/build/source-date-epoch
+if [ "$(cat "$stamp" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+  rm -f build/package/build/assets/.rcc/qrc_*.cpp
+fi
 cmake --build build/package/build -j "$jobs" --target velmora velmora_devices velmora_desktop_files
+echo "$SOURCE_DATE_EPOCH" >"$stamp"
 rm -f build/package/velmora_*.deb
 (cd build/package/build && cpack -B "$PWD/.." -G DEB)
 rm -rf build/package/_CPack_Packages
