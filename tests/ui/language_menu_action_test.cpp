@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using ui::LanguageMenuAction;
 
 namespace {
@@ -20,6 +22,24 @@ struct LocaleGuard
 {
     ~LocaleGuard() { localizationController().setLocale(Locale(u"tr"_qs)); }
 };
+
+// Opens the button's menu from the keyboard and hands it to `whileOpen`; the menu runs its own
+// loop while open, so it is read and closed from inside. Returns once it is closed again.
+void openFromKeyboard(QWidget &window, LanguageMenuAction *button, const std::function<void(QMenu *)> &whileOpen)
+{
+    QMenu *menu = button->languageMenu();
+    QMetaObject::invokeMethod(
+        &window,
+        [&] {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000));
+            whileOpen(menu);
+            menu->close();
+        },
+        Qt::QueuedConnection);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 5000));
+}
 
 } // namespace
 
@@ -163,20 +183,8 @@ TEST(LanguageMenuAction, OpensWithTheCurrentLanguageAsItsCurrentItem)
     for (const char16_t *code : {u"ar", u"en", u"zh"}) {
         SCOPED_TRACE(QString::fromUtf16(code).toStdString());
         localizationController().setLocale(Locale(QString::fromUtf16(code)));
-        QMenu *menu = button->languageMenu();
         QAction *active = nullptr;
-        // The menu runs its own loop while open: it is read and closed from inside.
-        QMetaObject::invokeMethod(
-            &window,
-            [&] {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000));
-                active = menu->activeAction();
-                menu->close();
-            },
-            Qt::QueuedConnection);
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Space);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 5000));
+        openFromKeyboard(window, button, [&](QMenu *menu) { active = menu->activeAction(); });
         ASSERT_TRUE(active);
         EXPECT_EQ(active->data().toString(), QString::fromUtf16(code));
     }
@@ -211,19 +219,8 @@ TEST(LanguageMenuAction, OpensWithoutFontWarnings)
     for (const char16_t *code : {u"ar", u"hi", u"zh", u"ru", u"en"}) {
         SCOPED_TRACE(QString::fromUtf16(code).toStdString());
         localizationController().setLocale(Locale(QString::fromUtf16(code)));
-        QMenu *menu = button->languageMenu();
         bool painted = false;
-        QMetaObject::invokeMethod(
-            &window,
-            [&] {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000));
-                painted = !menu->grab().isNull();
-                menu->close();
-            },
-            Qt::QueuedConnection);
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Space);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 5000));
+        openFromKeyboard(window, button, [&](QMenu *menu) { painted = !menu->grab().isNull(); });
         EXPECT_TRUE(painted);
     }
     qInstallMessageHandler(handlerBefore);
