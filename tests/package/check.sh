@@ -45,7 +45,7 @@ before="$(cd "$removal" && find . -printf '%P\n' | LC_ALL=C sort)"
 DESTDIR="$removal" cmake --install "$build" --prefix /usr >/dev/null
 DESTDIR="$removal" cmake --install "$build" --prefix /usr >/dev/null
 # Both lists name the installed system's paths, without DESTDIR.
-sed "s|^|$removal|" "$build/install_manifest.txt" | xargs rm
+sed "s|^|$removal|" "$build/install_manifest.txt" | xargs rm || fail "the installed files could not all be removed"
 sed "s|^|$removal|" "$build/install_folders.txt" | xargs -r rmdir || fail "the install's folders could not all be removed"
 after="$(cd "$removal" && find . -printf '%P\n' | LC_ALL=C sort)"
 [ "$before" = "$after" ] || fail "removing the install leaves another tree than there was before it:
