@@ -7,6 +7,21 @@ scripts/install-deps.sh package
 jobs="$(nproc)"
 # Debian's hardening with every symbol bound at load (-z now), as lintian asks of a package.
 export DEB_BUILD_MAINT_OPTIONS="hardening=+bindnow"
+# Every time the package holds is the commit's, not the build's nor a file's: the times rcc
+# writes into the resources and those of the package's files (both take SOURCE_DATE_EPOCH), so
+# that two builds of one commit in any two clones give the same bytes. The commit is read from
+# .git itself, with or without git installed; outside a clone the release date stands.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  status=0
+  SOURCE_DATE_EPOCH="$(python3 tools/commit_time.py .)" || status=$?
+  if [ "$status" -eq 1 ]; then
+    SOURCE_DATE_EPOCH="$(date -u -d "$(sed -n 's/^set(VELMORA_RELEASE_DATE \(.*\))$/\1/p' CMakeLists.txt)" +%s)"
+  elif [ "$status" -ne 0 ]; then
+    echo "cannot read the commit's time from .git" >&2
+    exit 1
+  fi
+fi
+export SOURCE_DATE_EPOCH
 # Debian's optimisation and hardening flags, without debug information (the package strips it
 # anyway). Debian's -ffile-prefix-map names this clone's path, which would make every compile new
 # to ccache in another clone: the build maps the source folder away itself (CMakeLists.txt), so
@@ -17,14 +32,14 @@ cmake -S . -B build/package/build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
       -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
       -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
-cmake --build build/package/build -j "$jobs" --target velmora velmora_devices velmora_desktop_files
-# Every file of the package carries the commit's time (CPack takes SOURCE_DATE_EPOCH), not the
-# build's: two builds of one commit give the same bytes. Outside a clone, the release date.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH="$(git log -1 --format=%ct 2>/dev/null ||
-    date -u -d "$(sed -n 's/^set(VELMORA_RELEASE_DATE \(.*\))$/\1/p' CMakeLists.txt)" +%s)"
+# rcc writes the resources again where this folder was built for another time (the build does
+# not see the variable change).
+stamp=build/package/build/source-date-epoch
+if [ "$(cat "$stamp" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+  rm -f build/package/build/assets/.rcc/qrc_*.cpp
 fi
-export SOURCE_DATE_EPOCH
+cmake --build build/package/build -j "$jobs" --target velmora velmora_devices velmora_desktop_files
+echo "$SOURCE_DATE_EPOCH" >"$stamp"
 rm -f build/package/velmora_*.deb
 (cd build/package/build && cpack -B "$PWD/.." -G DEB)
 rm -rf build/package/_CPack_Packages

@@ -1,6 +1,5 @@
 #include "app/start_faces.h"
 #include "app/velmora_app.h"
-#include "platform/preferences.h"
 #include "platform/process_memory.h"
 #include "platform/system_fonts.h"
 #include "screens/stored_list_merge.h"
@@ -21,11 +20,8 @@ int main(int argc, char **argv)
     // The desktop entry the window belongs to (the Wayland app id; on X11 the window's class is
     // the application name).
     QApplication::setDesktopFileName(QStringLiteral(VELMORA_DESKTOP_ID));
-    // The user's settings are read from now on, on a thread of their own, while the window is
-    // made; a screen that keeps a list waits for them. Another run's changes of a list are
-    // joined with this run's.
+    // Another run's changes of a list are joined with this run's.
     stored_lists::installJoins();
-    platform::preferences();
     VelmoraApp root;
     root.show();
     // The device module (camera, text recognition, print dialog, sockets) loads with the first

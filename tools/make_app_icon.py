@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Renders the application icon (a white gauge with an amber needle on blue grey) to a PNG, or
 writes the same drawing as SVG where the file name ends in .svg. The desktop's icons are a rounded
-tile on a transparent ground (RGBA); --square fills the whole square (RGB), as the welcome picture,
-the drawer's picture and the exe's icon take it.
+tile on a transparent ground (RGBA), the exe's icon too; --square fills the whole square (RGB), as
+the welcome picture and the drawer's picture take it.
 
     python3 tools/make_app_icon.py packaging/linux/icons/app_icon_48.png 48
     python3 tools/make_app_icon.py packaging/linux/icons/app_icon.svg
     python3 tools/make_app_icon.py --square assets/images/app_icon.png [size]
-    python3 tools/make_app_icon.py --square assets/windows/app_icon.ico     (16 to 256 px, for the exe)
+    python3 tools/make_app_icon.py assets/windows/app_icon.ico     (16 to 256 px, for the exe)
 
 Shapes are signed distance fields, so edges are anti-aliased without supersampling; only the
 standard library is needed.
@@ -135,12 +135,13 @@ def png_bytes(size, pixels, square=False):
 
 
 def ico_bytes(sizes):
-    """An icon file whose images are PNG-coded, one per size."""
-    images = [png_bytes(size, render(size, True), True) for size in sizes]
+    """An icon file whose images are PNG-coded, one per size: the desktop's rounded tile (RGBA),
+    as the shortcuts and the taskbar show it beside other programs' icons."""
+    images = [png_bytes(size, render(size)) for size in sizes]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for size, image in zip(sizes, images):
-        out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 24, len(image), offset)
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
         offset += len(image)
     return out + b"".join(images)
 

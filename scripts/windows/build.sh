@@ -73,6 +73,14 @@ python3 "$here/licenses.py" check "$root/packaging/licenses/third-party.tsv" "$a
 # The welcome and finish pages' picture, from the program's icon.
 python3 "$root/tools/welcome_bitmap.py" "$root/assets/images/app_icon.png" "$out/welcome.bmp"
 
+# The installer's language dialog, a plugin of its own (language_choice/).
+plugins=$out/nsis-plugins
+mkdir -p "$plugins"
+x86_64-w64-mingw32-windres -I"$here/language_choice" "$here/language_choice/language_choice.rc" -O coff \
+  -o "$plugins/language_choice_rc.o"
+x86_64-w64-mingw32-gcc -O2 -Wall -Wextra -Werror -shared -static-libgcc -s -o "$plugins/LanguageChoice.dll" \
+  "$here/language_choice/language_choice.c" "$plugins/language_choice_rc.o"
+
 # The uninstaller's list: every file, then the folders, deepest first.
 list=$out/uninstall-files.nsh
 ( cd "$app"
@@ -86,7 +94,7 @@ zipfile=$out/Velmora-$version-win64.zip
 rm -f "$setup" "$zipfile"
 makensis -V2 -DVERSION="$version" -DVERSION4="$version4" -DSRCDIR="$app" -DFILELIST="$list" \
          -DSIZE_KB="$size_kb" -DICON="$root/assets/windows/app_icon.ico" -DBITMAP="$out/welcome.bmp" \
-         -DLICENSEFILE="$out/licenses-page.txt" -DLANGDIR="$here/languages" -DOUTFILE="$setup" \
+         -DLICENSEFILE="$out/licenses-page.txt" -DLANGDIR="$here/languages" -DPLUGINDIR="$plugins" -DOUTFILE="$setup" \
          ${VELMORA_NSIS_COMPRESSOR:+-DCOMPRESSOR="$VELMORA_NSIS_COMPRESSOR"} "$here/installer.nsi"
 ( cd "$out" && zip -q -r "$zipfile" Velmora )
 ls -l "$setup" "$zipfile"

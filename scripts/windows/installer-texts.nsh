@@ -83,6 +83,20 @@ LangString LanguageInfo ${LANG_TURKISH} "Lütfen bir dil seçin."
 LangString LanguageInfo ${LANG_UKRAINIAN} "Виберіть мову."
 LangString LanguageInfo ${LANG_SIMPCHINESE} "请选择一种语言。"
 
+; Its button that takes the language chosen (the other is the pages' Cancel).
+LangString LanguageOk ${LANG_ENGLISH} "OK"
+LangString LanguageOk ${LANG_ARABIC} "موافق"
+LangString LanguageOk ${LANG_AZERBAIJANI} "Tamam"
+LangString LanguageOk ${LANG_GERMAN} "OK"
+LangString LanguageOk ${LANG_SPANISH} "Aceptar"
+LangString LanguageOk ${LANG_FRENCH} "OK"
+LangString LanguageOk ${LANG_HINDI} "ठीक है"
+LangString LanguageOk ${LANG_ITALIAN} "OK"
+LangString LanguageOk ${LANG_RUSSIAN} "ОК"
+LangString LanguageOk ${LANG_TURKISH} "Tamam"
+LangString LanguageOk ${LANG_UKRAINIAN} "Гаразд"
+LangString LanguageOk ${LANG_SIMPCHINESE} "确定"
+
 ; A quoted or unquoted /D= whose folder is no full path.
 LangString FolderRefused ${LANG_ENGLISH} "The folder after /D= must be a full path, such as /D=C:\Programs\Velmora. Nothing was installed."
 LangString FolderRefused ${LANG_ARABIC} "يجب أن يكون المجلد بعد /D= مسارًا كاملًا، مثل /D=C:\Programs\Velmora. لم يُثبَّت شيء."

@@ -8,7 +8,8 @@
 ; keeps its desktop shortcut.
 ; scripts/windows/build.sh runs it:
 ;   makensis -DVERSION=1.0 -DVERSION4=1.0.0.0 -DSRCDIR=folder -DFILELIST=uninstall-files.nsh -DSIZE_KB=n
-;            -DICON=app_icon.ico -DBITMAP=welcome.bmp -DLICENSEFILE=licenses-page.txt -DOUTFILE=setup.exe
+;            -DICON=app_icon.ico -DBITMAP=welcome.bmp -DLICENSEFILE=licenses-page.txt -DPLUGINDIR=folder
+;            -DOUTFILE=setup.exe
 ;            [-DCOMPRESSOR=zlib] installer.nsi
 Unicode true
 ; A 64-bit stub: the program is x86-64 only.
@@ -58,10 +59,9 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 !define MUI_LANGDLL_REGISTRY_ROOT HKCU
 !define MUI_LANGDLL_REGISTRY_KEY "${UNINST_KEY}"
 !define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
-!define MUI_LANGDLL_ALWAYSSHOW
-!define MUI_LANGDLL_ALLLANGUAGES
-!define MUI_LANGDLL_WINDOWTITLE "$(LanguageTitle)"
-!define MUI_LANGDLL_INFO "$(LanguageInfo)"
+; The dialog is our own (language_choice/, built by build.sh into PLUGINDIR), with its buttons
+; in the language it asks in.
+!addplugindir /amd64-unicode "${PLUGINDIR}"
 
 !insertmacro MUI_PAGE_WELCOME
 !define MUI_PAGE_HEADER_TEXT "$(LicensesTitle)"
@@ -270,7 +270,14 @@ Function .onInit
   ${If} $LANGUAGE == ${LANG_ARABIC}
     System::Call 'user32::SetProcessDefaultLayout(i 1)'
   ${EndIf}
-  !insertmacro MUI_LANGDLL_DISPLAY
+  ${IfNot} ${Silent}
+    LanguageChoice::Show "$(LanguageTitle)" "$(LanguageInfo)" "$(LanguageOk)" "$(^CancelBtn)" ${MUI_LANGDLL_LANGUAGES} ""
+    Pop $R0
+    ${If} $R0 == "cancel"
+      Abort
+    ${EndIf}
+    StrCpy $LANGUAGE $R0
+  ${EndIf}
   System::Call 'user32::SetProcessDefaultLayout(i 0)'
 
   ${GetParameters} $R0

@@ -18,9 +18,10 @@
 # picture of it lands in build/windows/main-menu-zh.png); every installed third-party file must
 # have its licence in licenses/ (packaging/licenses/third-party.tsv); then the silent uninstall
 # must leave no folder, shortcut or list entry, nor anything in the temporary folder. An update
-# (/S) keeps the desktop shortcut; the language dialog asks in the system's language (mirrored in
-# Arabic); a quoted "/D=..." installs there (a folder that is no full path is refused), the
-# uninstaller speaks the installed language without asking and removes the folders /D= made.
+# (/S) keeps the desktop shortcut; the language dialog asks in the system's language, its
+# buttons too (mirrored in Arabic, its sentence read right to left); a quoted "/D=..." installs
+# there (a folder that is no full path is refused), the uninstaller speaks the installed
+# language without asking and removes the folders /D= made.
 # Nothing comes from the toolchain's folders at run time: a DLL or plugin missing from the
 # installer fails here.
 set -euo pipefail
@@ -282,11 +283,13 @@ for _ in $(seq 1500); do [ -z "$(left_in_temp)" ] && break; sleep 0.1; done
 export DISPLAY=$display
 
 step "the language dialog in the system's language"
-# LOCALE TITLE TEXT [mirrored]: the installer started in that locale (no language stored).
-for dialog in "tr_TR.UTF-8|Kurulum dili|Lütfen bir dil seçin.|" "ar_SA.UTF-8|لغة المثبّت|يُرجى اختيار لغة.| (mirrored)" \
-              "de_DE.UTF-8|Sprache des Installationsprogramms|Bitte wählen Sie eine Sprache.|" \
-              "C.UTF-8|Installer language|Please select a language.|"; do
-  IFS='|' read -r locale title text mirrored <<<"$dialog"
+# LOCALE TITLE TEXT OK CANCEL [mirrored]: the installer started in that locale (no language
+# stored); mirrored, its sentence reads right to left (its full stop at its end).
+for dialog in "tr_TR.UTF-8|Kurulum dili|Lütfen bir dil seçin.|Tamam|Vazgeç|" \
+              "ar_SA.UTF-8|لغة المثبّت|يُرجى اختيار لغة. (right to left)|موافق|إلغاء| (mirrored)" \
+              "de_DE.UTF-8|Sprache des Installationsprogramms|Bitte wählen Sie eine Sprache.|OK|Abbrechen|" \
+              "C.UTF-8|Installer language|Please select a language.|OK|Cancel|"; do
+  IFS='|' read -r locale title text ok cancel mirrored <<<"$dialog"
   LC_ALL=$locale wine "$setup" >"$work/setup-dialog.log" 2>&1 &
   dialog_setup=$!
   # Cancelled once read: the installer ends.
@@ -295,7 +298,10 @@ for dialog in "tr_TR.UTF-8|Kurulum dili|Lütfen bir dil seçin.|" "ar_SA.UTF-8|�
   wait "$dialog_setup" || true
   tr -d '\r' <"$work/dialog.txt" | grep -qxF "window: $title$mirrored" || fail "the dialog in $locale: $(cat "$work/dialog.txt")"
   tr -d '\r' <"$work/dialog.txt" | grep -qxF "text: $text" || fail "the dialog's text in $locale: $(cat "$work/dialog.txt")"
-  echo "$locale: \"$title\", \"$text\"$mirrored"
+  for button in "$ok" "$cancel"; do
+    tr -d '\r' <"$work/dialog.txt" | grep -qxF "text: $button" || fail "the dialog's buttons in $locale: $(cat "$work/dialog.txt")"
+  done
+  echo "$locale: \"$title\", \"$text\", \"$ok\", \"$cancel\"$mirrored"
 done
 
 # /? shows the options, /D= among them, and installs nothing.

@@ -1,6 +1,7 @@
 /* Prints the dialogs on the screen as a program of Windows sees them, for scripts/windows/test.sh:
  * for each visible dialog box "window: TITLE" (with " (mirrored)" when laid out right to left),
- * then "text: TEXT" for each of its controls with a text, in UTF-8.
+ * then "text: TEXT" for each of its controls with a text, in UTF-8 (with " (right to left)" for a
+ * control that reads its text right to left).
  *   window_texts.exe SECONDS [TITLE [close]]
  * waits up to SECONDS for a dialog (titled TITLE, where given); with close, presses its Cancel.
  * Exit status 1: no such dialog in time. */
@@ -26,7 +27,7 @@ static BOOL CALLBACK child(HWND window, LPARAM unused)
     wchar_t text[1024];
     (void)unused;
     if (GetWindowTextW(window, text, 1024) > 0)
-        put("text: ", text, "");
+        put("text: ", text, (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_RTLREADING) ? " (right to left)" : "");
     return TRUE;
 }
 

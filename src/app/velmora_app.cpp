@@ -11,6 +11,7 @@
 #include "app/undrawn_notice.h"
 #include "l10n/loader.h"
 #include "platform/compositing.h"
+#include "platform/preferences.h"
 #include "platform/process_memory.h"
 #include "screens/main_menu_screen.h"
 #include "ui/kernel/first_paint.h"
@@ -129,10 +130,14 @@ VelmoraApp::VelmoraApp(QWidget *parent)
         // frame goes first: the program's icon (its pictures, a few hundred KB, would hold the
         // frame back), the application's so that Qt's own dialogs carry it too and the window,
         // having none of its own, takes it from there: handed to the window system once. Then the
-        // fonts of the other scripts; then the loader's relocation table and the heap's pages the
-        // start no longer uses go back to the system.
+        // user's settings start to be read on the store's thread (no part of the first frame
+        // reads them: a thread and a file read started before it only compete with the window
+        // for the processor and the heap; a screen that keeps a list waits for them), the fonts
+        // of the other scripts; then the loader's relocation table and the heap's pages the start
+        // no longer uses go back to the system.
         ui::afterFirstPaint(this, [this] {
             QTimer::singleShot(0, this, [this] {
+                platform::preferences();
                 QApplication::setWindowIcon(QIcon(new ProgramIconEngine));
                 // Popups (none opens before the first frame) drawn for the window system as it
                 // is, and again when a compositor starts or stops.

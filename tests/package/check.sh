@@ -32,6 +32,26 @@ actual="$(cd "$stage" && find . -type f -printf '%P\n' | LC_ALL=C sort)"
 [ "$actual" = "$(LC_ALL=C sort <<<"$expected")" ] || fail "installed files differ:
 $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual") || true)"
 
+# The README's removal after an install: the files of install_manifest.txt, then the folders of
+# install_folders.txt, leave what was there before the install, here a tree with a few of the
+# same folders already in it (one empty, one holding another program's file), and nothing else,
+# also after an install into another DESTDIR (the stage above) wrote its own list.
+removal="$root/build/package/removal"
+rm -rf "$removal"
+mkdir -p "$removal/usr/share/applications" "$removal/usr/share/icons/hicolor/48x48/apps" "$removal/usr/lib"
+touch "$removal/usr/share/icons/hicolor/48x48/apps/other.png"
+before="$(cd "$removal" && find . -printf '%P\n' | LC_ALL=C sort)"
+# Installed twice, as over an earlier install: the second finds the folders made and keeps them.
+DESTDIR="$removal" cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR="$removal" cmake --install "$build" --prefix /usr >/dev/null
+# Both lists name the installed system's paths, without DESTDIR.
+sed "s|^|$removal|" "$build/install_manifest.txt" | xargs rm || fail "the installed files could not all be removed"
+sed "s|^|$removal|" "$build/install_folders.txt" | xargs -r rmdir || fail "the install's folders could not all be removed"
+after="$(cd "$removal" && find . -printf '%P\n' | LC_ALL=C sort)"
+[ "$before" = "$after" ] || fail "removing the install leaves another tree than there was before it:
+$(diff <(echo "$before") <(echo "$after") || true)"
+rm -rf "$removal"
+
 # Nothing points into the build or source tree: no run path at all, no such path in the bytes.
 for f in usr/bin/velmora usr/lib/x86_64-linux-gnu/velmora/velmora_devices.so; do
   if readelf -d "$stage/$f" | grep -E '\((RPATH|RUNPATH)\)'; then fail "$f has a run path"; fi
@@ -95,24 +115,24 @@ if grep -q '^E:' <<<"$lintian_out"; then fail "lintian reports errors"; fi
 if grep -q ' hardening-' <<<"$lintian_out"; then fail "lintian finds a binary without Debian's hardening"; fi
 
 # Two builds of one commit give the same bytes. Every file carries one time, the commit's (unless
-# SOURCE_DATE_EPOCH named another); then the program and module linked again, the generated files
-# written again and the package made again from the objects already compiled (so that this stays
-# quick) equal what scripts/package.sh made.
+# SOURCE_DATE_EPOCH named another); then the package built again by scripts/package.sh from a
+# second copy of the sources, in another folder and with every file's time new, equals the first
+# (its compiles come from ccache, so that this stays quick).
 times="$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk '{print $4 " " $5}' | sort -u)"
 epoch="$(TZ=UTC date -d "$(head -1 <<<"$times")" +%s)"
 [ "$(wc -l <<<"$times")" -eq 1 ] || fail "the package's files carry more than one time: $(paste -sd, <<<"$times")"
-if [ -z "${SOURCE_DATE_EPOCH:-}" ] && commit_time="$(git log -1 --format=%ct 2>/dev/null)"; then
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && commit_time="$(python3 tools/commit_time.py .)"; then
   [ "$epoch" = "$commit_time" ] || fail "the package's files carry $times, not the commit's time"
 fi
 again="$(mktemp -d)"
-rm -f "$build/src/velmora" "$build/lib/x86_64-linux-gnu/velmora/velmora_devices.so" \
-      "$build/packaging/linux/$id.desktop" "$build/packaging/linux/$id.metainfo.xml" "$build/packaging/linux/changelog.gz"
-cmake --build "$build" --target velmora velmora_devices velmora_desktop_files >/dev/null
-(cd "$build" && SOURCE_DATE_EPOCH="$epoch" cpack -B "$again" -G DEB >/dev/null)
-if ! cmp "$deb" "$again"/velmora_*_amd64.deb; then
+tar -c --exclude=./build --exclude=./.git . | tar -x --touch -C "$again"
+if ! SOURCE_DATE_EPOCH="$epoch" "$again/scripts/package.sh" >"$again/build.log" 2>&1; then
+  fail "the package did not build again from a second copy: $(tail -20 "$again/build.log")"
+elif ! cmp "$deb" "$again"/build/package/velmora_*_amd64.deb; then
   fail "a second build of the package differs from the first"
-  (cd "$again" && mkdir one two && cd one && ar x "$deb" && cd ../two && ar x "$again"/velmora_*_amd64.deb &&
-   cd .. && for f in one/*; do cmp -s "$f" "two/${f#one/}" || echo "differs: ${f#one/}"; done)
+  (mkdir "$again/one" "$again/two" && cd "$again/one" && ar x "$deb" && cd ../two &&
+   ar x "$again"/build/package/velmora_*_amd64.deb && cd .. &&
+   for f in one/*; do cmp -s "$f" "two/${f#one/}" || echo "differs: ${f#one/}"; done)
 fi
 rm -rf "$again"
 

@@ -1,10 +1,12 @@
 // Shared entry point of every test executable: one offscreen QApplication for all tests.
+#include "l10n/localization_controller.h"
 #include "platform/device_module.h"
 #include "platform/system_fonts.h"
 #include "ui/frame/popup_look.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -38,6 +40,11 @@ int main(int argc, char **argv)
     // The pages that ask for the device module in the background still count their asks.
     platform::setDeviceModuleLoadsInBackground(false);
     theme::setSystemFonts(&platform::systemFonts());
+    // The default locale follows the language, as the window sets it, so that a page formatting
+    // a date or a number with QLocale() shows it in the language under test.
+    QLocale::setDefault(QLocale(localizationController().locale().languageCode));
+    QObject::connect(&localizationController(), &LocalizationController::localeChanged, &app,
+                     [](const Locale &locale) { QLocale::setDefault(QLocale(locale.languageCode)); });
     theme::applyTheme(app);
     ui::installPopupLook();
     const int result = RUN_ALL_TESTS();

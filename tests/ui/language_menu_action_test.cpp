@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using ui::LanguageMenuAction;
 
 namespace {
@@ -20,6 +22,24 @@ struct LocaleGuard
 {
     ~LocaleGuard() { localizationController().setLocale(Locale(u"tr"_qs)); }
 };
+
+// Opens the button's menu from the keyboard and hands it to `whileOpen`; the menu runs its own
+// loop while open, so it is read and closed from inside. Returns once it is closed again.
+void openFromKeyboard(QWidget &window, LanguageMenuAction *button, const std::function<void(QMenu *)> &whileOpen)
+{
+    QMenu *menu = button->languageMenu();
+    QMetaObject::invokeMethod(
+        &window,
+        [&] {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000));
+            whileOpen(menu);
+            menu->close();
+        },
+        Qt::QueuedConnection);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 5000));
+}
 
 } // namespace
 
@@ -163,21 +183,46 @@ TEST(LanguageMenuAction, OpensWithTheCurrentLanguageAsItsCurrentItem)
     for (const char16_t *code : {u"ar", u"en", u"zh"}) {
         SCOPED_TRACE(QString::fromUtf16(code).toStdString());
         localizationController().setLocale(Locale(QString::fromUtf16(code)));
-        QMenu *menu = button->languageMenu();
         QAction *active = nullptr;
-        // The menu runs its own loop while open: it is read and closed from inside.
-        QMetaObject::invokeMethod(
-            &window,
-            [&] {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000));
-                active = menu->activeAction();
-                menu->close();
-            },
-            Qt::QueuedConnection);
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Space);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 5000));
+        openFromKeyboard(window, button, [&](QMenu *menu) { active = menu->activeAction(); });
         ASSERT_TRUE(active);
         EXPECT_EQ(active->data().toString(), QString::fromUtf16(code));
     }
+}
+
+namespace {
+
+QStringList fontWarnings;
+QtMessageHandler handlerBefore = nullptr;
+
+void keepFontWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(u"OpenType support missing"))
+        fontWarnings.append(message);
+    if (handlerBefore)
+        handlerBefore(type, context, message);
+}
+
+} // namespace
+
+// Each row's name is drawn with a face that has its script: opening the menu prints nothing on
+// the terminal of a user who started the program from a shell, in any language.
+TEST(LanguageMenuAction, OpensWithoutFontWarnings)
+{
+    LocaleGuard guard;
+    QWidget window;
+    auto *button = new LanguageMenuAction(&window);
+    window.show();
+    testing_ui::settle();
+    fontWarnings.clear();
+    handlerBefore = qInstallMessageHandler(keepFontWarnings);
+    for (const char16_t *code : {u"ar", u"hi", u"zh", u"ru", u"en"}) {
+        SCOPED_TRACE(QString::fromUtf16(code).toStdString());
+        localizationController().setLocale(Locale(QString::fromUtf16(code)));
+        bool painted = false;
+        openFromKeyboard(window, button, [&](QMenu *menu) { painted = !menu->grab().isNull(); });
+        EXPECT_TRUE(painted);
+    }
+    qInstallMessageHandler(handlerBefore);
+    EXPECT_TRUE(fontWarnings.isEmpty()) << qPrintable(fontWarnings.join(u'\n'));
 }

@@ -86,6 +86,21 @@ QIcon drawFlag(const QString &flag)
     return icon;
 }
 
+// A name in the face of its own script first. Asked for Devanagari, every face before the
+// Devanagari one in the fallback chain lacks the script's OpenType tables, and Qt says so on the
+// terminal at each such ask.
+QFont nameFont(const QString &name)
+{
+    QChar::Script script = QChar::Script_Common;
+    for (qsizetype i = 0; i < name.size() && script <= QChar::Script_Common; ++i)
+        script = QChar::script(name.at(i).unicode());
+    const QString face = theme::scriptFamily(script);
+    QFont font;
+    if (!face.isEmpty())
+        font.setFamilies(QStringList{face} + theme::fallbackFamilies());
+    return font;
+}
+
 // The menu of the languages: each row's flag at the leading edge and the name right after it,
 // in either direction (the style sheet's menu rows put the text at the left edge even
 // right-to-left).
@@ -119,9 +134,10 @@ protected:
             const QRect name(flag.right() + 1 + gap, r.top(), r.right() - flag.right() - gap - inset, r.height());
             const QRect shown = QStyle::visualRect(layoutDirection(), r, name);
             p.setPen(theme::colors().onSurface);
-            p.setFont(font());
+            // The row's own font: the menu's, with the face of the name's script first.
+            p.setFont(option.font);
             p.drawText(shown, int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading)) | Qt::AlignVCenter,
-                       fontMetrics().elidedText(text, Qt::ElideRight, shown.width()));
+                       QFontMetrics(option.font).elidedText(text, Qt::ElideRight, shown.width()));
         }
     }
 };
@@ -227,6 +243,7 @@ LanguageMenuAction::LanguageMenuAction(QWidget *parent)
         const qsizetype space = e.label.indexOf(u' ');
         QAction *action = m_menu->addAction(flagIcon(e.label.left(space)), e.label.mid(space + 1));
         action->setData(e.code);
+        action->setFont(nameFont(action->text()));
         const QString code = e.code;
         connect(action, &QAction::triggered, this, [code] { localizationController().setLocale(Locale(code)); });
     }

@@ -296,11 +296,27 @@ QStringList fallbackFamilies()
     const FontFamilies &f = registeredFamilies();
     return {QString::fromUtf16(kPictographFamily),
             familyOr(f.notoSans, u"Noto Sans"),
-            familyOr(f.notoSansArabic, u"Noto Sans Arabic"),
-            familyOr(f.notoSansDevanagari, u"Noto Sans Devanagari"),
-            chineseFamily().isEmpty() ? u"Noto Sans CJK SC"_qs : chineseFamily(),
+            scriptFamily(QChar::Script_Arabic),
+            scriptFamily(QChar::Script_Devanagari),
+            scriptFamily(QChar::Script_Han),
             emojiFamily().isEmpty() ? u"Noto Color Emoji"_qs : emojiFamily(),
             familyOr(f.notoSansSymbols2, u"Noto Sans Symbols2")};
+}
+
+QString scriptFamily(QChar::Script script)
+{
+    registerLatinFonts();
+    const FontFamilies &f = registeredFamilies();
+    switch (script) {
+    case QChar::Script_Arabic:
+        return familyOr(f.notoSansArabic, u"Noto Sans Arabic");
+    case QChar::Script_Devanagari:
+        return familyOr(f.notoSansDevanagari, u"Noto Sans Devanagari");
+    case QChar::Script_Han:
+        return chineseFamily().isEmpty() ? u"Noto Sans CJK SC"_qs : chineseFamily();
+    default:
+        return {};
+    }
 }
 
 QFont bodyFont()

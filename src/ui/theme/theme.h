@@ -121,6 +121,9 @@ QString materialIconsFamily();
 // The text fallback chain after the application font: the pictographs that text faces would draw
 // in black (in colour), Noto Sans, Arabic, Devanagari, CJK, colour emoji, Symbols 2.
 QStringList fallbackFamilies();
+// The face of that chain made for a script (Arabic, Devanagari, Chinese), by the name it is found
+// under before and after its file is registered; empty for the scripts the text faces draw.
+QString scriptFamily(QChar::Script script);
 
 // The body font (Roboto 16 px with the fallback chain).
 QFont bodyFont();
