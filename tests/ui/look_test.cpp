@@ -265,7 +265,7 @@ TEST(LayoutCheckMinimum, ADropDownAsWideAsItsChoicesFollowsTheirTexts)
     QWidget page;
     auto *row = new QHBoxLayout(&page);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *field = new ui::NumberField(u"Full scale"_qs, ui::NumberField::Filter::Decimal);
+    auto *field = new ui::NumberField(u"Full scale"_qs);
     field->setMinimumWidth(0);
     field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *direction = new ui::DropDown(u"Direction"_qs);
