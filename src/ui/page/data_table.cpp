@@ -72,6 +72,13 @@ void DataTable::setRowSpacing(int spacing)
     rebuild();
 }
 
+void DataTable::setHeaderRowHeight(int height)
+{
+    m_headerHeight = height;
+    realign();
+    fitHeight();
+}
+
 void DataTable::setAlternateRowColor(const QColor &color)
 {
     m_alternate = color;
@@ -128,14 +135,18 @@ QLabel *DataTable::makeCell(const QString &text, bool bold, int column) const
     f.setPixelSize(m_pixelSize);
     f.setBold(bold);
     label->setFont(f);
-    alignCell(label, column, Qt::AlignVCenter);
+    alignCell(label, column, false);
     return label;
 }
 
-void DataTable::alignCell(QLabel *label, int column, Qt::Alignment vertical) const
+void DataTable::alignCell(QLabel *label, int column, bool header) const
 {
     // The first and the last column keep their text off the table's edges (and its bands' ends).
-    const int pad = qMax(kCellPaddingMin, m_rowSpacing / 2);
+    // A header row of a set height takes it (more where its text needs more).
+    const bool setHeight = header && m_headerHeight > 0;
+    const int pad = setHeight ? kCellPaddingMin : qMax(kCellPaddingMin, m_rowSpacing / 2);
+    label->setMinimumHeight(setHeight ? m_headerHeight : 0);
+    const Qt::Alignment vertical = header ? Qt::AlignBottom : Qt::AlignVCenter;
     const int leading = column == 0 ? kEdgeInset : 0;
     const int trailing = column == columnCount() - 1 ? kEdgeInset : 0;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
@@ -146,10 +157,10 @@ void DataTable::alignCell(QLabel *label, int column, Qt::Alignment vertical) con
 void DataTable::realign()
 {
     for (int c = 0; c < m_headerLabels.size(); ++c)
-        alignCell(m_headerLabels[c], c, Qt::AlignBottom);
+        alignCell(m_headerLabels[c], c, true);
     for (const QList<QLabel *> &row : m_cellLabels)
         for (int c = 0; c < row.size(); ++c)
-            alignCell(row[c], c, Qt::AlignVCenter);
+            alignCell(row[c], c, false);
 }
 
 void DataTable::changeEvent(QEvent *event)
@@ -186,7 +197,7 @@ void DataTable::rebuild()
         addBand(0, m_headerColor);
     for (int c = 0; c < columns; ++c) {
         QLabel *l = makeCell(m_header[c], true, c);
-        alignCell(l, c, Qt::AlignBottom);
+        alignCell(l, c, true);
         m_grid->addWidget(l, 0, c);
         m_headerLabels.append(l);
     }
