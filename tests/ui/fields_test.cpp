@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -554,6 +555,49 @@ TEST(Fields, ADropDownReadFromASourceAsksOnlyForWhatItShows)
     EXPECT_EQ(choice->count(), 3);
     EXPECT_TRUE(choice->setCurrentData(u"c"_qs));
     EXPECT_EQ(choice->currentText(), u"C"_qs);
+}
+
+// In the open list every option's text starts at the same place, the current one too, in
+// either direction.
+TEST(Fields, TheCurrentOptionStandsInLineWithTheOthers)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        auto *choice = new DropDown(u"Rating"_qs);
+        for (const QString &text : {u"CL150"_qs, u"CL300"_qs, u"CL600"_qs, u"CL900"_qs})
+            choice->addItem(text, text);
+        choice->setCurrentIndex(2);
+        auto root = host(choice);
+        root->setLayoutDirection(direction);
+        root->resize(360, 200);
+        testing_ui::settle();
+        choice->combo()->showPopup();
+        testing_ui::settle();
+        QAbstractItemView *list = choice->combo()->view();
+        ASSERT_TRUE(list->isVisible());
+        // The list is drawn over the popup's own background: here over white.
+        const QImage drawn = list->viewport()->grab().toImage();
+        QImage shown(drawn.size(), QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        QPainter(&shown).drawImage(0, 0, drawn);
+        // The nearest ink to the text's side in each option's row.
+        QList<int> starts;
+        for (int row = 0; row < 4; ++row) {
+            const QRect r = list->visualRect(list->model()->index(row, 0)) & shown.rect();
+            const QColor fill = shown.pixelColor(direction == Qt::LeftToRight ? r.left() + 1 : r.right() - 1, r.center().y());
+            int start = -1;
+            for (int i = 0; i < r.width() && start < 0; ++i) {
+                const int x = direction == Qt::LeftToRight ? r.left() + i : r.right() - i;
+                for (int y = r.top(); y <= r.bottom() && start < 0; ++y)
+                    if (std::abs(shown.pixelColor(x, y).lightness() - fill.lightness()) > 80)
+                        start = i;
+            }
+            starts << start;
+        }
+        for (int row = 0; row < 4; ++row)
+            EXPECT_NEAR(starts[row], starts[0], 1) << "option " << row << ": " << starts[row] << " against " << starts[0];
+        choice->combo()->hidePopup();
+    }
 }
 
 TEST(Fields, TextAreaIsNamedByItsLabelAndAsHighAsItsLines)

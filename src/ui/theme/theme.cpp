@@ -318,7 +318,9 @@ public:
     {
         if (element == PE_FrameFocusRect) {
             if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
-                drawButtonFocus(button, option, painter);
+                // Only once the keyboard has moved the focus, as the base style does.
+                if (option->state & State_KeyboardFocusChange)
+                    drawButtonFocus(button, option, painter);
                 return;
             }
         }
