@@ -6,11 +6,8 @@
 #include "ui/fields/text_field.h"
 #include "ui/frame/tool_screen.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,16 +37,7 @@ TEST_P(RegistryNumberFields, KeepWhatIsTypedOrPasted)
                 // A field a rebuilt page dropped, or one the page shows no more, takes nothing.
                 if (!field || !field->isVisible() || !field->edit()->isEnabled() || field->edit()->isReadOnly())
                     continue;
-                QLineEdit *edit = field->edit();
-                edit->setFocus();
-                edit->selectAll();
-                if (pasted) {
-                    QApplication::clipboard()->setText(text);
-                    QTest::keySequence(edit, QKeySequence::Paste);
-                } else {
-                    edit->del();
-                    QTest::keyClicks(edit, text);
-                }
+                testing_ui::replaceText(field->edit(), text, pasted);
                 if (field && field->text() != text)
                     faults << u"%1 %2 \"%3\" shows \"%4\""_qs.arg(field->label(), pasted ? u"pasted"_qs : u"typed"_qs,
                                                                   text, field->text());

@@ -15,8 +15,8 @@
 #include "ui/theme/theme.h"
 #include "ui/text/wrap_label.h"
 
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>

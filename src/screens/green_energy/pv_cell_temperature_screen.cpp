@@ -35,7 +35,7 @@ PvCellTemperatureScreen::PvCellTemperatureScreen(QWidget *parent)
 {
     ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
-        m_taCtrl = ui::numberField(kDefaults[0]);
+    m_taCtrl = ui::numberField(kDefaults[0]);
     m_gCtrl = ui::numberField(kDefaults[1]);
     m_noctCtrl = ui::numberField(kDefaults[2]);
     m_windCtrl = ui::numberField(kDefaults[3]);

@@ -51,12 +51,15 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rebuild();
     // Leading and trailing resolved against the table's direction: a label resolves them against
     // its own text, so a cell of digits would stand at the other side in right-to-left.
     void alignCell(QLabel *label, int column, bool header) const;
+    // A header label of a set row height: that height, or its text's where that needs more.
+    void fitHeader(QLabel *label) const;
     void realign();
     QLabel *makeCell(const QString &text, bool bold, int column) const;
     Qt::Alignment alignment(int column) const;

@@ -12,7 +12,6 @@
 #include "ui/fields/text_field.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -350,15 +349,7 @@ TEST_F(WeightScreenTest, FieldsKeepWhatIsTypedOrPastedAndComputeOnlyFromIt)
             const bool density = key == u"density";
             QLineEdit *edit = density ? testing_ui::find<QLineEdit>(screen, u"Density (kg/m³)"_qs) : screen->field(key)->edit();
             ASSERT_TRUE(edit);
-            edit->setFocus();
-            edit->selectAll();
-            if (pasted) {
-                QApplication::clipboard()->setText(text);
-                QTest::keySequence(edit, QKeySequence::Paste);
-            } else {
-                edit->clear();
-                QTest::keyClicks(edit, text);
-            }
+            testing_ui::replaceText(edit, text, pasted);
             EXPECT_EQ(edit->text(), text);
             if (!density) {
                 EXPECT_EQ(screen->field(key)->errorText(), QString::fromUtf16(c.error));
