@@ -134,9 +134,9 @@ private:
     QString m_error;
 };
 
-// A text field for numbers: it keeps every character typed or pasted as it came (the tool reads
-// the text and says what it cannot read), the text is always laid out left to right, and its
-// alignment follows the page's direction again whenever that changes.
+// A text field for numbers: it keeps every character typed or pasted as it came, up to its
+// length (the tool reads the text and says what it cannot read), the text is always laid out
+// left to right, and its alignment follows the page's direction again whenever that changes.
 class NumberField : public TextField
 {
     Q_OBJECT
