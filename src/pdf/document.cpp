@@ -207,7 +207,6 @@ QByteArray Document::save() const
         QPdfWriter writer(&buffer);
         writer.setResolution(72);
         writer.setTitle(m_title);
-        writer.setCreator(m_creator);
         const int count = pageCount();
         writer.setPageLayout(pageLayoutOf(pageFormat(0)));
         QPainter painter(&writer);

@@ -53,7 +53,6 @@ public:
     Document &operator=(Document &&) noexcept;
 
     void setTitle(const QString &title) { m_title = title; }
-    void setCreator(const QString &creator) { m_creator = creator; }
     const QString &title() const { return m_title; }
     const Theme &theme() const { return m_theme; }
     Qt::LayoutDirection direction() const { return m_direction; }
@@ -81,7 +80,6 @@ private:
     Theme m_theme;
     Qt::LayoutDirection m_direction;
     QString m_title;
-    QString m_creator = u"Velmora"_qs;
     std::vector<std::variant<Page, MultiPage>> m_sections;
     mutable std::unique_ptr<Laid> m_laid;
 };

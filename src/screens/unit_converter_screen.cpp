@@ -284,7 +284,7 @@ UnitConverterScreen::UnitConverterScreen(QWidget *parent)
     column->addWidget(unitRow);
     column->addSpacing(16);
 
-    m_valueField = new ui::NumberField(ui::NumberField::Filter::None, content);
+    m_valueField = new ui::NumberField(content);
     m_valueField->setObjectName(u"valueField"_qs);
     useLabelAsSectionTitle(m_valueField->labelWidget());
     m_valueField->setText(m_input);
@@ -354,8 +354,8 @@ QWidget *UnitConverterScreen::stdGasPanel()
     column->addWidget(m_presetMenu);
     column->addSpacing(8);
 
-    m_tempField = new ui::NumberField(u"T (°C)"_qs, ui::NumberField::Filter::None, card);
-    m_pressureField = new ui::NumberField(u"P (kPa)"_qs, ui::NumberField::Filter::None, card);
+    m_tempField = new ui::NumberField(u"T (°C)"_qs, card);
+    m_pressureField = new ui::NumberField(u"P (kPa)"_qs, card);
     auto *fields = new QHBoxLayout;
     fields->setSpacing(8);
     fields->addWidget(m_tempField, 1);

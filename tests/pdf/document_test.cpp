@@ -58,6 +58,21 @@ TEST(PdfDocument, PaperReadsBackInWholePoints)
     EXPECT_EQ(poppler::pageSize(bytes), u"595 x 842"_qs);
 }
 
+// A report carries only the information its tool gives it: no creator, and a title only where
+// one is set.
+TEST(PdfDocument, InformationHoldsOnlyWhatIsSet)
+{
+    Document plain = onePage(text(u"Fault diagnosis"_qs), PageFormat::a4(), noto());
+    const QByteArray bare = plain.save();
+    EXPECT_EQ(poppler::infoField(bare, u"Creator"_qs), QString());
+    EXPECT_EQ(poppler::infoField(bare, u"Title"_qs), QString());
+    Document titled = onePage(text(u"Fault diagnosis"_qs), PageFormat::a4(), noto());
+    titled.setTitle(u"Leakage test"_qs);
+    const QByteArray named = titled.save();
+    EXPECT_EQ(poppler::infoField(named, u"Title"_qs), u"Leakage test"_qs);
+    EXPECT_EQ(poppler::infoField(named, u"Creator"_qs), QString());
+}
+
 TEST(PdfDocument, MarginsAndAlignmentPlaceTextOnThePage)
 {
     const PageFormat letter = PageFormat::letter().withMargins(kInch);

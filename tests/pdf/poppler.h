@@ -167,6 +167,18 @@ inline QString pageSize(const QByteArray &pdf)
     return m.hasMatch() ? m.captured(1) + u" x "_qs + m.captured(2) : QString();
 }
 
+// The value pdfinfo gives for a field of the document's information ("Title", "Creator"), empty
+// where the file has none.
+inline QString infoField(const QByteArray &pdf, const QString &field)
+{
+    PdfFile file(pdf);
+    const QString info = QString::fromUtf8(run(u"pdfinfo"_qs, {file.path()}));
+    const QRegularExpression line(u"^"_qs + QRegularExpression::escape(field) + uR"(:[ \t]*(.*)$)"_qs,
+                                  QRegularExpression::MultilineOption);
+    const auto m = line.match(info);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
 inline int pageCount(const QByteArray &pdf)
 {
     PdfFile file(pdf);

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,19 @@ bool typeInto(QWidget *root, const QString &fieldName, const QString &text)
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
     return true;
+}
+
+void replaceText(QLineEdit *edit, const QString &text, bool pasted)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (pasted) {
+        QApplication::clipboard()->setText(text);
+        QTest::keySequence(edit, QKeySequence::Paste);
+    } else {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
 }
 
 bool press(QWidget *root, const QString &buttonName)

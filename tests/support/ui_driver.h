@@ -35,6 +35,9 @@ T *find(QWidget *root, const QString &name)
 
 // Clears the field and types the text key by key. Returns false when no such field exists.
 bool typeInto(QWidget *root, const QString &fieldName, const QString &text);
+// Puts the text in place of the edit's whole text as a user does: typed key by key, or pasted
+// from the clipboard over the selected text.
+void replaceText(QLineEdit *edit, const QString &text, bool pasted);
 
 // Sets the text of the index-th visible line edit below root, so that the same steps work in
 // every language. Returns false when there are not that many.

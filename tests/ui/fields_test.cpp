@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -62,7 +63,7 @@ protected:
 TEST(Fields, AreNamedByTheirVisibleLabel)
 {
     auto *text = new TextField(u"Tag & serial"_qs);
-    auto *number = new NumberField(u"Test pressure"_qs, NumberField::Filter::Decimal);
+    auto *number = new NumberField(u"Test pressure"_qs);
     auto *choice = new DropDown(u"Leakage class"_qs);
     auto root = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(root.get());
@@ -103,59 +104,47 @@ TEST(Fields, AHiddenLabelNamesItsDropDownWithoutEverShowing)
     EXPECT_TRUE(choice->labelWidget()->isVisible());
 }
 
-TEST(Fields, NumberFiltersDropWhatTheyDoNotAllow)
+// A number field never turns one number into another: what is typed or pasted stays as it came,
+// signs, exponents and letters included, and the reading says what it makes of it.
+TEST(Fields, NumberFieldsKeepWhatIsTypedOrPasted)
 {
-    using F = NumberField::Filter;
     const struct
     {
-        F filter;
-        const char16_t *typed;
-        const char16_t *shown;
-    } cases[] = {
-        {F::DigitsAndPoint, u"12a.5,x", u"12.5"},
-        {F::DigitsAndPoint, u"-3", u"3"},
-        {F::Decimal, u"1,5", u"1,5"},
-        {F::Decimal, u"+1e5", u"15"},
-        {F::Signed, u"-1,5-", u"-1,5"},
-        {F::Signed, u"2-+3", u"23"},
-        {F::Integer, u"4.7", u"47"},
-        {F::SignedInteger, u"+12-", u"+12"},
-        {F::Scientific, u"-1.5e-3", u"-1.5e-3"},
-        {F::Scientific, u"e5e", u"5e"},
-        {F::Scientific, u"2E-3e+1", u"2E-31"},
-        {F::DecimalText, u"1-2 3,4.5e+x", u"1-2 3,4.5"},
-        {F::DecimalMinus, u"1 0-2,5+e.x", u"10-2,5."},
-        {F::None, u"a,b", u"a,b"},
-    };
-    for (const auto &c : cases) {
-        auto *field = new NumberField(u"Value"_qs, c.filter);
-        auto root = host(field);
-        const QString typed = QString::fromUtf16(c.typed);
-        SCOPED_TRACE(typed.toStdString());
-        ASSERT_TRUE(testing_ui::typeInto(root.get(), u"Value"_qs, typed));
-        EXPECT_EQ(field->text(), QString::fromUtf16(c.shown));
-        // A paste is filtered the same way.
-        field->edit()->clear();
-        field->edit()->insert(typed);
-        EXPECT_EQ(field->text(), QString::fromUtf16(c.shown));
-    }
-}
-
-TEST(Fields, NumberValuesReadCommaAsPointWhereAllowed)
-{
-    using F = NumberField::Filter;
-    const struct
-    {
-        F filter;
         const char16_t *text;
         std::optional<double> value;
     } cases[] = {
-        {F::Decimal, u"1,5", 1.5},        {F::Signed, u"-0,25", -0.25},   {F::DigitsAndPoint, u"1.5", 1.5},
-        {F::Decimal, u"", std::nullopt},  {F::Decimal, u"1.2.3", std::nullopt},
-        {F::Decimal, u",", std::nullopt}, {F::Scientific, u"2e3", 2000.0}, {F::Signed, u"-", std::nullopt},
+        {u"-3", -3.0}, {u"1e1", 10.0}, {u"12abc", std::nullopt}, {u"-2700", -2700.0},
+        {u"2-+3", std::nullopt}, {u"1 0-2,5+e.x", std::nullopt}, {u"+1,5", 1.5},
     };
     for (const auto &c : cases) {
-        NumberField field(c.filter);
+        auto *field = new NumberField(u"Value"_qs);
+        auto root = host(field);
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        ASSERT_TRUE(testing_ui::typeInto(root.get(), u"Value"_qs, text));
+        EXPECT_EQ(field->text(), text);
+        EXPECT_EQ(field->value(), c.value);
+        // Pasted over a text already there, the same.
+        field->edit()->setText(u"5"_qs);
+        field->edit()->selectAll();
+        field->edit()->insert(text);
+        EXPECT_EQ(field->text(), text);
+    }
+}
+
+TEST(Fields, NumberValuesReadCommaAsPoint)
+{
+    const struct
+    {
+        const char16_t *text;
+        std::optional<double> value;
+    } cases[] = {
+        {u"1,5", 1.5},        {u"-0,25", -0.25},  {u"1.5", 1.5},
+        {u"", std::nullopt},  {u"1.2.3", std::nullopt},
+        {u",", std::nullopt}, {u"2e3", 2000.0}, {u"-", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        NumberField field;
         field.setText(QString::fromUtf16(c.text));
         EXPECT_EQ(field.value(), c.value) << field.text().toStdString();
     }
@@ -166,7 +155,7 @@ TEST(Fields, NumberValuesReadCommaAsPointWhereAllowed)
 
 TEST(Fields, NumberAlignmentFollowsTheDirectionWhileTheTextStaysLeftToRight)
 {
-    auto *field = new NumberField(u"Value"_qs, NumberField::Filter::Signed);
+    auto *field = new NumberField(u"Value"_qs);
     auto root = host(field);
     field->setText(u"-5"_qs);
     EXPECT_TRUE(field->edit()->alignment() & Qt::AlignLeft);
@@ -186,7 +175,7 @@ TEST(Fields, NumberAlignmentFollowsTheDirectionWhileTheTextStaysLeftToRight)
 
 TEST(Fields, SuffixSitsAtTheTrailingEndWithoutCoveringText)
 {
-    auto *field = new NumberField(u"Pressure"_qs, NumberField::Filter::Decimal);
+    auto *field = new NumberField(u"Pressure"_qs);
     field->setSuffix(u"bar"_qs);
     auto root = host(field);
     const QLabel *suffix = field->edit()->findChild<QLabel *>();
@@ -207,7 +196,7 @@ TEST(Fields, ABuiltFieldWaitsForItsPlaceToBePolished)
 {
     auto *column = new QWidget;
     auto *rows = new QVBoxLayout(column);
-    auto *field = new NumberField(u"Pressure"_qs, NumberField::Filter::Decimal);
+    auto *field = new NumberField(u"Pressure"_qs);
     field->setSuffix(u"bar"_qs);
     field->setTrailingIcon(QPixmap(16, 16));
     rows->addWidget(field);
@@ -231,7 +220,7 @@ TEST(Fields, ABuiltFieldWaitsForItsPlaceToBePolished)
 // keeps its room. Wide again, it goes back inside.
 TEST(Fields, ALongSuffixStandsWholeBelowTheField)
 {
-    auto *field = new NumberField(u"SG"_qs, NumberField::Filter::Decimal);
+    auto *field = new NumberField(u"SG"_qs);
     const QString unit = u"无量纲相对比重分度号刻度 (水 = 1.0)"_qs;
     field->setSuffix(unit);
     auto root = host(field);
@@ -268,7 +257,7 @@ TEST(Fields, ALongSuffixStandsWholeBelowTheField)
 // wide enough, the field shows it inside again, in both directions.
 TEST(Fields, AHintTooLongForTheFieldStandsWholeBelowIt)
 {
-    auto *field = new NumberField(u"Output"_qs, NumberField::Filter::Decimal);
+    auto *field = new NumberField(u"Output"_qs);
     const QString hint = u"Bridge output in mV/V with the load applied: e.g. 1.00000"_qs;
     field->setSuffix(u"mV/V"_qs);
     field->setHint(hint);
@@ -339,7 +328,7 @@ TEST(Fields, ATrailingButtonIsATouchTargetTheTextKeepsClearOf)
 // widens the edit's minimum, the page font again narrows it back.
 TEST(Fields, NumberEditKeepsRoomForItsWidestValueInItsFont)
 {
-    auto *field = new NumberField(u"Flow"_qs, NumberField::Filter::Decimal);
+    auto *field = new NumberField(u"Flow"_qs);
     auto root = host(field);
     const int plain = field->edit()->minimumWidth();
     ASSERT_GT(plain, 0);
@@ -566,6 +555,49 @@ TEST(Fields, ADropDownReadFromASourceAsksOnlyForWhatItShows)
     EXPECT_EQ(choice->count(), 3);
     EXPECT_TRUE(choice->setCurrentData(u"c"_qs));
     EXPECT_EQ(choice->currentText(), u"C"_qs);
+}
+
+// In the open list every option's text starts at the same place, the current one too, in
+// either direction.
+TEST(Fields, TheCurrentOptionStandsInLineWithTheOthers)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        auto *choice = new DropDown(u"Rating"_qs);
+        for (const QString &text : {u"CL150"_qs, u"CL300"_qs, u"CL600"_qs, u"CL900"_qs})
+            choice->addItem(text, text);
+        choice->setCurrentIndex(2);
+        auto root = host(choice);
+        root->setLayoutDirection(direction);
+        root->resize(360, 200);
+        testing_ui::settle();
+        choice->combo()->showPopup();
+        testing_ui::settle();
+        QAbstractItemView *list = choice->combo()->view();
+        ASSERT_TRUE(list->isVisible());
+        // The list is drawn over the popup's own background: here over white.
+        const QImage drawn = list->viewport()->grab().toImage();
+        QImage shown(drawn.size(), QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        QPainter(&shown).drawImage(0, 0, drawn);
+        // The nearest ink to the text's side in each option's row.
+        QList<int> starts;
+        for (int row = 0; row < 4; ++row) {
+            const QRect r = list->visualRect(list->model()->index(row, 0)) & shown.rect();
+            const QColor fill = shown.pixelColor(direction == Qt::LeftToRight ? r.left() + 1 : r.right() - 1, r.center().y());
+            int start = -1;
+            for (int i = 0; i < r.width() && start < 0; ++i) {
+                const int x = direction == Qt::LeftToRight ? r.left() + i : r.right() - i;
+                for (int y = r.top(); y <= r.bottom() && start < 0; ++y)
+                    if (std::abs(shown.pixelColor(x, y).lightness() - fill.lightness()) > 80)
+                        start = i;
+            }
+            starts << start;
+        }
+        for (int row = 0; row < 4; ++row)
+            EXPECT_NEAR(starts[row], starts[0], 1) << "option " << row << ": " << starts[row] << " against " << starts[0];
+        choice->combo()->hidePopup();
+    }
 }
 
 TEST(Fields, TextAreaIsNamedByItsLabelAndAsHighAsItsLines)

@@ -1,5 +1,6 @@
 // How the kit's parts look: disabled parts in Material's disabled colours, titles that scale
 // down to the smallest type and then wrap, and widths under a part's own minimum found.
+#include "support/contrast.h"
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/controls/chip.h"
@@ -265,7 +266,7 @@ TEST(LayoutCheckMinimum, ADropDownAsWideAsItsChoicesFollowsTheirTexts)
     QWidget page;
     auto *row = new QHBoxLayout(&page);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *field = new ui::NumberField(u"Full scale"_qs, ui::NumberField::Filter::Decimal);
+    auto *field = new ui::NumberField(u"Full scale"_qs);
     field->setMinimumWidth(0);
     field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *direction = new ui::DropDown(u"Direction"_qs);
@@ -437,4 +438,43 @@ TEST(FocusRing, ShowsOnlyAfterAKeyPress)
     QTest::mouseClick(second, Qt::LeftButton);
     first->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(first->grab().toImage(), plain);
+}
+
+// A button's keyboard focus is a ring that stands out from what lies under it at least as a
+// mark must (3:1): on the fill of a filled or tonal button and on the page under an outlined or
+// text one. Counted over the pixels the ring changes, it must go round the button.
+TEST(FocusRing, ButtonsShowARingOfEnoughContrast)
+{
+    for (const char *variant : {"", "tonal", "outlined", "text"}) {
+        SCOPED_TRACE(variant);
+        QWidget page;
+        page.setObjectName(u"page"_qs);
+        auto *layout = new QVBoxLayout(&page);
+        auto *before = new QPushButton(u"Reset"_qs);
+        auto *button = new QPushButton(u"Save"_qs);
+        if (*variant)
+            button->setProperty("variant", QString::fromLatin1(variant));
+        layout->addWidget(before);
+        layout->addWidget(button);
+        layout->addStretch(1);
+        page.resize(360, 200);
+        page.show();
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        before->setFocus(Qt::MouseFocusReason);
+        testing_ui::settle();
+        const QImage plain = page.grab(button->geometry()).toImage();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(button->hasFocus());
+        testing_ui::settle();
+        const QImage focused = page.grab(button->geometry()).toImage();
+        ASSERT_EQ(plain.size(), focused.size());
+        int strong = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (testing_ui::contrast(plain.pixelColor(x, y), focused.pixelColor(x, y)) >= testing_ui::kLeastContrast)
+                    ++strong;
+        // At least one solid pixel all round the button's edge.
+        EXPECT_GE(strong, 2 * (plain.width() + plain.height()) - 8 * 20) << plain.width() << 'x' << plain.height();
+    }
 }

@@ -107,22 +107,20 @@ TEST(PageKit, PageSideLabelFollowsTheDirectionOfThePage)
 TEST(PageKit, NumberFieldOptions)
 {
     std::unique_ptr<ui::NumberField> any(ui::numberField(u"1,5"_qs));
-    EXPECT_EQ(any->filter(), ui::NumberField::Filter::None);
     EXPECT_EQ(any->text(), u"1,5"_qs);
     EXPECT_EQ(any->value(), 1.5);
     EXPECT_TRUE(any->suffix().isEmpty());
 
     std::unique_ptr<ui::NumberField> full(ui::numberField(
-        u"20"_qs, {.unit = u"°C"_qs, .hint = u"20"_qs, .filter = ui::NumberField::Filter::Integer, .width = 110}));
+        u"20"_qs, {.unit = u"°C"_qs, .hint = u"20"_qs, .width = 110}));
     EXPECT_EQ(full->suffix(), u"°C"_qs);
     EXPECT_EQ(full->hint(), u"20"_qs);
-    EXPECT_EQ(full->filter(), ui::NumberField::Filter::Integer);
     EXPECT_EQ(full->minimumWidth(), 110);
     EXPECT_EQ(full->maximumWidth(), 110);
-    // The filter drops what it does not allow as it is typed.
+    // What is typed stays as it came.
     full->edit()->clear();
     QTest::keyClicks(full->edit(), u"1a2.5"_qs);
-    EXPECT_EQ(full->text(), u"125"_qs);
+    EXPECT_EQ(full->text(), u"1a2.5"_qs);
 }
 
 TEST(PageKit, SeededTextFieldShowsItsTextFromTheStart)

@@ -45,8 +45,8 @@ class ValveStrokeCalibrationScreen::StrokeRow : public QWidget
 public:
     explicit StrokeRow(const std::function<void(StrokeRow *)> &onDelete)
         : m_number(ui::plainLabel())
-        , m_command(new ui::NumberField(ui::NumberField::Filter::None))
-        , m_stroke(new ui::NumberField(ui::NumberField::Filter::None))
+        , m_command(new ui::NumberField)
+        , m_stroke(new ui::NumberField)
         , m_delete(new ui::IconButton(ui::Icon::material(u"delete")))
     {
         auto *line = new QHBoxLayout(this);

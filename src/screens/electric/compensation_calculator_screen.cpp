@@ -238,7 +238,7 @@ QVBoxLayout *CompensationCalculatorScreen::addTab()
 
 ui::NumberField *CompensationCalculatorScreen::addField(QVBoxLayout *layout, const QString &text)
 {
-    auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+    auto *field = new ui::NumberField;
     field->setText(text);
     connect(field, &ui::TextField::textChanged, this, [this] { recompute(); });
     if (layout)

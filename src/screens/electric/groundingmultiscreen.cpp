@@ -110,6 +110,7 @@ GroundingMultiScreen::GroundingMultiScreen(QWidget *parent)
             return;
         m_soil = index;
         syncRhoWithSoil();
+        refreshCard();
     };
     connect(m_soilDrop, &ui::DropDown::currentIndexChanged, this, chooseSoil);
     connect(m_soilDrop, &ui::DropDown::activated, this, chooseSoil);
@@ -118,7 +119,6 @@ GroundingMultiScreen::GroundingMultiScreen(QWidget *parent)
     m_rhoHeading = section(body, m_rhoCtrl, m_rhoCtrl->edit());
     m_ueCtrl = ui::numberField(u"50"_qs, {.unit = u"V"_qs});
     m_ueHeading = section(body, m_ueCtrl, m_ueCtrl->edit());
-    connect(m_ueCtrl, &ui::TextField::textChanged, this, &GroundingMultiScreen::refreshCard);
 
     auto *advancedRow = new QHBoxLayout;
     advancedRow->setSpacing(12);
@@ -236,6 +236,8 @@ void GroundingMultiScreen::arrange()
     m_etaHeading->parentWidget()->setVisible(advanced);
     m_countLabel->setText(QString::number(m_count));
     m_typeDrop->setCurrentIndex(type);
+    // The card's safety voltage is the field's text as the page is redrawn, not as it is typed.
+    refreshCard();
 }
 
 void GroundingMultiScreen::syncRhoWithSoil()

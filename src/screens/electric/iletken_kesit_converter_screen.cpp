@@ -26,7 +26,7 @@ IletkenKesitConverterScreen::IletkenKesitConverterScreen(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 16, 12);
 
-    m_inputCtrl = new ui::NumberField(ui::NumberField::Filter::None);
+    m_inputCtrl = new ui::NumberField;
     m_inputCtrl->setText(u"2.5"_qs);
     connect(m_inputCtrl, &ui::TextField::returnPressed, this, &IletkenKesitConverterScreen::compute);
     m_unitDrop = new ui::DropDown;

@@ -98,7 +98,7 @@ MotorCalculatorsScreen::MotorCalculatorsScreen(QWidget *parent)
             content->addWidget(card.threePhase);
         }
         for (const FieldDef &def : card.defs) {
-            auto *field = new ui::NumberField(ui::NumberField::Filter::None);
+            auto *field = new ui::NumberField;
             field->setText(QString::fromUtf16(def.text));
             field->setSuffix(QString::fromUtf16(def.suffix));
             connect(field, &ui::TextField::textChanged, this, &MotorCalculatorsScreen::refresh);

@@ -52,7 +52,7 @@ ResistivityConductivityScreen::ResistivityConductivityScreen(QWidget *parent)
     QFont f = m_tempLabel->font();
     f.setPixelSize(16);
     m_tempLabel->setFont(f);
-    m_tempCtrl = new ui::NumberField(ui::NumberField::Filter::Scientific);
+    m_tempCtrl = new ui::NumberField;
     m_tempCtrl->setText(u"20"_qs);
     m_tempCtrl->setSuffix(u"°C"_qs);
     m_tempCtrl->setHint(u"°C"_qs);

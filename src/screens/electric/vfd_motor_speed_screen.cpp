@@ -15,6 +15,7 @@
 #include "ui/theme/theme.h"
 #include "ui/text/wrap_label.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -114,8 +115,13 @@ VfdMotorSpeedScreen::VfdMotorSpeedScreen(QWidget *parent)
     body->addWidget(noteCard);
     body->addStretch(1);
 
-    m_scroll = ui::centredScrollPage(this, column, 820);
-    setPage({m_appBar}, m_scroll);
+    // The scroll area stands in a frame of its own, so that wide windows keep empty space beside
+    // the area itself, its scroll bar included.
+    auto *frame = new QWidget;
+    m_frame = new QHBoxLayout(frame);
+    m_frame->setContentsMargins(0, 0, 0, 0);
+    m_frame->addWidget(ui::centredScrollPage(this, column, 820));
+    setPage({m_appBar}, frame);
     retranslate();
 }
 
@@ -124,7 +130,7 @@ void VfdMotorSpeedScreen::resizeEvent(QResizeEvent *event)
     ui::ToolScreen::resizeEvent(event);
     // Wide windows frame the page with empty space on both sides.
     const int side = event->size().width() > 900 ? 48 : 0;
-    m_scroll->setContentsMargins(side, 0, side, 0);
+    m_frame->setContentsMargins(side, 0, side, 0);
 }
 
 void VfdMotorSpeedScreen::retranslate()

@@ -4,7 +4,7 @@
 #include "ui/frame/tool_screen.h"
 
 class QLabel;
-class QScrollArea;
+class QHBoxLayout;
 
 namespace ui {
 class AppBar;
@@ -38,7 +38,7 @@ private:
     void refresh();
 
     ui::AppBar *m_appBar = nullptr;
-    QScrollArea *m_scroll = nullptr;
+    QHBoxLayout *m_frame = nullptr;
     QLabel *m_info = nullptr;
     QLabel *m_vfdTitle = nullptr;
     ui::NumberField *m_ratedFreqCtrl = nullptr;

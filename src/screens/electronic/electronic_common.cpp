@@ -67,6 +67,9 @@ QString fmt(double value, int decimals)
 {
     if (!std::isfinite(value))
         return u"-"_qs;
+    // A zero has no sign: 0 V × −7 Ah is 0.00 Wh, not -0.00.
+    if (value == 0)
+        value = 0;
     const double magnitude = std::fabs(value);
     if (magnitude >= 1000000 || (value != 0 && magnitude < 0.001))
         return exponential(value, decimals);

@@ -44,8 +44,8 @@ PvAirMassScreen::PvAirMassScreen(QWidget *parent)
     m_mode->setCurrentIndex(0);
     connect(m_mode, &ui::DropDown::currentIndexChanged, this, &PvAirMassScreen::retranslate);
     in->addWidget(m_mode);
-    m_angleCtrl = ui::numberField(u"45"_qs, {.filter = ui::NumberField::Filter::DecimalMinus});
-    m_altitudeCtrl = ui::numberField(u"0"_qs, {.filter = ui::NumberField::Filter::DecimalMinus});
+    m_angleCtrl = ui::numberField(u"45"_qs);
+    m_altitudeCtrl = ui::numberField(u"0"_qs);
     in->addWidget(m_angleCtrl);
     in->addWidget(m_altitudeCtrl);
     m_tip = ui::styledLabel({12, 0, pv::greyText()});

@@ -35,11 +35,10 @@ PvCellTemperatureScreen::PvCellTemperatureScreen(QWidget *parent)
 {
     ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
-    using Filter = ui::NumberField::Filter;
-    m_taCtrl = ui::numberField(kDefaults[0], {.filter = Filter::DecimalText});
-    m_gCtrl = ui::numberField(kDefaults[1], {.filter = Filter::DecimalText});
-    m_noctCtrl = ui::numberField(kDefaults[2], {.filter = Filter::DecimalText});
-    m_windCtrl = ui::numberField(kDefaults[3], {.filter = Filter::DecimalText});
+    m_taCtrl = ui::numberField(kDefaults[0]);
+    m_gCtrl = ui::numberField(kDefaults[1]);
+    m_noctCtrl = ui::numberField(kDefaults[2]);
+    m_windCtrl = ui::numberField(kDefaults[3]);
     for (ui::NumberField *f : {m_taCtrl, m_gCtrl, m_noctCtrl})
         in->addWidget(f);
     ui::SwitchRow wind = ui::switchRow(ui::styledLabel({0, 700}));

@@ -46,10 +46,10 @@ PvFillFactorScreen::PvFillFactorScreen(QWidget *parent)
 {
     ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
-    m_vocCtrl = ui::numberField(kDefaults[0], {.filter = ui::NumberField::Filter::DecimalText});
-    m_iscCtrl = ui::numberField(kDefaults[1], {.filter = ui::NumberField::Filter::DecimalText});
-    m_vmpCtrl = ui::numberField(kDefaults[2], {.filter = ui::NumberField::Filter::DecimalText});
-    m_impCtrl = ui::numberField(kDefaults[3], {.filter = ui::NumberField::Filter::DecimalText});
+    m_vocCtrl = ui::numberField(kDefaults[0]);
+    m_iscCtrl = ui::numberField(kDefaults[1]);
+    m_vmpCtrl = ui::numberField(kDefaults[2]);
+    m_impCtrl = ui::numberField(kDefaults[3]);
     in->addLayout(pv::widgetRow(m_vocCtrl, m_iscCtrl));
     in->addLayout(pv::widgetRow(m_vmpCtrl, m_impCtrl));
     in->addWidget(calculateResetRow(false));

@@ -46,7 +46,7 @@ PvTiltedIrradianceScreen::PvTiltedIrradianceScreen(QWidget *parent)
                            &AppLocalizations::pv_poa_infoBody)
 {
     const auto input = [this](Input &in, const Default &d) {
-        in.field = ui::numberField(QString::fromUtf16(d.text), {.filter = ui::NumberField::Filter::DecimalMinus});
+        in.field = ui::numberField(QString::fromUtf16(d.text));
         in.required = d.required;
         in.min = d.min;
         in.max = d.max;

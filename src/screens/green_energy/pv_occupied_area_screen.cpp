@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr ui::NumberField::Filter kFilter = ui::NumberField::Filter::DecimalText;
 
 // Fields side by side, equally wide.
 ui::FormGrid *fieldRow(std::initializer_list<QWidget *> cells)
@@ -48,14 +47,14 @@ PvOccupiedAreaScreen::PvOccupiedAreaScreen(QWidget *parent)
 
     ui::Card *inputs = ui::titledCard(m_inputsTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = inputs->contentLayout();
-    m_lenCtrl = ui::numberField(u"1.75"_qs, {.filter = kFilter});
-    m_widCtrl = ui::numberField(u"1.10"_qs, {.filter = kFilter});
-    m_tiltCtrl = ui::numberField(u"25"_qs, {.filter = kFilter});
-    m_perRowCtrl = ui::numberField(u"18"_qs, {.filter = kFilter});
-    m_rowsCtrl = ui::numberField(u"4"_qs, {.filter = kFilter});
-    m_gapCtrl = ui::numberField(u"0.02"_qs, {.filter = kFilter});
-    m_pitchCtrl = ui::numberField(u"2.50"_qs, {.filter = kFilter});
-    m_powerCtrl = ui::numberField(u"550"_qs, {.filter = kFilter});
+    m_lenCtrl = ui::numberField(u"1.75"_qs);
+    m_widCtrl = ui::numberField(u"1.10"_qs);
+    m_tiltCtrl = ui::numberField(u"25"_qs);
+    m_perRowCtrl = ui::numberField(u"18"_qs);
+    m_rowsCtrl = ui::numberField(u"4"_qs);
+    m_gapCtrl = ui::numberField(u"0.02"_qs);
+    m_pitchCtrl = ui::numberField(u"2.50"_qs);
+    m_powerCtrl = ui::numberField(u"550"_qs);
     in->addWidget(fieldRow({m_lenCtrl, m_widCtrl, m_tiltCtrl}));
     in->addWidget(fieldRow({m_perRowCtrl, m_rowsCtrl}));
     in->addWidget(fieldRow({m_gapCtrl, m_pitchCtrl}));

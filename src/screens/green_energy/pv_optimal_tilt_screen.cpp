@@ -67,7 +67,7 @@ PvOptimalTiltScreen::PvOptimalTiltScreen(QWidget *parent)
 {
     ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
-    m_latCtrl = ui::numberField(kLatitude, {.filter = ui::NumberField::Filter::DecimalMinus});
+    m_latCtrl = ui::numberField(kLatitude);
     in->addWidget(m_latCtrl);
     m_mode = new ui::DropDown;
     for (SeasonMode m : {SeasonMode::annual, SeasonMode::winter, SeasonMode::summer, SeasonMode::springFall})
@@ -79,7 +79,7 @@ PvOptimalTiltScreen::PvOptimalTiltScreen(QWidget *parent)
     m_roofFixed = roof.toggle;
     connect(m_roofFixed, &QAbstractButton::toggled, this, &PvOptimalTiltScreen::retranslate);
     in->addWidget(roof.row);
-    m_roofCtrl = ui::numberField(QString(), {.filter = ui::NumberField::Filter::DecimalMinus});
+    m_roofCtrl = ui::numberField(QString());
     in->addWidget(m_roofCtrl);
     m_tip = ui::styledLabel({12, 0, pv::greyText()});
     in->addWidget(m_tip);

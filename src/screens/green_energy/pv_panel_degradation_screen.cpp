@@ -46,9 +46,9 @@ PvPanelDegradationScreen::PvPanelDegradationScreen(QWidget *parent)
     loadDevicesWithPage(this);
     ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
-    m_p0Ctrl = ui::numberField(kDefaults[fP0], {.filter = ui::NumberField::Filter::DecimalText});
-    m_degCtrl = ui::numberField(kDefaults[fDeg], {.filter = ui::NumberField::Filter::DecimalText});
-    m_yearsCtrl = ui::numberField(kDefaults[fYears], {.filter = ui::NumberField::Filter::DecimalText});
+    m_p0Ctrl = ui::numberField(kDefaults[fP0]);
+    m_degCtrl = ui::numberField(kDefaults[fDeg]);
+    m_yearsCtrl = ui::numberField(kDefaults[fYears]);
     in->addWidget(m_p0Ctrl);
     in->addLayout(pv::widgetRow(m_degCtrl, m_yearsCtrl));
     m_modelDrop = new ui::DropDown;

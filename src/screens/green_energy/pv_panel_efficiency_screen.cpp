@@ -22,7 +22,6 @@
 #include <cmath>
 
 using pv_eff::DimUnit;
-using Filter = ui::NumberField::Filter;
 
 namespace {
 
@@ -35,23 +34,23 @@ PvPanelEfficiencyScreen::PvPanelEfficiencyScreen(QWidget *parent)
 {
     ui::Card *inputs = inputsCard();
     QVBoxLayout *in = inputs->contentLayout();
-    m_pmaxCtrl = ui::numberField(u"550"_qs, {.filter = Filter::Decimal});
-    m_gCtrl = ui::numberField(u"1000"_qs, {.filter = Filter::Decimal});
-    m_countCtrl = ui::numberField(u"1"_qs, {.filter = Filter::Integer});
+    m_pmaxCtrl = ui::numberField(u"550"_qs);
+    m_gCtrl = ui::numberField(u"1000"_qs);
+    m_countCtrl = ui::numberField(u"1"_qs);
     for (ui::NumberField *f : {m_pmaxCtrl, m_gCtrl, m_countCtrl})
         in->addWidget(f);
     ui::SwitchRow direct = ui::switchRow(ui::styledLabel({0, 700}));
     m_directTitle = direct.title;
     m_direct = direct.toggle;
     in->addWidget(direct.row);
-    m_areaCtrl = ui::numberField(QString(), {.filter = Filter::Decimal});
+    m_areaCtrl = ui::numberField(QString());
     in->addWidget(m_areaCtrl);
     m_dimensions = new QWidget;
     auto *dims = new QVBoxLayout(m_dimensions);
     dims->setContentsMargins(0, 0, 0, 0);
     dims->setSpacing(10);
-    m_widthCtrl = ui::numberField(u"1134"_qs, {.filter = Filter::Decimal});
-    m_heightCtrl = ui::numberField(u"2279"_qs, {.filter = Filter::Decimal});
+    m_widthCtrl = ui::numberField(u"1134"_qs);
+    m_heightCtrl = ui::numberField(u"2279"_qs);
     dims->addLayout(pv::widgetRow(m_widthCtrl, m_heightCtrl));
     m_unit = new ui::DropDown;
     for (const QString &t : kUnitTexts)

@@ -88,10 +88,9 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
 
     m_inputsTitle = ui::styledLabel({16, 700});
     body->addWidget(m_inputsTitle);
-    constexpr auto typed = ui::NumberField::Filter::DecimalText;
-    m_length = {ui::numberField(u"1.72"_qs, {.unit = u"m"_qs, .filter = typed}), requiredPositive};
-    m_tilt = {ui::numberField(u"25"_qs, {.unit = u"°"_qs, .filter = typed}), requiredPositive};
-    m_clearance = {ui::numberField(u"0.30"_qs, {.unit = u"m"_qs, .filter = typed}), requiredPositive};
+    m_length = {ui::numberField(u"1.72"_qs, {.unit = u"m"_qs}), requiredPositive};
+    m_tilt = {ui::numberField(u"25"_qs, {.unit = u"°"_qs}), requiredPositive};
+    m_clearance = {ui::numberField(u"0.30"_qs, {.unit = u"m"_qs}), requiredPositive};
     for (const Input *in : {&m_length, &m_tilt, &m_clearance})
         body->addWidget(in->field);
 
@@ -107,11 +106,11 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
     auto *site = new QVBoxLayout(m_site);
     site->setContentsMargins(0, 0, 0, 0);
     site->setSpacing(12);
-    m_lat = {ui::numberField(u"41.0082"_qs, {.unit = u"°"_qs, .filter = typed}),
+    m_lat = {ui::numberField(u"41.0082"_qs, {.unit = u"°"_qs}),
              inRange(-90, 90, &AppLocalizations::pv_common_rangeLat)};
-    m_lon = {ui::numberField(u"28.9784"_qs, {.unit = u"°"_qs, .filter = typed}),
+    m_lon = {ui::numberField(u"28.9784"_qs, {.unit = u"°"_qs}),
              inRange(-180, 180, &AppLocalizations::pv_common_rangeLon)};
-    m_tz = {ui::numberField(u"3"_qs, {.filter = typed}), inRange(-12, 14, &AppLocalizations::pv_common_rangeTz)};
+    m_tz = {ui::numberField(u"3"_qs), inRange(-12, 14, &AppLocalizations::pv_common_rangeTz)};
     for (const Input *in : {&m_lat, &m_lon, &m_tz})
         site->addWidget(in->field);
     m_dateTimeButton = ui::iconButton(u"calendar_today", ui::ButtonVariant::Outlined);
@@ -120,7 +119,7 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
     m_tip = ui::styledLabel({12, 0, pv::greyText()});
     site->addWidget(m_tip);
     body->addWidget(m_site);
-    m_altitude = {ui::numberField(u"20"_qs, {.unit = u"°"_qs, .filter = typed}), altitudeInRange};
+    m_altitude = {ui::numberField(u"20"_qs, {.unit = u"°"_qs}), altitudeInRange};
     body->addWidget(m_altitude.field);
 
     m_calcButton = ui::iconButton(u"calculate");

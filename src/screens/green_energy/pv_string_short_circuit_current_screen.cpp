@@ -38,11 +38,11 @@ PvStringShortCircuitCurrentScreen::PvStringShortCircuitCurrentScreen(QWidget *pa
 
     ui::Card *inputs = ui::titledCard(m_inputsTitle = ui::styledLabel({16, 900}), pv::flatLook(14, 12, 10));
     QVBoxLayout *in = inputs->contentLayout();
-    m_iscStcCtrl = ui::numberField(u"14.0"_qs, {.filter = ui::NumberField::Filter::DecimalText});
-    m_parallelCtrl = ui::numberField(u"6"_qs, {.filter = ui::NumberField::Filter::DecimalText});
-    m_gCtrl = ui::numberField(u"1000"_qs, {.filter = ui::NumberField::Filter::DecimalText});
-    m_tcellCtrl = ui::numberField(u"45"_qs, {.filter = ui::NumberField::Filter::DecimalText});
-    m_alphaCtrl = ui::numberField(u"0.05"_qs, {.filter = ui::NumberField::Filter::DecimalText});
+    m_iscStcCtrl = ui::numberField(u"14.0"_qs);
+    m_parallelCtrl = ui::numberField(u"6"_qs);
+    m_gCtrl = ui::numberField(u"1000"_qs);
+    m_tcellCtrl = ui::numberField(u"45"_qs);
+    m_alphaCtrl = ui::numberField(u"0.05"_qs);
     m_sfDrop = new ui::DropDown;
     for (int i = 0; i < 3; ++i)
         m_sfDrop->addItem(QString(), i);

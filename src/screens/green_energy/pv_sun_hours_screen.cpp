@@ -23,7 +23,6 @@
 #include <cmath>
 
 using L = AppLocalizations;
-using Filter = ui::NumberField::Filter;
 
 namespace {
 
@@ -48,9 +47,9 @@ PvSunHoursScreen::PvSunHoursScreen(QWidget *parent)
     m_mode->setCurrentIndex(0);
     connect(m_mode, &ui::SegmentedButton::currentIndexChanged, this, &PvSunHoursScreen::refresh);
     in->addWidget(m_mode);
-    m_annualCtrl = ui::numberField(kDefaults[fAnnual], {.filter = Filter::Decimal});
-    m_dailyCtrl = ui::numberField(kDefaults[fDaily], {.filter = Filter::Decimal});
-    m_daysCtrl = ui::numberField(kDefaults[fDays], {.filter = Filter::Integer});
+    m_annualCtrl = ui::numberField(kDefaults[fAnnual]);
+    m_dailyCtrl = ui::numberField(kDefaults[fDaily]);
+    m_daysCtrl = ui::numberField(kDefaults[fDays]);
     for (ui::NumberField *f : {m_annualCtrl, m_dailyCtrl, m_daysCtrl})
         in->addWidget(f);
     ui::SwitchRow energy = ui::switchRow(ui::styledLabel({0, 700}), ui::styledLabel({13, 0, pv::greyText()}));
@@ -60,8 +59,8 @@ PvSunHoursScreen::PvSunHoursScreen(QWidget *parent)
     m_energy->setChecked(true);
     connect(m_energy, &QAbstractButton::toggled, this, &PvSunHoursScreen::refresh);
     in->addWidget(energy.row);
-    m_pdcCtrl = ui::numberField(kDefaults[fPdc], {.filter = Filter::Decimal});
-    m_prCtrl = ui::numberField(kDefaults[fPr], {.filter = Filter::Decimal});
+    m_pdcCtrl = ui::numberField(kDefaults[fPdc]);
+    m_prCtrl = ui::numberField(kDefaults[fPr]);
     m_systemRow = new QWidget;
     m_systemRow->setLayout(pv::widgetRow(m_pdcCtrl, m_prCtrl));
     in->addWidget(m_systemRow);

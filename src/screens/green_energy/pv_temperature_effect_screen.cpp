@@ -62,7 +62,7 @@ PvTemperatureEffectScreen::PvTemperatureEffectScreen(QWidget *parent)
     QVBoxLayout *in = inputs->contentLayout();
     QList<ui::NumberField *> made;
     for (const QString &text : kDefaults)
-        made << ui::numberField(text, {.filter = ui::NumberField::Filter::DecimalText});
+        made << ui::numberField(text);
     m_tcellCtrl = made[fTcell];
     m_pmaxCtrl = made[fPmax];
     m_vocCtrl = made[fVoc];

@@ -31,8 +31,8 @@ PvYearlyDaylightHoursScreen::PvYearlyDaylightHoursScreen(QWidget *parent)
 {
     ui::Card *inputs = inputsCard(900);
     QVBoxLayout *in = inputs->contentLayout();
-    m_latCtrl = ui::numberField(kLatDefault, {.filter = ui::NumberField::Filter::DecimalText});
-    m_doyCtrl = ui::numberField(kDoyDefault, {.filter = ui::NumberField::Filter::DecimalText});
+    m_latCtrl = ui::numberField(kLatDefault);
+    m_doyCtrl = ui::numberField(kDoyDefault);
     in->addWidget(m_latCtrl);
     in->addWidget(m_doyCtrl);
     in->addWidget(calculateResetRow(false));

@@ -41,7 +41,7 @@ AddressConverterScreen::AddressConverterScreen(QWidget *parent)
     connect(m_protocolDropDown, &ui::DropDown::currentIndexChanged, this, &AddressConverterScreen::selectProtocol);
     body->addWidget(m_protocolDropDown);
 
-    m_addressCtrl = new ui::NumberField(ui::NumberField::Filter::None);
+    m_addressCtrl = new ui::NumberField;
     connect(m_addressCtrl, &ui::TextField::returnPressed, this, &AddressConverterScreen::calculate);
     body->addWidget(m_addressCtrl);
 

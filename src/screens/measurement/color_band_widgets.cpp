@@ -180,7 +180,7 @@ void ModeChips::showColorsToValue(bool colorsToValue)
 ValueInput::ValueInput(const std::vector<Unit> &units, const QString &unit, const QString &hint, QObject *context,
                        const std::function<void()> &onChange)
     : m_box(new QWidget)
-    , m_field(new ui::NumberField(ui::NumberField::Filter::None))
+    , m_field(new ui::NumberField)
     , m_unitDropDown(new ui::DropDown)
 {
     auto *row = new QHBoxLayout(m_box);

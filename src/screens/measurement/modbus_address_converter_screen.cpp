@@ -48,7 +48,7 @@ ModbusAddressConverterScreen::ModbusAddressConverterScreen(QWidget *parent)
     body->setSpacing(12);
 
     m_slaveHeading = ui::textLabel(ui::TextRole::TitleMedium);
-    m_slaveCtrl = new ui::NumberField(ui::NumberField::Filter::None);
+    m_slaveCtrl = new ui::NumberField;
     m_slaveButton = new QPushButton;
     m_slaveLabel = ui::resultLabel();
     ui::setTextRole(m_slaveLabel, ui::TextRole::BodyMedium);
@@ -64,7 +64,7 @@ ModbusAddressConverterScreen::ModbusAddressConverterScreen(QWidget *parent)
     body->addWidget(ui::divider());
 
     m_registerHeading = ui::textLabel(ui::TextRole::TitleMedium);
-    m_registerCtrl = new ui::NumberField(ui::NumberField::Filter::None);
+    m_registerCtrl = new ui::NumberField;
     m_registerButton = new QPushButton;
     m_registerLabel = ui::resultLabel();
     ui::setTextRole(m_registerLabel, ui::TextRole::BodyMedium);

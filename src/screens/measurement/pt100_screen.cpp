@@ -69,7 +69,7 @@ Pt100UI::Pt100UI(QWidget *parent)
     body->addWidget(m_modeDropDown);
     body->addSpacing(16);
 
-    m_inputController = new ui::NumberField(ui::NumberField::Filter::None);
+    m_inputController = new ui::NumberField;
     m_inputController->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_inputController->setTrailingIcon(glyphPixmap(kInputGlyph, 24, theme::colors().onSurfaceVariant));
     connect(m_inputController, &ui::TextField::returnPressed, this, &Pt100UI::calculate);

@@ -168,7 +168,7 @@ ThermocoupleConverterScreen::ThermocoupleConverterScreen(QWidget *parent)
     body->addWidget(m_tabBar);
     body->addSpacing(20);
 
-    m_inputController = new ui::NumberField(ui::NumberField::Filter::None);
+    m_inputController = new ui::NumberField;
     m_inputController->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(m_inputController, &ui::TextField::returnPressed, this, &ThermocoupleConverterScreen::convert);
     body->addWidget(m_inputController);

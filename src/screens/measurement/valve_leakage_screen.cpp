@@ -449,10 +449,10 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
     m_classDrop = new ui::DropDown;
     for (const Option &o : leakClasses())
         m_classDrop->addItem(o.label, o.code);
-    m_cvCtrl = ui::numberField({}, {.filter = ui::NumberField::Filter::DigitsAndPoint});
-    m_sizeCtrl = ui::numberField({}, {.filter = ui::NumberField::Filter::DigitsAndPoint});
-    m_seatCtrl = ui::numberField({}, {.filter = ui::NumberField::Filter::DigitsAndPoint});
-    m_pressureCtrl = ui::numberField({}, {.filter = ui::NumberField::Filter::DigitsAndPoint});
+    m_cvCtrl = ui::numberField({});
+    m_sizeCtrl = ui::numberField({});
+    m_seatCtrl = ui::numberField({});
+    m_pressureCtrl = ui::numberField({});
     ui::FormGrid *calcGrid = formGrid();
     for (QWidget *w : std::initializer_list<QWidget *>{m_standardDrop, m_classDrop, m_cvCtrl, m_sizeCtrl, m_seatCtrl,
                                                        m_pressureCtrl})
@@ -493,7 +493,7 @@ ValveLeakageScreen::ValveLeakageScreen(QWidget *parent) : ui::ToolScreen(parent)
 
     // Measurement and evaluation.
     ui::Card *measure = ui::titledCard(m_measureTitle, outlined);
-    m_measuredValueCtrl = ui::numberField({}, {.filter = ui::NumberField::Filter::DigitsAndPoint});
+    m_measuredValueCtrl = ui::numberField({});
     m_criterionDrop = new ui::DropDown;
     m_criterionDrop->addItem(QString(), kCriterionRounded);
     m_criterionDrop->addItem(QString(), kCriterionExact);

@@ -114,6 +114,7 @@ private:
         m_grid->setTextPixelSize(compact ? theme::metrics::smallestTextSize : 13);
         m_grid->setColumnSpacing(compact ? 10 : 20);
         m_grid->setRowSpacing(compact ? 18 : 24);
+        m_grid->setHeaderRowHeight(compact ? 36 : 48);
     }
 
     const torque::TorqueTable &m_table;

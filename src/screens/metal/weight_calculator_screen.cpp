@@ -121,7 +121,7 @@ WeightCalculatorScreen::WeightCalculatorScreen(QWidget *parent)
     for (int i = 0; i < int(materials().size()); ++i)
         m_materialDrop->addItem(QString(), i);
     m_materialDrop->setCurrentIndex(0);
-    m_densityCtrl = new ui::NumberField(ui::NumberField::Filter::Decimal);
+    m_densityCtrl = new ui::NumberField;
     m_densityCtrl->setText(u"7850"_qs);
     material->contentLayout()->addWidget(m_materialDrop);
     material->contentLayout()->addWidget(m_densityCtrl);
@@ -240,7 +240,7 @@ void WeightCalculatorScreen::syncControllersToSelectedShape()
     for (const InputFieldDef &in : m_selectedShape->inputs) {
         ui::NumberField *f = field(in.key);
         if (!f) {
-            f = new ui::NumberField(ui::NumberField::Filter::Decimal);
+            f = new ui::NumberField;
             connect(f, &ui::TextField::textChanged, this, &WeightCalculatorScreen::recalc);
             m_controllers[in.key] = f;
         }

@@ -58,7 +58,7 @@ QWidget *WeldingFillerGuideScreen::buildMachineTab(QWidget *parent)
     auto *fields = new ui::FormGrid(kSideBySideFrom, kSideBySideFrom);
     for (auto [ctrl, text] : {std::pair{&m_ratedAmpCtrl, u"200"_qs}, std::pair{&m_ratedDutyCtrl, u"35"_qs},
                               std::pair{&m_desiredAmpCtrl, u"160"_qs}}) {
-        *ctrl = new ui::NumberField(ui::NumberField::Filter::None);
+        *ctrl = new ui::NumberField;
         (*ctrl)->setText(text);
         connect(*ctrl, &ui::TextField::textChanged, this, [this] { refreshMachine(); });
         fields->addCell(*ctrl);

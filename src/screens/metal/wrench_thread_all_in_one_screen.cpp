@@ -222,7 +222,7 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     auto *length = ui::card(kCard);
     m_lengthCard = length;
     m_inchCtrl = new ui::TextField;
-    m_mmCtrl = new ui::NumberField(ui::NumberField::Filter::Signed);
+    m_mmCtrl = new ui::NumberField;
     length->contentLayout()->addLayout(ui::sideBySide(m_inchCtrl, m_mmCtrl, 8));
     auto *precisionRow = new QHBoxLayout;
     m_precisionLabel = ui::plainLabel();

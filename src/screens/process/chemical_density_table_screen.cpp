@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTimer>
@@ -91,6 +92,23 @@ private:
         const int room = qMax(1, labelRect(logical).width());
         const int lines = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap | Qt::AlignCenter, text).height();
         return oneLine + qMax(0, lines - metrics.height());
+    }
+};
+
+// The table fills the rest of the page, but never less than its headings and a few rows: on a
+// window too low for that the page scrolls instead of squeezing the controls above.
+class DensityTable : public QTableView
+{
+public:
+    static constexpr int kLeastRows = 4;
+
+    using QTableView::QTableView;
+
+    QSize minimumSizeHint() const override
+    {
+        const int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height()
+                           + kLeastRows * verticalHeader()->defaultSectionSize();
+        return {QTableView::minimumSizeHint().width(), height};
     }
 };
 
@@ -213,7 +231,7 @@ ChemicalDensityTableScreen::ChemicalDensityTableScreen(QWidget *parent)
     // The table fills the rest of the page.
     m_model = new DensityRowsModel(this);
     m_model->setRows(&m_rows);
-    m_table = new QTableView;
+    m_table = new DensityTable;
     m_header = new WrappingHeader(m_table);
     m_table->setHorizontalHeader(m_header);
     m_table->setModel(m_model);
@@ -228,7 +246,7 @@ ChemicalDensityTableScreen::ChemicalDensityTableScreen(QWidget *parent)
     m_table->setTabKeyNavigation(false);
     body->addWidget(m_table, 1);
 
-    setPage({m_appBar}, page);
+    setPage({m_appBar}, ui::scrollPage(this, page));
     retranslate();
     // The water table follows right after the first frame.
     QTimer::singleShot(0, this, [this] {

@@ -92,14 +92,14 @@ QAbstractButton *calculateActionFor(QWidget *field)
     return followingAction(field, nearest, screen);
 }
 
-// Drops every character the filter does not allow, so that typing and pasting behave alike, and
-// cuts a text longer than the field takes (from the end of what came in last, before the cursor).
-class FilterValidator : public QValidator
+// Cuts a text longer than the field takes (from the end of what came in last, before the
+// cursor) and says so; every other character typed or pasted is kept as it came, so that a field
+// never turns one number into another ("-3" into "3", "1e1" into "11"): the tool reads the text.
+class LengthValidator : public QValidator
 {
 public:
-    FilterValidator(NumberField::Filter filter, int limit, QWidget *field)
+    LengthValidator(int limit, QWidget *field)
         : QValidator(field)
-        , m_filter(filter)
         , m_limit(limit)
         , m_field(field)
     {
@@ -110,24 +110,6 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        if (m_filter != NumberField::Filter::None) {
-            QString out;
-            out.reserve(input.size());
-            int newPos = pos;
-            // Whether out holds an exponent already: kept as it grows, not searched for again.
-            bool exponent = false;
-            for (int i = 0; i < input.size(); ++i) {
-                const QChar c = input.at(i);
-                if (allowed(c, out, exponent)) {
-                    exponent = exponent || c == u'e' || c == u'E';
-                    out.append(c);
-                } else if (i < pos) {
-                    --newPos;
-                }
-            }
-            input = out;
-            pos = qBound(0, newPos, int(out.size()));
-        }
         if (input.size() > m_limit) {
             const int excess = int(input.size()) - m_limit;
             int from = std::max(0, pos - excess);
@@ -149,48 +131,13 @@ public:
     }
 
 private:
-    bool allowed(QChar c, const QString &before, bool hasExponent) const
-    {
-        using F = NumberField::Filter;
-        const bool digit = c >= u'0' && c <= u'9';
-        const bool sign = c == u'-' || c == u'+';
-        switch (m_filter) {
-        case F::DigitsAndPoint:
-            return digit || c == u'.';
-        case F::Decimal:
-            return digit || c == u'.' || c == u',';
-        case F::Signed:
-            return digit || c == u'.' || c == u',' || (sign && before.isEmpty());
-        case F::Integer:
-            return digit;
-        case F::SignedInteger:
-            return digit || (sign && before.isEmpty());
-        case F::Scientific: {
-            const QChar last = before.isEmpty() ? QChar() : before.back();
-            if (c == u'e' || c == u'E')
-                return !hasExponent && !before.isEmpty();
-            if (sign)
-                return before.isEmpty() || last == u'e' || last == u'E';
-            return digit || c == u'.' || c == u',';
-        }
-        case F::DecimalText:
-            return digit || c == u'.' || c == u',' || c == u'-' || c == u' ';
-        case F::DecimalMinus:
-            return digit || c == u'.' || c == u',' || c == u'-';
-        case F::None:
-            return true;
-        }
-        return true;
-    }
-
-    NumberField::Filter m_filter;
     int m_limit;
     QWidget *m_field;
 };
 
-FilterValidator *validatorOf(const TextField *field)
+LengthValidator *validatorOf(const TextField *field)
 {
-    return const_cast<FilterValidator *>(dynamic_cast<const FilterValidator *>(field->edit()->validator()));
+    return const_cast<LengthValidator *>(dynamic_cast<const LengthValidator *>(field->edit()->validator()));
 }
 
 } // namespace
@@ -205,7 +152,7 @@ void showTextCut(QWidget *where, int length)
 
 void setMaxLength(TextField *field, int length)
 {
-    if (FilterValidator *validator = validatorOf(field)) {
+    if (LengthValidator *validator = validatorOf(field)) {
         validator->setLimit(std::max(1, length));
         // A text already longer is cut now.
         if (field->text().size() > validator->limit())
@@ -215,7 +162,7 @@ void setMaxLength(TextField *field, int length)
 
 int maxLength(const TextField *field)
 {
-    const FilterValidator *validator = validatorOf(field);
+    const LengthValidator *validator = validatorOf(field);
     return validator ? validator->limit() : field->edit()->maxLength();
 }
 
@@ -237,7 +184,7 @@ TextField::TextField(const QString &label, QWidget *parent)
     alignToPageSide(m_label);
     m_edit->setObjectName(u"fieldEdit"_qs);
     m_edit->installEventFilter(this);
-    m_edit->setValidator(new FilterValidator(NumberField::Filter::None, kTextLength, this));
+    m_edit->setValidator(new LengthValidator(kTextLength, this));
     m_support = fieldSupportLabel(this);
 
     layout->addWidget(m_label);
@@ -677,34 +624,20 @@ void TextField::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-NumberField::NumberField(Filter filter, QWidget *parent)
-    : NumberField(QString(), filter, parent)
+NumberField::NumberField(QWidget *parent)
+    : NumberField(QString(), parent)
 {
 }
 
-NumberField::NumberField(const QString &label, Filter filter, QWidget *parent)
+NumberField::NumberField(const QString &label, QWidget *parent)
     : TextField(label, parent)
-    , m_filter(filter)
 {
     setObjectName(u"numberField"_qs);
     // Numbers read left to right in every language; "-5" must not turn into "5-".
     edit()->setLayoutDirection(Qt::LeftToRight);
     edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     setMaxLength(this, kNumberLength);
-    setFilter(filter);
     applyAlignment();
-}
-
-void NumberField::setFilter(Filter filter)
-{
-    m_filter = filter;
-    const QValidator *old = edit()->validator();
-    const FilterValidator *had = validatorOf(this);
-    edit()->setValidator(new FilterValidator(filter, had ? had->limit() : kNumberLength, this));
-    delete old;
-    // Drop what the new filter does not allow.
-    if (!edit()->text().isEmpty())
-        edit()->setText(edit()->text());
 }
 
 void NumberField::setNumberAlignment(Qt::Alignment alignment)
@@ -728,7 +661,7 @@ void NumberField::layoutDirectionChanged()
 
 std::optional<double> NumberField::value() const
 {
-    return parse(text(), m_filter != Filter::DigitsAndPoint);
+    return parse(text());
 }
 
 std::optional<double> NumberField::parse(const QString &text, bool commaIsPoint)
@@ -747,7 +680,7 @@ std::optional<double> NumberField::parse(const QString &text, bool commaIsPoint)
 
 NumberField *numberField(const QString &text, const FieldOptions &options)
 {
-    auto *field = new NumberField(options.filter);
+    auto *field = new NumberField;
     field->setText(text);
     if (!options.unit.isEmpty())
         field->setSuffix(options.unit);

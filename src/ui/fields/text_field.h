@@ -134,38 +134,23 @@ private:
     QString m_error;
 };
 
-// A text field for numbers: a filter decides which characters may be typed or pasted (others
-// are dropped), the text is always laid out left to right, and its alignment follows the page's
-// direction again whenever that changes.
+// A text field for numbers: it keeps every character typed or pasted as it came, up to its
+// length (the tool reads the text and says what it cannot read), the text is always laid out
+// left to right, and its alignment follows the page's direction again whenever that changes.
 class NumberField : public TextField
 {
     Q_OBJECT
 
 public:
-    enum class Filter {
-        DigitsAndPoint, // 0-9 and "." only
-        Decimal,        // 0-9, "." and ","
-        Signed,         // as Decimal, with one leading "-" or "+"
-        Integer,        // 0-9
-        SignedInteger,  // 0-9 with one leading "-" or "+"
-        Scientific,     // as Signed, with an exponent ("1.5e-3")
-        DecimalText,    // 0-9, ".", ",", "-" and the space, anywhere
-        DecimalMinus,   // 0-9, ".", "," and "-" anywhere
-        None,
-    };
-
-    explicit NumberField(Filter filter = Filter::Decimal, QWidget *parent = nullptr);
-    NumberField(const QString &label, Filter filter, QWidget *parent = nullptr);
-
-    void setFilter(Filter filter);
-    Filter filter() const { return m_filter; }
+    explicit NumberField(QWidget *parent = nullptr);
+    explicit NumberField(const QString &label, QWidget *parent = nullptr);
 
     // Alignment relative to the reading direction: Qt::AlignLeading, Qt::AlignTrailing or
     // Qt::AlignHCenter.
     void setNumberAlignment(Qt::Alignment alignment);
 
-    // The trimmed text as a number, a comma read as the decimal point (except under
-    // DigitsAndPoint, which reads the text as typed); nullopt when empty or unreadable.
+    // The trimmed text as a number, a comma read as the decimal point; nullopt when empty or
+    // unreadable.
     std::optional<double> value() const;
     double valueOr(double fallback) const { return value().value_or(fallback); }
 
@@ -177,18 +162,15 @@ protected:
 private:
     void applyAlignment();
 
-    Filter m_filter;
     Qt::Alignment m_alignment = Qt::AlignLeading;
 };
 
 // What a number field holds besides its start text: the unit inside its trailing end, the hint
-// inside while it is empty, the filter of what may be typed (None: any text, which the tool reads
-// itself) and a fixed width (0: the width its layout gives it).
+// inside while it is empty and a fixed width (0: the width its layout gives it).
 struct FieldOptions
 {
     QString unit{};
     QString hint{};
-    NumberField::Filter filter = NumberField::Filter::None;
     int width = 0;
 };
 NumberField *numberField(const QString &text = {}, const FieldOptions &options = {});

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QStyle>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace ui {
 
@@ -15,6 +17,27 @@ namespace {
 constexpr int kEdgeInset = 8;
 // Room above and below the text of a cell; rows touch, so a row's band has no gaps.
 constexpr int kCellPaddingMin = 2;
+
+// The height of a label's lines as they are drawn, each as tall as the faces that draw it (a
+// script's fallback face may be taller than the label's own).
+int drawnTextHeight(const QLabel *label)
+{
+    QString text = label->text();
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        // Lines end only where the text breaks them: any width lays them out.
+        line.setLineWidth(1 << 20);
+        height += line.height();
+    }
+    layout.endLayout();
+    return qCeil(height);
+}
 
 } // namespace
 
@@ -70,6 +93,13 @@ void DataTable::setRowSpacing(int spacing)
 {
     m_rowSpacing = spacing;
     rebuild();
+}
+
+void DataTable::setHeaderRowHeight(int height)
+{
+    m_headerHeight = height;
+    realign();
+    fitHeight();
 }
 
 void DataTable::setAlternateRowColor(const QColor &color)
@@ -128,14 +158,24 @@ QLabel *DataTable::makeCell(const QString &text, bool bold, int column) const
     f.setPixelSize(m_pixelSize);
     f.setBold(bold);
     label->setFont(f);
-    alignCell(label, column, Qt::AlignVCenter);
+    alignCell(label, column, false);
     return label;
 }
 
-void DataTable::alignCell(QLabel *label, int column, Qt::Alignment vertical) const
+void DataTable::alignCell(QLabel *label, int column, bool header) const
 {
     // The first and the last column keep their text off the table's edges (and its bands' ends).
-    const int pad = qMax(kCellPaddingMin, m_rowSpacing / 2);
+    // A header row of a set height takes it (more where its text needs more).
+    const bool setHeight = header && m_headerHeight > 0;
+    const int pad = setHeight ? kCellPaddingMin : qMax(kCellPaddingMin, m_rowSpacing / 2);
+    if (setHeight) {
+        // Its font settles once the label is in the page: measured again on every change.
+        label->installEventFilter(const_cast<DataTable *>(this));
+        fitHeader(label);
+    } else {
+        label->setMinimumHeight(0);
+    }
+    const Qt::Alignment vertical = header ? Qt::AlignBottom : Qt::AlignVCenter;
     const int leading = column == 0 ? kEdgeInset : 0;
     const int trailing = column == columnCount() - 1 ? kEdgeInset : 0;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
@@ -146,10 +186,23 @@ void DataTable::alignCell(QLabel *label, int column, Qt::Alignment vertical) con
 void DataTable::realign()
 {
     for (int c = 0; c < m_headerLabels.size(); ++c)
-        alignCell(m_headerLabels[c], c, Qt::AlignBottom);
+        alignCell(m_headerLabels[c], c, true);
     for (const QList<QLabel *> &row : m_cellLabels)
         for (int c = 0; c < row.size(); ++c)
-            alignCell(row[c], c, Qt::AlignVCenter);
+            alignCell(row[c], c, false);
+}
+
+void DataTable::fitHeader(QLabel *label) const
+{
+    label->setMinimumHeight(qMax(m_headerHeight, drawnTextHeight(label) + 2 * kCellPaddingMin));
+}
+
+bool DataTable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && m_headerHeight > 0)
+        if (auto *label = qobject_cast<QLabel *>(watched); label && m_headerLabels.contains(label))
+            fitHeader(label);
+    return SidewaysScroll::eventFilter(watched, event);
 }
 
 void DataTable::changeEvent(QEvent *event)
@@ -186,7 +239,7 @@ void DataTable::rebuild()
         addBand(0, m_headerColor);
     for (int c = 0; c < columns; ++c) {
         QLabel *l = makeCell(m_header[c], true, c);
-        alignCell(l, c, Qt::AlignBottom);
+        alignCell(l, c, true);
         m_grid->addWidget(l, 0, c);
         m_headerLabels.append(l);
     }

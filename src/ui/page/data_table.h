@@ -32,6 +32,9 @@ public:
     void setTextPixelSize(int pixelSize);
     void setColumnSpacing(int spacing);
     void setRowSpacing(int spacing);
+    // The header row's height (0: its text and the row spacing); a header whose text needs more
+    // takes more.
+    void setHeaderRowHeight(int height);
     // A tinted band behind every second body row (the second, fourth...); invalid: none.
     void setAlternateRowColor(const QColor &color);
     // A tinted band behind the header row; invalid: none.
@@ -48,12 +51,15 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rebuild();
     // Leading and trailing resolved against the table's direction: a label resolves them against
     // its own text, so a cell of digits would stand at the other side in right-to-left.
-    void alignCell(QLabel *label, int column, Qt::Alignment vertical) const;
+    void alignCell(QLabel *label, int column, bool header) const;
+    // A header label of a set row height: that height, or its text's where that needs more.
+    void fitHeader(QLabel *label) const;
     void realign();
     QLabel *makeCell(const QString &text, bool bold, int column) const;
     Qt::Alignment alignment(int column) const;
@@ -71,6 +77,7 @@ private:
     int m_pixelSize = 13;
     int m_columnSpacing = 16;
     int m_rowSpacing = 6;
+    int m_headerHeight = 0;
 };
 
 } // namespace ui

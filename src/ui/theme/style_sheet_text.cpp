@@ -104,7 +104,7 @@ QComboBox QAbstractItemView {
     background-color: transparent; color: @onSurface; border: none; outline: 0;
     padding: 4px 0px; selection-background-color: @secondaryContainer; selection-color: @onSecondaryContainer;
 }
-QComboBox QAbstractItemView::item { min-height: 40px; padding: 0px 12px; }
+QComboBox QAbstractItemView::item { min-height: 40px; padding: 0px 12px; background-color: transparent; }
 QComboBox[boldChoices="true"], QComboBox QAbstractItemView[boldChoices="true"] { font-weight: bold; }
 
 QPushButton {

@@ -310,10 +310,20 @@ public:
     }
 
     // The base style draws a disabled check box or radio button as an enabled one; disabled, its
-    // outline and mark take the disabled content colour.
+    // outline and mark take the disabled content colour. A button's keyboard focus is a ring of
+    // its text colour, which stands out from the button's fill (or the page under a transparent
+    // one) as its text does, instead of the base style's faint rectangle.
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
+        if (element == PE_FrameFocusRect) {
+            if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
+                // Only once the keyboard has moved the focus, as the base style does.
+                if (option->state & State_KeyboardFocusChange)
+                    drawButtonFocus(button, option, painter);
+                return;
+            }
+        }
         if ((element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
             || (option->state & State_Enabled)) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -352,6 +362,21 @@ public:
                 painter->drawPolyline(mark, 3);
             }
         }
+        painter->restore();
+    }
+
+    // A 2 px ring 3 px inside the button's edge, following its corners.
+    static void drawButtonFocus(const QPushButton *button, const QStyleOption *option, QPainter *painter)
+    {
+        const QRectF edge = QRectF(button->rect()).adjusted(3, 3, -3, -3);
+        const QString variant = button->property("variant").toString();
+        const qreal corner = variant == u"tile" ? 0 : variant == u"chip" ? 8 : qMin<qreal>(20, button->height() / 2.0);
+        const qreal radius = qMax<qreal>(0, corner - 3);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(edge.adjusted(1, 1, -1, -1), radius, radius);
         painter->restore();
     }
 

@@ -270,7 +270,7 @@ TEST_F(DeadweightScreenTest, TitleStandsAtTheStartAndTheFormIsCompact)
 
     // Dense fields with 13 px texts and hints, shorter than the default field of the kit.
     QWidget page;
-    auto *plain = new ui::NumberField(ui::NumberField::Filter::None, &page);
+    auto *plain = new ui::NumberField(&page);
     page.show();
     testing_ui::settle();
     for (ui::NumberField *f : {field(u"Piston Area"_qs), fields(u"Mass"_qs).value(0)}) {

@@ -75,9 +75,16 @@ TEST_F(GroundingScreen, ValidatesComputesAndKeepsResults)
     EXPECT_TRUE(shows(u"26.92 Ω"_qs));
     EXPECT_TRUE(shows(u"1.86 A"_qs));
     EXPECT_TRUE(shows(u"Touch current for Ue=50.00 V"_qs));
+    // Typing changes nothing else on the page; the label takes the field's text with the page's
+    // next redraw (here a press of +), the current only with Calculate.
+    type(u"Safety Voltage (Ue)"_qs, u"2"_qs);
+    EXPECT_TRUE(shows(u"Touch current for Ue=50.00 V"_qs));
     type(u"Safety Voltage (Ue)"_qs, u"230"_qs);
-    EXPECT_TRUE(shows(u"Touch current for Ue=230.0 V"_qs)); // the label follows the field
-    EXPECT_TRUE(shows(u"1.86 A"_qs));                       // the current waits for Calculate
+    EXPECT_TRUE(shows(u"Touch current for Ue=50.00 V"_qs));
+    press(u"Quantity (pcs) +"_qs);
+    press(u"Quantity (pcs) −"_qs);
+    EXPECT_TRUE(shows(u"Touch current for Ue=230.0 V"_qs));
+    EXPECT_TRUE(shows(u"1.86 A"_qs));
 
     ASSERT_TRUE(testing_ui::choose(screen, u"Soil Type"_qs, u"Rocky, dry"_qs));
     EXPECT_EQ(edit(u"Resistivity (ρ)"_qs)->text(), u"1000");

@@ -4,6 +4,9 @@
 #include "electric_screen_fixture.h"
 #include "ui/controls/switch.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 using namespace vfd;
 
 namespace {
@@ -121,4 +124,28 @@ TEST_F(VfdScreen, ResultsWaitForCalculate)
     setElectricLanguage(u"tr"_qs);
     screen->retranslate();
     EXPECT_TRUE(shows(u"Slip must be in a reasonable range (0–20%)."_qs)); // keeps its language
+}
+
+// Above 900 px the scroll area, its scroll bar included, stands 48 px inside each side of the
+// window; up to 900 px it spans the window.
+TEST_F(VfdScreen, WideWindowsFrameTheScrollArea)
+{
+    const struct
+    {
+        int width;
+        int side;
+    } cases[] = {{360, 0}, {900, 0}, {901, 48}, {1000, 48}, {1400, 48}};
+    for (const auto &c : cases) {
+        screen->resize(c.width, 500);
+        testing_ui::settle();
+        auto *area = screen->findChild<QScrollArea *>();
+        ASSERT_TRUE(area);
+        const QRect placed(area->mapTo(screen, QPoint()), area->size());
+        EXPECT_EQ(placed.left(), c.side) << c.width;
+        EXPECT_EQ(screen->width() - 1 - placed.right(), c.side) << c.width;
+        // The page is taller than 500 px: its scroll bar stands at the area's edge.
+        QScrollBar *bar = area->verticalScrollBar();
+        ASSERT_TRUE(bar->isVisible()) << c.width;
+        EXPECT_EQ(bar->mapTo(screen, QPoint(bar->width(), 0)).x(), c.width - c.side) << c.width;
+    }
 }

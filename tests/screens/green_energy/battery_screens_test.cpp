@@ -9,6 +9,7 @@
 #include "ui/layout/card.h"
 #include "ui/fields/drop_down.h"
 #include "ui/controls/switch.h"
+#include "support/contrast.h"
 #include "support/layout_check.h"
 #include "ui/frame/tab_bar.h"
 
@@ -357,21 +358,11 @@ TEST(BatteryLayout, EveryTabFitsEveryWidth)
 
 namespace {
 
-// WCAG's contrast ratio of two opaque colours.
-qreal contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const qreal la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
+using testing_ui::contrast;
+using testing_ui::kLeastContrast;
 
 // The strip at each edge past which a scrolling bar has more tabs, over which its labels fade.
 constexpr int kFadedStrip = 40;
-// What a mark that must be seen asks of its contrast with what it stands on (WCAG, non-text).
-constexpr qreal kLeastContrast = 3.0;
 
 // The least contrast of the bar's arrows with what they are drawn over, from their solid pixels;
 // 0 where an edge past which more tabs follow draws no arrow.

@@ -107,9 +107,12 @@ TEST_F(PvAirMassTest, SunOnTheHorizonAndTheBounds)
     type(kZenith, u"90"_qs);
     press(u"Calculate"_qs);
     EXPECT_EQ(errorOf(kZenith), u"Max: 89.9"_qs);
-    // Letters cannot be typed; a number too long for a double is out of bounds.
+    // Letters stay as typed and read as no number; a number too long for a double is out of
+    // bounds.
     type(kZenith, u"a1b"_qs);
-    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kZenith)->text(), u"1"_qs);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kZenith)->text(), u"a1b"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kZenith), u"Enter a number"_qs);
     type(kZenith, QString(400, u'9'));
     press(u"Calculate"_qs);
     EXPECT_EQ(errorOf(kZenith), u"Max: 89.9"_qs);

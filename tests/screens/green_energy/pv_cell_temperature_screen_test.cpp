@@ -141,6 +141,7 @@ TEST_F(PvCellTemperatureTest, RangesAndMalformedInput)
         {kG, u"-1", u"G cannot be negative"_qs},             {kWind, u"25.1", u"Wind is very high — check"_qs},
         {kWind, u"-1", u"Wind cannot be negative"_qs},       {kTa, u"-", u"Required"_qs},
         {kG, u"1-2", u"Required"_qs},                        {kNoct, u"4.5.", u"Required"_qs},
+        {kTa, u"1e1x", u"Required"_qs},                      {kNoct, u"1e1", u"NOCT must be 20..80"_qs},
         {kTa, u"abc", u"Required"_qs},
     };
     for (const Case &c : cases) {
@@ -152,8 +153,8 @@ TEST_F(PvCellTemperatureTest, RangesAndMalformedInput)
         EXPECT_EQ(errorOf(c.field), c.message) << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(tcell(), u"none"_qs);
     }
-    // Letters cannot be typed; a number beyond a double's range is invalid.
-    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kTa)->text(), QString());
+    // Letters stay as typed; a number beyond a double's range is invalid.
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kTa)->text(), u"abc"_qs);
     type(kTa, QString(400, u'9'));
     press(u"Calculate"_qs);
     EXPECT_EQ(errorOf(kTa), u"Invalid"_qs);

@@ -105,9 +105,12 @@ TEST_F(PvFillFactorTest, MalformedFieldsGetTheirMessagesAndNoResult)
     EXPECT_EQ(errorOf(u"Imp (A)"_qs), u"Required"_qs);
     EXPECT_EQ(screen()->resultText(), QString());
     EXPECT_TRUE(shows(u"No calculation yet."_qs));
-    // The filter drops letters; a negative value is refused.
+    // Letters stay as typed and read as no number; a negative value is refused.
     type(u"Voc (V)"_qs, u"a-5e"_qs);
-    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), u"Voc (V)"_qs)->text(), u"-5"_qs);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), u"Voc (V)"_qs)->text(), u"a-5e"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(u"Voc (V)"_qs), u"Required"_qs);
+    type(u"Voc (V)"_qs, u"-5"_qs);
     press(u"Calculate"_qs);
     EXPECT_EQ(errorOf(u"Voc (V)"_qs), u"Must be > 0"_qs);
     // Numbers beyond a double's range give no result.

@@ -150,13 +150,16 @@ TEST_F(PvTiltedIrradianceTest, ValidationAndTheSunBelowTheHorizon)
         press(u"Reset"_qs);
         press(u"Calculate"_qs);
     }
-    // A comma reads as the point; letters cannot be typed.
+    // A comma reads as the point; letters stay as typed and read as no number.
     type(kAlbedo, u"0,5"_qs);
     press(u"Calculate"_qs);
     EXPECT_EQ(errorOf(kAlbedo), QString());
     EXPECT_EQ(figures().value(3), u"16"_qs);
     type(kAlbedo, u"a0.3b"_qs);
-    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kAlbedo)->text(), u"0.3"_qs);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kAlbedo)->text(), u"a0.3b"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kAlbedo), u"Enter a number"_qs);
+    EXPECT_EQ(figures().value(3), u"16"_qs); // the earlier results stay
 
     // With automatic GHI off the GHI field is checked too.
     setAutoGhi(false);

@@ -106,9 +106,13 @@ TEST_F(PvPanelEfficiencyTest, DirectAreaAndTheMessagesOfTheShownFields)
         EXPECT_EQ(errorOf(u"Panel Pmax (W)"_qs), u"Required"_qs);
         EXPECT_EQ(screen()->noteText(), kNoteDirect);
     }
-    // The count filter takes digits only; a value beyond a double's range shows "-".
+    // The count keeps what is typed and reads whole numbers only; a value beyond a double's range
+    // shows "-".
     type(u"Panel count (N)"_qs, u"-2,5"_qs);
-    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), u"Panel count (N)"_qs)->text(), u"25"_qs);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), u"Panel count (N)"_qs)->text(), u"-2,5"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(u"Panel count (N)"_qs), u"Required"_qs);
+    type(u"Panel count (N)"_qs, u"25"_qs);
     type(u"Panel Pmax (W)"_qs, QString(400, u'9'));
     press(u"Calculate"_qs);
     EXPECT_EQ(shown().value(0), u"2.5844"_qs);

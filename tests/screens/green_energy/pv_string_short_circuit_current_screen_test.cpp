@@ -157,11 +157,11 @@ TEST_F(PvStringIscTest, ReadingWarningsAndEdges)
               u"⚠ Irradiance above 1200 W/m² is a rare “peak” field condition."_qs);
 }
 
-TEST_F(PvStringIscTest, FieldsLetThroughOnlyNumberCharacters)
+TEST_F(PvStringIscTest, FieldsKeepWhatIsTyped)
 {
     open<PvStringShortCircuitCurrentScreen>();
     type(u"Tcell (°C)"_qs, u"4a5e-1, x"_qs);
-    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), u"Tcell (°C)"_qs)->text(), u"45-1, "_qs);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), u"Tcell (°C)"_qs)->text(), u"4a5e-1, x"_qs);
 }
 
 TEST_F(PvStringIscTest, ReportsAfterResultAndAfterMessage)

@@ -108,10 +108,17 @@ TEST_F(PvSunHoursTest, TheValidators)
     press(u"Calculate"_qs);
     EXPECT_EQ(errorOf(kDaily), u"Max: 12"_qs);
     EXPECT_EQ(figures().value(0), u"1700"_qs); // the old tiles stay
+    // What is typed stays: a negative is refused as one, letters read as no number.
     type(kDaily, u"-1"_qs);
-    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kDaily)->text(), u"1"_qs);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kDaily)->text(), u"-1"_qs);
     type(kDays, u"3a6"_qs);
-    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kDays)->text(), u"36"_qs);
+    EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kDays)->text(), u"3a6"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kDaily), u"Min: 0"_qs);
+    EXPECT_EQ(errorOf(kDays), u"Enter a number"_qs);
+    type(kDays, u"-3"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kDays), u"Must be > 0"_qs);
 }
 
 TEST_F(PvSunHoursTest, ReportsAndReset)

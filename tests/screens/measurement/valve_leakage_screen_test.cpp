@@ -259,16 +259,27 @@ TEST_F(ValveLeakageScreenTest, ChangingAChoiceKeepsOrDropsTheResult)
     EXPECT_FALSE(screen->limit());
 }
 
-TEST_F(ValveLeakageScreenTest, NumberFieldsTakeOnlyDigitsAndAPoint)
+// The number fields keep what is typed or pasted; the reading takes digits and one point only,
+// and anything else reads as 0 (the measured leakage as missing): never as another number.
+TEST_F(ValveLeakageScreenTest, NumberFieldsKeepTheTextAndReadOnlyDigitsAndAPoint)
 {
-    type(u"Cv Value"_qs, u"a1,2-3 +4.5e"_qs);
-    EXPECT_EQ(field(u"Cv Value"_qs), u"1234.5"_qs);
-    QApplication::clipboard()->setText(u"-7,5 x9"_qs);
+    type(u"Cv Value"_qs, u"-3"_qs);
+    EXPECT_EQ(field(u"Cv Value"_qs), u"-3"_qs);
+    QApplication::clipboard()->setText(u"1e1"_qs);
     QLineEdit *size = testing_ui::find<QLineEdit>(page(), u"Valve Size (inch)"_qs);
     size->setFocus();
+    size->selectAll();
     QTest::keySequence(size, QKeySequence::Paste);
-    EXPECT_EQ(size->text(), u"759"_qs);
-    // The filter lets 1.2.3 through; it reads as 0.
+    EXPECT_EQ(size->text(), u"1e1"_qs);
+    type(u"Measured Leakage"_qs, u"-3"_qs);
+    EXPECT_EQ(field(u"Measured Leakage"_qs), u"-3"_qs);
+    calculate();
+    EXPECT_EQ(result(kExact), u"0.00000"_qs);
+    EXPECT_TRUE(showsText(page(), kWaiting));
+    type(u"Cv Value"_qs, u"3"_qs);
+    calculate();
+    EXPECT_NE(result(kExact), u"0.00000"_qs);
+    // 1.2.3 reads as 0 too.
     type(u"Measured Leakage"_qs, u"1.2.3"_qs);
     EXPECT_EQ(field(u"Measured Leakage"_qs), u"1.2.3"_qs);
     type(u"Cv Value"_qs, u"1.2.3"_qs);

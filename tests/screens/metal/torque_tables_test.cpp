@@ -4,6 +4,7 @@
 #include "support/screen_fixture.h"
 #include "ui/page/data_table.h"
 #include "ui/frame/tab_bar.h"
+#include "ui/theme/theme.h"
 
 #include <QAbstractScrollArea>
 #include <QLabel>
@@ -135,4 +136,33 @@ TEST_F(TorqueScreenTest, WideTableScrollsSidewaysByABarInView)
     const QRect cell(last->mapTo(screen, QPoint()), last->size());
     EXPECT_GE(cell.left(), shown.left());
     EXPECT_LE(cell.right(), shown.right());
+}
+
+// The heading row is 36 px high in the compact layout and 48 px in the normal one, its two-line
+// headings inside; text never goes under the smallest type, so the compact cells stay at it.
+TEST_F(TorqueScreenTest, HeadingRowsTakeTheirHeightInBothLayouts)
+{
+    const struct
+    {
+        int width;
+        int headerHeight;
+        int textSize;
+    } cases[] = {{360, 36, theme::metrics::smallestTextSize}, {599, 36, theme::metrics::smallestTextSize},
+                 {600, 48, 13}, {1400, 48, 13}};
+    for (const auto &c : cases) {
+        screen->resize(c.width, 800);
+        testing_ui::settle();
+        ui::DataTable *table = screen->table(0);
+        QLabel *cell = table->cellLabel(0, 0);
+        ASSERT_TRUE(cell);
+        const QLabel *heading = nullptr;
+        for (const QLabel *l : table->findChildren<QLabel *>())
+            if (l->text() == table->headerText(1))
+                heading = l;
+        ASSERT_TRUE(heading) << c.width;
+        EXPECT_EQ(heading->height(), c.headerHeight) << c.width;
+        EXPECT_LE(heading->heightForWidth(heading->width()), c.headerHeight) << c.width;
+        EXPECT_EQ(QFontInfo(cell->font()).pixelSize(), c.textSize) << c.width;
+        EXPECT_EQ(QFontInfo(heading->font()).pixelSize(), c.textSize) << c.width;
+    }
 }

@@ -312,6 +312,53 @@ TEST_F(WeightScreenTest, MaterialsSetTheDensityAndCustomKeepsIt)
     EXPECT_EQ(rowValue(screen, u"Weight"_qs), u"1.000000 kg");
 }
 
+// A field never turns one number into another: typed or pasted, what came stays as it came, a
+// negative shows its message, an entry that is not a number shows no result, and an exponent
+// reads as the number it writes.
+TEST_F(WeightScreenTest, FieldsKeepWhatIsTypedOrPastedAndComputeOnlyFromIt)
+{
+    const struct
+    {
+        const char16_t *key; // a dimension, or "density" for the custom density
+        const char16_t *text;
+        const char16_t *error;
+        const char16_t *weight; // empty: no result
+    } cases[] = {
+        {u"t", u"-3", u"Must be > 0", u""},
+        {u"t", u"1e1", u"", u"39.250 kg"},
+        {u"t", u"12abc", u"", u""},
+        {u"t", u"3", u"", u"11.775 kg"},
+        {u"W", u"-500", u"Must be > 0", u""},
+        {u"L", u"1e3", u"", u"39.250 kg"},
+        // A custom density that is not above zero falls back to 7850 without a message.
+        {u"density", u"-2700", u"", u"39.250 kg"},
+        {u"density", u"2.7e3", u"", u"13.500 kg"},
+        {u"density", u"27x00", u"", u"39.250 kg"},
+    };
+    auto *drop = screen->findChild<ui::DropDown *>();
+    ASSERT_TRUE(drop);
+    for (const bool pasted : {false, true}) {
+        for (const auto &c : cases) {
+            const QString key = QString::fromUtf16(c.key);
+            const QString text = QString::fromUtf16(c.text);
+            SCOPED_TRACE((key + u' ' + text + (pasted ? u" pasted"_qs : u" typed"_qs)).toStdString());
+            drop->setCurrentIndex(key == u"density" ? 5 : 0);
+            type(u"L"_qs, u"1000"_qs);
+            type(u"W"_qs, u"500"_qs);
+            type(u"t"_qs, u"10"_qs);
+            const bool density = key == u"density";
+            QLineEdit *edit = density ? testing_ui::find<QLineEdit>(screen, u"Density (kg/m³)"_qs) : screen->field(key)->edit();
+            ASSERT_TRUE(edit);
+            testing_ui::replaceText(edit, text, pasted);
+            EXPECT_EQ(edit->text(), text);
+            if (!density) {
+                EXPECT_EQ(screen->field(key)->errorText(), QString::fromUtf16(c.error));
+            }
+            EXPECT_EQ(rowValue(screen, u"Weight"_qs), QString::fromUtf16(c.weight));
+        }
+    }
+}
+
 TEST_F(WeightScreenTest, TitleStaysOneLineAndShrinksAtTheStart)
 {
     switchLanguage(u"ru"_qs);

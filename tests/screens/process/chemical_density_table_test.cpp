@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTest>
@@ -217,5 +219,39 @@ TEST_F(ChemicalDensityScreenTest, TheChooserShrinksWithThePage)
         const int room = chooser->parentWidget()->contentsRect().width();
         EXPECT_EQ(chooser->width(), std::min(320, room)) << width;
         EXPECT_LE(chooser->mapTo(screen, QPoint(chooser->width(), 0)).x(), width) << width;
+    }
+}
+
+// On a window too low for the controls, the information line and a few rows of the table the
+// page scrolls: nothing is squeezed under the information line. On a tall one the table fills
+// the rest of the page and the page itself does not scroll.
+TEST_F(ChemicalDensityScreenTest, ALowWindowScrollsThePageInsteadOfSqueezingIt)
+{
+    const struct
+    {
+        int width;
+        int height;
+        bool scrolls;
+    } cases[] = {{320, 420, true}, {360, 480, true}, {800, 900, false}};
+    for (const auto &c : cases) {
+        screen->resize(c.width, c.height);
+        testing_ui::settle();
+        auto *table = screen->findChild<QTableView *>();
+        ASSERT_TRUE(table);
+        auto *area = screen->findChild<QScrollArea *>();
+        ASSERT_TRUE(area);
+        EXPECT_EQ(area->verticalScrollBar()->maximum() > 0, c.scrolls) << c.width << 'x' << c.height;
+        // Every control keeps the height it asks for, and the table stands below them all.
+        int lowest = 0;
+        for (QWidget *w : std::initializer_list<QWidget *>{testing_ui::find<QComboBox>(screen, u"Chemical"_qs),
+                                                           testing_ui::find<QLineEdit>(screen, u"Step (°C)"_qs)}) {
+            ASSERT_TRUE(w);
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << c.width << 'x' << c.height;
+            lowest = std::max(lowest, w->mapTo(area->widget(), QPoint(0, w->height())).y());
+        }
+        const int tableTop = table->mapTo(area->widget(), QPoint()).y();
+        EXPECT_GT(tableTop, lowest) << c.width << 'x' << c.height;
+        EXPECT_GE(table->height(), table->horizontalHeader()->height() + 4 * table->verticalHeader()->defaultSectionSize())
+            << c.width << 'x' << c.height;
     }
 }
