@@ -60,7 +60,7 @@ TEST(LabelText, ArrowsAndLoneSignsStayWithTheWordBefore)
         {u"Wert ( 5 )"_qs, u"Wert\u00A0( 5\u00A0)"_qs},
         // A name stays with the value written straight after its colon; a colon before a space
         // is left as it is.
-        {u"Stahl • EN:1.0038 • DIN:St37-2"_qs, u"Stahl • EN:\u20601.0038 • DIN:\u2060St37-2"_qs},
+        {u"Stahl • EN:1.0038 • DIN:St37-2"_qs, u"Stahl • EN:\u20601.0038 • DIN:\u2060St37-\u20602"_qs},
         {u"Zeit: 5"_qs, u"Zeit: 5"_qs},
         // A dash between words or in a word is left as it is.
         {u"Modbus-TCP a-b"_qs, u"Modbus-TCP a-b"_qs},
@@ -68,6 +68,34 @@ TEST(LabelText, ArrowsAndLoneSignsStayWithTheWordBefore)
     for (const auto &c : cases) {
         EXPECT_EQ(core::unbrokenUnits(c.text), c.shown) << qPrintable(c.text);
         EXPECT_EQ(core::unbrokenUnits(c.shown), c.shown) << qPrintable(c.text);
+    }
+}
+
+// No line ends inside a unit written without its number, after the hyphen of a designation
+// (where it would show a hyphen no word was broken at) or after a prefix joined to the next word.
+TEST(LabelText, UnitsDesignationsAndJoinedPrefixesStayWhole)
+{
+    const QString nb(QChar(0x00A0));
+    const struct
+    {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {u"Massenstrom [kg/h]"_qs, u"Massenstrom [kg/\u2060h]"_qs},
+        {u"um ihn in kg/h umzurechnen."_qs, u"um ihn in kg/\u2060h umzurechnen."_qs},
+        {u"Cp [kJ/kg·K], Ziel (m³/h) in Nl/min"_qs, u"Cp [kJ/\u2060kg·K], Ziel (m³/\u2060h) in Nl/\u2060min"_qs},
+        // Words that are not units keep their break chance.
+        {u"und/oder FS/Span kg/Tag"_qs, u"und/oder FS/Span kg/Tag"_qs},
+        {u"Перепад давления ΔP (P1-P2)"_qs, u"Перепад давления ΔP (P1-\u2060P2)"_qs},
+        {u"فرق الضغط ΔP (P1-P2)"_qs, u"فرق الضغط ΔP (P1-\u2060P2)"_qs},
+        {u"Bereich 4-20mA, Typ A-1"_qs, u"Bereich 4-\u206020mA, Typ A-\u20601"_qs},
+        // Between two values a line may still break (a break chance after the unit's sign).
+        {u"20°C-25°C"_qs, u"20°C-\u200B25°C"_qs},
+        {u"القدرة الإسمية للوح الشمسي الواحد بالـ (واط W)"_qs, u"القدرة الإسمية للوح الشمسي الواحد بالـ"_qs + nb + u"(واط W)"_qs},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(core::unbrokenUnits(c.text), c.shown) << qPrintable(c.text);
+        EXPECT_EQ(core::readableText(c.shown), c.text);
     }
 }
 
@@ -139,6 +167,11 @@ TEST(LabelText, ShortLastWordsHoldToTheWordBefore)
         // A longer last word, a number, a word alone and a text without spaces stay as they are.
         {u"Leistung in Watt"_qs, 40, u"Leistung in Watt"_qs},
         {u"Anzahl 12"_qs, 40, u"Anzahl 12"_qs},
+        // A value after a label's colon holds to the label's last word, while they fit.
+        {u"• सीरीज़-प्रतिरोध संदेह सूचकांक (Rs-index): 0.253"_qs, 40,
+         u"• सीरीज़-प्रतिरोध संदेह सूचकांक (Rs-index):"_qs + nb + u"0.253"_qs},
+        {u"Faktor (Rs-index): 0.253"_qs, 12, u"Faktor (Rs-index): 0.253"_qs},
+        {u"Faktor (Rs-index): Wert"_qs, 40, u"Faktor (Rs-index): Wert"_qs},
         {u"ρ"_qs, 40, u"ρ"_qs},
         {u"温度ρ"_qs, 40, u"温度ρ"_qs},
         // A bullet parts the items: a piece never reaches past it.
