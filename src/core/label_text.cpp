@@ -130,14 +130,15 @@ bool slashInUnit(const QString &text, qsizetype k)
     });
 }
 
-// Whether the hyphen at k joins two pieces of a designation with a digit beside it ("P1-P2",
-// "4-20mA", "EN-1092"): a line ending at it would show a hyphen no word was broken at.
+// Whether the hyphen at k joins two pieces of a designation, a digit on one side and a letter on
+// the other ("P1-P2", "A-1", "EN-1092"): a line ending at it would show a hyphen no word was
+// broken at. Between two numbers ("4-20") it is a range's dash, with its own rules.
 bool hyphenInDesignation(const QString &text, qsizetype k)
 {
     if (text[k] != u'-' || k == 0 || k + 1 >= text.size())
         return false;
     const QChar before = text[k - 1], after = text[k + 1];
-    return before.isLetterOrNumber() && after.isLetterOrNumber() && (before.isDigit() || after.isDigit());
+    return (before.isDigit() && after.isLetter()) || (before.isLetter() && after.isDigit());
 }
 
 // No line break inside an arrow ("-->", "<--", "=>"), nor after a colon between a name and its

@@ -24,8 +24,8 @@ QList<TermSpan> unitSpans(const QString &text);
 // space before the unit becomes a no-break space and a word joiner follows each "/" of the unit
 // and a dash in place of the number. Nor is there one inside an arrow ("-->", "<--": word
 // joiners), nor after a colon that joins a name to its value ("DIN:1.0038": a word joiner), nor
-// after the slash of a unit written alone ("kg/h") or a hyphen beside a digit inside a
-// designation ("P1-P2"), nor after a word that ends in a tatweel ("بالـ", joined to the next
+// after the slash of a unit written alone ("kg/h") or a hyphen between a digit and a letter of
+// a designation ("P1-P2"), nor after a word that ends in a tatweel ("بالـ", joined to the next
 // word: a no-break space), nor before a dash, an ellipsis or a bracket alone between spaces (a
 // no-break space).
 QString unbrokenUnits(const QString &text);

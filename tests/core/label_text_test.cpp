@@ -60,7 +60,7 @@ TEST(LabelText, ArrowsAndLoneSignsStayWithTheWordBefore)
         {u"Wert ( 5 )"_qs, u"Wert\u00A0( 5\u00A0)"_qs},
         // A name stays with the value written straight after its colon; a colon before a space
         // is left as it is.
-        {u"Stahl • EN:1.0038 • DIN:St37-2"_qs, u"Stahl • EN:\u20601.0038 • DIN:\u2060St37-\u20602"_qs},
+        {u"Stahl • EN:1.0038 • DIN:St37-2"_qs, u"Stahl • EN:\u20601.0038 • DIN:\u2060St37-2"_qs},
         {u"Zeit: 5"_qs, u"Zeit: 5"_qs},
         // A dash between words or in a word is left as it is.
         {u"Modbus-TCP a-b"_qs, u"Modbus-TCP a-b"_qs},
@@ -88,7 +88,9 @@ TEST(LabelText, UnitsDesignationsAndJoinedPrefixesStayWhole)
         {u"und/oder FS/Span kg/Tag"_qs, u"und/oder FS/Span kg/Tag"_qs},
         {u"Перепад давления ΔP (P1-P2)"_qs, u"Перепад давления ΔP (P1-\u2060P2)"_qs},
         {u"فرق الضغط ΔP (P1-P2)"_qs, u"فرق الضغط ΔP (P1-\u2060P2)"_qs},
-        {u"Bereich 4-20mA, Typ A-1"_qs, u"Bereich 4-\u206020mA, Typ A-\u20601"_qs},
+        {u"Typ A-1, EN-1092"_qs, u"Typ A-\u20601, EN-\u20601092"_qs},
+        // Between two numbers it is a range's dash.
+        {u"Bereich 4-20 mA"_qs, u"Bereich 4-20\u00A0mA"_qs},
         // Between two values a line may still break (a break chance after the unit's sign).
         {u"20°C-25°C"_qs, u"20°C-\u200B25°C"_qs},
         {u"القدرة الإسمية للوح الشمسي الواحد بالـ (واط W)"_qs, u"القدرة الإسمية للوح الشمسي الواحد بالـ"_qs + nb + u"(واط W)"_qs},

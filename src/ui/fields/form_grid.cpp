@@ -85,13 +85,12 @@ bool hintTooWide(const QWidget *cell, int width, int rowWidth)
     return needed > width && needed <= rowWidth;
 }
 
-// Whether a drop-down shows its choice on one line only at a width the row has but the column
-// not, so that in the column it would wrap it word by word.
-bool choiceTooWide(const QWidget *cell, int width, int rowWidth)
+// Whether a drop-down's choice is wider than the column: in the row it takes fewer lines, or
+// one.
+bool choiceTooWide(const QWidget *cell, int width)
 {
     const auto *drop = qobject_cast<const DropDown *>(cell);
-    const int needed = drop ? drop->choiceWidth() : 0;
-    return needed > width && needed <= rowWidth;
+    return drop && drop->choiceWidth() > width;
 }
 
 // Whether the cell cannot be as narrow as its column (a number field's widest value, with its
@@ -200,13 +199,13 @@ int FormGrid::arrange(int width, QList<Placed> *out) const
             continue;
         int span = (c.span == FullRow || c.span > columns) ? columns : qMax(1, c.span);
         // A label with a word too long for its column, a field with a unit below it too wide
-        // for it or a hint (a drop-down's choice) that the row shows whole and the column not,
-        // or a cell that cannot be that narrow, takes the whole row rather than breaking the
-        // word or cutting the unit.
+        // for it or a hint that the row shows whole and the column not, a drop-down whose
+        // choice the column cannot show on one line, or a cell that cannot be that narrow, takes
+        // the whole row rather than breaking the word, the choice or cutting the unit.
         if (const int spanned = span * columnWidth + (span - 1) * m_hSpacing;
             span < columns
             && (labelWordTooWide(c.widget, spanned) || unitTooWide(c.widget, spanned)
-                || hintTooWide(c.widget, spanned, width) || choiceTooWide(c.widget, spanned, width)
+                || hintTooWide(c.widget, spanned, width) || choiceTooWide(c.widget, spanned)
                 || minimumTooWide(c.widget, spanned)))
             span = columns;
         if (column + span > columns)
