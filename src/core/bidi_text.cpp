@@ -266,9 +266,47 @@ QList<LineShape> lineShapes(Qt::LayoutDirection page, const QStringList &lines)
 
 namespace {
 
+// The whole text a term stands in, with its line break chances: a term is kept whole only where
+// it fits a line with what no line breaks from it on either side (a word held to it by a
+// no-break space, "[المكونات → Δt/T/M=0.025%, ppm=0.005%]").
+struct Surroundings
+{
+    explicit Surroundings(const QString &text)
+        : text(text)
+        , breaks(QTextBoundaryFinder::Line, text)
+    {
+    }
+
+    // Whether the term inside the isolate text[start, end) fits width with the characters no
+    // line breaks from it.
+    bool fits(qsizetype start, qsizetype end, QStringView term, qreal width, const std::function<qreal(QStringView)> &advance)
+    {
+        qsizetype from = start, to = end;
+        breaks.setPosition(int(from));
+        if (from > 0 && !breaks.isAtBoundary())
+            from = qMax<qsizetype>(0, breaks.toPreviousBoundary());
+        breaks.setPosition(int(to));
+        if (to < text.size() && !breaks.isAtBoundary()) {
+            const qsizetype next = breaks.toNextBoundary();
+            to = next < 0 ? text.size() : next;
+        }
+        while (to > end && text[to - 1].isSpace())
+            --to;
+        qreal needed = advance(term);
+        if (from < start)
+            needed += advance(QStringView(text).mid(from, start - from));
+        if (to > end)
+            needed += advance(QStringView(text).mid(end, to - end));
+        return needed <= width - 1;
+    }
+
+    const QString &text;
+    QTextBoundaryFinder breaks;
+};
+
 // The spans of text from offset on (see wholeTermSpans), appended to out.
 void collectWholeTerms(QStringView text, qsizetype offset, qreal width,
-                       const std::function<qreal(QStringView)> &advance, QList<TermSpan> &out)
+                       const std::function<qreal(QStringView)> &advance, Surroundings &around, QList<TermSpan> &out)
 {
     constexpr char16_t isolate = 0x2066, popIsolate = 0x2069;
     for (qsizetype i = 0; i < text.size();) {
@@ -279,10 +317,10 @@ void collectWholeTerms(QStringView text, qsizetype offset, qreal width,
         const qsizetype end = isolateEnd(text, i);
         const qsizetype inner = text[end - 1] == popIsolate && end - 1 > i ? end - 1 : end;
         const QStringView term = text.mid(i + 1, inner - i - 1);
-        if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1)
+        if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1 && around.fits(offset + i, offset + end, term, width, advance))
             out.append({offset + i + 1, offset + inner});
         else
-            collectWholeTerms(term, offset + i + 1, width, advance, out);
+            collectWholeTerms(term, offset + i + 1, width, advance, around, out);
         i = end;
     }
 }
@@ -292,8 +330,10 @@ void collectWholeTerms(QStringView text, qsizetype offset, qreal width,
 QList<TermSpan> wholeTermSpans(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance)
 {
     QList<TermSpan> out;
-    if (text.contains(QChar(0x2066)))
-        collectWholeTerms(text, 0, width, advance, out);
+    if (text.contains(QChar(0x2066))) {
+        Surroundings around(text);
+        collectWholeTerms(text, 0, width, advance, around, out);
+    }
     return out;
 }
 
@@ -304,8 +344,8 @@ constexpr char16_t kJoiner = 0x2060;
 // The insides of the isolates of text, each term that fits kept whole; a wider one that holds
 // spaces breaks only at them ("ΔP (P1-P2)" never ends a line at its dash), its own terms that
 // fit kept whole.
-void appendTerms(QString &out, QStringView text, bool spacesOnly, qreal width,
-                 const std::function<qreal(QStringView)> &advance)
+void appendTerms(QString &out, QStringView text, qsizetype offset, bool spacesOnly, qreal width,
+                 const std::function<qreal(QStringView)> &advance, Surroundings &around)
 {
     constexpr char16_t isolate = 0x2066, popIsolate = 0x2069;
     const QString whole = spacesOnly ? text.toString() : QString();
@@ -316,10 +356,10 @@ void appendTerms(QString &out, QStringView text, bool spacesOnly, qreal width,
             const qsizetype inner = text[end - 1] == popIsolate && end - 1 > i ? end - 1 : end;
             const QStringView term = text.mid(i + 1, inner - i - 1);
             out += text[i];
-            if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1)
+            if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1 && around.fits(offset + i, offset + end, term, width, advance))
                 appendUnbroken(out, term);
             else
-                appendTerms(out, term, term.contains(u' '), width, advance);
+                appendTerms(out, term, offset + i + 1, term.contains(u' '), width, advance, around);
             out += text.mid(inner, end - inner);
             i = end;
             continue;
@@ -359,7 +399,8 @@ QString keepTermsWhole(const QString &text, qreal width, const std::function<qre
         return text;
     QString out;
     out.reserve(text.size() + 8);
-    appendTerms(out, text, false, width, advance);
+    Surroundings around(text);
+    appendTerms(out, text, 0, false, width, advance, around);
     return out;
 }
 
