@@ -130,15 +130,17 @@ bool slashInUnit(const QString &text, qsizetype k)
     });
 }
 
-// Whether the hyphen at k joins two pieces of a designation, a digit on one side and a letter on
-// the other ("P1-P2", "A-1", "EN-1092"): a line ending at it would show a hyphen no word was
+// Whether the hyphen at k joins two pieces of a designation, a digit on one side and a Latin
+// letter on the other ("P1-P2", "A-1", "EN-1092"): a line ending at it would show a hyphen no word was
 // broken at. Between two numbers ("4-20") it is a range's dash, with its own rules.
 bool hyphenInDesignation(const QString &text, qsizetype k)
 {
     if (text[k] != u'-' || k == 0 || k + 1 >= text.size())
         return false;
     const QChar before = text[k - 1], after = text[k + 1];
-    return (before.isDigit() && after.isLetter()) || (before.isLetter() && after.isDigit());
+    // Latin letters only: an Arabic word joined to its number ("الإنذار-1") reads with its dash.
+    const auto latin = [](QChar c) { return c.isLetter() && c.direction() == QChar::DirL; };
+    return (before.isDigit() && latin(after)) || (latin(before) && after.isDigit());
 }
 
 // No line break inside an arrow ("-->", "<--", "=>"), nor after a colon between a name and its
@@ -394,14 +396,16 @@ void holdEnd(QString &text, qsizetype start, qsizetype end, qreal width, const s
     // A piece of one short word after a bullet or a dash ("Wärme – ΔT", "00:00 • —") takes the
     // mark and the word before it along.
     bool afterMark = false;
+    // A value after a label's colon takes the label's last word along, and no more.
+    bool labelled = false;
     for (qsizetype wordEnd = last;;) {
         qsizetype wordStart = wordEnd;
         while (wordStart > start && text[wordStart - 1] != u' ')
             --wordStart;
         const QStringView word = QStringView(text).mid(wordStart, wordEnd - wordStart);
         bool shortWord = false;
-        if (afterMark) {
-            // The word before the mark ends the piece.
+        if (afterMark || labelled) {
+            // The word before the mark, or the label's, ends the piece.
         } else if (isListMark(word) && !words.isEmpty()) {
             if (words.size() > 1)
                 break;
@@ -409,8 +413,9 @@ void holdEnd(QString &text, qsizetype start, qsizetype end, qreal width, const s
         } else {
             // A dash at the end stands for a missing value.
             shortWord = isShortWord(word, !words.isEmpty()) || isListMark(word)
-                        || (words.isEmpty() && wordStart > start
-                            && (afterSign(text, start, wordStart) || valueAfterLabel(text, start, wordStart, word)));
+                        || (words.isEmpty() && wordStart > start && afterSign(text, start, wordStart));
+            if (!shortWord && words.isEmpty() && wordStart > start && valueAfterLabel(text, start, wordStart, word))
+                labelled = shortWord = true;
         }
         if (words.isEmpty() && !shortWord)
             return;

@@ -89,8 +89,9 @@ TEST(LabelText, UnitsDesignationsAndJoinedPrefixesStayWhole)
         {u"Перепад давления ΔP (P1-P2)"_qs, u"Перепад давления ΔP (P1-\u2060P2)"_qs},
         {u"فرق الضغط ΔP (P1-P2)"_qs, u"فرق الضغط ΔP (P1-\u2060P2)"_qs},
         {u"Typ A-1, EN-1092"_qs, u"Typ A-\u20601, EN-\u20601092"_qs},
-        // Between two numbers it is a range's dash.
+        // Between two numbers it is a range's dash; an Arabic word keeps its number as written.
         {u"Bereich 4-20 mA"_qs, u"Bereich 4-20\u00A0mA"_qs},
+        {u"الإنذار-1 (ppm)"_qs, u"الإنذار-1 (ppm)"_qs},
         // Between two values a line may still break (a break chance after the unit's sign).
         {u"20°C-25°C"_qs, u"20°C-\u200B25°C"_qs},
         {u"القدرة الإسمية للوح الشمسي الواحد بالـ (واط W)"_qs, u"القدرة الإسمية للوح الشمسي الواحد بالـ"_qs + nb + u"(واط W)"_qs},
@@ -174,6 +175,7 @@ TEST(LabelText, ShortLastWordsHoldToTheWordBefore)
          u"• सीरीज़-प्रतिरोध संदेह सूचकांक (Rs-index):"_qs + nb + u"0.253"_qs},
         {u"Faktor (Rs-index): 0.253"_qs, 12, u"Faktor (Rs-index): 0.253"_qs},
         {u"Faktor (Rs-index): Wert"_qs, 40, u"Faktor (Rs-index): Wert"_qs},
+        {u"V: 400.0 V, cosφ: 0.95, η: 0.98"_qs, 40, u"V: 400.0 V, cosφ: 0.95, η:"_qs + nb + u"0.98"_qs},
         {u"ρ"_qs, 40, u"ρ"_qs},
         {u"温度ρ"_qs, 40, u"温度ρ"_qs},
         // A bullet parts the items: a piece never reaches past it.

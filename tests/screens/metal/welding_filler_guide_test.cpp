@@ -884,6 +884,7 @@ TEST(WeldingGuidePaint, EveryPaintedFrameShowsWholeRows)
         QString language;
         int width;
     } cases[] = {{u"de"_qs, 360}, {u"ar"_qs, 360}, {u"en"_qs, 1400}};
+    WeldingRepo::clearCache();
     for (const auto &c : cases) {
         platform::MemoryPreferences store;
         platform::ScopedPreferences useStore{store};
@@ -914,4 +915,6 @@ TEST(WeldingGuidePaint, EveryPaintedFrameShowsWholeRows)
         EXPECT_TRUE(rows.found.isEmpty()) << qPrintable(rows.found.join(u"\n"_qs));
         localizationController().setLocale(Locale(u"tr"_qs));
     }
+    // The shipped databases stay out of the cases after it.
+    WeldingRepo::clearCache();
 }
