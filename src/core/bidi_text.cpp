@@ -277,9 +277,9 @@ struct Surroundings
     {
     }
 
-    // Whether the term inside the isolate text[start, end) fits width with the characters no
-    // line breaks from it.
-    bool fits(qsizetype start, qsizetype end, QStringView term, qreal width, const std::function<qreal(QStringView)> &advance)
+    // Whether the term inside the isolate text[start, end), which fits width alone, fits it with
+    // the characters no line breaks from it.
+    bool fits(qsizetype start, qsizetype end, qreal width, const std::function<qreal(QStringView)> &advance)
     {
         qsizetype from = start, to = end;
         breaks.setPosition(int(from));
@@ -290,14 +290,22 @@ struct Surroundings
             const qsizetype next = breaks.toNextBoundary();
             to = next < 0 ? text.size() : next;
         }
+        // Never past the paragraph.
+        const auto paragraphEnd = [](QChar c) { return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; };
+        for (qsizetype k = end; k < to; ++k)
+            if (paragraphEnd(text[k]))
+                to = k;
+        for (qsizetype k = start; k > from; --k)
+            if (paragraphEnd(text[k - 1]))
+                from = k;
         while (to > end && text[to - 1].isSpace())
             --to;
-        qreal needed = advance(term);
-        if (from < start)
-            needed += advance(QStringView(text).mid(from, start - from));
-        if (to > end)
-            needed += advance(QStringView(text).mid(end, to - end));
-        return needed <= width - 1;
+        if (from == start && to == end)
+            return true;
+        // Measured in one piece, as a line shapes it, without the isolates' marks.
+        QString piece = text.mid(from, to - from);
+        piece.removeIf(isIsolateMark);
+        return advance(piece) <= width - 1;
     }
 
     const QString &text;
@@ -317,7 +325,7 @@ void collectWholeTerms(QStringView text, qsizetype offset, qreal width,
         const qsizetype end = isolateEnd(text, i);
         const qsizetype inner = text[end - 1] == popIsolate && end - 1 > i ? end - 1 : end;
         const QStringView term = text.mid(i + 1, inner - i - 1);
-        if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1 && around.fits(offset + i, offset + end, term, width, advance))
+        if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1 && around.fits(offset + i, offset + end, width, advance))
             out.append({offset + i + 1, offset + inner});
         else
             collectWholeTerms(term, offset + i + 1, width, advance, around, out);
@@ -343,9 +351,9 @@ constexpr char16_t kJoiner = 0x2060;
 
 // The insides of the isolates of text, each term that fits kept whole; a wider one that holds
 // spaces breaks only at them ("ΔP (P1-P2)" never ends a line at its dash), its own terms that
-// fit kept whole.
+// fit kept whole. releasedAt: where a no-break space after a term kept whole is a space again.
 void appendTerms(QString &out, QStringView text, qsizetype offset, bool spacesOnly, qreal width,
-                 const std::function<qreal(QStringView)> &advance, Surroundings &around)
+                 const std::function<qreal(QStringView)> &advance, Surroundings &around, qsizetype &releasedAt)
 {
     constexpr char16_t isolate = 0x2066, popIsolate = 0x2069;
     const QString whole = spacesOnly ? text.toString() : QString();
@@ -355,13 +363,28 @@ void appendTerms(QString &out, QStringView text, qsizetype offset, bool spacesOn
             const qsizetype end = isolateEnd(text, i);
             const qsizetype inner = text[end - 1] == popIsolate && end - 1 > i ? end - 1 : end;
             const QStringView term = text.mid(i + 1, inner - i - 1);
+            const bool fits = term.size() <= kLongestWholeTerm && advance(term) <= width - 1;
+            bool whole = fits && around.fits(offset + i, offset + end, width, advance);
+            // A term that fits alone, held by no-break spaces to words that do not fit with it,
+            // moves to a line of its own whole: those spaces become spaces again.
+            if (fits && !whole && (out.endsWith(QChar(0x00A0)) || (end < text.size() && text[end] == QChar(0x00A0)))) {
+                if (out.endsWith(QChar(0x00A0)))
+                    out.back() = u' ';
+                releasedAt = offset + end;
+                whole = true;
+            }
             out += text[i];
-            if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1 && around.fits(offset + i, offset + end, term, width, advance))
+            if (whole)
                 appendUnbroken(out, term);
             else
-                appendTerms(out, term, offset + i + 1, term.contains(u' '), width, advance, around);
+                appendTerms(out, term, offset + i + 1, term.contains(u' '), width, advance, around, releasedAt);
             out += text.mid(inner, end - inner);
             i = end;
+            continue;
+        }
+        if (offset + i == releasedAt && text[i] == QChar(0x00A0)) {
+            out += u' ';
+            ++i;
             continue;
         }
         out += text[i];
@@ -400,7 +423,8 @@ QString keepTermsWhole(const QString &text, qreal width, const std::function<qre
     QString out;
     out.reserve(text.size() + 8);
     Surroundings around(text);
-    appendTerms(out, text, 0, false, width, advance, around);
+    qsizetype releasedAt = -1;
+    appendTerms(out, text, 0, false, width, advance, around, releasedAt);
     return out;
 }
 

@@ -22,8 +22,9 @@ inline constexpr qsizetype kLongestWholeTerm = 30;
 
 // A text with its Latin runs isolated (isolateLatinRuns) and no line break chance inside each
 // isolated term of up to kLongestWholeTerm characters whose advance, with what no line breaks
-// from it on either side ("المكونات → " held to it), is at most width less one unit (so that a
-// layout surely keeps it on one line): its spaces become no-break spaces and a
+// from it on either side, is at most width less one unit (so that a layout surely keeps it on
+// one line; a no-break space beside it that holds it to words it does not fit a line with is
+// a space again: "[المكونات → " moves apart from it): its spaces become no-break spaces and a
 // word joiner stands at each other break chance ("(Loss Budget)", "FS/Span", "(±%FS)" move to
 // the next line whole).
 // A term wider than that keeps its break chances at its spaces only (one without spaces keeps

@@ -888,31 +888,38 @@ TEST(WeldingGuidePaint, EveryPaintedFrameShowsWholeRows)
     for (const auto &c : cases) {
         platform::MemoryPreferences store;
         platform::ScopedPreferences useStore{store};
-        VelmoraApp root;
-        root.resize(c.width, 800);
-        root.show();
+        auto root = std::make_unique<VelmoraApp>();
+        root->resize(c.width, 800);
+        root->show();
         localizationController().setLocale(Locale(c.language));
-        PaintedRows rows(&root);
+        PaintedRows rows(root.get());
         rows.place = u"[%1, %2 px, opening]"_qs.arg(c.language).arg(c.width);
         auto *screen = new WeldingFillerGuideScreen;
-        root.navigator()->push(screen);
-        ASSERT_TRUE(testing_ui::waitUntil([screen] { return !screen->isLoading() && !screen->findChildren<ui::ListTile *>().isEmpty(); }));
+        root->navigator()->push(screen);
+        const auto loaded = [screen] { return !screen->isLoading() && !screen->findChildren<ui::ListTile *>().isEmpty(); };
+        ASSERT_TRUE(testing_ui::waitUntil(loaded));
         // Rows are made a few at a time after the first frame: until the page has them all.
-        qsizetype made = -1;
-        ASSERT_TRUE(testing_ui::waitUntil([&] {
-            testing_ui::settle();
-            const qsizetype now = screen->findChildren<ui::ListTile *>().size();
-            const bool still = now == made;
-            made = now;
-            return still;
-        }));
+        const auto allRows = [screen] {
+            qsizetype made = -1;
+            return testing_ui::waitUntil([&] {
+                testing_ui::settle();
+                const qsizetype now = screen->findChildren<ui::ListTile *>().size();
+                const bool still = now == made;
+                made = now;
+                return still;
+            });
+        };
+        ASSERT_TRUE(allRows());
         rows.place = u"[%1, %2 px, switched]"_qs.arg(c.language).arg(c.width);
-        localizationController().setLocale(Locale(c.language == u"en" ? u"de"_qs : u"en"_qs));
-        testing_ui::settle();
-        localizationController().setLocale(Locale(c.language));
-        testing_ui::settle();
+        for (const QString &language : {c.language == u"en" ? u"de"_qs : u"en"_qs, c.language}) {
+            localizationController().setLocale(Locale(language));
+            ASSERT_TRUE(testing_ui::waitUntil(loaded));
+            ASSERT_TRUE(allRows());
+        }
         EXPECT_GT(rows.checked, 0) << qPrintable(rows.place);
         EXPECT_TRUE(rows.found.isEmpty()) << qPrintable(rows.found.join(u"\n"_qs));
+        // The page goes before the language goes back: no database loads for it after the case.
+        root.reset();
         localizationController().setLocale(Locale(u"tr"_qs));
     }
     // The shipped databases stay out of the cases after it.
