@@ -281,25 +281,7 @@ struct Surroundings
     // the characters no line breaks from it.
     bool fits(qsizetype start, qsizetype end, qreal width, const std::function<qreal(QStringView)> &advance)
     {
-        qsizetype from = start, to = end;
-        breaks.setPosition(int(from));
-        if (from > 0 && !breaks.isAtBoundary())
-            from = qMax<qsizetype>(0, breaks.toPreviousBoundary());
-        breaks.setPosition(int(to));
-        if (to < text.size() && !breaks.isAtBoundary()) {
-            const qsizetype next = breaks.toNextBoundary();
-            to = next < 0 ? text.size() : next;
-        }
-        // Never past the paragraph.
-        const auto paragraphEnd = [](QChar c) { return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; };
-        for (qsizetype k = end; k < to; ++k)
-            if (paragraphEnd(text[k]))
-                to = k;
-        for (qsizetype k = start; k > from; --k)
-            if (paragraphEnd(text[k - 1]))
-                from = k;
-        while (to > end && text[to - 1].isSpace())
-            --to;
+        const auto [from, to] = unbreakableAround(breaks, text, start, end);
         if (from == start && to == end)
             return true;
         // Measured in one piece, as a line shapes it, without the isolates' marks.
@@ -334,6 +316,36 @@ void collectWholeTerms(QStringView text, qsizetype offset, qreal width,
 }
 
 } // namespace
+
+TermSpan unbreakableAround(QTextBoundaryFinder &breaks, const QString &text, qsizetype start, qsizetype end)
+{
+    const auto paragraphEnd = [](QChar c) { return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; };
+    // Spaces (no-break ones too) and the marks that draw nothing.
+    const auto blank = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u' ' || u == 0x00A0 || u == 0x202F || u == 0x2060 || u == 0x200B || u == 0x200E || u == 0x200F
+               || isIsolateMark(c);
+    };
+    qsizetype from = start, to = end;
+    breaks.setPosition(int(from));
+    if (from > 0 && !breaks.isAtBoundary())
+        from = qMax<qsizetype>(0, breaks.toPreviousBoundary());
+    breaks.setPosition(int(to));
+    if (to < text.size() && !breaks.isAtBoundary()) {
+        const qsizetype next = breaks.toNextBoundary();
+        to = next < 0 ? text.size() : next;
+    }
+    // Never past the paragraph.
+    for (qsizetype k = end; k < to; ++k)
+        if (paragraphEnd(text[k]))
+            to = k;
+    for (qsizetype k = start; k > from; --k)
+        if (paragraphEnd(text[k - 1]))
+            from = k;
+    while (to > end && blank(text[to - 1]))
+        --to;
+    return {from, to};
+}
 
 QList<TermSpan> wholeTermSpans(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance)
 {

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QTextBoundaryFinder;
+
 namespace core {
 
 // True where the text holds a Hebrew or Arabic letter.
@@ -45,6 +47,11 @@ struct TermSpan
     bool operator==(const TermSpan &other) const = default;
 };
 QList<TermSpan> wholeTermSpans(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
+
+// What a line keeps on it with text[start, end): the characters before and after it up to the
+// nearest line break chances (breaks: a line boundary finder over text, "型”（…）。"), within its
+// paragraph and without the spaces and marks after it.
+TermSpan unbreakableAround(QTextBoundaryFinder &breaks, const QString &text, qsizetype start, qsizetype end);
 
 // Isolate marks (U+2066..U+2069).
 bool isIsolateMark(QChar c);

@@ -384,31 +384,6 @@ QList<TermSpan> candidates(const QString &text)
     return found;
 }
 
-// What a line keeps on it with text[start, end): the characters before and after it up to the
-// nearest break chances ("型”（…）。"), without the spaces after it.
-TermSpan unbreakableAround(QTextBoundaryFinder &breaks, const QString &text, qsizetype start, qsizetype end)
-{
-    qsizetype from = start, to = end;
-    breaks.setPosition(int(from));
-    if (from > 0 && !breaks.isAtBoundary())
-        from = qMax<qsizetype>(0, breaks.toPreviousBoundary());
-    breaks.setPosition(int(to));
-    if (to < text.size() && !breaks.isAtBoundary()) {
-        const qsizetype next = breaks.toNextBoundary();
-        to = next < 0 ? text.size() : next;
-    }
-    // Never past the paragraph.
-    for (qsizetype k = end; k < to; ++k)
-        if (isParagraphEnd(text[k]))
-            to = k;
-    for (qsizetype k = start; k > from; --k)
-        if (isParagraphEnd(text[k - 1]))
-            from = k;
-    while (to > end && (isGap(text[to - 1]) || isInvisible(text[to - 1])))
-        --to;
-    return {from, to};
-}
-
 // Appends the pieces of text[start, end) that fit width: the whole, or the pieces between the
 // spaces after its loosest signs outside brackets, those that fit, and so on by the signs' rank
 // and inside the brackets.
