@@ -266,9 +266,37 @@ QList<LineShape> lineShapes(Qt::LayoutDirection page, const QStringList &lines)
 
 namespace {
 
+// The whole text a term stands in, with its line break chances: a term is kept whole only where
+// it fits a line with what no line breaks from it on either side (a word held to it by a
+// no-break space, "[المكونات → Δt/T/M=0.025%, ppm=0.005%]").
+struct Surroundings
+{
+    explicit Surroundings(const QString &text)
+        : text(text)
+        , breaks(QTextBoundaryFinder::Line, text)
+    {
+    }
+
+    // Whether the term inside the isolate text[start, end), which fits width alone, fits it with
+    // the characters no line breaks from it.
+    bool fits(qsizetype start, qsizetype end, qreal width, const std::function<qreal(QStringView)> &advance)
+    {
+        const auto [from, to] = unbreakableAround(breaks, text, start, end);
+        if (from == start && to == end)
+            return true;
+        // Measured in one piece, as a line shapes it, without the isolates' marks.
+        QString piece = text.mid(from, to - from);
+        piece.removeIf(isIsolateMark);
+        return advance(piece) <= width - 1;
+    }
+
+    const QString &text;
+    QTextBoundaryFinder breaks;
+};
+
 // The spans of text from offset on (see wholeTermSpans), appended to out.
 void collectWholeTerms(QStringView text, qsizetype offset, qreal width,
-                       const std::function<qreal(QStringView)> &advance, QList<TermSpan> &out)
+                       const std::function<qreal(QStringView)> &advance, Surroundings &around, QList<TermSpan> &out)
 {
     constexpr char16_t isolate = 0x2066, popIsolate = 0x2069;
     for (qsizetype i = 0; i < text.size();) {
@@ -279,21 +307,53 @@ void collectWholeTerms(QStringView text, qsizetype offset, qreal width,
         const qsizetype end = isolateEnd(text, i);
         const qsizetype inner = text[end - 1] == popIsolate && end - 1 > i ? end - 1 : end;
         const QStringView term = text.mid(i + 1, inner - i - 1);
-        if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1)
+        if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1 && around.fits(offset + i, offset + end, width, advance))
             out.append({offset + i + 1, offset + inner});
         else
-            collectWholeTerms(term, offset + i + 1, width, advance, out);
+            collectWholeTerms(term, offset + i + 1, width, advance, around, out);
         i = end;
     }
 }
 
 } // namespace
 
+TermSpan unbreakableAround(QTextBoundaryFinder &breaks, const QString &text, qsizetype start, qsizetype end)
+{
+    const auto paragraphEnd = [](QChar c) { return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; };
+    // Spaces (no-break ones too) and the marks that draw nothing.
+    const auto blank = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u' ' || u == 0x00A0 || u == 0x202F || u == 0x2060 || u == 0x200B || u == 0x200E || u == 0x200F
+               || isIsolateMark(c);
+    };
+    qsizetype from = start, to = end;
+    breaks.setPosition(int(from));
+    if (from > 0 && !breaks.isAtBoundary())
+        from = qMax<qsizetype>(0, breaks.toPreviousBoundary());
+    breaks.setPosition(int(to));
+    if (to < text.size() && !breaks.isAtBoundary()) {
+        const qsizetype next = breaks.toNextBoundary();
+        to = next < 0 ? text.size() : next;
+    }
+    // Never past the paragraph.
+    for (qsizetype k = end; k < to; ++k)
+        if (paragraphEnd(text[k]))
+            to = k;
+    for (qsizetype k = start; k > from; --k)
+        if (paragraphEnd(text[k - 1]))
+            from = k;
+    while (to > end && blank(text[to - 1]))
+        --to;
+    return {from, to};
+}
+
 QList<TermSpan> wholeTermSpans(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance)
 {
     QList<TermSpan> out;
-    if (text.contains(QChar(0x2066)))
-        collectWholeTerms(text, 0, width, advance, out);
+    if (text.contains(QChar(0x2066))) {
+        Surroundings around(text);
+        collectWholeTerms(text, 0, width, advance, around, out);
+    }
     return out;
 }
 
@@ -303,9 +363,9 @@ constexpr char16_t kJoiner = 0x2060;
 
 // The insides of the isolates of text, each term that fits kept whole; a wider one that holds
 // spaces breaks only at them ("ΔP (P1-P2)" never ends a line at its dash), its own terms that
-// fit kept whole.
-void appendTerms(QString &out, QStringView text, bool spacesOnly, qreal width,
-                 const std::function<qreal(QStringView)> &advance)
+// fit kept whole. releasedAt: where a no-break space after a term kept whole is a space again.
+void appendTerms(QString &out, QStringView text, qsizetype offset, bool spacesOnly, qreal width,
+                 const std::function<qreal(QStringView)> &advance, Surroundings &around, qsizetype &releasedAt)
 {
     constexpr char16_t isolate = 0x2066, popIsolate = 0x2069;
     const QString whole = spacesOnly ? text.toString() : QString();
@@ -315,13 +375,28 @@ void appendTerms(QString &out, QStringView text, bool spacesOnly, qreal width,
             const qsizetype end = isolateEnd(text, i);
             const qsizetype inner = text[end - 1] == popIsolate && end - 1 > i ? end - 1 : end;
             const QStringView term = text.mid(i + 1, inner - i - 1);
+            const bool fits = term.size() <= kLongestWholeTerm && advance(term) <= width - 1;
+            bool whole = fits && around.fits(offset + i, offset + end, width, advance);
+            // A term that fits alone, held by no-break spaces to words that do not fit with it,
+            // moves to a line of its own whole: those spaces become spaces again.
+            if (fits && !whole && (out.endsWith(QChar(0x00A0)) || (end < text.size() && text[end] == QChar(0x00A0)))) {
+                if (out.endsWith(QChar(0x00A0)))
+                    out.back() = u' ';
+                releasedAt = offset + end;
+                whole = true;
+            }
             out += text[i];
-            if (term.size() <= kLongestWholeTerm && advance(term) <= width - 1)
+            if (whole)
                 appendUnbroken(out, term);
             else
-                appendTerms(out, term, term.contains(u' '), width, advance);
+                appendTerms(out, term, offset + i + 1, term.contains(u' '), width, advance, around, releasedAt);
             out += text.mid(inner, end - inner);
             i = end;
+            continue;
+        }
+        if (offset + i == releasedAt && text[i] == QChar(0x00A0)) {
+            out += u' ';
+            ++i;
             continue;
         }
         out += text[i];
@@ -359,7 +434,9 @@ QString keepTermsWhole(const QString &text, qreal width, const std::function<qre
         return text;
     QString out;
     out.reserve(text.size() + 8);
-    appendTerms(out, text, false, width, advance);
+    Surroundings around(text);
+    qsizetype releasedAt = -1;
+    appendTerms(out, text, 0, false, width, advance, around, releasedAt);
     return out;
 }
 

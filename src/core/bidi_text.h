@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QTextBoundaryFinder;
+
 namespace core {
 
 // True where the text holds a Hebrew or Arabic letter.
@@ -21,8 +23,10 @@ QString isolateLatinRuns(const QString &text);
 inline constexpr qsizetype kLongestWholeTerm = 30;
 
 // A text with its Latin runs isolated (isolateLatinRuns) and no line break chance inside each
-// isolated term of up to kLongestWholeTerm characters whose advance is at most width less one
-// unit (so that a layout surely keeps it on one line): its spaces become no-break spaces and a
+// isolated term of up to kLongestWholeTerm characters whose advance, with what no line breaks
+// from it on either side, is at most width less one unit (so that a layout surely keeps it on
+// one line; a no-break space beside it that holds it to words it does not fit a line with is
+// a space again: "[المكونات → " moves apart from it): its spaces become no-break spaces and a
 // word joiner stands at each other break chance ("(Loss Budget)", "FS/Span", "(±%FS)" move to
 // the next line whole).
 // A term wider than that keeps its break chances at its spaces only (one without spaces keeps
@@ -43,6 +47,11 @@ struct TermSpan
     bool operator==(const TermSpan &other) const = default;
 };
 QList<TermSpan> wholeTermSpans(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
+
+// What a line keeps on it with text[start, end): the characters before and after it up to the
+// nearest line break chances (breaks: a line boundary finder over text, "型”（…）。"), within its
+// paragraph and without the spaces and marks after it.
+TermSpan unbreakableAround(QTextBoundaryFinder &breaks, const QString &text, qsizetype start, qsizetype end);
 
 // Isolate marks (U+2066..U+2069).
 bool isIsolateMark(QChar c);

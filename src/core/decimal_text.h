@@ -51,4 +51,9 @@ QString fixedOrNaN(double value, int decimals);
 // "1.5e-7"); "NaN", "Infinity", "-Infinity".
 QString shortestDecimal(double value);
 
+// The text with Arabic-Indic and Extended Arabic-Indic digits as the Latin digits every number
+// of the program is shown in (a date or a time a locale wrote: "٢١ ديسمبر ٢٠٢٦" reads
+// "21 ديسمبر 2026").
+QString latinDigits(QString text);
+
 } // namespace core

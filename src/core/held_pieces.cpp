@@ -44,6 +44,18 @@ bool isSign(QChar c)
     return isRelation(c) || QStringView(u"+−-×·/*÷^±").contains(c);
 }
 
+// How loosely a sign binds its operands: relations first, then sums, then products and powers.
+int signRank(QChar c)
+{
+    if (isRelation(c))
+        return 0;
+    if (QStringView(u"+−-±").contains(c))
+        return 1;
+    if (c == u'^')
+        return 3;
+    return 2;
+}
+
 // A dash or an ellipsis between the two numbers of a range.
 bool isRangeDash(QChar c)
 {
@@ -266,6 +278,30 @@ bool isRangeWord(QStringView word)
     return !word.isEmpty() && word.size() <= 4 && std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter() || c.isMark(); });
 }
 
+// Whether the word is a day of a month ("21", "21.", "21,") or, with year set, a year ("2026",
+// "2026,"), in any script's digits.
+bool isDatePart(QStringView word, bool year)
+{
+    while (!word.isEmpty() && (isInvisible(word.back()) || word.back() == u',' || word.back() == u'.' || word.back() == u'،'))
+        word.chop(1);
+    while (!word.isEmpty() && isInvisible(word.front()))
+        word = word.mid(1);
+    const qsizetype digits = word.size();
+    return (year ? digits == 4 : (digits == 1 || digits == 2))
+           && std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Whether three words are a date with its month's name: day, month and year ("21 ديسمبر 2026",
+// "21. Dezember 2026") or month, day and year ("December 21, 2026").
+bool isDate(QStringView a, QStringView b, QStringView c)
+{
+    const auto isMonth = [](QStringView word) {
+        return word.size() >= 2 && word.size() <= 12
+               && std::all_of(word.begin(), word.end(), [](QChar ch) { return ch.isLetter() || ch.isMark() || ch == u'.' || isInvisible(ch); });
+    };
+    return isDatePart(c, true) && ((isDatePart(a, false) && isMonth(b)) || (isMonth(a) && isDatePart(b, false)));
+}
+
 // The words of text between spaces, each as [start, end).
 QList<TermSpan> wordsOf(const QString &text)
 {
@@ -339,41 +375,18 @@ QList<TermSpan> candidates(const QString &text)
     }
     for (qsizetype w = 0; w + 2 < words.size(); ++w) {
         const auto word = [&](qsizetype i) { return QStringView(text).mid(words[i].start, words[i].end - words[i].start); };
-        if (isNumber(word(w)) && isRangeWord(word(w + 1)) && isNumber(word(w + 2)) && adjacent(text, words[w], words[w + 1])
-            && adjacent(text, words[w + 1], words[w + 2]))
+        if (!adjacent(text, words[w], words[w + 1]) || !adjacent(text, words[w + 1], words[w + 2]))
+            continue;
+        if ((isNumber(word(w)) && isRangeWord(word(w + 1)) && isNumber(word(w + 2))) || isDate(word(w), word(w + 1), word(w + 2)))
             found.append({words[w].start, words[w + 2].end});
     }
     std::sort(found.begin(), found.end(), [](const TermSpan &a, const TermSpan &b) { return a.start < b.start; });
     return found;
 }
 
-// What a line keeps on it with text[start, end): the characters before and after it up to the
-// nearest break chances ("型”（…）。"), without the spaces after it.
-TermSpan unbreakableAround(QTextBoundaryFinder &breaks, const QString &text, qsizetype start, qsizetype end)
-{
-    qsizetype from = start, to = end;
-    breaks.setPosition(int(from));
-    if (from > 0 && !breaks.isAtBoundary())
-        from = qMax<qsizetype>(0, breaks.toPreviousBoundary());
-    breaks.setPosition(int(to));
-    if (to < text.size() && !breaks.isAtBoundary()) {
-        const qsizetype next = breaks.toNextBoundary();
-        to = next < 0 ? text.size() : next;
-    }
-    // Never past the paragraph.
-    for (qsizetype k = end; k < to; ++k)
-        if (isParagraphEnd(text[k]))
-            to = k;
-    for (qsizetype k = start; k > from; --k)
-        if (isParagraphEnd(text[k - 1]))
-            from = k;
-    while (to > end && (isGap(text[to - 1]) || isInvisible(text[to - 1])))
-        --to;
-    return {from, to};
-}
-
 // Appends the pieces of text[start, end) that fit width: the whole, or the pieces between the
-// spaces after its signs outside brackets, those that fit, and so on inside the brackets.
+// spaces after its loosest signs outside brackets, those that fit, and so on by the signs' rank
+// and inside the brackets.
 void holdPiece(QTextBoundaryFinder &breaks, const QString &text, qsizetype start, qsizetype end, qreal width,
                const std::function<qreal(QStringView)> &advance, QList<TermSpan> &out)
 {
@@ -389,11 +402,11 @@ void holdPiece(QTextBoundaryFinder &breaks, const QString &text, qsizetype start
         out.append({start, end});
         return;
     }
-    // The spaces after a sign, each with the depth of its brackets.
+    // The spaces after a sign, each with the depth of its brackets and the sign's rank.
     struct Gap
     {
         qsizetype start, end;
-        int depth;
+        int depth, rank;
     };
     QList<Gap> gaps;
     int depth = 0, least = 1 << 20;
@@ -406,16 +419,22 @@ void holdPiece(QTextBoundaryFinder &breaks, const QString &text, qsizetype start
             qsizetype e = k;
             while (e < end && isGap(text[e]))
                 ++e;
-            gaps.append({k, e, depth});
+            gaps.append({k, e, depth, signRank(text[k - 1])});
             least = qMin(least, depth);
             k = e - 1;
         }
     }
     if (gaps.isEmpty())
         return;
+    // Only after the signs that bind least: a sum breaks at its terms, a product only where a
+    // term is still too wide ("= Ns · Np · Vmp · Imp" stays whole after its "=").
+    int loosest = 1 << 20;
+    for (const Gap &gap : std::as_const(gaps))
+        if (gap.depth == least)
+            loosest = qMin(loosest, gap.rank);
     qsizetype from = start;
     for (const Gap &gap : gaps) {
-        if (gap.depth != least)
+        if (gap.depth != least || gap.rank != loosest)
             continue;
         holdPiece(breaks, text, from, gap.start, width, advance, out);
         from = gap.end;

@@ -21,12 +21,15 @@ inline constexpr qsizetype kLongestHeldBracket = 32;
 // - a formula: operands joined by signs with at least one relation ("=", "≈", "≤", "≥", "≠")
 //   among them, brackets and the words they hold in any script included; its first operand
 //   starts after the words of a script written without spaces. A formula wider than the line
-//   is held in pieces that break only after a sign outside its brackets (inside the outermost
-//   brackets where no such sign breaks it, and so on);
+//   is held in pieces that break only after the signs outside its brackets that bind least (its
+//   relations, else the signs of its sums, else those of its products), a piece still too wide
+//   after the next signs in rank (inside the outermost brackets where no such sign breaks it,
+//   and so on);
 // - a bracket of up to kLongestHeldBracket characters with its contents, and with the number
 //   (and unit) written a space before it;
 // - a number, a sign or short word of a range ("–", "to", "إلى") and the number after it, and a
-//   date's year, the bullet and the time after it ("2026 • 12:00").
+//   date's day, month and year ("21 ديسمبر 2026", "December 21, 2026"), and its year, the bullet
+//   and the time after it ("2026 • 12:00").
 QList<TermSpan> heldSpans(const QString &text, qreal width, const std::function<qreal(QStringView)> &advance);
 
 // The text with no break chance inside its held pieces (heldSpans): their spaces become no-break

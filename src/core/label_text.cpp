@@ -46,7 +46,8 @@ bool isUnitWord(QStringView word)
         u"mm"_qs,  u"cm"_qs,  u"m"_qs,   u"km"_qs,  u"kg"_qs,  u"g"_qs,   u"mg"_qs,  u"t"_qs,   u"s"_qs,   u"ms"_qs,
         u"µs"_qs,  u"min"_qs, u"h"_qs,   u"K"_qs,   u"N"_qs,   u"kN"_qs,  u"Nm"_qs,  u"J"_qs,   u"kJ"_qs,  u"Wh"_qs,
         u"kWh"_qs, u"MWh"_qs, u"F"_qs,   u"µF"_qs,  u"nF"_qs,  u"pF"_qs,  u"mF"_qs,  u"H"_qs,   u"mH"_qs,  u"µH"_qs,
-        u"ppm"_qs, u"dB"_qs,  u"L"_qs,   u"l"_qs,   u"rpm"_qs, u"mV/V"_qs, u"kΩ"_qs, u"MΩ"_qs,  u"mΩ"_qs,  u"inH₂O"_qs};
+        u"ppm"_qs, u"dB"_qs,  u"L"_qs,   u"l"_qs,   u"rpm"_qs, u"mV/V"_qs, u"kΩ"_qs, u"MΩ"_qs,  u"mΩ"_qs,  u"inH₂O"_qs,
+        u"Nl"_qs,  u"kmol"_qs, u"mol"_qs};
     if (word.isEmpty() || word.size() > 12)
         return false;
     if (std::any_of(word.begin(), word.end(), isUnitSymbol))
@@ -109,9 +110,43 @@ bool joinsNameToValue(const QString &text, qsizetype k)
            && text[k + 1].isLetterOrNumber();
 }
 
+// Whether the slash at k stands inside a unit written without its number ("kg/h", "[kJ/kg·K]",
+// "m³/h"): every piece of the word between its slashes is a unit.
+bool slashInUnit(const QString &text, qsizetype k)
+{
+    const auto bounds = [](QChar c) { return c.isSpace() || c == u'\u00A0' || isIsolateMark(c) || QStringView(u"()[]{},;").contains(c); };
+    qsizetype start = k, end = k + 1;
+    while (start > 0 && !bounds(text[start - 1]))
+        --start;
+    while (end < text.size() && !bounds(text[end]))
+        ++end;
+    QString word = text.mid(start, end - start);
+    word.remove(QChar(0x2060));
+    while (word.endsWith(u'.') || word.endsWith(u':'))
+        word.chop(1);
+    const QStringList pieces = word.split(u'/');
+    return pieces.size() > 1 && std::all_of(pieces.cbegin(), pieces.cend(), [](const QString &piece) {
+        return !piece.isEmpty() && piece.front().isLetter() && isUnitWord(piece);
+    });
+}
+
+// Whether the hyphen at k joins two pieces of a designation, a digit on one side and a Latin
+// letter on the other ("P1-P2", "A-1", "EN-1092"): a line ending at it would show a hyphen no word was
+// broken at. Between two numbers ("4-20") it is a range's dash, with its own rules.
+bool hyphenInDesignation(const QString &text, qsizetype k)
+{
+    if (text[k] != u'-' || k == 0 || k + 1 >= text.size())
+        return false;
+    const QChar before = text[k - 1], after = text[k + 1];
+    // Latin letters only: an Arabic word joined to its number ("الإنذار-1") reads with its dash.
+    const auto latin = [](QChar c) { return c.isLetter() && c.direction() == QChar::DirL; };
+    return (before.isDigit() && latin(after)) || (latin(before) && after.isDigit());
+}
+
 // No line break inside an arrow ("-->", "<--", "=>"), nor after a colon between a name and its
-// value, nor before a dash, an ellipsis or a bracket standing alone between spaces (it would
-// start a line by itself).
+// value, nor after the slash of a unit or the hyphen of a designation, nor after an Arabic
+// prefix drawn joined to the word after it ("بالـ (واط W)"), nor before a dash, an ellipsis or a
+// bracket standing alone between spaces (it would start a line by itself).
 QString holdSigns(const QString &text)
 {
     QString out;
@@ -119,6 +154,11 @@ QString holdSigns(const QString &text)
     const qsizetype n = text.size();
     for (qsizetype k = 0; k < n; ++k) {
         const QChar c = text[k];
+        // A word that ends in a tatweel reads with the next one.
+        if (c == u' ' && k > 0 && text[k - 1] == QChar(0x0640)) {
+            out += QChar(0x00A0);
+            continue;
+        }
         if (c == u' ' && k + 1 < n) {
             qsizetype end = k + 1;
             while (end < n && text[end] != u' ' && text[end] != u'\n')
@@ -129,7 +169,8 @@ QString holdSigns(const QString &text)
             }
         }
         out += c;
-        if (joinsNameToValue(text, k))
+        const bool joined = k + 1 < n && text[k + 1] == QChar(0x2060);
+        if (joinsNameToValue(text, k) || (!joined && ((c == u'/' && slashInUnit(text, k)) || hyphenInDesignation(text, k))))
             out += QChar(0x2060);
         if (k + 1 < n && isArrowPart(c) && isArrowPart(text[k + 1])) {
             qsizetype first = k, last = k + 1;
@@ -326,6 +367,20 @@ bool afterSign(const QString &text, qsizetype start, qsizetype wordStart)
     return sign.size() == 1 && QStringView(u"=≈/×·÷+−<>≤≥").contains(sign.front());
 }
 
+// Whether the word at wordStart is a number that ends a label's line ("(Rs-index): 0.253"): a
+// value after the colon of the word before it.
+bool valueAfterLabel(const QString &text, qsizetype start, qsizetype wordStart, QStringView word)
+{
+    const QString shown = shownWord(word);
+    if (shown.isEmpty() || shown.size() > 12 || !std::any_of(shown.cbegin(), shown.cend(), [](QChar c) { return c.isDigit(); })
+        || !std::all_of(shown.cbegin(), shown.cend(), [](QChar c) { return c.isDigit() || QStringView(u".,%+-−").contains(c); }))
+        return false;
+    qsizetype before = wordStart;
+    while (before > start && (text[before - 1] == u' ' || showsNothing(text[before - 1])))
+        --before;
+    return before > start && before < wordStart && text[before - 1] == u':';
+}
+
 // Holds the short words at the end of the paragraph text[start, end) to the word before them:
 // as many of them as fit a line together.
 void holdEnd(QString &text, qsizetype start, qsizetype end, qreal width, const std::function<qreal(QStringView)> &advance)
@@ -341,14 +396,16 @@ void holdEnd(QString &text, qsizetype start, qsizetype end, qreal width, const s
     // A piece of one short word after a bullet or a dash ("Wärme – ΔT", "00:00 • —") takes the
     // mark and the word before it along.
     bool afterMark = false;
+    // A value after a label's colon takes the label's last word along, and no more.
+    bool labelled = false;
     for (qsizetype wordEnd = last;;) {
         qsizetype wordStart = wordEnd;
         while (wordStart > start && text[wordStart - 1] != u' ')
             --wordStart;
         const QStringView word = QStringView(text).mid(wordStart, wordEnd - wordStart);
         bool shortWord = false;
-        if (afterMark) {
-            // The word before the mark ends the piece.
+        if (afterMark || labelled) {
+            // The word before the mark, or the label's, ends the piece.
         } else if (isListMark(word) && !words.isEmpty()) {
             if (words.size() > 1)
                 break;
@@ -357,6 +414,8 @@ void holdEnd(QString &text, qsizetype start, qsizetype end, qreal width, const s
             // A dash at the end stands for a missing value.
             shortWord = isShortWord(word, !words.isEmpty()) || isListMark(word)
                         || (words.isEmpty() && wordStart > start && afterSign(text, start, wordStart));
+            if (!shortWord && words.isEmpty() && wordStart > start && valueAfterLabel(text, start, wordStart, word))
+                labelled = shortWord = true;
         }
         if (words.isEmpty() && !shortWord)
             return;

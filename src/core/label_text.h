@@ -24,7 +24,10 @@ QList<TermSpan> unitSpans(const QString &text);
 // space before the unit becomes a no-break space and a word joiner follows each "/" of the unit
 // and a dash in place of the number. Nor is there one inside an arrow ("-->", "<--": word
 // joiners), nor after a colon that joins a name to its value ("DIN:1.0038": a word joiner), nor
-// before a dash, an ellipsis or a bracket alone between spaces (a no-break space).
+// after the slash of a unit written alone ("kg/h") or a hyphen between a digit and a letter of
+// a designation ("P1-P2"), nor after a word that ends in a tatweel ("بالـ", joined to the next
+// word: a no-break space), nor before a dash, an ellipsis or a bracket alone between spaces (a
+// no-break space).
 QString unbrokenUnits(const QString &text);
 
 // The text as a page in the given direction shows it: on a right-to-left page, with its Latin
@@ -38,7 +41,7 @@ QString paragraphText(Qt::LayoutDirection page, const QString &text);
 
 // The text with no line break chance before the last word of each paragraph where that word is
 // one or two letters, a lone symbol or a bracket ("ρ", "W)", "U₀") or the operand of a lone
-// sign ("= 2πf"), nor between it and the short
+// sign ("= 2πf") or a number after a label's colon ("(Rs-index): 0.253"), nor between it and the short
 // words written before it ("σ = 1 / ρ"): its spaces become no-break spaces, so that such a word
 // never stands alone on a line but moves there with the word before it. Only while the piece held
 // together fits width (its advance measured by advance). Nor does a last word break after a slash

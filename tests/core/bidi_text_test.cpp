@@ -113,6 +113,20 @@ TEST(BidiText, TermsThatFitALineAreKeptWhole)
         {u"فرق "_qs + isolated(u"ΔP (P1-P2)"_qs), 6, u"فرق "_qs + isolated(u"ΔP (P1-"_qs + joiner + u"P2)"_qs)},
         {isolated(u"Q = a/b"_qs), 4, isolated(u"Q = a/"_qs + joiner + u"b"_qs)},
         {isolated(u"a/b/c/d"_qs), 4, isolated(u"a/b/c/d"_qs)},
+        // Measured with the words no line breaks from it: where they do not fit together, the
+        // no-break space that holds them is a space again and the term moves on whole; where
+        // nothing can part them, the term keeps its chances at its spaces.
+        {u"[المكونات\u00A0→\u00A0"_qs + isolated(u"Δt/T/M=0.025%, ppm=0.005%"_qs) + u"]"_qs, 30,
+         u"[المكونات\u00A0→ "_qs + isolated(u"Δt/"_qs + joiner + u"T/"_qs + joiner + u"M=0.025%,"_qs + nbsp + u"ppm=0.005%"_qs) + u"]"_qs},
+        {isolated(u"Δt/T/M=0.025%, ppm=0.005%"_qs) + u"\u00A0→\u00A0المكونات"_qs, 30,
+         isolated(u"Δt/"_qs + joiner + u"T/"_qs + joiner + u"M=0.025%,"_qs + nbsp + u"ppm=0.005%"_qs) + u" →\u00A0المكونات"_qs},
+        {u"القيم\u00A0≈\u00A0"_qs + isolated(u"0.757"_qs) + u"\nكثافة القدرة"_qs, 14,
+         u"القيم\u00A0≈\u00A0"_qs + isolated(u"0."_qs + joiner + u"757"_qs) + u"\nكثافة القدرة"_qs},
+        {u"المكونات"_qs + joiner + isolated(u"Δt/T/M=0.025%, ppm=0.005%"_qs), 30,
+         u"المكونات"_qs + joiner + isolated(u"Δt/"_qs + joiner + u"T/"_qs + joiner + u"M=0.025%, ppm=0.005%"_qs)},
+        {u"[المكونات\u00A0→\u00A0"_qs + isolated(u"Δt/T/M=0.025%, ppm=0.005%"_qs) + u"]"_qs, 40,
+         u"[المكونات\u00A0→\u00A0"_qs + isolated(u"Δt/"_qs + joiner + u"T/"_qs + joiner + u"M=0.025%,"_qs + nbsp + u"ppm=0.005%"_qs) + u"]"_qs},
+        {u"القيم: "_qs + isolated(u"a b"_qs), 4, u"القيم: "_qs + isolated(u"a"_qs + nbsp + u"b"_qs)},
         // Gluing twice changes nothing more; a text without isolates stays as it is.
         {isolated(u"FS/"_qs + joiner + u"Span"_qs), 40, isolated(u"FS/"_qs + joiner + u"Span"_qs)},
         {u"(Loss Budget)"_qs, 40, u"(Loss Budget)"_qs},

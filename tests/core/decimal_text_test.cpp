@@ -267,3 +267,22 @@ TEST(DecimalText, ResultFormsWithDashCommaAndTrimming)
         EXPECT_EQ(c.format(c.value, c.decimals), QString::fromUtf16(c.text))
             << c.form << " " << (c.value ? std::to_string(*c.value) : "none") << " " << c.decimals;
 }
+
+// A date or time a locale wrote in Arabic-Indic digits reads in the Latin digits of every other
+// number; letters, signs and Latin digits stay as they are.
+TEST(DecimalText, LatinDigitsFromArabicIndicOnes)
+{
+    const struct
+    {
+        QString text;
+        QString latin;
+    } cases[] = {
+        {u"الاثنين، ٢١ ديسمبر ٢٠٢٦ • ١٢:٠٠"_qs, u"الاثنين، 21 ديسمبر 2026 • 12:00"_qs},
+        {u"۰۱۲۳۴۵۶۷۸۹"_qs, u"0123456789"_qs},
+        {u"Monday, 21 December 2026"_qs, u"Monday, 21 December 2026"_qs},
+        {u"١٠٫٥"_qs, u"10٫5"_qs},
+        {QString(), QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(core::latinDigits(c.text), c.latin) << qPrintable(c.text);
+}

@@ -51,10 +51,16 @@ TEST(HeldPieces, FormulasBracketsAndRangesThatFitStayWhole)
         {u"التباطؤ (Hysteresis): 100,0 mm (5,00 % span)"_qs, 40, {u"(Hysteresis)"_qs, u"100,0 mm (5,00 % span)"_qs}},
         {u"الفئة Class A: ±0.15 °م --> 0.85 إلى 1.15 °م"_qs, 40, {u"0.85 إلى 1.15"_qs}},
         {u"Bereich 4 bis 20 mA"_qs, 40, {u"4 bis 20"_qs}},
-        {u"التاريخ: الاثنين، ٢١ ديسمبر ٢٠٢٦ • ١٢:٠٠"_qs, 40, {u"٢٠٢٦ • ١٢:٠٠"_qs}},
+        // A date's day, month and year, with the time after it where both fit, else the date.
+        {u"التاريخ: الاثنين، ٢١ ديسمبر ٢٠٢٦ • ١٢:٠٠"_qs, 40, {u"٢١ ديسمبر ٢٠٢٦ • ١٢:٠٠"_qs}},
         // As a label hands it over: a joiner after the time's colon (core::unbrokenUnits).
-        {u"التاريخ: الاثنين، ٢١ ديسمبر ٢٠٢٦ • ١٢:\u2060٠٠"_qs, 40, {u"٢٠٢٦ • ١٢:\u2060٠٠"_qs}},
-        {u"Date/Time: Monday, 21 December 2026 • 12:\u206000"_qs, 40, {u"2026 • 12:\u206000"_qs}},
+        {u"التاريخ: الاثنين، 21 ديسمبر 2026 • 12:\u206000"_qs, 40, {u"21 ديسمبر 2026 • 12:\u206000"_qs}},
+        {u"Date/Time: Monday, 21 December 2026 • 12:\u206000"_qs, 40, {u"21 December 2026 • 12:\u206000"_qs}},
+        {u"Date/Time: Monday, 21 December 2026 • 12:00"_qs, 18, {u"21 December 2026"_qs}},
+        {u"Datum / Uhrzeit: Montag, 21. Dezember 2026 • 12:00"_qs, 40, {u"21. Dezember 2026 • 12:00"_qs}},
+        {u"Date: Monday, December 21, 2026"_qs, 40, {u"December 21, 2026"_qs}},
+        // A number of days and a word are no date.
+        {u"Nach 21 Tagen geprüft"_qs, 40, {}},
         {u"Flammpunkt: ≈ +10…+40°C"_qs, 40, {u"≈ +10…+40°C"_qs}},
         {u"Flammpunkt: ≈ –20…+20°C"_qs, 40, {u"≈ –20…+20°C"_qs}},
         {u"Рекомендация: 6 .. 17 (панелей последовательно)"_qs, 27, {u"(панелей последовательно)"_qs}},
@@ -73,14 +79,21 @@ TEST(HeldPieces, FormulasBracketsAndRangesThatFitStayWhole)
         {u"a => b"_qs, 40, {}},
         {u"(this bracket holds far too many words to keep)"_qs, 80, {}},
         {u"a = b\nc = d"_qs, 40, {u"a = b"_qs, u"c = d"_qs}},
-        // A formula wider than the line breaks after its signs outside brackets, inside the
-        // outermost brackets only where a piece outside them is still too wide ("τt²)" breaks
-        // nowhere: not held).
+        // A formula wider than the line breaks after its signs outside brackets that bind least
+        // (its relations, then its sums, then its products), inside the outermost brackets only
+        // where a piece outside them is still too wide ("τt²)" breaks nowhere: not held).
         {u"Pmp = (Ns·Vmp) · (Np·Imp) = Ns·Np·Vmp·Imp"_qs, 20,
          {u"Pmp ="_qs, u"(Ns·Vmp) ·"_qs, u"(Np·Imp) ="_qs, u"Ns·Np·Vmp·Imp"_qs}},
+        {u"• Pmp = (Ns · Vmp) · (Np · Imp) = Ns · Np · Vmp · Imp"_qs, 30,
+         {u"Pmp ="_qs, u"(Ns · Vmp) · (Np · Imp) ="_qs, u"Ns · Np · Vmp · Imp"_qs}},
+        {u"Regel: P = B + S, S = (H + Bodenabstand) / tan(Sonnenhöhe)."_qs, 40,
+         {u"P = B + S"_qs, u"S ="_qs, u"(H + Bodenabstand) / tan(Sonnenhöhe)"_qs}},
+        {u"P = a · b + c · d"_qs, 9, {u"P ="_qs, u"a · b +"_qs, u"c · d"_qs}},
         {u"S = (H + clearance) / tan(altitude)"_qs, 20, {u"S ="_qs, u"(H + clearance) /"_qs, u"tan(altitude)"_qs}},
         {u"τ_eq = √(τp² + τs² + τt²)"_qs, 12, {u"τ_eq ="_qs, u"√(τp² +"_qs, u"τs² +"_qs}},
         {u"FF = (Vmp×Imp) / (Voc×Isc) = 0.7905 (79.05%)"_qs, 30,
+         {u"FF ="_qs, u"(Vmp×Imp) / (Voc×Isc) ="_qs, u"0.7905 (79.05%)"_qs}},
+        {u"FF = (Vmp×Imp) / (Voc×Isc) = 0.7905 (79.05%)"_qs, 20,
          {u"FF ="_qs, u"(Vmp×Imp) /"_qs, u"(Voc×Isc) ="_qs, u"0.7905 (79.05%)"_qs}},
     };
     for (const auto &c : cases)

@@ -71,6 +71,37 @@ TEST(LabelText, ArrowsAndLoneSignsStayWithTheWordBefore)
     }
 }
 
+// No line ends inside a unit written without its number, after the hyphen of a designation
+// (where it would show a hyphen no word was broken at) or after a prefix joined to the next word.
+TEST(LabelText, UnitsDesignationsAndJoinedPrefixesStayWhole)
+{
+    const QString nb(QChar(0x00A0));
+    const struct
+    {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {u"Massenstrom [kg/h]"_qs, u"Massenstrom [kg/\u2060h]"_qs},
+        {u"um ihn in kg/h umzurechnen."_qs, u"um ihn in kg/\u2060h umzurechnen."_qs},
+        {u"Cp [kJ/kg·K], Ziel (m³/h) in Nl/min"_qs, u"Cp [kJ/\u2060kg·K], Ziel (m³/\u2060h) in Nl/\u2060min"_qs},
+        // Words that are not units keep their break chance.
+        {u"und/oder FS/Span kg/Tag"_qs, u"und/oder FS/Span kg/Tag"_qs},
+        {u"Перепад давления ΔP (P1-P2)"_qs, u"Перепад давления ΔP (P1-\u2060P2)"_qs},
+        {u"فرق الضغط ΔP (P1-P2)"_qs, u"فرق الضغط ΔP (P1-\u2060P2)"_qs},
+        {u"Typ A-1, EN-1092"_qs, u"Typ A-\u20601, EN-\u20601092"_qs},
+        // Between two numbers it is a range's dash; an Arabic word keeps its number as written.
+        {u"Bereich 4-20 mA"_qs, u"Bereich 4-20\u00A0mA"_qs},
+        {u"الإنذار-1 (ppm)"_qs, u"الإنذار-1 (ppm)"_qs},
+        // Between two values a line may still break (a break chance after the unit's sign).
+        {u"20°C-25°C"_qs, u"20°C-\u200B25°C"_qs},
+        {u"القدرة الإسمية للوح الشمسي الواحد بالـ (واط W)"_qs, u"القدرة الإسمية للوح الشمسي الواحد بالـ"_qs + nb + u"(واط W)"_qs},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(core::unbrokenUnits(c.text), c.shown) << qPrintable(c.text);
+        EXPECT_EQ(core::readableText(c.shown), c.text);
+    }
+}
+
 // Texts made of numbers, units, signs, spaces and words in three scripts, read back from every
 // composition a label applies: the same characters in the same order.
 TEST(LabelText, EveryCompositionReadsAsWritten)
@@ -139,6 +170,12 @@ TEST(LabelText, ShortLastWordsHoldToTheWordBefore)
         // A longer last word, a number, a word alone and a text without spaces stay as they are.
         {u"Leistung in Watt"_qs, 40, u"Leistung in Watt"_qs},
         {u"Anzahl 12"_qs, 40, u"Anzahl 12"_qs},
+        // A value after a label's colon holds to the label's last word, while they fit.
+        {u"• सीरीज़-प्रतिरोध संदेह सूचकांक (Rs-index): 0.253"_qs, 40,
+         u"• सीरीज़-प्रतिरोध संदेह सूचकांक (Rs-index):"_qs + nb + u"0.253"_qs},
+        {u"Faktor (Rs-index): 0.253"_qs, 12, u"Faktor (Rs-index): 0.253"_qs},
+        {u"Faktor (Rs-index): Wert"_qs, 40, u"Faktor (Rs-index): Wert"_qs},
+        {u"V: 400.0 V, cosφ: 0.95, η: 0.98"_qs, 40, u"V: 400.0 V, cosφ: 0.95, η:"_qs + nb + u"0.98"_qs},
         {u"ρ"_qs, 40, u"ρ"_qs},
         {u"温度ρ"_qs, 40, u"温度ρ"_qs},
         // A bullet parts the items: a piece never reaches past it.

@@ -340,11 +340,49 @@ QString splitPiece(const QString &paragraph, qsizetype b, qreal room, const QFon
             else if (paragraph[k].category() == QChar::Punctuation_Close)
                 --depth;
         }
+        const qsizetype unbalanced = start;
         for (qsizetype k = start - 1; k >= 0 && depth < 0; --k) {
             if (paragraph[k].category() == QChar::Punctuation_Close)
                 --depth;
             else if (paragraph[k].category() == QChar::Punctuation_Open && ++depth == 0)
                 start = k;
+        }
+        // With the operands its signs join before that bracket ("S = (H + garde au sol) / …").
+        while (start < unbalanced && first > 0 && words[first].start > start)
+            --first;
+        if (start < unbalanced && words[first].start <= start && start < words[first].end) {
+            while (first > 0 && joined(first - 1))
+                --first;
+            start = qMin(start, words[first].start);
+        }
+        // A bracket opened in it and closed after it belongs to it too, with the operands its
+        // signs join after it ("S = (H + garde au sol) / tan(…)").
+        for (bool grown = true; grown;) {
+            grown = false;
+            int unclosed = 0;
+            for (qsizetype k = start; k < end; ++k) {
+                if (paragraph[k].category() == QChar::Punctuation_Open)
+                    ++unclosed;
+                else if (paragraph[k].category() == QChar::Punctuation_Close)
+                    unclosed = qMax(0, unclosed - 1);
+            }
+            for (qsizetype k = end; k < paragraph.size() && unclosed > 0 && paragraph[k] != u'\n'; ++k) {
+                if (paragraph[k].category() == QChar::Punctuation_Open) {
+                    ++unclosed;
+                } else if (paragraph[k].category() == QChar::Punctuation_Close && --unclosed == 0) {
+                    while (last + 1 < words.size() && words[last].end <= k)
+                        ++last;
+                    while (last + 1 < words.size() && joined(last))
+                        ++last;
+                    end = qMax(k + 1, words[last].end);
+                    for (qsizetype c = k + 1; c < end; ++c)
+                        if (isClauseEnd(paragraph[c]) && !(c + 1 < end && paragraph[c + 1].isDigit() && paragraph[c - 1].isDigit())) {
+                            end = c;
+                            break;
+                        }
+                    grown = true;
+                }
+            }
         }
         const QString formula = paragraph.mid(start, end - start);
         // Words of a script without spaces run on between its signs: prose, not a formula.

@@ -508,3 +508,100 @@ TEST(FormGrid, AFieldWhoseHintItsColumnCutsTakesTheRow)
         EXPECT_TRUE(testing_ui::layoutProblems(root.get()).isEmpty()) << qPrintable(testing_ui::layoutProblems(root.get()).join(u'\n'));
     }
 }
+
+namespace {
+
+// A grid of a field and a drop-down in two columns, 360 px wide, in the page's direction.
+struct ChoicePage
+{
+    std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
+    ui::TextField *field = new ui::TextField(u"Measured"_qs);
+    ui::DropDown *choice = new ui::DropDown(u"Criterion"_qs);
+
+    ChoicePage(Qt::LayoutDirection direction, const QStringList &options)
+    {
+        root->setLayoutDirection(direction);
+        auto *layout = new QVBoxLayout(root.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *grid = new FormGrid(200);
+        for (const QString &option : options)
+            choice->addItem(option);
+        grid->addCell(field);
+        grid->addCell(choice);
+        layout->addWidget(grid);
+        layout->addStretch();
+        root->resize(360, 600);
+        root->show();
+        testing_ui::settle();
+    }
+};
+
+} // namespace
+
+// A drop-down whose choice its column would wrap takes the row, so that it shows the choice on
+// one line or on fewer; a short choice keeps its column; a change of choice moves it again. The
+// same in either direction.
+TEST(FormGrid, ADropDownWhoseChoiceItsColumnWrapsTakesTheRow)
+{
+    const QString longChoice = u"By rounded limit (one decimal)"_qs;
+    const QString arabic = u"حسب الحد المقرّب (منزلة عشرية واحدة)"_qs;
+    const struct
+    {
+        Qt::LayoutDirection direction;
+        QStringList options;
+        bool takesRow;
+    } cases[] = {
+        {Qt::LeftToRight, {longChoice, u"Exact"_qs}, true},
+        {Qt::RightToLeft, {arabic, u"دقيق"_qs}, true},
+        {Qt::LeftToRight, {u"Exact"_qs, longChoice}, false},
+        {Qt::RightToLeft, {u"دقيق"_qs, arabic}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.options.first()));
+        ChoicePage page(c.direction, c.options);
+        ASSERT_EQ(page.choice->choiceWidth() > 180, c.takesRow);
+        EXPECT_EQ(page.choice->y() > page.field->y(), c.takesRow);
+        EXPECT_EQ(page.choice->width() == 360, c.takesRow);
+        // The other choice moves it back to its column, or out to the row.
+        page.choice->setCurrentIndex(1);
+        testing_ui::settle();
+        EXPECT_EQ(page.choice->y() > page.field->y(), !c.takesRow);
+        EXPECT_TRUE(testing_ui::layoutProblems(page.root.get()).isEmpty())
+            << qPrintable(testing_ui::layoutProblems(page.root.get()).join(u'\n'));
+    }
+}
+
+// A typed text stands at the page's side whatever its letters' direction: Latin text at the
+// right of a right-to-left page, Arabic at the left of a left-to-right one, also after a switch.
+TEST(TextField, TypedTextStandsAtThePagesSide)
+{
+    const struct
+    {
+        Qt::LayoutDirection direction;
+        QString text;
+    } cases[] = {
+        {Qt::RightToLeft, u"kmol/h"_qs},
+        {Qt::RightToLeft, u"Class IV"_qs},
+        {Qt::LeftToRight, u"كجم/ساعة"_qs},
+        {Qt::LeftToRight, u"kmol/h"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.text));
+        ChoicePage page(c.direction == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft, {u"a"_qs});
+        page.field->setText(c.text);
+        page.root->setLayoutDirection(c.direction);
+        testing_ui::settle();
+        const QLineEdit *edit = page.field->edit();
+        QList<test::DrawnRun> runs = test::drawnText(const_cast<QLineEdit *>(edit));
+        ASSERT_FALSE(runs.isEmpty());
+        qreal left = edit->width(), right = 0;
+        for (const test::DrawnRun &run : runs) {
+            left = qMin(left, run.origin.x());
+            right = qMax(right, run.origin.x() + run.width);
+        }
+        if (c.direction == Qt::RightToLeft)
+            EXPECT_GT(right, edit->width() - 30) << left << " " << right;
+        else
+            EXPECT_LT(left, 30) << left << " " << right;
+    }
+}

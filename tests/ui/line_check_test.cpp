@@ -141,6 +141,10 @@ TEST(LineCheck, FormulaBracketOrRangeBrokenWhereItFits)
         {"range, held", Breaker::Kit, u"Klasse A: 0.85 bis 1.15 Grad"_qs, u"Klasse A: 0.85 bis"_qs, {}},
         {"formula wider than the line", Breaker::Kit, u"Pmp = (Ns·Vmp) · (Np·Imp) = Ns·Np·Vmp·Imp"_qs,
          u"Pmp = (Ns·Vmp) ·"_qs, {}},
+        // A bracket of words belongs to the formula whole: too wide for the line, it may break
+        // after its relation.
+        {"formula with words in its bracket, wider than the line", Breaker::Kit,
+         u"Règle : S = (H + garde au sol) / tan(hauteur solaire)."_qs, u"Règle : S = (H + garde au sol) / tan(hauteur"_qs, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "screens/green_energy/pv_row_spacing_screen.h"
 
+#include "core/decimal_text.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_calculator_parts.h"
@@ -166,7 +167,9 @@ PvRowSpacingScreen::PvRowSpacingScreen(QWidget *parent)
 QString PvRowSpacingScreen::dtLabel() const
 {
     const QLocale locale;
-    return locale.toString(m_dateTime.date(), QLocale::LongFormat) + u" • "_qs + locale.toString(m_dateTime.time(), u"HH:mm"_qs);
+    // In the Latin digits of the page's other numbers.
+    return core::latinDigits(locale.toString(m_dateTime.date(), QLocale::LongFormat) + u" • "_qs
+                             + locale.toString(m_dateTime.time(), u"HH:mm"_qs));
 }
 
 void PvRowSpacingScreen::retranslate()

@@ -133,6 +133,16 @@ public:
         return {qMax(base.width(), widest + chrome + 1), base.height()};
     }
 
+    // The width that shows the chosen option (or the placeholder) on one line, uncut.
+    int chosenWidth() const
+    {
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.rect = QRect(0, 0, 1000, QComboBox::minimumSizeHint().height());
+        const int chrome = opt.rect.width() - textRoom(opt).width();
+        return int(std::ceil(QFontMetricsF(font()).horizontalAdvance(shownText(opt)))) + chrome + 1;
+    }
+
     // The list as wide as its longest option where the window has the room, so that no option
     // is cut in it; never narrower than the box.
     void showPopup() override
@@ -351,6 +361,11 @@ void DropDown::setLabelBeside(TextRole role)
     row->addWidget(m_label, 0, Qt::AlignVCenter);
     row->addWidget(m_combo);
     outer->insertLayout(0, row);
+}
+
+int DropDown::choiceWidth() const
+{
+    return static_cast<const ComboBox *>(m_combo)->chosenWidth();
 }
 
 void DropDown::setChoiceElided(bool elided)

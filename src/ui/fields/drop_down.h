@@ -45,6 +45,8 @@ public:
     // The choice stays on one line, cut with an ellipsis where the box is too narrow, instead of
     // wrapping onto further lines.
     void setChoiceElided(bool elided);
+    // The width the box needs to show its choice (or its placeholder) on one line.
+    int choiceWidth() const;
     // As wide as its longest choice, and never narrower: for short choices (a unit, a word)
     // beside wider fields. A row that gives it no stretch keeps it at that width.
     void setWidthToChoices(bool on);

@@ -1,6 +1,7 @@
 #include "ui/fields/form_grid.h"
 
 #include "ui/kernel/style.h"
+#include "ui/fields/drop_down.h"
 #include "ui/fields/text_field.h"
 #include "ui/theme/theme.h"
 #include "ui/text/wrap_label.h"
@@ -82,6 +83,14 @@ bool hintTooWide(const QWidget *cell, int width, int rowWidth)
     const auto *field = qobject_cast<const TextField *>(cell);
     const int needed = field ? field->hintWidth() : 0;
     return needed > width && needed <= rowWidth;
+}
+
+// Whether a drop-down's choice is wider than the column: in the row it takes fewer lines, or
+// one.
+bool choiceTooWide(const QWidget *cell, int width)
+{
+    const auto *drop = qobject_cast<const DropDown *>(cell);
+    return drop && drop->choiceWidth() > width;
 }
 
 // Whether the cell cannot be as narrow as its column (a number field's widest value, with its
@@ -190,12 +199,14 @@ int FormGrid::arrange(int width, QList<Placed> *out) const
             continue;
         int span = (c.span == FullRow || c.span > columns) ? columns : qMax(1, c.span);
         // A label with a word too long for its column, a field with a unit below it too wide
-        // for it or a hint that the row shows whole and the column not, or a cell that cannot
-        // be that narrow, takes the whole row rather than breaking the word or cutting the unit.
+        // for it or a hint that the row shows whole and the column not, a drop-down whose
+        // choice the column cannot show on one line, or a cell that cannot be that narrow, takes
+        // the whole row rather than breaking the word, the choice or cutting the unit.
         if (const int spanned = span * columnWidth + (span - 1) * m_hSpacing;
             span < columns
             && (labelWordTooWide(c.widget, spanned) || unitTooWide(c.widget, spanned)
-                || hintTooWide(c.widget, spanned, width) || minimumTooWide(c.widget, spanned)))
+                || hintTooWide(c.widget, spanned, width) || choiceTooWide(c.widget, spanned)
+                || minimumTooWide(c.widget, spanned)))
             span = columns;
         if (column + span > columns)
             finishRow();

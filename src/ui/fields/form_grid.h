@@ -13,8 +13,8 @@ namespace ui {
 // A grid of form cells (label and field) that takes one, two or three columns by its width:
 // two from twoColumnsFrom on, three from threeColumnsFrom on (0: never three). Cells keep
 // their order row by row; a cell may span the whole row, and takes it where its label has a word,
-// or its field a unit below it, too wide for its column, where its field's hint shows whole in
-// the row but not in the column, or where it cannot be as narrow as that (a text field with its
+// or its field a unit below it (a drop-down its choice), too wide for its column, where its
+// field's hint shows whole in the row but not in the column, or where it cannot be as narrow as that (a text field with its
 // short unit beside its value).
 class FormGrid : public QWidget
 {

@@ -183,6 +183,7 @@ TextField::TextField(const QString &label, QWidget *parent)
     m_label = fieldLabel(this, m_edit);
     alignToPageSide(m_label);
     m_edit->setObjectName(u"fieldEdit"_qs);
+    alignToPage();
     m_edit->installEventFilter(this);
     m_edit->setValidator(new LengthValidator(kTextLength, this));
     m_support = fieldSupportLabel(this);
@@ -203,6 +204,14 @@ TextField::TextField(const QString &label, QWidget *parent)
             action->click();
     });
     setLabel(label);
+}
+
+// A typed text stands at the page's side whatever direction its letters read in ("kmol/h" at
+// the right of a right-to-left page, as the numbers beside it).
+void TextField::alignToPage()
+{
+    const Qt::Alignment side = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    m_edit->setAlignment(side | Qt::AlignAbsolute | Qt::AlignVCenter);
 }
 
 void TextField::setLabel(const QString &label)
@@ -615,6 +624,7 @@ void TextField::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LayoutDirectionChange) {
         alignToPageSide(m_label);
+        alignToPage();
         m_hintAdvance = -1;
         m_hintWrapLines = 0;
         placeHint();

@@ -94,6 +94,7 @@ protected:
     virtual void layoutDirectionChanged() {}
 
 private:
+    void alignToPage();
     void updateSupport();
     void placeSuffix();
     void placeSuffixIfPolished();

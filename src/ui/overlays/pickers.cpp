@@ -1,6 +1,7 @@
 #include "ui/overlays/date_picker.h"
 #include "ui/overlays/time_picker.h"
 
+#include "core/decimal_text.h"
 #include "ui/overlays/dialog.h"
 #include "ui/frame/keyboard.h"
 #include "ui/layout/page_parts.h"
@@ -111,7 +112,7 @@ std::optional<QDate> DatePicker::pick(QWidget *owner, const QDate &initial, cons
     nameCalendarParts(calendar, title);
     reachCalendarByKeyboard(calendar);
     const auto showValue = [value, calendar, locale] {
-        value->setText(locale.toString(calendar->selectedDate(), QLocale::LongFormat));
+        value->setText(core::latinDigits(locale.toString(calendar->selectedDate(), QLocale::LongFormat)));
     };
     showValue();
     QObject::connect(calendar, &QCalendarWidget::selectionChanged, value, showValue);
@@ -158,7 +159,7 @@ std::optional<QTime> TimePicker::pick(QWidget *owner, const QTime &initial, cons
     QFont f = edit->font();
     f.setPixelSize(24);
     edit->setFont(f);
-    const auto showValue = [value, edit, locale, format] { value->setText(locale.toString(edit->time(), format)); };
+    const auto showValue = [value, edit, locale, format] { value->setText(core::latinDigits(locale.toString(edit->time(), format))); };
     showValue();
     QObject::connect(edit, &QTimeEdit::timeChanged, value, showValue);
     dialog->contentLayout()->addWidget(value);

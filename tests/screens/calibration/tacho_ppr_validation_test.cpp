@@ -1,9 +1,14 @@
 #include "screens/calibration/tacho_ppr_validation_screen.h"
 
+#include "app/navigator.h"
+#include "app/velmora_app.h"
 #include "calibration_test_support.h"
 #include "level_sheets_fixture.h"
-#include "support/title_check.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
+#include "support/drawn_text.h"
+#include "support/title_check.h"
+#include "support/ui_driver.h"
 #include "ui/fields/text_field.h"
 
 #include <QLabel>
@@ -225,5 +230,42 @@ TEST_F(TachoTest, PairsStayRowsWithTheirHintsWhole)
                 }
             }
         }
+    }
+}
+
+
+// The report's lines stay inside its card in Arabic at a phone's width: a Latin term kept whole
+// with the words held to it ("[المكونات → Δt/T/M=…, ppm=…]") never makes a line wider than the card.
+TEST(TachoReport, ArabicLinesStayInsideTheCard)
+{
+    for (const int width : {360, 400}) {
+        SCOPED_TRACE(width);
+        VelmoraApp root;
+        root.resize(width, 2600);
+        root.show();
+        auto *s = new TachoPprValidationScreen;
+        root.navigator()->push(s);
+        localizationController().setLocale(Locale(u"ar"_qs));
+        testing_ui::settle();
+        // RPM_ref, pulses, frequency, RPM_meas, PPR_nom and the tick, by their place.
+        for (const auto &[i, t] : std::initializer_list<std::pair<int, const char16_t *>>{
+                 {0, u"1500"}, {2, u"25000"}, {3, u"2500"}, {5, u"1480"}, {6, u"100"}, {10, u"100"}})
+            ASSERT_TRUE(testing_ui::setTextAt(s, i, QString::fromUtf16(t)));
+        s->calc();
+        testing_ui::settle();
+        int checked = 0;
+        for (QLabel *label : s->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(s) || !label->text().contains(u"ppm="_qs))
+                continue;
+            const QRect own = label->contentsRect();
+            for (const test::DrawnRun &run : test::drawnText(label, false)) {
+                ++checked;
+                const QRectF r = run.transform.mapRect(QRectF(run.origin.x(), run.origin.y(), run.width, 1));
+                EXPECT_TRUE(r.left() >= own.left() - 2 && r.right() <= own.right() + 3)
+                    << qPrintable(run.text) << " at " << r.left() << ".." << r.right() << " in " << own.left() << ".." << own.right();
+            }
+        }
+        EXPECT_GT(checked, 0);
+        localizationController().setLocale(Locale(u"tr"_qs));
     }
 }

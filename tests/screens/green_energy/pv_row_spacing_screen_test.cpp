@@ -225,13 +225,13 @@ TEST_F(PvRowSpacingTest, ReportMixesCurrentInputsWithTheLastResults)
     EXPECT_TRUE(screen()->reportText().startsWith(AppLocalizations::of().pv_row_spacing_reportTitle()));
 }
 
-// The year, its bullet and the time of the design moment stay on one line of the narrow button,
-// in Arabic-Indic digits as in Latin ones.
-TEST_F(PvRowSpacingTest, TheMomentsYearAndTimeStayOnOneLineOfTheButton)
+// The design moment's day, month and year stay together on one line of the narrow button, with
+// its bullet and time, in the Latin digits of the page's other numbers in every language.
+TEST_F(PvRowSpacingTest, TheMomentsDateAndTimeStayOnOneLineOfTheButton)
 {
-    for (const QString &lang : {u"ar"_qs, u"en"_qs}) {
+    for (const QString &lang : {u"ar"_qs, u"en"_qs, u"de"_qs}) {
         pv_test::setLanguage(lang);
-        // The date in the language's own words and digits, as the app sets it.
+        // The date in the language's own words, as the app sets it.
         const QLocale before;
         QLocale::setDefault(QLocale(lang));
         open<PvRowSpacingScreen>(360);
@@ -241,12 +241,22 @@ TEST_F(PvRowSpacingTest, TheMomentsYearAndTimeStayOnOneLineOfTheButton)
             if (b->text().contains(u"•"_qs))
                 button = b;
         ASSERT_NE(button, nullptr) << qPrintable(lang);
-        const QString year = QLocale(lang).toString(screen()->designDateTime().date(), u"yyyy"_qs);
-        const QString time = QLocale(lang).toString(QTime(12, 0), u"HH:mm"_qs);
+        EXPECT_FALSE(std::any_of(button->text().cbegin(), button->text().cend(),
+                                 [](QChar c) { return c.isDigit() && (c < u'0' || c > u'9'); }))
+            << qPrintable(lang) << ": " << qPrintable(button->text());
+        const QDate date = screen()->designDateTime().date();
+        const QString month = QLocale(lang).monthName(date.month(), QLocale::LongFormat);
         const QStringList lines = test::drawnLines(test::drawnText(button));
         EXPECT_GT(lines.size(), 1) << qPrintable(lang) << ": the case needs a label that wraps";
-        const auto withTime = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(time); });
+        const auto withTime = std::find_if(lines.cbegin(), lines.cend(), [](const QString &line) { return line.contains(u"12:00"_qs); });
         ASSERT_NE(withTime, lines.cend()) << qPrintable(lines.join(u" | "_qs));
-        EXPECT_TRUE(withTime->contains(u"•"_qs) && withTime->contains(year)) << qPrintable(lang) << ": " << qPrintable(lines.join(u" | "_qs));
+        for (const QString &part : {u"•"_qs, QString::number(date.year()), QString::number(date.day())})
+            EXPECT_TRUE(withTime->contains(part)) << qPrintable(lang) << ": " << qPrintable(part) << " in "
+                                                 << qPrintable(lines.join(u" | "_qs));
+        // Drawn lines hold a right-to-left word's letters from the left.
+        QString mirrored = month;
+        std::reverse(mirrored.begin(), mirrored.end());
+        EXPECT_TRUE(withTime->contains(month) || withTime->contains(mirrored))
+            << qPrintable(lang) << ": " << qPrintable(lines.join(u" | "_qs));
     }
 }

@@ -1,11 +1,15 @@
 #include "screens/metal/welding_filler_guide_screen.h"
 
+#include "app/navigator.h"
+#include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
 #include "platform/preferences.h"
 #include "platform/share_service.h"
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
+#include "support/layout_check.h"
 #include "support/screen_fixture.h"
 #include "support/stored_joins.h"
 #include "ui/overlays/bottom_sheet.h"
@@ -854,4 +858,98 @@ TEST_F(WeldingGuideTest, AnotherWindowsFavouritesAndRecentsComeInAndStay)
     EXPECT_EQ(now.getStringList(platform::PrefKey::WeldFavourites), (QStringList{u"al"_qs, u"ss304"_qs}));
     EXPECT_EQ(now.getStringList(platform::PrefKey::WeldRecent), QStringList{u"s235"_qs});
     m_screen.reset();
+}
+
+namespace {
+
+// Notes every row of the guide painted with its title or subtitle cut, or the two over each
+// other, at the moment it is painted.
+class PaintedRows : public QObject
+{
+public:
+    explicit PaintedRows(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintedRows() override { qApp->removeEventFilter(this); }
+
+    QString place;
+    QStringList found;
+    int checked = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const auto *label = qobject_cast<const QLabel *>(watched);
+        const auto *row = label ? qobject_cast<const ui::ListTile *>(label->parentWidget()) : nullptr;
+        if (!row || label->window() != m_window)
+            return false;
+        ++checked;
+        QString fault = testing_ui::labelCut(label);
+        for (const QLabel *other : row->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (other != label && other->isVisible() && !other->text().isEmpty() && other->geometry().intersects(label->geometry()))
+                fault += u" over \""_qs + other->text() + u'"';
+        if (!fault.isEmpty() && found.size() < 20)
+            found << place + u" \""_qs + label->text() + u"\": "_qs + fault;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+// From the first frame the page paints (its progress bar) to the rows at rest, and over a
+// language switch, no frame shows a row's title cut or over its subtitle: in German and Arabic at
+// a phone's width and in English at a desktop's, with the database the program ships.
+TEST(WeldingGuidePaint, EveryPaintedFrameShowsWholeRows)
+{
+    const struct
+    {
+        QString language;
+        int width;
+    } cases[] = {{u"de"_qs, 360}, {u"ar"_qs, 360}, {u"en"_qs, 1400}};
+    WeldingRepo::clearCache();
+    for (const auto &c : cases) {
+        platform::MemoryPreferences store;
+        platform::ScopedPreferences useStore{store};
+        auto root = std::make_unique<VelmoraApp>();
+        root->resize(c.width, 800);
+        root->show();
+        localizationController().setLocale(Locale(c.language));
+        PaintedRows rows(root.get());
+        rows.place = u"[%1, %2 px, opening]"_qs.arg(c.language).arg(c.width);
+        auto *screen = new WeldingFillerGuideScreen;
+        root->navigator()->push(screen);
+        const auto loaded = [screen] { return !screen->isLoading() && !screen->findChildren<ui::ListTile *>().isEmpty(); };
+        ASSERT_TRUE(testing_ui::waitUntil(loaded));
+        // Rows are made a few at a time after the first frame: until the page has them all.
+        const auto allRows = [screen] {
+            qsizetype made = -1;
+            return testing_ui::waitUntil([&] {
+                testing_ui::settle();
+                const qsizetype now = screen->findChildren<ui::ListTile *>().size();
+                const bool still = now == made;
+                made = now;
+                return still;
+            });
+        };
+        ASSERT_TRUE(allRows());
+        rows.place = u"[%1, %2 px, switched]"_qs.arg(c.language).arg(c.width);
+        for (const QString &language : {c.language == u"en" ? u"de"_qs : u"en"_qs, c.language}) {
+            localizationController().setLocale(Locale(language));
+            ASSERT_TRUE(testing_ui::waitUntil(loaded));
+            ASSERT_TRUE(allRows());
+        }
+        EXPECT_GT(rows.checked, 0) << qPrintable(rows.place);
+        EXPECT_TRUE(rows.found.isEmpty()) << qPrintable(rows.found.join(u"\n"_qs));
+        // The page goes before the language goes back: no database loads for it after the case.
+        root.reset();
+        localizationController().setLocale(Locale(u"tr"_qs));
+    }
+    // The shipped databases stay out of the cases after it.
+    WeldingRepo::clearCache();
 }

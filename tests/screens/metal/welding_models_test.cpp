@@ -195,6 +195,8 @@ TEST(WeldingRepo, LanguageCodesAndAssets)
 
 TEST(WeldingRepo, FallsBackToTurkishCachesAndFails)
 {
+    // From a cold cache, whatever ran before in this process.
+    WeldingRepo::clearCache();
     QStringList reads;
     QMap<QString, QByteArray> files{{u"assets/welding/welding_db_tr.json"_qs, R"({"materials":[{"id":"tr"}]})"}};
     ScopedAssetReader scope([&](const QString &path, QString *error) -> std::optional<QByteArray> {
