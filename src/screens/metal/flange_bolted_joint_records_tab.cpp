@@ -80,7 +80,8 @@ void FlangeBoltedJointIntegrityScreen::recordsRead()
     rebuildRecords();
     if (saved) {
         saveRecords();
-        saved_lists::whenSaved(this, [this] { snack(AppLocalizations::of().flange_bji_snack_record_added()); });
+        saved_lists::whenSaved(this, platform::PrefKey::FlangeRecords,
+                               [this] { snack(AppLocalizations::of().flange_bji_snack_record_added()); });
     }
 }
 
