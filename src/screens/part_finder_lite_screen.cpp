@@ -647,6 +647,18 @@ PartFinderLiteScreen::PartFinderLiteScreen(QWidget *parent)
 
 PartFinderLiteScreen::~PartFinderLiteScreen()
 {
+    // Searches made while the stored history was still read are kept: the rest is read now,
+    // after the settings when they are not read yet.
+    if (!m_searchesDuringLoad.isEmpty()) {
+        m_closing = true;
+        if (!m_reader)
+            loadHistory(true);
+        if (m_reader) {
+            m_readTimer->stop();
+            m_reader->read(std::numeric_limits<qsizetype>::max());
+            readHistorySlice();
+        }
+    }
     // Freeing a list of 100,000s would be a long last step of the page.
     core::releaseLater(std::move(m_history));
 }
@@ -744,11 +756,11 @@ void PartFinderLiteScreen::saveToHistory(const QString &mpn)
     rebuildHistoryList();
 }
 
-void PartFinderLiteScreen::loadHistory()
+void PartFinderLiteScreen::loadHistory(bool waitForStore)
 {
     const platform::Preferences &store = platform::preferences();
     // Loaded once the settings are read.
-    if (!store.isReady())
+    if (!store.isReady() && !waitForStore)
         return;
     const platform::PrefKey key = platform::PrefKey::PartFinderHistory;
     m_readTimer->stop();
@@ -798,6 +810,8 @@ void PartFinderLiteScreen::historyRead(std::optional<History> loaded, bool skipp
         m_history.search(search.mpn, search.ts);
     if (!searches.isEmpty())
         writeHistory();
+    if (m_closing)
+        return;
     refresh();
     rebuildHistoryList();
 }

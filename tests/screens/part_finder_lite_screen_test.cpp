@@ -10,6 +10,7 @@
 #include "platform/url_launcher.h"
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
+#include "support/held_preferences.h"
 #include "support/ui_driver.h"
 #include "ui/kernel/accessibility.h"
 #include "ui/frame/app_bar.h"
@@ -703,6 +704,41 @@ TEST_F(PartFinderScreenTest, ASearchWhileTheStoreIsReadKeepsEveryEntry)
     EXPECT_TRUE(read->at(3).mpn == huge);
     EXPECT_EQ(shownMpns().size(), 4);
     EXPECT_FALSE(m_store.contains(PrefKey::PartFinderHistoryUnreadable));
+}
+
+// Searches made while the stored history is read, or before the user's settings are, are kept
+// when the page goes before the read ends.
+TEST_F(PartFinderScreenTest, SearchesMadeDuringTheReadAreKeptWhenThePageGoesFirst)
+{
+    const QString piece = u"LM317-Ωب中ि٣"_qs;
+    const QString huge = piece.repeated(5 * 1024 * 1024 / int(piece.size()));
+    const QString json = part_finder::historyToJson({{u"NEW"_qs, 3000}, {huge, 2000}, {u"OLD"_qs, 1000}});
+    for (const bool settingsRead : {true, false}) {
+        SCOPED_TRACE(settingsRead ? "the history being read" : "the settings not read yet");
+        testing_ui::HeldPreferences held;
+        held.plant(PrefKey::PartFinderHistory, json);
+        if (settingsRead)
+            held.release();
+        platform::ScopedPreferences useHeld(held);
+        m_app = std::make_unique<VelmoraApp>();
+        m_app->resize(800, 900);
+        m_app->show();
+        m_screen = new PartFinderLiteScreen;
+        m_app->navigator()->push(m_screen);
+        QProgressBar *busy = m_screen->findChild<QProgressBar *>();
+        ASSERT_TRUE(busy);
+        for (int pass = 0; pass < 1000 && !busy->isVisible() && !m_screen->isHistoryLoaded(); ++pass)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(m_screen->isHistoryLoaded());
+        field()->setText(u"Z1"_qs);
+        QTest::mouseClick(testing_ui::find<QAbstractButton>(m_screen, u"Robotistan"_qs), Qt::LeftButton);
+        EXPECT_EQ(held.writeCount(), 0);
+        m_app->navigator()->pop();
+        settle();
+        EXPECT_EQ(storedMpnsIn(held), (QStringList{u"Z1"_qs, u"NEW"_qs, huge, u"OLD"_qs}));
+        m_app.reset();
+        settle();
+    }
 }
 
 // Pressed while the store is read again, a deletion and Clear start from what is stored.

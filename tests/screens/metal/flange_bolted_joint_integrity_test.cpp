@@ -10,6 +10,7 @@
 #include "platform/temp_folder.h"
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
+#include "support/held_preferences.h"
 #include "support/layout_check.h"
 #include "support/screen_fixture.h"
 #include "ui/controls/chip.h"
@@ -55,31 +56,7 @@ QString storedRecords(int count)
     return json + u"]"_qs;
 }
 
-// A store whose values count as read only once the test releases them, as a large store's read
-// that ends after the page is on screen.
-class HeldPreferences : public platform::MemoryPreferences
-{
-public:
-    bool isReady() const override { return m_ready; }
-    void whenReady(QObject *context, std::function<void()> done) override
-    {
-        if (m_ready)
-            done();
-        else
-            m_waiting.emplace_back(context, std::move(done));
-    }
-    void release()
-    {
-        m_ready = true;
-        for (auto &[context, done] : std::exchange(m_waiting, {}))
-            if (context)
-                done();
-    }
-
-private:
-    bool m_ready = false;
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting;
-};
+using testing_ui::HeldPreferences;
 
 } // namespace
 
