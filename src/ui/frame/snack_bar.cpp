@@ -87,7 +87,10 @@ SnackBar *SnackBar::show(QWidget *widget, const QString &text, const QString &ac
         if (qobject_cast<ToolScreen *>(w)) {
             bar->m_page = w;
             w->installEventFilter(bar);
-            connect(w, &QObject::destroyed, bar, &SnackBar::dismiss);
+            connect(w, &QObject::destroyed, bar, [bar, page = static_cast<QObject *>(w)] {
+                bar->forgetRoomIn(page);
+                bar->dismiss();
+            });
             break;
         }
     s_current = bar;
@@ -202,11 +205,26 @@ void SnackBar::releaseRoom()
     m_room = 0;
 }
 
+void SnackBar::forgetRoomIn(const QObject *page)
+{
+    for (const QObject *o = m_roomContent; o; o = o->parent())
+        if (o == page) {
+            m_roomContent = nullptr;
+            m_room = 0;
+            return;
+        }
+}
+
 bool SnackBar::eventFilter(QObject *watched, QEvent *event)
 {
     // Hidden by the program (another page on top), not with the minimised window.
-    if (watched == m_page && event->type() == QEvent::Hide && !event->spontaneous())
+    if (watched == m_page && event->type() == QEvent::Hide && !event->spontaneous()) {
+        // Hidden as it is taken apart (no page class of its own left by then): what its content
+        // shows may be freed already, so its room is not laid out again.
+        if (!qobject_cast<ToolScreen *>(watched))
+            forgetRoomIn(watched);
         dismiss();
+    }
     if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) {
         place();
         raise();

@@ -53,6 +53,8 @@ private:
     QScrollArea *coveredArea() const;
     void makeRoom();
     void releaseRoom();
+    // Drops the room made in `page`'s content without touching it (the page is being taken apart).
+    void forgetRoomIn(const QObject *page);
 
     QPointer<QWidget> m_page;
     QLabel *m_label = nullptr;

@@ -16,6 +16,7 @@
 #include "support/stored_joins.h"
 #include "ui/controls/icon_button.h"
 #include "ui/frame/modal_layer.h"
+#include "ui/frame/snack_bar.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -1048,5 +1049,31 @@ TEST(AtexStoreTest, AnotherWindowsSubstanceComesInAfterTheManagerAndStays)
         << ids(screen->substances()).join(u' ').toStdString();
     EXPECT_EQ(takeSnack(), u"Saved.");
     screen.reset();
+    process_test::setLanguage(u"tr"_qs);
+}
+
+// A page that ends while its snack bar shows (the window closed over it) takes the bar with it;
+// nothing of the page is laid out again on the way.
+TEST(AtexHelperPage, EndsWhileItsSavedMessageShows)
+{
+    platform::MemoryPreferences store;
+    platform::ScopedPreferences scoped(store);
+    process_test::setLanguage(u"en"_qs);
+    for (const int width : {360, 800}) {
+        SCOPED_TRACE(width);
+        auto screen = std::make_unique<AtexHelperScreen>();
+        screen->resize(width, 640);
+        screen->show();
+        testing_ui::settle();
+        QWidget *sheet = openManager(screen.get());
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(press(sheet, u"Save & Close"_qs));
+        testing_ui::settle();
+        ASSERT_TRUE(ui::SnackBar::current());
+        ASSERT_EQ(ui::SnackBar::current()->text(), u"Saved."_qs);
+        screen.reset();
+        testing_ui::settle();
+        EXPECT_FALSE(ui::SnackBar::current());
+    }
     process_test::setLanguage(u"tr"_qs);
 }
