@@ -62,6 +62,22 @@ protected:
         settle();
     }
 
+    // Opens the screen as open() does, but returns as soon as it shows that it reads the stored
+    // history (its busy bar), before the read ends; null when it has no busy bar.
+    QProgressBar *openWhileReading()
+    {
+        m_app = std::make_unique<VelmoraApp>();
+        m_app->resize(800, 900);
+        m_app->show();
+        m_screen = new PartFinderLiteScreen;
+        m_app->navigator()->push(m_screen);
+        QProgressBar *busy = m_screen->findChild<QProgressBar *>();
+        // One pass of the event loop at a time (a wait would settle the whole read).
+        for (int pass = 0; busy && pass < 1000 && !busy->isVisible() && !m_screen->isHistoryLoaded(); ++pass)
+            QCoreApplication::processEvents();
+        return busy;
+    }
+
     const AppLocalizations &l() const { return AppLocalizations::of(); }
 
     QLineEdit *field() const { return testing_ui::find<QLineEdit>(m_screen, l().part_msg_9()); }
@@ -671,17 +687,8 @@ TEST_F(PartFinderScreenTest, ASearchWhileTheStoreIsReadKeepsEveryEntry)
     const QString huge = piece.repeated(5 * 1024 * 1024 / int(piece.size()));
     const part_finder::History stored{{u"NEW"_qs, 3000}, {huge, 2000}, {u"OLD"_qs, 1000}};
     m_store.plant(PrefKey::PartFinderHistory, part_finder::historyToJson(stored));
-    m_app = std::make_unique<VelmoraApp>();
-    m_app->resize(800, 900);
-    m_app->show();
-    m_screen = new PartFinderLiteScreen;
-    m_app->navigator()->push(m_screen);
-    // The reading has begun (the busy bar shows it) and is not done.
-    QProgressBar *busy = m_screen->findChild<QProgressBar *>();
+    QProgressBar *busy = openWhileReading();
     ASSERT_TRUE(busy);
-    // One pass of the event loop at a time (a wait would settle the whole read).
-    for (int pass = 0; pass < 1000 && !busy->isVisible() && !m_screen->isHistoryLoaded(); ++pass)
-        QCoreApplication::processEvents();
     ASSERT_TRUE(busy->isVisible());
     ASSERT_FALSE(m_screen->isHistoryLoaded());
     field()->setText(u"Z1"_qs);
@@ -720,15 +727,7 @@ TEST_F(PartFinderScreenTest, SearchesMadeDuringTheReadAreKeptWhenThePageGoesFirs
         if (settingsRead)
             held.release();
         platform::ScopedPreferences useHeld(held);
-        m_app = std::make_unique<VelmoraApp>();
-        m_app->resize(800, 900);
-        m_app->show();
-        m_screen = new PartFinderLiteScreen;
-        m_app->navigator()->push(m_screen);
-        QProgressBar *busy = m_screen->findChild<QProgressBar *>();
-        ASSERT_TRUE(busy);
-        for (int pass = 0; pass < 1000 && !busy->isVisible() && !m_screen->isHistoryLoaded(); ++pass)
-            QCoreApplication::processEvents();
+        ASSERT_TRUE(openWhileReading());
         ASSERT_FALSE(m_screen->isHistoryLoaded());
         field()->setText(u"Z1"_qs);
         QTest::mouseClick(testing_ui::find<QAbstractButton>(m_screen, u"Robotistan"_qs), Qt::LeftButton);
