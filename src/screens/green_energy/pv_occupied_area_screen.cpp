@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // Fields side by side, equally wide.
 ui::FormGrid *fieldRow(std::initializer_list<QWidget *> cells)
 {

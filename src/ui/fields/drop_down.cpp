@@ -86,7 +86,6 @@ private:
     std::function<std::vector<int>()> m_widthCandidates;
 };
 
-
 // Shows its whole choice, wrapped onto further lines where the box is too narrow for one (or,
 // where its page asks for that, cut with an ellipsis from its start in either direction), and
 // the Material drop-down arrow over the style's own drop-down area.

@@ -233,7 +233,6 @@ TEST_F(TachoTest, PairsStayRowsWithTheirHintsWhole)
     }
 }
 
-
 // The report's lines stay inside its card in Arabic at a phone's width: a Latin term kept whole
 // with the words held to it ("[المكونات → Δt/T/M=…, ppm=…]") never makes a line wider than the card.
 TEST(TachoReport, ArabicLinesStayInsideTheCard)
