@@ -60,9 +60,9 @@ void runOpener(const QString &opener, const QUrl &url, std::function<void(bool)>
 
 bool DesktopUrlLauncher::hasOpenerFor(const QString &scheme)
 {
-    // What Qt looks for before it starts a program for the link: inside a sandbox the desktop's
-    // portal, else xdg-open, for web links the browser the environment names, else a browser
-    // by name. With none of them Qt only writes on the terminal that it found nothing.
+    // What a link can be handed to: inside a sandbox the desktop's portal, else xdg-open, for web
+    // links the browser the environment names, else a browser by name (the ones Qt looks for).
+    // With none of them Qt would only write on the terminal that it found nothing.
     if (inSandbox() || found(u"xdg-open"_qs))
         return true;
     if (scheme == u"http" || scheme == u"https") {
@@ -97,7 +97,8 @@ void DesktopUrlLauncher::launch(const QUrl &url, QObject *context, Outcome outco
 {
     if (!isOpenableLink(url) || !hasOpenerFor(url.scheme()))
         return answerLater(context, std::move(outcome), false);
-    // Qt would start xdg-open detached, on the terminal, and take its start for the outcome.
+    // xdg-open is run here: Qt would start it detached, its lines on the terminal, and take its
+    // start for the outcome. Without it (or in a sandbox) Qt starts the browser or asks the portal.
     const QString opener = inSandbox() ? QString() : QStandardPaths::findExecutable(u"xdg-open"_qs);
     if (opener.isEmpty())
         return answerLater(context, std::move(outcome), QDesktopServices::openUrl(url));

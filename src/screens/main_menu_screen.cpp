@@ -990,15 +990,16 @@ void MainMenuScreen::openUrl(const QString &link)
     // the menu is still shown); a mail link with no mail program shows nothing.
     const QUrl url(link);
     const bool web = url.scheme() == u"https" || url.scheme() == u"http";
-    platform::UrlLauncher &launcher = platform::urlLauncher();
-    if (!launcher.canLaunch(url)) {
+    const auto sayNoBrowser = [this, web] {
         if (web)
             ui::SnackBar::show(this, AppLocalizations::of().link_no_browser());
-        return;
-    }
-    launcher.launch(url, this, [this, web](bool opened) {
-        if (!opened && web && isVisible())
-            ui::SnackBar::show(this, AppLocalizations::of().link_no_browser());
+    };
+    platform::UrlLauncher &launcher = platform::urlLauncher();
+    if (!launcher.canLaunch(url))
+        return sayNoBrowser();
+    launcher.launch(url, this, [this, sayNoBrowser](bool opened) {
+        if (!opened && isVisible())
+            sayNoBrowser();
     });
 }
 
