@@ -775,9 +775,13 @@ void PartFinderLiteScreen::smartSearchTR()
 
 void PartFinderLiteScreen::openUrl(const QString &address)
 {
+    // The system answers later (its opener may look for a browser first); a failure is said
+    // while the page is still shown.
     const QUrl url = QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode);
-    if (!platform::urlLauncher().launch(url))
-        ui::SnackBar::show(this, AppLocalizations::of().part_msg_18());
+    platform::urlLauncher().launch(url, this, [this](bool opened) {
+        if (!opened && isVisible())
+            ui::SnackBar::show(this, AppLocalizations::of().part_msg_18());
+    });
 }
 
 // The store answers at once, so each save starts from the list the previous one left. While the
