@@ -625,8 +625,10 @@ void PsvReliefFieldCheckScreen::printPdf()
         return;
     }
     platform::FontSource &fonts = platform::fontSource();
-    if (fonts.assetFont(u"NotoSans-Regular.ttf"_qs).isNull() || fonts.assetFont(u"NotoSans-Bold.ttf"_qs).isNull())
-        return; // without its fonts the report is not made
+    if (fonts.assetFont(u"NotoSans-Regular.ttf"_qs).isNull() || fonts.assetFont(u"NotoSans-Bold.ttf"_qs).isNull()) {
+        platform::reportFontsUnreadable();
+        return;
+    }
     const Qt::LayoutDirection direction = layoutDirection();
     const QPointer<PsvReliefFieldCheckScreen> self(this);
     platform::printService().layoutPdf([=](const pdf::PageFormat &) {

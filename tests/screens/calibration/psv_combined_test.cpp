@@ -9,6 +9,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "support/line_height_check.h"
+#include "support/outcome_recorder.h"
 #include "support/screen_fixture.h"
 #include "support/title_check.h"
 #include "ui/layout/flow_layout.h"
@@ -540,12 +541,15 @@ TEST_F(PsvScreenTest, PdfReportReadBack)
     EXPECT_TRUE(has(u"Ring adjusted"_qs));
     EXPECT_TRUE(has(u"46"_qs));
 
-    // No fonts, no document.
+    // No fonts, no document, and the page is told why.
     platform::FakeFontSource fonts;
     fonts.setMissingAsset(u"NotoSans-Bold.ttf"_qs);
     platform::ScopedFontSource scope(fonts);
+    const testing_ui::OutcomeRecorder recorder;
     screen->printPdf();
     EXPECT_EQ(printer.jobs().size(), 2);
+    ASSERT_EQ(recorder.told.size(), 1);
+    EXPECT_EQ(recorder.told[0].kind, platform::ReportOutcome::Kind::FontsUnreadable);
 }
 
 TEST_F(PsvScreenTest, SwipingOrTappingChangesTheTab)
