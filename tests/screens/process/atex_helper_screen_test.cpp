@@ -14,6 +14,7 @@
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
 #include "support/lazy_tabs.h"
+#include "support/outcome_recorder.h"
 #include "support/stored_joins.h"
 #include "ui/controls/icon_button.h"
 #include "ui/frame/modal_layer.h"
@@ -859,10 +860,13 @@ TEST_F(AtexScreenTest, PdfReportOfTheTabOnShow)
     EXPECT_TRUE(text.contains(u"IP warning: Expected IP6X but label says IP??. Watch for dust ingress."));
     EXPECT_TRUE(text.contains(u"Cable glands/seals: tightness + proper Ex cert"));
 
-    // Without its fonts the export ends silently.
+    // Without its fonts nothing is shared and the page is told why.
     fonts.setMissingAsset(u"OpenSans-Bold.ttf"_qs);
+    const testing_ui::OutcomeRecorder recorder;
     ASSERT_TRUE(press(screen, u"PDF Report"_qs));
     EXPECT_EQ(printer.shared().size(), 4);
+    ASSERT_EQ(recorder.told.size(), 1);
+    EXPECT_EQ(recorder.told[0].kind, platform::ReportOutcome::Kind::FontsUnreadable);
     EXPECT_EQ(takeSnack(), QString());
 }
 
