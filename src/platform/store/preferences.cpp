@@ -80,6 +80,11 @@ void Preferences::whenReady(QObject *, std::function<void()> done)
     done();
 }
 
+void Preferences::whenReadable(QObject *context, PrefKey, std::function<void()> done)
+{
+    whenReady(context, std::move(done));
+}
+
 bool Preferences::setStringFrom(PrefKey key, std::function<QString()> produce)
 {
     return setString(key, produce());

@@ -120,12 +120,17 @@ public:
         std::call_once(m_once, [this] {
             m_text = m_produce();
             m_produce = nullptr;
+            m_made = true;
         });
         return m_text;
     }
 
+    // Whether value() returns at once.
+    bool made() const { return m_made; }
+
 private:
     std::once_flag m_once;
+    std::atomic<bool> m_made = false;
     std::function<QVariant()> m_produce;
     QVariant m_text;
 };
@@ -156,9 +161,12 @@ public:
         }
     };
 
-    Writer(std::function<std::unique_ptr<native::Store>()> open, QObject *notifier, Elsewhere elsewhere)
+    // `made` runs on the notifier's thread once a pass has made the values it writes.
+    Writer(std::function<std::unique_ptr<native::Store>()> open, QObject *notifier, Elsewhere elsewhere,
+           std::function<void()> made)
         : m_notifier(notifier)
         , m_elsewhere(std::move(elsewhere))
+        , m_made(std::move(made))
         , m_thread([this, open = std::move(open)] { run(open); })
     {
     }
@@ -451,6 +459,7 @@ private:
         lock.unlock();
         for (const auto &[key, text] : later)
             batch[key] = text->value();
+        QMetaObject::invokeMethod(m_notifier, m_made, Qt::QueuedConnection);
         std::set<QString> joined;
         std::optional<std::map<QString, QVariant>> seen;
         QByteArray stamp;
@@ -542,6 +551,7 @@ private:
     std::condition_variable m_done;
     QObject *m_notifier;
     Elsewhere m_elsewhere;
+    std::function<void()> m_made;
     QStringList m_names; // the program's keys
     std::map<PrefKey, QVariant> m_values;
     bool m_ready = false;
@@ -592,13 +602,21 @@ struct SettingsPreferences::Listener
     std::function<void()> changed;
 };
 
+struct SettingsPreferences::Reader
+{
+    QPointer<QObject> context;
+    PrefKey key;
+    std::function<void()> done;
+};
+
 SettingsPreferences::SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location,
                                          const Watch &watch)
     : m_notifier(std::make_unique<QObject>())
     , m_writer(std::make_unique<Writer>(std::move(open), m_notifier.get(),
                                         [this](PrefKey key, std::optional<QVariant> value, quint64 writes) {
                                             changedElsewhere(key, std::move(value), writes);
-                                        }))
+                                        },
+                                        [this] { tellReadable(); }))
     , m_location(std::move(location))
 {
     // The window is gone: a write held up by another run's lock is not waited for (the quit
@@ -637,6 +655,42 @@ bool SettingsPreferences::isReady() const
 void SettingsPreferences::whenReady(QObject *context, std::function<void()> done)
 {
     m_writer->whenReady(context, std::move(done));
+}
+
+// A value a write is still making is waited for off the window thread: a read of it would wait
+// for the whole text (a long list's is a long step).
+void SettingsPreferences::whenReadable(QObject *context, PrefKey key, std::function<void()> done)
+{
+    if (!isReady()) {
+        whenReady(context, [this, context = QPointer<QObject>(context), key, done = std::move(done)]() mutable {
+            if (context)
+                whenReadable(context, key, std::move(done));
+        });
+        return;
+    }
+    if (readable(key))
+        done();
+    else
+        m_readers.push_back({context, key, std::move(done)});
+}
+
+bool SettingsPreferences::readable(PrefKey key) const
+{
+    const auto later = m_later.find(key);
+    return later == m_later.end() || later->second->made();
+}
+
+void SettingsPreferences::tellReadable()
+{
+    // One that is told may wait again, or end another's context.
+    std::vector<Reader> told, waiting;
+    for (Reader &r : std::exchange(m_readers, {}))
+        if (r.context)
+            (readable(r.key) ? told : waiting).push_back(std::move(r));
+    m_readers = std::move(waiting);
+    for (const Reader &r : told)
+        if (r.context)
+            r.done();
 }
 
 void SettingsPreferences::whenWritten(QObject *context, std::function<void(WriteFailure)> done)
