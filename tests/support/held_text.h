@@ -17,13 +17,28 @@ namespace testing_ui {
 class HeldText
 {
 public:
+    HeldText() = default;
+    // A test that failed before the release lets the text be made, and it is out of the store's
+    // hands before this ends.
+    ~HeldText()
+    {
+        release();
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [this] { return m_inside == 0; });
+    }
+    HeldText(const HeldText &) = delete;
+    HeldText &operator=(const HeldText &) = delete;
+
     std::function<QString()> produce(QString text)
     {
         return [this, text = std::move(text)] {
             std::unique_lock lock(m_mutex);
             m_started = true;
+            ++m_inside;
             m_wake.wait_for(lock, std::chrono::minutes(1), [this] { return m_released; });
             m_made = true;
+            --m_inside;
+            m_wake.notify_all();
             return text;
         };
     }
@@ -48,6 +63,7 @@ private:
     std::condition_variable m_wake;
     bool m_started = false;
     bool m_released = false;
+    int m_inside = 0; // makes under way
     std::atomic<bool> m_made = false;
 };
 

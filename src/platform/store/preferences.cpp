@@ -80,6 +80,9 @@ void Preferences::whenReady(QObject *, std::function<void()> done)
     done();
 }
 
+// A store of this run alone never waits.
+void Preferences::whenWaitingForAnotherRun(QObject *, std::function<void()>) {}
+
 void Preferences::whenReadable(QObject *context, PrefKey, std::function<void()> done)
 {
     whenReady(context, std::move(done));

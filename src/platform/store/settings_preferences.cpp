@@ -161,12 +161,14 @@ public:
         }
     };
 
-    // `made` runs on the notifier's thread once a pass has made the values it writes.
+    // `made` runs on the notifier's thread once a pass has made the values it writes, `held` each
+    // time a write begins to wait for another run's lock.
     Writer(std::function<std::unique_ptr<native::Store>()> open, QObject *notifier, Elsewhere elsewhere,
-           std::function<void()> made)
+           std::function<void()> made, std::function<void()> held)
         : m_notifier(notifier)
         , m_elsewhere(std::move(elsewhere))
         , m_made(std::move(made))
+        , m_held(std::move(held))
         , m_thread([this, open = std::move(open)] { run(open); })
     {
     }
@@ -505,7 +507,8 @@ private:
                 return written;
             },
             clear, &stamp, [this] {
-                m_waitingForOthers = true;
+                if (!m_waitingForOthers.exchange(true))
+                    QMetaObject::invokeMethod(m_notifier, m_held, Qt::QueuedConnection);
                 return !m_giveUp;
             });
         m_waitingForOthers = false;
@@ -552,6 +555,7 @@ private:
     QObject *m_notifier;
     Elsewhere m_elsewhere;
     std::function<void()> m_made;
+    std::function<void()> m_held;
     QStringList m_names; // the program's keys
     std::map<PrefKey, QVariant> m_values;
     bool m_ready = false;
@@ -616,7 +620,7 @@ SettingsPreferences::SettingsPreferences(std::function<std::unique_ptr<native::S
                                         [this](PrefKey key, std::optional<QVariant> value, quint64 writes) {
                                             changedElsewhere(key, std::move(value), writes);
                                         },
-                                        [this] { tellReadable(); }))
+                                        [this] { tellReadable(); }, [this] { tellWaitingForAnotherRun(); }))
     , m_location(std::move(location))
 {
     // The window is gone: a write held up by another run's lock is not waited for (the quit
@@ -645,6 +649,24 @@ const std::map<PrefKey, QVariant> &SettingsPreferences::values() const
 bool SettingsPreferences::waitingForAnotherRun() const
 {
     return m_writer->waitingForOthers();
+}
+
+void SettingsPreferences::whenWaitingForAnotherRun(QObject *context, std::function<void()> waiting)
+{
+    if (waitingForAnotherRun())
+        waiting();
+    else
+        m_lockWaiters.emplace_back(context, std::move(waiting));
+}
+
+// Told once the window hears of it: where the lock was had meanwhile, at the next wait.
+void SettingsPreferences::tellWaitingForAnotherRun()
+{
+    if (!waitingForAnotherRun())
+        return;
+    for (const auto &[context, waiting] : std::exchange(m_lockWaiters, {}))
+        if (context)
+            waiting();
 }
 
 bool SettingsPreferences::isReady() const

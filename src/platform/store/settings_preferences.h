@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -60,6 +61,7 @@ public:
     void whenReady(QObject *context, std::function<void()> done) override;
     void whenReadable(QObject *context, PrefKey key, std::function<void()> done) override;
     bool waitingForAnotherRun() const override;
+    void whenWaitingForAnotherRun(QObject *context, std::function<void()> waiting) override;
     void whenWritten(QObject *context, std::function<void(WriteFailure)> done) override;
     void whenChangedElsewhere(QObject *context, PrefKey key, std::function<void()> changed) override;
 
@@ -88,6 +90,8 @@ private:
     bool readable(PrefKey key) const;
     // Those waiting to read a value made since.
     void tellReadable();
+    // Those waiting to hear that a write waits for another run.
+    void tellWaitingForAnotherRun();
     // The value another run left becomes the one read.
     void takeNewer(PrefKey key) const;
     // Watches the store's folder where it was not there to watch before.
@@ -108,6 +112,7 @@ private:
     mutable std::map<PrefKey, std::optional<QVariant>> m_newer;
     std::vector<Listener> m_listeners;
     std::vector<Reader> m_readers; // waiting for a value being made
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_lockWaiters;
     std::unique_ptr<native::StoreWatch> m_watch; // tells the writer to read the store again
     QString m_location;
     QMetaObject::Connection m_quitHook;
