@@ -217,71 +217,75 @@ TEST_F(StoreLockQuitTest, TheQuestionSaysAtOnceAnotherRunIsSavingAndGoesOnceTheL
 {
     // Longer than any case takes: only the store's news asks.
     constexpr int kNoWait = 3600 * 1000;
-    for (const bool waitsAtClose : {true, false})
-        for (const bool fails : {false, true}) {
-            SCOPED_TRACE(testing::Message() << (waitsAtClose ? "waiting at close" : "text made at close") << ", "
-                                            << (fails ? "the write fails after the other lets go" : "the write succeeds"));
-            const QTemporaryDir dir;
-            const QString file = dir.filePath(u"Velmora.conf"_qs);
-            ASSERT_TRUE(writeBytes(file, kStored));
-            StoppedHolder holder(file);
-            ASSERT_TRUE(holder.held());
-            platform::SettingsPreferences store(file);
-            // A check that fails ends the holder before the store, which waits for it as it ends.
-            const auto endHolderFirst = qScopeGuard([&] { holder.end(); });
-            const platform::ScopedPreferences useStore(store);
-            Navigator navigator;
-            navigator.resize(600, 700);
-            navigator.push(new MainMenuScreen(&navigator));
-            navigator.show();
-            StoreOutcomes outcomes(&navigator);
-            ASSERT_TRUE(testing_ui::waitUntil([&] { return store.isReady(); }));
-            testing_ui::HeldText text;
-            store.setStringFrom(PrefKey::WeldFavourites, text.produce(u"S355"_qs));
-            saved_lists::whenSaved(navigator.top(), PrefKey::WeldFavourites);
-            ASSERT_TRUE(testing_ui::waitUntil([&] { return text.started(); }));
-            if (waitsAtClose) {
-                text.release();
-                ASSERT_TRUE(testing_ui::waitUntil([&] { return store.waitingForAnotherRun(); }, 20000));
-            }
-            int quits = 0;
-            outcomes.beforeQuit([&] { ++quits; }, kNoWait);
-            if (!waitsAtClose) {
-                testing_ui::settle();
-                EXPECT_EQ(outcomes.question(), nullptr);
-                text.release();
-                ASSERT_TRUE(testing_ui::waitUntil([&] { return outcomes.question() != nullptr; }, 20000));
-            }
-            ASSERT_TRUE(outcomes.question());
-            const QString names = u"• "_qs + saved_lists::listName(PrefKey::WeldFavourites);
-            EXPECT_TRUE(testing_ui::showsText(outcomes.question(), l().store_quit_other_run_body(names)));
-            // No byte more can be written: a file-size limit, its signal ignored.
-            rlimit saved{};
-            ::getrlimit(RLIMIT_FSIZE, &saved);
-            if (fails) {
-                ::signal(SIGXFSZ, SIG_IGN);
-                rlimit small = saved;
-                small.rlim_cur = 8;
-                ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-            }
-            EXPECT_TRUE(holder.letGo());
-            if (!fails) {
-                EXPECT_TRUE(testing_ui::waitUntil([&] { return quits == 1; }, 20000));
-                EXPECT_EQ(outcomes.question(), nullptr);
-                EXPECT_TRUE(store.flush());
-                EXPECT_EQ(bytesOf(file), "[General]\nweld_favs_v1=S355\n");
-                continue;
-            }
-            EXPECT_TRUE(testing_ui::waitUntil([&] {
-                return outcomes.question() && testing_ui::showsText(outcomes.question(), l().store_quit_unsaved_body(names));
-            }, 20000));
-            ::setrlimit(RLIMIT_FSIZE, &saved);
-            EXPECT_FALSE(store.waitingForAnotherRun());
-            EXPECT_EQ(quits, 0);
-            ASSERT_TRUE(outcomes.question());
-            ASSERT_TRUE(testing_ui::press(outcomes.question(), l().store_quit_unsaved_quit()));
-            EXPECT_TRUE(testing_ui::waitUntil([&] { return quits == 1; }));
-            EXPECT_EQ(bytesOf(file), kStored);
-            testing_ui::settle();
+    struct Case
+    {
+        bool waitsAtClose;
+        bool fails;
+    };
+    for (const auto [waitsAtClose, fails] : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << (waitsAtClose ? "waiting at close" : "text made at close") << ", "
+                                        << (fails ? "the write fails after the other lets go" : "the write succeeds"));
+        const QTemporaryDir dir;
+        const QString file = dir.filePath(u"Velmora.conf"_qs);
+        ASSERT_TRUE(writeBytes(file, kStored));
+        StoppedHolder holder(file);
+        ASSERT_TRUE(holder.held());
+        platform::SettingsPreferences store(file);
+        // A check that fails ends the holder before the store, which waits for it as it ends.
+        const auto endHolderFirst = qScopeGuard([&] { holder.end(); });
+        const platform::ScopedPreferences useStore(store);
+        Navigator navigator;
+        navigator.resize(600, 700);
+        navigator.push(new MainMenuScreen(&navigator));
+        navigator.show();
+        StoreOutcomes outcomes(&navigator);
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return store.isReady(); }));
+        testing_ui::HeldText text;
+        store.setStringFrom(PrefKey::WeldFavourites, text.produce(u"S355"_qs));
+        saved_lists::whenSaved(navigator.top(), PrefKey::WeldFavourites);
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return text.started(); }));
+        if (waitsAtClose) {
+            text.release();
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return store.waitingForAnotherRun(); }, 20000));
         }
+        int quits = 0;
+        outcomes.beforeQuit([&] { ++quits; }, kNoWait);
+        if (!waitsAtClose) {
+            testing_ui::settle();
+            EXPECT_EQ(outcomes.question(), nullptr);
+            text.release();
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return outcomes.question() != nullptr; }, 20000));
+        }
+        ASSERT_TRUE(outcomes.question());
+        const QString names = u"• "_qs + saved_lists::listName(PrefKey::WeldFavourites);
+        EXPECT_TRUE(testing_ui::showsText(outcomes.question(), l().store_quit_other_run_body(names)));
+        // No byte more can be written: a file-size limit, its signal ignored.
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        if (fails) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = saved;
+            small.rlim_cur = 8;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        EXPECT_TRUE(holder.letGo());
+        if (!fails) {
+            EXPECT_TRUE(testing_ui::waitUntil([&] { return quits == 1; }, 20000));
+            EXPECT_EQ(outcomes.question(), nullptr);
+            EXPECT_TRUE(store.flush());
+            EXPECT_EQ(bytesOf(file), "[General]\nweld_favs_v1=S355\n");
+            continue;
+        }
+        EXPECT_TRUE(testing_ui::waitUntil([&] {
+            return outcomes.question() && testing_ui::showsText(outcomes.question(), l().store_quit_unsaved_body(names));
+        }, 20000));
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_FALSE(store.waitingForAnotherRun());
+        EXPECT_EQ(quits, 0);
+        ASSERT_TRUE(outcomes.question());
+        ASSERT_TRUE(testing_ui::press(outcomes.question(), l().store_quit_unsaved_quit()));
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return quits == 1; }));
+        EXPECT_EQ(bytesOf(file), kStored);
+        testing_ui::settle();
+    }
 }
