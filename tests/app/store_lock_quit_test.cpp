@@ -230,9 +230,14 @@ TEST_F(StoreLockQuitTest, TheQuestionSaysAtOnceAnotherRunIsSavingAndGoesOnceTheL
         ASSERT_TRUE(writeBytes(file, kStored));
         StoppedHolder holder(file);
         ASSERT_TRUE(holder.held());
+        testing_ui::HeldText text;
         platform::SettingsPreferences store(file);
-        // A check that fails ends the holder before the store, which waits for it as it ends.
-        const auto endHolderFirst = qScopeGuard([&] { holder.end(); });
+        // A check that fails lets the text be made and ends the holder before the store ends, which
+        // waits for both.
+        const auto beforeTheStoreEnds = qScopeGuard([&] {
+            text.release();
+            holder.end();
+        });
         const platform::ScopedPreferences useStore(store);
         Navigator navigator;
         navigator.resize(600, 700);
@@ -240,7 +245,6 @@ TEST_F(StoreLockQuitTest, TheQuestionSaysAtOnceAnotherRunIsSavingAndGoesOnceTheL
         navigator.show();
         StoreOutcomes outcomes(&navigator);
         ASSERT_TRUE(testing_ui::waitUntil([&] { return store.isReady(); }));
-        testing_ui::HeldText text;
         store.setStringFrom(PrefKey::WeldFavourites, text.produce(u"S355"_qs));
         saved_lists::whenSaved(navigator.top(), PrefKey::WeldFavourites);
         ASSERT_TRUE(testing_ui::waitUntil([&] { return text.started(); }));

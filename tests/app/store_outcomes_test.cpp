@@ -285,11 +285,11 @@ TEST_F(StoreOutcomesTest, WhatReadsAListAfterItsWriteWaitsForItsTextWithTheWindo
     for (const bool handedOn : {true, false}) {
         SCOPED_TRACE(handedOn ? "a write handed on, then another" : "the page's own write");
         QTemporaryDir dir;
+        testing_ui::HeldText text; // outlives the store, which may make it as it ends
         platform::SettingsPreferences settings(dir.filePath(u"store.conf"_qs));
         const platform::ScopedPreferences useSettings(settings);
         ASSERT_TRUE(settings.flush());
         const platform::PrefKey list = platform::PrefKey::FlangeRecords;
-        testing_ui::HeldText text;
         std::vector<std::string> read; // in order, each while the text was made
         if (handedOn) {
             saved_lists::handOn(list, [] { return true; }, [&] { settings.setStringFrom(list, text.produce(u"[1]"_qs)); });

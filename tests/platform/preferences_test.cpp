@@ -332,10 +332,10 @@ TEST_F(SettingsPreferencesTest, ATextMadeLaterIsReadAsWrittenAndStored)
 // is told at once, and one whose context has ended never.
 TEST_F(SettingsPreferencesTest, AValueStillBeingMadeIsToldReadableOnceMade)
 {
+    testing_ui::HeldText first, second; // outlive the store, which may make them as it ends
     SettingsPreferences store(path("made.conf"));
     ASSERT_TRUE(store.flush());
     QObject context;
-    testing_ui::HeldText first, second;
     store.setStringFrom(PrefKey::FlangeRecords, first.produce(u"[1]"_qs));
     std::vector<std::pair<bool, bool>> told; // whether each text was made then
     store.whenReadable(&context, PrefKey::FlangeRecords, [&] { told.emplace_back(first.made(), second.made()); });
