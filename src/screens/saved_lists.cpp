@@ -95,9 +95,10 @@ public:
     }
 
 private:
+    // The list as the write before left it, once it is made (a read of it would wait for that).
     void start()
     {
-        platform::preferences().whenReady(this, [this] { readTurn(); });
+        platform::preferences().whenReadable(this, m_list, [this] { readTurn(); });
     }
 
     void readTurn()
@@ -219,9 +220,11 @@ void handOn(platform::PrefKey list, std::function<bool()> readTurn, std::functio
 void afterHandedOn(QObject *context, platform::PrefKey list, std::function<void()> done)
 {
     if (HandedOn::queue(list).empty())
-        done();
+        platform::preferences().whenReadable(context, list, std::move(done));
     else
-        HandedOn::waiting(list).emplace_back(context, std::move(done));
+        HandedOn::waiting(list).emplace_back(context, [context, list, done = std::move(done)]() mutable {
+            afterHandedOn(context, list, std::move(done));
+        });
 }
 
 void whenAllTold(QObject *context, std::function<void()> done)

@@ -53,8 +53,9 @@ private:
 // One at a time per list, in the order the pages closed.
 void handOn(platform::PrefKey list, std::function<bool()> readTurn, std::function<void()> write,
             std::function<QString()> savedText = {});
-// Calls `done` once no write handed on for `list` is left (at once when none is), unless `context`
-// has ended by then: a page opened meanwhile reads the list after them.
+// Calls `done` once no write handed on for `list` is left and the list as the last write left it
+// is made (at once when it is), unless `context` has ended by then: a page opened meanwhile reads
+// the list after them, without waiting for a long list's text.
 void afterHandedOn(QObject *context, platform::PrefKey list, std::function<void()> done);
 
 // Calls `done` once every write counted so far (owed ones included) has been told, at once when

@@ -13,6 +13,7 @@
 #include "screens/process/atex_helper_screen.h"
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
+#include "support/held_text.h"
 #include "support/ui_driver.h"
 #include "ui/fields/text_field.h"
 #include "ui/frame/snack_bar.h"
@@ -27,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -271,6 +273,49 @@ TEST_F(StoreOutcomesTest, APageClosedWhileItsListIsReadHandsItsWriteOn)
         ASSERT_TRUE(stored);
         EXPECT_TRUE(stored->startsWith(page.storedFirst)) << stored->left(80).toStdString();
         EXPECT_TRUE(stored->endsWith(page.storedLast)) << stored->right(80).toStdString();
+        testing_ui::settle();
+    }
+}
+
+// A page opened while the list's last write still makes its text (a long list's takes long: a
+// write handed on, or the page's own Save before Back) reads the list once the text is made, as
+// does the next write handed on: neither waits for it on the window thread.
+TEST_F(StoreOutcomesTest, WhatReadsAListAfterItsWriteWaitsForItsTextWithTheWindowAnswering)
+{
+    for (const bool handedOn : {true, false}) {
+        SCOPED_TRACE(handedOn ? "a write handed on, then another" : "the page's own write");
+        QTemporaryDir dir;
+        testing_ui::HeldText text; // outlives the store, which may make it as it ends
+        platform::SettingsPreferences settings(dir.filePath(u"store.conf"_qs));
+        const platform::ScopedPreferences useSettings(settings);
+        ASSERT_TRUE(settings.flush());
+        const platform::PrefKey list = platform::PrefKey::FlangeRecords;
+        std::vector<std::string> read; // in order, each while the text was made
+        if (handedOn) {
+            saved_lists::handOn(list, [] { return true; }, [&] { settings.setStringFrom(list, text.produce(u"[1]"_qs)); });
+            saved_lists::handOn(
+                list,
+                [&] {
+                    read.push_back(text.made() ? "next write" : "next write before the text");
+                    return true;
+                },
+                [&] { settings.setString(list, u"[2,1]"_qs); });
+        } else {
+            settings.setStringFrom(list, text.produce(u"[1]"_qs));
+        }
+        QObject page;
+        saved_lists::afterHandedOn(&page, list, [&] { read.push_back(text.made() ? "page" : "page before the text"); });
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return text.started(); }));
+        testing_ui::settle();
+        EXPECT_TRUE(read.empty());
+        text.release();
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return read.size() == (handedOn ? 2u : 1u); }));
+        const std::vector<std::string> expected = handedOn ? std::vector<std::string>{"next write", "page"}
+                                                           : std::vector<std::string>{"page"};
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(settings.getString(list), handedOn ? u"[2,1]"_qs : u"[1]"_qs);
+        EXPECT_TRUE(testing_ui::waitUntil([] { return !saved_lists::writing(); }));
+        EXPECT_TRUE(settings.flush());
         testing_ui::settle();
     }
 }

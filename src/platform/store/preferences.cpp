@@ -80,6 +80,14 @@ void Preferences::whenReady(QObject *, std::function<void()> done)
     done();
 }
 
+// A store of this run alone never waits.
+void Preferences::whenWaitingForAnotherRun(QObject *, std::function<void()>) {}
+
+void Preferences::whenReadable(QObject *context, PrefKey, std::function<void()> done)
+{
+    whenReady(context, std::move(done));
+}
+
 bool Preferences::setStringFrom(PrefKey key, std::function<QString()> produce)
 {
     return setString(key, produce());
