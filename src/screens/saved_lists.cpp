@@ -107,13 +107,13 @@ private:
             QTimer::singleShot(0, this, [this] { readTurn(); });
             return;
         }
-        // The list kept aside is said with the outcome, once: the page that would have said
-        // it has closed, and the list written over reads again.
+        // The list kept aside is said with the outcome, once, naming it (it may show on another
+        // page): the page that would have said it has closed, and the list written over reads again.
         const bool keptAside = m_write();
-        whenSavedAfterClose(m_list, [keptAside, savedText = std::move(m_savedText)] {
+        whenSavedAfterClose(m_list, [list = m_list, keptAside, savedText = std::move(m_savedText)] {
             QStringList lines;
             if (keptAside)
-                lines << AppLocalizations::of().store_list_unreadable();
+                lines << listName(list) << AppLocalizations::of().store_list_unreadable();
             if (savedText)
                 lines << savedText();
             lines.removeAll(QString());

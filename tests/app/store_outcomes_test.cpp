@@ -617,8 +617,9 @@ TEST_F(StoreOutcomesTest, AHandedOnWriteOverADamagedListIsStoredAndToldOnce)
                     closeAsking(app, {page.list, platform::PrefKey::WeldRecent});
                 } else {
                     const QString added = confirmation(page.list);
-                    EXPECT_EQ(testing_ui::snackOver(&app),
-                              l().store_list_unreadable() + (added.isEmpty() ? QString() : u'\n' + added));
+                    EXPECT_EQ(testing_ui::snackOver(&app), saved_lists::listName(page.list) + u'\n'
+                                                               + l().store_list_unreadable()
+                                                               + (added.isEmpty() ? QString() : u'\n' + added));
                     EXPECT_TRUE(stored.contains(changeMark(page.list))) << stored.left(200).toStdString();
                     EXPECT_TRUE(holdsAsItWas(failing.path(), firstCopy(page.list), page.stored));
                     testing_ui::dismissSnack();
