@@ -400,20 +400,49 @@ platform::PrefKey firstCopy(platform::PrefKey list)
     }
 }
 
-// A write fails and its failure is told; where `cleared`, the user then clears the fault (false
-// where this system cannot undo it).
-bool failOnceThenClear(VelmoraApp &app, testing_ui::FailingStoreFile &failing, platform::SettingsPreferences &settings,
-                       testing_ui::StoreFault fault, bool cleared)
+// Runs `body` for each fault this system can make in a file that holds `content` (where it is
+// not empty), with the file's store installed and a window on it shown once the store is read.
+void forEachFailingFile(const QByteArray &content,
+                        const std::function<void(testing_ui::StoreFault, testing_ui::FailingStoreFile &,
+                                                 platform::SettingsPreferences &, VelmoraApp &)> &body)
 {
-    app.resize(800, 900);
-    app.show();
-    EXPECT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
-    settings.setStringList(platform::PrefKey::WeldRecent, {u"S235"_qs});
-    saved_lists::whenSaved(app.navigator()->top(), platform::PrefKey::WeldRecent);
-    const QString notSaved = saved_lists::failureText(testing_ui::faultReason(fault));
-    EXPECT_TRUE(testing_ui::waitUntil([&] { return testing_ui::snackOver(&app) == notSaved; }));
-    testing_ui::dismissSnack();
-    return !cleared || failing.clear();
+    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
+        SCOPED_TRACE(testing_ui::faultName(fault));
+        testing_ui::FailingStoreFile failing(fault, content);
+        if (!failing.available() || (!content.isEmpty() && fileBytes(failing.path()) != content))
+            continue;
+        platform::SettingsPreferences settings(failing.path());
+        const platform::ScopedPreferences useSettings(settings);
+        VelmoraApp app;
+        app.resize(800, 900);
+        app.show();
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
+        body(fault, failing, settings, app);
+        settings.flush();
+        testing_ui::settle();
+        saved_lists::forgetOutcomes();
+    }
+}
+
+// As forEachFailingFile with `damaged` under `list`, in a window where a write has failed and
+// the user was told; the user then cleared the fault (`cleared`) or did not.
+void forEachStoreFailedOnce(platform::PrefKey list, const QVariant &damaged,
+                            const std::function<void(testing_ui::StoreFault, bool cleared, const QString &file,
+                                                     VelmoraApp &app)> &body)
+{
+    for (const bool cleared : {true, false}) {
+        SCOPED_TRACE(cleared ? "fault cleared" : "fault stays");
+        forEachFailingFile(storeFileWith(list, damaged), [&](testing_ui::StoreFault fault, testing_ui::FailingStoreFile &failing,
+                                                             platform::SettingsPreferences &settings, VelmoraApp &app) {
+            settings.setStringList(platform::PrefKey::WeldRecent, {u"S235"_qs});
+            saved_lists::whenSaved(app.navigator()->top(), platform::PrefKey::WeldRecent);
+            const QString notSaved = saved_lists::failureText(testing_ui::faultReason(fault));
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return testing_ui::snackOver(&app) == notSaved; }));
+            testing_ui::dismissSnack();
+            if (!cleared || failing.clear())
+                body(fault, cleared, failing.path(), app);
+        });
+    }
 }
 
 // Closing the window: where every change is stored it closes without a word, else it asks,
@@ -457,18 +486,9 @@ TEST_F(StoreOutcomesTest, AListStoredAgainAsItIsReadIsNeitherToldNorAskedAbout)
         SCOPED_TRACE(stored.name);
         for (const bool userChanges : {false, true}) {
             SCOPED_TRACE(userChanges ? "then the user saves" : "the user changes nothing");
-            for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
-                SCOPED_TRACE(testing_ui::faultName(fault));
-                testing_ui::FailingStoreFile failing(fault, stored.content);
+            forEachFailingFile(stored.content, [&](testing_ui::StoreFault fault, testing_ui::FailingStoreFile &failing,
+                                                   platform::SettingsPreferences &settings, VelmoraApp &app) {
                 const QByteArray before = fileBytes(failing.path());
-                if (!failing.available() || (!stored.content.isEmpty() && before != stored.content))
-                    continue;
-                platform::SettingsPreferences settings(failing.path());
-                const platform::ScopedPreferences useSettings(settings);
-                VelmoraApp app;
-                app.resize(800, 900);
-                app.show();
-                ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
                 auto *page = new AtexHelperScreen;
                 app.navigator()->push(page);
                 testing_ui::settle();
@@ -478,19 +498,16 @@ TEST_F(StoreOutcomesTest, AListStoredAgainAsItIsReadIsNeitherToldNorAskedAbout)
                 EXPECT_EQ(testing_ui::snackOver(&app), QString());
                 EXPECT_FALSE(saved_lists::writing());
                 EXPECT_EQ(fileBytes(failing.path()), before);
-                if (userChanges) {
-                    journeys().back().write(page);
-                    const QString told = saved_lists::failureText(testing_ui::faultReason(fault));
-                    EXPECT_TRUE(testing_ui::waitUntil([&] { return testing_ui::snackOver(&app) == told; }))
-                        << testing_ui::snackOver(&app).toStdString();
-                    closeAsking(app, {platform::PrefKey::AtexSubstances});
-                } else {
+                if (!userChanges) {
                     closeAsking(app, {});
+                    return;
                 }
-                settings.flush();
-                testing_ui::settle();
-                saved_lists::forgetOutcomes();
-            }
+                journeys().back().write(page);
+                const QString told = saved_lists::failureText(testing_ui::faultReason(fault));
+                EXPECT_TRUE(testing_ui::waitUntil([&] { return testing_ui::snackOver(&app) == told; }))
+                    << testing_ui::snackOver(&app).toStdString();
+                closeAsking(app, {platform::PrefKey::AtexSubstances});
+            });
         }
     }
 }
@@ -505,50 +522,33 @@ TEST_F(StoreOutcomesTest, AChangeToADamagedListIsConfirmedOnlyOnceItIsInTheFile)
         SCOPED_TRACE(journey.name);
         for (const Damage &damage : kDamages) {
             SCOPED_TRACE(damage.name);
-            for (const bool cleared : {true, false}) {
-                SCOPED_TRACE(cleared ? "fault cleared" : "fault stays");
-                for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
-                    SCOPED_TRACE(testing_ui::faultName(fault));
-                    const QByteArray content = storeFileWith(journey.list, damage.value);
-                    testing_ui::FailingStoreFile failing(fault, content);
-                    if (!failing.available() || fileBytes(failing.path()) != content)
-                        continue;
-                    platform::SettingsPreferences settings(failing.path());
-                    const platform::ScopedPreferences useSettings(settings);
-                    VelmoraApp app;
-                    if (!failOnceThenClear(app, failing, settings, fault, cleared))
-                        continue;
-                    ui::ToolScreen *page = journey.open();
-                    app.navigator()->push(page);
-                    // Told where the list shows; then the user changes it.
-                    if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(page)) {
-                        ASSERT_TRUE(testing_ui::waitUntil([&] { return !flange->isLoading(); }));
-                        flange->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab);
-                    }
-                    EXPECT_TRUE(testing_ui::waitUntil(
-                        [&] { return testing_ui::snackOver(&app) == l().store_list_unreadable(); }));
-                    testing_ui::dismissSnack();
-                    journey.write(page);
-                    ASSERT_TRUE(testing_ui::waitUntil([] { return !saved_lists::writing(); }));
-                    testing_ui::settle();
-                    const QString stored =
-                        platform::SettingsPreferences(failing.path()).getString(journey.list).value_or(QString());
-                    if (cleared) {
-                        EXPECT_EQ(testing_ui::snackOver(&app), confirmation(journey.list));
-                        EXPECT_TRUE(stored.contains(changeMark(journey.list))) << stored.left(200).toStdString();
-                        EXPECT_TRUE(holdsAsItWas(failing.path(), firstCopy(journey.list), damage.value));
-                        closeAsking(app, {});
-                    } else {
-                        EXPECT_EQ(testing_ui::snackOver(&app),
-                                  saved_lists::failureText(testing_ui::faultReason(fault)));
-                        EXPECT_TRUE(holdsAsItWas(failing.path(), journey.list, damage.value));
-                        closeAsking(app, {journey.list, platform::PrefKey::WeldRecent});
-                    }
-                    settings.flush();
-                    testing_ui::settle();
-                    saved_lists::forgetOutcomes();
+            forEachStoreFailedOnce(journey.list, damage.value, [&](testing_ui::StoreFault fault, bool cleared,
+                                                                   const QString &file, VelmoraApp &app) {
+                ui::ToolScreen *page = journey.open();
+                app.navigator()->push(page);
+                // Told where the list shows; then the user changes it.
+                if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(page)) {
+                    ASSERT_TRUE(testing_ui::waitUntil([&] { return !flange->isLoading(); }));
+                    flange->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab);
                 }
-            }
+                EXPECT_TRUE(
+                    testing_ui::waitUntil([&] { return testing_ui::snackOver(&app) == l().store_list_unreadable(); }));
+                testing_ui::dismissSnack();
+                journey.write(page);
+                ASSERT_TRUE(testing_ui::waitUntil([] { return !saved_lists::writing(); }));
+                testing_ui::settle();
+                const QString stored = platform::SettingsPreferences(file).getString(journey.list).value_or(QString());
+                if (cleared) {
+                    EXPECT_EQ(testing_ui::snackOver(&app), confirmation(journey.list));
+                    EXPECT_TRUE(stored.contains(changeMark(journey.list))) << stored.left(200).toStdString();
+                    EXPECT_TRUE(holdsAsItWas(file, firstCopy(journey.list), damage.value));
+                    closeAsking(app, {});
+                } else {
+                    EXPECT_EQ(testing_ui::snackOver(&app), saved_lists::failureText(testing_ui::faultReason(fault)));
+                    EXPECT_TRUE(holdsAsItWas(file, journey.list, damage.value));
+                    closeAsking(app, {journey.list, platform::PrefKey::WeldRecent});
+                }
+            });
         }
     }
 }
@@ -590,54 +590,37 @@ TEST_F(StoreOutcomesTest, AHandedOnWriteOverADamagedListIsStoredAndToldOnce)
 {
     for (const LongDamaged &page : longDamaged()) {
         SCOPED_TRACE(page.name);
-        for (const bool cleared : {true, false}) {
-            SCOPED_TRACE(cleared ? "fault cleared" : "fault stays");
-            for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
-                SCOPED_TRACE(testing_ui::faultName(fault));
-                const QByteArray content = storeFileWith(page.list, page.stored);
-                testing_ui::FailingStoreFile failing(fault, content);
-                if (!failing.available() || fileBytes(failing.path()) != content)
-                    continue;
-                platform::SettingsPreferences settings(failing.path());
-                const platform::ScopedPreferences useSettings(settings);
-                VelmoraApp app;
-                if (!failOnceThenClear(app, failing, settings, fault, cleared))
-                    continue;
-                ui::ToolScreen *screen = page.open();
-                app.navigator()->push(screen);
-                ASSERT_TRUE(page.write(screen));
-                app.navigator()->pop();
-                ASSERT_TRUE(testing_ui::waitUntil([] { return !saved_lists::writing(); }, 60000));
-                testing_ui::settle();
-                const QString stored =
-                    platform::SettingsPreferences(failing.path()).getString(page.list).value_or(QString());
-                if (!cleared) {
-                    EXPECT_EQ(testing_ui::snackOver(&app), saved_lists::failureText(testing_ui::faultReason(fault)));
-                    EXPECT_TRUE(holdsAsItWas(failing.path(), page.list, page.stored));
-                    closeAsking(app, {page.list, platform::PrefKey::WeldRecent});
-                } else {
-                    const QString added = confirmation(page.list);
-                    EXPECT_EQ(testing_ui::snackOver(&app), saved_lists::listName(page.list) + u'\n'
-                                                               + l().store_list_unreadable()
-                                                               + (added.isEmpty() ? QString() : u'\n' + added));
-                    EXPECT_TRUE(stored.contains(changeMark(page.list))) << stored.left(200).toStdString();
-                    EXPECT_TRUE(holdsAsItWas(failing.path(), firstCopy(page.list), page.stored));
-                    testing_ui::dismissSnack();
-                    // Said once: the page opened again shows the list as it is now.
-                    ui::ToolScreen *again = page.open();
-                    app.navigator()->push(again);
-                    if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(again))
-                        flange->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab);
-                    ASSERT_TRUE(testing_ui::waitUntil([&] { return page.listRead(again); }, 60000));
-                    testing_ui::settle();
-                    EXPECT_EQ(testing_ui::snackOver(&app), QString());
-                    closeAsking(app, {});
-                }
-                settings.flush();
-                testing_ui::settle();
-                saved_lists::forgetOutcomes();
+        forEachStoreFailedOnce(page.list, page.stored, [&](testing_ui::StoreFault fault, bool cleared,
+                                                           const QString &file, VelmoraApp &app) {
+            ui::ToolScreen *screen = page.open();
+            app.navigator()->push(screen);
+            ASSERT_TRUE(page.write(screen));
+            app.navigator()->pop();
+            ASSERT_TRUE(testing_ui::waitUntil([] { return !saved_lists::writing(); }, 60000));
+            testing_ui::settle();
+            if (!cleared) {
+                EXPECT_EQ(testing_ui::snackOver(&app), saved_lists::failureText(testing_ui::faultReason(fault)));
+                EXPECT_TRUE(holdsAsItWas(file, page.list, page.stored));
+                closeAsking(app, {page.list, platform::PrefKey::WeldRecent});
+                return;
             }
-        }
+            const QString added = confirmation(page.list);
+            EXPECT_EQ(testing_ui::snackOver(&app), saved_lists::listName(page.list) + u'\n' + l().store_list_unreadable()
+                                                       + (added.isEmpty() ? QString() : u'\n' + added));
+            const QString stored = platform::SettingsPreferences(file).getString(page.list).value_or(QString());
+            EXPECT_TRUE(stored.contains(changeMark(page.list))) << stored.left(200).toStdString();
+            EXPECT_TRUE(holdsAsItWas(file, firstCopy(page.list), page.stored));
+            testing_ui::dismissSnack();
+            // Said once: the page opened again shows the list as it is now.
+            ui::ToolScreen *again = page.open();
+            app.navigator()->push(again);
+            if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(again))
+                flange->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab);
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return page.listRead(again); }, 60000));
+            testing_ui::settle();
+            EXPECT_EQ(testing_ui::snackOver(&app), QString());
+            closeAsking(app, {});
+        });
     }
 }
 
