@@ -107,8 +107,9 @@ private:
             QTimer::singleShot(0, this, [this] { readTurn(); });
             return;
         }
-        // The list kept aside is said with the outcome, once, naming it (it may show on another
-        // page): the page that would have said it has closed, and the list written over reads again.
+        // A list kept aside is said with the write's outcome, once and by its name (the page that
+        // shows may be another's): the page that would have said it has closed, and the list
+        // written over reads again.
         const bool keptAside = m_write();
         whenSavedAfterClose(m_list, [list = m_list, keptAside, savedText = std::move(m_savedText)] {
             QStringList lines;

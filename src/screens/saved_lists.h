@@ -50,8 +50,8 @@ private:
 // settings are read, `readTurn()` is called a turn of the event loop at a time until it returns
 // true (the rest read), then `write()` makes the write and returns whether the stored list could
 // not be read and was kept aside before it. It counts as being written from now on, and its
-// outcome is told on the page that shows: on success that the list (named) was kept aside
-// where it was, and `savedText()` (when not empty). One at a time per list, in the order the pages closed.
+// outcome is told on the page that shows: on success, that the list (by its name) was kept
+// aside, and `savedText()` when not empty. One at a time per list, in the order the pages closed.
 void handOn(platform::PrefKey list, std::function<bool()> readTurn, std::function<bool()> write,
             std::function<QString()> savedText = {});
 // Calls `done` once no write handed on for `list` is left (at once when none is), unless `context`

@@ -432,8 +432,9 @@ void forEachStoreFailedOnce(platform::PrefKey list, const QVariant &damaged,
 {
     for (const bool cleared : {true, false}) {
         SCOPED_TRACE(cleared ? "fault cleared" : "fault stays");
-        forEachFailingFile(storeFileWith(list, damaged), [&](testing_ui::StoreFault fault, testing_ui::FailingStoreFile &failing,
-                                                             platform::SettingsPreferences &settings, VelmoraApp &app) {
+        const QByteArray content = storeFileWith(list, damaged);
+        forEachFailingFile(content, [&](testing_ui::StoreFault fault, testing_ui::FailingStoreFile &failing,
+                                        platform::SettingsPreferences &settings, VelmoraApp &app) {
             settings.setStringList(platform::PrefKey::WeldRecent, {u"S235"_qs});
             saved_lists::whenSaved(app.navigator()->top(), platform::PrefKey::WeldRecent);
             const QString notSaved = saved_lists::failureText(testing_ui::faultReason(fault));
@@ -479,8 +480,8 @@ TEST_F(StoreOutcomesTest, AListStoredAgainAsItIsReadIsNeitherToldNorAskedAbout)
     } stores[] = {
         {"an empty store", {}},
         {"a list in an older form",
-         storeFileWith(platform::PrefKey::AtexSubstances,
-                       uR"([{"id":"custom:5","customName":"Mine","gasAitC":410,"dustCloudAitC":null,"dustLayerAitC":null}])"_qs)},
+         storeFileWith(platform::PrefKey::AtexSubstances, uR"([{"id":"custom:5","customName":"Mine","gasAitC":410,)"
+                                                          uR"("dustCloudAitC":null,"dustLayerAitC":null}])"_qs)},
     };
     for (const auto &stored : stores) {
         SCOPED_TRACE(stored.name);
@@ -605,8 +606,8 @@ TEST_F(StoreOutcomesTest, AHandedOnWriteOverADamagedListIsStoredAndToldOnce)
                 return;
             }
             const QString added = confirmation(page.list);
-            EXPECT_EQ(testing_ui::snackOver(&app), saved_lists::listName(page.list) + u'\n' + l().store_list_unreadable()
-                                                       + (added.isEmpty() ? QString() : u'\n' + added));
+            const QString told = saved_lists::listName(page.list) + u'\n' + l().store_list_unreadable();
+            EXPECT_EQ(testing_ui::snackOver(&app), added.isEmpty() ? told : told + u'\n' + added);
             const QString stored = platform::SettingsPreferences(file).getString(page.list).value_or(QString());
             EXPECT_TRUE(stored.contains(changeMark(page.list))) << stored.left(200).toStdString();
             EXPECT_TRUE(holdsAsItWas(file, firstCopy(page.list), page.stored));
