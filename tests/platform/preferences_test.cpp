@@ -822,6 +822,51 @@ TEST_F(SettingsPreferencesTest, AWriteAfterAFailedOneKeepsBoth)
     EXPECT_EQ(again.getStringList(PrefKey::WeldRecent), (QStringList{u"A"_qs, u"B"_qs}));
 }
 
+// After a write that failed and a fault the user cleared, a damaged list is kept aside and
+// written over: the copy is taken whatever the last write's outcome was, and the list's write
+// after it lands with it, told by its own outcome.
+TEST_F(SettingsPreferencesTest, ADamagedListIsKeptAsideAndWrittenOverOnceTheFaultIsCleared)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray stored;
+        QVariant kept;
+    } damages[] = {
+        {"a text that is no list", "[{", QVariant(u"[{"_qs)},
+        {"a value of another kind", "a, b", QVariant(QStringList{u"a"_qs, u"b"_qs})},
+    };
+    for (const auto &damage : damages) {
+        SCOPED_TRACE(damage.name);
+        for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
+            SCOPED_TRACE(testing_ui::faultName(fault));
+            const QByteArray content = "[General]\nflange_bji_records_v1=" + damage.stored + '\n';
+            testing_ui::FailingStoreFile failing(fault, content);
+            if (!failing.available() || fileBytes(failing.path()) != content)
+                continue;
+            SettingsPreferences store(failing.path());
+            store.setString(PrefKey::PartFinderHistory, u"[1]"_qs);
+            ASSERT_FALSE(store.flush());
+            if (!failing.clear())
+                continue;
+            EXPECT_TRUE(platform::keepUnreadableCopy(store, PrefKey::FlangeRecords));
+            store.setString(PrefKey::FlangeRecords, u"[\"new\"]"_qs);
+            QObject context;
+            std::optional<platform::WriteFailure> told;
+            store.whenWritten(&context, [&](platform::WriteFailure f) { told = f; });
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return told.has_value(); }));
+            EXPECT_EQ(told, platform::WriteFailure::None);
+            const SettingsPreferences again(failing.path());
+            EXPECT_EQ(again.getString(PrefKey::FlangeRecords), u"[\"new\"]"_qs);
+            if (damage.kept.typeId() == QMetaType::QString)
+                EXPECT_EQ(again.getString(PrefKey::FlangeRecordsUnreadable), damage.kept.toString());
+            else
+                EXPECT_EQ(again.getStringList(PrefKey::FlangeRecordsUnreadable), damage.kept.toStringList());
+            EXPECT_EQ(again.getString(PrefKey::PartFinderHistory), u"[1]"_qs);
+        }
+    }
+}
+
 // The store is read on a thread of its own; a screen hears of it on the window thread.
 TEST_F(SettingsPreferencesTest, IsReadOffTheWindowThread)
 {

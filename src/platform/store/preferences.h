@@ -119,8 +119,10 @@ void setListMerge(PrefKey key, ListMerge merge);
 
 // Keeps the value under `key` (any of the lists) as it is before it is replaced, under the first
 // of its copies' keys (the list's "_unreadable"); earlier copies move one key on, and
-// when all are taken the oldest goes. A value already kept is not kept twice. False when the
-// store refused the copy.
+// when all are taken the oldest goes. A value already kept is not kept twice. The copies are
+// writes as any other, told by whenWritten with the list's write that follows them: a store
+// writes them no later than that write (a write that fails goes again with the next), so that
+// the list is never written over without its copy. False for a key that has no copies.
 bool keepUnreadableCopy(Preferences &store, PrefKey key);
 
 // The INI form of the native store, or the registry on Windows.
