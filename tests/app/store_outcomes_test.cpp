@@ -294,14 +294,20 @@ TEST_F(StoreOutcomesTest, WhatReadsAListAfterItsWriteWaitsForItsTextWithTheWindo
         const platform::PrefKey list = platform::PrefKey::FlangeRecords;
         std::vector<std::string> read; // in order, each while the text was made
         if (handedOn) {
-            saved_lists::handOn(list, [] { return true; }, [&] { settings.setStringFrom(list, text.produce(u"[1]"_qs)); });
+            saved_lists::handOn(list, [] { return true; }, [&] {
+                settings.setStringFrom(list, text.produce(u"[1]"_qs));
+                return false;
+            });
             saved_lists::handOn(
                 list,
                 [&] {
                     read.push_back(text.made() ? "next write" : "next write before the text");
                     return true;
                 },
-                [&] { settings.setString(list, u"[2,1]"_qs); });
+                [&] {
+                    settings.setString(list, u"[2,1]"_qs);
+                    return false;
+                });
         } else {
             settings.setStringFrom(list, text.produce(u"[1]"_qs));
         }
