@@ -152,6 +152,26 @@ int columnsBeforeTerm(const QString &paragraph, const QTextLine &line, const QLi
     return 0;
 }
 
+// Lays the line out again to end at the character at, which a line laid out in the whole width
+// passes: at a break chance that fits, after the line's start. Qt's setNumColumns counts the
+// shaping clusters a line takes, not its characters, and in Arabic (a lam-alef, a letter with its
+// marks) or Devanagari (a conjunct) a cluster holds several: a count of characters would end the
+// line inside the next word. The largest count that ends the line at or before `at` is looked for.
+void endLineAt(QTextLine &line, qsizetype at, double width)
+{
+    const int start = line.textStart();
+    int lo = 1, hi = int(at - start);
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        line.setNumColumns(mid, width);
+        if (line.textStart() + line.textLength() <= at)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    line.setNumColumns(lo, width);
+}
+
 struct ShapedLine
 {
     int paragraph;
@@ -448,9 +468,9 @@ private:
                     break;
                 line.setLineWidth(lineWidth);
                 if (const int columns = columnsBeforeTerm(paragraph, line, terms); columns > 0)
-                    line.setNumColumns(columns, lineWidth);
+                    endLineAt(line, line.textStart() + columns, lineWidth);
                 else if (const int before = columnsBeforeTerm(paragraph, line, pieces, 0); before > 0)
-                    line.setNumColumns(before, lineWidth);
+                    endLineAt(line, line.textStart() + before, lineWidth);
                 // Closing marks a break inside a word would leave alone hang past the line's end.
                 else if (const qsizetype end = line.textStart() + line.textLength(),
                          marks = core::closingMarksAfter(paragraph, line.textStart(), end); marks > 0)

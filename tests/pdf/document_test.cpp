@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRawFont>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -465,6 +466,49 @@ TEST(PdfDocument, FormulasAndBracketsThatFitALineStayOnOne)
         for (const QString &piece : pieces)
             if (std::none_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(piece); }))
                 broken << u"%1 at a margin of %2 pt: %3"_qs.arg(piece).arg(margin).arg(lines.join(u" | "_qs));
+    }
+    EXPECT_TRUE(broken.isEmpty()) << qPrintable(broken.join(u'\n'));
+}
+
+// The runs of Arabic letters of a text, its marks left out, as a reader takes them from the file
+// (the letters' presentation forms as the letters, no space before a mark drawn on its own).
+QStringList arabicWords(const QString &text)
+{
+    static const QRegularExpression spaceBeforeMark(u"\\s+(?=\\p{Mn})"_qs);
+    QStringList words{QString()};
+    for (const QChar c : QString(text).remove(spaceBeforeMark).normalized(QString::NormalizationForm_KC)) {
+        if (c.script() == QChar::Script_Arabic && c.isLetter())
+            words.last() += c;
+        else if (c.category() != QChar::Mark_NonSpacing && !words.last().isEmpty())
+            words << QString();
+    }
+    words.removeAll(QString());
+    return words;
+}
+
+// An Arabic paragraph breaks only between words, whatever stands at a line's end (a bracket
+// that moves whole, a Latin term), a line of lam-alefs and marked letters included: every run
+// of letters read back is one of the paragraph's words.
+TEST(PdfDocument, ArabicBreaksOnlyBetweenWords)
+{
+    const QString paragraphs[] = {
+        u"أين يجب تركيبه وتحديد موقعه؟: على جانب DC، ضع SPD قرب مخرج السلسلة/صندوق التجميع وقرب مدخل DC "
+        u"للعاكس معاً (مسافة طويلة)."_qs,
+        u"لا بد للعامل الّذي يلاحظ الاختلال أنْ يُبلّغ عنه فوراً (قبل الإقلاع) ويلاحق إصلاحه وفق IEC 62305 "
+        u"بالتعاون مع المسؤول (فريق الصيانة الكهربائية) ثم يسجّل النتيجة."_qs,
+    };
+    QStringList broken;
+    // Lines of 453 down to 141 points.
+    for (const QString &paragraph : paragraphs) {
+        const QStringList written = arabicWords(paragraph);
+        for (double margin = 2.5 * kCm; margin <= 8 * kCm; margin += 0.25 * kCm) {
+            const PageFormat format = PageFormat::a4().withMargins(margin);
+            const QByteArray bytes = onePage(column({text(paragraph)}), format, noto(), Qt::RightToLeft).save();
+            for (const QString &line : poppler::lines(bytes))
+                for (const QString &word : arabicWords(line))
+                    if (!written.contains(word))
+                        broken << u"%1 at a margin of %2 pt: %3"_qs.arg(word).arg(margin).arg(line);
+        }
     }
     EXPECT_TRUE(broken.isEmpty()) << qPrintable(broken.join(u'\n'));
 }
