@@ -3,8 +3,6 @@
 #include "ui/kernel/first_paint.h"
 #include "ui/text/wrap_label.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QHBoxLayout>
@@ -30,6 +28,17 @@ protected:
         QLabel::paintEvent(event);
     }
 };
+
+// A scroll area that fills the window, its content resized with it.
+QScrollArea *scrollAreaIn(QWidget *window)
+{
+    auto *outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    outer->addWidget(area);
+    return area;
+}
 
 } // namespace
 
@@ -124,11 +133,7 @@ TEST(FirstPaint, RowsAddedAreLaidOutWholeBeforeTheNextFrame)
 {
     ui::layOutBeforeEveryFrame();
     QWidget window;
-    auto *outer = new QVBoxLayout(&window);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *area = new QScrollArea;
-    area->setWidgetResizable(true);
-    outer->addWidget(area);
+    QScrollArea *area = scrollAreaIn(&window);
     auto *holder = new QWidget;
     auto *centred = new QHBoxLayout(holder);
     centred->setContentsMargins(0, 0, 0, 0);
@@ -163,11 +168,7 @@ TEST(FirstPaint, RowsAddedAreLaidOutWholeBeforeTheNextFrame)
 TEST(FirstPaint, APageMadeInTurnsIsWholeInEveryPicture)
 {
     auto window = std::make_unique<QWidget>();
-    auto *outer = new QVBoxLayout(window.get());
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *area = new QScrollArea;
-    area->setWidgetResizable(true);
-    outer->addWidget(area);
+    QScrollArea *area = scrollAreaIn(window.get());
     auto *content = new QWidget;
     auto *rows = new QVBoxLayout(content);
     QList<ui::WrapLabel *> made;
@@ -188,13 +189,7 @@ TEST(FirstPaint, APageMadeInTurnsIsWholeInEveryPicture)
         return ++steps < made.size();
     });
     window->show();
-    QDeadlineTimer deadline(10000);
-    while (steps < made.size() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        window->grab();
-    }
-    ASSERT_EQ(steps, made.size());
-    testing_ui::settle();
+    ASSERT_TRUE(testing_ui::picturesUntilStill(window.get(), [&] { return steps; }, 5).settled);
     EXPECT_EQ(steps, made.size());
     EXPECT_GE(cuts.checked(), made.size());
     const QStringList cut = cuts.take();

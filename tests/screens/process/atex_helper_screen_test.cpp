@@ -26,7 +26,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFont>
 #include <QLabel>
@@ -1109,25 +1108,15 @@ TEST(AtexHelperPage, EveryPictureWhileItOpensShowsItsLabelsWhole)
         cuts.setPlace(place);
         auto *screen = new AtexHelperScreen;
         root->navigator()->push(screen);
-        const auto lines = [screen] {
+        // Until the cards' lines have stopped coming for a while.
+        const testing_ui::Pictures pictures = testing_ui::picturesUntilStill(root.get(), [screen] {
             qsizetype shown = 0;
             for (const QLabel *label : screen->findChildren<QLabel *>())
                 shown += label->isVisibleTo(screen) && label->text().startsWith(u"• "_qs);
             return shown;
-        };
-        // Until the lines have stopped coming for a while.
-        qsizetype last = -1;
-        int stillTurns = 0;
-        QDeadlineTimer deadline(30000);
-        while (stillTurns < 30 && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            root->grab();
-            const qsizetype now = lines();
-            stillTurns = now > 0 && now == last ? stillTurns + 1 : 0;
-            last = now;
-        }
-        ASSERT_FALSE(deadline.hasExpired()) << qPrintable(place);
-        EXPECT_GT(last, 30) << qPrintable(place);
+        }, 30);
+        ASSERT_TRUE(pictures.settled) << qPrintable(place);
+        EXPECT_GT(pictures.made, 30) << qPrintable(place);
         EXPECT_GT(cuts.checked(), 0) << qPrintable(place);
         const QStringList cut = cuts.take();
         EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'\n'));
