@@ -229,8 +229,6 @@ double closedUp(const QTextLine &line, double spacing, double em, double &rise)
     return up + down;
 }
 
-
-
 // Qt rounds a font's pixel size to a whole number, and on the 72 dpi layout device a pixel is a
 // point: a text of a fractional size is shaped at this many times its size and drawn scaled back.
 double fontScale(double size)

@@ -470,6 +470,8 @@ TEST(PdfDocument, FormulasAndBracketsThatFitALineStayOnOne)
     EXPECT_TRUE(broken.isEmpty()) << qPrintable(broken.join(u'\n'));
 }
 
+namespace {
+
 // The runs of Arabic letters of a text, its marks left out, as a reader takes them from the file
 // (the letters' presentation forms as the letters, no space before a mark drawn on its own).
 QStringList arabicWords(const QString &text)
@@ -485,6 +487,8 @@ QStringList arabicWords(const QString &text)
     words.removeAll(QString());
     return words;
 }
+
+} // namespace
 
 // An Arabic paragraph breaks only between words, whatever stands at a line's end (a bracket
 // that moves whole, a Latin term), a line of lam-alefs and marked letters included: every run

@@ -3,7 +3,6 @@
 
 #include "app/navigator.h"
 #include "app/velmora_app.h"
-
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
 #include "pdf/poppler.h"
