@@ -542,7 +542,7 @@ TEST(TimePicker, ReadsHoursFirstAndTypedDigitsFillTheHoursFirst)
         {"ar", {{AsOpened, u"1405"_qs}}, QTime(14, 5)},
         {"ar", {{Hours, u"1405"_qs}}, QTime(14, 5)},
         {"ar", {{Minutes, u"1405"_qs}}, QTime(14, 5)},
-        {"ar", {{Minutes, u"9:45"_qs}}, QTime(9, 45)},
+        {"ar", {{Minutes, u"7:15"_qs}}, QTime(7, 15)},
         {"ar", {{Minutes, u"45"_qs}}, QTime(9, 45)},
         {"ar", {{Minutes, u"453"_qs}}, QTime(4, 53)},
         {"ar", {{Minutes, u"14"_qs}, {Hours, u"05"_qs}}, QTime(5, 14)},
@@ -579,7 +579,15 @@ TEST(TimePicker, ReadsHoursFirstAndTypedDigitsFillTheHoursFirst)
                     QTest::mouseClick(line, Qt::LeftButton, {}, at);
                     EXPECT_EQ(edit->currentSection(), where == Hours ? QDateTimeEdit::HourSection : QDateTimeEdit::MinuteSection);
                 }
-                QTest::keyClicks(edit, keys);
+                // Typed as on a keyboard that shifts for ":".
+                for (const QChar key : keys) {
+                    const Qt::KeyboardModifiers shift = key == u':' ? Qt::ShiftModifier : Qt::NoModifier;
+                    if (shift)
+                        QTest::keyPress(edit, Qt::Key_Shift);
+                    QTest::keyClick(edit, key.toLatin1(), shift);
+                    if (shift)
+                        QTest::keyRelease(edit, Qt::Key_Shift, shift);
+                }
             }
             shown << value->text();
             button(root.get(), QCoreApplication::translate("QPlatformTheme", "OK"))->click();

@@ -330,7 +330,10 @@ protected:
         const QString typed = event->text();
         const bool digit = typed.size() == 1 && typed.at(0) >= u'0' && typed.at(0) <= u'9';
         if (!digit && typed != u":") {
-            m_run.clear();
+            // Shift (for ":") and the other modifiers go on with the run; any other key ends it.
+            const int key = event->key();
+            if (!(key >= Qt::Key_Shift && key <= Qt::Key_Alt) && key != Qt::Key_AltGr)
+                m_run.clear();
             QTimeEdit::keyPressEvent(event);
             return;
         }
