@@ -1,4 +1,5 @@
 #include "l10n/localization_controller.h"
+#include "support/drawn_text.h"
 #include "support/screen_fixture.h"
 #include "support/ui_driver.h"
 #include "ui/kernel/accessibility.h"
@@ -43,6 +44,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -521,6 +524,79 @@ TEST(TimePicker, GivesHourAndMinuteOrNothing)
     EXPECT_EQ(ui::TimePicker::pick(root.get(), QTime(12, 0, 15)), QTime(7, 45));
     later([&] { button(root.get(), u"Cancel"_qs)->click(); });
     EXPECT_EQ(ui::TimePicker::pick(root.get(), QTime(12, 0)), std::nullopt);
+}
+
+// A time reads hours first, left to right, in a right-to-left window too, and typed digits fill
+// the hours, then the minutes, whichever section was clicked before; two digits typed in the
+// minutes set the minutes alone.
+TEST(TimePicker, ReadsHoursFirstAndTypedDigitsFillTheHoursFirst)
+{
+    enum Where { AsOpened, Hours, Minutes };
+    struct Case
+    {
+        const char *language;
+        std::vector<std::pair<Where, QString>> typing; // a click on the section, then the keys
+        QTime result;
+    };
+    const Case cases[] = {
+        {"ar", {{AsOpened, u"1405"_qs}}, QTime(14, 5)},
+        {"ar", {{Hours, u"1405"_qs}}, QTime(14, 5)},
+        {"ar", {{Minutes, u"1405"_qs}}, QTime(14, 5)},
+        {"ar", {{Minutes, u"7:15"_qs}}, QTime(7, 15)},
+        {"ar", {{Minutes, u"45"_qs}}, QTime(9, 45)},
+        {"ar", {{Minutes, u"453"_qs}}, QTime(4, 53)},
+        {"ar", {{Minutes, u"14"_qs}, {Hours, u"05"_qs}}, QTime(5, 14)},
+        {"ar", {{Hours, u"7"_qs}}, QTime(7, 30)},
+        {"en", {{AsOpened, u"1405"_qs}}, QTime(14, 5)},
+        {"en", {{Minutes, u"1405"_qs}}, QTime(14, 5)},
+        {"en", {{Hours, u"2359"_qs}}, QTime(23, 59)},
+    };
+    for (const Case &c : cases) {
+        const QString language = QString::fromLatin1(c.language);
+        SCOPED_TRACE(c.language + (u' ' + c.typing.front().second).toStdString());
+        const Qt::LayoutDirection direction = language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight;
+        screen_test::setLanguage(language);
+        QApplication::setLayoutDirection(direction);
+        auto root = page(nullptr, 360, direction);
+        QStringList shown;
+        later([&] {
+            auto *edit = root->findChild<QTimeEdit *>();
+            auto *value = root->findChild<QLabel *>(u"pickerValue"_qs);
+            ASSERT_TRUE(edit && value);
+            QLineEdit *line = edit->findChild<QLineEdit *>();
+            ASSERT_TRUE(line);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 5000));
+            // The field draws its text as one run from the left (and the selection over it).
+            const QList<test::DrawnRun> drawn = test::drawnText(line);
+            ASSERT_FALSE(drawn.isEmpty());
+            EXPECT_FALSE(drawn.front().rightToLeft);
+            shown << edit->text() << value->text() << drawn.front().text;
+            for (const auto &[where, keys] : c.typing) {
+                if (where != AsOpened) {
+                    // The hours' digits stand left of the middle of the centred text, the minutes' right.
+                    const int quarter = QFontMetrics(line->font()).horizontalAdvance(edit->text()) / 4;
+                    const QPoint at(line->width() / 2 + (where == Hours ? -quarter : quarter), line->height() / 2);
+                    QTest::mouseClick(line, Qt::LeftButton, {}, at);
+                    EXPECT_EQ(edit->currentSection(), where == Hours ? QDateTimeEdit::HourSection : QDateTimeEdit::MinuteSection);
+                }
+                // Typed as on a keyboard that shifts for ":".
+                for (const QChar key : keys) {
+                    const Qt::KeyboardModifiers shift = key == u':' ? Qt::ShiftModifier : Qt::NoModifier;
+                    if (shift)
+                        QTest::keyPress(edit, Qt::Key_Shift);
+                    QTest::keyClick(edit, key.toLatin1(), shift);
+                    if (shift)
+                        QTest::keyRelease(edit, Qt::Key_Shift, shift);
+                }
+            }
+            shown << value->text();
+            button(root.get(), QCoreApplication::translate("QPlatformTheme", "OK"))->click();
+        });
+        EXPECT_EQ(ui::TimePicker::pick(root.get(), QTime(9, 30), u"T"_qs), c.result);
+        EXPECT_EQ(shown.join(u' ').toStdString(), "09:30 09:30 09:30 " + c.result.toString(u"HH:mm"_qs).toStdString());
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    screen_test::setLanguage(u"tr"_qs);
 }
 
 TEST(Card, AClickableCardIsAButtonWithAPressAction)

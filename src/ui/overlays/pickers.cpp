@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemDelegate>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -20,35 +22,108 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
+#include <QTextBoundaryFinder>
+#include <QTextCharFormat>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
 
 enum Answer { Cancel = 0, Ok = 1 };
 
-// A month calendar whose seven day columns share its width, whatever the width: the short day
-// names head them where those fit, the language's narrow ones where they do not ("الأربعاء"
-// becomes "ر"). It asks for the width the narrow names, the day numbers and the month bar need.
+// The heading of a day column in this form: its short name, or its narrow name whole ("सो",
+// where Qt keeps its first letter only), or where the narrow names are not letters (digits, as
+// the language's "1" for Monday) the first letter of the short name.
+QString dayHead(const QLocale &locale, int day, QCalendarWidget::HorizontalHeaderFormat format)
+{
+    const QString shortName = locale.dayName(day, QLocale::ShortFormat);
+    if (format != QCalendarWidget::SingleLetterDayNames)
+        return shortName;
+    const QString narrow = locale.standaloneDayName(day, QLocale::NarrowFormat);
+    if (std::any_of(narrow.cbegin(), narrow.cend(), [](QChar c) { return c.isLetter(); }))
+        return narrow;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, shortName);
+    const qsizetype end = graphemes.toNextBoundary();
+    return end > 0 ? shortName.left(end) : shortName;
+}
+
+// Draws the day grid's headings with dayHead and every other cell as the calendar's own
+// delegate does.
+class DayHeadDelegate : public QItemDelegate
+{
+public:
+    DayHeadDelegate(QCalendarWidget *calendar, QAbstractItemDelegate *days)
+        : QItemDelegate(calendar), m_calendar(calendar), m_days(days)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QCalendarWidget::HorizontalHeaderFormat format = m_calendar->horizontalHeaderFormat();
+        if (index.row() != 0 || format == QCalendarWidget::NoHorizontalHeader) {
+            m_days->paint(painter, option, index);
+            return;
+        }
+        const int day = (int(m_calendar->firstDayOfWeek()) - 1 + index.column()) % 7 + 1;
+        m_head = dayHead(m_calendar->locale(), day, format);
+        QItemDelegate::paint(painter, option, index);
+        m_head.clear();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return m_days->sizeHint(option, index);
+    }
+
+protected:
+    void drawDisplay(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect,
+                     const QString &text) const override
+    {
+        QItemDelegate::drawDisplay(painter, option, rect, m_head.isNull() ? text : m_head);
+    }
+
+private:
+    QCalendarWidget *m_calendar;
+    QAbstractItemDelegate *m_days;
+    mutable QString m_head;
+};
+
+// A month calendar in this locale whose seven day columns share its width, whatever the width:
+// the short day names head them where those fit, the narrow ones where they do not ("الأربعاء"
+// becomes "ر"); the month's name is whole where it fits, else short ("Dec"). The locale's own
+// weekend days are marked. It asks for the width the narrow names, the day numbers and the
+// month bar with the short month names need.
 class DayCalendar : public QCalendarWidget
 {
 public:
-    DayCalendar()
+    explicit DayCalendar(const QLocale &locale)
     {
-        // Qt's columns are at least the font's widest glyph wide, which leaves the last
-        // columns outside a narrow calendar: here they take what the width gives.
-        if (QTableView *grid = days())
+        setLocale(locale);
+        setFirstDayOfWeek(locale.firstDayOfWeek());
+        markWeekend(locale);
+        if (QTableView *grid = days()) {
+            // Qt's columns are at least the font's widest glyph wide, which leaves the last
+            // columns outside a narrow calendar: here they take what the width gives.
             grid->horizontalHeader()->setMinimumSectionSize(1);
+            grid->setItemDelegate(new DayHeadDelegate(this, grid->itemDelegate()));
+        }
+        connect(this, &QCalendarWidget::currentPageChanged, this, [this] { fitMonthName(); });
     }
 
     QSize minimumSizeHint() const override
     {
         QSize size = QCalendarWidget::minimumSizeHint();
         int width = 7 * columnNeed(SingleLetterDayNames) + frame();
-        if (auto *bar = findChild<QWidget *>(u"qt_calendar_navigationbar"_qs))
-            width = qMax(width, bar->minimumSizeHint().width());
+        if (monthButton() && bar()) {
+            int shortest = 0;
+            for (int m = 1; m <= 12; ++m)
+                shortest = qMax(shortest, monthButtonNeed(locale().standaloneMonthName(m, QLocale::ShortFormat)));
+            width = qMax(width, barOthers() + shortest);
+        }
         size.setWidth(width);
         return size;
     }
@@ -58,17 +133,33 @@ protected:
     {
         QCalendarWidget::resizeEvent(event);
         fitDayNames();
+        fitMonthName();
     }
 
     void changeEvent(QEvent *event) override
     {
         QCalendarWidget::changeEvent(event);
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange)
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) {
             fitDayNames();
+            fitMonthName();
+        }
     }
 
 private:
     QTableView *days() const { return findChild<QTableView *>(u"qt_calendar_calendarview"_qs); }
+    QWidget *bar() const { return findChild<QWidget *>(u"qt_calendar_navigationbar"_qs); }
+    QToolButton *monthButton() const { return findChild<QToolButton *>(u"qt_calendar_monthbutton"_qs); }
+
+    // The days the locale does not work on take Qt's weekend look, the others none.
+    void markWeekend(const QLocale &locale)
+    {
+        const QTextCharFormat weekend = weekdayTextFormat(Qt::Sunday);
+        const QList<Qt::DayOfWeek> workdays = locale.weekdays();
+        for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+            const auto weekday = Qt::DayOfWeek(day);
+            setWeekdayTextFormat(weekday, workdays.contains(weekday) ? QTextCharFormat() : weekend);
+        }
+    }
 
     int frame() const
     {
@@ -76,27 +167,20 @@ private:
         return grid ? 2 * grid->frameWidth() : 0;
     }
 
-    // The width a column needs for its heading in this form and for every day number, with the
-    // margins the cells draw their text within; in the day grid's locale, which writes them.
+    // The width a column needs for its heading in this form and for every day number (in the
+    // day grid's locale, which writes them), with the margins the cells draw their text within.
     int columnNeed(HorizontalHeaderFormat format) const
     {
         const QTableView *grid = days();
-        const QLocale locale = grid ? grid->locale() : this->locale();
         const QFont font = grid ? grid->font() : this->font();
         const QFontMetrics names(headerTextFormat().font().resolve(font));
         const QFontMetrics numbers(font);
         int need = 0;
-        for (int day = 1; day <= 7; ++day) {
-            if (format == SingleLetterDayNames) {
-                // Qt heads the columns with the stand-alone narrow name, or its first letter.
-                const QString standalone = locale.standaloneDayName(day, QLocale::NarrowFormat);
-                need = qMax(need, names.horizontalAdvance(standalone));
-            } else {
-                need = qMax(need, names.horizontalAdvance(locale.dayName(day, QLocale::ShortFormat)));
-            }
-        }
+        for (int day = 1; day <= 7; ++day)
+            need = qMax(need, names.horizontalAdvance(dayHead(locale(), day, format)));
+        const QLocale digits = grid ? grid->locale() : locale();
         for (int day = 1; day <= 31; ++day)
-            need = qMax(need, numbers.horizontalAdvance(locale.toString(day)));
+            need = qMax(need, numbers.horizontalAdvance(digits.toString(day)));
         const int margin = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2;
         return need + margin + 1;
     }
@@ -107,6 +191,29 @@ private:
         const HorizontalHeaderFormat format = shortFit ? ShortDayNames : SingleLetterDayNames;
         if (horizontalHeaderFormat() != format)
             setHorizontalHeaderFormat(format);
+    }
+
+    // The width the month button needs to show this text, and what the rest of the month bar
+    // needs beside it.
+    int monthButtonNeed(const QString &text) const
+    {
+        const QToolButton *month = monthButton();
+        const QFontMetrics metrics(month->font());
+        return month->sizeHint().width() - metrics.horizontalAdvance(month->text()) + metrics.horizontalAdvance(text);
+    }
+    int barOthers() const { return bar()->minimumSizeHint().width() - monthButton()->minimumSizeHint().width(); }
+
+    void fitMonthName()
+    {
+        QToolButton *month = monthButton();
+        if (!month || !bar())
+            return;
+        const QString whole = locale().standaloneMonthName(monthShown(), QLocale::LongFormat);
+        const QString text = barOthers() + monthButtonNeed(whole) <= bar()->width()
+                                 ? whole
+                                 : locale().standaloneMonthName(monthShown(), QLocale::ShortFormat);
+        if (month->text() != text)
+            month->setText(text);
     }
 };
 
@@ -202,6 +309,70 @@ void reachCalendarByKeyboard(QCalendarWidget *calendar)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+// An hour and minute field that reads left to right in every direction (a right-to-left
+// QTimeEdit turns its sections round: "30:09"). A run of typed digits replaces the section it
+// starts in and goes on into the minutes; a run started in the minutes that goes on past them
+// (a third digit, or ":") is a whole time and is typed again from the hours ("1405" gives 14:05).
+class ClockEdit : public QTimeEdit
+{
+public:
+    explicit ClockEdit(const QTime &time, const QLocale &locale)
+    {
+        setLayoutDirection(Qt::LeftToRight);
+        setLocale(locale);
+        setDisplayFormat(u"HH:mm"_qs);
+        setTime(time);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QString typed = event->text();
+        const bool digit = typed.size() == 1 && typed.at(0) >= u'0' && typed.at(0) <= u'9';
+        if (!digit && typed != u":") {
+            // Shift (for ":") and the other modifiers go on with the run; any other key ends it.
+            const int key = event->key();
+            if (!(key >= Qt::Key_Shift && key <= Qt::Key_Alt) && key != Qt::Key_AltGr)
+                m_run.clear();
+            QTimeEdit::keyPressEvent(event);
+            return;
+        }
+        // A section chosen since the last key (a click) starts a new run.
+        if (currentSection() != m_left)
+            m_run.clear();
+        if (m_run.isEmpty()) {
+            // The run replaces the section's value, wherever in it a click put the cursor.
+            m_fromHours = currentSection() == HourSection;
+            setSelectedSection(currentSection());
+        }
+        m_run += typed;
+        const auto digits = std::count_if(m_run.cbegin(), m_run.cend(), [](QChar c) { return c.isDigit(); });
+        if (m_fromHours || (digits < 3 && typed != u":")) {
+            QTimeEdit::keyPressEvent(event);
+        } else {
+            m_fromHours = true;
+            setSelectedSection(HourSection);
+            for (const QChar c : std::as_const(m_run)) {
+                QKeyEvent again(QEvent::KeyPress, c == u':' ? int(Qt::Key_Colon) : Qt::Key_0 + c.digitValue(),
+                                Qt::NoModifier, QString(c));
+                QTimeEdit::keyPressEvent(&again);
+            }
+        }
+        m_left = currentSection();
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        m_run.clear();
+        QTimeEdit::focusInEvent(event);
+    }
+
+private:
+    QString m_run;
+    bool m_fromHours = true;
+    Section m_left = NoSection;
+};
+
 void addStandardActions(Dialog *dialog)
 {
     dialog->addAction(QCoreApplication::translate("QPlatformTheme", "Cancel"), Cancel);
@@ -222,10 +393,8 @@ std::optional<QDate> DatePicker::pick(QWidget *owner, const QDate &initial, cons
     dialog->setObjectName(u"datePicker"_qs);
     dialog->setHeadline(title);
     QLabel *value = valueHeader();
-    auto *calendar = new DayCalendar;
+    auto *calendar = new DayCalendar(locale);
     calendar->setObjectName(u"datePickerCalendar"_qs);
-    calendar->setLocale(locale);
-    calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(start);
     calendar->setGridVisible(false);
@@ -268,12 +437,10 @@ std::optional<QTime> TimePicker::pick(QWidget *owner, const QTime &initial, cons
     dialog->setObjectName(u"timePicker"_qs);
     dialog->setHeadline(title);
     QLabel *value = valueHeader();
-    auto *edit = new QTimeEdit(start);
-    edit->setObjectName(u"timePickerField"_qs);
-    edit->setLocale(latinDigitLocale(locale));
     // Hours and minutes on the 24-hour clock in every language, as the program writes every time.
-    const QString format = u"HH:mm"_qs;
-    edit->setDisplayFormat(format);
+    auto *edit = new ClockEdit(start, latinDigitLocale(locale));
+    edit->setObjectName(u"timePickerField"_qs);
+    const QString format = edit->displayFormat();
     edit->setWrapping(true);
     edit->setAlignment(Qt::AlignCenter);
     edit->setAccessibleName(title);

@@ -10,7 +10,8 @@ class QWidget;
 namespace ui {
 
 // The time picker: a dialog over the window with an hour and minute field on the 24-hour clock
-// (in every language, as the program shows times), in the language's direction, and Cancel and OK.
+// (in every language, as the program shows times), hours first and left to right in either
+// direction, typed digits filling the hours first, and Cancel and OK.
 class TimePicker
 {
 public:

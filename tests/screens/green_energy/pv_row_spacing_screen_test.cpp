@@ -10,13 +10,19 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QMap>
+#include <QSet>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QToolButton>
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -71,22 +77,23 @@ protected:
                 return b;
         return nullptr;
     }
-    // The page at this width in this language, its dates in the language's words as the app
-    // sets them.
+    // The page at this width in this language, its dates in the language's words and the
+    // window's direction the language's, as the app sets them.
     void openIn(const QString &lang, int width)
     {
         pv_test::setLanguage(lang);
         if (!m_restoreLocale)
             m_restoreLocale = QLocale();
         QLocale::setDefault(QLocale(lang));
+        QApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
         open<PvRowSpacingScreen>(width);
-        m_screen->setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
         testing_ui::settle();
     }
     void TearDown() override
     {
         if (m_restoreLocale)
             QLocale::setDefault(*m_restoreLocale);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
         pv_test::PvScreenTest::TearDown();
     }
     std::optional<QLocale> m_restoreLocale;
@@ -306,14 +313,38 @@ QWidget *clickInWindow(QWidget *window, QPoint at)
     return hit;
 }
 
+// What the day grid draws in each cell: the text, and the colour of a day's number.
+struct DrawnCell
+{
+    QString text;
+    QColor color;
+};
+
+QMap<std::pair<int, int>, DrawnCell> drawnCells(QTableView *grid)
+{
+    QMap<std::pair<int, int>, DrawnCell> cells;
+    for (const test::DrawnRun &run : test::drawnText(grid->viewport())) {
+        const QModelIndex index = grid->indexAt((run.origin + QPointF(run.width / 2, -2)).toPoint());
+        if (!index.isValid())
+            continue;
+        DrawnCell &cell = cells[{index.row(), index.column()}];
+        // A selected cell draws its text again over its highlight.
+        if (cell.text.isEmpty())
+            cell = {run.text, run.pen.color()};
+    }
+    return cells;
+}
+
 } // namespace
 
-// The date picker's seven day columns stand whole inside the dialog at every width, each heading
-// drawn uncut, and a click on any day of the month shown picks that day.
+// The date picker's seven day columns stand whole inside the dialog at every width down to
+// 250 px in every language, each heading drawn uncut, and a click on any day of the month shown
+// picks that day.
 TEST_F(PvRowSpacingTest, EveryDayOfTheMonthCanBeSeenAndClickedInTheDatePicker)
 {
-    for (const QString &lang : {u"en"_qs, u"ar"_qs, u"de"_qs, u"zh"_qs, u"hi"_qs})
-        for (const int width : {360, 300, 1400}) {
+    for (const QString &lang : {u"ar"_qs, u"az"_qs, u"de"_qs, u"en"_qs, u"es"_qs, u"fr"_qs, u"hi"_qs, u"it"_qs,
+                                u"ru"_qs, u"tr"_qs, u"uk"_qs, u"zh"_qs})
+        for (const int width : {250, 300, 360, 1400}) {
             SCOPED_TRACE(qPrintable(lang + u' ' + QString::number(width)));
             openIn(lang, width);
             int picked = 0;
@@ -328,10 +359,12 @@ TEST_F(PvRowSpacingTest, EveryDayOfTheMonthCanBeSeenAndClickedInTheDatePicker)
                 ASSERT_EQ(model->columnCount(), 7);
                 const int margin = (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) * 2;
                 const QFontMetrics metrics(grid->font());
+                const QMap<std::pair<int, int>, DrawnCell> drawn = drawnCells(grid);
                 for (int column = 0; column < 7; ++column) {
                     const QRect cell = grid->visualRect(model->index(0, column));
                     EXPECT_TRUE(grid->viewport()->rect().contains(cell)) << column << ": " << cell.x() << '+' << cell.width();
-                    const QString heading = model->index(0, column).data().toString();
+                    const QString heading = drawn.value({0, column}).text;
+                    EXPECT_FALSE(heading.isEmpty()) << column;
                     EXPECT_LE(metrics.horizontalAdvance(heading) + margin, cell.width()) << qPrintable(heading);
                 }
                 const int month = calendar->monthShown();
@@ -389,4 +422,103 @@ TEST_F(PvRowSpacingTest, TheTimePickerShowsTheTimeAsTheButton)
         EXPECT_EQ(buttonTime(), u"13:05"_qs);
         EXPECT_EQ(screen()->designDateTime().time(), QTime(13, 5));
     }
+}
+
+// The time typed into the time picker is the moment's, hours first, in a right-to-left window
+// too: "1405" typed as the field opens gives 14:05 on the page's button and in its calculation.
+TEST_F(PvRowSpacingTest, TheTimeTypedInThePickerIsTheMomentsTime)
+{
+    for (const QString &lang : {u"ar"_qs, u"en"_qs})
+        for (const int width : {250, 800}) {
+            SCOPED_TRACE(qPrintable(lang + u' ' + QString::number(width)));
+            openIn(lang, width);
+            ASSERT_TRUE(momentButton());
+            QString field;
+            whenShown<QCalendarWidget>([&](QCalendarWidget *calendar) {
+                QTest::keyClick(calendar->focusProxy(), Qt::Key_Return);
+                whenShown<QTimeEdit>([&](QTimeEdit *edit) {
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 5000));
+                    QTest::keyClicks(edit, u"1405"_qs);
+                    field = edit->text();
+                    pressInDialog(QCoreApplication::translate("QPlatformTheme", "OK"));
+                });
+            });
+            momentButton()->click();
+            testing_ui::settle();
+            EXPECT_EQ(field, u"14:05"_qs);
+            EXPECT_TRUE(momentButton()->text().endsWith(u" • 14:05"_qs)) << qPrintable(momentButton()->text());
+            const QDateTime moment = screen()->designDateTime();
+            EXPECT_EQ(moment.time(), QTime(14, 5));
+            for (QAbstractButton *action : m_screen->calculateActions())
+                if (action->isVisible())
+                    action->click();
+            testing_ui::settle();
+            EXPECT_EQ(figures().value(0),
+                      pv::fixedOrDash(pv_row::solarAltitudeDeg(QDateTime(moment.date(), QTime(14, 5)), 41.0082, 28.9784, 3), 2));
+        }
+}
+
+// In every language the date picker heads its day columns with the language's day names, never
+// with digits, a narrow name whole; it marks the days the language's own locale takes as the
+// weekend, and only those; and it shows the month's name whole, or its short form where the
+// whole one does not fit.
+TEST_F(PvRowSpacingTest, TheDatePickerHeadsItsDaysWithNamesAndMarksTheLanguagesWeekend)
+{
+    const std::map<QString, QStringList> narrowHeads = {
+        {u"az"_qs, {u"B"_qs, u"Ç"_qs, u"Ç"_qs, u"C"_qs, u"C"_qs, u"Ş"_qs, u"B"_qs}},
+        {u"hi"_qs, {u"र"_qs, u"सो"_qs, u"मं"_qs, u"बु"_qs, u"गु"_qs, u"शु"_qs, u"श"_qs}},
+    };
+    for (const QString &lang : {u"ar"_qs, u"az"_qs, u"de"_qs, u"en"_qs, u"es"_qs, u"fr"_qs, u"hi"_qs, u"it"_qs,
+                                u"ru"_qs, u"tr"_qs, u"uk"_qs, u"zh"_qs})
+        for (const int width : {250, 360, 800}) {
+            SCOPED_TRACE(qPrintable(lang + u' ' + QString::number(width)));
+            openIn(lang, width);
+            const QLocale locale(lang);
+            whenShown<QCalendarWidget>([&](QCalendarWidget *calendar) {
+                auto *grid = calendar->findChild<QTableView *>(u"qt_calendar_calendarview"_qs);
+                auto *month = calendar->findChild<QToolButton *>(u"qt_calendar_monthbutton"_qs);
+                ASSERT_TRUE(grid && month);
+                const QMap<std::pair<int, int>, DrawnCell> cells = drawnCells(grid);
+                QStringList heads;
+                QSet<QRgb> weekend, workdays;
+                for (int column = 0; column < 7; ++column) {
+                    const QString head = cells.value({0, column}).text;
+                    heads << head;
+                    EXPECT_TRUE(std::any_of(head.cbegin(), head.cend(), [](QChar c) { return c.isLetter(); })
+                                && std::none_of(head.cbegin(), head.cend(), [](QChar c) { return c.isDigit(); }))
+                        << column << ": " << qPrintable(head);
+                    const auto day = Qt::DayOfWeek((int(locale.firstDayOfWeek()) - 1 + column) % 7 + 1);
+                    for (int row = 1; row < grid->model()->rowCount(); ++row) {
+                        const DrawnCell cell = cells.value({row, column});
+                        const QDate date(calendar->yearShown(), calendar->monthShown(), cell.text.toInt());
+                        // Days of the months beside it are drawn alike; the chosen one is highlighted.
+                        if ((row == 1 && date.day() > 7) || (row >= 5 && date.day() < 15) || date == calendar->selectedDate())
+                            continue;
+                        EXPECT_EQ(date.dayOfWeek(), int(day)) << qPrintable(cell.text);
+                        (locale.weekdays().contains(day) ? workdays : weekend).insert(cell.color.rgb());
+                    }
+                }
+                EXPECT_EQ(weekend.size(), 1);
+                EXPECT_EQ(workdays.size(), 1);
+                EXPECT_FALSE(weekend.intersects(workdays));
+                if (width == 250 && narrowHeads.count(lang)) {
+                    EXPECT_EQ(heads, narrowHeads.at(lang)) << qPrintable(heads.join(u' '));
+                }
+
+                const QString whole = locale.standaloneMonthName(calendar->monthShown(), QLocale::LongFormat);
+                const QString brief = locale.standaloneMonthName(calendar->monthShown(), QLocale::ShortFormat);
+                EXPECT_TRUE(month->text() == whole || month->text() == brief) << qPrintable(month->text());
+                if (width == 800) {
+                    EXPECT_EQ(month->text(), whole);
+                }
+                QString drawn;
+                for (const test::DrawnRun &run : test::drawnText(month))
+                    drawn += run.text;
+                EXPECT_EQ(drawn, month->text());
+                QTest::keyClick(ui::ModalLayer::top(m_screen->window()), Qt::Key_Escape);
+            });
+            ASSERT_TRUE(momentButton());
+            momentButton()->click();
+            testing_ui::settle();
+        }
 }
