@@ -639,9 +639,10 @@ std::vector<LongDamaged> longDamaged()
         } else {
             for (const part_finder::HistoryItem &item : part_finder::historyFromJson(page.stored).value_or(part_finder::History{}))
                 kept << item.mpn;
-            kept.removeLast(); // room for the search
         }
         kept.removeLast(); // the entry cut
+        if (!flange)
+            kept.removeLast(); // room for the search
         out.push_back({page.name, page.list, page.stored.chopped(2), page.open, page.write,
                        [](ui::ToolScreen *screen) {
                            if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(screen))
