@@ -514,12 +514,16 @@ public:
     // A text found unreadable is read to its end.
     double progress() const { return done() ? 1.0 : m_text.isEmpty() ? 0.0 : double(m_pos) / double(m_text.size()); }
 
-    std::optional<History> take(bool *skipped)
+    std::optional<History> take(bool *skipped, bool keepReadable)
     {
         if (skipped)
             *skipped = m_skipped;
-        if (m_mode != Mode::Finished)
-            return std::nullopt;
+        if (m_mode != Mode::Finished) {
+            if (!keepReadable || m_out.isEmpty())
+                return std::nullopt;
+            if (skipped)
+                *skipped = true;
+        }
         // A list this program wrote is newest first already: a million entries are not sorted
         // again at the end of their read.
         if (!m_newestFirst)
@@ -960,9 +964,9 @@ double HistoryReader::progress() const
     return m->progress();
 }
 
-std::optional<History> HistoryReader::take(bool *skipped)
+std::optional<History> HistoryReader::take(bool *skipped, bool keepReadable)
 {
-    return m->take(skipped);
+    return m->take(skipped, keepReadable);
 }
 
 std::optional<History> historyFromJson(const QString &text, bool *skipped)

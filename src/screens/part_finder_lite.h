@@ -142,8 +142,9 @@ public:
     // How much of the text is read, from 0 to 1.
     double progress() const;
     // Once done: the history, newest first, or nullopt when the text is not a JSON array;
-    // `skipped` says whether an element was no entry.
-    std::optional<History> take(bool *skipped = nullptr);
+    // `skipped` says whether an element was no entry. With `keepReadable`, an array found damaged
+    // after entries that read well gives those entries, and `skipped` says so.
+    std::optional<History> take(bool *skipped = nullptr, bool keepReadable = false);
 
 private:
     class Machine;

@@ -693,8 +693,10 @@ void PartFinderLiteScreen::handOnSearches()
             }
             if (!rest->reader->read(kHistorySlice))
                 return false;
+            // Where the list turns out damaged, what could be read of it is written with the
+            // searches (the list itself kept aside): the page that would have shown it has gone.
             bool skipped = false;
-            std::optional<History> loaded = std::exchange(rest->reader, {})->take(&skipped);
+            std::optional<History> loaded = std::exchange(rest->reader, {})->take(&skipped, true);
             rest->unreadable = !loaded || skipped;
             if (loaded)
                 core::releaseLater(std::exchange(rest->history, part_finder::SearchHistory(std::move(*loaded))));

@@ -43,6 +43,7 @@ public:
     bool isBusy() const { return m_busy; }
     // The stored history has been read (it is read after the first frame).
     bool isHistoryLoaded() const { return m_historyLoaded; }
+    const part_finder::SearchHistory &history() const { return m_history; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -7,6 +7,7 @@
 #include "l10n/localization_controller.h"
 #include "platform/url_launcher.h"
 #include "screens/main_menu_screen.h"
+#include "screens/metal/flange_bolted_joint_integrity.h"
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
 #include "screens/part_finder_lite.h"
 #include "screens/part_finder_lite_screen.h"
@@ -23,6 +24,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -607,7 +609,8 @@ TEST_F(StoreOutcomesTest, AChangeToADamagedListIsConfirmedOnlyOnceItIsInTheFile)
 
 namespace {
 
-// A long stored list cut short at its end, so that only its last read finds it damaged.
+// A long stored list cut short at its end (its last entry), so that only its last read finds it
+// damaged.
 struct LongDamaged
 {
     const char *name;
@@ -616,18 +619,50 @@ struct LongDamaged
     std::function<ui::ToolScreen *()> open;
     std::function<bool(ui::ToolScreen *)> write; // as in closedDuringRead
     std::function<bool(ui::ToolScreen *)> listRead;
+    // The entries a page holds, newest first, by their tag or part number.
+    std::function<QStringList(ui::ToolScreen *)> shown;
+    QString added; // the entry the write adds
+    // The entries read that the write keeps beside it, in order: every one but the entry cut
+    // (the history keeping its length, its oldest makes room).
+    QStringList kept;
 };
 
 std::vector<LongDamaged> longDamaged()
 {
     std::vector<LongDamaged> out;
-    for (const ClosedDuringRead &page : closedDuringRead())
+    for (const ClosedDuringRead &page : closedDuringRead()) {
+        const bool flange = page.list == platform::PrefKey::FlangeRecords;
+        QStringList kept;
+        if (flange) {
+            for (const flange::RecordList::Entry &entry : flange::readRecords(page.stored, true).entries)
+                kept << entry.record.tag;
+        } else {
+            for (const part_finder::HistoryItem &item : part_finder::historyFromJson(page.stored).value_or(part_finder::History{}))
+                kept << item.mpn;
+        }
+        kept.removeLast(); // the entry cut
+        if (!flange)
+            kept.removeLast(); // room for the search
         out.push_back({page.name, page.list, page.stored.chopped(2), page.open, page.write,
                        [](ui::ToolScreen *screen) {
                            if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(screen))
                                return !flange->isLoading();
                            return static_cast<PartFinderLiteScreen *>(screen)->isHistoryLoaded();
-                       }});
+                       },
+                       [](ui::ToolScreen *screen) {
+                           QStringList names;
+                           if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(screen)) {
+                               for (const flange::RecordList::Entry &entry : flange->records().entries)
+                                   names << entry.record.tag;
+                               return names;
+                           }
+                           const part_finder::SearchHistory &history = static_cast<PartFinderLiteScreen *>(screen)->history();
+                           for (qsizetype i = 0; i < history.size(); ++i)
+                               names << history.at(i).mpn;
+                           return names;
+                       },
+                       flange ? u"P-1"_qs : u"Z1"_qs, std::move(kept)});
+    }
     return out;
 }
 
@@ -636,8 +671,8 @@ std::vector<LongDamaged> longDamaged()
 // A page closed while it still reads a long list that turns out damaged at its end: the write
 // it handed on keeps the list aside and writes over it after a write that failed and a fault
 // the user cleared, and says so once, with the write's outcome on the page that shows; the
-// page opened again reads the new list without a word. Where the fault stays, the failure is
-// told, the file keeps the damaged list and closing asks.
+// page opened again shows, without a word, the new entry and every entry that could be read.
+// Where the fault stays, the failure is told, the file keeps the damaged list and closing asks.
 TEST_F(StoreOutcomesTest, AHandedOnWriteOverADamagedListIsStoredAndToldOnce)
 {
     for (const LongDamaged &page : longDamaged()) {
@@ -671,6 +706,13 @@ TEST_F(StoreOutcomesTest, AHandedOnWriteOverADamagedListIsStoredAndToldOnce)
             ASSERT_TRUE(testing_ui::waitUntil([&] { return page.listRead(again); }, 60000));
             testing_ui::settle();
             EXPECT_EQ(testing_ui::snackOver(&app), QString());
+            // The new entry where its time puts it, the others in their order.
+            QStringList shown = page.shown(again);
+            EXPECT_EQ(shown.removeAll(page.added), 1);
+            EXPECT_TRUE(shown == page.kept) << shown.size() << " entries shown beside the new one, from "
+                                            << shown.value(0).toStdString() << " to "
+                                            << shown.value(shown.size() - 1).toStdString() << ", of "
+                                            << page.kept.size() << " readable";
             closeAsking(app, {});
         });
     }

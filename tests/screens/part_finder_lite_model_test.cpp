@@ -13,6 +13,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 using namespace part_finder;
@@ -441,6 +442,39 @@ TEST(PartFinderModel, ReadingInSlicesGivesTheSameHistory)
             bool skipped = false;
             EXPECT_EQ(reader.take(&skipped), whole);
             EXPECT_EQ(skipped, wholeSkipped);
+        }
+    }
+}
+
+// A text damaged after entries that read well gives nothing, or where asked for them, those
+// entries newest first, said to be skipped; a text that is no array, or damaged before its first
+// entry, gives nothing either way.
+TEST(PartFinderModel, ADamagedTextGivesTheEntriesBeforeItsDamageWhereAsked)
+{
+    const struct
+    {
+        QString text;
+        std::optional<History> readable;
+    } cases[] = {
+        {u"[{\"mpn\":\"A\",\"ts\":1},{\"mpn\":\"B\",\"ts\":2},{\"mpn\":\"C\""_qs, History{{u"B"_qs, 2}, {u"A"_qs, 1}}},
+        {u"[{\"mpn\":\"A\",\"ts\":5},3,{\"mpn\":\"\\q\",\"ts\":6}]"_qs, History{{u"A"_qs, 5}}},
+        {u"[{\"mpn\":\"A\",\"ts\":1}] x"_qs, History{{u"A"_qs, 1}}},
+        {u"[{\"mpn\":"_qs, std::nullopt},
+        {u"{\"mpn\":\"A\",\"ts\":5}"_qs, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        for (const qsizetype slice : {1, 3, 1000}) {
+            SCOPED_TRACE(c.text.toStdString() + " by " + std::to_string(slice));
+            for (const bool keepReadable : {false, true}) {
+                HistoryReader reader(c.text);
+                while (!reader.read(slice)) {
+                }
+                bool skipped = false;
+                EXPECT_EQ(reader.take(&skipped, keepReadable), keepReadable ? c.readable : std::nullopt);
+                if (keepReadable && c.readable) {
+                    EXPECT_TRUE(skipped);
+                }
+            }
         }
     }
 }

@@ -853,7 +853,19 @@ void bigPartFinderSteps(const QByteArray &what)
     reportSteps("  the page closes, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
 }
 
-void bigAtexSteps(const QByteArray &what)
+// Says whether the last write of `list` still makes its text (a page opened now waits for it).
+void printWhetherMade(platform::PrefKey list)
+{
+    QObject asking;
+    bool made = false;
+    platform::preferences().whenReadable(&asking, list, [&made] { made = true; });
+    std::printf("  (the text of %s %s)\n", qPrintable(platform::prefKeyName(list)),
+                made ? "made already" : "still being made");
+}
+
+// With `reopen`, the page is left at once after Save & Close and opened again at once, while the
+// list's write still makes its text: its frame, then the list read and shown.
+void bigAtexSteps(const QByteArray &what, bool reopen = false)
 {
     Window w;
     auto *screen = pushTimed<AtexHelperScreen>(w, "hazardous-area helper on screen, " + what);
@@ -881,12 +893,46 @@ void bigAtexSteps(const QByteArray &what)
         reportSteps("  Save & Close, " + what, stepsOf([&] { QTest::mouseClick(save, Qt::LeftButton); }));
     else
         std::printf("  (no substance manager)\n");
-    if (auto *substance = testing_ui::find<QComboBox>(screen, l.atex_select_subst())) {
+    auto *substance = reopen ? nullptr : testing_ui::find<QComboBox>(screen, l.atex_select_subst());
+    if (substance) {
         report(("  its substance drop-down opens, " + what).constData(), timeOf([&] { substance->showPopup(); }));
         substance->hidePopup();
         testing_ui::settle();
     }
     reportSteps("  the page closes, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
+    if (reopen) {
+        printWhetherMade(platform::PrefKey::AtexSubstances);
+        auto *again = pushTimed<AtexHelperScreen>(w, "  then the page again at once, " + what);
+        auto *manage = testing_ui::find<QAbstractButton>(again, l.atex_manage_subst());
+        reportWait("  its list read and shown, " + what, [manage] { return manage && manage->isEnabled(); }, 60000);
+    }
+}
+
+// The welding guide left at once after a recent and a favourite are saved, and opened again at
+// once while the lists' writes still make their texts: its frame, then its lists read and shown.
+void bigWeldReopenSteps(const QByteArray &what)
+{
+    // Outcomes owed by the stores of the cases before are none of this one's.
+    saved_lists::forgetOutcomes();
+    Window w;
+    auto *screen = pushTimed<WeldingFillerGuideScreen>(w, "welding guide on screen, " + what);
+    reportWait("  its lists read and shown, " + what, [screen] { return screen->database() && !screen->isLoading(); });
+    if (!screen->database() || screen->database()->materials.empty()) {
+        std::printf("  (no materials)\n");
+        return;
+    }
+    const welding::BaseMaterial &first = screen->database()->materials.front();
+    reportSteps("  a material opened (a recent saved), " + what, stepsOf([&] { screen->openDetails(first); }));
+    for (auto *sheet : w.app.findChildren<ui::BottomSheet *>())
+        sheet->dismiss();
+    reportSteps("  a favourite saved, " + what, stepsOf([&] { screen->toggleFav(first.id); }));
+    reportSteps("  then Back at once, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
+    printWhetherMade(platform::PrefKey::WeldRecent);
+    printWhetherMade(platform::PrefKey::WeldFavourites);
+    auto *again = pushTimed<WeldingFillerGuideScreen>(w, "  then the page again at once, " + what);
+    reportWait("  its lists read and shown, " + what, [again] { return again->database() && !again->isLoading(); },
+               60000);
+    reportWait("  then the lists written, " + what, [] { return !saved_lists::writing(); }, 60000);
 }
 
 // The machine's load averages, as /proc/loadavg gives them (nothing where there is none).
@@ -936,8 +982,10 @@ void bigStoreCases()
         }
         const QString stored = atex::substancesToJson(substances);
         std::printf("  (%zu substances, %lld characters)\n", substances.size(), qlonglong(stored.size()));
-        FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::AtexSubstances, stored); });
-        bigAtexSteps("50 MB of substances");
+        for (const bool reopen : {false, true}) {
+            FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::AtexSubstances, stored); });
+            bigAtexSteps("50 MB of substances", reopen);
+        }
     }
     if (bigStoreWanted("weld")) {
         QStringList ids;
@@ -946,11 +994,16 @@ void bigStoreCases()
         // The favourites sorted, as the guide writes them; the recents newest first.
         QStringList sorted = ids;
         std::sort(sorted.begin(), sorted.end());
-        FileStore store([&](platform::Preferences &p) {
+        const auto stored = [&](platform::Preferences &p) {
             p.setStringList(platform::PrefKey::WeldFavourites, sorted);
             p.setStringList(platform::PrefKey::WeldRecent, ids);
-        });
-        weldingStoreCase("50 MB of welding favourites and recents");
+        };
+        {
+            FileStore store(stored);
+            weldingStoreCase("50 MB of welding favourites and recents");
+        }
+        FileStore store(stored);
+        bigWeldReopenSteps("50 MB of welding favourites and recents");
     }
     if (bigStoreWanted("foreign")) {
         QByteArray file = "[General]\nforeign_key=";

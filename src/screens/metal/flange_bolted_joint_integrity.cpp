@@ -2,6 +2,7 @@
 
 #include "core/compare.h"
 #include "core/decimal_text.h"
+#include "core/release_later.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -265,12 +266,21 @@ bool RecordReader::read(int count)
         return false;
     if (m_block)
         m_list.textBlocks.push_back(std::move(m_block));
-    if (m_array->failed()) {
-        m_list = RecordList{};
+    if (m_array->failed())
         m_list.unreadable = true;
-    }
     m_array.reset();
     return true;
+}
+
+RecordList RecordReader::take(bool keepReadable)
+{
+    if (!m_list.unreadable || keepReadable)
+        return std::move(m_list);
+    RecordList none;
+    none.unreadable = true;
+    // Freeing 100,000s of records would be a long step.
+    core::releaseLater(std::exchange(m_list, {}));
+    return none;
 }
 
 QString writeRecords(const RecordList &list)

@@ -122,8 +122,9 @@ public:
 
     // Reads up to `count` more elements; true once the whole value is read.
     bool read(int count);
-    // What was read, once read() returned true.
-    RecordList take() { return std::move(m_list); }
+    // What was read, once read() returned true. A value found damaged gives no records, or with
+    // `keepReadable` the records read before the damage; either way it is marked unreadable.
+    RecordList take(bool keepReadable = false);
 
 private:
     std::unique_ptr<core::json::ArrayReader> m_array;

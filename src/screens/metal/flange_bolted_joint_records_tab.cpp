@@ -71,7 +71,10 @@ void FlangeBoltedJointIntegrityScreen::handOnSavedRecords(std::unique_ptr<flange
             return (*rest)->read(kRecordsPerTurn);
         },
         [rest, records] {
-            flange::RecordList list = (*rest)->take();
+            // Where the list turns out damaged, the records read before the damage are written
+            // with the new ones (the list itself kept aside): the page that would have shown it
+            // has gone.
+            flange::RecordList list = (*rest)->take(true);
             core::releaseLater(std::move(*rest));
             for (const BjiRecord &record : *records)
                 list.prepend(record);

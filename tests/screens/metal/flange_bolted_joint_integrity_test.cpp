@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 using core::json::Value;
 using namespace flange;
@@ -172,6 +173,40 @@ TEST(FlangeRecords, ReadingInBatchesGivesWhatReadingAtOnceGives)
                 EXPECT_EQ(list.entries[i].record, whole.entries[i].record) << what;
             if (!whole.unreadable && text && text->size() > 2) {
                 EXPECT_GT(calls, 1) << what;
+            }
+        }
+    }
+}
+
+// A list damaged after records that read well gives none of them, or where asked for them, the
+// records before the damage, written back as they were read (across the blocks the reader
+// makes); either way it is unreadable.
+TEST(FlangeRecords, ADamagedListGivesTheRecordsBeforeItsDamageWhereAsked)
+{
+    QString many = u"["_qs;
+    for (int i = 0; i < 9000; ++i)
+        many += uR"({"id":"%1"},)"_qs.arg(i);
+    const struct
+    {
+        QString text;
+        QString readable; // what the records read before the damage write
+    } cases[] = {
+        {uR"([{"id":"1"},7,{"id":"2"},{"id":)"_qs, uR"([{"id":"1"},{"id":"2"},7])"_qs},
+        {uR"([{"id":"1"},{"id":"2"}] x)"_qs, uR"([{"id":"1"},{"id":"2"}])"_qs},
+        {many + u"{\"id\""_qs, many.chopped(1) + u"]"_qs},
+        {uR"([{"id":)"_qs, u"[]"_qs},
+        {u"{\"id\":1}"_qs, u"[]"_qs},
+    };
+    for (const auto &c : cases) {
+        for (const int batch : {1, 1000, std::numeric_limits<int>::max()}) {
+            SCOPED_TRACE(c.text.left(60).toStdString() + " by " + std::to_string(batch));
+            for (const bool keepReadable : {false, true}) {
+                flange::RecordReader reader(c.text, true);
+                while (!reader.read(batch)) {
+                }
+                const RecordList list = reader.take(keepReadable);
+                EXPECT_TRUE(list.unreadable);
+                EXPECT_EQ(writeRecords(list), keepReadable ? c.readable : u"[]"_qs);
             }
         }
     }
