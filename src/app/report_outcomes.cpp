@@ -39,6 +39,9 @@ void showReportOutcome(QWidget *page, const platform::ReportOutcome &outcome)
     case Kind::NotWritten:
         ui::SnackBar::show(page, l.report_not_written(outcome.detail), kOutcomeDurationMs);
         break;
+    case Kind::FontsUnreadable:
+        ui::SnackBar::show(page, l.report_fonts_unreadable(), kOutcomeDurationMs);
+        break;
     case Kind::Saved:
         ui::SnackBar::show(page, l.report_saved_to(QDir::toNativeSeparators(outcome.detail)), kOutcomeDurationMs);
         break;

@@ -63,6 +63,14 @@ void StoreOutcomes::beforeQuit(std::function<void()> quit, int waitMs)
             ask();
         }
     });
+    // Held up by another run's lock: nothing to wait for, said at once (also where the store
+    // finds the lock held during the wait).
+    platform::preferences().whenWaitingForAnotherRun(this, [this] {
+        if (m_waiting && saved_lists::writing()) {
+            m_waiting = false;
+            ask();
+        }
+    });
     QTimer::singleShot(waitMs, this, [this] {
         if (std::exchange(m_waiting, false))
             ask();

@@ -28,8 +28,9 @@ public:
     bool allSaved() const;
     // Once the writes under way are done (or after `waitMs`), runs `quit` on a later turn when
     // every list is saved, else asks on the top page, naming the lists not saved, and runs it on
-    // a yes. Where another run of the program holds up the writes, the question says so and goes,
-    // running `quit`, once they are written. A second call while one waits or asks does nothing.
+    // a yes. Where another run of the program holds up the writes, the question says so at once
+    // (without the wait) and goes, running `quit`, once they are written. A second call while one
+    // waits or asks does nothing.
     void beforeQuit(std::function<void()> quit, int waitMs = kQuitWaitMs);
     // The question on screen, if any.
     ui::Dialog *question() const { return m_question; }

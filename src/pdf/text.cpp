@@ -152,6 +152,26 @@ int columnsBeforeTerm(const QString &paragraph, const QTextLine &line, const QLi
     return 0;
 }
 
+// Lays the line out again to end at the character at, which a line laid out in the whole width
+// passes: at a break chance that fits, after the line's start. Qt's setNumColumns counts the
+// shaping clusters a line takes, not its characters, and in Arabic (a lam-alef, a letter with its
+// marks) or Devanagari (a conjunct) a cluster holds several: a count of characters would end the
+// line inside the next word. The largest count that ends the line at or before `at` is looked for.
+void endLineAt(QTextLine &line, qsizetype at, double width)
+{
+    const int start = line.textStart();
+    int lo = 1, hi = int(at - start);
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        line.setNumColumns(mid, width);
+        if (line.textStart() + line.textLength() <= at)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    line.setNumColumns(lo, width);
+}
+
 struct ShapedLine
 {
     int paragraph;
@@ -159,7 +179,55 @@ struct ShapedLine
     double y;      // top within the text box
     double height; // advance to the next line
     int textEnd;   // in the paragraph
+    double rise = 0; // where the line is drawn below its top, less its own ascent
 };
+
+// How far the glyphs of a line reach above and below its baseline, in layout units.
+struct Ink
+{
+    double up = 0;
+    double down = 0;
+};
+
+Ink inkOf(const QTextLine &line)
+{
+    Ink ink;
+    const double baseline = line.y() + line.ascent();
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF box = font.boundingRect(glyphs[i]);
+            if (box.isEmpty())
+                continue;
+            ink.up = std::max(ink.up, baseline - (positions[i].y() + box.top()));
+            ink.down = std::max(ink.down, positions[i].y() + box.bottom() - baseline);
+        }
+    }
+    return ink;
+}
+
+// A line's room closed up to a fraction of its faces' line (spacing below 1): its ascent and
+// descent each closed up in proportion, but never into what its glyphs take, and never taller
+// than the line unclosed. The faces' own line is as high as their marks need in some scripts
+// (Devanagari's reach its ascent) and higher in others (Latin, Arabic): a fixed fraction would
+// draw the marks of one line into the line above. A clear gap stays above the glyphs, of which
+// those of the line above may take half. Returns the line's advance and sets rise, where its
+// baseline moves from its own ascent.
+double closedUp(const QTextLine &line, double spacing, double em, double &rise)
+{
+    const double clear = 0.06 * em;
+    const double ascent = line.ascent(), descent = line.descent(), whole = line.height();
+    const Ink ink = inkOf(line);
+    const double share = ascent + descent > 0 ? ascent / (ascent + descent) : 1;
+    const double down = std::max(whole * spacing * (1 - share), ink.down - clear / 2);
+    double up = std::max(whole * spacing * share, ink.up + clear);
+    if (up + down > whole)
+        up = std::max(ink.up, whole - down);
+    rise = up - ascent;
+    return up + down;
+}
 
 // Qt rounds a font's pixel size to a whole number, and on the 72 dpi layout device a pixel is a
 // point: a text of a fractional size is shaped at this many times its size and drawn scaled back.
@@ -448,17 +516,19 @@ private:
                     break;
                 line.setLineWidth(lineWidth);
                 if (const int columns = columnsBeforeTerm(paragraph, line, terms); columns > 0)
-                    line.setNumColumns(columns, lineWidth);
+                    endLineAt(line, line.textStart() + columns, lineWidth);
                 else if (const int before = columnsBeforeTerm(paragraph, line, pieces, 0); before > 0)
-                    line.setNumColumns(before, lineWidth);
+                    endLineAt(line, line.textStart() + before, lineWidth);
                 // Closing marks a break inside a word would leave alone hang past the line's end.
                 else if (const qsizetype end = line.textStart() + line.textLength(),
                          marks = core::closingMarksAfter(paragraph, line.textStart(), end); marks > 0)
                     line.setLineWidth(lineWidth + metrics.horizontalAdvance(paragraph.mid(end, marks)) + kEpsilon * k);
                 line.setPosition(QPointF(0, 0));
-                const double advance = line.height() * spacing / k;
+                double rise = 0;
+                const double advance =
+                    (spacing < 1 ? closedUp(line, spacing, layout->font().pointSizeF(), rise) : line.height() * spacing) / k;
                 shaped->lines.push_back({int(shaped->paragraphs.size()), line.lineNumber(), y, advance,
-                                         line.textStart() + line.textLength()});
+                                         line.textStart() + line.textLength(), rise / k});
                 shaped->naturalWidth = std::max(shaped->naturalWidth, line.naturalTextWidth() / k);
                 y += advance;
             }
@@ -489,7 +559,7 @@ private:
                 const QTextLayout &paragraph = *shaped->paragraphs[size_t(l.paragraph)];
                 const QTextLine line = paragraph.lineAt(l.index);
                 const QList<QGlyphRun> runs = visibleRuns(line, paragraph.text(), shaped->hiddenMarks);
-                const QPointF origin = at + QPointF(0, l.y);
+                const QPointF origin = at + QPointF(0, l.y + l.rise);
                 if (GlyphCharacters *drawn = GlyphRecording::current())
                     for (const QGlyphRun &run : runs)
                         drawn->add(run, QStringView(paragraph.text()).mid(line.textStart(), line.textLength()));

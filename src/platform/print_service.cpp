@@ -85,6 +85,11 @@ void reportSaved(const ShareResult &result)
         report({ReportOutcome::Kind::Saved, result.path, {}});
 }
 
+void reportFontsUnreadable()
+{
+    report({ReportOutcome::Kind::FontsUnreadable, {}, {}});
+}
+
 ShareResult PrintService::savePdf(const QByteArray &bytes, const QString &fileName)
 {
     const ShareResult result = sharePdf(bytes, fileName);

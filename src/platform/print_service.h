@@ -30,7 +30,7 @@ struct PrintResult
 // What the page is told of a report's print or save, beyond what the system's dialogs show.
 struct ReportOutcome
 {
-    enum class Kind { PrintUnavailable, NoPrinter, PrintFailed, Saved, NotWritten };
+    enum class Kind { PrintUnavailable, NoPrinter, PrintFailed, Saved, NotWritten, FontsUnreadable };
     Kind kind = Kind::Saved;
     QString detail;                     // the reason, or where the file was written
     std::function<void()> saveInstead;  // PrintUnavailable, NoPrinter: the PDF through the Save dialog
@@ -42,6 +42,8 @@ using OutcomeReporter = std::function<void(const ReportOutcome &outcome)>;
 OutcomeReporter setOutcomeReporter(OutcomeReporter reporter);
 // Tells the page of a finished save: where the file was written, or that it was not and why.
 void reportSaved(const ShareResult &result);
+// Tells the page that a report was not made: its font files could not be read.
+void reportFontsUnreadable();
 
 // Texts of the preview's actions, in the caller's language.
 struct PreviewLabels

@@ -985,14 +985,22 @@ void MainMenuScreen::closeDrawer()
 
 void MainMenuScreen::openUrl(const QString &link)
 {
-    // Opened outside the application only when the system can. A web link with no browser to
-    // take it says so; a mail link with no mail program shows nothing.
+    // Opened outside the application only when the system can. A web link that no browser
+    // takes says so, whether the system has no opener or its opener found no browser (said while
+    // the menu is still shown); a mail link with no mail program shows nothing.
     const QUrl url(link);
+    const bool web = url.scheme() == u"https" || url.scheme() == u"http";
+    const auto sayNoBrowser = [this, web] {
+        if (web)
+            ui::SnackBar::show(this, AppLocalizations::of().link_no_browser());
+    };
     platform::UrlLauncher &launcher = platform::urlLauncher();
-    if (launcher.canLaunch(url))
-        launcher.launch(url);
-    else if (url.scheme() == u"https" || url.scheme() == u"http")
-        ui::SnackBar::show(this, AppLocalizations::of().link_no_browser());
+    if (!launcher.canLaunch(url))
+        return sayNoBrowser();
+    launcher.launch(url, this, [this, sayNoBrowser](bool opened) {
+        if (!opened && isVisible())
+            sayNoBrowser();
+    });
 }
 
 void MainMenuScreen::shareStorePage()

@@ -704,9 +704,11 @@ void PartFinderLiteScreen::handOnSearches()
             for (const HistoryItem &search : std::as_const(rest->searches))
                 rest->history.search(search.mpn, search.ts);
             platform::Preferences &store = platform::preferences();
-            if (!rest->unreadable || platform::keepUnreadableCopy(store, key))
-                store.setStringFrom(key, rest->history.writer());
+            if (rest->unreadable)
+                platform::keepUnreadableCopy(store, key);
+            store.setStringFrom(key, rest->history.writer());
             core::releaseLater(std::move(rest->history));
+            return rest->unreadable;
         });
 }
 
@@ -775,9 +777,13 @@ void PartFinderLiteScreen::smartSearchTR()
 
 void PartFinderLiteScreen::openUrl(const QString &address)
 {
+    // The system answers later (its opener may look for a browser first); a failure is said
+    // while the page is still shown.
     const QUrl url = QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode);
-    if (!platform::urlLauncher().launch(url))
-        ui::SnackBar::show(this, AppLocalizations::of().part_msg_18());
+    platform::urlLauncher().launch(url, this, [this](bool opened) {
+        if (!opened && isVisible())
+            ui::SnackBar::show(this, AppLocalizations::of().part_msg_18());
+    });
 }
 
 // The store answers at once, so each save starts from the list the previous one left. While the
@@ -899,10 +905,7 @@ void PartFinderLiteScreen::confirmClearHistory()
             return;
         // Whether the stored text could be read is known once it is read.
         self->finishLoadingNow();
-        if (!self->keepUnreadableCopy()) {
-            saved_lists::whenSaved(self, platform::PrefKey::PartFinderHistory);
-            return;
-        }
+        self->keepUnreadableCopy();
         platform::preferences().remove(platform::PrefKey::PartFinderHistory);
         saved_lists::whenSaved(self, platform::PrefKey::PartFinderHistory);
         core::releaseLater(std::exchange(self->m_history, {}));
@@ -913,25 +916,19 @@ void PartFinderLiteScreen::confirmClearHistory()
 
 // The list stays on the page whether or not the write reaches the user's settings; a write that
 // does not says why.
-bool PartFinderLiteScreen::writeHistory()
+void PartFinderLiteScreen::writeHistory()
 {
-    const bool written = keepUnreadableCopy()
-                         && platform::preferences().setStringFrom(platform::PrefKey::PartFinderHistory,
-                                                                  m_history.writer());
+    keepUnreadableCopy();
+    platform::preferences().setStringFrom(platform::PrefKey::PartFinderHistory, m_history.writer());
     saved_lists::whenSaved(this, platform::PrefKey::PartFinderHistory);
-    return written;
 }
 
 // Before a stored text that could not be read is replaced, it is copied as it is (beside the
-// copies made earlier). While the copy cannot be made, the stored text is not replaced.
-bool PartFinderLiteScreen::keepUnreadableCopy()
+// copies made earlier), written with the history or before it.
+void PartFinderLiteScreen::keepUnreadableCopy()
 {
-    if (!m_storedUnreadable)
-        return true;
-    if (!platform::keepUnreadableCopy(platform::preferences(), platform::PrefKey::PartFinderHistory))
-        return false;
-    m_storedUnreadable = false;
-    return true;
+    if (std::exchange(m_storedUnreadable, false))
+        platform::keepUnreadableCopy(platform::preferences(), platform::PrefKey::PartFinderHistory);
 }
 
 void PartFinderLiteScreen::showSupplierSheet(int index)

@@ -65,8 +65,8 @@ private:
     void finishLoadingNow();
     void deleteHistoryItem(int index);
     void confirmClearHistory();
-    bool writeHistory();
-    bool keepUnreadableCopy();
+    void writeHistory();
+    void keepUnreadableCopy();
     void showSupplierSheet(int index);
     void takeIntoField(int index);
     void paste();

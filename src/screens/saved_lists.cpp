@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -68,7 +69,7 @@ void report(const QString &text)
 class HandedOn : public QObject
 {
 public:
-    HandedOn(platform::PrefKey list, std::function<bool()> readTurn, std::function<void()> write,
+    HandedOn(platform::PrefKey list, std::function<bool()> readTurn, std::function<bool()> write,
              std::function<QString()> savedText)
         : QObject(QCoreApplication::instance())
         , m_list(list)
@@ -95,9 +96,10 @@ public:
     }
 
 private:
+    // The list as the write before left it, once it is made (a read of it would wait for that).
     void start()
     {
-        platform::preferences().whenReady(this, [this] { readTurn(); });
+        platform::preferences().whenReadable(this, m_list, [this] { readTurn(); });
     }
 
     void readTurn()
@@ -106,8 +108,19 @@ private:
             QTimer::singleShot(0, this, [this] { readTurn(); });
             return;
         }
-        m_write();
-        whenSavedAfterClose(m_list, std::move(m_savedText));
+        // A list kept aside is said with the write's outcome, once and by its name (the page that
+        // shows may be another's): the page that would have said it has closed, and the list
+        // written over reads again.
+        const bool keptAside = m_write();
+        whenSavedAfterClose(m_list, [list = m_list, keptAside, savedText = std::move(m_savedText)] {
+            QStringList lines;
+            if (keptAside)
+                lines << listName(list) << AppLocalizations::of().store_list_unreadable();
+            if (savedText)
+                lines << savedText();
+            lines.removeAll(QString());
+            return lines.join(u'\n');
+        });
         m_owed.made();
         std::erase(queue(m_list), this);
         if (!queue(m_list).empty())
@@ -121,7 +134,7 @@ private:
 
     platform::PrefKey m_list;
     std::function<bool()> m_readTurn;
-    std::function<void()> m_write;
+    std::function<bool()> m_write;
     std::function<QString()> m_savedText;
     OwedWrite m_owed;
 };
@@ -210,7 +223,7 @@ void OwedWrite::made()
     tellWaiting();
 }
 
-void handOn(platform::PrefKey list, std::function<bool()> readTurn, std::function<void()> write,
+void handOn(platform::PrefKey list, std::function<bool()> readTurn, std::function<bool()> write,
             std::function<QString()> savedText)
 {
     new HandedOn(list, std::move(readTurn), std::move(write), std::move(savedText));
@@ -219,9 +232,11 @@ void handOn(platform::PrefKey list, std::function<bool()> readTurn, std::functio
 void afterHandedOn(QObject *context, platform::PrefKey list, std::function<void()> done)
 {
     if (HandedOn::queue(list).empty())
-        done();
+        platform::preferences().whenReadable(context, list, std::move(done));
     else
-        HandedOn::waiting(list).emplace_back(context, std::move(done));
+        HandedOn::waiting(list).emplace_back(context, [context, list, done = std::move(done)]() mutable {
+            afterHandedOn(context, list, std::move(done));
+        });
 }
 
 void whenAllTold(QObject *context, std::function<void()> done)

@@ -48,13 +48,15 @@ private:
 
 // A write a closing page hands on because what it writes is still being read: once the user's
 // settings are read, `readTurn()` is called a turn of the event loop at a time until it returns
-// true (the rest read), then `write()` makes the write. It counts as being written from now on,
-// and its outcome is told on the page that shows (`savedText()` on success, when not empty).
-// One at a time per list, in the order the pages closed.
-void handOn(platform::PrefKey list, std::function<bool()> readTurn, std::function<void()> write,
+// true (the rest read), then `write()` makes the write and returns whether the stored list could
+// not be read and was kept aside before it. It counts as being written from now on, and its
+// outcome is told on the page that shows: on success, that the list (by its name) was kept
+// aside, and `savedText()` when not empty. One at a time per list, in the order the pages closed.
+void handOn(platform::PrefKey list, std::function<bool()> readTurn, std::function<bool()> write,
             std::function<QString()> savedText = {});
-// Calls `done` once no write handed on for `list` is left (at once when none is), unless `context`
-// has ended by then: a page opened meanwhile reads the list after them.
+// Calls `done` once no write handed on for `list` is left and the list as the last write left it
+// is made (at once when it is), unless `context` has ended by then: a page opened meanwhile reads
+// the list after them, without waiting for a long list's text.
 void afterHandedOn(QObject *context, platform::PrefKey list, std::function<void()> done);
 
 // Calls `done` once every write counted so far (owed ones included) has been told, at once when

@@ -4,15 +4,20 @@
 #include "app/navigator.h"
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
+#include "l10n/loader.h"
 #include "l10n/localization_controller.h"
+#include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "screens/calibration/level_switch_calibration_screen.h"
+#include "screens/process/atex_helper_screen.h"
+#include "screens/process/psv_relief_field_check_screen.h"
 #include "support/ui_driver.h"
 #include "ui/frame/snack_bar.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,4 +124,55 @@ TEST(ReportOutcomesOnThePage, AFailedJobSaysWhyInThePageLanguage)
         w.screen->exportPdf();
         EXPECT_EQ(w.snack(), QString()) << (cancel ? "cancelled" : "printed");
     }
+}
+
+// A report whose font files cannot be read is not made, and the page says so in every word of its
+// language: a shared report (the hazardous-area helper's) and a printed one (the relief check's).
+TEST(ReportOutcomesOnThePage, FontsThatCannotBeReadAreToldWhollyInThePageLanguage)
+{
+    platform::FakeFontSource fonts;
+    fonts.setMissingAsset(u"OpenSans-Bold.ttf"_qs);
+    fonts.setMissingAsset(u"NotoSans-Bold.ttf"_qs);
+    platform::ScopedFontSource scopedFonts(fonts);
+    English inEnglish;
+    const QString english = lookupAppLocalizations(Locale(u"en"_qs))->report_fonts_unreadable();
+    platform::FakePrintService printer;
+    platform::ScopedPrintService scopedPrinter(printer);
+    VelmoraApp app;
+    app.resize(800, 700);
+    app.show();
+    struct Page
+    {
+        const char *name;
+        std::function<ui::ToolScreen *()> open;
+        std::function<QString()> pdfButton;
+    };
+    const Page pages[] = {
+        {"hazardous-area helper", [] { return new AtexHelperScreen; }, [] { return AppLocalizations::of().atex_pdf_report(); }},
+        {"relief check", [] { return new PsvReliefFieldCheckScreen; }, [] { return AppLocalizations::of().psv_btn_pdf(); }},
+    };
+    for (const Page &page : pages) {
+        ui::ToolScreen *screen = page.open();
+        app.navigator()->push(screen);
+        testing_ui::settle();
+        for (const QString &code : supportedLocaleCodes()) {
+            SCOPED_TRACE(std::string(page.name) + ", " + code.toStdString());
+            testing_ui::dismissSnack();
+            localizationController().setLocale(Locale(code));
+            ASSERT_TRUE(testing_ui::press(screen, page.pdfButton()));
+            const QString told = testing_ui::snackOver(app.window());
+            EXPECT_EQ(told, AppLocalizations::of().report_fonts_unreadable());
+            if (code != u"en") {
+                EXPECT_FALSE(told.contains(u"font"_qs) || told.contains(u"could not"_qs) || told == english)
+                    << told.toStdString();
+            }
+        }
+        EXPECT_TRUE(printer.jobs().isEmpty());
+        EXPECT_TRUE(printer.shared().isEmpty());
+        testing_ui::dismissSnack();
+        app.navigator()->pop();
+        testing_ui::settle();
+        localizationController().setLocale(Locale(u"en"_qs));
+    }
+    localizationController().setLocale(Locale(u"tr"_qs));
 }

@@ -11,6 +11,7 @@
 #include "platform/store/settings_preferences.h"
 #include "screens/main_menu_screen.h"
 #include "screens/saved_lists.h"
+#include "support/held_text.h"
 #include "support/native_store.h"
 #include "support/ui_driver.h"
 #include "ui/overlays/dialog.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -75,7 +77,14 @@ public:
         if (m_held)
             m_held = ::kill(pid_t(m_run->processId()), SIGSTOP) == 0;
     }
-    ~StoppedHolder()
+    ~StoppedHolder() { end(); }
+    StoppedHolder(const StoppedHolder &) = delete;
+    StoppedHolder &operator=(const StoppedHolder &) = delete;
+
+    bool held() const { return m_held; }
+
+    // Ends it, holding or not.
+    void end()
     {
         if (m_run->state() != QProcess::NotRunning) {
             ::kill(pid_t(m_run->processId()), SIGCONT);
@@ -83,10 +92,6 @@ public:
             m_run->waitForFinished();
         }
     }
-    StoppedHolder(const StoppedHolder &) = delete;
-    StoppedHolder &operator=(const StoppedHolder &) = delete;
-
-    bool held() const { return m_held; }
 
     // Goes on and lets go of the lock; whether it ended as it should.
     bool letGo()
@@ -164,8 +169,9 @@ TEST(StoreLockQuit, QuittingRun)
         saved_lists::whenSaved(app.navigator()->top(), PrefKey::WeldFavourites);
         ASSERT_TRUE(testing_ui::waitUntil([&] { return store.waitingForAnotherRun(); }, 60000));
         app.close();
-        // After the window's wait for the write under way.
-        ASSERT_TRUE(testing_ui::waitUntil([&] { return question(app) != nullptr; }, 60000));
+        // At once: the write waits for the other run, not for the wait of writes under way.
+        testing_ui::settle();
+        ASSERT_TRUE(question(app));
         EXPECT_TRUE(testing_ui::showsText(
             question(app),
             l().store_quit_other_run_body(u"• "_qs + saved_lists::listName(PrefKey::WeldFavourites))));
@@ -191,7 +197,7 @@ TEST_F(StoreLockQuitTest, AQuitWhileAnotherRunHoldsTheStoreEndsTheRunAtOnce)
     StoppedHolder holder(file);
     ASSERT_TRUE(holder.held());
     const std::unique_ptr<QProcess> quitting = startRun("QuittingRun", kQuittingFile, file);
-    // Bounded by the window's own wait before it asks, not by the stopped holder.
+    // Asked at once, and not held by the stopped holder after the answer.
     const bool ended = quitting->waitForFinished(120000);
     const QByteArray output = quitting->readAll();
     ASSERT_TRUE(ended) << "the run lives on after its window closed: " << output.toStdString();
@@ -202,19 +208,36 @@ TEST_F(StoreLockQuitTest, AQuitWhileAnotherRunHoldsTheStoreEndsTheRunAtOnce)
     EXPECT_EQ(bytesOf(file), kStored);
 }
 
-// The question says that another window is saving; once that one lets go, the list is written
-// and the question goes with the window, as it said. Where the write then fails all the same,
-// the question is asked again in the words of a list not saved.
-TEST_F(StoreLockQuitTest, TheQuestionSaysAnotherRunIsSavingAndGoesOnceTheListIsWritten)
+// The question says that another window is saving, at once: on closing where the write already
+// waits for the other, or as soon as it begins to (its text still made when the window closed),
+// never after the wait for writes under way. Once the other lets go, the list is written and the
+// question goes with the window, as it said. Where the write then fails all the same, the
+// question is asked again in the words of a list not saved.
+TEST_F(StoreLockQuitTest, TheQuestionSaysAtOnceAnotherRunIsSavingAndGoesOnceTheListIsWritten)
 {
-    for (const bool fails : {false, true}) {
-        SCOPED_TRACE(fails ? "the write fails after the other lets go" : "the write succeeds");
+    // Longer than any case takes: only the store's news asks.
+    constexpr int kNoWait = 3600 * 1000;
+    struct Case
+    {
+        bool waitsAtClose;
+        bool fails;
+    };
+    for (const auto [waitsAtClose, fails] : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << (waitsAtClose ? "waiting at close" : "text made at close") << ", "
+                                        << (fails ? "the write fails after the other lets go" : "the write succeeds"));
         const QTemporaryDir dir;
         const QString file = dir.filePath(u"Velmora.conf"_qs);
         ASSERT_TRUE(writeBytes(file, kStored));
         StoppedHolder holder(file);
         ASSERT_TRUE(holder.held());
+        testing_ui::HeldText text;
         platform::SettingsPreferences store(file);
+        // A check that fails lets the text be made and ends the holder before the store ends, which
+        // waits for both.
+        const auto beforeTheStoreEnds = qScopeGuard([&] {
+            text.release();
+            holder.end();
+        });
         const platform::ScopedPreferences useStore(store);
         Navigator navigator;
         navigator.resize(600, 700);
@@ -222,12 +245,22 @@ TEST_F(StoreLockQuitTest, TheQuestionSaysAnotherRunIsSavingAndGoesOnceTheListIsW
         navigator.show();
         StoreOutcomes outcomes(&navigator);
         ASSERT_TRUE(testing_ui::waitUntil([&] { return store.isReady(); }));
-        store.setStringList(PrefKey::WeldFavourites, {u"S355"_qs});
+        store.setStringFrom(PrefKey::WeldFavourites, text.produce(u"S355"_qs));
         saved_lists::whenSaved(navigator.top(), PrefKey::WeldFavourites);
-        ASSERT_TRUE(testing_ui::waitUntil([&] { return store.waitingForAnotherRun(); }, 20000));
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return text.started(); }));
+        if (waitsAtClose) {
+            text.release();
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return store.waitingForAnotherRun(); }, 20000));
+        }
         int quits = 0;
-        outcomes.beforeQuit([&] { ++quits; }, 50);
-        ASSERT_TRUE(testing_ui::waitUntil([&] { return outcomes.question() != nullptr; }));
+        outcomes.beforeQuit([&] { ++quits; }, kNoWait);
+        if (!waitsAtClose) {
+            testing_ui::settle();
+            EXPECT_EQ(outcomes.question(), nullptr);
+            text.release();
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return outcomes.question() != nullptr; }, 20000));
+        }
+        ASSERT_TRUE(outcomes.question());
         const QString names = u"• "_qs + saved_lists::listName(PrefKey::WeldFavourites);
         EXPECT_TRUE(testing_ui::showsText(outcomes.question(), l().store_quit_other_run_body(names)));
         // No byte more can be written: a file-size limit, its signal ignored.

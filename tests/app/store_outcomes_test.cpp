@@ -13,6 +13,7 @@
 #include "screens/process/atex_helper_screen.h"
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
+#include "support/held_text.h"
 #include "support/ui_driver.h"
 #include "ui/fields/text_field.h"
 #include "ui/frame/snack_bar.h"
@@ -20,13 +21,16 @@
 #include "ui/overlays/dialog.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -277,32 +281,53 @@ TEST_F(StoreOutcomesTest, APageClosedWhileItsListIsReadHandsItsWriteOn)
     }
 }
 
-// A list a page stores again as it reads it (the substances in the form written now, the
-// built-ins seeded into an empty store) is a write as any other: its failure is told on the page
-// and closing the window asks.
-TEST_F(StoreOutcomesTest, AListStoredAgainAsItIsReadIsToldAndAskedAbout)
+// A page opened while the list's last write still makes its text (a long list's takes long: a
+// write handed on, or the page's own Save before Back) reads the list once the text is made, as
+// does the next write handed on: neither waits for it on the window thread.
+TEST_F(StoreOutcomesTest, WhatReadsAListAfterItsWriteWaitsForItsTextWithTheWindowAnswering)
 {
-    testing_ui::forEachFailingStore([&](testing_ui::StoreFault fault, platform::SettingsPreferences &settings) {
-        VelmoraApp app;
-        app.resize(800, 900);
-        app.show();
-        ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
-        app.navigator()->push(new AtexHelperScreen);
-        const QString told = saved_lists::failureText(testing_ui::faultReason(fault));
-        EXPECT_TRUE(testing_ui::waitUntil([&] { return testing_ui::snackOver(&app) == told; }))
-            << testing_ui::snackOver(&app).toStdString();
-        EXPECT_EQ(saved_lists::unsavedLists(), std::vector<platform::PrefKey>{platform::PrefKey::AtexSubstances});
-        app.close();
-        ASSERT_TRUE(testing_ui::waitUntil([&] { return question(app) != nullptr; }));
-        EXPECT_TRUE(testing_ui::showsText(
-            question(app),
-            l().store_quit_unsaved_body(u"• "_qs + saved_lists::listName(platform::PrefKey::AtexSubstances))));
-        ASSERT_TRUE(testing_ui::press(question(app), l().store_quit_unsaved_quit()));
-        EXPECT_TRUE(testing_ui::waitUntil([&] { return !app.isVisible(); }));
-        settings.flush();
+    for (const bool handedOn : {true, false}) {
+        SCOPED_TRACE(handedOn ? "a write handed on, then another" : "the page's own write");
+        QTemporaryDir dir;
+        testing_ui::HeldText text; // outlives the store, which may make it as it ends
+        platform::SettingsPreferences settings(dir.filePath(u"store.conf"_qs));
+        const platform::ScopedPreferences useSettings(settings);
+        ASSERT_TRUE(settings.flush());
+        const platform::PrefKey list = platform::PrefKey::FlangeRecords;
+        std::vector<std::string> read; // in order, each while the text was made
+        if (handedOn) {
+            saved_lists::handOn(list, [] { return true; }, [&] {
+                settings.setStringFrom(list, text.produce(u"[1]"_qs));
+                return false;
+            });
+            saved_lists::handOn(
+                list,
+                [&] {
+                    read.push_back(text.made() ? "next write" : "next write before the text");
+                    return true;
+                },
+                [&] {
+                    settings.setString(list, u"[2,1]"_qs);
+                    return false;
+                });
+        } else {
+            settings.setStringFrom(list, text.produce(u"[1]"_qs));
+        }
+        QObject page;
+        saved_lists::afterHandedOn(&page, list, [&] { read.push_back(text.made() ? "page" : "page before the text"); });
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return text.started(); }));
         testing_ui::settle();
-        saved_lists::forgetOutcomes();
-    });
+        EXPECT_TRUE(read.empty());
+        text.release();
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return read.size() == (handedOn ? 2u : 1u); }));
+        const std::vector<std::string> expected = handedOn ? std::vector<std::string>{"next write", "page"}
+                                                           : std::vector<std::string>{"page"};
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(settings.getString(list), handedOn ? u"[2,1]"_qs : u"[1]"_qs);
+        EXPECT_TRUE(testing_ui::waitUntil([] { return !saved_lists::writing(); }));
+        EXPECT_TRUE(settings.flush());
+        testing_ui::settle();
+    }
 }
 
 // A stored list that cannot be read: its page says so once where the list shows (the flange
@@ -350,6 +375,306 @@ TEST_F(StoreOutcomesTest, ADamagedListIsToldOnceWhereItShows)
         testing_ui::settle();
         EXPECT_FALSE(told());
         EXPECT_EQ(store.raw(c.list), QVariant(damaged));
+    }
+}
+
+namespace {
+
+// A settings file that holds `value` under `list`, as the program writes it.
+QByteArray storeFileWith(platform::PrefKey list, const QVariant &value)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"store.conf"_qs);
+    {
+        platform::SettingsPreferences store(file);
+        if (value.typeId() == QMetaType::QStringList)
+            store.setStringList(list, value.toStringList());
+        else
+            store.setString(list, value.toString());
+        EXPECT_TRUE(store.flush());
+    }
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray fileBytes(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A stored list that cannot be read: a text cut short, or a value of another kind.
+struct Damage
+{
+    const char *name;
+    QVariant value;
+};
+
+const Damage kDamages[] = {
+    {"a text cut short", QVariant(u"[{\"id\":\"1\",\"tag\""_qs)},
+    {"a value of another kind", QVariant(QStringList{u"a"_qs, u"b"_qs})},
+};
+
+// Whether the key in `file` holds what was damaged, as it was.
+bool holdsAsItWas(const QString &file, platform::PrefKey key, const QVariant &damaged)
+{
+    const platform::SettingsPreferences stored(file);
+    if (damaged.typeId() == QMetaType::QStringList)
+        return stored.getStringList(key) == damaged.toStringList() && !stored.getString(key);
+    return stored.getString(key) == damaged.toString();
+}
+
+// What a journey's change leaves in its list, and what its page says once it is stored.
+QString changeMark(platform::PrefKey list)
+{
+    switch (list) {
+    case platform::PrefKey::FlangeRecords: return u"\"P-1\""_qs;
+    case platform::PrefKey::PartFinderHistory: return u"\"Z1\""_qs;
+    default: return u"hydrogen"_qs; // the substances written: the built-ins, as a damaged list leaves them
+    }
+}
+
+QString confirmation(platform::PrefKey list)
+{
+    switch (list) {
+    case platform::PrefKey::FlangeRecords: return l().flange_bji_snack_record_added();
+    case platform::PrefKey::PartFinderHistory: return {}; // a search says nothing
+    default: return u"Saved."_qs;
+    }
+}
+
+// The key a list's first kept copy goes under.
+platform::PrefKey firstCopy(platform::PrefKey list)
+{
+    switch (list) {
+    case platform::PrefKey::FlangeRecords: return platform::PrefKey::FlangeRecordsUnreadable;
+    case platform::PrefKey::PartFinderHistory: return platform::PrefKey::PartFinderHistoryUnreadable;
+    default: return platform::PrefKey::AtexSubstancesUnreadable;
+    }
+}
+
+// Runs `body` for each fault this system can make in a file that holds `content` (where it is
+// not empty), with the file's store installed and a window on it shown once the store is read.
+void forEachFailingFile(const QByteArray &content,
+                        const std::function<void(testing_ui::StoreFault, testing_ui::FailingStoreFile &,
+                                                 platform::SettingsPreferences &, VelmoraApp &)> &body)
+{
+    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
+        SCOPED_TRACE(testing_ui::faultName(fault));
+        testing_ui::FailingStoreFile failing(fault, content);
+        if (!failing.available() || (!content.isEmpty() && fileBytes(failing.path()) != content))
+            continue;
+        platform::SettingsPreferences settings(failing.path());
+        const platform::ScopedPreferences useSettings(settings);
+        VelmoraApp app;
+        app.resize(800, 900);
+        app.show();
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
+        body(fault, failing, settings, app);
+        settings.flush();
+        testing_ui::settle();
+        saved_lists::forgetOutcomes();
+    }
+}
+
+// As forEachFailingFile with `damaged` under `list`, in a window where a write has failed and
+// the user was told; the user then cleared the fault (`cleared`) or did not.
+void forEachStoreFailedOnce(platform::PrefKey list, const QVariant &damaged,
+                            const std::function<void(testing_ui::StoreFault, bool cleared, const QString &file,
+                                                     VelmoraApp &app)> &body)
+{
+    for (const bool cleared : {true, false}) {
+        SCOPED_TRACE(cleared ? "fault cleared" : "fault stays");
+        const QByteArray content = storeFileWith(list, damaged);
+        forEachFailingFile(content, [&](testing_ui::StoreFault fault, testing_ui::FailingStoreFile &failing,
+                                        platform::SettingsPreferences &settings, VelmoraApp &app) {
+            settings.setStringList(platform::PrefKey::WeldRecent, {u"S235"_qs});
+            saved_lists::whenSaved(app.navigator()->top(), platform::PrefKey::WeldRecent);
+            const QString notSaved = saved_lists::failureText(testing_ui::faultReason(fault));
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return testing_ui::snackOver(&app) == notSaved; }));
+            testing_ui::dismissSnack();
+            if (!cleared || failing.clear())
+                body(fault, cleared, failing.path(), app);
+        });
+    }
+}
+
+// Closing the window: where every change is stored it closes without a word, else it asks,
+// naming the lists not saved, and Quit closes it.
+void closeAsking(VelmoraApp &app, std::vector<platform::PrefKey> unsaved)
+{
+    std::sort(unsaved.begin(), unsaved.end());
+    EXPECT_EQ(saved_lists::unsavedLists(), unsaved);
+    app.close();
+    if (!unsaved.empty()) {
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return question(app) != nullptr; }));
+        QStringList names;
+        for (const platform::PrefKey list : unsaved)
+            names << u"• "_qs + saved_lists::listName(list);
+        EXPECT_TRUE(testing_ui::showsText(question(app), l().store_quit_unsaved_body(names.join(u'\n'))));
+        ASSERT_TRUE(testing_ui::press(question(app), l().store_quit_unsaved_quit()));
+    }
+    EXPECT_TRUE(testing_ui::waitUntil([&] { return !app.isVisible(); }));
+    EXPECT_EQ(question(app), nullptr);
+}
+
+} // namespace
+
+// A list a page stores again as it reads it (the substances in the form written now, the
+// built-ins seeded into an empty store) is the program's own write, not the user's change: where
+// the settings cannot be written, nothing is said, the file stays as it was and closing does not
+// ask. The user's own change afterwards is told and asked about.
+TEST_F(StoreOutcomesTest, AListStoredAgainAsItIsReadIsNeitherToldNorAskedAbout)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+    } stores[] = {
+        {"an empty store", {}},
+        {"a list in an older form",
+         storeFileWith(platform::PrefKey::AtexSubstances, uR"([{"id":"custom:5","customName":"Mine","gasAitC":410,)"
+                                                          uR"("dustCloudAitC":null,"dustLayerAitC":null}])"_qs)},
+    };
+    for (const auto &stored : stores) {
+        SCOPED_TRACE(stored.name);
+        for (const bool userChanges : {false, true}) {
+            SCOPED_TRACE(userChanges ? "then the user saves" : "the user changes nothing");
+            forEachFailingFile(stored.content, [&](testing_ui::StoreFault fault, testing_ui::FailingStoreFile &failing,
+                                                   platform::SettingsPreferences &settings, VelmoraApp &app) {
+                const QByteArray before = fileBytes(failing.path());
+                auto *page = new AtexHelperScreen;
+                app.navigator()->push(page);
+                testing_ui::settle();
+                // The page stored the list again, and that write failed.
+                ASSERT_FALSE(settings.flush());
+                testing_ui::settle();
+                EXPECT_EQ(testing_ui::snackOver(&app), QString());
+                EXPECT_FALSE(saved_lists::writing());
+                EXPECT_EQ(fileBytes(failing.path()), before);
+                if (!userChanges) {
+                    closeAsking(app, {});
+                    return;
+                }
+                journeys().back().write(page);
+                const QString told = saved_lists::failureText(testing_ui::faultReason(fault));
+                EXPECT_TRUE(testing_ui::waitUntil([&] { return testing_ui::snackOver(&app) == told; }))
+                    << testing_ui::snackOver(&app).toStdString();
+                closeAsking(app, {platform::PrefKey::AtexSubstances});
+            });
+        }
+    }
+}
+
+// A write fails, then the user changes a list that could not be read: where the fault was
+// cleared meanwhile, the change is confirmed and is in the file, the damaged value kept beside
+// it as it was, and closing does not ask; where the fault stays, the failure is told, the file
+// keeps the damaged value and closing asks.
+TEST_F(StoreOutcomesTest, AChangeToADamagedListIsConfirmedOnlyOnceItIsInTheFile)
+{
+    for (const Journey &journey : journeys()) {
+        SCOPED_TRACE(journey.name);
+        for (const Damage &damage : kDamages) {
+            SCOPED_TRACE(damage.name);
+            forEachStoreFailedOnce(journey.list, damage.value, [&](testing_ui::StoreFault fault, bool cleared,
+                                                                   const QString &file, VelmoraApp &app) {
+                ui::ToolScreen *page = journey.open();
+                app.navigator()->push(page);
+                // Told where the list shows; then the user changes it.
+                if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(page)) {
+                    ASSERT_TRUE(testing_ui::waitUntil([&] { return !flange->isLoading(); }));
+                    flange->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab);
+                }
+                EXPECT_TRUE(
+                    testing_ui::waitUntil([&] { return testing_ui::snackOver(&app) == l().store_list_unreadable(); }));
+                testing_ui::dismissSnack();
+                journey.write(page);
+                ASSERT_TRUE(testing_ui::waitUntil([] { return !saved_lists::writing(); }));
+                testing_ui::settle();
+                const QString stored = platform::SettingsPreferences(file).getString(journey.list).value_or(QString());
+                if (cleared) {
+                    EXPECT_EQ(testing_ui::snackOver(&app), confirmation(journey.list));
+                    EXPECT_TRUE(stored.contains(changeMark(journey.list))) << stored.left(200).toStdString();
+                    EXPECT_TRUE(holdsAsItWas(file, firstCopy(journey.list), damage.value));
+                    closeAsking(app, {});
+                } else {
+                    EXPECT_EQ(testing_ui::snackOver(&app), saved_lists::failureText(testing_ui::faultReason(fault)));
+                    EXPECT_TRUE(holdsAsItWas(file, journey.list, damage.value));
+                    closeAsking(app, {journey.list, platform::PrefKey::WeldRecent});
+                }
+            });
+        }
+    }
+}
+
+namespace {
+
+// A long stored list cut short at its end, so that only its last read finds it damaged.
+struct LongDamaged
+{
+    const char *name;
+    platform::PrefKey list;
+    QString stored;
+    std::function<ui::ToolScreen *()> open;
+    std::function<bool(ui::ToolScreen *)> write; // as in closedDuringRead
+    std::function<bool(ui::ToolScreen *)> listRead;
+};
+
+std::vector<LongDamaged> longDamaged()
+{
+    std::vector<LongDamaged> out;
+    for (const ClosedDuringRead &page : closedDuringRead())
+        out.push_back({page.name, page.list, page.stored.chopped(2), page.open, page.write,
+                       [](ui::ToolScreen *screen) {
+                           if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(screen))
+                               return !flange->isLoading();
+                           return static_cast<PartFinderLiteScreen *>(screen)->isHistoryLoaded();
+                       }});
+    return out;
+}
+
+} // namespace
+
+// A page closed while it still reads a long list that turns out damaged at its end: the write
+// it handed on keeps the list aside and writes over it after a write that failed and a fault
+// the user cleared, and says so once, with the write's outcome on the page that shows; the
+// page opened again reads the new list without a word. Where the fault stays, the failure is
+// told, the file keeps the damaged list and closing asks.
+TEST_F(StoreOutcomesTest, AHandedOnWriteOverADamagedListIsStoredAndToldOnce)
+{
+    for (const LongDamaged &page : longDamaged()) {
+        SCOPED_TRACE(page.name);
+        forEachStoreFailedOnce(page.list, page.stored, [&](testing_ui::StoreFault fault, bool cleared,
+                                                           const QString &file, VelmoraApp &app) {
+            ui::ToolScreen *screen = page.open();
+            app.navigator()->push(screen);
+            ASSERT_TRUE(page.write(screen));
+            app.navigator()->pop();
+            ASSERT_TRUE(testing_ui::waitUntil([] { return !saved_lists::writing(); }, 60000));
+            testing_ui::settle();
+            if (!cleared) {
+                EXPECT_EQ(testing_ui::snackOver(&app), saved_lists::failureText(testing_ui::faultReason(fault)));
+                EXPECT_TRUE(holdsAsItWas(file, page.list, page.stored));
+                closeAsking(app, {page.list, platform::PrefKey::WeldRecent});
+                return;
+            }
+            const QString added = confirmation(page.list);
+            const QString told = saved_lists::listName(page.list) + u'\n' + l().store_list_unreadable();
+            EXPECT_EQ(testing_ui::snackOver(&app), added.isEmpty() ? told : told + u'\n' + added);
+            const QString stored = platform::SettingsPreferences(file).getString(page.list).value_or(QString());
+            EXPECT_TRUE(stored.contains(changeMark(page.list))) << stored.left(200).toStdString();
+            EXPECT_TRUE(holdsAsItWas(file, firstCopy(page.list), page.stored));
+            testing_ui::dismissSnack();
+            // Said once: the page opened again shows the list as it is now.
+            ui::ToolScreen *again = page.open();
+            app.navigator()->push(again);
+            if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(again))
+                flange->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab);
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return page.listRead(again); }, 60000));
+            testing_ui::settle();
+            EXPECT_EQ(testing_ui::snackOver(&app), QString());
+            closeAsking(app, {});
+        });
     }
 }
 

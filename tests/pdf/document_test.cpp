@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRawFont>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -467,6 +468,107 @@ TEST(PdfDocument, FormulasAndBracketsThatFitALineStayOnOne)
                 broken << u"%1 at a margin of %2 pt: %3"_qs.arg(piece).arg(margin).arg(lines.join(u" | "_qs));
     }
     EXPECT_TRUE(broken.isEmpty()) << qPrintable(broken.join(u'\n'));
+}
+
+namespace {
+
+// The runs of Arabic letters of a text, its marks left out, as a reader takes them from the file
+// (the letters' presentation forms as the letters, no space before a mark drawn on its own).
+QStringList arabicWords(const QString &text)
+{
+    static const QRegularExpression spaceBeforeMark(u"\\s+(?=\\p{Mn})"_qs);
+    QStringList words{QString()};
+    for (const QChar c : QString(text).remove(spaceBeforeMark).normalized(QString::NormalizationForm_KC)) {
+        if (c.script() == QChar::Script_Arabic && c.isLetter())
+            words.last() += c;
+        else if (c.category() != QChar::Mark_NonSpacing && !words.last().isEmpty())
+            words << QString();
+    }
+    words.removeAll(QString());
+    return words;
+}
+
+} // namespace
+
+// An Arabic paragraph breaks only between words, whatever stands at a line's end (a bracket
+// that moves whole, a Latin term), a line of lam-alefs and marked letters included: every run
+// of letters read back is one of the paragraph's words.
+TEST(PdfDocument, ArabicBreaksOnlyBetweenWords)
+{
+    const QString paragraphs[] = {
+        u"أين يجب تركيبه وتحديد موقعه؟: على جانب DC، ضع SPD قرب مخرج السلسلة/صندوق التجميع وقرب مدخل DC "
+        u"للعاكس معاً (مسافة طويلة)."_qs,
+        u"لا بد للعامل الّذي يلاحظ الاختلال أنْ يُبلّغ عنه فوراً (قبل الإقلاع) ويلاحق إصلاحه وفق IEC 62305 "
+        u"بالتعاون مع المسؤول (فريق الصيانة الكهربائية) ثم يسجّل النتيجة."_qs,
+    };
+    QStringList broken;
+    // Lines of 453 down to 141 points.
+    for (const QString &paragraph : paragraphs) {
+        const QStringList written = arabicWords(paragraph);
+        for (double margin = 2.5 * kCm; margin <= 8 * kCm; margin += 0.25 * kCm) {
+            const PageFormat format = PageFormat::a4().withMargins(margin);
+            const QByteArray bytes = onePage(column({text(paragraph)}), format, noto(), Qt::RightToLeft).save();
+            for (const QString &line : poppler::lines(bytes))
+                for (const QString &word : arabicWords(line))
+                    if (!written.contains(word))
+                        broken << u"%1 at a margin of %2 pt: %3"_qs.arg(word).arg(margin).arg(line);
+        }
+    }
+    EXPECT_TRUE(broken.isEmpty()) << qPrintable(broken.join(u'\n'));
+}
+
+// Lines closed up (a spacing below 1, as a report made to fit one page) keep their glyphs apart:
+// the marks above Devanagari, the dots of Turkish capitals and the marks of Arabic clear the
+// descenders and brackets of the line above at every spacing, one text on each line as a
+// report stacks them. A Latin line keeps its closed-up pitch.
+TEST(PdfDocument, ClosedUpLinesKeepTheirGlyphsApart)
+{
+    const Font openSans = Font::fromFile(u":/fonts/OpenSans-Regular.ttf"_qs);
+    const Theme theme = Theme::withFonts(openSans, openSans);
+    const Context ctx(theme, Qt::LeftToRight);
+    const struct
+    {
+        const char *what;
+        QString above, below;
+    } pairs[] = {
+        {"Devanagari under a bracket", u"- क्या AC वोल्टेज अधिक है (L-L / L-N)?"_qs, u"कार्रवाइयाँ"_qs},
+        {"Devanagari under Devanagari", u"- फ्यूज़ रेटिंग और DC ब्रेकर सत्यापित करें।"_qs, u"जाँच ीं"_qs},
+        {"Devanagari under Latin descenders", u"gjpqy (fuse)"_qs, u"कीं ँ ॐ"_qs},
+        {"Turkish capitals under cedillas", u"Müşteri: şçğ"_qs, u"İnvertör: ÜĞÖÇ"_qs},
+        {"Arabic", u"يجب في ذلك جمع"_qs, u"لإصلاحه الّذي يُبلّغ"_qs},
+    };
+    constexpr double scale = 8; // pixels per point
+    const auto ink = [&](const LaidPtr &laid, QSize size, double y) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        laid->paint(painter, QPointF(0, y));
+        return image;
+    };
+    QStringList met;
+    for (const double spacing : {1.0, 0.92, 0.85, 0.8, 0.72, 0.66}) {
+        const TextStyle style{.size = 9.6, .lineSpacing = spacing};
+        for (const auto &pair : pairs) {
+            const LaidPtr above = text(pair.above, style)->layout(ctx, Constraints{});
+            const LaidPtr below = text(pair.below, style)->layout(ctx, Constraints{});
+            const QSize size(int(std::ceil(std::max(above->size.width(), below->size.width()) * scale)),
+                             int(std::ceil((above->size.height() + below->size.height()) * scale)));
+            const QImage top = ink(above, size, 0), bottom = ink(below, size, above->size.height());
+            int both = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    both += qAlpha(top.pixel(x, y)) > 64 && qAlpha(bottom.pixel(x, y)) > 64;
+            if (both > 0)
+                met << u"%1 at a spacing of %2: %3 pixels"_qs.arg(QString::fromLatin1(pair.what)).arg(spacing).arg(both);
+        }
+    }
+    EXPECT_TRUE(met.isEmpty()) << qPrintable(met.join(u'\n'));
+
+    const auto height = [&](double spacing) {
+        return text(u"Leakage test report"_qs, {.size = 9.6, .lineSpacing = spacing})->layout(ctx, Constraints{})->size.height();
+    };
+    EXPECT_NEAR(height(0.8), 0.8 * height(1), 0.01 * height(1));
 }
 
 TEST(PdfDocument, FractionalTextSizesKeepTheirSize)

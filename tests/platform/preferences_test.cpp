@@ -4,6 +4,7 @@
 #include "platform/store/settings_preferences.h"
 #include "support/failing_store.h"
 #include "support/heap_in_use.h"
+#include "support/held_text.h"
 #include "support/native_store.h"
 #include "support/ui_driver.h"
 
@@ -21,6 +22,9 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using platform::MemoryPreferences;
 using platform::PrefKey;
@@ -321,6 +325,43 @@ TEST_F(SettingsPreferencesTest, ATextMadeLaterIsReadAsWrittenAndStored)
     EXPECT_EQ(again.getString(PrefKey::PartFinderHistory), u"[1]"_qs);
     EXPECT_EQ(again.getString(PrefKey::AtexSubstances), u"[new]"_qs);
     EXPECT_EQ(again.getStringList(PrefKey::WeldRecent), QStringList{u"[later]"_qs});
+}
+
+// A value a write still makes is waited for with the window answering: who asks is told once it
+// is made (or the value of a write made meanwhile), then reads it at once; a key no write makes
+// is told at once, and one whose context has ended never.
+TEST_F(SettingsPreferencesTest, AValueStillBeingMadeIsToldReadableOnceMade)
+{
+    testing_ui::HeldText first, second; // outlive the store, which may make them as it ends
+    SettingsPreferences store(path("made.conf"));
+    ASSERT_TRUE(store.flush());
+    QObject context;
+    store.setStringFrom(PrefKey::FlangeRecords, first.produce(u"[1]"_qs));
+    std::vector<std::pair<bool, bool>> told; // whether each text was made then
+    store.whenReadable(&context, PrefKey::FlangeRecords, [&] { told.emplace_back(first.made(), second.made()); });
+    bool other = false;
+    store.whenReadable(&context, PrefKey::PartFinderHistory, [&] { other = true; });
+    EXPECT_TRUE(other);
+    auto gone = std::make_unique<QObject>();
+    store.whenReadable(gone.get(), PrefKey::FlangeRecords, [] { ADD_FAILURE() << "told after its context ended"; });
+    gone.reset();
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return first.started(); }));
+    testing_ui::settle();
+    EXPECT_TRUE(told.empty());
+    store.setStringFrom(PrefKey::FlangeRecords, second.produce(u"[2]"_qs));
+    first.release();
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return second.started(); }));
+    testing_ui::settle();
+    EXPECT_TRUE(told.empty());
+    second.release();
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return !told.empty(); }));
+    EXPECT_EQ(told, (std::vector<std::pair<bool, bool>>{{true, true}}));
+    EXPECT_EQ(store.getString(PrefKey::FlangeRecords), u"[2]"_qs);
+    // Made: at once.
+    store.whenReadable(&context, PrefKey::FlangeRecords, [&] { told.emplace_back(true, true); });
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_TRUE(store.flush());
+    testing_ui::settle();
 }
 
 TEST_F(SettingsPreferencesTest, AStoreThatCannotBeWrittenSaysSo)
@@ -779,6 +820,51 @@ TEST_F(SettingsPreferencesTest, AWriteAfterAFailedOneKeepsBoth)
     EXPECT_EQ(again.getString(PrefKey::PartFinderHistory), u"[1]"_qs);
     EXPECT_EQ(again.getString(PrefKey::FlangeRecords), u"[2]"_qs);
     EXPECT_EQ(again.getStringList(PrefKey::WeldRecent), (QStringList{u"A"_qs, u"B"_qs}));
+}
+
+// After a write that failed and a fault the user cleared, a damaged list is kept aside and
+// written over: the copy is taken whatever the last write's outcome was, and the list's write
+// after it lands with it, told by its own outcome.
+TEST_F(SettingsPreferencesTest, ADamagedListIsKeptAsideAndWrittenOverOnceTheFaultIsCleared)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray stored;
+        QVariant kept;
+    } damages[] = {
+        {"a text that is no list", "[{", QVariant(u"[{"_qs)},
+        {"a value of another kind", "a, b", QVariant(QStringList{u"a"_qs, u"b"_qs})},
+    };
+    for (const auto &damage : damages) {
+        SCOPED_TRACE(damage.name);
+        for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
+            SCOPED_TRACE(testing_ui::faultName(fault));
+            const QByteArray content = "[General]\nflange_bji_records_v1=" + damage.stored + '\n';
+            testing_ui::FailingStoreFile failing(fault, content);
+            if (!failing.available() || fileBytes(failing.path()) != content)
+                continue;
+            SettingsPreferences store(failing.path());
+            store.setString(PrefKey::PartFinderHistory, u"[1]"_qs);
+            ASSERT_FALSE(store.flush());
+            if (!failing.clear())
+                continue;
+            EXPECT_TRUE(platform::keepUnreadableCopy(store, PrefKey::FlangeRecords));
+            store.setString(PrefKey::FlangeRecords, u"[\"new\"]"_qs);
+            QObject context;
+            std::optional<platform::WriteFailure> told;
+            store.whenWritten(&context, [&](platform::WriteFailure f) { told = f; });
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return told.has_value(); }));
+            EXPECT_EQ(told, platform::WriteFailure::None);
+            const SettingsPreferences again(failing.path());
+            EXPECT_EQ(again.getString(PrefKey::FlangeRecords), u"[\"new\"]"_qs);
+            if (damage.kept.typeId() == QMetaType::QString)
+                EXPECT_EQ(again.getString(PrefKey::FlangeRecordsUnreadable), damage.kept.toString());
+            else
+                EXPECT_EQ(again.getStringList(PrefKey::FlangeRecordsUnreadable), damage.kept.toStringList());
+            EXPECT_EQ(again.getString(PrefKey::PartFinderHistory), u"[1]"_qs);
+        }
+    }
 }
 
 // The store is read on a thread of its own; a screen hears of it on the window thread.

@@ -4,6 +4,7 @@
 #include "platform/pdf_preview.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
+#include "support/outcome_recorder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -160,13 +161,7 @@ TEST(ShareService, WritesWholeFilesUnderSafeNames)
 
 namespace {
 
-// Records what the page would be told while it lives.
-struct OutcomeRecorder
-{
-    QList<ReportOutcome> told;
-    OutcomeReporter previous = setOutcomeReporter([this](const ReportOutcome &o) { told.append(o); });
-    ~OutcomeRecorder() { setOutcomeReporter(std::move(previous)); }
-};
+using testing_ui::OutcomeRecorder;
 
 QString kindName(ReportOutcome::Kind kind)
 {
@@ -181,6 +176,8 @@ QString kindName(ReportOutcome::Kind kind)
         return u"saved"_qs;
     case ReportOutcome::Kind::NotWritten:
         return u"not written"_qs;
+    case ReportOutcome::Kind::FontsUnreadable:
+        return u"fonts unreadable"_qs;
     }
     return {};
 }

@@ -20,6 +20,7 @@
 #include "l10n/start_texts.h"
 #include "platform/share_service.h"
 #include "platform/url_launcher.h"
+#include "support/stand_in_opener.h"
 #include "support/ui_driver.h"
 #include "ui/frame/app_bar.h"
 #include "ui/layout/card.h"
@@ -327,14 +328,23 @@ TEST_F(MainMenuScreenTest, ShareHandsOnTheBareStoreLink)
 
 TEST_F(MainMenuScreenTest, LinkTheSystemCannotOpenSaysSoOnlyWhereNoBrowserIs)
 {
-    // A launcher that fails to open after saying it could: nothing reaches the user.
+    // A launcher that answers that it did not open a link after saying it could (the system's
+    // opener found no browser): the web link says so as where no browser is installed, the mail
+    // link says nothing, as where no mail client is.
     platform::FakeUrlLauncher launcher;
     platform::ScopedUrlLauncher scope(launcher);
-    launcher.setAcceptedSchemes({u"https"_qs});
     launcher.setLaunchResult(false);
     QTest::mouseClick(menu()->footer(), Qt::LeftButton);
     settle();
     EXPECT_EQ(launcher.launched().size(), 1);
+    ASSERT_NE(ui::SnackBar::current(), nullptr);
+    EXPECT_EQ(ui::SnackBar::current()->text(), AppLocalizations::of().link_no_browser());
+    ui::SnackBar::current()->dismiss();
+    settle();
+    menu()->openDrawer();
+    ASSERT_TRUE(testing_ui::press(menu()->drawer(), AppLocalizations::of().drawer_send_email()));
+    settle();
+    EXPECT_EQ(launcher.launched().size(), 2);
     EXPECT_EQ(ui::SnackBar::current(), nullptr);
 
     // No mail client and no browser: every link is refused. The mail link closes the drawer and
@@ -364,6 +374,45 @@ TEST_F(MainMenuScreenTest, LinkTheSystemCannotOpenSaysSoOnlyWhereNoBrowserIs)
     EXPECT_EQ(launcher.asked().size(), 3);
     EXPECT_TRUE(launcher.launched().isEmpty());
     EXPECT_EQ(m_app->navigator()->depth(), 1);
+}
+
+// The system's own launcher where xdg-open is installed and finds no browser: a web link says so
+// in the window, from the footer and from the drawer; the mail link, with no mail client named,
+// starts nothing and says nothing; where the opener hands the link on, nothing is said.
+TEST_F(MainMenuScreenTest, AWebLinkTheOpenerFindsNoBrowserForSaysSo)
+{
+    testing_ui::StandInOpener opener;
+    ASSERT_TRUE(opener.isValid());
+    ASSERT_NE(dynamic_cast<platform::DesktopUrlLauncher *>(&platform::urlLauncher()), nullptr);
+    const AppLocalizations &l = AppLocalizations::of();
+    for (const bool fromDrawer : {false, true}) {
+        opener.reset();
+        if (fromDrawer) {
+            menu()->openDrawer();
+            ASSERT_TRUE(testing_ui::press(menu()->drawer(), l.drawer_visit_website()));
+        } else {
+            QTest::mouseClick(menu()->footer(), Qt::LeftButton);
+        }
+        ASSERT_TRUE(testing_ui::waitUntil([] { return ui::SnackBar::current() != nullptr; }, 20000))
+            << (fromDrawer ? "drawer" : "footer");
+        EXPECT_EQ(ui::SnackBar::current()->text(), l.link_no_browser());
+        EXPECT_NE(opener.openerPid(), 0);
+        ui::SnackBar::current()->dismiss();
+        settle();
+    }
+
+    opener.reset();
+    menu()->openDrawer();
+    ASSERT_TRUE(testing_ui::press(menu()->drawer(), l.drawer_send_email()));
+    settle();
+    EXPECT_EQ(opener.openerPid(), 0);
+    EXPECT_EQ(ui::SnackBar::current(), nullptr);
+
+    opener.setWay(testing_ui::StandInOpener::Way::Taken);
+    QTest::mouseClick(menu()->footer(), Qt::LeftButton);
+    ASSERT_TRUE(testing_ui::waitUntil([&opener] { return opener.openerEnded(); }, 20000));
+    settle();
+    EXPECT_EQ(ui::SnackBar::current(), nullptr);
 }
 
 TEST_F(MainMenuScreenTest, DrawerClosesOnTheDimmedPageAndOnEscape)

@@ -12,6 +12,7 @@
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
 #include "support/held_preferences.h"
+#include "support/stand_in_opener.h"
 #include "support/ui_driver.h"
 #include "ui/kernel/accessibility.h"
 #include "ui/frame/app_bar.h"
@@ -260,6 +261,37 @@ TEST_F(PartFinderScreenTest, ALinkThatCannotBeOpenedIsReportedAndTheSearchKept)
     EXPECT_EQ(snack(), l().part_msg_18());
     EXPECT_EQ(shownMpns(), QStringList{u"NE555"_qs});
     EXPECT_EQ(launched(), QStringList{u"https://www.tme.eu/tr/katalog/?search=NE555"_qs});
+}
+
+// The system's own launcher where xdg-open is installed and finds no browser: the page says the
+// link could not be opened and keeps the search. A page left while its opener waits for a browser
+// that then fails says nothing.
+TEST_F(PartFinderScreenTest, ALinkTheOpenerFindsNoBrowserForIsReported)
+{
+    testing_ui::StandInOpener opener;
+    ASSERT_TRUE(opener.isValid());
+    platform::DesktopUrlLauncher desktop;
+    platform::ScopedUrlLauncher useDesktop(desktop);
+    open();
+    type(u"NE555"_qs);
+    press(u"TME Türkiye"_qs);
+    ASSERT_TRUE(testing_ui::waitUntil([this] { return !snack().isEmpty(); }, 20000));
+    EXPECT_EQ(snack(), l().part_msg_18());
+    EXPECT_EQ(shownMpns(), QStringList{u"NE555"_qs});
+    ui::SnackBar::current()->dismiss();
+    settle();
+
+    opener.reset();
+    opener.setWay(testing_ui::StandInOpener::Way::BrowserInForeground);
+    press(u"Robolink"_qs);
+    ASSERT_TRUE(testing_ui::waitUntil([&opener] { return opener.browserPid() != 0; }, 20000));
+    m_app->navigator()->pop();
+    settle();
+    opener.closeBrowser(1);
+    ASSERT_TRUE(testing_ui::waitUntil([&opener] { return opener.openerEnded(); }, 20000));
+    settle();
+    EXPECT_EQ(m_app->navigator()->depth(), 1);
+    EXPECT_TRUE(snack().isEmpty()) << snack().toStdString();
 }
 
 TEST_F(PartFinderScreenTest, TwoSearchesStartedTogetherAreBothKept)

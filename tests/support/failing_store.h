@@ -38,6 +38,9 @@ public:
     QString path() const { return m_path; }
     // False when this system cannot make the fault (the test is skipped).
     bool available() const { return m_available; }
+    // Undoes the fault as a user would (room made, the folder or the file made writable, what
+    // stood in the folder's way removed), the file staying; false where it cannot be undone.
+    bool clear();
 
 private:
     StoreFault m_fault;

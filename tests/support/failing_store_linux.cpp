@@ -70,4 +70,21 @@ FailingStoreFile::~FailingStoreFile()
         QFile::setPermissions(m_dir.filePath(u"settings"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+bool FailingStoreFile::clear()
+{
+    const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner;
+    switch (m_fault) {
+    case StoreFault::ReadOnlyFolder:
+        return ::geteuid() != 0 && QFile::setPermissions(m_dir.filePath(u"settings"_qs), writable | QFile::ExeOwner);
+    case StoreFault::ReadOnlyFile:
+        return ::geteuid() != 0 && QFile::setPermissions(m_path, writable);
+    case StoreFault::NoFolder:
+        return QFile::remove(m_dir.filePath(u"plain"_qs));
+    case StoreFault::NoRoom:
+        m_limited = m_limited && ::setrlimit(RLIMIT_FSIZE, &savedLimit()) != 0;
+        return !m_limited;
+    }
+    return false;
+}
+
 } // namespace testing_ui

@@ -32,4 +32,18 @@ FailingStoreFile::~FailingStoreFile()
         QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+bool FailingStoreFile::clear()
+{
+    switch (m_fault) {
+    case StoreFault::ReadOnlyFile:
+        return QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    case StoreFault::NoFolder:
+        return QFile::remove(m_dir.filePath(u"plain"_qs));
+    case StoreFault::ReadOnlyFolder:
+    case StoreFault::NoRoom:
+        break;
+    }
+    return false;
+}
+
 } // namespace testing_ui

@@ -3,6 +3,7 @@
 #include "support/layout_check.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QLabel>
 
@@ -52,6 +53,24 @@ bool PaintedCuts::eventFilter(QObject *watched, QEvent *event)
         m_found << where + u": "_qs + cut;
     }
     return false;
+}
+
+Pictures picturesUntilStill(QWidget *window, const std::function<qsizetype()> &made, int stillTurns,
+                            const std::function<bool()> &ready)
+{
+    Pictures pictures;
+    int still = 0;
+    QDeadlineTimer deadline(30000);
+    while (still < stillTurns && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        window->grab();
+        ++pictures.taken;
+        const qsizetype now = made();
+        still = (!ready || ready()) && now > 0 && now == pictures.made ? still + 1 : 0;
+        pictures.made = now;
+    }
+    pictures.settled = still >= stillTurns;
+    return pictures;
 }
 
 } // namespace testing_ui

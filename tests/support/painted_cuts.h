@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
@@ -40,5 +42,17 @@ private:
     QHash<const QLabel *, size_t> m_lastDrawn;
     qsizetype m_checked = 0;
 };
+
+// Takes a picture of the window (QWidget::grab) at every turn of the event loop while a page
+// makes its parts, until `made` (how many it has made) has stayed the same, above 0 and with
+// `ready` true, for `stillTurns` turns in a row, or 30 s have passed.
+struct Pictures
+{
+    bool settled = false;
+    qsizetype made = -1;
+    int taken = 0;
+};
+Pictures picturesUntilStill(QWidget *window, const std::function<qsizetype()> &made, int stillTurns,
+                            const std::function<bool()> &ready = {});
 
 } // namespace testing_ui

@@ -8,9 +8,11 @@
 #include "l10n/localization_controller.h"
 #include "support/ui_driver.h"
 #include "ui/page/result_row.h"
+#include "ui/fields/text_field.h"
 #include "ui/frame/snack_bar.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,6 +32,15 @@ inline QString rowValue(QWidget *root, const QString &label, int occurrence = 0)
         if (row->isVisibleTo(root) && row->label() == label && occurrence-- == 0)
             return row->value() + row->unit();
     return {};
+}
+
+// The message under the field with this label ("<no field>" where there is none).
+inline QString errorUnder(QWidget *root, const QString &field)
+{
+    for (QWidget *w = testing_ui::find<QLineEdit>(root, field); w; w = w->parentWidget())
+        if (auto *f = qobject_cast<ui::TextField *>(w))
+            return f->errorText();
+    return u"<no field>"_qs;
 }
 
 // The text of the snack bar on screen ("" when there is none).

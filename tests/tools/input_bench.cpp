@@ -797,7 +797,9 @@ void bigFlangeDuringReadSteps(const QString &records, const QByteArray &what)
 
 // The same, Save record while the records are read and Back at once: the page's close, then
 // the wait until the record is written (the window answering meanwhile).
-void bigFlangeLeftDuringReadSteps(const QString &records, const QByteArray &what)
+// With `reopen`, the page is opened again at once after Back, while the write handed on completes:
+// its records shown once written.
+void bigFlangeLeftDuringReadSteps(const QString &records, const QByteArray &what, bool reopen = false)
 {
     FileStore store([&](platform::Preferences &p) { p.setString(platform::PrefKey::FlangeRecords, records); },
                     FileStore::Read::Later);
@@ -819,6 +821,11 @@ void bigFlangeLeftDuringReadSteps(const QString &records, const QByteArray &what
     }
     reportSteps("  Save record while its records are read, " + what, stepsOf([&] { save->click(); }));
     reportSteps("  then Back at once, " + what, stepsOf([&] { w.app.navigator()->pop(); }));
+    if (reopen) {
+        auto *again = pushTimed<FlangeBoltedJointIntegrityScreen>(w, "  then the page again at once, " + what);
+        reportWait("  its records shown once written, " + what, [again] { return !again->isLoading(); }, 60000);
+        std::printf("  (%zu records shown)\n", again->records().entries.size());
+    }
     reportWait("  then the record written, " + what, [] { return !saved_lists::writing(); }, 60000);
     settings.flush();
     const std::optional<QString> kept = settings.getString(platform::PrefKey::FlangeRecords);
@@ -911,6 +918,7 @@ void bigStoreCases()
         }
         bigFlangeDuringReadSteps(records, "50 MB of flange records being read");
         bigFlangeLeftDuringReadSteps(records, "50 MB of flange records being read");
+        bigFlangeLeftDuringReadSteps(records, "50 MB of flange records being read", true);
     }
     if (bigStoreWanted("partfinder")) {
         const QString history = bigArray([](int i) {

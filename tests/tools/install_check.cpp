@@ -463,7 +463,11 @@ void checkLinks(VelmoraApp &root)
     // What no program on the system takes is refused before and when opened.
     platform::DesktopUrlLauncher launcher;
     const QUrl none(u"velmora-nothing-opens-this:x"_qs);
-    check(!launcher.canLaunch(none) && !launcher.launch(none), u"a link no program opens is refused"_qs);
+    int answer = -1;
+    QObject asking;
+    launcher.launch(none, &asking, [&answer](bool opened) { answer = opened; });
+    check(waitFor([&answer] { return answer >= 0; }), u"the shell answers a link"_qs);
+    check(!launcher.canLaunch(none) && answer == 0, u"a link no program opens is refused"_qs);
     check(launcher.canLaunch(QUrl(app_links::supportMail())), u"the system names a mail client"_qs);
 }
 

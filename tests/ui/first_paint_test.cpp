@@ -29,6 +29,17 @@ protected:
     }
 };
 
+// A scroll area that fills the window, its content resized with it.
+QScrollArea *scrollAreaIn(QWidget *window)
+{
+    auto *outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    outer->addWidget(area);
+    return area;
+}
+
 } // namespace
 
 // The work waits for the first frame, also when the page is covered whole by an opaque child
@@ -122,11 +133,7 @@ TEST(FirstPaint, RowsAddedAreLaidOutWholeBeforeTheNextFrame)
 {
     ui::layOutBeforeEveryFrame();
     QWidget window;
-    auto *outer = new QVBoxLayout(&window);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *area = new QScrollArea;
-    area->setWidgetResizable(true);
-    outer->addWidget(area);
+    QScrollArea *area = scrollAreaIn(&window);
     auto *holder = new QWidget;
     auto *centred = new QHBoxLayout(holder);
     centred->setContentsMargins(0, 0, 0, 0);
@@ -152,4 +159,48 @@ TEST(FirstPaint, RowsAddedAreLaidOutWholeBeforeTheNextFrame)
     EXPECT_GT(cuts.checked(), 0);
     const QStringList cut = cuts.take();
     EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'\n'));
+}
+
+// A page made a part a turn after its first frame (rows shown inside a scroll area's content,
+// which squeeze the rows above them into the room the content had): a picture taken between any
+// two turns of the loop shows every row whole, not only the frames the window paints. The steps
+// end when the last says so, and none runs after the page goes.
+TEST(FirstPaint, APageMadeInTurnsIsWholeInEveryPicture)
+{
+    auto window = std::make_unique<QWidget>();
+    QScrollArea *area = scrollAreaIn(window.get());
+    auto *content = new QWidget;
+    auto *rows = new QVBoxLayout(content);
+    QList<ui::WrapLabel *> made;
+    for (int i = 0; i < 10; ++i) {
+        auto *row = new ui::WrapLabel;
+        row->setText(u"Row %1 with a text long enough to take two or three lines at this width"_qs.arg(i + 1));
+        row->hide();
+        rows->addWidget(row);
+        made << row;
+    }
+    rows->addStretch(1);
+    area->setWidget(content);
+    window->resize(300, 300);
+    testing_ui::PaintedCuts cuts(window.get());
+    int steps = 0;
+    ui::inTurnsAfterFirstPaint(window.get(), [&] {
+        made[steps]->show();
+        return ++steps < made.size();
+    });
+    window->show();
+    ASSERT_TRUE(testing_ui::picturesUntilStill(window.get(), [&] { return steps; }, 5).settled);
+    EXPECT_EQ(steps, made.size());
+    EXPECT_GE(cuts.checked(), made.size());
+    const QStringList cut = cuts.take();
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'\n'));
+
+    // A page that goes between two steps takes the rest with it.
+    int later = 0;
+    ui::inTurnsAfterFirstPaint(window.get(), [&] { return ++later < 100; });
+    ASSERT_TRUE(testing_ui::waitUntil([&] { return later > 0; }));
+    window.reset();
+    const int atEnd = later;
+    testing_ui::settle();
+    EXPECT_EQ(later, atEnd);
 }

@@ -669,14 +669,28 @@ TEST(DataTable, AWideTableOpensAtItsFirstColumnInBothDirections)
     }
 }
 
-// A report block of left-to-right table lines on a right-to-left page opens at its left end, the
-// table's first column; a block of Arabic lines at its right end; and each again once new text
-// widens it after the user scrolled.
-TEST(SidewaysScroll, AReportTableOpensAtItsStartOnARightToLeftPage)
+// A text on a right-to-left page opens at its start, the right end, wherever a line of it stands
+// at the page's side: an Arabic title or verdict beside a table shows its first words. Only a
+// text wholly of left-to-right lines laid out from the left (a table alone, its header in
+// Arabic) opens at its left end, the table's first column. Each again once new text widens it after the user scrolled.
+TEST(SidewaysScroll, ATextOpensAtItsStartOnARightToLeftPage)
 {
-    const QString table = u"التقرير\n| No | Mass (kg) | Pressure (bar) | Error (%) | Result |\n| 1 | 10.000 | 12.345 | 0.12 | OK |"_qs;
-    const QString arabic = u"التقرير الكامل للمعايرة بعد الفحص الميداني\nالنتيجة مقبولة ضمن الحدود المسموح بها في الاختبار"_qs;
-    for (const QString &text : {table, arabic}) {
+    const QString table = u"| No | Mass (kg) | Pressure (bar) | Error (%) | Result |\n|---|---:|---:|---:|---|\n"
+                          "| 1 | 10.000 | 12.345 | 0.12 | OK |"_qs;
+    const struct
+    {
+        const char *what;
+        QString text;
+        bool leftEnd;
+    } cases[] = {
+        {"a table alone, its header in Arabic",
+         u"| رقم | الكتلة (kg) | الضغط (bar) | الخطأ (%) | النتيجة |\n| 1 | 10.000 | 12.345 | 0.12 | OK |"_qs, true},
+        {"an Arabic title over a table", u"التقرير\n"_qs + table, false},
+        {"a table and an Arabic verdict shorter than the view", table + u"\n\nراسب ❌"_qs, false},
+        {"Arabic lines", u"التقرير الكامل للمعايرة بعد الفحص الميداني\nالنتيجة مقبولة ضمن الحدود المسموح بها في الاختبار"_qs,
+         false},
+    };
+    for (const auto &c : cases) {
         auto *scroll = new ui::SidewaysScroll;
         auto *label = new QLabel;
         label->setWordWrap(false);
@@ -684,14 +698,14 @@ TEST(SidewaysScroll, AReportTableOpensAtItsStartOnARightToLeftPage)
         auto root = page(scroll, 200, Qt::RightToLeft);
         for (int round = 0; round < 2; ++round) {
             // The second time every line longer, the content wider.
-            label->setText(round == 0 ? text : QString(text).replace(u"\n"_qs, u" 22\n"_qs) + u" 22"_qs);
+            label->setText(round == 0 ? c.text : QString(c.text).replace(u"\n"_qs, u" 22\n"_qs) + u" 22"_qs);
             testing_ui::settle();
-            ASSERT_GT(label->width(), scroll->viewport()->width());
+            ASSERT_GT(label->width(), scroll->viewport()->width()) << c.what;
             const int x = label->mapTo(scroll->viewport(), QPoint()).x();
-            if (text == table)
-                EXPECT_EQ(x, 0) << round; // the left end shows
+            if (c.leftEnd)
+                EXPECT_EQ(x, 0) << c.what << ", round " << round;
             else
-                EXPECT_EQ(x + label->width(), scroll->viewport()->width()) << round; // the right end shows
+                EXPECT_EQ(x + label->width(), scroll->viewport()->width()) << c.what << ", round " << round;
             scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum() / 2);
         }
     }

@@ -28,10 +28,13 @@ TEST(UrlLauncherX11, WebLinkStartsTheBrowserTheEnvironmentNames)
     platform::DesktopUrlLauncher desktop;
     const QUrl web(u"https://velmora.example/gizlilik.html"_qs);
     ASSERT_TRUE(desktop.canLaunch(web));
-    ASSERT_TRUE(desktop.launch(web));
+    int answer = -1;
+    QObject asking;
+    desktop.launch(web, &asking, [&answer](bool opened) { answer = opened; });
     const QDeadlineTimer deadline(20000);
-    while (!QFile::exists(seen) && !deadline.hasExpired())
+    while ((answer < 0 || !QFile::exists(seen)) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(answer, 1);
     QFile link(seen);
     ASSERT_TRUE(link.open(QIODevice::ReadOnly)) << "the browser was not started";
     EXPECT_EQ(QString::fromUtf8(link.readAll()), web.toString(QUrl::FullyEncoded));

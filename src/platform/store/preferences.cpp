@@ -80,6 +80,14 @@ void Preferences::whenReady(QObject *, std::function<void()> done)
     done();
 }
 
+// A store of this run alone never waits.
+void Preferences::whenWaitingForAnotherRun(QObject *, std::function<void()>) {}
+
+void Preferences::whenReadable(QObject *context, PrefKey, std::function<void()> done)
+{
+    whenReady(context, std::move(done));
+}
+
 bool Preferences::setStringFrom(PrefKey key, std::function<QString()> produce)
 {
     return setString(key, produce());
@@ -119,10 +127,12 @@ bool keepUnreadableCopy(Preferences &store, PrefKey key)
             last = k;
             break;
         }
+    // What a copy returns is no outcome of its own (a store may answer with the last write it
+    // finished): the outcome comes with the list's write.
     for (std::size_t k = last; k > 0; --k)
-        if (!store.copy(copies[k - 1], copies[k]))
-            return false;
-    return store.copy(key, copies.front());
+        store.copy(copies[k - 1], copies[k]);
+    store.copy(key, copies.front());
+    return true;
 }
 
 void Preferences::whenChangedElsewhere(QObject *, PrefKey, std::function<void()>) {}

@@ -90,8 +90,14 @@ public:
     // Calls `done` on the window thread once the stored values are read (at once when they are),
     // unless `context` has ended by then.
     virtual void whenReady(QObject *context, std::function<void()> done);
+    // As whenReady, and once the value under `key` is made too where a write made with
+    // setStringFrom or setStringListFrom is still making it: a read then takes no wait.
+    virtual void whenReadable(QObject *context, PrefKey key, std::function<void()> done);
     // Whether a write is waiting for another run of the program to let go of the store.
     virtual bool waitingForAnotherRun() const { return false; }
+    // Calls `waiting` on the window thread once a write waits for another run to let go of the
+    // store (at once when one does), unless `context` has ended by then.
+    virtual void whenWaitingForAnotherRun(QObject *context, std::function<void()> waiting);
     // Calls `done` on the window thread once the writes made so far have reached the system's
     // store, with why they did not (WriteFailure::None when they all did), unless `context` has
     // ended by then. A write that failed is tried again with the next.
@@ -113,8 +119,10 @@ void setListMerge(PrefKey key, ListMerge merge);
 
 // Keeps the value under `key` (any of the lists) as it is before it is replaced, under the first
 // of its copies' keys (the list's "_unreadable"); earlier copies move one key on, and
-// when all are taken the oldest goes. A value already kept is not kept twice. False when the
-// store refused the copy.
+// when all are taken the oldest goes. A value already kept is not kept twice. The copies are
+// writes as any other, told by whenWritten with the list's write that follows them: a store
+// writes them no later than that write (a write that fails goes again with the next), so that
+// the list is never written over without its copy. False for a key that has no copies.
 bool keepUnreadableCopy(Preferences &store, PrefKey key);
 
 // The INI form of the native store, or the registry on Windows.

@@ -120,12 +120,17 @@ public:
         std::call_once(m_once, [this] {
             m_text = m_produce();
             m_produce = nullptr;
+            m_made = true;
         });
         return m_text;
     }
 
+    // Whether value() returns at once.
+    bool made() const { return m_made; }
+
 private:
     std::once_flag m_once;
+    std::atomic<bool> m_made = false;
     std::function<QVariant()> m_produce;
     QVariant m_text;
 };
@@ -156,9 +161,14 @@ public:
         }
     };
 
-    Writer(std::function<std::unique_ptr<native::Store>()> open, QObject *notifier, Elsewhere elsewhere)
+    // `made` runs on the notifier's thread once a pass has made the values it writes, `held` each
+    // time a write begins to wait for another run's lock.
+    Writer(std::function<std::unique_ptr<native::Store>()> open, QObject *notifier, Elsewhere elsewhere,
+           std::function<void()> made, std::function<void()> held)
         : m_notifier(notifier)
         , m_elsewhere(std::move(elsewhere))
+        , m_made(std::move(made))
+        , m_held(std::move(held))
         , m_thread([this, open = std::move(open)] { run(open); })
     {
     }
@@ -451,6 +461,7 @@ private:
         lock.unlock();
         for (const auto &[key, text] : later)
             batch[key] = text->value();
+        QMetaObject::invokeMethod(m_notifier, m_made, Qt::QueuedConnection);
         std::set<QString> joined;
         std::optional<std::map<QString, QVariant>> seen;
         QByteArray stamp;
@@ -496,7 +507,8 @@ private:
                 return written;
             },
             clear, &stamp, [this] {
-                m_waitingForOthers = true;
+                if (!m_waitingForOthers.exchange(true))
+                    QMetaObject::invokeMethod(m_notifier, m_held, Qt::QueuedConnection);
                 return !m_giveUp;
             });
         m_waitingForOthers = false;
@@ -542,6 +554,8 @@ private:
     std::condition_variable m_done;
     QObject *m_notifier;
     Elsewhere m_elsewhere;
+    std::function<void()> m_made;
+    std::function<void()> m_held;
     QStringList m_names; // the program's keys
     std::map<PrefKey, QVariant> m_values;
     bool m_ready = false;
@@ -592,13 +606,21 @@ struct SettingsPreferences::Listener
     std::function<void()> changed;
 };
 
+struct SettingsPreferences::Reader
+{
+    QPointer<QObject> context;
+    PrefKey key;
+    std::function<void()> done;
+};
+
 SettingsPreferences::SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location,
                                          const Watch &watch)
     : m_notifier(std::make_unique<QObject>())
     , m_writer(std::make_unique<Writer>(std::move(open), m_notifier.get(),
                                         [this](PrefKey key, std::optional<QVariant> value, quint64 writes) {
                                             changedElsewhere(key, std::move(value), writes);
-                                        }))
+                                        },
+                                        [this] { tellReadable(); }, [this] { tellWaitingForAnotherRun(); }))
     , m_location(std::move(location))
 {
     // The window is gone: a write held up by another run's lock is not waited for (the quit
@@ -629,6 +651,24 @@ bool SettingsPreferences::waitingForAnotherRun() const
     return m_writer->waitingForOthers();
 }
 
+void SettingsPreferences::whenWaitingForAnotherRun(QObject *context, std::function<void()> waiting)
+{
+    if (waitingForAnotherRun())
+        waiting();
+    else
+        m_lockWaiters.emplace_back(context, std::move(waiting));
+}
+
+// Told once the window hears of it: where the lock was had meanwhile, at the next wait.
+void SettingsPreferences::tellWaitingForAnotherRun()
+{
+    if (!waitingForAnotherRun())
+        return;
+    for (const auto &[context, waiting] : std::exchange(m_lockWaiters, {}))
+        if (context)
+            waiting();
+}
+
 bool SettingsPreferences::isReady() const
 {
     return m_writer->isReady();
@@ -637,6 +677,42 @@ bool SettingsPreferences::isReady() const
 void SettingsPreferences::whenReady(QObject *context, std::function<void()> done)
 {
     m_writer->whenReady(context, std::move(done));
+}
+
+// A value a write is still making is waited for off the window thread: a read of it would wait
+// for the whole text (a long list's is a long step).
+void SettingsPreferences::whenReadable(QObject *context, PrefKey key, std::function<void()> done)
+{
+    if (!isReady()) {
+        whenReady(context, [this, context = QPointer<QObject>(context), key, done = std::move(done)]() mutable {
+            if (context)
+                whenReadable(context, key, std::move(done));
+        });
+        return;
+    }
+    if (readable(key))
+        done();
+    else
+        m_readers.push_back({context, key, std::move(done)});
+}
+
+bool SettingsPreferences::readable(PrefKey key) const
+{
+    const auto later = m_later.find(key);
+    return later == m_later.end() || later->second->made();
+}
+
+void SettingsPreferences::tellReadable()
+{
+    // One that is told may wait again, or end another's context.
+    std::vector<Reader> told, waiting;
+    for (Reader &r : std::exchange(m_readers, {}))
+        if (r.context)
+            (readable(r.key) ? told : waiting).push_back(std::move(r));
+    m_readers = std::move(waiting);
+    for (const Reader &r : told)
+        if (r.context)
+            r.done();
 }
 
 void SettingsPreferences::whenWritten(QObject *context, std::function<void(WriteFailure)> done)

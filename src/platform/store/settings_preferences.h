@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -58,7 +59,9 @@ public:
     bool sameValue(PrefKey a, PrefKey b) const override;
     bool isReady() const override;
     void whenReady(QObject *context, std::function<void()> done) override;
+    void whenReadable(QObject *context, PrefKey key, std::function<void()> done) override;
     bool waitingForAnotherRun() const override;
+    void whenWaitingForAnotherRun(QObject *context, std::function<void()> waiting) override;
     void whenWritten(QObject *context, std::function<void(WriteFailure)> done) override;
     void whenChangedElsewhere(QObject *context, PrefKey key, std::function<void()> changed) override;
 
@@ -74,6 +77,7 @@ private:
     class LaterText;
 
     struct Listener;
+    struct Reader;
 
     using Watch = std::function<std::unique_ptr<native::StoreWatch>(std::function<void()> changed)>;
     SettingsPreferences(std::function<std::unique_ptr<native::Store>()> open, QString location, const Watch &watch);
@@ -82,6 +86,12 @@ private:
     std::pair<std::optional<QVariant>, std::shared_ptr<LaterText>> baseOf(PrefKey key) const;
     // A value another run left under the key, unless this run has written the key since.
     void changedElsewhere(PrefKey key, std::optional<QVariant> value, quint64 writes);
+    // Whether the value under `key` is read without waiting for a write to make it.
+    bool readable(PrefKey key) const;
+    // Those waiting to read a value made since.
+    void tellReadable();
+    // Those waiting to hear that a write waits for another run.
+    void tellWaitingForAnotherRun();
     // The value another run left becomes the one read.
     void takeNewer(PrefKey key) const;
     // Watches the store's folder where it was not there to watch before.
@@ -101,6 +111,8 @@ private:
     // Values another run left, not read yet (nullopt: it removed the key).
     mutable std::map<PrefKey, std::optional<QVariant>> m_newer;
     std::vector<Listener> m_listeners;
+    std::vector<Reader> m_readers; // waiting for a value being made
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_lockWaiters;
     std::unique_ptr<native::StoreWatch> m_watch; // tells the writer to read the store again
     QString m_location;
     QMetaObject::Connection m_quitHook;

@@ -43,6 +43,8 @@ std::variant<Result, Failure> calculate(const QString &spanMinText, const QStrin
     const double span = *max - *min;
     if (span <= 0)
         return Failure::spanNotPositive;
+    if (!std::isfinite(span))
+        return Failure::spanUnreadable;
 
     Result r;
     r.span = span;
@@ -111,6 +113,16 @@ std::variant<Result, Failure> calculate(const QString &spanMinText, const QStrin
         ys.push_back(p.meas);
     }
     r.r2 = computeR2(xs, ys);
+
+    // No verdict rests on a value that is not finite.
+    const auto finite = [](std::initializer_list<double> values) {
+        return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    };
+    for (const CalPointResult &p : r.results)
+        if (!finite({p.ref, p.meas, p.error, p.errorPct}))
+            return Failure::pointNotFinite;
+    if (!finite({r.meanAbsErrPct, r.hysteresis.value_or(0), r.hysteresisPct.value_or(0)}))
+        return Failure::pointNotFinite;
     return r;
 }
 
@@ -135,11 +147,8 @@ std::optional<double> computeR2(const std::vector<double> &xs, const std::vector
     return rr * rr;
 }
 
-std::optional<Decision> generateDecision(const Result &result)
+Decision generateDecision(const Result &result)
 {
-    for (const CalPointResult &p : result.results)
-        if (!std::isfinite(p.absErrorPct))
-            return std::nullopt;
     if (core::lessOrEqual12(result.maxAbsErrPct, 1.0))
         return Decision::pass;
     if (core::lessOrEqual12(result.maxAbsErrPct, 2.0))

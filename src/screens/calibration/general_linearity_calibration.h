@@ -44,12 +44,14 @@ struct Result
     std::optional<double> r2;
 };
 
-// Why a calculation stopped; each has its message.
+// Why a calculation stopped; each has its message. A value that is not finite (typed, or
+// an overflow of what it gives) yields no result: a span's is unreadable, a point's not valid.
 enum class Failure {
-    spanUnreadable,   // span min or max missing
+    spanUnreadable,   // span min or max missing, or the span not finite
     spanNotPositive,  // max − min ≤ 0
     incompleteRow,    // a row with only one of its two values
     tooFewPoints,     // fewer than two complete rows
+    pointNotFinite,   // a point, its error or what the points give not finite
 };
 
 enum class Decision { pass, acceptable, fail };
@@ -64,9 +66,8 @@ std::variant<Result, Failure> calculate(const QString &spanMin, const QString &s
 // lengths, or when every x or every y is the same.
 std::optional<double> computeR2(const std::vector<double> &xs, const std::vector<double> &ys);
 
-// From the largest error: ≤ 1 % FS pass, ≤ 2 % FS acceptable, above fail. Nothing while an
-// error of the result is not a finite number.
-std::optional<Decision> generateDecision(const Result &result);
+// From the largest error: ≤ 1 % FS pass, ≤ 2 % FS acceptable, above fail.
+Decision generateDecision(const Result &result);
 
 // Rounded to frac decimals with a decimal comma ("-0,60", "NaN").
 QString fmt(double value, int frac = 2);

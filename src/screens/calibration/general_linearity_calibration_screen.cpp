@@ -376,7 +376,8 @@ void GeneralLinearityCalibrationScreen::calculate()
         case Failure::spanUnreadable: showMessage(l10n.gen_msg_40()); break;
         case Failure::spanNotPositive: showMessage(l10n.gen_msg_41()); break;
         case Failure::incompleteRow: showMessage(l10n.gen_msg_42()); break;
-        case Failure::tooFewPoints: showMessage(l10n.gen_msg_43()); break;
+        case Failure::tooFewPoints:
+        case Failure::pointNotFinite: showMessage(l10n.gen_msg_43()); break;
         }
         return;
     }
@@ -508,16 +509,10 @@ pdf::Document buildReport(const ReportData &data)
     const QStringList header{l10n.gen_msg_21(), l10n.gen_msg_22(), l10n.gen_msg_23(), l10n.gen_msg_14(),
                              l10n.gen_msg_24() + u" ("_qs + unit + u')', l10n.gen_msg_25(), l10n.gen_msg_26()};
 
-    const std::optional<Decision> decision = generateDecision(r);
-    QString verdict;
-    if (!decision)
-        verdict = std::isfinite(r.span) ? l10n.gen_msg_43() : l10n.gen_msg_40();
-    else if (*decision == Decision::pass)
-        verdict = l10n.gen_msg_37();
-    else if (*decision == Decision::acceptable)
-        verdict = l10n.gen_msg_38();
-    else
-        verdict = l10n.gen_msg_39();
+    const Decision decision = generateDecision(r);
+    const QString verdict = decision == Decision::pass         ? l10n.gen_msg_37()
+                            : decision == Decision::acceptable ? l10n.gen_msg_38()
+                                                               : l10n.gen_msg_39();
 
     // Bold text with a 1.2 point rule under it, as wide as the text.
     const pdf::WidgetPtr assessment = pdf::row({pdf::column(

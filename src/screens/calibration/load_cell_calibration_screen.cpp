@@ -70,8 +70,12 @@ LoadCellCalibrationScreen::LoadCellCalibrationScreen(QWidget *parent)
                 body->addWidget(grid);
                 continue;
             }
+            // A pair stays one row where each hint shows whole on two lines below its field.
             const auto keys = row.begin();
-            body->addLayout(ui::fieldRow({{field(QString::fromUtf16(keys[0])), 0}, {field(QString::fromUtf16(keys[1])), 0}}, 12));
+            ui::FieldRowLayout *pair =
+                ui::fieldRow({{field(QString::fromUtf16(keys[0])), 0}, {field(QString::fromUtf16(keys[1])), 0}}, 12);
+            pair->setHintLines(2);
+            body->addLayout(pair);
         }
     };
     section({{u"fs_load", u"v_exc"}});

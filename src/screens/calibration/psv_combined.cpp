@@ -73,11 +73,20 @@ QString toCsvLine(const TestRow &row)
     return cells.join(u';');
 }
 
+RefusedFields refusedFields(const Sheet &s)
+{
+    const Value set = readFinite(s.set);
+    const Value acc = readFinite(s.acc);
+    const Value bd = readFinite(s.bd);
+    return {.set = set && *set <= 0, .acc = acc && *acc < 0, .bd = bd && *bd < 0};
+}
+
 Value relievingPressure(const Sheet &s)
 {
     const Value set = readValue(s.set);
     const Value acc = readValue(s.acc);
-    if (!set || !acc)
+    const RefusedFields refused = refusedFields(s);
+    if (!set || !acc || refused.set || refused.acc)
         return std::nullopt;
     return *set * (1 + *acc / 100);
 }
@@ -86,7 +95,8 @@ Value reseatApproxFromSet(const Sheet &s)
 {
     const Value set = readValue(s.set);
     const Value bd = readValue(s.bd);
-    if (!set || !bd)
+    const RefusedFields refused = refusedFields(s);
+    if (!set || !bd || refused.set || refused.bd)
         return std::nullopt;
     return *set * (1 - *bd / 100);
 }
@@ -108,7 +118,7 @@ Verdict judgeOperatingRatio(const Sheet &s)
 Verdict judgeAccumulation(const Sheet &s)
 {
     const Value acc = readFinite(s.acc);
-    if (!acc)
+    if (!acc || refusedFields(s).acc)
         return need();
     return classify(*acc, 10, 21, Message::AccGood, Message::AccWarn, Message::AccBad);
 }

@@ -91,6 +91,18 @@ QString pdfNumber(const QString &text);
 // no;set;pop;reseat;note with every ";" of the note written ",".
 QString toCsvLine(const TestRow &row);
 
+// The field values the sheet refuses, each said under its field: a set pressure at or below 0
+// (atmosphere, in the sheet's gauge units) and a negative accumulation or blowdown target, which
+// would put the relieving pressure below the set pressure or the reseat above it.
+struct RefusedFields
+{
+    bool set = false;
+    bool acc = false;
+    bool bd = false;
+};
+RefusedFields refusedFields(const Sheet &s);
+
+// Nothing where a value they rest on is missing or refused.
 std::optional<double> relievingPressure(const Sheet &s);
 std::optional<double> reseatApproxFromSet(const Sheet &s);
 

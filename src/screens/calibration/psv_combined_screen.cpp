@@ -799,6 +799,10 @@ void PsvCombinedScreen::refresh()
     showVerdict(m_fieldChips[0], judgeOperatingRatio(s));
     showVerdict(m_fieldChips[1], judgeAccumulation(s));
     showVerdict(m_fieldChips[2], judgeBackpressure(s));
+    const RefusedFields refused = refusedFields(s);
+    m_setCtrl->setErrorText(refused.set ? l.psv_set_not_above_atm() : QString());
+    m_accCtrl->setErrorText(refused.acc ? l.psv_acc_negative() : QString());
+    m_bdCtrl->setErrorText(refused.bd ? l.psv_blow_negative() : QString());
     const QString unit = u' ' + s.unit.trimmed();
     m_relievingRow->set(l.psv_relieving(), fmt(relievingPressure(s)) + unit);
     m_reseatRow->set(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit);
@@ -867,11 +871,11 @@ void PsvCombinedScreen::printPdf()
 {
     platform::FontSource &fonts = platform::fontSource();
     const pdf::Font regular = fonts.assetFont(u"NotoSans-Regular.ttf"_qs);
-    if (regular.isNull())
+    const pdf::Font bold = regular.isNull() ? pdf::Font() : fonts.assetFont(u"NotoSans-Bold.ttf"_qs);
+    if (regular.isNull() || bold.isNull()) {
+        platform::reportFontsUnreadable();
         return;
-    const pdf::Font bold = fonts.assetFont(u"NotoSans-Bold.ttf"_qs);
-    if (bold.isNull())
-        return;
+    }
     const Sheet s = sheet();
     const QDateTime madeAt = QDateTime::currentDateTime();
     const Qt::LayoutDirection direction = layoutDirection();

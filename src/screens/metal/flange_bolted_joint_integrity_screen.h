@@ -121,7 +121,7 @@ private:
     // The records read taken from the reader, with the records saved meanwhile put first; whether
     // there were such.
     bool takeReadRecords();
-    bool saveRecords();
+    void saveRecords();
     // Hands the records saved while the stored ones were read on as the page closes: the rest is
     // read a batch a turn, then they are added and written, and the outcome is told on the page
     // that shows. The list counts as being written meanwhile.

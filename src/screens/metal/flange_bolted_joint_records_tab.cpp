@@ -38,16 +38,16 @@ bool isEnglish()
 constexpr int kRecordsPerTurn = 400;
 
 // Before a stored value that could not be read is replaced, it is kept as it was under a copy's
-// key (earlier copies stay beside it). While no copy can be made, the stored value stays too.
+// key (earlier copies stay beside it), written with the records or before them. Returns whether
+// a value was kept aside so.
 bool storeRecords(flange::RecordList &list)
 {
     platform::Preferences &store = platform::preferences();
-    if (list.unreadable) {
-        if (!platform::keepUnreadableCopy(store, platform::PrefKey::FlangeRecords))
-            return false;
-        list.unreadable = false;
-    }
-    return store.setStringFrom(platform::PrefKey::FlangeRecords, flange::recordsWriter(list));
+    const bool keptAside = std::exchange(list.unreadable, false);
+    if (keptAside)
+        platform::keepUnreadableCopy(store, platform::PrefKey::FlangeRecords);
+    store.setStringFrom(platform::PrefKey::FlangeRecords, flange::recordsWriter(list));
+    return keptAside;
 }
 
 } // namespace
@@ -75,9 +75,10 @@ void FlangeBoltedJointIntegrityScreen::handOnSavedRecords(std::unique_ptr<flange
             core::releaseLater(std::move(*rest));
             for (const BjiRecord &record : *records)
                 list.prepend(record);
-            storeRecords(list);
+            const bool keptAside = storeRecords(list);
             // Freeing 100,000s of records would be a long step.
             core::releaseLater(std::move(list));
+            return keptAside;
         },
         [] { return AppLocalizations::of().flange_bji_snack_record_added(); });
 }
@@ -162,9 +163,9 @@ bool FlangeBoltedJointIntegrityScreen::takeReadRecords()
     return !saved.empty();
 }
 
-bool FlangeBoltedJointIntegrityScreen::saveRecords()
+void FlangeBoltedJointIntegrityScreen::saveRecords()
 {
-    return storeRecords(m_records);
+    storeRecords(m_records);
 }
 
 void FlangeBoltedJointIntegrityScreen::deleteRecord(const QString &id)

@@ -125,7 +125,7 @@ void FlangeBoltedJointIntegrityScreen::exportPdf(const BjiRecord &record)
     const pdf::Font regular = fonts.assetFont(u"OpenSans-Regular.ttf"_qs);
     const pdf::Font bold = fonts.assetFont(u"OpenSans-Bold.ttf"_qs);
     if (regular.isNull() || bold.isNull()) {
-        fail(u"font OpenSans could not be loaded"_qs);
+        platform::reportFontsUnreadable();
         return;
     }
     const Qt::LayoutDirection direction = layoutDirection();

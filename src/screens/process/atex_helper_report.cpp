@@ -100,7 +100,7 @@ void AtexHelperScreen::exportPdf()
 {
     const QByteArray bytes = buildPdfBytes(AppLocalizations::of(), m_tab->currentIndex() == 0);
     if (bytes.isEmpty()) {
-        platform::reportSaved({platform::ShareResult::Status::Failed, u"the report fonts could not be loaded"_qs});
+        platform::reportFontsUnreadable();
         return;
     }
     platform::printService().savePdf(bytes, u"atex_report.pdf"_qs);

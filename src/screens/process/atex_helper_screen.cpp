@@ -475,13 +475,13 @@ QWidget *AtexHelperScreen::buildBuilderTab()
     // The cards below the form show their lines once the page's first frame is up.
     for (InfoCard *card : {m_suitabilityCard, m_builderChecklist, m_quickReference, m_quickDescription})
         card->hold();
-    ui::afterFirstPaint(this, [this] { releaseHeldCards(); });
+    ui::inTurnsAfterFirstPaint(this, [this] { return releaseHeldCards(); });
     body->addSpacing(20);
     body->addStretch(1);
     return column;
 }
 
-void AtexHelperScreen::releaseHeldCards()
+bool AtexHelperScreen::releaseHeldCards()
 {
     // A few lines a turn (a line's label takes about a millisecond to fill), the page answering
     // in between: the quick reference alone has over thirty.
@@ -489,10 +489,10 @@ void AtexHelperScreen::releaseHeldCards()
     for (InfoCard *card : {m_suitabilityCard, m_builderChecklist, m_quickReference, m_quickDescription}) {
         if (card->isHeld()) {
             card->releaseLines(kLinesPerTurn);
-            QTimer::singleShot(0, this, &AtexHelperScreen::releaseHeldCards);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 QWidget *AtexHelperScreen::buildParserTab()

@@ -73,8 +73,8 @@ public:
 private:
     QWidget *buildBuilderTab();
     QWidget *buildParserTab();
-    // Fills the next card held for after the first frame, the one after at the next turn.
-    void releaseHeldCards();
+    // Shows the next few lines of the cards held for after the first frame; false once none is.
+    bool releaseHeldCards();
     void refresh();
     void refreshBuilder(const AppLocalizations &l);
     void refreshParser(const AppLocalizations &l);

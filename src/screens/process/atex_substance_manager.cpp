@@ -345,11 +345,10 @@ void AtexHelperScreen::loadSubstances(bool late)
 void AtexHelperScreen::takeSubstances(ReadSubstances read, bool late)
 {
     atex::StoredSubstances &loaded = read.loaded;
-    // Stored again in the form written now: a write as any other, told when it fails.
-    if (read.rewrite) {
+    // Stored again in the form written now: the program's own write, not the user's change, so
+    // neither told nor asked about at quit (where it fails, the stored list stays as it was).
+    if (read.rewrite)
         platform::preferences().setString(platform::PrefKey::AtexSubstances, *read.rewrite);
-        saved_lists::whenSaved(this, platform::PrefKey::AtexSubstances);
-    }
     m_keptSubstances = loaded.kept;
     m_storedUnreadable = !loaded.writeBack;
     if (m_storedUnreadable && !std::exchange(m_unreadableTold, true))
@@ -373,12 +372,9 @@ void AtexHelperScreen::takeSubstances(ReadSubstances read, bool late)
 bool AtexHelperScreen::saveSubstances(atex::SubstanceList list)
 {
     platform::Preferences &store = platform::preferences();
-    // While a stored value that could not be read cannot be kept aside, it is not replaced.
-    if (m_storedUnreadable) {
-        if (!platform::keepUnreadableCopy(store, platform::PrefKey::AtexSubstances))
-            return false;
-        m_storedUnreadable = false;
-    }
+    // A stored value that could not be read is kept aside first, written with the list or before it.
+    if (std::exchange(m_storedUnreadable, false))
+        platform::keepUnreadableCopy(store, platform::PrefKey::AtexSubstances);
     // The text of a long list is made on the store's thread, from the list the page holds.
     return store.setStringFrom(
         platform::PrefKey::AtexSubstances,

@@ -155,6 +155,13 @@ QString fmt(std::optional<double> value, int frac)
     return core::commaFixed(value, frac, core::kLongDash);
 }
 
+bool aboveAtmosphere(PressureUnit unit, double value)
+{
+    if (isGauge(unit))
+        return value > 0;
+    return core::greater12(unitToBar(unit, value), kAtmosphere);
+}
+
 Result calculate(const Inputs &in)
 {
     Result r;
@@ -162,6 +169,10 @@ Result calculate(const Inputs &in)
     const std::optional<double> op = read(in.op);
     const std::optional<double> acc = read(in.accumulation);
     const std::optional<double> blow = read(in.blowdown);
+    const auto finite = [](std::optional<double> v) { return v && std::isfinite(*v); };
+    r.refused.set = finite(set) && !aboveAtmosphere(in.setUnit, *set);
+    r.refused.accumulation = finite(acc) && *acc < 0;
+    r.refused.blowdown = finite(blow) && *blow < 0;
     if (!set || !op || !acc || !blow) {
         r.error = Error::Missing;
         return r;
@@ -185,29 +196,35 @@ Result calculate(const Inputs &in)
         r.error = Error::Invalid;
         return r;
     }
+    if (r.refused.set || r.refused.accumulation || r.refused.blowdown) {
+        r.error = r.refused.set            ? Error::SetNotAboveAtmosphere
+                  : r.refused.accumulation ? Error::NegativeAccumulation
+                                           : Error::NegativeBlowdown;
+        return r;
+    }
 
-    // Accumulation and blowdown act on the gauge set pressure.
-    r.setGauge = r.setAbs - kAtmosphere;
-    const double opGauge = opAbs - kAtmosphere;
+    // Accumulation and blowdown act on the gauge set pressure, taken as typed in a gauge unit.
+    const auto gauge = [](PressureUnit unit, double value, double abs) {
+        return isGauge(unit) ? unitToBar(unit, value) : abs - kAtmosphere;
+    };
+    r.setGauge = gauge(in.setUnit, r.set, r.setAbs);
+    const double opGauge = gauge(in.opUnit, r.op, opAbs);
     r.relieving = r.setGauge * (1 + r.accumulation / 100) + kAtmosphere;
     r.reseat = r.setGauge * (1 - r.blowdown / 100) + kAtmosphere;
 
     const double bs = std::max(0.0, unitToBarAbs(in.superimposedUnit, r.superimposed) - kAtmosphere);
     const double bb = std::max(0.0, unitToBarAbs(in.builtUpUnit, r.builtUp) - kAtmosphere);
-    const bool setAboveAtmosphere = core::greater12(r.setAbs, kAtmosphere);
-    if (setAboveAtmosphere) {
-        r.ratio = opGauge / r.setGauge;
-        r.backpressure = (bs + bb) / r.setGauge;
-    }
-    if (!std::isfinite(r.backpressure) || (r.ratio && !std::isfinite(*r.ratio))) {
+    r.ratio = opGauge / r.setGauge;
+    r.backpressure = (bs + bb) / r.setGauge;
+    if (!std::isfinite(r.backpressure) || !std::isfinite(*r.ratio)) {
         r.error = Error::Invalid;
         return r;
     }
 
-    r.opGrade = r.ratio ? opGrade(*r.ratio, in.discharge) : Grade::Info;
+    r.opGrade = opGrade(*r.ratio, in.discharge);
     r.accGrade = accGrade(r.accumulation);
     r.blowGrade = blowGrade(r.blowdown);
-    r.bpGrade = setAboveAtmosphere ? bpGrade(r.backpressure, in.discharge) : Grade::Info;
+    r.bpGrade = bpGrade(r.backpressure, in.discharge);
 
     r.area = orificeArea(in.letter);
     const double areaM2 = r.area * kInch2ToM2;

@@ -69,11 +69,30 @@ enum class Error {
     None,
     Missing, // set, operating, accumulation or blowdown not given
     Invalid, // a pressure at or below 0 bar absolute, or a value that is not finite
+    // The formulas act on the gauge set pressure: below atmosphere they would give a relieving
+    // pressure below the set pressure and a reseat above it, so these inputs are refused.
+    SetNotAboveAtmosphere,
+    NegativeAccumulation,
+    NegativeBlowdown,
+};
+
+// Whether a set pressure in its unit lies above atmosphere: above 0 in a gauge unit, above
+// 1.01325 bar in an absolute one (compared at 12 significant digits).
+bool aboveAtmosphere(PressureUnit unit, double value);
+
+// The typed values the calculation refuses, each shown under its field.
+struct Refused
+{
+    bool set = false;
+    bool accumulation = false;
+    bool blowdown = false;
 };
 
 struct Result
 {
     Error error = Error::None;
+    // Marked wherever the value reads as a finite number, whatever else stops the calculation.
+    Refused refused;
     // As read.
     double set = 0;
     double op = 0;
@@ -86,9 +105,9 @@ struct Result
     double setGauge = 0;
     double relieving = 0;
     double reseat = 0;
-    // Operating over set, both gauge; none while the set gauge pressure is not above 0.
+    // Operating over set, both gauge; none where the calculation stops.
     std::optional<double> ratio;
-    // Total backpressure over the set gauge pressure (0 while that is not above 0).
+    // Total backpressure over the set gauge pressure.
     double backpressure = 0;
     Grade opGrade = Grade::Info;
     Grade accGrade = Grade::Info;

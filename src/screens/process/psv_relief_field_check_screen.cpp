@@ -68,7 +68,20 @@ QString serviceLabel(const AppLocalizations &l, ServiceType s)
 
 QString errorText(const AppLocalizations &l, Error e)
 {
-    return e == Error::Missing ? l.psv_msg_5() : l.psv_msg_6();
+    switch (e) {
+    case Error::Missing:
+        return l.psv_msg_5();
+    case Error::SetNotAboveAtmosphere:
+        return l.psv_set_not_above_atm();
+    case Error::NegativeAccumulation:
+        return l.psv_acc_negative();
+    case Error::NegativeBlowdown:
+        return l.psv_blow_negative();
+    case Error::None:
+    case Error::Invalid:
+        break;
+    }
+    return l.psv_msg_6();
 }
 
 std::optional<double> ratioPercent(const Result &r, bool margin)
@@ -363,6 +376,7 @@ void PsvReliefFieldCheckScreen::retranslateTab(int index, const AppLocalizations
         m_serviceDrop->setItemTexts({l.psv_msg_20(), l.psv_msg_21(), l.psv_msg_22()});
         m_resultTitle->setText(l.psv_msg_47());
         m_resultLabel->setText(m_result.isEmpty() ? l.psv_msg_48() : m_result);
+        showRefused(l);
         break;
     case 1:
         m_bpTitle->setText(l.psv_msg_49());
@@ -498,10 +512,25 @@ QString PsvReliefFieldCheckScreen::composeResult(const Inputs &in, const Result 
     return t;
 }
 
+void PsvReliefFieldCheckScreen::showRefused(const Result &r)
+{
+    m_refused = r.refused;
+    showRefused(AppLocalizations::of());
+}
+
+void PsvReliefFieldCheckScreen::showRefused(const AppLocalizations &l)
+{
+    m_setCtrl->setErrorText(m_refused.set ? l.psv_set_not_above_atm() : QString());
+    m_accCtrl->setErrorText(m_refused.accumulation ? l.psv_acc_negative() : QString());
+    m_blowCtrl->setErrorText(m_refused.blowdown ? l.psv_blow_negative() : QString());
+}
+
 void PsvReliefFieldCheckScreen::recalc()
 {
     const Inputs in = inputs();
-    m_result = composeResult(in, calculate(in), AppLocalizations::of());
+    const Result r = calculate(in);
+    showRefused(r);
+    m_result = composeResult(in, r, AppLocalizations::of());
     m_resultLabel->setText(m_result);
 }
 
@@ -590,13 +619,16 @@ void PsvReliefFieldCheckScreen::printPdf()
     const AppLocalizations *l = &AppLocalizations::of();
     const Inputs in = inputs();
     const Result r = calculate(in);
+    showRefused(r);
     if (r.error != Error::None) {
         ui::SnackBar::show(this, errorText(*l, r.error));
         return;
     }
     platform::FontSource &fonts = platform::fontSource();
-    if (fonts.assetFont(u"NotoSans-Regular.ttf"_qs).isNull() || fonts.assetFont(u"NotoSans-Bold.ttf"_qs).isNull())
-        return; // without its fonts the report is not made
+    if (fonts.assetFont(u"NotoSans-Regular.ttf"_qs).isNull() || fonts.assetFont(u"NotoSans-Bold.ttf"_qs).isNull()) {
+        platform::reportFontsUnreadable();
+        return;
+    }
     const Qt::LayoutDirection direction = layoutDirection();
     const QPointer<PsvReliefFieldCheckScreen> self(this);
     platform::printService().layoutPdf([=](const pdf::PageFormat &) {

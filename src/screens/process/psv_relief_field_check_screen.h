@@ -63,6 +63,10 @@ private:
     void retranslateTab(int index, const AppLocalizations &l);
     ui::WrapButton *calculateButton();
     ui::DropDown *unitDrop(psv::PressureUnit *unit, ui::TextField *field);
+    // The refused values' messages under their fields, the others' cleared; again in a new
+    // language.
+    void showRefused(const psv::Result &r);
+    void showRefused(const AppLocalizations &l);
     void recalc();
     void copyReport();
     void printPdf();
@@ -85,6 +89,7 @@ private:
     psv::TempUnit m_tempUnit = psv::TempUnit::c;
     QString m_letter = u"D"_qs;
     QString m_result;
+    psv::Refused m_refused;
 
     QList<ui::WrapButton *> m_calcButtons;
     // Each unit drop-down and the field it belongs to.

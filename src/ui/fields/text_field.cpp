@@ -452,10 +452,13 @@ int TextField::hintWidth(int lines) const
     if (m_hintWrapLines != lines) {
         const QFontMetrics metrics(m_hintFont);
         const QString text = theme::paragraphText(layoutDirection(), m_hint);
-        const auto linesAt = [&](int width) {
-            return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height()
-                   / qMax(1, metrics.lineSpacing());
+        const auto heightAt = [&](int width) {
+            return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
         };
+        // Counted in lines of the hint's own height: a script drawn in a taller fallback face
+        // (Arabic) has taller lines than the edit's font spaces them.
+        const int line = qMax(1, heightAt(1 << 20));
+        const auto linesAt = [&](int width) { return (heightAt(width) + line / 2) / line; };
         int low = 1;
         int high = int(std::ceil(m_hintAdvance)) + 1;
         while (low < high) {

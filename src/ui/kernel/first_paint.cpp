@@ -132,6 +132,24 @@ void layOutBeforeEveryFrame()
     Q_UNUSED(filter);
 }
 
+namespace {
+
+// One step, then the next in the turn after, each laid out before the loop turns.
+void stepInTurns(QWidget *widget, std::function<bool()> step)
+{
+    const bool more = step();
+    layOutNow();
+    if (more)
+        QTimer::singleShot(0, widget, [widget, step = std::move(step)]() mutable { stepInTurns(widget, std::move(step)); });
+}
+
+} // namespace
+
+void inTurnsAfterFirstPaint(QWidget *widget, std::function<bool()> step)
+{
+    afterFirstPaint(widget, [widget, step = std::move(step)]() mutable { stepInTurns(widget, std::move(step)); });
+}
+
 void afterFirstPaint(QWidget *widget, std::function<void()> then)
 {
     new FirstPaint(widget, std::move(then));

@@ -16,6 +16,12 @@ void afterFirstPaint(QWidget *widget, std::function<void()> then);
 // a start need not work out.
 void whenOnScreen(QWidget *widget, std::function<void()> then);
 
+// Runs `step` in turns of the event loop from the one after `widget` is first painted, until it
+// returns false: a page made a part a turn. What each step adds is laid out at once, before the
+// loop turns, so that no picture taken between two turns shows a part squeezed into the room the
+// page had before it. Nothing runs once the widget goes.
+void inTurnsAfterFirstPaint(QWidget *widget, std::function<bool()> step);
+
 // From now on every window lays out what waits to be laid out before it paints a frame, so
 // that no widget is drawn at a size its layout has yet to mend. Once per application.
 void layOutBeforeEveryFrame();

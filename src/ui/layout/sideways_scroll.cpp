@@ -6,11 +6,12 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -230,8 +231,9 @@ bool SidewaysScroll::event(QEvent *event)
 
 namespace {
 
-// Whether a label's text on a right-to-left page is led by a block of left-to-right lines (a
-// report's table), which starts at its left: its widest line is one laid out from the left.
+// Whether a label's text on a right-to-left page is wholly a block of left-to-right lines laid
+// out from the left (a report's table alone), which starts at its left. A text that also holds a
+// line at the page's side, an Arabic title or verdict, starts at the right as the page does.
 bool readsFromLeft(const QWidget *content, Qt::LayoutDirection page)
 {
     const auto *label = qobject_cast<const QLabel *>(content);
@@ -239,14 +241,15 @@ bool readsFromLeft(const QWidget *content, Qt::LayoutDirection page)
         return false;
     const QStringList lines = label->text().split(u'\n');
     const QList<core::LineShape> shapes = core::lineShapes(page, lines);
-    const QFontMetricsF metrics(label->font());
-    qreal widest = -1;
     bool fromLeft = false;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (const qreal width = metrics.horizontalAdvance(lines[i]); width > widest) {
-            widest = width;
-            fromLeft = shapes[i].fromLeft;
-        }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // A blank line or a rule of dashes shows no words, wherever it stands.
+        if (std::none_of(lines[i].cbegin(), lines[i].cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+            continue;
+        if (!shapes[i].fromLeft)
+            return false;
+        fromLeft = true;
+    }
     return fromLeft;
 }
 

@@ -52,9 +52,9 @@ void scrollSidewaysByKeys(QScrollArea *area);
 void nameByHeader(QWidget *table, const QStringList &header);
 
 // Shows the start of an area's content again, the right end on a right-to-left page (but the
-// left end of a label of left-to-right lines, a report's table): call it when the area's
-// direction changes, which moves nothing by itself. A SidewaysScroll does so whenever its
-// content or its room changes too.
+// left end of a label wholly of left-to-right lines laid out from the left, a report's table
+// alone): call it when the area's direction changes, which moves nothing by itself. A
+// SidewaysScroll does so whenever its content or its room changes too.
 void scrollToStart(QScrollArea *area);
 
 } // namespace ui

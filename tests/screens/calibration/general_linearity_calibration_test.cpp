@@ -131,13 +131,42 @@ TEST(LinearityModel, SpanEndsAndVerdictBounds)
     EXPECT_EQ(generateDecision(calc({{u"0", u"0", Up}, {u"5", u"5.1", Up}}, u"0"_qs, u"10"_qs)), Decision::pass);
 }
 
-TEST(LinearityModel, NotANumberShowsButGivesNoVerdict)
+// No result, and so no verdict, rests on a value that is not finite: typed ("NaN", "Infinity",
+// "1e400") or an overflow of what finite values give.
+TEST(LinearityModel, ValuesThatAreNotFiniteGiveNoResult)
 {
-    const Result r = calc({{u"0", u"0", Up}, {u"100", u"100", Up}}, u"NaN"_qs);
-    EXPECT_EQ(fmt(r.results[0].errorPct), u"NaN"_qs);
-    EXPECT_EQ(fmt(r.maxAbsErrPct), u"0,00"_qs);
-    EXPECT_FALSE(generateDecision(r));
-    EXPECT_FALSE(generateDecision(calc({{u"0", u"0", Up}, {u"100", u"1e400", Up}})));
+    struct Case
+    {
+        const char *name;
+        QString min, max;
+        std::initializer_list<Point> points;
+        Failure failure;
+    };
+    const Case cases[] = {
+        {"span min NaN", u"NaN"_qs, u"100"_qs, {{u"0", u"0", Up}, {u"100", u"100", Up}}, Failure::spanUnreadable},
+        {"span max Infinity", u"0"_qs, u"Infinity"_qs, {{u"0", u"0", Up}, {u"100", u"100", Up}}, Failure::spanUnreadable},
+        {"span overflows", u"-1e308"_qs, u"1e308"_qs, {{u"0", u"0", Up}, {u"100", u"100", Up}}, Failure::spanUnreadable},
+        {"measured Infinity", u"0"_qs, u"100"_qs, {{u"0", u"0", Up}, {u"100", u"Infinity", Up}}, Failure::pointNotFinite},
+        {"measured 1e400", u"0"_qs, u"100"_qs, {{u"0", u"0", Up}, {u"100", u"1e400", Up}}, Failure::pointNotFinite},
+        {"reference NaN among good points", u"0"_qs, u"100"_qs,
+         {{u"0", u"0", Up}, {u"50", u"50", Up}, {u"NaN", u"3", Dn}, {u"100", u"100", Up}}, Failure::pointNotFinite},
+        {"error overflows", u"0"_qs, u"100"_qs, {{u"1e308", u"-1e308", Up}, {u"100", u"100", Up}}, Failure::pointNotFinite},
+        {"% of a tiny span overflows", u"0"_qs, u"1e-300"_qs, {{u"0", u"1e10", Up}, {u"0", u"0", Dn}},
+         Failure::pointNotFinite},
+        {"mean overflows", u"0"_qs, u"1"_qs, {{u"0", u"1e306", Up}, {u"0", u"-1e306", Dn}, {u"1", u"1e306", Up}},
+         Failure::pointNotFinite},
+        {"hysteresis overflows", u"0"_qs, u"1e308"_qs, {{u"0", u"1.7e308", Up}, {u"0", u"1.7e308", Up}, {u"0", u"-1e300", Dn}},
+         Failure::pointNotFinite},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto out = linearity::calculate(c.min, c.max, rowsOf(c.points));
+        ASSERT_TRUE(std::holds_alternative<Failure>(out));
+        EXPECT_EQ(std::get<Failure>(out), c.failure);
+    }
+    // Only one value missing is still the incomplete row, ahead of a point that is not finite.
+    auto out = linearity::calculate(u"0"_qs, u"100"_qs, rowsOf({{u"0", u"Infinity", Up}, {u"10", u"", Up}}));
+    EXPECT_EQ(std::get<Failure>(out), Failure::incompleteRow);
     EXPECT_EQ(unitText(u"  "_qs), u"unit"_qs);
     EXPECT_EQ(unitText(u" bar "_qs), u"bar"_qs);
 }
@@ -384,6 +413,36 @@ TEST_F(LinearityScreenTest, ReportReadsBackWithTheLatestFieldsAndEarlierResults)
         EXPECT_TRUE(all.contains(expected)) << expected.toStdString() << "\n" << all.toStdString();
     EXPECT_TRUE(all.contains(u"PASS"_qs) && all.contains(u"within 1% FS"_qs));
     EXPECT_TRUE(lines.at(1).startsWith(u"Date: "_qs));
+}
+
+// A point that is not a finite number gives the page's message for invalid points and no result,
+// so the page and its report never differ on it; the last result stays and is what exports.
+TEST_F(LinearityScreenTest, APointThatIsNotFiniteGivesTheMessageAndLeavesTheLastResult)
+{
+    platform::FakePrintService print;
+    platform::ScopedPrintService scope(print);
+    for (QLineEdit *e : edits(u"Reference"_qs))
+        e->setText(QString());
+    enter({{u"0", u"0", Up}, {u"100", u"Infinity", Up}});
+    ASSERT_TRUE(press(screen.get(), u"CALCULATE"_qs));
+    EXPECT_EQ(snack(), u"Enter at least 2 valid calibration points."_qs);
+    EXPECT_FALSE(screen->hasResult());
+    EXPECT_FALSE(testing_ui::showsText(screen.get(), u"Max |error|:  Infinity % FS"_qs));
+    EXPECT_FALSE(testing_ui::find<QPushButton>(screen.get(), u"EXPORT PDF"_qs)->isVisibleTo(screen.get()));
+
+    edits(u"Measured"_qs)[1]->setText(u"101"_qs);
+    ASSERT_TRUE(press(screen.get(), u"CALCULATE"_qs));
+    ASSERT_TRUE(screen->hasResult());
+    edits(u"Measured"_qs)[1]->setText(u"1e400"_qs);
+    ASSERT_TRUE(press(screen.get(), u"CALCULATE"_qs));
+    EXPECT_EQ(snack(), u"Enter at least 2 valid calibration points."_qs);
+    EXPECT_TRUE(summary().contains(u"Max |error|:  1,00 % FS"_qs)) << summary().join(u'|').toStdString();
+    ASSERT_TRUE(press(screen.get(), u"EXPORT PDF"_qs));
+    ASSERT_EQ(print.jobs().size(), 1);
+    const QString all = poppler::lines(print.jobs().at(0).bytes).join(u'\n');
+    EXPECT_TRUE(all.contains(u"• Max |error|: 1.00 % FS"_qs)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"PASS – Device linearity"_qs)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"Enter at least 2 valid calibration points."_qs));
 }
 
 TEST_F(LinearityScreenTest, LongReportFlowsOntoAnotherPageWithItsHeader)

@@ -5,9 +5,11 @@
 #include "l10n/loader.h"
 #include "screens/calibration/calibration_widgets.h"
 #include "support/ui_driver.h"
+#include "ui/fields/text_field.h"
 #include "ui/frame/snack_bar.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +23,29 @@ namespace level_sheets {
 inline void useLanguage(const char *code)
 {
     l10n::installCatalogue(lookupAppLocalizations(Locale(QString::fromLatin1(code))));
+}
+
+// Two fields of a pair stand side by side in page, each hint whole: inside its field, or below it
+// in at most two lines of the hint's own height (a script in a taller face has taller lines).
+inline void expectPairRow(QWidget *page, ui::TextField *a, ui::TextField *b, const QString &where)
+{
+    ASSERT_TRUE(a && b) << qPrintable(where);
+    EXPECT_EQ(a->edit()->mapTo(page, QPoint()).y(), b->edit()->mapTo(page, QPoint()).y()) << qPrintable(where);
+    for (ui::TextField *field : {a, b}) {
+        QLineEdit *edit = field->edit();
+        if (!edit->placeholderText().isEmpty()) {
+            EXPECT_GE(edit->width(), field->hintWidth()) << qPrintable(where);
+            continue;
+        }
+        auto *below = field->findChild<QLabel *>(u"fieldHint"_qs);
+        ASSERT_TRUE(below && below->isVisibleTo(page)) << qPrintable(where);
+        EXPECT_EQ(below->text(), field->hint()) << qPrintable(where);
+        const QFontMetrics metrics(below->font());
+        const auto heightAt = [&](int width) {
+            return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, below->text()).height();
+        };
+        EXPECT_LE(heightAt(below->width()), 2 * heightAt(1 << 20)) << qPrintable(where);
+    }
 }
 
 template<class Screen>

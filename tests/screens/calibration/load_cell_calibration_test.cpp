@@ -178,3 +178,29 @@ TEST_F(LoadCellTest, ValidationAndClear)
     EXPECT_TRUE(screen->resultText().isEmpty());
     EXPECT_TRUE(screen->field(u"fs_load"_qs)->text().isEmpty());
 }
+
+// The pairs of fields stand side by side at desktop widths as the sheet draws them, Test Load and
+// Center mV/V among them, in English, German and Arabic; a hint too long for half the row shows
+// whole below its field.
+TEST_F(LoadCellTest, PairsStayRowsAtDesktopWidthsWithTheirHintsWhole)
+{
+    const std::pair<const char *, const char *> pairs[] = {
+        {"fs_load", "v_exc"},       {"l1", "y1"},             {"l5", "y5"},             {"test_load", "center_y"},
+        {"corner_a", "corner_b"}, {"corner_c", "corner_d"}, {"creep_load", "y_t1"},
+    };
+    for (const char *language : {"en", "de", "ar"}) {
+        level_sheets::useLanguage(language);
+        screen->setLayoutDirection(QString::fromLatin1(language) == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+        screen->retranslate();
+        for (const int width : {900, 1400}) {
+            screen->resize(width, 1800);
+            testing_ui::settle();
+            for (const auto &[first, second] : pairs) {
+                const QString where = QString::fromLatin1(language) + u' ' + QString::number(width) + u' '
+                                      + QString::fromLatin1(first);
+                level_sheets::expectPairRow(page(), screen->field(QString::fromLatin1(first)),
+                                            screen->field(QString::fromLatin1(second)), where);
+            }
+        }
+    }
+}

@@ -1,15 +1,18 @@
 #include "calibration_test_support.h"
 #include "screens/calibration/pressure_gauge_deadweight.h"
 #include "screens/calibration/pressure_gauge_deadweight_screen.h"
+#include "l10n/app_localizations.h"
 #include "support/title_check.h"
 #include "support/ui_driver.h"
 #include "ui/frame/app_bar.h"
 #include "ui/fields/drop_down.h"
+#include "ui/layout/sideways_scroll.h"
 #include "ui/text/fit_label.h"
 #include "ui/controls/switch.h"
 #include "ui/fields/text_field.h"
 
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -280,4 +283,31 @@ TEST_F(DeadweightScreenTest, TitleStandsAtTheStartAndTheFormIsCompact)
         EXPECT_LT(edit->height(), plain->findChild<QLineEdit *>()->height());
     }
     EXPECT_EQ(QFontInfo(plain->findChild<QLineEdit *>()->font()).pixelSize(), 16);
+}
+
+// In Arabic at a phone's width the report's sideways box opens at its start, the right end: the
+// title's first words and the verdict show without scrolling, the table beside them to the left.
+TEST_F(DeadweightScreenTest, AnArabicReportOpensAtItsStart)
+{
+    screen.reset();
+    calibration_test::useLanguage("ar");
+    screen = std::make_unique<PressureGaugeDeadweightScreen>();
+    screen->setLayoutDirection(Qt::RightToLeft);
+    screen->resize(360, 2000);
+    screen->show();
+    const AppLocalizations &l10n = AppLocalizations::of();
+    field(l10n.dead_msg_3())->setText(u"490.873"_qs);
+    field(l10n.dead_msg_7())->setText(u"16"_qs);
+    for (int i = 0; i < 2; ++i) {
+        fields(l10n.dead_msg_15())[i]->setText(QString::number(5 * (i + 1)));
+        fields(l10n.dead_msg_16())[i]->setText(QString::number(2 * (i + 1)));
+    }
+    ASSERT_TRUE(testing_ui::press(screen.get(), l10n.dead_msg_17()));
+    testing_ui::settle();
+    ASSERT_TRUE(screen->resultText().contains(l10n.dead_msg_24()));
+    auto *box = screen->findChild<ui::SidewaysScroll *>();
+    ASSERT_TRUE(box);
+    const QWidget *report = box->widget();
+    ASSERT_GT(report->width(), box->viewport()->width());
+    EXPECT_EQ(report->mapTo(box->viewport(), QPoint()).x() + report->width(), box->viewport()->width());
 }

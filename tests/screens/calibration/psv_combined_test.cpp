@@ -9,6 +9,8 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "support/line_height_check.h"
+#include "support/outcome_recorder.h"
+#include "support/screen_fixture.h"
 #include "support/title_check.h"
 #include "ui/layout/flow_layout.h"
 #include "ui/page/status_box.h"
@@ -16,6 +18,8 @@
 #include "ui/frame/tab_bar.h"
 
 #include <QPointer>
+
+#include <cmath>
 
 using namespace psv;
 
@@ -79,6 +83,49 @@ TEST(PsvModel, StartValuesAndFieldJudgments)
     Sheet nan;
     nan.set = u"NaN"_qs;
     EXPECT_EQ(fmt(relievingPressure(nan)), u"\u2014"_qs);
+}
+
+// A set pressure at or below 0 (atmosphere in a gauge unit), a negative accumulation or a negative
+// blowdown target would put the relieving pressure below the set pressure or the reseat above it:
+// those values are refused and the pressures resting on them show none.
+TEST(PsvModel, RelievingAndReseatKeepTheirSideOfTheSetPressure)
+{
+    struct Case
+    {
+        const char16_t *set, *acc, *bd;
+        RefusedFields refused;
+    };
+    const Case cases[] = {
+        {u"-0.5", u"10", u"7", {.set = true}},  {u"0", u"21", u"7", {.set = true}},
+        {u"0.1", u"10", u"7", {}},              {u"10", u"-5", u"7", {.acc = true}},
+        {u"10", u"0", u"-1", {.bd = true}},     {u"-1", u"-1", u"-1", {true, true, true}},
+        {u"NaN", u"-Infinity", u"7", {}},       {u"10", u"0", u"0", {}},
+    };
+    for (const Case &c : cases) {
+        Sheet s;
+        s.set = QString::fromUtf16(c.set);
+        s.acc = QString::fromUtf16(c.acc);
+        s.bd = QString::fromUtf16(c.bd);
+        SCOPED_TRACE(s.set.toStdString() + " / " + s.acc.toStdString() + " / " + s.bd.toStdString());
+        const RefusedFields r = refusedFields(s);
+        EXPECT_EQ(r.set, c.refused.set);
+        EXPECT_EQ(r.acc, c.refused.acc);
+        EXPECT_EQ(r.bd, c.refused.bd);
+        const std::optional<double> set = readFinite(s.set);
+        const std::optional<double> relieving = relievingPressure(s);
+        const std::optional<double> reseat = reseatApproxFromSet(s);
+        EXPECT_EQ(relieving.has_value() && std::isfinite(*relieving), set && !r.set && !r.acc);
+        EXPECT_EQ(reseat.has_value() && std::isfinite(*reseat), set && !r.set && !r.bd);
+        if (relieving && set) {
+            EXPECT_GE(*relieving, *set);
+        }
+        if (reseat && set) {
+            EXPECT_LE(*reseat, *set);
+        }
+        if (r.acc) {
+            EXPECT_EQ(judgeAccumulation(s).message, Message::NeedValues);
+        }
+    }
 }
 
 TEST(PsvModel, SetAndBlowdownEvaluationsAtTheirBoundaries)
@@ -331,6 +378,26 @@ TEST_F(PsvScreenTest, FieldAndTestTabsAtStartAndWhileTyping)
     EXPECT_TRUE(chips().contains(u"Backpressure Good"_qs));
 }
 
+TEST_F(PsvScreenTest, RefusedFieldValuesAreSaidUnderTheirFields)
+{
+    const auto errorOf = [this](const QString &field) { return screen_test::errorUnder(screen.get(), field); };
+    type(u"Set Pressure"_qs, u"-0,5"_qs);
+    type(u"Accumulation"_qs, u"-5"_qs);
+    EXPECT_EQ(errorOf(u"Set Pressure"_qs), u"The set pressure must be above atmospheric pressure.");
+    EXPECT_EQ(errorOf(u"Accumulation"_qs), u"The accumulation cannot be negative.");
+    EXPECT_EQ(errorOf(u"Blowdown (Target)"_qs), QString());
+    EXPECT_TRUE(shows(u"Relieving Pressure"_qs));
+    EXPECT_FALSE(shows(u"-0,55 bar(g)"_qs));
+    EXPECT_FALSE(shows(u"-0,47 bar(g)"_qs));
+    EXPECT_TRUE(chips().contains(u"Enter value"_qs));
+    EXPECT_FALSE(chips().contains(u"Accumulation Good"_qs));
+    type(u"Set Pressure"_qs, u"10"_qs);
+    type(u"Accumulation"_qs, u"10"_qs);
+    EXPECT_EQ(errorOf(u"Set Pressure"_qs), QString());
+    EXPECT_EQ(errorOf(u"Accumulation"_qs), QString());
+    EXPECT_TRUE(shows(u"11,00 bar(g)"_qs));
+}
+
 TEST_F(PsvScreenTest, RowsKeepTheirNumbersAndTheLastRowStays)
 {
     screen->showTab(1);
@@ -474,12 +541,15 @@ TEST_F(PsvScreenTest, PdfReportReadBack)
     EXPECT_TRUE(has(u"Ring adjusted"_qs));
     EXPECT_TRUE(has(u"46"_qs));
 
-    // No fonts, no document.
+    // No fonts, no document, and the page is told why.
     platform::FakeFontSource fonts;
     fonts.setMissingAsset(u"NotoSans-Bold.ttf"_qs);
     platform::ScopedFontSource scope(fonts);
+    const testing_ui::OutcomeRecorder recorder;
     screen->printPdf();
     EXPECT_EQ(printer.jobs().size(), 2);
+    ASSERT_EQ(recorder.told.size(), 1);
+    EXPECT_EQ(recorder.told[0].kind, platform::ReportOutcome::Kind::FontsUnreadable);
 }
 
 TEST_F(PsvScreenTest, SwipingOrTappingChangesTheTab)

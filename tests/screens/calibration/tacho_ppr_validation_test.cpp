@@ -211,23 +211,7 @@ TEST_F(TachoTest, PairsStayRowsWithTheirHintsWhole)
             testing_ui::settle();
             for (const auto &[first, second] : pairs) {
                 const QString where = QString::fromLatin1(language) + u' ' + QString::number(width) + u' ' + (l.*first)();
-                ui::TextField *a = fieldNamed((l.*first)());
-                ui::TextField *b = fieldNamed((l.*second)());
-                ASSERT_TRUE(a && b) << qPrintable(where);
-                EXPECT_EQ(a->edit()->mapTo(page(), QPoint()).y(), b->edit()->mapTo(page(), QPoint()).y()) << qPrintable(where);
-                for (ui::TextField *field : {a, b}) {
-                    QLineEdit *edit = field->edit();
-                    if (!edit->placeholderText().isEmpty()) {
-                        EXPECT_GE(edit->width(), field->hintWidth()) << qPrintable(where);
-                        continue;
-                    }
-                    auto *below = field->findChild<QLabel *>(u"fieldHint"_qs);
-                    ASSERT_TRUE(below && below->isVisibleTo(page())) << qPrintable(where);
-                    EXPECT_EQ(below->text(), field->hint()) << qPrintable(where);
-                    const QFontMetrics metrics(below->font());
-                    EXPECT_LE(metrics.boundingRect(QRect(0, 0, below->width(), 1 << 20), Qt::TextWordWrap, below->text()).height(),
-                              2 * metrics.lineSpacing()) << qPrintable(where);
-                }
+                level_sheets::expectPairRow(page(), fieldNamed((l.*first)()), fieldNamed((l.*second)()), where);
             }
         }
     }

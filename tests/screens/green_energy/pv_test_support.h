@@ -7,6 +7,7 @@
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
+#include "support/screen_fixture.h"
 #include "support/ui_driver.h"
 #include "ui/frame/app_bar.h"
 #include "ui/text/fit_label.h"
@@ -114,14 +115,7 @@ protected:
     void press(const QString &button) { ASSERT_TRUE(testing_ui::press(m_screen.get(), button)) << button.toStdString(); }
     bool shows(const QString &text) const { return testing_ui::showsText(m_screen.get(), text); }
     // The message under the field with this label.
-    QString errorOf(const QString &field) const
-    {
-        auto *edit = testing_ui::find<QLineEdit>(m_screen.get(), field);
-        for (QWidget *w = edit; w; w = w->parentWidget())
-            if (auto *f = qobject_cast<ui::TextField *>(w))
-                return f->errorText();
-        return u"<no field>"_qs;
-    }
+    QString errorOf(const QString &field) const { return screen_test::errorUnder(m_screen.get(), field); }
     QString snack() const { return ui::SnackBar::current() ? ui::SnackBar::current()->text() : QString(); }
     // Clicks the visible button with this text in the window, such as a picker's OK.
     void pressInDialog(const QString &text)

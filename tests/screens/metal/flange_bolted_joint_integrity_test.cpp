@@ -13,6 +13,7 @@
 #include "support/failing_store.h"
 #include "support/held_preferences.h"
 #include "support/layout_check.h"
+#include "support/outcome_recorder.h"
 #include "support/screen_fixture.h"
 #include "ui/controls/chip.h"
 #include "ui/page/expansion_tile.h"
@@ -741,12 +742,16 @@ TEST_F(FlangeScreenTest, ReportsEveryPdfFailureAndNoCancelAsOne)
     folder.setFailure({});
     folder.setFolder(dir.path());
 
+    // Without its fonts the page is told so, in the words every report uses for it.
     platform::FakeFontSource fonts;
     fonts.setMissingAsset(u"OpenSans-Bold.ttf"_qs);
     platform::ScopedFontSource scopedFonts(fonts);
     const int jobs = print.jobs().size();
+    const testing_ui::OutcomeRecorder recorder;
     testing_ui::press(screen, l().flange_bji_btn_pdf());
-    EXPECT_TRUE(screen_test::takeSnack().startsWith(prefix));
+    ASSERT_EQ(recorder.told.size(), 1);
+    EXPECT_EQ(recorder.told[0].kind, platform::ReportOutcome::Kind::FontsUnreadable);
+    EXPECT_EQ(screen_test::takeSnack(), QString());
     EXPECT_EQ(print.jobs().size(), jobs);
 }
 

@@ -11,6 +11,7 @@
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
 #include "support/layout_check.h"
+#include "support/painted_cuts.h"
 #include "support/screen_fixture.h"
 #include "support/stored_joins.h"
 #include "ui/overlays/bottom_sheet.h"
@@ -22,7 +23,6 @@
 #include "ui/fields/text_field.h"
 #include "screens/metal/welding_repo.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -979,23 +979,13 @@ TEST(WeldingGuidePaint, APictureTakenWhileRowsAreMadeShowsThemWhole)
         rows.place = u"[%1, %2 px]"_qs.arg(c.language).arg(c.width);
         auto *screen = new WeldingFillerGuideScreen;
         root->navigator()->push(screen);
-        const auto made = [screen] { return screen->findChildren<ui::ListTile *>().size(); };
-        int pictures = 0;
-        qsizetype lastMade = -1;
-        int stillTurns = 0;
-        QDeadlineTimer deadline(30000);
         // Until the rows have stopped coming for a while after the load.
-        while (stillTurns < 50 && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            root->grab();
-            ++pictures;
-            const qsizetype now = made();
-            stillTurns = !screen->isLoading() && now > 0 && now == lastMade ? stillTurns + 1 : 0;
-            lastMade = now;
-        }
-        ASSERT_FALSE(deadline.hasExpired()) << qPrintable(rows.place);
-        EXPECT_GT(lastMade, 20) << qPrintable(rows.place);
-        EXPECT_GT(rows.checked, 0) << qPrintable(rows.place) << " in " << pictures << " pictures";
+        const testing_ui::Pictures pictures = testing_ui::picturesUntilStill(
+            root.get(), [screen] { return screen->findChildren<ui::ListTile *>().size(); }, 50,
+            [screen] { return !screen->isLoading(); });
+        ASSERT_TRUE(pictures.settled) << qPrintable(rows.place);
+        EXPECT_GT(pictures.made, 20) << qPrintable(rows.place);
+        EXPECT_GT(rows.checked, 0) << qPrintable(rows.place) << " in " << pictures.taken << " pictures";
         EXPECT_TRUE(rows.found.isEmpty()) << qPrintable(rows.found.join(u"\n"_qs));
         root.reset();
         localizationController().setLocale(Locale(u"tr"_qs));

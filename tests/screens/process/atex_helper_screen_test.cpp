@@ -1,7 +1,10 @@
 #include "screens/process/atex_helper_screen.h"
 #include "screens/process/atex_substances.h"
 
+#include "app/navigator.h"
+#include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_controller.h"
 #include "pdf/poppler.h"
 #include "platform/camera.h"
 #include "platform/clipboard.h"
@@ -14,6 +17,8 @@
 #include "screens/saved_lists.h"
 #include "support/failing_store.h"
 #include "support/lazy_tabs.h"
+#include "support/outcome_recorder.h"
+#include "support/painted_cuts.h"
 #include "support/stored_joins.h"
 #include "ui/controls/icon_button.h"
 #include "ui/frame/modal_layer.h"
@@ -859,10 +864,13 @@ TEST_F(AtexScreenTest, PdfReportOfTheTabOnShow)
     EXPECT_TRUE(text.contains(u"IP warning: Expected IP6X but label says IP??. Watch for dust ingress."));
     EXPECT_TRUE(text.contains(u"Cable glands/seals: tightness + proper Ex cert"));
 
-    // Without its fonts the export ends silently.
+    // Without its fonts nothing is shared and the page is told why.
     fonts.setMissingAsset(u"OpenSans-Bold.ttf"_qs);
+    const testing_ui::OutcomeRecorder recorder;
     ASSERT_TRUE(press(screen, u"PDF Report"_qs));
     EXPECT_EQ(printer.shared().size(), 4);
+    ASSERT_EQ(recorder.told.size(), 1);
+    EXPECT_EQ(recorder.told[0].kind, platform::ReportOutcome::Kind::FontsUnreadable);
     EXPECT_EQ(takeSnack(), QString());
 }
 
@@ -1075,6 +1083,47 @@ TEST(AtexHelperPage, EndsWhileItsSavedMessageShows)
         screen.reset();
         testing_ui::settle();
         EXPECT_FALSE(ui::SnackBar::current());
+    }
+    process_test::setLanguage(u"tr"_qs);
+}
+
+// Every picture of the window taken between two turns of the loop while the page opens, from its
+// first frame until the cards below the form have all their lines, shows each field's label and
+// each card's line whole: in German and Arabic at a phone's width and in English at a desktop's,
+// the window tall enough to show the whole form.
+TEST(AtexHelperPage, EveryPictureWhileItOpensShowsItsLabelsWhole)
+{
+    const struct
+    {
+        QString language;
+        int width;
+    } cases[] = {{u"de"_qs, 360}, {u"ar"_qs, 360}, {u"en"_qs, 1400}};
+    for (const auto &c : cases) {
+        const QString place = u"[%1, %2 px]"_qs.arg(c.language).arg(c.width);
+        platform::MemoryPreferences store;
+        platform::ScopedPreferences useStore{store};
+        auto root = std::make_unique<VelmoraApp>();
+        root->resize(c.width, 2400);
+        root->show();
+        localizationController().setLocale(Locale(c.language));
+        testing_ui::settle();
+        testing_ui::PaintedCuts cuts(root.get());
+        cuts.setPlace(place);
+        auto *screen = new AtexHelperScreen;
+        root->navigator()->push(screen);
+        // Until the cards' lines have stopped coming for a while.
+        const testing_ui::Pictures pictures = testing_ui::picturesUntilStill(root.get(), [screen] {
+            qsizetype shown = 0;
+            for (const QLabel *label : screen->findChildren<QLabel *>())
+                shown += label->isVisibleTo(screen) && label->text().startsWith(u"• "_qs);
+            return shown;
+        }, 30);
+        ASSERT_TRUE(pictures.settled) << qPrintable(place);
+        EXPECT_GT(pictures.made, 30) << qPrintable(place);
+        EXPECT_GT(cuts.checked(), 0) << qPrintable(place);
+        const QStringList cut = cuts.take();
+        EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'\n'));
+        root.reset();
     }
     process_test::setLanguage(u"tr"_qs);
 }

@@ -255,3 +255,52 @@ TEST_F(PsvScreenTest, PdfInArabicHasItsLabels)
     ASSERT_EQ(printer.jobs().size(), 1);
     EXPECT_TRUE(pdfText().contains(u"12,013"_qs));
 }
+
+// A set pressure at or below atmosphere is refused under its field, for the result, the copy and
+// the PDF alike, in place of a relieving pressure below it.
+TEST_F(PsvScreenTest, SetPressureAtOrBelowAtmosphereIsRefusedUnderItsField)
+{
+    const QString refused = u"The set pressure must be above atmospheric pressure."_qs;
+    type(u"Set Pressure"_qs, u"0,5"_qs);
+    pick(u"Unit: Set Pressure"_qs, u"bar(a)"_qs);
+    calculate();
+    EXPECT_EQ(screen->resultText(), refused);
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Set Pressure"_qs), refused);
+    EXPECT_FALSE(testing_ui::showsText(screen, u"Relieving: 0,449 bar(a)"_qs));
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    EXPECT_EQ(takeSnack(), refused);
+    EXPECT_TRUE(printer.jobs().isEmpty());
+    ASSERT_TRUE(press(screen, u"Copy"_qs));
+    EXPECT_EQ(clipboard.text(), refused);
+    takeSnack();
+
+    // The message follows a language switch; the next calculation takes it away.
+    switchLanguage(u"de"_qs);
+    EXPECT_EQ(screen_test::errorUnder(screen, AppLocalizations::of().psv_msg_8()),
+              AppLocalizations::of().psv_set_not_above_atm());
+    switchLanguage(u"en"_qs);
+    type(u"Set Pressure"_qs, u"1,1"_qs);
+    calculate();
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Set Pressure"_qs), QString());
+    EXPECT_TRUE(screen->resultText().startsWith(u"• Operating/Set: Risky  (Op/Set=10374,6%)\n"_qs));
+    EXPECT_TRUE(screen->resultText().contains(u"Relieving: 1,109 bar(a)\nReseat: 1,094 bar(a)\n"_qs));
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    ASSERT_EQ(printer.jobs().size(), 1);
+    EXPECT_TRUE(pdfText().contains(u"1,109 bar(a)"_qs)) << qPrintable(pdfText());
+}
+
+TEST_F(PsvScreenTest, NegativeAccumulationAndBlowdownAreRefusedUnderTheirFields)
+{
+    type(u"Accumulation"_qs, u"-5"_qs);
+    type(u"Blowdown"_qs, u"-2"_qs);
+    calculate();
+    EXPECT_EQ(screen->resultText(), u"The accumulation cannot be negative.");
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Accumulation"_qs), u"The accumulation cannot be negative.");
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Blowdown"_qs), u"The blowdown cannot be negative.");
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Set Pressure"_qs), QString());
+    type(u"Accumulation"_qs, u"10"_qs);
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    EXPECT_EQ(takeSnack(), u"The blowdown cannot be negative.");
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Accumulation"_qs), QString());
+    EXPECT_TRUE(printer.jobs().isEmpty());
+}

@@ -1,5 +1,7 @@
 #include "screens/process/psv_relief_field_check.h"
 
+#include "core/decimal_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -164,18 +166,119 @@ TEST(PsvReliefModel, AccumulationBlowdownAndBackpressureGrades)
     EXPECT_DOUBLE_EQ(run(in).backpressure, 0);
 }
 
-TEST(PsvReliefModel, SetAtAtmosphereLeavesRatioAndBackpressureUngraded)
+// Accumulation and blowdown act on the gauge set pressure: at or below atmosphere that would put
+// the relieving pressure below the set pressure, so such a set pressure is refused.
+TEST(PsvReliefModel, SetPressuresAroundAtmosphere)
+{
+    struct Case
+    {
+        const char16_t *set;
+        bool refused;
+    };
+    const Case cases[] = {{u"0.5", true}, {u"0.9", true}, {u"1.01325", true}, {u"1.1", false}};
+    for (const Case &c : cases) {
+        for (const char16_t *acc : {u"10", u"21"}) {
+            Inputs in;
+            in.set = QString::fromUtf16(c.set);
+            in.setUnit = PressureUnit::barA;
+            in.accumulation = QString::fromUtf16(acc);
+            in.blowdown = u"7"_qs;
+            const Result r = run(in);
+            SCOPED_TRACE(in.set.toStdString() + " bar(a), accumulation " + in.accumulation.toStdString());
+            EXPECT_EQ(r.refused.set, c.refused);
+            if (c.refused) {
+                EXPECT_EQ(r.error, Error::SetNotAboveAtmosphere);
+                EXPECT_FALSE(r.ratio);
+                continue;
+            }
+            ASSERT_EQ(r.error, Error::None);
+            EXPECT_GT(r.relieving, r.setAbs);
+            EXPECT_LT(r.reseat, r.setAbs);
+            // 9 bar(g) over a set pressure of 0.08675 bar(g).
+            ASSERT_TRUE(r.ratio);
+            EXPECT_EQ(fmt(*r.ratio * 100, 1), u"10374,6");
+            EXPECT_EQ(r.opGrade, Grade::Bad);
+            EXPECT_EQ(r.bpGrade, Grade::Ok);
+            EXPECT_EQ(fmt(r.relieving, 3), in.accumulation == u"10" ? u"1,109" : u"1,118");
+            EXPECT_EQ(fmt(r.reseat, 3), u"1,094");
+        }
+    }
+}
+
+// Atmosphere in the unit picked: 0 in a gauge unit, 1.01325 bar in an absolute one, compared at 12
+// significant digits.
+TEST(PsvReliefModel, AtmosphereInEveryUnit)
+{
+    struct Case
+    {
+        PressureUnit unit;
+        const char16_t *set;
+        bool refused;
+    };
+    const Case cases[] = {
+        {PressureUnit::barG, u"0", true},           {PressureUnit::barG, u"-0.5", true},
+        {PressureUnit::barG, u"1e-9", false},       {PressureUnit::kPaG, u"0", true},
+        {PressureUnit::psiG, u"0,1", false},        {PressureUnit::MPaG, u"-0", true},
+        {PressureUnit::barA, u"1.0132500000001", true}, {PressureUnit::barA, u"1.0132500001", false},
+        {PressureUnit::kPaA, u"101.325", true},     {PressureUnit::kPaA, u"101.33", false},
+        {PressureUnit::MPaA, u"0.101325", true},    {PressureUnit::MPaA, u"0.1014", false},
+        {PressureUnit::psiA, u"14.6959", true},     {PressureUnit::psiA, u"14.696", false},
+    };
+    for (const Case &c : cases) {
+        Inputs in;
+        in.set = QString::fromUtf16(c.set);
+        in.setUnit = c.unit;
+        const Result r = run(in);
+        SCOPED_TRACE(in.set.toStdString() + ' ' + unitLabel(c.unit).toStdString());
+        EXPECT_EQ(r.refused.set, c.refused);
+        EXPECT_EQ(aboveAtmosphere(c.unit, *core::parseDecimalComma(in.set)), !c.refused);
+        EXPECT_EQ(r.error, c.refused ? Error::SetNotAboveAtmosphere : Error::None);
+        if (r.error == Error::None) {
+            EXPECT_GE(r.relieving, r.setAbs);
+            EXPECT_LE(r.reseat, r.setAbs);
+            EXPECT_NE(r.opGrade, Grade::Info);
+        }
+    }
+}
+
+// A negative accumulation would put the relieving pressure below the set pressure and a negative
+// blowdown the reseat above it: refused, each under its own field, whatever else stops.
+TEST(PsvReliefModel, NegativeAccumulationAndBlowdownAreRefused)
 {
     Inputs in;
-    in.set = u"1,01325"_qs;
-    in.setUnit = PressureUnit::barA;
-    in.builtUp = u"3"_qs;
-    const Result r = run(in);
+    in.accumulation = u"-5"_qs;
+    in.blowdown = u"-1"_qs;
+    Result r = run(in);
+    EXPECT_EQ(r.error, Error::NegativeAccumulation);
+    EXPECT_TRUE(r.refused.accumulation);
+    EXPECT_TRUE(r.refused.blowdown);
+    EXPECT_FALSE(r.refused.set);
+    in.accumulation = u"0"_qs;
+    r = run(in);
+    EXPECT_EQ(r.error, Error::NegativeBlowdown);
+    EXPECT_FALSE(r.refused.accumulation);
+    in.blowdown = u"0"_qs;
+    r = run(in);
     ASSERT_EQ(r.error, Error::None);
-    EXPECT_EQ(r.bpGrade, Grade::Info);
-    EXPECT_EQ(r.opGrade, Grade::Info);
-    EXPECT_FALSE(r.ratio);
-    EXPECT_DOUBLE_EQ(r.backpressure, 0);
+    EXPECT_DOUBLE_EQ(r.relieving, r.setAbs);
+    EXPECT_DOUBLE_EQ(r.reseat, r.setAbs);
+    EXPECT_EQ(r.accGrade, Grade::Bad);
+    EXPECT_EQ(r.blowGrade, Grade::Bad);
+
+    // Every refusal is marked though another field is missing; the set pressure's is said first.
+    in.set = u"0,5"_qs;
+    in.setUnit = PressureUnit::barA;
+    in.accumulation = u"-5"_qs;
+    in.op = QString();
+    r = run(in);
+    EXPECT_EQ(r.error, Error::Missing);
+    EXPECT_TRUE(r.refused.set);
+    EXPECT_TRUE(r.refused.accumulation);
+    in.op = u"9"_qs;
+    EXPECT_EQ(run(in).error, Error::SetNotAboveAtmosphere);
+    // Not finite: invalid, never refused.
+    in.accumulation = u"-Infinity"_qs;
+    EXPECT_FALSE(run(in).refused.accumulation);
 }
 
 TEST(PsvReliefModel, MissingAndInvalidInputs)
