@@ -238,11 +238,13 @@ TEST_F(StoreOutcomesTest, APageClosedWhileItsListIsReadHandsItsWriteOn)
             }
             ASSERT_FALSE(closing);
             EXPECT_TRUE(settings.getString(page.list) == page.stored);
+            // Counted as being written from the page's end on: its outcome comes in a later turn at
+            // the earliest (how many turns later depends on the machine's speed).
+            EXPECT_TRUE(saved_lists::writing());
+            EXPECT_EQ(saved_lists::unsavedLists(), std::vector<platform::PrefKey>{page.list});
             bool answered = false;
             QTimer::singleShot(0, &app, [&answered] { answered = true; });
             ASSERT_TRUE(testing_ui::waitUntil([&] { return answered; }));
-            EXPECT_TRUE(saved_lists::writing());
-            EXPECT_EQ(saved_lists::unsavedLists(), std::vector<platform::PrefKey>{page.list});
         };
         testing_ui::forEachFailingStore([&](testing_ui::StoreFault fault, platform::SettingsPreferences &settings) {
             VelmoraApp app;

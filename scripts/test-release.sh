@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds every test in the optimised build users get (Release, as the package and the installer
+# are built) and runs them headless, as scripts/test.sh does with the sanitizers: a fault that
+# only the optimiser brings out (undefined behaviour the sanitizers do not see) fails here.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+# The cores this process may use (taskset, cgroups), not the machine's count.
+jobs="$(nproc)"
+cmake -S . -B build/rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=ON
+cmake --build build/rel -j "$jobs"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build/rel --output-on-failure -j "$jobs"
