@@ -3,19 +3,12 @@
 // Shared steps of the calibration sheet tests: the language, and what the page shows.
 
 #include "l10n/loader.h"
+#include "support/qstring_printer.h"
 
 #include <QString>
 #include <QStringList>
 #include <ostream>
 #include <string>
-
-QT_BEGIN_NAMESPACE
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace calibration_test {
 

@@ -2,11 +2,12 @@
 #include "l10n/loader.h"
 #include "screens/measurement/control_valve_calculator.h"
 #include "screens/measurement/control_valve_calculator_screen.h"
+#include "support/qstring_printer.h"
 #include "support/ui_driver.h"
-#include "ui/fields/drop_down.h"
-#include "ui/page/status_box.h"
-#include "ui/fields/text_field.h"
 #include "ui/controls/switch.h"
+#include "ui/fields/drop_down.h"
+#include "ui/fields/text_field.h"
+#include "ui/page/status_box.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,14 +20,6 @@
 using namespace control_valve;
 using testing_ui::press;
 using testing_ui::typeInto;
-
-QT_BEGIN_NAMESPACE
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "l10n/loader.h"
 #include "screens/measurement/orifice_flow_calculator.h"
 #include "screens/measurement/orifice_flow_calculator_screen.h"
+#include "support/qstring_printer.h"
 #include "support/ui_driver.h"
 #include "ui/fields/drop_down.h"
 
@@ -11,14 +12,6 @@
 
 using testing_ui::press;
 using testing_ui::typeInto;
-
-QT_BEGIN_NAMESPACE
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

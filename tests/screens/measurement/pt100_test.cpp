@@ -4,6 +4,7 @@
 #include "screens/measurement/pt100_screen.h"
 #include "screens/measurement/pt100_table.h"
 #include "support/line_height_check.h"
+#include "support/qstring_printer.h"
 #include "support/ui_driver.h"
 #include "ui/fields/drop_down.h"
 
@@ -16,14 +17,6 @@
 
 using testing_ui::press;
 using testing_ui::typeInto;
-
-QT_BEGIN_NAMESPACE
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 TEST(Pt100Table, RowsFollowTheRuleAndItsRounding)
 {

@@ -3,6 +3,7 @@
 #include "screens/measurement/thermocouple_colors.h"
 #include "screens/measurement/thermocouple_converter.h"
 #include "screens/measurement/thermocouple_converter_screen.h"
+#include "support/qstring_printer.h"
 #include "support/ui_driver.h"
 #include "ui/frame/tab_bar.h"
 
@@ -14,14 +15,6 @@
 using thermocouple::ThermocoupleConverter;
 using testing_ui::press;
 using testing_ui::typeInto;
-
-QT_BEGIN_NAMESPACE
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "screens/measurement/tx_calculate.h"
 #include "screens/measurement/tx_calculate_screen.h"
 #include "support/layout_check.h"
+#include "support/qstring_printer.h"
 #include "support/ui_driver.h"
 
 #include <QCheckBox>
@@ -13,14 +14,6 @@
 #include <memory>
 
 using testing_ui::typeInto;
-
-QT_BEGIN_NAMESPACE
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 
