@@ -101,6 +101,33 @@ inline std::vector<Word> words(const QByteArray &pdf)
     return out;
 }
 
+// Every line as poppler groups the words (pdftotext -bbox-layout): its words joined by spaces
+// and its box in points, from the top-left corner of its page.
+inline std::vector<Word> lineBoxes(const QByteArray &pdf)
+{
+    PdfFile file(pdf);
+    const QString html = QString::fromUtf8(run(u"pdftotext"_qs, {u"-bbox-layout"_qs, file.path(), u"-"_qs}));
+    std::vector<Word> out;
+    int page = 0;
+    static const QRegularExpression tag(
+        uR"re(<page |<line xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*?)</line>)re"_qs,
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression word(uR"(<word [^>]*>([^<]*)</word>)"_qs);
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(u"<page")) {
+            ++page;
+            continue;
+        }
+        QStringList texts;
+        for (auto w = word.globalMatch(m.captured(5)); w.hasNext();)
+            texts << unescaped(w.next().captured(1));
+        out.push_back({texts.join(u' '), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                       m.captured(4).toDouble(), page});
+    }
+    return out;
+}
+
 inline const Word *find(const std::vector<Word> &words, const QString &text)
 {
     for (const Word &w : words)
