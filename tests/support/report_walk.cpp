@@ -1,6 +1,11 @@
 #include "support/report_walk.h"
 
+#include "l10n/app_localizations.h"
+#include "platform/font_source.h"
 #include "platform/pdf_preview.h"
+#include "screens/electric/compensation_calculator_screen.h"
+#include "screens/electric/harmonics_calculator_screen.h"
+#include "screens/metal/flange_bolted_joint_integrity_screen.h"
 #include "support/report_examples.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
@@ -16,6 +21,22 @@ namespace testing_ui {
 const std::vector<ReportPage> &reportPages()
 {
     static const std::vector<ReportPage> pages = {
+        {u"CompensationCalculatorScreen"_qs, {},
+         [](ui::ToolScreen *s) {
+             return static_cast<CompensationCalculatorScreen *>(s)->buildPdf(AppLocalizations::of(), pdf::PageFormat::a4());
+         }},
+        {u"HarmonicsCalculatorScreen"_qs, {},
+         [](ui::ToolScreen *s) {
+             return std::optional(static_cast<HarmonicsCalculatorScreen *>(s)->buildPdf(AppLocalizations::of(), pdf::PageFormat::a4()));
+         }},
+        {u"FlangeBoltedJointIntegrityScreen"_qs, {},
+         [](ui::ToolScreen *s) {
+             platform::FontSource &fonts = platform::fontSource();
+             return std::optional(FlangeBoltedJointIntegrityScreen::reportDocument(
+                 static_cast<FlangeBoltedJointIntegrityScreen *>(s)->buildRecordFromForm(), AppLocalizations::of(),
+                 fonts.assetFont(u"OpenSans-Regular.ttf"_qs), fonts.assetFont(u"OpenSans-Bold.ttf"_qs),
+                 QGuiApplication::layoutDirection()));
+         }},
         {u"PsvReliefFieldCheckScreen"_qs},
         {u"PsvCombinedScreen"_qs},
         {u"RadioactiveCalibrationPro"_qs},

@@ -4,6 +4,7 @@
 // language, its calculate actions run (and the steps a sheet needs), then its PDF button pressed,
 // the report taken from the test doubles it goes to.
 
+#include "pdf/document.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -25,9 +27,12 @@ struct ReportPage
     // What the page needs after its calculate actions before its report has content; what went
     // wrong, empty when it has.
     std::function<QString(ui::ToolScreen *)> steps{};
+    // The report from the page's model, where the page offers it behind a dialog or a tab
+    // rather than a button; none: the page's PDF button.
+    std::function<std::optional<pdf::Document>(ui::ToolScreen *)> build{};
 };
 
-// The pages whose PDF button makes a report.
+// The pages that make a PDF report.
 const std::vector<ReportPage> &reportPages();
 
 // The page in the current language at a phone's width, laid out in the application's direction,
