@@ -132,8 +132,9 @@ public:
         LaidPtr child = m_child ? m_child->layout(ctx, {m_w ? maxW : 0, maxW, m_h ? *m_h : c.maxHeight}) : nullptr;
         const QSizeF s(m_w ? maxW : child ? child->size.width() : 0, m_h ? *m_h : child ? child->size.height() : 0);
         Placed items;
+        const bool right = child && (ctx.rightToLeft() || child->start == Laid::Start::Right);
         if (child)
-            items.emplace_back(QPointF(ctx.rightToLeft() || child->start == Laid::Start::Right ? s.width() - child->size.width() : 0, 0), child);
+            items.emplace_back(QPointF(right ? s.width() - child->size.width() : 0, 0), child);
         return group(s, std::move(items), child ? child->start : Laid::Start::Left);
     }
 

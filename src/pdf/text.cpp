@@ -30,13 +30,14 @@ Qt::LayoutDirection textPage(Qt::LayoutDirection direction, QStringView text)
     return direction == Qt::RightToLeft || core::hasRightToLeftLetters(text) ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
-// Horizontal alignment on a page of the direction as left (-1), centre (0) or right (1).
-int sideOn(Qt::LayoutDirection page, HAlign align)
+// Where a text's lines stand in its box, as Context::physical gives it: at its start (and the
+// last line of a justified paragraph) the side its page reads from, the right for a text with
+// right-to-left letters on any page; centred and at the end as the document places them.
+int textSide(const Context &ctx, QStringView text, HAlign align)
 {
-    if (align == HAlign::Center)
-        return 0;
-    const bool start = align == HAlign::Start || align == HAlign::Justify;
-    return (start != (page == Qt::RightToLeft)) ? -1 : 1;
+    if (align == HAlign::Start || align == HAlign::Justify)
+        return textPage(ctx.direction(), text) == Qt::RightToLeft ? 1 : -1;
+    return ctx.physical(align);
 }
 
 // Where a text stands at the start of a left-to-right room (Laid::Start).
@@ -386,7 +387,7 @@ public:
         const double width = boxWidth(*shaped, c);
         // Lines were placed in the whole room; a narrower box places them again, unless they
         // start at the left edge anyway and none wraps.
-        const bool moves = sideOn(textPage(ctx.direction(), m_text), m_align) >= 0 || m_align == HAlign::Justify
+        const bool moves = textSide(ctx, m_text, m_align) >= 0 || m_align == HAlign::Justify
                            || shaped->naturalWidth > width + kEpsilon;
         if (moves && (!bounded(c.maxWidth) || std::fabs(width - c.maxWidth) > kEpsilon))
             shaped = shape(ctx, width);
@@ -497,7 +498,7 @@ private:
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setUseDesignMetrics(true);
-        const int h = sideOn(textPage(ctx.direction(), content), m_align);
+        const int h = textSide(ctx, content, m_align);
         // The last line of a justified paragraph starts at the side of the paragraph's direction.
         const Qt::Alignment aligned = m_align == HAlign::Justify
                                           ? Qt::Alignment(Qt::AlignJustify)
@@ -700,7 +701,10 @@ QPaintDevice *Context::metricsDevice() const
 
 int Context::physical(HAlign align) const
 {
-    return sideOn(m_direction, align);
+    if (align == HAlign::Center)
+        return 0;
+    const bool start = align == HAlign::Start || align == HAlign::Justify;
+    return (start != rightToLeft()) ? -1 : 1;
 }
 
 // ---- Factories ----------------------------------------------------------------------------

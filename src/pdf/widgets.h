@@ -24,8 +24,8 @@ namespace pdf {
 
 inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
-// Start and End follow the document's direction (left and right on a left-to-right page); a
-// text with right-to-left letters takes them as a right-to-left page does.
+// Start and End follow the document's direction (left and right on a left-to-right page); the
+// start of a text with right-to-left letters is the right on any page.
 // Justify, for text: every line that wraps is widened to the whole room at its spaces; the last
 // line of each paragraph stays at the start. Elsewhere it places like Start.
 enum class HAlign { Start, Center, End, Justify };

@@ -460,6 +460,22 @@ TEST(PdfDocument, ArabicTextStandsAtTheRightOfALeftToRightPage)
         EXPECT_LT(lines[5].xMin, left + 60); // wrapped, not one short line
         EXPECT_TRUE(atRight(lines.size() - 1));
     }
+    // In a table's cells of 150 points: the start at the cell's right, the centre and the end
+    // where the page has them.
+    const QString note = u"ملاحظة"_qs;
+    const auto cells = table({{note, note, note}}, {.headerRows = 0,
+                                                   .cellPadding = Insets::all(5),
+                                                   .columnAlign = {{0, HAlign::Start}, {1, HAlign::Center}, {2, HAlign::End}},
+                                                   .columnWidths = {ColumnWidth::fixed(150), ColumnWidth::fixed(150), ColumnWidth::fixed(150)}});
+    const std::vector<poppler::Word> row = poppler::lineBoxes(onePage(cells, format, noto()).save());
+    std::vector<std::pair<double, double>> ends;
+    for (const poppler::Word &cell : row)
+        ends.emplace_back(cell.xMin - left, cell.xMax - left);
+    std::sort(ends.begin(), ends.end());
+    ASSERT_EQ(ends.size(), 3u);
+    EXPECT_NEAR(ends[0].second, 150 - 5, 1);
+    EXPECT_NEAR((ends[1].first + ends[1].second) / 2, 225, 1);
+    EXPECT_NEAR(ends[2].second, 450 - 5, 1);
 }
 
 // A Latin term that fits a line moves to the next one whole on a right-to-left page, at every
