@@ -3,7 +3,6 @@
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
-#include "platform/font_source.h"
 #include "support/report_walk.h"
 #include "support/screen_fixture.h"
 #include "support/screen_registry.h"
@@ -156,14 +155,14 @@ TEST_P(ReportNotices, ReportsPrintNothing)
     screen_test::setLanguage(lang);
     QGuiApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
     testing_ui::ReportOutlets outlets;
-    platform::FakeFontSource fonts;
-    platform::ScopedFontSource scopedFonts(fonts);
     QStringList printed;
     for (const testing_ui::ReportPage &page : testing_ui::reportPages()) {
         const auto button = buttons.find(page.screen);
-        ASSERT_TRUE(page.build || (button != buttons.end() && button->second >= 0)) << qPrintable(page.screen);
+        const bool pressed = button != buttons.end() && button->second >= 0;
         std::unique_ptr<ui::ToolScreen> screen(testing_ui::calculatedPage(page.screen));
-        ASSERT_TRUE(screen) << qPrintable(page.screen);
+        EXPECT_TRUE(screen && (page.build || pressed)) << qPrintable(page.screen) << ": no page or no PDF button";
+        if (!screen || !(page.build || pressed))
+            continue;
         const QString problem = page.steps ? page.steps(screen.get()) : QString();
         EXPECT_TRUE(problem.isEmpty()) << qPrintable(page.screen) << ": " << qPrintable(problem);
         testing_ui::settle();
