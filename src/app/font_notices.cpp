@@ -1,5 +1,6 @@
 #include "app/font_notices.h"
 
+#include "pdf/font.h"
 #include "ui/theme/theme.h"
 
 #include <QFontDatabase>
@@ -42,9 +43,13 @@ bool isPassedOverFace(QStringView message)
     const QStringList chain = theme::fallbackFamilies();
     if (own.isEmpty() || !chain.contains(own, Qt::CaseInsensitive))
         return false;
-    // The faces asked before the script's own: those a chain starts with, then the fallbacks
-    // before it.
+    // The faces asked before the script's own: those a chain starts with (a document's own faces
+    // too, its symbol faces among them), then the fallbacks before it, which a document's chain
+    // ends with as well.
     QStringList before{theme::robotoFamily(), theme::openSansFamily(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()};
+    for (const QString &face : pdf::documentFamilies())
+        if (face.compare(own, Qt::CaseInsensitive) != 0)
+            before << face;
     for (const QString &face : chain) {
         if (face.compare(own, Qt::CaseInsensitive) == 0)
             break;

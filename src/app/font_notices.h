@@ -13,8 +13,8 @@
 namespace font_notices {
 
 // Whether the message is such a notice about a face of a chain the program builds (its text
-// faces, the fixed-pitch face, the fallback faces before the script's own) for a script whose
-// own face stands in the program's fallback chain.
+// faces, the fixed-pitch face, a report's faces, the fallback faces before the script's own) for
+// a script whose own face stands in the program's fallback chain.
 bool isPassedOverFace(QStringView message);
 
 // Installs over the message handler in place one that drops those notices and hands every other

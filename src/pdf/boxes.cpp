@@ -46,10 +46,11 @@ public:
         const double innerW = w - in.horizontal();
         const double innerH = h - in.vertical();
         const Insets padIn = ctx.rightToLeft() ? in.mirrored() : in;
-        const QPointF childAt(outer.left() + padIn.left + alignOffset(ctx, m_style.alignH, innerW, childSize.width()),
+        const QPointF childAt(outer.left() + padIn.left + (child ? alignOffset(ctx, m_style.alignH, innerW, *child) : 0),
                               outer.top() + padIn.top + alignOffset(m_style.alignV, innerH, childSize.height()));
         auto laid = std::make_shared<Laid>();
         laid->size = QSizeF(w + margin.horizontal(), h + margin.vertical());
+        laid->start = child ? child->start : Laid::Start::Left;
         laid->paint = [style = m_style, outer, child, childAt](QPainter &painter, QPointF at) {
             const QRectF rect = outer.translated(at);
             if (style.fill || style.border) {
@@ -102,7 +103,7 @@ public:
         const double h = bounded(c.maxHeight) && m_v != VAlign::Top ? std::max(c.maxHeight, s.height()) : s.height();
         Placed items;
         if (child)
-            items.emplace_back(QPointF(alignOffset(ctx, m_h, w, s.width()), alignOffset(m_v, h, s.height())), child);
+            items.emplace_back(QPointF(alignOffset(ctx, m_h, w, *child), alignOffset(m_v, h, s.height())), child);
         return group(QSizeF(w, h), std::move(items));
     }
 
@@ -131,9 +132,10 @@ public:
         LaidPtr child = m_child ? m_child->layout(ctx, {m_w ? maxW : 0, maxW, m_h ? *m_h : c.maxHeight}) : nullptr;
         const QSizeF s(m_w ? maxW : child ? child->size.width() : 0, m_h ? *m_h : child ? child->size.height() : 0);
         Placed items;
+        const bool right = child && (ctx.rightToLeft() || child->start == Laid::Start::Right);
         if (child)
-            items.emplace_back(QPointF(ctx.rightToLeft() ? s.width() - child->size.width() : 0, 0), child);
-        return group(s, std::move(items));
+            items.emplace_back(QPointF(right ? s.width() - child->size.width() : 0, 0), child);
+        return group(s, std::move(items), child ? child->start : Laid::Start::Left);
     }
 
 private:

@@ -88,9 +88,15 @@ const Document::Laid &Document::laidOut() const
 
     const auto layoutAll = [&](int count) {
         std::vector<Laid::PageLaid> pages;
-        // Left edge of a piece placed at the start of the content area.
-        const auto startX = [&](const PageFormat &f, double width) {
-            return rtl ? f.width - f.margins.right - width : f.margins.left;
+        // Left edge of a piece placed at the start of the content area, below one that stood at
+        // the right or not (aboveRight), which it then sets for the next piece.
+        const auto startX = [&](const PageFormat &f, const LaidPtr &piece, bool &aboveRight) {
+            aboveRight = piece->standsRight(aboveRight);
+            return rtl || aboveRight ? f.width - f.margins.right - piece->size.width() : f.margins.left;
+        };
+        const auto alone = [&](const PageFormat &f, const LaidPtr &piece) {
+            bool right = false;
+            return startX(f, piece, right);
         };
         for (const auto &section : m_sections) {
             if (const Page *page = std::get_if<Page>(&section)) {
@@ -99,7 +105,7 @@ const Document::Laid &Document::laidOut() const
                 const PageContext pc{int(pages.size()) + 1, count, f};
                 if (WidgetPtr w = page->build ? page->build(pc) : nullptr) {
                     LaidPtr l = w->layout(ctx, {0, f.availableWidth(), f.availableHeight()});
-                    laid.items.emplace_back(QPointF(startX(f, l->size.width()), f.margins.top), l);
+                    laid.items.emplace_back(QPointF(alone(f, l), f.margins.top), l);
                 }
                 pages.push_back(std::move(laid));
                 continue;
@@ -112,6 +118,7 @@ const Document::Laid &Document::laidOut() const
             std::erase(content, nullptr);
             std::deque<WidgetPtr> queue(content.begin(), content.end());
             int made = 0;
+            bool aboveRight = false; // the flow's last piece stood at the right
             do {
                 Laid::PageLaid laid{f, {}};
                 const PageContext pc{int(pages.size()) + 1, count, f};
@@ -119,13 +126,13 @@ const Document::Laid &Document::laidOut() const
                 double bottom = f.height - f.margins.bottom;
                 if (WidgetPtr h = multi.header ? multi.header(pc) : nullptr) {
                     LaidPtr l = h->layout(ctx, {0, width, kUnbounded});
-                    laid.items.emplace_back(QPointF(startX(f, l->size.width()), top), l);
+                    laid.items.emplace_back(QPointF(alone(f, l), top), l);
                     top += l->size.height();
                 }
                 if (WidgetPtr foot = multi.footer ? multi.footer(pc) : nullptr) {
                     LaidPtr l = foot->layout(ctx, {0, width, kUnbounded});
                     bottom -= l->size.height();
-                    laid.items.emplace_back(QPointF(startX(f, l->size.width()), bottom), l);
+                    laid.items.emplace_back(QPointF(alone(f, l), bottom), l);
                 }
                 const double room = std::max(0.0, bottom - top);
                 double y = 0;
@@ -133,21 +140,21 @@ const Document::Laid &Document::laidOut() const
                     const WidgetPtr w = queue.front();
                     LaidPtr whole = w->layout(ctx, {0, width, kUnbounded});
                     if (y + whole->size.height() <= room + kFitTolerance) {
-                        laid.items.emplace_back(QPointF(startX(f, whole->size.width()), top + y), whole);
+                        laid.items.emplace_back(QPointF(startX(f, whole, aboveRight), top + y), whole);
                         y += whole->size.height();
                         queue.pop_front();
                         continue;
                     }
                     const auto part = w->split(ctx, width, room - y);
                     if (part && part->head) {
-                        laid.items.emplace_back(QPointF(startX(f, part->head->size.width()), top + y), part->head);
+                        laid.items.emplace_back(QPointF(startX(f, part->head, aboveRight), top + y), part->head);
                         if (part->rest)
                             queue.front() = part->rest;
                         else
                             queue.pop_front();
                     } else if (y == 0) {
                         // Taller than a page and not divisible: it goes on alone and is cut off.
-                        laid.items.emplace_back(QPointF(startX(f, whole->size.width()), top), whole);
+                        laid.items.emplace_back(QPointF(startX(f, whole, aboveRight), top), whole);
                         queue.pop_front();
                     }
                     break;

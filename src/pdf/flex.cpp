@@ -248,7 +248,14 @@ private:
     LaidPtr place(const Context &ctx, const Constraints &c, const std::vector<LaidPtr> &laid,
                   const std::vector<double> &heights, MainAxis main, bool fill) const
     {
-        double width = bounded(c.maxWidth) && m_options.cross == CrossAxis::Stretch ? c.maxWidth : 0;
+        // A right-to-left text on a left-to-right page stands at the right: the column then takes
+        // its whole room, and the texts above and below it that start at the left stay there.
+        std::vector<bool> right(laid.size(), false);
+        if (!ctx.rightToLeft() && m_options.cross == CrossAxis::Start)
+            for (size_t i = 0; i < laid.size(); ++i)
+                right[i] = laid[i]->standsRight(i > 0 && right[i - 1]);
+        const bool anyRight = std::find(right.begin(), right.end(), true) != right.end();
+        double width = bounded(c.maxWidth) && (m_options.cross == CrossAxis::Stretch || anyRight) ? c.maxWidth : 0;
         for (const auto &l : laid)
             width = std::max(width, l->size.width());
         if (bounded(c.maxWidth))
@@ -260,7 +267,7 @@ private:
         Placed items;
         for (size_t i = 0; i < laid.size(); ++i) {
             double x = crossOffset(m_options.cross, width, laid[i]->size.width());
-            if (ctx.rightToLeft())
+            if (ctx.rightToLeft() || right[i])
                 x = width - x - laid[i]->size.width();
             items.emplace_back(QPointF(x, offsets[i]), laid[i]);
         }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <QMutex>
 #include <QRawFont>
 #include <QtEndian>
 
@@ -151,6 +152,18 @@ QString loadPictographFamily()
     return {};
 }
 
+struct DocumentFaces
+{
+    QMutex mutex;
+    QStringList families;
+};
+
+DocumentFaces &documentFaces()
+{
+    static DocumentFaces faces;
+    return faces;
+}
+
 Font standIn(bool bold)
 {
     Font font = Font::fromFile(bold ? u":/fonts/Roboto-Bold.ttf"_qs : u":/fonts/Roboto-Regular.ttf"_qs);
@@ -162,6 +175,12 @@ Font standIn(bool bold)
 Font Font::fromTrueType(const QByteArray &data)
 {
     const Face face = registerFace(data);
+    if (!face.family.isEmpty()) {
+        DocumentFaces &faces = documentFaces();
+        const QMutexLocker lock(&faces.mutex);
+        if (!faces.families.contains(face.family))
+            faces.families << face.family;
+    }
     Font font;
     font.m_family = face.family;
     font.m_weight = face.weight;
@@ -213,6 +232,13 @@ const QStringList &scriptFallbackFamilies()
 {
     static const QStringList families = loadFallbackFamilies();
     return families;
+}
+
+QStringList documentFamilies()
+{
+    DocumentFaces &faces = documentFaces();
+    const QMutexLocker lock(&faces.mutex);
+    return faces.families;
 }
 
 const QString &pictographFamily()

@@ -59,6 +59,10 @@ struct Theme
 // The families that follow a theme's own faces for characters they lack.
 const QStringList &scriptFallbackFamilies();
 
+// The families of the faces made so far for themes (Font::fromTrueType and the stand-ins): the
+// faces a document's chain holds before scriptFallbackFamilies. Safe from any thread.
+QStringList documentFamilies();
+
 // The face that follows a text's own face before every other: the colour pictures of the
 // pictographs that text faces draw as black outlines (⚠, ℹ), and only those; empty where there
 // is no colour emoji face to cut it from.

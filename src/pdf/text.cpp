@@ -30,6 +30,27 @@ Qt::LayoutDirection textPage(Qt::LayoutDirection direction, QStringView text)
     return direction == Qt::RightToLeft || core::hasRightToLeftLetters(text) ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
+// Where a text's lines stand in its box, as Context::physical gives it: at its start (and the
+// last line of a justified paragraph) the side its page reads from, the right for a text with
+// right-to-left letters on any page; centred and at the end as the document places them.
+int textSide(const Context &ctx, QStringView text, HAlign align)
+{
+    if (align == HAlign::Start || align == HAlign::Justify)
+        return textPage(ctx.direction(), text) == Qt::RightToLeft ? 1 : -1;
+    return ctx.physical(align);
+}
+
+// Where a text stands at the start of a left-to-right room (Laid::Start).
+Laid::Start startOf(const Context &ctx, QStringView text)
+{
+    if (ctx.rightToLeft())
+        return Laid::Start::Left; // unused: a right-to-left page places everything from the right
+    if (textPage(ctx.direction(), text) == Qt::RightToLeft)
+        return Laid::Start::Right;
+    const bool letters = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    return letters ? Laid::Start::Left : Laid::Start::AsAbove;
+}
+
 // Every paragraph with Arabic letters keeps its Latin words, numbers, signs and formulas in
 // their written order.
 QString pageText(Qt::LayoutDirection direction, const QString &text)
@@ -366,7 +387,7 @@ public:
         const double width = boxWidth(*shaped, c);
         // Lines were placed in the whole room; a narrower box places them again, unless they
         // start at the left edge anyway and none wraps.
-        const bool moves = ctx.physical(m_align) >= 0 || m_align == HAlign::Justify
+        const bool moves = textSide(ctx, m_text, m_align) >= 0 || m_align == HAlign::Justify
                            || shaped->naturalWidth > width + kEpsilon;
         if (moves && (!bounded(c.maxWidth) || std::fabs(width - c.maxWidth) > kEpsilon))
             shaped = shape(ctx, width);
@@ -477,7 +498,7 @@ private:
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setUseDesignMetrics(true);
-        const int h = ctx.physical(m_align);
+        const int h = textSide(ctx, content, m_align);
         // The last line of a justified paragraph starts at the side of the paragraph's direction.
         const Qt::Alignment aligned = m_align == HAlign::Justify
                                           ? Qt::Alignment(Qt::AlignJustify)
@@ -552,6 +573,7 @@ private:
             height += shaped->lines[i].height;
         auto laid = std::make_shared<Laid>();
         laid->size = QSizeF(width, height);
+        laid->start = startOf(ctx, m_text);
         laid->paint = [shaped, count, color, underline, lineColor](QPainter &painter, QPointF at) {
             painter.setPen(color);
             for (size_t i = 0; i < count; ++i) {

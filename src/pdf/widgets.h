@@ -24,7 +24,8 @@ namespace pdf {
 
 inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
-// Start and End follow the document's direction (left and right on a left-to-right page).
+// Start and End follow the document's direction (left and right on a left-to-right page); the
+// start of a text with right-to-left letters is the right on any page.
 // Justify, for text: every line that wraps is widened to the whole room at its spaces; the last
 // line of each paragraph stays at the start. Elsewhere it places like Start.
 enum class HAlign { Start, Center, End, Justify };
@@ -88,6 +89,13 @@ struct Laid
 {
     QSizeF size{};
     std::function<void(QPainter &, QPointF)> paint{};
+    // Where the piece stands placed at the start of a left-to-right room wider than it: at the
+    // left, at the right (a right-to-left text, or a box around one), or, for a text without
+    // letters (a rule of dashes, a lone figure), where the piece above it stands.
+    enum class Start { Left, Right, AsAbove };
+    Start start = Start::Left;
+
+    bool standsRight(bool aboveRight) const { return start == Start::Right || (start == Start::AsAbove && aboveRight); }
 };
 using LaidPtr = std::shared_ptr<const Laid>;
 
@@ -131,7 +139,8 @@ public:
 // --- Factories -----------------------------------------------------------------------------
 
 // Text, wrapped at word boundaries (at any character when a word is wider than the room).
-// Line breaks in the text are kept. The paragraph direction follows its first strong letter.
+// Line breaks in the text are kept. The paragraph direction follows its first strong letter; a
+// text with right-to-left letters stands at the right of a left-to-right page (Laid::Start).
 WidgetPtr text(const QString &content, const TextStyle &style = {}, HAlign align = HAlign::Start);
 
 struct FlexOptions

@@ -25,10 +25,11 @@ inline bool bounded(double v)
 
 using Placed = std::vector<std::pair<QPointF, LaidPtr>>;
 
-inline LaidPtr group(QSizeF size, Placed items)
+inline LaidPtr group(QSizeF size, Placed items, Laid::Start start = Laid::Start::Left)
 {
     auto laid = std::make_shared<Laid>();
     laid->size = size;
+    laid->start = start;
     laid->paint = [items = std::move(items)](QPainter &painter, QPointF at) {
         for (const auto &[offset, child] : items)
             if (child->paint)
@@ -37,9 +38,13 @@ inline LaidPtr group(QSizeF size, Placed items)
     return laid;
 }
 
-inline double alignOffset(const Context &ctx, HAlign align, double room, double size)
+// Where a piece stands in a room along its width: by the alignment in the document's direction,
+// and at the room's right end where a piece that starts at the right is placed at the start.
+inline double alignOffset(const Context &ctx, HAlign align, double room, const Laid &piece)
 {
-    const int h = ctx.physical(align);
+    const bool start = align == HAlign::Start || align == HAlign::Justify;
+    const int h = piece.start == Laid::Start::Right && start ? 1 : ctx.physical(align);
+    const double size = piece.size.width();
     return h < 0 ? 0 : h > 0 ? room - size : (room - size) / 2;
 }
 

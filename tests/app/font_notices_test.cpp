@@ -3,6 +3,8 @@
 #include "app/velmora_app.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
+#include "support/report_walk.h"
+#include "support/screen_fixture.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "ui/frame/tool_screen.h"
@@ -10,8 +12,12 @@
 #include "ui/theme/theme.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -109,3 +115,78 @@ TEST(FontNotices, SwitchingToHindiPrintsNoFontNotice)
     EXPECT_TRUE(notices.isEmpty()) << notices.size() << " lines:\n" << qPrintable(notices.join(u'\n'));
     EXPECT_TRUE(terminal.contains(u"a message of the program's own"_qs));
 }
+
+namespace {
+
+// The index of each report page's PDF button, found once in English (-1: none), where the page
+// makes its report behind one.
+const std::map<QString, int> &pdfButtons()
+{
+    static const std::map<QString, int> buttons = [] {
+        std::map<QString, int> out;
+        screen_test::setLanguage(u"en"_qs);
+        for (const testing_ui::ReportPage &page : testing_ui::reportPages()) {
+            if (page.build)
+                continue;
+            std::unique_ptr<ui::ToolScreen> screen(testing_ui::calculatedPage(page.screen));
+            if (screen && (!page.steps || page.steps(screen.get()).isEmpty()))
+                out[page.screen] = testing_ui::ReportOutlets::pdfButton(screen.get());
+            screen.reset();
+            testing_ui::settle();
+        }
+        return out;
+    }();
+    return buttons;
+}
+
+class ReportNotices : public ::testing::TestWithParam<const char *>
+{
+};
+
+} // namespace
+
+// Every report a page makes, in each language, prints nothing on the terminal where the program's
+// filter stands: a report's own faces (a symbol face before the script faces) are passed over
+// for Devanagari as the window's are, and nothing else is said.
+TEST_P(ReportNotices, ReportsPrintNothing)
+{
+    const QString lang = QString::fromLatin1(GetParam());
+    const std::map<QString, int> &buttons = pdfButtons();
+    screen_test::setLanguage(lang);
+    QGuiApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+    testing_ui::ReportOutlets outlets;
+    QStringList printed;
+    for (const testing_ui::ReportPage &page : testing_ui::reportPages()) {
+        const auto button = buttons.find(page.screen);
+        const bool pressed = button != buttons.end() && button->second >= 0;
+        std::unique_ptr<ui::ToolScreen> screen(testing_ui::calculatedPage(page.screen));
+        EXPECT_TRUE(screen && (page.build || pressed)) << qPrintable(page.screen) << ": no page or no PDF button";
+        if (!screen || !(page.build || pressed))
+            continue;
+        const QString problem = page.steps ? page.steps(screen.get()) : QString();
+        EXPECT_TRUE(problem.isEmpty()) << qPrintable(page.screen) << ": " << qPrintable(problem);
+        testing_ui::settle();
+        // What the report says while it is made and written.
+        terminal.clear();
+        handlerBefore = qInstallMessageHandler(keep);
+        font_notices::filterPassedOverFaces();
+        QByteArray bytes;
+        if (!page.build)
+            bytes = outlets.press(screen.get(), button->second);
+        else if (const std::optional<pdf::Document> document = page.build(screen.get()))
+            bytes = document->save();
+        qInstallMessageHandler(handlerBefore);
+        EXPECT_TRUE(bytes.startsWith("%PDF")) << qPrintable(page.screen);
+        for (const QString &line : std::as_const(terminal))
+            printed << page.screen + u": "_qs + line;
+        screen.reset();
+        testing_ui::settle();
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    screen_test::setLanguage(u"en"_qs);
+    EXPECT_TRUE(printed.isEmpty()) << printed.size() << " lines:\n" << qPrintable(printed.join(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ReportNotices,
+                         ::testing::Values("tr", "en", "es", "fr", "de", "it", "uk", "az", "hi", "ar", "ru", "zh"),
+                         [](const auto &info) { return std::string(info.param); });

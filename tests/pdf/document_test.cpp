@@ -430,6 +430,54 @@ TEST(PdfDocument, NumbersAndLatinTermsReadAsWrittenRightToLeft)
     EXPECT_TRUE(poppler::find(poppler::words(ltr), u"-5"_qs));
 }
 
+// On a left-to-right page an Arabic text stands at the right margin, the lines it wraps onto
+// too, a rule after it with it, while Latin figures and the rule after them keep to the left;
+// the same in a page's flow and in a column.
+TEST(PdfDocument, ArabicTextStandsAtTheRightOfALeftToRightPage)
+{
+    const PageFormat format = PageFormat::a4().withMargins(2 * kCm);
+    const double left = format.margins.left, right = format.width - format.margins.right;
+    const auto pieces = [] {
+        return std::vector<WidgetPtr>{text(u"تقرير قصير"_qs), text(u"—"_qs), text(u"P: 100.00 kW"_qs), text(u"—"_qs),
+                                      padding(text(u"ملاحظة"_qs), Insets::only(0, 4, 0, 4)),
+                                      text(u"قراءة القيمة المقاسة "_qs.repeated(12) + u"نهاية"_qs)};
+    };
+    Document flowing(noto());
+    flowing.addPage(MultiPage{.format = format, .build = [pieces](const PageContext &) { return pieces(); }});
+    const auto both = {std::pair{"flow", flowing.save()}, std::pair{"column", onePage(column(pieces()), format, noto()).save()}};
+    for (const auto &[layout, bytes] : both) {
+        SCOPED_TRACE(layout);
+        const std::vector<poppler::Word> lines = poppler::lineBoxes(bytes);
+        ASSERT_GE(lines.size(), 8u);
+        const auto atRight = [&](size_t i) { return std::abs(lines[i].xMax - right) < 1 && lines[i].xMin > left + 40; };
+        const auto atLeft = [&](size_t i) { return std::abs(lines[i].xMin - left) < 1 && lines[i].xMax < right - 40; };
+        EXPECT_TRUE(atRight(0) && atRight(1)) << lines[0].xMin << " " << lines[1].xMin;
+        EXPECT_TRUE(atLeft(2) && atLeft(3)) << qPrintable(lines[2].text) << " " << lines[2].xMax;
+        EXPECT_TRUE(atRight(4));
+        // The paragraph: every line ends at the right margin, its last one short of the left.
+        for (size_t i = 5; i < lines.size(); ++i)
+            EXPECT_NEAR(lines[i].xMax, right, 1) << i;
+        EXPECT_LT(lines[5].xMin, left + 60); // wrapped, not one short line
+        EXPECT_TRUE(atRight(lines.size() - 1));
+    }
+    // In a table's cells of 150 points: the start at the cell's right, the centre and the end
+    // where the page has them.
+    const QString note = u"ملاحظة"_qs;
+    const auto cells = table({{note, note, note}}, {.headerRows = 0,
+                                                   .cellPadding = Insets::all(5),
+                                                   .columnAlign = {{0, HAlign::Start}, {1, HAlign::Center}, {2, HAlign::End}},
+                                                   .columnWidths = {ColumnWidth::fixed(150), ColumnWidth::fixed(150), ColumnWidth::fixed(150)}});
+    const std::vector<poppler::Word> row = poppler::lineBoxes(onePage(cells, format, noto()).save());
+    std::vector<std::pair<double, double>> ends;
+    for (const poppler::Word &cell : row)
+        ends.emplace_back(cell.xMin - left, cell.xMax - left);
+    std::sort(ends.begin(), ends.end());
+    ASSERT_EQ(ends.size(), 3u);
+    EXPECT_NEAR(ends[0].second, 150 - 5, 1);
+    EXPECT_NEAR((ends[1].first + ends[1].second) / 2, 225, 1);
+    EXPECT_NEAR(ends[2].second, 450 - 5, 1);
+}
+
 // A Latin term that fits a line moves to the next one whole on a right-to-left page, at every
 // width, and its words read back from the PDF as written.
 TEST(PdfDocument, LatinTermsThatFitALineStayOnOne)

@@ -80,25 +80,48 @@ inline QString unescaped(QString word)
         .replace(u"&apos;"_qs, u"'"_qs).replace(u"&amp;"_qs, u"&"_qs);
 }
 
-// Every word with its box in points, from the top-left corner of its page.
-inline std::vector<Word> words(const QByteArray &pdf)
+// The boxes pdftotext gives the words (-bbox) or the lines as it groups the words (-bbox-layout,
+// a line's words joined by spaces), in points from the top-left corner of their page.
+inline std::vector<Word> boxes(const QByteArray &pdf, bool lines)
 {
     PdfFile file(pdf);
-    const QString html = QString::fromUtf8(run(u"pdftotext"_qs, {u"-bbox"_qs, file.path(), u"-"_qs}));
+    const QString html =
+        QString::fromUtf8(run(u"pdftotext"_qs, {lines ? u"-bbox-layout"_qs : u"-bbox"_qs, file.path(), u"-"_qs}));
+    const QRegularExpression tag(
+        uR"re(<page |<%1 xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*?)</%1>)re"_qs.arg(
+            lines ? u"line"_qs : u"word"_qs),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression word(uR"(<word [^>]*>([^<]*)</word>)"_qs);
     std::vector<Word> out;
     int page = 0;
-    static const QRegularExpression tag(
-        uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_qs);
-    auto it = tag.globalMatch(html);
-    while (it.hasNext()) {
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        if (m.captured(0).startsWith(u"<page"))
+        if (m.captured(0).startsWith(u"<page")) {
             ++page;
+            continue;
+        }
+        QStringList texts;
+        if (lines)
+            for (auto w = word.globalMatch(m.captured(5)); w.hasNext();)
+                texts << unescaped(w.next().captured(1));
         else
-            out.push_back({unescaped(m.captured(5)), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                           m.captured(4).toDouble(), page});
+            texts << unescaped(m.captured(5));
+        out.push_back({texts.join(u' '), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                       m.captured(4).toDouble(), page});
     }
     return out;
+}
+
+// Every word with its box.
+inline std::vector<Word> words(const QByteArray &pdf)
+{
+    return boxes(pdf, false);
+}
+
+// Every line as poppler groups the words, with its box.
+inline std::vector<Word> lineBoxes(const QByteArray &pdf)
+{
+    return boxes(pdf, true);
 }
 
 inline const Word *find(const std::vector<Word> &words, const QString &text)

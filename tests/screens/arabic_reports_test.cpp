@@ -4,9 +4,6 @@
 #include "pdf/document.h"
 #include "pdf/poppler.h"
 #include "platform/font_source.h"
-#include "platform/pdf_preview.h"
-#include "platform/print_service.h"
-#include "platform/share_service.h"
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/harmonics_calculator_screen.h"
 #include "screens/green_energy/pv_ac_cable_breaker_screen.h"
@@ -18,12 +15,12 @@
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
 #include "screens/process/psv_relief_field_check_screen.h"
 #include "support/report_examples.h"
+#include "support/report_walk.h"
 #include "support/screen_fixture.h"
 #include "support/screen_registry.h"
 #include "support/ui_driver.h"
 #include "ui/frame/tool_screen.h"
 
-#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -52,18 +49,11 @@ protected:
         screen_test::setLanguage(u"en"_qs);
     }
 
-    // The screen in Arabic at a phone's width, its calculate actions run on its example values.
+    // The screen in the current language (Arabic unless a test sets another) at a phone's width,
+    // its calculate actions run on its example values.
     ui::ToolScreen *calculated(const QString &name)
     {
-        m_screen.reset(testing_ui::createScreen(name));
-        m_screen->setLayoutDirection(Qt::RightToLeft);
-        m_screen->resize(420, 1000);
-        m_screen->show();
-        testing_ui::settle();
-        for (QAbstractButton *action : m_screen->calculateActions())
-            if (action->isVisibleTo(m_screen.get()) && action->isEnabled())
-                action->click();
-        testing_ui::settle();
+        m_screen.reset(testing_ui::calculatedPage(name));
         return m_screen.get();
     }
 
@@ -78,43 +68,29 @@ protected:
         return out;
     }
 
-    // The bytes of the report behind the page's first visible PDF button (a button whose name
-    // holds "PDF": printed, shared, previewed, or shared from the preview page it opens); empty
-    // when there is none or nothing came out.
-    QByteArray pressedPdf(ui::ToolScreen *screen)
+    using Build = std::function<std::optional<pdf::Document>(ui::ToolScreen *)>;
+    using Steps = std::function<QString(ui::ToolScreen *)>;
+
+    // The report of the calculated screen: from the model where build is given, else behind its
+    // PDF button, after the steps its report needs (empty where they or the report failed).
+    QByteArray reportOf(const QString &name, const Build &build, const Steps &steps)
     {
-        const qsizetype jobs = m_print.jobs().size(), shared = m_print.shared().size(),
-                        previews = m_print.previews().size(), files = m_share.files().size();
-        const auto buttons = screen->findChildren<QAbstractButton *>();
-        const auto button = std::find_if(buttons.cbegin(), buttons.cend(), [&](QAbstractButton *b) {
-            return b->isVisibleTo(screen) && b->isEnabled() && testing_ui::accessibleName(b).contains(u"PDF"_qs);
-        });
-        if (button == buttons.cend())
-            return {};
-        std::unique_ptr<ui::ToolScreen> opened;
-        const QMetaObject::Connection pushed = QObject::connect(
-            screen, &ui::ToolScreen::pushRequested, screen, [&opened](ui::ToolScreen *page) { opened.reset(page); });
-        (*button)->click();
-        QObject::disconnect(pushed);
-        testing_ui::settle();
-        if (opened)
-            if (auto *preview = opened->findChild<platform::PdfPreview *>())
-                preview->share();
-        if (m_print.jobs().size() > jobs)
-            return m_print.jobs().last().bytes;
-        if (m_print.shared().size() > shared)
-            return m_print.shared().last().bytes;
-        if (m_print.previews().size() > previews)
-            return m_print.previews().last().bytes;
-        if (m_share.files().size() > files)
-            return m_share.files().last().bytes;
-        return {};
+        ui::ToolScreen *screen = calculated(name);
+        if (steps) {
+            const QString problem = steps(screen);
+            EXPECT_TRUE(problem.isEmpty()) << qPrintable(name) << ": " << qPrintable(problem);
+            if (!problem.isEmpty())
+                return {};
+            testing_ui::settle();
+        }
+        if (!build)
+            return m_outlets.press(screen);
+        const std::optional<pdf::Document> document = build(screen);
+        EXPECT_TRUE(document) << qPrintable(name);
+        return document ? document->save() : QByteArray();
     }
 
-    platform::FakePrintService m_print;
-    platform::ScopedPrintService m_scopedPrint{m_print};
-    platform::FakeShareService m_share;
-    platform::ScopedShareService m_scopedShare{m_share};
+    testing_ui::ReportOutlets m_outlets;
     platform::FakeFontSource m_fonts;
     platform::ScopedFontSource m_scopedFonts{m_fonts};
     std::unique_ptr<ui::ToolScreen> m_screen;
@@ -167,8 +143,8 @@ TEST_F(ArabicReports, ReliefCheckFormulasReadInOrder)
 {
     ui::ToolScreen *screen = calculated(u"PsvReliefFieldCheckScreen"_qs);
     ASSERT_TRUE(testing_ui::press(screen, AppLocalizations::of().psv_btn_pdf()));
-    ASSERT_EQ(m_print.jobs().size(), 1);
-    const QByteArray bytes = m_print.jobs().last().bytes;
+    ASSERT_EQ(m_outlets.print().jobs().size(), 1);
+    const QByteArray bytes = m_outlets.print().jobs().last().bytes;
     const QString text = poppler::text(bytes);
     EXPECT_TRUE(misread(text).isEmpty()) << qPrintable(misread(text).join(u", "_qs));
     // The formulas as drawn, left to right.
@@ -229,11 +205,11 @@ TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
     {
         QString screen;
         // The document from the model; none: the page's PDF button.
-        std::function<std::optional<pdf::Document>(ui::ToolScreen *)> build;
+        Build build;
         QStringList terms;
         // What the page needs after its calculate actions before its report has content; what
         // went wrong, empty when it has.
-        std::function<QString(ui::ToolScreen *)> steps = {};
+        Steps steps = {};
     };
     const Case cases[] = {
         {u"CompensationCalculatorScreen"_qs,
@@ -281,22 +257,7 @@ TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
         {u"PvDcCableStringScreen"_qs, {}, {u"Imp: 10.5 A"_qs, u"Vmpp: 550 V"_qs}},
     };
     for (const Case &c : cases) {
-        ui::ToolScreen *screen = calculated(c.screen);
-        if (c.steps) {
-            const QString problem = c.steps(screen);
-            EXPECT_TRUE(problem.isEmpty()) << qPrintable(c.screen) << ": " << qPrintable(problem);
-            if (!problem.isEmpty())
-                continue;
-            testing_ui::settle();
-        }
-        QByteArray bytes;
-        if (c.build) {
-            const std::optional<pdf::Document> document = c.build(screen);
-            ASSERT_TRUE(document) << qPrintable(c.screen);
-            bytes = document->save();
-        } else {
-            bytes = pressedPdf(screen);
-        }
+        const QByteArray bytes = reportOf(c.screen, c.build, c.steps);
         EXPECT_FALSE(bytes.isEmpty()) << qPrintable(c.screen) << ": no PDF";
         if (bytes.isEmpty())
             continue;
@@ -305,6 +266,78 @@ TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
         const std::vector<poppler::Word> words = poppler::words(bytes);
         for (const QString &term : c.terms)
             EXPECT_TRUE(poppler::readsInOrder(words, term)) << qPrintable(c.screen) << ": " << qPrintable(term);
+    }
+}
+
+// The reports whose pages lay out left to right in every language, with their texts: in Arabic
+// no line with Arabic letters stands at the left margin short of the right one (a short line,
+// the lines a paragraph wraps onto), while a line of Latin figures keeps to the left margin; in
+// every other language each line starts in the page's left half.
+TEST_F(ArabicReports, ParagraphsStandAtTheSideTheyReadFrom)
+{
+    struct Case
+    {
+        QString screen;
+        Build build = {};
+        QString latinLine = {}; // the start of a line of Latin figures in Arabic
+    };
+    const Case cases[] = {
+        {u"PvSpdSelectorScreen"_qs, {}, u"Voc_cold:"_qs},
+        {u"PvSpdFuseCombinerAssistantScreen"_qs},
+        {u"PvFaultDiagnosisAssistantScreen"_qs},
+        {u"PvAcCableBreakerScreen"_qs},
+        {u"PvAcCableDropScreen"_qs},
+        {u"PvCombinerBuilderScreen"_qs},
+        {u"PvEnergyYieldAdvancedScreen"_qs},
+        {u"PvInverterSizingScreen"_qs},
+        {u"PvSolarPositionScreen"_qs},
+        {u"PvStringSizingVocScreen"_qs},
+        {u"PvYieldPrScreen"_qs},
+        {u"PvMaintenanceChecklistReportScreen"_qs, {}, u"Riso:"_qs},
+        {u"PvDcCableStringScreen"_qs},
+        {u"CompensationCalculatorScreen"_qs,
+         [](ui::ToolScreen *s) {
+             return static_cast<CompensationCalculatorScreen *>(s)->buildPdf(AppLocalizations::of(), pdf::PageFormat::a4());
+         },
+         u"Bank:"_qs},
+    };
+    const auto arabic = [](const QString &text) {
+        return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+    };
+    // A line that falls short of a margin by more than this does not reach it.
+    constexpr double kShort = 8;
+    for (const QString &lang : {u"ar"_qs, u"en"_qs, u"ru"_qs, u"zh"_qs}) {
+        screen_test::setLanguage(lang);
+        QGuiApplication::setLayoutDirection(lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(qPrintable(c.screen + u' ' + lang));
+            const std::vector<poppler::Word> lines = poppler::lineBoxes(reportOf(c.screen, c.build, {}));
+            ASSERT_GT(lines.size(), 5u);
+            // The margins: the outermost ends of the page's lines.
+            std::map<int, std::pair<double, double>> margins;
+            for (const poppler::Word &line : lines) {
+                auto [it, added] = margins.try_emplace(line.page, line.xMin, line.xMax);
+                it->second = {std::min(it->second.first, line.xMin), std::max(it->second.second, line.xMax)};
+            }
+            QStringList misplaced;
+            bool latinSeen = false;
+            for (const poppler::Word &line : lines) {
+                const auto [left, right] = margins[line.page];
+                if (lang != u"ar") {
+                    if (line.xMin > (left + right) / 2)
+                        misplaced << line.text;
+                } else if (arabic(line.text) && line.xMin < left + 1 && line.xMax < right - kShort) {
+                    // At the left margin, short of the right one (a cell of a table's left
+                    // column stands inside its border).
+                    misplaced << line.text;
+                } else if (!c.latinLine.isEmpty() && line.text.startsWith(c.latinLine)) {
+                    latinSeen = true;
+                    EXPECT_NEAR(line.xMin, left, 1) << qPrintable(line.text);
+                }
+            }
+            EXPECT_TRUE(misplaced.isEmpty()) << qPrintable(misplaced.join(u'\n'));
+            EXPECT_TRUE(c.latinLine.isEmpty() || lang != u"ar" || latinSeen) << qPrintable(c.latinLine);
+        }
     }
 }
 
