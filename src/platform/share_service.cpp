@@ -67,7 +67,16 @@ ShareResult DesktopShareService::write(const QString &path, const QByteArray &by
 {
     errno = 0;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Unbuffered, a write the disk cannot take whole is seen here: buffered, a short write at the
+    // end went unseen, and the file was committed cut short.
+    bool whole = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; whole && done < bytes.size();) {
+        // After a short write, the next one says why.
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        whole = n > 0;
+        done += n;
+    }
+    if (!whole || !file.commit()) {
         const int error = errno;
         return {ShareResult::Status::Failed, failureOf(file, path, error)};
     }
