@@ -216,22 +216,20 @@ const QSet<QString> kReporting = {
     u"AlarmSwitchCalibrationScreen"_qs, u"AtexHelperScreen"_qs, u"BatteryRuntimeScreen"_qs,
     u"CapacitiveReactanceScreen"_qs, u"CompensationCalculatorScreen"_qs, u"DeviationCalibrationScreen"_qs,
     u"FlangeBoltedJointIntegrityScreen"_qs, u"FreqDutyScreen"_qs, u"GeneralLinearityCalibrationScreen"_qs,
-    u"HarmonicsCalculatorScreen"_qs, u"InductiveReactanceScreen"_qs, u"LcResonanceScreen"_qs,
-    u"LedResistorScreen"_qs, u"LevelSwitchCalibrationScreen"_qs, u"OhmsLawScreen"_qs,
-    u"PowerTriangleScreen"_qs, u"PsvCombinedScreen"_qs, u"PsvReliefFieldCheckScreen"_qs,
-    u"PvAcCableBreakerScreen"_qs, u"PvAcCableDropScreen"_qs, u"PvAirMassScreen"_qs,
+    u"HarmonicsCalculatorScreen"_qs, u"InductiveReactanceScreen"_qs, u"LcResonanceScreen"_qs, u"LedResistorScreen"_qs,
+    u"LevelSwitchCalibrationScreen"_qs, u"OhmsLawScreen"_qs, u"PowerTriangleScreen"_qs, u"PsvCombinedScreen"_qs,
+    u"PsvReliefFieldCheckScreen"_qs, u"PvAcCableBreakerScreen"_qs, u"PvAcCableDropScreen"_qs, u"PvAirMassScreen"_qs,
     u"PvArrayShortCircuitCurrentScreen"_qs, u"PvCellTemperatureScreen"_qs, u"PvCombinerBuilderScreen"_qs,
-    u"PvDcCableStringScreen"_qs,
-    u"PvEnergyYieldAdvancedScreen"_qs, u"PvFaultDiagnosisAssistantScreen"_qs, u"PvFillFactorScreen"_qs,
-    u"PvInverterSizingScreen"_qs, u"PvMaintenanceChecklistReportScreen"_qs, u"PvOccupiedAreaScreen"_qs,
-    u"PvOptimalTiltScreen"_qs, u"PvPanelDegradationScreen"_qs, u"PvPanelEfficiencyScreen"_qs, u"PvRowSpacingScreen"_qs,
-    u"PvSolarPositionScreen"_qs, u"PvSpdFuseCombinerAssistantScreen"_qs, u"PvSpdSelectorScreen"_qs,
-    u"PvStringShortCircuitCurrentScreen"_qs, u"PvStringSizingVocScreen"_qs, u"PvSunHoursScreen"_qs,
-    u"PvTemperatureEffectScreen"_qs, u"PvTiltedIrradianceScreen"_qs, u"PvYearlyDaylightHoursScreen"_qs,
-    u"PvYieldPrScreen"_qs,
-    u"RadioactiveCalibrationPro"_qs, u"RcRlTimeConstantScreen"_qs, u"RlcQBandwidthScreen"_qs,
-    u"Timer555Screen"_qs, u"ValveLeakageScreen"_qs, u"ValveStrokeCalibrationScreen"_qs,
-    u"VoltageDividerScreen"_qs, u"WeldingFillerGuideScreen"_qs, u"ZenerResistorScreen"_qs,
+    u"PvDcCableStringScreen"_qs, u"PvEnergyYieldAdvancedScreen"_qs, u"PvFaultDiagnosisAssistantScreen"_qs,
+    u"PvFillFactorScreen"_qs, u"PvInverterSizingScreen"_qs, u"PvMaintenanceChecklistReportScreen"_qs,
+    u"PvOccupiedAreaScreen"_qs, u"PvOptimalTiltScreen"_qs, u"PvPanelDegradationScreen"_qs,
+    u"PvPanelEfficiencyScreen"_qs, u"PvRowSpacingScreen"_qs, u"PvSolarPositionScreen"_qs,
+    u"PvSpdFuseCombinerAssistantScreen"_qs, u"PvSpdSelectorScreen"_qs, u"PvStringShortCircuitCurrentScreen"_qs,
+    u"PvStringSizingVocScreen"_qs, u"PvSunHoursScreen"_qs, u"PvTemperatureEffectScreen"_qs,
+    u"PvTiltedIrradianceScreen"_qs, u"PvYearlyDaylightHoursScreen"_qs, u"PvYieldPrScreen"_qs,
+    u"RadioactiveCalibrationPro"_qs, u"RcRlTimeConstantScreen"_qs, u"RlcQBandwidthScreen"_qs, u"Timer555Screen"_qs,
+    u"ValveLeakageScreen"_qs, u"ValveStrokeCalibrationScreen"_qs, u"VoltageDividerScreen"_qs,
+    u"WeldingFillerGuideScreen"_qs, u"ZenerResistorScreen"_qs,
 };
 
 // How a report fails.
@@ -283,7 +281,7 @@ protected:
         const int before = handedOn();
         bool previewed = false;
         if (action.menuEntry < 0) {
-            walk->press(action.button, page, [&previewed](ui::ToolScreen *opened) {
+            walk.press(action.button, page, [&previewed](ui::ToolScreen *opened) {
                 if (auto *preview = opened->findChild<platform::PdfPreview *>()) {
                     previewed = true;
                     preview->print();
@@ -309,7 +307,7 @@ protected:
             taker.start();
             QTest::mouseClick(action.button, Qt::LeftButton);
             EXPECT_TRUE(testing_ui::waitUntil([&taken] { return taken; })) << action.name.toStdString();
-            walk->closeAll();
+            walk.closeAll();
         }
         testing_ui::settle();
         return previewed || handedOn() > before;
@@ -375,7 +373,7 @@ protected:
         share.folder = faulty ? QFileInfo(faulty->path()).absolutePath() : written.path();
 
         const int madeBefore = made();
-        SaidOnThePage page_;
+        SaidOnThePage told;
         ASSERT_TRUE(action.button);
         run(action, page);
         // The way on the page offers (the PDF saved where the print dialog cannot open).
@@ -388,19 +386,17 @@ protected:
         testing_ui::dismissSnack();
 
         if (failure == Failure::FontsUnreadable)
-            EXPECT_TRUE(!page_.said.isEmpty() || made() > madeBefore) << "neither said nor made";
+            EXPECT_TRUE(!told.said.isEmpty() || made() > madeBefore) << "neither said nor made";
         else
-            EXPECT_FALSE(page_.said.isEmpty()) << "nothing said";
-        for (const QString &text : std::as_const(page_.said))
-            if (qEnvironmentVariableIsSet("RW_DEBUG")) std::fprintf(stderr, "SAID %s | %s | %s\n", qPrintable(action.name), failureName(failure), qPrintable(text));
-        for (const QString &text : std::as_const(page_.said))
+            EXPECT_FALSE(told.said.isEmpty()) << "nothing said";
+        for (const QString &text : std::as_const(told.said))
             EXPECT_TRUE(englishIn(text).isEmpty())
                 << text.toStdString() << " (" << englishIn(text).join(u", "_qs).toStdString() << ")";
     }
 
     VelmoraApp root;
     // Its doubles of every service first, the print, share and temporary folder ones over them.
-    std::optional<testing_ui::InputWalk> walk{std::in_place, root};
+    testing_ui::InputWalk walk{root};
     QTemporaryDir written;
     FolderShare share;
     platform::ScopedShareService scopedShare{share};
