@@ -4,6 +4,7 @@
 #include "platform/pdf_preview.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
+#include "support/failing_store.h"
 #include "support/outcome_recorder.h"
 
 #include <QApplication>
@@ -161,6 +162,31 @@ TEST(ShareService, WritesWholeFilesUnderSafeNames)
     system.sharePdf("%PDF", u"a.pdf"_qs);
     ASSERT_EQ(fake.files().size(), 1);
     EXPECT_EQ(fake.files()[0].mimeType, u"application/pdf"_qs);
+}
+
+// A file the system refuses is not written, not even in part, and the share says why: a folder or
+// a file that takes no write, a folder that cannot be there, a disk that takes a few bytes only.
+TEST(ShareService, AFileTheSystemRefusesIsLeftAsItWasAndTheReasonIsKnown)
+{
+    const QByteArray before = "[kept]\nvalue=1\n";
+    const QByteArray report(4096, 'r');
+    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
+        SCOPED_TRACE(testing_ui::faultName(fault));
+        testing_ui::FailingStoreFile file(fault, before);
+        if (!file.available())
+            continue;
+        QFile old(file.path());
+        const QByteArray held = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
+        old.close();
+        const ShareResult result = DesktopShareService::write(file.path(), report);
+        EXPECT_EQ(result.status, ShareResult::Status::Failed);
+        const ReportFailure expected = fault == testing_ui::StoreFault::NoFolder ? ReportFailure::NoFolder
+                                       : fault == testing_ui::StoreFault::NoRoom ? ReportFailure::NoRoom
+                                                                                 : ReportFailure::ReadOnly;
+        EXPECT_EQ(result.failure, expected);
+        QFile after(file.path());
+        EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), held);
+    }
 }
 
 namespace {
