@@ -64,7 +64,9 @@ LoadCellCalibrationScreen::LoadCellCalibrationScreen(QWidget *parent)
         for (const auto &row : rows) {
             // The fields of a row stay side by side where each keeps room for its value and unit
             // and each hint shows whole on two lines below its field.
-            const auto cell = [this](const char16_t *key) { return std::pair<QWidget *, int>(field(QString::fromUtf16(key)), 0); };
+            const auto cell = [this](const char16_t *key) {
+                return std::pair<QWidget *, int>(field(QString::fromUtf16(key)), 0);
+            };
             const auto keys = row.begin();
             ui::FieldRowLayout *line = row.size() == 3 ? ui::fieldRow({cell(keys[0]), cell(keys[1]), cell(keys[2])}, 12)
                                                        : ui::fieldRow({cell(keys[0]), cell(keys[1])}, 12);

@@ -34,7 +34,6 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-
 using namespace pv_fault;
 
 namespace {
