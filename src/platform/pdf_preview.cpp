@@ -189,7 +189,7 @@ void PdfPreview::print()
 ShareResult PdfPreview::share()
 {
     if (!m_document)
-        return {ShareResult::Status::Failed, {}};
+        return {ShareResult::Status::Failed, ReportFailure::NotBuilt};
     return printService().savePdf(m_document->save(),
                                   m_shareFileName.isEmpty() ? PrintService::pdfFileName(m_name) : m_shareFileName);
 }
@@ -212,8 +212,9 @@ void PdfPreview::rebuild()
 {
     try {
         m_document = std::make_unique<pdf::Document>(m_build(format()));
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         m_document.reset();
+        reportNotMade(failureOf(e));
     }
     m_share->setEnabled(m_document != nullptr);
     m_print->setEnabled(m_document != nullptr);

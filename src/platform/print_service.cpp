@@ -12,6 +12,7 @@
 #include <QPagedPaintDevice>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace platform {
@@ -51,28 +52,20 @@ bool PrintService::layoutPdf(const DocumentBuilder &build, const QString &name)
     if (result.unavailable()) {
         const auto kind = result.status == PrintResult::Status::NoPrinter ? ReportOutcome::Kind::NoPrinter
                                                                            : ReportOutcome::Kind::PrintUnavailable;
-        report({kind, result.error, [this, build, name] {
-                    QByteArray bytes;
-                    QString error;
+        report({kind, {}, {}, [this, build, name] {
                     QString fileName = pdfFileName(name);
-                    try {
+                    const std::optional<QByteArray> bytes = reportBytes([&build, &name, &fileName] {
                         const pdf::Document document = build(pdf::PageFormat::a4());
-                        bytes = document.save();
                         // A report the caller gave no name goes under its own title.
                         if (name.isEmpty())
                             fileName = pdfFileName(fileNameOf(document.title()));
-                    } catch (const std::exception &e) {
-                        error = QString::fromUtf8(e.what());
-                    }
-                    if (bytes.isEmpty()) {
-                        report({ReportOutcome::Kind::NotWritten,
-                                error.isEmpty() ? u"the document could not be built"_qs : error, {}});
-                        return;
-                    }
-                    savePdf(bytes, fileName);
+                        return document.save();
+                    });
+                    if (bytes)
+                        savePdf(*bytes, fileName);
                 }});
     } else if (result.failed()) {
-        report({ReportOutcome::Kind::PrintFailed, result.error, {}});
+        report({ReportOutcome::Kind::PrintFailed, result.failure});
     }
     return result.printed();
 }
@@ -80,14 +73,65 @@ bool PrintService::layoutPdf(const DocumentBuilder &build, const QString &name)
 void reportSaved(const ShareResult &result)
 {
     if (result.status == ShareResult::Status::Failed)
-        report({ReportOutcome::Kind::NotWritten, result.error, {}});
+        report({ReportOutcome::Kind::NotWritten, result.failure});
     else if (result.shared() && !result.path.isEmpty())
-        report({ReportOutcome::Kind::Saved, result.path, {}});
+        report({ReportOutcome::Kind::Saved, {}, result.path});
 }
 
-void reportFontsUnreadable()
+void reportNotMade(ReportFailure failure)
 {
-    report({ReportOutcome::Kind::FontsUnreadable, {}, {}});
+    report({ReportOutcome::Kind::NotMade, failure});
+}
+
+bool reportFontsRead(std::initializer_list<pdf::Font> fonts)
+{
+    const bool read = std::none_of(fonts.begin(), fonts.end(), [](const pdf::Font &font) { return font.isNull(); });
+    if (!read)
+        reportNotMade(ReportFailure::FontsUnreadable);
+    return read;
+}
+
+void requireReportFonts(std::initializer_list<pdf::Font> fonts)
+{
+    if (std::any_of(fonts.begin(), fonts.end(), [](const pdf::Font &font) { return font.isNull(); }))
+        throw ReportNotMade(ReportFailure::FontsUnreadable);
+}
+
+ReportFailure failureOf(const std::exception &error)
+{
+    if (const auto *notMade = dynamic_cast<const ReportNotMade *>(&error))
+        return notMade->failure();
+    return ReportFailure::NotBuilt;
+}
+
+bool reportMade(const std::function<void()> &build)
+{
+    try {
+        build();
+        return true;
+    } catch (const std::exception &e) {
+        reportNotMade(failureOf(e));
+        return false;
+    }
+}
+
+std::optional<QByteArray> reportBytes(const std::function<QByteArray()> &make)
+{
+    QByteArray bytes;
+    const bool made = reportMade([&make, &bytes] {
+        bytes = make();
+        if (bytes.isEmpty())
+            throw ReportNotMade(ReportFailure::NotBuilt);
+    });
+    return made ? std::optional(bytes) : std::nullopt;
+}
+
+ShareResult shareReportText(const QString &text, const QString &subject)
+{
+    const ShareResult result = shareService().shareText(text, subject);
+    if (result.status == ShareResult::Status::Failed)
+        report({ReportOutcome::Kind::NotWritten, result.failure});
+    return result;
 }
 
 ShareResult PrintService::savePdf(const QByteArray &bytes, const QString &fileName)
@@ -95,6 +139,13 @@ ShareResult PrintService::savePdf(const QByteArray &bytes, const QString &fileNa
     const ShareResult result = sharePdf(bytes, fileName);
     reportSaved(result);
     return result;
+}
+
+ShareResult PrintService::saveReportPdf(const std::function<QByteArray()> &make, const QString &fileName)
+{
+    if (const std::optional<QByteArray> bytes = reportBytes(make))
+        return savePdf(*bytes, fileName);
+    return {ShareResult::Status::Failed, ReportFailure::NotBuilt};
 }
 
 QString PrintService::fileNameOf(const QString &title)
@@ -133,22 +184,21 @@ PrintResult SystemPrintService::printPdf(const DocumentBuilder &build, const QSt
     auto *print = deviceFunction<VelmoraPrint>("velmora_print");
     auto *unavailable = deviceFunction<VelmoraPrintUnavailable>("velmora_print_unavailable");
     if (!print || !unavailable)
-        return {PrintResult::Status::Unavailable, u"printing is not available"_qs};
+        return {PrintResult::Status::Unavailable};
     QString reason;
     bool noPrinter = false;
     unavailable(&reason, &noPrinter);
     if (!reason.isEmpty())
-        return {noPrinter ? PrintResult::Status::NoPrinter : PrintResult::Status::Unavailable, reason};
+        return {noPrinter ? PrintResult::Status::NoPrinter : PrintResult::Status::Unavailable};
     const QString docName = name.isEmpty() ? u"Document"_qs : name;
-    QString error;
-    const PrintJob job = [&build, &error](QPagedPaintDevice &printer, const QPageLayout &chosen) {
+    ReportFailure failure = ReportFailure::NotPrinted;
+    const PrintJob job = [&build, &failure](QPagedPaintDevice &printer, const QPageLayout &chosen) {
         try {
             const pdf::Document document = build(pdf::PageFormat::fromPageLayout(chosen));
             if (document.print(printer))
                 return true;
-            error = u"the document could not be printed"_qs;
         } catch (const std::exception &e) {
-            error = QString::fromUtf8(e.what());
+            failure = failureOf(e);
         }
         return false;
     };
@@ -161,7 +211,7 @@ PrintResult SystemPrintService::printPdf(const DocumentBuilder &build, const QSt
     if (!accepted)
         return {PrintResult::Status::Cancelled};
     if (!printed)
-        return {PrintResult::Status::Failed, error.isEmpty() ? u"the document could not be printed"_qs : error};
+        return {PrintResult::Status::Failed, failure};
     return {};
 }
 
@@ -188,20 +238,20 @@ void SystemPrintService::showPreview(const DocumentBuilder &build, const QString
 PrintResult FakePrintService::printPdf(const DocumentBuilder &build, const QString &name)
 {
     if (m_noPrinter)
-        return {PrintResult::Status::NoPrinter, u"no printer is installed"_qs};
-    if (!m_unavailable.isEmpty())
-        return {PrintResult::Status::Unavailable, m_unavailable};
+        return {PrintResult::Status::NoPrinter};
+    if (m_unavailable)
+        return {PrintResult::Status::Unavailable};
     m_dialogs.append(name);
     if (m_cancelled)
         return {PrintResult::Status::Cancelled};
-    if (!m_failure.isEmpty())
+    if (m_failure != ReportFailure::None)
         return {PrintResult::Status::Failed, m_failure};
     try {
         const pdf::Document document = build(m_format);
         m_jobs.append({name, m_format, document.save(), document.pageCount()});
         return {};
     } catch (const std::exception &e) {
-        return {PrintResult::Status::Failed, QString::fromUtf8(e.what())};
+        return {PrintResult::Status::Failed, failureOf(e)};
     }
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "pdf/document.h"
+#include "platform/report_failure.h"
 #include "platform/share_service.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <exception>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 
 namespace platform {
 
-// Builds a document for a paper size and margins (a builder may ignore them and keep its own).
+// Builds a document for a paper size and margins (a builder may ignore them and keep its own); one
+// that cannot make its report throws ReportNotMade with the reason.
 using DocumentBuilder = std::function<pdf::Document(const pdf::PageFormat &format)>;
 
 // How a print dialog ended: printed, cancelled by the user, failed with the reason, or never
@@ -20,7 +25,7 @@ struct PrintResult
 {
     enum class Status { Printed, Cancelled, Failed, Unavailable, NoPrinter };
     Status status = Status::Printed;
-    QString error{}; // why it failed or could not open
+    ReportFailure failure{}; // why it failed
 
     bool printed() const { return status == Status::Printed; }
     bool failed() const { return status == Status::Failed; }
@@ -30,10 +35,11 @@ struct PrintResult
 // What the page is told of a report's print or save, beyond what the system's dialogs show.
 struct ReportOutcome
 {
-    enum class Kind { PrintUnavailable, NoPrinter, PrintFailed, Saved, NotWritten, FontsUnreadable };
+    enum class Kind { PrintUnavailable, NoPrinter, NotMade, PrintFailed, Saved, NotWritten };
     Kind kind = Kind::Saved;
-    QString detail;                     // the reason, or where the file was written
-    std::function<void()> saveInstead;  // PrintUnavailable, NoPrinter: the PDF through the Save dialog
+    ReportFailure failure{};             // NotMade, PrintFailed, NotWritten: why
+    QString path{};                      // Saved: where the file was written
+    std::function<void()> saveInstead{}; // PrintUnavailable, NoPrinter: the PDF through the Save dialog
 };
 using OutcomeReporter = std::function<void(const ReportOutcome &outcome)>;
 
@@ -42,8 +48,22 @@ using OutcomeReporter = std::function<void(const ReportOutcome &outcome)>;
 OutcomeReporter setOutcomeReporter(OutcomeReporter reporter);
 // Tells the page of a finished save: where the file was written, or that it was not and why.
 void reportSaved(const ShareResult &result);
-// Tells the page that a report was not made: its font files could not be read.
-void reportFontsUnreadable();
+// Tells the page that a report was not made, and why.
+void reportNotMade(ReportFailure failure);
+// Whether every font a report is set in could be read (none is null); where one could not, the
+// page is told that the report was not made.
+bool reportFontsRead(std::initializer_list<pdf::Font> fonts);
+// For a document builder: throws ReportNotMade where a font its report is set in is null.
+void requireReportFonts(std::initializer_list<pdf::Font> fonts);
+// Why a document builder failed: the reason it threw, else that the document could not be built.
+ReportFailure failureOf(const std::exception &error);
+// Whether `build` (a document builder's work) ends without throwing; where it throws, the page is
+// told that the report was not made, and why.
+bool reportMade(const std::function<void()> &build);
+// A report's bytes from `make`, as reportMade runs it; none where it throws or makes none.
+std::optional<QByteArray> reportBytes(const std::function<QByteArray()> &make);
+// A report's text through the share service; the page is told where it was not written, and why.
+ShareResult shareReportText(const QString &text, const QString &subject = {});
 
 // Texts of the preview's actions, in the caller's language.
 struct PreviewLabels
@@ -59,7 +79,7 @@ public:
 
     // The system print dialog; once the user accepts, the document is built for the paper
     // chosen there and printed as a job of this name ("Document" when empty). Tells a cancelled
-    // dialog from a document that could not be built or printed.
+    // dialog from a document that could not be built or printed, and why.
     virtual PrintResult printPdf(const DocumentBuilder &build, const QString &name = {}) = 0;
     // The same, the page told where the dialog could not open (and offered the PDF through the
     // Save dialog instead, A4 as the document builds for it, under the name, else the document's
@@ -70,6 +90,8 @@ public:
     // The same, the page told where the file was written, or that it was not and why (nothing
     // when the user cancelled).
     ShareResult savePdf(const QByteArray &bytes, const QString &fileName);
+    // The same with the bytes from `make`, as reportBytes makes them.
+    ShareResult saveReportPdf(const std::function<QByteArray()> &make, const QString &fileName);
     // A preview window of the document's pages with print and share actions.
     virtual void showPreview(const DocumentBuilder &build, const QString &name, const PreviewLabels &labels) = 0;
 
@@ -90,7 +112,7 @@ public:
 };
 
 // A print service for tests. The print dialog is taken as accepted with the offered format (A4
-// without margins unless set), as cancelled, as failing with a set reason, or as unable to open;
+// without margins unless set), as cancelled, as failing for a set reason, or as unable to open;
 // each printed job keeps the document's bytes.
 class FakePrintService : public PrintService
 {
@@ -114,10 +136,10 @@ public:
 
     void setOfferedFormat(const pdf::PageFormat &format) { m_format = format; }
     void setCancelled(bool cancelled) { m_cancelled = cancelled; }
-    // Printing fails with this reason; an empty one prints again.
-    void setFailure(const QString &error) { m_failure = error; }
-    // The dialog cannot open, for this reason; an empty one opens it again.
-    void setUnavailable(const QString &reason) { m_unavailable = reason; }
+    // Printing fails for this reason; None prints again.
+    void setFailure(ReportFailure failure) { m_failure = failure; }
+    // The dialog cannot open (or, false, opens again).
+    void setUnavailable(bool unavailable) { m_unavailable = unavailable; }
     // The dialog cannot open as no printer is installed (or, false, opens again).
     void setNoPrinter(bool noPrinter) { m_noPrinter = noPrinter; }
     void setShareResult(ShareResult result) { m_shareResult = result; }
@@ -131,8 +153,8 @@ public:
 private:
     pdf::PageFormat m_format = pdf::PageFormat::a4();
     bool m_cancelled = false;
-    QString m_failure;
-    QString m_unavailable;
+    ReportFailure m_failure = ReportFailure::None;
+    bool m_unavailable = false;
     bool m_noPrinter = false;
     ShareResult m_shareResult;
     QStringList m_dialogs;

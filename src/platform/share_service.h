@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report_failure.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -10,8 +12,8 @@ struct ShareResult
 {
     enum class Status { Shared, Cancelled, Failed };
     Status status = Status::Shared;
-    QString error{}; // the system's words when it failed
-    QString path{};  // where the file was written, when the service knows
+    ReportFailure failure{}; // why it failed
+    QString path{};          // where the file was written, when the service knows
 
     bool shared() const { return status == Status::Shared; }
 };
@@ -37,7 +39,7 @@ public:
     ShareResult shareText(const QString &text, const QString &subject = {}) override;
     ShareResult shareFile(const QByteArray &bytes, const QString &fileName, const QString &mimeType) override;
 
-    // Writes the bytes to the path atomically.
+    // Writes the bytes to the path atomically; where it cannot, says why.
     static ShareResult write(const QString &path, const QByteArray &bytes);
     // A file name from a subject: characters a file system refuses become "_".
     static QString fileNameFor(const QString &subject, const QString &extension);

@@ -21,40 +21,26 @@ TempFolder *&current()
 
 TempFileResult TempFolder::write(const QString &fileName, const QByteArray &bytes)
 {
-    QString error;
-    const QString folder = path(&error);
+    const QString folder = path();
     if (folder.isEmpty())
-        return {{}, error.isEmpty() ? u"no temporary folder"_qs : error};
+        return {{}, ReportFailure::NoFolder};
     if (fileName.isEmpty() || fileName != QFileInfo(fileName).fileName() || fileName == u".." || fileName == u".")
-        return {{}, u"invalid file name"_qs};
+        return {{}, ReportFailure::NotWritten};
     const QString target = QDir(folder).filePath(fileName);
     const ShareResult written = DesktopShareService::write(target, bytes);
     if (!written.shared())
-        return {{}, written.error};
+        return {{}, written.failure};
     return {target, {}};
 }
 
-QString SystemTempFolder::path(QString *error)
+QString SystemTempFolder::path()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        if (error)
-            *error = u"no temporary folder"_qs;
+    if (folder.isEmpty() || !QDir().mkpath(folder))
         return {};
-    }
     return folder;
-}
-
-QString FakeTempFolder::path(QString *error)
-{
-    if (!m_failure.isEmpty()) {
-        if (error)
-            *error = m_failure;
-        return {};
-    }
-    return m_folder;
 }
 
 TempFolder &tempFolder()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report_failure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,10 +9,10 @@ namespace platform {
 
 struct TempFileResult
 {
-    QString path{};  // the file's full path when it was written
-    QString error{}; // the system's words when it failed
+    QString path{};          // the file's full path when it was written
+    ReportFailure failure{}; // why it was not
 
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return failure == ReportFailure::None; }
 };
 
 // The per-user temporary folder and writing files into it.
@@ -18,8 +20,8 @@ class TempFolder
 {
 public:
     virtual ~TempFolder() = default;
-    // The folder's path; empty with the reason in error when there is none to be had.
-    virtual QString path(QString *error) = 0;
+    // The folder's path; empty when there is none to be had.
+    virtual QString path() = 0;
     // Writes the bytes to the file of that name in the folder, replacing an earlier one, and
     // flushes it to disk. The name must be a plain file name (no folder part).
     TempFileResult write(const QString &fileName, const QByteArray &bytes);
@@ -29,21 +31,20 @@ public:
 class SystemTempFolder : public TempFolder
 {
 public:
-    QString path(QString *error) override;
+    QString path() override;
 };
 
-// A temporary folder for tests: a folder of its own, or a failure with a set text.
+// A temporary folder for tests: a folder of its own, or none.
 class FakeTempFolder : public TempFolder
 {
 public:
     explicit FakeTempFolder(QString folder = {}) : m_folder(std::move(folder)) {}
-    QString path(QString *error) override;
+    QString path() override { return m_folder; }
+    // An empty folder is none at all.
     void setFolder(const QString &folder) { m_folder = folder; }
-    void setFailure(const QString &error) { m_failure = error; }
 
 private:
     QString m_folder;
-    QString m_failure;
 };
 
 TempFolder &tempFolder();

@@ -63,14 +63,14 @@ TEST(ReportOutcomesOnThePage, ExportWithNoPrintDialogSaysSoAndOffersTheSave)
     } cases[] = {
         {"saved", {platform::ShareResult::Status::Shared, {}, u"/home/tech/Documents/LEVEL SWITCH CALIBRATION REPORT.pdf"_qs},
          u"Saved to "_qs + QDir::toNativeSeparators(u"/home/tech/Documents/LEVEL SWITCH CALIBRATION REPORT.pdf"_qs)},
-        {"refused", {platform::ShareResult::Status::Failed, u"Permission denied"_qs},
-         u"The file was not written: Permission denied"_qs},
+        {"refused", {platform::ShareResult::Status::Failed, platform::ReportFailure::ReadOnly},
+         u"The file was not written: the folder or the file is read-only"_qs},
         {"cancelled", {platform::ShareResult::Status::Cancelled, {}}, QString()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Window w;
-        w.printer.setUnavailable(u"no printer is installed"_qs);
+        w.printer.setUnavailable(true);
         w.printer.setShareResult(c.share);
         ASSERT_TRUE(testing_ui::press(w.screen, u"EXPORT PDF"_qs));
         EXPECT_EQ(w.snack(), AppLocalizations::of().report_print_unavailable());
@@ -111,15 +111,15 @@ TEST(ReportOutcomesOnThePage, NoPrinterSaysWhyAndOffersTheSaveInThePageLanguage)
 TEST(ReportOutcomesOnThePage, AFailedJobSaysWhyInThePageLanguage)
 {
     Window w;
-    w.printer.setFailure(u"printer offline"_qs);
+    w.printer.setFailure(platform::ReportFailure::NotPrinted);
     localizationController().setLocale(Locale(u"de"_qs));
     ASSERT_TRUE(testing_ui::press(w.screen, AppLocalizations::of().sw_msg_11()));
-    EXPECT_EQ(w.snack(), u"Der Bericht wurde nicht gedruckt: printer offline"_qs);
+    EXPECT_EQ(w.snack(), u"Der Bericht wurde nicht gedruckt: Das Drucksystem hat das Dokument nicht angenommen"_qs);
     // A print that went out and a cancelled dialog say nothing of their own.
     for (const bool cancel : {false, true}) {
         if (ui::SnackBar *bar = ui::SnackBar::current())
             bar->dismiss();
-        w.printer.setFailure({});
+        w.printer.setFailure(platform::ReportFailure::None);
         w.printer.setCancelled(cancel);
         w.screen->exportPdf();
         EXPECT_EQ(w.snack(), QString()) << (cancel ? "cancelled" : "printed");
@@ -135,7 +135,8 @@ TEST(ReportOutcomesOnThePage, FontsThatCannotBeReadAreToldWhollyInThePageLanguag
     fonts.setMissingAsset(u"NotoSans-Bold.ttf"_qs);
     platform::ScopedFontSource scopedFonts(fonts);
     English inEnglish;
-    const QString english = lookupAppLocalizations(Locale(u"en"_qs))->report_fonts_unreadable();
+    const std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale(u"en"_qs));
+    const QString english = en->report_not_made(en->report_why_fonts());
     platform::FakePrintService printer;
     platform::ScopedPrintService scopedPrinter(printer);
     VelmoraApp app;
@@ -161,7 +162,7 @@ TEST(ReportOutcomesOnThePage, FontsThatCannotBeReadAreToldWhollyInThePageLanguag
             localizationController().setLocale(Locale(code));
             ASSERT_TRUE(testing_ui::press(screen, page.pdfButton()));
             const QString told = testing_ui::snackOver(app.window());
-            EXPECT_EQ(told, AppLocalizations::of().report_fonts_unreadable());
+            EXPECT_EQ(told, AppLocalizations::of().report_not_made(AppLocalizations::of().report_why_fonts()));
             if (code != u"en") {
                 EXPECT_FALSE(told.contains(u"font"_qs) || told.contains(u"could not"_qs) || told == english)
                     << told.toStdString();

@@ -4,6 +4,7 @@
 #include "platform/pdf_preview.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"
+#include "support/failing_store.h"
 #include "support/outcome_recorder.h"
 
 #include <QApplication>
@@ -49,7 +50,8 @@ TEST(PrintService, FakeDialogBuildsForTheOfferedPaper)
     EXPECT_EQ(printer.jobs()[0].pages, 2);
     EXPECT_TRUE(printer.jobs()[0].bytes.startsWith("%PDF"));
 
-    // A cancel is told from a failure, and a failure says why.
+    // A cancel is told from a failure, and a failure says why: the reason a builder threw, any
+    // other exception as a document not built (its words never reach the page).
     printer.setCancelled(true);
     EXPECT_FALSE(printer.layoutPdf(pages(1)));
     EXPECT_EQ(printer.printPdf(pages(1)).status, PrintResult::Status::Cancelled);
@@ -57,14 +59,17 @@ TEST(PrintService, FakeDialogBuildsForTheOfferedPaper)
     const PrintResult thrown =
         printer.printPdf([](const pdf::PageFormat &) -> pdf::Document { throw std::runtime_error("no paper"); });
     EXPECT_EQ(thrown.status, PrintResult::Status::Failed);
-    EXPECT_EQ(thrown.error, u"no paper");
-    printer.setFailure(u"printer offline"_qs);
+    EXPECT_EQ(thrown.failure, ReportFailure::NotBuilt);
+    const PrintResult notMade = printer.printPdf(
+        [](const pdf::PageFormat &) -> pdf::Document { throw ReportNotMade(ReportFailure::FontsUnreadable); });
+    EXPECT_EQ(notMade.failure, ReportFailure::FontsUnreadable);
+    printer.setFailure(ReportFailure::NotPrinted);
     const PrintResult failed = printer.printPdf(pages(1));
     EXPECT_TRUE(failed.failed());
-    EXPECT_EQ(failed.error, u"printer offline");
-    printer.setFailure({});
+    EXPECT_EQ(failed.failure, ReportFailure::NotPrinted);
+    printer.setFailure(ReportFailure::None);
     EXPECT_TRUE(printer.printPdf(pages(1)).printed());
-    EXPECT_EQ(printer.dialogs().size(), 6);
+    EXPECT_EQ(printer.dialogs().size(), 7);
     EXPECT_EQ(printer.jobs().size(), 2);
 
     EXPECT_EQ(PrintService::pdfFileName(QString()), u"Document.pdf"_qs);
@@ -145,7 +150,7 @@ TEST(ShareService, WritesWholeFilesUnderSafeNames)
     EXPECT_EQ(f.readAll(), QByteArray("%PDF-1.4 bytes"));
     const ShareResult failed = DesktopShareService::write(dir.filePath(u"missing/dir/out.pdf"_qs), "x");
     EXPECT_EQ(failed.status, ShareResult::Status::Failed);
-    EXPECT_FALSE(failed.error.isEmpty());
+    EXPECT_EQ(failed.failure, ReportFailure::NoFolder);
 
     FakeShareService fake;
     ScopedShareService use(fake);
@@ -159,6 +164,31 @@ TEST(ShareService, WritesWholeFilesUnderSafeNames)
     EXPECT_EQ(fake.files()[0].mimeType, u"application/pdf"_qs);
 }
 
+// A file the system refuses is not written, not even in part, and the share says why: a folder or
+// a file that takes no write, a folder that cannot be there, a disk that takes a few bytes only.
+TEST(ShareService, AFileTheSystemRefusesIsLeftAsItWasAndTheReasonIsKnown)
+{
+    const QByteArray before = "[kept]\nvalue=1\n";
+    const QByteArray report(4096, 'r');
+    for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
+        SCOPED_TRACE(testing_ui::faultName(fault));
+        testing_ui::FailingStoreFile file(fault, before);
+        if (!file.available())
+            continue;
+        QFile old(file.path());
+        const QByteArray held = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
+        old.close();
+        const ShareResult result = DesktopShareService::write(file.path(), report);
+        EXPECT_EQ(result.status, ShareResult::Status::Failed);
+        const ReportFailure expected = fault == testing_ui::StoreFault::NoFolder ? ReportFailure::NoFolder
+                                       : fault == testing_ui::StoreFault::NoRoom ? ReportFailure::NoRoom
+                                                                                 : ReportFailure::ReadOnly;
+        EXPECT_EQ(result.failure, expected);
+        QFile after(file.path());
+        EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), held);
+    }
+}
+
 namespace {
 
 using testing_ui::OutcomeRecorder;
@@ -170,14 +200,39 @@ QString kindName(ReportOutcome::Kind kind)
         return u"print unavailable"_qs;
     case ReportOutcome::Kind::NoPrinter:
         return u"no printer"_qs;
+    case ReportOutcome::Kind::NotMade:
+        return u"not made"_qs;
     case ReportOutcome::Kind::PrintFailed:
         return u"print failed"_qs;
     case ReportOutcome::Kind::Saved:
         return u"saved"_qs;
     case ReportOutcome::Kind::NotWritten:
         return u"not written"_qs;
-    case ReportOutcome::Kind::FontsUnreadable:
-        return u"fonts unreadable"_qs;
+    }
+    return {};
+}
+
+QString failureName(ReportFailure failure)
+{
+    switch (failure) {
+    case ReportFailure::None:
+        return {};
+    case ReportFailure::FontsUnreadable:
+        return u"fonts"_qs;
+    case ReportFailure::PhotoUnreadable:
+        return u"photo"_qs;
+    case ReportFailure::NotBuilt:
+        return u"not built"_qs;
+    case ReportFailure::NotPrinted:
+        return u"not printed"_qs;
+    case ReportFailure::ReadOnly:
+        return u"read-only"_qs;
+    case ReportFailure::NoRoom:
+        return u"no room"_qs;
+    case ReportFailure::NoFolder:
+        return u"no folder"_qs;
+    case ReportFailure::NotWritten:
+        return u"not written"_qs;
     }
     return {};
 }
@@ -186,7 +241,7 @@ QStringList toldOf(const OutcomeRecorder &recorder)
 {
     QStringList out;
     for (const ReportOutcome &o : recorder.told)
-        out << kindName(o.kind) + u": "_qs + o.detail;
+        out << kindName(o.kind) + u": "_qs + (o.kind == ReportOutcome::Kind::Saved ? o.path : failureName(o.failure));
     return out;
 }
 
@@ -203,12 +258,10 @@ TEST(ReportOutcomes, EveryPrintThatDidNotHappenIsToldAndACancelIsNot)
     } cases[] = {
         {"printed", [](FakePrintService &) {}, true, {}},
         {"cancelled", [](FakePrintService &p) { p.setCancelled(true); }, false, {}},
-        {"job failed", [](FakePrintService &p) { p.setFailure(u"printer offline"_qs); }, false,
-         {u"print failed: printer offline"_qs}},
-        {"no dialog", [](FakePrintService &p) { p.setUnavailable(u"printing is not available"_qs); }, false,
-         {u"print unavailable: printing is not available"_qs}},
-        {"no printer", [](FakePrintService &p) { p.setNoPrinter(true); }, false,
-         {u"no printer: no printer is installed"_qs}},
+        {"job failed", [](FakePrintService &p) { p.setFailure(ReportFailure::NotPrinted); }, false,
+         {u"print failed: not printed"_qs}},
+        {"no dialog", [](FakePrintService &p) { p.setUnavailable(true); }, false, {u"print unavailable: "_qs}},
+        {"no printer", [](FakePrintService &p) { p.setNoPrinter(true); }, false, {u"no printer: "_qs}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,13 +288,13 @@ TEST(ReportOutcomes, WhereTheDialogCannotOpenTheOfferSavesTheA4PdfAndSaysHowThat
     } cases[] = {
         {"saved", {ShareResult::Status::Shared, {}, u"/home/u/Documents/Level.pdf"_qs},
          {u"saved: /home/u/Documents/Level.pdf"_qs}},
-        {"not written", {ShareResult::Status::Failed, u"Permission denied"_qs}, {u"not written: Permission denied"_qs}},
+        {"not written", {ShareResult::Status::Failed, ReportFailure::ReadOnly}, {u"not written: read-only"_qs}},
         {"save cancelled", {ShareResult::Status::Cancelled, {}}, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         FakePrintService printer;
-        printer.setUnavailable(u"no printer is installed"_qs);
+        printer.setNoPrinter(true);
         printer.setShareResult(c.share);
         OutcomeRecorder recorder;
         QList<pdf::PageFormat> asked;
@@ -259,17 +312,25 @@ TEST(ReportOutcomes, WhereTheDialogCannotOpenTheOfferSavesTheA4PdfAndSaysHowThat
         EXPECT_EQ(toldOf(recorder), c.told);
     }
 
-    // A document that cannot be built is not written either, and says why.
-    FakePrintService printer;
-    printer.setUnavailable(u"no printer is installed"_qs);
-    OutcomeRecorder recorder;
-    printer.layoutPdf([](const pdf::PageFormat &) -> pdf::Document { throw std::runtime_error("report fonts unavailable"); });
-    ASSERT_EQ(recorder.told.size(), 1);
-    const std::function<void()> save = recorder.told[0].saveInstead;
-    recorder.told.clear();
-    save();
-    EXPECT_TRUE(printer.shared().isEmpty());
-    EXPECT_EQ(toldOf(recorder), QStringList{u"not written: report fonts unavailable"_qs});
+    // A document that cannot be built is not written either, and says why: the reason its builder
+    // gave, else that it was not built.
+    const std::pair<std::function<pdf::Document()>, QString> builds[] = {
+        {[]() -> pdf::Document { throw ReportNotMade(ReportFailure::FontsUnreadable); }, u"not made: fonts"_qs},
+        {[]() -> pdf::Document { throw std::runtime_error("report fonts unavailable"); }, u"not made: not built"_qs},
+    };
+    for (const auto &[build, told] : builds) {
+        SCOPED_TRACE(told.toStdString());
+        FakePrintService printer;
+        printer.setUnavailable(true);
+        OutcomeRecorder recorder;
+        printer.layoutPdf([build](const pdf::PageFormat &) { return build(); });
+        ASSERT_EQ(recorder.told.size(), 1);
+        const std::function<void()> save = recorder.told[0].saveInstead;
+        recorder.told.clear();
+        save();
+        EXPECT_TRUE(printer.shared().isEmpty());
+        EXPECT_EQ(toldOf(recorder), QStringList{told});
+    }
 }
 
 // The save offered instead of the print goes under the name the print was given, else under
@@ -335,8 +396,7 @@ TEST(ReportOutcomes, ASaveSaysWhereTheFileWentOrWhyItDidNot)
             EXPECT_EQ(toldOf(recorder), QStringList{u"saved: "_qs + good});
         } else {
             EXPECT_EQ(result.status, ShareResult::Status::Failed);
-            EXPECT_EQ(recorder.told[0].kind, ReportOutcome::Kind::NotWritten);
-            EXPECT_FALSE(recorder.told[0].detail.isEmpty());
+            EXPECT_EQ(toldOf(recorder), QStringList{u"not written: no folder"_qs});
             EXPECT_FALSE(QFile::exists(bad));
         }
     }

@@ -29,10 +29,9 @@ TEST(TempFolder, FailsWithTheReason)
         EXPECT_FALSE(folder.write(name, "x").ok()) << name.toStdString();
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(u"../x.pdf"_qs)));
     folder.setFolder(QDir(dir.path()).filePath(u"missing"_qs));
-    EXPECT_FALSE(folder.write(u"x.pdf"_qs, "x").ok());
-    folder.setFailure(u"no folder"_qs);
-    EXPECT_EQ(folder.write(u"x.pdf"_qs, "x").error, u"no folder"_qs);
+    EXPECT_EQ(folder.write(u"x.pdf"_qs, "x").failure, platform::ReportFailure::NoFolder);
+    folder.setFolder({});
+    EXPECT_EQ(folder.write(u"x.pdf"_qs, "x").failure, platform::ReportFailure::NoFolder);
     platform::SystemTempFolder system;
-    QString error;
-    EXPECT_FALSE(system.path(&error).isEmpty()) << error.toStdString();
+    EXPECT_FALSE(system.path().isEmpty());
 }

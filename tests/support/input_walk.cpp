@@ -156,6 +156,39 @@ InputWalk::InputWalk(VelmoraApp &root)
 
 InputWalk::~InputWalk() = default;
 
+QList<QPointer<QAbstractButton>> InputWalk::buttonsOf(QWidget *page)
+{
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
+        if (!inAppBar(b, page))
+            buttons << b;
+    return buttons;
+}
+
+void InputWalk::press(QAbstractButton *button, const ui::ToolScreen *page,
+                      const std::function<void(ui::ToolScreen *opened)> &opened)
+{
+    Navigator *nav = m_root.navigator();
+    m_closer.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    m_closer.stop();
+    closeLayers(&m_root);
+    // A button that opened another page: back to this one.
+    const QPointer<const ui::ToolScreen> shown(page);
+    if (shown && nav->top() != shown && opened) {
+        settle();
+        opened(nav->top());
+        closeLayers(&m_root);
+    }
+    while (shown && nav->top() != shown && nav->depth() > 1)
+        nav->pop();
+}
+
+void InputWalk::closeAll()
+{
+    closeLayers(&m_root);
+}
+
 bool InputWalk::run(const QString &screen, const std::function<void(const InputStep &)> &step, QString *problem)
 {
     Navigator *nav = m_root.navigator();
@@ -206,27 +239,15 @@ bool InputWalk::run(const QString &screen, const std::function<void(const InputS
     }
     // Every button once, with every field full; of the rows of one list (buttons of one kind
     // beside each other), the first few.
-    QList<QPointer<QAbstractButton>> buttons;
-    for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
-        if (!inAppBar(b, page))
-            buttons << b;
     QHash<QPair<const QObject *, const QMetaObject *>, int> pressedOfKind;
-    for (const QPointer<QAbstractButton> &button : buttons) {
+    for (const QPointer<QAbstractButton> &button : buttonsOf(page)) {
         if (!page)
             break;
         if (!button || !button->isEnabled() || !button->isVisibleTo(page))
             continue;
         if (++pressedOfKind[{button->parent(), button->metaObject()}] > kRowsOfAList)
             continue;
-        timed(u"press %1"_qs.arg(nameOf(button)), [&] {
-            m_closer.start();
-            QTest::mouseClick(button, Qt::LeftButton);
-            m_closer.stop();
-            closeLayers(&m_root);
-            // A button that opened another page: back to this one.
-            while (page && nav->top() != page && nav->depth() > depth + 1)
-                nav->pop();
-        });
+        timed(u"press %1"_qs.arg(nameOf(button)), [&] { press(button, page); });
     }
     if (!page) {
         *problem = u"the page closed"_qs;

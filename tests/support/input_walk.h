@@ -16,12 +16,18 @@
 #include "platform/text_recognition.h"
 #include "platform/url_launcher.h"
 
+#include <QAbstractButton>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
 #include <optional>
+
+namespace ui {
+class ToolScreen;
+}
 
 namespace testing_ui {
 
@@ -57,6 +63,15 @@ public:
     // Whether the page was still there and took a typed value at the end; where not, why in
     // *problem.
     bool run(const QString &screen, const std::function<void(const InputStep &)> &step, QString *problem);
+
+    // The buttons of the page below its app bar, which a walk presses.
+    static QList<QPointer<QAbstractButton>> buttonsOf(QWidget *page);
+    // Presses the button as a user would, closes whatever it left open over the window, and
+    // comes back to the page from a page it opened (handed to `opened` first).
+    void press(QAbstractButton *button, const ui::ToolScreen *page,
+               const std::function<void(ui::ToolScreen *opened)> &opened = {});
+    // Closes whatever is open over the window: sheets, dialogs, menus.
+    void closeAll();
 
 private:
     VelmoraApp &m_root;

@@ -62,20 +62,16 @@ LoadCellCalibrationScreen::LoadCellCalibrationScreen(QWidget *parent)
         body->addWidget(title);
         body->addWidget(ui::divider());
         for (const auto &row : rows) {
-            if (row.size() == 3) {
-                // Three fields side by side only where each keeps room for its value and unit.
-                auto *grid = new ui::FormGrid(1, 420);
-                for (const char16_t *key : row)
-                    grid->addCell(field(QString::fromUtf16(key)));
-                body->addWidget(grid);
-                continue;
-            }
-            // A pair stays one row where each hint shows whole on two lines below its field.
+            // The fields of a row stay side by side where each keeps room for its value and unit
+            // and each hint shows whole on two lines below its field.
+            const auto cell = [this](const char16_t *key) {
+                return std::pair<QWidget *, int>(field(QString::fromUtf16(key)), 0);
+            };
             const auto keys = row.begin();
-            ui::FieldRowLayout *pair =
-                ui::fieldRow({{field(QString::fromUtf16(keys[0])), 0}, {field(QString::fromUtf16(keys[1])), 0}}, 12);
-            pair->setHintLines(2);
-            body->addLayout(pair);
+            ui::FieldRowLayout *line = row.size() == 3 ? ui::fieldRow({cell(keys[0]), cell(keys[1]), cell(keys[2])}, 12)
+                                                       : ui::fieldRow({cell(keys[0]), cell(keys[1])}, 12);
+            line->setHintLines(2);
+            body->addLayout(line);
         }
     };
     section({{u"fs_load", u"v_exc"}});

@@ -871,11 +871,9 @@ void PsvCombinedScreen::printPdf()
 {
     platform::FontSource &fonts = platform::fontSource();
     const pdf::Font regular = fonts.assetFont(u"NotoSans-Regular.ttf"_qs);
-    const pdf::Font bold = regular.isNull() ? pdf::Font() : fonts.assetFont(u"NotoSans-Bold.ttf"_qs);
-    if (regular.isNull() || bold.isNull()) {
-        platform::reportFontsUnreadable();
+    const pdf::Font bold = fonts.assetFont(u"NotoSans-Bold.ttf"_qs);
+    if (!platform::reportFontsRead({regular, bold}))
         return;
-    }
     const Sheet s = sheet();
     const QDateTime madeAt = QDateTime::currentDateTime();
     const Qt::LayoutDirection direction = layoutDirection();

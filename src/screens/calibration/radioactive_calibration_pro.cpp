@@ -777,7 +777,7 @@ void RadioactiveCalibrationPro::exportPdf()
     platform::FontSource &fonts = platform::fontSource();
     const pdf::Font regular = fonts.assetFont(u"NotoSans-Regular.ttf"_qs);
     const pdf::Font bold = fonts.assetFont(u"NotoSans-Bold.ttf"_qs);
-    if (regular.isNull() || bold.isNull())
+    if (!platform::reportFontsRead({regular, bold}))
         return;
     const Inputs in = inputs();
     const Result result = m_result;

@@ -429,7 +429,8 @@ void DeviationCalibrationScreen::exportPdf()
     const ReportData data = reportData();
     if (data.records.empty())
         return;
-    const QByteArray bytes = buildReport(data, AppLocalizations::of(), regular, boldFont).save();
-    platform::printService().savePdf(bytes, reportFileName(data.sensorName));
+    platform::printService().saveReportPdf(
+        [&] { return buildReport(data, AppLocalizations::of(), regular, boldFont).save(); },
+        reportFileName(data.sensorName));
 }
 

@@ -40,7 +40,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <stdexcept>
 
 using namespace compensation;
 
@@ -715,11 +714,11 @@ bool CompensationCalculatorScreen::ensurePdfFonts()
     return !m_pdfRegular.isNull() && !m_pdfBold.isNull();
 }
 
-std::optional<pdf::Document> CompensationCalculatorScreen::buildPdf(const AppLocalizations &l, const pdf::PageFormat &format)
+pdf::Document CompensationCalculatorScreen::buildPdf(const AppLocalizations &l, const pdf::PageFormat &format)
 {
     const QString text = buildReport(l);
     if (!ensurePdfFonts())
-        return std::nullopt;
+        throw platform::ReportNotMade(platform::ReportFailure::FontsUnreadable);
     pdf::Document document(pdf::Theme::withFonts(m_pdfRegular, m_pdfBold));
     document.setTitle(l.comp_report_title());
     pdf::MultiPage pages;
@@ -739,25 +738,27 @@ std::optional<pdf::Document> CompensationCalculatorScreen::buildPdf(const AppLoc
 
 void CompensationCalculatorScreen::printPdfReport()
 {
+    // No dialog for a report that cannot be made.
+    if (!ensurePdfFonts()) {
+        platform::reportNotMade(platform::ReportFailure::FontsUnreadable);
+        return;
+    }
     const QPointer<CompensationCalculatorScreen> self(this);
     platform::printService().layoutPdf(
         [self](const pdf::PageFormat &format) {
+            if (!self)
+                throw platform::ReportNotMade(platform::ReportFailure::NotBuilt);
             // Each request of the print dialog builds the report anew from the fields.
-            std::optional<pdf::Document> document = self ? self->buildPdf(AppLocalizations::of(), format) : std::nullopt;
-            if (!document)
-                throw std::runtime_error("report unavailable");
-            return std::move(*document);
+            return self->buildPdf(AppLocalizations::of(), format);
         },
         AppLocalizations::of().comp_report_pdf_name());
 }
 
 void CompensationCalculatorScreen::sharePdfReport()
 {
-    const AppLocalizations &l = AppLocalizations::of();
-    std::optional<pdf::Document> document = buildPdf(l, pdf::PageFormat::a4());
-    if (!document)
-        return;
-    platform::printService().savePdf(document->save(), l.comp_report_pdf_name());
+    platform::printService().saveReportPdf(
+        [this] { return buildPdf(AppLocalizations::of(), pdf::PageFormat::a4()).save(); },
+        AppLocalizations::of().comp_report_pdf_name());
 }
 
 void CompensationCalculatorScreen::showReportDialog()

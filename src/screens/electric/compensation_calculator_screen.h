@@ -9,7 +9,6 @@
 #include <QPointer>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 class QLabel;
@@ -45,9 +44,9 @@ public:
 
     // The plain-text field report of the current fields.
     QString buildReport(const AppLocalizations &l10n) const;
-    // The report as a PDF for a paper size (its margins are replaced by the report's own); none
-    // when the report fonts cannot be had.
-    std::optional<pdf::Document> buildPdf(const AppLocalizations &l10n, const pdf::PageFormat &format);
+    // The report as a PDF for a paper size (its margins are replaced by the report's own); throws
+    // platform::ReportNotMade when the report fonts cannot be read.
+    pdf::Document buildPdf(const AppLocalizations &l10n, const pdf::PageFormat &format);
 
     void showReportDialog();
     void printPdfReport();

@@ -586,8 +586,8 @@ void HarmonicsCalculatorScreen::refreshPreview()
 
 void HarmonicsCalculatorScreen::sharePdf()
 {
-    const pdf::Document document = buildPdf(AppLocalizations::of(), pdf::PageFormat::a4());
-    platform::printService().savePdf(document.save(), reportName());
+    platform::printService().saveReportPdf(
+        [this] { return buildPdf(AppLocalizations::of(), pdf::PageFormat::a4()).save(); }, reportName());
 }
 
 // ---- Report -------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
-#include "platform/share_service.h"
+#include "platform/print_service.h"
 #include "ui/frame/app_bar.h"
 #include "ui/layout/card.h"
 #include "ui/fields/drop_down.h"
@@ -217,8 +217,7 @@ void CalculatorColumn::copy()
 
 void CalculatorColumn::share()
 {
-    // The outcome is not reported.
-    platform::shareService().shareText(m_report);
+    platform::shareReportText(m_report);
 }
 
 CalculatorScreen::CalculatorScreen(CatalogueText title, CatalogueText hint, QWidget *parent)

@@ -27,7 +27,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <stdexcept>
 
 using namespace pv_dc_string;
 
@@ -316,8 +315,7 @@ pdf::Document PvDcCableStringScreen::pdfDocument(const pdf::PageFormat &format) 
     platform::FontSource &source = platform::fontSource();
     const pdf::Font regular = source.assetFont(u"OpenSans-Regular.ttf"_qs);
     const pdf::Font bold = source.assetFont(u"OpenSans-Bold.ttf"_qs);
-    if (regular.isNull() || bold.isNull())
-        throw std::runtime_error("report fonts unavailable");
+    platform::requireReportFonts({regular, bold});
     pdf::Theme theme = pdf::Theme::withFonts(regular, bold);
     theme.baseSize = kPdfTextSize;
     pdf::Document document(theme);
@@ -335,11 +333,14 @@ void PvDcCableStringScreen::openPdf()
 {
     if (!isVisible())
         return;
+    // No preview of a report that cannot be made.
+    if (!platform::reportMade([this] { pdfDocument(pdf::PageFormat::a4()); }))
+        return;
     const QPointer<const PvDcCableStringScreen> self(this);
     const ui::PageStackScope inStack(parentWidget());
     push(new PdfViewPage(AppLocalizations::of().pv_dc_string_btn_pdf(), [self](const pdf::PageFormat &format) {
         if (!self)
-            throw std::runtime_error("the tool page is closed");
+            throw platform::ReportNotMade(platform::ReportFailure::NotBuilt);
         return self->pdfDocument(format);
     }));
 }

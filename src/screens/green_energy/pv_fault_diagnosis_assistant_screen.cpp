@@ -34,8 +34,6 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include <stdexcept>
-
 using namespace pv_fault;
 
 namespace {
@@ -465,19 +463,16 @@ void PvFaultDiagnosisAssistantScreen::pdf()
                          .fonts = pv::PdfFonts::OpenSansOnly,
                          .textSize = 9.6};
     // Without the font there is no document and no dialog.
-    if (!pv::reportDocument(report))
+    if (!platform::reportMade([&report] { pv::madeReport(pv::reportDocument(report)); }))
         return;
     const QPointer<PvFaultDiagnosisAssistantScreen> self(this);
     // The report is composed when the dialog asks for the document, so its date is that moment.
     platform::printService().layoutPdf([self, report](const pdf::PageFormat &) mutable {
         if (!self)
-            throw std::runtime_error("page closed");
+            throw platform::ReportNotMade(platform::ReportFailure::NotBuilt);
         const AppLocalizations &l = AppLocalizations::of();
         report.text = self->reportText(l);
         // Always one page; what cannot fit is said on it.
-        std::optional<pdf::Document> document = pv::fittedReportDocument(report, l.pv_diag_pdf_shortened());
-        if (!document)
-            throw std::runtime_error("report font unavailable");
-        return std::move(*document);
+        return pv::madeReport(pv::fittedReportDocument(report, l.pv_diag_pdf_shortened()));
     });
 }

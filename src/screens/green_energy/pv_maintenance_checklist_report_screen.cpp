@@ -41,7 +41,6 @@
 #include <QVBoxLayout>
 
 #include <functional>
-#include <stdexcept>
 
 using namespace pv_maint;
 
@@ -677,15 +676,11 @@ void PvMaintenanceChecklistReportScreen::printPdf()
     const pdf::Font font = platform::fontSource().assetFont(u"OpenSans-Regular.ttf"_qs);
     Record r = record();
     // No document, no dialog: a font or a photo that cannot be had.
-    if (!pdfReport(AppLocalizations::of(), r, font))
+    if (!platform::reportMade([&r, &font] { pdfReport(AppLocalizations::of(), r, font); }))
         return;
     // The same A4 document whatever paper the dialog picks.
-    platform::printService().layoutPdf([r = std::move(r), font](const pdf::PageFormat &) {
-        std::optional<pdf::Document> document = pdfReport(AppLocalizations::of(), r, font);
-        if (!document)
-            throw std::runtime_error("report cannot be built");
-        return std::move(*document);
-    });
+    platform::printService().layoutPdf(
+        [r = std::move(r), font](const pdf::PageFormat &) { return pdfReport(AppLocalizations::of(), r, font); });
 }
 
 void PvMaintenanceChecklistReportScreen::message(const QString &text)

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
 #include "pdf/widgets.h"
+#include "platform/print_service.h"
 
 #include <QImage>
 
@@ -198,15 +199,14 @@ QString textReport(const AppLocalizations &l, const Record &r)
     return t.toText(core::TextReport::Ending::Newline);
 }
 
-std::optional<pdf::Document> pdfReport(const AppLocalizations &l, const Record &r, const pdf::Font &font)
+pdf::Document pdfReport(const AppLocalizations &l, const Record &r, const pdf::Font &font)
 {
-    if (font.isNull())
-        return std::nullopt;
+    platform::requireReportFonts({font});
     std::vector<QImage> pictures;
     for (const ReportPhoto &photo : r.photos) {
         QImage picture = QImage::fromData(photo.bytes);
         if (picture.isNull())
-            return std::nullopt;
+            throw platform::ReportNotMade(platform::ReportFailure::PhotoUnreadable);
         pictures.push_back(std::move(picture));
     }
 

@@ -9,7 +9,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 class AppLocalizations;
@@ -70,7 +69,8 @@ QString fieldValue(const QString &text);
 QString reportDate(const QDateTime &when);
 
 QString textReport(const AppLocalizations &l, const Record &record);
-// On A4, flowing over pages; nothing when the font is null or a photo cannot be decoded.
-std::optional<pdf::Document> pdfReport(const AppLocalizations &l, const Record &record, const pdf::Font &font);
+// On A4, flowing over pages; throws platform::ReportNotMade when the font is null or a photo
+// cannot be decoded.
+pdf::Document pdfReport(const AppLocalizations &l, const Record &record, const pdf::Font &font);
 
 } // namespace pv_maint

@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <stdexcept>
 
 namespace pv {
 
@@ -317,7 +316,7 @@ void copyReport(QWidget *page, const QString &text, const std::function<QString(
 
 void shareReport(const QString &text, const QString &subject)
 {
-    platform::shareService().shareText(text, subject);
+    platform::shareReportText(text, subject);
 }
 
 QString withoutPictographs(const QString &text)
@@ -469,25 +468,29 @@ std::optional<pdf::Document> fittedReportDocument(const PdfReport &report, const
     return reportDocument(cut);
 }
 
+pdf::Document madeReport(std::optional<pdf::Document> document)
+{
+    if (!document)
+        throw platform::ReportNotMade(platform::ReportFailure::FontsUnreadable);
+    return std::move(*document);
+}
+
 bool printReport(const PdfReport &report)
 {
-    if (!reportDocument(report))
+    if (!platform::reportMade([&report] { madeReport(reportDocument(report)); }))
         return false;
     // The same A4 document whatever paper the dialog picks.
-    return platform::printService().layoutPdf([report](const pdf::PageFormat &) {
-        std::optional<pdf::Document> document = reportDocument(report);
-        if (!document)
-            throw std::runtime_error("report fonts unavailable");
-        return std::move(*document);
-    });
+    return platform::printService().layoutPdf(
+        [report](const pdf::PageFormat &) { return madeReport(reportDocument(report)); });
 }
 
 bool shareReportPdf(const PdfReport &report, const QString &fileName)
 {
-    const std::optional<pdf::Document> document = reportDocument(report);
-    if (!document)
+    const std::optional<QByteArray> bytes =
+        platform::reportBytes([&report] { return madeReport(reportDocument(report)).save(); });
+    if (!bytes)
         return false;
-    const platform::ShareResult saved = platform::shareService().shareFile(document->save(), fileName, u"application/pdf"_qs);
+    const platform::ShareResult saved = platform::shareService().shareFile(*bytes, fileName, u"application/pdf"_qs);
     platform::reportSaved(saved);
     return saved.shared();
 }
@@ -533,8 +536,10 @@ pdf::Document paragraphReport(const PdfFontPair &fonts, const QString &title, co
 
 bool printParagraphReport(PdfFontPair &fonts, const QString &title, const std::function<QString()> &text)
 {
-    if (!fonts.ensure())
+    if (!fonts.ensure()) {
+        platform::reportNotMade(platform::ReportFailure::FontsUnreadable);
         return false;
+    }
     // The same A4 document whatever paper the dialog picks.
     return platform::printService().layoutPdf(
         [fonts, title, text](const pdf::PageFormat &) { return paragraphReport(fonts, title, text()); });

@@ -184,10 +184,13 @@ std::optional<pdf::Document> reportDocument(const PdfReport &report);
 // text smaller (down to 7 points); a report still too long keeps the lines that fit
 // and ends with the line shortened, which says so.
 std::optional<pdf::Document> fittedReportDocument(const PdfReport &report, const QString &shortened);
-// Builds the document and hands it to the print dialog (no job name); false when no document.
+// A document reportDocument made, or (none made) platform::ReportNotMade thrown for its fonts.
+pdf::Document madeReport(std::optional<pdf::Document> document);
+// Builds the document and hands it to the print dialog (no job name); false when no document
+// (the page told why).
 bool printReport(const PdfReport &report);
 // Builds the document and shares it as a PDF file under the name; false when no document or
-// the share did not happen.
+// the share did not happen (the page told why).
 bool shareReportPdf(const PdfReport &report, const QString &fileName);
 
 // The regular and bold Open Sans faces of a page's reports, read once and kept.
@@ -208,7 +211,8 @@ private:
 // one justified paragraph at 10 points, then 5 mm of space; symbols Open Sans lacks come from Noto.
 pdf::Document paragraphReport(const PdfFontPair &fonts, const QString &title, const QString &text);
 // Reads the fonts and hands that document to the print dialog (no job name), its text taken
-// when the dialog lays it out; false when the fonts cannot be had or nothing was printed.
+// when the dialog lays it out; false when the fonts cannot be had (the page told so) or nothing
+// was printed.
 bool printParagraphReport(PdfFontPair &fonts, const QString &title, const std::function<QString()> &text);
 
 // The local time now: "yyyy-MM-dd HH:mm:ss.zzz", three digits of microseconds added when they

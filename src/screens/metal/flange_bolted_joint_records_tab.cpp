@@ -5,6 +5,7 @@
 #include "l10n/localization_controller.h"
 #include "platform/store/preferences.h"
 #include "platform/share_service.h"
+#include "screens/report_words.h"
 #include "screens/saved_lists.h"
 #include "ui/page/action_row.h"
 #include "ui/layout/growing_rows.h"
@@ -185,7 +186,7 @@ void FlangeBoltedJointIntegrityScreen::shareJson(const BjiRecord &record)
 {
     const platform::ShareResult result = platform::shareService().shareText(flange::shareJsonText(record));
     if (result.status == platform::ShareResult::Status::Failed)
-        snack(AppLocalizations::of().flange_bji_snack_share_error_prefix() + u' ' + result.error);
+        snack(AppLocalizations::of().flange_bji_snack_share_error_prefix() + u' ' + report_words::reason(result.failure));
 }
 
 void FlangeBoltedJointIntegrityScreen::rebuildRecords()

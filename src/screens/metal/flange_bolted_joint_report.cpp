@@ -7,6 +7,7 @@
 #include "platform/print_service.h"
 #include "platform/share_service.h"
 #include "platform/temp_folder.h"
+#include "screens/report_words.h"
 #include "ui/frame/snack_bar.h"
 
 #include <QPointer>
@@ -118,20 +119,20 @@ pdf::Document FlangeBoltedJointIntegrityScreen::reportDocument(const BjiRecord &
 void FlangeBoltedJointIntegrityScreen::exportPdf(const BjiRecord &record)
 {
     const AppLocalizations &l = AppLocalizations::of();
-    const auto fail = [this, &l](const QString &why) {
-        snack(l.flange_bji_snack_pdf_error_prefix() + u' ' + why);
+    const auto fail = [this, &l](platform::ReportFailure why) {
+        snack(l.flange_bji_snack_pdf_error_prefix() + u' ' + report_words::reason(why));
     };
     platform::FontSource &fonts = platform::fontSource();
     const pdf::Font regular = fonts.assetFont(u"OpenSans-Regular.ttf"_qs);
     const pdf::Font bold = fonts.assetFont(u"OpenSans-Bold.ttf"_qs);
     if (regular.isNull() || bold.isNull()) {
-        platform::reportFontsUnreadable();
+        fail(platform::ReportFailure::FontsUnreadable);
         return;
     }
     const Qt::LayoutDirection direction = layoutDirection();
     const QByteArray bytes = reportDocument(record, l, regular, bold, direction).save();
     if (bytes.isEmpty()) {
-        fail(u"the document could not be written"_qs);
+        fail(platform::ReportFailure::NotBuilt);
         return;
     }
     // Printed or cancelled, the file is offered next; a failed print ends the report.
@@ -143,20 +144,20 @@ void FlangeBoltedJointIntegrityScreen::exportPdf(const BjiRecord &record)
     if (!self)
         return;
     if (printed.failed()) {
-        fail(printed.error);
+        fail(printed.failure);
         return;
     }
     const QString name = flange::safeFileName(flange::reportFileName(record));
     const platform::TempFileResult file = platform::tempFolder().write(name, bytes);
     if (!file.ok()) {
-        fail(file.error);
+        fail(file.failure);
         return;
     }
     const platform::ShareResult shared = platform::shareService().shareFile(bytes, name, u"application/pdf"_qs);
     if (!self)
         return;
     if (shared.status == platform::ShareResult::Status::Failed) {
-        fail(shared.error);
+        fail(shared.failure);
         return;
     }
     snack(l.flange_bji_snack_pdf_ready());

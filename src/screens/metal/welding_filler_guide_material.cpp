@@ -6,7 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
-#include "platform/share_service.h"
+#include "platform/print_service.h"
 #include "ui/kernel/accessibility.h"
 #include "ui/frame/app_bar.h"
 #include "ui/text/fit_label.h"
@@ -550,7 +550,7 @@ void WeldingFillerGuideScreen::copyMaterial(const BaseMaterial &material)
 
 void WeldingFillerGuideScreen::shareMaterial(const BaseMaterial &material)
 {
-    platform::shareService().shareText(materialText(material));
+    platform::shareReportText(materialText(material));
 }
 
 void WeldingFillerGuideScreen::showProcessHelp(WeldProcess process)

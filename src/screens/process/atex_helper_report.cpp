@@ -27,8 +27,7 @@ QByteArray AtexHelperScreen::buildPdfBytes(const AppLocalizations &l, bool build
     platform::FontSource &fonts = platform::fontSource();
     const pdf::Font regular = fonts.assetFont(u"OpenSans-Regular.ttf"_qs);
     const pdf::Font bold = fonts.assetFont(u"OpenSans-Bold.ttf"_qs);
-    if (regular.isNull() || bold.isNull())
-        return {};
+    platform::requireReportFonts({regular, bold});
     const QString title = builder ? l.atex_pdf_title_builder() : l.atex_pdf_title_decoder();
     const pdf::TextStyle headingStyle{.size = 14, .bold = true};
     const auto label = [&l, this](const QString &id) {
@@ -98,10 +97,7 @@ QByteArray AtexHelperScreen::buildPdfBytes(const AppLocalizations &l, bool build
 
 void AtexHelperScreen::exportPdf()
 {
-    const QByteArray bytes = buildPdfBytes(AppLocalizations::of(), m_tab->currentIndex() == 0);
-    if (bytes.isEmpty()) {
-        platform::reportFontsUnreadable();
-        return;
-    }
-    platform::printService().savePdf(bytes, u"atex_report.pdf"_qs);
+    const bool builder = m_tab->currentIndex() == 0;
+    platform::printService().saveReportPdf([this, builder] { return buildPdfBytes(AppLocalizations::of(), builder); },
+                                           u"atex_report.pdf"_qs);
 }

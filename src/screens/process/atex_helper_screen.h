@@ -108,6 +108,7 @@ private:
     bool installSubstances(atex::SubstanceList list);
 
     void exportPdf();
+    // Throws platform::ReportNotMade where the report's fonts cannot be read.
     QByteArray buildPdfBytes(const AppLocalizations &l, bool builder);
 
     void doOcr();

@@ -547,6 +547,7 @@ pdf::Document PsvReliefFieldCheckScreen::buildPdf(const Inputs &in, const Result
     platform::FontSource &fonts = platform::fontSource();
     const pdf::Font regular = fonts.assetFont(u"NotoSans-Regular.ttf"_qs);
     const pdf::Font bold = fonts.assetFont(u"NotoSans-Bold.ttf"_qs);
+    platform::requireReportFonts({regular, bold});
     pdf::Document document(pdf::Theme::withFonts(regular, bold), direction);
     document.setTitle(l.psv_msg_33());
 
@@ -625,10 +626,8 @@ void PsvReliefFieldCheckScreen::printPdf()
         return;
     }
     platform::FontSource &fonts = platform::fontSource();
-    if (fonts.assetFont(u"NotoSans-Regular.ttf"_qs).isNull() || fonts.assetFont(u"NotoSans-Bold.ttf"_qs).isNull()) {
-        platform::reportFontsUnreadable();
+    if (!platform::reportFontsRead({fonts.assetFont(u"NotoSans-Regular.ttf"_qs), fonts.assetFont(u"NotoSans-Bold.ttf"_qs)}))
         return;
-    }
     const Qt::LayoutDirection direction = layoutDirection();
     const QPointer<PsvReliefFieldCheckScreen> self(this);
     platform::printService().layoutPdf([=](const pdf::PageFormat &) {

@@ -25,13 +25,16 @@ inline void useLanguage(const char *code)
     l10n::installCatalogue(lookupAppLocalizations(Locale(QString::fromLatin1(code))));
 }
 
-// Two fields of a pair stand side by side in page, each hint whole: inside its field, or below it
+// The fields of a row stand side by side in page, each hint whole: inside its field, or below it
 // in at most two lines of the hint's own height (a script in a taller face has taller lines).
-inline void expectPairRow(QWidget *page, ui::TextField *a, ui::TextField *b, const QString &where)
+inline void expectFieldRow(QWidget *page, const QList<ui::TextField *> &row, const QString &where)
 {
-    ASSERT_TRUE(a && b) << qPrintable(where);
-    EXPECT_EQ(a->edit()->mapTo(page, QPoint()).y(), b->edit()->mapTo(page, QPoint()).y()) << qPrintable(where);
-    for (ui::TextField *field : {a, b}) {
+    for (ui::TextField *field : row)
+        ASSERT_TRUE(field) << qPrintable(where);
+    for (ui::TextField *field : row)
+        EXPECT_EQ(field->edit()->mapTo(page, QPoint()).y(), row.first()->edit()->mapTo(page, QPoint()).y())
+            << qPrintable(where);
+    for (ui::TextField *field : row) {
         QLineEdit *edit = field->edit();
         if (!edit->placeholderText().isEmpty()) {
             EXPECT_GE(edit->width(), field->hintWidth()) << qPrintable(where);

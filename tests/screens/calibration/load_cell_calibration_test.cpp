@@ -179,14 +179,14 @@ TEST_F(LoadCellTest, ValidationAndClear)
     EXPECT_TRUE(screen->field(u"fs_load"_qs)->text().isEmpty());
 }
 
-// The pairs of fields stand side by side at desktop widths as the sheet draws them, Test Load and
-// Center mV/V among them, in English, German and Arabic; a hint too long for half the row shows
-// whole below its field.
-TEST_F(LoadCellTest, PairsStayRowsAtDesktopWidthsWithTheirHintsWhole)
+// The rows of fields stand side by side at desktop widths as the sheet draws them, Test Load and
+// Center mV/V among them and the three creep fields t1, y@t2 and t2, in English, German and
+// Arabic; a hint too long for its share of the row shows whole below its field.
+TEST_F(LoadCellTest, FieldRowsStayRowsAtDesktopWidthsWithTheirHintsWhole)
 {
-    const std::pair<const char *, const char *> pairs[] = {
-        {"fs_load", "v_exc"},       {"l1", "y1"},             {"l5", "y5"},             {"test_load", "center_y"},
-        {"corner_a", "corner_b"}, {"corner_c", "corner_d"}, {"creep_load", "y_t1"},
+    const std::vector<std::vector<const char *>> rows = {
+        {"fs_load", "v_exc"},       {"l1", "y1"},             {"l5", "y5"},           {"test_load", "center_y"},
+        {"corner_a", "corner_b"}, {"corner_c", "corner_d"}, {"creep_load", "y_t1"}, {"t1_min", "y_t2", "t2_min"},
     };
     for (const char *language : {"en", "de", "ar"}) {
         level_sheets::useLanguage(language);
@@ -195,11 +195,13 @@ TEST_F(LoadCellTest, PairsStayRowsAtDesktopWidthsWithTheirHintsWhole)
         for (const int width : {900, 1400}) {
             screen->resize(width, 1800);
             testing_ui::settle();
-            for (const auto &[first, second] : pairs) {
+            for (const std::vector<const char *> &keys : rows) {
                 const QString where = QString::fromLatin1(language) + u' ' + QString::number(width) + u' '
-                                      + QString::fromLatin1(first);
-                level_sheets::expectPairRow(page(), screen->field(QString::fromLatin1(first)),
-                                            screen->field(QString::fromLatin1(second)), where);
+                                      + QString::fromLatin1(keys.front());
+                QList<ui::TextField *> row;
+                for (const char *key : keys)
+                    row << screen->field(QString::fromLatin1(key));
+                level_sheets::expectFieldRow(page(), row, where);
             }
         }
     }

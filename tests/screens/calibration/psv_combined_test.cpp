@@ -549,7 +549,8 @@ TEST_F(PsvScreenTest, PdfReportReadBack)
     screen->printPdf();
     EXPECT_EQ(printer.jobs().size(), 2);
     ASSERT_EQ(recorder.told.size(), 1);
-    EXPECT_EQ(recorder.told[0].kind, platform::ReportOutcome::Kind::FontsUnreadable);
+    EXPECT_EQ(recorder.told[0].kind, platform::ReportOutcome::Kind::NotMade);
+    EXPECT_EQ(recorder.told[0].failure, platform::ReportFailure::FontsUnreadable);
 }
 
 TEST_F(PsvScreenTest, SwipingOrTappingChangesTheTab)

@@ -211,7 +211,7 @@ TEST_F(TachoTest, PairsStayRowsWithTheirHintsWhole)
             testing_ui::settle();
             for (const auto &[first, second] : pairs) {
                 const QString where = QString::fromLatin1(language) + u' ' + QString::number(width) + u' ' + (l.*first)();
-                level_sheets::expectPairRow(page(), fieldNamed((l.*first)()), fieldNamed((l.*second)()), where);
+                level_sheets::expectFieldRow(page(), {fieldNamed((l.*first)()), fieldNamed((l.*second)())}, where);
             }
         }
     }

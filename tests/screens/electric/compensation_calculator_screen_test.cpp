@@ -7,6 +7,7 @@
 #include "screens/electric/compensation_calculator_screen.h"
 #include "screens/electric/electric_calculators_screen.h"
 #include "support/line_height_check.h"
+#include "support/outcome_recorder.h"
 #include "support/title_check.h"
 #include "support/ui_driver.h"
 #include "ui/overlays/dialog.h"
@@ -412,17 +413,22 @@ TEST_F(CompensationScreenTest, SharedPdfIsA4AndPrintedOneTakesTheDialogsPaper)
     EXPECT_EQ(printer.jobs().size(), 2);
 }
 
-TEST_F(CompensationScreenTest, MissingFontsEndTheActionQuietly)
+// Without its fonts the report is neither shared nor printed (no dialog opens for it), and the
+// page is told why each time.
+TEST_F(CompensationScreenTest, MissingFontsEndTheActionAndAreTold)
 {
     fonts.setMissingAsset(u"OpenSans-Regular.ttf"_qs);
+    const testing_ui::OutcomeRecorder recorder;
     menu(1);
     EXPECT_TRUE(printer.shared().isEmpty());
     menu(2);
-    EXPECT_EQ(printer.dialogs().size(), 1);
+    EXPECT_TRUE(printer.dialogs().isEmpty());
     EXPECT_TRUE(printer.jobs().isEmpty());
-    printer.setCancelled(true);
-    menu(2);
-    EXPECT_TRUE(printer.jobs().isEmpty());
+    ASSERT_EQ(recorder.told.size(), 2);
+    for (const platform::ReportOutcome &told : recorder.told) {
+        EXPECT_EQ(told.kind, platform::ReportOutcome::Kind::NotMade);
+        EXPECT_EQ(told.failure, platform::ReportFailure::FontsUnreadable);
+    }
 }
 
 TEST_F(CompensationScreenTest, LanguageSwitchKeepsInputAndRecomputes)

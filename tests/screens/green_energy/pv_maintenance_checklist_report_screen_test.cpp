@@ -5,6 +5,7 @@
 #include "platform/store/preferences.h"
 #include "pdf/poppler.h"
 #include "platform/file_picker.h"
+#include "support/outcome_recorder.h"
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
 #include "support/layout_check.h"
@@ -446,14 +447,19 @@ TEST_F(PvMaintTest, PhotoLimitCancelFailureAndRemoval)
     EXPECT_EQ(screen()->photoCount(), 12);
 }
 
+// A photo that cannot be read makes no document and opens no dialog; the page is told why.
 TEST_F(PvMaintTest, UndecodablePhotoBuildsNoDocument)
 {
     openChecklist();
     pick(u"broken.jpg"_qs, QByteArray("not a picture"));
     EXPECT_EQ(screen()->photoCount(), 1);
     EXPECT_EQ(snack(), u"Photo added"_qs);
+    const testing_ui::OutcomeRecorder recorder;
     press(u"PDF"_qs);
     EXPECT_TRUE(m_print.dialogs().isEmpty());
+    ASSERT_EQ(recorder.told.size(), 1);
+    EXPECT_EQ(recorder.told[0].kind, platform::ReportOutcome::Kind::NotMade);
+    EXPECT_EQ(recorder.told[0].failure, platform::ReportFailure::PhotoUnreadable);
     EXPECT_TRUE(report().contains(u"- Photo 1: broken.jpg (Note: -)\n"_qs));
 }
 

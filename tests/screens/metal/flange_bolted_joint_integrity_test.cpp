@@ -697,9 +697,9 @@ TEST_F(FlangeScreenTest, SharesOneRecordAsIndentedJson)
     EXPECT_TRUE(share.texts()[0].subject.isEmpty());
     EXPECT_TRUE(share.texts()[0].text.startsWith(u"{\n  \"id\": \"5\",\n  \"createdAtIso\": \"\",\n  \"tag\": \"P-101\""_qs));
     EXPECT_TRUE(share.texts()[0].text.endsWith(u"\"checklist\": {}\n}"_qs));
-    share.setResult({platform::ShareResult::Status::Failed, u"no handler"_qs});
+    share.setResult({platform::ShareResult::Status::Failed, platform::ReportFailure::ReadOnly});
     testing_ui::press(screen, l().flange_bji_btn_json_share());
-    EXPECT_EQ(screen_test::takeSnack(), l().flange_bji_snack_share_error_prefix() + u" no handler"_qs);
+    EXPECT_EQ(screen_test::takeSnack(), l().flange_bji_snack_share_error_prefix() + u' ' + l().report_why_read_only());
     share.setResult({platform::ShareResult::Status::Cancelled, {}});
     testing_ui::press(screen, l().flange_bji_btn_json_share());
     EXPECT_EQ(screen_test::takeSnack(), u""_qs);
@@ -754,39 +754,37 @@ TEST_F(FlangeScreenTest, ReportsEveryPdfFailureAndNoCancelAsOne)
     // A failed print gives the error with its reason; nothing is written or shared.
     const QString written = QDir(dir.path()).filePath(u"BJI_P-9.pdf"_qs);
     ASSERT_TRUE(QFile::remove(written));
-    print.setFailure(u"printer offline"_qs);
+    print.setFailure(platform::ReportFailure::NotPrinted);
     testing_ui::press(screen, l().flange_bji_btn_pdf());
-    EXPECT_EQ(screen_test::takeSnack(), prefix + u"printer offline"_qs);
+    EXPECT_EQ(screen_test::takeSnack(), prefix + l().report_why_not_printed());
     EXPECT_EQ(share.files().size(), 1);
     EXPECT_FALSE(QFile::exists(written));
-    print.setFailure({});
+    print.setFailure(platform::ReportFailure::None);
 
     share.setResult({platform::ShareResult::Status::Cancelled, {}});
     testing_ui::press(screen, l().flange_bji_btn_pdf());
     EXPECT_EQ(screen_test::takeSnack(), l().flange_bji_snack_pdf_ready());
-    share.setResult({platform::ShareResult::Status::Failed, u"disk full"_qs});
+    share.setResult({platform::ShareResult::Status::Failed, platform::ReportFailure::NoRoom});
     testing_ui::press(screen, l().flange_bji_btn_pdf());
-    EXPECT_EQ(screen_test::takeSnack(), prefix + u"disk full"_qs);
+    EXPECT_EQ(screen_test::takeSnack(), prefix + l().report_why_no_room());
     share.setResult({});
     folder.setFolder(QDir(dir.path()).filePath(u"missing/deeper"_qs));
     testing_ui::press(screen, l().flange_bji_btn_pdf());
-    EXPECT_TRUE(screen_test::takeSnack().startsWith(prefix));
-    folder.setFailure(u"no temp"_qs);
+    EXPECT_EQ(screen_test::takeSnack(), prefix + l().report_why_no_folder());
+    folder.setFolder({});
     testing_ui::press(screen, l().flange_bji_btn_pdf());
-    EXPECT_EQ(screen_test::takeSnack(), prefix + u"no temp"_qs);
-    folder.setFailure({});
+    EXPECT_EQ(screen_test::takeSnack(), prefix + l().report_why_no_folder());
     folder.setFolder(dir.path());
 
-    // Without its fonts the page is told so, in the words every report uses for it.
+    // Without its fonts the page says so after the same prefix, and nothing is printed.
     platform::FakeFontSource fonts;
     fonts.setMissingAsset(u"OpenSans-Bold.ttf"_qs);
     platform::ScopedFontSource scopedFonts(fonts);
     const int jobs = print.jobs().size();
     const testing_ui::OutcomeRecorder recorder;
     testing_ui::press(screen, l().flange_bji_btn_pdf());
-    ASSERT_EQ(recorder.told.size(), 1);
-    EXPECT_EQ(recorder.told[0].kind, platform::ReportOutcome::Kind::FontsUnreadable);
-    EXPECT_EQ(screen_test::takeSnack(), QString());
+    EXPECT_TRUE(recorder.told.isEmpty());
+    EXPECT_EQ(screen_test::takeSnack(), prefix + l().report_why_fonts());
     EXPECT_EQ(print.jobs().size(), jobs);
 }
 

@@ -870,7 +870,8 @@ TEST_F(AtexScreenTest, PdfReportOfTheTabOnShow)
     ASSERT_TRUE(press(screen, u"PDF Report"_qs));
     EXPECT_EQ(printer.shared().size(), 4);
     ASSERT_EQ(recorder.told.size(), 1);
-    EXPECT_EQ(recorder.told[0].kind, platform::ReportOutcome::Kind::FontsUnreadable);
+    EXPECT_EQ(recorder.told[0].kind, platform::ReportOutcome::Kind::NotMade);
+    EXPECT_EQ(recorder.told[0].failure, platform::ReportFailure::FontsUnreadable);
     EXPECT_EQ(takeSnack(), QString());
 }
 

@@ -158,9 +158,8 @@ TEST(ElectricShots, Tabs)
                     screen.grab().save(u"/tmp/shots/Compensation_%1_%2_%3.png"_qs.arg(t).arg(width).arg(QString::fromLatin1(lang)));
                 }
                 if (width == 360) {
-                    auto document = screen.buildPdf(AppLocalizations::of(), pdf::PageFormat::a4());
-                    if (document)
-                        poppler::render(document->save(), 1, 60).save(u"/tmp/shots/CompensationPdf_%1.png"_qs.arg(QString::fromLatin1(lang)));
+                    const pdf::Document document = screen.buildPdf(AppLocalizations::of(), pdf::PageFormat::a4());
+                    poppler::render(document.save(), 1, 60).save(u"/tmp/shots/CompensationPdf_%1.png"_qs.arg(QString::fromLatin1(lang)));
                     screen.showReportDialog();
                     tools::hold(30);
                     if (screen.reportDialog())
