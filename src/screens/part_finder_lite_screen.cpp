@@ -842,8 +842,9 @@ void PartFinderLiteScreen::readHistorySlice()
     if (!m_reader)
         return;
     if (m_reader->read(kHistorySlice)) {
+        // A damaged list shows the searches read before the damage, as a write handed on keeps them.
         bool skipped = false;
-        std::optional<History> loaded = std::exchange(m_reader, {})->take(&skipped);
+        std::optional<History> loaded = std::exchange(m_reader, {})->take(&skipped, true);
         historyRead(std::move(loaded), skipped);
         return;
     }

@@ -180,6 +180,14 @@ void whenSaved(QWidget *screen, platform::PrefKey list, std::function<void()> sa
         });
 }
 
+void whenOwnWriteDone()
+{
+    platform::preferences().whenWritten(QCoreApplication::instance(), [](platform::WriteFailure failure) {
+        if (failure == platform::WriteFailure::None)
+            outcomes().failed.clear();
+    });
+}
+
 void whenSavedAfterClose(platform::PrefKey list, std::function<QString()> savedText)
 {
     ++outcomes().writing[list];

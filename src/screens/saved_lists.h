@@ -27,6 +27,11 @@ void whenSaved(QWidget *screen, platform::PrefKey list, std::function<void()> sa
 // otherwise why not, goes to the reporter.
 void whenSavedAfterClose(platform::PrefKey list, std::function<QString()> savedText);
 
+// For a write the program makes of its own accord (a list stored again in its current form): it
+// is neither told nor asked about, but once it succeeds, the writes that failed before it are in
+// the user's settings with it, and no list counts as unsaved for them.
+void whenOwnWriteDone();
+
 // A write a closed screen still owes its list (what it writes is still being read): while the
 // handle lives, the list counts as being written, so that closing the window waits for it and
 // asks. The write is made with whenSaved or whenSavedAfterClose before made(); a handle that

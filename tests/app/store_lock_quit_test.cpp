@@ -10,10 +10,14 @@
 #include "platform/store/settings_native.h"
 #include "platform/store/settings_preferences.h"
 #include "screens/main_menu_screen.h"
+#include "screens/metal/flange_bolted_joint_integrity_screen.h"
+#include "screens/part_finder_lite_screen.h"
 #include "screens/saved_lists.h"
 #include "support/held_text.h"
 #include "support/native_store.h"
 #include "support/ui_driver.h"
+#include "ui/fields/text_field.h"
+#include "ui/frame/tab_bar.h"
 #include "ui/overlays/dialog.h"
 
 #include <QCoreApplication>
@@ -21,6 +25,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -28,9 +33,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <thread>
+#include <vector>
 
 using platform::PrefKey;
 using testing_ui::bytesOf;
@@ -291,5 +299,112 @@ TEST_F(StoreLockQuitTest, TheQuestionSaysAtOnceAnotherRunIsSavingAndGoesOnceTheL
         EXPECT_TRUE(testing_ui::waitUntil([&] { return quits == 1; }));
         EXPECT_EQ(bytesOf(file), kStored);
         testing_ui::settle();
+    }
+}
+
+namespace {
+
+// A page that keeps a list: one change made to it, and the entries it shows, newest first.
+struct ListPage
+{
+    const char *name;
+    PrefKey list;
+    std::function<ui::ToolScreen *()> open;
+    std::function<void(ui::ToolScreen *, const QString &entry)> change;
+    // nullopt while the page is still busy reading.
+    std::function<std::optional<QStringList>(ui::ToolScreen *)> shown;
+};
+
+std::vector<ListPage> listPages()
+{
+    using Flange = FlangeBoltedJointIntegrityScreen;
+    return {
+        {"flange records", PrefKey::FlangeRecords, [] { return new Flange; },
+         [](ui::ToolScreen *page, const QString &tag) {
+             auto *flange = static_cast<Flange *>(page);
+             ASSERT_TRUE(testing_ui::waitUntil([flange] { return !flange->isLoading(); }));
+             for (const auto &[field, text] : {std::pair{Flange::Tag, tag}, std::pair{Flange::Location, u"U2"_qs},
+                                               std::pair{Flange::Line, u"L-7"_qs}, std::pair{Flange::Gasket, u"SW"_qs}})
+                 flange->field(field)->edit()->setText(text);
+             flange->tabBar()->setCurrentIndex(Flange::ChecklistTab);
+             testing_ui::settle();
+             ASSERT_TRUE(testing_ui::press(page, l().flange_bji_btn_save()));
+         },
+         [](ui::ToolScreen *page) -> std::optional<QStringList> {
+             auto *flange = static_cast<Flange *>(page);
+             if (flange->isLoading())
+                 return std::nullopt;
+             QStringList tags;
+             for (const flange::RecordList::Entry &entry : flange->records().entries)
+                 tags << entry.record.tag;
+             return tags;
+         }},
+        {"part finder searches", PrefKey::PartFinderHistory, [] { return new PartFinderLiteScreen; },
+         [](ui::ToolScreen *page, const QString &part) {
+             auto *finder = static_cast<PartFinderLiteScreen *>(page);
+             ASSERT_TRUE(testing_ui::waitUntil([finder] { return finder->isHistoryLoaded(); }));
+             ASSERT_TRUE(testing_ui::typeInto(page, l().part_msg_9(), part));
+             ASSERT_TRUE(testing_ui::press(page, u"Robotistan"_qs));
+         },
+         [](ui::ToolScreen *page) -> std::optional<QStringList> {
+             auto *finder = static_cast<PartFinderLiteScreen *>(page);
+             if (!finder->isHistoryLoaded())
+                 return std::nullopt;
+             QStringList parts;
+             for (qsizetype i = 0; i < finder->history().size(); ++i)
+                 parts << finder->history().at(i).mpn;
+             return parts;
+         }},
+    };
+}
+
+} // namespace
+
+// Two changes made while a stopped run holds the store's lock, then Back and the page opened
+// again: it shows both changes while the lock is still held (the first write waits for it, the
+// second is queued behind), and both are in the file once the other lets go.
+TEST_F(StoreLockQuitTest, APageOpenedAgainShowsChangesHeldUpByAnotherRun)
+{
+    for (const ListPage &page : listPages()) {
+        SCOPED_TRACE(page.name);
+        const QTemporaryDir dir;
+        const QString file = dir.filePath(u"Velmora.conf"_qs);
+        ASSERT_TRUE(writeBytes(file, kStored));
+        StoppedHolder holder(file);
+        ASSERT_TRUE(holder.held());
+        platform::SettingsPreferences store(file);
+        const auto beforeTheStoreEnds = qScopeGuard([&] { holder.end(); });
+        const platform::ScopedPreferences useStore(store);
+        {
+            Navigator navigator;
+            navigator.resize(800, 900);
+            navigator.push(new MainMenuScreen(&navigator));
+            navigator.show();
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return store.isReady(); }));
+            ui::ToolScreen *first = page.open();
+            navigator.push(first);
+            testing_ui::settle();
+            page.change(first, u"P-1"_qs);
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return store.waitingForAnotherRun(); }, 20000));
+            page.change(first, u"P-2"_qs);
+            navigator.pop();
+            ui::ToolScreen *again = page.open();
+            navigator.push(again);
+            if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(again))
+                flange->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab);
+            std::optional<QStringList> shown;
+            EXPECT_TRUE(testing_ui::waitUntil([&] { return (shown = page.shown(again)).has_value(); }, 20000))
+                << "still busy while the other run holds the lock";
+            EXPECT_EQ(shown.value_or(QStringList()), (QStringList{u"P-2"_qs, u"P-1"_qs}));
+            EXPECT_TRUE(store.waitingForAnotherRun());
+            EXPECT_TRUE(testing_ui::showsText(again, u"P-2"_qs));
+            navigator.pop();
+            EXPECT_TRUE(holder.letGo());
+            EXPECT_TRUE(store.flush());
+            testing_ui::settle();
+        }
+        const QString stored = platform::SettingsPreferences(file).getString(page.list).value_or(QString());
+        EXPECT_TRUE(stored.contains(u"P-1"_qs) && stored.contains(u"P-2"_qs)) << stored.toStdString();
+        saved_lists::forgetOutcomes();
     }
 }

@@ -568,6 +568,43 @@ TEST_F(StoreOutcomesTest, AListStoredAgainAsItIsReadIsNeitherToldNorAskedAbout)
     }
 }
 
+// A flange record's write fails and the user is told; then the hazardous-area helper stores its
+// list again in the form written now. Where the fault was cleared meanwhile, that write carries
+// the record into the file, and closing does not ask about it; where it stays, closing asks.
+TEST_F(StoreOutcomesTest, TheQuestionAtQuitLeavesOutWhatTheProgramsOwnWriteCarriedIntoTheFile)
+{
+    const QByteArray content = storeFileWith(
+        platform::PrefKey::AtexSubstances,
+        uR"([{"id":"custom:5","customName":"Mine","gasAitC":410,"dustCloudAitC":null,"dustLayerAitC":null}])"_qs);
+    for (const bool cleared : {true, false}) {
+        SCOPED_TRACE(cleared ? "fault cleared" : "fault stays");
+        forEachFailingFile(content, [&](testing_ui::StoreFault fault, testing_ui::FailingStoreFile &failing,
+                                        platform::SettingsPreferences &settings, VelmoraApp &app) {
+            const Journey flange = journeys().front();
+            ui::ToolScreen *page = flange.open();
+            app.navigator()->push(page);
+            testing_ui::settle();
+            flange.write(page);
+            app.navigator()->pop();
+            const QString told = saved_lists::failureText(testing_ui::faultReason(fault));
+            ASSERT_TRUE(testing_ui::waitUntil([&] { return testing_ui::snackOver(&app) == told; }));
+            testing_ui::dismissSnack();
+            if (cleared) {
+                ASSERT_TRUE(failing.clear());
+            }
+            app.navigator()->push(new AtexHelperScreen);
+            testing_ui::settle();
+            EXPECT_EQ(settings.flush(), cleared);
+            testing_ui::settle();
+            EXPECT_EQ(testing_ui::snackOver(&app), QString());
+            const QString stored =
+                platform::SettingsPreferences(failing.path()).getString(platform::PrefKey::FlangeRecords).value_or(QString());
+            EXPECT_EQ(stored.contains(changeMark(platform::PrefKey::FlangeRecords)), cleared) << stored.toStdString();
+            closeAsking(app, cleared ? std::vector<platform::PrefKey>{} : std::vector{platform::PrefKey::FlangeRecords});
+        });
+    }
+}
+
 // A write fails, then the user changes a list that could not be read: where the fault was
 // cleared meanwhile, the change is confirmed and is in the file, the damaged value kept beside
 // it as it was, and closing does not ask; where the fault stays, the failure is told, the file
@@ -717,6 +754,59 @@ TEST_F(StoreOutcomesTest, AHandedOnWriteOverADamagedListIsStoredAndToldOnce)
                                             << page.kept.size() << " readable";
             closeAsking(app, {});
         });
+    }
+}
+
+// A long list damaged at its end, read on its page, gives the entries a write handed on by a
+// page closed during the read keeps (AHandedOnWriteOverADamagedListIsStoredAndToldOnce): those
+// read before the damage, shown on the page with the damage said, then written with the new
+// entry, the damaged list kept aside.
+TEST_F(StoreOutcomesTest, ADamagedListReadOnItsPageKeepsTheEntriesBeforeTheDamage)
+{
+    for (const LongDamaged &page : longDamaged()) {
+        SCOPED_TRACE(page.name);
+        const QTemporaryDir dir;
+        const QString file = dir.filePath(u"store.conf"_qs);
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(storeFileWith(page.list, page.stored));
+        }
+        platform::SettingsPreferences settings(file);
+        const platform::ScopedPreferences useSettings(settings);
+        VelmoraApp app;
+        app.resize(800, 900);
+        app.show();
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return settings.isReady(); }));
+        ui::ToolScreen *screen = page.open();
+        app.navigator()->push(screen);
+        if (auto *flange = qobject_cast<FlangeBoltedJointIntegrityScreen *>(screen))
+            flange->tabBar()->setCurrentIndex(FlangeBoltedJointIntegrityScreen::RecordsTab);
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return page.listRead(screen); }, 60000));
+        EXPECT_TRUE(testing_ui::waitUntil([&] { return testing_ui::snackOver(&app) == l().store_list_unreadable(); }));
+        QStringList shown = page.shown(screen);
+        // Before a search makes room, the history still holds its oldest readable entry.
+        if (page.list == platform::PrefKey::PartFinderHistory && !shown.isEmpty())
+            shown.removeLast();
+        EXPECT_TRUE(shown == page.kept) << shown.size() << " entries shown of " << page.kept.size() << " readable";
+        page.write(screen);
+        ASSERT_TRUE(testing_ui::waitUntil([] { return !saved_lists::writing(); }, 60000));
+        EXPECT_TRUE(settings.flush());
+        const QString stored = platform::SettingsPreferences(file).getString(page.list).value_or(QString());
+        QStringList written;
+        if (page.list == platform::PrefKey::FlangeRecords) {
+            for (const flange::RecordList::Entry &entry : flange::readRecords(stored, true).entries)
+                written << entry.record.tag;
+        } else {
+            for (const part_finder::HistoryItem &item : part_finder::historyFromJson(stored).value_or(part_finder::History{}))
+                written << item.mpn;
+        }
+        // The new entry where its time puts it, the others in their order.
+        EXPECT_EQ(written.removeAll(page.added), 1);
+        EXPECT_TRUE(written == page.kept) << written.size() << " entries written beside the new one, of "
+                                          << page.kept.size() << " readable";
+        EXPECT_TRUE(holdsAsItWas(file, firstCopy(page.list), page.stored));
+        testing_ui::settle();
     }
 }
 

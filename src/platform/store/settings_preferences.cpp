@@ -437,6 +437,24 @@ private:
         }
     }
 
+    // While a pass waits for another run's lock, the texts of the changes queued behind it are
+    // made, so that a read of them need not wait for the lock too.
+    void makeQueuedTexts()
+    {
+        std::vector<std::shared_ptr<LaterText>> texts;
+        {
+            const std::lock_guard lock(m_mutex);
+            for (const auto &entry : m_pendingLater)
+                if (!entry.second->made())
+                    texts.push_back(entry.second);
+        }
+        if (texts.empty())
+            return;
+        for (const std::shared_ptr<LaterText> &text : texts)
+            text->value();
+        QMetaObject::invokeMethod(m_notifier, m_made, Qt::QueuedConnection);
+    }
+
     // Writes what is pending, joined with what another run wrote meanwhile.
     void pass(native::Store &store, std::unique_lock<std::mutex> &lock)
     {
@@ -509,6 +527,7 @@ private:
             clear, &stamp, [this] {
                 if (!m_waitingForOthers.exchange(true))
                     QMetaObject::invokeMethod(m_notifier, m_held, Qt::QueuedConnection);
+                makeQueuedTexts();
                 return !m_giveUp;
             });
         m_waitingForOthers = false;

@@ -158,7 +158,8 @@ void FlangeBoltedJointIntegrityScreen::tellUnreadable()
 
 bool FlangeBoltedJointIntegrityScreen::takeReadRecords()
 {
-    m_records = m_reader->take();
+    // A damaged list shows the records read before the damage, as a write handed on keeps them.
+    m_records = m_reader->take(true);
     m_reader.reset();
     m_loading = false;
     const std::vector<BjiRecord> saved = std::exchange(m_savedDuringRead, {});

@@ -347,8 +347,10 @@ void AtexHelperScreen::takeSubstances(ReadSubstances read, bool late)
     atex::StoredSubstances &loaded = read.loaded;
     // Stored again in the form written now: the program's own write, not the user's change, so
     // neither told nor asked about at quit (where it fails, the stored list stays as it was).
-    if (read.rewrite)
+    if (read.rewrite) {
         platform::preferences().setString(platform::PrefKey::AtexSubstances, *read.rewrite);
+        saved_lists::whenOwnWriteDone();
+    }
     m_keptSubstances = loaded.kept;
     m_storedUnreadable = !loaded.writeBack;
     if (m_storedUnreadable && !std::exchange(m_unreadableTold, true))
