@@ -889,6 +889,18 @@ void bigAtexSteps(const QByteArray &what, bool reopen = false)
                 stepsOf([](const QWidget *w) { return w->objectName() == u"substanceManager"; },
                         [&] { testing_ui::press(screen, l.atex_manage_subst()); }));
     QWidget *sheet = w.app.findChild<QWidget *>(u"substanceManager"_qs);
+    // A new substance among them: its dialog's Save, then the sheet's Save & Close.
+    if (sheet && testing_ui::press(sheet, l.atex_btn_new_subst())) {
+        testing_ui::settle();
+        auto *dialog = w.app.findChild<ui::Dialog *>();
+        if (dialog && testing_ui::typeInto(dialog, l.atex_subst_name(), u"Bench substance"_qs)) {
+            auto *save = testing_ui::find<QAbstractButton>(dialog, u"Save"_qs);
+            if (save)
+                reportSteps("  a new substance saved, " + what, stepsOf([&] { QTest::mouseClick(save, Qt::LeftButton); }));
+        } else {
+            std::printf("  (no dialog for a new substance)\n");
+        }
+    }
     if (auto *save = sheet ? testing_ui::find<QAbstractButton>(sheet, l.atex_btn_save_close()) : nullptr)
         reportSteps("  Save & Close, " + what, stepsOf([&] { QTest::mouseClick(save, Qt::LeftButton); }));
     else

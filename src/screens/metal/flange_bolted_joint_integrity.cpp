@@ -279,8 +279,25 @@ RecordList RecordReader::take(bool keepReadable)
     RecordList none;
     none.unreadable = true;
     // Freeing 100,000s of records would be a long step.
-    core::releaseLater(std::exchange(m_list, {}));
+    releaseRecords(std::exchange(m_list, {}));
     return none;
+}
+
+void releaseRecords(RecordList list)
+{
+    if (list.entries.empty() && list.textBlocks.empty() && list.otherItems.empty())
+        return;
+    core::releaseInSlices(std::move(list), [](RecordList &l) {
+        return core::popSome(l.entries, 8) && core::popSome(l.textBlocks, 1) && core::popSome(l.otherItems, 256);
+    });
+}
+
+void releaseReader(std::unique_ptr<RecordReader> reader)
+{
+    if (!reader)
+        return;
+    releaseRecords(reader->take(true));
+    core::releaseLater(std::move(reader));
 }
 
 QString writeRecords(const RecordList &list)
@@ -291,14 +308,21 @@ QString writeRecords(const RecordList &list)
 std::function<QString()> recordsWriter(const RecordList &list)
 {
     // The blocks are shared, not copied text by text: a long list is no long step for one record.
-    std::vector<RecordList::TextBlock> blocks;
+    // Their last hold (the writer's, once the page has gone) frees them a slice at a time.
+    using Blocks = std::vector<RecordList::TextBlock>;
+    std::shared_ptr<Blocks> blocks(new Blocks, [](Blocks *held) {
+        if (!held->empty())
+            core::releaseInSlices(std::move(*held), [](Blocks &b) { return core::popSome(b, 1); });
+        delete held;
+    });
     if (list.blockedTexts == list.entries.size()) {
-        blocks.assign(list.textBlocks.begin(), list.textBlocks.end());
+        blocks->assign(list.textBlocks.begin(), list.textBlocks.end());
     } else {
         const std::deque<RecordList::TextBlock> made = textBlocksOf(list.entries);
-        blocks.assign(made.begin(), made.end());
+        blocks->assign(made.begin(), made.end());
     }
-    return [blocks = std::move(blocks), others = list.otherItems] {
+    return [held = std::shared_ptr<const Blocks>(std::move(blocks)), others = list.otherItems] {
+        const Blocks &blocks = *held;
         // Where each block starts among the elements.
         std::vector<qsizetype> starts{0};
         for (const RecordList::TextBlock &block : blocks)

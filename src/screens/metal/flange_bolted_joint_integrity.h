@@ -133,6 +133,12 @@ private:
 };
 // The compact JSON array to store: the loaded records as their own objects, new ones by
 // toJson, then the other elements (the text core::json::write gives for that array).
+// Frees a list off the window thread a slice at a time (core::releaseInSlices): the last hold on
+// 100,000s of records may go on any thread.
+void releaseRecords(RecordList list);
+// The same for a reader and what it read so far.
+void releaseReader(std::unique_ptr<RecordReader> reader);
+
 QString writeRecords(const RecordList &list);
 // What writeRecords gives, made by the function returned, which holds the elements' texts as
 // they are now and may run on any thread.

@@ -93,8 +93,8 @@ FlangeBoltedJointIntegrityScreen::~FlangeBoltedJointIntegrityScreen()
     if (!m_savedDuringRead.empty())
         handOnSavedRecords(std::move(m_reader), std::exchange(m_savedDuringRead, {}));
     // Freeing 100,000s of records would be a long last step of the page.
-    core::releaseLater(std::move(m_records));
-    core::releaseLater(std::move(m_reader));
+    flange::releaseRecords(std::move(m_records));
+    flange::releaseReader(std::move(m_reader));
 }
 
 ui::Card *FlangeBoltedJointIntegrityScreen::disclaimerCard(bool tracked)

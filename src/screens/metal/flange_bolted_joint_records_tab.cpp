@@ -76,12 +76,12 @@ void FlangeBoltedJointIntegrityScreen::handOnSavedRecords(std::unique_ptr<flange
             // with the new ones (the list itself kept aside): the page that would have shown it
             // has gone.
             flange::RecordList list = (*rest)->take(true);
-            core::releaseLater(std::move(*rest));
+            flange::releaseReader(std::move(*rest));
             for (const BjiRecord &record : *records)
                 list.prepend(record);
             const bool keptAside = storeRecords(list);
             // Freeing 100,000s of records would be a long step.
-            core::releaseLater(std::move(list));
+            flange::releaseRecords(std::move(list));
             return keptAside;
         },
         [] { return AppLocalizations::of().flange_bji_snack_record_added(); });
@@ -159,7 +159,7 @@ void FlangeBoltedJointIntegrityScreen::tellUnreadable()
 bool FlangeBoltedJointIntegrityScreen::takeReadRecords()
 {
     // A damaged list shows the records read before the damage, as a write handed on keeps them.
-    m_records = m_reader->take(true);
+    flange::releaseRecords(std::exchange(m_records, m_reader->take(true)));
     m_reader.reset();
     m_loading = false;
     const std::vector<BjiRecord> saved = std::exchange(m_savedDuringRead, {});

@@ -1,20 +1,33 @@
 #include "screens/metal/welding_repo.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QMap>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <mutex>
 
 namespace welding {
 
 namespace {
 
-QMap<QString, std::shared_ptr<const WeldingDb>> &cache()
+// The databases read so far, by language, shared by the window and the pool threads that read
+// them; `generation` counts the times the cache was emptied, so that a read begun before is not kept.
+struct Cache
 {
-    static QMap<QString, std::shared_ptr<const WeldingDb>> databases;
-    return databases;
+    std::mutex mutex;
+    QMap<QString, std::shared_ptr<const WeldingDb>> databases;
+    quint64 generation = 0;
+};
+
+Cache &cache()
+{
+    static Cache shared;
+    return shared;
 }
 
 const QString kTurkishAsset = u"assets/welding/welding_db_tr.json"_qs;
@@ -63,30 +76,53 @@ QString WeldingRepo::assetForLang(const QString &code)
 
 void WeldingRepo::clearCache()
 {
-    cache().clear();
+    Cache &shared = cache();
+    const std::lock_guard lock(shared.mutex);
+    shared.databases.clear();
+    ++shared.generation;
 }
 
+// A database not read yet is read and parsed on a pool thread (a long step on the window's).
 void WeldingRepo::load(const QString &language, Done done)
 {
     const QString code = normalizeLang(language);
-    QTimer::singleShot(0, [code, done = std::move(done)] { done(loadNow(code)); });
+    Cache &shared = cache();
+    quint64 generation = 0;
+    {
+        const std::lock_guard lock(shared.mutex);
+        if (const auto it = shared.databases.constFind(code); it != shared.databases.constEnd()) {
+            QTimer::singleShot(0, [db = it.value(), done = std::move(done)] { done({db, {}, {}}); });
+            return;
+        }
+        generation = shared.generation;
+    }
+    QThreadPool::globalInstance()->start([code, generation, read = reader(), done = std::move(done)]() mutable {
+        auto result = std::make_shared<LoadResult>(loadNow(code, read));
+        if (result->db) {
+            Cache &shared = cache();
+            const std::lock_guard lock(shared.mutex);
+            if (shared.generation == generation)
+                shared.databases.insert(code, result->db);
+        }
+        // Told on the window thread, where `done` ends too.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [result = std::move(result), done = std::move(done)] { done(*result); },
+            Qt::QueuedConnection);
+    });
 }
 
-WeldingRepo::LoadResult WeldingRepo::loadNow(const QString &code)
+WeldingRepo::LoadResult WeldingRepo::loadNow(const QString &code, const AssetReader &read)
 {
-    if (const auto it = cache().constFind(code); it != cache().constEnd())
-        return {it.value(), {}, {}};
-
     QString error;
     const QString path = assetForLang(code);
-    std::optional<QByteArray> bytes = reader()(path, &error);
+    std::optional<QByteArray> bytes = read(path, &error);
     QString trace = u"WeldingRepo.load(\""_qs + code + u"\"): read "_qs + path;
     if (!bytes) {
         if (code == u"tr")
             return {nullptr, error, trace};
         qDebug().noquote() << u"WeldingRepo: "_qs + code + u" asset missing, fallback to TR. ("_qs + error + u")"_qs;
         error.clear();
-        bytes = reader()(kTurkishAsset, &error);
+        bytes = read(kTurkishAsset, &error);
         trace += u"\n  fallback: read "_qs + kTurkishAsset;
         if (!bytes)
             return {nullptr, error, trace};
@@ -102,9 +138,7 @@ WeldingRepo::LoadResult WeldingRepo::loadNow(const QString &code)
     if (!document.isObject())
         return {nullptr, u"Welding DB root must be a JSON object."_qs, trace + u"\n  check root"_qs};
 
-    auto db = std::make_shared<const WeldingDb>(WeldingDb::fromJson(document.object()));
-    cache().insert(code, db);
-    return {db, {}, {}};
+    return {std::make_shared<const WeldingDb>(WeldingDb::fromJson(document.object())), {}, {}};
 }
 
 ScopedAssetReader::ScopedAssetReader(WeldingRepo::AssetReader reader)

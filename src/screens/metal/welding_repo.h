@@ -30,7 +30,7 @@ public:
     WeldingRepo() = delete;
 
     // Starts the load of the language's database; done runs later on the event loop, also when
-    // the database is cached.
+    // the database is cached. The asset reader installed now is the one the load uses.
     static void load(const QString &language, Done done);
 
     static QString normalizeLang(const QString &language);
@@ -43,7 +43,8 @@ public:
 
 private:
     friend class ScopedAssetReader;
-    static LoadResult loadNow(const QString &code);
+    // Reads and parses the language's database with `read`, on any thread.
+    static LoadResult loadNow(const QString &code, const AssetReader &read);
     static AssetReader &reader();
 };
 

@@ -40,6 +40,8 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
+#include <memory>
+
 using atex::Level;
 using atex_page::categoryDesc;
 using atex_page::checklist;
@@ -334,14 +336,20 @@ AtexHelperScreen::AtexHelperScreen(QWidget *parent)
     ui::swipeBetweenTabs(m_pages, m_tab);
     setPage({m_appBar, m_tab}, m_pages);
 
-    // The stored substances come with the user's settings, read on a thread of their own; the
-    // list cannot be managed until then, so that no edit is made to a list not yet read.
-    if (platform::preferences().isReady()) {
-        loadSubstances();
-    } else {
-        m_manageAction->setEnabled(false);
-        platform::preferences().whenReady(this, [this] { loadSubstances(true); });
-    }
+    // The stored substances come with the user's settings, read on a thread of their own, and
+    // once a write still making the list's text has made it (a read would wait for the whole
+    // text); the list cannot be managed until then, so that no edit is made to a list not yet read.
+    m_manageAction->setEnabled(false);
+    const auto constructing = std::make_shared<bool>(true);
+    platform::preferences().whenReadable(this, platform::PrefKey::AtexSubstances, [this, constructing] {
+        if (*constructing) {
+            m_manageAction->setEnabled(true);
+            loadSubstances();
+        } else {
+            loadSubstances(true);
+        }
+    });
+    *constructing = false;
     // Substances another window saves come in once they are stored; while the manager is open its
     // edits are of the list it was opened with, and the list comes in when it closes.
     platform::preferences().whenChangedElsewhere(this, platform::PrefKey::AtexSubstances, [this] {

@@ -34,6 +34,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 using atex::SubstancePreset;
 using atex_page::shownSubstLabel;
@@ -109,6 +111,8 @@ public:
         setObjectName(u"substanceManager"_qs);
         if (!inOrder)
             atex::sortPresets(edited());
+        else if (m_list->size() >= kCopiedAhead)
+            copyAhead();
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(16, 8, 16, 16);
         layout->setSpacing(12);
@@ -151,6 +155,7 @@ public:
         // The last holder of a list of 100,000s frees it off this thread.
         core::releaseLater(std::move(m_own));
         core::releaseLater(std::move(m_list));
+        core::releaseLater(std::move(m_ahead));
     }
 
     void setCloser(std::function<void()> close) { m_close = std::move(close); }
@@ -161,11 +166,43 @@ private:
         m_rows->reset(int(m_list->size()), [this](int i) { return QWidgetList{card((*m_list)[size_t(i)])}; });
     }
 
-    // The working copy, made at the first edit.
+    // A copy of a long list made on a pool thread while the sheet opens, for the first edit.
+    struct Ahead
+    {
+        std::mutex mutex;
+        std::condition_variable made;
+        std::shared_ptr<std::vector<SubstancePreset>> copy;
+    };
+    static constexpr std::size_t kCopiedAhead = 20000;
+    static constexpr std::size_t kRoom = 64;
+
+    void copyAhead()
+    {
+        m_ahead = std::make_shared<Ahead>();
+        QThreadPool::globalInstance()->start([ahead = m_ahead, list = m_list] {
+            // Room for a new entry: its insertion moves half the list, not all of it into a new one.
+            auto copy = std::make_shared<std::vector<SubstancePreset>>();
+            copy->reserve(list->size() + kRoom);
+            copy->assign(list->begin(), list->end());
+            {
+                const std::lock_guard lock(ahead->mutex);
+                ahead->copy = std::move(copy);
+            }
+            ahead->made.notify_all();
+        });
+    }
+
+    // The working copy, made at the first edit (where it was not made ahead: a long step).
     std::vector<SubstancePreset> &edited()
     {
         if (!m_own) {
-            m_own = std::make_shared<std::vector<SubstancePreset>>(*m_list);
+            if (const std::shared_ptr<Ahead> ahead = std::exchange(m_ahead, nullptr)) {
+                std::unique_lock lock(ahead->mutex);
+                ahead->made.wait(lock, [&ahead] { return ahead->copy != nullptr; });
+                m_own = std::move(ahead->copy);
+            } else {
+                m_own = std::make_shared<std::vector<SubstancePreset>>(*m_list);
+            }
             core::releaseLater(std::exchange(m_list, m_own));
         }
         return *m_own;
@@ -274,6 +311,7 @@ private:
 
     atex::SubstanceList m_list;
     std::shared_ptr<std::vector<SubstancePreset>> m_own;
+    std::shared_ptr<Ahead> m_ahead; // until the first edit
     Save m_onSave;
     Label m_labelOf;
     std::function<void()> m_close;
