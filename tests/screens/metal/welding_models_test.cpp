@@ -1,7 +1,7 @@
 #include "screens/metal/welding_models.h"
 #include "screens/metal/welding_repo.h"
+#include "support/ui_driver.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,14 +40,14 @@ WeldingRule rule(const QStringList &a, const QStringList &b, const QString &note
     return r;
 }
 
-// Runs the event loop until the load has answered.
+// Runs the event loop until the load has answered (it reads on a pool thread).
 WeldingRepo::LoadResult loadNow(const QString &language)
 {
     std::optional<WeldingRepo::LoadResult> result;
     WeldingRepo::load(language, [&result](const WeldingRepo::LoadResult &r) { result = r; });
-    for (int i = 0; i < 1000 && !result; ++i)
-        QCoreApplication::processEvents();
-    return result.value_or(WeldingRepo::LoadResult{nullptr, u"no answer"_qs, {}});
+    if (!testing_ui::waitUntil([&result] { return result.has_value(); }, 30000))
+        return {nullptr, u"no answer"_qs, {}};
+    return *result;
 }
 
 } // namespace
