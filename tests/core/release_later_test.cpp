@@ -17,7 +17,10 @@ struct Counted
         : ended(ended), onThisThread(onThisThread), self(self)
     {
     }
-    Counted(Counted &&other) noexcept : ended(std::exchange(other.ended, nullptr)), onThisThread(other.onThisThread), self(other.self) {}
+    Counted(Counted &&other) noexcept
+        : ended(std::exchange(other.ended, nullptr)), onThisThread(other.onThisThread), self(other.self)
+    {
+    }
     Counted &operator=(Counted &&) = delete;
     ~Counted()
     {
