@@ -337,27 +337,38 @@ TEST_F(DeadTimeScreenTest, TauWithoutDeadTimeAddsNoTauLinesAndLanguageChangesAtO
     EXPECT_TRUE(screen->buildReport().startsWith(AppLocalizations::of().deadtime_msg_1() + u'\n'));
 }
 
-// The time unit words, the field labels and the damping example are the same in every language.
-TEST_F(DeadTimeScreenTest, TimeUnitsInEveryLanguage)
+// The page's time units, field labels and damping example are in the page's language; the
+// report's units are the same in every language.
+TEST_F(DeadTimeScreenTest, TimeUnitsOfThePageAndTheReport)
 {
     auto *modeButton = testing_ui::find<QAbstractButton>(screen, u"Manual input mode"_qs);
     ASSERT_TRUE(modeButton);
     modeButton->click();
-    ASSERT_TRUE(typeInto(screen, u"t0 (sn)"_qs, u"0"_qs));
-    auto *t1 = edit(u"t1 (sn)"_qs);
+    ASSERT_TRUE(typeInto(screen, u"t0 (s)"_qs, u"0"_qs));
+    auto *t1 = edit(u"t1 (s)"_qs);
     ASSERT_TRUE(t1);
-    for (const char16_t *lang : {u"tr", u"en", u"ru"}) {
-        SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
-        switchLanguage(QString::fromUtf16(lang));
-        EXPECT_EQ(edit(u"t1 (sn)"_qs), t1);
-        EXPECT_TRUE(edit(u"τ (sn)"_qs));
+    struct Case
+    {
+        const char16_t *lang;
+        const char16_t *s;
+        const char16_t *minutes;
+        const char16_t *example;
+    };
+    for (const Case &c : {Case{u"tr", u"sn", u"1.50 dk", u"ör: 2.0"}, Case{u"en", u"s", u"1.50 min", u"e.g. 2.0"},
+                          Case{u"ru", u"с", u"1.50 мин", u"напр.: 2.0"}, Case{u"zh", u"秒", u"1.50 分钟", u"例：2.0"}}) {
+        const QString lang = QString::fromUtf16(c.lang);
+        const QString s = QString::fromUtf16(c.s);
+        SCOPED_TRACE(lang.toStdString());
+        switchLanguage(lang);
+        EXPECT_EQ(edit(u"t1 ("_qs + s + u')'), t1);
+        EXPECT_TRUE(edit(u"τ ("_qs + s + u')'));
         t1->setText(u"90"_qs);
-        EXPECT_TRUE(showsText(screen, u"90.00 sn  •  1.50 dk  •  01:30.00"_qs));
+        EXPECT_TRUE(showsText(screen, u"90.00 "_qs + s + u"  •  "_qs + QString::fromUtf16(c.minutes) + u"  •  01:30.00"_qs));
         t1->setText(u"5400"_qs);
         EXPECT_TRUE(screen->buildReport().contains(u"\nL: 5400.00 sn (1.50 saat)\n"_qs)) << qPrintable(screen->buildReport());
         bool hinted = false;
         for (const ui::TextField *f : screen->findChildren<ui::TextField *>())
-            hinted = hinted || f->hint() == u"ör: 2.0";
+            hinted = hinted || f->hint() == QString::fromUtf16(c.example);
         EXPECT_TRUE(hinted);
     }
 }
