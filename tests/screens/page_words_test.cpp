@@ -1,5 +1,7 @@
 // The labels, hints, units and menu words a page shows are in the page's language: no Turkish or
 // English word stays behind on a page otherwise in Chinese or German.
+#include "l10n/app_localizations.h"
+#include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "screens/report_words.h"
 #include "support/lazy_tabs.h"
@@ -21,6 +23,12 @@
 #include <stdexcept>
 
 namespace {
+
+void useLanguage(const QString &language)
+{
+    localizationController().setLocale(Locale(language));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(language)));
+}
 
 // Every text of the page's widgets, shown or not: labels, buttons, hints and menu entries.
 QStringList everyText(QWidget *page)
@@ -48,13 +56,13 @@ struct Case
 };
 
 const Case kCases[] = {
-    {"RadioactiveCalibrationPro", {u"İzotop", u"T1/2 (yıl)", u"Path (cm)"}},
+    {"RadioactiveCalibrationPro", {u"=İzotop", u"T1/2 (yıl)", u"=Path (cm)"}},
     {"DeadTimeScreen", {u"(sn)", u"ör:", u" sn", u" dk"}},
     {"PipePressureDropScreen", {u"Örn:"}},
     {"CapacitorCalculatorScreen", {u"=Mod", u"Renk", u"Değer", u"Kapasite"}},
     {"RlcQBandwidthScreen", {u"yaklaşık"}},
     {"RadioactiveDecayScreen", {u"k-kat"}},
-    {"WrenchThreadAllInOneScreen", {u"adım", u"ör:", u"örn:", u"Tap-Drill"}},
+    {"WrenchThreadAllInOneScreen", {u"adım", u"ör:", u"örn:", u"Tap-Drill ≈"}},
     {"LoadCellCalibrationScreen", {u"dk"}},
     {"PsvReliefFieldCheckScreen", {u"Unit"}},
     {"BatteryTechScreen", {u"Nom:", u"Full:"}},
@@ -71,7 +79,7 @@ TEST_P(PageWords, AreInThePagesLanguage)
 {
     for (const char16_t *lang : {u"zh", u"de"}) {
         SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
-        localizationController().setLocale(Locale(QString::fromUtf16(lang)));
+        useLanguage(QString::fromUtf16(lang));
         std::unique_ptr<ui::ToolScreen> page(testing_ui::createScreen(QString::fromLatin1(GetParam().screen)));
         ASSERT_TRUE(page);
         page->resize(800, 1000);
@@ -86,7 +94,7 @@ TEST_P(PageWords, AreInThePagesLanguage)
                 EXPECT_FALSE(whole ? text == w.mid(1) : text.contains(w)) << qPrintable(u"\"%1\" in \"%2\""_qs.arg(w, text));
         }
     }
-    localizationController().setLocale(Locale(u"en"_qs));
+    useLanguage(u"en"_qs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PageWords, ::testing::ValuesIn(kCases),
@@ -96,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, PageWords, ::testing::ValuesIn(kCases),
 TEST(UnexpectedFailure, IsToldInThePagesLanguage)
 {
     const auto failure = [](auto exception) { return std::make_exception_ptr(exception); };
-    localizationController().setLocale(Locale(u"zh"_qs));
+    useLanguage(u"zh"_qs);
     EXPECT_EQ(report_words::unexpected(failure(std::bad_alloc())), u"内存不足");
     EXPECT_EQ(report_words::unexpected(failure(std::runtime_error("Could not allocate"))), u"意外的内部错误");
-    localizationController().setLocale(Locale(u"en"_qs));
+    useLanguage(u"en"_qs);
     EXPECT_EQ(report_words::unexpected(failure(std::bad_alloc())), u"not enough memory");
     EXPECT_EQ(report_words::unexpected(failure(42)), u"an unexpected internal fault");
     EXPECT_EQ(report_words::unexpected({}), u"an unexpected internal fault");

@@ -207,7 +207,7 @@ QString networkTimeReason(const platform::NetworkTimeResult &answer)
     case F::Unresolved:
         return l.rad_ntp_unresolved(answer.server);
     case F::TimedOut:
-        return l.rad_ntp_timed_out(answer.server, core::shortestDecimal(answer.timeoutMs / 1000.0));
+        return l.rad_ntp_timed_out(answer.server, QString::number(answer.timeoutMs / 1000.0, 'g', 6));
     case F::Network:
         return l.rad_ntp_network();
     case F::EmptyAnswer:

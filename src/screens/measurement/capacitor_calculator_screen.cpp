@@ -177,9 +177,6 @@ void CapacitorCalculatorScreen::retranslate()
     for (const auto &[row, label] : rows)
         row->setTexts(label, [this](const QString &code) { return localizedName(code); });
     m_calculateButton->setText(ui::escapeMnemonic(l10n.cap_msg_7()));
-    // The mode and value texts are the same in every language; screen readers say what they
-    // mean in the page's.
-    ui::nameInRow(m_valueInput->field()->edit(), m_valueInput->field()->labelWidget(), l10n.unit_cat_capacit());
     showState();
 }
 

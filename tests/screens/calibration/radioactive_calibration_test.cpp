@@ -363,7 +363,7 @@ TEST_F(RadioactiveScreenTest, CardsAtOpeningAndAfterChanges)
     EXPECT_EQ(card(3), u"0.999316"_qs);
     EXPECT_EQ(field(u"t (Year, Auto)"_qs)->text(), u"0.999316"_qs);
     EXPECT_TRUE(field(u"t (Year, Auto)"_qs)->isReadOnly());
-    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"30.17"_qs);
+    EXPECT_EQ(field(u"T1/2 (years)"_qs)->text(), u"30.17"_qs);
 
     press(u"Apply attenuation (mu) & geometry correction"_qs);
     EXPECT_EQ(card(1), u"10,692.7"_qs);
@@ -380,9 +380,9 @@ TEST_F(RadioactiveScreenTest, CardsAtOpeningAndAfterChanges)
     EXPECT_EQ(card(1), u"0"_qs);
 
     choose(u"Isotope"_qs, u"Co-60"_qs);
-    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"5.2714"_qs);
+    EXPECT_EQ(field(u"T1/2 (years)"_qs)->text(), u"5.2714"_qs);
     choose(u"Isotope"_qs, u"Ir-192"_qs);
-    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"0.201"_qs);
+    EXPECT_EQ(field(u"T1/2 (years)"_qs)->text(), u"0.201"_qs);
 
     // Manual time keeps the last automatic t as its start.
     press(u"Calculate time automatically (Install Date)"_qs);
