@@ -91,4 +91,12 @@ std::optional<double> parseUnitValue(const QString &text);
 // "Infinity", "-Infinity".
 QString formatUnitValue(double value);
 
+// The words of a time's units where it is shown in a readable unit.
+struct TimeUnitWords
+{
+    QString seconds;
+    QString minutes;
+    QString hours;
+};
+
 } // namespace core

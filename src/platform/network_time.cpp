@@ -64,7 +64,7 @@ void SntpClient::query(QObject *context, NetworkTimeCallback done)
     }
     QTimer::singleShot(0, context, [done = std::move(done)] {
         if (done)
-            done({std::nullopt, u"The network time module is missing."_qs});
+            done({std::nullopt, u"The network time module is missing."_qs, NetworkTimeFailure::NoModule});
     });
 }
 
@@ -80,34 +80,35 @@ QByteArray SntpClient::request(const QDateTime &sentAt)
 NetworkTimeResult SntpClient::evaluate(const QByteArray &answer, const QDateTime &sentAt, const QDateTime &receivedAt)
 {
     if (answer.isEmpty())
-        return {std::nullopt, u"Received empty response."_qs};
+        return {std::nullopt, u"Received empty response."_qs, NetworkTimeFailure::EmptyAnswer};
     if (answer.size() < PacketSize)
-        return {std::nullopt, u"Malformed response: "_qs + QString::number(answer.size()) + u" bytes instead of 48."_qs};
+        return {std::nullopt, u"Malformed response: "_qs + QString::number(answer.size()) + u" bytes instead of 48."_qs,
+                NetworkTimeFailure::Malformed};
     const auto first = quint8(answer[0]);
     const int leap = first >> 6;
     const int version = (first >> 3) & 7;
     const int mode = first & 7;
     const auto stratum = quint8(answer[1]);
     if (mode != 4 || version < 1)
-        return {std::nullopt, u"Malformed response: not a server reply."_qs};
+        return {std::nullopt, u"Malformed response: not a server reply."_qs, NetworkTimeFailure::Malformed};
     if (stratum == 0)
-        return {std::nullopt, u"The server refused the request (kiss-o'-death)."_qs};
+        return {std::nullopt, u"The server refused the request (kiss-o'-death)."_qs, NetworkTimeFailure::Refused};
     if (leap == 3 || stratum > 15)
-        return {std::nullopt, u"The server's clock is not synchronised."_qs};
+        return {std::nullopt, u"The server's clock is not synchronised."_qs, NetworkTimeFailure::Unsynchronised};
     const quint64 originate = stampAt(answer, 24);
     const quint64 received = stampAt(answer, 32);
     const quint64 transmit = stampAt(answer, 40);
     if (originate != toNtp(sentAt))
-        return {std::nullopt, u"Malformed response: it does not answer the request sent."_qs};
+        return {std::nullopt, u"Malformed response: it does not answer the request sent."_qs, NetworkTimeFailure::Malformed};
     if (received == 0 || transmit == 0)
-        return {std::nullopt, u"Malformed response: missing time stamps."_qs};
+        return {std::nullopt, u"Malformed response: missing time stamps."_qs, NetworkTimeFailure::Malformed};
     const double t1 = double(sentAt.toMSecsSinceEpoch());
     const double t2 = fromNtpMs(received);
     const double t3 = fromNtpMs(transmit);
     const double t4 = double(receivedAt.toMSecsSinceEpoch());
     const double offsetMs = ((t2 - t1) + (t3 - t4)) / 2.0;
     if (!std::isfinite(offsetMs))
-        return {std::nullopt, u"Malformed response: missing time stamps."_qs};
+        return {std::nullopt, u"Malformed response: missing time stamps."_qs, NetworkTimeFailure::Malformed};
     return {sentAt.addMSecs(qint64(std::llround(offsetMs))), {}};
 }
 

@@ -11,11 +11,39 @@
 
 namespace platform {
 
-// The answer of a network time query: the current time, or the failure's text.
+// Why a network time query gave no time, for the page to say in its own language.
+enum class NetworkTimeFailure {
+    None,
+    NoModule,
+    Unresolved,
+    TimedOut,
+    Network,
+    EmptyAnswer,
+    Malformed,
+    Refused,
+    Unsynchronised,
+};
+
+// The answer of a network time query: the current time, or the failure's text (the client's own
+// English words), its kind, and the server and time-out it names.
 struct NetworkTimeResult
 {
+    NetworkTimeResult() = default;
+    NetworkTimeResult(std::optional<QDateTime> time, QString error, NetworkTimeFailure failure = NetworkTimeFailure::None,
+                      QString server = {}, int timeoutMs = 0)
+        : time(std::move(time))
+        , error(std::move(error))
+        , failure(failure)
+        , server(std::move(server))
+        , timeoutMs(timeoutMs)
+    {
+    }
+
     std::optional<QDateTime> time;
     QString error;
+    NetworkTimeFailure failure = NetworkTimeFailure::None;
+    QString server;
+    int timeoutMs = 0;
 
     bool ok() const { return time.has_value(); }
 };

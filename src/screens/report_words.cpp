@@ -6,6 +6,19 @@
 
 namespace report_words {
 
+QString unexpected(const std::exception_ptr &failure)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const std::bad_alloc &) {
+        return l.common_err_no_memory();
+    } catch (...) {
+    }
+    return l.common_err_unexpected();
+}
+
 QString reason(platform::ReportFailure failure)
 {
     const AppLocalizations &l = AppLocalizations::of();

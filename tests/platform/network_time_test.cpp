@@ -141,6 +141,10 @@ TEST(SntpClient, NoAnswerEndsAfterTheTimeOut)
     ASSERT_TRUE(o.result);
     EXPECT_FALSE(o.result->ok());
     EXPECT_EQ(o.result->error, u"Timed out: no answer from 127.0.0.1 within 0.3 s."_qs);
+    // The kind, the server and the time-out, for the page to say in its own words.
+    EXPECT_EQ(o.result->failure, platform::NetworkTimeFailure::TimedOut);
+    EXPECT_EQ(o.result->server, u"127.0.0.1"_qs);
+    EXPECT_EQ(o.result->timeoutMs, 300);
     // Its own time-out ends it, not the default five seconds.
     EXPECT_GE(o.elapsedMs, 290);
     EXPECT_LT(o.elapsedMs, 4990);
@@ -162,35 +166,42 @@ TEST(SntpClient, DefaultTimeOutIsFiveSeconds)
 
 TEST(SntpClient, EmptyAndMalformedAnswersFail)
 {
-    const std::pair<LocalServer::Reply, QString> cases[] = {
-        {[](const QByteArray &) { return QByteArray(); }, u"Received empty response."_qs},
-        {[](const QByteArray &) { return QByteArray(20, 'x'); }, u"Malformed response: 20 bytes instead of 48."_qs},
+    using F = platform::NetworkTimeFailure;
+    struct Case
+    {
+        LocalServer::Reply reply;
+        QString message;
+        F failure;
+    };
+    const Case cases[] = {
+        {[](const QByteArray &) { return QByteArray(); }, u"Received empty response."_qs, F::EmptyAnswer},
+        {[](const QByteArray &) { return QByteArray(20, 'x'); }, u"Malformed response: 20 bytes instead of 48."_qs, F::Malformed},
         {[](const QByteArray &req) {
              QByteArray a = answerTo(req, 0);
              a[0] = char((4 << 3) | 3); // a client's packet
              return a;
          },
-         u"Malformed response: not a server reply."_qs},
+         u"Malformed response: not a server reply."_qs, F::Malformed},
         {[](const QByteArray &req) {
              QByteArray a = answerTo(req, 0);
              a[24] = char(a[24] ^ 0x55); // not the origin of our request
              return a;
          },
-         u"Malformed response: it does not answer the request sent."_qs},
+         u"Malformed response: it does not answer the request sent."_qs, F::Malformed},
         {[](const QByteArray &req) {
              QByteArray a = answerTo(req, 0);
              a[1] = 0;
              return a;
          },
-         u"The server refused the request (kiss-o'-death)."_qs},
+         u"The server refused the request (kiss-o'-death)."_qs, F::Refused},
         {[](const QByteArray &req) {
              QByteArray a = answerTo(req, 0);
              std::fill(a.begin() + 32, a.end(), '\0');
              return a;
          },
-         u"Malformed response: missing time stamps."_qs},
+         u"Malformed response: missing time stamps."_qs, F::Malformed},
     };
-    for (const auto &[reply, message] : cases) {
+    for (const auto &[reply, message, failure] : cases) {
         LocalServer server(reply);
         SntpClient client(u"127.0.0.1"_qs, server.port(), AnsweredTimeoutMs);
         QObject context;
@@ -198,6 +209,7 @@ TEST(SntpClient, EmptyAndMalformedAnswersFail)
         ASSERT_TRUE(o.result) << message.toStdString();
         EXPECT_FALSE(o.result->ok());
         EXPECT_EQ(o.result->error, message);
+        EXPECT_EQ(o.result->failure, failure);
     }
 }
 

@@ -30,8 +30,10 @@ public:
         // system's proxy resolver (and its network probes) for one datagram.
         m_socket.setProxy(QNetworkProxy::NoProxy);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            finish({std::nullopt, u"Timed out: no answer from "_qs + m_exchange.server + u" within "_qs
-                                      + seconds(m_exchange.timeoutMs) + u" s."_qs});
+            finish({std::nullopt,
+                    u"Timed out: no answer from "_qs + m_exchange.server + u" within "_qs
+                        + seconds(m_exchange.timeoutMs) + u" s."_qs,
+                    platform::NetworkTimeFailure::TimedOut, m_exchange.server, m_exchange.timeoutMs});
         });
     }
 
@@ -48,7 +50,8 @@ public:
             if (m_finished)
                 return;
             if (info.addresses().isEmpty()) {
-                finish({std::nullopt, u"Could not resolve address for "_qs + m_exchange.server + u'.'});
+                finish({std::nullopt, u"Could not resolve address for "_qs + m_exchange.server + u'.',
+                        platform::NetworkTimeFailure::Unresolved, m_exchange.server});
                 return;
             }
             send(info.addresses().constFirst());
@@ -66,11 +69,16 @@ private:
     {
         connect(&m_socket, &QUdpSocket::readyRead, this, [this] { receive(); });
         connect(&m_socket, &QUdpSocket::errorOccurred, this,
-                [this](QAbstractSocket::SocketError) { finish({std::nullopt, m_socket.errorString()}); });
+                [this](QAbstractSocket::SocketError) { finish(networkFailure()); });
         connect(&m_socket, &QUdpSocket::connected, this, [this] { write(); });
         m_socket.connectToHost(address, m_exchange.port);
         if (m_socket.state() == QAbstractSocket::ConnectedState)
             write();
+    }
+
+    platform::NetworkTimeResult networkFailure() const
+    {
+        return {std::nullopt, m_socket.errorString(), platform::NetworkTimeFailure::Network, m_exchange.server};
     }
 
     void write()
@@ -79,7 +87,7 @@ private:
             return;
         m_sentAt = QDateTime::currentDateTime();
         if (m_socket.write(m_exchange.request(m_sentAt)) != PacketSize)
-            finish({std::nullopt, m_socket.errorString()});
+            finish(networkFailure());
     }
 
     void receive()

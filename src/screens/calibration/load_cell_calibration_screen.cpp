@@ -50,8 +50,6 @@ LoadCellCalibrationScreen::LoadCellCalibrationScreen(QWidget *parent)
         ui::NumberField *f = ui::numberField();
         if (k == u"v_exc")
             f->setSuffix(u"V"_qs);
-        else if (k.endsWith(u"_min"))
-            f->setSuffix(u"dk"_qs);
         else if (isOutput(k))
             f->setSuffix(u"mV/V"_qs);
         m_controllers.emplace_back(k, f);
@@ -106,6 +104,9 @@ ui::NumberField *LoadCellCalibrationScreen::field(const QString &key) const
 void LoadCellCalibrationScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
+    for (const auto &[key, field] : m_controllers)
+        if (key.endsWith(u"_min"))
+            field->setSuffix(l.common_unit_min());
     m_appBar->setTitle(l.load_msg_1());
     const QString titles[] = {l.load_msg_2(), l.load_msg_9(), l.load_msg_16(), l.load_msg_23()};
     for (int i = 0; i < m_headings.size(); ++i)

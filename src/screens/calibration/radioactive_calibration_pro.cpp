@@ -195,6 +195,35 @@ void polyline(QPainter &p, const std::vector<QPointF> &points)
     p.drawPath(path);
 }
 
+// A network time failure in the page's language; the client's own words for a failure it gives
+// no kind of.
+QString networkTimeReason(const platform::NetworkTimeResult &answer)
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    using F = platform::NetworkTimeFailure;
+    switch (answer.failure) {
+    case F::NoModule:
+        return l.rad_ntp_no_module();
+    case F::Unresolved:
+        return l.rad_ntp_unresolved(answer.server);
+    case F::TimedOut:
+        return l.rad_ntp_timed_out(answer.server, QString::number(answer.timeoutMs / 1000.0, 'g', 6));
+    case F::Network:
+        return l.rad_ntp_network();
+    case F::EmptyAnswer:
+        return l.rad_ntp_empty();
+    case F::Malformed:
+        return l.rad_ntp_malformed();
+    case F::Refused:
+        return l.rad_ntp_refused();
+    case F::Unsynchronised:
+        return l.rad_ntp_unsynchronised();
+    case F::None:
+        break;
+    }
+    return answer.error;
+}
+
 } // namespace
 
 // ---- Charts -------------------------------------------------------------------------------
@@ -308,10 +337,10 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     auto *column = new QWidget;
     QVBoxLayout *body = ui::columnLayout(column, 14, 12);
 
-    m_isotopeDrop = new ui::DropDown(u"İzotop"_qs);
+    m_isotopeDrop = new ui::DropDown;
     for (const Isotope &i : isotopes())
         m_isotopeDrop->addItem(i.name, i.name);
-    m_t12Ctrl = new ui::TextField(u"T1/2 (yıl)"_qs);
+    m_t12Ctrl = new ui::TextField;
     m_t12Ctrl->setReadOnly(true);
     body->addLayout(ui::fieldRow({{m_isotopeDrop, 0}, {m_t12Ctrl, 0}}, 10, Qt::AlignBottom));
     connect(m_isotopeDrop, &ui::DropDown::currentIndexChanged, this,
@@ -360,7 +389,6 @@ RadioactiveCalibrationPro::RadioactiveCalibrationPro(QWidget *parent)
     m_materialDrop->setCurrentData(m_material);
     m_materialInfo = (new ComboInfo(m_materialDrop->combo()))->icon();
     m_pathCtrl = ui::numberField(start.path);
-    m_pathCtrl->setLabel(u"Path (cm)"_qs);
     m_materialRow = new QWidget;
     auto *materialLine = ui::fieldRow({{m_materialDrop, 0}, {m_pathCtrl, 0}}, 10, Qt::AlignBottom);
     materialLine->setContentsMargins(0, 0, 0, 0);
@@ -476,12 +504,12 @@ void RadioactiveCalibrationPro::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
     m_appBar->setTitle(l.rad_msg_1());
-    // The abbreviations and share buttons and the isotope menu show texts fixed in Turkish;
-    // screen readers say what they are in the page's language.
+    // The abbreviations and share buttons show texts fixed in Turkish; screen readers say what
+    // they are in the page's language.
     m_abbrAction->setAccessibleName(l.rad_msg_40());
     m_shareAction->setAccessibleName(l.common_share());
-    ui::nameInRow(m_isotopeDrop->combo(), m_isotopeDrop->labelWidget(), l.radio_msg_2());
-    ui::nameInRow(m_t12Ctrl->edit(), m_t12Ctrl->labelWidget(), l.radio_msg_11());
+    m_isotopeDrop->setLabel(l.radio_msg_2());
+    m_t12Ctrl->setLabel(l.rad_lbl_half_life_years());
     setInfo(m_t12Ctrl, abbrDesc(u"T1/2"_qs));
     m_autoTimeSwitch->setText(l.rad_msg_2());
     m_tCtrl->setLabel(m_autoTimeSwitch->isChecked() ? l.rad_msg_5() : l.rad_msg_7());
@@ -503,6 +531,7 @@ void RadioactiveCalibrationPro::retranslate()
     for (const Material &m : materials())
         names << materialName(m.key, l);
     m_materialDrop->setItemTexts(names);
+    m_pathCtrl->setLabel(l.rad_lbl_path_cm());
     setInfo(m_pathCtrl, abbrDesc(u"Path"_qs));
     m_attenuationNote->setText(l.rad_msg_13());
     const QString titles[] = {l.rad_msg_36(), l.rad_msg_37(), l.rad_msg_38(), l.rad_msg_39()};
@@ -796,7 +825,7 @@ void RadioactiveCalibrationPro::syncNtpNow()
         if (!self)
             return;
         if (!answer.ok()) {
-            ui::SnackBar::show(self, AppLocalizations::of().rad_msg_28() + u": "_qs + answer.error);
+            ui::SnackBar::show(self, AppLocalizations::of().rad_msg_28() + u": "_qs + networkTimeReason(answer));
             return;
         }
         self->m_ntpNow = answer.time->toLocalTime();

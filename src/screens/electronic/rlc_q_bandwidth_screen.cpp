@@ -35,7 +35,7 @@ RlcQBandwidthScreen::RlcQBandwidthScreen(QWidget *parent)
     c->addResult(TextStyle::Body)->setText(u"BW"_qs);
     m_bandwidth = c->addResult(TextStyle::Value);
     c->addGap();
-    c->addResult(TextStyle::Body)->setText(u"ζ (yaklaşık)"_qs);
+    m_zetaTitle = c->addResult(TextStyle::Body);
     m_zeta = c->addResult(TextStyle::Value);
     finish();
 }
@@ -43,6 +43,7 @@ RlcQBandwidthScreen::RlcQBandwidthScreen(QWidget *parent)
 void RlcQBandwidthScreen::refresh()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
+    m_zetaTitle->setText(l10n.elec_rlc_zeta_approx());
     m_topology->setAccessibleName(l10n.elec_topology());
     m_topology->setSegmentLabel(0, l10n.elec_series());
     m_topology->setSegmentLabel(1, l10n.elec_parallel());

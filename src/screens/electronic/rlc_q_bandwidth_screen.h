@@ -31,5 +31,6 @@ private:
     QLabel *m_f0 = nullptr;
     QLabel *m_q = nullptr;
     QLabel *m_bandwidth = nullptr;
+    QLabel *m_zetaTitle = nullptr;
     QLabel *m_zeta = nullptr;
 };

@@ -54,8 +54,8 @@ public:
         const BatteryChemSpec v = specOf(m_chem);
         const QString name = nameText(m_chem, l);
         m_name->setText(name);
-        m_lines[0]->setText(l.battery_label_cell() + u": "_qs + fmt(v.nominalV, 2) + u"V nom | "_qs
-                            + fmt(v.fullV, 2) + u"V full"_qs);
+        m_lines[0]->setText(l.battery_label_cell() + u": "_qs + fmt(v.nominalV, 2) + u"V "_qs + l.battery_v_nom() + u" | "_qs
+                            + fmt(v.fullV, 2) + u"V "_qs + l.battery_v_full());
         m_lines[1]->setText(l.battery_label_safety() + u": "_qs + safetyText(m_chem, l));
         m_lines[2]->setText(l.battery_label_energy_density() + u": "_qs + energyDensityText(m_chem, l));
         m_lines[3]->setText(l.battery_label_cycle_life() + u": "_qs + cycleLifeText(m_chem, l));
@@ -486,8 +486,9 @@ void BatteryStorageScreen::refresh()
     if (m_packInputsTitle) {
         m_chemDrop->setCurrentData(int(m_chem));
         m_packTiles[0]->set(l.battery_voltages(),
-                            u"Nom: "_qs + fmt(pack.vNom, 1) + u"V | Full: "_qs + fmt(pack.vFull, 1) + u"V | Min: "_qs
-                                + fmt(pack.vMin, 1) + u"V"_qs,
+                            l.battery_v_nom() + u": "_qs + fmt(pack.vNom, 1) + u"V | "_qs + l.battery_v_full() + u": "_qs
+                                + fmt(pack.vFull, 1) + u"V | "_qs + l.battery_v_min() + u": "_qs + fmt(pack.vMin, 1)
+                                + u"V"_qs,
                             whole(pack.s) + u"S — "_qs + chemName);
         m_packTiles[1]->set(l.battery_capacity(), fmt(pack.packAh, 1) + u" Ah (P="_qs + whole(pack.p) + u")"_qs);
         m_packTiles[2]->set(l.battery_energy(), fmt(pack.kwhNom, 2) + u" kWh"_qs);

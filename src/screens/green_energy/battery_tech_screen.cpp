@@ -164,8 +164,8 @@ void BatteryTechScreen::refresh()
 
     const PackResult pack = packCalc(in);
     m_packTiles[0]->set(l.batterytech_pack_voltages(),
-                        u"Nom: "_qs + fmt(pack.vNom, 1) + u"V  |  Full: "_qs + fmt(pack.vFull, 1) + u"V  |  Min: "_qs
-                            + fmt(pack.vMin, 1) + u"V"_qs,
+                        l.battery_v_nom() + u": "_qs + fmt(pack.vNom, 1) + u"V  |  "_qs + l.battery_v_full() + u": "_qs
+                            + fmt(pack.vFull, 1) + u"V  |  "_qs + l.battery_v_min() + u": "_qs + fmt(pack.vMin, 1) + u"V"_qs,
                         fmt(pack.s, 0) + u"S — "_qs + chemName);
     m_packTiles[1]->set(l.battery_capacity(), fmt(pack.packAh, 1) + u" Ah  (P="_qs + fmt(pack.p, 0) + u")"_qs,
                         l.batterytech_ah_parallel_sub());

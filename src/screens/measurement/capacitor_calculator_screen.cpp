@@ -24,16 +24,6 @@
 using namespace capacitor;
 using colorband::BandRow;
 
-namespace {
-
-// The mode texts, the same in every language.
-constexpr QStringView kModeLabel = u"Mod";
-constexpr QStringView kColorsToValue = u"Renk → Değer";
-constexpr QStringView kValueToColors = u"Değer → Renk";
-constexpr QStringView kCapacitanceLabel = u"Kapasite";
-
-} // namespace
-
 // The capacitor: a body rounded more at the top than at the bottom with four band slots (1st
 // and 2nd digit, multiplier, tolerance) and two leads below.
 class CapacitorCalculatorScreen::CapacitorVisual : public QWidget
@@ -108,12 +98,10 @@ CapacitorCalculatorScreen::CapacitorCalculatorScreen(QWidget *parent)
     m_modeChips = std::make_unique<colorband::ModeChips>(new QLabel, this, [this](bool colorsToValue) {
         setMode(colorsToValue ? CapacitorMode::colorsToValue : CapacitorMode::valueToColors);
     });
-    m_modeChips->setTexts(kModeLabel.toString(), kColorsToValue.toString(), kValueToColors.toString());
     body->addLayout(m_modeChips->row());
 
     // Value input.
     m_valueInput = std::make_unique<colorband::ValueInput>(units(), u"nF"_qs, u"10"_qs, this, [this] { recalculateFromValue(); });
-    m_valueInput->field()->setLabel(kCapacitanceLabel.toString());
     body->addWidget(m_valueInput->box());
 
     m_visual = new CapacitorVisual;
@@ -178,6 +166,8 @@ void CapacitorCalculatorScreen::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.cap_msg_1());
     m_heading->setText(l10n.cap_msg_2());
+    m_modeChips->setTexts(l10n.res_msg_5(), l10n.res_msg_6(), l10n.res_msg_7());
+    m_valueInput->field()->setLabel(l10n.cap_capacitance_label());
     const std::pair<BandRow *, QString> rows[] = {
         {m_digit1Row, l10n.cap_msg_3()},
         {m_digit2Row, l10n.cap_msg_4()},
@@ -187,10 +177,6 @@ void CapacitorCalculatorScreen::retranslate()
     for (const auto &[row, label] : rows)
         row->setTexts(label, [this](const QString &code) { return localizedName(code); });
     m_calculateButton->setText(ui::escapeMnemonic(l10n.cap_msg_7()));
-    // The mode and value texts are the same in every language; screen readers say what they
-    // mean in the page's.
-    m_modeChips->setNames(l10n.res_msg_6(), l10n.res_msg_7());
-    ui::nameInRow(m_valueInput->field()->edit(), m_valueInput->field()->labelWidget(), l10n.unit_cat_capacit());
     showState();
 }
 

@@ -164,12 +164,6 @@ void ModeChips::setTexts(const QString &label, const QString &colorsToValue, con
     m_chips->setThresholds(2 * chipWidth + 8, 0);
 }
 
-void ModeChips::setNames(const QString &colorsToValue, const QString &valueToColors)
-{
-    m_colorsChip->setAccessibleName(colorsToValue);
-    m_valueChip->setAccessibleName(valueToColors);
-}
-
 void ModeChips::showColorsToValue(bool colorsToValue)
 {
     ui::setButtonVariant(m_colorsChip, colorsToValue ? ui::ButtonVariant::Filled : ui::ButtonVariant::Text);

@@ -100,8 +100,6 @@ public:
 
     QHBoxLayout *row() const { return m_row; }
     void setTexts(const QString &label, const QString &colorsToValue, const QString &valueToColors);
-    // Names for screen readers where the chips show texts fixed in one language.
-    void setNames(const QString &colorsToValue, const QString &valueToColors);
     void showColorsToValue(bool colorsToValue);
 
 private:

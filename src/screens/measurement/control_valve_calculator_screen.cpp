@@ -3,6 +3,7 @@
 #include "ui/theme/theme.h"
 #include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
+#include "screens/report_words.h"
 #include "ui/frame/app_bar.h"
 #include "ui/fields/drop_down.h"
 #include "ui/fields/form_grid.h"
@@ -277,7 +278,7 @@ void ControlValveCalculatorScreen::calculate()
             text = text.trimmed();
         }
         setResult(text, failed);
-    } catch (const std::exception &e) {
-        setResult(l10n.val_msg_32(QString::fromLocal8Bit(e.what())), true);
+    } catch (...) {
+        setResult(l10n.val_msg_32(report_words::unexpected(std::current_exception())), true);
     }
 }

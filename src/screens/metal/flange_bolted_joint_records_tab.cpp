@@ -310,9 +310,9 @@ void FlangeBoltedJointIntegrityScreen::fillRecordCard(ui::ExpansionTile *tile, c
         content->addWidget(row);
     };
     kv(l.flange_bji_field_service(), r.service);
-    kv(u"Flan\u015F"_qs, r.flangeStd + u"  "_qs + r.size + u"  "_qs + r.rating);
+    kv(l.flange_bji_field_flange_std(), r.flangeStd + u"  "_qs + r.size + u"  "_qs + r.rating);
     kv(l.flange_bji_field_gasket(), r.gasket);
-    kv(u"C\u0131vata"_qs, r.boltGrade + u"  Adet: "_qs + r.boltQty);
+    kv(l.flange_bji_field_bolt_grade(), r.boltGrade + u"  "_qs + l.flange_bji_field_bolt_qty() + u": "_qs + r.boltQty);
     kv(l.flange_bji_field_lube(), r.lubricant);
     kv(l.flange_bji_field_pattern() + u'/' + l.flange_bji_field_passes(),
        r.tighteningPattern + u" | "_qs + r.tighteningPasses);
@@ -320,7 +320,8 @@ void FlangeBoltedJointIntegrityScreen::fillRecordCard(ui::ExpansionTile *tile, c
        r.finalTorqueNm ? core::toFixed(*r.finalTorqueNm, 1) + u" Nm"_qs : u"-"_qs);
     if (r.gapTopMm || r.gapRightMm || r.gapBottomMm || r.gapLeftMm)
         kv(l.flange_bji_gap_title(), gapLine(r, u"-"_qs));
-    kv(u"Ekipman"_qs, orDash(r.toolId) + u" | Kal: "_qs + orDash(r.toolCalDate));
+    kv(l.flange_bji_field_tool_id(), orDash(r.toolId) + u" | "_qs + l.flange_bji_field_tool_cal() + u": "_qs
+                                        + orDash(r.toolCalDate));
     kv(l.flange_bji_field_test_method(), r.testMethod);
     kv(l.flange_bji_field_notes(), r.notes);
 

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
+#include "screens/report_words.h"
 #include "ui/kernel/accessibility.h"
 #include "ui/controls/chip.h"
 #include "ui/kernel/icon.h"
@@ -114,9 +115,11 @@ void MaterialPage::load(const QString &languageCode, std::function<void()> loade
     m_repo.load(languageCode, this, [this, loaded = std::move(loaded)](const metal::MaterialRepo::LoadEnd &end) {
         if (!end.newest)
             return;
-        if (end.error.isEmpty() && loaded)
+        if (!end.failure && loaded)
             loaded();
-        m_errorText = end.error;
+        m_errorText = end.failure
+            ? AppLocalizations::of().metal_db_load_failed(report_words::unexpected(end.failure))
+            : QString();
         m_loading = false;
         rebuild();
     });

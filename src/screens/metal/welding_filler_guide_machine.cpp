@@ -154,8 +154,8 @@ QString WeldingFillerGuideScreen::dutyLines() const
     const double work = *x / 100.0 * 10.0;
     const double rest = 10.0 - work;
     return l.weld_estimated_duty() + u": "_qs + core::toFixed(*x, 0) + u"%\n"_qs + l.weld_in_10min() + u": "_qs
-           + l.weld_work() + u" "_qs + core::toFixed(work, 1) + u" dk / "_qs + l.weld_rest() + u" "_qs
-           + core::toFixed(rest, 1) + u" dk"_qs;
+           + l.weld_work() + u" "_qs + core::toFixed(work, 1) + u' ' + l.common_unit_min() + u" / "_qs + l.weld_rest()
+           + u" "_qs + core::toFixed(rest, 1) + u' ' + l.common_unit_min();
 }
 
 QString WeldingFillerGuideScreen::smawRangeLine() const

@@ -242,7 +242,8 @@ CopyRow tilePipe(const QString &name, double tpi, const Words &w)
     CopyRow r;
     r.title = name;
     r.subtitle
-        = u"TPI: "_qs + core::toFixed(tpi, 3) + u"  ⇄  Pitch: "_qs + core::toFixed(25.4 / tpi, 3) + u' ' + w.mmThread;
+        = u"TPI: "_qs + core::toFixed(tpi, 3) + u"  ⇄  "_qs + w.pitch + u": "_qs + core::toFixed(25.4 / tpi, 3) + u' '
+          + w.mmThread;
     r.copy = name + u" → "_qs + core::toFixed(tpi, 3) + u" TPI ("_qs + core::toFixed(25.4 / tpi, 3) + u" mm/diş)"_qs;
     return r;
 }
@@ -382,8 +383,8 @@ CopyRow oneTapCard(const Preset &p, const Words &w)
     if (p.system == u"Metric") {
         const double drill = std::clamp(p.majorMm - p.pitchMm, 0.0, 9999.0);
         const QString tpi = core::toFixed(25.4 / p.pitchMm, 2);
-        r.subtitle = u"Pitch "_qs + core::toFixed(p.pitchMm, 3) + u" mm  ⇄  "_qs + tpi + u" TPI\nTap-Drill ≈ "_qs +
-                     core::toFixed(drill, 3) + u" mm"_qs;
+        r.subtitle = w.pitch + u' ' + core::toFixed(p.pitchMm, 3) + u" mm  ⇄  "_qs + tpi + u" TPI\n"_qs + w.tapDrill
+                     + u" ≈ "_qs + core::toFixed(drill, 3) + u" mm"_qs;
         r.copy = p.label + u": pitch "_qs + core::shortestDecimal(p.pitchMm) + u" mm (~"_qs + tpi +
                  u" TPI), drill ≈ "_qs + core::toFixed(drill, 3) + u" mm"_qs;
         return r;
@@ -394,7 +395,7 @@ CopyRow oneTapCard(const Preset &p, const Words &w)
         const double drillIn = p.majorIn - 1 / p.tpi;
         const QString drill = core::toFixed(25.4 * drillIn, 3) + u" mm"_qs;
         const QString inch = core::toFixed(drillIn, 4) + kInch;
-        r.subtitle = head + u"\nTap-Drill ≈ "_qs + drill + u"  ("_qs + inch + u')';
+        r.subtitle = head + u'\n' + w.tapDrill + u" ≈ "_qs + drill + u"  ("_qs + inch + u')';
         r.copy = p.label + u": "_qs + core::shortestDecimal(p.tpi) + u" TPI (~"_qs + pitch + u' ' + w.mmThread +
                  u"), drill ≈ "_qs + drill + u" ("_qs + inch + u')';
         return r;

@@ -73,6 +73,8 @@ struct Words
     QString thread;       // "thread"
     QString pipeNote;     // the note on approximate pipe drills
     QString checkDrill;   // "Check standard for drill"
+    QString pitch;        // "Pitch"
+    QString tapDrill;     // "Tap drill"
 };
 
 CopyRow tileInch(double inches, int den, std::optional<double> dMm = {});

@@ -369,7 +369,7 @@ Words WrenchThreadAllInOneScreen::words() const
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     return {l10n.wrench_lbl_mm_thread(), l10n.wrench_lbl_thread_pitch(), l10n.wrench_lbl_thread(), l10n.wrench_msg_16(),
-            l10n.wrench_msg_38()};
+            l10n.wrench_msg_38(), l10n.wrench_sub_pitch(), l10n.wrench_sub_tap_drill()};
 }
 
 void WrenchThreadAllInOneScreen::setMode(ConvertMode mode)
@@ -477,15 +477,17 @@ void WrenchThreadAllInOneScreen::retranslate()
     m_mmCtrl->setHelperText(l10n.wrench_msg_7());
     m_precisionLabel->setText(l10n.wrench_msg_6() + u": "_qs);
     m_precisionDrop->setHiddenLabel(l10n.wrench_msg_6());
-    m_threadCtrl->setLabel(l10n.wrench_msg_8() + u" ("_qs + (m_threadTpi ? l10n.wrench_msg_10() + u", ör: 10)"_qs
-                                                                         : l10n.wrench_msg_9() + u", ör: 1.5)"_qs));
+    m_threadCtrl->setLabel(l10n.wrench_msg_8() + u" ("_qs
+                           + (m_threadTpi ? l10n.wrench_msg_10() + u", "_qs + l10n.common_eg(u"10"_qs)
+                                          : l10n.wrench_msg_9() + u", "_qs + l10n.common_eg(u"1.5"_qs))
+                           + u')');
     m_threadCtrl->setHelperText(l10n.wrench_msg_11());
     m_threadUnitDrop->setHiddenLabel(l10n.wrench_msg_8());
     m_tapTitle->setText(l10n.wrench_msg_12());
     m_tapSystemDrop->setHiddenLabel(l10n.wrench_msg_12());
     m_tapMajorUnitDrop->setHiddenLabel(l10n.wrench_msg_13());
     m_tapPitchUnitDrop->setHiddenLabel(l10n.wrench_msg_14());
-    m_tapMajorCtrl->setLabel(l10n.wrench_msg_13() + u" (örn: 12  |  1/2)"_qs);
+    m_tapMajorCtrl->setLabel(l10n.wrench_msg_13() + u" ("_qs + l10n.wrench_major_eg() + u')');
     m_tapButton->setText(ui::escapeMnemonic(l10n.wrench_msg_15()));
     m_tapNote->setText(l10n.wrench_msg_16());
     const QString groupTitles[] = {l10n.wrench_msg_33(), l10n.wrench_msg_34(), l10n.wrench_msg_35(), l10n.wrench_msg_36(),
@@ -497,10 +499,9 @@ void WrenchThreadAllInOneScreen::retranslate()
     m_pitchSuggest->tile()->setTitle(l10n.wrench_msg_19());
     m_unSuggest->tile()->setTitle(l10n.wrench_msg_20());
     m_saeRef->tile()->setTitle(l10n.wrench_msg_21() + u" (¼\" → 3\")"_qs);
-    m_oversizeRef->tile()->setTitle(l10n.wrench_msg_22() + u" (3-1/8\" → 6\", 1/8\" adım)"_qs);
-    // The Turkish "step" of the fixed title is not read in other languages: the eighth says it.
-    if (localizationController().locale().languageCode != u"tr" && localizationController().locale().languageCode != u"az")
-        m_oversizeRef->tile()->header()->setAccessibleName(l10n.wrench_msg_22() + u" (3-1/8\" → 6\", 1/8\")"_qs);
+    m_oversizeRef->tile()->setTitle(l10n.wrench_msg_22() + u' ' + l10n.wrench_oversize_range());
+    // Named by its title again where another language named it apart.
+    m_oversizeRef->tile()->header()->setAccessibleName(QString());
     m_afRef->tile()->setTitle(l10n.wrench_msg_23());
     m_pitchRef->tile()->setTitle(l10n.wrench_msg_24());
     m_unRef->tile()->setTitle(l10n.wrench_msg_25());
@@ -534,7 +535,8 @@ void WrenchThreadAllInOneScreen::refresh()
     m_lengthResult->setVisible(length && !m_result.isEmpty());
     m_threadResult->setText(m_result);
     m_threadResult->setVisible(!length && !m_result.isEmpty());
-    m_tapPitchCtrl->setLabel(l10n.wrench_msg_14() + (m_tapPitchUnit == u"TPI" ? u" (TPI)"_qs : u" (mm/diş)"_qs));
+    m_tapPitchCtrl->setLabel(l10n.wrench_msg_14()
+                             + (m_tapPitchUnit == u"TPI" ? u" (TPI)"_qs : u" ("_qs + l10n.wrench_lbl_mm_thread() + u')'));
     m_tapResultLabel->setText(m_tapResult);
     m_tapResultLabel->setVisible(!m_tapResult.isEmpty());
     m_tapNote->setVisible(!m_tapResult.isEmpty());

@@ -55,7 +55,6 @@ using atex_page::tempClassDesc;
 
 namespace {
 
-const QString kNone = u"(None)"_qs;
 const QString kEmptyTr = u"(boş)"_qs;
 
 enum class Tone { Normal, Ok, Warn, Bad, Info };
@@ -659,11 +658,13 @@ void AtexHelperScreen::refreshBuilder(const AppLocalizations &l)
     setEntries(m_eplDd, gas ? QStringList{u"Ga"_qs, u"Gb"_qs, u"Gc"_qs} : QStringList{u"Da"_qs, u"Db"_qs, u"Dc"_qs}, m_epl);
     static const QStringList gasProtections = QString(u"db da d eb ec e ia ib ic i pxb px py pz p m q o nA nR nC n"_qs).split(u' ');
     static const QStringList dustProtections = QString(u"tb tc ta t m q p pxb"_qs).split(u' ');
+    // The empty choice, shown as a word of the page's language.
+    const QString none = l.atex_none();
     setEntries(m_protectionDd, gas ? gasProtections : dustProtections, m_protection);
     setEntries(m_protection2Dd,
-               gas ? QStringList{kNone, u"db"_qs, u"eb"_qs, u"ia"_qs, u"ib"_qs, u"pxb"_qs, u"m"_qs, u"nA"_qs, u"op is"_qs, u"op pr"_qs}
-                   : QStringList{kNone, u"tb"_qs, u"tc"_qs, u"m"_qs, u"pxb"_qs},
-               m_protection2, kNone);
+               gas ? QStringList{none, u"db"_qs, u"eb"_qs, u"ia"_qs, u"ib"_qs, u"pxb"_qs, u"m"_qs, u"nA"_qs, u"op is"_qs, u"op pr"_qs}
+                   : QStringList{none, u"tb"_qs, u"tc"_qs, u"m"_qs, u"pxb"_qs},
+               m_protection2, none);
     m_protection2Dd->setVisible(m_advanced);
     m_gasDustGroupDd->setLabel(gas ? l.atex_lbl_gas_group() : l.atex_lbl_dust_group());
     setEntries(m_gasDustGroupDd, gas ? QStringList{u"IIA"_qs, u"IIB"_qs, u"IIC"_qs} : QStringList{u"IIIA"_qs, u"IIIB"_qs, u"IIIC"_qs},
@@ -679,7 +680,7 @@ void AtexHelperScreen::refreshBuilder(const AppLocalizations &l)
     m_aitGasCtrl->setVisible(gas);
     for (QWidget *w : std::initializer_list<QWidget *>{m_aitCloudCtrl, m_aitLayerCtrl, m_layerMmCtrl, m_minIpDd})
         w->setVisible(!gas);
-    setEntries(m_minIpDd, {kNone, u"IP5X"_qs, u"IP6X"_qs}, m_minIp, kNone);
+    setEntries(m_minIpDd, {none, u"IP5X"_qs, u"IP6X"_qs}, m_minIp, none);
 
     const QString markingText = buildAtexString();
     m_previewText->setText(markingText);

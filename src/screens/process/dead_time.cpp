@@ -167,16 +167,21 @@ QString fmtWall(const std::optional<QTime> &time)
     return two(time->hour()) + u':' + two(time->minute()) + u':' + two(time->second());
 }
 
-QString prettySeconds(double seconds)
+core::TimeUnitWords reportTimeUnits()
+{
+    return {u"sn"_qs, u"dk"_qs, u"saat"_qs};
+}
+
+QString prettySeconds(double seconds, const core::TimeUnitWords &units)
 {
     if (!std::isfinite(seconds))
         return u"—"_qs;
     if (seconds < 60)
-        return core::toFixed(seconds, 2) + u" sn"_qs;
+        return core::toFixed(seconds, 2) + u' ' + units.seconds;
     const double minutes = seconds / 60;
     if (minutes < 60)
-        return core::toFixed(minutes, 2) + u" dk"_qs;
-    return core::toFixed(minutes / 60, 2) + u" saat"_qs;
+        return core::toFixed(minutes, 2) + u' ' + units.minutes;
+    return core::toFixed(minutes / 60, 2) + u' ' + units.hours;
 }
 
 } // namespace dead_time

@@ -3,6 +3,8 @@
 // Dead-time measurement: a stopwatch from the step to the response mark, or typed step and
 // response times; the optional time constant τ and transmitter damping; the classification.
 
+#include "core/units.h"
+
 #include <QString>
 #include <QTime>
 #include <QtGlobal>
@@ -73,7 +75,10 @@ Classification classify(std::optional<Micros> deadTime, std::optional<double> ta
 QString fmtDuration(Micros duration);
 // "hh:mm:ss", "—" when absent.
 QString fmtWall(const std::optional<QTime> &time);
-// Seconds in a human unit: "12.34 sn", "1.50 dk", "1.50 saat"; "—" when not finite.
-QString prettySeconds(double seconds);
+// The report's fixed units: "sn", "dk", "saat".
+core::TimeUnitWords reportTimeUnits();
+// Seconds in a human unit: "12.34 sn", "1.50 dk", "1.50 saat" in the report's units; "—" when
+// not finite.
+QString prettySeconds(double seconds, const core::TimeUnitWords &units = reportTimeUnits());
 
 } // namespace dead_time

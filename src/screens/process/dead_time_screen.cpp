@@ -213,7 +213,6 @@ DeadTimeScreen::DeadTimeScreen(Clocks clocks, QWidget *parent)
     auto *damping = ui::card({.radius = 16, .spacing = 10});
     m_damping = ui::switchRow(ui::titleLabel(), nullptr, u"filter_alt"_qs);
     m_dampingCtrl = ui::numberField(init.damping);
-    m_dampingCtrl->setHint(u"ör: 2.0"_qs);
     m_dampingCaption = ui::mutedLabel();
     damping->contentLayout()->addWidget(m_damping.row);
     damping->contentLayout()->addWidget(m_dampingCtrl);
@@ -269,19 +268,20 @@ void DeadTimeScreen::retranslate()
     m_t1Key->setText(l10n.deadtime_msg_22());
     m_swNote->setText(l10n.deadtime_msg_23());
     m_manualTitle->setText(l10n.deadtime_msg_24());
-    m_t0Ctrl->setLabel(u"t0 (sn)"_qs);
+    m_t0Ctrl->setLabel(u"t0 ("_qs + l10n.common_unit_s() + u')');
     m_t0Ctrl->setHint(l10n.deadtime_msg_25());
-    m_t1Ctrl->setLabel(u"t1 (sn)"_qs);
+    m_t1Ctrl->setLabel(u"t1 ("_qs + l10n.common_unit_s() + u')');
     m_t1Ctrl->setHint(l10n.deadtime_msg_26());
     m_zeroButton->setText(ui::escapeMnemonic(l10n.deadtime_msg_40()));
     m_manualCopyButton->setText(ui::escapeMnemonic(l10n.deadtime_msg_35()));
     m_manualAdvice->setText(l10n.deadtime_msg_28());
     m_tau.setTitle(l10n.deadtime_msg_29());
-    m_tauCtrl->setLabel(u"τ (sn)"_qs);
+    m_tauCtrl->setLabel(u"τ ("_qs + l10n.common_unit_s() + u')');
     m_tauCtrl->setHint(l10n.deadtime_msg_30());
     m_tauCaption->setText(l10n.deadtime_msg_31());
     m_damping.setTitle(l10n.deadtime_msg_36());
     m_dampingCtrl->setLabel(l10n.deadtime_msg_38());
+    m_dampingCtrl->setHint(l10n.deadtime_hint_damping());
     m_dampingCaption->setText(l10n.deadtime_msg_41());
     m_tipsTitle->setText(l10n.deadtime_msg_32());
     m_tipsBody->setText(l10n.deadtime_msg_33());
@@ -381,14 +381,18 @@ void DeadTimeScreen::refresh()
     m_badge->setColor(look.color);
 
     const QString dot = u"  •  "_qs;
+    const AppLocalizations &words = AppLocalizations::of();
+    const core::TimeUnitWords units{words.common_unit_s(), words.common_unit_min(), words.common_unit_h()};
     if (l) {
         const double sec = toSeconds(*l);
-        m_lValue->setText(core::toFixed(sec, 2) + u" sn"_qs + dot + prettySeconds(sec) + dot + fmtDuration(*l));
+        m_lValue->setText(core::toFixed(sec, 2) + u' ' + units.seconds + dot + prettySeconds(sec, units) + dot
+                          + fmtDuration(*l));
     } else {
         m_lValue->setText(u"—"_qs);
     }
     const std::optional<double> corrected = correctedSeconds(l, damping);
-    m_lcValue->setText(damping && corrected ? core::toFixed(*corrected, 2) + u" sn"_qs + dot + prettySeconds(*corrected)
+    m_lcValue->setText(damping && corrected ? core::toFixed(*corrected, 2) + u' ' + units.seconds + dot
+                                                  + prettySeconds(*corrected, units)
                                             : u"—"_qs);
     m_ratioValue->setText(l && tau ? core::toFixed(toSeconds(*l) / *tau, 3) : u"—"_qs);
 

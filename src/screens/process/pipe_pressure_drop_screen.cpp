@@ -83,9 +83,6 @@ PipePressureDropScreen::PipePressureDropScreen(QWidget *parent)
     m_diameterCtrl = ui::numberField(init.diameter);
     m_lengthCtrl = ui::numberField(init.length);
     m_flowRateCtrl = ui::numberField(init.flowRate);
-    m_diameterCtrl->setHint(u"Örn: 100"_qs);
-    m_lengthCtrl->setHint(u"Örn: 50"_qs);
-    m_flowRateCtrl->setHint(u"Örn: 50"_qs);
     input->contentLayout()->addWidget(m_inputTitle);
     input->contentLayout()->addLayout(ui::sideBySide(m_diameterCtrl, m_lengthCtrl, 12));
     input->contentLayout()->addWidget(m_flowRateCtrl);
@@ -128,6 +125,9 @@ void PipePressureDropScreen::retranslate()
     m_diameterCtrl->setLabel(l10n.pipe_msg_7());
     m_lengthCtrl->setLabel(l10n.pipe_msg_8());
     m_flowRateCtrl->setLabel(l10n.pipe_msg_9());
+    m_diameterCtrl->setHint(l10n.pipe_hint_diameter());
+    m_lengthCtrl->setHint(l10n.pipe_hint_length());
+    m_flowRateCtrl->setHint(l10n.pipe_hint_flow());
     m_notes->setText(l10n.pipe_msg_25());
     refresh();
 }

@@ -165,7 +165,7 @@ ui::WrapButton *PsvReliefFieldCheckScreen::calculateButton()
 
 ui::DropDown *PsvReliefFieldCheckScreen::unitDrop(PressureUnit *unit, ui::TextField *field)
 {
-    auto *dd = new ui::DropDown(u"Unit"_qs);
+    auto *dd = new ui::DropDown(AppLocalizations::of().psv_unit());
     m_unitDrops.append({dd, field});
     for (int i = 0; i < kPressureUnitCount; ++i)
         dd->addItem(unitLabel(PressureUnit(i)), i);
@@ -412,8 +412,10 @@ void PsvReliefFieldCheckScreen::retranslateTab(int index, const AppLocalizations
         break;
     }
     // The unit drop-downs read alike: each says whose unit it is.
-    for (const auto &[drop, field] : std::as_const(m_unitDrops))
+    for (const auto &[drop, field] : std::as_const(m_unitDrops)) {
+        drop->setLabel(l.psv_unit());
         ui::nameInRow(drop->combo(), drop->labelWidget(), ui::itemName(drop->label(), field->label()));
+    }
 }
 
 void PsvReliefFieldCheckScreen::showService()
@@ -474,8 +476,8 @@ QString PsvReliefFieldCheckScreen::composeResult(const Inputs &in, const Result 
          + fmt(r.backpressure * 100, 1) + u"%)"_qs);
     line({});
     line(l.psv_msg_30());
-    line(u"Relieving: "_qs + fmt(r.relieving, 3) + u" bar(a)"_qs);
-    line(u"Reseat: "_qs + fmt(r.reseat, 3) + u" bar(a)"_qs);
+    line(l.psv_relieving() + u": "_qs + fmt(r.relieving, 3) + u" bar(a)"_qs);
+    line(l.psv_reseat_approx() + u": "_qs + fmt(r.reseat, 3) + u" bar(a)"_qs);
     line({});
     line(l.psv_msg_31());
 
@@ -500,14 +502,14 @@ QString PsvReliefFieldCheckScreen::composeResult(const Inputs &in, const Result 
     line(l.psv_msg_18() + u": "_qs + in.letter + u"  (A="_qs + fmt(r.area, 3) + u" in²)"_qs);
     line(l.psv_msg_19() + u": "_qs + serviceLabel(l, in.service));
     if (r.volumeFlow)
-        line(l.psv_msg_24() + u": ~"_qs + fmt(r.volumeFlow, 2) + u" m³/h  (VERY rough)"_qs);
+        line(l.psv_msg_24() + u": ~"_qs + fmt(r.volumeFlow, 2) + u" m³/h  "_qs + l.psv_very_rough());
     else
-        line(l.psv_msg_23() + u": ~"_qs + fmt(r.massFlow, 0) + u" kg/h  (VERY rough)"_qs);
+        line(l.psv_msg_23() + u": ~"_qs + fmt(r.massFlow, 0) + u" kg/h  "_qs + l.psv_very_rough());
     line({});
     line(l.psv_msg_25());
     if (!in.notes.trimmed().isEmpty()) {
         line({});
-        line(u"NOT: "_qs + in.notes.trimmed());
+        line(l.psv_note() + u": "_qs + in.notes.trimmed());
     }
     return t;
 }

@@ -25,7 +25,8 @@ using namespace radioactive_decay;
 
 namespace {
 
-const char16_t *const kSymbols[] = {u"N₀", u"t", u"T₁/₂", u"λ", u"N(t)", u"N(t)/N₀", u"%X", u"k-kat"};
+// The legend's symbols; the last one, the k-fold reduction, is a word in the page's language.
+const char16_t *const kSymbols[] = {u"N₀", u"t", u"T₁/₂", u"λ", u"N(t)", u"N(t)/N₀", u"%X", nullptr};
 
 const ui::CardStyle kTitledCard{.radius = 16, .elevation = 1, .padding = 12, .spacing = 8};
 
@@ -104,7 +105,10 @@ RadioactiveDecayScreen::RadioactiveDecayScreen(QWidget *parent)
         auto *row = new QHBoxLayout;
         row->setSpacing(0);
         QLabel *sym = ui::plainLabel();
-        sym->setText(QString::fromUtf16(symbol));
+        if (symbol)
+            sym->setText(QString::fromUtf16(symbol));
+        else
+            m_kFoldSymbol = sym;
         QFont f = sym->font();
         f.setBold(true);
         sym->setFont(f);
@@ -158,6 +162,7 @@ void RadioactiveDecayScreen::retranslate()
                               l.radio_msg_29(), l.radio_msg_30(), l.radio_msg_31(), l.radio_msg_32()};
     for (int i = 0; i < m_legendTexts.size(); ++i)
         m_legendTexts[i]->setText(legend[i]);
+    m_kFoldSymbol->setText(l.radio_sym_k_fold());
     m_legendNote->setText(l.radio_msg_33());
     refresh();
 }

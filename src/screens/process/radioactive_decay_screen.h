@@ -52,5 +52,6 @@ private:
     QLabel *m_factorTip = nullptr;
     QLabel *m_legendTitle = nullptr;
     QList<QLabel *> m_legendTexts;
+    QLabel *m_kFoldSymbol = nullptr;
     QLabel *m_legendNote = nullptr;
 };

@@ -84,6 +84,20 @@ bool isGas(const FuelChemical &c)
     return !c.flashPointC && c.lel && c.uel;
 }
 
+// The table's flash-point text in the page's language: its few words ("tipik", "Değişken", "Gaz")
+// from the catalogue, its figures as they stand.
+QString flashTextIn(const QString &text, const AppLocalizations &l)
+{
+    static const QString typical = u" (tipik)"_qs;
+    if (text.endsWith(typical))
+        return l.refsafe_flash_typical(text.chopped(typical.size()));
+    if (text == u"Değişken")
+        return l.refsafe_flash_variable();
+    if (text == u"Gaz – N/A")
+        return l.refsafe_flash_gas();
+    return text;
+}
+
 } // namespace
 
 std::vector<FuelChemical> getRefineryChemicals(const AppLocalizations &l)
@@ -96,7 +110,7 @@ std::vector<FuelChemical> getRefineryChemicals(const AppLocalizations &l)
         c.category = (l.*r.category)();
         c.keywords = QString::fromUtf16(r.keywords);
         c.flashPointC = r.flash;
-        c.flashText = QString::fromUtf16(r.flashText);
+        c.flashText = flashTextIn(QString::fromUtf16(r.flashText), l);
         c.aitText = QString::fromUtf16(r.aitText);
         c.lel = r.lel;
         c.uel = r.uel;

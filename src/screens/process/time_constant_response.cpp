@@ -56,16 +56,21 @@ QString fmt(std::optional<double> value)
     return core::commaFixed(value, 2);
 }
 
-QString prettyTime(std::optional<double> seconds)
+core::TimeUnitWords reportTimeUnits()
+{
+    return {u"s"_qs, u"dk"_qs, u"saat"_qs};
+}
+
+QString prettyTime(std::optional<double> seconds, const core::TimeUnitWords &units)
 {
     if (!seconds || !std::isfinite(*seconds))
         return u"-"_qs;
     if (core::less12(*seconds, 60))
-        return fmt(*seconds) + u" s"_qs;
+        return fmt(*seconds) + u' ' + units.seconds;
     const double minutes = *seconds / 60;
     if (core::less12(minutes, 60))
-        return fmt(minutes) + u" dk"_qs;
-    return fmt(minutes / 60) + u" saat"_qs;
+        return fmt(minutes) + u' ' + units.minutes;
+    return fmt(minutes / 60) + u' ' + units.hours;
 }
 
 } // namespace time_constant

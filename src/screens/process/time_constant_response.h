@@ -3,6 +3,8 @@
 // First-order step responses: the 63, 90, 95 and 98 % times of one time constant, and of a
 // composite one formed as the root of the sum of squares of process, sensor and transmitter.
 
+#include "core/units.h"
+
 #include <QString>
 
 #include <optional>
@@ -24,7 +26,9 @@ Results calculate(const QString &tau, const QString &tauP, const QString &tauS, 
 // Two decimals with a decimal comma; "-" when missing or not finite.
 QString fmt(std::optional<double> value);
 
-// The time in seconds below 60 s, else in minutes (" dk") below 60 min, else in hours (" saat").
-QString prettyTime(std::optional<double> seconds);
+// The report's fixed units: "s", "dk", "saat".
+core::TimeUnitWords reportTimeUnits();
+// The time in seconds below 60 s, else in minutes below 60 min, else in hours, in the units given.
+QString prettyTime(std::optional<double> seconds, const core::TimeUnitWords &units = reportTimeUnits());
 
 } // namespace time_constant

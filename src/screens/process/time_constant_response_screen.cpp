@@ -21,10 +21,12 @@ namespace {
 constexpr int kMaxContent = 720;
 
 
-// "11,51 s  •  11,51 s": the time in seconds and in its readable unit.
+// "11,51 s  •  11,51 s": the time in seconds and in its readable unit, in the page's units.
 QString bothForms(std::optional<double> t)
 {
-    return fmt(t) + u" s  •  "_qs + prettyTime(t);
+    const AppLocalizations &l = AppLocalizations::of();
+    const core::TimeUnitWords units{l.common_unit_s(), l.common_unit_min(), l.common_unit_h()};
+    return fmt(t) + u' ' + units.seconds + u"  •  "_qs + prettyTime(t, units);
 }
 
 // "11,51 s (11,51 s)" as the report writes it.

@@ -138,20 +138,21 @@ TEST_F(LoadCellTest, Creep)
     EXPECT_EQ(lines()[7], u"• Creep ≈ NaN % (relative to reading)"_qs);
 }
 
-// The minute word of the creep fields and the creep line is "dk" in every language.
-TEST_F(LoadCellTest, MinuteWordIsTheSameInEveryLanguage)
+// The creep fields' minute unit is the page's; the creep line of the result says "dk" in every
+// language.
+TEST_F(LoadCellTest, MinuteWordOfTheFieldsAndOfTheResult)
 {
     standardFit();
     set("y_t1", u"2"_qs);
     set("t1_min", u"1"_qs);
     set("y_t2", u"2.001"_qs);
     set("t2_min", u"30"_qs);
-    for (const char *lang : {"tr", "en", "uk"}) {
+    for (const auto &[lang, unit] : {std::pair("tr", u"dk"), std::pair("en", u"min"), std::pair("uk", u"хв")}) {
         SCOPED_TRACE(lang);
         level_sheets::useLanguage(lang);
         screen->retranslate();
-        EXPECT_EQ(screen->field(u"t1_min"_qs)->suffix(), u"dk"_qs);
-        EXPECT_EQ(screen->field(u"t2_min"_qs)->suffix(), u"dk"_qs);
+        EXPECT_EQ(screen->field(u"t1_min"_qs)->suffix(), QString::fromUtf16(unit));
+        EXPECT_EQ(screen->field(u"t2_min"_qs)->suffix(), QString::fromUtf16(unit));
         press(AppLocalizations::of().load_msg_34());
         EXPECT_TRUE(screen->resultText().contains(u"• Creep (t1=1 dk → t2=30 dk): Δy=0.001000 mV/V"_qs))
             << qPrintable(screen->resultText());

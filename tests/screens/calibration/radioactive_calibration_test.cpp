@@ -363,7 +363,7 @@ TEST_F(RadioactiveScreenTest, CardsAtOpeningAndAfterChanges)
     EXPECT_EQ(card(3), u"0.999316"_qs);
     EXPECT_EQ(field(u"t (Year, Auto)"_qs)->text(), u"0.999316"_qs);
     EXPECT_TRUE(field(u"t (Year, Auto)"_qs)->isReadOnly());
-    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"30.17"_qs);
+    EXPECT_EQ(field(u"T1/2 (years)"_qs)->text(), u"30.17"_qs);
 
     press(u"Apply attenuation (mu) & geometry correction"_qs);
     EXPECT_EQ(card(1), u"10,692.7"_qs);
@@ -380,9 +380,9 @@ TEST_F(RadioactiveScreenTest, CardsAtOpeningAndAfterChanges)
     EXPECT_EQ(card(1), u"0"_qs);
 
     choose(u"Isotope"_qs, u"Co-60"_qs);
-    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"5.2714"_qs);
+    EXPECT_EQ(field(u"T1/2 (years)"_qs)->text(), u"5.2714"_qs);
     choose(u"Isotope"_qs, u"Ir-192"_qs);
-    EXPECT_EQ(field(u"Half-life T₁/₂ (years)"_qs)->text(), u"0.201"_qs);
+    EXPECT_EQ(field(u"T1/2 (years)"_qs)->text(), u"0.201"_qs);
 
     // Manual time keeps the last automatic t as its start.
     press(u"Calculate time automatically (Install Date)"_qs);
@@ -453,6 +453,47 @@ TEST_F(RadioactiveScreenTest, NetworkTimeSetsTodayOrShowsTheError)
     EXPECT_EQ(time.queries(), 2);
 }
 
+// A network time failure is told in the page's language, whatever words the client gave.
+TEST_F(RadioactiveScreenTest, NetworkTimeFailuresInThePagesLanguage)
+{
+    using F = platform::NetworkTimeFailure;
+    const QString server = u"pool.ntp.org"_qs;
+    struct Case
+    {
+        platform::NetworkTimeResult answer;
+        const char16_t *zh;
+        const char16_t *en;
+    };
+    const Case cases[] = {
+        {{std::nullopt, u"Could not resolve address for pool.ntp.org."_qs, F::Unresolved, server},
+         u"网络时间错误: 无法解析 pool.ntp.org 的地址。",
+         u"Network Time Error: Could not resolve address for pool.ntp.org."},
+        {{std::nullopt, u"Timed out: no answer from pool.ntp.org within 5 s."_qs, F::TimedOut, server, 5000},
+         u"网络时间错误: 超时：pool.ntp.org 在 5 秒内没有应答。",
+         u"Network Time Error: Timed out: no answer from pool.ntp.org within 5 s."},
+        {{std::nullopt, u"Network unreachable"_qs, F::Network, server},
+         u"网络时间错误: 无法连接网络。",
+         u"Network Time Error: The network could not be reached."},
+        {{std::nullopt, u"Received empty response."_qs, F::EmptyAnswer}, u"网络时间错误: 收到空响应。",
+         u"Network Time Error: Received empty response."},
+        {{std::nullopt, u"The network time module is missing."_qs, F::NoModule}, u"网络时间错误: 缺少网络时间模块。",
+         u"Network Time Error: The network time module is missing."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer.error.toStdString());
+        for (const auto &[lang, expected] : {std::pair("zh", c.zh), std::pair("en", c.en)}) {
+            level_sheets::useLanguage(lang);
+            screen->retranslate();
+            time.setResult(c.answer);
+            press(AppLocalizations::of().rad_msg_6());
+            ASSERT_TRUE(ui::SnackBar::current());
+            EXPECT_EQ(ui::SnackBar::current()->text(), QString::fromUtf16(expected));
+        }
+    }
+    level_sheets::useLanguage("en");
+    screen->retranslate();
+}
+
 TEST_F(RadioactiveScreenTest, ShareAndPdfReport)
 {
     // The report carries the clock's second: the copy equals the text of just before or after.
@@ -515,7 +556,7 @@ TEST_F(RadioactiveScreenTest, QuickReportFollowsTheLanguage)
 // language; screen readers name them in the page's.
 TEST_F(RadioactiveScreenTest, FixedTextsInEveryLanguageNamedInThePageLanguage)
 {
-    for (const char *lang : {"tr", "en", "ar"}) {
+    for (const char *lang : {"tr", "en", "ar", "zh"}) {
         SCOPED_TRACE(lang);
         level_sheets::useLanguage(lang);
         screen->retranslate();
@@ -525,11 +566,13 @@ TEST_F(RadioactiveScreenTest, FixedTextsInEveryLanguageNamedInThePageLanguage)
             ASSERT_TRUE(button) << name.toStdString();
             EXPECT_EQ(button->toolTip(), tooltip);
         }
-        EXPECT_TRUE(testing_ui::showsText(page(), u"İzotop"_qs));
-        EXPECT_TRUE(testing_ui::showsText(page(), u"T1/2 (yıl)"_qs));
-        EXPECT_EQ(field(l.radio_msg_11())->text(), u"30.17"_qs);
+        // The isotope row's labels are the page's own.
+        EXPECT_TRUE(testing_ui::showsText(page(), l.radio_msg_2()));
+        EXPECT_TRUE(testing_ui::showsText(page(), l.rad_lbl_half_life_years()));
+        EXPECT_EQ(QString::fromLatin1(lang) == "tr", testing_ui::showsText(page(), u"T1/2 (yıl)"_qs));
+        EXPECT_EQ(field(l.rad_lbl_half_life_years())->text(), u"30.17"_qs);
         choose(l.radio_msg_2(), u"Co-60"_qs);
-        EXPECT_EQ(field(l.radio_msg_11())->text(), u"5.2714"_qs);
+        EXPECT_EQ(field(l.rad_lbl_half_life_years())->text(), u"5.2714"_qs);
         choose(l.radio_msg_2(), u"Cs-137"_qs);
     }
     level_sheets::useLanguage("en");

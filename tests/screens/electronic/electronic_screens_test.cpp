@@ -338,10 +338,10 @@ TEST_F(ElectronicScreensTest, LcLedZenerRcRlAndRlcReports)
     auto *rlc = open<RlcQBandwidthScreen>();
     EXPECT_EQ(copied(), u"Topology: Series\nResistance (R): 10 Ω\nInductance (L): 10 mH\nCapacitance (C): 100 nF\n\n"
                         u"f0 = 5032.921 Hz\nω0 = 31622.777 rad/s\nQ = 31.623\nBW ≈ 159.155 Hz\nζ ≈ 0.0158");
-    EXPECT_TRUE(showsText(rlc, u"ζ (yaklaşık)"_qs));
+    EXPECT_TRUE(showsText(rlc, u"ζ (approx.)"_qs));
     setLanguage(u"ar"_qs);
     rlc->retranslate();
-    EXPECT_TRUE(showsText(rlc, u"ζ (yaklaşık)"_qs));
+    EXPECT_TRUE(showsText(rlc, u"ζ (تقريبي)"_qs));
     setLanguage(u"en"_qs);
     rlc->retranslate();
     rlc->findChild<ui::SegmentedButton *>()->segment(1)->click();

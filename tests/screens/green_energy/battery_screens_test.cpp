@@ -67,11 +67,11 @@ TEST_F(BatteryScreenTest, StorageOpensOnTheChemistryTabWithLfpChosen)
     ASSERT_TRUE(lfp && nmc);
     EXPECT_EQ(lfp->borderWidth(), 2);
     EXPECT_EQ(nmc->borderWidth(), 1);
-    expectShows({u"Chemistries (tap to select)", u"Cell: 3.20V nom | 3.65V full", u"Safety: High (stable)",
+    expectShows({u"Chemistries (tap to select)", u"Cell: 3.20V Nom | 3.65V Full", u"Safety: High (stable)",
                  u"Energy density: Medium", u"Cycle life: High (2000–6000+)", u"3.20 V",
                  u"3.65 V", u"2.80 V"});
-    EXPECT_FALSE(shows(u"Cell: 3.95V full"_qs)); // a line is shown whole
-    EXPECT_TRUE(shows(u"Cell: 3.00V nom | 3.95V full"_qs));
+    EXPECT_FALSE(shows(u"Cell: 3.95V Full"_qs)); // a line is shown whole
+    EXPECT_TRUE(shows(u"Cell: 3.00V Nom | 3.95V Full"_qs));
 
     // Tapping NMC chooses it everywhere.
     QTest::mouseClick(nmc, Qt::LeftButton, {}, nmc->rect().center());

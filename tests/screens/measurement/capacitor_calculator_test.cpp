@@ -225,26 +225,27 @@ TEST_F(CapacitorScreenTest, ValueToColoursSearchesAndTheToleranceSearchesAgain)
     EXPECT_EQ(screen->result(), u"1.50 µF  (±5.0%)");
 }
 
-// The mode and value texts read the same in every language; screen readers name them in the
-// page's.
+// The mode and value texts are in the page's language, named as they read; the unshown value's
+// message reads the same in every language.
 TEST_F(CapacitorScreenTest, ModeTextsAndTheUnshownValueMessageInEveryLanguage)
 {
     ASSERT_TRUE(press(screen, u"Value --> Colors"_qs));
     unitCombo()->setCurrentIndex(2);
     testing_ui::find<QLineEdit>(screen, u"Capacitance"_qs)->setText(u"100000"_qs);
-    for (const char16_t *lang : {u"ar", u"en", u"tr"}) {
+    for (const char16_t *lang : {u"ar", u"en", u"tr", u"zh"}) {
         SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
         setLanguage(QString::fromUtf16(lang));
         screen->retranslate();
         const AppLocalizations &l = AppLocalizations::of();
-        EXPECT_TRUE(testing_ui::showsText(screen, u"Mod"_qs));
-        EXPECT_TRUE(testing_ui::showsText(screen, u"Kapasite"_qs));
-        for (const auto &[text, name] : {std::pair(u"Renk → Değer"_qs, l.res_msg_6()), std::pair(u"Değer → Renk"_qs, l.res_msg_7())}) {
-            auto *chip = testing_ui::find<QAbstractButton>(screen, name);
-            ASSERT_TRUE(chip) << name.toStdString();
+        EXPECT_TRUE(testing_ui::showsText(screen, l.res_msg_5()));
+        EXPECT_TRUE(testing_ui::showsText(screen, l.cap_capacitance_label()));
+        EXPECT_EQ(QString::fromUtf16(lang) == u"tr", testing_ui::showsText(screen, u"Kapasite"_qs));
+        for (const QString &text : {l.res_msg_6(), l.res_msg_7()}) {
+            auto *chip = testing_ui::find<QAbstractButton>(screen, text);
+            ASSERT_TRUE(chip) << text.toStdString();
             EXPECT_EQ(chip->text(), text);
         }
-        EXPECT_TRUE(testing_ui::find<QLineEdit>(screen, l.unit_cat_capacit()));
+        EXPECT_TRUE(testing_ui::find<QLineEdit>(screen, l.cap_capacitance_label()));
         EXPECT_EQ(screen->result(), u"Bu değer temsil edilemez");
         EXPECT_TRUE(testing_ui::showsText(screen, u"Bu değer temsil edilemez"_qs));
     }

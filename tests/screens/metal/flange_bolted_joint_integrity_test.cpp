@@ -622,7 +622,7 @@ TEST_F(FlangeScreenTest, ShowsStoredRecordsAndKeepsThemWholeOnDelete)
     EXPECT_TRUE(testing_ui::showsText(screen, u"352.8 Nm"_qs));
     EXPECT_TRUE(testing_ui::showsText(screen, u"0\u00B0:-  90\u00B0:1.25  180\u00B0:-  270\u00B0:-"_qs));
     EXPECT_TRUE(testing_ui::showsText(screen, u"ASME B16.5  DN100  CL300"_qs));
-    EXPECT_TRUE(testing_ui::showsText(screen, u"- | Kal: -"_qs));
+    EXPECT_TRUE(testing_ui::showsText(screen, u"- | Calibration date: -"_qs));
     EXPECT_TRUE(testing_ui::showsText(screen, l().flange_bji_records_note()));
     switchLanguage(u"tr"_qs);
     EXPECT_TRUE(screen->recordTiles().first()->subtitle().startsWith(u"07.03.2024 09:05"_qs));

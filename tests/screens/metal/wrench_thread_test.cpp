@@ -26,7 +26,8 @@ using namespace wrench;
 
 namespace {
 
-const Words kWords{u"mm/thread"_qs, u"thread pitch"_qs, u"thread"_qs, u"pipe note"_qs, u"Check standard for drill"_qs};
+const Words kWords{u"mm/thread"_qs, u"thread pitch"_qs, u"thread"_qs, u"pipe note"_qs, u"Check standard for drill"_qs,
+                   u"Pitch"_qs,     u"Tap drill"_qs};
 
 QStringList titles(const std::vector<CopyRow> &rows)
 {
@@ -205,10 +206,10 @@ TEST(WrenchModel, TapDrillAndPresets)
                   groups[3].presets.size() + groups[4].presets.size(),
               32u);
     EXPECT_EQ(oneTapCard(groups[1].presets[0], kWords),
-              (CopyRow{u"M6×1.0"_qs, u"Pitch 1.000 mm  ⇄  25.40 TPI\nTap-Drill ≈ 5.000 mm"_qs,
+              (CopyRow{u"M6×1.0"_qs, u"Pitch 1.000 mm  ⇄  25.40 TPI\nTap drill ≈ 5.000 mm"_qs,
                        u"M6×1.0: pitch 1.0 mm (~25.40 TPI), drill ≈ 5.000 mm"_qs}));
     EXPECT_EQ(oneTapCard(groups[3].presets[0], kWords),
-              (CopyRow{u"1/4-20 UNC"_qs, u"TPI 20.00  ⇄  1.270 mm/thread\nTap-Drill ≈ 5.080 mm  (0.2000\")"_qs,
+              (CopyRow{u"1/4-20 UNC"_qs, u"TPI 20.00  ⇄  1.270 mm/thread\nTap drill ≈ 5.080 mm  (0.2000\")"_qs,
                        u"1/4-20 UNC: 20.0 TPI (~1.270 mm/thread), drill ≈ 5.080 mm (0.2000\")"_qs}));
     EXPECT_EQ(oneTapCard(groups[4].presets[3], kWords).copy,
               u"1/2-14 NPT: 14.0 TPI (~1.814 mm/thread) — Check standard for drill");
@@ -330,25 +331,25 @@ TEST_F(WrenchScreenTest, LengthFieldsFollowEachOtherAndSuggestSizes)
 TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
 {
     screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::thread);
-    QLineEdit *value = edit(u"Value (Pitch (mm/thread), ör: 1.5)"_qs);
+    QLineEdit *value = edit(u"Value (Pitch (mm/thread), e.g. 1.5)"_qs);
     ASSERT_TRUE(value);
     QTest::keyClicks(value, u"1.5"_qs);
     EXPECT_EQ(screen->result(), u"1.500 mm/thread ≈ 16.933 TPI");
     EXPECT_EQ(rowTitles(u"Nearest Metric Pitches"_qs).size(), 6);
     testing_ui::choose(screen, u"Value"_qs, u"TPI"_qs);
     EXPECT_EQ(screen->result(), u"1.500 TPI ≈ 16.933 mm/thread");
-    EXPECT_TRUE(edit(u"Value (TPI (Threads per Inch), ör: 10)"_qs));
+    EXPECT_TRUE(edit(u"Value (TPI (Threads per Inch), e.g. 10)"_qs));
     value->clear();
     EXPECT_TRUE(screen->result().isEmpty());
     EXPECT_FALSE(sectionShown(u"Nearest Metric Pitches"_qs));
 
-    testing_ui::typeInto(screen, u"Major Diameter (örn: 12  |  1/2)"_qs, u"10"_qs);
-    testing_ui::typeInto(screen, u"Pitch (mm/diş)"_qs, u"1.5"_qs);
+    testing_ui::typeInto(screen, u"Major Diameter (e.g. 12  |  1/2)"_qs, u"10"_qs);
+    testing_ui::typeInto(screen, u"Pitch (mm/thread)"_qs, u"1.5"_qs);
     testing_ui::press(screen, u"Calculate"_qs);
     EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");
     // The Calculate button stands in the fields' row, after them.
     {
-        QLineEdit *major = edit(u"Major Diameter (örn: 12  |  1/2)"_qs);
+        QLineEdit *major = edit(u"Major Diameter (e.g. 12  |  1/2)"_qs);
         auto *calculate = testing_ui::find<QAbstractButton>(screen, u"Calculate"_qs);
         ASSERT_TRUE(major && calculate);
         const int fieldBottom = major->mapTo(screen, QPoint(0, major->height())).y();
@@ -380,7 +381,7 @@ TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
     EXPECT_TRUE(sectionShown(u"Pipe Threads — NPT/BSP"_qs));
     EXPECT_FALSE(clear->isVisible());
 
-    EXPECT_TRUE(sectionTitled(u"Oversize SAE (3-1/8\" → 6\", 1/8\" adım)"_qs));
+    EXPECT_TRUE(sectionTitled(u"Oversize SAE (3-1/8\" → 6\", 1/8\" steps)"_qs));
     // Every collapsible card's title is bold.
     for (ui::ExpansionTile *t : screen->sections()) {
         auto *title = t->header()->findChild<QLabel *>(u"tileTitle"_qs);
@@ -391,11 +392,11 @@ TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
     switchLanguage(u"de"_qs);
     EXPECT_EQ(screen->tapResult(), u"≈ 8.500 mm (Metric drill = major − pitch; UN/NPT = major − 1/TPI)");
     EXPECT_TRUE(sectionTitled(AppLocalizations::of().wrench_msg_25()));
-    EXPECT_TRUE(sectionTitled(u"SAE Übergröße (3-1/8\" → 6\", 1/8\" adım)"_qs));
+    EXPECT_TRUE(sectionTitled(u"SAE Übergröße (3-1/8\" → 6\", in 1/8\"-Schritten)"_qs));
 }
 
-// The example and unit words of the labels and menus, the tap drill texts, the copy message and
-// the reference sheet's subtitle are the same in every language.
+// The labels' examples and units are in the page's language; the menus, the tap drill texts,
+// the copy message and the reference sheet's subtitle are the same in every language.
 TEST_F(WrenchScreenTest, FixedWordsInEveryLanguage)
 {
     QTest::keyClicks(edit(u"mm"_qs), u"17"_qs);
@@ -411,10 +412,10 @@ TEST_F(WrenchScreenTest, FixedWordsInEveryLanguage)
         EXPECT_EQ(screen_test::takeSnack(), u"Kopyalandı");
 
         screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::thread);
-        EXPECT_TRUE(edit(l.wrench_msg_8() + u" ("_qs + l.wrench_msg_9() + u", ör: 1.5)"_qs));
-        const QString majorLabel = l.wrench_msg_13() + u" (örn: 12  |  1/2)"_qs;
+        EXPECT_TRUE(edit(l.wrench_msg_8() + u" ("_qs + l.wrench_msg_9() + u", "_qs + l.common_eg(u"1.5"_qs) + u")"_qs));
+        const QString majorLabel = l.wrench_msg_13() + u" ("_qs + l.wrench_major_eg() + u')';
         EXPECT_TRUE(edit(majorLabel));
-        EXPECT_TRUE(edit(l.wrench_msg_14() + u" (mm/diş)"_qs));
+        EXPECT_TRUE(edit(l.wrench_msg_14() + u" ("_qs + l.wrench_lbl_mm_thread() + u')'));
         auto *system = testing_ui::find<QComboBox>(screen, l.wrench_msg_12());
         auto *majorUnit = testing_ui::find<QComboBox>(screen, l.wrench_msg_13());
         auto *pitchUnit = testing_ui::find<QComboBox>(screen, l.wrench_msg_14());

@@ -164,7 +164,7 @@ TEST_F(DeadTimeScreenTest, AFreshScreenShowsNothingMeasured)
     EXPECT_EQ(valueBeside(u"t0 (Step time)"_qs), u"00:00.00  •  —");
     EXPECT_EQ(valueBeside(u"t1 (Response time)"_qs), u"—");
     EXPECT_FALSE(showsText(screen, AppLocalizations::of().deadtime_msg_23()));
-    for (const QString &name : {u"τ (sn)"_qs, u"Damping (sec)"_qs})
+    for (const QString &name : {u"τ (s)"_qs, u"Damping (sec)"_qs})
         EXPECT_TRUE(edit(name)->text().isEmpty() && !edit(name)->isEnabled()) << qPrintable(name);
     EXPECT_EQ(screen->buildReport(),
               u"Dead Time Calculator\n"
@@ -201,16 +201,16 @@ TEST_F(DeadTimeScreenTest, StepThenResponseMeasuresTheDeadTime)
     EXPECT_EQ(valueBeside(u"t0 (Step time)"_qs), u"00:00.00  •  09:15:08");
     EXPECT_EQ(valueBeside(u"t1 (Response time)"_qs), u"00:03.20  •  09:15:11");
     EXPECT_TRUE(showsText(screen, u"Medium dead time"_qs));
-    EXPECT_EQ(valueBeside(u"Dead Time (L)"_qs), u"3.20 sn  •  3.20 sn  •  00:03.20");
+    EXPECT_EQ(valueBeside(u"Dead Time (L)"_qs), u"3.20 s  •  3.20 s  •  00:03.20");
     EXPECT_TRUE(showsText(screen, AppLocalizations::of().deadtime_msg_23()));
 
     setSwitch(u"Optional: Evaluate with Time Constant (τ)"_qs, true);
-    ASSERT_TRUE(typeInto(screen, u"τ (sn)"_qs, u"30"_qs));
+    ASSERT_TRUE(typeInto(screen, u"τ (s)"_qs, u"30"_qs));
     EXPECT_TRUE(showsText(screen, u"Good (low L/τ)"_qs));
     EXPECT_EQ(valueBeside(u"L / τ"_qs), u"0.107");
     setSwitch(u"Optional: Transmitter Damping (sec)"_qs, true);
     ASSERT_TRUE(typeInto(screen, u"Damping (sec)"_qs, u"1,5"_qs));
-    EXPECT_EQ(valueBeside(u"L_corrected"_qs), u"1.70 sn  •  1.70 sn");
+    EXPECT_EQ(valueBeside(u"L_corrected"_qs), u"1.70 s  •  1.70 s");
 
     platform::FakeClipboard clipboard;
     platform::ScopedClipboard scope(clipboard);
@@ -236,7 +236,7 @@ TEST_F(DeadTimeScreenTest, StepThenResponseMeasuresTheDeadTime)
     // Switched off, τ no longer counts although its text stays.
     setSwitch(u"Optional: Evaluate with Time Constant (τ)"_qs, false);
     EXPECT_TRUE(showsText(screen, u"Medium dead time"_qs));
-    EXPECT_EQ(edit(u"τ (sn)"_qs)->text(), u"30");
+    EXPECT_EQ(edit(u"τ (s)"_qs)->text(), u"30");
 }
 
 TEST_F(DeadTimeScreenTest, PausedTimeIsNotCountedAndTheDisplayKeepsItsLastValue)
@@ -287,20 +287,20 @@ TEST_F(DeadTimeScreenTest, ManualModeKeepsTheStopwatchRunningAndResetKeepsTheMod
     modeButton->click();
     EXPECT_TRUE(screen->isManualMode());
     EXPECT_TRUE(showsText(screen, u"MANUAL"_qs) || testing_ui::find<QWidget>(screen, u"MANUAL"_qs));
-    ASSERT_TRUE(typeInto(screen, u"t1 (sn)"_qs, u"12,5"_qs));
+    ASSERT_TRUE(typeInto(screen, u"t1 (s)"_qs, u"12,5"_qs));
     EXPECT_TRUE(showsText(screen, u"Select t0/t1 to calc"_qs));
     ASSERT_TRUE(press(screen, u"t0 = 0"_qs));
-    EXPECT_EQ(edit(u"t0 (sn)"_qs)->text(), u"0");
+    EXPECT_EQ(edit(u"t0 (s)"_qs)->text(), u"0");
     EXPECT_TRUE(showsText(screen, u"Long dead time"_qs));
-    EXPECT_EQ(valueBeside(u"Dead Time (L)"_qs), u"12.50 sn  •  12.50 sn  •  00:12.50");
+    EXPECT_EQ(valueBeside(u"Dead Time (L)"_qs), u"12.50 s  •  12.50 s  •  00:12.50");
 
-    typeInto(screen, u"t0 (sn)"_qs, u"5"_qs);
-    typeInto(screen, u"t1 (sn)"_qs, u"3"_qs);
+    typeInto(screen, u"t0 (s)"_qs, u"5"_qs);
+    typeInto(screen, u"t1 (s)"_qs, u"3"_qs);
     setSwitch(u"Optional: Transmitter Damping (sec)"_qs, true);
     typeInto(screen, u"Damping (sec)"_qs, u"0"_qs);
     EXPECT_TRUE(showsText(screen, u"Short dead time"_qs));
-    EXPECT_EQ(valueBeside(u"L_corrected"_qs), u"0.00 sn  •  0.00 sn");
-    typeInto(screen, u"t0 (sn)"_qs, QString());
+    EXPECT_EQ(valueBeside(u"L_corrected"_qs), u"0.00 s  •  0.00 s");
+    typeInto(screen, u"t0 (s)"_qs, QString());
     EXPECT_TRUE(screen->buildReport().contains(u"\nMode: MANUAL\nt0: - sn\nt1: 3 sn\nL: -\nDamping (sec): 0.00 sn\n"
                                                "L_corrected: -\n"));
 
@@ -312,13 +312,13 @@ TEST_F(DeadTimeScreenTest, ManualModeKeepsTheStopwatchRunningAndResetKeepsTheMod
     EXPECT_EQ(screen->deadTime(), 2 * kSecond);
 
     testing_ui::find<QAbstractButton>(screen, u"Manual input mode"_qs)->click();
-    typeInto(screen, u"t1 (sn)"_qs, u"4"_qs);
+    typeInto(screen, u"t1 (s)"_qs, u"4"_qs);
     for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
         if (testing_ui::accessibleName(b) == u"Reset")
             b->click();
     EXPECT_TRUE(screen->isManualMode());
     EXPECT_FALSE(screen->isRunning());
-    for (const QString &name : {u"t0 (sn)"_qs, u"t1 (sn)"_qs, u"τ (sn)"_qs, u"Damping (sec)"_qs})
+    for (const QString &name : {u"t0 (s)"_qs, u"t1 (s)"_qs, u"τ (s)"_qs, u"Damping (sec)"_qs})
         EXPECT_TRUE(edit(name)->text().isEmpty()) << qPrintable(name);
     EXPECT_FALSE(testing_ui::find<ui::Switch>(screen, u"Optional: Transmitter Damping (sec)"_qs)->isChecked());
 }
@@ -326,7 +326,7 @@ TEST_F(DeadTimeScreenTest, ManualModeKeepsTheStopwatchRunningAndResetKeepsTheMod
 TEST_F(DeadTimeScreenTest, TauWithoutDeadTimeAddsNoTauLinesAndLanguageChangesAtOnce)
 {
     setSwitch(u"Optional: Evaluate with Time Constant (τ)"_qs, true);
-    typeInto(screen, u"τ (sn)"_qs, u"30"_qs);
+    typeInto(screen, u"τ (s)"_qs, u"30"_qs);
     EXPECT_EQ(valueBeside(u"L / τ"_qs), u"—");
     EXPECT_FALSE(screen->buildReport().contains(u"τ: "));
 
@@ -337,27 +337,38 @@ TEST_F(DeadTimeScreenTest, TauWithoutDeadTimeAddsNoTauLinesAndLanguageChangesAtO
     EXPECT_TRUE(screen->buildReport().startsWith(AppLocalizations::of().deadtime_msg_1() + u'\n'));
 }
 
-// The time unit words, the field labels and the damping example are the same in every language.
-TEST_F(DeadTimeScreenTest, TimeUnitsInEveryLanguage)
+// The page's time units, field labels and damping example are in the page's language; the
+// report's units are the same in every language.
+TEST_F(DeadTimeScreenTest, TimeUnitsOfThePageAndTheReport)
 {
     auto *modeButton = testing_ui::find<QAbstractButton>(screen, u"Manual input mode"_qs);
     ASSERT_TRUE(modeButton);
     modeButton->click();
-    ASSERT_TRUE(typeInto(screen, u"t0 (sn)"_qs, u"0"_qs));
-    auto *t1 = edit(u"t1 (sn)"_qs);
+    ASSERT_TRUE(typeInto(screen, u"t0 (s)"_qs, u"0"_qs));
+    auto *t1 = edit(u"t1 (s)"_qs);
     ASSERT_TRUE(t1);
-    for (const char16_t *lang : {u"tr", u"en", u"ru"}) {
-        SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
-        switchLanguage(QString::fromUtf16(lang));
-        EXPECT_EQ(edit(u"t1 (sn)"_qs), t1);
-        EXPECT_TRUE(edit(u"τ (sn)"_qs));
+    struct Case
+    {
+        const char16_t *lang;
+        const char16_t *s;
+        const char16_t *minutes;
+        const char16_t *example;
+    };
+    for (const Case &c : {Case{u"tr", u"sn", u"1.50 dk", u"ör: 2.0"}, Case{u"en", u"s", u"1.50 min", u"e.g. 2.0"},
+                          Case{u"ru", u"с", u"1.50 мин", u"напр.: 2.0"}, Case{u"zh", u"秒", u"1.50 分钟", u"例：2.0"}}) {
+        const QString lang = QString::fromUtf16(c.lang);
+        const QString s = QString::fromUtf16(c.s);
+        SCOPED_TRACE(lang.toStdString());
+        switchLanguage(lang);
+        EXPECT_EQ(edit(u"t1 ("_qs + s + u')'), t1);
+        EXPECT_TRUE(edit(u"τ ("_qs + s + u')'));
         t1->setText(u"90"_qs);
-        EXPECT_TRUE(showsText(screen, u"90.00 sn  •  1.50 dk  •  01:30.00"_qs));
+        EXPECT_TRUE(showsText(screen, u"90.00 "_qs + s + u"  •  "_qs + QString::fromUtf16(c.minutes) + u"  •  01:30.00"_qs));
         t1->setText(u"5400"_qs);
         EXPECT_TRUE(screen->buildReport().contains(u"\nL: 5400.00 sn (1.50 saat)\n"_qs)) << qPrintable(screen->buildReport());
         bool hinted = false;
         for (const ui::TextField *f : screen->findChildren<ui::TextField *>())
-            hinted = hinted || f->hint() == u"ör: 2.0";
+            hinted = hinted || f->hint() == QString::fromUtf16(c.example);
         EXPECT_TRUE(hinted);
     }
 }

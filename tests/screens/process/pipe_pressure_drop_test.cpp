@@ -119,19 +119,20 @@ TEST_F(PipePressureDropScreenTest, ResultsHoldUntilTheNextCalculate)
     EXPECT_TRUE(rowValue(screen, AppLocalizations::of().pipe_msg_21()).isEmpty());
 }
 
-TEST_F(PipePressureDropScreenTest, ExampleHintsInEveryLanguage)
+TEST_F(PipePressureDropScreenTest, ExampleHintsInThePagesLanguage)
 {
-    for (const char16_t *lang : {u"tr", u"en", u"ar"}) {
+    for (const auto &[lang, example] : {std::pair(u"tr", u"Örn: 100"), std::pair(u"en", u"e.g. 100"), std::pair(u"ar", u"مثال: 100")}) {
         switchLanguage(QString::fromUtf16(lang));
         const AppLocalizations &l = AppLocalizations::of();
-        const std::pair<QString, const char16_t *> fields[] = {
-            {l.pipe_msg_7(), u"Örn: 100"}, {l.pipe_msg_8(), u"Örn: 50"}, {l.pipe_msg_9(), u"Örn: 50"}};
+        EXPECT_EQ(l.pipe_hint_diameter(), QString::fromUtf16(example));
+        const std::pair<QString, QString> fields[] = {
+            {l.pipe_msg_7(), l.pipe_hint_diameter()}, {l.pipe_msg_8(), l.pipe_hint_length()}, {l.pipe_msg_9(), l.pipe_hint_flow()}};
         for (const auto &[label, hint] : fields) {
             ui::TextField *field = nullptr;
             for (QWidget *w = edit(label); w && !field; w = w->parentWidget())
                 field = qobject_cast<ui::TextField *>(w);
             ASSERT_TRUE(field) << label.toStdString();
-            EXPECT_EQ(field->hint(), QString::fromUtf16(hint)) << label.toStdString();
+            EXPECT_EQ(field->hint(), hint) << label.toStdString();
         }
     }
 }

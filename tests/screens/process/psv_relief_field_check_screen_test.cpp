@@ -76,8 +76,8 @@ TEST_F(PsvScreenTest, InitialValuesGiveTheWholeResultText)
                              "• Backpressure: Good  (BP≈0,0%)\n"
                              "\n"
                              "Quick Summary\n"
-                             "Relieving: 12,013 bar(a)\n"
-                             "Reseat: 10,313 bar(a)\n"
+                             "Relieving Pressure: 12,013 bar(a)\n"
+                             "Reseat (Approx): 10,313 bar(a)\n"
                              "\n"
                              "Copyable Report\n"
                              "PSV / Relief  Field Check\n"
@@ -118,7 +118,7 @@ TEST_F(PsvScreenTest, TagNotesServiceAndLetterReachTheText)
     const QString text = screen->resultText();
     EXPECT_TRUE(text.contains(u"--\nTAG: PSV-7\n\n"_qs));
     EXPECT_TRUE(text.contains(u"Service: Liquid\nRough Capacity (liquid) Q: ~2,24 m³/h  (VERY rough)\n"_qs));
-    EXPECT_TRUE(text.endsWith(u"comparison.\n\nNOT: chatter seen\n"_qs));
+    EXPECT_TRUE(text.endsWith(u"comparison.\n\nNote: chatter seen\n"_qs));
 
     tab(u"Orifice"_qs);
     pick(u"Orifice"_qs, u"T"_qs);
@@ -266,7 +266,7 @@ TEST_F(PsvScreenTest, SetPressureAtOrBelowAtmosphereIsRefusedUnderItsField)
     calculate();
     EXPECT_EQ(screen->resultText(), refused);
     EXPECT_EQ(screen_test::errorUnder(screen, u"Set Pressure"_qs), refused);
-    EXPECT_FALSE(testing_ui::showsText(screen, u"Relieving: 0,449 bar(a)"_qs));
+    EXPECT_FALSE(testing_ui::showsText(screen, u"Relieving Pressure: 0,449 bar(a)"_qs));
     ASSERT_TRUE(press(screen, u"PDF Report"_qs));
     EXPECT_EQ(takeSnack(), refused);
     EXPECT_TRUE(printer.jobs().isEmpty());
@@ -283,7 +283,7 @@ TEST_F(PsvScreenTest, SetPressureAtOrBelowAtmosphereIsRefusedUnderItsField)
     calculate();
     EXPECT_EQ(screen_test::errorUnder(screen, u"Set Pressure"_qs), QString());
     EXPECT_TRUE(screen->resultText().startsWith(u"• Operating/Set: Risky  (Op/Set=10374,6%)\n"_qs));
-    EXPECT_TRUE(screen->resultText().contains(u"Relieving: 1,109 bar(a)\nReseat: 1,094 bar(a)\n"_qs));
+    EXPECT_TRUE(screen->resultText().contains(u"Relieving Pressure: 1,109 bar(a)\nReseat (Approx): 1,094 bar(a)\n"_qs));
     ASSERT_TRUE(press(screen, u"PDF Report"_qs));
     ASSERT_EQ(printer.jobs().size(), 1);
     EXPECT_TRUE(pdfText().contains(u"1,109 bar(a)"_qs)) << qPrintable(pdfText());

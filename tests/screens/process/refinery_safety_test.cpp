@@ -46,17 +46,27 @@ QStringList ids(const std::vector<FuelChemical> &list)
 
 TEST(RefineryData, TableInvariantsInEveryLanguage)
 {
-    for (const QString &lang : {u"en"_qs, u"tr"_qs, u"ar"_qs, u"az"_qs}) {
+    for (const QString &lang : {u"en"_qs, u"tr"_qs, u"ar"_qs, u"az"_qs, u"zh"_qs}) {
         process_test::setLanguage(lang);
         const auto table = getRefineryChemicals(AppLocalizations::of());
         ASSERT_EQ(table.size(), 16u);
         EXPECT_EQ(table[4].id, u"solvent_hc");
         EXPECT_EQ(table[4].name, AppLocalizations::of().chem_solvent_name());
-        EXPECT_EQ(table[4].flashText, u"≈ 0…40°C (tipik)");
-        EXPECT_EQ(table[12].flashText, u"Değişken");
-        EXPECT_EQ(table[14].flashText, u"Gaz – N/A");
-        EXPECT_EQ(table[15].flashText, u"Gaz – N/A");
+        // The table's few words in the page's language, its figures as they stand.
+        const AppLocalizations &l = AppLocalizations::of();
+        EXPECT_EQ(table[4].flashText, l.refsafe_flash_typical(u"≈ 0…40°C"_qs));
+        EXPECT_EQ(table[12].flashText, l.refsafe_flash_variable());
+        EXPECT_EQ(table[14].flashText, l.refsafe_flash_gas());
+        EXPECT_EQ(table[15].flashText, l.refsafe_flash_gas());
         EXPECT_EQ(table[0].flashText, u"≈ –60°C");
+        if (lang == u"tr") {
+            EXPECT_EQ(table[4].flashText, u"≈ 0…40°C (tipik)");
+            EXPECT_EQ(table[12].flashText, u"Değişken");
+            EXPECT_EQ(table[14].flashText, u"Gaz – N/A");
+        } else if (lang == u"zh") {
+            EXPECT_EQ(table[4].flashText, u"≈ 0…40°C (典型)");
+            EXPECT_EQ(table[12].flashText, u"不定");
+        }
         for (const FuelChemical &c : table) {
             EXPECT_EQ(!c.flashPointC, c.id == u"hydrogen" || c.id == u"h2s");
             EXPECT_EQ(c.lel.has_value(), c.vaporDensity.has_value());

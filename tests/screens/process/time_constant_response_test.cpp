@@ -95,7 +95,7 @@ TEST_F(TimeConstantScreenTest, ResultsAndReport)
     press(screen, u"CALCULATE"_qs);
     EXPECT_EQ(rowValue(screen, u"Composite τ_eq (approx)"_qs), u"- s  •  -");
     EXPECT_TRUE(rowValue(screen, u"t90% (τ_eq)"_qs).isEmpty());
-    EXPECT_EQ(rowValue(screen, u"t90%"_qs), u"69,08 s  •  1,15 dk");
+    EXPECT_EQ(rowValue(screen, u"t90%"_qs), u"69,08 s  •  1,15 min");
 }
 
 TEST_F(TimeConstantScreenTest, CopyWithAnInvalidTauStillCopiesTheInputs)
@@ -119,16 +119,17 @@ TEST_F(TimeConstantScreenTest, CopyWithAnInvalidTauStillCopiesTheInputs)
     EXPECT_TRUE(clipboard.text().contains(u"\nt98% = 19,56 s (19,56 s)\n"_qs));
 }
 
-// The minute and hour words of the results and the report are the same in every language.
-TEST_F(TimeConstantScreenTest, TimeUnitsInEveryLanguage)
+// The results' time units are in the page's language; the report's are the same in every language.
+TEST_F(TimeConstantScreenTest, TimeUnitsOfThePageAndTheReport)
 {
-    for (const char16_t *lang : {u"tr", u"en", u"ru"}) {
+    for (const auto &[lang, shown] : {std::pair(u"tr", u"69,08 sn  •  1,15 dk"), std::pair(u"en", u"69,08 s  •  1,15 min"),
+                                      std::pair(u"ru", u"69,08 с  •  1,15 мин")}) {
         SCOPED_TRACE(QString::fromUtf16(lang).toStdString());
         switchLanguage(QString::fromUtf16(lang));
         const AppLocalizations &l10n = AppLocalizations::of();
         typeInto(screen, l10n.time_msg_4(), u"30"_qs);
         ASSERT_TRUE(press(screen, l10n.time_msg_12()));
-        EXPECT_EQ(rowValue(screen, u"t90%"_qs), u"69,08 s  •  1,15 dk");
+        EXPECT_EQ(rowValue(screen, u"t90%"_qs), QString::fromUtf16(shown));
         typeInto(screen, l10n.time_msg_4(), u"1000"_qs);
         press(screen, l10n.time_msg_12());
         EXPECT_TRUE(screen->buildReport().contains(u"\nt98% = 3912,02 s (1,09 saat)\n"_qs)) << qPrintable(screen->buildReport());

@@ -170,8 +170,8 @@ TEST(FieldbusAddressShot, WithResults)
 TEST(CapacitorShot, WithResults)
 {
     shootAlone<CapacitorCalculatorScreen>(u"Capacitor"_qs, 1100, [](CapacitorCalculatorScreen &screen) {
-        press(&screen, u"Değer → Renk"_qs);
-        testing_ui::find<QLineEdit>(&screen, u"Kapasite"_qs)->setText(u"4.7"_qs);
+        press(&screen, AppLocalizations::of().res_msg_7());
+        testing_ui::find<QLineEdit>(&screen, AppLocalizations::of().cap_capacitance_label())->setText(u"4.7"_qs);
         testing_ui::choose(&screen, AppLocalizations::of().cap_msg_6(), AppLocalizations::of().cap_msg_21());
     });
 }

@@ -133,8 +133,8 @@ void MaterialRepo::finish(quint64 ticket, const MaterialDb &db, Done done)
         try {
             m_db = db;
             rebuildIndex();
-        } catch (const std::exception &e) {
-            end.error = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            end.failure = std::current_exception();
         }
     }
     if (done)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -38,8 +39,8 @@ public:
     {
         // False when a later load started before this one finished: then nothing changed.
         bool newest = true;
-        // The text of an unexpected failure while building the database; empty normally.
-        QString error;
+        // An unexpected failure while building the database; none normally.
+        std::exception_ptr failure;
     };
     using Done = std::function<void(const LoadEnd &)>;
 
