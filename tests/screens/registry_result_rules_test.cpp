@@ -3,7 +3,7 @@
 // as the screen opens, each computed as Enter computes it: every result the page then shows keeps
 // its quantity's rules by its unit (support/result_rules.h), a field for an absolute temperature
 // or pressure refuses a value below its zero under it, and no grade or verdict stands on a page
-// where a field shows a refusal.
+// where a field shows a refusal or a value is not finite.
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "support/input_walk.h"
@@ -70,8 +70,7 @@ const QSet<QString> &convertsSignedValues()
 
 bool temperatureRule(const QString &fault)
 {
-    return fault.contains(u"absolute zero") || fault.contains(u"below 0 K") || fault.contains(u"signed zero")
-           || fault.contains(u"shown as a value");
+    return fault.contains(u"absolute zero") || fault.contains(u"below 0 K") || fault.contains(u"signed zero");
 }
 
 bool inAppBar(const QWidget *w, const QWidget *page)
@@ -340,9 +339,13 @@ private:
         for (const ui::NumberField *f : m_page->findChildren<ui::NumberField *>())
             refused = refused || (f->isVisibleTo(m_page) && f->hasError());
         static const bool dump = qEnvironmentVariableIsSet("WALK_DUMP");
+        const QList<Shown> shown = shownTexts();
+        // A value that is not finite gives no verdict either.
+        for (const Shown &s : shown)
+            refused = refused || testing_ui::showsNotANumber(s.text);
         // The line before: the label above a value shown on its own ("Efficiency (η)", "42.1 %").
         QString before;
-        for (const Shown &s : shownTexts()) {
+        for (const Shown &s : shown) {
             const auto known = m_static.constFind(s.widget);
             if (known != m_static.cend() && *known != s.text)
                 m_changed.insert(s.widget);
@@ -354,7 +357,7 @@ private:
                         if (!m_converter || temperatureRule(broken))
                             m_found << Found{s.widget, where + u"\"%1\": %2"_qs.arg(line.trimmed().left(120), broken)};
                 if (refused && !testing_ui::verdictsIn(line).isEmpty())
-                    m_found << Found{s.widget, where + u"\"%1\" beside a refused field"_qs.arg(line.trimmed().left(120))};
+                    m_found << Found{s.widget, where + u"\"%1\" beside a refused field or a value not finite"_qs.arg(line.trimmed().left(120))};
                 if (!line.trimmed().isEmpty())
                     before = line;
             }

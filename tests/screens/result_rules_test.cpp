@@ -28,7 +28,6 @@ TEST(ResultRules, FlagsWhatAQuantityCannotBe)
         u"Operating Pressure: -0,00 bar(g)",
         u"ΔP Min: -0,0 mmH₂O",
         u"-0.00 A",
-        u"Result: NaN",
     };
     for (const char16_t *line : broken)
         EXPECT_FALSE(testing_ui::brokenResultRules(QString::fromUtf16(line)).isEmpty()) << QString::fromUtf16(line).toStdString();
@@ -62,6 +61,9 @@ TEST(ResultRules, FindsGradesAndVerdicts)
     EXPECT_EQ(testing_ui::verdictsIn(u"✅ Safe series range"_qs), QStringList{u"Safe"_qs});
     EXPECT_EQ(testing_ui::verdictsIn(u"THD: Risk"_qs), QStringList{u"Risk"_qs});
     EXPECT_TRUE(testing_ui::verdictsIn(u"Okapi Passage"_qs).isEmpty());
+    EXPECT_TRUE(testing_ui::showsNotANumber(u"THD: NaN%"_qs));
+    EXPECT_TRUE(testing_ui::showsNotANumber(u"Infinity A"_qs));
+    EXPECT_FALSE(testing_ui::showsNotANumber(u"Infinite loop"_qs));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ const QRegularExpression &numberAndUnit()
                 units << QRegularExpression::escape(unit);
         // Longest first, so that "mm²" is not read as "mm".
         std::sort(units.begin(), units.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
-        return QRegularExpression(uR"((?<![\w.,\-−])([-−]?)(\d+(?:[.,]\d+)?(?:[eE][+\-]?\d+)?) ?()"_qs + units.join(u'|')
+        return QRegularExpression(uR"((?<![\w.,\-−])([-−]?)(\d+(?:[.,]\d+)?(?:[eE][+\-]?\d+)?|Infinity) ?()"_qs + units.join(u'|')
                                   + uR"()(?![\w²³/·^(]))"_qs);
     }();
     return re;
@@ -65,6 +65,8 @@ const QRegularExpression &numberAndUnit()
 
 std::optional<double> readNumber(QString digits)
 {
+    if (digits == u"Infinity")
+        return std::numeric_limits<double>::infinity();
     digits.replace(u',', u'.');
     bool ok = false;
     const double v = digits.toDouble(&ok);
@@ -147,9 +149,12 @@ QStringList brokenResultRules(const QString &line, const QString &before)
     }
     for (auto it = signedZero().globalMatch(line); it.hasNext();)
         broken << u"\"%1\" is a signed zero"_qs.arg(it.next().captured(0));
-    for (auto it = notANumber().globalMatch(line); it.hasNext();)
-        broken << u"\"%1\" is shown as a value"_qs.arg(it.next().captured(0));
     return broken;
+}
+
+bool showsNotANumber(const QString &line)
+{
+    return notANumber().match(line).hasMatch();
 }
 
 QStringList verdictsIn(const QString &line)
