@@ -111,7 +111,12 @@ void PvFillFactorScreen::calc()
         valid ? pv_ff::calculate({values[0], values[1], values[2], values[3]}) : std::nullopt;
     if (valid && !r) // figures beyond a double's range
         m_errors = QList<Message>(4, &AppLocalizations::pv_common_invalid);
-    if (!r) {
+    // The maximum power point lies inside the rectangle Voc x Isc: beyond it FF passes 1.
+    if (r && r->vmpNotBelowVoc)
+        m_errors[2] = &AppLocalizations::pv_ff_errVmpNotBelowVoc;
+    if (r && r->impAboveIsc)
+        m_errors[3] = &AppLocalizations::pv_ff_errImpAboveIsc;
+    if (!r || r->vmpNotBelowVoc || r->impAboveIsc) {
         retranslate();
         return;
     }

@@ -56,6 +56,7 @@ Outcome calculate(const Inputs &in)
     r.pitchBelowProjection = r.rows > 1 && core::less12(p, r.projected);
     r.gcrHigh = core::greater12(r.gcr, 0.7);
     r.powerDensityHigh = core::greater12(r.powerDensity, 250);
+    r.gcrAboveOne = core::greater12(r.gcr, 1);
     return o;
 }
 

@@ -43,6 +43,8 @@ struct Result
     bool pitchBelowProjection = false;
     bool gcrHigh = false;
     bool powerDensityHigh = false;
+    // The module area exceeds the footprint: rows packed closer than the modules allow.
+    bool gcrAboveOne = false;
 };
 
 struct Outcome

@@ -1,10 +1,12 @@
 #include "screens/green_energy/pv_occupied_area_screen.h"
 
 #include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
 #include "screens/device_page.h"
 #include "screens/green_energy/pv_calculator_parts.h"
+#include "screens/green_energy/pv_common.h"
 #include "screens/green_energy/pv_occupied_area.h"
 #include "ui/frame/app_bar.h"
 #include "ui/layout/card.h"
@@ -19,6 +21,9 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -94,6 +99,8 @@ void PvOccupiedAreaScreen::retranslate()
     m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculateBtn()));
     m_results.title->setText(l.pv_results());
     m_buttons.setTexts(l.copy(), l.share(), l.pdf());
+    for (ui::NumberField *f : {m_gapCtrl, m_pitchCtrl})
+        f->setErrorText(f == m_gcrField ? l.pv_occ_err_gcr_above_one() : QString());
     refreshResults();
 }
 
@@ -102,14 +109,35 @@ void PvOccupiedAreaScreen::calc()
     const AppLocalizations &l = AppLocalizations::of();
     m_resultText.clear();
     m_messageText.clear();
-    const pv_occ::Outcome o = pv_occ::calculate(
-        {pv::readDecimal(m_lenCtrl->text()), pv::readDecimal(m_widCtrl->text()), pv::readDecimal(m_tiltCtrl->text()),
-         pv::readDecimal(m_perRowCtrl->text()), pv::readDecimal(m_rowsCtrl->text()), pv::readDecimal(m_gapCtrl->text()),
-         pv::readDecimal(m_pitchCtrl->text()), pv::readDecimal(m_powerCtrl->text())});
+    m_gcrField = nullptr;
+    const std::optional<double> perRow = pv::readDecimal(m_perRowCtrl->text());
+    const std::optional<double> rows = pv::readDecimal(m_rowsCtrl->text());
+    const std::optional<double> gap = pv::readDecimal(m_gapCtrl->text());
+    const pv_occ::Outcome o = pv_occ::calculate({pv::readDecimal(m_lenCtrl->text()), pv::readDecimal(m_widCtrl->text()),
+                                                 pv::readDecimal(m_tiltCtrl->text()), perRow, rows, gap,
+                                                 pv::readDecimal(m_pitchCtrl->text()), pv::readDecimal(m_powerCtrl->text())});
+    // Counts are whole numbers of at least one; modules in a row do not overlap.
+    const auto finite = [](const std::optional<double> &v) { return v && std::isfinite(*v) ? v : std::nullopt; };
+    bool refused = false;
+    for (const auto &[field, value, rule] :
+         {std::tuple{m_perRowCtrl, perRow, core::FieldRule::wholeAtLeastOne()},
+          std::tuple{m_rowsCtrl, rows, core::FieldRule::wholeAtLeastOne()},
+          std::tuple{m_gapCtrl, gap, core::FieldRule::notNegative()}}) {
+        if (!field->checkRule(finite(value), rule) && finite(value))
+            refused = true;
+    }
     if (o.error) {
         m_messageText = *o.error == pv_occ::Error::invalidInputs ? l.pv_common_invalid_inputs()
                                                                  : l.pv_common_positive_required();
-        refreshResults();
+    } else if (refused) {
+        m_messageText = l.pv_common_invalid_inputs();
+    } else if (o.result.gcrAboveOne) {
+        // One row has no pitch: its modules lie closer than their own ground projection.
+        m_gcrField = o.result.rows > 1 ? m_pitchCtrl : m_gapCtrl;
+        m_messageText = l.pv_occ_err_gcr_above_one();
+    }
+    if (!m_messageText.isEmpty()) {
+        retranslate();
         return;
     }
     const pv_occ::Result &r = o.result;
@@ -141,7 +169,7 @@ void PvOccupiedAreaScreen::calc()
         warnings << l.pv_occ_warn_power_density_high();
     m_resultText = t;
     m_messageText = warnings.join(u'\n').trimmed();
-    refreshResults();
+    retranslate();
 }
 
 void PvOccupiedAreaScreen::refreshResults()

@@ -1,5 +1,6 @@
 #include "screens/green_energy/pv_panel_efficiency_screen.h"
 
+#include "core/compare.h"
 #include "core/decimal_text.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
@@ -162,7 +163,17 @@ void PvPanelEfficiencyScreen::calc()
         return;
     }
     const double area = direct ? values[3] : pv_eff::areaOf(values[4], values[5], unit());
-    m_result = pv_eff::calculate(values[0], values[1], area, *count);
+    const pv_eff::Result result = pv_eff::calculate(values[0], values[1], area, *count);
+    // No panel turns more than the sunlight falling on it into power; a Pmax beyond a double's
+    // range shows as "-".
+    if (std::isfinite(values[0]) && (!std::isfinite(result.efficiency) || core::greater12(result.efficiency, 100))) {
+        m_errors[0] = &AppLocalizations::pv_eff_errAbove100;
+        m_result.reset();
+        m_note.clear();
+        retranslate();
+        return;
+    }
+    m_result = result;
     const AppLocalizations &l = AppLocalizations::of();
     m_note = direct ? l.pv_eff_note_directArea() : l.pv_eff_note_wh();
     retranslate();

@@ -1,6 +1,7 @@
 #include "screens/green_energy/pv_row_spacing_screen.h"
 
 #include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_calculator_parts.h"
@@ -232,6 +233,12 @@ void PvRowSpacingScreen::calc()
         const QString message = onPage ? in->validator(in->field->text()) : QString();
         in->field->setErrorText(message);
         valid = valid && message.isEmpty();
+    }
+    // Past 90° the module leans back over itself: B = L·cos(β) turns negative.
+    const std::optional<double> tilt = read(m_tilt.field->text());
+    if (!m_tilt.field->checkRule(tilt, core::FieldRule::atMost(90, u"°"_qs)) && tilt) {
+        m_results.reset();
+        valid = false;
     }
     if (!valid) {
         refresh();

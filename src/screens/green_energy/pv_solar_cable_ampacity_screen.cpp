@@ -1,7 +1,9 @@
 #include "screens/green_energy/pv_solar_cable_ampacity_screen.h"
 
 #include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
+#include "screens/green_energy/pv_common.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/frame/app_bar.h"
 #include "ui/layout/capsule_label.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace pv_cable;
 
@@ -230,15 +234,26 @@ void PvSolarCableAmpacityScreen::refresh()
 {
     const AppLocalizations &l = AppLocalizations::of();
     const Inputs in = inputs();
-    m_pills[0]->setText(l.pv_cable_pill_temp_factor() + u": "_qs + core::toFixed(tempFactor(in.ambient), 2));
+    // The table's factors hold above absolute zero only; a refused temperature gives no current.
+    // An empty, unreadable or infinite text reads as 30 °C.
+    const std::optional<double> typed = pv::readDecimal(m_ambientCtrl->text());
+    const std::optional<double> ambient = typed && std::isfinite(*typed) ? typed : std::nullopt;
+    const bool ambientKept =
+        m_ambientCtrl->checkRule(ambient, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
+        || !ambient;
+    const QString none = u"—"_qs;
+    m_pills[0]->setText(l.pv_cable_pill_temp_factor() + u": "_qs
+                        + (ambientKept ? core::toFixed(tempFactor(in.ambient), 2) : none));
     m_pills[1]->setText(l.pv_cable_pill_group_factor() + u": "_qs + core::toFixed(groupFactor(in.groupCount), 2));
     m_pills[2]->setText(l.pv_cable_pill_design_factor() + u": "_qs + core::toFixed(in.designFactor, 2));
 
-    const bool hasLoad = in.load > 0;
+    const bool hasLoad = in.load > 0 && ambientKept;
     const std::optional<int> size = hasLoad ? finalSuggested(in) : std::nullopt;
     const bool full = hasLoad && size;
     m_hint->setVisible(!full);
-    m_hint->setText(!hasLoad ? l.pv_cable_hint_enter_load() : l.pv_cable_no_size_found(core::toFixed(in.load, 1)));
+    m_hint->setText(!ambientKept ? none
+                    : !hasLoad   ? l.pv_cable_hint_enter_load()
+                                 : l.pv_cable_no_size_found(core::toFixed(in.load, 1)));
     QFont hintFont = m_hint->font();
     hintFont.setBold(hasLoad);
     m_hint->setFont(hintFont);
@@ -281,15 +296,15 @@ void PvSolarCableAmpacityScreen::refresh()
     }
 
     m_conditions->setText(l.pv_cable_selected_conditions(
-        methodLabel(in.method), core::toFixed(in.ambient, 0), QString::number(in.groupCount),
+        methodLabel(in.method), ambientKept ? core::toFixed(in.ambient, 0) : none, QString::number(in.groupCount),
         core::toFixed(in.designFactor, 2), conductorLabel(in.conductor)));
     m_vdropInputs->setVisible(in.length > 0 && in.voltage > 0);
     m_vdropInputs->setText(l.pv_cable_selected_vdrop(core::toFixed(in.length, 1), core::toFixed(in.voltage, 0)));
     for (int i = 0; i < m_rows.size(); ++i) {
         const int s = kSizes[size_t(i)];
         const double allow = allowable(in, s);
-        m_rowBaseAllow[i]->setText(
-            l.pv_cable_row_base_allow(core::toFixed(baseAmpacity(in.method, s), 0), core::toFixed(allow, 1)));
+        m_rowBaseAllow[i]->setText(l.pv_cable_row_base_allow(core::toFixed(baseAmpacity(in.method, s), 0),
+                                                             ambientKept ? core::toFixed(allow, 1) : none));
         const bool rowDrop = in.length > 0 && in.voltage > 0 && hasLoad;
         m_rowDrop[i]->setVisible(rowDrop);
         if (rowDrop)

@@ -12,6 +12,11 @@ std::optional<double> parse(const QString &text)
     return core::parseDecimalComma(text.trimmed());
 }
 
+bool coldVoltagePositive(const Inputs &in)
+{
+    return in.voc * (in.coeff / 100 * (in.tempMin - 25) + 1) > 0;
+}
+
 std::optional<Result> calculate(const Inputs &in)
 {
     const double vocCold = in.voc * (in.coeff / 100 * (in.tempMin - 25) + 1);

@@ -29,6 +29,10 @@ struct Result
 // Trims and reads "," as "."; blanks inside make the text unreadable.
 std::optional<double> parse(const QString &text);
 
+// Whether Voc at the minimum temperature stays above zero: the linear correction
+// 1 + coeff / 100 x (tempMin - 25) turns negative past its range.
+bool coldVoltagePositive(const Inputs &in);
+
 // Nothing when a count is not a finite number.
 std::optional<Result> calculate(const Inputs &in);
 

@@ -1,6 +1,7 @@
 #include "screens/green_energy/pv_string_sizing_screen.h"
 
 #include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_page_parts.h"
 #include "ui/frame/app_bar.h"
@@ -81,42 +82,97 @@ void PvStringSizingScreen::retranslate()
     m_mpptMaxCtrl->setLabel(l.string_msg_pv_label_mppt_max());
     m_tempMinCtrl->setLabel(l.string_msg_pv_label_temp_min());
     m_calcButton->setText(ui::escapeMnemonic(l.string_msg_btn_calculate()));
+    showErrors();
     refreshResults();
+}
+
+QList<ui::NumberField *> PvStringSizingScreen::fields() const
+{
+    return {m_vocCtrl, m_vmpCtrl, m_coeffCtrl, m_mpptMinCtrl, m_mpptMaxCtrl, m_tempMinCtrl};
+}
+
+void PvStringSizingScreen::showErrors()
+{
+    const AppLocalizations &l = AppLocalizations::of();
+    const QList<ui::NumberField *> fs = fields();
+    for (int i = 0; i < fs.size(); ++i) {
+        switch (m_errors[i]) {
+        case FieldError::none:
+            fs[i]->setErrorText(QString());
+            break;
+        case FieldError::required:
+            fs[i]->setErrorText(l.string_msg_err_required());
+            break;
+        case FieldError::coldVoltage:
+            fs[i]->setErrorText(l.string_msg_err_voc_cold());
+            break;
+        }
+    }
 }
 
 void PvStringSizingScreen::calc()
 {
-    const QList<ui::NumberField *> fields{m_vocCtrl,     m_vmpCtrl,     m_coeffCtrl,
-                                          m_mpptMinCtrl, m_mpptMaxCtrl, m_tempMinCtrl};
+    const QList<ui::NumberField *> fs = fields();
     bool valid = true;
-    for (ui::NumberField *f : fields) {
-        const bool empty = f->text().trimmed().isEmpty();
-        f->setErrorText(empty ? AppLocalizations::of().string_msg_err_required() : QString());
+    for (int i = 0; i < fs.size(); ++i) {
+        const bool empty = fs[i]->text().trimmed().isEmpty();
+        m_errors[i] = empty ? FieldError::required : FieldError::none;
         valid = valid && !empty;
     }
-    if (!valid)
+    if (!valid) {
+        showErrors();
         return;
-    QList<double> values;
-    for (ui::NumberField *f : fields) {
-        const std::optional<double> v = pv_string::parse(f->text());
-        if (!v)
-            return; // a text that is no number ends the calculation; the last result stays
-        values << *v;
     }
-    const std::optional<pv_string::Result> r =
-        pv_string::calculate({values[0], values[1], values[2], values[3], values[4], values[5]});
+    // What the cold-side correction can take: voltages above zero, a temperature above absolute zero.
+    const core::FieldRule positive = core::FieldRule::positive();
+    // The coefficient takes any sign.
+    const std::optional<core::FieldRule> rules[] = {positive, positive, std::nullopt, positive, positive,
+                                                    core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)};
+    QList<double> values;
+    bool readable = true;
+    bool refused = false;
+    for (int i = 0; i < fs.size(); ++i) {
+        const std::optional<double> v = pv_string::parse(fs[i]->text());
+        readable = readable && v;
+        values << v.value_or(0);
+        if (rules[i] && !fs[i]->checkRule(v, *rules[i]) && v)
+            refused = true;
+    }
+    const pv_string::Inputs in{values[0], values[1], values[2], values[3], values[4], values[5]};
+    if (readable && !refused && !pv_string::coldVoltagePositive(in)) {
+        m_errors[2] = m_errors[5] = FieldError::coldVoltage;
+        refused = true;
+    }
+    showErrors();
+    if (refused) {
+        m_result.reset();
+        m_refused = true;
+        refreshResults();
+        return;
+    }
+    if (!readable)
+        return; // a text that is no number ends the calculation; the last result stays
+    const std::optional<pv_string::Result> r = pv_string::calculate(in);
     if (!r)
         return;
     m_result = r;
+    m_refused = false;
     refreshResults();
 }
 
 void PvStringSizingScreen::refreshResults()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_results->setVisible(m_result.has_value());
-    if (!m_result)
+    m_results->setVisible(m_result.has_value() || m_refused);
+    m_verdict->setVisible(m_result.has_value());
+    if (!m_result) {
+        // A refused input: the rows stand without values and without a verdict.
+        const QString none = u"—"_qs;
+        m_vocColdRow->set(l.string_msg_res_voc_cold(), none);
+        m_nsMinRow->set(l.string_msg_res_ns_min(), none);
+        m_nsMaxRow->set(l.string_msg_res_ns_max(), none);
         return;
+    }
     m_vocColdRow->set(l.string_msg_res_voc_cold(), core::toFixed(m_result->vocCold, 1) + u" V"_qs);
     m_nsMinRow->set(l.string_msg_res_ns_min(), QString::number(m_result->nsMin));
     m_nsMaxRow->set(l.string_msg_res_ns_max(), QString::number(m_result->nsMax));

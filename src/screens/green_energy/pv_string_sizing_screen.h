@@ -3,6 +3,8 @@
 #include "screens/green_energy/pv_string_sizing.h"
 #include "ui/frame/tool_screen.h"
 
+#include <QList>
+
 #include <optional>
 
 class QLabel;
@@ -28,9 +30,15 @@ public:
     void retranslate() override;
 
     const std::optional<pv_string::Result> &result() const { return m_result; }
+    // Whether the last calculation refused an input.
+    bool refused() const { return m_refused; }
 
 private:
+    enum class FieldError { none, required, coldVoltage };
+
+    QList<ui::NumberField *> fields() const;
     void calc();
+    void showErrors();
     void refreshResults();
 
     ui::AppBar *m_appBar = nullptr;
@@ -50,4 +58,6 @@ private:
     pv::ResRow *m_nsMaxRow = nullptr;
     QLabel *m_verdict = nullptr;
     std::optional<pv_string::Result> m_result;
+    bool m_refused = false;
+    QList<FieldError> m_errors = QList<FieldError>(6, FieldError::none);
 };

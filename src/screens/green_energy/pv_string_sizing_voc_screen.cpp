@@ -2,6 +2,7 @@
 
 #include "core/compare.h"
 #include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "screens/device_page.h"
@@ -207,6 +208,15 @@ void PvStringSizingVocScreen::calc()
         const QString error = c.validate(c.field->text());
         c.field->setErrorText(error);
         valid = valid && error.isEmpty();
+    }
+    // The temperatures of the correction lie above absolute zero.
+    const core::FieldRule temperature = core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius);
+    for (ui::NumberField *f : {m_tminCtrl, m_tmaxCtrl}) {
+        std::optional<double> t = pv::readDecimal(f->text());
+        if (t && !std::isfinite(*t))
+            t.reset(); // not a number the correction can take: its validator says so
+        if (!f->checkRule(t, temperature) && t)
+            valid = false;
     }
     if (valid) {
         Inputs in;

@@ -24,6 +24,14 @@ Result calculate(const Inputs &in)
     return r;
 }
 
+bool withinLinearRange(const Inputs &in)
+{
+    const double deltaT = in.tcell - 25;
+    const auto holds = [deltaT](double coeff) { return 1 + coeff / 100 * deltaT > 0; };
+    return holds(in.gamma) && holds(in.beta) && holds(in.alpha) && (!in.vmp || holds(0.9 * in.beta))
+        && (!in.imp || holds(0.7 * in.alpha));
+}
+
 bool coefficientInRange(double c)
 {
     return !less12(c, -2) && !greater12(c, 2);

@@ -26,6 +26,10 @@ struct Result
 // value x (1 + c / 100 x (Tcell - 25)); Vmp by 0.9 x beta, Imp by 0.7 x alpha.
 Result calculate(const Inputs &in);
 
+// Whether every factor 1 + c / 100 x (Tcell - 25) of the values computed stays above zero: past
+// that the linear model gives a power, voltage or current of zero or below.
+bool withinLinearRange(const Inputs &in);
+
 // The coefficient accepted by the form: -2 .. 2.
 bool coefficientInRange(double c);
 

@@ -1,6 +1,7 @@
 #include "screens/green_energy/pv_temperature_effect_screen.h"
 
 #include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/pv_calculator_parts.h"
 #include "screens/green_energy/pv_page_parts.h"
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 using L = AppLocalizations;
 
@@ -152,23 +154,49 @@ void PvTemperatureEffectScreen::calc()
         m_errors[i] = error;
         valid = valid && !error;
     }
-    if (!valid) {
+    // A temperature above absolute zero; a Vmp or Imp given is above zero.
+    const std::optional<double> tcell =
+        m_tcellCtrl->checkRule(values[fTcell], core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
+    const auto given = [](const std::optional<double> &v) { return v && std::isfinite(*v) ? v : std::nullopt; };
+    const std::optional<double> vmp = given(values[fVmp]), imp = given(values[fImp]);
+    const bool optionalKept = m_vmpCtrl->checkRule(vmp, core::FieldRule::positive()) == vmp
+        && m_impCtrl->checkRule(imp, core::FieldRule::positive()) == imp;
+    if (!valid || !tcell || !optionalKept) {
         retranslate();
         return;
     }
 
     pv_temp::Inputs in;
-    in.tcell = *values[fTcell];
+    in.tcell = *tcell;
     in.pmax = *values[fPmax];
     in.voc = *values[fVoc];
     in.isc = *values[fIsc];
-    const auto given = [](const std::optional<double> &v) { return v && std::isfinite(*v) ? v : std::nullopt; };
-    in.vmp = given(values[fVmp]);
-    in.imp = given(values[fImp]);
+    in.vmp = vmp;
+    in.imp = imp;
     in.gamma = *values[fGamma];
     in.beta = *values[fBeta];
     in.alpha = *values[fAlpha];
+    if (!pv_temp::withinLinearRange(in)) {
+        m_errors[fTcell] = &L::pv_temp_effect_linearRange;
+        retranslate();
+        return;
+    }
     const pv_temp::Result r = pv_temp::calculate(in);
+    // A value beyond a double's range is no result.
+    const std::pair<Field, double> figures[] = {{fPmax, r.pmax}, {fVoc, r.voc}, {fIsc, r.isc},
+                                                {fVmp, r.vmp.value_or(0)}, {fImp, r.imp.value_or(0)},
+                                                {fVmp, r.power.value_or(0)}, {fImp, r.power.value_or(0)}};
+    bool finite = true;
+    for (const auto &[field, value] : figures) {
+        if (!std::isfinite(value)) {
+            m_errors[field] = &L::pv_common_invalid;
+            finite = false;
+        }
+    }
+    if (!finite) {
+        retranslate();
+        return;
+    }
 
     const AppLocalizations &l = AppLocalizations::of();
     using core::toFixed;
@@ -204,6 +232,8 @@ void PvTemperatureEffectScreen::reset()
     for (int i = 0; i < fs.size(); ++i)
         fs[i]->setText(kDefaults[i]);
     m_errors = QList<Message>(9, nullptr);
+    for (ui::NumberField *f : {m_tcellCtrl, m_vmpCtrl, m_impCtrl})
+        f->clearRule();
     m_resultText.clear();
     m_warningsText.clear();
     retranslate();

@@ -73,9 +73,8 @@ TEST_F(PvFillFactorTest, BandsAndWarningsOnTheirBoundaries)
         {u"1", u"1", u"0.65", u"1", u"OK", {kBelowTypical}},
         {u"1", u"1", u"0.6", u"1", u"Low", {kBelowTypical}},
         {u"1", u"1", u"0.59", u"1", u"Low", {kVeryLow}},
-        // 0.1 × 8.2 lies just below 0.82 in double.
-        {u"0.1", u"10", u"0.1", u"8.2", u"Excellent", {kVmpVoc}},
-        {u"40", u"10", u"41", u"11", u"Excellent", {kVmpVoc, kImpIsc}},
+        // 8.2 × 0.1 lies just below 0.82 in double.
+        {u"10", u"0.1", u"8.2", u"0.1", u"Excellent", {}},
         {u"1 000,5", u"1", u"600", u"1", u"Low", {kVeryLow}},
     };
     open<PvFillFactorScreen>();
@@ -134,17 +133,17 @@ TEST_F(PvFillFactorTest, ReportsBeforeAndAfterACalculation)
     EXPECT_EQ(m_clipboard.text(), u"PV – Fill Factor Report\n—\nNo calculation yet.\n—\n"_qs + note);
     EXPECT_EQ(snack(), u"Report copied to clipboard"_qs);
 
-    fill(u"1", u"1", u"1", u"1.1");
+    fill(u"1", u"1.2", u"0.5", u"1.1");
     press(u"Calculate"_qs);
     press(u"Share"_qs);
     ASSERT_EQ(m_share.texts().size(), 1);
     EXPECT_EQ(m_share.texts()[0].subject, u"PV – Fill Factor"_qs);
     EXPECT_EQ(m_share.texts()[0].text, u"PV – Fill Factor Report\n—\n"_qs + screen()->resultText() + u"\n—\nWarnings\n"_qs +
-                                            kVmpVoc + u'\n' + kImpIsc + u"\n—\n"_qs + note);
+                                            kVeryLow + u"\n—\n"_qs + note);
 
     // The result keeps its language; fixed lines follow the switch.
     pv_test::setLanguage(u"tr"_qs);
-    EXPECT_TRUE(screen()->reportText().contains(u"Pmax = Vmp × Imp = 1.10 W\n"_qs));
+    EXPECT_TRUE(screen()->reportText().contains(u"Pmax = Vmp × Imp = 0.55 W\n"_qs));
     EXPECT_FALSE(screen()->reportText().startsWith(u"PV – Fill Factor Report\n"_qs));
     pv_test::setLanguage(u"en"_qs);
 
@@ -152,4 +151,56 @@ TEST_F(PvFillFactorTest, ReportsBeforeAndAfterACalculation)
     EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), u"Imp (A)"_qs)->text(), u"13.2"_qs);
     EXPECT_EQ(screen()->resultText(), QString());
     EXPECT_TRUE(shows(u"No calculation yet."_qs));
+}
+
+TEST_F(PvFillFactorTest, APointOutsideVocByIscIsRefusedUnderItsFieldAndNeverGraded)
+{
+    const QString vmpAbove = u"Must be below Voc."_qs;
+    const QString impAbove = u"Must not be above Isc."_qs;
+    struct Case
+    {
+        const char16_t *voc, *isc, *vmp, *imp;
+        QString vmpError, impError;
+    };
+    const Case cases[] = {
+        {u"49.5", u"14.0", u"100", u"13.2", vmpAbove, {}},      // FF 1.9048 before
+        {u"49.5", u"14.0", u"41.5", u"20", {}, impAbove},       // FF 1.1977
+        {u"49.5", u"14.0", u"49.5", u"13.2", vmpAbove, {}},     // on Voc
+        {u"0.3", u"1", u"0.30000000000000004", u"1", vmpAbove, {}}, // 0.1 + 0.2 is Voc to 12 digits
+        {u"40", u"10", u"41", u"11", vmpAbove, impAbove},
+    };
+    open<PvFillFactorScreen>();
+    const QString empty = u"PV – Fill Factor Report\n—\nNo calculation yet.\n—\n"_qs + AppLocalizations::of().pv_ff_note() + u'\n';
+    for (const Case &c : cases) {
+        SCOPED_TRACE((QString::fromUtf16(c.vmp) + u' ' + QString::fromUtf16(c.imp)).toStdString());
+        press(u"Reset"_qs);
+        press(u"Calculate"_qs);
+        ASSERT_FALSE(screen()->resultText().isEmpty());
+        fill(c.voc, c.isc, c.vmp, c.imp);
+        press(u"Calculate"_qs);
+        EXPECT_EQ(errorOf(u"Vmp (V)"_qs), c.vmpError);
+        EXPECT_EQ(errorOf(u"Imp (A)"_qs), c.impError);
+        EXPECT_EQ(screen()->resultText(), QString());
+        EXPECT_EQ(screen()->warningsText(), QString());
+        EXPECT_TRUE(shows(u"No calculation yet."_qs));
+        for (const char16_t *band : {u"Excellent", u"Good", u"OK", u"Low"})
+            EXPECT_FALSE(screen()->reportText().contains(QString::fromUtf16(band)));
+        press(u"Copy"_qs);
+        EXPECT_EQ(m_clipboard.text(), empty);
+    }
+    // Imp on Isc and Vmp just below Voc stay inside: FF below 1.
+    fill(u"1", u"1", u"0.999", u"1");
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(u"Vmp (V)"_qs), QString());
+    EXPECT_TRUE(screen()->resultText().contains(u"= 0.9990  (99.90%)\n"_qs));
+
+    // The messages follow the language.
+    fill(u"40", u"10", u"41", u"11");
+    press(u"Calculate"_qs);
+    pv_test::setLanguage(u"fr"_qs);
+    m_screen->retranslate();
+    EXPECT_EQ(errorOf(AppLocalizations::of().pv_ff_vmpField()), u"Doit être inférieur à Voc."_qs);
+    EXPECT_EQ(errorOf(AppLocalizations::of().pv_ff_impField()), u"Ne doit pas dépasser Isc."_qs);
+    EXPECT_FALSE(shows(kVmpVoc));
+    EXPECT_FALSE(shows(kImpIsc));
 }

@@ -86,34 +86,20 @@ TEST_F(PvOccupiedAreaTest, LayoutEdges)
 {
     // One row: the depth is the projected length, a tiny pitch raises no warning.
     type(kRows, u"1"_qs);
+    type(kGap, u"0.2"_qs);
     type(kPitchField, u"0.01"_qs);
     calc();
     EXPECT_EQ(line(u"Depth"_qs), u"Depth ≈ 1.586 m"_qs);
+    EXPECT_EQ(line(u"GCR"_qs), u"GCR (module area / occupied area) ≈ 0.942"_qs);
     EXPECT_FALSE(screen()->messageText().contains(kPitch));
 
     // Two rows with a pitch below the projection; a dense block warns of the density too.
     type(kRows, u"2"_qs);
-    type(kPitchField, u"1.0"_qs);
+    type(kGap, u"1"_qs);
+    type(kPitchField, u"0.5"_qs);
     calc();
+    EXPECT_EQ(line(u"GCR"_qs), u"GCR (module area / occupied area) ≈ 0.903"_qs);
     EXPECT_EQ(screen()->messageText(), kPitch + u'\n' + kGcrHigh + u'\n' + kDensity);
-
-    // 0.4 modules per row round to none: every ratio is 0.
-    open<PvOccupiedAreaScreen>();
-    type(kPerRow, u"0.4"_qs);
-    calc();
-    EXPECT_EQ(line(u"Layout"_qs), u"Layout: 4 rows × 0 modules = 0 modules"_qs);
-    EXPECT_EQ(line(u"Width"_qs), u"Width ≈ -0.020 m"_qs);
-    EXPECT_EQ(line(u"GCR"_qs), u"GCR (module area / occupied area) ≈ 0.000"_qs);
-    EXPECT_EQ(line(u"Land power"_qs), u"Land power density ≈ 0.0 W/m²"_qs);
-    EXPECT_EQ(line(u"Land need"_qs), u"Land need ≈ 0.0 m²/kWp"_qs);
-    EXPECT_EQ(line(u"Land yield"_qs), u"Land yield ≈ 0.0 kWp/ha"_qs);
-    EXPECT_EQ(screen()->messageText(), QString());
-
-    // Halves round away from zero.
-    type(kPerRow, u"2.5"_qs);
-    type(kRows, u"1.5"_qs);
-    calc();
-    EXPECT_EQ(line(u"Layout"_qs), u"Layout: 2 rows × 3 modules = 6 modules"_qs);
 
     // Tilt 90 projects to nothing; -25 gives the figures of 25.
     open<PvOccupiedAreaScreen>();
@@ -159,7 +145,7 @@ TEST_F(PvOccupiedAreaTest, ReadingAndMessages)
         EXPECT_TRUE(shows(c.message));
         EXPECT_TRUE(testing_ui::find<QPushButton>(m_screen.get(), u"Copy"_qs)->isVisible());
     }
-    // The missing field is reported before a non-positive one; tilt and gap may be 0 or below.
+    // The missing field is reported before a non-positive one; the tilt may be 0 or below, the gap 0.
     open<PvOccupiedAreaScreen>();
     type(kLen, u"0"_qs);
     type(kGap, u"x"_qs);
@@ -167,10 +153,10 @@ TEST_F(PvOccupiedAreaTest, ReadingAndMessages)
     calc();
     EXPECT_EQ(screen()->messageText(), invalid);
     open<PvOccupiedAreaScreen>();
-    type(kGap, u"-0.5"_qs);
+    type(kGap, u"0"_qs);
     type(kTilt, u"0"_qs);
     calc();
-    EXPECT_EQ(line(u"Width"_qs), u"Width ≈ 11.300 m"_qs);
+    EXPECT_EQ(line(u"Width"_qs), u"Width ≈ 19.800 m"_qs);
     // A product too large for a double is refused too.
     open<PvOccupiedAreaScreen>();
     type(kPerRow, u"1"_qs + QString(200, u'0'));
@@ -228,4 +214,74 @@ TEST_F(PvOccupiedAreaTest, ResultKeepsTheLanguageOfItsCalculation)
     EXPECT_TRUE(shows(l.pv_occ_mod_len()));
     press(l.pv_common_calculateBtn());
     EXPECT_TRUE(screen()->resultText().startsWith(l.pv_occ_layout() + u": 4 "_qs));
+}
+
+TEST_F(PvOccupiedAreaTest, CountsGapsAndRatiosOutsideTheirRulesAreRefusedUnderTheirFields)
+{
+    const QString invalid = u"Missing/invalid inputs."_qs;
+    const QString whole = ui::ruleMessage(AppLocalizations::of(), core::FieldRule::wholeAtLeastOne());
+    const QString notNegative = ui::ruleMessage(AppLocalizations::of(), core::FieldRule::notNegative());
+    const QString gcr = u"The modules would cover more than the occupied area (GCR above 1): widen the row pitch or the gap."_qs;
+    struct Case
+    {
+        QList<std::pair<QString, QString>> typed;
+        QString refusedUnder;
+        QString error;
+        QString message;
+    };
+    const Case cases[] = {
+        {{{kPerRow, u"0.4"_qs}}, kPerRow, whole, invalid}, // rounded to no module before
+        {{{kPerRow, u"2.5"_qs}}, kPerRow, whole, invalid},
+        {{{kPerRow, u"1e-12"_qs}}, kPerRow, whole, invalid},
+        {{{kRows, u"1.5"_qs}}, kRows, whole, invalid},
+        {{{kGap, u"-1000"_qs}}, kGap, notNegative, invalid}, // -154282.75 m² before
+        {{{kGap, u"-0.5"_qs}}, kGap, notNegative, invalid},  // a ground cover ratio of 1.350
+        {{{kPitchField, u"1.0"_qs}}, kPitchField, gcr, gcr},
+        {{{kRows, u"1"_qs}}, kGap, gcr, gcr}, // one tilted row covers more than its projection
+        {{{kRows, u"2"_qs}, {kPitchField, u"1.5"_qs}}, kPitchField, gcr, gcr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.typed[0].first + u' ' + c.typed[0].second).toStdString());
+        open<PvOccupiedAreaScreen>();
+        for (const auto &[field, text] : c.typed)
+            type(field, text);
+        calc();
+        for (const QString &f : {kLen, kWid, kTilt, kPerRow, kRows, kGap, kPitchField, kPower})
+            EXPECT_EQ(errorOf(f), f == c.refusedUnder ? c.error : QString()) << f.toStdString();
+        EXPECT_EQ(screen()->resultText(), QString());
+        EXPECT_EQ(screen()->messageText(), c.message);
+        EXPECT_TRUE(shows(c.message));
+        EXPECT_FALSE(shows(kGcrHigh));
+        EXPECT_EQ(reportBody(), u"PV – Occupied Area\n—\nDate: *\n—\n(Not calculated)\n—\nWarnings:\n"_qs + c.message + u'\n');
+        press(u"PDF"_qs);
+        ASSERT_FALSE(m_print.jobs().isEmpty());
+        const QString pdf = poppler::text(m_print.jobs().last().bytes).simplified();
+        EXPECT_TRUE(pdf.contains(u"(Not calculated)"_qs)) << pdf.toStdString();
+        EXPECT_FALSE(pdf.contains(u"m²"_qs));
+    }
+    // A whole count written with decimals, a gap of 0 and a ratio of exactly 1 stand.
+    open<PvOccupiedAreaScreen>();
+    type(kPerRow, u"18.0"_qs);
+    type(kTilt, u"0"_qs);
+    type(kGap, u"0"_qs);
+    type(kRows, u"1"_qs);
+    calc();
+    EXPECT_EQ(line(u"GCR"_qs), u"GCR (module area / occupied area) ≈ 1.000"_qs);
+    EXPECT_EQ(errorOf(kGap), QString());
+
+    // The messages follow the language; the card's keeps the language of its calculation.
+    type(kTilt, u"25"_qs);
+    calc();
+    EXPECT_EQ(errorOf(kGap), gcr);
+    pv_test::setLanguage(u"ru"_qs);
+    m_screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    EXPECT_EQ(errorOf(l.pv_occ_gap_in_row()),
+              u"Модули закрыли бы больше занимаемой площади (GCR больше 1): увеличьте шаг рядов или зазор."_qs);
+    EXPECT_EQ(screen()->messageText(), gcr);
+    type(l.pv_occ_per_row(), u"0.4"_qs);
+    press(l.pv_common_calculateBtn());
+    EXPECT_EQ(errorOf(l.pv_occ_per_row()), ui::ruleMessage(l, core::FieldRule::wholeAtLeastOne()));
+    EXPECT_EQ(errorOf(l.pv_occ_gap_in_row()), QString());
+    EXPECT_EQ(screen()->messageText(), l.pv_common_invalid_inputs());
 }

@@ -155,3 +155,52 @@ TEST_F(PvPanelEfficiencyTest, SummaryTakesTheTextsAsTheyStandAndResetClears)
     EXPECT_TRUE(testing_ui::find<QLineEdit>(m_screen.get(), u"Width (mm)"_qs));
     EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), u"Panel count (N)"_qs)->text(), u"1"_qs);
 }
+
+TEST_F(PvPanelEfficiencyTest, AnEfficiencyAboveAHundredPercentIsRefusedUnderPmax)
+{
+    const QString pmax = u"Panel Pmax (W)"_qs;
+    const QString g = u"Irradiance (G) (W/m²)  (STC=1000)"_qs;
+    const QString above = u"More power than the sunlight on this area gives (η above 100 %): check Pmax, irradiance and area."_qs;
+    struct Case
+    {
+        QList<std::pair<QString, QString>> typed;
+        bool direct;
+    };
+    const Case cases[] = {
+        {{{g, u"1"_qs}}, false},             // 21281.65 % before
+        {{{u"Width (mm)"_qs, u"1"_qs}}, false}, // 24133.39 %
+        {{{g, u"1e-300"_qs}}, false},        // beyond a double's range
+        {{{u"Panel area A (m²)"_qs, u"0.5"_qs}}, true},
+        {{{pmax, u"1000.000001"_qs}, {u"Panel area A (m²)"_qs, u"1"_qs}}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.typed[0].first + u' ' + c.typed[0].second).toStdString());
+        open<PvPanelEfficiencyScreen>();
+        press(u"Calculate"_qs);
+        ASSERT_TRUE(screen()->result());
+        setDirect(c.direct);
+        for (const auto &[field, text] : c.typed)
+            type(field, text);
+        press(u"Calculate"_qs);
+        EXPECT_EQ(errorOf(pmax), above);
+        EXPECT_EQ(errorOf(g), QString());
+        EXPECT_FALSE(screen()->result());
+        EXPECT_TRUE(shows(u"No calculation yet."_qs));
+        EXPECT_FALSE(copyShown());
+        EXPECT_TRUE(screen()->summaryText().contains(u"Efficiency (η): - %\n"_qs)) << screen()->summaryText().toStdString();
+    }
+    // Exactly 100 % stands, and a good value clears the message.
+    type(pmax, u"1000"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(pmax), QString());
+    EXPECT_EQ(shown(), (QStringList{u"1.0000"_qs, u"100.00"_qs, u"1000.0"_qs}));
+
+    // The message follows the language.
+    type(pmax, u"2000"_qs);
+    press(u"Calculate"_qs);
+    pv_test::setLanguage(u"es"_qs);
+    m_screen->retranslate();
+    EXPECT_EQ(errorOf(AppLocalizations::of().pv_eff_pmaxField()),
+              u"Más potencia de la que da la luz solar sobre esta superficie (η mayor que 100 %): comprueba Pmax, "
+              u"irradiancia y área."_qs);
+}

@@ -522,3 +522,39 @@ TEST_F(PvRowSpacingTest, TheDatePickerHeadsItsDaysWithNamesAndMarksTheLanguagesW
             testing_ui::settle();
         }
 }
+
+TEST_F(PvRowSpacingTest, ATiltPastUprightIsRefusedAndTheResultsGo)
+{
+    const QString atMost = ui::ruleMessage(AppLocalizations::of(), core::FieldRule::atMost(90, u"°"_qs));
+    open<PvRowSpacingScreen>();
+    setAuto(false);
+    // B = L·cos(β): -1.694 m at 170°, -0.299 m at 100°, -2.834 m at 1e12° before.
+    for (const char16_t *text : {u"170", u"100", u"90.000001", u"1e12"}) {
+        SCOPED_TRACE(QString::fromUtf16(text).toStdString());
+        type(kTilt, u"25"_qs);
+        press(u"Calculate"_qs);
+        ASSERT_TRUE(screen()->results());
+        type(kTilt, QString::fromUtf16(text));
+        press(u"Calculate"_qs);
+        EXPECT_EQ(errorOf(kTilt), atMost);
+        EXPECT_FALSE(screen()->results());
+        EXPECT_TRUE(shows(u"No calculation yet."_qs));
+        press(u"Copy"_qs);
+        EXPECT_TRUE(m_clipboard.text().contains(u"\nB = L·cos(β): - m\nS ≈ (H + clearance) / tan(α): - m\n"
+                                                u"Minimum Pitch P = B + S: - m\n"_qs))
+            << m_clipboard.text().toStdString();
+    }
+    // Upright is the end of the range: the module covers no ground.
+    type(kTilt, u"90"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kTilt), QString());
+    EXPECT_EQ(figures().value(2), u"0.000"_qs);
+    EXPECT_EQ(figures().value(4), u"5.550"_qs) << figures().join(u' ').toStdString();
+
+    type(kTilt, u"100"_qs);
+    press(u"Calculate"_qs);
+    pv_test::setLanguage(u"it"_qs);
+    m_screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    EXPECT_EQ(errorOf(l.pv_row_spacing_tiltLabel()), ui::ruleMessage(l, core::FieldRule::atMost(90, u"°"_qs)));
+}

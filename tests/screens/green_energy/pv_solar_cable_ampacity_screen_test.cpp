@@ -140,3 +140,42 @@ TEST_F(PvSolarCableTest, EmptyAndUnreadableFields)
     type(u"Load current (A)"_qs, u"4 0,5"_qs);
     EXPECT_DOUBLE_EQ(screen()->inputs().load, 40.5);
 }
+
+TEST_F(PvSolarCableTest, AnAmbientBelowAbsoluteZeroIsRefusedAndNothingIsJudged)
+{
+    const QString ambient = u"Ambient temperature (°C)"_qs;
+    const QString absoluteZero =
+        ui::ruleMessage(AppLocalizations::of(), core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
+    open<PvSolarCableAmpacityScreen>();
+    for (const char16_t *text : {u"-300", u"-273.16", u"-273.15", u"-1e300"}) {
+        SCOPED_TRACE(QString::fromUtf16(text).toStdString());
+        type(ambient, QString::fromUtf16(text));
+        EXPECT_EQ(errorOf(ambient), absoluteZero);
+        EXPECT_EQ(screen()->pillTexts()[0], u"Temp factor: —"_qs); // 1.08 before
+        EXPECT_EQ(lines(), QStringList{u"—"_qs});                   // Ampacity OK, Voltage drop OK
+        EXPECT_EQ(screen()->rowStates(), QList<int>(11, -1));
+        EXPECT_EQ(screen()->rowTexts()[0], u"2 mm² | Base: 35 A • Allow: — A"_qs);
+        EXPECT_TRUE(shows(u"Conditions: Free air • —°C • Group=1 • DF=0.80 • Copper (Cu)"_qs));
+        EXPECT_FALSE(shows(u"Ampacity OK"_qs));
+        EXPECT_FALSE(shows(u"Voltage drop OK"_qs));
+    }
+    // Just above absolute zero the table's first point holds; the message goes with the value.
+    type(ambient, u"-273.14"_qs);
+    EXPECT_EQ(errorOf(ambient), QString());
+    EXPECT_EQ(screen()->pillTexts()[0], u"Temp factor: 1.08"_qs);
+    EXPECT_EQ(lines().value(2), u"Ampacity OK"_qs);
+
+    // The message follows the language, and the choices keep it while the value stands.
+    type(ambient, u"-300"_qs);
+    pv_test::setLanguage(u"zh"_qs);
+    m_screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    EXPECT_EQ(errorOf(l.pv_cable_label_ambient_c()),
+              ui::ruleMessage(l, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)));
+    choose(l.pv_cable_label_conductor(), 1);
+    EXPECT_EQ(lines(), QStringList{u"—"_qs});
+    EXPECT_FALSE(shows(l.pv_cable_ok_amp()));
+    type(l.pv_cable_label_ambient_c(), QString());
+    EXPECT_EQ(errorOf(l.pv_cable_label_ambient_c()), QString());
+    EXPECT_EQ(screen()->pillTexts()[0], l.pv_cable_pill_temp_factor() + u": 1.00"_qs);
+}

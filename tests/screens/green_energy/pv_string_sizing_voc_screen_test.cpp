@@ -162,3 +162,38 @@ TEST(PvStringSizingVocModel, AZeroColdFactorLeavesTheMpptCountAbsentAndGivesNoFi
     EXPECT_EQ(r.warnings, QList<Warning>{Warning::VocLeZero});
     EXPECT_FALSE(recommendedRange(r));
 }
+
+TEST_F(PvStringSizingVocTest, TemperaturesBelowAbsoluteZeroAreRefusedWithNoStatus)
+{
+    const QString absoluteZero =
+        ui::ruleMessage(AppLocalizations::of(), core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
+    for (const char16_t *field : {u"Site Tmin", u"Module/Cell Tmax"}) {
+        for (const char16_t *text : {u"-273.16", u"-1000", u"-1e300"}) {
+            SCOPED_TRACE((QString::fromUtf16(field) + u' ' + QString::fromUtf16(text)).toStdString());
+            open<PvStringSizingVocScreen>();
+            calc();
+            ASSERT_TRUE(screen()->result());
+            type(QString::fromUtf16(field), QString::fromUtf16(text));
+            calc();
+            EXPECT_EQ(errorOf(QString::fromUtf16(field)), absoluteZero);
+            EXPECT_FALSE(screen()->result());
+            EXPECT_FALSE(shows(u"Status: OK"_qs));
+            EXPECT_TRUE(screen()->reportText().contains(u"Cold Voc (per module): - V\n"_qs)) << screen()->reportText().toStdString();
+        }
+    }
+    // Just above it the correction stands, and the message goes.
+    open<PvStringSizingVocScreen>();
+    type(u"Site Tmin"_qs, u"-300"_qs);
+    calc();
+    type(u"Site Tmin"_qs, u"-273.14"_qs);
+    calc();
+    EXPECT_EQ(errorOf(u"Site Tmin"_qs), QString());
+    EXPECT_TRUE(screen()->result());
+    type(u"Site Tmin"_qs, u"-300"_qs);
+    calc();
+    pv_test::setLanguage(u"hi"_qs);
+    m_screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    EXPECT_EQ(errorOf(l.pv_str_label_site_tmin()),
+              ui::ruleMessage(l, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)));
+}

@@ -3,6 +3,8 @@
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
 
+#include <QMap>
+
 namespace {
 
 const QString kTcell = u"Cell temperature Tcell (°C)"_qs;
@@ -140,4 +142,76 @@ TEST_F(PvTemperatureEffectTest, ReportsAndReset)
     EXPECT_EQ(testing_ui::find<QLineEdit>(m_screen.get(), kGamma)->text(), u"-0.35"_qs);
     EXPECT_EQ(screen()->resultText(), QString());
     EXPECT_TRUE(shows(u"No calculation yet."_qs));
+}
+
+TEST_F(PvTemperatureEffectTest, TemperaturesOutsideTheLinearModelAreRefusedUnderTheField)
+{
+    const QString vmp = u"Vmp(STC) (opt.)"_qs;
+    const QString imp = u"Imp(STC) (opt.)"_qs;
+    const QString linear = u"Outside the coefficients' linear range: at this temperature a value would fall to zero or below."_qs;
+    const QString absoluteZero =
+        ui::ruleMessage(AppLocalizations::of(), core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
+    const QString positive = ui::ruleMessage(AppLocalizations::of(), core::FieldRule::positive());
+    struct Case
+    {
+        QList<std::pair<QString, QString>> typed;
+        QMap<QString, QString> errors;
+    };
+    const Case cases[] = {
+        {{{kTcell, u"400"_qs}}, {{kTcell, linear}}}, // Pmax -171.9 W, Voc -4.33 V before
+        {{{kTcell, u"1e300"_qs}}, {{kTcell, linear}}}, // -Infinity W
+        {{{kTcell, u"311"_qs}}, {{kTcell, linear}}}, // γ: 1 - 0.35/100 × 286 is below 0
+        {{{kTcell, u"-300"_qs}}, {{kTcell, absoluteZero}}},
+        {{{kTcell, u"-273.16"_qs}}, {{kTcell, absoluteZero}}},
+        {{{kTcell, u"-30"_qs}, {kAlpha, u"2"_qs}}, {{kTcell, linear}}}, // Isc × (1 + 2/100 × -55)
+        {{{vmp, u"-41.5"_qs}}, {{vmp, positive}}},
+        {{{imp, u"0"_qs}}, {{imp, positive}}},
+        {{{vmp, QString(200, u'9')}, {imp, QString(200, u'9')}}, {{vmp, u"Invalid"_qs}, {imp, u"Invalid"_qs}}},
+    };
+    open<PvTemperatureEffectScreen>();
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.typed[0].first + u' ' + c.typed[0].second).toStdString());
+        press(u"Reset"_qs);
+        press(u"Calculate"_qs);
+        ASSERT_FALSE(screen()->resultText().isEmpty());
+        for (const auto &[field, text] : c.typed)
+            type(field, text);
+        press(u"Calculate"_qs);
+        for (const QString &f : {kTcell, u"Pmax(STC) (W)"_qs, u"Voc(STC) (V)"_qs, u"Isc(STC) (A)"_qs, vmp, imp, kGamma, kBeta, kAlpha})
+            EXPECT_EQ(errorOf(f), c.errors.value(f)) << f.toStdString();
+        EXPECT_EQ(screen()->resultText(), QString());
+        EXPECT_EQ(screen()->warningsText(), QString());
+        EXPECT_TRUE(shows(u"No calculation yet."_qs));
+        press(u"Copy"_qs);
+        EXPECT_TRUE(m_clipboard.text().startsWith(u"PV – Temperature Effect on Module\n—\nNo calculation yet.\n—\nNote: "_qs));
+    }
+    // Just inside the model: every value above zero; Reset takes the messages away.
+    press(u"Reset"_qs);
+    type(kTcell, u"310"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(kTcell), QString());
+    EXPECT_TRUE(screen()->resultText().contains(u"550.0 W → 1.4 W  (-99.75%)"_qs)) << screen()->resultText().toStdString();
+    type(kTcell, u"-300"_qs);
+    type(vmp, u"-1"_qs);
+    press(u"Calculate"_qs);
+    press(u"Reset"_qs);
+    EXPECT_EQ(errorOf(kTcell), QString());
+    EXPECT_EQ(errorOf(vmp), QString());
+
+    // The messages follow the language.
+    type(kTcell, u"-300"_qs);
+    type(vmp, u"-1"_qs);
+    press(u"Calculate"_qs);
+    pv_test::setLanguage(u"uk"_qs);
+    m_screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    EXPECT_EQ(errorOf(l.pv_temp_effect_tcellField()),
+              ui::ruleMessage(l, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)));
+    EXPECT_EQ(errorOf(l.pv_temp_effect_vmpFieldOpt()), ui::ruleMessage(l, core::FieldRule::positive()));
+    type(l.pv_temp_effect_tcellField(), u"400"_qs);
+    type(l.pv_temp_effect_vmpFieldOpt(), u"41.5"_qs);
+    press(l.pv_common_calculate());
+    EXPECT_EQ(errorOf(l.pv_temp_effect_tcellField()),
+              u"Поза лінійним діапазоном коефіцієнтів: за цієї температури значення впаде до нуля або нижче."_qs);
+    EXPECT_EQ(errorOf(l.pv_temp_effect_vmpFieldOpt()), QString());
 }
