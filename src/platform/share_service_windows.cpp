@@ -1,6 +1,6 @@
 #include "platform/share_service.h"
 
-#include "platform/file_write.h"
+#include "platform/store/file_write.h"
 #include "platform/store/preferences.h"
 
 namespace platform {

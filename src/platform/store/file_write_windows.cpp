@@ -1,4 +1,4 @@
-#include "platform/file_write.h"
+#include "platform/store/file_write.h"
 
 #include "platform/store/preferences.h"
 
