@@ -94,7 +94,9 @@ plugins=$out/nsis-plugins
 mkdir -p "$plugins"
 x86_64-w64-mingw32-windres -I"$here/language_choice" "$here/language_choice/language_choice.rc" -O coff \
   -o "$plugins/language_choice_rc.o"
-x86_64-w64-mingw32-gcc -O2 -Wall -Wextra -Werror -shared -static-libgcc -s -o "$plugins/LanguageChoice.dll" \
+# At the linker's fixed base: its base chosen from the output's path would differ between clones.
+x86_64-w64-mingw32-gcc -O2 -Wall -Wextra -Werror -shared -static-libgcc -s -Wl,--disable-auto-image-base \
+  -o "$plugins/LanguageChoice.dll" \
   "$here/language_choice/language_choice.c" "$plugins/language_choice_rc.o"
 
 "$here/pack.sh" "$app" "$plugins" "$version" "$out"
