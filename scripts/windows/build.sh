@@ -40,9 +40,11 @@ cmake -S . -B "$bld" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=
       -DVELMORA_TESTS=OFF -DVELMORA_UNITY=ON >/dev/null
 # The fonts folder holds only what this build makes (no face of an earlier layout).
 rm -rf "$bld/bin/fonts"
-# rcc writes the resources again where this folder was built for another time.
+# rcc writes the resources again, and the linker the program and the module (a DLL's export
+# table holds the time too), where this folder was built for another time.
 stamp=$bld/source-date-epoch
-[ "$(cat "$stamp" 2>/dev/null)" = "$SOURCE_DATE_EPOCH" ] || rm -f "$bld"/assets/.rcc/qrc_*.cpp
+[ "$(cat "$stamp" 2>/dev/null)" = "$SOURCE_DATE_EPOCH" ] ||
+  rm -f "$bld"/assets/.rcc/qrc_*.cpp "$bld/bin/Velmora.exe" "$bld/bin/velmora_devices.dll"
 cmake --build "$bld" -j "$jobs" --target velmora velmora_devices
 echo "$SOURCE_DATE_EPOCH" >"$stamp"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bld/CMakeCache.txt")
