@@ -12,7 +12,8 @@
 # whole, emoji in a label, a snack bar and the grounding tool's tips at their line's size, the
 # long tab views wheeled to their ends at three widths, and at 150 % the drawer's links arriving at the browser and mail client (a script of
 # ours, through Wine's winebrowser), the clipboard both ways, a PDF and a text shared through
-# Windows' save dialog (answered here with keys: the offered name, a typed one, cancel), a PDF
+# Windows' save dialog (answered here with keys: the offered name, a typed one, cancel), a
+# report's "Save PDF" offered where no printer is (clicked once with xdotool, in Turkish and Chinese), a PDF
 # report and a line of text recognised through the devices module, the report in Chinese and
 # Arabic read back, German broken at its syllables, a stored list read back from the run before
 # and the main menu in Chinese (its characters in the face drawing them and in the shipped one; a
@@ -252,6 +253,19 @@ for answer in accept "type velmora-link" cancel; do
     sleep 0.1
   done
   ! shown || fail "the save dialog stayed open after \"$answer\""
+done
+# A report's message offers to save the PDF (no printer here): its action clicked once, as a user
+# would, the pointer moved onto it from outside the window.
+for language in tr zh; do
+  deadline=$((SECONDS + 300))
+  until grep -aq "^click $language: " "$work/check.log" 2>/dev/null; do
+    kill -0 "$check" 2>/dev/null || break
+    [ "$SECONDS" -lt "$deadline" ] || { cat "$work/check.log" >&2; fail "no message to click in $language in 300 s"; }
+    sleep 0.1
+  done
+  read -r x y < <(tr -d '\r' < "$work/check.log" | sed -n "s/^click $language: \([0-9]*\) \([0-9]*\)$/\1 \2/p" | head -1) || break
+  xdotool mousemove "$x" "$y" click 1
+  xdotool mousemove 0 0
 done
 wait "$check" || { cat "$work/check.log" >&2; fail "install check"; }
 tr -d '\r' < "$work/check.log" | grep -aE '^(ok|FAIL) ' || true

@@ -730,19 +730,9 @@ void checkPrintWithoutPrinter(const QString &reportPath)
     }
 }
 
-// A click through Windows' input at a point of the screen, the pointer moved there first.
-void clickAt(const QPoint &global)
-{
-    QCursor::setPos(global);
-    INPUT inputs[2]{};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, inputs, sizeof(INPUT));
-}
-
-// Without a printer a report's message offers to save the PDF: the first click on its action,
-// through Windows' input as a user's, saves it, in Turkish and in Chinese.
+// Without a printer a report's message offers to save the PDF: the first click on its action
+// saves it, in Turkish and in Chinese. The click is the X server's, as a user's: announced as
+// "click LANGUAGE: X Y" (the screen's pixels) for the caller's xdotool (scripts/windows/test.sh).
 void checkSaveInsteadClick(VelmoraApp &root)
 {
     QString reason;
@@ -771,7 +761,9 @@ void checkSaveInsteadClick(VelmoraApp &root)
         const bool shown = action && waitFor([action] { return action->isVisible(); }, 5000);
         if (shown) {
             testing_ui::settle();
-            clickAt(action->mapToGlobal(action->rect().center()));
+            const QPointF at = QPointF(action->mapToGlobal(action->rect().center())) * action->devicePixelRatioF();
+            std::printf("click %s: %d %d\n", language, qRound(at.x()), qRound(at.y()));
+            std::fflush(stdout);
         }
         const bool saved = shown && waitFor([&share] { return share.files().size() == 1; }, 10000);
         check(saved, QString::fromLatin1(language) + u": the message's \""_qs + AppLocalizations::of().report_save_pdf()
