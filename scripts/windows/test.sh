@@ -65,7 +65,7 @@ trap cleanup EXIT
 # The same bytes from the same folder: packed again from a copy whose files are all new (their
 # times today's), in the background while Wine runs, the installer and the zip must be the ones
 # built. (In a process group of its own, ended with the check.)
-epoch=$(cat "$bld/source-date-epoch")
+epoch=$(cat "$bld/source-date-epoch" 2>/dev/null) || fail "no commit time: run scripts/windows/build.sh first"
 mkdir "$work/repack"
 cp -r "$out/Velmora" "$out/nsis-plugins" "$out/welcome.bmp" "$out/licenses-page.txt" "$work/repack/"
 SOURCE_DATE_EPOCH=$epoch setsid nice -n 10 "$here/pack.sh" "$work/repack/Velmora" "$work/repack/nsis-plugins" \
@@ -255,7 +255,7 @@ for answer in accept "type velmora-link" cancel; do
   ! shown || fail "the save dialog stayed open after \"$answer\""
 done
 # A report's message offers to save the PDF (no printer here): its action clicked once, as a user
-# would, the pointer moved onto it from outside the window.
+# would, the pointer moved onto it from where the report was asked for.
 for language in tr zh; do
   deadline=$((SECONDS + 300))
   until grep -aq "^click $language: " "$work/check.log" 2>/dev/null; do
