@@ -25,7 +25,8 @@ list=$out/uninstall-files.nsh
   find . -type f | sed 's|^\./||' | LC_ALL=C sort | while read -r f; do echo "  Delete \"\$INSTDIR\\${f//\//\\}\""; done
   find . -mindepth 1 -type d | sed 's|^\./||' | LC_ALL=C sort -r | while read -r d; do echo "  RMDir \"\$INSTDIR\\${d//\//\\}\""; done
 ) > "$list"
-size_kb=$(du -sk "$app" | cut -f1)
+# The files' bytes, not the blocks of the file system they were packed on.
+size_kb=$(find "$app" -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%d\n", (s + 1023) / 1024 }')
 
 setup=$out/Velmora-$version-setup.exe
 zipfile=$out/Velmora-$version-win64.zip
