@@ -20,16 +20,34 @@ jobs=${VELMORA_JOBS:-$(nproc)}
 out=$root/build/windows
 bld=$out/build
 mkdir -p "$out"
+# Every time the installer and the zip hold is the commit's (as scripts/package.sh dates the
+# package's): the resources' (rcc), the linker's and the program folder's files', so that two
+# builds of one commit in any two clones give the same bytes.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  status=0
+  SOURCE_DATE_EPOCH=$(python3 tools/commit_time.py .) || status=$?
+  if [ "$status" -eq 1 ]; then
+    SOURCE_DATE_EPOCH=$(date -u -d "$(sed -n 's/^set(VELMORA_RELEASE_DATE \(.*\))$/\1/p' CMakeLists.txt)" +%s)
+  elif [ "$status" -ne 0 ]; then
+    echo "cannot read the commit's time from .git" >&2
+    exit 1
+  fi
+fi
+export SOURCE_DATE_EPOCH
 
 # The libraries compile in batches of sources (tools/unity_groups.py): about a third less time.
 cmake -S . -B "$bld" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$TC/mingw64.cmake" \
       -DVELMORA_TESTS=OFF -DVELMORA_UNITY=ON >/dev/null
 # The fonts folder holds only what this build makes (no face of an earlier layout).
 rm -rf "$bld/bin/fonts"
+# rcc writes the resources again, and the linker the program and the module (a DLL's export
+# table holds the time too), where this folder was built for another time.
+stamp=$bld/source-date-epoch
+[ "$(cat "$stamp" 2>/dev/null)" = "$SOURCE_DATE_EPOCH" ] ||
+  rm -f "$bld"/assets/.rcc/qrc_*.cpp "$bld/bin/Velmora.exe" "$bld/bin/velmora_devices.dll"
 cmake --build "$bld" -j "$jobs" --target velmora velmora_devices
+echo "$SOURCE_DATE_EPOCH" >"$stamp"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bld/CMakeCache.txt")
-IFS=. read -r v1 v2 v3 v4 <<< "$version"
-version4=${v1:-0}.${v2:-0}.${v3:-0}.${v4:-0}
 
 # The program folder.
 app=$out/Velmora
@@ -78,24 +96,11 @@ plugins=$out/nsis-plugins
 mkdir -p "$plugins"
 x86_64-w64-mingw32-windres -I"$here/language_choice" "$here/language_choice/language_choice.rc" -O coff \
   -o "$plugins/language_choice_rc.o"
-x86_64-w64-mingw32-gcc -O2 -Wall -Wextra -Werror -shared -static-libgcc -s -o "$plugins/LanguageChoice.dll" \
+# At the linker's fixed base: its base chosen from the output's path would differ between clones.
+x86_64-w64-mingw32-gcc -O2 -Wall -Wextra -Werror -shared -static-libgcc -s -Wl,--disable-auto-image-base \
+  -o "$plugins/LanguageChoice.dll" \
   "$here/language_choice/language_choice.c" "$plugins/language_choice_rc.o"
 
-# The uninstaller's list: every file, then the folders, deepest first.
-list=$out/uninstall-files.nsh
-( cd "$app"
-  find . -type f | sed 's|^\./||' | sort | while read -r f; do echo "  Delete \"\$INSTDIR\\${f//\//\\}\""; done
-  find . -mindepth 1 -type d | sed 's|^\./||' | sort -r | while read -r d; do echo "  RMDir \"\$INSTDIR\\${d//\//\\}\""; done
-) > "$list"
-size_kb=$(du -sk "$app" | cut -f1)
-
-setup=$out/Velmora-$version-setup.exe
-zipfile=$out/Velmora-$version-win64.zip
-rm -f "$setup" "$zipfile"
-makensis -V2 -DVERSION="$version" -DVERSION4="$version4" -DSRCDIR="$app" -DFILELIST="$list" \
-         -DSIZE_KB="$size_kb" -DICON="$root/assets/windows/app_icon.ico" -DBITMAP="$out/welcome.bmp" \
-         -DLICENSEFILE="$out/licenses-page.txt" -DLANGDIR="$here/languages" -DPLUGINDIR="$plugins" -DOUTFILE="$setup" \
-         ${VELMORA_NSIS_COMPRESSOR:+-DCOMPRESSOR="$VELMORA_NSIS_COMPRESSOR"} "$here/installer.nsi"
-( cd "$out" && zip -q -r "$zipfile" Velmora )
-ls -l "$setup" "$zipfile"
+"$here/pack.sh" "$app" "$plugins" "$version" "$out"
+ls -l "$out/Velmora-$version-setup.exe" "$out/Velmora-$version-win64.zip"
 echo "installed: $(du -sb "$app" | cut -f1) bytes in $(find "$app" -type f | wc -l) files (without the uninstaller)"

@@ -62,7 +62,11 @@ read_back=$(awk '/^TEST/ { split($0, t, /[(, )]+/); name = t[2] "." t[3] } /popp
 # The network time cases run alone below: on a loaded machine, Wine sometimes loses a socket's
 # ready-read notice, and from then on every notice of that process.
 alone='Camera.SystemCameraWithoutDeviceSaysSoAtOnce:NativePreferences.*:SntpClient.*'
-export GTEST_FILTER="-$read_back:SntpClient.*"
+# The writes into a read-only folder and onto a full disk run alone below too, where those are
+# real: one full disk is shared by their cases.
+faulty='ShareService.AFileTheSystemRefusesIsLeftAsItWasAndTheReasonIsKnown:SettingsPreferencesTest.AFailedWriteSaysWhy'
+faulty+=':SettingsPreferencesTest.ADamagedListIsKeptAsideAndWrittenOverOnceTheFaultIsCleared'
+export GTEST_FILTER="-$read_back:SntpClient.*:$faulty"
 
 step "ctest under Wine"
 regex=$(IFS='|'; echo "^(${suites[*]})/")
@@ -81,6 +85,33 @@ if echo "$out" | grep -q 'SKIPPED'; then echo "FAIL: a Windows case was skipped"
 listed=$(run_alone --gtest_list_tests | grep -c '^  ')
 ran=$(echo "$out" | grep -c '^\[       OK \]')
 [ "$ran" -eq "$listed" ] || { echo "FAIL: $ran of the $listed Windows cases passed" >&2; exit 1; }
+# A read-only folder and a full disk as a user meets them: file systems of their own (a read-only
+# one, and a small one whose room a filler takes), mounted where this runs as root; the cases' own
+# faults stand in elsewhere.
+step "writes into a read-only folder and onto a full disk"
+faults=$(mktemp -d /tmp/velmora-faults.XXXXXX)
+mkdir "$faults/read-only" "$faults/full"
+mounted=()
+unmount() { for m in "${mounted[@]}"; do umount "$m" 2>/dev/null || umount -l "$m" 2>/dev/null || true; done; rm -rf "$faults"; }
+trap 'unmount; [ -z "$own" ] || { wineserver -k 2>/dev/null || true; rm -rf "$own"; }' EXIT
+if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o ro,size=64k velmora-read-only "$faults/read-only" 2>/dev/null; then
+  mounted+=("$faults/read-only")
+  mount -t tmpfs -o size=512k velmora-full "$faults/full" && mounted+=("$faults/full")
+fi
+if [ "${#mounted[@]}" -eq 2 ]; then
+  status=0
+  out=$(VELMORA_TEST_READONLY_FOLDER=$(winepath -w "$faults/read-only" 2>/dev/null) \
+        VELMORA_TEST_FULL_FOLDER=$(winepath -w "$faults/full" 2>/dev/null) QT_QPA_PLATFORM=offscreen \
+        "$TC/wine-run" "$bld/bin/test_platform.exe" --gtest_filter="$faulty") || status=$?
+  echo "$out" | grep -E '^\[ +(OK|FAILED|PASSED) +\]'
+  if [ "$status" -ne 0 ]; then echo "$out" | grep -B2 -A8 'Failure' >&2; echo "FAIL: a write's fault was not told" >&2; exit 1; fi
+else
+  echo "no mounts here (root's): the read-only folder and the full disk are not checked"
+  QT_QPA_PLATFORM=offscreen "$TC/wine-run" "$bld/bin/test_platform.exe" --gtest_filter="$faulty" >/dev/null ||
+    { echo "FAIL: the writes' faults" >&2; exit 1; }
+fi
+unmount
+mounted=()
 # The PDF reports the Windows build writes, read back here by poppler: their lines in reading
 # order and the bundled faces embedded, as the read-back case expects of them on Linux.
 step "PDF reports read back"

@@ -12,7 +12,8 @@
 # whole, emoji in a label, a snack bar and the grounding tool's tips at their line's size, the
 # long tab views wheeled to their ends at three widths, and at 150 % the drawer's links arriving at the browser and mail client (a script of
 # ours, through Wine's winebrowser), the clipboard both ways, a PDF and a text shared through
-# Windows' save dialog (answered here with keys: the offered name, a typed one, cancel), a PDF
+# Windows' save dialog (answered here with keys: the offered name, a typed one, cancel), a
+# report's "Save PDF" offered where no printer is (clicked once with xdotool, in Turkish and Chinese), a PDF
 # report and a line of text recognised through the devices module, the report in Chinese and
 # Arabic read back, German broken at its syllables, a stored list read back from the run before
 # and the main menu in Chinese (its characters in the face drawing them and in the shipped one; a
@@ -52,12 +53,24 @@ rm -f "$log"
 
 work=$(mktemp -d /tmp/velmora-wine.XXXXXX)
 xvfb=""
+repacker=""
 cleanup() {
+  [ -n "$repacker" ] && kill -- "-$repacker" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The same bytes from the same folder: packed again from a copy whose files are all new (their
+# times today's), in the background while Wine runs, the installer and the zip must be the ones
+# built. (In a process group of its own, ended with the check.)
+epoch=$(cat "$bld/source-date-epoch" 2>/dev/null) || fail "no commit time: run scripts/windows/build.sh first"
+mkdir "$work/repack"
+cp -r "$out/Velmora" "$out/nsis-plugins" "$out/welcome.bmp" "$out/licenses-page.txt" "$work/repack/"
+SOURCE_DATE_EPOCH=$epoch setsid nice -n 10 "$here/pack.sh" "$work/repack/Velmora" "$work/repack/nsis-plugins" \
+  "$version" "$work/repack" >"$work/repack.log" 2>&1 &
+repacker=$!
 # Wine's own home too, so that nothing reaches the user's menus or desktop folder.
 export HOME=$work/home WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -110,6 +123,9 @@ for v in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize Uninstal
   grep -q "$v" "$work/reg.txt" || fail "installed programs entry without $v"
 done
 grep -q "DisplayVersion.*$version" "$work/reg.txt" || fail "installed programs entry not of version $version"
+# Every installed file dated the commit, whenever it was built (the uninstaller: the install's).
+undated=$(find "$inst" -type f ! -name uninstall.exe -printf '%T@ %P\n' | awk -v t="$epoch" '$1 + 0 != t' | head -3)
+[ -z "$undated" ] || fail "installed files not dated the commit ($(date -u -d "@$epoch" +%FT%TZ)): $undated"
 # The language, for the uninstaller, though nobody chose it (English: 1033).
 grep -q "Installer Language.*1033" "$work/reg.txt" || fail "the silent install stored no language"
 # Every third-party file installed has its licence in licenses/ (packaging/licenses/third-party.tsv);
@@ -237,6 +253,19 @@ for answer in accept "type velmora-link" cancel; do
     sleep 0.1
   done
   ! shown || fail "the save dialog stayed open after \"$answer\""
+done
+# A report's message offers to save the PDF (no printer here): its action clicked once, as a user
+# would, the pointer moved onto it from where the report was asked for.
+for language in tr zh; do
+  deadline=$((SECONDS + 300))
+  until grep -aq "^click $language: " "$work/check.log" 2>/dev/null; do
+    kill -0 "$check" 2>/dev/null || break
+    [ "$SECONDS" -lt "$deadline" ] || { cat "$work/check.log" >&2; fail "no message to click in $language in 300 s"; }
+    sleep 0.1
+  done
+  read -r x y < <(tr -d '\r' < "$work/check.log" | sed -n "s/^click $language: \([0-9]*\) \([0-9]*\)$/\1 \2/p" | head -1) || break
+  xdotool mousemove "$x" "$y" click 1
+  xdotool mousemove 0 0
 done
 wait "$check" || { cat "$work/check.log" >&2; fail "install check"; }
 tr -d '\r' < "$work/check.log" | grep -aE '^(ok|FAIL) ' || true
@@ -381,5 +410,15 @@ wine "$setup" /S "/D=no full path" >"$work/refused.log" 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "a /D= folder that is no full path: exit status $status"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "a refused /D= folder installed"
 echo "a /D= folder that is no full path refused (exit status 2)"
+
+step "the installer and the zip packed again"
+status=0
+wait "$repacker" || status=$?
+repacker=""
+[ "$status" -eq 0 ] || { cat "$work/repack.log" >&2; fail "packing again failed"; }
+for f in "$(basename "$setup")" "Velmora-$version-win64.zip"; do
+  cmp -s "$work/repack/$f" "$out/$f" || fail "$f packed again from the same folder is not the same bytes"
+done
+echo "the same bytes: $(basename "$setup") and Velmora-$version-win64.zip"
 
 step "Windows build checked"

@@ -3,6 +3,7 @@
 #include "l10n/localization_controller.h"
 #include "ui/theme/theme.h"
 #include "l10n/app_localizations.h"
+#include "platform/print_service.h"
 #include "platform/share_service.h"
 #include "platform/url_launcher.h"
 #include "screens/calibration/calibration.h"
@@ -1005,6 +1006,7 @@ void MainMenuScreen::openUrl(const QString &link)
 
 void MainMenuScreen::shareStorePage()
 {
-    // The bare link, without a subject or a sentence around it.
-    platform::shareService().shareText(app_links::storePage());
+    // The bare link, without a subject or a sentence around it. A share that wrote a file says
+    // where, as a report does, and one that could not says why.
+    platform::reportSaved(platform::shareService().shareText(app_links::storePage()));
 }

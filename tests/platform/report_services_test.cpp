@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -165,11 +167,11 @@ TEST(ShareService, WritesWholeFilesUnderSafeNames)
 }
 
 // A file the system refuses is not written, not even in part, and the share says why: a folder or
-// a file that takes no write, a folder that cannot be there, a disk that takes a few bytes only.
+// a file that takes no write, a folder that cannot be there, a disk that takes a few bytes only
+// (or, on Windows, none: a file of less than a block, of a block, of a few and of many).
 TEST(ShareService, AFileTheSystemRefusesIsLeftAsItWasAndTheReasonIsKnown)
 {
     const QByteArray before = "[kept]\nvalue=1\n";
-    const QByteArray report(4096, 'r');
     for (const testing_ui::StoreFault fault : testing_ui::kStoreFaults) {
         SCOPED_TRACE(testing_ui::faultName(fault));
         testing_ui::FailingStoreFile file(fault, before);
@@ -178,14 +180,21 @@ TEST(ShareService, AFileTheSystemRefusesIsLeftAsItWasAndTheReasonIsKnown)
         QFile old(file.path());
         const QByteArray held = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
         old.close();
-        const ShareResult result = DesktopShareService::write(file.path(), report);
-        EXPECT_EQ(result.status, ShareResult::Status::Failed);
-        const ReportFailure expected = fault == testing_ui::StoreFault::NoFolder ? ReportFailure::NoFolder
-                                       : fault == testing_ui::StoreFault::NoRoom ? ReportFailure::NoRoom
-                                                                                 : ReportFailure::ReadOnly;
-        EXPECT_EQ(result.failure, expected);
-        QFile after(file.path());
-        EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), held);
+        const QDir folder = QFileInfo(file.path()).absoluteDir();
+        const QStringList there = folder.entryList(QDir::Files | QDir::Hidden);
+        for (const qsizetype size : {qsizetype(100), qsizetype(4096), qsizetype(12000), qsizetype(1 << 20)}) {
+            SCOPED_TRACE(size);
+            const ShareResult result = DesktopShareService::write(file.path(), QByteArray(size, 'r'));
+            EXPECT_EQ(result.status, ShareResult::Status::Failed);
+            const ReportFailure expected = fault == testing_ui::StoreFault::NoFolder ? ReportFailure::NoFolder
+                                           : fault == testing_ui::StoreFault::NoRoom ? ReportFailure::NoRoom
+                                                                                     : ReportFailure::ReadOnly;
+            EXPECT_EQ(result.failure, expected);
+            QFile after(file.path());
+            EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), held);
+            // Nor a copy beside it.
+            EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), there);
+        }
     }
 }
 

@@ -28,6 +28,7 @@
 #include "ui/frame/snack_bar.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -324,6 +325,30 @@ TEST_F(MainMenuScreenTest, ShareHandsOnTheBareStoreLink)
     EXPECT_EQ(share.texts().first().text, app_links::storePage());
     EXPECT_TRUE(share.texts().first().subject.isEmpty());
     EXPECT_TRUE(app_links::storePage().startsWith(u"https://store.example/store/apps/details?id="));
+    // Where it went into a file, as a report says; where it could not, why; a cancel says nothing.
+    const QString file = QDir::temp().filePath(u"report.txt"_qs);
+    const struct
+    {
+        platform::ShareResult result;
+        QString told;
+    } outcomes[] = {
+        {{platform::ShareResult::Status::Shared, {}, file},
+         AppLocalizations::of().report_saved_to(QDir::toNativeSeparators(file))},
+        {{platform::ShareResult::Status::Failed, platform::ReportFailure::NoRoom},
+         AppLocalizations::of().report_not_written(AppLocalizations::of().report_why_no_room())},
+        {{platform::ShareResult::Status::Cancelled, {}}, QString()},
+    };
+    for (const auto &outcome : outcomes) {
+        SCOPED_TRACE(outcome.told.toStdString());
+        if (ui::SnackBar *bar = ui::SnackBar::current())
+            bar->dismiss();
+        share.setResult(outcome.result);
+        menu()->openDrawer();
+        ASSERT_TRUE(testing_ui::press(menu()->drawer(), AppLocalizations::of().drawer_share()));
+        settle();
+        ui::SnackBar *bar = ui::SnackBar::current();
+        EXPECT_EQ(bar ? bar->text() : QString(), outcome.told);
+    }
 }
 
 TEST_F(MainMenuScreenTest, LinkTheSystemCannotOpenSaysSoOnlyWhereNoBrowserIs)

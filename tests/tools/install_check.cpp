@@ -80,6 +80,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
 #include <QScrollArea>
@@ -729,6 +730,51 @@ void checkPrintWithoutPrinter(const QString &reportPath)
     }
 }
 
+// Without a printer a report's message offers to save the PDF: the first click on its action
+// saves it, in Turkish and in Chinese. The click is the X server's, as a user's: announced as
+// "click LANGUAGE: X Y" (the screen's pixels) for the caller's xdotool (scripts/windows/test.sh).
+void checkSaveInsteadClick(VelmoraApp &root)
+{
+    QString reason;
+    bool noPrinter = false;
+    if (auto *unavailable = platform::deviceFunction<VelmoraPrintUnavailable>("velmora_print_unavailable"))
+        unavailable(&reason, &noPrinter);
+    if (reason.isEmpty()) {
+        std::printf("skip a printer is installed: no message offers to save the PDF\n");
+        return;
+    }
+    QWidget *window = root.navigator()->window();
+    for (const char *language : {"tr", "zh"}) {
+        localizationController().setLocale(Locale(QString::fromLatin1(language)));
+        testing_ui::settle();
+        platform::FakeShareService share;
+        const platform::ScopedShareService scopedShare(share);
+        window->activateWindow();
+        waitFor([window] { return window->isActiveWindow(); }, 5000);
+        // The pointer where the report was asked for, away from the message.
+        QCursor::setPos(window->mapToGlobal(QPoint(window->width() / 2, window->height() / 3)));
+        HarmonicsCalculatorScreen screen;
+        platform::printService().layoutPdf(
+            [&screen](const pdf::PageFormat &format) { return screen.buildPdf(AppLocalizations::of(), format); });
+        ui::SnackBar *bar = ui::SnackBar::current();
+        auto *action = bar ? bar->findChild<QPushButton *>(u"snackAction"_qs) : nullptr;
+        const bool shown = action && waitFor([action] { return action->isVisible(); }, 5000);
+        if (shown) {
+            testing_ui::settle();
+            const QPointF at = QPointF(action->mapToGlobal(action->rect().center())) * action->devicePixelRatioF();
+            std::printf("click %s: %d %d\n", language, qRound(at.x()), qRound(at.y()));
+            std::fflush(stdout);
+        }
+        const bool saved = shown && waitFor([&share] { return share.files().size() == 1; }, 10000);
+        check(saved, QString::fromLatin1(language) + u": the message's \""_qs + AppLocalizations::of().report_save_pdf()
+                         + u"\" saves the report at the first click"_qs);
+        if (ui::SnackBar *left = ui::SnackBar::current())
+            left->dismiss();
+    }
+    localizationController().setLocale(Locale(u"en"_qs));
+    testing_ui::settle();
+}
+
 // German words break at their syllables: the patterns loaded through the library's C stream.
 void checkHyphenation()
 {
@@ -872,6 +918,7 @@ int main(int argc, char **argv)
             checkLinks(root);
             checkClipboard();
             checkShare(root);
+            checkSaveInsteadClick(root);
             checkChinese(root, QFileInfo(QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1])))
                                    .dir().filePath(u"main-menu-zh.png"_qs));
         }

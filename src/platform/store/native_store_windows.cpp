@@ -1,9 +1,9 @@
+#include "platform/store/file_write.h"
 #include "platform/store/preferences.h"
 #include "platform/store/settings_native.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QWinEventNotifier>
 #include <QtEndian>
 
@@ -490,25 +490,12 @@ QByteArray native::fileStamp(const QString &file)
 // writes leave no copies.
 void native::removeLeftovers(const QString &) {}
 
-// A file beside the store's (QSaveFile), renamed over it once it is whole.
+// A file beside the store's, moved over it once it is whole on the disk.
 WriteFailure native::replaceFile(const QString &file, const QByteArray &bytes)
 {
-    const QFileInfo info(file);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
         return WriteFailure::NoFolder;
-    if (info.exists() && !info.isWritable())
-        return WriteFailure::ReadOnly;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return WriteFailure::ReadOnly;
-    if (out.write(bytes) != bytes.size()) {
-        const bool full = out.error() == QFileDevice::ResourceError;
-        out.cancelWriting();
-        return full ? WriteFailure::NoRoom : WriteFailure::Other;
-    }
-    if (!out.commit())
-        return out.error() == QFileDevice::ResourceError ? WriteFailure::NoRoom : WriteFailure::Other;
-    return WriteFailure::None;
+    return writeWholeFile(file, bytes);
 }
 
 } // namespace platform

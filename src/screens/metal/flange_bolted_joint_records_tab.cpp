@@ -188,6 +188,8 @@ void FlangeBoltedJointIntegrityScreen::shareJson(const BjiRecord &record)
     const platform::ShareResult result = platform::shareService().shareText(flange::shareJsonText(record));
     if (result.status == platform::ShareResult::Status::Failed)
         snack(AppLocalizations::of().flange_bji_snack_share_error_prefix() + u' ' + report_words::reason(result.failure));
+    else if (result.shared() && !result.path.isEmpty())
+        snack(report_words::outcome({platform::ReportOutcome::Kind::Saved, {}, result.path}));
 }
 
 void FlangeBoltedJointIntegrityScreen::rebuildRecords()

@@ -700,6 +700,11 @@ TEST_F(FlangeScreenTest, SharesOneRecordAsIndentedJson)
     share.setResult({platform::ShareResult::Status::Failed, platform::ReportFailure::ReadOnly});
     testing_ui::press(screen, l().flange_bji_btn_json_share());
     EXPECT_EQ(screen_test::takeSnack(), l().flange_bji_snack_share_error_prefix() + u' ' + l().report_why_read_only());
+    // Written to a file: where.
+    const QString file = QDir::temp().filePath(u"record.txt"_qs);
+    share.setResult({platform::ShareResult::Status::Shared, {}, file});
+    testing_ui::press(screen, l().flange_bji_btn_json_share());
+    EXPECT_EQ(screen_test::takeSnack(), l().report_saved_to(QDir::toNativeSeparators(file)));
     share.setResult({platform::ShareResult::Status::Cancelled, {}});
     testing_ui::press(screen, l().flange_bji_btn_json_share());
     EXPECT_EQ(screen_test::takeSnack(), u""_qs);
