@@ -58,6 +58,7 @@ const OwnText kOwnTexts[] = {
     {"QMessageBox", "Show Details...", u"Təfərrüatları göstər...", u"विवरण दिखाएँ..."},
     {"QMessageBox", "Hide Details...", u"Təfərrüatları gizlət...", u"विवरण छिपाएँ..."},
     {"QPrintDialog", "Print", u"Çap et", u"प्रिंट करें"},
+    {"QFileDialog", "Save As", u"Fərqli saxla", u"इस रूप में सहेजें"},
     {"QFileDialog", "File &name:", u"Fayl &adı:", u"फ़ाइल का &नाम:"},
     {"QFileDialog", "Files of type:", u"Fayl növü:", u"फ़ाइल का प्रकार:"},
 };
