@@ -14,7 +14,9 @@
 # ours, through Wine's winebrowser), the clipboard both ways, a PDF and a text shared through
 # Windows' save dialog (answered here with keys: the offered name, a typed one, cancel), a PDF
 # report and a line of text recognised through the devices module, the report in Chinese and
-# Arabic read back, German broken at its syllables, a stored list read back from the run before
+# Arabic read back, German broken at its syllables, Qt's own words in Turkish and Arabic (the
+# date picker's buttons, a field's menu with each shortcut apart from its label, the Save
+# dialog's title) and the date picker's days whole at the window's smallest width, a stored list read back from the run before
 # and the main menu in Chinese (its characters in the face drawing them and in the shipped one; a
 # picture of it lands in build/windows/main-menu-zh.png); every installed third-party file must
 # have its licence in licenses/ (packaging/licenses/third-party.tsv); then the silent uninstall
@@ -39,9 +41,10 @@ setup=$out/Velmora-$version-setup.exe
 [ -n "$version" ] && [ -f "$setup" ] || { echo "no installer: run scripts/windows/build.sh first" >&2; exit 1; }
 step() { printf '[%4ds] %s\n' "$SECONDS" "$*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# A download of at most 20 MB.
+# A download of at most 20.7 MB: 20,208,072 bytes with Qt's translations, and about 490 KB
+# (2.4 %) for what the program gains.
 size=$(stat -c %s "$setup")
-[ "$size" -le 20000000 ] || fail "the installer has $size bytes, more than 20 MB"
+[ "$size" -le 20700000 ] || fail "the installer has $size bytes, more than 20,700,000"
 
 # Quiet unless it fails: then the build's own output says why.
 log=$(mktemp)

@@ -1035,9 +1035,12 @@ TEST(DatePicker, TheYearFieldStandsBesideTheMonthReadableAndLeavesLatinDigits)
                 digits += run.text;
                 const QFontMetricsF metrics(run.font);
                 const QPoint origin = field->mapTo(bar, run.origin.toPoint());
-                // The glyphs' whole height inside the field.
-                EXPECT_GE(origin.y() - metrics.ascent(), place.top()) << run.text.toStdString();
-                EXPECT_LE(origin.y() + metrics.descent(), place.bottom() + 1) << run.text.toStdString();
+                // The glyphs' whole height inside the field's text box, which clips them.
+                const QLineEdit *box = field->findChild<QLineEdit *>();
+                ASSERT_TRUE(box);
+                const QRect shown(box->mapTo(bar, QPoint()), box->size());
+                EXPECT_GE(origin.y() - metrics.ascent(), shown.top()) << run.text.toStdString();
+                EXPECT_LE(origin.y() + metrics.descent(), shown.bottom() + 1) << run.text.toStdString();
                 // What the digits stand on: the field's pixels beside the text, inside its frame.
                 const QColor ground = shot.pixelColor(qBound(place.left() + 3, origin.x() - 2, place.right() - 3),
                                                       place.center().y());
