@@ -41,8 +41,8 @@ setup=$out/Velmora-$version-setup.exe
 [ -n "$version" ] && [ -f "$setup" ] || { echo "no installer: run scripts/windows/build.sh first" >&2; exit 1; }
 step() { printf '[%4ds] %s\n' "$SECONDS" "$*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# A download of at most 20.7 MB: 20,208,072 bytes with Qt's translations, and about 490 KB
-# (2.4 %) for what the program gains.
+# A download of at most 20.7 MB: 20,199,017 bytes with Qt's translations (builds differ by a
+# few KB), and about 500 KB (2.5 %) for what the program gains.
 size=$(stat -c %s "$setup")
 [ "$size" -le 20700000 ] || fail "the installer has $size bytes, more than 20,700,000"
 
@@ -250,6 +250,8 @@ cp "$work/main-menu-zh.png" "$out/" 2>/dev/null && echo "picture of the main men
 cp "$work/emoji.png" "$out/" 2>/dev/null && echo "picture of emoji in text: $out/emoji.png"
 # The flange checklist wheeled to its end at 600, 1000 and 1400 px, groups closed and opened.
 cp "$work/tab-ends.png" "$out/" 2>/dev/null && echo "picture of the flange checklist's ends: $out/tab-ends.png"
+# A text field's menu in Arabic, its labels apart from their shortcuts.
+cp "$work/field-menu-ar.png" "$out/" 2>/dev/null && echo "picture of a field's menu in Arabic: $out/field-menu-ar.png"
 # The report in Chinese and in Arabic: their titles read back, their faces embedded.
 python3 "$here/pdf_read_back.py" "$work" || fail "the Chinese and Arabic reports do not read back"
 # Every link handed on arrives, as it was sent (the programs start apart from the check), but

@@ -683,8 +683,8 @@ private:
 // Qt's own words in the language, from the translations installed beside the program: the date
 // picker's buttons, a field's menu, each of its labels apart from its shortcut as Windows draws
 // them (in Arabic too), and the Save dialog's title; and at the window's smallest width the date
-// picker's day numbers whole.
-void checkToolkitTexts(VelmoraApp &root)
+// picker's day numbers whole. The Arabic menu's picture goes to picture.
+void checkToolkitTexts(VelmoraApp &root, const QString &picture)
 {
     const struct
     {
@@ -739,6 +739,8 @@ void checkToolkitTexts(VelmoraApp &root)
         testing_ui::settle();
         const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal scale = shot.devicePixelRatio();
+        if (language == u"ar")
+            shot.save(picture);
         QStringList run;
         for (QAction *action : menu->actions()) {
             if (action->isSeparator() || !action->text().contains(u'\t'))
@@ -1036,7 +1038,8 @@ int main(int argc, char **argv)
             checkLinks(root);
             checkClipboard();
             checkShare(root);
-            checkToolkitTexts(root);
+            checkToolkitTexts(root, QFileInfo(QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1])))
+                                        .dir().filePath(u"field-menu-ar.png"_qs));
             checkChinese(root, QFileInfo(QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1])))
                                    .dir().filePath(u"main-menu-zh.png"_qs));
         }
