@@ -1051,6 +1051,7 @@ TEST(DatePicker, TheYearFieldStandsBesideTheMonthReadableAndLeavesLatinDigits)
             QTest::keyClick(field, Qt::Key_Return);
             EXPECT_EQ(calendar->yearShown(), 2026);
             EXPECT_EQ(year->text(), u"2026"_qs);
+            EXPECT_EQ(month->text(), QLocale(language).standaloneMonthName(12));
             QTest::keyClick(ui::ModalLayer::top(root.get()), Qt::Key_Escape);
         });
         EXPECT_EQ(ui::DatePicker::pick(root.get(), QDate(2025, 12, 4), QDate(1970, 1, 1), QDate(2030, 12, 31), u"T"_qs),

@@ -135,8 +135,10 @@ public:
             // Typed, or stepped by the arrow keys and the wheel: arrows would crowd the bar.
             year->setButtonSymbols(QAbstractSpinBox::NoButtons);
             year->setAlignment(Qt::AlignCenter);
-            // After the calendar's own handler, which lays the field over the button.
+            // After the calendar's own handlers, which lay the field over the button and show
+            // the button again once the field closes.
             connect(yearButton(), &QToolButton::clicked, this, [this] { placeYearEdit(); });
+            connect(year, &QSpinBox::editingFinished, this, [this] { fitMonthName(); });
         }
     }
 
