@@ -56,6 +56,10 @@ cp "$bld/bin/Velmora.exe" "$bld/bin/velmora_devices.dll" "$app/"
 # The Chinese faces for a system without its own, and the emoji (the flags).
 cp -r "$bld/bin/fonts" "$app/"
 cp /usr/share/tesseract-ocr/5/tessdata/eng.traineddata "$app/tessdata/"
+# Qt's own texts (dialog buttons, a field's menu) in the languages Qt translates, where Qt's
+# deployment lays them (translations/ beside Qt6Core.dll): Debian's files of the same Qt 6.4.2.
+mkdir -p "$app/translations"
+for l in ar de es fr it ru tr uk zh_CN; do cp "/usr/share/qt6/translations/qtbase_$l.qm" "$app/translations/"; done
 # The plugins Qt loads for this program: the platform, the style, the image formats of the
 # assets and icons, the camera's media backend and TLS for Qt Network. (Printing on Windows is
 # inside Qt6PrintSupport.dll, no plugin.)

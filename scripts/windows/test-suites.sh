@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the core, l10n, pdf and platform test executables and the screens' walk in English
-# and Arabic (test_windows: every field filled, every button pressed) (Release, in the build tree of
+# and Arabic (test_windows: every field filled, every button pressed; and Qt's own words, from the
+# translations the program folder ships, in Turkish, Arabic and Azerbaijani) (Release, in the build tree of
 # scripts/windows/build.sh, whose program objects they reuse) and runs them under
 # Wine on the offscreen platform through ctest, one line per case as on Linux; then the cases
 # that only mean something on Windows: the stored lists through the registry across a restart,
@@ -37,6 +38,11 @@ suites=(test_core test_l10n test_pdf test_platform test_windows)
 cmake -S . -B "$bld" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$TC/mingw64.cmake" \
       -DCMAKE_PREFIX_PATH="$gtest" -DVELMORA_TESTS=ON >/dev/null
 cmake --build "$bld" -j "$jobs" --target "${suites[@]}"
+
+# Qt's translations as the program folder has them (build.sh): beside the test executables,
+# which run against the toolchain's Qt.
+mkdir -p "$bld/bin/translations"
+cp "$root/build/windows/Velmora/translations/"qtbase_*.qm "$bld/bin/translations/"
 
 # A prefix of our own when not called with one.
 own=""

@@ -15,7 +15,9 @@
 # Windows' save dialog (answered here with keys: the offered name, a typed one, cancel), a
 # report's "Save PDF" offered where no printer is (clicked once with xdotool, in Turkish and Chinese), a PDF
 # report and a line of text recognised through the devices module, the report in Chinese and
-# Arabic read back, German broken at its syllables, a stored list read back from the run before
+# Arabic read back, German broken at its syllables, Qt's own words in Turkish and Arabic (the
+# date picker's buttons, a field's menu with each shortcut apart from its label, the Save
+# dialog's title) and the date picker's days whole at the window's smallest width, a stored list read back from the run before
 # and the main menu in Chinese (its characters in the face drawing them and in the shipped one; a
 # picture of it lands in build/windows/main-menu-zh.png); every installed third-party file must
 # have its licence in licenses/ (packaging/licenses/third-party.tsv); then the silent uninstall
@@ -40,9 +42,10 @@ setup=$out/Velmora-$version-setup.exe
 [ -n "$version" ] && [ -f "$setup" ] || { echo "no installer: run scripts/windows/build.sh first" >&2; exit 1; }
 step() { printf '[%4ds] %s\n' "$SECONDS" "$*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# A download of at most 20 MB.
+# A download of at most 20.7 MB: 20,199,017 bytes with Qt's translations (builds differ by a
+# few KB), and about 500 KB (2.5 %) for what the program gains.
 size=$(stat -c %s "$setup")
-[ "$size" -le 20000000 ] || fail "the installer has $size bytes, more than 20 MB"
+[ "$size" -le 20700000 ] || fail "the installer has $size bytes, more than 20,700,000"
 
 # Quiet unless it fails: then the build's own output says why.
 log=$(mktemp)
@@ -276,6 +279,8 @@ cp "$work/main-menu-zh.png" "$out/" 2>/dev/null && echo "picture of the main men
 cp "$work/emoji.png" "$out/" 2>/dev/null && echo "picture of emoji in text: $out/emoji.png"
 # The flange checklist wheeled to its end at 600, 1000 and 1400 px, groups closed and opened.
 cp "$work/tab-ends.png" "$out/" 2>/dev/null && echo "picture of the flange checklist's ends: $out/tab-ends.png"
+# A text field's menu in Arabic, its labels apart from their shortcuts.
+cp "$work/field-menu-ar.png" "$out/" 2>/dev/null && echo "picture of a field's menu in Arabic: $out/field-menu-ar.png"
 # The report in Chinese and in Arabic: their titles read back, their faces embedded.
 python3 "$here/pdf_read_back.py" "$work" || fail "the Chinese and Arabic reports do not read back"
 # Every link handed on arrives, as it was sent (the programs start apart from the check), but

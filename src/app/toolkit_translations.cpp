@@ -58,6 +58,7 @@ const OwnText kOwnTexts[] = {
     {"QMessageBox", "Show Details...", u"Təfərrüatları göstər...", u"विवरण दिखाएँ..."},
     {"QMessageBox", "Hide Details...", u"Təfərrüatları gizlət...", u"विवरण छिपाएँ..."},
     {"QPrintDialog", "Print", u"Çap et", u"प्रिंट करें"},
+    {"QFileDialog", "Save As", u"Fərqli saxla", u"इस रूप में सहेजें"},
     {"QFileDialog", "File &name:", u"Fayl &adı:", u"फ़ाइल का &नाम:"},
     {"QFileDialog", "Files of type:", u"Fayl növü:", u"फ़ाइल का प्रकार:"},
 };
@@ -130,8 +131,15 @@ QString ToolkitTranslations::qtTranslationFile(const QString &languageCode)
     if (languageCode == u"az" || languageCode == u"hi" || languageCode == u"en")
         return {};
     const QString name = languageCode == u"zh" ? u"qtbase_zh_CN.qm"_qs : u"qtbase_"_qs + languageCode + u".qm"_qs;
-    const QString path = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/' + name;
-    return QFileInfo::exists(path) ? path : QString();
+    // Qt's own folder (on Windows the translations folder beside the program, where Qt runs from
+    // there), else that folder beside a program run against a Qt installed elsewhere.
+    for (const QString &folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QCoreApplication::applicationDirPath() + u"/translations"_qs}) {
+        const QString path = folder + u'/' + name;
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
 }
 
 void ToolkitTranslations::install(const QString &languageCode)

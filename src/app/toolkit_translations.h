@@ -8,8 +8,8 @@
 class QTranslator;
 
 // The toolkit's own texts (standard dialog buttons, context menus, pickers) in the active
-// language: Qt's translations where Debian ships them, a small table of ours for the languages
-// it lacks (Azerbaijani, Hindi).
+// language: Qt's translations where Qt has them (Debian's on Linux, the same files beside the
+// program on Windows), a small table of ours for the languages it lacks (Azerbaijani, Hindi).
 class ToolkitTranslations : public QObject
 {
 public:
@@ -18,7 +18,8 @@ public:
 
     void install(const QString &languageCode);
 
-    // The file of Qt's translations for a language, empty when Debian ships none.
+    // The file of Qt's translations for a language, empty where none is installed (Qt has none
+    // for Azerbaijani and Hindi).
     static QString qtTranslationFile(const QString &languageCode);
 
 private:

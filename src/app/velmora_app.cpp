@@ -113,6 +113,9 @@ VelmoraApp::VelmoraApp(QWidget *parent)
     setWindowTitle(u"Velmora"_qs);
     setObjectName(u"velmoraApp"_qs);
     resize(1000, 760);
+    // No narrower than the pages are laid out for: below it the date picker's seven day columns
+    // no longer hold their numbers whole (Windows lets a window shrink to 138 px).
+    setMinimumWidth(360);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         const QString language = localizationController().locale().languageCode;
         // The native window draws no text: made while the start's faces are registered.

@@ -4,8 +4,10 @@
 #include "l10n/localization_controller.h"
 #include "screens/hub_screen.h"
 #include "screens/main_menu_screen.h"
+#include "support/drawn_text.h"
 #include "support/ui_driver.h"
 #include "ui/overlays/bottom_sheet.h"
+#include "ui/overlays/date_picker.h"
 #include "ui/overlays/dialog.h"
 #include "ui/controls/hub_button.h"
 #include "ui/frame/language_menu_action.h"
@@ -14,6 +16,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QCursor>
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +27,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -320,6 +324,53 @@ TEST_F(VelmoraAppTest, ToolkitTextsFollowTheLanguage)
     localizationController().setLocale(Locale(u"de"_qs));
     EXPECT_EQ(page->locale().language(), QLocale::German);
     EXPECT_EQ(QLocale().language(), QLocale::German);
+}
+
+// At the window's smallest width the date picker shows every day number whole, in every
+// language, and a screen reader hears each day column by its day's whole name.
+TEST_F(VelmoraAppTest, TheDatePickerKeepsItsDaysWholeAtTheSmallestWindowWidth)
+{
+    VelmoraApp app;
+    app.resize(138, 760);
+    app.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app));
+    EXPECT_GE(app.width(), 300);
+    for (const char *lang : {"ar", "az", "de", "en", "es", "fr", "hi", "it", "ru", "tr", "uk", "zh"}) {
+        SCOPED_TRACE(lang);
+        const QLocale locale(QString::fromLatin1(lang));
+        localizationController().setLocale(Locale(QString::fromLatin1(lang)));
+        QTimer::singleShot(0, &app, [&] {
+            auto *calendar = app.findChild<QCalendarWidget *>();
+            ASSERT_TRUE(calendar);
+            auto *grid = calendar->findChild<QTableView *>(u"qt_calendar_calendarview"_qs);
+            ASSERT_TRUE(grid);
+            testing_ui::settle();
+            QStringList numbers;
+            for (const test::DrawnRun &run : test::drawnText(grid->viewport()))
+                numbers << run.text;
+            for (int day = 1; day <= 31; ++day)
+                EXPECT_TRUE(numbers.contains(QString::number(day))) << day << " in " << qPrintable(numbers.join(u' '));
+            EXPECT_FALSE(numbers.join(QString()).contains(QChar(0x2026))) << qPrintable(numbers.join(u' '));
+            QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+            ASSERT_TRUE(table && table->tableInterface());
+            QStringList heads;
+            for (int column = 0; column < 7; ++column) {
+                QAccessibleInterface *cell = table->tableInterface()->cellAt(0, column);
+                ASSERT_TRUE(cell);
+                EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(0, column))));
+                const int day = (int(calendar->firstDayOfWeek()) - 1 + column) % 7 + 1;
+                EXPECT_EQ(cell->text(QAccessible::Name), locale.dayName(day, QLocale::LongFormat)) << column;
+                heads << cell->text(QAccessible::Name);
+            }
+            heads.removeDuplicates();
+            EXPECT_EQ(heads.size(), 7);
+            QTest::keyClick(ui::ModalLayer::top(&app), Qt::Key_Escape);
+        });
+        // December 2025: a month of 31 days over six weeks.
+        EXPECT_EQ(ui::DatePicker::pick(app.navigator()->top(), QDate(2025, 12, 4), QDate(1970, 1, 1), QDate(2030, 12, 31),
+                                       u"T"_qs),
+                  std::nullopt);
+    }
 }
 
 TEST(Navigator, BackPopsAndDestroysThePage)

@@ -52,6 +52,7 @@
 #include "screens/measurement/valve_leakage_screen.h"
 #include "screens/metal/flange_bolted_joint_integrity_screen.h"
 #include "screens/metal/weight_calculator_screen.h"
+#include "support/drawn_text.h"
 #include "support/emoji_check.h"
 #include "support/glyph_steps.h"
 #include "support/layout_check.h"
@@ -63,8 +64,17 @@
 #include "ui/frame/tab_bar.h"
 #include "ui/page/expansion_tile.h"
 #include "ui/theme/theme.h"
+#include "ui/overlays/date_picker.h"
+#include "ui/overlays/dialog.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
@@ -625,6 +635,162 @@ void checkShare(VelmoraApp &root)
           u"share cancelled in the save dialog: nothing written"_qs);
 }
 
+// Reads the title of the dialog this process opens next (the foreground window of the process,
+// a dialog) and closes it, as Escape would.
+class DialogTitleReader
+{
+public:
+    DialogTitleReader()
+        : m_thread(QThread::create([this] {
+              const QDeadlineTimer deadline(60000);
+              while (!m_stop.load() && !deadline.hasExpired()) {
+                  HWND window = GetForegroundWindow();
+                  DWORD process = 0;
+                  wchar_t kind[16] = {};
+                  wchar_t title[64] = {};
+                  if (window && GetWindowThreadProcessId(window, &process) && process == GetCurrentProcessId()
+                      && GetClassNameW(window, kind, 16) > 0 && std::wcscmp(kind, L"#32770") == 0
+                      && GetWindowTextW(window, title, 64) > 0) {
+                      m_title = QString::fromWCharArray(title);
+                      PostMessageW(window, WM_CLOSE, 0, 0);
+                      return;
+                  }
+                  Sleep(50);
+              }
+          }))
+    {
+        m_thread->start();
+    }
+    ~DialogTitleReader()
+    {
+        m_stop.store(true);
+        m_thread->wait();
+    }
+    DialogTitleReader(const DialogTitleReader &) = delete;
+    DialogTitleReader &operator=(const DialogTitleReader &) = delete;
+
+    QString title()
+    {
+        m_thread->wait();
+        return m_title;
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    QString m_title;
+    std::unique_ptr<QThread> m_thread;
+};
+
+// Qt's own words in the language, from the translations installed beside the program: the date
+// picker's buttons, a field's menu, each of its labels apart from its shortcut as Windows draws
+// them (in Arabic too), and the Save dialog's title; and at the window's smallest width the date
+// picker's day numbers whole. The Arabic menu's picture goes to picture.
+void checkToolkitTexts(VelmoraApp &root, const QString &picture)
+{
+    const struct
+    {
+        const char *language;
+        QStringList picker;
+        QString undo, selectAll, saveAs;
+    } cases[] = {
+        {"tr", {u"İptal"_qs, u"Tamam"_qs}, u"Geri al"_qs, u"Tümünü Seç"_qs, u"Farklı Kaydet"_qs},
+        {"ar", {u"ألغِ"_qs, u"حسنًا"_qs}, u"تراجع"_qs, u"حدّد الكلّ"_qs, u"احفظ كَ\u200d"_qs},
+    };
+    const QSize size = root.size();
+    root.resize(1, size.height());
+    testing_ui::settle();
+    for (const auto &words : cases) {
+        const QString language = QString::fromLatin1(words.language);
+        localizationController().setLocale(Locale(language));
+        testing_ui::settle();
+        QWidget *page = root.navigator()->top();
+        QStringList buttons;
+        QStringList numbers;
+        QTimer::singleShot(0, &root, [&] {
+            ui::ModalLayer *layer = ui::ModalLayer::top(&root);
+            if (!layer)
+                return;
+            for (QPushButton *button : layer->panel()->findChildren<QPushButton *>())
+                if (button->isVisible())
+                    buttons << button->text().remove(u'&');
+            if (auto *grid = layer->findChild<QTableView *>(u"qt_calendar_calendarview"_qs))
+                for (const test::DrawnRun &run : test::drawnText(grid->viewport()))
+                    numbers << run.text;
+            QTest::keyClick(layer, Qt::Key_Escape);
+        });
+        ui::DatePicker::pick(page, QDate(2025, 12, 4), QDate(1970, 1, 1), QDate(2030, 12, 31), u"T"_qs);
+        check(buttons == words.picker, u"the date picker's buttons in "_qs + language + u": "_qs + buttons.join(u", "));
+        bool whole = !numbers.join(QString()).contains(QChar(0x2026));
+        for (int day = 1; day <= 31; ++day)
+            whole = whole && numbers.contains(QString::number(day));
+        check(whole, u"the date picker's days whole at the window's smallest width, %1 px, in %2: %3"_qs.arg(root.width())
+                         .arg(language, numbers.join(u' ')));
+
+        auto *field = new QLineEdit(u"123"_qs, page);
+        field->show();
+        std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+        QStringList labels;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                labels << action->text().section(u'\t', 0, 0).remove(u'&');
+        check(labels.value(0) == words.undo && labels.value(labels.size() - 1) == words.selectAll,
+              u"a field's menu in "_qs + language + u": "_qs + labels.join(u", "));
+        menu->popup(field->mapToGlobal(QPoint(0, field->height())));
+        waitFor([&] { return menu->isVisible(); }, 10000);
+        testing_ui::settle();
+        const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal scale = shot.devicePixelRatio();
+        if (language == u"ar")
+            shot.save(picture);
+        QStringList run;
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator() || !action->text().contains(u'\t'))
+                continue;
+            const QRect line = menu->actionGeometry(action);
+            const int top = qRound(line.top() * scale), bottom = qRound(line.bottom() * scale);
+            const QColor ground = shot.pixelColor(qRound(line.left() * scale) + 1, (top + bottom) / 2);
+            const auto inked = [&](int x) {
+                for (int y = top; y <= bottom; ++y) {
+                    const QColor c = shot.pixelColor(x, y);
+                    if (qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue()) > 150)
+                        return true;
+                }
+                return false;
+            };
+            // The widest stretch without ink inside the line: the one between label and shortcut.
+            int first = -1, widest = 0, blank = 0;
+            for (int x = qRound(line.left() * scale); x <= qRound(line.right() * scale); ++x) {
+                if (!inked(x)) {
+                    ++blank;
+                    continue;
+                }
+                if (first >= 0)
+                    widest = qMax(widest, blank);
+                else
+                    first = x;
+                blank = 0;
+            }
+            if (widest < 8 * scale)
+                run << action->text().replace(u'\t', u' ');
+        }
+        check(run.isEmpty(), u"a field's menu in "_qs + language + u" keeps each label apart from its shortcut: "_qs
+                                 + run.join(u", "));
+        menu->close();
+        menu.reset();
+        delete field;
+
+        DialogTitleReader reader;
+        platform::DesktopShareService share;
+        const platform::ShareResult result = share.shareText(u"report"_qs, u"Report"_qs);
+        const QString title = reader.title();
+        check(result.status == platform::ShareResult::Status::Cancelled && title == words.saveAs,
+              u"the Save dialog's title in "_qs + language + u": "_qs + title);
+    }
+    localizationController().setLocale(Locale(u"en"_qs));
+    root.resize(size);
+    testing_ui::settle();
+}
+
 void checkReport(const QString &path)
 {
     HarmonicsCalculatorScreen screen;
@@ -919,6 +1085,8 @@ int main(int argc, char **argv)
             checkClipboard();
             checkShare(root);
             checkSaveInsteadClick(root);
+            checkToolkitTexts(root, QFileInfo(QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1])))
+                                        .dir().filePath(u"field-menu-ar.png"_qs));
             checkChinese(root, QFileInfo(QDir::fromNativeSeparators(QString::fromLocal8Bit(argv[1])))
                                    .dir().filePath(u"main-menu-zh.png"_qs));
         }

@@ -1,4 +1,5 @@
 #include "l10n/localization_controller.h"
+#include "support/contrast.h"
 #include "support/drawn_text.h"
 #include "support/screen_fixture.h"
 #include "support/ui_driver.h"
@@ -31,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -991,6 +993,72 @@ TEST(Shadow, AShadowedShapePaintsAsItsShadowAndFill)
         }
         EXPECT_EQ(paint(c, sliced, true), expected) << "off whole pixels the shadow and the fill are painted as they are";
     }
+}
+
+// The year typed into the month bar: its field stands beside the month's name in either
+// direction, inside the bar, its digits whole and readable on what is drawn under them, and the
+// year it leaves on the bar is in Latin digits.
+TEST(DatePicker, TheYearFieldStandsBesideTheMonthReadableAndLeavesLatinDigits)
+{
+    for (const QString &language : {u"ar"_qs, u"en"_qs}) {
+        SCOPED_TRACE(language.toStdString());
+        screen_test::setLanguage(language);
+        const QLocale restore;
+        QLocale::setDefault(QLocale(language));
+        const bool rtl = language == u"ar"_qs;
+        auto root = page(nullptr, 360, rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        later([&] {
+            auto *calendar = root->findChild<QCalendarWidget *>();
+            ASSERT_TRUE(calendar);
+            auto *month = calendar->findChild<QToolButton *>(u"qt_calendar_monthbutton"_qs);
+            auto *year = calendar->findChild<QToolButton *>(u"qt_calendar_yearbutton"_qs);
+            auto *field = calendar->findChild<QSpinBox *>(u"qt_calendar_yearedit"_qs);
+            QWidget *bar = calendar->findChild<QWidget *>(u"qt_calendar_navigationbar"_qs);
+            ASSERT_TRUE(month && year && field && bar);
+            EXPECT_EQ(month->text(), QLocale(language).standaloneMonthName(12));
+            year->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return field->isVisible() && field->hasFocus(); }, 5000));
+            QTest::keyClicks(field, u"2026"_qs);
+            testing_ui::settle();
+            const QRect place = field->geometry();
+            EXPECT_TRUE(bar->rect().contains(place)) << place.x() << ',' << place.y() << ' ' << place.width() << 'x' << place.height();
+            EXPECT_FALSE(place.intersects(month->geometry())) << place.x() << " over " << month->geometry().x();
+            if (rtl)
+                EXPECT_LE(month->geometry().left() - place.right(), 8);
+            else
+                EXPECT_LE(place.left() - month->geometry().right(), 8);
+            EXPECT_GE(rtl ? month->geometry().left() - place.right() : place.left() - month->geometry().right(), 1);
+
+            QString digits;
+            const QImage shot = bar->grab().toImage();
+            for (const test::DrawnRun &run : test::drawnText(field)) {
+                digits += run.text;
+                const QFontMetricsF metrics(run.font);
+                const QPoint origin = field->mapTo(bar, run.origin.toPoint());
+                // The glyphs' whole height inside the field's text box, which clips them.
+                const QLineEdit *box = field->findChild<QLineEdit *>();
+                ASSERT_TRUE(box);
+                const QRect shown(box->mapTo(bar, QPoint()), box->size());
+                EXPECT_GE(origin.y() - metrics.ascent(), shown.top()) << run.text.toStdString();
+                EXPECT_LE(origin.y() + metrics.descent(), shown.bottom() + 1) << run.text.toStdString();
+                // What the digits stand on: the field's pixels beside the text, inside its frame.
+                const QColor ground = shot.pixelColor(qBound(place.left() + 3, origin.x() - 2, place.right() - 3),
+                                                      place.center().y());
+                EXPECT_GE(testing_ui::contrast(run.pen.color(), ground), 4.5)
+                    << run.pen.color().name().toStdString() << " on " << ground.name().toStdString();
+            }
+            EXPECT_EQ(digits, u"2026"_qs);
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_EQ(calendar->yearShown(), 2026);
+            EXPECT_EQ(year->text(), u"2026"_qs);
+            EXPECT_EQ(month->text(), QLocale(language).standaloneMonthName(12));
+            QTest::keyClick(ui::ModalLayer::top(root.get()), Qt::Key_Escape);
+        });
+        EXPECT_EQ(ui::DatePicker::pick(root.get(), QDate(2025, 12, 4), QDate(1970, 1, 1), QDate(2030, 12, 31), u"T"_qs),
+                  std::nullopt);
+        QLocale::setDefault(restore);
+    }
+    screen_test::setLanguage(u"tr"_qs);
 }
 
 // The month arrows, the month and the year are Tab stops of the picker; Space turns the month

@@ -10,10 +10,12 @@
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemDelegate>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -51,8 +53,8 @@ QString dayHead(const QLocale &locale, int day, QCalendarWidget::HorizontalHeade
     return end > 0 ? shortName.left(end) : shortName;
 }
 
-// Draws the day grid's headings with dayHead and every other cell as the calendar's own
-// delegate does.
+// Draws the day grid's headings with dayHead in the form that fits and every other cell as the
+// calendar's own delegate does.
 class DayHeadDelegate : public QItemDelegate
 {
 public:
@@ -61,9 +63,12 @@ public:
     {
     }
 
+    QCalendarWidget::HorizontalHeaderFormat format() const { return m_format; }
+    void setFormat(QCalendarWidget::HorizontalHeaderFormat format) { m_format = format; }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QCalendarWidget::HorizontalHeaderFormat format = m_calendar->horizontalHeaderFormat();
+        const QCalendarWidget::HorizontalHeaderFormat format = m_format;
         if (index.row() != 0 || format == QCalendarWidget::NoHorizontalHeader) {
             m_days->paint(painter, option, index);
             return;
@@ -89,14 +94,16 @@ protected:
 private:
     QCalendarWidget *m_calendar;
     QAbstractItemDelegate *m_days;
+    QCalendarWidget::HorizontalHeaderFormat m_format = QCalendarWidget::ShortDayNames;
     mutable QString m_head;
 };
 
 // A month calendar in this locale whose seven day columns share its width, whatever the width:
 // the short day names head them where those fit, the narrow ones where they do not ("الأربعاء"
-// becomes "ر"); the month's name is whole where it fits, else short ("Dec"). The locale's own
-// weekend days are marked. It asks for the width the narrow names, the day numbers and the
-// month bar with the short month names need.
+// becomes "ر"), and a screen reader hears each column's day by its whole name; the month's name
+// is whole where it fits, else short ("Dec"). The locale's own weekend days are marked. It asks
+// for the width the narrow names, the day numbers and the month bar with the short month names
+// need.
 class DayCalendar : public QCalendarWidget
 {
 public:
@@ -109,9 +116,30 @@ public:
             // Qt's columns are at least the font's widest glyph wide, which leaves the last
             // columns outside a narrow calendar: here they take what the width gives.
             grid->horizontalHeader()->setMinimumSectionSize(1);
-            grid->setItemDelegate(new DayHeadDelegate(this, grid->itemDelegate()));
+            m_heads = new DayHeadDelegate(this, grid->itemDelegate());
+            grid->setItemDelegate(m_heads);
         }
+        // The model's headings are what a screen reader reads; the delegate draws the ones that fit.
+        setHorizontalHeaderFormat(LongDayNames);
         connect(this, &QCalendarWidget::currentPageChanged, this, [this] { fitMonthName(); });
+        if (QSpinBox *year = yearEdit()) {
+            const theme::Colors &c = theme::colors();
+            const QFont font = yearButton() ? yearButton()->font() : this->font();
+            year->setStyleSheet(
+                u"QSpinBox, QSpinBox:focus, QSpinBox:hover { background-color: %1; color: %2; border: none;"
+                " border-radius: 4px; padding: 0px 4px; font-size: %3px; font-weight: %4;"
+                " selection-background-color: %5; selection-color: %6; }"_qs.arg(
+                    c.surface.name(), c.onSurface.name(),
+                    QString::number(font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize()),
+                    QString::number(font.bold() ? 700 : 400), c.primaryContainer.name(), c.onPrimaryContainer.name()));
+            // Typed, or stepped by the arrow keys and the wheel: arrows would crowd the bar.
+            year->setButtonSymbols(QAbstractSpinBox::NoButtons);
+            year->setAlignment(Qt::AlignCenter);
+            // After the calendar's own handlers, which lay the field over the button and show
+            // the button again once the field closes.
+            connect(yearButton(), &QToolButton::clicked, this, [this] { placeYearEdit(); });
+            connect(year, &QSpinBox::editingFinished, this, [this] { fitMonthName(); });
+        }
     }
 
     QSize minimumSizeHint() const override
@@ -123,6 +151,10 @@ public:
             for (int m = 1; m <= 12; ++m)
                 shortest = qMax(shortest, monthButtonNeed(locale().standaloneMonthName(m, QLocale::ShortFormat)));
             width = qMax(width, barOthers() + shortest);
+            // The year's field beside the month's name in place of the year.
+            if (const QSpinBox *year = yearEdit())
+                width = qMax(width, barOthers() - yearButton()->minimumSizeHint().width() + shortest
+                                        + year->sizeHint().width());
         }
         size.setWidth(width);
         return size;
@@ -149,6 +181,39 @@ private:
     QTableView *days() const { return findChild<QTableView *>(u"qt_calendar_calendarview"_qs); }
     QWidget *bar() const { return findChild<QWidget *>(u"qt_calendar_navigationbar"_qs); }
     QToolButton *monthButton() const { return findChild<QToolButton *>(u"qt_calendar_monthbutton"_qs); }
+    QToolButton *yearButton() const { return findChild<QToolButton *>(u"qt_calendar_yearbutton"_qs); }
+    QSpinBox *yearEdit() const { return findChild<QSpinBox *>(u"qt_calendar_yearedit"_qs); }
+
+    // The year's field, open for typing, stands where the year button stood, beside the month's
+    // name in either direction and as high as the bar (the calendar lays it from the button's
+    // left edge, over the month's name in a right-to-left bar, and as high as the button, which
+    // cuts its digits); the month's name goes short where the whole one leaves it no room.
+    void placeYearEdit()
+    {
+        QSpinBox *year = yearEdit();
+        QWidget *navigation = bar();
+        QToolButton *month = monthButton();
+        if (!year || !navigation || !month || !year->isVisible() || !navigation->layout())
+            return;
+        QLayout *layout = navigation->layout();
+        QSpacerItem *place = nullptr;
+        for (int i = 0; i + 1 < layout->count() && !place; ++i)
+            if (layout->itemAt(i)->widget() == month)
+                place = layout->itemAt(i + 1)->spacerItem();
+        if (!place)
+            return;
+        const int width = year->sizeHint().width();
+        const QString whole = locale().standaloneMonthName(monthShown(), QLocale::LongFormat);
+        const int others = barOthers() - yearButton()->minimumSizeHint().width() + width;
+        month->setText(others + monthButtonNeed(whole) <= navigation->width()
+                           ? whole
+                           : locale().standaloneMonthName(monthShown(), QLocale::ShortFormat));
+        place->changeSize(width, 0);
+        layout->invalidate();
+        layout->activate();
+        const int height = qMin(navigation->height(), qMax(year->sizeHint().height(), yearButton()->height()));
+        year->setGeometry(place->geometry().x(), (navigation->height() - height) / 2, width, height);
+    }
 
     // The days the locale does not work on take Qt's weekend look, the others none.
     void markWeekend(const QLocale &locale)
@@ -189,8 +254,11 @@ private:
     {
         const bool shortFit = 7 * columnNeed(ShortDayNames) + frame() <= width();
         const HorizontalHeaderFormat format = shortFit ? ShortDayNames : SingleLetterDayNames;
-        if (horizontalHeaderFormat() != format)
-            setHorizontalHeaderFormat(format);
+        if (m_heads && m_heads->format() != format) {
+            m_heads->setFormat(format);
+            if (QTableView *grid = days())
+                grid->viewport()->update();
+        }
     }
 
     // The width the month button needs to show this text, and what the rest of the month bar
@@ -206,7 +274,7 @@ private:
     void fitMonthName()
     {
         QToolButton *month = monthButton();
-        if (!month || !bar())
+        if (!month || !bar() || (yearEdit() && yearEdit()->isVisible()))
             return;
         const QString whole = locale().standaloneMonthName(monthShown(), QLocale::LongFormat);
         const QString text = barOthers() + monthButtonNeed(whole) <= bar()->width()
@@ -215,6 +283,8 @@ private:
         if (month->text() != text)
             month->setText(text);
     }
+
+    DayHeadDelegate *m_heads = nullptr;
 };
 
 // The large line that shows the value being chosen.
@@ -263,8 +333,9 @@ QLocale latinDigitLocale(const QLocale &locale)
         return locale;
     const auto sameDayNames = [&locale](const QLocale &other) {
         for (int day = 1; day <= 7; ++day)
-            if (other.dayName(day, QLocale::ShortFormat) != locale.dayName(day, QLocale::ShortFormat))
-                return false;
+            for (const QLocale::FormatType form : {QLocale::ShortFormat, QLocale::LongFormat})
+                if (other.dayName(day, form) != locale.dayName(day, form))
+                    return false;
         return true;
     };
     for (const QLocale &other : QLocale::matchingLocales(locale.language(), locale.script(), QLocale::AnyTerritory))
@@ -288,6 +359,9 @@ void showLatinDigits(QCalendarWidget *calendar)
     const auto showYear = [year] { year->setText(core::latinDigits(year->text())); };
     showYear();
     QObject::connect(calendar, &QCalendarWidget::currentPageChanged, year, showYear);
+    // The calendar writes the year anew as its field closes, in the calendar's digits.
+    if (auto *yearEdit = calendar->findChild<QSpinBox *>(u"qt_calendar_yearedit"_qs))
+        QObject::connect(yearEdit, &QSpinBox::editingFinished, year, showYear);
 }
 
 // The month arrows, the month menu and the year take the keyboard too (Tab, then Space; the
