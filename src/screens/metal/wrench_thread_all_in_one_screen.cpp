@@ -500,8 +500,6 @@ void WrenchThreadAllInOneScreen::retranslate()
     m_unSuggest->tile()->setTitle(l10n.wrench_msg_20());
     m_saeRef->tile()->setTitle(l10n.wrench_msg_21() + u" (¼\" → 3\")"_qs);
     m_oversizeRef->tile()->setTitle(l10n.wrench_msg_22() + u' ' + l10n.wrench_oversize_range());
-    // Named by its title again where another language named it apart.
-    m_oversizeRef->tile()->header()->setAccessibleName(QString());
     m_afRef->tile()->setTitle(l10n.wrench_msg_23());
     m_pitchRef->tile()->setTitle(l10n.wrench_msg_24());
     m_unRef->tile()->setTitle(l10n.wrench_msg_25());

@@ -211,16 +211,16 @@ TEST_F(WeldingGuideTest, DutyCycleAndCurrentRanges)
     WeldingFillerGuideScreen *s = open();
     s->setCurrentTab(2);
     testing_ui::settle();
-    EXPECT_EQ(s->dutyLines(), u"Estimated duty: 55%\nWithin 10 min: work 5.5 dk / rest 4.5 dk"_qs);
+    EXPECT_EQ(s->dutyLines(), u"Estimated duty: 55%\nWithin 10 min: work 5.5 min / rest 4.5 min"_qs);
     struct Case
     {
         const char16_t *rated, *duty, *desired, *lines;
     };
     const Case cases[] = {
-        {u"200", u"60", u"100", u"Estimated duty: 100%\nWithin 10 min: work 10.0 dk / rest 0.0 dk"},
-        {u"200", u"0", u"160", u"Estimated duty: 0%\nWithin 10 min: work 0.0 dk / rest 10.0 dk"},
-        {u"200", u"-20", u"160", u"Estimated duty: 0%\nWithin 10 min: work 0.0 dk / rest 10.0 dk"},
-        {u"200,5", u"35", u"200,5", u"Estimated duty: 35%\nWithin 10 min: work 3.5 dk / rest 6.5 dk"},
+        {u"200", u"60", u"100", u"Estimated duty: 100%\nWithin 10 min: work 10.0 min / rest 0.0 min"},
+        {u"200", u"0", u"160", u"Estimated duty: 0%\nWithin 10 min: work 0.0 min / rest 10.0 min"},
+        {u"200", u"-20", u"160", u"Estimated duty: 0%\nWithin 10 min: work 0.0 min / rest 10.0 min"},
+        {u"200,5", u"35", u"200,5", u"Estimated duty: 35%\nWithin 10 min: work 3.5 min / rest 6.5 min"},
         {u"200", u"35", u"0", u"Enter values to see the result."},
         {u"200", u"35", u"-160", u"Enter values to see the result."},
         {u"200", u"35", u"", u"Enter values to see the result."},
@@ -255,15 +255,15 @@ TEST_F(WeldingGuideTest, DutyCycleAndCurrentRanges)
     ASSERT_TRUE(testing_ui::typeInto(s, u"Rated current (A)"_qs, u"200"_qs));
     ASSERT_TRUE(testing_ui::typeInto(s, u"Rated duty (%)"_qs, u"60"_qs));
     ASSERT_TRUE(testing_ui::typeInto(s, u"Desired current (A)"_qs, u"250"_qs));
-    EXPECT_EQ(s->dutyLines(), u"Estimated duty: 38%\nWithin 10 min: work 3.8 dk / rest 6.2 dk"_qs);
+    EXPECT_EQ(s->dutyLines(), u"Estimated duty: 38%\nWithin 10 min: work 3.8 min / rest 6.2 min"_qs);
     // The machine fields stay across a reload in another language.
     switchLanguage(u"tr"_qs);
     EXPECT_TRUE(testing_ui::waitUntil([s] { return !s->isLoading() && s->loadedLanguage() == u"tr"; }));
     EXPECT_TRUE(s->tigRangeLine().endsWith(u"10–60 A"));
-    // The minute unit of the duty line is the same in every language.
+    // The minute unit of the duty line is the page's.
     EXPECT_TRUE(s->dutyLines().endsWith(u"6.2 dk"_qs)) << s->dutyLines().toStdString();
     switchLanguage(u"ru"_qs);
-    EXPECT_TRUE(s->dutyLines().endsWith(u"3.8 dk / "_qs + AppLocalizations::of().weld_rest() + u" 6.2 dk"_qs))
+    EXPECT_TRUE(s->dutyLines().endsWith(u"3.8 мин / "_qs + AppLocalizations::of().weld_rest() + u" 6.2 мин"_qs))
         << s->dutyLines().toStdString();
 }
 
