@@ -91,16 +91,37 @@ QString pdfNumber(const QString &text);
 // no;set;pop;reseat;note with every ";" of the note written ",".
 QString toCsvLine(const TestRow &row);
 
+// Vacuum in the sheet's unit as typed: minus one atmosphere in a gauge unit of bar, mbar, kPa, MPa,
+// psi or kg/cm² ("bar(g)", "psig", "kPa"), 0 in their absolute forms ("bar(a)", "psia") and in a
+// unit it does not know.
+double vacuumIn(const QString &unit);
+
 // The field values the sheet refuses, each said under its field: a set pressure at or below 0
-// (atmosphere, in the sheet's gauge units) and a negative accumulation or blowdown target, which
-// would put the relieving pressure below the set pressure or the reseat above it.
+// (atmosphere, in the sheet's gauge units), a negative accumulation or blowdown target, which
+// would put the relieving pressure below the set pressure or the reseat above it, a blowdown
+// target that puts the reseat at or below vacuum, a negative tolerance, and a test row whose
+// reseat lies above its set pressure. While one is refused the sheet gives no verdict.
 struct RefusedFields
 {
     bool set = false;
     bool acc = false;
     bool bd = false;
+    // The target leaves the reseat above vacuum only below `maxBd` (%).
+    bool bdPastVacuum = false;
+    double maxBd = 0;
+    bool setTol = false;
+    bool bdTol = false;
+    // The indexes of the rows whose reseat lies above their set pressure.
+    std::vector<int> afReseat, alReseat;
+    bool any() const
+    {
+        return set || acc || bd || bdPastVacuum || setTol || bdTol || !afReseat.empty() || !alReseat.empty();
+    }
 };
 RefusedFields refusedFields(const Sheet &s);
+// Whether a row's reseat lies above its set pressure (both finite, compared at 12 significant
+// digits).
+bool reseatAboveSet(const TestRow &row);
 
 // Nothing where a value they rest on is missing or refused.
 std::optional<double> relievingPressure(const Sheet &s);

@@ -56,10 +56,12 @@ QByteArray AtexHelperScreen::buildPdfBytes(const AppLocalizations &l, bool build
         add(pdf::text(l.atex_pdf_sec_field(), headingStyle));
         add(pdf::bullet(l.atex_pdf_substance() + u": "_qs + label(m_builderSubstId)));
         add(pdf::bullet(l.atex_lbl_target_zone() + u": "_qs + m_targetZone));
-        add(pdf::bullet(l.atex_pdf_aits_line(m_aitGasCtrl->text(), m_aitCloudCtrl->text(), m_aitLayerCtrl->text())));
+        // A refused ignition temperature reads "—".
+        const auto ait = [&l](const ui::NumberField *f) { return f->ruleRefused() ? l.atex_dash() : f->text(); };
+        add(pdf::bullet(l.atex_pdf_aits_line(ait(m_aitGasCtrl), ait(m_aitCloudCtrl), ait(m_aitLayerCtrl))));
         add(pdf::vgap(8));
         add(pdf::text(l.atex_pdf_sec_eval(), headingStyle));
-        for (const QString &note : noteTexts(l, builderEvaluation()))
+        for (const QString &note : m_builderRefused ? QStringList{l.atex_dash()} : noteTexts(l, builderEvaluation()))
             add(pdf::bullet(note));
         add(pdf::vgap(8));
         add(pdf::text(l.atex_pdf_sec_checklist(), headingStyle));

@@ -140,6 +140,8 @@ private:
     QString m_minIp = u"IP6X"_qs;
     QString m_builderSubstId = atex::kManualId;
     atex::Level m_builderLevel = atex::Level::Ok;
+    // A condition the builder's evaluation reads is refused: it judges nothing.
+    bool m_builderRefused = false;
 
     QLabel *m_previewCaption = nullptr;
     QLabel *m_previewText = nullptr;
