@@ -160,7 +160,9 @@ QString toFixed(double value, int decimals)
         }
     }
     const std::size_t intLength = digits.size() - std::size_t(decimals);
-    std::string out = std::signbit(value) ? "-" : "";
+    // A value that rounds to zero shows no sign: "-0.001" with two decimals reads "0.00".
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    std::string out = std::signbit(value) && !zero ? "-" : "";
     out += digits.substr(0, intLength);
     if (decimals > 0)
         out += '.' + digits.substr(intLength);
@@ -217,7 +219,7 @@ QString shortestDecimal(double value)
         return value < 0 ? u"-Infinity"_qs : u"Infinity"_qs;
     const bool negative = std::signbit(value);
     if (value == 0)
-        return negative ? u"-0.0"_qs : u"0.0"_qs;
+        return u"0.0"_qs;
 
     // Built in buffers of its own: a stored list writes 100,000s of numbers at a time.
     char sci[64];

@@ -20,8 +20,8 @@ std::optional<double> parseDecimalComma(QStringView text);
 
 // The value with exactly `decimals` decimals (0 to 20), rounded from its exact binary value
 // with an exact half going away from zero; "NaN", "Infinity", "-Infinity"; from a magnitude of
-// 1e21 on the shortest form (shortestDecimal). A negative value keeps its sign even when it
-// rounds to zero ("-0.00").
+// 1e21 on the shortest form (shortestDecimal). A zero never carries a sign: a negative value
+// that rounds to zero, and -0 itself, read "0.00".
 QString toFixed(double value, int decimals);
 
 // toFixed without the trailing zeros of its decimals, and without the point when only zeros
@@ -48,7 +48,7 @@ QString fixedOrNaN(double value, int decimals);
 
 // The shortest text that reads back as the same double: plain decimals from 1e-6 up to below
 // 1e21, whole numbers with ".0" ("250.0", "0.4"), otherwise the exponent form ("1e+21",
-// "1.5e-7"); "NaN", "Infinity", "-Infinity".
+// "1.5e-7"); "NaN", "Infinity", "-Infinity". -0 reads "0.0", the same number.
 QString shortestDecimal(double value);
 
 // The text with Arabic-Indic and Extended Arabic-Indic digits as the Latin digits every number

@@ -17,8 +17,9 @@ QString formatReal(double value)
         return QStringLiteral("NaN");
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    // A zero never carries a sign.
     if (value == 0.0)
-        return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
+        return QStringLiteral("0.0");
 
     // Shortest round-trip digits and the decimal exponent of the first digit.
     char buf[64];

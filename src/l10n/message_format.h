@@ -13,7 +13,8 @@ namespace l10n {
 QString formatWhole(qint64 value);
 
 // A real number in its shortest round-trip form: "2.0", "0.30000000000000004", "1e+21",
-// "1.5e-7", "0.000001", "NaN", "Infinity", "-Infinity", "-0.0". The same in every language.
+// "1.5e-7", "0.000001", "NaN", "Infinity", "-Infinity"; a zero never carries a sign ("0.0"). The
+// same in every language.
 QString formatReal(double value);
 
 // Replaces {1}, {2}, ... in the template by the argument texts, unchanged.

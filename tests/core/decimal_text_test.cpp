@@ -61,7 +61,7 @@ TEST(DecimalText, FixedDecimalsRoundTheExactValueHalfAwayFromZero)
 {
     const std::tuple<double, int, const char16_t *> cases[] = {
         {0.125, 2, u"0.13"},   {-0.125, 2, u"-0.13"}, {2.5, 0, u"3"},        {1.005, 2, u"1.00"},
-        {99.995, 2, u"100.00"}, {9.9996, 3, u"10.000"}, {0, 3, u"0.000"},     {-0.001, 2, u"-0.00"},
+        {99.995, 2, u"100.00"}, {9.9996, 3, u"10.000"}, {0, 3, u"0.000"},     {-0.001, 2, u"0.00"},
         {97.94516, 3, u"97.945"}, {1e20, 2, u"100000000000000000000.00"}, {1e21, 2, u"1e+21"},
         {1000, 0, u"1000"},
     };
@@ -87,9 +87,10 @@ TEST(DecimalText, FixedDecimalsFollowTheExactBinaryValue)
         // Many decimals show the binary value's own digits.
         {0.1, 20, u"0.10000000000000000555"}, {0.3, 17, u"0.29999999999999999"},
         {1.0 / 3, 20, u"0.33333333333333331483"}, {1.0000000000000002, 16, u"1.0000000000000002"},
-        // Tiny, huge and signed zeros.
-        {5e-324, 20, u"0.00000000000000000000"}, {-5e-324, 3, u"-0.000"},
-        {2.2250738585072014e-308, 20, u"0.00000000000000000000"}, {-0.0, 2, u"-0.00"}, {-0.0, 0, u"-0"},
+        // Tiny and huge; a zero, signed or rounded to, carries no sign.
+        {5e-324, 20, u"0.00000000000000000000"}, {-5e-324, 3, u"0.000"},
+        {2.2250738585072014e-308, 20, u"0.00000000000000000000"}, {-0.0, 2, u"0.00"}, {-0.0, 0, u"0"},
+        {-0.4, 0, u"0"}, {-0.5, 0, u"-1"}, {-0.0049, 2, u"0.00"}, {-0.005, 2, u"-0.01"}, {-1e-300, 20, u"0.00000000000000000000"},
         {100000000000000065536.0, 1, u"100000000000000065536.0"},
         {999999999999999868928.0, 3, u"999999999999999868928.000"},
         {1e22, 2, u"1e+22"}, {1.7976931348623157e308, 2, u"1.7976931348623157e+308"}, {-1e300, 0, u"-1e+300"},
@@ -119,7 +120,8 @@ TEST(DecimalText, FixedDecimalsMatchTheFullExpansionRoundedUp)
                 ++digits[k - 1];
         }
         const std::size_t whole = digits.size() - std::size_t(decimals);
-        std::string out = std::signbit(value) ? "-" : "";
+        const bool zero = digits.find_first_not_of('0') == std::string::npos;
+        std::string out = std::signbit(value) && !zero ? "-" : "";
         out += digits.substr(0, whole);
         if (decimals > 0)
             out += '.' + digits.substr(whole);
@@ -145,6 +147,7 @@ TEST(DecimalText, ShortestFormKeepsAPointOnWholeNumbers)
     const std::pair<double, const char16_t *> cases[] = {
         {0.4, u"0.4"}, {250, u"250.0"}, {6.3, u"6.3"}, {1e-6, u"0.000001"}, {1.5e-7, u"1.5e-7"},
         {1e21, u"1e+21"}, {123456789012345680000.0, u"123456789012345680000.0"}, {-2.5, u"-2.5"}, {0, u"0.0"},
+        {-0.0, u"0.0"},
     };
     for (const auto &[value, text] : cases)
         EXPECT_EQ(shortestDecimal(value), QString::fromUtf16(text)) << value;
@@ -153,9 +156,9 @@ TEST(DecimalText, ShortestFormKeepsAPointOnWholeNumbers)
 // The shortest form as it was first written, through strings.
 QString shortestByStrings(double value)
 {
-    const std::string sign = std::signbit(value) ? "-" : "";
     if (value == 0)
-        return QString::fromLatin1(sign + "0.0");
+        return u"0.0"_qs;
+    const std::string sign = std::signbit(value) ? "-" : "";
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
     const std::string sci(buffer, result.ptr);
@@ -235,20 +238,20 @@ TEST(DecimalText, ResultFormsWithDashCommaAndTrimming)
         {"fixedOrDash", fixedOrDash, 0.125, 2, u"0.13"},
         {"fixedOrDash", fixedOrDash, -2.5, 0, u"-3"},
         {"fixedOrDash", fixedOrDash, 1.005, 2, u"1.00"},
-        {"fixedOrDash", fixedOrDash, -0.0, 1, u"-0.0"},
+        {"fixedOrDash", fixedOrDash, -0.0, 1, u"0.0"},
         {"fixedOrDash", fixedOrDash, std::nullopt, 2, u"-"},
         {"fixedOrDash", fixedOrDash, nan, 2, u"-"},
         {"fixedOrDash", fixedOrDash, -inf, 2, u"-"},
         {"fixedOrDash", fixedOrDash, 1e21, 2, u"1e+21"},
         {"commaFixed", commaFixed, 99.995, 2, u"100,00"},
-        {"commaFixed", commaFixed, -0.001, 2, u"-0,00"},
+        {"commaFixed", commaFixed, -0.001, 2, u"0,00"},
         {"commaFixed", commaFixed, inf, 2, u"-"},
         {"commaFixed", commaFixed, 1.5e21, 2, u"1,5e+21"},
         {"commaFixed (long dash)", longDash, nan, 2, u"\u2014"},
         {"commaFixed (long dash)", longDash, 2.25, 1, u"2,3"},
         {"trimmedOrDash", trimmedOrDash, 2.5, 4, u"2.5"},
         {"trimmedOrDash", trimmedOrDash, 12.00004, 4, u"12"},
-        {"trimmedOrDash", trimmedOrDash, -0.00004, 4, u"-0"},
+        {"trimmedOrDash", trimmedOrDash, -0.00004, 4, u"0"},
         {"trimmedOrDash", trimmedOrDash, std::nullopt, 4, u"-"},
         {"commaTrimmed", commaTrimmed, 12500, 4, u"12500"},
         {"commaTrimmed", commaTrimmed, 0.9, 4, u"0,9"},
@@ -261,7 +264,7 @@ TEST(DecimalText, ResultFormsWithDashCommaAndTrimming)
         {"toFixedComma", comma, -inf, 2, u"-Infinity"},
         {"fixedOrNaN", orNaN, 97.94516, 3, u"97.945"},
         {"fixedOrNaN", orNaN, inf, 3, u"NaN"},
-        {"fixedOrNaN", orNaN, -0.0, 0, u"-0"},
+        {"fixedOrNaN", orNaN, -0.0, 0, u"0"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.format(c.value, c.decimals), QString::fromUtf16(c.text))

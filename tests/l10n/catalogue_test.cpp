@@ -58,7 +58,7 @@ TEST(MessageArguments, RealNumbersInShortestRoundTripForm)
         {-123.456, "-123.456"},
         {1.2345e25, "1.2345e+25"},
         {0.0, "0.0"},
-        {-0.0, "-0.0"},
+        {-0.0, "0.0"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
         {std::numeric_limits<double>::infinity(), "Infinity"},
         {-std::numeric_limits<double>::infinity(), "-Infinity"},

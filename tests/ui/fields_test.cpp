@@ -1,3 +1,6 @@
+#include "l10n/app_localizations.h"
+#include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "support/layout_check.h"
 #include "support/ui_driver.h"
 #include "ui/kernel/icon.h"
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -385,6 +389,83 @@ TEST(Fields, ErrorReplacesHelperAndMarksTheField)
     field->setErrorText({});
     EXPECT_TRUE(testing_ui::showsText(root.get(), u"As on the name plate"_qs));
     EXPECT_FALSE(field->edit()->property("error").toBool());
+}
+
+// A value breaking its field's rule is refused under the field with the rule's message, in the
+// language switched to as well; a value keeping it, or none, clears it. The tool's own error
+// stands before it and gives it back once cleared.
+TEST(Fields, RuleRefusesUnderTheFieldInTheCurrentLanguage)
+{
+    localizationController().setLocale(Locale(u"en"_qs));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"en"_qs)));
+    auto *field = new NumberField(u"Rod length"_qs);
+    field->setHelperText(u"m"_qs);
+    auto root = host(field);
+    const core::FieldRule positive = core::FieldRule::positive();
+
+    EXPECT_EQ(field->checkRule(2.5, positive), 2.5);
+    EXPECT_FALSE(field->hasError());
+    EXPECT_EQ(field->checkRule(-0.0, positive), std::nullopt);
+    EXPECT_EQ(field->errorText(), u"Must be greater than zero."_qs);
+    EXPECT_TRUE(testing_ui::showsText(root.get(), u"Must be greater than zero."_qs));
+    EXPECT_TRUE(field->edit()->property("error").toBool());
+    EXPECT_TRUE(field->ruleRefused());
+
+    localizationController().setLocale(Locale(u"de"_qs));
+    EXPECT_EQ(field->errorText(), u"Muss größer als null sein."_qs);
+    localizationController().setLocale(Locale(u"ar"_qs));
+    EXPECT_EQ(field->errorText(), u"يجب أن تكون القيمة أكبر من الصفر."_qs);
+
+    localizationController().setLocale(Locale(u"en"_qs));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"en"_qs)));
+    const core::FieldRule celsius = core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius);
+    EXPECT_EQ(field->checkRule(-273.16, celsius), std::nullopt);
+    EXPECT_EQ(field->errorText(), u"Must be above absolute zero (-273.15 °C)."_qs);
+    field->setErrorText(u"Required"_qs);
+    EXPECT_EQ(field->errorText(), u"Required"_qs);
+    field->setErrorText({});
+    EXPECT_EQ(field->errorText(), u"Must be above absolute zero (-273.15 °C)."_qs);
+
+    // Nothing to check: the tool answers a missing value itself.
+    EXPECT_EQ(field->checkRule(std::nullopt, celsius), std::nullopt);
+    EXPECT_FALSE(field->hasError());
+    EXPECT_FALSE(field->ruleRefused());
+    EXPECT_TRUE(testing_ui::showsText(root.get(), u"m"_qs));
+    EXPECT_FALSE(field->edit()->property("error").toBool());
+
+    EXPECT_EQ(field->checkRule(0.0, core::FieldRule::between(0, 90, u"°"_qs)), 0.0);
+    EXPECT_EQ(field->checkRule(170.0, core::FieldRule::between(0, 90, u"°"_qs)), std::nullopt);
+    EXPECT_EQ(field->errorText(), u"Must be between 0 and 90 °."_qs);
+    field->clearRule();
+    EXPECT_FALSE(field->hasError());
+    localizationController().setLocale(Locale(u"tr"_qs));
+    l10n::installCatalogue(lookupAppLocalizations(Locale(u"tr"_qs)));
+}
+
+// Every rule has its own message in every language, with its bounds written in.
+TEST(Fields, EveryRuleHasAMessageInEveryLanguage)
+{
+    using core::FieldRule;
+    const FieldRule rules[] = {
+        FieldRule::positive(), FieldRule::notNegative(), FieldRule::wholeAtLeastOne(), FieldRule::percent(),
+        FieldRule::percentAboveZero(), FieldRule::aboveAbsoluteZero(core::TemperatureScale::Kelvin),
+        FieldRule::between(-7, 7, u"kW"_qs), FieldRule::atLeast(-7, u"kW"_qs), FieldRule::atMost(-7, u"kW"_qs),
+        FieldRule::above(-7, u"kW"_qs), FieldRule::below(-7, u"kW"_qs),
+    };
+    for (const QString &code : supportedLocaleCodes()) {
+        const std::unique_ptr<AppLocalizations> l = lookupAppLocalizations(Locale(code));
+        QSet<QString> seen;
+        for (const FieldRule &rule : rules) {
+            const QString message = ui::ruleMessage(*l, rule);
+            EXPECT_FALSE(message.contains(u'{')) << qPrintable(code + u": "_qs + message);
+            if (rule.unit == u"kW") {
+                EXPECT_TRUE(message.contains(rule.kind == FieldRule::Kind::Between ? u"7 kW" : u"-7 kW"))
+                    << qPrintable(code + u": "_qs + message);
+            }
+            EXPECT_FALSE(seen.contains(message)) << qPrintable(code + u": "_qs + message);
+            seen.insert(message);
+        }
+    }
 }
 
 QImage rendered(QWidget *w)

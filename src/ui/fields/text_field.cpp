@@ -1,6 +1,8 @@
 #include "ui/fields/text_field.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/loader.h"
+#include "l10n/localization_controller.h"
 #include "ui/fields/field_length.h"
 #include "ui/kernel/icon.h"
 #include "ui/controls/icon_button.h"
@@ -268,6 +270,18 @@ void TextField::setErrorText(const QString &text)
 {
     const bool had = hasError();
     m_error = text;
+    errorChanged(had);
+}
+
+void TextField::setRuleErrorText(const QString &text)
+{
+    const bool had = hasError();
+    m_ruleError = text;
+    errorChanged(had);
+}
+
+void TextField::errorChanged(bool had)
+{
     updateSupport();
     if (had != hasError()) {
         setStyleProperty(m_edit, "error", hasError());
@@ -278,7 +292,7 @@ void TextField::setErrorText(const QString &text)
 
 void TextField::updateSupport()
 {
-    const QString shown = hasError() ? m_error : m_helper;
+    const QString shown = hasError() ? errorText() : m_helper;
     m_support->setText(shown);
     setShown(m_support, !shown.isEmpty());
 }
@@ -670,6 +684,67 @@ void NumberField::applyAlignment()
 void NumberField::layoutDirectionChanged()
 {
     applyAlignment();
+}
+
+std::optional<double> NumberField::checkRule(std::optional<double> value, const core::FieldRule &rule)
+{
+    if (value && !rule.holds(*value)) {
+        if (!m_followsLocale) {
+            m_followsLocale = true;
+            // The message in the language switched to, whenever the page retranslates.
+            connect(&localizationController(), &LocalizationController::localeChanged, this,
+                    [this](const Locale &locale) {
+                        if (!m_refusedBy)
+                            return;
+                        const AppLocalizationsDelegate loader;
+                        if (loader.isSupported(locale))
+                            setRuleErrorText(ruleMessage(*loader.load(locale), *m_refusedBy));
+                        else
+                            setRuleErrorText(ruleMessage(AppLocalizations::of(), *m_refusedBy));
+                    });
+        }
+        m_refusedBy = rule;
+        setRuleErrorText(ruleMessage(AppLocalizations::of(), rule));
+        return std::nullopt;
+    }
+    clearRule();
+    return value;
+}
+
+void NumberField::clearRule()
+{
+    m_refusedBy.reset();
+    setRuleErrorText(QString());
+}
+
+QString ruleMessage(const AppLocalizations &l, const core::FieldRule &rule)
+{
+    using Kind = core::FieldRule::Kind;
+    switch (rule.kind) {
+    case Kind::Positive:
+        return l.common_rule_positive();
+    case Kind::NotNegative:
+        return l.common_rule_not_negative();
+    case Kind::WholeAtLeastOne:
+        return l.common_rule_whole_at_least_1();
+    case Kind::Percent:
+        return l.common_rule_percent();
+    case Kind::PercentAboveZero:
+        return l.common_rule_percent_above_zero();
+    case Kind::AboveAbsoluteZero:
+        return l.common_rule_above_absolute_zero(rule.boundText(rule.low));
+    case Kind::Between:
+        return l.common_rule_between(rule.boundText(rule.low, false), rule.boundText(rule.high));
+    case Kind::AtLeast:
+        return l.common_rule_at_least(rule.boundText(rule.low));
+    case Kind::AtMost:
+        return l.common_rule_at_most(rule.boundText(rule.high));
+    case Kind::Above:
+        return l.common_rule_above(rule.boundText(rule.low));
+    case Kind::Below:
+        break;
+    }
+    return l.common_rule_below(rule.boundText(rule.high));
 }
 
 std::optional<double> NumberField::value() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/field_rule.h"
+
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -7,6 +9,7 @@
 
 #include <optional>
 
+class AppLocalizations;
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
@@ -51,9 +54,12 @@ public:
     void setHelperText(const QString &text);
     QString helperText() const { return m_helper; }
     // A non-empty error replaces the helper text and marks the field; an empty one clears it.
+    // It stands before a rule's message (NumberField::checkRule), which shows again once it is
+    // cleared.
     void setErrorText(const QString &text);
-    QString errorText() const { return m_error; }
-    bool hasError() const { return !m_error.isEmpty(); }
+    // The error shown: the one set, else the message of a rule the value breaks.
+    QString errorText() const { return m_error.isEmpty() ? m_ruleError : m_error; }
+    bool hasError() const { return !m_error.isEmpty() || !m_ruleError.isEmpty(); }
     // A unit or other short text shown inside the field at its trailing end; one too long to
     // leave the field room for its text stands below the field, at the same side, on one line
     // (a form grid gives the field its whole row for it; an ellipsis ends it only where it is
@@ -99,8 +105,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     virtual void layoutDirectionChanged() {}
+    void setRuleErrorText(const QString &text);
 
 private:
+    void errorChanged(bool had);
     void alignToPage();
     void updateSupport();
     void placeSuffix();
@@ -140,6 +148,7 @@ private:
     QString m_hint;
     QString m_helper;
     QString m_error;
+    QString m_ruleError;
 };
 
 // A text field for numbers: it keeps every character typed or pasted as it came, up to its
@@ -164,6 +173,17 @@ public:
 
     static std::optional<double> parse(const QString &text, bool commaIsPoint = true);
 
+    // The value where it keeps the rule; where it breaks it, nothing, and the field shows the
+    // rule's message below it, in the current language and again in each language switched to
+    // (see core/field_rule.h). A value that keeps it, or none (an empty or unreadable text,
+    // which the tool answers as its Part says), clears a rule message shown before. A tool
+    // computes nothing and grades nothing from a refused value.
+    std::optional<double> checkRule(std::optional<double> value, const core::FieldRule &rule);
+    // Clears the rule's message (a field the tool does not read in its current mode).
+    void clearRule();
+    // Whether the field shows a rule's message.
+    bool ruleRefused() const { return m_refusedBy.has_value(); }
+
 protected:
     void layoutDirectionChanged() override;
 
@@ -171,7 +191,12 @@ private:
     void applyAlignment();
 
     Qt::Alignment m_alignment = Qt::AlignLeading;
+    std::optional<core::FieldRule> m_refusedBy;
+    bool m_followsLocale = false;
 };
+
+// The standard message of a rule (core/field_rule.h) in the catalogue's language.
+QString ruleMessage(const AppLocalizations &l, const core::FieldRule &rule);
 
 // What a number field holds besides its start text: the unit inside its trailing end, the hint
 // inside while it is empty and a fixed width (0: the width its layout gives it).

@@ -159,7 +159,7 @@ TEST_F(AnalyzerTest, GasAndAuxiliaryModules)
     EXPECT_TRUE(run("o2_zirconia", {{"emv", u"50"_qs}}).contains(u"**1.925 %**"_qs)) << calibration_test::str(screen->resultText());
     EXPECT_TRUE(run("o2_zirconia", {{"tempC", u"-273.15"_qs}}).contains(u"**0.000 %**"_qs)) << calibration_test::str(screen->resultText());
     EXPECT_QEQ(run("o2_paramag", {{"zero_read", u"0"_qs}, {"span_read", u"20"_qs}, {"span_ref", u"20.9"_qs}}),
-              u"**O₂ (Paramagnetic – Linear)**\n• Slope: 1.04500\n• Offset: -0.00000 (%)\n"
+              u"**O₂ (Paramagnetic – Linear)**\n• Slope: 1.04500\n• Offset: 0.00000 (%)\n"
               "• Formula: Ref = 1.04500 × Meas +  0.00000"_qs);
     // 0 / 0 at absolute zero.
     EXPECT_TRUE(run("o2_zirconia", {{"emv", u"0"_qs}}).contains(u"**NaN %**"_qs)) << calibration_test::str(screen->resultText());
