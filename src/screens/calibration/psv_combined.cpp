@@ -114,7 +114,10 @@ RefusedFields refusedFields(const Sheet &s)
     const Value bd = readFinite(s.bd);
     const Value setTol = readFinite(s.setTol);
     const Value bdTol = readFinite(s.bdTol);
-    RefusedFields r{.set = set && *set <= 0, .acc = acc && *acc < 0, .bd = bd && *bd < 0};
+    RefusedFields r;
+    r.set = set && *set <= 0;
+    r.acc = acc && *acc < 0;
+    r.bd = bd && *bd < 0;
     // The approximate reseat set × (1 − target / 100) stays above vacuum below this target.
     if (set && !r.set && bd && !r.bd) {
         r.maxBd = 100 * (1 - vacuumIn(s.unit) / *set);
@@ -279,10 +282,13 @@ TestJudgement judgeTest(const Sheet &s, const std::vector<TestRow> &rows, LeakRe
     j.blowdown = evaluateBlowdown(j.reseat, j.measuredSet, s);
     j.leak = evaluateLeak(leak);
     j.overall = overallVerdict(j.blowdown, j.leak, j.set);
-    // No verdict while a value of the sheet is refused: the leak result is as chosen.
+    // No verdict while a value of the sheet is refused; what asks for a missing value still asks,
+    // and the leak result is as chosen.
     if (refused.any()) {
-        j.set = need();
-        j.blowdown = {Message::NeedValues, Tone::Missing, false, j.blowdown.bdPct};
+        if (j.set.tone != Tone::Missing)
+            j.set = need();
+        if (j.blowdown.tone != Tone::Missing)
+            j.blowdown = {Message::NeedValues, Tone::Missing, false, j.blowdown.bdPct};
         j.overall = need();
     }
     return j;

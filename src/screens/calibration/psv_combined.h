@@ -112,7 +112,7 @@ struct RefusedFields
     bool setTol = false;
     bool bdTol = false;
     // The indexes of the rows whose reseat lies above their set pressure.
-    std::vector<int> afReseat, alReseat;
+    std::vector<int> afReseat{}, alReseat{};
     bool any() const
     {
         return set || acc || bd || bdPastVacuum || setTol || bdTol || !afReseat.empty() || !alReseat.empty();

@@ -195,8 +195,8 @@ Result calculate(const Inputs &in)
     };
     r.refused.superimposed = belowVacuum(in.superimposed, in.superimposedUnit);
     r.refused.builtUp = belowVacuum(in.builtUp, in.builtUpUnit);
-    const std::optional<double> kd = read(in.kd);
-    r.refused.kd = finite(kd) && *kd <= 0;
+    const std::optional<double> typedKd = read(in.kd);
+    r.refused.kd = finite(typedKd) && *typedKd <= 0;
     if (in.service != ServiceType::liquid) {
         const std::optional<double> t = read(in.temperature);
         r.refused.temperature

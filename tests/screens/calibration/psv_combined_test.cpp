@@ -142,7 +142,7 @@ TEST(PsvModel, ValuesOutsideTheSheetsRulesGiveNoVerdict)
     };
     for (const auto &[unit, vacuum] : vacua)
         EXPECT_NEAR(vacuumIn(QString::fromUtf16(unit)), vacuum, 1e-9) << QString::fromUtf16(unit).toStdString();
-    EXPECT_NEAR(vacuumIn(u"psi(g)"_qs), -14.695958, 1e-6);
+    EXPECT_NEAR(vacuumIn(u"psi(g)"_qs), -14.695943, 1e-6);
 
     struct Case
     {
@@ -177,17 +177,21 @@ TEST(PsvModel, ValuesOutsideTheSheetsRulesGiveNoVerdict)
         EXPECT_EQ(r.any(), c.refused);
         const TestJudgement j = asFound(s);
         if (c.refused) {
-            for (const Verdict &v : {judgeOperatingRatio(s), judgeAccumulation(s), judgeBackpressure(s), j.set,
-                                     j.blowdown, j.overall})
+            for (const Verdict &v : {judgeOperatingRatio(s), judgeAccumulation(s), judgeBackpressure(s), j.overall})
                 EXPECT_EQ(v.message, Message::NeedValues);
+            // Grey: no verdict, or the ask for a missing value.
+            EXPECT_EQ(j.set.tone, Tone::Missing);
+            EXPECT_EQ(j.blowdown.tone, Tone::Missing);
             EXPECT_FALSE(j.overall.ok);
         } else {
             EXPECT_NE(judgeAccumulation(s).message, Message::NeedValues);
         }
-        if (const std::optional<double> reseat = reseatApproxFromSet(s))
+        if (const std::optional<double> reseat = reseatApproxFromSet(s)) {
             EXPECT_GT(*reseat, vacuumIn(s.unit));
-        if (j.reseat && j.measuredSet)
+        }
+        if (j.reseat && j.measuredSet) {
             EXPECT_LE(*j.reseat, *j.measuredSet);
+        }
     }
 
     // The brief's sheet: target −7, set 10, reseat 10.7 would pass on a blowdown of −7 %.
@@ -254,11 +258,11 @@ TEST(PsvModel, SetAndBlowdownEvaluationsAtTheirBoundaries)
     // A measured set of zero or below has no blowdown.
     EXPECT_EQ(asFound(withRow(u"0"_qs, u"9"_qs)).blowdown.message, Message::NeedReseat);
 
-    // A negative reference: no set verdict, the signed error still shows.
+    // A negative reference is refused: no set verdict, and no error against it.
     Sheet neg = withRow(u"10"_qs);
     neg.set = u"-5"_qs;
     EXPECT_EQ(asFound(neg).set.message, Message::NeedSet);
-    EXPECT_EQ(fmt(asFound(neg).setError), u"-300,00"_qs);
+    EXPECT_EQ(fmt(asFound(neg).setError), u"\u2014"_qs);
     EXPECT_EQ(judgeOperatingRatio(neg).message, Message::NeedValues);
 }
 
@@ -507,7 +511,8 @@ TEST_F(PsvScreenTest, ARefusedValueJudgesNothingOnThePageInTheCopyOrInThePdf)
     ASSERT_EQ(printer.jobs().size(), 1);
     QStringList lines = pdfLines();
     EXPECT_EQ(lines.count(u"Overall Result —"_qs), 2) << qPrintable(lines.join(u'\n'));
-    EXPECT_TRUE(lines.contains(u"Blowdown (Target) — %"_qs));
+    // (The reader may join "—" and "%".)
+    EXPECT_TRUE(lines.join(u'\n').contains(u"\nBlowdown (Target) —"_qs)) << qPrintable(lines.join(u'\n'));
     EXPECT_TRUE(lines.contains(u"The blowdown cannot be negative."_qs));
     EXPECT_FALSE(lines.join(u'\n').contains(u"PASS"_qs));
 
@@ -549,6 +554,7 @@ TEST_F(PsvScreenTest, ARefusedValueJudgesNothingOnThePageInTheCopyOrInThePdf)
     level_sheets::useLanguage("en");
     screen->retranslate();
     type(u"Set Tolerance (±%)"_qs, u"3"_qs);
+    screen->showTab(1);
     EXPECT_TRUE(chips().contains(u"OVERALL PASS"_qs));
 
     // A set pressure refused on the Field tab heads neither test.

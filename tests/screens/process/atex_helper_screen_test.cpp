@@ -255,6 +255,8 @@ TEST_F(AtexScreenTest, ConditionsOutsideTheirQuantitiesAreRefusedAndJudgeNothing
     EXPECT_FALSE(text.contains(u"AIT risk"_qs));
     EXPECT_FALSE(text.contains(u"Zone 1: OK"_qs));
     type(u"Gas AIT (°C)"_qs, u"-273,15"_qs);
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Gas AIT (°C)"_qs), aboveZero);
+    type(u"Gas AIT (°C)"_qs, u"-273"_qs);
     EXPECT_EQ(screen_test::errorUnder(screen, u"Gas AIT (°C)"_qs), QString());
     type(u"Gas AIT (°C)"_qs, u"180"_qs);
     type(u"Ta actual (°C)"_qs, u"-1000"_qs);

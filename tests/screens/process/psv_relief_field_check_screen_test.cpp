@@ -328,7 +328,7 @@ TEST_F(PsvScreenTest, ValuesOutsideTheFormulasAreRefusedUnderTheirFields)
 
     const QString below = u"The operating pressure cannot be below atmospheric pressure."_qs;
     type(u"Blowdown"_qs, u"7"_qs);
-    type(u"Operating Pressure"_qs, u"-5"_qs);
+    type(u"Operating Pressure"_qs, u"-0,5"_qs);
     calculate();
     EXPECT_EQ(screen_test::errorUnder(screen, u"Blowdown"_qs), QString());
     EXPECT_EQ(screen_test::errorUnder(screen, u"Operating Pressure"_qs), below);

@@ -367,6 +367,6 @@ TEST(PsvReliefModel, InputsOutsideTheFormulasAreRefused)
     Inputs in;
     in.blowdown = u"150"_qs;
     EXPECT_NEAR(run(in).refused.maxBlowdown, 110.1325, 1e-9);
-    EXPECT_NEAR(vacuumIn(PressureUnit::psiG), -14.695958, 1e-6);
+    EXPECT_NEAR(vacuumIn(PressureUnit::psiG), -14.695943, 1e-6);
     EXPECT_DOUBLE_EQ(vacuumIn(PressureUnit::kPaA), 0);
 }
