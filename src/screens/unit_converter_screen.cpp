@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -364,10 +365,13 @@ QWidget *UnitConverterScreen::stdGasPanel()
     column->addSpacing(4);
     for (auto [field, value] : {std::pair{m_tempField, &m_stdTempC}, std::pair{m_pressureField, &m_stdPressureKPa}}) {
         connect(field, &ui::TextField::textEdited, this,
-                [this, value](const QString &text) { editStdCondition(value, text); });
-        // The typed text stays while it is edited; afterwards the field shows the value in force.
-        connect(field, &ui::TextField::editingFinished, this,
-                [field, value] { field->setText(core::toFixed(*value, 3)); });
+                [this, field, value](const QString &text) { editStdCondition(field, value, text); });
+        // The typed text stays while it is edited; afterwards the field shows the value in force,
+        // or, refused, what was typed with the reason under it.
+        connect(field, &ui::TextField::editingFinished, this, [field, value] {
+            if (!field->ruleRefused())
+                field->setText(core::toFixed(*value, 3));
+        });
     }
 
     m_gasNote = new Hint(card);
@@ -453,18 +457,25 @@ void UnitConverterScreen::choosePreset(const QString &preset)
     recalc();
 }
 
-void UnitConverterScreen::editStdCondition(double *target, const QString &text)
+void UnitConverterScreen::editStdCondition(ui::NumberField *field, double *target, const QString &text)
 {
-    if (const auto value = core::parseUnitValue(text)) {
+    const auto value = core::parseUnitValue(text);
+    if (!value)
+        return;
+    // No gas below absolute zero or at a negative absolute pressure.
+    const core::FieldRule rule = target == &m_stdTempC ? core::FieldRule::atLeast(-273.15, u"°C"_qs)
+                                                       : core::FieldRule::notNegative();
+    if (field->checkRule(value, rule))
         *target = *value;
-        recalc();
-    }
+    recalc();
 }
 
 void UnitConverterScreen::showStdConditions()
 {
     m_tempField->setText(core::toFixed(m_stdTempC, 3));
     m_pressureField->setText(core::toFixed(m_stdPressureKPa, 3));
+    m_tempField->clearRule();
+    m_pressureField->clearRule();
 }
 
 void UnitConverterScreen::applyDirection()
@@ -576,14 +587,22 @@ void UnitConverterScreen::showResults()
 void UnitConverterScreen::recalc()
 {
     const auto units = getUnitsForCategory();
-    const std::optional<double> value = units.empty() ? std::nullopt : core::parseUnitValue(m_input);
-    if (!value) {
+    std::optional<double> value = units.empty() ? std::nullopt : core::parseUnitValue(m_input);
+    const core::UnitDef *from = core::unitOrFirst(units, m_fromKey);
+    // A temperature below absolute zero has no value in any scale.
+    if (from && from->scale() != core::UnitDef::Scale::Linear)
+        value = m_valueField->checkRule(value,
+                                        core::FieldRule::atLeast(std::round(from->fromBase(0) * 1e9) / 1e9, from->key()));
+    else
+        m_valueField->clearRule();
+    // Gas-flow units at refused standard conditions have no value either.
+    const bool stdRefused = m_category == gasFlowCategory && (m_tempField->ruleRefused() || m_pressureField->ruleRefused());
+    if (!value || stdRefused) {
         m_result.reset();
         m_allResults.reset();
         showResults();
         return;
     }
-    const core::UnitDef *from = core::unitOrFirst(units, m_fromKey);
     const core::UnitDef *to = core::unitOrFirst(units, m_toKey);
     const double base = from->toBase(*value);
     m_result = to->fromBase(base);

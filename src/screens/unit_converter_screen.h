@@ -57,7 +57,7 @@ private:
     void chooseToUnit(const QString &key);
     void swapUnits();
     void choosePreset(const QString &preset);
-    void editStdCondition(double *target, const QString &text);
+    void editStdCondition(ui::NumberField *field, double *target, const QString &text);
     void showStdConditions();
     void applyDirection();
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 using testing_ui::settle;
 
@@ -445,4 +446,62 @@ TEST(DecorativeFieldIcons, AreNoButtons)
         }
         EXPECT_EQ(icons, 1) << name.toStdString();
     }
+}
+
+// No temperature lies below absolute zero, in any scale, and no gas is counted at standard
+// conditions below it or at a negative pressure: the field says so in the page's language and
+// nothing is converted. Absolute zero itself converts.
+TEST_F(UnitConverterScreenTest, BelowAbsoluteZeroIsRefusedUnderItsField)
+{
+    const auto errorOf = [this](const QString &name) {
+        return qobject_cast<ui::TextField *>(edit(name)->parentWidget())->errorText();
+    };
+    const struct
+    {
+        const char *from;
+        const char *typed;
+        const char16_t *error;
+    } refused[] = {
+        {"°C", "-300", u"Must be at least -273.15 °C."},
+        {"°C", "-273.16", u"Must be at least -273.15 °C."},
+        {"K", "-0.01", u"Must be at least 0 K."},
+        {"°F", "-459.68", u"Must be at least -459.67 °F."},
+    };
+    for (const auto &c : refused) {
+        convert(u"temp"_qs, QString::fromUtf8(c.from), u"K"_qs, QString::fromLatin1(c.typed));
+        EXPECT_EQ(errorOf(u"Value"_qs), QString::fromUtf16(c.error)) << c.from << " " << c.typed;
+        EXPECT_EQ(result(), u"Invalid value"_qs) << c.from << " " << c.typed;
+        EXPECT_TRUE(rows().isEmpty()) << c.from << " " << c.typed;
+    }
+    for (const auto &[from, typed, kelvin] : {std::tuple{"°C", "-273.15", "0 K"}, {"°F", "-459.67", "0 K"}}) {
+        convert(u"temp"_qs, QString::fromUtf8(from), u"K"_qs, QString::fromLatin1(typed));
+        EXPECT_EQ(errorOf(u"Value"_qs), QString()) << from;
+        EXPECT_EQ(result(), QString::fromLatin1(kelvin)) << from;
+    }
+    // The same number in a linear category is no temperature.
+    convert(u"temp"_qs, u"°C"_qs, u"K"_qs, u"-300"_qs);
+    pick("categoryMenu", u"length"_qs);
+    EXPECT_EQ(errorOf(u"Value"_qs), QString());
+
+    pick("categoryMenu", u"gas_flow"_qs);
+    type(u"Value"_qs, u"1"_qs);
+    type(u"T (°C)"_qs, u"-300"_qs);
+    QTest::keyClick(edit(u"T (°C)"_qs), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(edit(u"T (°C)"_qs)->text(), u"-300"_qs);
+    EXPECT_EQ(errorOf(u"T (°C)"_qs), u"Must be at least -273.15 °C."_qs);
+    EXPECT_EQ(result(), u"Invalid value"_qs);
+    localizationController().setLocale(Locale(u"de"_qs));
+    settle();
+    EXPECT_EQ(errorOf(u"T (°C)"_qs), u"Muss mindestens -273.15 °C betragen."_qs);
+    localizationController().setLocale(Locale(u"en"_qs));
+    settle();
+    type(u"T (°C)"_qs, u"0"_qs);
+    EXPECT_EQ(errorOf(u"T (°C)"_qs), QString());
+    type(u"P (kPa)"_qs, u"-1"_qs);
+    EXPECT_EQ(errorOf(u"P (kPa)"_qs), u"Must not be negative."_qs);
+    EXPECT_EQ(result(), u"Invalid value"_qs);
+    type(u"P (kPa)"_qs, u"101.325"_qs);
+    EXPECT_EQ(errorOf(u"P (kPa)"_qs), QString());
+    EXPECT_NE(result(), u"Invalid value"_qs);
 }

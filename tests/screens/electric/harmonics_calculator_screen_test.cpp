@@ -370,3 +370,41 @@ TEST_F(HarmonicsScreenTest, PdfOrderHeadingKeepsItsMarkInRussian)
     EXPECT_FALSE(lines.contains(u"."_qs));
     EXPECT_TRUE(poppler::find(poppler::words(bytes), u"Гарм."_qs));
 }
+
+// An RMS value or a peak cannot be negative: the field says so in the page's language, and no
+// result has a value or a grade, on the page, in the details and in the PDF, until it is mended.
+TEST_F(HarmonicsScreenTest, NegativeEntryIsRefusedAndNothingIsGraded)
+{
+    type(u"2. harmonic (RMS)"_qs, u"-1000"_qs);
+    auto *second = qobject_cast<ui::TextField *>(
+        testing_ui::find<QLineEdit>(screen.get(), u"2. harmonic (RMS)"_qs)->parentWidget());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->errorText(), u"Must not be negative."_qs);
+    tab(1);
+    const QStringList summary = testing_ui::visibleTexts(screen.get());
+    for (const QString &grade : {u"Good"_qs, u"Warn"_qs, u"Risk"_qs})
+        EXPECT_FALSE(summary.contains(grade)) << grade.toStdString();
+    EXPECT_FALSE(summary.contains(u"10000.00%"_qs));
+    EXPECT_GE(summary.count(u"—"_qs), 6);
+    tab(2);
+    const QStringList details = testing_ui::visibleTexts(screen.get());
+    EXPECT_FALSE(details.join(u'\n').contains(u"-1000"_qs));
+    EXPECT_FALSE(details.contains(u"10000.00%"_qs));
+    const QStringList lines = poppler::lines(pdf());
+    EXPECT_TRUE(lines.contains(u"THD —"_qs)) << lines.join(u'\n').toStdString();
+    // The reader joins the dash and the unit.
+    EXPECT_TRUE(lines.contains(u"2 — A —"_qs) || lines.contains(u"2 —A —"_qs)) << lines.join(u'|').toStdString();
+    EXPECT_FALSE(lines.join(u'\n').contains(u"-1000"_qs));
+
+    useLanguage("de");
+    screen->retranslate();
+    EXPECT_EQ(second->errorText(), u"Darf nicht negativ sein."_qs);
+    useLanguage("en");
+    screen->retranslate();
+    tab(0);
+    type(u"2. harmonic (RMS)"_qs, u"1"_qs);
+    EXPECT_FALSE(second->hasError());
+    tab(1);
+    EXPECT_TRUE(shows(u"10.00%"_qs));
+    EXPECT_TRUE(shows(u"Warn"_qs));
+}

@@ -1,0 +1,170 @@
+#include "support/result_rules.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace testing_ui {
+namespace {
+
+struct UnitRule
+{
+    // The units as written behind a number.
+    QStringList units;
+    // The least the quantity allows, and what the message calls it.
+    double least;
+    const char *what;
+    // A difference or a change in the unit may be signed ("ΔT -5 K", "deviation -0.01 Ω"); an
+    // absolute pressure and a gauge one below vacuum cannot.
+    bool differences = false;
+};
+
+// Absolute quantities and magnitudes by the unit behind the number.
+const QList<UnitRule> &unitRules()
+{
+    static const QList<UnitRule> rules = {
+        {{u"K"_qs}, 0, "below 0 K", true},
+        {{u"°C"_qs, u"℃"_qs}, -273.15, "below absolute zero", true},
+        {{u"°F"_qs}, -459.67, "below absolute zero", true},
+        {{u"bar(a)"_qs, u"bara"_qs, u"mbar(a)"_qs, u"kPa(a)"_qs, u"kPaa"_qs, u"MPa(a)"_qs, u"Pa(a)"_qs, u"psi(a)"_qs,
+          u"psia"_qs},
+         0, "an absolute pressure below 0"},
+        // A gauge pressure below full vacuum.
+        {{u"bar(g)"_qs, u"barg"_qs}, -1.01325, "below vacuum"},
+        {{u"kPa(g)"_qs, u"kPag"_qs}, -101.325, "below vacuum"},
+        {{u"psi(g)"_qs, u"psig"_qs}, -14.6959, "below vacuum"},
+        {{u"Ω"_qs, u"mΩ"_qs, u"kΩ"_qs, u"MΩ"_qs}, 0, "a negative resistance", true},
+        {{u"m"_qs, u"mm"_qs, u"cm"_qs, u"km"_qs}, 0, "a negative length", true},
+        {{u"m²"_qs, u"mm²"_qs, u"cm²"_qs, u"km²"_qs}, 0, "a negative area", true},
+        {{u"kg/h"_qs, u"kg/s"_qs, u"t/h"_qs, u"m³/h"_qs, u"Nm³/h"_qs}, 0, "a negative flow", true},
+        {{u"W"_qs, u"kW"_qs, u"MW"_qs, u"Wp"_qs, u"kWp"_qs, u"MWp"_qs}, 0, "a negative power", true},
+        {{u"A"_qs, u"mA"_qs, u"kA"_qs}, 0, "a negative current", true},
+        {{u"V"_qs, u"mV"_qs, u"kV"_qs}, 0, "a negative voltage", true},
+    };
+    return rules;
+}
+
+// A number as the tools write it (a decimal point or comma, an exponent), the unit behind it.
+const QRegularExpression &numberAndUnit()
+{
+    static const QRegularExpression re = [] {
+        QStringList units;
+        for (const UnitRule &rule : unitRules())
+            for (const QString &unit : rule.units)
+                units << QRegularExpression::escape(unit);
+        // Longest first, so that "mm²" is not read as "mm".
+        std::sort(units.begin(), units.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        return QRegularExpression(uR"((?<![\w.,\-−])([-−]?)(\d+(?:[.,]\d+)?(?:[eE][+\-]?\d+)?|Infinity) ?()"_qs + units.join(u'|')
+                                  + uR"()(?![\w²³/·^(]))"_qs);
+    }();
+    return re;
+}
+
+std::optional<double> readNumber(QString digits)
+{
+    if (digits == u"Infinity")
+        return std::numeric_limits<double>::infinity();
+    digits.replace(u',', u'.');
+    bool ok = false;
+    const double v = digits.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// A line that states an efficiency or a fraction: its percentages lie within 0-100 %.
+const QRegularExpression &efficiencyLine()
+{
+    static const QRegularExpression re(
+        uR"(efficien|η|fill factor|\bFF\b|ground cover|\bGCR\b|utili[sz]ation|performance ratio|capacity factor)"_qs,
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+const QRegularExpression &percentage()
+{
+    // Not the upper end of a range ("95–105%").
+    static const QRegularExpression re(uR"((?<![\w.,\-−–])([-−]?)(\d+(?:[.,]\d+)?(?:[eE][+\-]?\d+)?) ?%(?!/))"_qs);
+    return re;
+}
+
+// A signed zero: "-0", "-0.00", "-0,0" with no other digit after it.
+const QRegularExpression &signedZero()
+{
+    static const QRegularExpression re(uR"((?<![\w.,])[-−]0(?:[.,]0+)?(?![\d.,]*[1-9])(?![\d]))"_qs);
+    return re;
+}
+
+const QRegularExpression &notANumber()
+{
+    static const QRegularExpression re(uR"((?<!\w)(-?Infinity|NaN|-?inf|nan)(?!\w))"_qs);
+    return re;
+}
+
+// A line of a difference or a change.
+const QRegularExpression &differenceLine()
+{
+    static const QRegularExpression re(uR"((Δ|±|\bdelta\b|difference|deviation|change|error|offset|shift|drift|coefficient|\btc\b))"_qs,
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+} // namespace
+
+QStringList brokenResultRules(const QString &line, const QString &before)
+{
+    QStringList broken;
+    const bool differenceOnLine = differenceLine().match(line).hasMatch();
+    for (auto it = numberAndUnit().globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const std::optional<double> magnitude = readNumber(m.captured(2));
+        if (!magnitude)
+            continue;
+        const double value = m.captured(1).isEmpty() ? *magnitude : -*magnitude;
+        const QString unit = m.captured(3);
+        for (const UnitRule &rule : unitRules()) {
+            if (!rule.units.contains(unit))
+                continue;
+            if (rule.differences && differenceOnLine)
+                break;
+            // Rounded as shown: "-273.15 °C" is on the bound.
+            if (value < rule.least - 1e-9 * std::max(1.0, std::fabs(rule.least)))
+                broken << u"\"%1\" is %2"_qs.arg(m.captured(0), QString::fromLatin1(rule.what));
+            break;
+        }
+    }
+    static const QRegularExpression onlyNumbers(uR"(^[\s\d.,%eE+\-−~≈]*$)"_qs);
+    if (efficiencyLine().match(line).hasMatch()
+        || (onlyNumbers.match(line).hasMatch() && efficiencyLine().match(before).hasMatch())) {
+        for (auto it = percentage().globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const std::optional<double> magnitude = readNumber(m.captured(2));
+            if (!magnitude)
+                continue;
+            const double value = m.captured(1).isEmpty() ? *magnitude : -*magnitude;
+            if (value < 0 || value > 100)
+                broken << u"\"%1\" is outside 0-100 %"_qs.arg(m.captured(0));
+        }
+    }
+    for (auto it = signedZero().globalMatch(line); it.hasNext();)
+        broken << u"\"%1\" is a signed zero"_qs.arg(it.next().captured(0));
+    return broken;
+}
+
+bool showsNotANumber(const QString &line)
+{
+    return notANumber().match(line).hasMatch();
+}
+
+QStringList verdictsIn(const QString &line)
+{
+    static const QRegularExpression re(
+        uR"((?<!\w)(OK|PASS|Pass|FAIL|Fail|Excellent|Safe|Risk|Good|Caution|Acceptable|Poor|Fair|Critical|Suitable|Unsuitable|Adequate|Inadequate)(?!\w))"_qs);
+    QStringList out;
+    for (auto it = re.globalMatch(line); it.hasNext();)
+        out << it.next().captured(1);
+    return out;
+}
+
+} // namespace testing_ui
