@@ -100,6 +100,12 @@ double vacuumIn(const QString &unit)
     return 0;
 }
 
+bool belowVacuum(const Sheet &s, const QString &text)
+{
+    const Value v = readFinite(text);
+    return v && core::less12(*v, vacuumIn(s.unit));
+}
+
 bool reseatAboveSet(const TestRow &row)
 {
     const Value set = readFinite(row.set);
@@ -125,12 +131,21 @@ RefusedFields refusedFields(const Sheet &s)
     }
     r.setTol = setTol && *setTol < 0;
     r.bdTol = bdTol && *bdTol < 0;
-    for (int i = 0; i < int(s.afRows.size()); ++i)
-        if (reseatAboveSet(s.afRows[size_t(i)]))
-            r.afReseat.push_back(i);
-    for (int i = 0; i < int(s.alRows.size()); ++i)
-        if (reseatAboveSet(s.alRows[size_t(i)]))
-            r.alReseat.push_back(i);
+    const auto belowVacuum = [&s](const QString &text) { return psv::belowVacuum(s, text); };
+    r.op = belowVacuum(s.op);
+    const auto rowsOf = [&](const std::vector<TestRow> &rows, std::vector<int> &reseat, std::vector<int> &below) {
+        for (int i = 0; i < int(rows.size()); ++i) {
+            const TestRow &row = rows[size_t(i)];
+            if (reseatAboveSet(row))
+                reseat.push_back(i);
+            const QString *cells[] = {&row.set, &row.pop, &row.reseat};
+            for (int c = 0; c < 3; ++c)
+                if (belowVacuum(*cells[c]))
+                    below.push_back(3 * i + c);
+        }
+    };
+    rowsOf(s.afRows, r.afReseat, r.afBelowVacuum);
+    rowsOf(s.alRows, r.alReseat, r.alBelowVacuum);
     return r;
 }
 
@@ -272,23 +287,27 @@ TestJudgement judgeTest(const Sheet &s, const std::vector<TestRow> &rows, LeakRe
     if (!refused.set)
         j.reference = readValue(s.set);
     if (!rows.empty()) {
-        j.measuredSet = readValue(rows.front().set);
-        j.pop = readValue(rows.front().pop);
-        if (!reseatAboveSet(rows.front()))
-            j.reseat = readValue(rows.front().reseat);
+        // A cell below vacuum, or a reseat above the set pressure, counts as none.
+        const TestRow &row = rows.front();
+        const auto cell = [&s](const QString &text) { return belowVacuum(s, text) ? Value() : readValue(text); };
+        j.measuredSet = cell(row.set);
+        j.pop = cell(row.pop);
+        if (!reseatAboveSet(row))
+            j.reseat = cell(row.reseat);
     }
     j.setError = percentError(j.measuredSet, j.reference);
     j.set = evaluateSet(j.measuredSet, j.reference, s);
     j.blowdown = evaluateBlowdown(j.reseat, j.measuredSet, s);
     j.leak = evaluateLeak(leak);
     j.overall = overallVerdict(j.blowdown, j.leak, j.set);
-    // No verdict while a value of the sheet is refused; what asks for a missing value still asks,
-    // and the leak result is as chosen.
+    // No verdict while a value of the sheet is refused (the leak result chosen included); what
+    // asks for a missing value still asks.
     if (refused.any()) {
         if (j.set.tone != Tone::Missing)
             j.set = need();
         if (j.blowdown.tone != Tone::Missing)
             j.blowdown = {Message::NeedValues, Tone::Missing, false, j.blowdown.bdPct};
+        j.leak = need();
         j.overall = need();
     }
     return j;

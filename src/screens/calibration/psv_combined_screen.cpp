@@ -103,11 +103,6 @@ QString messageText(Message m, const AppLocalizations &l)
     return {};
 }
 
-QString leakLabel(LeakResult leak, const AppLocalizations &l)
-{
-    return messageText(evaluateLeak(leak).message, l);
-}
-
 // The unit as the reports write it: trimmed, "—" when empty.
 QString reportUnit(const Sheet &s)
 {
@@ -118,12 +113,15 @@ QString reportUnit(const Sheet &s)
 // The messages under the refused fields of the sheet; empty for a field that is not refused.
 struct Refusals
 {
-    QString set, acc, bd, setTol, bdTol, reseat;
+    QString set, acc, bd, setTol, bdTol, op;
+    // Under a reseat above its set pressure, and under a measured pressure below vacuum.
+    QString reseat, belowVacuum;
 };
 
-Refusals refusalTexts(const RefusedFields &r, const AppLocalizations &l)
+Refusals refusalTexts(const Sheet &s, const RefusedFields &r, const AppLocalizations &l)
 {
     Refusals t;
+    const double vacuum = vacuumIn(s.unit);
     if (r.set)
         t.set = l.psv_set_not_above_atm();
     if (r.acc)
@@ -138,6 +136,11 @@ Refusals refusalTexts(const RefusedFields &r, const AppLocalizations &l)
     if (r.bdTol)
         t.bdTol = notNegative;
     t.reseat = l.psv_reseat_above_set();
+    t.belowVacuum = vacuum == 0 ? notNegative
+                                : ui::ruleMessage(l, core::FieldRule::atLeast(screens::shownPressureBound(vacuum, true),
+                                                                              s.unit.trimmed()));
+    if (r.op)
+        t.op = t.belowVacuum;
     return t;
 }
 
@@ -280,7 +283,6 @@ public:
     }
 
     QList<ui::TextField *> cells() const { return {m_set, m_pop, m_reseat, m_note}; }
-    ui::NumberField *reseatCell() const { return m_reseat; }
     // The heading line whose columns caption the cells.
     void setHeader(TableHeader *header)
     {
@@ -502,10 +504,18 @@ public:
     {
         m_setTol->setErrorText(texts.setTol);
         m_bdTol->setErrorText(texts.bdTol);
-        const std::vector<int> &rows = m_asFound ? refused.afReseat : refused.alReseat;
-        for (int i = 0; i < m_rows.size(); ++i)
-            m_rows[i]->reseatCell()->setErrorText(std::find(rows.begin(), rows.end(), i) != rows.end() ? texts.reseat
-                                                                                                       : QString());
+        const std::vector<int> &above = m_asFound ? refused.afReseat : refused.alReseat;
+        const std::vector<int> &below = m_asFound ? refused.afBelowVacuum : refused.alBelowVacuum;
+        const auto has = [](const std::vector<int> &list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); };
+        for (int i = 0; i < m_rows.size(); ++i) {
+            const QList<ui::TextField *> cells = m_rows[i]->cells();
+            for (int c = 0; c < 3; ++c) {
+                QString text = has(below, 3 * i + c) ? texts.belowVacuum : QString();
+                if (text.isEmpty() && c == 2 && has(above, i))
+                    text = texts.reseat;
+                cells[c]->setErrorText(text);
+            }
+        }
     }
 
     void addRow()
@@ -842,9 +852,10 @@ void PsvCombinedScreen::refresh()
     showVerdict(m_fieldChips[1], judgeAccumulation(s));
     showVerdict(m_fieldChips[2], judgeBackpressure(s));
     const RefusedFields refused = refusedFields(s);
-    const Refusals texts = refusalTexts(refused, l);
+    const Refusals texts = refusalTexts(s, refused, l);
     m_setCtrl->setErrorText(texts.set);
     m_accCtrl->setErrorText(texts.acc);
+    m_opCtrl->setErrorText(texts.op);
     m_bdCtrl->setErrorText(texts.bd);
     m_asFound->showRefused(refused, texts);
     m_asLeft->showRefused(refused, texts);
@@ -967,7 +978,7 @@ void testLines(core::TextReport &r, const Sheet &s, const QString &date, const s
            + fmt(blowdownPctFrom(j.measuredSet, j.reseat)) + u" %"_qs);
     if (!rows.empty() && reseatAboveSet(rows.front()))
         r.text(l.psv_reseat_above_set());
-    r.line(l.psv_leak(), leakLabel(leak, l));
+    r.line(l.psv_leak(), messageText(j.leak.message, l));
 }
 
 void tableLines(core::TextReport &r, const std::vector<TestRow> &rows)
@@ -982,7 +993,7 @@ void tableLines(core::TextReport &r, const std::vector<TestRow> &rows)
 QString buildReportText(const Sheet &s, const AppLocalizations &l)
 {
     const QString unit = u' ' + reportUnit(s);
-    const Refusals refused = refusalTexts(refusedFields(s), l);
+    const Refusals refused = refusalTexts(s, refusedFields(s), l);
     core::TextReport r(l.psv_report_title());
     // A refused value reads "—", its message on the next line.
     const auto refusal = [&r](const QString &text) {
@@ -998,7 +1009,8 @@ QString buildReportText(const Sheet &s, const AppLocalizations &l)
     r.section(l.psv_field_config());
     r.line(l.psv_set(), shownValue(s.set, refused.set) + unit);
     refusal(refused.set);
-    r.line(l.psv_operating(), fmt(readValue(s.op)) + unit);
+    r.line(l.psv_operating(), shownValue(s.op, refused.op) + unit);
+    refusal(refused.op);
     r.line(l.psv_accumulation(), shownValue(s.acc, refused.acc) + u" %"_qs);
     refusal(refused.acc);
     r.line(l.psv_blowdown_target(), shownValue(s.bd, refused.bd) + u" %"_qs);
@@ -1083,7 +1095,7 @@ pdf::Document buildPdf(const Sheet &s, const AppLocalizations &l, const QDateTim
 
     const TestJudgement af = judgeTest(s, s.afRows, s.afLeak);
     const TestJudgement al = judgeTest(s, s.alRows, s.alLeak);
-    const Refusals refused = refusalTexts(refusedFields(s), l);
+    const Refusals refused = refusalTexts(s, refusedFields(s), l);
     // A refused value reads "—", its message below it.
     const auto refusal = [](const QString &text) {
         return text.isEmpty() ? pdf::vgap(0) : pdf::text(text, {.size = 9});
@@ -1101,7 +1113,8 @@ pdf::Document buildPdf(const Sheet &s, const AppLocalizations &l, const QDateTim
         sectionTitle(l.psv_pdf_summary()),
         kvRow(l.psv_set(), shownValue(s.set, refused.set) + unit),
         refusal(refused.set),
-        kvRow(l.psv_operating(), fmt(readValue(s.op)) + unit),
+        kvRow(l.psv_operating(), shownValue(s.op, refused.op) + unit),
+        refusal(refused.op),
         kvRow(l.psv_accumulation(), shownValue(s.acc, refused.acc) + u" %"_qs),
         refusal(refused.acc),
         kvRow(l.psv_blowdown_target(), shownValue(s.bd, refused.bd) + u" %"_qs),

@@ -708,7 +708,8 @@ void AtexHelperScreen::refreshBuilder(const AppLocalizations &l)
     m_builderRefused = checkConditions({{m_aitGasCtrl, false}, {m_aitCloudCtrl, false}, {m_aitLayerCtrl, false},
                                         {m_layerMmCtrl, true}, {m_taActualCtrl, false}},
                                        gas, !gas);
-    if (m_builderRefused) {
+    // No judgement on the screen while a condition on either tab is refused.
+    if (m_builderRefused || parserRefused()) {
         // No judgement from a refused condition.
         m_builderLevel = atex::Level::Ok;
         m_suitabilityCard->setContent(l.atex_res_suitability(), {u"ATEX: "_qs + markingText, l.atex_dash()},
@@ -750,8 +751,20 @@ void AtexHelperScreen::refreshParser(const AppLocalizations &l)
                                u"EPL: "_qs + entry(u"epl"_qs), u"IP: "_qs + entry(u"ip"_qs)},
                               Tone::Normal);
     m_evaluationCard->setVisible(!m_parseNotes.isEmpty());
-    m_evaluationCard->setContent(l.atex_evaluation(), m_parseNotes, Tone::Warn);
+    // No judgement on the screen while a condition on either tab is refused.
+    const bool refused = !m_parseNotes.isEmpty() && (m_builderRefused || parserRefused());
+    m_evaluationCard->setContent(l.atex_evaluation(), refused ? QStringList{l.atex_dash()} : m_parseNotes, Tone::Warn);
     m_parserChecklist->setContent(l.atex_res_checklist(), checklist(l, true), Tone::Info);
+}
+
+bool AtexHelperScreen::parserRefused() const
+{
+    if (!m_pAitGasCtrl)
+        return false;
+    for (const ui::NumberField *f : {m_pAitGasCtrl, m_pAitCloudCtrl, m_pAitLayerCtrl, m_pLayerMmCtrl, m_pTaActualCtrl})
+        if (f->ruleRefused())
+            return true;
+    return false;
 }
 
 QString AtexHelperScreen::buildProtectionString() const

@@ -88,6 +88,8 @@ private:
     QString buildAtexString() const;
     QString buildProtectionString() const;
     atex::Suitability builderEvaluation() const;
+    // Whether the decoder shows a refused condition.
+    bool parserRefused() const;
     void pickMedium(const QString &medium);
     void parseAtexString();
     void copyToClipboard(const QString &text);

@@ -75,7 +75,7 @@ QString refusalText(const AppLocalizations &l, const Refused &r, const Inputs &i
 {
     const auto rule = [&l](const core::FieldRule &rule) { return ui::ruleMessage(l, rule); };
     const auto vacuum = [&](PressureUnit unit) {
-        return rule(core::FieldRule::atLeast(screens::shownBound(vacuumIn(unit), true), unitLabel(unit)));
+        return rule(core::FieldRule::atLeast(screens::shownPressureBound(vacuumIn(unit), true), unitLabel(unit)));
     };
     switch (field) {
     case RefusedField::Set:
