@@ -1,5 +1,6 @@
 #include "screens/green_energy/wind_energy_screen.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/green_energy/energy_numbers.h"
 #include "screens/green_energy/energy_page_parts.h"
@@ -153,13 +154,23 @@ void WindEnergyScreen::refresh()
     const wind::Power p = wind::calcPower({m_diameterCtrl->text(), m_vCtrl->text(), m_speedInKmh->isChecked(),
                                            m_rhoCtrl->text(), m_cpCtrl->text(), m_etaCtrl->text()});
     m_vCtrl->setSuffix(m_speedInKmh->isChecked() ? u"km/h"_qs : u"m/s"_qs);
-    m_area->set(l.wind_rotor_area(), fmt(p.area, 2) + u" m²"_qs, l.wind_area_formula());
-    m_pWind->set(l.wind_power_in_wind(), fmt(p.pWind / 1000, 2) + u" kW"_qs, l.wind_pwind_formula());
-    m_pMech->set(l.wind_captured_mech(), fmt(p.pMech / 1000, 2) + u" kW"_qs, u"Cp = "_qs + fmt(p.cp, 3));
-    m_pElec->set(l.wind_electrical_est(), fmt(p.pElec / 1000, 2) + u" kW"_qs, u"η = "_qs + fmt(p.eta, 3));
+    // A diameter, a wind speed and an air density are never negative: the power in the wind goes
+    // with the cube of the speed, and a negative one would give a negative power.
+    bool refused = false;
+    for (ui::NumberField *field : {m_diameterCtrl, m_vCtrl, m_rhoCtrl}) {
+        field->checkRule(energy::readDecimal(field->text()), core::FieldRule::notNegative());
+        refused = refused || field->ruleRefused();
+    }
+    const auto shown = [refused](double value, int decimals, const QString &unit) {
+        return refused ? core::kLongDash.toString() : fmt(value, decimals) + unit;
+    };
+    m_area->set(l.wind_rotor_area(), shown(p.area, 2, u" m²"_qs), l.wind_area_formula());
+    m_pWind->set(l.wind_power_in_wind(), shown(p.pWind / 1000, 2, u" kW"_qs), l.wind_pwind_formula());
+    m_pMech->set(l.wind_captured_mech(), shown(p.pMech / 1000, 2, u" kW"_qs), u"Cp = "_qs + fmt(p.cp, 3));
+    m_pElec->set(l.wind_electrical_est(), shown(p.pElec / 1000, 2, u" kW"_qs), u"η = "_qs + fmt(p.eta, 3));
     m_powerNote->setText(l.wind_note_v3());
     QString warning;
-    switch (wind::powerWarning(p)) {
+    switch (refused ? wind::PowerWarning::None : wind::powerWarning(p)) {
     case wind::PowerWarning::NeedInputs:
         warning = l.wind_warn_need_inputs();
         break;

@@ -87,3 +87,23 @@ TEST_F(WindEnergyScreenTest, LanguageSwitchKeepsTheInputs)
     EXPECT_TRUE(shows(l.wind_rotor_area()));
     EXPECT_TRUE(testing_ui::find<QLineEdit>(m_screen.get(), l.wind_rotor_diameter()));
 }
+
+// A negative wind speed, air density or diameter is refused under its field: the power section
+// shows no figure and no warning until it is mended.
+TEST_F(WindEnergyScreenTest, NegativeSpeedDensityOrDiameterIsRefused)
+{
+    open<WindEnergyScreen>(800);
+    for (const QString &name : {u"Wind speed"_qs, u"Air density (ρ)"_qs, u"Rotor diameter"_qs}) {
+        const QString before = testing_ui::find<QLineEdit>(m_screen.get(), name)->text();
+        type(name, u"-1000"_qs);
+        auto *field = qobject_cast<ui::TextField *>(testing_ui::find<QLineEdit>(m_screen.get(), name)->parentWidget());
+        ASSERT_TRUE(field) << name.toStdString();
+        EXPECT_EQ(field->errorText(), u"Must not be negative."_qs) << name.toStdString();
+        EXPECT_FALSE(shows(u"-4329507.38 kW"_qs));
+        EXPECT_FALSE(shows(u"Enter diameter and wind speed for meaningful results."_qs));
+        EXPECT_TRUE(shows(u"—"_qs)) << name.toStdString();
+        type(name, before);
+        EXPECT_FALSE(field->hasError()) << name.toStdString();
+        EXPECT_TRUE(shows(u"2.22 kW"_qs)) << name.toStdString();
+    }
+}
