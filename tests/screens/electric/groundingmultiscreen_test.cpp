@@ -38,7 +38,7 @@ TEST(Grounding, ElectrodesOfThePart)
     EXPECT_EQ(fmt(r.r1), u"—");
     EXPECT_EQ(fmt(r.touchCurrent), u"0.00");
     EXPECT_EQ(fmt(calculate(ElectrodeType::rod, 50, 50, 0.75, 1, 2.4, -1).r1), u"—");
-    // A short rod gives a negative resistance, shown as computed.
+    // A short rod gives a negative resistance: the screen refuses such a length (below).
     EXPECT_LT(calculate(ElectrodeType::rod, 50, 50, 0.75, 1, 0.005, 16).r1, 0);
 }
 

@@ -162,7 +162,8 @@ TEST(PsvReliefModel, AccumulationBlowdownAndBackpressureGrades)
     EXPECT_EQ(run(in).bpGrade, Grade::Ok);
     in.discharge = Discharge::pilot;
     EXPECT_EQ(run(in).bpGrade, Grade::Ok);
-    in.builtUp = u"-5"_qs; // below atmosphere counts as none
+    in.builtUp = u"-0.5"_qs; // below atmosphere counts as none (below vacuum it is refused)
+    EXPECT_EQ(run(in).error, Error::None);
     EXPECT_DOUBLE_EQ(run(in).backpressure, 0);
 }
 
