@@ -211,6 +211,22 @@ QString fixedOrNaN(double value, int decimals)
     return std::isfinite(value) ? toFixed(value, decimals) : u"NaN"_qs;
 }
 
+QString echoedNumber(const QString &typed)
+{
+    const QString t = typed.trimmed();
+    if (t.size() < 2 || (t[0] != u'-' && t[0] != u'\u2212'))
+        return typed;
+    bool digit = false;
+    for (qsizetype i = 1; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == u'0')
+            digit = true;
+        else if (c != u'.' && c != u',')
+            return typed;
+    }
+    return digit ? t.mid(1) : typed;
+}
+
 QString shortestDecimal(double value)
 {
     if (std::isnan(value))

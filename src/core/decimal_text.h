@@ -46,6 +46,10 @@ QString commaTrimmed(std::optional<double> value, int decimals, QStringView dash
 // toFixed, with "NaN" for an infinity too.
 QString fixedOrNaN(double value, int decimals);
 
+// A typed number as a page or a report echoes it: as typed, but a zero without its sign ("-0"
+// reads "0", "-0,00" reads "0,00"); any other text unchanged.
+QString echoedNumber(const QString &typed);
+
 // The shortest text that reads back as the same double: plain decimals from 1e-6 up to below
 // 1e21, whole numbers with ".0" ("250.0", "0.4"), otherwise the exponent form ("1e+21",
 // "1.5e-7"); "NaN", "Infinity", "-Infinity". -0 reads "0.0", the same number.

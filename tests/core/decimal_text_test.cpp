@@ -202,6 +202,17 @@ TEST(DecimalText, ShortestFormIsWhatItWasAtEveryMagnitude)
         ASSERT_EQ(shortestDecimal(value), shortestByStrings(value)) << value;
 }
 
+TEST(DecimalText, EchoedZeroCarriesNoSign)
+{
+    const std::pair<const char16_t *, const char16_t *> cases[] = {
+        {u"-0", u"0"},       {u"-0,00", u"0,00"}, {u" -0.0 ", u"0.0"}, {u"\u22120", u"0"},  {u"-0.01", u"-0.01"},
+        {u"-0e5", u"-0e5"},  {u"-", u"-"},        {u"-.", u"-."},       {u"0", u"0"},        {u"abc", u"abc"},
+        {u"-10", u"-10"},
+    };
+    for (const auto &[typed, echoed] : cases)
+        EXPECT_EQ(core::echoedNumber(QString::fromUtf16(typed)), QString::fromUtf16(echoed)) << QString::fromUtf16(typed).toStdString();
+}
+
 TEST(DecimalText, ToFixedTrimmedDropsTrailingZeros)
 {
     EXPECT_EQ(core::toFixedTrimmed(2.5, 6), u"2.5");

@@ -18,6 +18,7 @@
 #include "ui/frame/tool_screen.h"
 #include "ui/page/result_row.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
@@ -124,7 +125,7 @@ QString plain(const QLabel *label)
 // value it may take.
 std::optional<double> absoluteZeroOf(const ui::NumberField *field)
 {
-    static const QRegularExpression difference(uR"(Δ|rise|difference|delta|change|offset|coefficient)"_qs,
+    static const QRegularExpression difference(uR"(Δ|rise|difference|delta|change|offset|coefficient|step|tolerance|±)"_qs,
                                                QRegularExpression::CaseInsensitiveOption);
     const QString label = field->label();
     if (difference.match(label).hasMatch())
@@ -316,12 +317,22 @@ private:
         return field->label().isEmpty() ? testing_ui::accessibleName(field->edit()) : field->label();
     }
 
+    // The value pasted, then Enter pressed in the field, then the page's calculate action (where
+    // Enter only moves on to the next field).
     void enter(ui::NumberField *field, const QString &text)
     {
+        const QPointer<ui::NumberField> shown(field);
         testing_ui::replaceText(field->edit(), text, true);
-        if (field)
+        if (shown)
             QTest::keyClick(field->edit(), Qt::Key_Return);
         m_window.walk->closeAll();
+        if (m_page)
+            for (QAbstractButton *action : m_page->calculateActions())
+                if (action->isVisibleTo(m_page) && action->isEnabled()) {
+                    QTest::mouseClick(action, Qt::LeftButton);
+                    m_window.walk->closeAll();
+                    break;
+                }
         testing_ui::settle();
     }
 

@@ -50,6 +50,8 @@ TEST(ResultRules, LeavesWhatItMayBe)
         u"-0.001 V drift",
         u"1e-12 m",
         u"MS-10 m4",
+        u"-1°C --> -0.039 mV",
+        u"Vout: -0.5000 V",
     };
     for (const char16_t *line : kept)
         EXPECT_EQ(testing_ui::brokenResultRules(QString::fromUtf16(line)), QStringList()) << QString::fromUtf16(line).toStdString();

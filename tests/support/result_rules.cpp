@@ -20,6 +20,9 @@ struct UnitRule
     // A difference or a change in the unit may be signed ("ΔT -5 K", "deviation -0.01 Ω"); an
     // absolute pressure and a gauge one below vacuum cannot.
     bool differences = false;
+    // Judged only where the line (or the label before it) names a quantity that is a magnitude:
+    // a voltage is signed in general (a thermocouple's EMF below 0 °C), a module's Voc is not.
+    bool magnitudesOnly = false;
 };
 
 // Absolute quantities and magnitudes by the unit behind the number.
@@ -42,7 +45,7 @@ const QList<UnitRule> &unitRules()
         {{u"kg/h"_qs, u"kg/s"_qs, u"t/h"_qs, u"m³/h"_qs, u"Nm³/h"_qs}, 0, "a negative flow", true},
         {{u"W"_qs, u"kW"_qs, u"MW"_qs, u"Wp"_qs, u"kWp"_qs, u"MWp"_qs}, 0, "a negative power", true},
         {{u"A"_qs, u"mA"_qs, u"kA"_qs}, 0, "a negative current", true},
-        {{u"V"_qs, u"mV"_qs, u"kV"_qs}, 0, "a negative voltage", true},
+        {{u"V"_qs, u"mV"_qs, u"kV"_qs}, 0, "a negative voltage", true, true},
     };
     return rules;
 }
@@ -116,6 +119,9 @@ QStringList brokenResultRules(const QString &line, const QString &before)
 {
     QStringList broken;
     const bool differenceOnLine = differenceLine().match(line).hasMatch();
+    static const QRegularExpression magnitude(uR"(\bV(oc|mp)\b|open.circuit|maximum power point)"_qs,
+                                              QRegularExpression::CaseInsensitiveOption);
+    const bool magnitudeOnLine = magnitude.match(line).hasMatch() || magnitude.match(before).hasMatch();
     for (auto it = numberAndUnit().globalMatch(line); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const std::optional<double> magnitude = readNumber(m.captured(2));
@@ -126,7 +132,7 @@ QStringList brokenResultRules(const QString &line, const QString &before)
         for (const UnitRule &rule : unitRules()) {
             if (!rule.units.contains(unit))
                 continue;
-            if (rule.differences && differenceOnLine)
+            if ((rule.differences && differenceOnLine) || (rule.magnitudesOnly && !magnitudeOnLine))
                 break;
             // Rounded as shown: "-273.15 °C" is on the bound.
             if (value < rule.least - 1e-9 * std::max(1.0, std::fabs(rule.least)))

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
+#include "screens/calibration/calibration_numbers.h"
 #include "screens/calibration/calibration_sheet.h"
 #include "screens/calibration/calibration_widgets.h"
 #include "ui/frame/app_bar.h"
@@ -23,6 +24,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -268,10 +272,25 @@ void AnalyzerCalibrationScreen::calculate()
         focused->clearFocus();
     const QString message = AppLocalizations::of().anal_msg_9();
     bool ok = true;
-    for (const analyzer::FieldDef &def : m_fieldDefs)
-        ok = calibration_sheet::checkNumber(field(def.key), !analyzer::mayStayBlank(def.key), message) && ok;
-    if (!ok)
+    for (const analyzer::FieldDef &def : m_fieldDefs) {
+        ui::NumberField *f = field(def.key);
+        ok = calibration_sheet::checkNumber(f, !analyzer::mayStayBlank(def.key), message) && ok;
+        // No temperature lies below absolute zero: said under its field, with no result.
+        const std::optional<double> value = calibration::readNumber(f->text());
+        if (def.unit == u"°C" && value && std::isfinite(*value)
+            && !f->checkRule(value, core::FieldRule::atLeast(-273.15, def.unit)))
+            ok = false;
+        else
+            f->clearRule();
+    }
+    if (!ok) {
+        if (std::any_of(m_fieldDefs.begin(), m_fieldDefs.end(),
+                        [this](const analyzer::FieldDef &def) { return field(def.key)->ruleRefused(); })) {
+            m_result.clear();
+            showResult();
+        }
         return;
+    }
     const auto inputs = [this](const QString &key) -> std::optional<QString> {
         if (const ui::NumberField *f = field(key))
             return f->text();

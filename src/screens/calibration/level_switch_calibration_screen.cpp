@@ -253,8 +253,10 @@ QStringList LevelSwitchCalibrationScreen::summaryLines() const
 
 ReportData LevelSwitchCalibrationScreen::reportData() const
 {
-    return {m_expectedOnCtrl->text(), m_expectedOffCtrl->text(), m_measuredOnCtrl->text(), m_measuredOffCtrl->text(),
-            m_switchType, m_result, formatNow(QDateTime::currentDateTime())};
+    // The report echoes the values as the table does.
+    return {core::echoedNumber(m_expectedOnCtrl->text()), core::echoedNumber(m_expectedOffCtrl->text()),
+            core::echoedNumber(m_measuredOnCtrl->text()), core::echoedNumber(m_measuredOffCtrl->text()), m_switchType,
+            m_result, formatNow(QDateTime::currentDateTime())};
 }
 
 void LevelSwitchCalibrationScreen::refresh()
@@ -267,8 +269,9 @@ void LevelSwitchCalibrationScreen::refresh()
         return;
     const Result &r = m_result;
     m_results->table()->setHeader({l10n.sw_msg_13(), l10n.sw_msg_14(), l10n.sw_msg_15(), l10n.sw_msg_16(), l10n.sw_msg_17()});
-    m_results->table()->setRows({{u"ON"_qs, m_expectedOnCtrl->text(), m_measuredOnCtrl->text(), fmtMm(r.errOnMm), fmtPct(r.errOnPct)},
-                      {u"OFF"_qs, m_expectedOffCtrl->text(), m_measuredOffCtrl->text(), fmtMm(r.errOffMm),
+    m_results->table()->setRows({{u"ON"_qs, core::echoedNumber(m_expectedOnCtrl->text()),
+                                  core::echoedNumber(m_measuredOnCtrl->text()), fmtMm(r.errOnMm), fmtPct(r.errOnPct)},
+                      {u"OFF"_qs, core::echoedNumber(m_expectedOffCtrl->text()), core::echoedNumber(m_measuredOffCtrl->text()), fmtMm(r.errOffMm),
                        fmtPct(r.errOffPct)}});
     m_results->lines()[0]->setText(l10n.sw_msg_19() + u":  "_qs + fmtPct(r.maxAbsErrPct) + u" % span"_qs);
     m_results->lines()[1]->setText(l10n.sw_msg_20() + u":  "_qs + fmtPct(r.meanAbsErrPct) + u" % span"_qs);

@@ -98,13 +98,25 @@ bool PhCalibrationScreen::validate()
     ok = calibration_sheet::checkNumber(m_ph7, true, message) && ok;
     ok = calibration_sheet::checkNumber(m_ph10, false, message) && ok;
     ok = calibration_sheet::checkNumber(m_temp, true, message) && ok;
+    // The slope's temperature is an absolute one: none lies below absolute zero.
+    const auto t = calibration::readNumber(m_temp->text());
+    ok = (m_temp->checkRule(t && std::isfinite(*t) ? t : std::nullopt,
+                            core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
+          || !t || !std::isfinite(*t))
+         && ok;
     return ok;
 }
 
 void PhCalibrationScreen::calc()
 {
-    if (!validate())
+    if (!validate()) {
+        // A refused temperature leaves no result standing.
+        if (m_temp->ruleRefused()) {
+            m_result.clear();
+            m_resultCard->setText(m_result);
+        }
         return;
+    }
     const auto read = [](const ui::NumberField *f) { return calibration::readOrNaN(f->text()); };
     const double e4 = read(m_ph4), e7 = read(m_ph7), e10 = read(m_ph10), t = read(m_temp);
     const AppLocalizations &l = AppLocalizations::of();

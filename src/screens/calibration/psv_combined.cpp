@@ -73,12 +73,80 @@ QString toCsvLine(const TestRow &row)
     return cells.join(u';');
 }
 
+double vacuumIn(const QString &unit)
+{
+    struct Base
+    {
+        const char16_t *name;
+        double atmosphere;
+    };
+    // Longest names first, so that "mbar" is not read as "bar".
+    static const Base bases[] = {
+        {u"kgf/cm2", 1.01325 / 0.980665}, {u"kgf/cm²", 1.01325 / 0.980665}, {u"kg/cm2", 1.01325 / 0.980665},
+        {u"kg/cm²", 1.01325 / 0.980665},  {u"mbar", 1013.25},               {u"bar", 1.01325},
+        {u"kpa", 101.325},                {u"mpa", 0.101325},               {u"psi", 1.01325 / 0.0689476},
+    };
+    QString u = unit.toLower();
+    u.remove(u' ').remove(u'(').remove(u')');
+    for (const Base &b : bases) {
+        const QStringView name(b.name);
+        if (!u.startsWith(name))
+            continue;
+        const QStringView rest = QStringView(u).mid(name.size());
+        if (rest.isEmpty() || rest == u"g")
+            return -b.atmosphere;
+        break;
+    }
+    return 0;
+}
+
+bool belowVacuum(const Sheet &s, const QString &text)
+{
+    const Value v = readFinite(text);
+    return v && core::less12(*v, vacuumIn(s.unit));
+}
+
+bool reseatAboveSet(const TestRow &row)
+{
+    const Value set = readFinite(row.set);
+    const Value reseat = readFinite(row.reseat);
+    return set && reseat && core::greater12(*reseat, *set);
+}
+
 RefusedFields refusedFields(const Sheet &s)
 {
     const Value set = readFinite(s.set);
     const Value acc = readFinite(s.acc);
     const Value bd = readFinite(s.bd);
-    return {.set = set && *set <= 0, .acc = acc && *acc < 0, .bd = bd && *bd < 0};
+    const Value setTol = readFinite(s.setTol);
+    const Value bdTol = readFinite(s.bdTol);
+    RefusedFields r;
+    r.set = set && *set <= 0;
+    r.acc = acc && *acc < 0;
+    r.bd = bd && *bd < 0;
+    // The approximate reseat set × (1 − target / 100) stays above vacuum below this target.
+    if (set && !r.set && bd && !r.bd) {
+        r.maxBd = 100 * (1 - vacuumIn(s.unit) / *set);
+        r.bdPastVacuum = !core::less12(*bd, r.maxBd);
+    }
+    r.setTol = setTol && *setTol < 0;
+    r.bdTol = bdTol && *bdTol < 0;
+    const auto belowVacuum = [&s](const QString &text) { return psv::belowVacuum(s, text); };
+    r.op = belowVacuum(s.op);
+    const auto rowsOf = [&](const std::vector<TestRow> &rows, std::vector<int> &reseat, std::vector<int> &below) {
+        for (int i = 0; i < int(rows.size()); ++i) {
+            const TestRow &row = rows[size_t(i)];
+            if (reseatAboveSet(row))
+                reseat.push_back(i);
+            const QString *cells[] = {&row.set, &row.pop, &row.reseat};
+            for (int c = 0; c < 3; ++c)
+                if (belowVacuum(*cells[c]))
+                    below.push_back(3 * i + c);
+        }
+    };
+    rowsOf(s.afRows, r.afReseat, r.afBelowVacuum);
+    rowsOf(s.alRows, r.alReseat, r.alBelowVacuum);
+    return r;
 }
 
 Value relievingPressure(const Sheet &s)
@@ -96,7 +164,7 @@ Value reseatApproxFromSet(const Sheet &s)
     const Value set = readValue(s.set);
     const Value bd = readValue(s.bd);
     const RefusedFields refused = refusedFields(s);
-    if (!set || !bd || refused.set || refused.bd)
+    if (!set || !bd || refused.set || refused.bd || refused.bdPastVacuum)
         return std::nullopt;
     return *set * (1 - *bd / 100);
 }
@@ -105,7 +173,7 @@ Verdict judgeOperatingRatio(const Sheet &s)
 {
     const Value set = readFinite(s.set);
     const Value op = readFinite(s.op);
-    if (!set || !op || *set <= 0)
+    if (!set || !op || *set <= 0 || refusedFields(s).any())
         return need();
     const double ratio = *op / *set;
     if (!std::isfinite(ratio))
@@ -118,7 +186,7 @@ Verdict judgeOperatingRatio(const Sheet &s)
 Verdict judgeAccumulation(const Sheet &s)
 {
     const Value acc = readFinite(s.acc);
-    if (!acc || refusedFields(s).acc)
+    if (!acc || refusedFields(s).any())
         return need();
     return classify(*acc, 10, 21, Message::AccGood, Message::AccWarn, Message::AccBad);
 }
@@ -126,7 +194,7 @@ Verdict judgeAccumulation(const Sheet &s)
 Verdict judgeBackpressure(const Sheet &s)
 {
     const Value bp = readFinite(s.bp);
-    if (!bp)
+    if (!bp || refusedFields(s).any())
         return need();
     double good = 10, warn = 20;
     if (s.type == PsvType::balanced) {
@@ -159,6 +227,8 @@ Verdict evaluateSet(Value measured, Value reference, const Sheet &s)
     const auto finite = [](Value v) { return v && std::isfinite(*v); };
     if (!finite(measured) || !finite(reference) || *reference <= 0)
         return {Message::NeedSet, Tone::Missing, false};
+    if (tol < 0)
+        return need();
     const double err = std::fabs(*measured - *reference) / *reference * 100;
     if (!std::isfinite(err))
         return {Message::NeedSet, Tone::Missing, false};
@@ -178,6 +248,9 @@ Verdict evaluateBlowdown(Value reseat, Value measuredSet, const Sheet &s)
         bd.reset();
     if (!bd || !target)
         return {Message::NeedReseat, Tone::Missing, false, bd};
+    const RefusedFields refused = refusedFields(s);
+    if (refused.bd || refused.bdPastVacuum || refused.bdTol)
+        return {Message::NeedValues, Tone::Missing, false, bd};
     const double dev = std::fabs(*bd - *target);
     if (core::lessOrEqual12(dev, tol))
         return {Message::BdPass, Tone::Good, true, bd};
@@ -209,17 +282,34 @@ Verdict overallVerdict(const Verdict &blowdown, const Verdict &leak, const Verdi
 TestJudgement judgeTest(const Sheet &s, const std::vector<TestRow> &rows, LeakResult leak)
 {
     TestJudgement j;
-    j.reference = readValue(s.set);
+    const RefusedFields refused = refusedFields(s);
+    // A refused set pressure heads no test; a refused reseat gives no blowdown.
+    if (!refused.set)
+        j.reference = readValue(s.set);
     if (!rows.empty()) {
-        j.measuredSet = readValue(rows.front().set);
-        j.pop = readValue(rows.front().pop);
-        j.reseat = readValue(rows.front().reseat);
+        // A cell below vacuum, or a reseat above the set pressure, counts as none.
+        const TestRow &row = rows.front();
+        const auto cell = [&s](const QString &text) { return belowVacuum(s, text) ? Value() : readValue(text); };
+        j.measuredSet = cell(row.set);
+        j.pop = cell(row.pop);
+        if (!reseatAboveSet(row))
+            j.reseat = cell(row.reseat);
     }
     j.setError = percentError(j.measuredSet, j.reference);
     j.set = evaluateSet(j.measuredSet, j.reference, s);
     j.blowdown = evaluateBlowdown(j.reseat, j.measuredSet, s);
     j.leak = evaluateLeak(leak);
     j.overall = overallVerdict(j.blowdown, j.leak, j.set);
+    // No verdict while a value of the sheet is refused (the leak result chosen included); what
+    // asks for a missing value still asks.
+    if (refused.any()) {
+        if (j.set.tone != Tone::Missing)
+            j.set = need();
+        if (j.blowdown.tone != Tone::Missing)
+            j.blowdown = {Message::NeedValues, Tone::Missing, false, j.blowdown.bdPct};
+        j.leak = need();
+        j.overall = need();
+    }
     return j;
 }
 

@@ -91,16 +91,44 @@ QString pdfNumber(const QString &text);
 // no;set;pop;reseat;note with every ";" of the note written ",".
 QString toCsvLine(const TestRow &row);
 
+// Vacuum in the sheet's unit as typed: minus one atmosphere in a gauge unit of bar, mbar, kPa, MPa,
+// psi or kg/cm² ("bar(g)", "psig", "kPa"), 0 in their absolute forms ("bar(a)", "psia") and in a
+// unit it does not know.
+double vacuumIn(const QString &unit);
+
 // The field values the sheet refuses, each said under its field: a set pressure at or below 0
-// (atmosphere, in the sheet's gauge units) and a negative accumulation or blowdown target, which
-// would put the relieving pressure below the set pressure or the reseat above it.
+// (atmosphere, in the sheet's gauge units), a negative accumulation or blowdown target, which
+// would put the relieving pressure below the set pressure or the reseat above it, a blowdown
+// target that puts the reseat at or below vacuum, a negative tolerance, an operating or measured
+// pressure below vacuum, and a test row whose reseat lies above its set pressure. While one is
+// refused the sheet gives no verdict.
 struct RefusedFields
 {
     bool set = false;
     bool acc = false;
     bool bd = false;
+    // The target leaves the reseat above vacuum only below `maxBd` (%).
+    bool bdPastVacuum = false;
+    double maxBd = 0;
+    bool setTol = false;
+    bool bdTol = false;
+    bool op = false;
+    // The indexes of the rows whose reseat lies above their set pressure.
+    std::vector<int> afReseat{}, alReseat{};
+    // The rows' set, pop and reseat cells below vacuum, as index × 3 + cell.
+    std::vector<int> afBelowVacuum{}, alBelowVacuum{};
+    bool any() const
+    {
+        return set || acc || bd || bdPastVacuum || setTol || bdTol || op || !afReseat.empty() || !alReseat.empty()
+            || !afBelowVacuum.empty() || !alBelowVacuum.empty();
+    }
 };
 RefusedFields refusedFields(const Sheet &s);
+// Whether a typed pressure lies below vacuum in the sheet's unit (at 12 significant digits).
+bool belowVacuum(const Sheet &s, const QString &text);
+// Whether a row's reseat lies above its set pressure (both finite, compared at 12 significant
+// digits).
+bool reseatAboveSet(const TestRow &row);
 
 // Nothing where a value they rest on is missing or refused.
 std::optional<double> relievingPressure(const Sheet &s);

@@ -1,5 +1,6 @@
 #include "screens/calibration/psv_combined_screen.h"
 
+#include "core/field_rule.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
@@ -7,6 +8,7 @@
 #include "platform/print_service.h"
 #include "screens/calibration/calibration_sheet.h"
 #include "screens/device_page.h"
+#include "screens/shown_bound.h"
 #include "ui/kernel/accessibility.h"
 #include "ui/page/action_row.h"
 #include "ui/frame/app_bar.h"
@@ -41,6 +43,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace psv;
 
@@ -99,16 +103,45 @@ QString messageText(Message m, const AppLocalizations &l)
     return {};
 }
 
-QString leakLabel(LeakResult leak, const AppLocalizations &l)
-{
-    return messageText(evaluateLeak(leak).message, l);
-}
-
 // The unit as the reports write it: trimmed, "—" when empty.
 QString reportUnit(const Sheet &s)
 {
     const QString u = s.unit.trimmed();
     return u.isEmpty() ? u"\u2014"_qs : u;
+}
+
+// The messages under the refused fields of the sheet; empty for a field that is not refused.
+struct Refusals
+{
+    QString set, acc, bd, setTol, bdTol, op;
+    // Under a reseat above its set pressure, and under a measured pressure below vacuum.
+    QString reseat, belowVacuum;
+};
+
+Refusals refusalTexts(const Sheet &s, const RefusedFields &r, const AppLocalizations &l)
+{
+    Refusals t;
+    const double vacuum = vacuumIn(s.unit);
+    if (r.set)
+        t.set = l.psv_set_not_above_atm();
+    if (r.acc)
+        t.acc = l.psv_acc_negative();
+    if (r.bd)
+        t.bd = l.psv_blow_negative();
+    else if (r.bdPastVacuum)
+        t.bd = ui::ruleMessage(l, core::FieldRule::below(screens::shownBound(r.maxBd, false), u"%"_qs));
+    const QString notNegative = ui::ruleMessage(l, core::FieldRule::notNegative());
+    if (r.setTol)
+        t.setTol = notNegative;
+    if (r.bdTol)
+        t.bdTol = notNegative;
+    t.reseat = l.psv_reseat_above_set();
+    t.belowVacuum = vacuum == 0 ? notNegative
+                                : ui::ruleMessage(l, core::FieldRule::atLeast(screens::shownPressureBound(vacuum, true),
+                                                                              s.unit.trimmed()));
+    if (r.op)
+        t.op = t.belowVacuum;
+    return t;
 }
 
 QVBoxLayout *scrollTab(QStackedWidget *pages)
@@ -466,6 +499,25 @@ public:
         m_values[3]->set(l.psv_blowdown(), fmt(j.blowdown.bdPct) + u" %"_qs);
     }
 
+    // The messages under the refused tolerances and reseat cells of this tab.
+    void showRefused(const RefusedFields &refused, const Refusals &texts)
+    {
+        m_setTol->setErrorText(texts.setTol);
+        m_bdTol->setErrorText(texts.bdTol);
+        const std::vector<int> &above = m_asFound ? refused.afReseat : refused.alReseat;
+        const std::vector<int> &below = m_asFound ? refused.afBelowVacuum : refused.alBelowVacuum;
+        const auto has = [](const std::vector<int> &list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); };
+        for (int i = 0; i < m_rows.size(); ++i) {
+            const QList<ui::TextField *> cells = m_rows[i]->cells();
+            for (int c = 0; c < 3; ++c) {
+                QString text = has(below, 3 * i + c) ? texts.belowVacuum : QString();
+                if (text.isEmpty() && c == 2 && has(above, i))
+                    text = texts.reseat;
+                cells[c]->setErrorText(text);
+            }
+        }
+    }
+
     void addRow()
     {
         const int no = m_rows.isEmpty() ? 1 : m_rows.constLast()->no() + 1;
@@ -800,9 +852,13 @@ void PsvCombinedScreen::refresh()
     showVerdict(m_fieldChips[1], judgeAccumulation(s));
     showVerdict(m_fieldChips[2], judgeBackpressure(s));
     const RefusedFields refused = refusedFields(s);
-    m_setCtrl->setErrorText(refused.set ? l.psv_set_not_above_atm() : QString());
-    m_accCtrl->setErrorText(refused.acc ? l.psv_acc_negative() : QString());
-    m_bdCtrl->setErrorText(refused.bd ? l.psv_blow_negative() : QString());
+    const Refusals texts = refusalTexts(s, refused, l);
+    m_setCtrl->setErrorText(texts.set);
+    m_accCtrl->setErrorText(texts.acc);
+    m_opCtrl->setErrorText(texts.op);
+    m_bdCtrl->setErrorText(texts.bd);
+    m_asFound->showRefused(refused, texts);
+    m_asLeft->showRefused(refused, texts);
     const QString unit = u' ' + s.unit.trimmed();
     m_relievingRow->set(l.psv_relieving(), fmt(relievingPressure(s)) + unit);
     m_reseatRow->set(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit);
@@ -888,19 +944,41 @@ void PsvCombinedScreen::printPdf()
 namespace psv {
 namespace {
 
+// The overall result's word: none while the sheet gives no verdict.
+QString overallWord(const TestJudgement &j, const AppLocalizations &l)
+{
+    switch (j.overall.message) {
+    case Message::OverallPass:
+        return l.psv_pass();
+    case Message::OverallFail:
+        return l.psv_fail();
+    default:
+        break;
+    }
+    return u"\u2014"_qs;
+}
+
+// A field's value as the reports write it: "—" for a refused one.
+QString shownValue(const QString &text, const QString &refusal)
+{
+    return refusal.isEmpty() ? fmt(readValue(text)) : u"\u2014"_qs;
+}
+
 void testLines(core::TextReport &r, const Sheet &s, const QString &date, const std::vector<TestRow> &rows,
                LeakResult leak, const AppLocalizations &l)
 {
     const QString unit = u' ' + reportUnit(s);
     const TestJudgement j = judgeTest(s, rows, leak);
     r.lineIf(l.psv_date(), date.trimmed());
-    r.line(l.psv_overall(), j.overall.ok ? l.psv_pass() : l.psv_fail());
+    r.line(l.psv_overall(), overallWord(j, l));
     r.text(l.psv_set_meas() + u": "_qs + fmt(j.measuredSet) + unit + u" | "_qs + l.psv_error() + u": "_qs
            + fmt(j.setError) + u" %"_qs);
     r.line(l.psv_pop_meas(), fmt(j.pop) + unit);
     r.text(l.psv_reseat_meas() + u": "_qs + fmt(j.reseat) + unit + u" | "_qs + l.psv_blowdown() + u": "_qs
            + fmt(blowdownPctFrom(j.measuredSet, j.reseat)) + u" %"_qs);
-    r.line(l.psv_leak(), leakLabel(leak, l));
+    if (!rows.empty() && reseatAboveSet(rows.front()))
+        r.text(l.psv_reseat_above_set());
+    r.line(l.psv_leak(), messageText(j.leak.message, l));
 }
 
 void tableLines(core::TextReport &r, const std::vector<TestRow> &rows)
@@ -915,7 +993,13 @@ void tableLines(core::TextReport &r, const std::vector<TestRow> &rows)
 QString buildReportText(const Sheet &s, const AppLocalizations &l)
 {
     const QString unit = u' ' + reportUnit(s);
+    const Refusals refused = refusalTexts(s, refusedFields(s), l);
     core::TextReport r(l.psv_report_title());
+    // A refused value reads "—", its message on the next line.
+    const auto refusal = [&r](const QString &text) {
+        if (!text.isEmpty())
+            r.text(text);
+    };
     r.rule(43);
     r.lineIf(l.psv_tag(), s.tag.trimmed());
     r.lineIf(l.psv_service(), s.service.trimmed());
@@ -923,10 +1007,14 @@ QString buildReportText(const Sheet &s, const AppLocalizations &l)
     r.line(l.psv_unit(), reportUnit(s));
     r.blank();
     r.section(l.psv_field_config());
-    r.line(l.psv_set(), fmt(readValue(s.set)) + unit);
-    r.line(l.psv_operating(), fmt(readValue(s.op)) + unit);
-    r.line(l.psv_accumulation(), fmt(readValue(s.acc)) + u" %"_qs);
-    r.line(l.psv_blowdown_target(), fmt(readValue(s.bd)) + u" %"_qs);
+    r.line(l.psv_set(), shownValue(s.set, refused.set) + unit);
+    refusal(refused.set);
+    r.line(l.psv_operating(), shownValue(s.op, refused.op) + unit);
+    refusal(refused.op);
+    r.line(l.psv_accumulation(), shownValue(s.acc, refused.acc) + u" %"_qs);
+    refusal(refused.acc);
+    r.line(l.psv_blowdown_target(), shownValue(s.bd, refused.bd) + u" %"_qs);
+    refusal(refused.bd);
     r.line(l.psv_backpressure(), fmt(readValue(s.bp)) + u" %"_qs);
     r.line(l.psv_relieving(), fmt(relievingPressure(s)) + unit);
     r.line(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit);
@@ -938,9 +1026,12 @@ QString buildReportText(const Sheet &s, const AppLocalizations &l)
     // The tolerances the evaluation uses when they are typed; a value that is not finite counts
     // as not typed there.
     if (const auto tol = readFinite(s.setTol))
-        r.text(l.psv_set_tol() + u": \u00B1"_qs + fmt(tol) + u" %"_qs);
+        r.text(l.psv_set_tol() + u": "_qs
+               + (refused.setTol.isEmpty() ? u"\u00B1"_qs + fmt(tol) + u" %"_qs : u"\u2014"_qs));
+    refusal(refused.setTol);
     if (const auto tol = readFinite(s.bdTol))
-        r.text(l.psv_bd_tol() + u": \u00B1"_qs + fmt(tol));
+        r.text(l.psv_bd_tol() + u": "_qs + (refused.bdTol.isEmpty() ? u"\u00B1"_qs + fmt(tol) : u"\u2014"_qs));
+    refusal(refused.bdTol);
     r.blank();
     r.section(l.psv_as_found());
     testLines(r, s, s.afDate, s.afRows, s.afLeak, l);
@@ -1004,6 +1095,11 @@ pdf::Document buildPdf(const Sheet &s, const AppLocalizations &l, const QDateTim
 
     const TestJudgement af = judgeTest(s, s.afRows, s.afLeak);
     const TestJudgement al = judgeTest(s, s.alRows, s.alLeak);
+    const Refusals refused = refusalTexts(s, refusedFields(s), l);
+    // A refused value reads "—", its message below it.
+    const auto refusal = [](const QString &text) {
+        return text.isEmpty() ? pdf::vgap(0) : pdf::text(text, {.size = 9});
+    };
     std::vector<pdf::WidgetPtr> content{
         pdf::row({pdf::expanded(pdf::text(l.psv_pdf_title(), {.size = 18, .bold = true})),
                   pdf::text(madeAt.toString(u"yyyy-MM-dd HH:mm"_qs), {.size = 9})},
@@ -1015,10 +1111,14 @@ pdf::Document buildPdf(const Sheet &s, const AppLocalizations &l, const QDateTim
         pdf::text(l.psv_unit() + u": "_qs + reportUnit(s)),
         pdf::divider(),
         sectionTitle(l.psv_pdf_summary()),
-        kvRow(l.psv_set(), fmt(readValue(s.set)) + unit),
-        kvRow(l.psv_operating(), fmt(readValue(s.op)) + unit),
-        kvRow(l.psv_accumulation(), fmt(readValue(s.acc)) + u" %"_qs),
-        kvRow(l.psv_blowdown_target(), fmt(readValue(s.bd)) + u" %"_qs),
+        kvRow(l.psv_set(), shownValue(s.set, refused.set) + unit),
+        refusal(refused.set),
+        kvRow(l.psv_operating(), shownValue(s.op, refused.op) + unit),
+        refusal(refused.op),
+        kvRow(l.psv_accumulation(), shownValue(s.acc, refused.acc) + u" %"_qs),
+        refusal(refused.acc),
+        kvRow(l.psv_blowdown_target(), shownValue(s.bd, refused.bd) + u" %"_qs),
+        refusal(refused.bd),
         kvRow(l.psv_backpressure(), fmt(readValue(s.bp)) + u" %"_qs),
         kvRow(l.psv_relieving(), fmt(relievingPressure(s)) + unit),
         kvRow(l.psv_reseat_approx(), fmt(reseatApproxFromSet(s)) + unit),
@@ -1026,9 +1126,19 @@ pdf::Document buildPdf(const Sheet &s, const AppLocalizations &l, const QDateTim
     };
     const auto addTest = [&](const QString &title, const TestJudgement &j, const std::vector<TestRow> &rows) {
         content.push_back(sectionTitle(title));
-        content.push_back(kvRow(l.psv_overall(), j.overall.ok ? l.psv_pass() : l.psv_fail()));
+        content.push_back(kvRow(l.psv_overall(), overallWord(j, l)));
         content.push_back(kvRow(l.psv_set_eval(), messageText(j.set.message, l)));
+        if (!refused.setTol.isEmpty()) {
+            content.push_back(kvRow(l.psv_set_tol(), u"\u2014"_qs));
+            content.push_back(refusal(refused.setTol));
+        }
         content.push_back(kvRow(l.psv_bd_eval(), messageText(j.blowdown.message, l)));
+        if (!refused.bdTol.isEmpty()) {
+            content.push_back(kvRow(l.psv_bd_tol(), u"\u2014"_qs));
+            content.push_back(refusal(refused.bdTol));
+        }
+        if (!rows.empty() && reseatAboveSet(rows.front()))
+            content.push_back(refusal(refused.reseat));
         content.push_back(kvRow(l.psv_leak(), messageText(j.leak.message, l)));
         content.push_back(pdf::vgap(8));
         content.push_back(tableOf(rows));

@@ -888,7 +888,7 @@ QString reportText(const Inputs &in, const Result &r, const AppLocalizations &l,
         u"Attenuation: "_qs + (in.useAttenuation ? u"On"_qs : u"Off"_qs),
         u"Material-mu: "_qs
             + (in.useAttenuation ? materialName(in.material, l) + u", mu="_qs + fmt(muOf(in.material), 6) : u"-"_qs),
-        u"Path (cm): "_qs + (in.useAttenuation ? in.path.trimmed() : u"-"_qs),
+        u"Path (cm): "_qs + (in.useAttenuation ? core::echoedNumber(in.path.trimmed()) : u"-"_qs),
         QString(),
         u"Calibration Points (N->H):"_qs,
     };

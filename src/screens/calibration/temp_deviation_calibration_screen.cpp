@@ -370,7 +370,18 @@ void DeviationCalibrationScreen::refresh()
 void DeviationCalibrationScreen::addRecord()
 {
     m_errorText.reset();
-    const std::optional<double> ref = readNumber(m_refTempCtrl->text());
+    const std::optional<double> typed = readNumber(m_refTempCtrl->text());
+    // No reference temperature lies below absolute zero: said under the field, and no record is
+    // added.
+    const std::optional<double> ref = typed && std::isfinite(*typed)
+        ? m_refTempCtrl->checkRule(typed, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
+        : typed;
+    if (!typed || !std::isfinite(*typed))
+        m_refTempCtrl->clearRule();
+    if (m_refTempCtrl->ruleRefused()) {
+        refresh();
+        return;
+    }
     const std::optional<double> out = readNumber(m_outputCtrl->text());
     if (!ref || !out) {
         m_errorText = AppLocalizations::of().temp_msg_29();

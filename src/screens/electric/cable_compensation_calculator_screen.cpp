@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace cable_compensation;
 
 CableCompensationCalculatorScreen::CableCompensationCalculatorScreen(QWidget *parent)
@@ -89,6 +91,14 @@ void CableCompensationCalculatorScreen::calculate()
     in.temperature = m_tempCtrl->text();
     in.currentMa = m_currentCtrl->text();
     in.customResistivity = m_customCtrl->text();
+    // No temperature lies below absolute zero: said under the field, with no result.
+    const auto t = core::parseDecimalComma(m_tempCtrl->text().trimmed());
+    if (!m_tempCtrl->checkRule(t && std::isfinite(*t) ? t : std::nullopt,
+                               core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
+        && m_tempCtrl->ruleRefused()) {
+        setResult(QString());
+        return;
+    }
     const Outcome out = cable_compensation::calculate(in);
     const AppLocalizations &l10n = AppLocalizations::of();
     if (out.missing) {

@@ -52,6 +52,12 @@ Results calculate(ElectrodeType type, double rho, double ue, double eta, int cou
     return r;
 }
 
+double minLength(ElectrodeType type, double secondMm)
+{
+    const double second = secondMm / 1000;
+    return type == ElectrodeType::strip ? second / 4 : std::numbers::e * second / 8;
+}
+
 QString fmt(double value)
 {
     return core::fixedOrDash(value, value >= 100 ? 1 : 2, core::kLongDash);

@@ -37,6 +37,11 @@ struct Results
 // thickness, strip width); eta is limited to 0.3 ... 1.0 and count to 1 ... 128.
 Results calculate(ElectrodeType type, double rho, double ue, double eta, int count, double length, double secondMm);
 
+// The length (m) at which the logarithm of the type's formula reaches 0, below which R₁ would be
+// negative: e·d/8 for a rod or plate (ln(8·L/d) − 1), w/4 for a ring or strip (ln(4·L/w)); the
+// second dimension in mm. Lengths at or below it are refused.
+double minLength(ElectrodeType type, double secondMm);
+
 // "—" when not finite; 1 decimal from 100 on, else 2.
 QString fmt(double value);
 // The safety voltage for the results card: "," read as ".", 50 when unreadable.

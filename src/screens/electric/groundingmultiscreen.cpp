@@ -1,6 +1,9 @@
 #include "screens/electric/groundingmultiscreen.h"
 
+#include "core/compare.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
+#include "screens/shown_bound.h"
 #include "ui/kernel/accessibility.h"
 #include "ui/frame/app_bar.h"
 #include "ui/layout/card.h"
@@ -280,6 +283,16 @@ void GroundingMultiScreen::calculate()
         m_advanced->setChecked(true);
         validate(m_secondCtrl[type]);
         validate(m_etaCtrl);
+        return;
+    }
+    // Too short for the formula's logarithm: refused under the length, and no result.
+    const double length = read(m_lengthCtrl[type]->text());
+    const double least = minLength(m_type, read(m_secondCtrl[type]->text()));
+    if (std::isfinite(least) && least > 0 && !core::greater12(length, least)) {
+        m_lengthCtrl[type]->setErrorText(ui::ruleMessage(
+            AppLocalizations::of(), core::FieldRule::above(screens::shownBound(least, true), u"m"_qs)));
+        m_results.reset();
+        refreshCard();
         return;
     }
     m_results = grounding::calculate(m_type, read(m_rhoCtrl->text()), read(m_ueCtrl->text()), read(m_etaCtrl->text()),

@@ -1,5 +1,6 @@
 #include "screens/electric/resistivity_conductivity_screen.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/electric/resistivity_conductivity.h"
 #include "ui/kernel/accessibility.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace resistivity;
 
@@ -102,8 +105,19 @@ void ResistivityConductivityScreen::retranslate()
 
 void ResistivityConductivityScreen::apply()
 {
+    // No temperature lies below absolute zero: said under the field, and no value is shown.
+    const auto typed = core::parseDecimalComma(m_tempCtrl->text().trimmed());
+    m_refused = typed && std::isfinite(*typed)
+                && !m_tempCtrl->checkRule(typed, core::FieldRule::atLeast(-273.15, u"°C"_qs));
+    if (m_refused) {
+        refresh();
+        return;
+    }
+    m_tempCtrl->clearRule();
     const auto t = parseTemperature(m_tempCtrl->text());
     if (!t) {
+        // The applied temperature's values stand again.
+        refresh();
         ui::SnackBar::show(this, AppLocalizations::of().resist_msg_4());
         return;
     }
@@ -124,8 +138,9 @@ void ResistivityConductivityScreen::refresh()
         const double rho = resistivityAt(m, m_temperature);
         const auto [sigma, unit] = fmtSigmaEng(conductivity(rho));
         e.name->setText(names[m.nameIndex]);
-        e.rho->set(l10n.resist_msg_5(), fmtPlain(rho));
-        e.sigma->set(l10n.resist_msg_6(unit), sigma);
+        const QString dash = core::kLongDash.toString();
+        e.rho->set(l10n.resist_msg_5(), m_refused ? dash : fmtPlain(rho));
+        e.sigma->set(l10n.resist_msg_6(unit), m_refused ? dash : sigma);
         e.alpha->set(l10n.resist_msg_7(), fmtPlain(m.alpha20));
     }
 }

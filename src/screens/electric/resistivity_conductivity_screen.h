@@ -45,4 +45,8 @@ private:
     std::vector<Entry> m_entries;
 
     double m_temperature = 20;
+
+    // The typed temperature lies below absolute zero: no value is shown.
+
+    bool m_refused = false;
 };

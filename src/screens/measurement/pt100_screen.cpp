@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 // The Material glyph "input".
@@ -63,6 +65,7 @@ Pt100UI::Pt100UI(QWidget *parent)
     m_modeDropDown->addItem(QString(), kResToTemp);
     connect(m_modeDropDown, &ui::DropDown::currentIndexChanged, this, [this](int) {
         m_mode = m_modeDropDown->currentData().toString();
+        m_inputController->clearRule();
         setResult(QString());
         retranslate();
     });
@@ -134,9 +137,17 @@ void Pt100UI::calculate()
     };
     if (m_mode == kTempToRes) {
         if (!value) {
+            m_inputController->clearRule();
             setResult(l10n.pt100_msg_9());
             return;
         }
+        // No temperature lies below absolute zero: said under the field, with no result.
+        if (std::isfinite(*value)
+            && !m_inputController->checkRule(value, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))) {
+            setResult({});
+            return;
+        }
+        m_inputController->clearRule();
         const std::optional<double> r = Pt100Converter::temperatureToResistance(*value);
         if (!r) {
             setResult(l10n.pt100_msg_10());
@@ -144,6 +155,7 @@ void Pt100UI::calculate()
         }
         setResult(l10n.pt100_msg_13(core::toFixed(*value, 1), core::toFixed(*r, 2)) + u'\n' + bands(*value));
     } else {
+        m_inputController->clearRule();
         if (!value) {
             setResult(l10n.pt100_msg_11());
             return;

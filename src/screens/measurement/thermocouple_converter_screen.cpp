@@ -164,7 +164,10 @@ ThermocoupleConverterScreen::ThermocoupleConverterScreen(QWidget *parent)
     m_tabBar->addTab(QString());
     m_tabBar->addTab(QString());
     // The tab only sets the direction: the label follows it, input and result stay.
-    connect(m_tabBar, &ui::TabBar::currentChanged, this, [this] { retranslate(); });
+    connect(m_tabBar, &ui::TabBar::currentChanged, this, [this] {
+        m_inputController->clearRule();
+        retranslate();
+    });
     body->addWidget(m_tabBar);
     body->addSpacing(20);
 
@@ -235,9 +238,17 @@ void ThermocoupleConverterScreen::convert()
     const AppLocalizations &l10n = AppLocalizations::of();
     const std::optional<double> value = core::parseDecimal(m_inputController->text().trimmed().replace(u',', u'.'));
     if (!value) {
+        m_inputController->clearRule();
         setResult(l10n.tc_msg_9());
         return;
     }
+    // No temperature lies below absolute zero: said under the field, with no result.
+    if (m_tabBar->currentIndex() == 0 && std::isfinite(*value)
+        && !m_inputController->checkRule(value, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))) {
+        setResult(QString());
+        return;
+    }
+    m_inputController->clearRule();
     if (m_tabBar->currentIndex() == 0) {
         const std::optional<double> mv = ThermocoupleConverter::temperatureToMillivolt(m_selectedType, *value);
         setResult(mv ? l10n.tc_msg_10(echo(*value), core::toFixed(*mv, 3)) : l10n.tc_msg_9());

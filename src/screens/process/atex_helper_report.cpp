@@ -56,10 +56,13 @@ QByteArray AtexHelperScreen::buildPdfBytes(const AppLocalizations &l, bool build
         add(pdf::text(l.atex_pdf_sec_field(), headingStyle));
         add(pdf::bullet(l.atex_pdf_substance() + u": "_qs + label(m_builderSubstId)));
         add(pdf::bullet(l.atex_lbl_target_zone() + u": "_qs + m_targetZone));
-        add(pdf::bullet(l.atex_pdf_aits_line(m_aitGasCtrl->text(), m_aitCloudCtrl->text(), m_aitLayerCtrl->text())));
+        // A refused ignition temperature reads "—".
+        const auto ait = [&l](const ui::NumberField *f) { return f->ruleRefused() ? l.atex_dash() : f->text(); };
+        add(pdf::bullet(l.atex_pdf_aits_line(ait(m_aitGasCtrl), ait(m_aitCloudCtrl), ait(m_aitLayerCtrl))));
         add(pdf::vgap(8));
         add(pdf::text(l.atex_pdf_sec_eval(), headingStyle));
-        for (const QString &note : noteTexts(l, builderEvaluation()))
+        const bool refused = m_builderRefused || parserRefused();
+        for (const QString &note : refused ? QStringList{l.atex_dash()} : noteTexts(l, builderEvaluation()))
             add(pdf::bullet(note));
         add(pdf::vgap(8));
         add(pdf::text(l.atex_pdf_sec_checklist(), headingStyle));
@@ -79,7 +82,8 @@ QByteArray AtexHelperScreen::buildPdfBytes(const AppLocalizations &l, bool build
         add(pdf::bullet(l.atex_lbl_target_zone() + u": "_qs + m_pTargetZone));
         add(pdf::vgap(8));
         add(pdf::text(l.atex_pdf_sec_eval(), headingStyle));
-        for (const QString &note : std::as_const(m_parseNotes))
+        const bool refused = !m_parseNotes.isEmpty() && (m_builderRefused || parserRefused());
+        for (const QString &note : refused ? QStringList{l.atex_dash()} : m_parseNotes)
             add(pdf::bullet(note));
         add(pdf::vgap(8));
         add(pdf::text(l.atex_pdf_sec_checklist(), headingStyle));

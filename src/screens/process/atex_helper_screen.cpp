@@ -1,5 +1,6 @@
 #include "screens/process/atex_helper_screen.h"
 
+#include "core/field_rule.h"
 #include "core/release_later.h"
 #include "l10n/app_localizations.h"
 #include "platform/camera.h"
@@ -58,6 +59,35 @@ namespace {
 const QString kEmptyTr = u"(boş)"_qs;
 
 enum class Tone { Normal, Ok, Warn, Bad, Info };
+
+// The rules of the field conditions: an ignition temperature and the ambient above absolute
+// zero, a dust layer not negative.
+core::FieldRule conditionRule(bool thickness)
+{
+    return thickness ? core::FieldRule::notNegative()
+                     : core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius);
+}
+
+// Shows the rule's message under each condition the evaluation reads (clears it under the
+// others); true when one of them is refused.
+bool checkConditions(std::initializer_list<std::pair<ui::NumberField *, bool>> fields, bool gas, bool dust)
+{
+    bool refused = false;
+    int i = 0;
+    for (const auto &[field, thickness] : fields) {
+        // Gas ignition temperature, then the dust cloud's, the layer's and the layer thickness,
+        // then the ambient.
+        const bool read = i == 0 ? gas : i < 4 ? dust : true;
+        ++i;
+        if (!read) {
+            field->clearRule();
+            continue;
+        }
+        field->checkRule(atex::readNumber(field->text()), conditionRule(thickness));
+        refused = field->ruleRefused() || refused;
+    }
+    return refused;
+}
 
 Tone toneOf(Level level)
 {
@@ -684,10 +714,21 @@ void AtexHelperScreen::refreshBuilder(const AppLocalizations &l)
 
     const QString markingText = buildAtexString();
     m_previewText->setText(markingText);
-    const atex::Suitability s = builderEvaluation();
-    m_builderLevel = s.level;
-    m_suitabilityCard->setContent(l.atex_res_suitability(), QStringList{u"ATEX: "_qs + markingText} + noteTexts(l, s),
-                                  toneOf(s.level));
+    m_builderRefused = checkConditions({{m_aitGasCtrl, false}, {m_aitCloudCtrl, false}, {m_aitLayerCtrl, false},
+                                        {m_layerMmCtrl, true}, {m_taActualCtrl, false}},
+                                       gas, !gas);
+    // No judgement on the screen while a condition on either tab is refused.
+    if (m_builderRefused || parserRefused()) {
+        // No judgement from a refused condition.
+        m_builderLevel = atex::Level::Ok;
+        m_suitabilityCard->setContent(l.atex_res_suitability(), {u"ATEX: "_qs + markingText, l.atex_dash()},
+                                      Tone::Normal);
+    } else {
+        const atex::Suitability s = builderEvaluation();
+        m_builderLevel = s.level;
+        m_suitabilityCard->setContent(l.atex_res_suitability(),
+                                      QStringList{u"ATEX: "_qs + markingText} + noteTexts(l, s), toneOf(s.level));
+    }
     m_builderChecklist->setContent(l.atex_res_checklist(), checklist(l, gas), Tone::Info);
     m_quickReference->setContent(l.atex_ref_title(), quickReference(l, m_parsed.entries.value(u"medium"_qs, u"G"_qs)),
                                  Tone::Info);
@@ -719,8 +760,20 @@ void AtexHelperScreen::refreshParser(const AppLocalizations &l)
                                u"EPL: "_qs + entry(u"epl"_qs), u"IP: "_qs + entry(u"ip"_qs)},
                               Tone::Normal);
     m_evaluationCard->setVisible(!m_parseNotes.isEmpty());
-    m_evaluationCard->setContent(l.atex_evaluation(), m_parseNotes, Tone::Warn);
+    // No judgement on the screen while a condition on either tab is refused.
+    const bool refused = !m_parseNotes.isEmpty() && (m_builderRefused || parserRefused());
+    m_evaluationCard->setContent(l.atex_evaluation(), refused ? QStringList{l.atex_dash()} : m_parseNotes, Tone::Warn);
     m_parserChecklist->setContent(l.atex_res_checklist(), checklist(l, true), Tone::Info);
+}
+
+bool AtexHelperScreen::parserRefused() const
+{
+    if (!m_pAitGasCtrl)
+        return false;
+    for (const ui::NumberField *f : {m_pAitGasCtrl, m_pAitCloudCtrl, m_pAitLayerCtrl, m_pLayerMmCtrl, m_pTaActualCtrl})
+        if (f->ruleRefused())
+            return true;
+    return false;
 }
 
 QString AtexHelperScreen::buildProtectionString() const
@@ -804,6 +857,9 @@ void AtexHelperScreen::parseAtexString()
     const QString text = m_parseCtrl->toPlainText();
     m_parsed = atex::parseMarking(text);
     m_parseNotes.clear();
+    // Conditions are judged only with a marking to judge.
+    for (ui::NumberField *f : {m_pAitGasCtrl, m_pAitCloudCtrl, m_pAitLayerCtrl, m_pLayerMmCtrl, m_pTaActualCtrl})
+        f->clearRule();
     // Any text but an empty one gets notes: a text with no readable mark gets the failure note.
     if (!text.trimmed().isEmpty()) {
         if (!m_parsed.complete()) {
@@ -824,7 +880,12 @@ void AtexHelperScreen::parseAtexString()
             in.layerMm = atex::readNumber(m_pLayerMmCtrl->text());
             in.taActual = atex::readNumber(m_pTaActualCtrl->text());
             in.tokens = m_parsed.tokens;
-            m_parseNotes = noteTexts(l, atex::evaluate(in));
+            // No judgement from a refused condition.
+            const bool refused = checkConditions({{m_pAitGasCtrl, false}, {m_pAitCloudCtrl, false},
+                                                  {m_pAitLayerCtrl, false}, {m_pLayerMmCtrl, true},
+                                                  {m_pTaActualCtrl, false}},
+                                                 true, true);
+            m_parseNotes = refused ? QStringList{l.atex_dash()} : noteTexts(l, atex::evaluate(in));
         }
     }
     refresh();

@@ -88,6 +88,8 @@ private:
     QString buildAtexString() const;
     QString buildProtectionString() const;
     atex::Suitability builderEvaluation() const;
+    // Whether the decoder shows a refused condition.
+    bool parserRefused() const;
     void pickMedium(const QString &medium);
     void parseAtexString();
     void copyToClipboard(const QString &text);
@@ -140,6 +142,8 @@ private:
     QString m_minIp = u"IP6X"_qs;
     QString m_builderSubstId = atex::kManualId;
     atex::Level m_builderLevel = atex::Level::Ok;
+    // A condition the builder's evaluation reads is refused: it judges nothing.
+    bool m_builderRefused = false;
 
     QLabel *m_previewCaption = nullptr;
     QLabel *m_previewText = nullptr;

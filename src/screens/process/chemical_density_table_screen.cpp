@@ -280,8 +280,15 @@ void ChemicalDensityTableScreen::recalc()
 {
     const std::vector<Chemical> chemicals = getChemicals(AppLocalizations::of());
     const Chemical &chemical = chemicals[std::size_t(m_selectedChemical)];
+    // No temperature lies below absolute zero: said under the field, and no table is built.
+    bool refused = false;
+    for (ui::NumberField *field : {m_tMinCtrl, m_tMaxCtrl}) {
+        field->checkRule(process::readNumber(field->text()),
+                         core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
+        refused = refused || field->ruleRefused();
+    }
     const Range range = readRange(m_tMinCtrl->text(), m_tMaxCtrl->text(), m_stepCtrl->text());
-    m_rows = buildTable(chemical.points, range.tMin, range.tMax, range.step);
+    m_rows = refused ? std::vector<TempRho>() : buildTable(chemical.points, range.tMin, range.tMax, range.step);
     m_model->setRows(&m_rows);
 }
 

@@ -132,6 +132,22 @@ void DensityCompensationScreen::calculate()
     in.opPressure = m_opPressureCtrl->text();
     in.opTemperature = m_opTemperatureCtrl->text();
     in.manualMolarMass = m_molarMassCtrl->text();
+    // A gas lies above absolute zero and at a pressure above zero (its density divides by both).
+    bool refused = false;
+    for (ui::NumberField *field : {m_stdTemperatureCtrl, m_opTemperatureCtrl}) {
+        field->checkRule(process::readNumber(field->text()),
+                         core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
+        refused = refused || field->ruleRefused();
+    }
+    for (ui::NumberField *field : {m_stdPressureCtrl, m_opPressureCtrl}) {
+        field->checkRule(process::readNumber(field->text()), core::FieldRule::positive());
+        refused = refused || field->ruleRefused();
+    }
+    if (refused) {
+        m_results.reset();
+        refresh();
+        return;
+    }
     const auto results = density_comp::calculate(in, fluid.molarMass);
     if (!results) {
         ui::SnackBar::show(this, l10n.dens_msg_10());

@@ -244,6 +244,15 @@ Inputs PartialPressureVentScreen::inputs() const
 
 void PartialPressureVentScreen::calculate()
 {
+    // No temperature lies below absolute zero: said under the field, with no result.
+    if (!m_tempCtrl->checkRule(process::readNumber(m_tempCtrl->text()),
+                               core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
+        && m_tempCtrl->ruleRefused()) {
+        m_error.clear();
+        m_results.reset();
+        refresh();
+        return;
+    }
     const Outcome out = partial_pressure::calculate(inputs());
     m_error = errorText(AppLocalizations::of(), out.error);
     m_results = out.results;

@@ -155,6 +155,11 @@ QString fmt(std::optional<double> value, int frac)
     return core::commaFixed(value, frac, core::kLongDash);
 }
 
+double vacuumIn(PressureUnit unit)
+{
+    return isGauge(unit) ? -kAtmosphere / unitToBar(unit, 1) : 0;
+}
+
 bool aboveAtmosphere(PressureUnit unit, double value)
 {
     if (isGauge(unit))
@@ -173,6 +178,30 @@ Result calculate(const Inputs &in)
     r.refused.set = finite(set) && !aboveAtmosphere(in.setUnit, *set);
     r.refused.accumulation = finite(acc) && *acc < 0;
     r.refused.blowdown = finite(blow) && *blow < 0;
+    // Below atmosphere in the unit (absolute units compared in bar at 12 significant digits).
+    r.refused.op = finite(op)
+        && (isGauge(in.opUnit) ? *op < 0 : core::less12(unitToBar(in.opUnit, *op), kAtmosphere));
+    // The reseat lies above vacuum while the blowdown stays below 100 × (1 + atmosphere / set
+    // gauge pressure).
+    if (finite(set) && !r.refused.set && finite(blow) && !r.refused.blowdown) {
+        const double bar = unitToBar(in.setUnit, *set);
+        const double setGauge = isGauge(in.setUnit) ? bar : bar - kAtmosphere;
+        r.refused.maxBlowdown = 100 * (1 + kAtmosphere / setGauge);
+        r.refused.blowdownPastVacuum = std::isfinite(setGauge) && !core::less12(*blow, r.refused.maxBlowdown);
+    }
+    const auto belowVacuum = [&](const QString &text, PressureUnit unit) {
+        const std::optional<double> v = read(text);
+        return finite(v) && core::less12(unitToBarAbs(unit, *v), 0);
+    };
+    r.refused.superimposed = belowVacuum(in.superimposed, in.superimposedUnit);
+    r.refused.builtUp = belowVacuum(in.builtUp, in.builtUpUnit);
+    const std::optional<double> typedKd = read(in.kd);
+    r.refused.kd = finite(typedKd) && *typedKd <= 0;
+    if (in.service != ServiceType::liquid) {
+        const std::optional<double> t = read(in.temperature);
+        r.refused.temperature
+            = finite(t) && !core::greater12(in.tempUnit == TempUnit::c ? *t + 273.15 : *t, 0);
+    }
     if (!set || !op || !acc || !blow) {
         r.error = Error::Missing;
         return r;
@@ -196,10 +225,16 @@ Result calculate(const Inputs &in)
         r.error = Error::Invalid;
         return r;
     }
-    if (r.refused.set || r.refused.accumulation || r.refused.blowdown) {
-        r.error = r.refused.set            ? Error::SetNotAboveAtmosphere
-                  : r.refused.accumulation ? Error::NegativeAccumulation
-                                           : Error::NegativeBlowdown;
+    const Refused &x = r.refused;
+    if (x.any()) {
+        r.error = x.set                  ? Error::SetNotAboveAtmosphere
+                  : x.op                 ? Error::OpBelowAtmosphere
+                  : x.accumulation       ? Error::NegativeAccumulation
+                  : x.blowdown           ? Error::NegativeBlowdown
+                  : x.blowdownPastVacuum ? Error::BlowdownPastVacuum
+                  : x.superimposed || x.builtUp ? Error::BackpressureBelowVacuum
+                  : x.kd                 ? Error::KdNotPositive
+                                         : Error::TemperatureNotAboveAbsoluteZero;
         return r;
     }
 

@@ -74,6 +74,15 @@ enum class Error {
     SetNotAboveAtmosphere,
     NegativeAccumulation,
     NegativeBlowdown,
+    // An operating pressure below atmosphere would make the ratio to the set pressure negative.
+    OpBelowAtmosphere,
+    // A blowdown that puts the reseat pressure at or below vacuum.
+    BlowdownPastVacuum,
+    // A backpressure below vacuum.
+    BackpressureBelowVacuum,
+    // Kd not above 0, or a relieving temperature not above absolute zero: no capacity.
+    KdNotPositive,
+    TemperatureNotAboveAbsoluteZero,
 };
 
 // Whether a set pressure in its unit lies above atmosphere: above 0 in a gauge unit, above
@@ -86,7 +95,23 @@ struct Refused
     bool set = false;
     bool accumulation = false;
     bool blowdown = false;
+    // The blowdown leaves the reseat above vacuum only below `maxBlowdown` (%).
+    bool blowdownPastVacuum = false;
+    double maxBlowdown = 0;
+    bool op = false;
+    bool superimposed = false;
+    bool builtUp = false;
+    bool kd = false;
+    bool temperature = false;
+    bool any() const
+    {
+        return set || accumulation || blowdown || blowdownPastVacuum || op || superimposed || builtUp || kd
+            || temperature;
+    }
 };
+
+// Vacuum in the unit: -1.01325 bar in a gauge unit, 0 in an absolute one.
+double vacuumIn(PressureUnit unit);
 
 struct Result
 {

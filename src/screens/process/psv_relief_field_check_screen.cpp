@@ -1,5 +1,6 @@
 #include "screens/process/psv_relief_field_check_screen.h"
 
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
 #include "platform/clipboard.h"
@@ -7,6 +8,7 @@
 #include "platform/print_service.h"
 #include "screens/device_page.h"
 #include "screens/process/process_page_parts.h"
+#include "screens/shown_bound.h"
 #include "ui/kernel/accessibility.h"
 #include "ui/frame/app_bar.h"
 #include "ui/layout/card.h"
@@ -66,17 +68,70 @@ QString serviceLabel(const AppLocalizations &l, ServiceType s)
     return l.psv_msg_22();
 }
 
-QString errorText(const AppLocalizations &l, Error e)
+// The message under a field whose value is refused, or nothing.
+enum class RefusedField { Set, Op, Accumulation, Blowdown, Superimposed, BuiltUp, Kd, Temperature };
+
+QString refusalText(const AppLocalizations &l, const Refused &r, const Inputs &in, RefusedField field)
 {
-    switch (e) {
+    const auto rule = [&l](const core::FieldRule &rule) { return ui::ruleMessage(l, rule); };
+    const auto vacuum = [&](PressureUnit unit) {
+        return rule(core::FieldRule::atLeast(screens::shownPressureBound(vacuumIn(unit), true), unitLabel(unit)));
+    };
+    switch (field) {
+    case RefusedField::Set:
+        return r.set ? l.psv_set_not_above_atm() : QString();
+    case RefusedField::Op:
+        return r.op ? l.psv_op_below_atm() : QString();
+    case RefusedField::Accumulation:
+        return r.accumulation ? l.psv_acc_negative() : QString();
+    case RefusedField::Blowdown:
+        if (r.blowdown)
+            return l.psv_blow_negative();
+        if (r.blowdownPastVacuum)
+            return rule(core::FieldRule::below(screens::shownBound(r.maxBlowdown, false), u"%"_qs));
+        return {};
+    case RefusedField::Superimposed:
+        return r.superimposed ? vacuum(in.superimposedUnit) : QString();
+    case RefusedField::BuiltUp:
+        return r.builtUp ? vacuum(in.builtUpUnit) : QString();
+    case RefusedField::Kd:
+        return r.kd ? rule(core::FieldRule::positive()) : QString();
+    case RefusedField::Temperature:
+        return r.temperature ? rule(core::FieldRule::aboveAbsoluteZero(in.tempUnit == TempUnit::c
+                                                                           ? core::TemperatureScale::Celsius
+                                                                           : core::TemperatureScale::Kelvin))
+                             : QString();
+    }
+    return {};
+}
+
+// The result text in place of a calculation that stopped: the field's own message, with the
+// field's label before a rule's standard one.
+QString errorText(const AppLocalizations &l, const Result &r, const Inputs &in)
+{
+    const auto labelled = [&](const QString &label, RefusedField field) {
+        return label + u": "_qs + refusalText(l, r.refused, in, field);
+    };
+    switch (r.error) {
     case Error::Missing:
         return l.psv_msg_5();
     case Error::SetNotAboveAtmosphere:
         return l.psv_set_not_above_atm();
+    case Error::OpBelowAtmosphere:
+        return l.psv_op_below_atm();
     case Error::NegativeAccumulation:
         return l.psv_acc_negative();
     case Error::NegativeBlowdown:
         return l.psv_blow_negative();
+    case Error::BlowdownPastVacuum:
+        return labelled(l.psv_msg_11(), RefusedField::Blowdown);
+    case Error::BackpressureBelowVacuum:
+        return r.refused.superimposed ? labelled(l.psv_msg_15(), RefusedField::Superimposed)
+                                      : labelled(l.psv_msg_16(), RefusedField::BuiltUp);
+    case Error::KdNotPositive:
+        return labelled(l.psv_msg_54(), RefusedField::Kd);
+    case Error::TemperatureNotAboveAbsoluteZero:
+        return labelled(l.psv_msg_58(), RefusedField::Temperature);
     case Error::None:
     case Error::Invalid:
         break;
@@ -376,7 +431,6 @@ void PsvReliefFieldCheckScreen::retranslateTab(int index, const AppLocalizations
         m_serviceDrop->setItemTexts({l.psv_msg_20(), l.psv_msg_21(), l.psv_msg_22()});
         m_resultTitle->setText(l.psv_msg_47());
         m_resultLabel->setText(m_result.isEmpty() ? l.psv_msg_48() : m_result);
-        showRefused(l);
         break;
     case 1:
         m_bpTitle->setText(l.psv_msg_49());
@@ -411,6 +465,8 @@ void PsvReliefFieldCheckScreen::retranslateTab(int index, const AppLocalizations
         m_copyButton->setAccessibleName(ui::itemName(l.psv_msg_35(), l.psv_msg_39()));
         break;
     }
+    // The messages under refused fields, in the new language.
+    showRefused(l);
     // The unit drop-downs read alike: each says whose unit it is.
     for (const auto &[drop, field] : std::as_const(m_unitDrops)) {
         drop->setLabel(l.psv_unit());
@@ -465,7 +521,7 @@ Inputs PsvReliefFieldCheckScreen::inputs() const
 QString PsvReliefFieldCheckScreen::composeResult(const Inputs &in, const Result &r, const AppLocalizations &l)
 {
     if (r.error != Error::None)
-        return errorText(l, r.error);
+        return errorText(l, r, in);
     QString t;
     const auto line = [&t](const QString &s) { t += s + u'\n'; };
     line(u"• "_qs + l.psv_msg_26() + u": "_qs + gradeLabel(l, r.opGrade) + u"  (Op/Set="_qs
@@ -514,24 +570,32 @@ QString PsvReliefFieldCheckScreen::composeResult(const Inputs &in, const Result 
     return t;
 }
 
-void PsvReliefFieldCheckScreen::showRefused(const Result &r)
+void PsvReliefFieldCheckScreen::showRefused(const Result &r, const Inputs &in)
 {
     m_refused = r.refused;
+    m_refusedInputs = in;
     showRefused(AppLocalizations::of());
 }
 
 void PsvReliefFieldCheckScreen::showRefused(const AppLocalizations &l)
 {
-    m_setCtrl->setErrorText(m_refused.set ? l.psv_set_not_above_atm() : QString());
-    m_accCtrl->setErrorText(m_refused.accumulation ? l.psv_acc_negative() : QString());
-    m_blowCtrl->setErrorText(m_refused.blowdown ? l.psv_blow_negative() : QString());
+    const std::pair<ui::NumberField *, RefusedField> fields[] = {
+        {m_setCtrl, RefusedField::Set},           {m_opCtrl, RefusedField::Op},
+        {m_accCtrl, RefusedField::Accumulation},  {m_blowCtrl, RefusedField::Blowdown},
+        {m_superCtrl, RefusedField::Superimposed}, {m_builtCtrl, RefusedField::BuiltUp},
+        {m_kdCtrl, RefusedField::Kd},             {m_tempCtrl, RefusedField::Temperature},
+    };
+    // The tabs not built yet hold their start values, which are never refused.
+    for (const auto &[field, which] : fields)
+        if (field)
+            field->setErrorText(refusalText(l, m_refused, m_refusedInputs, which));
 }
 
 void PsvReliefFieldCheckScreen::recalc()
 {
     const Inputs in = inputs();
     const Result r = calculate(in);
-    showRefused(r);
+    showRefused(r, in);
     m_result = composeResult(in, r, AppLocalizations::of());
     m_resultLabel->setText(m_result);
 }
@@ -622,9 +686,9 @@ void PsvReliefFieldCheckScreen::printPdf()
     const AppLocalizations *l = &AppLocalizations::of();
     const Inputs in = inputs();
     const Result r = calculate(in);
-    showRefused(r);
+    showRefused(r, in);
     if (r.error != Error::None) {
-        ui::SnackBar::show(this, errorText(*l, r.error));
+        ui::SnackBar::show(this, errorText(*l, r, in));
         return;
     }
     platform::FontSource &fonts = platform::fontSource();

@@ -65,7 +65,7 @@ private:
     ui::DropDown *unitDrop(psv::PressureUnit *unit, ui::TextField *field);
     // The refused values' messages under their fields, the others' cleared; again in a new
     // language.
-    void showRefused(const psv::Result &r);
+    void showRefused(const psv::Result &r, const psv::Inputs &in);
     void showRefused(const AppLocalizations &l);
     void recalc();
     void copyReport();
@@ -90,6 +90,7 @@ private:
     QString m_letter = u"D"_qs;
     QString m_result;
     psv::Refused m_refused;
+    psv::Inputs m_refusedInputs;
 
     QList<ui::WrapButton *> m_calcButtons;
     // Each unit drop-down and the field it belongs to.

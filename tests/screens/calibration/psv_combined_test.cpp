@@ -1,6 +1,7 @@
 #include "screens/calibration/psv_combined.h"
 #include "screens/calibration/psv_combined_screen.h"
 
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "level_sheets_fixture.h"
 #include "support/swipe_drag.h"
@@ -15,6 +16,7 @@
 #include "ui/layout/flow_layout.h"
 #include "ui/page/status_box.h"
 #include "ui/text/wrap_label.h"
+#include "ui/fields/text_field.h"
 #include "ui/frame/tab_bar.h"
 
 #include <QPointer>
@@ -128,6 +130,95 @@ TEST(PsvModel, RelievingAndReseatKeepTheirSideOfTheSetPressure)
     }
 }
 
+// Vacuum in the sheet's unit as typed, and the values that leave the sheet's rules: a target that
+// puts the reseat at or below vacuum, a negative tolerance, a reseat above its set pressure. While
+// one is refused the sheet judges nothing, and a refused set pressure heads no test.
+TEST(PsvModel, ValuesOutsideTheSheetsRulesGiveNoVerdict)
+{
+    const std::pair<const char16_t *, double> vacua[] = {
+        {u"bar(g)", -1.01325}, {u" barg ", -1.01325}, {u"bar", -1.01325}, {u"bar(a)", 0},    {u"kPa(g)", -101.325},
+        {u"kPa", -101.325},    {u"mbar", -1013.25},   {u"MPa g", -0.101325}, {u"psia", 0},    {u"", 0},
+        {u"mmH2O", 0},         {u"bar(x)", 0},
+    };
+    for (const auto &[unit, vacuum] : vacua)
+        EXPECT_NEAR(vacuumIn(QString::fromUtf16(unit)), vacuum, 1e-9) << QString::fromUtf16(unit).toStdString();
+    EXPECT_NEAR(vacuumIn(u"psi(g)"_qs), -14.695943, 1e-6);
+
+    struct Case
+    {
+        const char16_t *unit, *set, *bd, *setTol, *rowSet, *rowReseat;
+        bool refused;
+    };
+    const Case cases[] = {
+        // 10 bar(g): the reseat 10 × (1 − target / 100) reaches −1.01325 bar(g) at 110.1325 %.
+        {u"bar(g)", u"10", u"150", u"3", u"", u"", true},
+        {u"bar(g)", u"10", u"110.1325", u"3", u"", u"", true},
+        {u"bar(g)", u"10", u"110.13", u"3", u"", u"", false},
+        {u"bar(a)", u"10", u"100", u"3", u"", u"", true},
+        {u"bar(a)", u"10", u"99.9", u"3", u"", u"", false},
+        // A refused target judges no test, though the row's blowdown matches it.
+        {u"bar(g)", u"10", u"-7", u"3", u"10", u"10.7", true},
+        {u"bar(g)", u"10", u"0", u"3", u"10", u"10.05", true},
+        {u"bar(g)", u"10", u"0", u"3", u"10", u"10", false},
+        {u"bar(g)", u"10", u"7", u"-1", u"10", u"9.3", true},
+        {u"bar(g)", u"10", u"7", u"0", u"10", u"9.3", false},
+        {u"bar(g)", u"-1", u"7", u"3", u"10", u"9.3", true},
+    };
+    for (const Case &c : cases) {
+        Sheet s = withRow(QString::fromUtf16(c.rowSet), QString::fromUtf16(c.rowReseat));
+        s.unit = QString::fromUtf16(c.unit);
+        s.set = QString::fromUtf16(c.set);
+        s.bd = QString::fromUtf16(c.bd);
+        s.setTol = QString::fromUtf16(c.setTol);
+        SCOPED_TRACE(s.unit.toStdString() + " set " + s.set.toStdString() + " target " + s.bd.toStdString() + " tol "
+                     + s.setTol.toStdString() + " row " + s.afRows[0].set.toStdString() + "/"
+                     + s.afRows[0].reseat.toStdString());
+        const RefusedFields r = refusedFields(s);
+        EXPECT_EQ(r.any(), c.refused);
+        const TestJudgement j = asFound(s);
+        if (c.refused) {
+            for (const Verdict &v : {judgeOperatingRatio(s), judgeAccumulation(s), judgeBackpressure(s), j.overall})
+                EXPECT_EQ(v.message, Message::NeedValues);
+            // Grey: no verdict, or the ask for a missing value.
+            EXPECT_EQ(j.set.tone, Tone::Missing);
+            EXPECT_EQ(j.blowdown.tone, Tone::Missing);
+            EXPECT_FALSE(j.overall.ok);
+        } else {
+            EXPECT_NE(judgeAccumulation(s).message, Message::NeedValues);
+        }
+        if (const std::optional<double> reseat = reseatApproxFromSet(s)) {
+            EXPECT_GT(*reseat, vacuumIn(s.unit));
+        }
+        if (j.reseat && j.measuredSet) {
+            EXPECT_LE(*j.reseat, *j.measuredSet);
+        }
+    }
+
+    // The brief's sheet: target −7, set 10, reseat 10.7 would pass on a blowdown of −7 %.
+    Sheet s = withRow(u"10"_qs, u"10.7"_qs);
+    s.bd = u"-7"_qs;
+    EXPECT_EQ(evaluateBlowdown(readValue(u"10.7"_qs), readValue(u"10"_qs), s).message, Message::NeedValues);
+    // A reseat above the set: none, and no blowdown from it.
+    s = withRow(u"10"_qs, u"10.05"_qs);
+    s.bd = u"0"_qs;
+    EXPECT_EQ(refusedFields(s).afReseat, std::vector<int>{0});
+    EXPECT_FALSE(asFound(s).reseat);
+    EXPECT_FALSE(asFound(s).blowdown.bdPct);
+    // A refused set pressure: no reference and no error against it.
+    s = withRow(u"10"_qs, u"9.3"_qs);
+    s.set = u"-1"_qs;
+    EXPECT_FALSE(asFound(s).reference);
+    EXPECT_FALSE(asFound(s).setError);
+    s.set = u"10"_qs;
+    s.setTol = u"-1"_qs;
+    EXPECT_EQ(evaluateSet(readValue(u"10"_qs), readValue(u"10"_qs), s).message, Message::NeedValues);
+    s.setTol = u"3"_qs;
+    EXPECT_EQ(asFound(s).overall.message, Message::OverallPass);
+    s.bd = u"150"_qs;
+    EXPECT_NEAR(refusedFields(s).maxBd, 110.1325, 1e-9);
+    EXPECT_FALSE(reseatApproxFromSet(s));
+}
+
 TEST(PsvModel, SetAndBlowdownEvaluationsAtTheirBoundaries)
 {
     // A decimal input on a boundary counts as on it (10.3 is 3 % in exact arithmetic).
@@ -167,11 +258,11 @@ TEST(PsvModel, SetAndBlowdownEvaluationsAtTheirBoundaries)
     // A measured set of zero or below has no blowdown.
     EXPECT_EQ(asFound(withRow(u"0"_qs, u"9"_qs)).blowdown.message, Message::NeedReseat);
 
-    // A negative reference: no set verdict, the signed error still shows.
+    // A negative reference is refused: no set verdict, and no error against it.
     Sheet neg = withRow(u"10"_qs);
     neg.set = u"-5"_qs;
     EXPECT_EQ(asFound(neg).set.message, Message::NeedSet);
-    EXPECT_EQ(fmt(asFound(neg).setError), u"-300,00"_qs);
+    EXPECT_EQ(fmt(asFound(neg).setError), u"\u2014"_qs);
     EXPECT_EQ(judgeOperatingRatio(neg).message, Message::NeedValues);
 }
 
@@ -396,6 +487,84 @@ TEST_F(PsvScreenTest, RefusedFieldValuesAreSaidUnderTheirFields)
     EXPECT_EQ(errorOf(u"Set Pressure"_qs), QString());
     EXPECT_EQ(errorOf(u"Accumulation"_qs), QString());
     EXPECT_TRUE(shows(u"11,00 bar(g)"_qs));
+}
+
+// The refused-target verdict and its kin as a technician meets them: every refused value is said
+// under its field, and no verdict stands on the page, in the copy or in the PDF while one is.
+TEST_F(PsvScreenTest, ARefusedValueJudgesNothingOnThePageInTheCopyOrInThePdf)
+{
+    const auto errorOf = [this](const QString &field) { return screen_test::errorUnder(screen.get(), field); };
+    type(u"Blowdown (Target)"_qs, u"-7"_qs);
+    screen->showTab(1);
+    type(u"Set 1"_qs, u"10"_qs);
+    type(u"Reseat 1"_qs, u"10,7"_qs);
+    EXPECT_EQ(errorOf(u"Blowdown (Target)"_qs), u"The blowdown cannot be negative.");
+    EXPECT_FALSE(chips().contains(u"Blowdown PASS"_qs));
+    EXPECT_FALSE(chips().contains(u"OVERALL PASS"_qs));
+    EXPECT_FALSE(chips().contains(u"Set PASS"_qs));
+    EXPECT_TRUE(chips().contains(u"Enter value"_qs));
+    QString report = screen->reportText();
+    EXPECT_EQ(report.count(u"Overall Result: —\n"_qs), 2) << qPrintable(report);
+    EXPECT_TRUE(report.contains(u"Blowdown (Target): — %\nThe blowdown cannot be negative.\n"_qs));
+    EXPECT_FALSE(report.contains(u"PASS"_qs));
+    press(u"PDF"_qs);
+    ASSERT_EQ(printer.jobs().size(), 1);
+    QStringList lines = pdfLines();
+    EXPECT_EQ(lines.count(u"Overall Result —"_qs), 2) << qPrintable(lines.join(u'\n'));
+    // (The reader may join "—" and "%".)
+    EXPECT_TRUE(lines.join(u'\n').contains(u"\nBlowdown (Target) —"_qs)) << qPrintable(lines.join(u'\n'));
+    EXPECT_TRUE(lines.contains(u"The blowdown cannot be negative."_qs));
+    EXPECT_FALSE(lines.join(u'\n').contains(u"PASS"_qs));
+
+    // A target that puts the reseat below vacuum.
+    type(u"Blowdown (Target)"_qs, u"150"_qs);
+    EXPECT_EQ(errorOf(u"Blowdown (Target)"_qs), u"Must be less than 110.1325 %.");
+    screen->showTab(0);
+    EXPECT_FALSE(shows(u"-5,00 bar(g)"_qs));
+    EXPECT_TRUE(shows(u"— bar(g)"_qs));
+    EXPECT_FALSE(chips().contains(u"Accumulation Good"_qs));
+
+    // A reseat above the set pressure, then one below it.
+    type(u"Blowdown (Target)"_qs, u"0"_qs);
+    screen->showTab(1);
+    type(u"Reseat 1"_qs, u"10,05"_qs);
+    EXPECT_EQ(errorOf(u"Blowdown (Target)"_qs), QString());
+    EXPECT_EQ(errorOf(u"Reseat 1"_qs), u"The reseat pressure cannot be above the set pressure.");
+    EXPECT_FALSE(chips().contains(u"Blowdown PASS"_qs));
+    EXPECT_FALSE(chips().contains(u"OVERALL PASS"_qs));
+    EXPECT_TRUE(screen->reportText().contains(u"The reseat pressure cannot be above the set pressure."_qs));
+    type(u"Blowdown (Target)"_qs, u"7"_qs);
+    type(u"Reseat 1"_qs, u"9,3"_qs);
+    EXPECT_EQ(errorOf(u"Reseat 1"_qs), QString());
+    EXPECT_TRUE(chips().contains(u"Blowdown PASS"_qs));
+    EXPECT_TRUE(chips().contains(u"OVERALL PASS"_qs));
+
+    // A negative set tolerance, in both test tabs and in German.
+    type(u"Set Tolerance (±%)"_qs, u"-1"_qs);
+    EXPECT_EQ(errorOf(u"Set Tolerance (±%)"_qs), u"Must not be negative.");
+    EXPECT_FALSE(chips().contains(u"OVERALL PASS"_qs));
+    report = screen->reportText();
+    EXPECT_FALSE(report.contains(u"±-1,00"_qs));
+    EXPECT_TRUE(report.contains(u"Set Tolerance (±%): —\nMust not be negative.\n"_qs)) << qPrintable(report);
+    level_sheets::useLanguage("de");
+    screen->retranslate();
+    const AppLocalizations &de = AppLocalizations::of();
+    screen->showTab(2);
+    EXPECT_EQ(errorOf(de.psv_set_tol()), ui::ruleMessage(de, core::FieldRule::notNegative()));
+    level_sheets::useLanguage("en");
+    screen->retranslate();
+    type(u"Set Tolerance (±%)"_qs, u"3"_qs);
+    screen->showTab(1);
+    EXPECT_TRUE(chips().contains(u"OVERALL PASS"_qs));
+
+    // A set pressure refused on the Field tab heads neither test.
+    screen->showTab(0);
+    type(u"Set Pressure"_qs, u"-1"_qs);
+    screen->showTab(1);
+    EXPECT_FALSE(shows(u"-1,00 bar(g)"_qs));
+    EXPECT_EQ(screen_test::rowValue(screen.get(), u"Set Pressure"_qs), u"— bar(g)");
+    EXPECT_FALSE(shows(u"-1100,00 %"_qs));
+    EXPECT_FALSE(chips().contains(u"OVERALL PASS"_qs));
 }
 
 TEST_F(PsvScreenTest, RowsKeepTheirNumbersAndTheLastRowStays)

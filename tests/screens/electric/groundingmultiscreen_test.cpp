@@ -1,7 +1,9 @@
 #include "screens/electric/grounding_multi.h"
 #include "screens/electric/groundingmultiscreen.h"
 
+#include "core/field_rule.h"
 #include "electric_screen_fixture.h"
+#include "support/screen_fixture.h"
 #include "ui/controls/switch.h"
 #include "ui/fields/text_field.h"
 
@@ -36,7 +38,7 @@ TEST(Grounding, ElectrodesOfThePart)
     EXPECT_EQ(fmt(r.r1), u"—");
     EXPECT_EQ(fmt(r.touchCurrent), u"0.00");
     EXPECT_EQ(fmt(calculate(ElectrodeType::rod, 50, 50, 0.75, 1, 2.4, -1).r1), u"—");
-    // A short rod gives a negative resistance, shown as computed.
+    // A short rod gives a negative resistance: the screen refuses such a length (below).
     EXPECT_LT(calculate(ElectrodeType::rod, 50, 50, 0.75, 1, 0.005, 16).r1, 0);
 }
 
@@ -125,4 +127,51 @@ TEST_F(GroundingScreen, AdvancedFieldsAndTypes)
     EXPECT_TRUE(testing_ui::find<ui::Switch>(screen, u"Advanced (geometry & efficiency)"_qs)->isChecked());
     EXPECT_TRUE(shows(u"Enter positive number"_qs));
     EXPECT_TRUE(shows(u"8.52 A"_qs));
+}
+
+// Below e·d/8 (w/4 for a strip) the formula's logarithm turns negative: such a length is refused
+// under its field, in the page's language, and no result stands, where R₁, Rₙ and the touch
+// current would have been negative.
+TEST_F(GroundingScreen, ALengthTooShortForTheFormulaIsRefused)
+{
+    EXPECT_NEAR(minLength(ElectrodeType::rod, 16), 0.0054365637, 1e-10);
+    EXPECT_DOUBLE_EQ(minLength(ElectrodeType::strip, 30), 0.0075);
+    const auto errorOf = [this](const QString &field) { return screen_test::errorUnder(screen, field); };
+    type(u"Rod Length L"_qs, u"2.4"_qs);
+    press(u"CALCULATE"_qs);
+    EXPECT_TRUE(shows(u"20.19 Ω"_qs));
+    for (const QString &length : {u"0.005"_qs, u"1e-12"_qs, u"0,0054365636"_qs}) {
+        type(u"Rod Length L"_qs, length);
+        press(u"CALCULATE"_qs);
+        EXPECT_EQ(errorOf(u"Rod Length L"_qs), u"Must be greater than 0.005437 m.") << length.toStdString();
+        EXPECT_FALSE(screen->results());
+        EXPECT_FALSE(shows(u"20.19 Ω"_qs));
+        EXPECT_FALSE(shows(u"-133.23 Ω"_qs));
+    }
+    type(u"Rod Length L"_qs, u"0.005437"_qs);
+    press(u"CALCULATE"_qs);
+    EXPECT_EQ(errorOf(u"Rod Length L"_qs), QString());
+    ASSERT_TRUE(screen->results());
+    EXPECT_GT(screen->results()->r1, 0);
+    EXPECT_GT(screen->results()->touchCurrent, 0);
+
+    // The plate by its thickness, the strip by its width, on the boundary itself too.
+    ASSERT_TRUE(testing_ui::choose(screen, u"Electrode Type"_qs, u"Plate (square)"_qs));
+    type(u"Plate Edge a"_qs, u"0.001"_qs);
+    press(u"CALCULATE"_qs);
+    EXPECT_EQ(errorOf(u"Plate Edge a"_qs), u"Must be greater than 0.001699 m.");
+    EXPECT_FALSE(screen->results());
+    ASSERT_TRUE(testing_ui::choose(screen, u"Electrode Type"_qs, u"Ring / Strip"_qs));
+    type(u"Ring/Strip Perimeter L"_qs, u"0.0075"_qs);
+    setElectricLanguage(u"de"_qs);
+    screen->retranslate();
+    const AppLocalizations &de = AppLocalizations::of();
+    press(de.ground_msg_29());
+    EXPECT_EQ(errorOf(de.ground_msg_24()), ui::ruleMessage(de, core::FieldRule::above(0.0075, u"m"_qs)));
+    EXPECT_NE(errorOf(de.ground_msg_24()), u"Must be greater than 0.0075 m.");
+    EXPECT_FALSE(screen->results());
+    type(de.ground_msg_24(), u"30"_qs);
+    press(de.ground_msg_29());
+    EXPECT_EQ(errorOf(de.ground_msg_24()), QString());
+    EXPECT_TRUE(shows(u"4.40 Ω"_qs));
 }

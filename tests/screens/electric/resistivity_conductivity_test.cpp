@@ -2,6 +2,7 @@
 #include "screens/electric/resistivity_conductivity_screen.h"
 
 #include "electric_screen_fixture.h"
+#include "support/screen_fixture.h"
 #include "ui/frame/snack_bar.h"
 
 #include <QTest>
@@ -77,10 +78,19 @@ TEST_F(ResistivityScreen, AppliesOnlyOnUpdateAndRejectsBadTemperatures)
     EXPECT_TRUE(shows(u"3280"_qs));
     EXPECT_TRUE(shows(u"Conductivity (S/m)"_qs));
 
+    // Below absolute zero: refused under the field, no value shown, the applied one kept.
     type(u"Temperature"_qs, u"-273.16"_qs);
+    QTest::keyClick(edit(u"Temperature"_qs), Qt::Key_Return);
+    EXPECT_EQ(ui::SnackBar::current(), nullptr);
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Temperature"_qs), u"Must be at least -273.15 °C."_qs);
+    EXPECT_EQ(screen->appliedTemperature(), 75);
+    EXPECT_FALSE(shows(u"47.80622"_qs));
+    EXPECT_TRUE(shows(u"—"_qs));
+    type(u"Temperature"_qs, u"abc"_qs);
     QTest::keyClick(edit(u"Temperature"_qs), Qt::Key_Return);
     ASSERT_NE(ui::SnackBar::current(), nullptr);
     EXPECT_EQ(ui::SnackBar::current()->text(), u"Enter a valid temperature (°C).");
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Temperature"_qs), QString());
     EXPECT_EQ(screen->appliedTemperature(), 75);
     EXPECT_TRUE(shows(u"47.80622"_qs));
 

@@ -3,6 +3,7 @@
 
 #include "app/navigator.h"
 #include "app/velmora_app.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_controller.h"
 #include "pdf/poppler.h"
@@ -18,10 +19,12 @@
 #include "support/failing_store.h"
 #include "support/lazy_tabs.h"
 #include "support/outcome_recorder.h"
+#include "support/screen_fixture.h"
 #include "support/painted_cuts.h"
 #include "support/stored_joins.h"
 #include "ui/controls/icon_button.h"
 #include "ui/frame/modal_layer.h"
+#include "ui/fields/text_field.h"
 #include "ui/frame/snack_bar.h"
 
 #include <QAbstractItemView>
@@ -235,6 +238,58 @@ TEST_F(AtexScreenTest, BuilderFollowsItsInputsAtOnce)
     ASSERT_TRUE(press(screen, u"Copied"_qs));
     EXPECT_EQ(clipboard.text(), screen->marking());
     EXPECT_EQ(takeSnack(), u"Copied");
+}
+
+// An ignition temperature or an ambient below absolute zero, or a negative dust layer, is refused
+// under its field in the page's language, and nothing is judged from it: the suitability shows
+// "—" on the page and in the PDF, and the decoder's evaluation the same.
+TEST_F(AtexScreenTest, ConditionsOutsideTheirQuantitiesAreRefusedAndJudgeNothing)
+{
+    const QString aboveZero = u"Must be above absolute zero (-273.15 °C)."_qs;
+    type(u"Gas AIT (°C)"_qs, u"-300"_qs);
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Gas AIT (°C)"_qs), aboveZero);
+    EXPECT_EQ(screen->suitabilityLines(), (QStringList{u"ATEX: II 2G Ex db IIC T6 Gb IP66 Ta -20..+40°C"_qs, u"—"_qs}));
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    QString text = poppler::lines(lastPdf()).join(u'\n');
+    EXPECT_TRUE(text.contains(u"AITs: Gas=— | Cloud=300 | Layer=250"_qs)) << qPrintable(text);
+    EXPECT_FALSE(text.contains(u"AIT risk"_qs));
+    EXPECT_FALSE(text.contains(u"Zone 1: OK"_qs));
+    type(u"Gas AIT (°C)"_qs, u"-273,15"_qs);
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Gas AIT (°C)"_qs), aboveZero);
+    type(u"Gas AIT (°C)"_qs, u"-273"_qs);
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Gas AIT (°C)"_qs), QString());
+    type(u"Gas AIT (°C)"_qs, u"180"_qs);
+    type(u"Ta actual (°C)"_qs, u"-1000"_qs);
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Ta actual (°C)"_qs), aboveZero);
+    EXPECT_FALSE(screen->suitabilityLines().join(u'\n').contains(u"-1000"_qs));
+    switchLanguage(u"de"_qs);
+    const AppLocalizations &de = AppLocalizations::of();
+    const QString deAboveZero = ui::ruleMessage(de, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
+    EXPECT_NE(deAboveZero, aboveZero);
+    EXPECT_EQ(screen_test::errorUnder(screen, de.atex_ta_actual()), deAboveZero);
+    switchLanguage(u"en"_qs);
+    type(u"Ta actual (°C)"_qs, u"35"_qs);
+    EXPECT_EQ(screen->suitabilityLines().at(1), u"Zone 1: OK");
+
+    // The dust conditions count for a dust marking only.
+    type(u"Dust Layer Thickness (mm)"_qs, u"-1"_qs);
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Dust Layer Thickness (mm)"_qs), QString());
+    ASSERT_TRUE(pick(u"Medium"_qs, u"D"_qs));
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Dust Layer Thickness (mm)"_qs), u"Must not be negative.");
+    EXPECT_EQ(screen->suitabilityLines().size(), 2);
+    type(u"Dust Layer Thickness (mm)"_qs, u"0"_qs);
+    EXPECT_GT(screen->suitabilityLines().size(), 2);
+
+    // The decoder judges its own conditions when asked.
+    toDecoder();
+    const QString decoderAit = u"Gas AIT (°C)"_qs;
+    type(decoderAit, u"-300"_qs);
+    ASSERT_TRUE(press(screen, u"Parse + Evaluate"_qs));
+    EXPECT_EQ(screen->parseNotes(), QStringList{u"—"_qs});
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    text = poppler::lines(lastPdf()).join(u'\n');
+    EXPECT_FALSE(text.contains(u"Zone 1: OK"_qs));
+    EXPECT_FALSE(text.contains(u"AIT risk"_qs));
 }
 
 TEST_F(AtexScreenTest, DecoderParsesAndEvaluatesOnRequestOnly)

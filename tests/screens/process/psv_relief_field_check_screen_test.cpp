@@ -1,11 +1,13 @@
 #include "screens/process/psv_relief_field_check_screen.h"
 
+#include "core/field_rule.h"
 #include "pdf/poppler.h"
 #include "platform/clipboard.h"
 #include "platform/font_source.h"
 #include "platform/print_service.h"
 #include "process_test_support.h"
 #include "support/lazy_tabs.h"
+#include "ui/fields/text_field.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -303,4 +305,55 @@ TEST_F(PsvScreenTest, NegativeAccumulationAndBlowdownAreRefusedUnderTheirFields)
     EXPECT_EQ(takeSnack(), u"The blowdown cannot be negative.");
     EXPECT_EQ(screen_test::errorUnder(screen, u"Accumulation"_qs), QString());
     EXPECT_TRUE(printer.jobs().isEmpty());
+}
+
+// A blowdown that puts the reseat below vacuum, an operating pressure below atmosphere and a Cd
+// that is not above 0 are refused under their fields, in the page's language; the result, the
+// copy and the PDF action say so in place of a reseat below vacuum, a negative Op/Set or a
+// negative capacity.
+TEST_F(PsvScreenTest, ValuesOutsideTheFormulasAreRefusedUnderTheirFields)
+{
+    const QString blowdown = u"Must be less than 110.1325 %."_qs;
+    type(u"Blowdown"_qs, u"150"_qs);
+    calculate();
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Blowdown"_qs), blowdown);
+    EXPECT_EQ(screen->resultText(), u"Blowdown: "_qs + blowdown);
+    EXPECT_FALSE(screen->resultText().contains(u"Caution"_qs));
+    ASSERT_TRUE(press(screen, u"Copy"_qs));
+    EXPECT_EQ(clipboard.text(), u"Blowdown: "_qs + blowdown);
+    takeSnack();
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    EXPECT_EQ(takeSnack(), u"Blowdown: "_qs + blowdown);
+    EXPECT_TRUE(printer.jobs().isEmpty());
+
+    const QString below = u"The operating pressure cannot be below atmospheric pressure."_qs;
+    type(u"Blowdown"_qs, u"7"_qs);
+    type(u"Operating Pressure"_qs, u"-0,5"_qs);
+    calculate();
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Blowdown"_qs), QString());
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Operating Pressure"_qs), below);
+    EXPECT_EQ(screen->resultText(), below);
+    type(u"Operating Pressure"_qs, u"9"_qs);
+
+    tab(u"Orifice"_qs);
+    const QString cd = u"Cd (coefficient of discharge)"_qs;
+    type(cd, u"-1"_qs);
+    calculate();
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Operating Pressure"_qs), QString());
+    EXPECT_EQ(screen_test::errorUnder(screen, cd), u"Must be greater than zero.");
+    EXPECT_EQ(screen->resultText(), cd + u": Must be greater than zero."_qs);
+    switchLanguage(u"de"_qs);
+    const AppLocalizations &de = AppLocalizations::of();
+    EXPECT_EQ(screen_test::errorUnder(screen, de.psv_msg_54()), ui::ruleMessage(de, core::FieldRule::positive()));
+    EXPECT_NE(de.psv_op_below_atm(), below);
+    switchLanguage(u"en"_qs);
+
+    type(cd, u"0,62"_qs);
+    calculate();
+    EXPECT_EQ(screen_test::errorUnder(screen, cd), QString());
+    EXPECT_TRUE(screen->resultText().contains(u"Rough Capacity (gas) ṁ: ~"_qs));
+    EXPECT_FALSE(screen->resultText().contains(u"~-"_qs));
+    ASSERT_TRUE(press(screen, u"PDF Report"_qs));
+    ASSERT_EQ(printer.jobs().size(), 1);
+    EXPECT_TRUE(pdfText().contains(u"10,313 bar(a)"_qs)) << qPrintable(pdfText());
 }

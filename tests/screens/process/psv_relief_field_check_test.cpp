@@ -162,7 +162,8 @@ TEST(PsvReliefModel, AccumulationBlowdownAndBackpressureGrades)
     EXPECT_EQ(run(in).bpGrade, Grade::Ok);
     in.discharge = Discharge::pilot;
     EXPECT_EQ(run(in).bpGrade, Grade::Ok);
-    in.builtUp = u"-5"_qs; // below atmosphere counts as none
+    in.builtUp = u"-0.5"_qs; // below atmosphere counts as none (below vacuum it is refused)
+    EXPECT_EQ(run(in).error, Error::None);
     EXPECT_DOUBLE_EQ(run(in).backpressure, 0);
 }
 
@@ -299,4 +300,74 @@ TEST(PsvReliefModel, MissingAndInvalidInputs)
     EXPECT_EQ(errorOf([](Inputs &in) { in.set = u"10,5"_qs; }), Error::None);
     // Backpressures left empty count as 0.
     EXPECT_EQ(errorOf([](Inputs &in) { in.superimposed = QString(); in.builtUp = u"?"_qs; }), Error::None);
+}
+
+// Inputs outside what the formulas allow are refused, each marked for its own field, and no grade
+// or capacity comes from them: a blowdown that puts the reseat at or below vacuum, an operating
+// pressure below atmosphere (a negative Op/Set), a backpressure below vacuum, a Kd not above 0
+// and a relieving temperature not above absolute zero.
+TEST(PsvReliefModel, InputsOutsideTheFormulasAreRefused)
+{
+    struct Case
+    {
+        void (*change)(Inputs &);
+        Error error;
+        bool Refused::*field;
+    };
+    const Case cases[] = {
+        // 10 bar(g): the reseat 10 × (1 − b / 100) + 1.01325 bar(a) reaches vacuum at b = 110.1325 %.
+        {[](Inputs &in) { in.blowdown = u"150"_qs; }, Error::BlowdownPastVacuum, &Refused::blowdownPastVacuum},
+        {[](Inputs &in) { in.blowdown = u"110.1325"_qs; }, Error::BlowdownPastVacuum, &Refused::blowdownPastVacuum},
+        {[](Inputs &in) { in.blowdown = u"1e12"_qs; }, Error::BlowdownPastVacuum, &Refused::blowdownPastVacuum},
+        {[](Inputs &in) { in.blowdown = u"110.13"_qs; }, Error::None, nullptr},
+        // 5 bar(a) is 3.98675 bar(g): vacuum at 125.415... %.
+        {[](Inputs &in) { in.set = u"5"_qs; in.setUnit = PressureUnit::barA; in.op = u"3"_qs;
+                          in.opUnit = PressureUnit::barA; in.blowdown = u"125.5"_qs; },
+         Error::BlowdownPastVacuum, &Refused::blowdownPastVacuum},
+        {[](Inputs &in) { in.op = u"-0.5"_qs; }, Error::OpBelowAtmosphere, &Refused::op},
+        {[](Inputs &in) { in.op = u"0"_qs; }, Error::None, nullptr},
+        {[](Inputs &in) { in.op = u"1"_qs; in.opUnit = PressureUnit::barA; }, Error::OpBelowAtmosphere, &Refused::op},
+        {[](Inputs &in) { in.op = u"14.6959"_qs; in.opUnit = PressureUnit::psiA; }, Error::OpBelowAtmosphere, &Refused::op},
+        {[](Inputs &in) { in.op = u"101.325"_qs; in.opUnit = PressureUnit::kPaA; }, Error::None, nullptr},
+        {[](Inputs &in) { in.superimposed = u"-2"_qs; }, Error::BackpressureBelowVacuum, &Refused::superimposed},
+        {[](Inputs &in) { in.superimposed = u"-0.5"_qs; }, Error::None, nullptr},
+        {[](Inputs &in) { in.builtUp = u"-0.1"_qs; in.builtUpUnit = PressureUnit::psiA; },
+         Error::BackpressureBelowVacuum, &Refused::builtUp},
+        {[](Inputs &in) { in.kd = u"-1"_qs; }, Error::KdNotPositive, &Refused::kd},
+        {[](Inputs &in) { in.kd = u"0"_qs; }, Error::KdNotPositive, &Refused::kd},
+        {[](Inputs &in) { in.temperature = u"-273.16"_qs; }, Error::TemperatureNotAboveAbsoluteZero, &Refused::temperature},
+        {[](Inputs &in) { in.temperature = u"-273.15"_qs; }, Error::TemperatureNotAboveAbsoluteZero, &Refused::temperature},
+        {[](Inputs &in) { in.temperature = u"0"_qs; in.tempUnit = TempUnit::k; },
+         Error::TemperatureNotAboveAbsoluteZero, &Refused::temperature},
+        {[](Inputs &in) { in.temperature = u"-272"_qs; }, Error::None, nullptr},
+        // The temperature enters no liquid capacity.
+        {[](Inputs &in) { in.temperature = u"-1000"_qs; in.service = ServiceType::liquid; }, Error::None, nullptr},
+    };
+    int i = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(i++);
+        Inputs in;
+        c.change(in);
+        const Result r = run(in);
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(r.refused.any(), c.field != nullptr);
+        if (c.field) {
+            EXPECT_TRUE(r.refused.*c.field);
+            EXPECT_FALSE(r.ratio);
+            EXPECT_FALSE(r.massFlow);
+            EXPECT_EQ(r.opGrade, Grade::Info);
+            continue;
+        }
+        // What is computed keeps its quantity's rules.
+        EXPECT_GT(r.reseat, 0);
+        EXPECT_LE(r.reseat, r.setAbs);
+        ASSERT_TRUE(r.ratio);
+        EXPECT_GE(*r.ratio, 0);
+        EXPECT_GT(r.massFlow.value_or(*r.volumeFlow), 0);
+    }
+    Inputs in;
+    in.blowdown = u"150"_qs;
+    EXPECT_NEAR(run(in).refused.maxBlowdown, 110.1325, 1e-9);
+    EXPECT_NEAR(vacuumIn(PressureUnit::psiG), -14.695943, 1e-6);
+    EXPECT_DOUBLE_EQ(vacuumIn(PressureUnit::kPaA), 0);
 }
