@@ -47,7 +47,9 @@ const QStringList &edgeValues()
 
 // Results a Part asks to show signed, as the tool computes them from a signed input: Ohm's law,
 // the battery runtime, the RC/RL time constant and the reactances with a negative value typed
-// (electronics calculators). Their pages keep the sign, and the walk does not judge their units.
+// (electronics calculators), and the array short-circuit currents, whose Isc "has no sign test:
+// zero and negative values are accepted and give zero or negative currents". Their pages keep
+// the sign, and the walk does not judge their units.
 const QSet<QString> &signedByTheirParts()
 {
     static const QSet<QString> screens = {
@@ -56,6 +58,8 @@ const QSet<QString> &signedByTheirParts()
         u"RcRlTimeConstantScreen"_qs,
         u"CapacitiveReactanceScreen"_qs,
         u"InductiveReactanceScreen"_qs,
+        u"PvArrayIscScreen"_qs,
+        u"PvArrayShortCircuitCurrentScreen"_qs,
     };
     return screens;
 }

@@ -439,6 +439,14 @@ void PvEnergyYieldAdvancedScreen::calc()
     in.warnThreshold = pv::readDecimal(m_warnCtrl->text());
     in.critThreshold = pv::readDecimal(m_critCtrl->text());
 
+    // The temperature model counts from the ambient: none lies below absolute zero.
+    const bool huldModel = in.model == PvYieldModel::huldTemp;
+    if (huldModel && in.ambient && std::isfinite(*in.ambient)
+        && !m_tambCtrl->checkRule(in.ambient, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))) {
+        refresh();
+        return;
+    }
+    m_tambCtrl->clearRule();
     const Result r = calculate(in);
     if (r.refusal != Refusal::None) {
         m_notes = r.refusal == Refusal::Pdc ? l.pv_adv_err_pdc_gt0() : l.pv_adv_err_pr_range();

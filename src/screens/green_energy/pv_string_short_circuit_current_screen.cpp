@@ -18,6 +18,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace pv_string_isc;
 
 namespace {
@@ -111,6 +113,28 @@ void PvStringShortCircuitCurrentScreen::calc()
     const AppLocalizations &l = AppLocalizations::of();
     m_resultText.clear();
     m_warningsText.clear();
+    // No cell lies below absolute zero: said under the field, with no result.
+    const std::optional<double> tcell = pv::readDecimal(m_tcellCtrl->text());
+    if (tcell && std::isfinite(*tcell)
+        && !m_tcellCtrl->checkRule(tcell, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))) {
+        refreshResults();
+        return;
+    }
+    m_tcellCtrl->clearRule();
+    // The current's temperature factor 1 + α/100·(Tcell − 25) stays above zero: a coefficient
+    // past that would make the current negative.
+    const std::optional<double> alpha = pv::readDecimal(m_alphaCtrl->text());
+    const double dt = tcell && std::isfinite(*tcell) ? *tcell - 25 : 0;
+    if (alpha && std::isfinite(*alpha) && dt != 0) {
+        const double bound = -100 / dt;
+        const core::FieldRule rule = dt > 0 ? core::FieldRule::above(bound, u"%/°C"_qs)
+                                            : core::FieldRule::below(bound, u"%/°C"_qs);
+        if (!m_alphaCtrl->checkRule(alpha, rule)) {
+            refreshResults();
+            return;
+        }
+    }
+    m_alphaCtrl->clearRule();
     const Outcome o = calculate({pv::readDecimal(m_iscStcCtrl->text()), readCount(m_parallelCtrl->text()),
                                  pv::readDecimal(m_gCtrl->text()), pv::readDecimal(m_tcellCtrl->text()),
                                  pv::readDecimal(m_alphaCtrl->text()), m_mode});
