@@ -60,8 +60,9 @@ const QSet<QString> &signedByTheirParts()
     return screens;
 }
 
-// Short-circuit currents a Part takes with any sign: the array Isc screens multiply a negative
-// module Isc through as it is. Only the current's sign goes unjudged there.
+// Short-circuit currents a Part takes with any sign: the array Isc screens' Isc "has no sign
+// test: zero and negative values are accepted and give zero or negative currents". Only the
+// current's sign goes unjudged there; a signed zero and the other rules still count.
 const QSet<QString> &signedCurrentsByTheirParts()
 {
     static const QSet<QString> screens = {u"PvArrayIscScreen"_qs, u"PvArrayShortCircuitCurrentScreen"_qs};

@@ -208,6 +208,14 @@ void PvStringSizingVocScreen::calc()
         c.field->setErrorText(error);
         valid = valid && error.isEmpty();
     }
+    // No site and no module lies below absolute zero.
+    for (ui::NumberField *field : {m_tminCtrl, m_tmaxCtrl}) {
+        const std::optional<double> t = pv::readDecimal(field->text());
+        if (t && std::isfinite(*t))
+            valid = field->checkRule(t, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)) && valid;
+        else
+            field->clearRule();
+    }
     if (valid) {
         Inputs in;
         in.vocStc = *pv::readDecimal(m_vocCtrl->text());
