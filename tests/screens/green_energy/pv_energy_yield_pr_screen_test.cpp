@@ -581,7 +581,8 @@ TEST_F(PvEnergyYieldAdvancedTest, AmbientBelowAbsoluteZeroIsRefusedUnderTheField
     ASSERT_EQ(m_print.jobs().size(), 1);
     const QString pdf = poppler::text(m_print.jobs()[0].bytes);
     EXPECT_TRUE(pdf.contains(u"Ambient temperature (avg): 0°C | f=0.954"_qs)) << pdf.toStdString();
-    EXPECT_FALSE(pdf.contains(u"-0"_qs));
+    EXPECT_TRUE(pdf.contains(u"Ambient temperature: 0 °C"_qs));
+    EXPECT_FALSE(pdf.contains(u": -0"_qs));
 
     // The simple model does not read the temperature: no message, a result.
     type(ambient, u"-300"_qs);
