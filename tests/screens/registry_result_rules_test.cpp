@@ -60,6 +60,15 @@ const QSet<QString> &signedByTheirParts()
     return screens;
 }
 
+// Short-circuit currents a Part takes with any sign: the array Isc screens' Isc "has no sign
+// test: zero and negative values are accepted and give zero or negative currents". Only the
+// current's sign goes unjudged there; a signed zero and the other rules still count.
+const QSet<QString> &signedCurrentsByTheirParts()
+{
+    static const QSet<QString> screens = {u"PvArrayIscScreen"_qs, u"PvArrayShortCircuitCurrentScreen"_qs};
+    return screens;
+}
+
 // The unit converter converts a signed value in its linear categories (a length, a flow, a
 // power typed negative reads negative in every unit): only the absolute temperatures have a floor
 // there.
@@ -153,6 +162,7 @@ public:
         , m_screen(screen)
         , m_signed(signedByTheirParts().contains(screen))
         , m_converter(convertsSignedValues().contains(screen))
+        , m_signedCurrents(signedCurrentsByTheirParts().contains(screen))
     {}
 
     QStringList run()
@@ -365,7 +375,8 @@ private:
                     qInfo("%s | %s", qPrintable(where), qPrintable(line.left(200)));
                 if (!m_signed)
                     for (const QString &broken : testing_ui::brokenResultRules(line, before))
-                        if (!m_converter || temperatureRule(broken))
+                        if ((!m_converter || temperatureRule(broken))
+                            && !(m_signedCurrents && broken.endsWith(u"a negative current")))
                             m_found << Found{s.widget, where + u"\"%1\": %2"_qs.arg(line.trimmed().left(120), broken)};
                 if (refused && !testing_ui::verdictsIn(line).isEmpty())
                     m_found << Found{s.widget, where + u"\"%1\" beside a refused field or a value not finite"_qs.arg(line.trimmed().left(120))};
@@ -379,6 +390,7 @@ private:
     const QString m_screen;
     const bool m_signed;
     const bool m_converter;
+    const bool m_signedCurrents;
     QPointer<ui::ToolScreen> m_page;
     QSet<const ui::NumberField *> m_walked;
     QSet<const ui::DropDown *> m_chosen;

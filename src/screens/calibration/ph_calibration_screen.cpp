@@ -98,10 +98,11 @@ bool PhCalibrationScreen::validate()
     ok = calibration_sheet::checkNumber(m_ph7, true, message) && ok;
     ok = calibration_sheet::checkNumber(m_ph10, false, message) && ok;
     ok = calibration_sheet::checkNumber(m_temp, true, message) && ok;
-    // The slope's temperature is an absolute one: none lies below absolute zero.
+    // The slope's temperature is an absolute one: none lies below absolute zero (at it, the
+    // divisions give NaN).
     const auto t = calibration::readNumber(m_temp->text());
     ok = (m_temp->checkRule(t && std::isfinite(*t) ? t : std::nullopt,
-                            core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
+                            core::FieldRule::atLeast(-273.15, u"°C"_qs))
           || !t || !std::isfinite(*t))
          && ok;
     return ok;

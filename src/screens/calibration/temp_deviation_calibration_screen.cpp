@@ -217,6 +217,8 @@ DeviationCalibrationScreen::DeviationCalibrationScreen(QWidget *parent)
     m_outputCtrl = ui::numberField();
     m_tolCtrl = ui::numberField();
     connect(m_tolCtrl, &ui::TextField::textChanged, this, &DeviationCalibrationScreen::updateTolerance);
+    // A reference below absolute zero is said under the field as it is typed.
+    connect(m_refTempCtrl, &ui::TextField::textEdited, this, [this] { checkReference(); });
     for (ui::NumberField *f : {m_refTempCtrl, m_outputCtrl, m_tolCtrl})
         column->addWidget(f);
     m_addButton = ui::oneLineIconButton(u"add", ui::ButtonVariant::Filled, 18);
@@ -370,14 +372,8 @@ void DeviationCalibrationScreen::refresh()
 void DeviationCalibrationScreen::addRecord()
 {
     m_errorText.reset();
-    const std::optional<double> typed = readNumber(m_refTempCtrl->text());
-    // No reference temperature lies below absolute zero: said under the field, and no record is
-    // added.
-    const std::optional<double> ref = typed && std::isfinite(*typed)
-        ? m_refTempCtrl->checkRule(typed, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
-        : typed;
-    if (!typed || !std::isfinite(*typed))
-        m_refTempCtrl->clearRule();
+    // No record with a reference below absolute zero.
+    const std::optional<double> ref = checkReference();
     if (m_refTempCtrl->ruleRefused()) {
         refresh();
         return;
@@ -392,6 +388,16 @@ void DeviationCalibrationScreen::addRecord()
     m_refTempCtrl->setText(QString());
     m_outputCtrl->setText(QString());
     refresh();
+}
+
+std::optional<double> DeviationCalibrationScreen::checkReference()
+{
+    const std::optional<double> typed = readNumber(m_refTempCtrl->text());
+    if (!typed || !std::isfinite(*typed)) {
+        m_refTempCtrl->clearRule();
+        return typed;
+    }
+    return m_refTempCtrl->checkRule(typed, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
 }
 
 void DeviationCalibrationScreen::clearRecords()

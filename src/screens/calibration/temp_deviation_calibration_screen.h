@@ -55,6 +55,8 @@ public:
     void retranslate() override;
 
     void addRecord();
+    // The typed reference where it lies above absolute zero; below it, refused under the field.
+    std::optional<double> checkReference();
     void clearRecords();
     void selectSensorType(temp_deviation::SensorType type);
     void exportPdf();

@@ -1,6 +1,7 @@
 #include "screens/green_energy/pv_energy_yield_pr_screen.h"
 
 #include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "core/text_report.h"
 #include "l10n/app_localizations.h"
 #include "screens/device_page.h"
@@ -439,9 +440,24 @@ void PvEnergyYieldAdvancedScreen::calc()
     in.warnThreshold = pv::readDecimal(m_warnCtrl->text());
     in.critThreshold = pv::readDecimal(m_critCtrl->text());
 
+    // The temperature model reads the ambient temperature: none below absolute zero. Not a
+    // number, it gives the factor's floor as the Part says.
+    bool ambientKept = true;
+    if (in.model == PvYieldModel::huldTemp) {
+        const std::optional<double> ambient = in.ambient && !std::isnan(*in.ambient) ? in.ambient : std::nullopt;
+        ambientKept = m_tambCtrl->checkRule(ambient, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
+                      || !ambient;
+    } else {
+        m_tambCtrl->clearRule();
+    }
+
     const Result r = calculate(in);
     if (r.refusal != Refusal::None) {
         m_notes = r.refusal == Refusal::Pdc ? l.pv_adv_err_pdc_gt0() : l.pv_adv_err_pr_range();
+        refresh();
+        return;
+    }
+    if (!ambientKept) {
         refresh();
         return;
     }
@@ -459,7 +475,7 @@ void PvEnergyYieldAdvancedScreen::calc()
     s += l.pv_adv_summary_model() + u": "_qs + (huld ? l.pv_adv_model_huld() : l.pv_adv_model_pr()) + u'\n';
     if (huld)
         s += l.pv_adv_summary_pvtech() + u": "_qs + in.techKey.toUpper() + u" | "_qs + l.pv_adv_tamb_label() + u": "_qs
-             + m_tambCtrl->text() + u"°C | f="_qs + core::toFixed(r.tempFactor, 3) + u'\n';
+             + core::echoedNumber(m_tambCtrl->text()) + u"°C | f="_qs + core::toFixed(r.tempFactor, 3) + u'\n';
     s += l.pv_adv_summary_pr() + u": "_qs + core::toFixed(r.pr, 3) + u" ("_qs
          + (in.autoPr ? l.pv_adv_pr_mode_auto() : l.pv_adv_pr_mode_manual()) + u")\n"_qs;
     s += l.pv_adv_summary_geom() + u": "_qs + core::toFixed(r.geometry, 3)
@@ -524,25 +540,27 @@ QString PvEnergyYieldAdvancedScreen::reportText() const
     core::TextReport r(l.pv_adv_report_title());
     r.text(dash);
     r.line(l.pv_adv_report_city(), cityName());
-    r.line(l.pv_adv_report_pdc(), m_pdcCtrl->text(), u"kWp"_qs);
+    r.line(l.pv_adv_report_pdc(), core::echoedNumber(m_pdcCtrl->text()), u"kWp"_qs);
     r.line(l.pv_adv_report_model(), huld ? l.pv_adv_model_huld() : l.pv_adv_model_pr());
     if (huld) {
         r.line(l.pv_adv_report_pvtech(), m_tech->currentData().toString().toUpper());
-        r.line(l.pv_adv_report_tamb(), m_tambCtrl->text(), u"°C"_qs);
+        r.line(l.pv_adv_report_tamb(), core::echoedNumber(m_tambCtrl->text()), u"°C"_qs);
     }
     r.line(l.pv_adv_report_pr_mode(), autoPr ? l.pv_adv_pr_mode_auto() : l.pv_adv_pr_mode_manual());
     if (!autoPr)
-        r.line(l.pv_adv_report_pr_manual(), m_prManualCtrl->text());
-    r.line(l.pv_adv_report_geom(), u"tilt="_qs + m_tiltCtrl->text() + u"°, az="_qs + m_azimuthCtrl->text()
-                                       + u"°, tiltOpt="_qs + m_tiltOptCtrl->text() + u'°');
+        r.line(l.pv_adv_report_pr_manual(), core::echoedNumber(m_prManualCtrl->text()));
+    r.line(l.pv_adv_report_geom(), u"tilt="_qs + core::echoedNumber(m_tiltCtrl->text()) + u"°, az="_qs
+                                       + core::echoedNumber(m_azimuthCtrl->text()) + u"°, tiltOpt="_qs
+                                       + core::echoedNumber(m_tiltOptCtrl->text()) + u'°');
     const char16_t *const lossNames[7] = {u"soiling", u"shading", u"mismatch", u"wiring",
                                           u"inverter", u"availability", u"degradation"};
     QStringList losses;
     for (int i = 0; i < 7; ++i)
-        losses << QString::fromUtf16(lossNames[i]) + u'=' + m_lossCtrls[i]->text() + u'%';
+        losses << QString::fromUtf16(lossNames[i]) + u'=' + core::echoedNumber(m_lossCtrls[i]->text()) + u'%';
     r.line(l.pv_adv_report_losses(), losses.join(u", "_qs));
     r.line(l.pv_adv_report_thresholds(),
-           u"warn="_qs + m_warnCtrl->text() + u"%, critical="_qs + m_critCtrl->text() + u'%');
+           u"warn="_qs + core::echoedNumber(m_warnCtrl->text()) + u"%, critical="_qs
+               + core::echoedNumber(m_critCtrl->text()) + u'%');
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();

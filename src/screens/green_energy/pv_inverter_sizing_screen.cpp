@@ -39,6 +39,9 @@ QString climateLabel(ClimateType c)
     return {};
 }
 
+// What the result shows for a value not computed from a refused field.
+const QString kNone = u"—"_qs;
+
 // Present, finite and greater than 0.
 bool positive(const QString &text)
 {
@@ -156,8 +159,10 @@ void PvInverterSizingScreen::calc()
         f->setErrorText(ok ? QString() : AppLocalizations::of().pv_inv_err_required());
         valid = valid && ok;
     }
-    if (!valid)
+    if (!valid) {
+        refuse();
         return;
+    }
     Inputs in;
     in.dcPower = *pv::readDecimal(m_dcCtrl->text());
     in.acPower = *pv::readDecimal(m_acCtrl->text());
@@ -171,8 +176,10 @@ void PvInverterSizingScreen::calc()
         m_ratioOutOfRange = true;
         for (ui::NumberField *f : {m_dcCtrl, m_acCtrl})
             f->setErrorText(AppLocalizations::of().pv_inv_err_range());
+        refuse();
         return;
     }
+    m_refused = false;
     m_result = r;
     m_warning = m_result->overshoot > 0
                     ? AppLocalizations::of().pv_inv_warn_exceed_pct(core::toFixed(m_result->overshoot, 1))
@@ -180,11 +187,20 @@ void PvInverterSizingScreen::calc()
     refreshResults();
 }
 
+void PvInverterSizingScreen::refuse()
+{
+    // No rating stands beside a refused field: the earlier one goes with its warning.
+    m_result.reset();
+    m_warning.clear();
+    m_refused = true;
+    refreshResults();
+}
+
 QString PvInverterSizingScreen::statusText() const
 {
     const AppLocalizations &l = AppLocalizations::of();
     if (!m_result)
-        return u"-"_qs;
+        return m_refused ? kNone : u"-"_qs;
     switch (m_result->status) {
     case Status::weak:
         return l.pv_inv_status_weak();
@@ -200,7 +216,7 @@ QString PvInverterSizingScreen::riskText() const
 {
     const AppLocalizations &l = AppLocalizations::of();
     if (!m_result)
-        return u"-"_qs;
+        return m_refused ? kNone : u"-"_qs;
     switch (m_result->risk) {
     case Risk::lowUtil:
         return l.pv_inv_risk_low_util();
@@ -220,7 +236,7 @@ QString PvInverterSizingScreen::commentText() const
 {
     const AppLocalizations &l = AppLocalizations::of();
     if (!m_result)
-        return u"-"_qs;
+        return m_refused ? kNone : u"-"_qs;
     switch (m_result->comment) {
     case Comment::dcLow:
         return l.pv_inv_comment_dc_low();
@@ -237,29 +253,39 @@ QString PvInverterSizingScreen::commentText() const
 QString PvInverterSizingScreen::rangeText() const
 {
     if (!m_result)
-        return u"-"_qs;
+        return m_refused ? kNone : u"-"_qs;
     return core::fixedOrDash(m_result->band.lower, 2) + u" .. "_qs + core::fixedOrDash(m_result->band.upper, 2);
 }
 
 void PvInverterSizingScreen::refreshResults()
 {
     const AppLocalizations &l = AppLocalizations::of();
-    m_resultCard->setVisible(m_result.has_value());
-    m_actions->row->setVisible(m_result.has_value());
-    if (!m_result)
+    const bool shown = m_result || m_refused;
+    m_resultCard->setVisible(shown);
+    m_actions->row->setVisible(shown);
+    m_riskRow->setVisible(m_result.has_value());
+    m_commentRow->setVisible(m_result.has_value());
+    if (!shown)
         return;
+    m_climateRow->set(l.pv_inv_res_climate(), climateLabel(climate()));
+    m_footer->setText(l.pv_inv_footer_note());
+    if (!m_result) {
+        // A refused field: no ratio, no status, no risk and no comment.
+        m_head.set(l.pv_inv_res_status() + u": "_qs + kNone, l.pv_inv_res_dcac() + u": "_qs + kNone, pv::blueGrey());
+        m_rangeRow->set(l.pv_inv_res_ideal_range(), kNone);
+        m_warningLabel->setVisible(false);
+        return;
+    }
     const QColor color = m_result->status == Status::ideal        ? pv::green()
                          : m_result->status == Status::aggressive ? pv::orange()
                                                                   : pv::blueGrey();
     m_head.set(l.pv_inv_res_status() + u": "_qs + statusText(),
                l.pv_inv_res_dcac() + u": "_qs + core::fixedOrDash(m_result->ratio, 2), color);
     m_rangeRow->set(l.pv_inv_res_ideal_range(), rangeText());
-    m_climateRow->set(l.pv_inv_res_climate(), climateLabel(climate()));
     m_riskRow->set(l.pv_inv_res_risk(), riskText());
     m_commentRow->set(l.pv_inv_res_comment(), commentText());
     m_warningLabel->setText(l.pv_inv_res_warning() + u": "_qs + m_warning);
     m_warningLabel->setVisible(!m_warning.isEmpty());
-    m_footer->setText(l.pv_inv_footer_note());
 }
 
 QString PvInverterSizingScreen::reportText() const
@@ -268,15 +294,21 @@ QString PvInverterSizingScreen::reportText() const
     const QString dash = u"—"_qs;
     core::TextReport r(l.pv_inv_report_title());
     r.text(dash);
-    r.line(l.pv_inv_r_dc(), m_dcCtrl->text(), l.pv_inv_unit_kwp());
-    r.line(l.pv_inv_r_ac(), m_acCtrl->text(), l.pv_inv_unit_kw());
-    r.line(l.pv_inv_r_dcac(), core::fixedOrDash(m_result ? std::optional<double>(m_result->ratio) : std::nullopt, 2));
+    r.line(l.pv_inv_r_dc(), core::echoedNumber(m_dcCtrl->text()), l.pv_inv_unit_kwp());
+    r.line(l.pv_inv_r_ac(), core::echoedNumber(m_acCtrl->text()), l.pv_inv_unit_kw());
+    r.line(l.pv_inv_r_dcac(), m_refused ? kNone
+                                        : core::fixedOrDash(m_result ? std::optional<double>(m_result->ratio)
+                                                                     : std::nullopt,
+                                                            2));
     r.line(l.pv_inv_r_climate(), climateLabel(climate()));
     r.line(l.pv_inv_r_ideal_range(), rangeText());
     r.text(dash);
     r.line(l.pv_inv_r_status(), statusText());
-    r.line(l.pv_inv_r_risk(), riskText());
-    r.line(l.pv_inv_r_comment(), commentText());
+    // As on the page: after a refused field no risk and no comment.
+    if (!m_refused) {
+        r.line(l.pv_inv_r_risk(), riskText());
+        r.line(l.pv_inv_r_comment(), commentText());
+    }
     if (!m_warning.isEmpty())
         r.line(l.pv_inv_r_warning(), m_warning);
     r.blank().text(dash).text(l.pv_inv_note());

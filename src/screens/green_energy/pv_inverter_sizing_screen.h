@@ -42,6 +42,7 @@ public:
 
 private:
     void calc();
+    void refuse();
     void refreshResults();
     QString rangeText() const;
     pv_inverter::ClimateType climate() const;
@@ -66,4 +67,5 @@ private:
     std::optional<pv_inverter::Result> m_result;
     QString m_warning;
     bool m_ratioOutOfRange = false; // the last Calculate's DC/AC ratio was beyond a double
+    bool m_refused = false;         // the last Calculate refused a field: no rating
 };

@@ -53,7 +53,12 @@ Outcome calculate(const Inputs &in)
     r.alpha = *in.alpha;
     r.ratio = r.g / 1000.0;
     r.deltaT = r.tcell - 25.0;
-    r.oneString = r.iscStc * r.ratio * (1.0 + r.alpha / 100.0 * r.deltaT);
+    const double temperatureFactor = 1.0 + r.alpha / 100.0 * r.deltaT;
+    if (!(temperatureFactor > 0)) {
+        out.error = Error::outsideLinearRange;
+        return out;
+    }
+    r.oneString = r.iscStc * r.ratio * temperatureFactor;
     r.array = double(r.np) * r.oneString;
     r.design = r.array * factorOf(in.mode);
     if (!std::isfinite(r.oneString) || !std::isfinite(r.array) || !std::isfinite(r.design)) {

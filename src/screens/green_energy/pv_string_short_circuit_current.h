@@ -27,7 +27,9 @@ struct Inputs
     SafetyFactorMode mode = SafetyFactorMode::nec156;
 };
 
-enum class Error { invalid, posRequired, gNegative };
+// outsideLinearRange: 1 + alpha / 100 x (Tcell - 25) is zero or below, where the linear
+// temperature correction turns the current to zero or negative.
+enum class Error { invalid, posRequired, gNegative, outsideLinearRange };
 
 struct Result
 {
@@ -51,7 +53,8 @@ struct Outcome
     Result result;
 };
 
-// A missing, unreadable or not finite value, or a current that is not finite: invalid.
+// A missing, unreadable or not finite value, or a current that is not finite: invalid. The
+// checks go in this order: invalid, posRequired, gNegative, outsideLinearRange.
 Outcome calculate(const Inputs &in);
 
 } // namespace pv_string_isc

@@ -1,6 +1,7 @@
 #include "screens/green_energy/pv_string_short_circuit_current_screen.h"
 
 #include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "pdf/document.h"
 #include "screens/device_page.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace pv_string_isc;
 
@@ -103,6 +106,9 @@ void PvStringShortCircuitCurrentScreen::retranslate()
     m_calcButton->setText(ui::escapeMnemonic(l.pv_common_btn_calculate()));
     m_results.title->setText(l.pv_results());
     m_buttons.setTexts(l.copy(), l.share(), l.pdf());
+    const QString linear = m_outsideLinearRange ? l.pv_isc_err_linear_range() : QString();
+    m_tcellCtrl->setErrorText(linear);
+    m_alphaCtrl->setErrorText(linear);
     refreshResults();
 }
 
@@ -111,9 +117,30 @@ void PvStringShortCircuitCurrentScreen::calc()
     const AppLocalizations &l = AppLocalizations::of();
     m_resultText.clear();
     m_warningsText.clear();
+    m_outsideLinearRange = false;
+    m_tcellCtrl->setErrorText(QString());
+    m_alphaCtrl->setErrorText(QString());
+    const std::optional<double> tcell = pv::readDecimal(m_tcellCtrl->text());
+    // No cell is below absolute zero; a value not finite is the Part's "Invalid".
+    const bool tcellKept =
+        m_tcellCtrl->checkRule(tcell && std::isfinite(*tcell) ? tcell : std::nullopt,
+                               core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))
+        || !tcell || !std::isfinite(*tcell);
     const Outcome o = calculate({pv::readDecimal(m_iscStcCtrl->text()), readCount(m_parallelCtrl->text()),
-                                 pv::readDecimal(m_gCtrl->text()), pv::readDecimal(m_tcellCtrl->text()),
-                                 pv::readDecimal(m_alphaCtrl->text()), m_mode});
+                                 pv::readDecimal(m_gCtrl->text()), tcell, pv::readDecimal(m_alphaCtrl->text()),
+                                 m_mode});
+    // A refused field shows its message under it, and there is no result.
+    if (!tcellKept && (!o.error || *o.error == Error::outsideLinearRange)) {
+        refreshResults();
+        return;
+    }
+    if (o.error == Error::outsideLinearRange) {
+        m_outsideLinearRange = true;
+        m_tcellCtrl->setErrorText(l.pv_isc_err_linear_range());
+        m_alphaCtrl->setErrorText(l.pv_isc_err_linear_range());
+        refreshResults();
+        return;
+    }
     if (o.error) {
         switch (*o.error) {
         case Error::invalid:
@@ -124,6 +151,8 @@ void PvStringShortCircuitCurrentScreen::calc()
             break;
         case Error::gNegative:
             m_warningsText = l.pv_isc_err_g_negative();
+            break;
+        case Error::outsideLinearRange:
             break;
         }
         refreshResults();

@@ -56,5 +56,7 @@ private:
     pv_string_isc::SafetyFactorMode m_mode = pv_string_isc::SafetyFactorMode::nec156;
     QString m_resultText;
     QString m_warningsText;
+    // The last Calculate found alpha x (Tcell - 25) past the linear correction's range.
+    bool m_outsideLinearRange = false;
     pv::PdfFontPair m_pdfFonts;
 };

@@ -1,5 +1,6 @@
 #include "screens/process/refinery_safety_screen.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "screens/process/process_page_parts.h"
 #include "screens/process/refinery_safety.h"
@@ -27,6 +28,9 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <optional>
 
 using namespace refinery;
 
@@ -484,6 +488,17 @@ private:
         const std::vector<FuelChemical> table = getRefineryChemicals(l);
         if (m_selectedIndex < 0 || m_selectedIndex >= int(table.size()))
             m_selectedIndex = 0;
+        // No temperature lies below absolute zero: said under the field, with no risk judged.
+        const std::optional<double> typed = core::parseDecimalComma(m_tempCtrl->text().trimmed());
+        const bool refused = typed && std::isfinite(*typed)
+                             && !m_tempCtrl->checkRule(typed, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
+        if (!refused)
+            m_tempCtrl->clearRule();
+        m_banner->setVisible(!refused);
+        if (refused) {
+            clearLayout(m_bullets);
+            return;
+        }
         const RiskResult r = evaluateRisk(table[std::size_t(m_selectedIndex)], m_enclosed.toggle->isChecked(),
                                           m_hotWork.toggle->isChecked(), readOr(m_tempCtrl->text(), 25));
         m_banner->set(r.level, levelText(l, r.level));

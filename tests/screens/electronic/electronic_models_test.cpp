@@ -42,7 +42,7 @@ TEST(ElectronicFormat, FixedAndExponentForms)
         {12.3456, 2, u"12.35"},        {0, 4, u"0.0000"},            {999999.996, 2, u"1000000.00"},
         {1234500, 3, u"1.235e+6"},     {1.5e-300, 2, u"1.50e-300"},  {-12.5, 1, u"-12.5"},
         {kNaN, 3, u"-"},               {kInf, 3, u"-"},              {-kInf, 3, u"-"},
-        {-0.0, 2, u"0.00"},            {0.0 * -7.0, 4, u"0.0000"},   {-0.004, 2, u"-0.00"},
+        {-0.0, 2, u"0.00"},            {0.0 * -7.0, 4, u"0.0000"},   {-0.004, 2, u"0.00"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(fmt(c.value, c.decimals), QString::fromUtf16(c.text)) << c.value;

@@ -103,3 +103,51 @@ TEST_F(PvArrayIscTest, LabelsFollowTheLanguageValuesStay)
     EXPECT_TRUE(shows(AppLocalizations::of().pv_isc_out_design()));
     EXPECT_EQ(screen()->tileValues()[2], u"105.00 A"_qs);
 }
+
+// The edge values a technician may type: the Part takes Isc with any sign and multiplies it
+// through, but a current that rounds to zero reads without a sign, and a current beyond a double
+// is no result.
+TEST_F(PvArrayIscTest, EdgeValuesKeepThePartsSignAndNoSignedZero)
+{
+    const QStringList example{u"14.00 A"_qs, u"84.00 A"_qs, u"105.00 A"_qs};
+    struct Case
+    {
+        const char16_t *isc;
+        QStringList tiles; // empty: the message, the tiles as they were
+    };
+    const Case cases[] = {
+        {u"-0", {u"0.00 A"_qs, u"0.00 A"_qs, u"0.00 A"_qs}},
+        {u"-0,0", {u"0.00 A"_qs, u"0.00 A"_qs, u"0.00 A"_qs}},
+        {u"-0.0004", {u"0.00 A"_qs, u"0.00 A"_qs, u"0.00 A"_qs}}, // -0.0024 A, -0.003 A
+        {u"1e-12", {u"0.00 A"_qs, u"0.00 A"_qs, u"0.00 A"_qs}},
+        {u"-1", {u"-1.00 A"_qs, u"-6.00 A"_qs, u"-7.50 A"_qs}},
+        {u"1e300", {u"1e+300 A"_qs, u"6e+300 A"_qs, u"7.5e+300 A"_qs}},
+        {u"1e308", {}}, // 6e308 A is beyond a double
+        {u"-1e308", {}},
+    };
+    open<PvArrayIscScreen>();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.isc).toStdString());
+        type(u"Isc (module) (A)"_qs, u"14.0"_qs);
+        calc();
+        ASSERT_EQ(screen()->tileValues(), example);
+        if (ui::SnackBar::current())
+            ui::SnackBar::current()->dismiss();
+        type(u"Isc (module) (A)"_qs, QString::fromUtf16(c.isc));
+        calc();
+        EXPECT_EQ(screen()->tileValues(), c.tiles.isEmpty() ? example : c.tiles);
+        EXPECT_EQ(snack(), c.tiles.isEmpty() ? u"Enter Isc(module) and the number of parallel strings correctly."_qs
+                                             : QString());
+    }
+    // In another language the same numbers, and the message in it.
+    pv_test::setLanguage(u"uk"_qs);
+    m_screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    type(l.pv_isc_in_isc_module(), u"-0"_qs);
+    press(l.pv_common_btn_calculate());
+    EXPECT_EQ(screen()->tileValues(), (QStringList{u"0.00 A"_qs, u"0.00 A"_qs, u"0.00 A"_qs}));
+    EXPECT_TRUE(shows(l.pv_isc_out_design()));
+    type(l.pv_isc_in_isc_module(), u"1e308"_qs);
+    press(l.pv_common_btn_calculate());
+    EXPECT_EQ(snack(), l.pv_isc_err_enter_correct());
+}

@@ -141,3 +141,49 @@ TEST_F(PvArrayShortCircuitCurrentTest, TextFollowsALanguageChangeAtOnce)
     m_screen->retranslate();
     EXPECT_TRUE(screen()->resultText().startsWith(AppLocalizations::of().pv_isc_array_title_line() + u'\n'));
 }
+
+// The edge values a technician may type, with each edit: the Part takes Isc with any sign and
+// multiplies it through, but a current that rounds to zero reads without a sign, and a current
+// beyond a double is the input error; the copy is the page's text.
+TEST_F(PvArrayShortCircuitCurrentTest, EdgeValuesKeepThePartsSignAndNoSignedZero)
+{
+    struct Case
+    {
+        const char16_t *isc;
+        const char16_t *np;
+        QString shown; // the whole result text
+    };
+    const QString error = u"Missing/invalid input."_qs;
+    const Case cases[] = {
+        {u"-0", u"6", text(u"0.00", u"6", u"0.00", u"1.25", u"0.00")},
+        {u"-0,001", u"2", text(u"0.00", u"2", u"0.00", u"1.25", u"0.00")}, // -0.002 A, -0.0025 A
+        {u"-0.004", u"1", text(u"0.00", u"1", u"0.00", u"1.25", u"-0.01")},
+        {u"1e-12", u"-0", text(u"0.00", u"1", u"0.00", u"1.25", u"0.00")},
+        {u"-1", u"6", text(u"-1.00", u"6", u"-6.00", u"1.25", u"-7.50")},
+        {u"-1000", u"-1000", text(u"-1000.00", u"1", u"-1000.00", u"1.25", u"-1250.00")},
+        {u"1e300", u"1e12", text(u"1e+300", u"999", u"9.99e+302", u"1.25", u"1.24875e+303")},
+        {u"1e306", u"999", error}, // 1.24875e309 A is beyond a double
+        {u"-1e306", u"999", error},
+    };
+    open<PvArrayShortCircuitCurrentScreen>();
+    for (const Case &c : cases) {
+        SCOPED_TRACE((QString::fromUtf16(c.isc) + u" / "_qs + QString::fromUtf16(c.np)).toStdString());
+        type(u"Isc (A) (module or string)"_qs, QString::fromUtf16(c.isc));
+        type(u"Number of parallel strings"_qs, QString::fromUtf16(c.np));
+        EXPECT_EQ(screen()->resultText(), c.shown);
+        EXPECT_TRUE(shows(c.shown));
+        press(u"Copy"_qs);
+        EXPECT_EQ(m_clipboard.text(), c.shown);
+    }
+    // In another language: the same numbers, the input error in it.
+    pv_test::setLanguage(u"ar"_qs);
+    m_screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    type(l.pv_isc_input_isc(), u"-0"_qs);
+    type(l.pv_isc_input_parallel(), u"2"_qs);
+    EXPECT_TRUE(screen()->resultText().contains(l.pv_isc_design_label() + u" ≈ 0.00 A\n"_qs))
+        << screen()->resultText().toStdString();
+    type(l.pv_isc_input_isc(), u"1e306"_qs);
+    type(l.pv_isc_input_parallel(), u"999"_qs);
+    EXPECT_EQ(screen()->resultText(), l.pv_common_input_error());
+}

@@ -520,3 +520,88 @@ TEST_F(PvEnergyYieldAdvancedTest, ReportCopyShareAndPdf)
     EXPECT_FALSE(pdf.contains(u"—"_qs));
     EXPECT_TRUE(pdf.contains(u"\n-\n"_qs)) << pdf.toStdString();
 }
+
+// The temperature model refuses an ambient temperature at or below absolute zero under its field:
+// no summary, no months, no chart and no report; just above it, and -0, the factor stands. Not a
+// number, it takes the factor's floor as the model says.
+TEST_F(PvEnergyYieldAdvancedTest, AmbientBelowAbsoluteZeroIsRefusedUnderTheField)
+{
+    const QString ambient = u"Ambient temperature (avg)"_qs;
+    const QString pdc = u"Pdc (DC installed power)"_qs;
+    const QString absoluteZero = u"Must be above absolute zero (-273.15 °C)."_qs;
+    struct Case
+    {
+        const char16_t *ambient, *pdc;
+        QString error;
+        QString summaryLine; // empty: refused, no summary
+        QString notes;
+    };
+    const Case cases[] = {
+        {u"-273.16", u"10", absoluteZero, {}, {}},
+        {u"-273.15", u"10", absoluteZero, {}, {}},
+        {u"-1000", u"10", absoluteZero, {}, {}},
+        {u"-1e300", u"10", absoluteZero, {}, {}},
+        {u"-1e400", u"10", absoluteZero, {}, {}},
+        {u"-1000", u"0", absoluteZero, {}, u"Pdc (kWp) must be greater than 0."_qs},
+        {u"-273.14", u"10", {}, u"Ambient temperature (avg): -273.14°C | f=1.050\n"_qs, {}},
+        {u"-0", u"10", {}, u"Ambient temperature (avg): 0°C | f=0.954\n"_qs, {}},
+        {u"NaN", u"10", {}, u"Ambient temperature (avg): NaN°C | f=0.700\n"_qs, {}},
+        {u"1e300", u"10", {}, u"Ambient temperature (avg): 1e300°C | f=0.700\n"_qs, {}},
+    };
+    openScreen();
+    choose(u"Calculation model"_qs, u"PVGIS-Huld (temperature-aware - local)"_qs);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.ambient).toStdString());
+        type(ambient, u"20"_qs);
+        type(pdc, u"10"_qs);
+        calc();
+        ASSERT_TRUE(resultsShown());
+        type(ambient, QString::fromUtf16(c.ambient));
+        type(pdc, QString::fromUtf16(c.pdc));
+        calc();
+        EXPECT_EQ(errorOf(ambient), c.error);
+        if (c.summaryLine.isEmpty()) {
+            EXPECT_EQ(screen()->summary(), QString());
+            EXPECT_TRUE(screen()->rows().isEmpty());
+            EXPECT_EQ(screen()->notes(), c.notes);
+            EXPECT_FALSE(resultsShown());
+            EXPECT_FALSE(shows(u"PDF"_qs));
+        } else {
+            EXPECT_TRUE(screen()->summary().contains(c.summaryLine)) << screen()->summary().toStdString();
+            EXPECT_TRUE(resultsShown());
+            press(u"Copy"_qs);
+            EXPECT_TRUE(m_clipboard.text().contains(c.summaryLine));
+        }
+    }
+    // The report echoes "-0" as the zero it is, in its own line and in the summary; the PDF the same.
+    type(ambient, u"-0"_qs);
+    calc();
+    EXPECT_TRUE(screen()->reportText().contains(u"\nAmbient temperature: 0 °C\n"_qs)) << screen()->reportText().toStdString();
+    press(u"PDF"_qs);
+    ASSERT_EQ(m_print.jobs().size(), 1);
+    const QString pdf = poppler::text(m_print.jobs()[0].bytes);
+    EXPECT_TRUE(pdf.contains(u"Ambient temperature (avg): 0°C | f=0.954"_qs)) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(u"Ambient temperature: 0 °C"_qs));
+    EXPECT_FALSE(pdf.contains(u": -0"_qs));
+
+    // The simple model does not read the temperature: no message, a result.
+    type(ambient, u"-300"_qs);
+    calc();
+    EXPECT_EQ(errorOf(ambient), absoluteZero);
+    choose(u"Calculation model"_qs, u"Simple (PR × PSH)"_qs);
+    calc();
+    EXPECT_EQ(errorOf(ambient), QString());
+    EXPECT_EQ(screen()->summary(), kInitialSummary);
+
+    // The message follows the language.
+    choose(u"Calculation model"_qs, u"PVGIS-Huld (temperature-aware - local)"_qs);
+    calc();
+    ASSERT_EQ(errorOf(ambient), absoluteZero);
+    pv_test::setLanguage(u"hi"_qs);
+    m_screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    EXPECT_EQ(errorOf(l.pv_adv_tamb_label()),
+              ui::ruleMessage(l, core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius)));
+    EXPECT_NE(errorOf(l.pv_adv_tamb_label()), absoluteZero);
+    EXPECT_FALSE(resultsShown());
+}

@@ -4,6 +4,8 @@
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_page_parts.h"
 
+#include <QMap>
+
 #include <cmath>
 
 using namespace pv_inverter;
@@ -74,8 +76,12 @@ TEST_F(PvInverterSizingTest, InvalidFieldsAndTheClimateRowFollowingTheChoice)
         type(u"Inverter AC Power (kW)"_qs, QString::fromUtf16(text));
         press(u"Calculate"_qs);
         EXPECT_EQ(errorOf(u"Inverter AC Power (kW)"_qs), u"Required"_qs) << QString::fromUtf16(text).toStdString();
-        EXPECT_DOUBLE_EQ(screen()->result()->ratio, 1.25);
+        // The earlier rating goes: none stands beside a refused field.
+        EXPECT_FALSE(screen()->result());
+        EXPECT_TRUE(shows(u"DC/AC Ratio: —"_qs));
     }
+    type(u"Inverter AC Power (kW)"_qs, u"8"_qs);
+    press(u"Calculate"_qs);
     ASSERT_TRUE(testing_ui::choose(m_screen.get(), u"Climate type"_qs, u"Hot"_qs));
     EXPECT_TRUE(shows(u"Hot"_qs));
     EXPECT_TRUE(shows(u"1.10 .. 1.30"_qs));
@@ -114,12 +120,12 @@ TEST_F(PvInverterSizingTest, ARatioBeyondADoubleIsOutOfRange)
         EXPECT_EQ(errorOf(ac), expected);
         for (const QString &other : others)
             EXPECT_EQ(errorOf(other), QString()) << other.toStdString();
-        ASSERT_TRUE(screen()->result());
         if (c.outOfRange) {
-            // The earlier rating stays.
-            EXPECT_DOUBLE_EQ(screen()->result()->ratio, 1.25);
-            EXPECT_EQ(screen()->statusText(), u"Ideal"_qs);
+            // No rating, the earlier one gone.
+            EXPECT_FALSE(screen()->result());
+            EXPECT_EQ(screen()->statusText(), u"—"_qs);
         } else {
+            ASSERT_TRUE(screen()->result());
             EXPECT_TRUE(std::isfinite(screen()->result()->ratio));
             EXPECT_NE(screen()->result()->ratio, 1.25);
         }
@@ -183,4 +189,81 @@ TEST_F(PvInverterSizingTest, ReportAndPdfWithoutPictographs)
     m_fonts.setMissingAsset(u"NotoSansSymbols2-Regular.ttf"_qs);
     press(u"PDF"_qs);
     EXPECT_EQ(m_print.jobs().size(), 1);
+}
+
+// A field refused at Calculate leaves no rating beside it: the status, the ratio and the range
+// read "—", no risk or comment shows, and the copy and the PDF say the same as the page.
+TEST_F(PvInverterSizingTest, ARefusedFieldLeavesNoRating)
+{
+    const QString dc = u"Total DC Power (kWp)"_qs;
+    const QString ac = u"Inverter AC Power (kW)"_qs;
+    const QString maxDc = u"Inverter Max DC (kWp)"_qs;
+    const QString tol = u"Clipping tolerance (%)"_qs;
+    const QString required = u"Required"_qs;
+    const QString range = u"DC/AC ratio out of range"_qs;
+    struct Case
+    {
+        QList<std::pair<QString, QString>> typed;
+        QMap<QString, QString> errors;
+        QString dcShown = u"10"_qs, acShown = u"8"_qs; // as the report echoes the fields
+    };
+    const Case cases[] = {
+        {{{dc, u"0"_qs}}, {{dc, required}}, u"0"_qs},
+        {{{dc, u"-273.16"_qs}}, {{dc, required}}, u"-273.16"_qs},
+        {{{ac, u"-0"_qs}}, {{ac, required}}, u"10"_qs, u"0"_qs},
+        {{{ac, u"-1e300"_qs}}, {{ac, required}}, u"10"_qs, u"-1e300"_qs},
+        {{{maxDc, u"-1"_qs}}, {{maxDc, required}}},
+        {{{tol, u"0"_qs}}, {{tol, required}}},
+        {{{tol, u"-1000"_qs}}, {{tol, required}}},
+        {{{dc, u"1e308"_qs}, {ac, u"1e-308"_qs}}, {{dc, range}, {ac, range}}, u"1e308"_qs, u"1e-308"_qs},
+    };
+    open<PvInverterSizingScreen>();
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.typed[0].first + u' ' + c.typed[0].second).toStdString());
+        fill(u"10", u"8", u"12", u"3", u"Mild");
+        press(u"Calculate"_qs);
+        ASSERT_EQ(screen()->statusText(), u"Ideal"_qs);
+        ASSERT_TRUE(shows(u"None"_qs));
+        for (const auto &[field, text] : c.typed)
+            type(field, text);
+        press(u"Calculate"_qs);
+        for (const QString &f : {dc, ac, maxDc, tol})
+            EXPECT_EQ(errorOf(f), c.errors.value(f)) << f.toStdString();
+        EXPECT_FALSE(screen()->result());
+        EXPECT_TRUE(shows(u"Status: —"_qs));
+        EXPECT_TRUE(shows(u"DC/AC Ratio: —"_qs));
+        EXPECT_FALSE(shows(u"None"_qs));
+        EXPECT_FALSE(shows(u"DC/AC ratio is balanced for this site."_qs));
+        EXPECT_EQ(screen()->reportText(), u"PV Inverter Sizing Report\n—\nDC Power: "_qs + c.dcShown
+                                              + u" kWp\nAC Power: "_qs + c.acShown
+                                              + u" kW\nDC/AC Ratio: —\nClimate: Mild\nIdeal range: —\n—\n"_qs
+                                                u"Status: —\n\n—\n"_qs
+                                              + AppLocalizations::of().pv_inv_note() + u'\n');
+        EXPECT_FALSE(screen()->reportText().contains(u"Risk"_qs));
+        press(u"Copy"_qs);
+        EXPECT_EQ(m_clipboard.text(), screen()->reportText());
+    }
+    // The PDF as the page: no ratio and no risk.
+    press(u"PDF"_qs);
+    ASSERT_EQ(m_print.jobs().size(), 1);
+    const QString pdf = poppler::text(m_print.jobs()[0].bytes);
+    EXPECT_TRUE(pdf.contains(u"DC/AC Ratio: —"_qs)) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(u"Status: —"_qs));
+    EXPECT_FALSE(pdf.contains(u"Risk"_qs));
+    type(dc, u"10"_qs);
+    type(ac, u"-0"_qs);
+    press(u"Calculate"_qs);
+
+    // In another language: the message and the dashes in it; a valid Calculate rates again.
+    pv_test::setLanguage(u"ar"_qs);
+    screen()->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    EXPECT_EQ(errorOf(l.pv_inv_label_ac()), l.pv_inv_err_required());
+    EXPECT_TRUE(shows(l.pv_inv_res_status() + u": —"_qs));
+    EXPECT_FALSE(shows(l.pv_inv_res_risk()));
+    type(l.pv_inv_label_ac(), u"8"_qs);
+    press(l.pv_inv_btn_calc());
+    EXPECT_EQ(errorOf(l.pv_inv_label_ac()), QString());
+    EXPECT_EQ(screen()->statusText(), l.pv_inv_status_ideal());
+    EXPECT_TRUE(shows(l.pv_inv_res_risk()));
 }

@@ -224,3 +224,84 @@ TEST_F(PvStringIscTest, ResultKeepsTheLanguageOfItsCalculation)
     press(AppLocalizations::of().pv_common_btn_calculate());
     EXPECT_TRUE(screen()->resultText().startsWith(AppLocalizations::of().pv_isc_lbl_isc_stc() + u": 14.00 A\n"_qs));
 }
+
+// A cell below absolute zero, or a coefficient and temperature whose linear correction turns the
+// current to zero or below, is refused under its field: no result, no report to copy. Just inside,
+// the result stands and the PDF says the same as the page.
+TEST_F(PvStringIscTest, TemperaturesOutsideTheCorrectionAreRefusedUnderTheField)
+{
+    const QString tcell = u"Tcell (°C)"_qs;
+    const QString alpha = u"α(Isc) (%/°C)"_qs;
+    const QString isc = u"Module Isc(STC) (A)"_qs;
+    const QString absoluteZero = u"Must be above absolute zero (-273.15 °C)."_qs;
+    const QString linear =
+        u"Outside the coefficient's linear range: at this cell temperature the current would fall to zero or below."_qs;
+    struct Case
+    {
+        QList<std::pair<QString, QString>> typed;
+        QString tcellError, alphaError;
+        QString warnings; // the Part's own message, where one applies as well
+    };
+    const Case cases[] = {
+        {{{tcell, u"-273.16"_qs}}, absoluteZero, {}, {}},
+        {{{tcell, u"-273.15"_qs}}, absoluteZero, {}, {}},
+        {{{tcell, u"-1000"_qs}}, absoluteZero, {}, {}},
+        {{{tcell, u"-1e300"_qs}}, absoluteZero, {}, {}},
+        {{{alpha, u"-1000"_qs}}, linear, linear, {}},   // Isc x (1 - 10 x 20) before: -2786.000 A
+        {{{alpha, u"-1e300"_qs}}, linear, linear, {}},
+        {{{alpha, u"-0.05"_qs}, {tcell, u"2025"_qs}}, linear, linear, {}}, // 1 - 0.0005 x 2000 = 0
+        {{{tcell, u"-300"_qs}, {isc, u"-1"_qs}}, absoluteZero, {}, u"Isc and the number of parallel strings must be > 0."_qs},
+        {{{tcell, u"-300"_qs}, {alpha, u""_qs}}, absoluteZero, {}, u"Invalid"_qs},
+    };
+    open<PvStringShortCircuitCurrentScreen>();
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.typed[0].first + u' ' + c.typed[0].second).toStdString());
+        for (const QString &f : {tcell, alpha, isc})
+            type(f, f == tcell ? u"45"_qs : f == alpha ? u"0.05"_qs : u"14.0"_qs);
+        calc();
+        ASSERT_EQ(screen()->resultText(), kExample);
+        for (const auto &[field, text] : c.typed)
+            type(field, text);
+        calc();
+        EXPECT_EQ(errorOf(tcell), c.tcellError);
+        EXPECT_EQ(errorOf(alpha), c.alphaError);
+        EXPECT_EQ(errorOf(isc), QString());
+        EXPECT_EQ(screen()->resultText(), QString());
+        EXPECT_EQ(screen()->warningsText(), c.warnings);
+        EXPECT_FALSE(shows(u"Single-string Isc =: "_qs));
+        EXPECT_EQ(testing_ui::find<QPushButton>(m_screen.get(), u"Copy"_qs)->isVisible(), !c.warnings.isEmpty());
+    }
+
+    // Just above absolute zero: a result, the messages gone; the PDF reads as the page.
+    type(alpha, u"0.05"_qs);
+    type(tcell, u"-273.14"_qs);
+    calc();
+    EXPECT_EQ(errorOf(tcell), QString());
+    EXPECT_EQ(errorOf(alpha), QString());
+    for (const QString &line : {u"Tcell: -273.1 °C (ΔT=-298.1)\n"_qs, u"Single-string Isc =: 11.913 A\n"_qs,
+                                u"Isc (array): 71.478 A\n"_qs, u"Isc (design): 111.506 A\n"_qs})
+        EXPECT_TRUE(screen()->resultText().contains(line)) << line.toStdString();
+    press(u"PDF"_qs);
+    ASSERT_EQ(m_print.jobs().size(), 1);
+    const QString pdf = poppler::text(m_print.jobs()[0].bytes);
+    EXPECT_TRUE(pdf.contains(u"Isc (design): 111.506 A"_qs)) << pdf.toStdString();
+    press(u"Copy"_qs);
+    EXPECT_TRUE(m_clipboard.text().contains(u"Isc (design): 111.506 A\n"_qs));
+
+    // The messages follow the language.
+    pv_test::setLanguage(u"fr"_qs);
+    m_screen->retranslate();
+    const AppLocalizations &l = AppLocalizations::of();
+    type(l.pv_isc_in_tcell(), u"-300"_qs);
+    press(l.pv_common_btn_calculate());
+    EXPECT_EQ(errorOf(l.pv_isc_in_tcell()), u"Doit être au-dessus du zéro absolu (-273.15 °C)."_qs);
+    type(l.pv_isc_in_tcell(), u"45"_qs);
+    type(l.pv_isc_in_alpha(), u"-1000"_qs);
+    press(l.pv_common_btn_calculate());
+    pv_test::setLanguage(u"zh"_qs);
+    m_screen->retranslate();
+    const AppLocalizations &zh = AppLocalizations::of();
+    EXPECT_EQ(errorOf(zh.pv_isc_in_alpha()), u"超出系数的线性范围：在此电池温度下电流将降至零或以下。"_qs);
+    EXPECT_EQ(errorOf(zh.pv_isc_in_tcell()), u"超出系数的线性范围：在此电池温度下电流将降至零或以下。"_qs);
+    EXPECT_EQ(screen()->resultText(), QString());
+}

@@ -48,7 +48,7 @@ TEST(CatalystModel, DefaultsOfEveryTab)
 TEST(CatalystModel, DisplayRounding)
 {
     EXPECT_EQ(fmt(1.0 / 3, 6), u"0,333333");
-    EXPECT_EQ(fmt(-0.0000001, 6), u"-0");
+    EXPECT_EQ(fmt(-0.0000001, 6), u"0"); // a zero never carries a sign
     EXPECT_EQ(fmt(1e21, 6), u"1e+21");
     EXPECT_EQ(fmt(1.5e21, 6), u"1,5e+21");
     EXPECT_EQ(fmt(2.5e30, 6), u"2,5e+30");
@@ -96,7 +96,7 @@ TEST(CatalystModel, EdgeCasesOfTheResults)
               shown(CatalystTab::spaceVelocity, with(CatalystTab::spaceVelocity, 0, u" 2.5 "_qs)));
     EXPECT_EQ(shown(CatalystTab::adiabaticDT, with(CatalystTab::adiabaticDT, 2, u"1,5"_qs)), QStringList{u"160"_qs});
     EXPECT_EQ(shown(CatalystTab::adiabaticDT, with(CatalystTab::adiabaticDT, 2, u"-0,2"_qs)), QStringList{u"0"_qs});
-    EXPECT_EQ(shown(CatalystTab::adiabaticDT, with(CatalystTab::adiabaticDT, 0, u"0"_qs)), QStringList{u"-0"_qs});
+    EXPECT_EQ(shown(CatalystTab::adiabaticDT, with(CatalystTab::adiabaticDT, 0, u"0"_qs)), QStringList{u"0"_qs});
     EXPECT_EQ(shown(CatalystTab::deactivation, with(CatalystTab::deactivation, 0, u"0"_qs)), (QStringList{u"1"_qs, u"1"_qs}));
     for (const char16_t *k1 : {u"", u"0", u"-3", u"Infinity"})
         EXPECT_EQ(shown(CatalystTab::vantHoff, with(CatalystTab::vantHoff, 3, QString::fromUtf16(k1)))[1], u"-");

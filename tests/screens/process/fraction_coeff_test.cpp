@@ -39,7 +39,7 @@ TEST(FractionCoeffModel, FormatDropsTrailingZerosAndKeepsTheSign)
     EXPECT_EQ(fmt(0.9, 6), u"0,9");
     EXPECT_EQ(fmt(21.428571), u"21,4286");
     EXPECT_EQ(fmt(0.00001), u"0");
-    EXPECT_EQ(fmt(-0.00001), u"-0");
+    EXPECT_EQ(fmt(-0.00001), u"0"); // a zero never carries a sign
     EXPECT_EQ(fmt(std::nullopt), u"-");
     EXPECT_EQ(fmt(std::nan("")), u"-");
     EXPECT_EQ(fmt(HUGE_VAL), u"-");
@@ -68,7 +68,7 @@ TEST(FractionCoeffModel, SplitterLimitsFractionsAndChecksInOrder)
     r = calculate(splitter(u"100"_qs, u"0.2"_qs, u"0.4"_qs, u"0.3"_qs, u"0.1"_qs));
     EXPECT_EQ(r.error, Error::None);
     EXPECT_EQ(fmt(r.sumAlpha, 6), u"1");
-    EXPECT_EQ(fmt(r.remaining), u"-0");
+    EXPECT_EQ(fmt(r.remaining), u"0");
 
     // F_in of 0 is valid.
     EXPECT_EQ(fmt(calculate(splitter(u"0"_qs, u"0.5"_qs, u"0"_qs, u"0"_qs, u"0"_qs)).outs[0]), u"0");
