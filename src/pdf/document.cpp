@@ -3,8 +3,10 @@
 #include "pdf/to_unicode.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <cmath>
 #include <deque>
@@ -201,6 +203,28 @@ void Document::paintPage(int index, QPainter &painter) const
     painter.restore();
 }
 
+bool Document::paintAll(QPagedPaintDevice &device, GlyphCharacters &drawn) const
+{
+    const GlyphRecording recording(drawn);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const int count = pageCount();
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            device.setPageLayout(pageLayoutOf(pageFormat(i)));
+            if (!device.newPage())
+                return false;
+        }
+        painter.save();
+        painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+        paintPage(i, painter);
+        painter.restore();
+    }
+    return painter.end();
+}
+
 QByteArray Document::save() const
 {
     QByteArray bytes;
@@ -210,50 +234,39 @@ QByteArray Document::save() const
     // written where characters share a glyph.
     GlyphCharacters drawn;
     {
-        const GlyphRecording recording(drawn);
         QPdfWriter writer(&buffer);
         writer.setResolution(72);
         writer.setTitle(m_title);
-        const int count = pageCount();
         writer.setPageLayout(pageLayoutOf(pageFormat(0)));
-        QPainter painter(&writer);
-        const double scale = writer.logicalDpiX() / 72.0;
-        for (int i = 0; i < count; ++i) {
-            if (i > 0) {
-                writer.setPageLayout(pageLayoutOf(pageFormat(i)));
-                writer.newPage();
-            }
-            painter.save();
-            painter.scale(scale, scale);
-            paintPage(i, painter);
-            painter.restore();
-        }
+        if (!paintAll(writer, drawn))
+            return {};
     }
     if (drawn.isEmpty())
         return bytes;
-    return withToUnicode(bytes, [&drawn](char32_t mapped) { return drawn.drawnFor(mapped); });
+    return withToUnicode(bytes, [&drawn](QByteArrayView font, char32_t mapped) { return drawn.drawnFor(mapped, font); });
 }
 
-bool Document::print(QPagedPaintDevice &printer) const
+bool Document::print(QPagedPaintDevice &printer, const QString &pdfFile) const
 {
-    const int count = pageCount();
+    GlyphCharacters drawn;
     printer.setPageLayout(pageLayoutOf(pageFormat(0)));
-    QPainter painter;
-    if (!painter.begin(&printer))
+    if (!paintAll(printer, drawn))
         return false;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) {
-            printer.setPageLayout(pageLayoutOf(pageFormat(i)));
-            if (!printer.newPage())
-                return false;
-        }
-        painter.save();
-        painter.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);
-        paintPage(i, painter);
-        painter.restore();
-    }
-    return painter.end();
+    if (pdfFile.isEmpty() || drawn.isEmpty())
+        return true;
+    // The printer has closed its file: its maps are rewritten as save()'s are.
+    QFile written(pdfFile);
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = written.readAll();
+    written.close();
+    const QByteArray mapped =
+        withToUnicode(bytes, [&drawn](QByteArrayView font, char32_t c) { return drawn.drawnFor(c, font); });
+    if (mapped == bytes)
+        return true;
+    QSaveFile out(pdfFile);
+    out.setDirectWriteFallback(true);
+    return out.open(QIODevice::WriteOnly) && out.write(mapped) == mapped.size() && out.commit();
 }
 
 QImage Document::renderPage(int index, double dpi) const
