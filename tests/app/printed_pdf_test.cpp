@@ -130,9 +130,9 @@ TEST(PrintedPdf, APrinterPrintingToAFileGivesTheSavedText)
         const QStringList printed = poppler::lines(readAll(path));
         EXPECT_EQ(printed, poppler::lines(document.save()));
         // Arabic reads back in its presentation forms: the same as saved is what counts there.
-        if (c.direction == Qt::LeftToRight)
-            for (const QString &line : c.lines)
-                EXPECT_TRUE(printed.contains(line.simplified())) << qPrintable(line) << " in " << qPrintable(printed.join(u" | "_qs));
+        for (const QString &line : c.lines)
+            EXPECT_TRUE(c.direction == Qt::RightToLeft || printed.contains(line.simplified()))
+                << qPrintable(line) << " in " << qPrintable(printed.join(u" | "_qs));
     }
 }
 
