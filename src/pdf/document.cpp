@@ -91,14 +91,15 @@ const Document::Laid &Document::laidOut() const
     const auto layoutAll = [&](int count) {
         std::vector<Laid::PageLaid> pages;
         // Left edge of a piece placed at the start of the content area, below one that stood at
-        // the right or not (aboveRight), which it then sets for the next piece.
-        const auto startX = [&](const PageFormat &f, const LaidPtr &piece, bool &aboveRight) {
-            aboveRight = piece->standsRight(aboveRight);
+        // the right or not (aboveRight), which it then sets for the next piece; blockRight tells
+        // whether a piece that stands with its block has it at the right.
+        const auto startX = [&](const PageFormat &f, const LaidPtr &piece, bool &aboveRight, bool blockRight) {
+            aboveRight = piece->standsRight(aboveRight, blockRight);
             return rtl || aboveRight ? f.width - f.margins.right - piece->size.width() : f.margins.left;
         };
         const auto alone = [&](const PageFormat &f, const LaidPtr &piece) {
             bool right = false;
-            return startX(f, piece, right);
+            return startX(f, piece, right, false);
         };
         for (const auto &section : m_sections) {
             if (const Page *page = std::get_if<Page>(&section)) {
@@ -121,6 +122,26 @@ const Document::Laid &Document::laidOut() const
             std::deque<WidgetPtr> queue(content.begin(), content.end());
             int made = 0;
             bool aboveRight = false; // the flow's last piece stood at the right
+            bool ownRight = false;   // its last piece that stands at a side of its own stood there
+            // Whether a piece of the flow's at the queue's front that stands with its block has
+            // it at the right: below a piece of its own side at the right, and above one, the
+            // first after it on.
+            const auto blockRight = [&](const LaidPtr &piece) {
+                if (rtl || piece->start != pdf::Laid::Start::WithBlock || !ownRight)
+                    return false;
+                for (size_t k = 1; k < queue.size(); ++k) {
+                    const LaidPtr below = queue[k]->layout(ctx, {0, width, kUnbounded});
+                    if (below->ownSide())
+                        return below->start == pdf::Laid::Start::Right;
+                }
+                return false;
+            };
+            const auto placed = [&](const LaidPtr &piece) {
+                const double x = startX(f, piece, aboveRight, blockRight(piece));
+                if (piece->ownSide())
+                    ownRight = piece->start == pdf::Laid::Start::Right;
+                return x;
+            };
             do {
                 Laid::PageLaid laid{f, {}};
                 const PageContext pc{int(pages.size()) + 1, count, f};
@@ -142,21 +163,21 @@ const Document::Laid &Document::laidOut() const
                     const WidgetPtr w = queue.front();
                     LaidPtr whole = w->layout(ctx, {0, width, kUnbounded});
                     if (y + whole->size.height() <= room + kFitTolerance) {
-                        laid.items.emplace_back(QPointF(startX(f, whole, aboveRight), top + y), whole);
+                        laid.items.emplace_back(QPointF(placed(whole), top + y), whole);
                         y += whole->size.height();
                         queue.pop_front();
                         continue;
                     }
                     const auto part = w->split(ctx, width, room - y);
                     if (part && part->head) {
-                        laid.items.emplace_back(QPointF(startX(f, part->head, aboveRight), top + y), part->head);
+                        laid.items.emplace_back(QPointF(placed(part->head), top + y), part->head);
                         if (part->rest)
                             queue.front() = part->rest;
                         else
                             queue.pop_front();
                     } else if (y == 0) {
                         // Taller than a page and not divisible: it goes on alone and is cut off.
-                        laid.items.emplace_back(QPointF(startX(f, whole, aboveRight), top), whole);
+                        laid.items.emplace_back(QPointF(placed(whole), top), whole);
                         queue.pop_front();
                     }
                     break;
