@@ -101,8 +101,10 @@ TEST(PrintedPdf, APrinterPrintingToAFileGivesTheSavedText)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString undrawn = QString(QChar(0x0378)) + u"界阀门-01"_qs;
-    const QString beyond = QString::fromUcs4(U"\U00030001", 1) + u"界阀门-02 "_qs + QString::fromUcs4(U"\U000F0001", 1);
+    // Characters no face draws, not the undrawn notice test's own: once a stand-in face is made
+    // for a character, that face draws it for the rest of the process.
+    const QString undrawn = QString(QChar(0x0379)) + u"界阀门-01"_qs;
+    const QString beyond = QString::fromUcs4(U"\U00030007", 1) + u"界阀门-02 "_qs + QString::fromUcs4(U"\U000F0007", 1);
     const struct
     {
         const char *name;
