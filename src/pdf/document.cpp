@@ -264,7 +264,8 @@ QByteArray Document::save() const
     }
     if (drawn.isEmpty())
         return bytes;
-    return withToUnicode(bytes, [&drawn](QByteArrayView font, char32_t mapped) { return drawn.drawnFor(mapped, font); });
+    return withToUnicode(bytes,
+                         [&drawn](QByteArrayView font, char32_t mapped) { return drawn.drawnFor(mapped, font); });
 }
 
 bool Document::print(QPagedPaintDevice &printer, const QString &pdfFile) const

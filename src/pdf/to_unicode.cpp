@@ -385,8 +385,8 @@ std::optional<char32_t> GlyphCharacters::drawnFor(char32_t mapped, QByteArrayVie
     const QString text = QString::fromUcs4(&mapped, 1);
     // Faces whose maps share a character (the stand-in faces' private-use ones) are told apart
     // by their names.
-    const bool named = !font.isEmpty()
-                       && std::any_of(m_faces.cbegin(), m_faces.cend(), [&font](const Face &f) { return f.pdfName == font; });
+    const bool named = !font.isEmpty() && std::any_of(m_faces.cbegin(), m_faces.cend(),
+                                                      [&font](const Face &f) { return f.pdfName == font; });
     QSet<char32_t> drawn;
     for (const Face &f : m_faces) {
         if (named && f.pdfName != font)
@@ -442,7 +442,8 @@ QByteArray withToUnicode(const QByteArray &pdf, const MapChoice &choose)
         qsizetype p = pos + 10;
         const auto object = numberAt(pdf, p);
         const auto generation = numberAt(pdf, p);
-        if (object && generation && skipSpaces(pdf, p) < pdf.size() && pdf[skipSpaces(pdf, p)] == 'R' && !maps.contains(*object)) {
+        const bool reference = object && generation && skipSpaces(pdf, p) < pdf.size() && pdf[skipSpaces(pdf, p)] == 'R';
+        if (reference && !maps.contains(*object)) {
             maps << *object;
             fontOf.insert(*object, baseFontBefore(pdf, pos));
         }

@@ -100,7 +100,8 @@ struct Laid
     bool ownSide() const { return start == Start::Left || start == Start::Right; }
     bool standsRight(bool aboveRight, bool blockRight) const
     {
-        return start == Start::Right || (start == Start::AsAbove && aboveRight) || (start == Start::WithBlock && blockRight);
+        return start == Start::Right || (start == Start::AsAbove && aboveRight)
+               || (start == Start::WithBlock && blockRight);
     }
 };
 using LaidPtr = std::shared_ptr<const Laid>;

@@ -304,7 +304,9 @@ TEST_F(ArabicReports, ParagraphsStandAtTheSideTheyReadFrom)
     const auto arabic = [](const QString &text) {
         return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
     };
-    const auto letters = [](const QString &text) { return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }); };
+    const auto letters = [](const QString &text) {
+        return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+    };
     // A line that falls short of a margin by more than this does not reach it.
     constexpr double kShort = 8;
     for (const QString &lang : {u"ar"_qs, u"en"_qs, u"ru"_qs, u"zh"_qs}) {
