@@ -135,7 +135,8 @@ public:
         const bool right = child && (ctx.rightToLeft() || child->start == Laid::Start::Right);
         if (child)
             items.emplace_back(QPointF(right ? s.width() - child->size.width() : 0, 0), child);
-        return group(s, std::move(items), child ? child->start : Laid::Start::Left);
+        // A gap shows nothing: it stands with the piece above.
+        return group(s, std::move(items), child ? child->start : Laid::Start::AsAbove);
     }
 
 private:
@@ -158,6 +159,7 @@ public:
         const double to = w - (ctx.rightToLeft() ? m_style.indent : m_style.endIndent);
         auto laid = std::make_shared<Laid>();
         laid->size = QSizeF(w, h);
+        laid->start = Laid::Start::AsAbove; // a rule across its room belongs to neither side
         laid->paint = [style = m_style, from, to, h](QPainter &painter, QPointF at) {
             if (to <= from || style.thickness <= 0)
                 return;

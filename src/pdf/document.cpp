@@ -3,8 +3,10 @@
 #include "pdf/to_unicode.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <cmath>
 #include <deque>
@@ -89,14 +91,15 @@ const Document::Laid &Document::laidOut() const
     const auto layoutAll = [&](int count) {
         std::vector<Laid::PageLaid> pages;
         // Left edge of a piece placed at the start of the content area, below one that stood at
-        // the right or not (aboveRight), which it then sets for the next piece.
-        const auto startX = [&](const PageFormat &f, const LaidPtr &piece, bool &aboveRight) {
-            aboveRight = piece->standsRight(aboveRight);
+        // the right or not (aboveRight), which it then sets for the next piece; blockRight tells
+        // whether a piece that stands with its block has it at the right.
+        const auto startX = [&](const PageFormat &f, const LaidPtr &piece, bool &aboveRight, bool blockRight) {
+            aboveRight = piece->standsRight(aboveRight, blockRight);
             return rtl || aboveRight ? f.width - f.margins.right - piece->size.width() : f.margins.left;
         };
         const auto alone = [&](const PageFormat &f, const LaidPtr &piece) {
             bool right = false;
-            return startX(f, piece, right);
+            return startX(f, piece, right, false);
         };
         for (const auto &section : m_sections) {
             if (const Page *page = std::get_if<Page>(&section)) {
@@ -119,6 +122,26 @@ const Document::Laid &Document::laidOut() const
             std::deque<WidgetPtr> queue(content.begin(), content.end());
             int made = 0;
             bool aboveRight = false; // the flow's last piece stood at the right
+            bool ownRight = false;   // its last piece that stands at a side of its own stood there
+            // Whether a piece of the flow's at the queue's front that stands with its block has
+            // it at the right: below a piece of its own side at the right, and above one, the
+            // first after it on.
+            const auto blockRight = [&](const LaidPtr &piece) {
+                if (rtl || piece->start != pdf::Laid::Start::WithBlock || !ownRight)
+                    return false;
+                for (size_t k = 1; k < queue.size(); ++k) {
+                    const LaidPtr below = queue[k]->layout(ctx, {0, width, kUnbounded});
+                    if (below->ownSide())
+                        return below->start == pdf::Laid::Start::Right;
+                }
+                return false;
+            };
+            const auto placed = [&](const LaidPtr &piece) {
+                const double x = startX(f, piece, aboveRight, blockRight(piece));
+                if (piece->ownSide())
+                    ownRight = piece->start == pdf::Laid::Start::Right;
+                return x;
+            };
             do {
                 Laid::PageLaid laid{f, {}};
                 const PageContext pc{int(pages.size()) + 1, count, f};
@@ -140,21 +163,21 @@ const Document::Laid &Document::laidOut() const
                     const WidgetPtr w = queue.front();
                     LaidPtr whole = w->layout(ctx, {0, width, kUnbounded});
                     if (y + whole->size.height() <= room + kFitTolerance) {
-                        laid.items.emplace_back(QPointF(startX(f, whole, aboveRight), top + y), whole);
+                        laid.items.emplace_back(QPointF(placed(whole), top + y), whole);
                         y += whole->size.height();
                         queue.pop_front();
                         continue;
                     }
                     const auto part = w->split(ctx, width, room - y);
                     if (part && part->head) {
-                        laid.items.emplace_back(QPointF(startX(f, part->head, aboveRight), top + y), part->head);
+                        laid.items.emplace_back(QPointF(placed(part->head), top + y), part->head);
                         if (part->rest)
                             queue.front() = part->rest;
                         else
                             queue.pop_front();
                     } else if (y == 0) {
                         // Taller than a page and not divisible: it goes on alone and is cut off.
-                        laid.items.emplace_back(QPointF(startX(f, whole, aboveRight), top), whole);
+                        laid.items.emplace_back(QPointF(placed(whole), top), whole);
                         queue.pop_front();
                     }
                     break;
@@ -201,6 +224,28 @@ void Document::paintPage(int index, QPainter &painter) const
     painter.restore();
 }
 
+bool Document::paintAll(QPagedPaintDevice &device, GlyphCharacters &drawn) const
+{
+    const GlyphRecording recording(drawn);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const int count = pageCount();
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            device.setPageLayout(pageLayoutOf(pageFormat(i)));
+            if (!device.newPage())
+                return false;
+        }
+        painter.save();
+        painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+        paintPage(i, painter);
+        painter.restore();
+    }
+    return painter.end();
+}
+
 QByteArray Document::save() const
 {
     QByteArray bytes;
@@ -210,50 +255,40 @@ QByteArray Document::save() const
     // written where characters share a glyph.
     GlyphCharacters drawn;
     {
-        const GlyphRecording recording(drawn);
         QPdfWriter writer(&buffer);
         writer.setResolution(72);
         writer.setTitle(m_title);
-        const int count = pageCount();
         writer.setPageLayout(pageLayoutOf(pageFormat(0)));
-        QPainter painter(&writer);
-        const double scale = writer.logicalDpiX() / 72.0;
-        for (int i = 0; i < count; ++i) {
-            if (i > 0) {
-                writer.setPageLayout(pageLayoutOf(pageFormat(i)));
-                writer.newPage();
-            }
-            painter.save();
-            painter.scale(scale, scale);
-            paintPage(i, painter);
-            painter.restore();
-        }
+        if (!paintAll(writer, drawn))
+            return {};
     }
     if (drawn.isEmpty())
         return bytes;
-    return withToUnicode(bytes, [&drawn](char32_t mapped) { return drawn.drawnFor(mapped); });
+    return withToUnicode(bytes,
+                         [&drawn](QByteArrayView font, char32_t mapped) { return drawn.drawnFor(mapped, font); });
 }
 
-bool Document::print(QPagedPaintDevice &printer) const
+bool Document::print(QPagedPaintDevice &printer, const QString &pdfFile) const
 {
-    const int count = pageCount();
+    GlyphCharacters drawn;
     printer.setPageLayout(pageLayoutOf(pageFormat(0)));
-    QPainter painter;
-    if (!painter.begin(&printer))
+    if (!paintAll(printer, drawn))
         return false;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) {
-            printer.setPageLayout(pageLayoutOf(pageFormat(i)));
-            if (!printer.newPage())
-                return false;
-        }
-        painter.save();
-        painter.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);
-        paintPage(i, painter);
-        painter.restore();
-    }
-    return painter.end();
+    if (pdfFile.isEmpty() || drawn.isEmpty())
+        return true;
+    // The printer has closed its file: its maps are rewritten as save()'s are.
+    QFile written(pdfFile);
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = written.readAll();
+    written.close();
+    const QByteArray mapped =
+        withToUnicode(bytes, [&drawn](QByteArrayView font, char32_t c) { return drawn.drawnFor(c, font); });
+    if (mapped == bytes)
+        return true;
+    QSaveFile out(pdfFile);
+    out.setDirectWriteFallback(true);
+    return out.open(QIODevice::WriteOnly) && out.write(mapped) == mapped.size() && out.commit();
 }
 
 QImage Document::renderPage(int index, double dpi) const

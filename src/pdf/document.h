@@ -16,6 +16,8 @@ class QPagedPaintDevice;
 
 namespace pdf {
 
+class GlyphCharacters;
+
 struct PageContext
 {
     int pageNumber = 1; // from 1, over the whole document
@@ -67,7 +69,10 @@ public:
     // The PDF file's bytes.
     QByteArray save() const;
     // Paints every page on a printer set to full-page mode; false when painting cannot start.
-    bool print(QPagedPaintDevice &printer) const;
+    // pdfFile names the PDF file the printer writes, where it writes one ("Print to File"): its
+    // text maps are then rewritten as save() writes them, so that the file reads back the same
+    // text; false too when that file cannot be rewritten.
+    bool print(QPagedPaintDevice &printer, const QString &pdfFile = {}) const;
     // One page as a picture (white paper), for previews.
     QImage renderPage(int index, double dpi = 96) const;
     // One page on a painter whose unit is the point, origin at the paper's corner.
@@ -76,6 +81,9 @@ public:
 private:
     struct Laid;
     const Laid &laidOut() const;
+    // Every page on device (already set to the first page's layout), its text's glyphs recorded;
+    // false when painting cannot start or a page cannot be added.
+    bool paintAll(QPagedPaintDevice &device, GlyphCharacters &drawn) const;
 
     Theme m_theme;
     Qt::LayoutDirection m_direction;

@@ -251,9 +251,21 @@ private:
         // A right-to-left text on a left-to-right page stands at the right: the column then takes
         // its whole room, and the texts above and below it that start at the left stay there.
         std::vector<bool> right(laid.size(), false);
-        if (!ctx.rightToLeft() && m_options.cross == CrossAxis::Start)
-            for (size_t i = 0; i < laid.size(); ++i)
-                right[i] = laid[i]->standsRight(i > 0 && right[i - 1]);
+        if (!ctx.rightToLeft() && m_options.cross == CrossAxis::Start) {
+            // The side of the nearest piece before i, or after it, that stands at a side of its own.
+            const auto ownRight = [&laid](size_t i, bool after) {
+                for (size_t k = i; after ? k + 1 < laid.size() : k > 0;) {
+                    k = after ? k + 1 : k - 1;
+                    if (laid[k]->ownSide())
+                        return laid[k]->start == Laid::Start::Right;
+                }
+                return false;
+            };
+            for (size_t i = 0; i < laid.size(); ++i) {
+                const bool block = laid[i]->start == Laid::Start::WithBlock && ownRight(i, false) && ownRight(i, true);
+                right[i] = laid[i]->standsRight(i > 0 && right[i - 1], block);
+            }
+        }
         const bool anyRight = std::find(right.begin(), right.end(), true) != right.end();
         double width = bounded(c.maxWidth) && (m_options.cross == CrossAxis::Stretch || anyRight) ? c.maxWidth : 0;
         for (const auto &l : laid)

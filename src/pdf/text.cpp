@@ -48,7 +48,7 @@ Laid::Start startOf(const Context &ctx, QStringView text)
     if (textPage(ctx.direction(), text) == Qt::RightToLeft)
         return Laid::Start::Right;
     const bool letters = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
-    return letters ? Laid::Start::Left : Laid::Start::AsAbove;
+    return letters ? Laid::Start::WithBlock : Laid::Start::AsAbove;
 }
 
 // Every paragraph with Arabic letters keeps its Latin words, numbers, signs and formulas in

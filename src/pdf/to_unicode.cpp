@@ -22,6 +22,41 @@ quint32 mappedGlyph(const QRawFont &font, const QChar *chars, int count)
     return glyphs[0];
 }
 
+// The face's name as Qt's PDF writer gives it: its PostScript name (the name table's sixth
+// entry), else its family without spaces, spaces then written as "_".
+QByteArray pdfNameOf(const QRawFont &font)
+{
+    const QByteArray table = font.fontTable("name");
+    const auto u16 = [&table](qsizetype at) {
+        return at + 2 <= table.size() ? quint16((uchar(table[at]) << 8) | uchar(table[at + 1])) : quint16(0);
+    };
+    QByteArray name;
+    const int count = u16(2);
+    const qsizetype strings = u16(4);
+    for (int i = 0; i < count && name.isEmpty(); ++i) {
+        const qsizetype record = 6 + qsizetype(i) * 12;
+        if (record + 12 > table.size() || u16(record + 6) != 6)
+            continue;
+        const quint16 platform = u16(record), length = u16(record + 8), offset = u16(record + 10);
+        const QByteArray raw = table.mid(strings + offset, length);
+        if (raw.size() != length)
+            continue;
+        if (platform == 3 || platform == 0) {
+            for (qsizetype k = 0; k + 1 < raw.size(); k += 2)
+                if (raw[k] == 0)
+                    name += raw[k + 1];
+        } else if (platform == 1) {
+            name = raw;
+        }
+    }
+    if (name.isEmpty()) {
+        for (const QChar c : font.familyName())
+            if (c != u' ' && c != u'(' && c != u')' && c.unicode() < 0x80)
+                name += char(c.unicode());
+    }
+    return name.replace(' ', '_');
+}
+
 bool isSpace(char c)
 {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
@@ -284,6 +319,28 @@ std::optional<QHash<qint64, XrefEntry>> xrefTable(const QByteArray &pdf, qsizety
     }
 }
 
+// The BaseFont of the dictionary that holds the key at pos (a subset's tag "ABCDEF+" left out);
+// empty where it has none.
+QByteArray baseFontBefore(const QByteArray &pdf, qsizetype pos)
+{
+    const qsizetype open = pdf.lastIndexOf("<<", pos);
+    if (open < 0)
+        return {};
+    const qsizetype key = pdf.indexOf("/BaseFont", open);
+    if (key < 0 || key > pos)
+        return {};
+    qsizetype at = skipSpaces(pdf, key + 9);
+    if (at >= pdf.size() || pdf[at] != '/')
+        return {};
+    const qsizetype from = ++at;
+    while (at < pdf.size() && !isSpace(pdf[at]) && !QByteArrayView("/<>[]()").contains(pdf[at]))
+        ++at;
+    QByteArray name = pdf.mid(from, at - from);
+    if (name.size() > 7 && name[6] == '+')
+        name = name.mid(7);
+    return name;
+}
+
 struct Edit
 {
     qsizetype from = 0;
@@ -319,15 +376,21 @@ GlyphCharacters::Face &GlyphCharacters::face(const QRawFont &font)
     for (Face &f : m_faces)
         if (f.font == font)
             return f;
-    m_faces.push_back({font, {}});
+    m_faces.push_back({font, pdfNameOf(font), {}});
     return m_faces.back();
 }
 
-std::optional<char32_t> GlyphCharacters::drawnFor(char32_t mapped) const
+std::optional<char32_t> GlyphCharacters::drawnFor(char32_t mapped, QByteArrayView font) const
 {
     const QString text = QString::fromUcs4(&mapped, 1);
+    // Faces whose maps share a character (the stand-in faces' private-use ones) are told apart
+    // by their names.
+    const bool named = !font.isEmpty() && std::any_of(m_faces.cbegin(), m_faces.cend(),
+                                                      [&font](const Face &f) { return f.pdfName == font; });
     QSet<char32_t> drawn;
     for (const Face &f : m_faces) {
+        if (named && f.pdfName != font)
+            continue;
         const quint32 glyph = mappedGlyph(f.font, text.constData(), int(text.size()));
         const auto it = f.characters.constFind(glyph);
         if (glyph == 0 || it == f.characters.constEnd())
@@ -358,7 +421,7 @@ GlyphCharacters *GlyphRecording::current()
     return t_recording;
 }
 
-QByteArray withToUnicode(const QByteArray &pdf, const std::function<std::optional<char32_t>(char32_t)> &choose)
+QByteArray withToUnicode(const QByteArray &pdf, const MapChoice &choose)
 {
     const qsizetype startxref = pdf.lastIndexOf("startxref");
     if (startxref < 0)
@@ -372,17 +435,23 @@ QByteArray withToUnicode(const QByteArray &pdf, const std::function<std::optiona
     if (!table)
         return pdf;
 
-    // The maps the fonts name, each once.
+    // The maps the fonts name, each once, with the name of the font that names it.
     QList<qint64> maps;
+    QHash<qint64, QByteArray> fontOf;
     for (qsizetype pos = pdf.indexOf("/ToUnicode"); pos >= 0; pos = pdf.indexOf("/ToUnicode", pos + 1)) {
         qsizetype p = pos + 10;
         const auto object = numberAt(pdf, p);
         const auto generation = numberAt(pdf, p);
-        if (object && generation && skipSpaces(pdf, p) < pdf.size() && pdf[skipSpaces(pdf, p)] == 'R' && !maps.contains(*object))
+        const bool reference = object && generation && skipSpaces(pdf, p) < pdf.size() && pdf[skipSpaces(pdf, p)] == 'R';
+        if (reference && !maps.contains(*object)) {
             maps << *object;
+            fontOf.insert(*object, baseFontBefore(pdf, pos));
+        }
     }
     std::vector<Edit> edits;
     for (const qint64 object : maps) {
+        const QByteArray font = fontOf.value(object);
+        const auto chooseHere = [&choose, &font](char32_t mapped) { return choose(font, mapped); };
         const auto entry = table->constFind(object);
         if (entry == table->constEnd() || !entry->inUse || entry->offset >= *xrefAt)
             continue;
@@ -409,7 +478,7 @@ QByteArray withToUnicode(const QByteArray &pdf, const std::function<std::optiona
             continue;
         if (dataStart + *size > *xrefAt)
             continue;
-        const auto map = rewrittenMap(pdf.mid(dataStart, *size), choose);
+        const auto map = rewrittenMap(pdf.mid(dataStart, *size), chooseHere);
         if (!map)
             continue;
         const qsizetype digitsStart = skipSpaces(pdf, length + 7);

@@ -31,7 +31,9 @@ public:
 
     // The character a text drew with the glyph that mapped stands for in some face, where that
     // glyph was drawn for exactly one character and never for mapped itself; otherwise none.
-    std::optional<char32_t> drawnFor(char32_t mapped) const;
+    // font: the PDF name of the face the map is of (its PostScript name); the faces of that name
+    // are asked alone where there are any.
+    std::optional<char32_t> drawnFor(char32_t mapped, QByteArrayView font = {}) const;
 
     bool isEmpty() const { return m_faces.empty(); }
 
@@ -39,6 +41,7 @@ private:
     struct Face
     {
         QRawFont font;
+        QByteArray pdfName; // as a PDF writer names it
         QHash<quint32, QSet<char32_t>> characters; // by glyph
     };
     Face &face(const QRawFont &font);
@@ -63,8 +66,10 @@ private:
 };
 
 // The PDF file with every character its ToUnicode maps name replaced by choose's character for
-// it, where choose gives one (the objects after a changed map move, and the cross-reference
-// table with them). A file whose maps or table cannot be read comes back as it is.
-QByteArray withToUnicode(const QByteArray &pdf, const std::function<std::optional<char32_t>(char32_t)> &choose);
+// it, where choose gives one, choose being given the name of the map's font (its BaseFont, empty
+// where none is found) and the character (the objects after a changed map move, and the
+// cross-reference table with them). A file whose maps or table cannot be read comes back as it is.
+using MapChoice = std::function<std::optional<char32_t>(QByteArrayView font, char32_t mapped)>;
+QByteArray withToUnicode(const QByteArray &pdf, const MapChoice &choose);
 
 } // namespace pdf

@@ -90,12 +90,19 @@ struct Laid
     QSizeF size{};
     std::function<void(QPainter &, QPointF)> paint{};
     // Where the piece stands placed at the start of a left-to-right room wider than it: at the
-    // left, at the right (a right-to-left text, or a box around one), or, for a text without
-    // letters (a rule of dashes, a lone figure), where the piece above it stands.
-    enum class Start { Left, Right, AsAbove };
+    // left, at the right (a right-to-left text, or a box around one), for a text without
+    // letters (a rule of dashes, a lone figure) where the piece above it stands, and for a text
+    // whose letters all read left to right ("Riso: -") with its block: at the right where the
+    // nearest pieces above and below it that stand at a side of their own stand at the right.
+    enum class Start { Left, Right, AsAbove, WithBlock };
     Start start = Start::Left;
 
-    bool standsRight(bool aboveRight) const { return start == Start::Right || (start == Start::AsAbove && aboveRight); }
+    bool ownSide() const { return start == Start::Left || start == Start::Right; }
+    bool standsRight(bool aboveRight, bool blockRight) const
+    {
+        return start == Start::Right || (start == Start::AsAbove && aboveRight)
+               || (start == Start::WithBlock && blockRight);
+    }
 };
 using LaidPtr = std::shared_ptr<const Laid>;
 

@@ -192,10 +192,11 @@ PrintResult SystemPrintService::printPdf(const DocumentBuilder &build, const QSt
         return {noPrinter ? PrintResult::Status::NoPrinter : PrintResult::Status::Unavailable};
     const QString docName = name.isEmpty() ? u"Document"_qs : name;
     ReportFailure failure = ReportFailure::NotPrinted;
-    const PrintJob job = [&build, &failure](QPagedPaintDevice &printer, const QPageLayout &chosen) {
+    const PrintJob job = [&build, &failure](QPagedPaintDevice &printer, const QPageLayout &chosen,
+                                            const QString &pdfFile) {
         try {
             const pdf::Document document = build(pdf::PageFormat::fromPageLayout(chosen));
-            if (document.print(printer))
+            if (document.print(printer, pdfFile))
                 return true;
         } catch (const std::exception &e) {
             failure = failureOf(e);

@@ -431,16 +431,18 @@ TEST(PdfDocument, NumbersAndLatinTermsReadAsWrittenRightToLeft)
 }
 
 // On a left-to-right page an Arabic text stands at the right margin, the lines it wraps onto
-// too, a rule after it with it, while Latin figures and the rule after them keep to the left;
-// the same in a page's flow and in a column.
+// too, a rule after it with it; a line of Latin letters and figures between Arabic ones stands
+// with them, and the rule after it too, gaps between them left out; Latin lines with no Arabic
+// one after them keep to the left. The same in a page's flow and in a column.
 TEST(PdfDocument, ArabicTextStandsAtTheRightOfALeftToRightPage)
 {
     const PageFormat format = PageFormat::a4().withMargins(2 * kCm);
     const double left = format.margins.left, right = format.width - format.margins.right;
     const auto pieces = [] {
-        return std::vector<WidgetPtr>{text(u"تقرير قصير"_qs), text(u"—"_qs), text(u"P: 100.00 kW"_qs), text(u"—"_qs),
-                                      padding(text(u"ملاحظة"_qs), Insets::only(0, 4, 0, 4)),
-                                      text(u"قراءة القيمة المقاسة "_qs.repeated(12) + u"نهاية"_qs)};
+        return std::vector<WidgetPtr>{text(u"تقرير قصير"_qs), text(u"—"_qs), vgap(4), text(u"P: 100.00 kW"_qs),
+                                      text(u"—"_qs), padding(text(u"ملاحظة"_qs), Insets::only(0, 4, 0, 4)),
+                                      text(u"قراءة القيمة المقاسة "_qs.repeated(12) + u"نهاية"_qs),
+                                      divider({.height = 4}), text(u"Riso: 5 MΩ"_qs), text(u"DC Voc: -"_qs)};
     };
     Document flowing(noto());
     flowing.addPage(MultiPage{.format = format, .build = [pieces](const PageContext &) { return pieces(); }});
@@ -448,17 +450,19 @@ TEST(PdfDocument, ArabicTextStandsAtTheRightOfALeftToRightPage)
     for (const auto &[layout, bytes] : both) {
         SCOPED_TRACE(layout);
         const std::vector<poppler::Word> lines = poppler::lineBoxes(bytes);
-        ASSERT_GE(lines.size(), 8u);
+        ASSERT_GE(lines.size(), 10u);
+        const size_t tail = lines.size() - 2; // the Latin lines at the end
         const auto atRight = [&](size_t i) { return std::abs(lines[i].xMax - right) < 1 && lines[i].xMin > left + 40; };
         const auto atLeft = [&](size_t i) { return std::abs(lines[i].xMin - left) < 1 && lines[i].xMax < right - 40; };
         EXPECT_TRUE(atRight(0) && atRight(1)) << lines[0].xMin << " " << lines[1].xMin;
-        EXPECT_TRUE(atLeft(2) && atLeft(3)) << qPrintable(lines[2].text) << " " << lines[2].xMax;
+        EXPECT_TRUE(atRight(2) && atRight(3)) << qPrintable(lines[2].text) << " " << lines[2].xMin;
         EXPECT_TRUE(atRight(4));
         // The paragraph: every line ends at the right margin, its last one short of the left.
-        for (size_t i = 5; i < lines.size(); ++i)
+        for (size_t i = 5; i < tail; ++i)
             EXPECT_NEAR(lines[i].xMax, right, 1) << i;
         EXPECT_LT(lines[5].xMin, left + 60); // wrapped, not one short line
-        EXPECT_TRUE(atRight(lines.size() - 1));
+        EXPECT_TRUE(atRight(tail - 1));
+        EXPECT_TRUE(atLeft(tail) && atLeft(tail + 1)) << qPrintable(lines[tail].text) << " " << lines[tail].xMin;
     }
     // In a table's cells of 150 points: the start at the cell's right, the centre and the end
     // where the page has them.

@@ -29,7 +29,7 @@ QByteArray sampleFile()
     const QList<QByteArray> bodies = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [] /Count 0 >>",
-        "<< /Type /Font /Subtype /Type0 /ToUnicode 4 0 R >>",
+        "<< /Type /Font /Subtype /Type0 /BaseFont /ABCDEF+Sample-Face /ToUnicode 4 0 R >>",
         "<< /Length " + QByteArray::number(map.size()) + " >>\nstream\n" + map + "\nendstream",
         "<< /Producer (after the map) >>",
     };
@@ -86,7 +86,9 @@ Document onePage(const QString &line)
 TEST(PdfToUnicode, MapsNameTheChosenCharactersAndTheObjectsMoveWithThem)
 {
     const std::map<char32_t, char32_t> chosen = {{0x2ED4, 0x95E8}, {0x2F00, 0x4E00}, {0x2EC5, 0x89C1}};
-    const auto choose = [&](char32_t c) -> std::optional<char32_t> {
+    // Each map is chosen for by its font's name, without a subset's tag.
+    const auto choose = [&](QByteArrayView font, char32_t c) -> std::optional<char32_t> {
+        EXPECT_EQ(font, "Sample-Face");
         const auto it = chosen.find(c);
         return it == chosen.end() ? std::nullopt : std::optional(it->second);
     };
@@ -109,7 +111,7 @@ TEST(PdfToUnicode, MapsNameTheChosenCharactersAndTheObjectsMoveWithThem)
     EXPECT_EQ(after.mid(data, after.mid(length).split(' ').first().toLongLong()).right(4), "end\n");
 
     // Nothing chosen, or no table to keep: the file as it was.
-    EXPECT_EQ(withToUnicode(before, [](char32_t) { return std::nullopt; }), before);
+    EXPECT_EQ(withToUnicode(before, [](QByteArrayView, char32_t) { return std::nullopt; }), before);
     QByteArray noTable = before;
     noTable.replace("startxref", "startXref");
     EXPECT_EQ(withToUnicode(noTable, choose), noTable);

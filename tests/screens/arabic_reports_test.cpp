@@ -270,22 +270,22 @@ TEST_F(ArabicReports, EveryPdfReportReadsInOrder)
 }
 
 // The reports whose pages lay out left to right in every language, with their texts: in Arabic
-// no line with Arabic letters stands at the left margin short of the right one (a short line,
-// the lines a paragraph wraps onto), while a line of Latin figures keeps to the left margin; in
-// every other language each line starts in the page's left half.
+// no line with letters stands at the left margin short of the right one (a short line, the lines
+// a paragraph wraps onto, a line of Latin letters and figures among Arabic lines, which stands
+// with them at the right); in every other language each line starts in the page's left half.
 TEST_F(ArabicReports, ParagraphsStandAtTheSideTheyReadFrom)
 {
     struct Case
     {
         QString screen;
         Build build = {};
-        QString latinLine = {}; // the start of a line of Latin figures in Arabic
+        QString latinLine = {}; // the start of a line without Arabic letters among Arabic ones
     };
     const Case cases[] = {
         {u"PvSpdSelectorScreen"_qs, {}, u"Voc_cold:"_qs},
         {u"PvSpdFuseCombinerAssistantScreen"_qs},
         {u"PvFaultDiagnosisAssistantScreen"_qs},
-        {u"PvAcCableBreakerScreen"_qs},
+        {u"PvAcCableBreakerScreen"_qs, {}, u"cosφ:"_qs},
         {u"PvAcCableDropScreen"_qs},
         {u"PvCombinerBuilderScreen"_qs},
         {u"PvEnergyYieldAdvancedScreen"_qs},
@@ -293,16 +293,19 @@ TEST_F(ArabicReports, ParagraphsStandAtTheSideTheyReadFrom)
         {u"PvSolarPositionScreen"_qs},
         {u"PvStringSizingVocScreen"_qs},
         {u"PvYieldPrScreen"_qs},
-        {u"PvMaintenanceChecklistReportScreen"_qs, {}, u"Riso:"_qs},
+        {u"PvMaintenanceChecklistReportScreen"_qs, {}, u"DC Voc:"_qs},
         {u"PvDcCableStringScreen"_qs},
         {u"CompensationCalculatorScreen"_qs,
          [](ui::ToolScreen *s) {
              return static_cast<CompensationCalculatorScreen *>(s)->buildPdf(AppLocalizations::of(), pdf::PageFormat::a4());
          },
-         u"Bank:"_qs},
+         u"4) kVAr"_qs},
     };
     const auto arabic = [](const QString &text) {
         return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+    };
+    const auto letters = [](const QString &text) {
+        return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
     };
     // A line that falls short of a margin by more than this does not reach it.
     constexpr double kShort = 8;
@@ -326,13 +329,14 @@ TEST_F(ArabicReports, ParagraphsStandAtTheSideTheyReadFrom)
                 if (lang != u"ar") {
                     if (line.xMin > (left + right) / 2)
                         misplaced << line.text;
-                } else if (arabic(line.text) && line.xMin < left + 1 && line.xMax < right - kShort) {
+                } else if (letters(line.text) && line.xMin < left + 1 && line.xMax < right - kShort) {
                     // At the left margin, short of the right one (a cell of a table's left
                     // column stands inside its border).
                     misplaced << line.text;
                 } else if (!c.latinLine.isEmpty() && line.text.startsWith(c.latinLine)) {
                     latinSeen = true;
-                    EXPECT_NEAR(line.xMin, left, 1) << qPrintable(line.text);
+                    EXPECT_FALSE(arabic(line.text)) << qPrintable(line.text);
+                    EXPECT_NEAR(line.xMax, right, 1) << qPrintable(line.text);
                 }
             }
             EXPECT_TRUE(misplaced.isEmpty()) << qPrintable(misplaced.join(u'\n'));

@@ -13,11 +13,13 @@
 class QObject;
 class QPageLayout;
 class QPagedPaintDevice;
+class QString;
 
 namespace platform {
 // Paints a job on the printer chosen in the print dialog (in full-page mode), given the page
-// layout chosen there; false when it could not be built or printed.
-using PrintJob = std::function<bool(QPagedPaintDevice &printer, const QPageLayout &chosen)>;
+// layout chosen there and the PDF file the printer writes (empty unless it prints to a file);
+// false when it could not be built or printed.
+using PrintJob = std::function<bool(QPagedPaintDevice &printer, const QPageLayout &chosen, const QString &pdfFile)>;
 } // namespace platform
 
 class QWidget;

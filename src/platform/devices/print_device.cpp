@@ -18,5 +18,6 @@ extern "C" Q_DECL_EXPORT void velmora_print(QWidget *parent, const QString *name
     *accepted = true;
     const QPageLayout chosen = printer.pageLayout();
     printer.setFullPage(true);
-    *printed = (*job)(printer, chosen);
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    *printed = (*job)(printer, chosen, toFile ? printer.outputFileName() : QString());
 }

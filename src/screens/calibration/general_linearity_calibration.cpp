@@ -34,8 +34,10 @@ std::optional<double> parse(const QString &text)
 }
 
 std::variant<Result, Failure> calculate(const QString &spanMinText, const QString &spanMaxText,
-                                        const std::vector<CalPointRow> &rows)
+                                        const std::vector<CalPointRow> &rows, int *failedRow)
 {
+    if (failedRow)
+        *failedRow = 0;
     const std::optional<double> min = parse(spanMinText);
     const std::optional<double> max = parse(spanMaxText);
     if (!min || !max)
@@ -48,6 +50,7 @@ std::variant<Result, Failure> calculate(const QString &spanMinText, const QStrin
 
     Result r;
     r.span = span;
+    std::vector<int> rowOf; // of each result, from 1
     for (const CalPointRow &row : rows) {
         const std::optional<double> ref = parse(row.ref);
         const std::optional<double> meas = parse(row.meas);
@@ -57,6 +60,7 @@ std::variant<Result, Failure> calculate(const QString &spanMinText, const QStrin
             return Failure::incompleteRow;
         const double errorPct = (*meas - *ref) / span * 100;
         r.results.push_back({*ref, *meas, row.direction, *meas - *ref, errorPct, std::fabs(errorPct)});
+        rowOf.push_back(int(&row - rows.data()) + 1);
     }
     if (r.results.size() < 2)
         return Failure::tooFewPoints;
@@ -118,9 +122,14 @@ std::variant<Result, Failure> calculate(const QString &spanMinText, const QStrin
     const auto finite = [](std::initializer_list<double> values) {
         return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
     };
-    for (const CalPointResult &p : r.results)
-        if (!finite({p.ref, p.meas, p.error, p.errorPct}))
+    for (std::size_t i = 0; i < r.results.size(); ++i) {
+        const CalPointResult &p = r.results[i];
+        if (!finite({p.ref, p.meas, p.error, p.errorPct})) {
+            if (failedRow)
+                *failedRow = rowOf[i];
             return Failure::pointNotFinite;
+        }
+    }
     if (!finite({r.meanAbsErrPct, r.hysteresis.value_or(0), r.hysteresisPct.value_or(0)}))
         return Failure::pointNotFinite;
     return r;

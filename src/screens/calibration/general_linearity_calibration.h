@@ -59,8 +59,10 @@ enum class Decision { pass, acceptable, fail };
 // Trimmed, "," read as "."; empty or unreadable: nothing.
 std::optional<double> parse(const QString &text);
 
+// For pointNotFinite, failedRow (where given) is set to the row, from 1 among all rows, whose
+// value or error is not finite; 0 where what the points give together is not.
 std::variant<Result, Failure> calculate(const QString &spanMin, const QString &spanMax,
-                                        const std::vector<CalPointRow> &rows);
+                                        const std::vector<CalPointRow> &rows, int *failedRow = nullptr);
 
 // The squared Pearson correlation; nothing for fewer than two pairs, lists of different
 // lengths, or when every x or every y is the same.

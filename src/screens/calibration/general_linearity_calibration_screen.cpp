@@ -370,14 +370,18 @@ void GeneralLinearityCalibrationScreen::showMessage(const QString &text)
 void GeneralLinearityCalibrationScreen::calculate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
-    std::variant<Result, Failure> out = linearity::calculate(m_spanMinCtrl->text(), m_spanMaxCtrl->text(), rowInputs());
+    int failedRow = 0;
+    std::variant<Result, Failure> out =
+        linearity::calculate(m_spanMinCtrl->text(), m_spanMaxCtrl->text(), rowInputs(), &failedRow);
     if (const Failure *failure = std::get_if<Failure>(&out)) {
         switch (*failure) {
         case Failure::spanUnreadable: showMessage(l10n.gen_msg_40()); break;
         case Failure::spanNotPositive: showMessage(l10n.gen_msg_41()); break;
         case Failure::incompleteRow: showMessage(l10n.gen_msg_42()); break;
-        case Failure::tooFewPoints:
-        case Failure::pointNotFinite: showMessage(l10n.gen_msg_43()); break;
+        case Failure::tooFewPoints: showMessage(l10n.gen_msg_43()); break;
+        case Failure::pointNotFinite:
+            showMessage(failedRow > 0 ? l10n.gen_msg_point_not_finite(failedRow) : l10n.gen_msg_points_not_finite());
+            break;
         }
         return;
     }

@@ -143,21 +143,22 @@ void FlangeBoltedJointIntegrityScreen::exportPdf(const BjiRecord &record)
         });
     if (!self)
         return;
+    // The PDF is made: a print or a file that fails is told as every report tells it.
     if (printed.failed()) {
-        fail(printed.failure);
+        snack(l.report_print_failed(report_words::reason(printed.failure)));
         return;
     }
     const QString name = flange::safeFileName(flange::reportFileName(record));
     const platform::TempFileResult file = platform::tempFolder().write(name, bytes);
     if (!file.ok()) {
-        fail(file.failure);
+        snack(l.report_not_written(report_words::reason(file.failure)));
         return;
     }
     const platform::ShareResult shared = platform::shareService().shareFile(bytes, name, u"application/pdf"_qs);
     if (!self)
         return;
     if (shared.status == platform::ShareResult::Status::Failed) {
-        fail(shared.failure);
+        snack(l.report_not_written(report_words::reason(shared.failure)));
         return;
     }
     snack(l.flange_bji_snack_pdf_ready());

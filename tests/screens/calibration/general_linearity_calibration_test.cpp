@@ -141,18 +141,22 @@ TEST(LinearityModel, ValuesThatAreNotFiniteGiveNoResult)
         QString min, max;
         std::initializer_list<Point> points;
         Failure failure;
+        int row = 0; // the row named, from 1 among all rows; 0: none
     };
     const Case cases[] = {
         {"span min NaN", u"NaN"_qs, u"100"_qs, {{u"0", u"0", Up}, {u"100", u"100", Up}}, Failure::spanUnreadable},
         {"span max Infinity", u"0"_qs, u"Infinity"_qs, {{u"0", u"0", Up}, {u"100", u"100", Up}}, Failure::spanUnreadable},
         {"span overflows", u"-1e308"_qs, u"1e308"_qs, {{u"0", u"0", Up}, {u"100", u"100", Up}}, Failure::spanUnreadable},
-        {"measured Infinity", u"0"_qs, u"100"_qs, {{u"0", u"0", Up}, {u"100", u"Infinity", Up}}, Failure::pointNotFinite},
-        {"measured 1e400", u"0"_qs, u"100"_qs, {{u"0", u"0", Up}, {u"100", u"1e400", Up}}, Failure::pointNotFinite},
+        {"measured Infinity", u"0"_qs, u"100"_qs, {{u"0", u"0", Up}, {u"100", u"Infinity", Up}}, Failure::pointNotFinite, 2},
+        {"measured 1e400", u"0"_qs, u"100"_qs, {{u"0", u"0", Up}, {u"100", u"1e400", Up}}, Failure::pointNotFinite, 2},
         {"reference NaN among good points", u"0"_qs, u"100"_qs,
-         {{u"0", u"0", Up}, {u"50", u"50", Up}, {u"NaN", u"3", Dn}, {u"100", u"100", Up}}, Failure::pointNotFinite},
-        {"error overflows", u"0"_qs, u"100"_qs, {{u"1e308", u"-1e308", Up}, {u"100", u"100", Up}}, Failure::pointNotFinite},
+         {{u"0", u"0", Up}, {u"50", u"50", Up}, {u"NaN", u"3", Dn}, {u"100", u"100", Up}}, Failure::pointNotFinite, 3},
+        {"after a blank row", u"0"_qs, u"100"_qs,
+         {{u"0", u"0", Up}, {u"", u"", Up}, {u"50", u"50", Up}, {u"75", u"-Infinity", Up}}, Failure::pointNotFinite, 4},
+        {"error overflows", u"0"_qs, u"100"_qs, {{u"1e308", u"-1e308", Up}, {u"100", u"100", Up}}, Failure::pointNotFinite, 1},
         {"% of a tiny span overflows", u"0"_qs, u"1e-300"_qs, {{u"0", u"1e10", Up}, {u"0", u"0", Dn}},
-         Failure::pointNotFinite},
+         Failure::pointNotFinite, 1},
+        // What the points give together: no one point is named.
         {"mean overflows", u"0"_qs, u"1"_qs, {{u"0", u"1e306", Up}, {u"0", u"-1e306", Dn}, {u"1", u"1e306", Up}},
          Failure::pointNotFinite},
         {"hysteresis overflows", u"0"_qs, u"1e308"_qs, {{u"0", u"1.7e308", Up}, {u"0", u"1.7e308", Up}, {u"0", u"-1e300", Dn}},
@@ -160,9 +164,11 @@ TEST(LinearityModel, ValuesThatAreNotFiniteGiveNoResult)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        auto out = linearity::calculate(c.min, c.max, rowsOf(c.points));
+        int row = -1;
+        auto out = linearity::calculate(c.min, c.max, rowsOf(c.points), &row);
         ASSERT_TRUE(std::holds_alternative<Failure>(out));
         EXPECT_EQ(std::get<Failure>(out), c.failure);
+        EXPECT_EQ(row, c.row);
     }
     // Only one value missing is still the incomplete row, ahead of a point that is not finite.
     auto out = linearity::calculate(u"0"_qs, u"100"_qs, rowsOf({{u"0", u"Infinity", Up}, {u"10", u"", Up}}));
@@ -415,34 +421,42 @@ TEST_F(LinearityScreenTest, ReportReadsBackWithTheLatestFieldsAndEarlierResults)
     EXPECT_TRUE(lines.at(1).startsWith(u"Date: "_qs));
 }
 
-// A point that is not a finite number gives the page's message for invalid points and no result,
-// so the page and its report never differ on it; the last result stays and is what exports.
+// A point that is not a finite number is named and gives no result, so the page and its report
+// never differ on it; the last result stays and is what exports.
 TEST_F(LinearityScreenTest, APointThatIsNotFiniteGivesTheMessageAndLeavesTheLastResult)
 {
     platform::FakePrintService print;
     platform::ScopedPrintService scope(print);
     for (QLineEdit *e : edits(u"Reference"_qs))
         e->setText(QString());
-    enter({{u"0", u"0", Up}, {u"100", u"Infinity", Up}});
+    // Four valid points and one infinite.
+    enter({{u"0", u"0", Up}, {u"25", u"25.1", Up}, {u"50", u"50", Up}, {u"75", u"75.2", Up}, {u"100", u"Infinity", Up}});
     ASSERT_TRUE(press(screen.get(), u"CALCULATE"_qs));
-    EXPECT_EQ(snack(), u"Enter at least 2 valid calibration points."_qs);
+    EXPECT_EQ(snack(), u"Calibration point 5 is not a finite number."_qs);
     EXPECT_FALSE(screen->hasResult());
     EXPECT_FALSE(testing_ui::showsText(screen.get(), u"Max |error|:  Infinity % FS"_qs));
     EXPECT_FALSE(testing_ui::find<QPushButton>(screen.get(), u"EXPORT PDF"_qs)->isVisibleTo(screen.get()));
 
-    edits(u"Measured"_qs)[1]->setText(u"101"_qs);
+    edits(u"Measured"_qs)[4]->setText(u"101"_qs);
     ASSERT_TRUE(press(screen.get(), u"CALCULATE"_qs));
     ASSERT_TRUE(screen->hasResult());
     edits(u"Measured"_qs)[1]->setText(u"1e400"_qs);
     ASSERT_TRUE(press(screen.get(), u"CALCULATE"_qs));
-    EXPECT_EQ(snack(), u"Enter at least 2 valid calibration points."_qs);
+    EXPECT_EQ(snack(), u"Calibration point 2 is not a finite number."_qs);
+    // In another language, in its words.
+    calibration_test::useLanguage("de");
+    screen->retranslate();
+    ASSERT_TRUE(press(screen.get(), u"BERECHNEN"_qs));
+    EXPECT_EQ(snack(), u"Kalibrierpunkt 2 ist keine endliche Zahl."_qs);
+    calibration_test::useLanguage("en");
+    screen->retranslate();
     EXPECT_TRUE(summary().contains(u"Max |error|:  1,00 % FS"_qs)) << summary().join(u'|').toStdString();
     ASSERT_TRUE(press(screen.get(), u"EXPORT PDF"_qs));
     ASSERT_EQ(print.jobs().size(), 1);
     const QString all = poppler::lines(print.jobs().at(0).bytes).join(u'\n');
     EXPECT_TRUE(all.contains(u"• Max |error|: 1.00 % FS"_qs)) << all.toStdString();
     EXPECT_TRUE(all.contains(u"PASS – Device linearity"_qs)) << all.toStdString();
-    EXPECT_FALSE(all.contains(u"Enter at least 2 valid calibration points."_qs));
+    EXPECT_FALSE(all.contains(u"Calibration point 2"_qs));
 }
 
 TEST_F(LinearityScreenTest, LongReportFlowsOntoAnotherPageWithItsHeader)

@@ -756,12 +756,12 @@ TEST_F(FlangeScreenTest, ReportsEveryPdfFailureAndNoCancelAsOne)
     print.setCancelled(false);
 
     const QString prefix = l().flange_bji_snack_pdf_error_prefix() + u' ';
-    // A failed print gives the error with its reason; nothing is written or shared.
+    // A failed print says so with its reason (the PDF itself was made); nothing is written or shared.
     const QString written = QDir(dir.path()).filePath(u"BJI_P-9.pdf"_qs);
     ASSERT_TRUE(QFile::remove(written));
     print.setFailure(platform::ReportFailure::NotPrinted);
     testing_ui::press(screen, l().flange_bji_btn_pdf());
-    EXPECT_EQ(screen_test::takeSnack(), prefix + l().report_why_not_printed());
+    EXPECT_EQ(screen_test::takeSnack(), l().report_print_failed(l().report_why_not_printed()));
     EXPECT_EQ(share.files().size(), 1);
     EXPECT_FALSE(QFile::exists(written));
     print.setFailure(platform::ReportFailure::None);
@@ -769,16 +769,18 @@ TEST_F(FlangeScreenTest, ReportsEveryPdfFailureAndNoCancelAsOne)
     share.setResult({platform::ShareResult::Status::Cancelled, {}});
     testing_ui::press(screen, l().flange_bji_btn_pdf());
     EXPECT_EQ(screen_test::takeSnack(), l().flange_bji_snack_pdf_ready());
+    // A file not shared or not written is told as the file's failure with its reason, not as the
+    // PDF's.
     share.setResult({platform::ShareResult::Status::Failed, platform::ReportFailure::NoRoom});
     testing_ui::press(screen, l().flange_bji_btn_pdf());
-    EXPECT_EQ(screen_test::takeSnack(), prefix + l().report_why_no_room());
+    EXPECT_EQ(screen_test::takeSnack(), l().report_not_written(l().report_why_no_room()));
     share.setResult({});
     folder.setFolder(QDir(dir.path()).filePath(u"missing/deeper"_qs));
     testing_ui::press(screen, l().flange_bji_btn_pdf());
-    EXPECT_EQ(screen_test::takeSnack(), prefix + l().report_why_no_folder());
+    EXPECT_EQ(screen_test::takeSnack(), l().report_not_written(l().report_why_no_folder()));
     folder.setFolder({});
     testing_ui::press(screen, l().flange_bji_btn_pdf());
-    EXPECT_EQ(screen_test::takeSnack(), prefix + l().report_why_no_folder());
+    EXPECT_EQ(screen_test::takeSnack(), l().report_not_written(l().report_why_no_folder()));
     folder.setFolder(dir.path());
 
     // Without its fonts the page says so after the same prefix, and nothing is printed.
