@@ -275,7 +275,9 @@ TEST_F(HubsTest, ShortColumnStandsInTheMiddleOfATallWindow)
 TEST_F(HubsTest, LongLabelsEllipsisInPillsAndWrapInRows)
 {
     localizationController().setLocale(Locale(u"en"_qs));
-    // Narrower than a phone: the longest label no longer fits.
+    // Narrower than a phone, below the window's own smallest width: the longest label no longer
+    // fits.
+    m_app->setMinimumWidth(0);
     auto *measurement = open(new MeasurementScreen, 280, 900);
     const ui::HubButton *hart = measurement->buttons()[12];
     const ui::HubButton *short_ = measurement->buttons()[4];
@@ -333,6 +335,8 @@ TEST_F(HubsTest, PillLabelsFitWholeInEveryLanguage)
 TEST_F(HubsTest, WideTitleShrinksInsteadOfWrapping)
 {
     localizationController().setLocale(Locale(u"en"_qs));
+    // Below the window's own smallest width, where the title no longer fits at its size.
+    m_app->setMinimumWidth(0);
     auto *hub = open(new MeasurementScreen, 300, 700);
     const ui::FitLabel *title = hub->appBar()->titleLabel();
     EXPECT_LT(title->scale(), 1.0);
