@@ -47,9 +47,12 @@ const QStringList &edgeValues()
 
 // Results a Part asks to show signed, as the tool computes them from a signed input: Ohm's law,
 // the battery runtime, the RC/RL time constant and the reactances with a negative value typed
-// (electronics calculators), and the array short-circuit currents, whose Isc "has no sign test:
-// zero and negative values are accepted and give zero or negative currents". Their pages keep
-// the sign, and the walk does not judge their units.
+// (electronics calculators), the power triangle ("Negative V or I are accepted and give negative
+// S and P"), the LED resistor (a forward voltage "zero or negative passes when the difference is
+// positive") and the Zener resistor ("a negative Zener current ... gives a negative Pz"), and the
+// array short-circuit currents, whose Isc "has no sign test: zero and negative values are
+// accepted and give zero or negative currents". Their pages keep the sign, and the walk does not
+// judge their units.
 const QSet<QString> &signedByTheirParts()
 {
     static const QSet<QString> screens = {
@@ -58,6 +61,9 @@ const QSet<QString> &signedByTheirParts()
         u"RcRlTimeConstantScreen"_qs,
         u"CapacitiveReactanceScreen"_qs,
         u"InductiveReactanceScreen"_qs,
+        u"PowerTriangleScreen"_qs,
+        u"LedResistorScreen"_qs,
+        u"ZenerResistorScreen"_qs,
         u"PvArrayIscScreen"_qs,
         u"PvArrayShortCircuitCurrentScreen"_qs,
     };
