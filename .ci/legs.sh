@@ -6,9 +6,9 @@
 # cache, its build with the cache holding it, and the rest (its tests and checks).
 leg_times() {
   case $1 in
-    windows) echo 1500 240 480 ;;
-    package) echo 660 60 150 ;;
-    release) echo 1400 90 520 ;;
+    windows) echo 510 120 175 ;;
+    package) echo 310 50 80 ;;
+    release) echo 1380 150 520 ;;
     *) return 1 ;;
   esac
 }

@@ -30,29 +30,42 @@ while read -r leg held cores now want; do
   expect "$leg held=$held on $cores cores at $now s" "$want" "$(fits "$leg" "$held" "$cores" "$now")"
 done <<'EOF'
 release 0 2 3600 no
-release 0 2 2400 yes
-release 0 2 2500 no
+release 0 2 2424 yes
+release 0 2 2425 no
 release 1 2 3600 yes
-release 1 2 4100 no
-release 0 1 1000 yes
-release 0 1 1200 no
-release 0 8 3600 yes
-windows 0 2 0 yes
-windows 0 2 2200 no
-windows 1 2 3800 yes
-package 0 2 3900 no
-package 1 2 3900 yes
+release 1 2 4000 no
+release 0 1 0 yes
+release 0 1 100 no
+release 0 8 3300 yes
+release 0 8 3400 no
+windows 0 2 3900 yes
+windows 0 2 4000 no
+windows 1 2 4400 yes
+package 0 2 4400 no
+package 1 2 4400 yes
 EOF
 expect "the reason given" \
-  "CI: the Release leg is left out: at 3600 s, about 2400 s more on 2 cores with an empty cache would pass the time limit" \
+  "CI: the Release leg is left out: at 3600 s, about 2375 s more on 2 cores with an empty cache would pass the time limit" \
   "$(leg_fits release 0 2 3600)"
 expect "an unknown leg" no "$(fits linux 0 2 0)"
-# The estimate with a full cache never exceeds the one with an empty cache, and each leg from
-# an empty cache fits after the Linux leg's 20 minutes.
 for leg in windows package release; do
   [ "$(leg_wall "$leg" 1 2)" -le "$(leg_wall "$leg" 0 2)" ] || { echo "FAIL: $leg costs more held"; failed=1; }
-  expect "$leg from an empty cache after 20 minutes" yes "$(fits "$leg" 0 2 1200)"
 done
+# Runs on two cores as measured: each leg in turn where it fits, from the end of the one before.
+# The Linux leg's end, then leg, held, seconds it took, for each leg.
+run() {
+  local now=$1 out=""
+  shift
+  while [ $# -gt 0 ]; do
+    if leg_fits "$1" "$2" 2 "$now" >/dev/null; then out+="$1 "; now=$(( now + $3 )); fi
+    shift 3
+  done
+  echo "${out}ends at $now s"
+}
+expect "an empty cache" "windows package ends at 3099 s" "$(run 2037 windows 0 678 package 0 384 release 0 1900)"
+expect "a full cache" "windows package release ends at 2297 s" "$(run 1226 windows 1 290 package 1 121 release 1 660)"
+expect "a full cache without stamps" "windows package release ends at 2297 s" "$(run 1226 windows 0 290 package 0 121 release 0 660)"
+expect "slow Linux tests, a full cache" "windows package release ends at 3371 s" "$(run 2300 windows 1 290 package 1 121 release 1 660)"
 
 # Trust in the stamps from the Linux build's compiles: BEFORE AFTER, the answer.
 cache_init
