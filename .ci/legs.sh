@@ -83,9 +83,9 @@ cache_judge() {
   echo "CI: the Linux build found $hits of $(( hits + misses )) compiles in the cache"
 }
 
-# sources_hash: the files of the tree but its build folders and git's.
+# sources_hash: the files of the tree but its build folders, git's and Python's caches.
 sources_hash() {
-  find . \( -path ./build -o -path ./.git \) -prune -o -type f -print0 | LC_ALL=C sort -z \
+  find . \( -path ./build -o -path ./.git -o -name __pycache__ \) -prune -o -type f -print0 | LC_ALL=C sort -z \
     | xargs -0 sha256sum | sha256sum | cut -d' ' -f1
 }
 

@@ -95,7 +95,8 @@ expect "the stamp" 1 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
 expect "another leg's" 0 "$(cache_holds "$(leg_key package)" "$(cache_counts)")"
 expect "another toolchain" 0 "$(cache_holds "$(leg_key release " other")" "$(cache_counts)")"
 mkdir -p build && echo built >build/object.o
-expect "the build folder does not count" 1 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
+mkdir -p tools/__pycache__ && echo cached >tools/__pycache__/module.pyc
+expect "the build folder and Python's caches do not count" 1 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
 stats 10 0 4
 expect "after a cleanup" 0 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
 stats 10 0 3
