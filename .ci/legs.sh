@@ -8,7 +8,7 @@ leg_times() {
   case $1 in
     windows) echo 510 120 175 ;;
     package) echo 310 50 80 ;;
-    release) echo 1380 150 520 ;;
+    release) echo 1380 45 520 ;;
     *) return 1 ;;
   esac
 }

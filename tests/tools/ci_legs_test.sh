@@ -33,7 +33,7 @@ release 0 2 3600 no
 release 0 2 2424 yes
 release 0 2 2425 no
 release 1 2 3600 yes
-release 1 2 4000 no
+release 1 2 4100 no
 release 0 1 0 yes
 release 0 1 100 no
 release 0 8 3300 yes
@@ -63,9 +63,9 @@ run() {
   echo "${out}ends at $now s"
 }
 expect "an empty cache" "windows package ends at 3099 s" "$(run 2037 windows 0 678 package 0 384 release 0 1900)"
-expect "a full cache" "windows package release ends at 2297 s" "$(run 1226 windows 1 290 package 1 121 release 1 660)"
-expect "a full cache without stamps" "windows package release ends at 2297 s" "$(run 1226 windows 0 290 package 0 121 release 0 660)"
-expect "slow Linux tests, a full cache" "windows package release ends at 3371 s" "$(run 2300 windows 1 290 package 1 121 release 1 660)"
+expect "a full cache" "windows package release ends at 1855 s" "$(run 1226 windows 1 290 package 1 121 release 1 218)"
+expect "a full cache without stamps" "windows package release ends at 1855 s" "$(run 1226 windows 0 290 package 0 121 release 0 218)"
+expect "slow Linux tests, a full cache" "windows package release ends at 2929 s" "$(run 2300 windows 1 290 package 1 121 release 1 218)"
 
 # Trust in the stamps from the Linux build's compiles: BEFORE AFTER, the answer.
 cache_init
