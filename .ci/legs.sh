@@ -54,7 +54,7 @@ cache_trusted=0
 
 # cache_counts: hits, misses and cleanups so far, from ccache's own statistics.
 cache_counts() {
-  ccache --print-stats 2>/dev/null | awk '
+  { ccache --print-stats 2>/dev/null || true; } | awk '
     $1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { hits += $2 }
     $1 == "cache_miss" { misses += $2 }
     $1 == "cleanups_performed" { cleanups = $2 }
@@ -108,6 +108,6 @@ cache_stamp() {
   [ -n "$cache_dir" ] || return 0
   local counts
   counts=$(cache_counts)
-  mkdir -p "$cache_dir/velmora-legs"
-  echo "$1 cleanups=${counts##* }" >"$cache_dir/velmora-legs/${1%% *}"
+  # A cache folder that takes no stamp leaves the next run counting the leg as from an empty cache.
+  { mkdir -p "$cache_dir/velmora-legs" && echo "$1 cleanups=${counts##* }" >"$cache_dir/velmora-legs/${1%% *}"; } 2>/dev/null || true
 }

@@ -106,5 +106,10 @@ cache_trusted=1
 echo two >source.cpp
 expect "changed sources" 0 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
 
+# Without ccache's statistics (not installed): nothing counted, and .ci/run (set -e) goes on.
+ccache() { return 127; }
+expect "no statistics" "0 0 0" "$(set -e; cache_counts)"
+unset -f ccache
+
 [ "$failed" -eq 0 ] && echo "the time guard: every case passed"
 exit "$failed"
