@@ -89,6 +89,19 @@ protected:
         open<PvRowSpacingScreen>(width);
         testing_ui::settle();
     }
+    // The page in this language at this width: opened where the language changed, else the
+    // open page resized.
+    void openOrResize(const QString &lang, int width)
+    {
+        if (m_screen && lang == m_openLanguage) {
+            m_screen->resize(width, m_screen->height());
+            testing_ui::settle();
+            return;
+        }
+        openIn(lang, width);
+        m_openLanguage = lang;
+    }
+    QString m_openLanguage;
     void TearDown() override
     {
         if (m_restoreLocale)
@@ -339,14 +352,14 @@ QMap<std::pair<int, int>, DrawnCell> drawnCells(QTableView *grid)
 
 // The date picker's seven day columns stand whole inside the dialog at every width down to
 // 250 px in every language, each heading drawn uncut, and a click on any day of the month shown
-// picks that day.
+// picks that day. The page opens once per language and is resized through the widths.
 TEST_F(PvRowSpacingTest, EveryDayOfTheMonthCanBeSeenAndClickedInTheDatePicker)
 {
     for (const QString &lang : {u"ar"_qs, u"az"_qs, u"de"_qs, u"en"_qs, u"es"_qs, u"fr"_qs, u"hi"_qs, u"it"_qs,
                                 u"ru"_qs, u"tr"_qs, u"uk"_qs, u"zh"_qs})
         for (const int width : {250, 300, 360, 1400}) {
             SCOPED_TRACE(qPrintable(lang + u' ' + QString::number(width)));
-            openIn(lang, width);
+            openOrResize(lang, width);
             int picked = 0;
             whenShown<QCalendarWidget>([&](QCalendarWidget *calendar) {
                 QWidget *window = m_screen->window();
@@ -461,7 +474,7 @@ TEST_F(PvRowSpacingTest, TheTimeTypedInThePickerIsTheMomentsTime)
 // In every language the date picker heads its day columns with the language's day names, never
 // with digits, a narrow name whole; it marks the days the language's own locale takes as the
 // weekend, and only those; and it shows the month's name whole, or its short form where the
-// whole one does not fit.
+// whole one does not fit. The page opens once per language and is resized through the widths.
 TEST_F(PvRowSpacingTest, TheDatePickerHeadsItsDaysWithNamesAndMarksTheLanguagesWeekend)
 {
     const std::map<QString, QStringList> narrowHeads = {
@@ -472,7 +485,7 @@ TEST_F(PvRowSpacingTest, TheDatePickerHeadsItsDaysWithNamesAndMarksTheLanguagesW
                                 u"ru"_qs, u"tr"_qs, u"uk"_qs, u"zh"_qs})
         for (const int width : {250, 360, 800}) {
             SCOPED_TRACE(qPrintable(lang + u' ' + QString::number(width)));
-            openIn(lang, width);
+            openOrResize(lang, width);
             const QLocale locale(lang);
             whenShown<QCalendarWidget>([&](QCalendarWidget *calendar) {
                 auto *grid = calendar->findChild<QTableView *>(u"qt_calendar_calendarview"_qs);

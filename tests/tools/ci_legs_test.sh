@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The time guard of .ci/run (.ci/legs.sh) on stated inputs, with a ccache of its own that prints
+# the statistics each case sets.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/.ci/legs.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/bin" "$work/cache"
+cat >"$work/bin/ccache" <<EOF
+#!/bin/sh
+case \$1 in
+  -k) echo "$work/cache" ;;
+  --print-stats) cat "$work/stats" ;;
+esac
+EOF
+chmod +x "$work/bin/ccache"
+PATH=$work/bin:$PATH
+failed=0
+expect() { # expect WHAT WANT GOT
+  if [ "$2" != "$3" ]; then echo "FAIL: $1: wanted '$2', got '$3'"; failed=1; fi
+}
+stats() { # stats HITS MISSES CLEANUPS: what ccache prints from now on
+  printf 'cache_miss\t%s\ncleanups_performed\t%s\ndirect_cache_hit\t%s\npreprocessed_cache_hit\t0\n' "$2" "$3" "$1" >"$work/stats"
+}
+fits() { leg_fits "$@" >/dev/null && echo yes || echo no; }
+
+# Whether a leg fits: LEG HELD CORES NOW, the answer.
+while read -r leg held cores now want; do
+  expect "$leg held=$held on $cores cores at $now s" "$want" "$(fits "$leg" "$held" "$cores" "$now")"
+done <<'EOF'
+release 0 2 3600 no
+release 0 2 2424 yes
+release 0 2 2425 no
+release 1 2 3600 yes
+release 1 2 4100 no
+release 0 1 0 yes
+release 0 1 100 no
+release 0 8 3300 yes
+release 0 8 3400 no
+windows 0 2 3900 yes
+windows 0 2 4000 no
+windows 1 2 4400 yes
+package 0 2 4400 no
+package 1 2 4400 yes
+EOF
+expect "the reason given" \
+  "CI: the Release leg is left out: at 3600 s, about 2375 s more on 2 cores with an empty cache would pass the time limit" \
+  "$(leg_fits release 0 2 3600)"
+expect "an unknown leg" no "$(fits linux 0 2 0)"
+for leg in windows package release; do
+  [ "$(leg_wall "$leg" 1 2)" -le "$(leg_wall "$leg" 0 2)" ] || { echo "FAIL: $leg costs more held"; failed=1; }
+done
+# Runs on two cores as measured: each leg in turn where it fits, from the end of the one before.
+# The Linux leg's end, then leg, held, seconds it took, for each leg.
+run() {
+  local now=$1 out=""
+  shift
+  while [ $# -gt 0 ]; do
+    if leg_fits "$1" "$2" 2 "$now" >/dev/null; then out+="$1 "; now=$(( now + $3 )); fi
+    shift 3
+  done
+  echo "${out}ends at $now s"
+}
+expect "an empty cache" "windows package ends at 3099 s" "$(run 2037 windows 0 678 package 0 384 release 0 1900)"
+expect "a full cache" "windows package release ends at 1855 s" "$(run 1226 windows 1 290 package 1 121 release 1 218)"
+expect "a full cache without stamps" "windows package release ends at 1855 s" "$(run 1226 windows 0 290 package 0 121 release 0 218)"
+expect "slow Linux tests, a full cache" "windows package release ends at 2929 s" "$(run 2300 windows 1 290 package 1 121 release 1 218)"
+
+# Trust in the stamps from the Linux build's compiles: BEFORE AFTER, the answer.
+cache_init
+expect "the cache folder" "$work/cache" "$cache_dir"
+while read -r h0 m0 h1 m1 want; do
+  cache_judge "$h0 $m0 0" "$h1 $m1 0" >/dev/null
+  expect "trust after $((h1 - h0)) hits, $((m1 - m0)) misses" "$want" "$cache_trusted"
+done <<'EOF'
+100 50 100 50 1
+100 50 1000 50 1
+100 50 1000 150 1
+100 50 1000 151 0
+0 0 400 400 0
+0 0 0 900 0
+EOF
+cache_dir="" cache_judge "0 0 0" "5 0 0" >/dev/null
+expect "no cache at all" 0 "$cache_trusted"
+
+# The stamps: written after a leg's build, holding until the sources, the cleanups or the trust
+# change.
+cd "$work" && mkdir tree && cd tree && echo one >source.cpp
+stats 10 0 3
+cache_trusted=1
+expect "no stamp yet" 0 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
+cache_stamp "$(leg_key release)"
+expect "the stamp" 1 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
+expect "another leg's" 0 "$(cache_holds "$(leg_key package)" "$(cache_counts)")"
+expect "another toolchain" 0 "$(cache_holds "$(leg_key release " other")" "$(cache_counts)")"
+mkdir -p build && echo built >build/object.o
+mkdir -p tools/__pycache__ && echo cached >tools/__pycache__/module.pyc
+expect "the build folder and Python's caches do not count" 1 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
+stats 10 0 4
+expect "after a cleanup" 0 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
+stats 10 0 3
+cache_trusted=0
+expect "an untrusted cache" 0 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
+cache_trusted=1
+echo two >source.cpp
+expect "changed sources" 0 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
+
+# Without ccache's statistics (not installed): nothing counted, and .ci/run (set -e) goes on.
+ccache() { return 127; }
+expect "no statistics" "0 0 0" "$(set -e; cache_counts)"
+unset -f ccache
+
+[ "$failed" -eq 0 ] && echo "the time guard: every case passed"
+exit "$failed"
