@@ -1,6 +1,7 @@
 # The time guard of .ci/run (sourced; tests/tools/ci_legs_test.sh drives it): whether a leg still
 # ends within 80 minutes of the run's start, from what it takes with the compiler cache as the run
-# finds it. A build the cache does not hold costs what a build from an empty cache costs.
+# finds it. A build the cache does not hold costs what a build from an empty cache costs; one the
+# cache holds in part, the part it does not hold.
 
 # Seconds each leg took on two cores (taskset -c 0,1, DEVELOPING.md): its build from an empty
 # cache, its build with the cache holding it, and the rest (its tests and checks).
@@ -13,15 +14,15 @@ leg_times() {
   esac
 }
 
-# leg_wall LEG HELD CORES: the leg's seconds on CORES cores, HELD 1 where the cache holds its
-# build, with a quarter more for a slower machine. Below two cores every part slows in
+# leg_wall LEG HELD CORES: the leg's seconds on CORES cores, HELD the percentage of its build the
+# cache holds, with a quarter more for a slower machine. Below two cores every part slows in
 # proportion; above, only about half of a leg spreads over more cores (a link, the last test
 # shards, the Wine suites that run alone).
 leg_wall() {
   local t empty held rest
   t=$(leg_times "$1") || return 1
   read -r empty held rest <<<"$t"
-  local two=$(( ($2 ? held : empty) + rest )) wall
+  local two=$(( empty - (empty - held) * $2 / 100 + rest )) wall
   if [ "$3" -le 2 ]; then
     wall=$(( two * 2 / $3 ))
   else
@@ -37,7 +38,11 @@ leg_fits() {
   wall=$(leg_wall "$1" "$2" "$3") || return 1
   if [ $(( $4 + wall )) -lt 4800 ]; then return 0; fi
   local cache="an empty cache"
-  [ "$2" -eq 1 ] && cache="the cache holding its build"
+  if [ "$2" -ge 100 ]; then
+    cache="the cache holding its build"
+  elif [ "$2" -gt 0 ]; then
+    cache="the cache holding $2 % of its build"
+  fi
   local name=$1
   case $1 in windows) name=Windows ;; release) name=Release ;; esac
   echo "CI: the $name leg is left out: at $4 s, about $wall s more on $3 cores with $cache would pass the time limit"
@@ -45,12 +50,14 @@ leg_fits() {
 }
 
 # The cache's state. Each leg's build, once it passed, leaves a stamp in the cache folder: what
-# it built (the sources' hash, the compilers' versions) and how many cleanups ccache had made.
-# A stamp holds while it names the same build, ccache has evicted nothing since, and the Linux
-# build just made found its objects in the cache (one cleared, moved or from other compilers
-# leaves stamps behind that no longer hold).
+# it built with (the compilers' versions, the toolchain) and how many cleanups ccache had made.
+# Where a leg's stamp holds (the same compilers, nothing evicted since), the cache holds as much of
+# its build as it held of the Linux build just made, whose sources the legs share: all of it on
+# the same commit, most of it after a small change, little after a change every source reads (a
+# catalogue's text) or in a cache cleared or moved. No stamp: nothing held.
 cache_dir=""
 cache_trusted=0
+cache_percent=0
 
 # cache_counts: hits, misses and cleanups so far, from ccache's own statistics.
 cache_counts() {
@@ -69,38 +76,36 @@ cache_init() {
   fi
 }
 
-# cache_judge BEFORE AFTER: trusts the stamps where the build between the two counts (cache_counts)
-# compiled nothing or found nine in ten of its objects in the cache.
+# cache_judge BEFORE AFTER: the percentage of the Linux build, between the two counts
+# (cache_counts), that the cache held (all of it where it compiled nothing); trusts the stamps
+# where it held any.
 cache_judge() {
   local h0 m0 h1 m1 _
   read -r h0 m0 _ <<<"$1"
   read -r h1 m1 _ <<<"$2"
   local hits=$(( h1 - h0 )) misses=$(( m1 - m0 ))
   cache_trusted=0
-  if [ -n "$cache_dir" ] && [ $(( hits * 10 )) -ge $(( (hits + misses) * 9 )) ]; then
-    cache_trusted=1
+  cache_percent=0
+  if [ -n "$cache_dir" ]; then
+    if [ $(( hits + misses )) -eq 0 ]; then cache_percent=100; else cache_percent=$(( hits * 100 / (hits + misses) )); fi
+    [ "$cache_percent" -gt 0 ] && cache_trusted=1
   fi
   echo "CI: the Linux build found $hits of $(( hits + misses )) compiles in the cache"
 }
 
-# sources_hash: the files of the tree but its build folders, git's and Python's caches.
-sources_hash() {
-  find . \( -path ./build -o -path ./.git -o -name __pycache__ \) -prune -o -type f -print0 | LC_ALL=C sort -z \
-    | xargs -0 sha256sum | sha256sum | cut -d' ' -f1
-}
-
-# leg_key LEG [EXTRA]: what the leg builds, in one line.
+# leg_key LEG [EXTRA]: what the leg builds with, in one line.
 leg_key() {
-  echo "$1 $(sources_hash) $(c++ -dumpfullversion 2>/dev/null) $(dpkg-query -W -f='${Version} ' qt6-base-dev 2>/dev/null)${2:-}"
+  echo "$1 $(c++ -dumpfullversion 2>/dev/null) $(dpkg-query -W -f='${Version} ' qt6-base-dev 2>/dev/null)${2:-}"
 }
 
-# cache_holds KEY COUNTS: 1 where the stamp of KEY's leg holds, else 0.
+# cache_holds KEY COUNTS: the percentage of KEY's leg's build the cache holds: the Linux build's
+# where the leg's stamp holds, else 0.
 cache_holds() {
   local leg=${1%% *} stamp cleanups _
   [ "$cache_trusted" -eq 1 ] || { echo 0; return; }
   stamp=$cache_dir/velmora-legs/$leg
   read -r _ _ cleanups <<<"$2"
-  if [ "$(cat "$stamp" 2>/dev/null)" = "$1 cleanups=$cleanups" ]; then echo 1; else echo 0; fi
+  if [ "$(cat "$stamp" 2>/dev/null)" = "$1 cleanups=$cleanups" ]; then echo "$cache_percent"; else echo 0; fi
 }
 
 # cache_stamp KEY: the leg's build of KEY is in the cache.

@@ -25,31 +25,37 @@ stats() { # stats HITS MISSES CLEANUPS: what ccache prints from now on
 }
 fits() { leg_fits "$@" >/dev/null && echo yes || echo no; }
 
-# Whether a leg fits: LEG HELD CORES NOW, the answer.
+# Whether a leg fits: LEG HELD (the percentage of its build the cache holds) CORES NOW, the answer.
 while read -r leg held cores now want; do
   expect "$leg held=$held on $cores cores at $now s" "$want" "$(fits "$leg" "$held" "$cores" "$now")"
 done <<'EOF'
 release 0 2 3600 no
 release 0 2 2424 yes
 release 0 2 2425 no
-release 1 2 3600 yes
-release 1 2 4100 no
+release 100 2 3600 yes
+release 100 2 4100 no
+release 90 2 3926 yes
+release 90 2 3927 no
 release 0 1 0 yes
 release 0 1 100 no
 release 0 8 3300 yes
 release 0 8 3400 no
 windows 0 2 3900 yes
 windows 0 2 4000 no
-windows 1 2 4400 yes
+windows 100 2 4400 yes
 package 0 2 4400 no
-package 1 2 4400 yes
+package 100 2 4400 yes
 EOF
 expect "the reason given" \
   "CI: the Release leg is left out: at 3600 s, about 2375 s more on 2 cores with an empty cache would pass the time limit" \
   "$(leg_fits release 0 2 3600)"
+expect "the reason given for a part held" \
+  "CI: the Release leg is left out: at 4000 s, about 873 s more on 2 cores with the cache holding 90 % of its build would pass the time limit" \
+  "$(leg_fits release 90 2 4000)"
 expect "an unknown leg" no "$(fits linux 0 2 0)"
 for leg in windows package release; do
-  [ "$(leg_wall "$leg" 1 2)" -le "$(leg_wall "$leg" 0 2)" ] || { echo "FAIL: $leg costs more held"; failed=1; }
+  [ "$(leg_wall "$leg" 100 2)" -le "$(leg_wall "$leg" 50 2)" ] && [ "$(leg_wall "$leg" 50 2)" -le "$(leg_wall "$leg" 0 2)" ] \
+    || { echo "FAIL: $leg costs more held"; failed=1; }
 done
 # Runs on two cores as measured: each leg in turn where it fits, from the end of the one before.
 # The Linux leg's end, then leg, held, seconds it took, for each leg.
@@ -63,48 +69,47 @@ run() {
   echo "${out}ends at $now s"
 }
 expect "an empty cache" "windows package ends at 3099 s" "$(run 2037 windows 0 678 package 0 384 release 0 1900)"
-expect "a full cache" "windows package release ends at 1855 s" "$(run 1226 windows 1 290 package 1 121 release 1 218)"
+expect "a full cache" "windows package release ends at 1855 s" "$(run 1226 windows 100 290 package 100 121 release 100 218)"
 expect "a full cache without stamps" "windows package release ends at 1855 s" "$(run 1226 windows 0 290 package 0 121 release 0 218)"
-expect "slow Linux tests, a full cache" "windows package release ends at 2929 s" "$(run 2300 windows 1 290 package 1 121 release 1 218)"
+expect "slow Linux tests, a full cache" "windows package release ends at 2929 s" "$(run 2300 windows 100 290 package 100 121 release 100 218)"
 
-# Trust in the stamps from the Linux build's compiles: BEFORE AFTER, the answer.
+# What the Linux build's compiles say of the cache: BEFORE AFTER, the percentage held and the
+# trust in the stamps.
 cache_init
 expect "the cache folder" "$work/cache" "$cache_dir"
-while read -r h0 m0 h1 m1 want; do
+while read -r h0 m0 h1 m1 want trust; do
   cache_judge "$h0 $m0 0" "$h1 $m1 0" >/dev/null
-  expect "trust after $((h1 - h0)) hits, $((m1 - m0)) misses" "$want" "$cache_trusted"
+  expect "held after $((h1 - h0)) hits, $((m1 - m0)) misses" "$want $trust" "$cache_percent $cache_trusted"
 done <<'EOF'
-100 50 100 50 1
-100 50 1000 50 1
-100 50 1000 150 1
-100 50 1000 151 0
-0 0 400 400 0
-0 0 0 900 0
+100 50 100 50 100 1
+100 50 1000 50 100 1
+100 50 1000 150 90 1
+100 50 1000 151 89 1
+0 0 400 400 50 1
+0 0 0 900 0 0
 EOF
 cache_dir="" cache_judge "0 0 0" "5 0 0" >/dev/null
-expect "no cache at all" 0 "$cache_trusted"
+expect "no cache at all" "0 0" "$cache_percent $cache_trusted"
+cache_init
 
-# The stamps: written after a leg's build, holding until the sources, the cleanups or the trust
-# change.
-cd "$work" && mkdir tree && cd tree && echo one >source.cpp
+# The stamps: written after a leg's build; a leg whose stamp holds is held as much as the Linux
+# build was, until the compilers or the cleanups change.
 stats 10 0 3
 cache_trusted=1
+cache_percent=97
 expect "no stamp yet" 0 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
 cache_stamp "$(leg_key release)"
-expect "the stamp" 1 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
+expect "the stamp" 97 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
 expect "another leg's" 0 "$(cache_holds "$(leg_key package)" "$(cache_counts)")"
 expect "another toolchain" 0 "$(cache_holds "$(leg_key release " other")" "$(cache_counts)")"
-mkdir -p build && echo built >build/object.o
-mkdir -p tools/__pycache__ && echo cached >tools/__pycache__/module.pyc
-expect "the build folder and Python's caches do not count" 1 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
 stats 10 0 4
 expect "after a cleanup" 0 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
 stats 10 0 3
 cache_trusted=0
 expect "an untrusted cache" 0 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
 cache_trusted=1
-echo two >source.cpp
-expect "changed sources" 0 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
+cache_percent=12
+expect "a Linux build mostly compiled again" 12 "$(cache_holds "$(leg_key release)" "$(cache_counts)")"
 
 # Without ccache's statistics (not installed): nothing counted, and .ci/run (set -e) goes on.
 ccache() { return 127; }
