@@ -28,7 +28,7 @@
 //     below(hi, unit)        "Must be less than 90 °."
 //
 // NaN keeps no rule; an infinity is compared as it is (it is greater than zero), and the screen
-// treats a value that is not finite as its Part says.
+// treats a value that is not finite in its own way.
 
 #include <QString>
 

@@ -46,13 +46,13 @@ const QStringList &edgeValues()
     return values;
 }
 
-// Results a Part asks to show signed, as the tool computes them from a signed input: Ohm's law,
-// the battery runtime, the RC/RL time constant and the reactances with a negative value typed
-// (electronics calculators), the power triangle ("Negative V or I are accepted and give negative
-// S and P"), the LED resistor (a forward voltage "zero or negative passes when the difference is
-// positive") and the Zener resistor ("a negative Zener current ... gives a negative Pz"). Their
-// pages keep the sign, and the walk does not judge their units.
-const QSet<QString> &signedByTheirParts()
+// Results shown signed by design, as the tool computes them from a signed input: Ohm's law, the
+// battery runtime, the RC/RL time constant and the reactances with a negative value typed
+// (electronics calculators), the power triangle (a negative V or I gives a negative S and P), the
+// LED resistor (a forward voltage of zero or below passes where the difference is positive) and
+// the Zener resistor (a negative Zener current gives a negative Pz). Their pages keep the sign,
+// and the walk does not judge their units.
+const QSet<QString> &signedByDesign()
 {
     static const QSet<QString> screens = {
         u"OhmsLawScreen"_qs,
@@ -67,10 +67,10 @@ const QSet<QString> &signedByTheirParts()
     return screens;
 }
 
-// Short-circuit currents a Part takes with any sign: the array Isc screens' Isc "has no sign
-// test: zero and negative values are accepted and give zero or negative currents". Only the
-// current's sign goes unjudged there; a signed zero and the other rules still count.
-const QSet<QString> &signedCurrentsByTheirParts()
+// Short-circuit currents taken with any sign: the array Isc screens accept a zero or negative Isc
+// and give zero or negative currents. Only the current's sign goes unjudged there; a signed zero
+// and the other rules still count.
+const QSet<QString> &signedCurrentsByDesign()
 {
     static const QSet<QString> screens = {u"PvArrayIscScreen"_qs, u"PvArrayShortCircuitCurrentScreen"_qs};
     return screens;
@@ -167,9 +167,9 @@ public:
     ResultRulesWalk(testing_ui::WalkedWindow &window, const QString &screen)
         : m_window(window)
         , m_screen(screen)
-        , m_signed(signedByTheirParts().contains(screen))
+        , m_signed(signedByDesign().contains(screen))
         , m_converter(convertsSignedValues().contains(screen))
-        , m_signedCurrents(signedCurrentsByTheirParts().contains(screen))
+        , m_signedCurrents(signedCurrentsByDesign().contains(screen))
     {}
 
     QStringList run()
@@ -432,8 +432,8 @@ protected:
 
 std::unique_ptr<testing_ui::WalkedWindow> RegistryResultRules::s_window;
 
-// Screens whose results the walk finds outside their rules and that are still to be mended
-// (issue 105): the walk expects their faults until then, and says when one is mended, to be taken
+// Screens whose results the walk finds outside their rules and that are still to be mended:
+// the walk expects their faults until then, and says when one is mended, to be taken
 // off this list.
 const QSet<QString> &awaitingMend()
 {

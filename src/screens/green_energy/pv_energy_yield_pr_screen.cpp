@@ -441,7 +441,7 @@ void PvEnergyYieldAdvancedScreen::calc()
     in.critThreshold = pv::readDecimal(m_critCtrl->text());
 
     // The temperature model reads the ambient temperature: none below absolute zero. Not a
-    // number, it gives the factor's floor as the Part says.
+    // number, it gives the factor's floor.
     bool ambientKept = true;
     if (in.model == PvYieldModel::huldTemp) {
         const std::optional<double> ambient = in.ambient && !std::isnan(*in.ambient) ? in.ambient : std::nullopt;

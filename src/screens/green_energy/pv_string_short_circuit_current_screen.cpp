@@ -121,7 +121,7 @@ void PvStringShortCircuitCurrentScreen::calc()
     m_tcellCtrl->setErrorText(QString());
     m_alphaCtrl->setErrorText(QString());
     const std::optional<double> tcell = pv::readDecimal(m_tcellCtrl->text());
-    // No cell is below absolute zero; a value not finite is the Part's "Invalid".
+    // No cell is below absolute zero; a value not finite shows "Invalid".
     const bool tcellKept =
         m_tcellCtrl->checkRule(tcell && std::isfinite(*tcell) ? tcell : std::nullopt,
                                core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius))

@@ -176,7 +176,7 @@ public:
     // The value where it keeps the rule; where it breaks it, nothing, and the field shows the
     // rule's message below it, in the current language and again in each language switched to
     // (see core/field_rule.h). A value that keeps it, or none (an empty or unreadable text,
-    // which the tool answers as its Part says), clears a rule message shown before. A tool
+    // which the tool answers in its own words), clears a rule message shown before. A tool
     // computes nothing and grades nothing from a refused value.
     std::optional<double> checkRule(std::optional<double> value, const core::FieldRule &rule);
     // Clears the rule's message (a field the tool does not read in its current mode).

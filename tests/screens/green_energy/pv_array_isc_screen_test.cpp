@@ -104,7 +104,7 @@ TEST_F(PvArrayIscTest, LabelsFollowTheLanguageValuesStay)
     EXPECT_EQ(screen()->tileValues()[2], u"105.00 A"_qs);
 }
 
-// The edge values a technician may type: the Part takes Isc with any sign and multiplies it
+// The edge values a technician may type: the page takes Isc with any sign and multiplies it
 // through, but a current that rounds to zero reads without a sign, and a current beyond a double
 // is no result.
 TEST_F(PvArrayIscTest, EdgeValuesKeepThePartsSignAndNoSignedZero)

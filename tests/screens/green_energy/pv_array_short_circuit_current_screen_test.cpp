@@ -142,7 +142,7 @@ TEST_F(PvArrayShortCircuitCurrentTest, TextFollowsALanguageChangeAtOnce)
     EXPECT_TRUE(screen()->resultText().startsWith(AppLocalizations::of().pv_isc_array_title_line() + u'\n'));
 }
 
-// The edge values a technician may type, with each edit: the Part takes Isc with any sign and
+// The edge values a technician may type, with each edit: the page takes Isc with any sign and
 // multiplies it through, but a current that rounds to zero reads without a sign, and a current
 // beyond a double is the input error; the copy is the page's text.
 TEST_F(PvArrayShortCircuitCurrentTest, EdgeValuesKeepThePartsSignAndNoSignedZero)

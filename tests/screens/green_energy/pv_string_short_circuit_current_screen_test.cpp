@@ -240,7 +240,7 @@ TEST_F(PvStringIscTest, TemperaturesOutsideTheCorrectionAreRefusedUnderTheField)
     {
         QList<std::pair<QString, QString>> typed;
         QString tcellError, alphaError;
-        QString warnings; // the Part's own message, where one applies as well
+        QString warnings; // the page's own message, where one applies as well
     };
     const Case cases[] = {
         {{{tcell, u"-273.16"_qs}}, absoluteZero, {}, {}},
