@@ -76,6 +76,14 @@ const QSet<QString> &signedCurrentsByDesign()
     return screens;
 }
 
+// Flows taken with a sign: on the ultrasonic flow meter check a negative Δt gives a negative
+// velocity and flow (a reverse flow). Only the flow's sign goes unjudged there.
+const QSet<QString> &signedFlowsByDesign()
+{
+    static const QSet<QString> screens = {u"UltrasonicFlowScreen"_qs};
+    return screens;
+}
+
 // The unit converter converts a signed value in its linear categories (a length, a flow, a
 // power typed negative reads negative in every unit): only the absolute temperatures have a floor
 // there.
@@ -170,6 +178,7 @@ public:
         , m_signed(signedByDesign().contains(screen))
         , m_converter(convertsSignedValues().contains(screen))
         , m_signedCurrents(signedCurrentsByDesign().contains(screen))
+        , m_signedFlows(signedFlowsByDesign().contains(screen))
     {}
 
     QStringList run()
@@ -387,7 +396,8 @@ private:
                 if (!m_signed)
                     for (const QString &broken : testing_ui::brokenResultRules(line, before))
                         if ((!m_converter || temperatureRule(broken))
-                            && !(m_signedCurrents && broken.endsWith(u"a negative current")))
+                            && !(m_signedCurrents && broken.endsWith(u"a negative current"))
+                            && !(m_signedFlows && broken.endsWith(u"a negative flow")))
                             m_found << Found{s.widget, where + u"\"%1\": %2"_qs.arg(line.trimmed().left(120), broken)};
                 if (refused && !testing_ui::verdictsIn(line).isEmpty())
                     m_found << Found{s.widget, where + u"\"%1\" beside a refused field or a value not finite"_qs.arg(line.trimmed().left(120))};
@@ -402,6 +412,7 @@ private:
     const bool m_signed;
     const bool m_converter;
     const bool m_signedCurrents;
+    const bool m_signedFlows;
     QPointer<ui::ToolScreen> m_page;
     QSet<const ui::NumberField *> m_walked;
     QSet<const ui::DropDown *> m_chosen;
@@ -438,13 +449,8 @@ std::unique_ptr<testing_ui::WalkedWindow> RegistryResultRules::s_window;
 const QSet<QString> &awaitingMend()
 {
     static const QSet<QString> screens = {
-        // Found by the walk: a bump verdict beside a refused calibration field, a negative heat
-        // power from a negative ΔT, a negative loop current below the pressure range, a negative flow from an angle past 90°, a negative length
-        // converted.
-        u"GasDetectorCalibrationScreen"_qs,
+        // Found by the walk: a negative heat power from a negative ΔT, a negative length converted.
         u"HeatPowerDeltaTScreen"_qs,
-        u"IpTransducerMaPsiScreen"_qs,
-        u"UltrasonicFlowScreen"_qs,
         u"WrenchThreadAllInOneScreen"_qs,
     };
     return screens;

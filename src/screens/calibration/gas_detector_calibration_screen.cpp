@@ -256,7 +256,23 @@ void GasDetectorCalibrationScreen::refresh()
         m_quickRows[i].second->setText(fmt(a * x + b, 3) + u' ' + gasUnitText);
     }
 
-    const Verdict v = bumpVerdict(m_measured->text(), m_alarm1->text(), m_alarm2->text());
+    showVerdict();
+}
+
+Verdict GasDetectorCalibrationScreen::verdict() const
+{
+    // No verdict while a field of the form shows its message.
+    for (const ui::NumberField *f : {m_zeroGas, m_zeroSignal, m_spanGas, m_spanSignal, m_measured, m_alarm1, m_alarm2})
+        if (f->hasError())
+            return Verdict::None;
+    if (m_thirdTile->isExpanded() && (m_thirdGas->hasError() || m_thirdSignal->hasError()))
+        return Verdict::None;
+    return bumpVerdict(m_measured->text(), m_alarm1->text(), m_alarm2->text());
+}
+
+void GasDetectorCalibrationScreen::showVerdict()
+{
+    const Verdict v = verdict();
     m_verdict->setText(verdictText());
     if (v == Verdict::None)
         ui::setTextColor(m_verdict, theme::colors().onSurface);
@@ -267,7 +283,7 @@ void GasDetectorCalibrationScreen::refresh()
 QString GasDetectorCalibrationScreen::verdictText() const
 {
     const AppLocalizations &l = AppLocalizations::of();
-    switch (bumpVerdict(m_measured->text(), m_alarm1->text(), m_alarm2->text())) {
+    switch (verdict()) {
     case Verdict::Alarm2:
         return l.gas_msg_29();
     case Verdict::Alarm1:
@@ -312,8 +328,10 @@ bool GasDetectorCalibrationScreen::validate()
 
 void GasDetectorCalibrationScreen::calculate()
 {
-    if (!validate())
+    if (!validate()) {
+        showVerdict();
         return;
+    }
     const auto p = [](const ui::NumberField *f) { return calibration::readOrNaN(f->text()); };
     std::optional<Point> third;
     if (!m_thirdGas->text().isEmpty() && !m_thirdSignal->text().isEmpty()) {

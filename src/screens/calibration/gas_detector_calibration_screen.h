@@ -41,6 +41,8 @@ public:
 private:
     bool validate();
     void refresh();
+    gas_detector::Verdict verdict() const;
+    void showVerdict();
     QString unit() const { return gas_detector::gasUnit(m_gas); }
 
     ui::AppBar *m_appBar = nullptr;

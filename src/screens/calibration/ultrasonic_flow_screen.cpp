@@ -1,6 +1,7 @@
 #include "screens/calibration/ultrasonic_flow_screen.h"
 
 #include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "screens/calibration/calibration_sheet.h"
 #include "screens/calibration/calibration_widgets.h"
@@ -149,8 +150,17 @@ ultrasonic::Pipe UltrasonicFlowScreen::pipe() const
 void UltrasonicFlowScreen::calcTransit()
 {
     using ultrasonic::read;
-    if (auto r = ultrasonic::transitTime(pipe(), read(m_transitAngle->text()), read(m_pathCount->text()),
-                                         read(m_deltaT->text()))) {
+    // The beam crosses the pipe at an angle between 0 and 90 °: sin θ and cos θ positive.
+    std::optional<double> angle =
+        m_transitAngle->checkRule(read(m_transitAngle->text()), core::FieldRule::above(0, u"°"_qs));
+    if (angle)
+        angle = m_transitAngle->checkRule(angle, core::FieldRule::below(90, u"°"_qs));
+    if (!angle) {
+        m_result.reset();
+        refresh();
+        return;
+    }
+    if (auto r = ultrasonic::transitTime(pipe(), *angle, read(m_pathCount->text()), read(m_deltaT->text()))) {
         m_result = r;
         refresh();
     }
@@ -159,8 +169,17 @@ void UltrasonicFlowScreen::calcTransit()
 void UltrasonicFlowScreen::calcDoppler()
 {
     using ultrasonic::read;
-    if (auto r = ultrasonic::doppler(pipe(), read(m_carrierFrequency->text()), read(m_dopplerAngle->text()),
-                                     read(m_deltaF->text()))) {
+    // cos θ positive: an angle from 0 to below 90 °.
+    std::optional<double> angle =
+        m_dopplerAngle->checkRule(read(m_dopplerAngle->text()), core::FieldRule::atLeast(0, u"°"_qs));
+    if (angle)
+        angle = m_dopplerAngle->checkRule(angle, core::FieldRule::below(90, u"°"_qs));
+    if (!angle) {
+        m_result.reset();
+        refresh();
+        return;
+    }
+    if (auto r = ultrasonic::doppler(pipe(), read(m_carrierFrequency->text()), *angle, read(m_deltaF->text()))) {
         m_result = r;
         refresh();
     }

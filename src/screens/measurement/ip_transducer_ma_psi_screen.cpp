@@ -1,6 +1,7 @@
 #include "screens/measurement/ip_transducer_ma_psi_screen.h"
 
 #include "ui/theme/theme.h"
+#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "ui/frame/app_bar.h"
@@ -272,12 +273,18 @@ void IpTransducerMaPsiScreen::calcPsiToMa()
 {
     if (!validatePressureRange())
         return;
-    const auto pressure = parseNum(m_pressureCtrl->text());
+    const double lrv = *parseNum(m_lrvCtrl->text());
+    const double urv = *parseNum(m_urvCtrl->text());
+    // The pressure at which the line reaches 0 mA: a loop current is not negative.
+    const double zeroMa = lrv - (urv - lrv) / 4;
+    const core::FieldRule rule = urv > lrv ? core::FieldRule::atLeast(zeroMa, u"psi"_qs)
+                                           : core::FieldRule::atMost(zeroMa, u"psi"_qs);
+    const auto pressure = m_pressureCtrl->checkRule(parseNum(m_pressureCtrl->text()), rule);
     if (!pressure) {
         m_currentResult = u"-"_qs;
         m_currentWarning.clear();
     } else {
-        const Conversion c = psiToMa(*pressure, *parseNum(m_lrvCtrl->text()), *parseNum(m_urvCtrl->text()));
+        const Conversion c = psiToMa(*pressure, lrv, urv);
         m_currentResult = fmt3(c.value);
         m_currentWarning = warningText(c.warning);
     }
@@ -298,6 +305,7 @@ void IpTransducerMaPsiScreen::reset()
     m_urvCtrl->setText(u"15"_qs);
     m_currentCtrl->setText(u"4"_qs);
     m_pressureCtrl->setText(u"3"_qs);
+    m_pressureCtrl->clearRule();
     m_pressureResult = u"-"_qs;
     m_currentResult = u"-"_qs;
     m_pressureWarning.clear();

@@ -145,3 +145,56 @@ TEST_F(GasDetectorTest, BumpVerdicts)
     // 0.1 + 0.2 lands on 0.3 in decimal.
     EXPECT_EQ(bumpVerdict(u"0.30000000000000004"_qs, u"0.1"_qs, u"0.3"_qs), Verdict::Alarm2);
 }
+
+TEST_F(GasDetectorTest, NoBumpVerdictWhileAFieldOfTheFormIsRefused)
+{
+    // A verdict from good texts first: a refusal must take it off the page.
+    struct Case
+    {
+        const char16_t *field, *text;
+        const char16_t *error;
+    };
+    const Case cases[] = {
+        {u"Zero Gas Value (ppm)", u"", u"Enter all values correctly!"},
+        {u"Zero Signal (mA)", u"x", u"Enter a valid number"},
+        {u"Span Gas Value (ppm)", u"", u"Enter all values correctly!"},
+        {u"Span Signal (mA)", u" ", u"Enter a valid number"},
+        {u"Measured Value (ppm)", u"", u"Enter all values correctly!"},
+        {u"Alarm-1 (ppm)", u"abc", u"Enter a valid number"},
+        {u"Alarm-2 (ppm)", u"", u"Enter all values correctly!"},
+        {u"3rd Signal (mA)", u"1..2", u"Enter a valid number"},
+    };
+    openThird();
+    for (const Case &c : cases) {
+        const QString name = QString::fromUtf16(c.field);
+        const QString start = field(name)->text();
+        type(u"Measured Value (ppm)"_qs, u"60"_qs);
+        if (name != u"Measured Value (ppm)")
+            type(name, start);
+        calc();
+        ASSERT_EQ(screen->verdictText(), u"PASS (Alarm-2 triggered)"_qs) << qPrintable(name);
+        type(name, QString::fromUtf16(c.text));
+        calc();
+        EXPECT_QEQ(field(name)->errorText(), QString::fromUtf16(c.error)) << qPrintable(name);
+        EXPECT_QEQ(screen->verdictText(), u"—"_qs) << qPrintable(name);
+        EXPECT_FALSE(shows(u"PASS (Alarm-2 triggered)"_qs)) << qPrintable(name);
+        type(name, start);
+    }
+
+    // A closed section's stale message does not hold the verdict back.
+    type(u"3rd Signal (mA)"_qs, u"x"_qs);
+    calc();
+    EXPECT_QEQ(screen->verdictText(), u"—"_qs);
+    screen->findChild<ui::ExpansionTile *>()->setExpanded(false);
+    type(u"Measured Value (ppm)"_qs, u"30"_qs);
+    calc();
+    EXPECT_QEQ(screen->verdictText(), u"PASS (Alarm-1 triggered)"_qs);
+
+    // The language switch rebuilds the page: still no verdict beside the refused field.
+    type(u"Alarm-2 (ppm)"_qs, QString());
+    calc();
+    level_sheets::useLanguage("de");
+    screen->retranslate();
+    EXPECT_QEQ(screen->verdictText(), u"—"_qs);
+    EXPECT_FALSE(shows(AppLocalizations::of().gas_msg_30()));
+}

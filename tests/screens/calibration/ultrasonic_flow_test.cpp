@@ -3,6 +3,8 @@
 
 #include "calibration_test_support.h"
 #include "level_sheets_fixture.h"
+#include "l10n/localization_controller.h"
+#include "ui/fields/text_field.h"
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(calibration_test::str(a), calibration_test::str(b))
 
@@ -15,6 +17,13 @@ class UltrasonicTest : public SheetTest<UltrasonicFlowScreen>
 {
 protected:
     void calc() { press(u"Calculate"_qs); }
+    ui::NumberField *field(const QString &name)
+    {
+        for (QWidget *w = testing_ui::find<QLineEdit>(page(), name); w; w = w->parentWidget())
+            if (auto *f = qobject_cast<ui::NumberField *>(w))
+                return f;
+        return nullptr;
+    }
     QString value(const QString &label)
     {
         for (const auto &[l, v] : screen->resultRows())
@@ -79,17 +88,84 @@ TEST_F(UltrasonicTest, PathCountsAndGuards)
     calc();
     EXPECT_QEQ(value(u"Reynolds"_qs), u"0"_qs);
 
-    // A flat beam: no velocity, and an infinite expected difference.
+    // A flat beam is refused: no velocity and no infinite expected difference.
     type(u"Δt (ns)"_qs, u"120"_qs);
     type(u"Angle θ (°)"_qs, u"0"_qs);
     type(u"Optional: Target Flow Q (m³/h) ⇒ expected Δt"_qs, u"20"_qs);
     calc();
-    EXPECT_QEQ(value(u"Velocity v"_qs), u"0.0000 m/s"_qs);
-    EXPECT_QEQ(value(u"Expected Δt"_qs), u"Infinity ns"_qs);
+    EXPECT_TRUE(screen->resultRows().isEmpty());
+    EXPECT_FALSE(shows(u"Infinity ns"_qs));
+    EXPECT_QEQ(field(u"Angle θ (°)"_qs)->errorText(), u"Must be greater than 0 °."_qs);
 
     // A wall of half the diameter: the smallest inner diameter.
     pipe.wallThickness = 60;
     EXPECT_DOUBLE_EQ(ultrasonic::innerDiameter(pipe), 1e-6);
     // No carrier frequency: Doppler does nothing.
     EXPECT_FALSE(ultrasonic::doppler(pipe, 0, 60, 450));
+}
+
+TEST_F(UltrasonicTest, AnAngleOutsideTheBeamsRangeIsRefusedUnderItsField)
+{
+    using Mode = UltrasonicFlowScreen::Mode;
+    struct Case
+    {
+        Mode mode;
+        const char16_t *angle;
+        const char16_t *error; // empty: taken
+        const char16_t *velocity;
+    };
+    // Transit time: sin θ and cos θ positive; Doppler: cos θ positive, a beam along the axis taken.
+    const Case cases[] = {
+        {Mode::TransitTime, u"45", u"", u"0.6136 m/s"},
+        {Mode::TransitTime, u"0", u"Must be greater than 0 °.", nullptr},
+        {Mode::TransitTime, u"-1", u"Must be greater than 0 °.", nullptr},
+        {Mode::TransitTime, u"-1e300", u"Must be greater than 0 °.", nullptr},
+        {Mode::TransitTime, u"89.9", u"", u"351.5422 m/s"},
+        {Mode::TransitTime, u"90", u"Must be less than 90 °.", nullptr},
+        {Mode::TransitTime, u"100.5", u"Must be less than 90 °.", nullptr},
+        {Mode::TransitTime, u"1e12", u"Must be less than 90 °.", nullptr},
+        {Mode::Doppler, u"60", u"", u"0.6660 m/s"},
+        {Mode::Doppler, u"0", u"", u"0.3330 m/s"},
+        {Mode::Doppler, u"-1", u"Must be at least 0 °.", nullptr},
+        {Mode::Doppler, u"90", u"Must be less than 90 °.", nullptr},
+        {Mode::Doppler, u"120", u"Must be less than 90 °.", nullptr},
+    };
+    for (const Case &c : cases) {
+        const QString where = QString::fromUtf16(c.angle) + (c.mode == Mode::Doppler ? u" Doppler"_qs : QString());
+        screen->setMode(c.mode);
+        // A good result first: a refusal must take it off the page.
+        type(u"Angle θ (°)"_qs, c.mode == Mode::Doppler ? u"60"_qs : u"45"_qs);
+        calc();
+        ASSERT_FALSE(screen->resultRows().isEmpty()) << qPrintable(where);
+        type(u"Angle θ (°)"_qs, QString::fromUtf16(c.angle));
+        calc();
+        EXPECT_QEQ(field(u"Angle θ (°)"_qs)->errorText(), QString::fromUtf16(c.error)) << qPrintable(where);
+        if (c.velocity) {
+            EXPECT_QEQ(value(u"Velocity v"_qs), QString::fromUtf16(c.velocity)) << qPrintable(where);
+            EXPECT_FALSE(value(u"Flow Q"_qs).startsWith(u'-')) << qPrintable(where);
+        } else {
+            EXPECT_TRUE(screen->resultRows().isEmpty()) << qPrintable(where);
+            EXPECT_FALSE(shows(u"m³/h"_qs)) << qPrintable(where);
+        }
+    }
+
+    // The message follows the language, and a good angle clears it.
+    screen->setMode(Mode::TransitTime);
+    type(u"Angle θ (°)"_qs, u"100.5"_qs);
+    calc();
+    ui::NumberField *angle = field(u"Angle θ (°)"_qs);
+    localizationController().setLocale(Locale(u"de"_qs));
+    level_sheets::useLanguage("de");
+    screen->retranslate();
+    EXPECT_QEQ(angle->errorText(), u"Muss kleiner als 90 ° sein."_qs);
+    EXPECT_TRUE(screen->resultRows().isEmpty());
+    localizationController().setLocale(Locale(u"en"_qs));
+    level_sheets::useLanguage("en");
+    screen->retranslate();
+    type(u"Angle θ (°)"_qs, u"45"_qs);
+    calc();
+    EXPECT_TRUE(angle->errorText().isEmpty());
+    EXPECT_QEQ(value(u"Velocity v"_qs), u"0.6136 m/s"_qs);
+    // The language the other tests start from.
+    localizationController().setLocale(Locale(u"tr"_qs));
 }

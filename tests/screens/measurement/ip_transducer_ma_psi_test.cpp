@@ -6,6 +6,7 @@
 #include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
 #include "support/ui_driver.h"
+#include "ui/fields/text_field.h"
 #include "ui/frame/snack_bar.h"
 
 #include <QTabBar>
@@ -189,4 +190,62 @@ TEST_F(IpTransducerScreenTest, WarningsKeepTheirLanguageUntilSetAgain)
     EXPECT_TRUE(testing_ui::showsText(screen, AppLocalizations::of().ip_pressure_output()));
     press(screen, AppLocalizations::of().ip_calc());
     EXPECT_EQ(screen->pressureWarning(), AppLocalizations::of().ip_over_range_current());
+}
+
+TEST_F(IpTransducerScreenTest, APressureThatWouldGiveANegativeCurrentIsRefusedUnderItsField)
+{
+    ASSERT_TRUE(press(screen, u"PSI --> mA"_qs));
+    const auto pressureField = [&] {
+        for (QWidget *w = testing_ui::find<QLineEdit>(screen, u"Pressure (PSI)"_qs); w; w = w->parentWidget())
+            if (auto *f = qobject_cast<ui::NumberField *>(w))
+                return f;
+        return static_cast<ui::NumberField *>(nullptr);
+    };
+    ASSERT_TRUE(pressureField());
+    auto *copy = testing_ui::find<QAbstractButton>(screen, u"Copy"_qs);
+    ASSERT_TRUE(copy);
+
+    struct Case
+    {
+        const char16_t *lrv, *urv, *pressure;
+        const char16_t *error; // empty: taken
+        const char16_t *current;
+    };
+    // 0 mA lies a quarter of the span below the LRV; a reversed range turns the bound over.
+    const Case cases[] = {
+        {u"3", u"15", u"0", u"", u"0.000"},
+        {u"3", u"15", u"2", u"", u"2.667"},
+        {u"3", u"15", u"-0.001", u"Must be at least 0 psi.", u"-"},
+        {u"3", u"15", u"-1", u"Must be at least 0 psi.", u"-"},
+        {u"3", u"15", u"-1e300", u"Must be at least 0 psi.", u"-"},
+        {u"3", u"15", u"100", u"", u"133.333"},
+        {u"15", u"3", u"18", u"", u"0.000"},
+        {u"15", u"3", u"19", u"Must be at most 18 psi.", u"-"},
+        {u"15", u"3", u"3", u"", u"20.000"},
+        {u"3", u"15", u"3", u"", u"4.000"},
+    };
+    for (const Case &c : cases) {
+        const QString where = QString::fromUtf16(c.lrv) + u".."_qs + QString::fromUtf16(c.urv) + u" at "_qs
+                              + QString::fromUtf16(c.pressure);
+        ASSERT_TRUE(typeInto(screen, u"P LRV"_qs, QString::fromUtf16(c.lrv)));
+        ASSERT_TRUE(typeInto(screen, u"P URV"_qs, QString::fromUtf16(c.urv)));
+        ASSERT_TRUE(typeInto(screen, u"Pressure (PSI)"_qs, QString::fromUtf16(c.pressure)));
+        EXPECT_EQ(pressureField()->errorText(), QString::fromUtf16(c.error)) << qPrintable(where);
+        EXPECT_EQ(screen->currentResult(), QString::fromUtf16(c.current)) << qPrintable(where);
+        if (*c.error) {
+            EXPECT_TRUE(screen->currentWarning().isEmpty()) << qPrintable(where);
+            EXPECT_FALSE(copy->isEnabled()) << qPrintable(where);
+        }
+    }
+
+    // The message follows the language; Calculate keeps the refusal, Reset clears it.
+    ASSERT_TRUE(typeInto(screen, u"Pressure (PSI)"_qs, u"-5"_qs));
+    ui::NumberField *pressure = pressureField();
+    switchLanguage(u"de"_qs);
+    EXPECT_EQ(pressure->errorText(), u"Muss mindestens 0 psi betragen.");
+    press(screen, AppLocalizations::of().ip_calc());
+    EXPECT_EQ(screen->currentResult(), u"-");
+    EXPECT_FALSE(testing_ui::showsText(screen, u"-6.667 mA"_qs));
+    press(screen, AppLocalizations::of().ip_reset());
+    EXPECT_TRUE(pressure->errorText().isEmpty());
 }
