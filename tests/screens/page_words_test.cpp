@@ -62,7 +62,7 @@ const Case kCases[] = {
     {"CapacitorCalculatorScreen", {u"=Mod", u"Renk", u"Değer", u"Kapasite"}},
     {"RlcQBandwidthScreen", {u"yaklaşık"}},
     {"RadioactiveDecayScreen", {u"k-kat"}},
-    {"WrenchThreadAllInOneScreen", {u"adım", u"ör:", u"örn:", u"Tap-Drill ≈"}},
+    {"WrenchThreadAllInOneScreen", {u"adım", u"ör:", u"örn:", u"Tap-Drill ≈", u"Pitch:", u"Majör", u"Konik", u"mm/diş"}},
     {"LoadCellCalibrationScreen", {u"dk"}},
     {"PsvReliefFieldCheckScreen", {u"Unit"}},
     {"BatteryTechScreen", {u"Nom:", u"Full:"}},

@@ -246,7 +246,7 @@ WrenchThreadAllInOneScreen::WrenchThreadAllInOneScreen(QWidget *parent)
     threadRow->setSpacing(8);
     m_threadCtrl = new ui::TextField;
     m_threadUnitDrop = new ui::DropDown;
-    m_threadUnitDrop->addItem(u"mm/diş"_qs, u"pitch"_qs);
+    m_threadUnitDrop->addItem(QString(), u"pitch"_qs);
     m_threadUnitDrop->addItem(u"TPI"_qs, u"tpi"_qs);
     m_threadUnitDrop->setCurrentIndex(0);
     threadRow->addWidget(m_threadCtrl, 1);
@@ -439,14 +439,17 @@ void WrenchThreadAllInOneScreen::chooseTapSystem(int)
 
 void WrenchThreadAllInOneScreen::refreshTapChoices()
 {
-    setItems(m_tapSystemDrop,
-             {u"Metric (60°)"_qs, u"UN/UNC/UNF (60°)"_qs, u"NPT (Konik, Yaklaşık)"_qs, u"BSP (55°, Yaklaşık)"_qs},
+    const AppLocalizations &l = AppLocalizations::of();
+    setItems(m_tapSystemDrop, {u"Metric (60°)"_qs, u"UN/UNC/UNF (60°)"_qs, l.wrench_tap_npt(), l.wrench_tap_bsp()},
              {u"Metric"_qs, u"UN"_qs, u"NPT"_qs, u"BSP"_qs}, m_tapSystem);
-    setItems(m_tapMajorUnitDrop, {u"Majör çap: mm"_qs, u"Majör çap: inç"_qs}, {u"mm"_qs, u"in"_qs}, m_tapMajorUnit);
+    setItems(m_tapMajorUnitDrop, {l.wrench_msg_13() + u": mm"_qs, l.wrench_msg_13() + u": "_qs + l.wrench_unit_inch()},
+             {u"mm"_qs, u"in"_qs}, m_tapMajorUnit);
+    const QString pitchMm = l.wrench_sub_pitch() + u": "_qs + l.wrench_lbl_mm_thread();
+    const QString pitchTpi = l.wrench_sub_pitch() + u": TPI"_qs;
     if (m_tapSystem == u"Metric")
-        setItems(m_tapPitchUnitDrop, {u"Pitch: mm/diş"_qs, u"Pitch: TPI"_qs}, {u"mm/diş"_qs, u"TPI"_qs}, m_tapPitchUnit);
+        setItems(m_tapPitchUnitDrop, {pitchMm, pitchTpi}, {u"mm/diş"_qs, u"TPI"_qs}, m_tapPitchUnit);
     else
-        setItems(m_tapPitchUnitDrop, {u"Pitch: TPI"_qs, u"Pitch: mm/diş"_qs}, {u"TPI"_qs, u"mm/diş"_qs}, m_tapPitchUnit);
+        setItems(m_tapPitchUnitDrop, {pitchTpi, pitchMm}, {u"TPI"_qs, u"mm/diş"_qs}, m_tapPitchUnit);
 }
 
 void WrenchThreadAllInOneScreen::calcTapDrill()
@@ -461,6 +464,8 @@ void WrenchThreadAllInOneScreen::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of();
     m_appBar->setTitle(l10n.wrench_msg_1());
     m_helpAction->setToolTip(l10n.wrench_msg_28());
+    m_threadUnitDrop->setItemTexts({l10n.wrench_lbl_mm_thread(), u"TPI"_qs});
+    refreshTapChoices();
     // The bar's help repeats the definitions card's title: screen readers hear the page's title
     // with it.
     m_helpAction->setAccessibleName(ui::itemName(l10n.wrench_msg_28(), l10n.wrench_msg_1()));

@@ -395,7 +395,7 @@ TEST_F(WrenchScreenTest, ThreadModeTapDrillAndSearch)
     EXPECT_TRUE(sectionTitled(u"SAE Übergröße (3-1/8\" → 6\", in 1/8\"-Schritten)"_qs));
 }
 
-// The labels' examples and units are in the page's language; the menus, the tap drill texts,
+// The labels' examples and units and the menus are in the page's language; the tap drill texts,
 // the copy message and the reference sheet's subtitle are the same in every language.
 TEST_F(WrenchScreenTest, FixedWordsInEveryLanguage)
 {
@@ -421,17 +421,22 @@ TEST_F(WrenchScreenTest, FixedWordsInEveryLanguage)
         auto *pitchUnit = testing_ui::find<QComboBox>(screen, l.wrench_msg_14());
         auto *threadUnit = testing_ui::find<QComboBox>(screen, l.wrench_msg_8());
         ASSERT_TRUE(system && majorUnit && pitchUnit && threadUnit);
-        EXPECT_EQ(system->itemText(2), u"NPT (Konik, Yaklaşık)"_qs);
-        EXPECT_EQ(system->itemText(3), u"BSP (55°, Yaklaşık)"_qs);
-        EXPECT_EQ(majorUnit->itemText(1), u"Majör çap: inç"_qs);
-        EXPECT_EQ(pitchUnit->itemText(0), u"Pitch: mm/diş"_qs);
-        EXPECT_EQ(threadUnit->itemText(0), u"mm/diş"_qs);
+        EXPECT_EQ(system->itemText(2), l.wrench_tap_npt());
+        EXPECT_EQ(system->itemText(3), l.wrench_tap_bsp());
+        EXPECT_EQ(majorUnit->itemText(1), l.wrench_msg_13() + u": "_qs + l.wrench_unit_inch());
+        EXPECT_EQ(pitchUnit->itemText(0), l.wrench_sub_pitch() + u": "_qs + l.wrench_lbl_mm_thread());
+        EXPECT_EQ(threadUnit->itemText(0), l.wrench_lbl_mm_thread());
+        if (QString::fromUtf16(lang) == u"tr") {
+            EXPECT_EQ(system->itemText(2), u"NPT (Konik, Yaklaşık)"_qs);
+            EXPECT_EQ(majorUnit->itemText(1), u"Majör Çap: inç"_qs);
+            EXPECT_EQ(threadUnit->itemText(0), u"mm/diş"_qs);
+        }
 
         testing_ui::typeInto(screen, majorLabel, u"abc"_qs);
         testing_ui::press(screen, l.wrench_msg_15());
         EXPECT_EQ(screen->tapResult(), u"Geçersiz giriş");
-        testing_ui::choose(screen, l.wrench_msg_12(), u"NPT (Konik, Yaklaşık)"_qs);
-        testing_ui::choose(screen, l.wrench_msg_13(), u"Majör çap: inç"_qs);
+        testing_ui::choose(screen, l.wrench_msg_12(), l.wrench_tap_npt());
+        testing_ui::choose(screen, l.wrench_msg_13(), l.wrench_msg_13() + u": "_qs + l.wrench_unit_inch());
         testing_ui::typeInto(screen, majorLabel, u"1/4"_qs);
         testing_ui::typeInto(screen, l.wrench_msg_14() + u" (TPI)"_qs, u"18"_qs);
         testing_ui::press(screen, l.wrench_msg_15());
@@ -445,7 +450,7 @@ TEST_F(WrenchScreenTest, FixedWordsInEveryLanguage)
         sheet->dismiss();
         testing_ui::settle();
         testing_ui::choose(screen, l.wrench_msg_12(), u"Metric (60°)"_qs);
-        testing_ui::choose(screen, l.wrench_msg_13(), u"Majör çap: mm"_qs);
+        testing_ui::choose(screen, l.wrench_msg_13(), l.wrench_msg_13() + u": mm"_qs);
         screen->setMode(WrenchThreadAllInOneScreen::ConvertMode::length);
     }
 }
