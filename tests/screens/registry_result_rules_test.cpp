@@ -50,8 +50,9 @@ const QStringList &edgeValues()
 // the battery runtime, the RC/RL time constant and the reactances with a negative value typed
 // (electronics calculators), the power triangle ("Negative V or I are accepted and give negative
 // S and P"), the LED resistor (a forward voltage "zero or negative passes when the difference is
-// positive") and the Zener resistor ("a negative Zener current ... gives a negative Pz"). Their
-// pages keep the sign, and the walk does not judge their units.
+// positive"), the Zener resistor ("a negative Zener current ... gives a negative Pz") and the heat
+// power from a temperature difference ("a negative ΔT is valid"; it "gives negative powers (heat
+// removed)"). Their pages keep the sign, and the walk does not judge their units.
 const QSet<QString> &signedByTheirParts()
 {
     static const QSet<QString> screens = {
@@ -63,6 +64,7 @@ const QSet<QString> &signedByTheirParts()
         u"PowerTriangleScreen"_qs,
         u"LedResistorScreen"_qs,
         u"ZenerResistorScreen"_qs,
+        u"HeatPowerDeltaTScreen"_qs,
     };
     return screens;
 }
@@ -432,32 +434,10 @@ protected:
 
 std::unique_ptr<testing_ui::WalkedWindow> RegistryResultRules::s_window;
 
-// Screens whose results the walk finds outside their rules and that are still to be mended
-// (issue 105): the walk expects their faults until then, and says when one is mended, to be taken
-// off this list.
-const QSet<QString> &awaitingMend()
-{
-    static const QSet<QString> screens = {
-        // Found by the walk: a bump verdict beside a refused calibration field, a negative heat
-        // power from a negative ΔT, a negative loop current below the pressure range, a negative flow from an angle past 90°, a negative length
-        // converted.
-        u"GasDetectorCalibrationScreen"_qs,
-        u"HeatPowerDeltaTScreen"_qs,
-        u"IpTransducerMaPsiScreen"_qs,
-        u"UltrasonicFlowScreen"_qs,
-        u"WrenchThreadAllInOneScreen"_qs,
-    };
-    return screens;
-}
-
 TEST_P(RegistryResultRules, ResultsKeepTheirQuantitysRules)
 {
     const QStringList faults = ResultRulesWalk(*s_window, GetParam()).run();
     constexpr int kShown = 60;
-    if (awaitingMend().contains(GetParam())) {
-        EXPECT_FALSE(faults.isEmpty()) << "mended: take it off the list of screens awaiting a mend";
-        return;
-    }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
                                   << qPrintable(faults.mid(0, kShown).join(u'\n'));
 }

@@ -99,6 +99,12 @@ void CableCompensationCalculatorScreen::calculate()
         setResult(QString());
         return;
     }
+    // Nor one where the linear model's factor, and with it the resistance, is no longer positive.
+    if (!m_tempCtrl->checkRule(t && std::isfinite(*t) ? t : std::nullopt,
+                               core::FieldRule::above(cable_compensation::lowestTemperature(m_material), u"°C"_qs))) {
+        setResult(QString());
+        return;
+    }
     const Outcome out = cable_compensation::calculate(in);
     const AppLocalizations &l10n = AppLocalizations::of();
     if (out.missing) {
