@@ -497,7 +497,6 @@ void WrenchThreadAllInOneScreen::retranslate()
     m_threadChip->setLabel(l10n.wrench_msg_4());
     m_inchCtrl->setLabel(l10n.wrench_msg_5());
     m_inchCtrl->setHelperText(l10n.wrench_msg_6() + u": 1/"_qs + QString::number(m_fracDen));
-    m_inchCtrl->setErrorText(m_inchRefused ? ui::ruleMessage(l10n, core::FieldRule::notNegative()) : QString());
     m_mmCtrl->setLabel(u"mm"_qs);
     m_mmCtrl->setHelperText(l10n.wrench_msg_7());
     m_precisionLabel->setText(l10n.wrench_msg_6() + u": "_qs);
@@ -554,6 +553,7 @@ void WrenchThreadAllInOneScreen::refresh()
     m_tapCard->setVisible(!length);
 
     m_inchCtrl->setHelperText(l10n.wrench_msg_6() + u": 1/"_qs + QString::number(m_fracDen));
+    m_inchCtrl->setErrorText(m_inchRefused ? ui::ruleMessage(l10n, core::FieldRule::notNegative()) : QString());
     m_lengthResult->setText(m_result);
     m_lengthResult->setVisible(length && !m_result.isEmpty());
     m_threadResult->setText(m_result);
