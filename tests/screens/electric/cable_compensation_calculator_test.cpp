@@ -107,7 +107,8 @@ TEST_F(CableScreen, TemperatureWhereTheResistanceWouldTurnNegativeIsRefused)
             type(u"Custom Resistivity (Ω·mm²/m, 20°C)"_qs, u"0.0178"_qs);
         type(u"Cable Temp."_qs, QString::fromUtf16(c.temperature));
         press(u"Calculate"_qs);
-        EXPECT_EQ(screen_test::errorUnder(screen, u"Cable Temp."_qs), c.refusal ? QString::fromUtf16(c.refusal) : QString());
+        const QString refusal = c.refusal ? QString::fromUtf16(c.refusal) : QString();
+        EXPECT_EQ(screen_test::errorUnder(screen, u"Cable Temp."_qs), refusal);
         if (c.refusal) {
             EXPECT_TRUE(screen->resultText().isEmpty());
         } else {
