@@ -116,6 +116,40 @@ TEST_F(CableScreen, TemperatureWhereTheResistanceWouldTurnNegativeIsRefused)
             EXPECT_FALSE(screen->resultText().contains(u'-'));
         }
     }
+
+    // A length, a cross-section and a custom resistivity are greater than zero; an empty field is
+    // still missing.
+    struct Field
+    {
+        const char16_t *label, *typed;
+    };
+    const Field fields[] = {
+        {u"Cable Length", u"-1"},
+        {u"Cable Length", u"0"},
+        {u"Cross Section", u"0"},
+        {u"Cross Section", u"-1.5"},
+        {u"Custom Resistivity (Ω·mm²/m, 20°C)", u"-0.0178"},
+    };
+    ASSERT_TRUE(testing_ui::choose(screen, u"Temp. Compensated Cable Calc"_qs, u"Custom / Other"_qs));
+    type(u"Cable Temp."_qs, u"60"_qs);
+    for (const Field &f : fields) {
+        const QString label = QString::fromUtf16(f.label);
+        SCOPED_TRACE((label + u" = "_qs + QString::fromUtf16(f.typed)).toStdString());
+        type(u"Cable Length"_qs, u"100"_qs);
+        type(u"Cross Section"_qs, u"1.5"_qs);
+        type(u"Custom Resistivity (Ω·mm²/m, 20°C)"_qs, u"0.0178"_qs);
+        type(label, QString::fromUtf16(f.typed));
+        press(u"Calculate"_qs);
+        EXPECT_EQ(screen_test::errorUnder(screen, label), u"Must be greater than zero."_qs);
+        EXPECT_TRUE(screen->resultText().isEmpty());
+    }
+    type(u"Custom Resistivity (Ω·mm²/m, 20°C)"_qs, u"0.0178"_qs);
+    type(u"Cable Temp."_qs, QString());
+    press(u"Calculate"_qs);
+    EXPECT_EQ(screen->resultText(), u"Enter all values!");
+    type(u"Cable Temp."_qs, u"-250"_qs);
+    press(u"Calculate"_qs);
+
     // The refusal follows the language.
     setElectricLanguage(u"de"_qs);
     screen->retranslate();
