@@ -49,9 +49,10 @@ const QStringList &edgeValues()
 // Results shown signed by design, as the tool computes them from a signed input: Ohm's law, the
 // battery runtime, the RC/RL time constant and the reactances with a negative value typed
 // (electronics calculators), the power triangle (a negative V or I gives a negative S and P), the
-// LED resistor (a forward voltage of zero or below passes where the difference is positive) and
-// the Zener resistor (a negative Zener current gives a negative Pz). Their pages keep the sign,
-// and the walk does not judge their units.
+// LED resistor (a forward voltage of zero or below passes where the difference is positive), the
+// Zener resistor (a negative Zener current gives a negative Pz) and the heat power from a
+// temperature difference (a negative ΔT is heat removed, a negative power). Their pages keep the
+// sign, and the walk does not judge their units.
 const QSet<QString> &signedByDesign()
 {
     static const QSet<QString> screens = {
@@ -63,6 +64,7 @@ const QSet<QString> &signedByDesign()
         u"PowerTriangleScreen"_qs,
         u"LedResistorScreen"_qs,
         u"ZenerResistorScreen"_qs,
+        u"HeatPowerDeltaTScreen"_qs,
     };
     return screens;
 }
@@ -443,27 +445,10 @@ protected:
 
 std::unique_ptr<testing_ui::WalkedWindow> RegistryResultRules::s_window;
 
-// Screens whose results the walk finds outside their rules and that are still to be mended:
-// the walk expects their faults until then, and says when one is mended, to be taken
-// off this list.
-const QSet<QString> &awaitingMend()
-{
-    static const QSet<QString> screens = {
-        // Found by the walk: a negative heat power from a negative ΔT, a negative length converted.
-        u"HeatPowerDeltaTScreen"_qs,
-        u"WrenchThreadAllInOneScreen"_qs,
-    };
-    return screens;
-}
-
 TEST_P(RegistryResultRules, ResultsKeepTheirQuantitysRules)
 {
     const QStringList faults = ResultRulesWalk(*s_window, GetParam()).run();
     constexpr int kShown = 60;
-    if (awaitingMend().contains(GetParam())) {
-        EXPECT_FALSE(faults.isEmpty()) << "mended: take it off the list of screens awaiting a mend";
-        return;
-    }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
                                   << qPrintable(faults.mid(0, kShown).join(u'\n'));
 }

@@ -40,6 +40,7 @@ const QList<UnitRule> &unitRules()
         {{u"kPa(g)"_qs, u"kPag"_qs}, -101.325, "below vacuum"},
         {{u"psi(g)"_qs, u"psig"_qs}, -14.6959, "below vacuum"},
         {{u"Ω"_qs, u"mΩ"_qs, u"kΩ"_qs, u"MΩ"_qs}, 0, "a negative resistance", true},
+        {{u"Ω·m"_qs, u"Ω·cm"_qs, u"Ω·mm²/m"_qs}, 0, "a negative resistivity", true},
         {{u"m"_qs, u"mm"_qs, u"cm"_qs, u"km"_qs}, 0, "a negative length", true},
         {{u"m²"_qs, u"mm²"_qs, u"cm²"_qs, u"km²"_qs}, 0, "a negative area", true},
         {{u"kg/h"_qs, u"kg/s"_qs, u"t/h"_qs, u"m³/h"_qs, u"Nm³/h"_qs}, 0, "a negative flow", true},

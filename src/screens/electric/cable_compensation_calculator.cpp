@@ -21,14 +21,13 @@ Outcome calculate(const Inputs &in)
     const auto temperature = read(in.temperature);
     const std::optional<double> current = in.currentMa.trimmed().isEmpty() ? std::nullopt : read(in.currentMa);
     std::optional<double> rho20;
-    double alpha = 0.00393;
+    const double alpha = temperatureCoefficient(in.material);
     switch (in.material) {
     case Material::Cu:
         rho20 = 0.0178;
         break;
     case Material::Al:
         rho20 = 0.0282;
-        alpha = 0.00403;
         break;
     case Material::Custom:
         rho20 = read(in.customResistivity);
@@ -43,6 +42,16 @@ Outcome calculate(const Inputs &in)
     if (current)
         out.voltageDrop = *current / 1000 * out.rt;
     return out;
+}
+
+double temperatureCoefficient(Material material)
+{
+    return material == Material::Al ? 0.00403 : 0.00393;
+}
+
+double lowestTemperature(Material material)
+{
+    return 20 - 1 / temperatureCoefficient(material);
 }
 
 } // namespace cable_compensation

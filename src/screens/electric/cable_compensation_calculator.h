@@ -26,5 +26,9 @@ struct Outcome
 };
 
 Outcome calculate(const Inputs &in);
+// The material's temperature coefficient α (1/K) of R(T) = R20 · (1 + α · (T - 20)).
+double temperatureCoefficient(Material material);
+// The temperature at and below which that linear model's factor is no longer above zero.
+double lowestTemperature(Material material);
 
 } // namespace cable_compensation

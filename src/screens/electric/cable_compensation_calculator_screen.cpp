@@ -99,6 +99,28 @@ void CableCompensationCalculatorScreen::calculate()
         setResult(QString());
         return;
     }
+    // Nor one where the linear model's factor, and with it the resistance, is no longer positive.
+    if (!m_tempCtrl->checkRule(t && std::isfinite(*t) ? t : std::nullopt,
+                               core::FieldRule::above(cable_compensation::lowestTemperature(m_material), u"°C"_qs))
+        && m_tempCtrl->ruleRefused()) {
+        setResult(QString());
+        return;
+    }
+    // A length, a cross-section and a resistivity are greater than zero: each refused under its field.
+    bool refused = false;
+    for (ui::NumberField *field : {m_lengthCtrl, m_areaCtrl, m_customCtrl}) {
+        if (field == m_customCtrl && m_material != cable_compensation::Material::Custom) {
+            field->clearRule();
+            continue;
+        }
+        const auto v = core::parseDecimalComma(field->text().trimmed());
+        field->checkRule(v, core::FieldRule::positive());
+        refused = refused || field->ruleRefused();
+    }
+    if (refused) {
+        setResult(QString());
+        return;
+    }
     const Outcome out = cable_compensation::calculate(in);
     const AppLocalizations &l10n = AppLocalizations::of();
     if (out.missing) {

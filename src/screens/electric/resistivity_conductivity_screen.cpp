@@ -139,8 +139,11 @@ void ResistivityConductivityScreen::refresh()
         const auto [sigma, unit] = fmtSigmaEng(conductivity(rho));
         e.name->setText(names[m.nameIndex]);
         const QString dash = core::kLongDash.toString();
-        e.rho->set(l10n.resist_msg_5(), m_refused ? dash : fmtPlain(rho));
-        e.sigma->set(l10n.resist_msg_6(unit), m_refused ? dash : sigma);
+        // Below the temperature where a material's linear factor reaches zero its model gives no
+        // resistivity: that row shows none.
+        const bool outside = m_refused || !(rho > 0);
+        e.rho->set(l10n.resist_msg_5(), outside ? dash : fmtPlain(rho));
+        e.sigma->set(l10n.resist_msg_6(unit), outside ? dash : sigma);
         e.alpha->set(l10n.resist_msg_7(), fmtPlain(m.alpha20));
     }
 }

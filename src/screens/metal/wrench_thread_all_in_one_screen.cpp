@@ -1,6 +1,8 @@
 #include "screens/metal/wrench_thread_all_in_one_screen.h"
 
 #include "l10n/app_localizations.h"
+#include "core/decimal_text.h"
+#include "core/field_rule.h"
 #include "l10n/localization_controller.h"
 #include "platform/clipboard.h"
 #include "ui/kernel/accessibility.h"
@@ -383,12 +385,23 @@ void WrenchThreadAllInOneScreen::onInchChanged()
 {
     if (m_syncing || m_mode != ConvertMode::length)
         return;
+    const std::optional<double> v = parseMixed(m_inchCtrl->text());
+    if (!v)
+        return;
+    // A length is not negative: refused under the field, with no conversion.
+    m_inchRefused = !core::FieldRule::notNegative().holds(*v);
+    if (m_inchRefused) {
+        m_result = core::kLongDash.toString();
+        refresh();
+        return;
+    }
     const std::optional<Conversion> c = fromInch(m_inchCtrl->text(), m_fracDen);
     if (!c)
         return;
     m_syncing = true;
     m_mmCtrl->setText(c->otherField);
     m_syncing = false;
+    m_mmCtrl->checkRule(parseNumber(c->otherField), core::FieldRule::notNegative());
     m_result = c->result;
     refresh();
 }
@@ -397,12 +410,21 @@ void WrenchThreadAllInOneScreen::onMmChanged()
 {
     if (m_syncing || m_mode != ConvertMode::length)
         return;
+    const std::optional<double> v = parseNumber(QString(m_mmCtrl->text()).replace(u',', u'.'));
+    if (!v)
+        return;
+    if (!m_mmCtrl->checkRule(v, core::FieldRule::notNegative())) {
+        m_result = core::kLongDash.toString();
+        refresh();
+        return;
+    }
     const std::optional<Conversion> c = fromMm(m_mmCtrl->text(), m_fracDen);
     if (!c)
         return;
     m_syncing = true;
     m_inchCtrl->setText(c->otherField);
     m_syncing = false;
+    m_inchRefused = false;
     m_result = c->result;
     refresh();
 }
@@ -411,7 +433,9 @@ void WrenchThreadAllInOneScreen::choosePrecision(int)
 {
     const int den = m_precisionDrop->currentData().toInt();
     m_fracDen = den == 32 ? 32 : 16;
-    if (const std::optional<Conversion> c = fromMm(m_mmCtrl->text(), m_fracDen)) {
+    const std::optional<double> mm = parseNumber(QString(m_mmCtrl->text()).replace(u',', u'.'));
+    const std::optional<Conversion> c = fromMm(m_mmCtrl->text(), m_fracDen);
+    if (c && mm && core::FieldRule::notNegative().holds(*mm)) {
         m_syncing = true;
         m_inchCtrl->setText(c->otherField);
         m_syncing = false;
@@ -534,6 +558,7 @@ void WrenchThreadAllInOneScreen::refresh()
     m_tapCard->setVisible(!length);
 
     m_inchCtrl->setHelperText(l10n.wrench_msg_6() + u": 1/"_qs + QString::number(m_fracDen));
+    m_inchCtrl->setErrorText(m_inchRefused ? ui::ruleMessage(l10n, core::FieldRule::notNegative()) : QString());
     m_lengthResult->setText(m_result);
     m_lengthResult->setVisible(length && !m_result.isEmpty());
     m_threadResult->setText(m_result);
@@ -547,7 +572,9 @@ void WrenchThreadAllInOneScreen::refresh()
     // Suggestions of the current mode.
     std::vector<CopyRow> sae, af, pitch, un;
     if (length) {
-        if (const std::optional<double> target = lengthTargetMm(m_inchCtrl->text(), m_mmCtrl->text())) {
+        const bool refused = m_inchRefused || m_mmCtrl->hasError();
+        if (const std::optional<double> target = refused ? std::nullopt
+                                                         : lengthTargetMm(m_inchCtrl->text(), m_mmCtrl->text())) {
             std::vector<InchSuggestion> inch = closestSae(saeInch(), 4, *target);
             for (const InchSuggestion &s : closestSae(saeOversizeInch(), 1, *target))
                 inch.push_back(s);

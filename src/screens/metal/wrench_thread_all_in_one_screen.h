@@ -18,6 +18,7 @@ class Chip;
 class DropDown;
 class ExpansionTile;
 class IconButton;
+class NumberField;
 class TextField;
 } // namespace ui
 
@@ -65,7 +66,7 @@ private:
 
     QWidget *m_lengthCard = nullptr;
     ui::TextField *m_inchCtrl = nullptr;
-    ui::TextField *m_mmCtrl = nullptr;
+    ui::NumberField *m_mmCtrl = nullptr;
     QLabel *m_precisionLabel = nullptr;
     ui::DropDown *m_precisionDrop = nullptr;
     QLabel *m_lengthResult = nullptr;
@@ -104,6 +105,8 @@ private:
     QLabel *m_tips = nullptr;
 
     ConvertMode m_mode = ConvertMode::length;
+    // The inch field holds a negative length, refused under it.
+    bool m_inchRefused = false;
     bool m_syncing = false;
     int m_fracDen = 16;
     bool m_threadTpi = false;

@@ -3,6 +3,7 @@
 
 #include "core/decimal_text.h"
 #include "electric_screen_fixture.h"
+#include "support/screen_fixture.h"
 
 using namespace cable_compensation;
 
@@ -75,4 +76,83 @@ TEST_F(CableScreen, ResultLinesAndMaterialChange)
     EXPECT_NE(edit(u"Custom Resistivity (Ω·mm²/m, 20°C)"_qs), nullptr);
     press(u"Calculate"_qs);
     EXPECT_TRUE(shows(u"Enter all values!"_qs));
+}
+
+TEST_F(CableScreen, TemperatureWhereTheResistanceWouldTurnNegativeIsRefused)
+{
+    // The loop's factor 1 + α · (T - 20) reaches zero at 20 - 1/α: copper and custom α 0.00393,
+    // aluminium 0.00403.
+    struct Case
+    {
+        const char16_t *material;
+        const char16_t *temperature;
+        const char16_t *refusal; // nothing: a result with no negative resistance
+    };
+    const Case cases[] = {
+        {u"Copper (Cu)", u"-234.45", nullptr},
+        {u"Copper (Cu)", u"-234.46", u"Must be greater than -234.452926 °C."},
+        {u"Copper (Cu)", u"-250", u"Must be greater than -234.452926 °C."},
+        {u"Copper (Cu)", u"-273.16", u"Must be above absolute zero (-273.15 °C)."},
+        {u"Aluminum (Al)", u"-228", nullptr},
+        {u"Aluminum (Al)", u"-230", u"Must be greater than -228.138958 °C."},
+        {u"Custom / Other", u"-240", u"Must be greater than -234.452926 °C."},
+    };
+    type(u"Cable Length"_qs, u"100"_qs);
+    type(u"Cross Section"_qs, u"1.5"_qs);
+    type(u"Current (optional)"_qs, u"20"_qs);
+    for (const Case &c : cases) {
+        SCOPED_TRACE((QString::fromUtf16(c.material) + u' ' + QString::fromUtf16(c.temperature)).toStdString());
+        ASSERT_TRUE(testing_ui::choose(screen, u"Temp. Compensated Cable Calc"_qs, QString::fromUtf16(c.material)));
+        if (c.material == std::u16string_view(u"Custom / Other"))
+            type(u"Custom Resistivity (Ω·mm²/m, 20°C)"_qs, u"0.0178"_qs);
+        type(u"Cable Temp."_qs, QString::fromUtf16(c.temperature));
+        press(u"Calculate"_qs);
+        const QString refusal = c.refusal ? QString::fromUtf16(c.refusal) : QString();
+        EXPECT_EQ(screen_test::errorUnder(screen, u"Cable Temp."_qs), refusal);
+        if (c.refusal) {
+            EXPECT_TRUE(screen->resultText().isEmpty());
+        } else {
+            EXPECT_TRUE(screen->resultText().contains(u"Temp. compensated resistance: 0.0"));
+            EXPECT_FALSE(screen->resultText().contains(u'-'));
+        }
+    }
+
+    // A length, a cross-section and a custom resistivity are greater than zero; an empty field is
+    // still missing.
+    struct Field
+    {
+        const char16_t *label, *typed;
+    };
+    const Field fields[] = {
+        {u"Cable Length", u"-1"},
+        {u"Cable Length", u"0"},
+        {u"Cross Section", u"0"},
+        {u"Cross Section", u"-1.5"},
+        {u"Custom Resistivity (Ω·mm²/m, 20°C)", u"-0.0178"},
+    };
+    ASSERT_TRUE(testing_ui::choose(screen, u"Temp. Compensated Cable Calc"_qs, u"Custom / Other"_qs));
+    type(u"Cable Temp."_qs, u"60"_qs);
+    for (const Field &f : fields) {
+        const QString label = QString::fromUtf16(f.label);
+        SCOPED_TRACE((label + u" = "_qs + QString::fromUtf16(f.typed)).toStdString());
+        type(u"Cable Length"_qs, u"100"_qs);
+        type(u"Cross Section"_qs, u"1.5"_qs);
+        type(u"Custom Resistivity (Ω·mm²/m, 20°C)"_qs, u"0.0178"_qs);
+        type(label, QString::fromUtf16(f.typed));
+        press(u"Calculate"_qs);
+        EXPECT_EQ(screen_test::errorUnder(screen, label), u"Must be greater than zero."_qs);
+        EXPECT_TRUE(screen->resultText().isEmpty());
+    }
+    type(u"Custom Resistivity (Ω·mm²/m, 20°C)"_qs, u"0.0178"_qs);
+    type(u"Cable Temp."_qs, QString());
+    press(u"Calculate"_qs);
+    EXPECT_EQ(screen->resultText(), u"Enter all values!");
+    type(u"Cable Temp."_qs, u"-250"_qs);
+    press(u"Calculate"_qs);
+
+    // The refusal follows the language.
+    setElectricLanguage(u"de"_qs);
+    screen->retranslate();
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Kabeltemp."_qs).left(15), u"Muss größer als");
+    EXPECT_TRUE(screen->resultText().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "support/screen_fixture.h"
 #include "ui/frame/snack_bar.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace resistivity;
@@ -98,4 +99,38 @@ TEST_F(ResistivityScreen, AppliesOnlyOnUpdateAndRejectsBadTemperatures)
     screen->retranslate();
     EXPECT_FALSE(shows(u"Copper"_qs));
     EXPECT_TRUE(shows(u"47.80622"_qs));
+}
+
+TEST_F(ResistivityScreen, NoResistivityWhereTheLinearModelLeavesZero)
+{
+    // Silicon's factor reaches zero at 20 - 1/0.075 °C, copper's at 20 - 1/0.00393 °C.
+    struct Case
+    {
+        const char16_t *temperature;
+        QStringList absent, shown;
+    };
+    const Case cases[] = {
+        {u"6.7", {}, {u"1.6"_qs}},
+        {u"6.6", {u"-3.2"_qs}, {u"0.016294"_qs}},
+        {u"0", {u"-320"_qs}, {u"0.015848"_qs}},
+        {u"-250", {u"-320"_qs, u"-0.001051"_qs}, {u"1.39875"_qs}},
+        {u"-273.15", {u"-0.002616"_qs}, {u"1.390069"_qs}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.temperature).toStdString());
+        type(u"Temperature"_qs, QString::fromUtf16(c.temperature));
+        press(u"UPDATE"_qs);
+        EXPECT_EQ(screen_test::errorUnder(screen, u"Temperature"_qs), QString());
+        for (const QString &text : c.absent)
+            EXPECT_FALSE(shows(text)) << qPrintable(text);
+        for (const QString &text : c.shown)
+            EXPECT_TRUE(shows(text)) << qPrintable(text);
+        for (const QLabel *label : screen->findChildren<QLabel *>())
+            EXPECT_FALSE(label->isVisibleTo(screen) && label->text().startsWith(u'-')) << qPrintable(label->text());
+    }
+    setElectricLanguage(u"ar"_qs);
+    screen->retranslate();
+    for (const QLabel *label : screen->findChildren<QLabel *>())
+        EXPECT_FALSE(label->isVisibleTo(screen) && label->text().startsWith(u'-')) << qPrintable(label->text());
+    EXPECT_TRUE(shows(u"1.390069"_qs));
 }

@@ -487,3 +487,57 @@ TEST_F(WrenchScreenTest, TitleStaysOneLineAndShrinksInTheMiddle)
 {
     testing_ui::expectOneLineTitle(screen, testing_ui::TitleAt::Centre);
 }
+
+TEST_F(WrenchScreenTest, NegativeLengthRefusedUnderItsField)
+{
+    struct Case
+    {
+        const char16_t *field; // "inch" or "mm"
+        const char16_t *typed;
+        bool refused;
+        const char16_t *result;
+    };
+    const Case cases[] = {
+        {u"mm", u"-1", true, u"—"},
+        {u"mm", u"-1000", true, u"—"},
+        {u"mm", u"-1e300", true, u"—"},
+        {u"mm", u"0", false, nullptr},
+        {u"mm", u"17", false, u"17.00 mm = 11/16\" (0.6693\")"},
+        {u"inch", u"-1 1/2", true, u"—"},
+        {u"inch", u"-3/8", true, u"—"},
+        {u"inch", u"1 5/8", false, u"1 5/8\" = 41.27 mm"},
+    };
+    const QString inchName = u"inch (mixed fraction: 1 5/8, 7/16, 0.625)"_qs;
+    for (const Case &c : cases) {
+        const QString name = c.field == std::u16string_view(u"mm") ? u"mm"_qs : inchName;
+        SCOPED_TRACE((name + u" = "_qs + QString::fromUtf16(c.typed)).toStdString());
+        QLineEdit *field = edit(name);
+        ASSERT_TRUE(field);
+        field->clear();
+        QTest::keyClicks(field, QString::fromUtf16(c.typed));
+        EXPECT_EQ(screen_test::errorUnder(screen, name), c.refused ? u"Must not be negative."_qs : QString());
+        if (c.result) {
+            EXPECT_EQ(screen->result(), QString::fromUtf16(c.result));
+        }
+        EXPECT_FALSE(screen->result().contains(u'-'));
+        EXPECT_EQ(sectionShown(u"Nearest SAE Wrenches"_qs), !c.refused);
+    }
+
+    // The refusal in the language switched to; the other field's stands no more once one converts.
+    QLineEdit *mm = edit(u"mm"_qs);
+    mm->clear();
+    QTest::keyClicks(mm, u"-5"_qs);
+    switchLanguage(u"de"_qs);
+    EXPECT_EQ(screen_test::errorUnder(screen, u"mm"_qs), u"Darf nicht negativ sein."_qs);
+    QLineEdit *inch = edit(AppLocalizations::of().wrench_msg_5());
+    ASSERT_TRUE(inch);
+    inch->clear();
+    QTest::keyClicks(inch, u"-1"_qs);
+    EXPECT_EQ(screen_test::errorUnder(screen, AppLocalizations::of().wrench_msg_5()), u"Darf nicht negativ sein."_qs);
+    inch->clear();
+    QTest::keyClicks(inch, u"1/2"_qs);
+    EXPECT_EQ(screen_test::errorUnder(screen, AppLocalizations::of().wrench_msg_5()), QString());
+    EXPECT_EQ(screen_test::errorUnder(screen, u"mm"_qs), QString());
+    EXPECT_EQ(mm->text(), u"12.700");
+    EXPECT_TRUE(sectionShown(AppLocalizations::of().wrench_msg_17()));
+}
