@@ -2,9 +2,10 @@
 # Packs a program folder of scripts/windows/build.sh into the installer and the zip:
 #   pack.sh FOLDER PLUGINS VERSION OUT   writes OUT/Velmora-VERSION-setup.exe and OUT/Velmora-VERSION-win64.zip
 # (PLUGINS: the installer's own NSIS plugins; OUT also holds welcome.bmp and licenses-page.txt).
-# Every file and folder is dated SOURCE_DATE_EPOCH (the commit's time) first, the zip's entries
-# in a fixed order without the owner's ids: the same folder gives the same bytes, whenever and
-# wherever it was made.
+# Every file and folder is dated SOURCE_DATE_EPOCH (the commit's time) first, to the even second
+# below it (the installer and the zip keep a file's time to two seconds), the zip's entries in a
+# fixed order without the owner's ids: the same folder gives the same bytes, whenever and wherever
+# it was made.
 # Environment: SOURCE_DATE_EPOCH (required), VELMORA_NSIS_COMPRESSOR (lzma by default).
 set -euo pipefail
 [ $# -eq 4 ] || { echo "usage: $0 FOLDER PLUGINS VERSION OUT" >&2; exit 2; }
@@ -17,7 +18,8 @@ version4=${v1:-0}.${v2:-0}.${v3:-0}.${v4:-0}
 [ "$(basename "$app")" = Velmora ] || { echo "$app: the program folder is named Velmora" >&2; exit 2; }
 
 # With what the installer carries besides (its plugins and pages' files, kept with their times).
-find "$app" "$plugins" "$out/welcome.bmp" "$out/licenses-page.txt" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+dated=$(( SOURCE_DATE_EPOCH - SOURCE_DATE_EPOCH % 2 ))
+find "$app" "$plugins" "$out/welcome.bmp" "$out/licenses-page.txt" -exec touch -h -d "@$dated" {} +
 
 # The uninstaller's list: every file, then the folders, deepest first.
 list=$out/uninstall-files.nsh

@@ -126,9 +126,11 @@ for v in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize Uninstal
   grep -q "$v" "$work/reg.txt" || fail "installed programs entry without $v"
 done
 grep -q "DisplayVersion.*$version" "$work/reg.txt" || fail "installed programs entry not of version $version"
-# Every installed file dated the commit, whenever it was built (the uninstaller: the install's).
-undated=$(find "$inst" -type f ! -name uninstall.exe -printf '%T@ %P\n' | awk -v t="$epoch" '$1 + 0 != t' | head -3)
-[ -z "$undated" ] || fail "installed files not dated the commit ($(date -u -d "@$epoch" +%FT%TZ)): $undated"
+# Every installed file dated the commit, to the even second below it as the installer keeps
+# times, whenever it was built (the uninstaller: the install's).
+dated=$(( epoch - epoch % 2 ))
+undated=$(find "$inst" -type f ! -name uninstall.exe -printf '%T@ %P\n' | awk -v t="$dated" '$1 + 0 != t' | head -3)
+[ -z "$undated" ] || fail "installed files not dated the commit ($(date -u -d "@$dated" +%FT%TZ)): $undated"
 # The language, for the uninstaller, though nobody chose it (English: 1033).
 grep -q "Installer Language.*1033" "$work/reg.txt" || fail "the silent install stored no language"
 # Every third-party file installed has its licence in licenses/ (packaging/licenses/third-party.tsv);
