@@ -1,11 +1,12 @@
-// The window thread's steps as a user opens a page: each run a fresh process with the program's
-// window, its hub opened from the main menu and the page from the hub by a click, timed to the
-// first frame that shows the page's list and on until the window rests. Every event the
-// application delivers from its loop is one step, timed by the clock and by the thread's
-// processor time (which a loaded machine stretches less).
+// The window thread's steps as a user opens the welding guide: each run a fresh process with the
+// program's window, the metal hub pushed as the main menu pushes it and the guide opened from the
+// hub by a click, timed to the first frame that shows the guide's material list and on until the
+// window rests. Every event the application delivers from its loop is one step, timed by the
+// clock and by the window thread's processor time (which a loaded machine stretches less).
 //   open_steps_bench [--runs 10] [--width 1000] [--lang en]
-// The X11 platform needs a display: `xvfb-run -a build/rel/tests/open_steps_bench`; without
-// QT_QPA_PLATFORM set it runs offscreen.
+// On a display (`xvfb-run -a build/rel/tests/open_steps_bench`) it runs on X11, else offscreen;
+// QT_QPA_PLATFORM chooses otherwise. OPEN_STEPS_LIST=1 with `--child <width> <lang>` runs once
+// and lists every step over 2 ms with its page faults.
 #include "bench_run.h"
 
 #include "app/navigator.h"
@@ -231,7 +232,7 @@ bool parseRun(const std::string &line, Run &run)
 int parent(const std::string &self, int runs, int width, const std::string &lang)
 {
     const char *platform = std::getenv("QT_QPA_PLATFORM");
-    const std::string shownPlatform = platform && *platform ? platform : "offscreen";
+    const std::string shownPlatform = platform && *platform ? platform : std::getenv("DISPLAY") ? "xcb" : "offscreen";
     std::printf("Welding guide opened from the metal hub, %d px, %s, %s; load %s\n", width, lang.c_str(),
                 shownPlatform.c_str(), bench::loadAverage().c_str());
     std::printf("%-4s %22s %22s %22s %6s %6s %5s  %s\n", "run", "to the list (proc) ms", "longest step (proc)",
