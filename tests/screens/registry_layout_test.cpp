@@ -12,6 +12,7 @@
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "platform/store/preferences.h"
+#include "support/drawn_text.h"
 #include "support/layout_check.h"
 #include "support/lazy_tabs.h"
 #include "support/line_check.h"
@@ -201,9 +202,13 @@ TEST_P(RegistryLayout, EveryScreenFitsEveryWidth)
             cuts.setPlace(u"%1 [%2, %3 px, %4]"_qs.arg(screen, language).arg(width).arg(state));
             root.resize(width, kHeight);
             settleLayouts(root.navigator()->top());
-            QStringList found = testing_ui::layoutProblems(root.navigator()->top());
-            // How texts are drawn: at a phone's and a desktop's width.
-            if (width != kWidths[1])
+            // How texts are drawn (emoji included): at a phone's and a desktop's width, each
+            // widget drawn once for the three checks.
+            const bool drawn = width != kWidths[1];
+            const test::DrawnTextMemo memo;
+            QStringList found = testing_ui::layoutProblems(root.navigator()->top(), drawn ? testing_ui::EmojiCheck::Drawn
+                                                                                          : testing_ui::EmojiCheck::Skipped);
+            if (drawn)
                 found << testing_ui::textProblems(root.navigator()->top()) << testing_ui::lineProblems(root.navigator()->top());
             // Tool pages keep their fields in the centred column, or in a column as wide as
             // their own layout says.
