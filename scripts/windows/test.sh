@@ -281,8 +281,8 @@ cp "$work/main-menu-zh.png" "$out/" 2>/dev/null && echo "picture of the main men
 cp "$work/emoji.png" "$out/" 2>/dev/null && echo "picture of emoji in text: $out/emoji.png"
 # The flange checklist wheeled to its end at 600, 1000 and 1400 px, groups closed and opened.
 cp "$work/tab-ends.png" "$out/" 2>/dev/null && echo "picture of the flange checklist's ends: $out/tab-ends.png"
-# A text field's menu in Arabic, its labels apart from their shortcuts.
-cp "$work/field-menu-ar.png" "$out/" 2>/dev/null && echo "picture of a field's menu in Arabic: $out/field-menu-ar.png"
+# A number field's menu in Arabic, its labels apart from their shortcuts.
+cp "$work/field-menu-ar.png" "$out/" 2>/dev/null && echo "picture of a number field's menu in Arabic: $out/field-menu-ar.png"
 # The report in Chinese and in Arabic: their titles read back, their faces embedded.
 python3 "$here/pdf_read_back.py" "$work" || fail "the Chinese and Arabic reports do not read back"
 # Every link handed on arrives, as it was sent (the programs start apart from the check), but
