@@ -126,6 +126,25 @@ bool showActive(Navigator &nav, ui::ToolScreen *root, int height)
     return true;
 }
 
+// Opens the widget's context menu as a right click does (the menu may run a loop of its own),
+// hands the menu to look once it shows and closes it.
+void lookAtContextMenu(QWidget *target, const std::function<void(QMenu *)> &look)
+{
+    bool looked = false;
+    QTimer::singleShot(0, target, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        EXPECT_TRUE(menu && QTest::qWaitForWindowExposed(menu)) << "no menu shown";
+        if (menu) {
+            look(menu);
+            menu->close();
+        }
+        looked = true;
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), target->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(target, &event);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return looked; }, 10000));
+}
+
 class VelmoraAppTest : public ::testing::Test
 {
 protected:
@@ -331,29 +350,6 @@ TEST_F(VelmoraAppTest, ToolkitTextsFollowTheLanguage)
     EXPECT_EQ(page->locale().language(), QLocale::German);
     EXPECT_EQ(QLocale().language(), QLocale::German);
 }
-
-namespace {
-
-// Opens the widget's context menu as a right click does (the menu may run a loop of its own),
-// hands the menu to look once it shows and closes it.
-void lookAtContextMenu(QWidget *target, const std::function<void(QMenu *)> &look)
-{
-    bool looked = false;
-    QTimer::singleShot(0, target, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        EXPECT_TRUE(menu && QTest::qWaitForWindowExposed(menu)) << "no menu shown";
-        if (menu) {
-            look(menu);
-            menu->close();
-        }
-        looked = true;
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), target->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(target, &event);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return looked; }, 10000));
-}
-
-} // namespace
 
 // A field's menu reads in the page's direction with each label apart from its shortcut, as
 // drawn, also a number field's and the time picker's, whose edits run left to right in every
