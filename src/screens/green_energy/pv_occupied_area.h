@@ -43,8 +43,8 @@ struct Result
     bool pitchBelowProjection = false;
     bool gcrHigh = false;
     bool powerDensityHigh = false;
-    // The module area exceeds the footprint: rows packed closer than the modules allow.
-    bool gcrAboveOne = false;
+    // One row standing vertical covers no ground: the ratios to the footprint have no value.
+    bool noFootprint = false;
 };
 
 struct Outcome
@@ -53,7 +53,8 @@ struct Outcome
     Result result;
 };
 
-// A missing or non-finite value, or a figure that overflows, gives invalidInputs.
+// A missing or non-finite value, a count that rounds below one, a negative gap, or a figure that
+// overflows gives invalidInputs.
 Outcome calculate(const Inputs &in);
 
 } // namespace pv_occ

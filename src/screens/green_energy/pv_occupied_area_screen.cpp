@@ -99,8 +99,6 @@ void PvOccupiedAreaScreen::retranslate()
     m_calcButton->setText(ui::escapeMnemonic(l.pv_common_calculateBtn()));
     m_results.title->setText(l.pv_results());
     m_buttons.setTexts(l.copy(), l.share(), l.pdf());
-    for (ui::NumberField *f : {m_gapCtrl, m_pitchCtrl})
-        f->setErrorText(f == m_gcrField ? l.pv_occ_err_gcr_above_one() : QString());
     refreshResults();
 }
 
@@ -109,19 +107,19 @@ void PvOccupiedAreaScreen::calc()
     const AppLocalizations &l = AppLocalizations::of();
     m_resultText.clear();
     m_messageText.clear();
-    m_gcrField = nullptr;
     const std::optional<double> perRow = pv::readDecimal(m_perRowCtrl->text());
     const std::optional<double> rows = pv::readDecimal(m_rowsCtrl->text());
     const std::optional<double> gap = pv::readDecimal(m_gapCtrl->text());
     const pv_occ::Outcome o = pv_occ::calculate({pv::readDecimal(m_lenCtrl->text()), pv::readDecimal(m_widCtrl->text()),
                                                  pv::readDecimal(m_tiltCtrl->text()), perRow, rows, gap,
                                                  pv::readDecimal(m_pitchCtrl->text()), pv::readDecimal(m_powerCtrl->text())});
-    // Counts are whole numbers of at least one; modules in a row do not overlap.
+    // A count rounds to the nearest whole number, which is at least one; modules in a row do
+    // not overlap.
     const auto finite = [](const std::optional<double> &v) { return v && std::isfinite(*v) ? v : std::nullopt; };
     bool refused = false;
     for (const auto &[field, value, rule] :
-         {std::tuple{m_perRowCtrl, perRow, core::FieldRule::wholeAtLeastOne()},
-          std::tuple{m_rowsCtrl, rows, core::FieldRule::wholeAtLeastOne()},
+         {std::tuple{m_perRowCtrl, perRow, core::FieldRule::atLeast(0.5)},
+          std::tuple{m_rowsCtrl, rows, core::FieldRule::atLeast(0.5)},
           std::tuple{m_gapCtrl, gap, core::FieldRule::notNegative()}}) {
         if (!field->checkRule(finite(value), rule) && finite(value))
             refused = true;
@@ -131,13 +129,9 @@ void PvOccupiedAreaScreen::calc()
                                                                  : l.pv_common_positive_required();
     } else if (refused) {
         m_messageText = l.pv_common_invalid_inputs();
-    } else if (o.result.gcrAboveOne) {
-        // One row has no pitch: its modules lie closer than their own ground projection.
-        m_gcrField = o.result.rows > 1 ? m_pitchCtrl : m_gapCtrl;
-        m_messageText = l.pv_occ_err_gcr_above_one();
     }
     if (!m_messageText.isEmpty()) {
-        retranslate();
+        refreshResults();
         return;
     }
     const pv_occ::Result &r = o.result;
@@ -156,11 +150,17 @@ void PvOccupiedAreaScreen::calc()
     t += l.pv_occupied_area_footprint() + u" ≈ "_qs + core::toFixed(r.area, 2) + u" m²\n"_qs;
     t += u'\n';
     t += l.pv_occ_total_module_area() + u" ≈ "_qs + core::toFixed(r.totalModuleArea, 2) + u" m²\n"_qs;
-    t += l.pv_occ_gcr() + u" ≈ "_qs + core::toFixed(r.gcr, 3) + u'\n';
-    t += l.pv_occ_land_power_density() + u" ≈ "_qs + core::toFixed(r.powerDensity, 1) + u" W/m²\n"_qs;
+    // Without a footprint the ratios to it have no value: a dash, and the warning says why.
+    const auto perArea = [&r](double value, int decimals) {
+        return r.noFootprint ? core::kLongDash.toString() : core::toFixed(value, decimals);
+    };
+    t += l.pv_occ_gcr() + u" ≈ "_qs + perArea(r.gcr, 3) + u'\n';
+    t += l.pv_occ_land_power_density() + u" ≈ "_qs + perArea(r.powerDensity, 1) + u" W/m²\n"_qs;
     t += l.pv_occ_land_need() + u" ≈ "_qs + core::toFixed(r.landNeed, 1) + u" m²/kWp\n"_qs;
-    t += l.pv_occ_kwp_per_ha() + u" ≈ "_qs + core::toFixed(r.kwpPerHa, 1) + u" kWp/ha\n"_qs;
+    t += l.pv_occ_kwp_per_ha() + u" ≈ "_qs + perArea(r.kwpPerHa, 1) + u" kWp/ha\n"_qs;
     QStringList warnings;
+    if (r.noFootprint)
+        warnings << l.pv_occ_warn_no_footprint();
     if (r.pitchBelowProjection)
         warnings << l.pv_occ_warn_pitch_lt_proj();
     if (r.gcrHigh)
@@ -169,7 +169,7 @@ void PvOccupiedAreaScreen::calc()
         warnings << l.pv_occ_warn_power_density_high();
     m_resultText = t;
     m_messageText = warnings.join(u'\n').trimmed();
-    retranslate();
+    refreshResults();
 }
 
 void PvOccupiedAreaScreen::refreshResults()
