@@ -16,10 +16,11 @@ std::optional<Result> calculate(const Inputs &in)
     if (!std::isfinite(r.pmax) || !std::isfinite(vi) || !std::isfinite(r.ff) || !std::isfinite(r.rsIndex))
         return std::nullopt;
     using core::less12;
-    r.band = !less12(r.ff, 0.82)   ? Band::excellent
-             : !less12(r.ff, 0.74) ? Band::good
-             : !less12(r.ff, 0.65) ? Band::ok
-                                   : Band::low;
+    if (!core::greater12(r.ff, 1))
+        r.band = !less12(r.ff, 0.82)   ? Band::excellent
+                 : !less12(r.ff, 0.74) ? Band::good
+                 : !less12(r.ff, 0.65) ? Band::ok
+                                       : Band::low;
     r.vmpNotBelowVoc = !less12(in.vmp, in.voc);
     r.impAboveIsc = core::greater12(in.imp, in.isc);
     r.ffWarning = less12(r.ff, 0.60)   ? FfWarning::veryLow

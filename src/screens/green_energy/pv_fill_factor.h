@@ -22,7 +22,8 @@ struct Result
     double pmax = 0;    // W
     double ff = 0;      // fraction
     double rsIndex = 0; // (Voc / Vmp - 1) + (Isc / Imp - 1)
-    Band band = Band::low;
+    // None where the fill factor passes 1 (a maximum power point outside Voc × Isc).
+    std::optional<Band> band;
     bool vmpNotBelowVoc = false;
     bool impAboveIsc = false;
     FfWarning ffWarning = FfWarning::none;

@@ -111,12 +111,7 @@ void PvFillFactorScreen::calc()
         valid ? pv_ff::calculate({values[0], values[1], values[2], values[3]}) : std::nullopt;
     if (valid && !r) // figures beyond a double's range
         m_errors = QList<Message>(4, &AppLocalizations::pv_common_invalid);
-    // The maximum power point lies inside the rectangle Voc x Isc: beyond it FF passes 1.
-    if (r && r->vmpNotBelowVoc)
-        m_errors[2] = &AppLocalizations::pv_ff_errVmpNotBelowVoc;
-    if (r && r->impAboveIsc)
-        m_errors[3] = &AppLocalizations::pv_ff_errImpAboveIsc;
-    if (!r || r->vmpNotBelowVoc || r->impAboveIsc) {
+    if (!r) {
         retranslate();
         return;
     }
@@ -126,7 +121,9 @@ void PvFillFactorScreen::calc()
     lines << l.pv_ff_pmaxLine() + u' ' + core::toFixed(r->pmax, 2) + u" W"_qs;
     lines << l.pv_ff_ffLine() + u' ' + core::toFixed(r->ff, 4) + u"  ("_qs + core::toFixed(100 * r->ff, 2) + u"%)"_qs;
     lines << QString();
-    lines << l.pv_ff_qualityTitle() + u' ' + bandText(r->band);
+    // A point outside Voc × Isc gives a fill factor above 100 %: no band fits it, and the
+    // warnings below say which value to check.
+    lines << l.pv_ff_qualityTitle() + u' ' + (r->band ? bandText(*r->band) : core::kLongDash.toString());
     lines << l.pv_ff_typicalHint();
     lines << QString();
     lines << l.pv_ff_diagTitle();
