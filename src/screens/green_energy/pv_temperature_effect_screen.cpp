@@ -154,13 +154,14 @@ void PvTemperatureEffectScreen::calc()
         m_errors[i] = error;
         valid = valid && !error;
     }
-    // A temperature above absolute zero; a Vmp or Imp given is above zero.
+    // A temperature above absolute zero; a Vmp or Imp given is not negative (a voltage, a
+    // current and their power at the maximum power point).
     const std::optional<double> tcell =
         m_tcellCtrl->checkRule(values[fTcell], core::FieldRule::aboveAbsoluteZero(core::TemperatureScale::Celsius));
     const auto given = [](const std::optional<double> &v) { return v && std::isfinite(*v) ? v : std::nullopt; };
     const std::optional<double> vmp = given(values[fVmp]), imp = given(values[fImp]);
-    const bool optionalKept = m_vmpCtrl->checkRule(vmp, core::FieldRule::positive()) == vmp
-        && m_impCtrl->checkRule(imp, core::FieldRule::positive()) == imp;
+    const bool optionalKept = m_vmpCtrl->checkRule(vmp, core::FieldRule::notNegative()) == vmp
+        && m_impCtrl->checkRule(imp, core::FieldRule::notNegative()) == imp;
     if (!valid || !tcell || !optionalKept) {
         retranslate();
         return;
