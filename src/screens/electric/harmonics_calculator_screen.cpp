@@ -476,36 +476,10 @@ harmonics::Inputs HarmonicsCalculatorScreen::inputs() const
     return in;
 }
 
-bool HarmonicsCalculatorScreen::checkInputs()
-{
-    // Every entry is an RMS value or a peak: none is negative.
-    bool refused = false;
-    const auto check = [&refused](ui::NumberField *field) {
-        const double value = parse(field->text());
-        if (!field->checkRule(std::isnan(value) ? std::nullopt : std::optional<double>(value),
-                              core::FieldRule::notNegative())
-            && field->ruleRefused())
-            refused = true;
-    };
-    for (ui::NumberField *field : {m_fundController, m_ilController, m_peakController})
-        check(field);
-    for (const auto &[order, field] : m_harmonicControllers)
-        check(field);
-    return refused;
-}
-
 // A figure that is not finite is shown as the formatter writes it, but graded nothing.
 Grade HarmonicsCalculatorScreen::finiteGrade(double value, Grade grade)
 {
     return std::isfinite(value) ? grade : Grade::na;
-}
-
-// An entry's value as the tables show it: the number, or the dash where the field refused it.
-QString HarmonicsCalculatorScreen::entryText(const ui::NumberField *field, int decimals) const
-{
-    if (field && field->ruleRefused())
-        return core::kLongDash.toString();
-    return core::toFixed(parse(field ? field->text() : QString()), decimals);
 }
 
 void HarmonicsCalculatorScreen::recompute()
@@ -516,26 +490,20 @@ void HarmonicsCalculatorScreen::recompute()
     const Values v(inputs());
     const QString unit = u' ' + unitText(m_mode);
     const bool current = m_mode == HarmonicMode::current;
-    m_refused = checkInputs();
     m_tddTile->setVisible(current);
     m_kTile->setVisible(current);
-    if (m_refused) {
-        const QString dash = core::kLongDash.toString();
-        for (ResultTile *tile : {m_thdTile, m_rmsTile, m_distTile, m_tddTile, m_crestTile, m_kTile})
-            tile->setResult(l, Grade::na, dash);
-    } else {
-        const auto [thd, tdd, rms, dist, cf, k] = calcFigures(v);
-        // Entries so large that a figure overflows grade nothing at all.
-        const bool finite = std::isfinite(thd) && std::isfinite(tdd) && std::isfinite(rms) && std::isfinite(dist)
-                            && std::isfinite(cf) && std::isfinite(k);
-        const auto graded = [finite](Grade g) { return finite ? g : Grade::na; };
-        m_thdTile->setResult(l, graded(gradeThd(thd)), pct(thd));
-        m_rmsTile->setResult(l, graded(gradeRmsTotal(rms)), core::toFixed(rms, 3) + unit);
-        m_distTile->setResult(l, graded(gradeRmsDistortion(dist)), core::toFixed(dist, 3) + unit);
-        m_tddTile->setResult(l, graded(gradeTdd(tdd)), pct(tdd));
-        m_crestTile->setResult(l, graded(gradeCrestFactor(cf)), factorText(l, cf, 3));
-        m_kTile->setResult(l, graded(gradeKFactor(k)), factorText(l, k, 3));
-    }
+    // Negative entries count by their magnitude: every figure squares them or takes |X1|.
+    const auto [thd, tdd, rms, dist, cf, k] = calcFigures(v);
+    // Entries so large that a figure overflows grade nothing at all.
+    const bool finite = std::isfinite(thd) && std::isfinite(tdd) && std::isfinite(rms) && std::isfinite(dist)
+                        && std::isfinite(cf) && std::isfinite(k);
+    const auto graded = [finite](Grade g) { return finite ? g : Grade::na; };
+    m_thdTile->setResult(l, graded(gradeThd(thd)), pct(thd));
+    m_rmsTile->setResult(l, graded(gradeRmsTotal(rms)), core::toFixed(rms, 3) + unit);
+    m_distTile->setResult(l, graded(gradeRmsDistortion(dist)), core::toFixed(dist, 3) + unit);
+    m_tddTile->setResult(l, graded(gradeTdd(tdd)), pct(tdd));
+    m_crestTile->setResult(l, graded(gradeCrestFactor(cf)), factorText(l, cf, 3));
+    m_kTile->setResult(l, graded(gradeKFactor(k)), factorText(l, k, 3));
     if (m_tab->currentIndex() == 2 || m_tab->currentIndex() == 4)
         refreshShownTabLater();
 }
@@ -594,10 +562,12 @@ void HarmonicsCalculatorScreen::refreshDetails()
                             | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         ui::setTextColor(value, kText);
         const auto it = m_harmonicControllers.find(order);
-        value->setText(entryText(it != m_harmonicControllers.end() ? it->second : nullptr, 4) + unit);
+        // The entry as typed, its sign kept; the ratio takes its magnitude.
+        value->setText(core::toFixed(parse(it != m_harmonicControllers.end() ? it->second->text() : QString()), 4)
+                       + unit);
         auto *ratioPill = new ui::CapsuleLabel(pill(0.10f, 0.25f));
-        ratioPill->setText(m_refused ? core::kLongDash.toString() : pct(ratio));
-        ratioPill->setColor(colorOf(m_refused ? Grade::na : finiteGrade(ratio, gradeOrder(ratio))));
+        ratioPill->setText(pct(ratio));
+        ratioPill->setColor(colorOf(finiteGrade(ratio, gradeOrder(ratio))));
         line->addWidget(cell);
         line->addWidget(value, 1);
         line->addWidget(ratioPill);
@@ -687,32 +657,25 @@ pdf::Document HarmonicsCalculatorScreen::buildPdf(const AppLocalizations &l, con
     inputs.push_back(kv(l.harm_pdf_label_mode(), current ? l.harm_msg_current() : l.harm_msg_voltage()));
     inputs.push_back(kv(l.harm_pdf_label_unit(), unit));
     inputs.push_back(kv(l.harm_pdf_label_maxh(), QString::number(in.maxOrder)));
-    inputs.push_back(kv(l.harm_pdf_label_fund(), entryText(m_fundController, 4) + u' ' + unit));
+    inputs.push_back(kv(l.harm_pdf_label_fund(), core::toFixed(v.fund, 4) + u' ' + unit));
     if (current)
-        inputs.push_back(kv(l.harm_pdf_label_il(), entryText(m_ilController, 4) + u" A"_qs));
-    inputs.push_back(kv(l.harm_pdf_label_peak(), entryText(m_peakController, 4) + u' ' + unit));
+        inputs.push_back(kv(l.harm_pdf_label_il(), core::toFixed(v.il, 4) + u" A"_qs));
+    inputs.push_back(kv(l.harm_pdf_label_peak(), core::toFixed(v.peak, 4) + u' ' + unit));
 
-    // A refused entry leaves every result without a value, as on the page.
-    const bool refused = checkInputs();
-    const QString dash = core::kLongDash.toString();
     std::vector<pdf::WidgetPtr> results;
-    results.push_back(kv(l.harm_pdf_label_thd(), refused ? dash : pct(thd)));
+    results.push_back(kv(l.harm_pdf_label_thd(), pct(thd)));
     if (current)
-        results.push_back(kv(l.harm_pdf_label_tdd(), refused ? dash : pct(tdd)));
-    results.push_back(kv(l.harm_pdf_label_rms_total(), refused ? dash : core::toFixed(rms, 4) + u' ' + unit));
-    results.push_back(kv(l.harm_pdf_label_rms_dist(), refused ? dash : core::toFixed(dist, 4) + u' ' + unit));
-    results.push_back(kv(l.harm_pdf_label_cf(), refused ? dash : factorText(l, cf, 4)));
+        results.push_back(kv(l.harm_pdf_label_tdd(), pct(tdd)));
+    results.push_back(kv(l.harm_pdf_label_rms_total(), core::toFixed(rms, 4) + u' ' + unit));
+    results.push_back(kv(l.harm_pdf_label_rms_dist(), core::toFixed(dist, 4) + u' ' + unit));
+    results.push_back(kv(l.harm_pdf_label_cf(), factorText(l, cf, 4)));
     if (current)
-        results.push_back(kv(l.harm_pdf_label_k(), refused ? dash : factorText(l, k, 4)));
+        results.push_back(kv(l.harm_pdf_label_k(), factorText(l, k, 4)));
 
     std::vector<QStringList> rows;
-    for (std::size_t i = 0; i < ratios.size(); ++i) {
-        const auto field = m_harmonicControllers.find(ratios[i].first);
-        const bool entryRefused = field != m_harmonicControllers.end() && field->second->ruleRefused();
-        rows.push_back({QString::number(ratios[i].first),
-                        (entryRefused ? dash : core::toFixed(values[i], 6)) + u' ' + unit,
-                        refused ? dash : pct(ratios[i].second)});
-    }
+    for (std::size_t i = 0; i < ratios.size(); ++i)
+        rows.push_back(
+            {QString::number(ratios[i].first), core::toFixed(values[i], 6) + u' ' + unit, pct(ratios[i].second)});
     pdf::TableStyle tableStyle;
     tableStyle.headerText = headStyle;
     tableStyle.cellText = valueStyle;

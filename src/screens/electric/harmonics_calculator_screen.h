@@ -64,10 +64,7 @@ private:
     void rebuildHarmonicControllers();
     void reset();
     void recompute();
-    // Refuses a negative entry under its field; whether any field refuses.
-    bool checkInputs();
     static harmonics::Grade finiteGrade(double value, harmonics::Grade grade);
-    QString entryText(const ui::NumberField *field, int decimals) const;
     void refreshDetails();
     void refreshPreview();
     void refreshShownTabLater();
@@ -100,8 +97,6 @@ private:
     QVBoxLayout *m_detailsLayout = nullptr;
     std::vector<QWidget *> m_currentOnlyNotes;
     bool m_refreshQueued = false;
-    // Whether a field refuses what it holds: then no result has a value or a grade.
-    bool m_refused = false;
 
     QWidget *m_pdfTab = nullptr;
     QPushButton *m_shareButton = nullptr;
