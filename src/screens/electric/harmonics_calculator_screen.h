@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class QLabel;
@@ -64,7 +65,19 @@ private:
     void rebuildHarmonicControllers();
     void reset();
     void recompute();
+    // Which entries are refused: those that are not a number.
+    struct Refused
+    {
+        bool fund = false;
+        bool il = false;
+        bool peak = false;
+        std::set<int> orders;
+        bool anyOrder() const { return !orders.empty(); }
+    };
+    // Refuses under its field each entry that is not a number.
+    Refused checkInputs();
     static harmonics::Grade finiteGrade(double value, harmonics::Grade grade);
+    static QString entryText(const ui::NumberField *field, int decimals);
     void refreshDetails();
     void refreshPreview();
     void refreshShownTabLater();
@@ -97,6 +110,9 @@ private:
     QVBoxLayout *m_detailsLayout = nullptr;
     std::vector<QWidget *> m_currentOnlyNotes;
     bool m_refreshQueued = false;
+    Refused m_refused;
+    // Beside the table: the word for a ratio too large to compute.
+    QLabel *m_detailsNote = nullptr;
 
     QWidget *m_pdfTab = nullptr;
     QPushButton *m_shareButton = nullptr;

@@ -91,6 +91,50 @@ protected:
 
 } // namespace
 
+namespace {
+
+const QString kFund = u"H1 (Fundamental) – A RMS"_qs;
+const QString kIl = u"IL (Demand Current) – for TDD"_qs;
+const QString kPeak = u"Peak Value – for Crest Factor"_qs;
+const QString kThd = u"THD (Total Harmonic Distortion)"_qs;
+const QString kRms = u"Total RMS"_qs;
+const QString kDist = u"Distortion RMS"_qs;
+const QString kTdd = u"TDD (Total Demand Distortion)"_qs;
+const QString kCrest = u"Crest Factor"_qs;
+const QString kK = u"K-Factor (Transformer)"_qs;
+
+QString order(int h)
+{
+    return QString::number(h) + u". harmonic (RMS)"_qs;
+}
+
+// "value grade" of the summary's result card with this title, "hidden" where it is not shown.
+QString tileOf(QWidget *page, const QString &title)
+{
+    for (auto *card : page->findChildren<ui::Card *>()) {
+        const QList<QLabel *> labels = card->findChildren<QLabel *>();
+        if (labels.size() < 3 || labels[0]->text() != title || !qobject_cast<ui::CapsuleLabel *>(labels[1]))
+            continue;
+        return card->isVisibleTo(page) ? labels[2]->text() + u' ' + labels[1]->text() : u"hidden"_qs;
+    }
+    return u"<no card>"_qs;
+}
+
+// "value ratio" of the Details row of an order, as shown.
+QString detailOf(QWidget *page, int h)
+{
+    for (auto *number : page->findChildren<ui::CapsuleLabel *>()) {
+        if (number->text() != QString::number(h) || !number->isVisibleTo(page))
+            continue;
+        const QList<QLabel *> labels = number->parentWidget()->parentWidget()->findChildren<QLabel *>();
+        if (labels.size() == 3)
+            return labels[1]->text() + u' ' + labels[2]->text();
+    }
+    return u"<no row>"_qs;
+}
+
+} // namespace
+
 TEST_F(HarmonicsScreenTest, FirstOpening)
 {
     ASSERT_EQ(screen->tabBar()->count(), 5);
@@ -200,18 +244,84 @@ TEST_F(HarmonicsScreenTest, HighestOrderKeepsRemainingFieldsAndResetZeroes)
     EXPECT_EQ(testing_ui::visibleTexts(screen.get()).count(u"0.00%"_qs), 49);
 }
 
-TEST_F(HarmonicsScreenTest, MalformedInputReadsAsZeroOrShowsTheFormattersText)
+TEST_F(HarmonicsScreenTest, MalformedInputReadsAsZeroOrIsRefusedWhereItIsNotANumber)
 {
-    for (const QString &bad : {u"abc"_qs, u""_qs, u"--3"_qs, u"1e400"_qs, u"NaN"_qs})
+    // Unreadable text reads as 0, with no word.
+    for (const QString &bad : {u"abc"_qs, u""_qs, u"--3"_qs})
         type(u"H1 (Fundamental) – A RMS"_qs, bad);
-    type(u"2. harmonic (RMS)"_qs, u"1e400"_qs);
+    auto *fund = qobject_cast<ui::TextField *>(
+        testing_ui::find<QLineEdit>(screen.get(), u"H1 (Fundamental) – A RMS"_qs)->parentWidget());
+    ASSERT_TRUE(fund);
+    EXPECT_FALSE(fund->hasError());
     tab(1);
-    // ∞/∞ is not a number: shown as such, never graded.
-    EXPECT_TRUE(shows(u"NaN%"_qs));
-    EXPECT_FALSE(shows(u"Risk"_qs));
+    EXPECT_EQ(tileOf(screen.get(), kThd), u"0.00% —"_qs);
+    // What is not a number is refused under its field; what is computed from it is withheld.
+    const QString valid = u"Must be a valid number."_qs;
+    for (const QString &bad : {u"NaN"_qs, u"Infinity"_qs, u"1e400"_qs, u"-1e400"_qs}) {
+        SCOPED_TRACE(bad.toStdString());
+        tab(0);
+        type(u"H1 (Fundamental) – A RMS"_qs, u"100"_qs);
+        type(u"2. harmonic (RMS)"_qs, bad);
+        type(kPeak, u"150"_qs);
+        tab(1);
+        for (const QString &title : {kThd, kRms, kDist, kTdd, kCrest, kK})
+            EXPECT_EQ(tileOf(screen.get(), title), u"— —"_qs) << title.toStdString();
+        tab(2);
+        EXPECT_EQ(detailOf(screen.get(), 2), u"— A —"_qs);
+        EXPECT_EQ(detailOf(screen.get(), 3), u"0.0000 A 0.00%"_qs);
+        tab(0);
+        type(u"2. harmonic (RMS)"_qs, u"0"_qs);
+        type(kPeak, bad);
+        tab(1);
+        EXPECT_EQ(tileOf(screen.get(), kCrest), u"— —"_qs);
+        EXPECT_EQ(tileOf(screen.get(), kThd), u"0.00% —"_qs);
+        EXPECT_EQ(tileOf(screen.get(), kRms), u"100.000 A Good"_qs);
+    }
+    auto *peak = qobject_cast<ui::TextField *>(testing_ui::find<QLineEdit>(screen.get(), kPeak)->parentWidget());
+    EXPECT_EQ(peak->errorText(), valid);
+    const QStringList lines = poppler::lines(pdf());
+    // The reader joins the dash and the unit.
+    EXPECT_TRUE(lines.contains(u"Peak — A"_qs) || lines.contains(u"Peak —A"_qs)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(u"Crest Factor —"_qs)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(u"THD 0.00%"_qs)) << lines.join(u'\n').toStdString();
+    for (const QString &line : lines)
+        EXPECT_FALSE(line.contains(u"NaN"_qs) || line.contains(u"Infinity"_qs)) << line.toStdString();
     tab(4);
     ASSERT_NE(screen->preview(), nullptr);
     EXPECT_GE(screen->preview()->pageCount(), 1);
+}
+
+// Finite entries whose squares leave a double's range still give their figures; a ratio too
+// large to compute reads as the dash with its word, graded nothing.
+TEST_F(HarmonicsScreenTest, HugeAndTinyEntriesGiveTheirFiguresOrTheWord)
+{
+    type(kFund, u"1e200"_qs);
+    type(order(2), u"1e200"_qs);
+    type(kIl, u"1e200"_qs);
+    type(kPeak, u"1e200"_qs);
+    tab(1);
+    EXPECT_EQ(tileOf(screen.get(), kThd), u"100.00% Risk"_qs);
+    EXPECT_EQ(tileOf(screen.get(), kTdd), u"100.00% Risk"_qs);
+    EXPECT_EQ(tileOf(screen.get(), kCrest), u"0.707 Good"_qs);
+    EXPECT_EQ(tileOf(screen.get(), kK), u"5.000 Warn"_qs);
+    tab(0);
+    type(kFund, u"1e-300"_qs);
+    type(order(2), u"1e10"_qs);
+    tab(1);
+    const QString tooLarge = u"— (too large to compute)"_qs;
+    EXPECT_EQ(tileOf(screen.get(), kThd), tooLarge + u" —"_qs);
+    EXPECT_EQ(tileOf(screen.get(), kK), tooLarge + u" —"_qs);
+    EXPECT_EQ(tileOf(screen.get(), kRms), u"10000000000.000 A Good"_qs);
+    tab(2);
+    EXPECT_EQ(detailOf(screen.get(), 2), u"10000000000.0000 A —"_qs);
+    EXPECT_TRUE(shows(tooLarge));
+    const QStringList lines = poppler::lines(pdf());
+    EXPECT_TRUE(lines.contains(u"THD "_qs + tooLarge)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(tooLarge)) << lines.join(u'\n').toStdString();
+    tab(0);
+    type(order(2), u"1"_qs);
+    tab(2);
+    EXPECT_FALSE(shows(tooLarge));
 }
 
 TEST_F(HarmonicsScreenTest, PdfOfTheDefaults)
@@ -373,49 +483,6 @@ TEST_F(HarmonicsScreenTest, PdfOrderHeadingKeepsItsMarkInRussian)
     EXPECT_TRUE(poppler::find(poppler::words(bytes), u"Гарм."_qs));
 }
 
-namespace {
-
-const QString kFund = u"H1 (Fundamental) – A RMS"_qs;
-const QString kIl = u"IL (Demand Current) – for TDD"_qs;
-const QString kPeak = u"Peak Value – for Crest Factor"_qs;
-const QString kThd = u"THD (Total Harmonic Distortion)"_qs;
-const QString kRms = u"Total RMS"_qs;
-const QString kDist = u"Distortion RMS"_qs;
-const QString kTdd = u"TDD (Total Demand Distortion)"_qs;
-const QString kCrest = u"Crest Factor"_qs;
-const QString kK = u"K-Factor (Transformer)"_qs;
-
-QString order(int h)
-{
-    return QString::number(h) + u". harmonic (RMS)"_qs;
-}
-
-// "value grade" of the summary's result card with this title, "hidden" where it is not shown.
-QString tileOf(QWidget *page, const QString &title)
-{
-    for (auto *card : page->findChildren<ui::Card *>()) {
-        const QList<QLabel *> labels = card->findChildren<QLabel *>();
-        if (labels.size() < 3 || labels[0]->text() != title || !qobject_cast<ui::CapsuleLabel *>(labels[1]))
-            continue;
-        return card->isVisibleTo(page) ? labels[2]->text() + u' ' + labels[1]->text() : u"hidden"_qs;
-    }
-    return u"<no card>"_qs;
-}
-
-// "value ratio" of the Details row of an order, as shown.
-QString detailOf(QWidget *page, int h)
-{
-    for (auto *number : page->findChildren<ui::CapsuleLabel *>()) {
-        if (number->text() != QString::number(h) || !number->isVisibleTo(page))
-            continue;
-        const QList<QLabel *> labels = number->parentWidget()->parentWidget()->findChildren<QLabel *>();
-        if (labels.size() == 3)
-            return labels[1]->text() + u' ' + labels[2]->text();
-    }
-    return u"<no row>"_qs;
-}
-
-} // namespace
 
 // Every spectrum the tool is documented to compute, read from the summary and the Details tab as
 // shown: the defaults, the example spectrum in both modes, negative entries (counted by their
