@@ -29,7 +29,8 @@ struct Result
     FfWarning ffWarning = FfWarning::none;
 };
 
-// Nothing when a figure is not finite (an input too large for a double, say).
-std::optional<Result> calculate(const Inputs &in);
+// A figure of finite inputs may be too large for a double (Pmax of 1e200 V × 1e200 A): it is
+// left not finite, and a fill factor that is not finite has no band and no warning of its own.
+Result calculate(const Inputs &in);
 
 } // namespace pv_ff

@@ -55,18 +55,10 @@ Outcome calculate(const Inputs &in)
     r.landNeed = r.kwp > 0 ? r.area / r.kwp : 0;
     r.powerDensity = r.area > 0 ? 1000 * r.kwp / r.area : 0;
     r.kwpPerHa = r.area > 0 ? r.kwp / (r.area / 10000) : 0;
-    const double figures[] = {r.modules,         r.moduleArea, r.blockWidth,   r.blockDepth, r.area,
-                              r.totalModuleArea, r.gcr,        r.kwp,          r.landNeed,   r.powerDensity,
-                              r.kwpPerHa};
-    for (double v : figures) {
-        if (!std::isfinite(v)) {
-            o.error = Error::invalidInputs;
-            return o;
-        }
-    }
     r.pitchBelowProjection = r.rows > 1 && core::less12(p, r.projected);
-    r.gcrHigh = core::greater12(r.gcr, 0.7);
-    r.powerDensityHigh = core::greater12(r.powerDensity, 250);
+    // A figure too large to compute warns of nothing.
+    r.gcrHigh = std::isfinite(r.gcr) && core::greater12(r.gcr, 0.7);
+    r.powerDensityHigh = std::isfinite(r.powerDensity) && core::greater12(r.powerDensity, 250);
     return o;
 }
 

@@ -53,8 +53,9 @@ struct Outcome
     Result result;
 };
 
-// A missing or non-finite value, a count that rounds below one, a negative gap, or a figure that
-// overflows gives invalidInputs.
+// A missing or non-finite value, a count that rounds below one or a negative gap gives
+// invalidInputs. A figure of finite inputs may overflow (1e200 modules in each of 1e200 rows):
+// it is left not finite, for the page to say so.
 Outcome calculate(const Inputs &in);
 
 } // namespace pv_occ

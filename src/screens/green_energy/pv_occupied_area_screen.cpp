@@ -13,6 +13,7 @@
 #include "ui/fields/form_grid.h"
 #include "ui/layout/page_parts.h"
 #include "ui/page/report_buttons.h"
+#include "ui/page/result_value.h"
 #include "ui/kernel/style.h"
 #include "ui/fields/text_field.h"
 #include "ui/controls/wrap_button.h"
@@ -115,13 +116,12 @@ void PvOccupiedAreaScreen::calc()
                                                  pv::readDecimal(m_pitchCtrl->text()), pv::readDecimal(m_powerCtrl->text())});
     // A count rounds to the nearest whole number, which is at least one; modules in a row do
     // not overlap.
-    const auto finite = [](const std::optional<double> &v) { return v && std::isfinite(*v) ? v : std::nullopt; };
     bool refused = false;
     for (const auto &[field, value, rule] :
          {std::tuple{m_perRowCtrl, perRow, core::FieldRule::atLeast(0.5)},
           std::tuple{m_rowsCtrl, rows, core::FieldRule::atLeast(0.5)},
           std::tuple{m_gapCtrl, gap, core::FieldRule::notNegative()}}) {
-        if (!field->checkRule(finite(value), rule) && finite(value))
+        if (!field->checkRule(value, rule) && value)
             refused = true;
     }
     if (o.error) {
@@ -135,28 +135,30 @@ void PvOccupiedAreaScreen::calc()
         return;
     }
     const pv_occ::Result &r = o.result;
+    // A figure of finite inputs too large for a double reads as the dash with its word.
+    const auto fixed = [&l](double value, int decimals) { return ui::fixedOrTooLarge(l, value, decimals); };
     QString t;
-    t += l.pv_occ_layout() + u": "_qs + core::toFixed(r.rows, 0) + u' ' + l.pv_occ_rows_unit() + u" × "_qs + core::toFixed(r.perRow, 0)
-         + u' ' + l.pv_occ_per_row_unit() + u" = "_qs + core::toFixed(r.modules, 0) + u' ' + l.pv_occ_modules_unit() + u'\n';
-    t += l.pv_occ_module() + u": "_qs + core::toFixed(r.length, 2) + u" m × "_qs + core::toFixed(r.width, 2) + u" m ("_qs
-         + l.pv_occ_area_per_module() + u": "_qs + core::toFixed(r.moduleArea, 3) + u" m²)\n"_qs;
-    t += l.pv_tilt() + u": "_qs + core::toFixed(r.tilt, 1) + u"° - "_qs + l.pv_occ_proj_len() + u" ≈ "_qs + core::toFixed(r.projected, 3)
+    t += l.pv_occ_layout() + u": "_qs + fixed(r.rows, 0) + u' ' + l.pv_occ_rows_unit() + u" × "_qs + fixed(r.perRow, 0)
+         + u' ' + l.pv_occ_per_row_unit() + u" = "_qs + fixed(r.modules, 0) + u' ' + l.pv_occ_modules_unit() + u'\n';
+    t += l.pv_occ_module() + u": "_qs + fixed(r.length, 2) + u" m × "_qs + fixed(r.width, 2) + u" m ("_qs
+         + l.pv_occ_area_per_module() + u": "_qs + fixed(r.moduleArea, 3) + u" m²)\n"_qs;
+    t += l.pv_tilt() + u": "_qs + fixed(r.tilt, 1) + u"° - "_qs + l.pv_occ_proj_len() + u" ≈ "_qs + fixed(r.projected, 3)
          + u" m\n"_qs;
-    t += l.pv_occ_module_power() + u": "_qs + core::toFixed(r.power, 0) + u" W - "_qs + l.pv_occ_total_pdc() + u" ≈ "_qs
-         + core::toFixed(r.kwp, 2) + u" kWp\n"_qs;
+    t += l.pv_occ_module_power() + u": "_qs + fixed(r.power, 0) + u" W - "_qs + l.pv_occ_total_pdc() + u" ≈ "_qs
+         + fixed(r.kwp, 2) + u" kWp\n"_qs;
     t += u'\n';
-    t += l.pv_occ_width() + u" ≈ "_qs + core::toFixed(r.blockWidth, 3) + u" m\n"_qs;
-    t += l.pv_occ_depth() + u" ≈ "_qs + core::toFixed(r.blockDepth, 3) + u" m\n"_qs;
-    t += l.pv_occupied_area_footprint() + u" ≈ "_qs + core::toFixed(r.area, 2) + u" m²\n"_qs;
+    t += l.pv_occ_width() + u" ≈ "_qs + fixed(r.blockWidth, 3) + u" m\n"_qs;
+    t += l.pv_occ_depth() + u" ≈ "_qs + fixed(r.blockDepth, 3) + u" m\n"_qs;
+    t += l.pv_occupied_area_footprint() + u" ≈ "_qs + fixed(r.area, 2) + u" m²\n"_qs;
     t += u'\n';
-    t += l.pv_occ_total_module_area() + u" ≈ "_qs + core::toFixed(r.totalModuleArea, 2) + u" m²\n"_qs;
+    t += l.pv_occ_total_module_area() + u" ≈ "_qs + fixed(r.totalModuleArea, 2) + u" m²\n"_qs;
     // Without a footprint the ratios to it have no value: a dash, and the warning says why.
-    const auto perArea = [&r](double value, int decimals) {
-        return r.noFootprint ? core::kLongDash.toString() : core::toFixed(value, decimals);
+    const auto perArea = [&r, &fixed](double value, int decimals) {
+        return r.noFootprint ? core::kLongDash.toString() : fixed(value, decimals);
     };
     t += l.pv_occ_gcr() + u" ≈ "_qs + perArea(r.gcr, 3) + u'\n';
     t += l.pv_occ_land_power_density() + u" ≈ "_qs + perArea(r.powerDensity, 1) + u" W/m²\n"_qs;
-    t += l.pv_occ_land_need() + u" ≈ "_qs + core::toFixed(r.landNeed, 1) + u" m²/kWp\n"_qs;
+    t += l.pv_occ_land_need() + u" ≈ "_qs + fixed(r.landNeed, 1) + u" m²/kWp\n"_qs;
     t += l.pv_occ_kwp_per_ha() + u" ≈ "_qs + perArea(r.kwpPerHa, 1) + u" kWp/ha\n"_qs;
     QStringList warnings;
     if (r.noFootprint)

@@ -2,6 +2,7 @@
 
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
+#include "ui/page/result_value.h"
 
 #include <QLabel>
 
@@ -117,11 +118,26 @@ TEST_F(PvFillFactorTest, MalformedFieldsGetTheirMessagesAndNoResult)
     type(u"Voc (V)"_qs, QString(400, u'9'));
     press(u"Calculate"_qs);
     EXPECT_EQ(errorOf(u"Voc (V)"_qs), u"Invalid"_qs);
-    type(u"Voc (V)"_qs, QString(200, u'9'));
-    type(u"Isc (A)"_qs, QString(200, u'9'));
+    // Products beyond a double's range: the fill factor as the product of two ratios, a figure
+    // too large for a double as the dash with its word.
+    type(u"Voc (V)"_qs, u"1e200"_qs);
+    type(u"Isc (A)"_qs, u"1e200"_qs);
     press(u"Calculate"_qs);
-    EXPECT_EQ(errorOf(u"Isc (A)"_qs), u"Invalid"_qs);
-    EXPECT_EQ(screen()->resultText(), QString());
+    EXPECT_EQ(errorOf(u"Isc (A)"_qs), QString());
+    EXPECT_TRUE(screen()->resultText().startsWith(u"Pmax = Vmp × Imp = 1.00 W\nFF = (Vmp×Imp) / (Voc×Isc) = 0.0000  (0.00%)\n"
+                                                  u"\nQuick interpretation: Low\n"_qs))
+        << screen()->resultText().toStdString();
+    EXPECT_TRUE(screen()->resultText().contains(u"(Rs-index): 2e+200\n"_qs)) << screen()->resultText().toStdString();
+    EXPECT_EQ(screen()->warningsText(), kVeryLow);
+    fill(u"1e-200", u"1e-200", u"1e200", u"1e200");
+    press(u"Calculate"_qs);
+    const QString tooLarge = ui::tooLargeResult(AppLocalizations::of());
+    EXPECT_TRUE(screen()->resultText().startsWith(u"Pmax = Vmp × Imp = "_qs + tooLarge + u" W\nFF = (Vmp×Imp) / (Voc×Isc) = "_qs
+                                                  + tooLarge + u"\n\nQuick interpretation: —\n"_qs))
+        << screen()->resultText().toStdString();
+    EXPECT_FALSE(screen()->resultText().contains(u"NaN"_qs));
+    EXPECT_FALSE(screen()->resultText().contains(u"Infinity"_qs));
+    EXPECT_EQ(screen()->warningsText(), kVmpVoc + u'\n' + kImpIsc);
 }
 
 TEST_F(PvFillFactorTest, ReportsBeforeAndAfterACalculation)

@@ -3,6 +3,7 @@
 #include "pdf/document.h"
 #include "pdf/poppler.h"
 #include "pv_test_support.h"
+#include "ui/page/result_value.h"
 
 #include <QRegularExpression>
 
@@ -157,12 +158,26 @@ TEST_F(PvOccupiedAreaTest, ReadingAndMessages)
     type(kTilt, u"0"_qs);
     calc();
     EXPECT_EQ(line(u"Width"_qs), u"Width ≈ 19.800 m"_qs);
-    // A product too large for a double is refused too.
+    // A product too large for a double reads as the dash with its word, never "inf" or "NaN".
     open<PvOccupiedAreaScreen>();
     type(kPerRow, u"1"_qs + QString(200, u'0'));
     type(kRows, u"1"_qs + QString(200, u'0'));
     calc();
-    EXPECT_EQ(screen()->messageText(), invalid);
+    const QString tooLarge = ui::tooLargeResult(AppLocalizations::of());
+    EXPECT_EQ(line(u"Layout"_qs), u"Layout: 1e+200 rows × 1e+200 modules = "_qs + tooLarge + u" modules"_qs);
+    EXPECT_EQ(line(u"GCR"_qs), u"GCR (module area / occupied area) ≈ "_qs + tooLarge);
+    EXPECT_EQ(line(u"Width"_qs), u"Width ≈ 1.12e+200 m"_qs);
+    EXPECT_FALSE(screen()->resultText().contains(u"NaN"_qs));
+    EXPECT_FALSE(screen()->resultText().contains(u"Infinity"_qs));
+    EXPECT_EQ(screen()->messageText(), QString());
+    // A value that is not finite is refused as unreadable, and under a count's field.
+    for (const QString &text : {u"Infinity"_qs, u"NaN"_qs, u"1e400"_qs, u"-1e400"_qs}) {
+        type(kPerRow, text);
+        calc();
+        EXPECT_EQ(screen()->messageText(), invalid) << text.toStdString();
+        EXPECT_EQ(screen()->resultText(), QString());
+        EXPECT_FALSE(errorOf(kPerRow).isEmpty()) << text.toStdString();
+    }
 }
 
 TEST_F(PvOccupiedAreaTest, ReportsAndPdf)

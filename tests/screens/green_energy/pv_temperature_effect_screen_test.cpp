@@ -2,6 +2,7 @@
 
 #include "pv_test_support.h"
 #include "screens/green_energy/pv_energy_menu_screen.h"
+#include "ui/page/result_value.h"
 
 #include <QMap>
 
@@ -166,7 +167,9 @@ TEST_F(PvTemperatureEffectTest, TemperaturesOutsideTheLinearModelAreRefusedUnder
         {{{kTcell, u"-30"_qs}, {kAlpha, u"2"_qs}}, {{kTcell, linear}}}, // Isc × (1 + 2/100 × -55)
         {{{vmp, u"-41.5"_qs}}, {{vmp, notNegative}}}, // a negative voltage and P(Vmp×Imp) -522.8 W
         {{{imp, u"-0.01"_qs}}, {{imp, notNegative}}},
-        {{{vmp, QString(200, u'9')}, {imp, QString(200, u'9')}}, {{vmp, u"Invalid"_qs}, {imp, u"Invalid"_qs}}},
+        {{{vmp, u"Infinity"_qs}}, {{vmp, ui::ruleMessage(AppLocalizations::of(), core::FieldRule::finite())}}},
+        {{{imp, u"1e400"_qs}}, {{imp, ui::ruleMessage(AppLocalizations::of(), core::FieldRule::finite())}}},
+        {{{imp, u"-1e400"_qs}}, {{imp, notNegative}}},
     };
     open<PvTemperatureEffectScreen>();
     for (const Case &c : cases) {
@@ -185,6 +188,16 @@ TEST_F(PvTemperatureEffectTest, TemperaturesOutsideTheLinearModelAreRefusedUnder
         press(u"Copy"_qs);
         EXPECT_TRUE(m_clipboard.text().startsWith(u"PV – Temperature Effect on Module\n—\nNo calculation yet.\n—\nNote: "_qs));
     }
+    // A power too large for a double reads as the dash with its word.
+    press(u"Reset"_qs);
+    type(vmp, u"1"_qs + QString(200, u'0'));
+    type(imp, u"1"_qs + QString(200, u'0'));
+    press(u"Calculate"_qs);
+    EXPECT_EQ(errorOf(vmp), QString());
+    EXPECT_TRUE(screen()->resultText().endsWith(u"P(Vmp×Imp): "_qs + ui::tooLargeResult(AppLocalizations::of()) + u'\n'))
+        << screen()->resultText().toStdString();
+    EXPECT_FALSE(screen()->resultText().contains(u"inf"_qs, Qt::CaseInsensitive));
+
     // Just inside the model, and on its bound (-2 %/°C × 50 K takes Pmax to exactly zero);
     // Reset takes the messages away.
     press(u"Reset"_qs);
