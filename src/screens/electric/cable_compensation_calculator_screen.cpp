@@ -106,8 +106,9 @@ void CableCompensationCalculatorScreen::calculate()
         setResult(QString());
         return;
     }
-    // A length, a cross-section and a resistivity are greater than zero, and a current given is a
-    // finite number: each refused under its field.
+    // A length and a resistivity are greater than zero, a cross-section not negative (none at all
+    // is an open loop, of infinite resistance), and a current given is a finite number: each
+    // refused under its field.
     bool refused = false;
     for (ui::NumberField *field : {m_lengthCtrl, m_areaCtrl, m_customCtrl, m_currentCtrl}) {
         if (field == m_customCtrl && m_material != cable_compensation::Material::Custom) {
@@ -115,7 +116,9 @@ void CableCompensationCalculatorScreen::calculate()
             continue;
         }
         const auto v = core::parseDecimalComma(field->text().trimmed());
-        field->checkRule(v, field == m_currentCtrl ? core::FieldRule::finite() : core::FieldRule::positive());
+        field->checkRule(v, field == m_currentCtrl ? core::FieldRule::finite()
+                            : field == m_areaCtrl  ? core::FieldRule::notNegative()
+                                                   : core::FieldRule::positive());
         refused = refused || field->ruleRefused();
     }
     if (refused) {
@@ -128,9 +131,12 @@ void CableCompensationCalculatorScreen::calculate()
         setResult(l10n.cable_msg_11());
         return;
     }
-    // A loop long and thin enough to pass the largest number: the dash with its word.
-    const auto value = [&l10n](double v, int decimals, QStringView unit) {
-        return std::isfinite(v) ? core::toFixed(v, decimals) + unit.toString() : ui::tooLargeResult(l10n);
+    // A loop of no cross-section has an infinite resistance, written "Infinity" (and its drop, for
+    // a current given); one long and thin enough to pass the largest number: the dash with its word.
+    const bool open = core::parseDecimalComma(m_areaCtrl->text().trimmed()) == 0.0;
+    const auto value = [&l10n, open](double v, int decimals, QStringView unit) {
+        return std::isfinite(v) || (open && std::isinf(v)) ? core::toFixed(v, decimals) + unit.toString()
+                                                            : ui::tooLargeResult(l10n);
     };
     QString text = l10n.cable_msg_12() + u": "_qs + value(out.r20, 4, u" Ω") + u'\n' + l10n.cable_msg_13() + u": "_qs
                    + value(out.rt, 4, u" Ω") + u'\n';

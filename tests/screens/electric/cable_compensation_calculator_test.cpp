@@ -117,8 +117,8 @@ TEST_F(CableScreen, TemperatureWhereTheResistanceWouldTurnNegativeIsRefused)
         }
     }
 
-    // A length, a cross-section and a custom resistivity are greater than zero; an empty field is
-    // still missing.
+    // A length and a custom resistivity are greater than zero, a cross-section not negative; an
+    // empty field is still missing.
     struct Field
     {
         const char16_t *label, *typed;
@@ -126,7 +126,6 @@ TEST_F(CableScreen, TemperatureWhereTheResistanceWouldTurnNegativeIsRefused)
     const Field fields[] = {
         {u"Cable Length", u"-1"},
         {u"Cable Length", u"0"},
-        {u"Cross Section", u"0"},
         {u"Cross Section", u"-1.5"},
         {u"Custom Resistivity (Ω·mm²/m, 20°C)", u"-0.0178"},
     };
@@ -140,7 +139,8 @@ TEST_F(CableScreen, TemperatureWhereTheResistanceWouldTurnNegativeIsRefused)
         type(u"Custom Resistivity (Ω·mm²/m, 20°C)"_qs, u"0.0178"_qs);
         type(label, QString::fromUtf16(f.typed));
         press(u"Calculate"_qs);
-        EXPECT_EQ(screen_test::errorUnder(screen, label), u"Must be greater than zero."_qs);
+        EXPECT_EQ(screen_test::errorUnder(screen, label), label == u"Cross Section" ? u"Must not be negative."_qs
+                                                                                  : u"Must be greater than zero."_qs);
         EXPECT_TRUE(screen->resultText().isEmpty());
     }
     type(u"Custom Resistivity (Ω·mm²/m, 20°C)"_qs, u"0.0178"_qs);
@@ -204,5 +204,27 @@ TEST_F(CableScreen, ValuesThatAreNotFiniteAreRefusedAndOverflowsSaySo)
             EXPECT_TRUE(screen->resultText().split(u'\n').contains(c.line)) << screen->resultText().toStdString();
         EXPECT_FALSE(screen->resultText().contains(u"Infinity"_qs) || screen->resultText().contains(u"NaN"_qs))
             << screen->resultText().toStdString();
+    }
+}
+
+// No cross-section at all is an open loop: both resistances read "Infinity", and the drop too
+// where a current is given, as the tool is documented to answer.
+TEST_F(CableScreen, NoCrossSectionGivesAnInfiniteResistance)
+{
+    type(u"Cable Length"_qs, u"100"_qs);
+    type(u"Cross Section"_qs, u"0"_qs);
+    type(u"Cable Temp."_qs, u"20"_qs);
+    type(u"Current (optional)"_qs, u"20"_qs);
+    press(u"Calculate"_qs);
+    EXPECT_EQ(screen_test::errorUnder(screen, u"Cross Section"_qs), QString());
+    EXPECT_EQ(screen->resultText(), u"Resistance at room temp: Infinity Ω\nTemp. compensated resistance: Infinity Ω\n"
+                                    u"Voltage drop: Infinity V\n"_qs);
+    type(u"Current (optional)"_qs, QString());
+    type(u"Cable Temp."_qs, u"60"_qs);
+    for (const QString &none : {u"0"_qs, u"-0"_qs, u"0,0"_qs}) {
+        type(u"Cross Section"_qs, none);
+        press(u"Calculate"_qs);
+        EXPECT_EQ(screen->resultText(), u"Resistance at room temp: Infinity Ω\nTemp. compensated resistance: Infinity Ω\n"_qs)
+            << none.toStdString();
     }
 }
