@@ -155,8 +155,9 @@ void WindEnergyScreen::refresh()
                                            m_rhoCtrl->text(), m_cpCtrl->text(), m_etaCtrl->text()});
     m_vCtrl->setSuffix(m_speedInKmh->isChecked() ? u"km/h"_qs : u"m/s"_qs);
     // A diameter, a wind speed and an air density are never negative: the power in the wind goes
-    // with the cube of the speed, and a negative one would give a negative power.
-    // No field takes NaN or an infinity. A refused field leaves its section without figures.
+    // with the cube of the speed, and a negative one would give a negative power. No field takes
+    // NaN or an infinity. A refused field leaves what is computed from it as a dash, and no
+    // warning.
     const auto refuses = [](std::initializer_list<ui::NumberField *> fields, const core::FieldRule &rule) {
         bool any = false;
         for (ui::NumberField *field : fields) {
@@ -165,16 +166,23 @@ void WindEnergyScreen::refresh()
         }
         return any;
     };
-    const core::FieldRule finite = core::FieldRule::finite();
-    const bool negative = refuses({m_diameterCtrl, m_vCtrl, m_rhoCtrl}, core::FieldRule::notNegative());
-    const bool refused = refuses({m_cpCtrl, m_etaCtrl}, finite) || negative;
-    const auto shown = [refused](double value, int decimals, const QString &unit) {
-        return refused ? core::kLongDash.toString() : fmt(value, decimals) + unit;
+    const auto figures = [](bool refused) {
+        return [refused](double value, int decimals, const QString &unit) {
+            return refused ? core::kLongDash.toString() : fmt(value, decimals) + unit;
+        };
     };
-    m_area->set(l.wind_rotor_area(), shown(p.area, 2, u" m²"_qs), l.wind_area_formula());
-    m_pWind->set(l.wind_power_in_wind(), shown(p.pWind / 1000, 2, u" kW"_qs), l.wind_pwind_formula());
-    m_pMech->set(l.wind_captured_mech(), shown(p.pMech / 1000, 2, u" kW"_qs), u"Cp = "_qs + shown(p.cp, 3, {}));
-    m_pElec->set(l.wind_electrical_est(), shown(p.pElec / 1000, 2, u" kW"_qs), u"η = "_qs + shown(p.eta, 3, {}));
+    const core::FieldRule finite = core::FieldRule::finite();
+    const bool diameterRefused = refuses({m_diameterCtrl}, core::FieldRule::notNegative());
+    const bool windRefused = refuses({m_vCtrl, m_rhoCtrl}, core::FieldRule::notNegative()) || diameterRefused;
+    const bool cpRefused = refuses({m_cpCtrl}, finite);
+    const bool etaRefused = refuses({m_etaCtrl}, finite);
+    const bool refused = windRefused || cpRefused || etaRefused;
+    m_area->set(l.wind_rotor_area(), figures(diameterRefused)(p.area, 2, u" m²"_qs), l.wind_area_formula());
+    m_pWind->set(l.wind_power_in_wind(), figures(windRefused)(p.pWind / 1000, 2, u" kW"_qs), l.wind_pwind_formula());
+    m_pMech->set(l.wind_captured_mech(), figures(windRefused || cpRefused)(p.pMech / 1000, 2, u" kW"_qs),
+                 u"Cp = "_qs + figures(cpRefused)(p.cp, 3, {}));
+    m_pElec->set(l.wind_electrical_est(), figures(refused)(p.pElec / 1000, 2, u" kW"_qs),
+                 u"η = "_qs + figures(etaRefused)(p.eta, 3, {}));
     m_powerNote->setText(l.wind_note_v3());
     QString warning;
     switch (refused ? wind::PowerWarning::None : wind::powerWarning(p)) {
@@ -194,10 +202,7 @@ void WindEnergyScreen::refresh()
     m_powerWarning->setVisible(!warning.isEmpty());
 
     const wind::Annual a = wind::calcAnnual({m_ratedKwCtrl->text(), m_cfCtrl->text()});
-    const bool annualRefused = refuses({m_ratedKwCtrl, m_cfCtrl}, finite);
-    const auto annual = [annualRefused](double value, int decimals, const QString &unit) {
-        return annualRefused ? core::kLongDash.toString() : fmt(value, decimals) + unit;
-    };
+    const auto annual = figures(refuses({m_ratedKwCtrl, m_cfCtrl}, finite));
     m_avgPower->set(l.wind_avg_power(), annual(a.avgKw, 2, u" kW"_qs), l.wind_pavg_formula());
     m_annualEnergy->set(l.wind_annual_energy(), annual(a.annualKwh, 0, u" kWh/y"_qs), l.wind_energy_formula());
     m_cfNote->setText(l.wind_cf_explain());
@@ -208,9 +213,7 @@ void WindEnergyScreen::refresh()
     const bool offgridRefused = refuses({m_dailyKwhCtrl, m_autonomyDaysCtrl, m_sysVCtrl, m_dodCtrl, m_effCtrl,
                                          m_windShareCtrl, m_assumedCfCtrl},
                                         finite);
-    const auto offgrid = [offgridRefused](double value, int decimals, const QString &unit) {
-        return offgridRefused ? core::kLongDash.toString() : fmt(value, decimals) + unit;
-    };
+    const auto offgrid = figures(offgridRefused);
     m_battery->set(l.wind_required_battery(), offgrid(o.requiredStoredKwh, 2, u" kWh"_qs),
                    l.wind_required_battery_sub());
     m_capacity->set(l.wind_approx_capacity(), offgrid(o.requiredAh, 0, u" Ah @ "_qs) + offgrid(o.sysV, 0, u"V"_qs),
