@@ -23,6 +23,7 @@ TEST(ResultRules, FlagsWhatAQuantityCannotBe)
         u"Minimum Pitch -0.348 m",
         u"Efficiency (η) 21281.65 %",
         u"Fill factor 1.9048 (190.48%)",
+        u"FF = (Vmp×Imp) / (Voc×Isc) = -0.5000  (-50.00%)",
         u"AIT risk: Gas AIT(-300°C) ≤ 85°C+5.0°C.",
         u"-26.85 K",
         u"-1000.0000 A",
@@ -49,6 +50,8 @@ TEST(ResultRules, LeavesWhatItMayBe)
         u"Δρ -0.5 Ω·m",
         u"Op/Set=91,6%",
         u"Efficiency (η) 21.28 %",
+        // The fill factor calculator computes a point outside Voc × Isc, warned of beside it.
+        u"FF = (Vmp×Imp) / (Voc×Isc) = 1.9048  (190.48%)",
         u"Error -120 %",
         u"0.00 A",
         u"-0.001 V drift",

@@ -142,6 +142,10 @@ QStringList brokenResultRules(const QString &line, const QString &before)
         }
     }
     static const QRegularExpression onlyNumbers(uR"(^[\s\d.,%eE+\-−~≈]*$)"_qs);
+    // The fill factor calculator's line computes any maximum power point typed, one outside
+    // Voc × Isc too: above 100 % there, flagged by the page's warnings and given no band.
+    static const QRegularExpression fillFactorOfAnyPoint(uR"(^\s*FF = \(Vmp×Imp\) / \(Voc×Isc\) = )"_qs);
+    const bool mayPassAHundred = fillFactorOfAnyPoint.match(line).hasMatch();
     if (efficiencyLine().match(line).hasMatch()
         || (onlyNumbers.match(line).hasMatch() && efficiencyLine().match(before).hasMatch())) {
         for (auto it = percentage().globalMatch(line); it.hasNext();) {
@@ -150,7 +154,7 @@ QStringList brokenResultRules(const QString &line, const QString &before)
             if (!magnitude)
                 continue;
             const double value = m.captured(1).isEmpty() ? *magnitude : -*magnitude;
-            if (value < 0 || value > 100)
+            if (value < 0 || (value > 100 && !mayPassAHundred))
                 broken << u"\"%1\" is outside 0-100 %"_qs.arg(m.captured(0));
         }
     }
