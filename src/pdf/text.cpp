@@ -112,6 +112,10 @@ std::vector<QList<GlyphCluster>> clustersOf(const QTextLine &line, const QString
                     root[size_t(find(i - start))] = find(*seen);
             }
         }
+    // A character beyond the BMP is one with its two halves.
+    for (int i = start; i + 1 < end; ++i)
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate())
+            root[size_t(find(i + 1 - start))] = find(i - start);
     // The blocks of glyphs of each cluster, in the runs' order; a cluster in two blocks gets none.
     struct Block
     {

@@ -352,7 +352,6 @@ QByteArray baseFontBefore(const QByteArray &pdf, qsizetype pos)
     return name;
 }
 
-
 // ---- Objects and their streams ------------------------------------------------------------
 
 struct Stream
@@ -494,6 +493,9 @@ struct Shown
 
 Marked markedContents(const Objects &objects, const GlyphCharacters &drawn)
 {
+    const auto &faces = drawn.drawn();
+    if (std::none_of(faces.cbegin(), faces.cend(), [](const GlyphCharacters::Drawn &d) { return !d.clusters.empty(); }))
+        return {};
     const QByteArray &pdf = objects.pdf;
     // The pages' contents, in the order of the pages.
     struct Content
