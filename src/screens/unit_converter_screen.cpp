@@ -581,7 +581,8 @@ void UnitConverterScreen::showResults()
         m_rows.append(row);
     }
     for (size_t i = 0; i < results.size(); ++i)
-        m_rows[qsizetype(i)]->set(results[i].label, core::formatUnitValue(results[i].value), results[i].unit.key());
+        m_rows[qsizetype(i)]->set(unitLabel(results[i].unit), core::formatUnitValue(results[i].value),
+                                  results[i].unit.key());
 }
 
 void UnitConverterScreen::recalc()
@@ -609,7 +610,7 @@ void UnitConverterScreen::recalc()
     std::vector<UnitResult> results;
     results.reserve(units.size());
     for (const core::UnitDef &unit : units)
-        results.push_back({unit, unitLabel(unit), unit.fromBase(base)});
+        results.push_back({unit, unit.fromBase(base)});
     m_allResults = std::move(results);
     showResults();
 }
