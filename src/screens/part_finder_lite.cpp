@@ -536,7 +536,7 @@ public:
         if (damaged)
             *damaged = false;
         if (m_mode != Mode::Finished) {
-            if (!keepReadable || m_out.isEmpty())
+            if (!keepReadable || (m_out.isEmpty() && m_others.isEmpty()))
                 return std::nullopt;
             if (damaged)
                 *damaged = true;

@@ -146,7 +146,7 @@ public:
     double progress() const;
     // Once done: the history, newest first, or nullopt when the text is not a JSON array, and the
     // elements that are no entries in `others`. With `keepReadable`, an array found damaged after
-    // entries that read well gives those entries, and `damaged` says so.
+    // elements that read well gives those, and `damaged` says so.
     std::optional<History> take(bool *damaged = nullptr, bool keepReadable = false, QStringList *others = nullptr);
 
 private:

@@ -138,7 +138,8 @@ std::optional<QVariant> joinHistories(const std::optional<QVariant> &base, const
     // What cannot be read as a history is not joined: the later write stands.
     if (!their || !own)
         return mine;
-    const History from = historyOf(base).value_or(History());
+    QStringList baseOthers;
+    const History from = historyOf(base, &baseOthers).value_or(History());
     const auto lists = [](const History &h, QStringList &texts, QStringList &keys) {
         for (const part_finder::HistoryItem &item : h) {
             texts << historyText(item);
@@ -161,8 +162,10 @@ std::optional<QVariant> joinHistories(const std::optional<QVariant> &base, const
     joined.reserve(qsizetype(order.size()));
     for (const auto &[own, index] : order)
         joined.append(at(own, index));
-    // The elements that are no entries, of either.
-    appendMissing(myOthers, theirOthers);
+    // The elements that are no entries: this run's, and those the other run added.
+    for (const QString &other : std::as_const(theirOthers))
+        if (!myOthers.contains(other) && !baseOthers.contains(other))
+            myOthers.append(other);
     if (joined.isEmpty() && myOthers.isEmpty() && !mine)
         return std::nullopt;
     return QVariant(part_finder::historyToJson(joined, myOthers));

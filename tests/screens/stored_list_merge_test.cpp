@@ -138,6 +138,10 @@ TEST(StoredListJoin, HistoriesKeepTheSearchesOfBothRunsNewestFirstOncePerPartNum
     EXPECT_EQ(entriesOf(joined), (QStringList{u"B@3"_qs, u"C@2"_qs, u"A@1"_qs}));
     ASSERT_TRUE(joined);
     EXPECT_TRUE(joined->toString().endsWith(u",\"x\",42]"_qs)) << joined->toString().toStdString();
+    // One this run's write no longer holds (the history cleared) stays away.
+    const Value cleared = joinHistories(QVariant(u"[42]"_qs), QVariant(u"[{\"mpn\":\"B\",\"ts\":3},42]"_qs), std::nullopt);
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(cleared->toString(), u"[{\"mpn\":\"B\",\"ts\":3}]"_qs);
 }
 
 TEST(StoredListJoin, FlangeRecordsKeepWhatEitherAddedAndLoseWhatEitherDeleted)
