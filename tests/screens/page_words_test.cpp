@@ -19,7 +19,6 @@
 #include "ui/overlays/bottom_sheet.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
