@@ -591,9 +591,9 @@ void UnitConverterScreen::showResults()
     for (size_t i = 0; i < results.size(); ++i) {
         const UnitResult &r = results[i];
         if (std::isfinite(r.value))
-            m_rows[qsizetype(i)]->set(r.label, core::formatUnitValue(r.value), r.unit.key());
+            m_rows[qsizetype(i)]->set(unitLabel(r.unit), core::formatUnitValue(r.value), r.unit.key());
         else
-            m_rows[qsizetype(i)]->set(r.label, ui::tooLargeResult(l10n));
+            m_rows[qsizetype(i)]->set(unitLabel(r.unit), ui::tooLargeResult(l10n));
     }
 }
 
@@ -625,7 +625,7 @@ void UnitConverterScreen::recalc()
     std::vector<UnitResult> results;
     results.reserve(units.size());
     for (const core::UnitDef &unit : units)
-        results.push_back({unit, unitLabel(unit), unit.fromBase(base)});
+        results.push_back({unit, unit.fromBase(base)});
     m_allResults = std::move(results);
     showResults();
 }

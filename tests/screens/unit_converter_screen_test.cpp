@@ -385,8 +385,14 @@ TEST_F(UnitConverterScreenTest, LanguageSwitch)
     EXPECT_EQ(menu("sourceUnitMenu")->currentText(), de->unit_lbl_C());
     EXPECT_EQ(menu("targetUnitMenu")->currentText(), de->unit_lbl_K());
     EXPECT_TRUE(testing_ui::showsText(m_screen, de->unit_msg_5()));
-    // The list keeps the labels it was computed with until the next computation.
-    EXPECT_EQ(rows(), english);
+    // The list's labels follow the switch at once; its values stay.
+    EXPECT_TRUE(rows().first().startsWith(de->unit_lbl_C() + u" | "_qs));
+    QComboBox *units = menu("sourceUnitMenu")->combo();
+    ASSERT_EQ(units->count(), english.size());
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        EXPECT_EQ(rows()[i].section(u" | "_qs, 0, 0), units->itemText(int(i)));
+        EXPECT_EQ(rows()[i].section(u" | "_qs, 1), english[i].section(u" | "_qs, 1));
+    }
     EXPECT_EQ(result(), u"373.15 K"_qs);
     EXPECT_EQ(edit(de->unit_msg_4())->text(), u"100"_qs);
 

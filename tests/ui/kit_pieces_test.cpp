@@ -1052,6 +1052,26 @@ TEST(DatePicker, TheYearFieldStandsBesideTheMonthReadableAndLeavesLatinDigits)
             EXPECT_EQ(calendar->yearShown(), 2026);
             EXPECT_EQ(year->text(), u"2026"_qs);
             EXPECT_EQ(month->text(), QLocale(language).standaloneMonthName(12));
+
+            // However the field closes, the bar's year is in Latin digits and the picker stays.
+            const std::pair<const char *, std::function<void()>> endings[] = {
+                {"Return", [&] { QTest::keyClick(field, Qt::Key_Return); }},
+                {"Escape", [&] { QTest::keyClick(field, Qt::Key_Escape); }},
+                {"a click beside it",
+                 [&] { QTest::mouseClick(ui::ModalLayer::top(root.get())->panel(), Qt::LeftButton, {}, QPoint(3, 3)); }},
+            };
+            for (const auto &[name, close] : endings) {
+                SCOPED_TRACE(name);
+                year->click();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return field->isVisible() && field->hasFocus(); }, 5000));
+                field->selectAll();
+                QTest::keyClicks(field, u"2027"_qs);
+                close();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !field->isVisible(); }, 5000));
+                testing_ui::settle();
+                EXPECT_EQ(year->text(), QString::number(calendar->yearShown()));
+                EXPECT_TRUE(calendar->isVisible());
+            }
             QTest::keyClick(ui::ModalLayer::top(root.get()), Qt::Key_Escape);
         });
         EXPECT_EQ(ui::DatePicker::pick(root.get(), QDate(2025, 12, 4), QDate(1970, 1, 1), QDate(2030, 12, 31), u"T"_qs),

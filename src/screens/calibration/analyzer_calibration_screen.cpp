@@ -161,8 +161,7 @@ AnalyzerCalibrationScreen::AnalyzerCalibrationScreen(QWidget *parent)
     auto *check = new QLabel;
     check->setPixmap(ui::Icon::material(u"check_circle").toPixmap(22, theme::toColor(0xFF388E3C)));
     m_resultTitle = ui::boldLabel(16);
-    // The tooltip is the same in every language.
-    m_copyButton = new ui::IconButton(ui::Icon::material(u"content_copy"), u"Copy"_qs);
+    m_copyButton = new ui::IconButton(ui::Icon::material(u"content_copy"));
     connect(m_copyButton, &QAbstractButton::clicked, this, &AnalyzerCalibrationScreen::copyResult);
     resultLine->addWidget(check);
     resultLine->addWidget(m_resultTitle, 1);
@@ -192,6 +191,7 @@ void AnalyzerCalibrationScreen::retranslate()
 {
     const AppLocalizations &l = AppLocalizations::of();
     m_appBar->setTitle(l.anal_msg_1());
+    m_copyButton->setLabel(l.anal_copy_tooltip());
     m_groupDrop->setLabel(l.anal_msg_2());
     m_moduleDrop->setLabel(l.anal_msg_3());
     m_paramsTitle->setText(l.anal_msg_5());

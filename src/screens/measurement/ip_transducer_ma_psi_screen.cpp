@@ -50,7 +50,7 @@ public:
         , m_value(ui::plainLabel())
         , m_sub(ui::plainLabel())
         , m_warning(ui::plainLabel())
-        , m_copy(new ui::IconButton(ui::Icon::material(u"content_copy"), u"Copy"_qs))
+        , m_copy(new ui::IconButton(ui::Icon::material(u"content_copy")))
     {
         auto *box = new ui::Card;
         box->setElevation(0);
@@ -89,6 +89,7 @@ public:
         m_warning->setText(warning);
         m_warning->setVisible(!warning.isEmpty());
         m_copy->setEnabled(copyable);
+        m_copy->setLabel(AppLocalizations::of().ip_copy_tooltip());
     }
 
 private:

@@ -54,8 +54,8 @@ constexpr int kRowBatch = 4;
 constexpr WeldProcess kGroupOrder[] = {WeldProcess::gtaw, WeldProcess::gmaw, WeldProcess::smaw, WeldProcess::fcaw,
                                        WeldProcess::saw};
 
-// The group headings, the same in every language.
-QString groupLabel(WeldProcess p)
+// The group headings of the material text, the same in every language.
+QString textGroupLabel(WeldProcess p)
 {
     switch (p) {
     case WeldProcess::smaw:
@@ -166,7 +166,7 @@ DetailsPane::DetailsPane(const BaseMaterial &m, bool favourite, std::function<vo
             continue;
         column->addSpacing(10);
         QLabel *heading = ui::resultLabel(16, QFont::Bold);
-        heading->setText(groupLabel(p));
+        heading->setText(processLabel(p));
         column->addWidget(heading);
         column->addSpacing(6);
         for (const FillerRec *r : group) {
@@ -522,7 +522,7 @@ QString WeldingFillerGuideScreen::materialText(const BaseMaterial &m) const
             if (r.process != p)
                 continue;
             if (!any)
-                line(u"- "_qs + groupLabel(p));
+                line(u"- "_qs + textGroupLabel(p));
             any = true;
             line(u"  • "_qs + r.aws);
             if (showsGas(r))
