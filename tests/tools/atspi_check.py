@@ -7,9 +7,9 @@ For every screen it starts the screenshot tool on the xcb platform with accessib
 until the page has come to rest (the tool has written its picture), walks the application's
 accessible tree and checks that every enabled combo box, check box, text field and spin button is
 named (by its own name or its labelled-by relation) and not by its current value, and that push
-buttons and page tabs carry a name and an action. The session bus starts the accessibility bus
-(its launcher's service); the check waits for it and its registry as long as a loaded machine
-needs, and fails, saying why, where they do not come up or answer. Exits non-zero on a failure.
+buttons and page tabs carry a name and an action. It starts the accessibility bus's launcher,
+waits for the bus and its registry as long as a loaded machine needs, and fails, saying why,
+where they do not come up or answer. Exits non-zero on a failure.
 """
 import os
 import subprocess
@@ -38,9 +38,26 @@ class Unreadable(Exception):
     """The accessibility bus or its registry did not come up or answer."""
 
 
+def start_launcher():
+    """Starts the accessibility bus's launcher and waits until it, or one the session bus started
+    for an earlier ask, holds the bus's name; Unreadable, with why, where none does."""
+    session = dbus.SessionBus()
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    deadline = time.monotonic() + DEADLINE_S
+    while not session.name_has_owner("org.a11y.Bus"):
+        if launcher.poll() is not None and not session.name_has_owner("org.a11y.Bus"):
+            raise Unreadable("the launcher ended (exit code %d) without the bus: %s"
+                             % (launcher.returncode, launcher.stderr.read().decode(errors="replace").strip()))
+        if time.monotonic() > deadline:
+            launcher.terminate()
+            raise Unreadable("the launcher did not take the bus's name within %d s" % DEADLINE_S)
+        time.sleep(0.1)
+    return launcher
+
+
 def a11y_bus():
-    """The accessibility bus: asking the session bus for its launcher starts the launcher (its
-    service), and asking the launcher for the address starts the bus."""
+    """The accessibility bus: asking its launcher for the address starts the bus."""
     session = dbus.SessionBus()
     launcher = session.get_object("org.a11y.Bus", "/org/a11y/bus")
     address = dbus.Interface(launcher, "org.a11y.Bus").GetAddress(timeout=DEADLINE_S)
@@ -124,10 +141,10 @@ def wait_for_registry():
         try:
             bus = a11y_bus()
         except dbus.DBusException as error:
-            # No launcher to start, or one that cannot run: it will not come.
+            # The launcher gone, and none to start in its place: the bus will not come.
             if error.get_dbus_name() == "org.freedesktop.DBus.Error.ServiceUnknown" \
                     or error.get_dbus_name().startswith("org.freedesktop.DBus.Error.Spawn."):
-                raise Unreadable("the session bus cannot start its launcher: %s" % error)
+                raise Unreadable("no launcher of the bus: %s" % error)
             if time.monotonic() > deadline:
                 raise Unreadable("no address of the bus within %d s: %s" % (DEADLINE_S, error))
             time.sleep(0.1)
@@ -224,17 +241,24 @@ def check_screen(bus, tool, screen, language):
 
 def main():
     tool, screens = sys.argv[1], sys.argv[2:]
+    launcher = None
+    failures = []
     try:
+        launcher = start_launcher()
         bus = wait_for_registry()
-    except Unreadable as error:
+        for screen in screens:
+            for language in ("tr", "ar"):
+                found, seen = check_screen(bus, tool, screen, language)
+                print("%s [%s]: %d controls read, %d problems" % (screen, language, seen, len(found)))
+                failures += found
+    except (Unreadable, dbus.DBusException) as error:
         print("atspi_check: FAIL the accessibility bus cannot be read: %s" % error)
         return 1
-    failures = []
-    for screen in screens:
-        for language in ("tr", "ar"):
-            found, seen = check_screen(bus, tool, screen, language)
-            print("%s [%s]: %d controls read, %d problems" % (screen, language, seen, len(found)))
-            failures += found
+    finally:
+        if launcher:
+            launcher.terminate()
+            launcher.wait()
+            launcher.stderr.close()
     for f in failures:
         print("FAIL " + f)
     return 1 if failures else 0
