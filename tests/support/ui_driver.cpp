@@ -1,7 +1,5 @@
 #include "support/ui_driver.h"
 
-#include "support/layout_check.h"
-
 #include "ui/frame/snack_bar.h"
 #include "ui/page/status_box.h"
 #include "ui/fields/text_field.h"
@@ -224,7 +222,9 @@ void settle()
 
 namespace {
 
-// Counts every event sent to any object but the wait's own wake-up timer, naming the first few.
+// Counts every event sent to any object but the wait's own wake-up timer, naming the first few
+// by their type and their receiver's class and object name only: a receiver may be a widget
+// part way through its destructor.
 class Deliveries : public QObject
 {
 public:
@@ -248,10 +248,9 @@ protected:
         if (watched == m_own)
             return false;
         if (++count <= 6) {
-            const QString receiver = watched->isWidgetType() ? describeWidget(static_cast<QWidget *>(watched))
-                                                             : QString::fromLatin1(watched->metaObject()->className());
             const char *type = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
-            named << u"%1 to %2"_qs.arg(type ? QString::fromLatin1(type) : QString::number(event->type()), receiver);
+            named << u"%1 to %2 '%3'"_qs.arg(type ? QString::fromLatin1(type) : QString::number(event->type()),
+                                            QString::fromLatin1(watched->metaObject()->className()), watched->objectName());
         }
         return false;
     }
