@@ -134,8 +134,8 @@ def registry(bus):
 
 
 def wait_for_registry():
-    """The accessibility bus, once it and its registry answer; Unreadable, with why, where the
-    session bus cannot start the bus's launcher or they do not answer within the deadline."""
+    """The accessibility bus, once it and its registry answer; Unreadable, with why, where no
+    launcher holds the bus's name any more or they do not answer within the deadline."""
     deadline = time.monotonic() + DEADLINE_S
     while True:
         try:
