@@ -170,7 +170,7 @@ TEST_F(VelmoraAppTest, TheWindowHasTheProgramsIcon)
     VelmoraApp app;
     app.show();
     const auto programs = [](const QIcon &icon) { return !icon.isNull() && icon.availableSizes().size() == 4; };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return programs(app.windowIcon()); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return programs(app.windowIcon()); }, testing_ui::kHangGuardMs));
     const QIcon icon = app.windowIcon();
     for (const int size : {48, 64, 128, 256}) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;

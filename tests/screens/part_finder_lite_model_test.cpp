@@ -1,5 +1,6 @@
 #include "core/ordered_json.h"
 #include "screens/part_finder_lite.h"
+#include "support/ui_driver.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -259,7 +260,7 @@ TEST(PartFinderModel, ASearchDoesNotWaitForFiltersStillBeingMade)
         release();
         pool->waitForDone();
     });
-    const QDeadlineTimer deadline(5000);
+    const QDeadlineTimer deadline(testing_ui::kHangGuardMs);
     while (*holding < threads && !deadline.hasExpired())
         std::this_thread::yield();
     ASSERT_EQ(*holding, threads);
@@ -269,7 +270,8 @@ TEST(PartFinderModel, ASearchDoesNotWaitForFiltersStillBeingMade)
         list.append({i == 9000 ? u"LM317"_qs : u"X-%1"_qs.arg(i), 100000 - i});
     SearchHistory blocks(list);
     auto searched = std::async(std::launch::async, [&blocks] { blocks.search(u"lm317"_qs, 200000); });
-    EXPECT_EQ(searched.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    // Held threads would keep it waiting to the end: only a hang reaches the bound.
+    EXPECT_EQ(searched.wait_for(std::chrono::milliseconds(testing_ui::kHangGuardMs)), std::future_status::ready);
     release();
     searched.wait();
     EXPECT_EQ(blocks.toList(), withSearch(list, u"lm317"_qs, 200000));

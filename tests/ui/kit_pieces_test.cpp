@@ -439,7 +439,7 @@ TEST(DatePicker, OpensInTheNamedDayGridAndNamesTheMonthArrows)
     later([&] {
         auto *calendar = root->findChild<QCalendarWidget *>();
         ASSERT_TRUE(calendar);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == calendar->focusProxy(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == calendar->focusProxy(); }, testing_ui::kHangGuardMs));
         ASSERT_TRUE(QApplication::focusWidget());
         EXPECT_EQ(testing_ui::screenReaderName(QApplication::focusWidget()), u"Isotope Install");
         const auto arrowName = [&](const char *objectName) {
@@ -567,7 +567,7 @@ TEST(TimePicker, ReadsHoursFirstAndTypedDigitsFillTheHoursFirst)
             ASSERT_TRUE(edit && value);
             QLineEdit *line = edit->findChild<QLineEdit *>();
             ASSERT_TRUE(line);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, testing_ui::kHangGuardMs));
             // The field draws its text as one run from the left (and the selection over it).
             const QList<test::DrawnRun> drawn = test::drawnText(line);
             ASSERT_FALSE(drawn.isEmpty());
@@ -1017,7 +1017,7 @@ TEST(DatePicker, TheYearFieldStandsBesideTheMonthReadableAndLeavesLatinDigits)
             ASSERT_TRUE(month && year && field && bar);
             EXPECT_EQ(month->text(), QLocale(language).standaloneMonthName(12));
             year->click();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return field->isVisible() && field->hasFocus(); }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return field->isVisible() && field->hasFocus(); }, testing_ui::kHangGuardMs));
             QTest::keyClicks(field, u"2026"_qs);
             testing_ui::settle();
             const QRect place = field->geometry();
@@ -1112,7 +1112,7 @@ TEST(DatePicker, TheKeyboardTurnsMonthsAndChangesTheYear)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QWidget *yearField = part("qt_calendar_yearedit");
         ASSERT_TRUE(yearField);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return yearField->isVisible() && yearField->hasFocus(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return yearField->isVisible() && yearField->hasFocus(); }, testing_ui::kHangGuardMs));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
