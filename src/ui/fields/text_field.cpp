@@ -688,6 +688,7 @@ void NumberField::layoutDirectionChanged()
 
 std::optional<double> NumberField::checkRule(std::optional<double> value, const core::FieldRule &rule)
 {
+    m_lastRule = rule;
     if (value && !rule.holds(*value)) {
         if (!m_followsLocale) {
             m_followsLocale = true;
