@@ -55,7 +55,8 @@ const QSet<QString> &signedCurrentsByDesign()
 }
 
 // Flows taken with a sign: on the ultrasonic flow meter check a negative Δt gives a negative
-// velocity and flow (a reverse flow). Only the flow's sign goes unjudged there.
+// velocity and flow (a reverse flow), and a negative target flow the negative Δt it expects.
+// Only the flow's and the time's sign go unjudged there.
 const QSet<QString> &signedFlowsByDesign()
 {
     static const QSet<QString> screens = {u"UltrasonicFlowScreen"_qs};
@@ -90,8 +91,10 @@ testing_ui::ResultWalkRules rulesOf(const QString &screen)
 {
     testing_ui::ResultWalkRules rules;
     rules.signedResults = signedByDesign().contains(screen);
-    rules.signedCurrents = signedCurrentsByDesign().contains(screen);
-    rules.signedFlows = signedFlowsByDesign().contains(screen);
+    if (signedCurrentsByDesign().contains(screen))
+        rules.signedQuantities << u"a negative current"_qs;
+    if (signedFlowsByDesign().contains(screen))
+        rules.signedQuantities << u"a negative flow"_qs << u"a negative time"_qs;
     rules.convertsSigned = convertsSignedValues().contains(screen);
     rules.infinityByDesign = infinityByDesign().value(screen);
     return rules;

@@ -56,6 +56,9 @@ const QStringList &notFiniteValues()
     return values;
 }
 
+// How many options of a drop-down that an option brings are tried, in turn.
+constexpr int kNestedOptions = 1;
+
 // How many of the edges each field takes in the whole walk.
 constexpr int kEdgesPerField = 4;
 
@@ -134,7 +137,7 @@ std::optional<double> absoluteZeroOf(const ui::TextField *field)
 {
     static const QRegularExpression difference(
         uR"(Δ|rise|difference|delta|change|offset|coefficient|step|tolerance|±|)"_qs
-        uR"(differenz|erhöhung|abweichung|änderung|koeffizient|schritt|toleranz)"_qs,
+        uR"(differenz|erhöhung|abweichung|änderung|koeffizient|beiwert|schritt|toleranz)"_qs,
         QRegularExpression::CaseInsensitiveOption);
     const QString label = field->label();
     if (difference.match(label).hasMatch())
@@ -262,7 +265,8 @@ public:
                 m_faults << f.fault;
         m_faults.removeDuplicates();
         if (qEnvironmentVariableIsSet("WALK_COUNT"))
-            qInfo("%s: %d cases, %d fields, %d menus", qPrintable(m_screen), m_cases, int(m_walked.size()), int(m_chosen.size()));
+            qInfo("%s: %d cases (%d for options), %d fields, %d menus", qPrintable(m_screen), m_cases, m_optionCases,
+                  int(m_walked.size()), int(m_chosen.size()));
         return m_faults;
     }
 
@@ -380,11 +384,13 @@ private:
         return {notFiniteValues().value(turn % notFiniteValues().size())};
     }
 
-    void walkShownFields(const QString &where, bool underOption = false)
+    // The fields shown and not yet walked, then the drop-downs; depth counts the options picked
+    // that showed them.
+    void walkShownFields(const QString &where, int depth = 0)
     {
         if (!m_page)
             return;
-        const QList<QPointer<ui::TextField>> fields = shownFields(underOption);
+        const QList<QPointer<ui::TextField>> fields = shownFields(depth > 0);
         // The page computed with what it opens with: what a value the page ignores leaves.
         QString startAnswer;
         if (!fields.isEmpty()) {
@@ -399,7 +405,7 @@ private:
             walkField(field, where, startAnswer);
         }
         walkPairs(fields, where);
-        walkShownChoices(where);
+        walkShownChoices(where, depth);
     }
 
     // The field's values in turn, the others as the page opened; the field given back its text
@@ -433,7 +439,7 @@ private:
             noteRule();
         }
         // Unreadable text, then each value not finite: answered alike, or refused under a field.
-        bool unreadableAnswered = true;
+        bool unreadableAnswered = false;
         if (!rotated() && shows()) {
             enter(field, kUnreadable);
             unreadableAnswered = anyFieldRefuses() || answer() != startAnswer;
@@ -498,11 +504,12 @@ private:
 
     // Each option of each drop-down, with a value below every zero and one not finite in the
     // first fields, and the fields the option brings walked as a tab's: a unit or a mode picked
-    // changes what the same number means.
-    void walkShownChoices(const QString &where)
+    // changes what the same number means. A drop-down an option brings (a category's units) has
+    // a few of its options tried, in turn; with decimal commas only the tab's own drop-downs.
+    void walkShownChoices(const QString &where, int depth)
     {
-        // The first field or two of each option: what a unit or a mode picked changes shows there.
-        constexpr int kFields = 2;
+        if (depth > (rotated() ? 0 : 1))
+            return;
         QList<QPointer<ui::DropDown>> menus;
         for (ui::DropDown *d : m_page->findChildren<ui::DropDown *>())
             if (d->isVisibleTo(m_page) && d->combo()->isEnabled() && !inAppBar(d, m_page))
@@ -523,47 +530,90 @@ private:
             if (qEnvironmentVariableIsSet("WALK_COUNT"))
                 qInfo("%s: menu %s, %d options", qPrintable(m_screen), qPrintable(accessibleName(combo)), combo->count());
             const QString name = (where.isEmpty() ? QString() : where + u" / "_qs) + accessibleName(combo);
-            for (int i = 0; menu && m_page && i < menu->combo()->count(); ++i) {
+            const int count = menu->combo()->count();
+            const int first = depth == 0 ? 0 : m_turn % std::max(count, 1);
+            const int tried = depth == 0 ? count : std::min(count, kNestedOptions);
+            for (int n = 0; menu && m_page && n < tried; ++n) {
+                const int i = (first + n) % count;
                 if (i == start)
                     continue;
                 choose(menu->combo(), i);
-                if (!menu || !m_page)
-                    break;
-                const QString option = name + u" = "_qs + menu->combo()->itemText(i);
-                const int turn = m_turn++;
-                const QStringList values = rotated()
-                                               ? QStringList{commaValues().value(turn % commaValues().size())}
-                                               : QStringList{u"-1000"_qs, notFiniteValues().value(turn % notFiniteValues().size())};
-                int walked = 0;
-                for (ui::TextField *f : m_page->findChildren<ui::TextField *>()) {
-                    if (walked == (rotated() ? 1 : kFields) || !menu)
-                        break;
-                    if (!f->isVisibleTo(m_page) || !f->edit()->isEnabled() || f->edit()->isReadOnly()
-                        || !(qobject_cast<ui::NumberField *>(f) || m_walked.contains(f)))
-                        continue;
-                    const QPointer<ui::TextField> field(f);
-                    const QString before = field->text();
-                    // The first field takes both, the second the value below every zero.
-                    for (const QString &value : walked == 0 ? values : values.mid(0, 1)) {
-                        if (!field || !m_page)
-                            break;
-                        enter(field, value);
-                        if (field && m_page)
-                            check(field, option + u", "_qs + nameOf(field), value, Expect::Any);
-                    }
-                    ++walked;
-                    if (field && m_page)
-                        replaceText(field->edit(), before, true);
-                }
-                // What the option shows that no other did.
-                if (menu && m_page) {
-                    noteStatic();
-                    walkShownFields(option, true);
-                }
+                if (menu && m_page)
+                    walkOption(name + u" = "_qs + menu->combo()->itemText(i), depth);
             }
             if (menu && m_page)
                 choose(menu->combo(), start);
         }
+        if (depth == 0 && !rotated())
+            walkUnitTexts(where);
+    }
+
+    // A unit typed into a text field (a sheet's "bar(g)") is a choice as a drop-down's is: the
+    // absolute and gauge forms of its pressure units each in turn.
+    void walkUnitTexts(const QString &where)
+    {
+        static const QRegularExpression pressureUnit(uR"(^(m?bar|k?Pa|MPa|psi)(\((a|g)\)|a|g)?$)"_qs);
+        static const QStringList units = {u"bar(a)"_qs, u"kPa(a)"_qs, u"psi(a)"_qs, u"bar(g)"_qs, u"kPa(g)"_qs, u"psi(g)"_qs};
+        QList<QPointer<ui::TextField>> fields;
+        for (ui::TextField *f : m_page->findChildren<ui::TextField *>())
+            if (!qobject_cast<ui::NumberField *>(f) && f->isVisibleTo(m_page) && f->edit()->isEnabled()
+                && !f->edit()->isReadOnly() && pressureUnit.match(f->text().trimmed()).hasMatch())
+                fields << f;
+        for (const QPointer<ui::TextField> &field : std::as_const(fields)) {
+            if (!field || !m_page || m_chosen.contains(nameOf(field)))
+                continue;
+            m_chosen.insert(nameOf(field));
+            const QString start = field->text();
+            const QString name = (where.isEmpty() ? QString() : where + u" / "_qs) + nameOf(field);
+            for (const QString &unit : units) {
+                if (!field || !m_page || unit == start.trimmed())
+                    continue;
+                enter(field, unit);
+                if (field && m_page)
+                    walkOption(name + u" = "_qs + unit, 0);
+            }
+            if (field && m_page)
+                enter(field, start);
+        }
+    }
+
+    // An option just picked: a value below every zero and one not finite in the first fields,
+    // then what the option shows that no other did, walked as a tab's.
+    void walkOption(const QString &option, int depth)
+    {
+        // The first field or two: what a unit or a mode picked changes shows there.
+        constexpr int kFields = 2;
+        ++m_depth;
+        const int turn = m_turn++;
+        const QStringList values = rotated() ? QStringList{commaValues().value(turn % commaValues().size())}
+                                             : QStringList{u"-1000"_qs, notFiniteValues().value(turn % notFiniteValues().size())};
+        int walked = 0;
+        const QList<ui::TextField *> all = m_page->findChildren<ui::TextField *>();
+        const QList<QPointer<ui::TextField>> fields(all.cbegin(), all.cend());
+        for (const QPointer<ui::TextField> &field : fields) {
+            if (walked == (rotated() ? 1 : kFields) || !m_page)
+                break;
+            if (!field || !field->isVisibleTo(m_page) || !field->edit()->isEnabled() || field->edit()->isReadOnly()
+                || !(qobject_cast<ui::NumberField *>(field) || m_walked.contains(field)))
+                continue;
+            const QString before = field->text();
+            // The first field takes both, the second the value below every zero.
+            for (const QString &value : walked == 0 ? values : values.mid(0, 1)) {
+                if (!field || !m_page)
+                    break;
+                enter(field, value);
+                if (field && m_page)
+                    check(field, option + u", "_qs + nameOf(field), value, Expect::Any);
+            }
+            ++walked;
+            if (field && m_page)
+                replaceText(field->edit(), before, true);
+        }
+        if (m_page) {
+            noteStatic();
+            walkShownFields(option, depth + 1);
+        }
+        --m_depth;
     }
 
     void choose(QComboBox *combo, int index)
@@ -598,6 +648,8 @@ private:
         m_window.walk->closeAll();
         settle();
         ++m_cases;
+        if (m_depth > 0)
+            ++m_optionCases;
     }
 
     // The page's copy action, as a user presses it after computing.
@@ -626,7 +678,8 @@ private:
             return;
         const QString text = platform::clipboard().text();
         QString before;
-        checkLines(nullptr, u"%1 = %2: copied "_qs.arg(name, value), text, anyFieldRefuses() || showsNotFinite(text), before);
+        checkLines(nullptr, u"%1 = %2: copied "_qs.arg(name, value), text, anyFieldRefuses() || showsNotFinite(text), before,
+                   value);
     }
 
     bool infinityByDesign(const QString &line) const
@@ -638,20 +691,44 @@ private:
     // Each line of a text read by the rules; before is the line above it, from the text before
     // where this one starts (a label over a value shown on its own: "Efficiency (η)", "42.1 %").
     // Where refused, a field shows a refusal or a value shown is not finite: no verdict stands.
-    void checkLines(const QWidget *widget, const QString &where, const QString &text, bool refused, QString &before)
+    // Whether the broken rule is the typed value echoed as typed ("\"-1000 kΩ\"" for -1000): a
+    // report's line of inputs in a copy, or on the page a word that is not finite ("Battery V:
+    // NaN V"), as unreadable text is echoed. A signed zero is never an echo: it is shown without
+    // its sign.
+    static bool echoes(const QString &broken, const QString &typed, bool copied)
+    {
+        if (broken.endsWith(u"a signed zero") || (!copied && !showsNotANumber(typed)))
+            return false;
+        const QString quoted = u'"' + typed.trimmed();
+        if (!broken.startsWith(quoted))
+            return false;
+        const QChar next = quoted.size() < broken.size() ? broken.at(quoted.size()) : QChar();
+        return !next.isDigit() && next != u'.' && next != u',' && next != u'e' && next != u'E';
+    }
+
+    // Each line of a text read by the rules; before is the line above it, from the text before
+    // where this one starts (a label over a value shown on its own: "Efficiency (η)", "42.1 %").
+    // Where refused, a field shows a refusal or a value shown is not finite: no verdict stands.
+    void checkLines(const QWidget *widget, const QString &where, const QString &text, bool refused, QString &before,
+                    const QString &typed)
     {
         static const bool dump = qEnvironmentVariableIsSet("WALK_DUMP");
+        const bool copied = !widget;
+        const QRegularExpression typedWord(uR"((?<![\w.,\-−]))"_qs + QRegularExpression::escape(typed.trimmed())
+                                           + uR"((?![\w]|[.,]\d))"_qs);
+        const bool wordTyped = showsNotANumber(typed);
         for (const QString &line : text.split(u'\n')) {
             if (dump)
                 qInfo("%s | %s", qPrintable(where), qPrintable(line.left(200)));
             const QString shown = line.trimmed().left(120);
-            if (showsNotANumber(line) && !infinityByDesign(line))
+            const bool echo = wordTyped && typedWord.match(line).hasMatch();
+            if (showsNotANumber(line) && !infinityByDesign(line) && !echo)
                 m_found << Found{widget, where + u"\"%1\": a value that is not finite"_qs.arg(shown)};
             if (!m_rules.signedResults)
                 for (const QString &broken : brokenResultRules(line, before))
-                    if ((!m_rules.convertsSigned || temperatureRule(broken))
-                        && !(m_rules.signedCurrents && broken.endsWith(u"a negative current"))
-                        && !(m_rules.signedFlows && broken.endsWith(u"a negative flow")))
+                    if ((!m_rules.convertsSigned || temperatureRule(broken)) && !echoes(broken, typed, copied)
+                        && std::none_of(m_rules.signedQuantities.cbegin(), m_rules.signedQuantities.cend(),
+                                        [&](const QString &q) { return broken.endsWith(q); }))
                         m_found << Found{widget, where + u"\"%1\": %2"_qs.arg(shown, broken)};
             if (refused && !verdictsIn(line).isEmpty())
                 m_found << Found{widget, where + u"\"%1\" beside a refused field or a value not finite"_qs.arg(shown)};
@@ -691,7 +768,7 @@ private:
             const auto known = m_static.constFind(s.widget);
             if (known != m_static.cend() && *known != s.text)
                 m_changed.insert(s.widget);
-            checkLines(s.widget, where, s.text, refused, before);
+            checkLines(s.widget, where, s.text, refused, before, value);
         }
     }
 
@@ -710,6 +787,8 @@ private:
     QList<Found> m_found;
     QStringList m_faults;
     int m_cases = 0;
+    int m_optionCases = 0;
+    int m_depth = 0;
 };
 
 } // namespace

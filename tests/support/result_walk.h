@@ -27,9 +27,9 @@ struct ResultWalkRules
 {
     // Signed results from a signed input: the walk does not judge their units.
     bool signedResults = false;
-    // Short-circuit currents, flows taken with a sign: only their sign goes unjudged.
-    bool signedCurrents = false;
-    bool signedFlows = false;
+    // The quantities taken with a sign (short-circuit currents, a reverse flow and its transit
+    // time), by the rule's words ("a negative current"): only their sign goes unjudged.
+    QStringList signedQuantities;
     // Converts a signed value in its linear categories: only the absolute temperatures' floors.
     bool convertsSigned = false;
     // The lines where an infinity is the answer the tool gives.
