@@ -282,7 +282,10 @@ private:
         const QWidget *widget;
         QString fault;
     };
-    enum class Expect { Any, Taken, Refused };
+    // What the value must get: anything within the rules, taken by the field's rule, refused
+    // under the field, or (a value not finite) answered as unreadable text is, with no floor
+    // checked under the field.
+    enum class Expect { Any, Taken, Refused, AnsweredAsUnreadable };
 
     bool rotated() const { return m_sample == WalkSample::Rotated; }
 
@@ -438,18 +441,22 @@ private:
                 checkCopy(name, value);
             noteRule();
         }
-        // Unreadable text, then each value not finite: answered alike, or refused under a field.
+        // Unreadable text, then each value not finite: refused like it (the page's answer the
+        // same, the tool's own message for invalid input), or under a field by the rule.
         bool unreadableAnswered = false;
+        std::optional<QString> unreadableAnswer;
         if (!rotated() && shows()) {
             enter(field, kUnreadable);
-            unreadableAnswered = anyFieldRefuses() || answer() != startAnswer;
+            unreadableAnswer = answer();
+            unreadableAnswered = anyFieldRefuses() || *unreadableAnswer != startAnswer;
             noteRule();
         }
         for (const QString &value : notFinite) {
             if (!shows())
                 break;
             enter(field, value);
-            check(field, name, value, Expect::Any);
+            const bool likeUnreadable = !unreadableAnswer || anyFieldRefuses() || answer() == *unreadableAnswer;
+            check(field, name, value, likeUnreadable ? Expect::AnsweredAsUnreadable : Expect::Any);
             if (field && m_page && unreadableAnswered && !anyFieldRefuses() && answer() == startAnswer)
                 m_found << Found{nullptr, u"%1 = %2: taken as if the field held its start value, with no word, where "
                                           "unreadable text is answered"_qs.arg(name, value)};
@@ -549,10 +556,11 @@ private:
     }
 
     // A unit typed into a text field (a sheet's "bar(g)") is a choice as a drop-down's is: the
-    // absolute and gauge forms of its pressure units each in turn.
+    // absolute and gauge forms of the pressure units each in turn.
     void walkUnitTexts(const QString &where)
     {
-        static const QRegularExpression pressureUnit(uR"(^(m?bar|k?Pa|MPa|psi)(\((a|g)\)|a|g)?$)"_qs);
+        // A unit that says gauge or absolute: one the page reads, not only writes behind numbers.
+        static const QRegularExpression pressureUnit(uR"(^(m?bar|k?Pa|MPa|psi)(\((a|g)\)|a|g)$)"_qs);
         static const QStringList units = {u"bar(a)"_qs, u"kPa(a)"_qs, u"psi(a)"_qs, u"bar(g)"_qs, u"kPa(g)"_qs, u"psi(g)"_qs};
         QList<QPointer<ui::TextField>> fields;
         for (ui::TextField *f : m_page->findChildren<ui::TextField *>())
@@ -602,8 +610,11 @@ private:
                 if (!field || !m_page)
                     break;
                 enter(field, value);
+                // A value not finite is answered here as the field's walk found it answered.
                 if (field && m_page)
-                    check(field, option + u", "_qs + nameOf(field), value, Expect::Any);
+                    check(field, option + u", "_qs + nameOf(field), value,
+                          showsNotANumber(value) || !std::isfinite(typedNumber(value).value_or(0)) ? Expect::AnsweredAsUnreadable
+                                                                                                    : Expect::Any);
             }
             ++walked;
             if (field && m_page)
@@ -750,7 +761,7 @@ private:
         if (!m_page || !field)
             return;
         const QString where = u"%1 = %2: "_qs.arg(name, value);
-        if (const std::optional<double> least = absoluteZeroOf(field)) {
+        if (const std::optional<double> least = absoluteZeroOf(field); least && expect != Expect::AnsweredAsUnreadable) {
             const std::optional<double> number = typedNumber(value);
             if (number && *number < *least && !field->hasError())
                 m_faults << where + u"taken with no word under the field"_qs;
