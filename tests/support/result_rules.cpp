@@ -201,9 +201,11 @@ bool showsNotANumber(const QString &line)
 
 QStringList verdictsIn(const QString &line)
 {
+    // German writes every noun with a capital: "Risiko" is a verdict as often as a word in a
+    // sentence ("auch bei geringem Risiko"), and stands out as "Risk" does not.
     static const QRegularExpression re(
         uR"((?<!\w)(OK|PASS|Pass|FAIL|Fail|Excellent|Safe|Risk|Good|Caution|Acceptable|Poor|Fair|Critical|Suitable|Unsuitable|)"_qs
-        uR"(Adequate|Inadequate|BESTANDEN|FEHLGESCHLAGEN|Ausgezeichnet|Gut|Sicher|Risiko|Kritisch|Achtung|Geeignet|)"_qs
+        uR"(Adequate|Inadequate|BESTANDEN|FEHLGESCHLAGEN|Ausgezeichnet|Gut|Sicher|Kritisch|Achtung|Geeignet|)"_qs
         uR"(Ungeeignet|Ausreichend|Unzureichend|Schlecht|Akzeptabel)(?!\w))"_qs);
     QStringList out;
     for (auto it = re.globalMatch(line); it.hasNext();)

@@ -1,7 +1,6 @@
 #include "screens/calibration/delta_p_level_calib_screen.h"
 
 #include "core/decimal_text.h"
-#include "core/field_rule.h"
 #include "l10n/app_localizations.h"
 #include "platform/clipboard.h"
 #include "screens/calibration/calibration_numbers.h"
@@ -307,8 +306,7 @@ bool DeltaPLevelCalibScreen::refuseNotFinite()
             field->clearRule();
             continue;
         }
-        field->checkRule(calibration::readNumber(field->text()), core::FieldRule::finite());
-        refused = field->ruleRefused() || refused;
+        refused = field->refuseNotFinite() || refused;
     }
     return refused;
 }

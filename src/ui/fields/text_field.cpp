@@ -1,5 +1,6 @@
 #include "ui/fields/text_field.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
@@ -719,6 +720,12 @@ void NumberField::clearRule()
 {
     m_refusedBy.reset();
     setRuleErrorText(QString());
+}
+
+bool NumberField::refuseNotFinite()
+{
+    checkRule(core::parseDecimalComma(text().trimmed()), core::FieldRule::finite());
+    return ruleRefused();
 }
 
 QString ruleMessage(const AppLocalizations &l, const core::FieldRule &rule)

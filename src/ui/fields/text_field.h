@@ -182,6 +182,10 @@ public:
     std::optional<double> checkRule(std::optional<double> value, const core::FieldRule &rule);
     // Clears the rule's message (a field the tool does not read in its current mode).
     void clearRule();
+    // For a tool that reads the rest of its text in its own way (empty, unreadable): refuses a
+    // value typed that is not finite ("NaN", "Infinity", "1e400") under the field with
+    // FieldRule::finite()'s message, and clears that message otherwise. Whether it refused.
+    bool refuseNotFinite();
     // Whether the field shows a rule's message.
     bool ruleRefused() const { return m_refusedBy.has_value(); }
     // The rule the value was last checked against, refused or kept; none before the first check.
