@@ -249,17 +249,18 @@ QString RadarCalibrationScreen::summary(const Outcome &o, const AppLocalizations
 void RadarCalibrationScreen::calculate()
 {
     const AppLocalizations &l10n = AppLocalizations::of();
-    // The lengths that count as 0 when empty take no value that is not finite: refused under
-    // the field, with no table and no message of the sheet's.
+    // The lengths that may stay empty (0, or no volume for the vertical cylinder's diameter)
+    // take no value that is not finite: refused under the field, with no table and no message
+    // of the sheet's.
     const bool nonContact = !isGuidedWave(m_measType);
-    QList<ui::NumberField *> zeroWhenEmpty{m_offsetCtrl, m_deadZoneTopCtrl, m_deadZoneBottomCtrl};
+    QList<ui::NumberField *> optional{m_offsetCtrl, m_deadZoneTopCtrl, m_deadZoneBottomCtrl};
     if (nonContact)
-        zeroWhenEmpty << m_nozzleLengthCtrl;
+        optional << m_nozzleLengthCtrl;
     if (nonContact && m_vesselType == u"radar_vessel_1")
-        zeroWhenEmpty << m_tankDiameterCtrl;
+        optional << m_tankDiameterCtrl;
     for (ui::NumberField *field : {m_tankDiameterCtrl, m_nozzleLengthCtrl, m_offsetCtrl, m_deadZoneTopCtrl,
                                    m_deadZoneBottomCtrl}) {
-        if (zeroWhenEmpty.contains(field))
+        if (optional.contains(field))
             field->checkRule(calibration::readNumber(field->text()), core::FieldRule::finite());
         else
             field->clearRule();
