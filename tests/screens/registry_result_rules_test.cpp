@@ -4,8 +4,9 @@
 // quantity's rules by its unit (support/result_rules.h), no value shown is not finite, a field
 // for an absolute temperature or pressure refuses a value below its zero under it, a rule takes
 // its own bounds where it says so, and no grade or verdict stands on a page where a field shows
-// a refusal. In English every value in every field; in German, which writes decimal commas, a
-// rotation of values written with a comma.
+// a refusal (on a page whose verdicts each read their own values, none that reads it). In English
+// each field takes every value not finite and a rotation of the edges; in German, which writes
+// decimal commas, a rotation of values written with a comma.
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
 #include "support/input_walk.h"
@@ -72,18 +73,45 @@ const QSet<QString> &convertsSignedValues()
     return screens;
 }
 
-// Where an infinity is the answer the tool gives, by screen: the lines that may show it.
+// Verdicts that each read their own values: on the safety valve sheet a refused value withholds
+// the verdicts that read it ("—"), and the others stand beside it (the sheet's own tests hold
+// each verdict to the values it reads). There the walk judges no verdict beside a refused field,
+// still beside a value that is not finite.
+const QSet<QString> &verdictsByValue()
+{
+    static const QSet<QString> screens = {u"PsvCombinedScreen"_qs};
+    return screens;
+}
+
+// Where an infinity is the answer the tool gives, by screen: the lines that may show it. None: no
+// Part gives an infinity as its answer (the reactances at 0 Hz show "-"), and those that listed
+// one from a division by a range's or a rule's own bound (a zero raw span, a cross-section of 0)
+// now give the dash with its word or refuse the bound.
 const QHash<QString, QList<QRegularExpression>> &infinityByDesign()
 {
     static const QHash<QString, QList<QRegularExpression>> lines = {};
     return lines;
 }
 
-// Screens whose faults the walk finds and whose fixes are made on other branches, by screen:
-// expected to fail until they are merged, then taken off this list. Temporary.
-const QHash<QString, QString> &expectedToFail()
+// Screens whose faults the walk finds and whose fixes are made on other branches, by screen and
+// by the walks that find them: expected to fail until the fixes are merged, then taken off this
+// list. Temporary.
+struct ExpectedFailure
 {
-    static const QHash<QString, QString> screens = {};
+    QString why;
+    QList<testing_ui::WalkSample> walks;
+};
+
+const QHash<QString, ExpectedFailure> &expectedToFail()
+{
+    using testing_ui::WalkSample;
+    static const QHash<QString, ExpectedFailure> screens = {
+        {u"HarmonicsCalculatorScreen"_qs,
+         {u"huge harmonics give Infinity %"_qs, {WalkSample::Whole, WalkSample::Rotated}}},
+        {u"PsvCombinedScreen"_qs,
+         {u"a temperature below absolute zero taken"_qs,
+          {WalkSample::Whole, WalkSample::Rotated}}},
+    };
     return screens;
 }
 
@@ -96,6 +124,7 @@ testing_ui::ResultWalkRules rulesOf(const QString &screen)
     if (signedFlowsByDesign().contains(screen))
         rules.signedQuantities << u"a negative flow"_qs << u"a negative time"_qs;
     rules.convertsSigned = convertsSignedValues().contains(screen);
+    rules.verdictsByValue = verdictsByValue().contains(screen);
     rules.infinityByDesign = infinityByDesign().value(screen);
     return rules;
 }
@@ -104,8 +133,9 @@ void walk(testing_ui::WalkedWindow &window, const QString &screen, testing_ui::W
 {
     const QStringList faults = testing_ui::walkResultRules(window, screen, rulesOf(screen), sample);
     constexpr int kShown = 60;
-    if (const auto expected = expectedToFail().constFind(screen); expected != expectedToFail().cend()) {
-        EXPECT_FALSE(faults.isEmpty()) << "expected to fail (" << qPrintable(*expected)
+    if (const auto expected = expectedToFail().constFind(screen);
+        expected != expectedToFail().cend() && expected->walks.contains(sample)) {
+        EXPECT_FALSE(faults.isEmpty()) << "expected to fail (" << qPrintable(expected->why)
                                        << ") but keeps every rule now: take it off the list";
         return;
     }

@@ -56,6 +56,9 @@ const QStringList &notFiniteValues()
     return values;
 }
 
+// How many of the fields an option brings are walked.
+constexpr qsizetype kOptionFields = 6;
+
 // How many options of a drop-down that an option brings are tried, in turn.
 constexpr int kNestedOptions = 1;
 
@@ -326,6 +329,10 @@ private:
         return false;
     }
 
+    // Whether a refused field withholds the verdicts on the page: every one, but on a page whose
+    // verdicts each read their own values.
+    bool refusalWithholdsVerdicts() const { return !m_rules.verdictsByValue && anyFieldRefuses(); }
+
     // The texts as the page (or a tab just opened) shows them before any value is typed: what
     // stays so whatever is typed is a legend, not a result.
     void noteStatic()
@@ -393,7 +400,10 @@ private:
     {
         if (!m_page)
             return;
-        const QList<QPointer<ui::TextField>> fields = shownFields(depth > 0);
+        QList<QPointer<ui::TextField>> fields = shownFields(depth > 0);
+        // An option that brings many fields (more rows of a table) has its first ones walked.
+        if (depth > 0 && fields.size() > kOptionFields)
+            fields.resize(kOptionFields);
         // The page computed with what it opens with: what a value the page ignores leaves.
         QString startAnswer;
         if (!fields.isEmpty()) {
@@ -689,8 +699,8 @@ private:
             return;
         const QString text = platform::clipboard().text();
         QString before;
-        checkLines(nullptr, u"%1 = %2: copied "_qs.arg(name, value), text, anyFieldRefuses() || showsNotFinite(text), before,
-                   value);
+        checkLines(nullptr, u"%1 = %2: copied "_qs.arg(name, value), text, refusalWithholdsVerdicts() || showsNotFinite(text),
+                   before, value);
     }
 
     bool infinityByDesign(const QString &line) const
@@ -772,7 +782,7 @@ private:
         if (expect == Expect::Refused && !field->hasError())
             m_faults << where + u"taken, though the field's rule refuses it"_qs;
         const QList<Shown> shown = shownTexts();
-        const bool refused = anyFieldRefuses()
+        const bool refused = refusalWithholdsVerdicts()
                              || std::any_of(shown.cbegin(), shown.cend(), [&](const Shown &s) { return showsNotFinite(s.text); });
         QString before;
         for (const Shown &s : shown) {

@@ -32,6 +32,9 @@ struct ResultWalkRules
     QStringList signedQuantities;
     // Converts a signed value in its linear categories: only the absolute temperatures' floors.
     bool convertsSigned = false;
+    // Each verdict reads its own values and a refusal withholds only those that read it: no
+    // verdict is judged beside a refused field, still beside a value that is not finite.
+    bool verdictsByValue = false;
     // The lines where an infinity is the answer the tool gives.
     QList<QRegularExpression> infinityByDesign;
 };
