@@ -33,7 +33,8 @@
 namespace testing_ui {
 namespace {
 
-// The edges of a quantity; in the whole walk each field takes every one of them.
+// The edges of a quantity; in the whole walk each field takes a few of them in turn, and every
+// one below its zero (edgesFor).
 const QStringList &edgeValues()
 {
     static const QStringList values = {u"0"_qs,      u"-0"_qs,   u"-1"_qs,    u"-1000"_qs, u"1e-12"_qs, u"1e12"_qs,
@@ -383,7 +384,7 @@ private:
             values << all.value((turn * count + i) % all.size());
         if (const std::optional<double> least = absoluteZeroOf(field); least && !rotated())
             for (const QString &value : all)
-                if (typedNumber(value) < least && !values.contains(value))
+                if (const std::optional<double> v = typedNumber(value); v && *v < *least && !values.contains(value))
                     values << value;
         return values;
     }
