@@ -1,5 +1,6 @@
 #include "ui/fields/text_field.h"
 
+#include "core/decimal_text.h"
 #include "l10n/app_localizations.h"
 #include "l10n/loader.h"
 #include "l10n/localization_controller.h"
@@ -688,6 +689,7 @@ void NumberField::layoutDirectionChanged()
 
 std::optional<double> NumberField::checkRule(std::optional<double> value, const core::FieldRule &rule)
 {
+    m_lastRule = rule;
     if (value && !rule.holds(*value)) {
         // NaN, an infinity or an overflow: the rule's message where it is past a bound, else
         // the one that asks for a number.
@@ -718,6 +720,12 @@ void NumberField::clearRule()
 {
     m_refusedBy.reset();
     setRuleErrorText(QString());
+}
+
+bool NumberField::refuseNotFinite()
+{
+    checkRule(core::parseDecimalComma(text().trimmed()), core::FieldRule::finite());
+    return ruleRefused();
 }
 
 QString ruleMessage(const AppLocalizations &l, const core::FieldRule &rule)
